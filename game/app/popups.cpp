@@ -5,12 +5,14 @@
 #include "game/contents/blacksmith_reinforcement/blacksmith_reinforcement.h"
 #include "game/contents/blacksmith_shop/blacksmith_shop.h"
 #include "game/contents/blacksmith_stat_reset/blacksmith_stat_reset.h"
+#include "game/contents/character_detail/character_detail.h"
 #include "game/contents/character_manage/character_manage.h"
 #include "game/contents/character_manage_pvp/character_manage_pvp.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_enter_confirm.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_help.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_lobby.h"
 #include "game/contents/fire_mountain/ui/fire_mountain_lobby.h"
+#include "game/contents/pet_select/pet_select_take/pet_select_take.h"
 #include "game/contents/pvp_hero/ui/pvp_hero_popups.h"
 #include "game/contents/pvp_hero/ui/pvp_hero_ready/pvp_hero_ready.h"
 #include "game/contents/shop/shop.h"
@@ -20,8 +22,7 @@
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popups/appear_info/appear_info.h"
 #include "game/ui/popups/ban/ban.h"
-#include "game/ui/popups/blacksmith_details/blacksmith_details.h"
-#include "game/ui/popups/blacksmith_help/blacksmith_help.h"
+#include "game/ui/popups/blacksmith_stat_reset_help/blacksmith_stat_reset_help.h"
 #include "game/ui/popups/boss_dungeon_lobby/boss_dungeon_lobby.h"
 #include "game/ui/popups/boss_dungeon_result/boss_dungeon_result.h"
 #include "game/ui/popups/boss_dungeon_reward/boss_dungeon_reward.h"
@@ -34,8 +35,10 @@
 #include "game/ui/popups/common/common_popup.h"
 #include "game/ui/popups/common_confirm/common_confirm.h"
 #include "game/ui/popups/control_config/control_config.h"
+#include "game/ui/popups/croong_hammer/croong_hammer.h"
 #include "game/ui/popups/deck_detail/deck_detail.h"
 #include "game/ui/popups/deck_detail/deck_detail_boss.h"
+#include "game/ui/popups/deck_detail_have_boss/deck_detail_have_boss.h"
 #include "game/ui/popups/deck_home/deck_home.h"
 #include "game/ui/popups/deck_home_help/deck_home_help.h"
 #include "game/ui/popups/deck_manage/deck_manage.h"
@@ -58,18 +61,20 @@
 #include "game/ui/popups/ingredient/ingredient.h"
 #include "game/ui/popups/level_select/level_select.h"
 #include "game/ui/popups/level_up/level_up.h"
-#include "game/ui/popups/loadout_detail/loadout_detail.h"
 #include "game/ui/popups/map/map.h"
 #include "game/ui/popups/monster_detail/monster_detail.h"
+#include "game/ui/popups/monster_pet_detail/monster_pet_detail.h"
 #include "game/ui/popups/notice/notice.h"
 #include "game/ui/popups/option/option.h"
 #include "game/ui/popups/pause/pause.h"
-#include "game/ui/popups/pet_detail/pet_views.h"
+#include "game/ui/popups/pet_detail/pet_detail.h"
 #include "game/ui/popups/pick/pick_confirm.h"
 #include "game/ui/popups/pick/pick_multi_result.h"
 #include "game/ui/popups/pick/pick_overview.h"
+#include "game/ui/popups/rebirth_keeper_detail/rebirth_keeper_detail.h"
 #include "game/ui/popups/rebirth_piece_compose/rebirth_piece_compose.h"
 #include "game/ui/popups/rebirth_piece_use/rebirth_piece_use.h"
+#include "game/ui/popups/reinforcement_short_sword/reinforcement_short_sword.h"
 #include "game/ui/popups/result/result.h"
 #include "game/ui/popups/revival/revival.h"
 #include "game/ui/popups/revival_stone_use_confirm/revival_stone_use_confirm.h"
@@ -138,7 +143,7 @@ void register_popups() {
     rows.add<common_confirm>(POPUP_COMMON_CONFIRM);
     rows.add<ui::popups::pause>(POPUP_PAUSE);
     rows.add<ui::popups::result>(POPUP_RESULT);
-    rows.add<ui::popups::revival>(POPUP_REVIVAL);
+    rows.add<ui::popups::revival::revival>(POPUP_REVIVAL);
     rows.add<ui::popups::infinite_bridge_lobby>(POPUP_INFINITE_BRIDGE_LOBBY);
     rows.add<ui::popups::reward_detail_rebirth_piece>(POPUP_REWARD_DETAIL_REBIRTH_PIECE);
     rows.add<ui::popups::infinite_bridge_result>(POPUP_INFINITE_BRIDGE_RESULT);
@@ -155,8 +160,8 @@ void register_popups() {
     rows.add<ui::popups::level_select::level_select>(POPUP_LEVEL_SELECT);
     rows.add<ui::popups::control_config::control_config>(POPUP_CONTROL_CONFIG);
     rows.add<ui::popups::revival_stone_use_confirm>(POPUP_REVIVAL_STONE_USE_CONFIRM);
-    rows.add<ui::popups::monster_detail>(POPUP_MONSTER_DETAIL);
-    rows.add<ui::popups::reward_detail>(POPUP_REWARD_DETAIL);
+    rows.add<ui::popups::monster_detail::monster_detail>(POPUP_MONSTER_DETAIL);
+    rows.add<ui::popups::reward_detail::reward_detail>(POPUP_REWARD_DETAIL);
     rows.add<ui::popups::reward_detail_item_buff_doll>(POPUP_REWARD_DETAIL_ITEM_BUFF_DOLL);
     rows.add<ui::popups::reward_detail_skill>(POPUP_REWARD_DETAIL_SKILL);
     rows.add<ui::popups::reward_detail_pet>(POPUP_REWARD_DETAIL_PET);

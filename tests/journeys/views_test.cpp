@@ -417,6 +417,25 @@ TEST_F(fighter_views, both_views_stand_in_the_middle_of_a_tall_screen) {
     }
 }
 
+// The read-only views draw the ring under their figure at the size the character screen draws it.
+TEST_F(fighter_views, the_ring_under_the_figure_keeps_the_character_screen_s_size) {
+    start({.profile = "late"});
+    const auto ring_width = [&](int in_popup) {
+        EXPECT_TRUE(game->popup(in_popup)) << in_popup;
+        EXPECT_TRUE(await_popup(in_popup)) << in_popup;
+        game->run(1);
+        const auto rings = game->find_all("inventory_select_btm");
+        const double width = rings.empty() ? 0 : rings.front().box.width;
+        game->back();
+        game->run(1);
+        return width;
+    };
+    const double own = ring_width(POPUP_CHARACTER_MANAGE);
+    ASSERT_GT(own, 0);
+    for (const int id : {int{POPUP_CHARACTER_DETAIL}, int{POPUP_REBIRTH_KEEPER_DETAIL}})
+        EXPECT_NEAR(ring_width(id), own, 0.5) << id;
+}
+
 // The keeper's view hides the currency bar and, closed over the hub, leaves it hidden; the duel hero's brings it back.
 TEST_F(fighter_views, only_the_duel_hero_s_view_brings_the_currency_bar_back_over_the_hub) {
     start({.profile = "late"});

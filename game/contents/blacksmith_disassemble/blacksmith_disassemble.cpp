@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "game/contents/blacksmith/equipment_picker.h"
-#include "game/contents/blacksmith_disassemble/equipment.h"
-#include "game/contents/blacksmith_disassemble/panels.h"
+#include "game/contents/blacksmith_disassemble/equipment/equipment.h"
+#include "game/contents/blacksmith_disassemble/overview/overview.h"
+#include "game/contents/blacksmith_disassemble/result/result.h"
 #include "game/logic/blacksmith/blacksmith_manager.h"
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/logic/game/game_manager.h"

@@ -1,15 +1,19 @@
 #include "engine/runtime/log.h"
 #include "engine/vexel/text_field.h"
+#include "game/common_lib/image/embed_image_names.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/conf.h"
 #include "game/contents/blacksmith/counters.h"
 #include "game/contents/blacksmith/equipment_offer.h"
-#include "game/contents/blacksmith_disassemble/panels.h"
+#include "game/contents/blacksmith_disassemble/overview/overview.h"
+#include "game/contents/blacksmith_disassemble/result/result.h"
 #include "game/contents/blacksmith_reinforcement/ani/reinforcement_ani.h"
 #include "game/contents/blacksmith_reinforcement/panels.h"
 #include "game/contents/blacksmith_shop/blacksmith_shop.h"
+#include "game/contents/blacksmith_stat_reset/control/control.h"
 #include "game/contents/blacksmith_stat_reset/equipment/equipment.h"
-#include "game/contents/blacksmith_stat_reset/panels.h"
+#include "game/contents/blacksmith_stat_reset/overview/overview.h"
+#include "game/contents/blacksmith_stat_reset/result/result.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/Session.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
@@ -24,14 +28,16 @@
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/sound/sound_manager.h"
 #include "game/ui/common/pic/stat_obj_pic.h"
 #include "game/ui/popup/args/blacksmith_shop_arg.h"
 #include "game/ui/popup/args/croong_hammer_arg.h"
 #include "game/ui/popup/args/ingredient_arg.h"
 #include "game/ui/popup/args/reinforcement_short_sword_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
-#include "game/ui/popups/blacksmith_details/blacksmith_details.h"
+#include "game/ui/popups/croong_hammer/croong_hammer.h"
 #include "game/ui/popups/ingredient/ingredient.h"
+#include "game/ui/popups/reinforcement_short_sword/reinforcement_short_sword.h"
 #include "game/ui/widgets/stat_lines.h"
 #include "tests/support/game_test.h"
 #include "tests/support/gear_test.h"
@@ -492,6 +498,25 @@ TEST_F(forge_popups, an_item_slot_opens_the_shop_while_none_is_held_and_switches
     run(1);
     EXPECT_TRUE(safe->is_check());
     EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_SAFE_ITEM, lang_text(lang_enum::USE))));
+}
+
+// The reinforcement help's tabs click; its page arrows turn in silence.
+TEST_F(forge_popups, the_reinforcement_help_turns_its_pages_without_a_sound) {
+    popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP);
+    run(2);
+    const auto sounds = [] { return sound_manager::getInstance().effects_started(); };
+    int before = sounds();
+    ASSERT_TRUE(press(lang_text(lang_enum::REINFORCEMENT_TAB2)));
+    run(0.5);
+    EXPECT_EQ(sounds(), before + 1);
+    ASSERT_TRUE(shows(lang_text(lang_enum::REINFORCEMENT_EQUIPMENT)));
+    before = sounds();
+    // Both arrows wear one frame; the right one, made last, is found last.
+    ASSERT_TRUE(press(embed_image_common_name::btn_arrow_left));
+    run(0.5);
+    EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCEMENT_HELP)));
+    EXPECT_FALSE(shows(lang_text(lang_enum::REINFORCEMENT_EQUIPMENT)));
+    EXPECT_EQ(sounds(), before);
 }
 
 TEST_F(forge_popups, the_shop_puts_its_start_tab_up_without_the_bars_event_and_shows_that_tab) {

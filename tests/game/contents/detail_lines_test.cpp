@@ -1,6 +1,7 @@
 #include "game/contents/character_detail/inventory/inventory.h"
 
-#include "game/contents/character_detail/parts.h"
+#include "game/contents/character_detail/character_detail.h"
+#include "game/contents/character_detail/hero_stat/hero_stat.h"
 #include "game/contents/character_manage/inventory/info/info_stat.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/cube/data/local_data.h"
@@ -15,7 +16,7 @@
 #include "game/obj/hero/outfit.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/stat/unit_stat.h"
-#include "game/ui/popups/loadout_detail/loadout_detail.h"
+#include "game/ui/popups/rebirth_keeper_detail/rebirth_keeper_detail.h"
 #include "game/ui/widgets/stat_lines.h"
 #include "tests/support/game_test.h"
 

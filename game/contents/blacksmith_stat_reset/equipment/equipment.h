@@ -1,26 +1,10 @@
 #pragma once
 
-#include "game/contents/blacksmith/equipment_picker.h"
+#include "game/contents/blacksmith_stat_reset/equipment/list/list.h"
 
 namespace packbound::contents::blacksmith_stat_reset::equipment {
 
 using blacksmith::equipment_info;
-
-/// The picker's grid: the workshops' grid of one choice, its pieces marked when locked, and its rows.
-namespace list {
-
-/// One row of the grid.
-class item : public blacksmith::forge_cell::item {
-public:
-    using blacksmith::forge_cell::item::item;
-};
-
-using list = blacksmith::picker_list<item>;
-
-/// The cells of the rows, by kind.
-namespace contents = blacksmith_reinforcement::equipment::list::contents;
-
-} // namespace list
 
 /// The stat reset's picker: three lines of rules over every piece of the bag that can be rolled again, whose fifth
 /// cell hands the highlighted piece over.

@@ -23,7 +23,7 @@ static_assert(land_obj_hero::MARK_HERO == menu_icon::MENU_ICON_HERO_STAT &&
 
 land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_land* in_owner) : hero_marks(in_owner) {
     lay_detail_marks(
-        engine::make<menu_icon::menu_icon_hero>(DETAIL_RING_SCALE),
+        engine::make<menu_icon::menu_icon_hero>(),
         engine::make<menu_icon::menu_icon_skill>(engine::callback<>{this, &land_obj_hero::on_touch_skill}),
         engine::make<menu_icon::menu_icon_inventory>(engine::callback<>{this, &land_obj_hero::on_touch_inventory}));
     icon_skill_->fix_caption_color(CAPTION_COLOR);
@@ -53,8 +53,8 @@ void character::touched() {
     play_click();
 }
 
-layer_land::layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale) {
-    build(in_atlas, engine::make<land_obj::land_obj_hero>(in_atlas, this), engine::make<character>(), in_figure_scale);
+layer_land::layer_land(const engine::texture_atlas* in_atlas) {
+    build(in_atlas, engine::make<land_obj::land_obj_hero>(in_atlas, this), engine::make<character>());
     if (img_) img_->set_filter(GRAY);
 }
 
@@ -65,7 +65,7 @@ bool layer_land::refresh_character_hero(bool in_is_hero) {
 }
 
 character_view::character_view(const engine::texture_atlas* in_atlas)
-    : detail_view(engine::make<layer_land>(in_atlas, figure_scale())) {}
+    : detail_view(engine::make<layer_land>(in_atlas)) {}
 
 bool character_view::refresh(bool in_is_hero) {
     layer_land_->refresh_character_hero(in_is_hero);

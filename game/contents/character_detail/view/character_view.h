@@ -22,8 +22,8 @@ enum menu_id { MENU_ICON_HERO_STAT = 0, MENU_ICON_SKILL = 1, MENU_ICON_INVENTORY
 /// The ring under the figure; it takes no touch, the figure itself does.
 class menu_icon_hero : public character_manage::view::land_obj::menu_icon::menu_icon_hero {
 public:
-    explicit menu_icon_hero(double in_ring_scale)
-        : character_manage::view::land_obj::menu_icon::menu_icon_hero(in_ring_scale) {}
+    /// The ring at its own size, as on the character screen.
+    menu_icon_hero() : character_manage::view::land_obj::menu_icon::menu_icon_hero(1) {}
 };
 
 class menu_icon_skill : public character_manage::view::land_obj::menu_icon::menu_icon_skill {
@@ -80,7 +80,7 @@ private:
 /// The grey land with the fighter standing on it and its three marks.
 class layer_land : public character_manage::view::detail_land<land_obj::land_obj_hero, character> {
 public:
-    layer_land(const engine::texture_atlas* in_atlas, double in_figure_scale);
+    explicit layer_land(const engine::texture_atlas* in_atlas);
 
     /// False when no figure could be made; otherwise the marks are shown.
     bool refresh_character_hero(bool in_is_hero);

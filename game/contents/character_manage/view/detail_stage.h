@@ -21,13 +21,11 @@ public:
     }
 
 protected:
-    void build(const engine::texture_atlas* in_atlas, engine::ref<Marks> in_marks, engine::ref<Holder> in_holder,
-               double in_figure_scale) {
+    void build(const engine::texture_atlas* in_atlas, engine::ref<Marks> in_marks, engine::ref<Holder> in_holder) {
         img_ = ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
         land_obj_hero_ = add_child(std::move(in_marks));
         // Over the hero's ring, so that the ring lies under the figure.
         character_ = add_child(std::move(in_holder));
-        character_->set_scale(in_figure_scale);
     }
 
     engine::ref<engine::image> img_;
@@ -54,9 +52,6 @@ protected:
             ->add_child(layer_land_);
         layer_land_->add_event_listener(Land::EVENT_SELECT_MENU, this, &detail_view::on_select_menu);
     }
-
-    /// The land's size for the screen's height.
-    static double figure_scale() { return layout::stretched(190, 290) / 100; }
 
     engine::ref<Land> layer_land_;
 

@@ -53,9 +53,6 @@ protected:
         icon_inventory_->set_x(ICON_DISTANCE);
         icon_inventory_->set_emblem_place(Icon::EQUIPMENT_EMBLEM_PLACE);
     }
-    /// The ring's scale under a read-only view's figure.
-    static constexpr double DETAIL_RING_SCALE = 1.5;
-
     void touched(int in_menu) {
         if (owner_) owner_->dispatch_event(in_menu);
         select_icon_using_type(in_menu);

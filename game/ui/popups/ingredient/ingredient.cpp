@@ -1,13 +1,60 @@
 #include "game/ui/popups/ingredient/ingredient.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
+#include "game/common_lib/font/font_finder.h"
+#include "game/ui/common/txt_multiline.h"
+
+#include "game/logic/equipment/base_data/equipment_base_data.h"
+#include "game/logic/equipment/base_data/local_data.h"
+#include "game/logic/equipment/data/equipment_data.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/ingredient/ingredient_enum.h"
+#include "game/logic/ingredient/ingredient_info_manager.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
+#include "game/ui/screen.h"
 
-namespace packbound::ui::popups::ingredient {
+namespace packbound::ui::popups {
 namespace {
 
+using equipment_enum = logic::equipment::equipment_enum;
 namespace ingredient_enum = logic::ingredient::ingredient_enum;
+using namespace forge_card_look;
+
+/// The close button stands over the card's top right corner.
+constexpr engine::point CLOSE_OFFSET{-60, -22};
 
 } // namespace
+
+engine::text_field* forge_card_look::add_card_line(engine::container* in_parent, engine::rect& out_room,
+                                                   double in_height, std::string_view in_text,
+                                                   const theme::text_style& in_style) {
+    return kit::add_text(in_parent, kit::take_top(out_room, in_height, theme::GRID), in_text, in_style);
+}
+
+template <class Arg> void forge_card<Arg>::init_contents() {
+    room_ = this->init_panel({}, false).grown(-theme::GAP);
+    body_ = ui_util::init_sprite(this->group_);
+    init_body(body_, room_);
+    this->btn_close_ = ui_util::init_btn(this->group_, common_atlas(), close_face(), "",
+                                         {this,
+                                          [this] {
+                                              if (!this->claim_click()) return;
+                                              play_click();
+                                              this->hide();
+                                          }},
+                                         this->group_width_ + CLOSE_OFFSET.x, CLOSE_OFFSET.y, true);
+    this->complete_init();
+}
+
+template <class Arg> void forge_card<Arg>::refresh() {
+    body_->remove_children(true);
+    make_body(body_, room_);
+}
+
+namespace ingredient {
 
 void ingredient::refresh() {
     // The body joins the card above its close button, once for the card's life.
@@ -26,4 +73,10 @@ void ingredient::make_body(engine::sprite* in_body, engine::rect in_room) {
     in_body->add_child(type_obj_);
 }
 
-} // namespace packbound::ui::popups::ingredient
+} // namespace ingredient
+
+template class forge_card<ingredient_arg>;
+template class forge_card<croong_hammer_arg>;
+template class forge_card<reinforcement_short_sword_arg>;
+
+} // namespace packbound::ui::popups

@@ -1,9 +1,56 @@
 #pragma once
 
-#include "game/ui/popups/blacksmith_details/blacksmith_details.h"
-#include "game/ui/popups/ingredient/type/type.h"
+#include <array>
 
-namespace packbound::ui::popups::ingredient {
+#include "game/ui/common/pic/stat_obj_pic.h"
+#include "game/ui/popup/args/croong_hammer_arg.h"
+#include "game/ui/popup/args/ingredient_arg.h"
+#include "game/ui/popup/args/reinforcement_short_sword_arg.h"
+#include "game/ui/popup/vexel/popup.h"
+#include "game/ui/popups/ingredient/type/type.h"
+#include "game/ui/theme.h"
+#include "game/ui/user_pic/user_pic.h"
+
+namespace packbound {
+class equipment_pic;
+class txt_multiline;
+} // namespace packbound
+
+namespace packbound::ui::popups {
+
+/// A small card that explains one thing of the forge; a touch outside closes it. Unless a card keeps the body it made
+/// first, every show draws the body afresh from the argument.
+template <class Arg> class forge_card : public popup_with<Arg> {
+protected:
+    /// The card's atlas, whose frame "bg" is the card, and the close button's frame of the common atlas.
+    virtual const char* atlas_base() const { return "popups/ingredient/ingredient"; }
+    virtual const char* close_face() const { return "btn/btn_close3"; }
+
+    void init() override { this->make_atlas(atlas_base()); }
+    void init_contents() override;
+    void refresh() override;
+    /// What a card builds once, under its close button, before it is shown.
+    virtual void init_body(engine::sprite* /*in_body*/, engine::rect /*in_room*/) {}
+    /// Fills the body, which starts empty at every show.
+    virtual void make_body(engine::sprite* in_body, engine::rect in_room) = 0;
+
+    engine::ref<engine::sprite> body_;
+    engine::rect room_;
+};
+
+/// What the forge's cards share: the picture's place and the texts' size and green.
+namespace forge_card_look {
+inline constexpr double PIC_SIZE = 128;
+/// A piece's picture at its usual size, centred in its place.
+inline constexpr double PIC_INSET = static_cast<int>((PIC_SIZE - stat_obj_pic::DEFAULT_SIZE) / 2);
+inline constexpr theme::color DESC_COLOR = 0x07D48E;
+inline constexpr double TEXT_SIZE = 18;
+/// A centred line cut off the top of the room.
+engine::text_field* add_card_line(engine::container* in_parent, engine::rect& out_room, double in_height,
+                                  std::string_view in_text, const theme::text_style& in_style);
+} // namespace forge_card_look
+
+namespace ingredient {
 
 /// One of the four ingredients: its picture, name, what it is and, when asked, how many the player holds. The body
 /// is made at the card's first show and stays as it is while the card is open.
@@ -18,4 +65,6 @@ private:
     engine::ref<type::type_abstract> type_obj_;
 };
 
-} // namespace packbound::ui::popups::ingredient
+} // namespace ingredient
+
+} // namespace packbound::ui::popups

@@ -5,9 +5,9 @@
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
 #include "game/ui/popup/args/rebirth_piece_compose_arg.h"
-#include "game/ui/popups/level_up/part_level_up.h"
-#include "game/ui/popups/level_up/part_rebirth_piece_reset.h"
+#include "game/ui/popups/level_up/level_up/part_level_up.h"
 #include "game/ui/popups/level_up/rebirth_piece/rebirth_piece.h"
+#include "game/ui/popups/level_up/rebirth_piece_reset/part_rebirth_piece_reset.h"
 #include "game/ui/popups/level_up/unit_rows.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/vexel/text_button.h"
@@ -39,11 +39,9 @@ void add_test_pieces() {
 
 // The panel "bg": the tabs at its top left, the compose button towards its top right, the parts under them.
 constexpr engine::point TAB_PLACE{place::LEFT, 30};
-constexpr double TAB_STEP = 123;
-constexpr double CAPTION_HEIGHT = 26;
-constexpr double CAPTION_SIZE = 18;
-constexpr theme::color TXT_COLOR_NORMAL = 0xFFFFFF;
-constexpr theme::color TXT_COLOR_SELECT = 0x00FFFF;
+constexpr double TAB_STEP = tab::tab_list::OFFSET_X;
+constexpr double CAPTION_HEIGHT = tab::tab_list::CAPTION_HEIGHT;
+constexpr double CAPTION_SIZE = tab::tab_list::CAPTION_SIZE;
 constexpr engine::point COMPOSE_PLACE{480, 30};
 constexpr double PART_Y = 152;
 
@@ -52,29 +50,7 @@ engine::rect caption_under(double in_width, double in_height) {
     return {(in_width - TAB_STEP) / 2, in_height + 2, TAB_STEP, CAPTION_HEIGHT};
 }
 
-constexpr tab::tab_btn::look TAB_LOOK{.caption_width = TAB_STEP,
-                                      .caption_size = CAPTION_SIZE,
-                                      .caption_height = CAPTION_HEIGHT,
-                                      .selected = TXT_COLOR_SELECT,
-                                      .normal = TXT_COLOR_NORMAL};
-
 } // namespace
-
-namespace tab {
-
-tab_list::tab_list(const engine::texture_atlas* in_atlas) {
-    const auto tabs = tab_btn::add_all(this, in_atlas,
-                                       {{TAB_LEVEL_UP, "menu/level_up", lang_enum::LEVELUP_TAB1},
-                                        {TAB_REBIRTH_PIECE, "menu/rebirth_piece", lang_enum::LEVELUP_TAB2},
-                                        {TAB_REBIRTH_PIECE_RESET, "menu/rebirth_piece_reset", lang_enum::LEVELUP_TAB3}},
-                                       TAB_LOOK);
-    // A tab left out leaves no gap: the next takes its place.
-    int made = 0;
-    for (tab_btn* const tab : tabs)
-        if (tab) tab->set_x(TAB_STEP * made++);
-}
-
-} // namespace tab
 
 void level_up::init_contents() {
     builds_close_later_ = true;

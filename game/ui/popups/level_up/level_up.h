@@ -1,28 +1,10 @@
 #pragma once
 
-#include "game/ui/common/tab/picture_tab.h"
 #include "game/ui/common/tabbed_popup.h"
 #include "game/ui/popup/args/level_up_arg.h"
+#include "game/ui/popups/level_up/tab/tab_list.h"
 
 namespace packbound::ui::popups::level_up {
-
-namespace tab {
-
-/// A tab of the bar: its picture is its button, with the caption under it.
-using tab_btn = picture_tab;
-
-/// The popup's three tabs side by side, 123 apart; a tab whose picture or mark is missing is left out, and the next
-/// takes its place.
-class tab_list : public tab_list_abstract {
-public:
-    static constexpr int TAB_LEVEL_UP = 0;
-    static constexpr int TAB_REBIRTH_PIECE = level_up_arg::TAB_REBIRTH_PIECE;
-    static constexpr int TAB_REBIRTH_PIECE_RESET = 2;
-
-    explicit tab_list(const engine::texture_atlas* in_atlas);
-};
-
-} // namespace tab
 
 /// Strengthening the hero and the pets outside battle: experience for gold, the owned rebirth pieces, and the reset of
 /// the pieces used on a unit. Its button leads to the merging of pieces.

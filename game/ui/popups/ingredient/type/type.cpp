@@ -1,7 +1,9 @@
 #include "game/ui/popups/ingredient/type/type.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/ingredient/ingredient_enum.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
+#include "game/ui/popups/ingredient/ingredient.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups::ingredient::type {
@@ -9,13 +11,7 @@ namespace {
 
 namespace ingredient_enum = logic::ingredient::ingredient_enum;
 
-constexpr double PIC_SIZE = 128;
-constexpr double TEXT_SIZE = 18;
-
-engine::text_field* add_line(engine::container* in_parent, engine::rect& out_room, double in_height,
-                             std::string_view in_text, const theme::text_style& in_style) {
-    return kit::add_text(in_parent, kit::take_top(out_room, in_height, theme::GRID), in_text, in_style);
-}
+using namespace forge_card_look;
 
 } // namespace
 
@@ -23,10 +19,10 @@ type_abstract::type_abstract(int in_type, engine::rect in_room) : type_(in_type)
     // The picture above four texts of one size, each in its own place.
     pic_box_ = kit::centered(kit::take_top(in_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
     const theme::text_style text = theme::BODY_LIGHT.sized(TEXT_SIZE);
-    txt_name_ = add_line(this, in_room, 32, ingredient_enum::get_name(in_type), text);
-    txt_count_ = add_line(this, in_room, 32, "", text);
-    txt_desc_ = add_line(this, in_room, 72, "", text);
-    txt_help_ = add_line(this, in_room, 72, "", text);
+    txt_name_ = add_card_line(this, in_room, 32, ingredient_enum::get_name(in_type), text);
+    txt_count_ = add_card_line(this, in_room, 32, "", text);
+    txt_desc_ = add_card_line(this, in_room, 72, "", text);
+    txt_help_ = add_card_line(this, in_room, 72, "", text);
     // The card writes its four lines in the title font.
     for (engine::text_field* const line : {txt_name_.get(), txt_count_.get(), txt_desc_.get(), txt_help_.get()})
         line->set_font(font_finder::title_font_vexel());

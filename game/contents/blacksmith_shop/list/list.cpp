@@ -1,0 +1,139 @@
+#include "game/contents/blacksmith_shop/list/list.h"
+#include "game/contents/blacksmith_shop/tab/tab_list.h"
+#include "game/ui/popup/args/blacksmith_shop_arg.h"
+#include "game/ui/util/vexel/text_align_enum.h"
+
+#include "game/common_lib/font/font_finder.h"
+#include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/shop/shop_connect_manager.h"
+#include "game/logic/shop/shop_item_data/local_data.h"
+#include "game/obj/item/logic/data/local_data.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/ui/common/buy_btn/buy_btn.h"
+#include "game/ui/common/tab/tab_list.h"
+#include "game/ui/screen.h"
+
+namespace packbound::contents::blacksmith_shop {
+namespace {
+
+using list::goods_row;
+using logic::blacksmith::reinforcement::reinforcement_manager;
+
+// A row on its card "list_bg": the item's picture, how many with the gift under it, and the price.
+constexpr double ROW_WIDTH = list::item::WIDTH;
+constexpr double ROW_HEIGHT = list::item::HEIGHT;
+constexpr engine::rect PIC_BOX{28, 33, 86, 94};
+constexpr engine::rect VALUE_BOX{140, 24, 260, 64};
+constexpr double VALUE_SIZE = 50;
+constexpr engine::rect BONUS_BOX{144, 92, 260, 30};
+constexpr double BONUS_SIZE = 20;
+constexpr engine::rect BUY_BOX{ROW_WIDTH - offer_btn::WIDTH - 20, (ROW_HEIGHT - offer_btn::HEIGHT) / 2,
+                               offer_btn::WIDTH, offer_btn::HEIGHT};
+/// The stretching middle of the price face, as the shop's.
+constexpr engine::rect BUY_FACE_GRID{28, 38, 88, 60};
+constexpr theme::color VALUE_COLOR = 0x0F9785;
+constexpr theme::color BONUS_COLOR = 0x0099CC;
+
+} // namespace
+
+namespace list {
+
+void item::init() {
+    ui_util::init_img(this, atlas_, "list_bg");
+    pic_ = kit::add_pic(this, PIC_BOX);
+    txt_value_ = kit::add_text(this, VALUE_BOX, "", theme::HEADING.sized(VALUE_SIZE).colored(VALUE_COLOR),
+                               text_align_enum::LEFT);
+    txt_bonus_ =
+        kit::add_text(this, BONUS_BOX, "", theme::BODY.sized(BONUS_SIZE).colored(BONUS_COLOR), text_align_enum::LEFT);
+    for (engine::text_field* const text : {txt_value_.get(), txt_bonus_.get()})
+        text->set_font(font_finder::title_font_vexel());
+    // Without its picture the price still shows, but takes no touch.
+    engine::texture* const face = atlas_->get_texture("btn_buy");
+    btn_buy_ = add_child(engine::make<buy_btn>(
+        BUY_BOX, clicks_unless_dragged({this, &item::buy}),
+        face ? kit::face{face, BUY_FACE_GRID, kit::button_face(kit::hue::green).rim} : kit::face{}));
+}
+
+void item::refresh() {
+    goods_row shown = info();
+    if (const obj::item_data* const data =
+            obj::item_table::getInstance().get_data_using_index(get_item_index(shown->type)))
+        pic_->set_pic_using_url({}, data->icon_file_path);
+    txt_value_->set_text("x" + std::to_string(shown->value));
+    const int bonus = get_add_unit(shown->type);
+    txt_bonus_->set_visible(bonus > 0);
+    txt_bonus_->set_text("(+" + std::to_string(bonus) + ")");
+    if (btn_buy_) btn_buy_->set_info(shown->pay_type, shown->cost);
+}
+
+void item::buy() {
+    const goods_row shown = info();
+    const obj::item_data* const data = obj::item_table::getInstance().get_data_using_index(get_item_index(shown->type));
+    if (!data) return;
+    const int goods = shown->type;
+    popup_manager::getInstance().show_common_confirm_popup(
+        lang_text(lang_enum::TXT_CONFIRM),
+        lang_text(lang_enum::BUY_CONFIRM, data->name(), UserCurrency::thousandsSeperate(shown->value)),
+        // A shop closed under the question takes the purchase with it.
+        {this, [goods] {
+             logic::shop::shop_connect_manager::getInstance().buy_goods(goods, true, true);
+             logic::save_data::save_data_manager::getInstance().sync();
+         }});
+}
+
+bool list::make(const engine::texture_atlas* in_atlas, int in_tab) {
+    if (!list_obj_ && in_atlas)
+        list_obj_ = add_list<item>(this, {0, 0, area_.width, area_.height},
+                                   {.item_height = item::HEIGHT, .gap_v = 12, .pool_lines = 4}, in_atlas);
+    if (!list_obj_) return false;
+    std::vector<goods_row> rows;
+    if (in_atlas)
+        for (const int goods : goods_of(in_tab)) {
+            if (goods_row found = logic::shop::shop_item_data::local_data::getInstance().get_item(goods))
+                rows.push_back(found);
+        }
+    list_obj_->make_list(std::move(rows));
+    return in_atlas && (in_tab == tab::tab_list::TYPE_ITEM_SAFE || in_tab == tab::tab_list::TYPE_ITEM_ADD);
+}
+
+} // namespace list
+
+std::vector<int> goods_of(int in_tab) {
+    const reinforcement_manager& rules = reinforcement_manager::getInstance();
+    if (in_tab == blacksmith_shop_arg::TAB_SAFE)
+        return rules.is_item_safe_sale_using_point_type() ? std::vector{103, 104, 105, 106}
+                                                          : std::vector{94, 95, 96, 97};
+    if (in_tab == blacksmith_shop_arg::TAB_PROB_ADD)
+        return rules.is_item_prob_add_sale_using_point_type() ? std::vector{111, 107, 108, 109, 110}
+                                                              : std::vector{102, 98, 99, 100, 101};
+    return {};
+}
+
+int list::item::get_item_index(int in_goods) {
+    if ((in_goods >= 94 && in_goods <= 97) || (in_goods >= 103 && in_goods <= 106))
+        return obj::item_enum::TYPE_REINFORCEMENT_SAFE;
+    if ((in_goods >= 98 && in_goods <= 102) || (in_goods >= 107 && in_goods <= 111))
+        return obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD;
+    return -1;
+}
+
+int list::item::get_add_unit(int in_goods) {
+    switch (in_goods) {
+    case 95:
+    case 99:
+    case 104:
+    case 108: return 1;
+    case 96:
+    case 100:
+    case 105:
+    case 109: return 3;
+    case 97:
+    case 101:
+    case 106:
+    case 110: return 7;
+    default: return 0;
+    }
+}
+} // namespace packbound::contents::blacksmith_shop

@@ -1,0 +1,167 @@
+#include "game/contents/character_detail/character_detail.h"
+
+#include "game/common_lib/file_loader/file_loader.h"
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/contents/character_detail/hero_stat/hero_stat.h"
+#include "game/contents/character_detail/manage_part_abstract.h"
+#include "game/contents/character_detail/view/character_view.h"
+#include "game/contents/character_manage/layout.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
+#include "game/logic/game/game_enum.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/monster/ui/monster_factory.h"
+#include "game/obj/unit/unit_enum.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+namespace manage = contents::character_manage;
+namespace menu_icon = contents::character_detail::view::land_obj::menu_icon;
+
+engine::point CLOSE_CENTER() { return {enums::WIDTH() - 52, 52}; }
+constexpr double BACKING_ALPHA = 0.01;
+
+using contents::character_detail::manage_part_abstract;
+namespace detail = contents::character_detail;
+
+} // namespace
+
+void loadout_detail::init() { make_atlas("popups/character_manage/character_manage"); }
+
+void loadout_detail::init_contents() {
+    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
+                                        {this, &loadout_detail::build},
+                                        {this, [this](const std::string& in_url) { build(in_url, nullptr); }});
+}
+
+void loadout_detail::build(const std::string&, engine::texture* in_background) {
+    if (!in_background) return fail_load();
+    // Both views stand in a frame of the shortest screen's height in the middle of every screen; only the picture
+    // reaches further.
+    const manage::layout::fixed_frame frame;
+    const double height = theme::MIN_SCREEN_HEIGHT;
+    init_group();
+    // A nearly clear backing fixes the popup's area and catches every touch on it.
+    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH(), height}, theme::BLACK, BACKING_ALPHA, true);
+    engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
+    picture->set_y(std::round((height - picture->height()) / 2));
+    view_node_ = add_view(group_);
+    if (is_gray()) picture->set_filter(engine::color_filter{.gray = true});
+    const engine::rect sheet = manage::layout::sheet();
+    engine::rect room = sheet;
+    const engine::rect parts = kit::take_top(room, std::round(sheet.height * parts_share()), theme::GRID);
+    if (parts_share() < 1) build_extra(room);
+    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER().x, CLOSE_CENTER().y, {this, &loadout_detail::onClose});
+    complete_init();
+    // The lower parts come last, each hidden until it is chosen.
+    build_parts(parts);
+}
+
+void loadout_detail::build_parts(const engine::rect& in_room) {
+    // The parts stand on the slate sheet itself, their own lines in white beside the fixed reds of a piece.
+    for (const auto make :
+         {&loadout_detail::make_stat_part, &loadout_detail::make_gear_part, &loadout_detail::make_skill_part}) {
+        manage_part_abstract* const part = parts_.emplace_back(group_->add_child((this->*make)(in_room))).get();
+        part->init_list(atlas_);
+        part->hide();
+    }
+    complete_extra();
+}
+
+void loadout_detail::refresh() {
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
+                                                   &loadout_detail::on_touch_unit);
+    view_node_->add_event_listener(detail::view::character_view::EVENT_SHOW_HERO_INFO, this,
+                                   &loadout_detail::on_show_hero_info);
+    view_node_->add_event_listener(detail::view::character_view::EVENT_SELECT_MENU, this,
+                                   &loadout_detail::on_select_menu);
+    remove_click_event();
+    // The view asks for the stats while it makes the figure anew.
+    refresh_view();
+    refresh_extra();
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    on_shown();
+}
+
+bool loadout_detail::hide(bool in_use_tween) {
+    popup_base::hide(in_use_tween);
+    if (restores_stat_bar() && stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD)
+        popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    return true;
+}
+
+void loadout_detail::select(int in_type) {
+    // The part already shown stays as it is.
+    for (manage_part_abstract* part : parts_) {
+        if (part->type() != in_type || part == selected_part_.get()) continue;
+        if (selected_part_) selected_part_->hide();
+        part->show(is_own_hero());
+        selected_part_ = part;
+    }
+    if (in_type == manage_part_abstract::TYPE_STAT) select_menu(menu_icon::MENU_ICON_HERO_STAT);
+}
+
+void loadout_detail::on_select_menu(int in_menu) {
+    if (in_menu == menu_icon::MENU_ICON_SKILL) select(manage_part_abstract::TYPE_SKILL_MANAGE);
+    if (in_menu == menu_icon::MENU_ICON_INVENTORY) select(manage_part_abstract::TYPE_INVENTORY);
+}
+
+void loadout_detail::on_touch_unit(const std::optional<character_id>& /*in_unit*/) {
+    select(manage_part_abstract::TYPE_STAT);
+}
+
+void loadout_detail::on_show_hero_info() { select(manage_part_abstract::TYPE_STAT); }
+
+engine::ref<detail::manage_part_abstract> loadout_detail::make_stat_part(const engine::rect& in_room) const {
+    return manage_part_abstract::make<detail::hero_stat::hero_stat>(atlas_, in_room);
+}
+
+engine::ref<detail::manage_part_abstract> loadout_detail::make_gear_part(const engine::rect& in_room) const {
+    return manage_part_abstract::make<detail::inventory::inventory>(atlas_, in_room);
+}
+
+engine::ref<detail::manage_part_abstract> loadout_detail::make_skill_part(const engine::rect& in_room) const {
+    return manage_part_abstract::make<detail::skill::skill_manage>(atlas_, in_room);
+}
+
+} // namespace packbound::ui::popups
+
+namespace packbound::contents::character_detail {
+
+engine::sprite* character_detail::add_view(engine::sprite* io_group) {
+    // The duel's view greys its ground and figure itself, and keeps its captions red.
+    view_ = io_group->add_child(engine::make<view::character_view>(atlas_));
+    view_->figure()->set_figure_maker([this] { return make_figure(); });
+    return view_;
+}
+
+void character_detail::refresh_view() {
+    view_->refresh(arg_.is_hero);
+    view_->figure()->set_name(figure_name());
+}
+
+void character_detail::select_menu(int in_menu) { view_->select_menu(in_menu); }
+
+std::string character_detail::figure_name() const {
+    // The name stands under the opponent, not among the stats.
+    if (arg_.is_hero) return {};
+    auto& duel = logic::pvp_hero::pvp_hero_manager::getInstance();
+    return duel.make_enemy_stat(&duel.enemy_data(), nullptr) ? duel.enemy_name() : "";
+}
+
+character_detail_arg character_detail::sample_arg() {
+    // The duel's editor fills the loadout before it offers this view; a sample fills it from what the hero wears.
+    logic::pvp_hero::pvp_hero_manager::getInstance().set_default_my_data();
+    return {true};
+}
+
+engine::ref<obj::unit> character_detail::make_figure() const {
+    auto& duel = logic::pvp_hero::pvp_hero_manager::getInstance();
+    return obj::monster_factory().make(
+        {.index = obj::monster_enum::INDEX_VARID, .level = duel.enemy_data().lv, .inventory = &duel.enemy_data()});
+}
+
+} // namespace packbound::contents::character_detail

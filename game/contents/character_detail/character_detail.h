@@ -1,0 +1,105 @@
+#pragma once
+
+#include <optional>
+
+#include "game/contents/character_detail/hero_stat/hero_stat.h"
+#include "game/contents/character_detail/inventory/inventory.h"
+#include "game/contents/character_detail/skill/skill_manage.h"
+#include "game/logic/game/game_event_data.h"
+#include "game/obj/unit/stat/unit_stat.h"
+#include "game/ui/popup/args/character_detail_arg.h"
+#include "game/ui/screen.h"
+
+namespace packbound::contents::character_detail::view {
+class character_view;
+}
+namespace packbound::obj {
+class unit;
+} // namespace packbound::obj
+
+namespace packbound::ui::popups {
+
+/// A fighter in a loadout, on the character screen's stage, with its stats, skill or gear beneath; it only looks. The
+/// frame of the duel fighters' and the bridge keeper's views.
+class loadout_detail : public popup_base {
+public:
+    loadout_detail() : popup_base(true, true, 1, BACKDROP) {}
+
+    bool hide(bool in_use_tween = true) override;
+
+protected:
+    static constexpr theme::color BACKDROP = 0x1C190F;
+
+    /// Grey for the duel.
+    virtual bool is_gray() const = 0;
+    virtual bool is_own_hero() const { return false; }
+    /// Whether closing over the hub brings the currency bar back.
+    virtual bool restores_stat_bar() const { return true; }
+    /// Adds the fighter's stage to the group: the figure on its land with the marks. It sends "event_select_menu"
+    /// and "event_show_hero_info".
+    virtual engine::sprite* add_view(engine::sprite* io_group) = 0;
+    /// The figure anew, which asks for the stats on the way.
+    virtual void refresh_view() = 0;
+    /// Lights the mark of a part.
+    virtual void select_menu(int in_menu) = 0;
+    /// The stats part, which reads its fighter each time it is shown.
+    virtual engine::ref<contents::character_detail::manage_part_abstract>
+    make_stat_part(const engine::rect& in_room) const;
+    /// The equipment and skill parts, the duel's in the base.
+    virtual engine::ref<contents::character_detail::manage_part_abstract>
+    make_gear_part(const engine::rect& in_room) const;
+    virtual engine::ref<contents::character_detail::manage_part_abstract>
+    make_skill_part(const engine::rect& in_room) const;
+    /// The room that the lower parts leave, for what a view adds below them.
+    virtual void build_extra(const engine::rect& /*in_room*/) {}
+    /// Runs once the lower parts are made.
+    virtual void complete_extra() {}
+    virtual void refresh_extra() {}
+    /// Runs last on every showing.
+    virtual void on_shown() {}
+    /// The share of the sheet that the lower parts take.
+    virtual double parts_share() const { return 1; }
+
+    void refresh() override;
+
+private:
+    void init() override;
+    void init_contents() override;
+    void build(const std::string& in_path, engine::texture* in_background);
+    void build_parts(const engine::rect& in_room);
+    /// The part of that type, as its base numbers them.
+    void select(int in_type);
+    void on_select_menu(int in_menu);
+    void on_touch_unit(const std::optional<character_id>& in_unit);
+    void on_show_hero_info();
+
+    /// The stage, whose events the popup hears.
+    engine::weak<engine::sprite> view_node_;
+    std::vector<engine::ref<contents::character_detail::manage_part_abstract>> parts_;
+    /// The part shown, one at a time; none at first.
+    engine::weak<contents::character_detail::manage_part_abstract> selected_part_;
+};
+
+} // namespace packbound::ui::popups
+
+namespace packbound::contents::character_detail {
+
+/// The player's own hero in its duel loadout, or the duel opponent.
+class character_detail : public popup_with<character_detail_arg, ui::popups::loadout_detail> {
+public:
+    static character_detail_arg sample_arg();
+
+private:
+    bool is_gray() const override { return true; }
+    bool is_own_hero() const override { return arg_.is_hero; }
+    engine::sprite* add_view(engine::sprite* io_group) override;
+    void refresh_view() override;
+    void select_menu(int in_menu) override;
+    /// The name under the opponent.
+    std::string figure_name() const;
+    engine::ref<obj::unit> make_figure() const;
+
+    engine::ref<view::character_view> view_;
+};
+
+} // namespace packbound::contents::character_detail

@@ -1,0 +1,234 @@
+#include "game/contents/pet_select/pet_select_take/pet/pet_manage.h"
+
+#include "game/contents/character_manage/character_manage.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/util/util_lang.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/logic/pet_manager.h"
+#include "game/obj/unit/unit_enum.h"
+
+namespace packbound::contents::pet_select::pet_select_take::pet {
+namespace {
+
+using character_manage::PET_CARD;
+using obj::pet_data;
+
+/// The selected card stands this much above the others.
+constexpr double RAISE = 50;
+constexpr double CARD_GAP = 8;
+constexpr double CARD_PITCH = PET_CARD.width + CARD_GAP;
+constexpr list_layout CARDS{.axis = list_axis::horizontal,
+                            .item_width = PET_CARD.width,
+                            .item_height = PET_CARD.height,
+                            .gap_h = CARD_GAP,
+                            .start_x = 7,
+                            .start_y = 87,
+                            .pool_lines = 5};
+/// The strip lies across the foot of the content area, its cards reaching a little below it.
+constexpr double STRIP_HEIGHT = 310;
+
+} // namespace
+
+namespace stat {
+
+stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
+    : pet_stat(in_atlas, in_box) {
+    // The lines stand over the camp's dark land, as in the pet detail.
+    use_light_lines();
+    offer(lang_enum::TAKE2, {this, &stat_not_have::on_take});
+}
+
+bool stat_not_have::set_info(const pet_data* in_pet) {
+    reset();
+    if (!in_pet) return false;
+    pet_index_ = in_pet->index();
+    set_info_not_have(*in_pet, false);
+    return true;
+}
+
+bool stat_not_have::reset() {
+    pet_stat::reset();
+    return true;
+}
+
+bool stat_not_have::set_deck_index(int in_deck_index) {
+    deck_index_ = in_deck_index;
+    return true;
+}
+
+void stat_not_have::on_dispose() {
+    pet_index_ = -1;
+    deck_index_ = -1;
+    pet_stat::on_dispose();
+}
+
+void stat_not_have::on_take() {
+    // The take button is silent by itself: it clicks here, before anything is looked up.
+    play_click();
+    const pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_index_);
+    if (!pet) return;
+    // The question belongs to this screen: once it has closed, an answer takes nothing.
+    popup_manager::getInstance().show_common_confirm_popup(
+        lang_text(lang_enum::TAKE),
+        lang_text(lang_enum::TAKE_CONFIRM, pet->name(), util_lang::str_name_sub_type3(pet->name_sub_type())),
+        {this, &stat_not_have::take});
+}
+
+void stat_not_have::take() {
+    auto& decks = logic::deck::deck_manager::getInstance();
+    // A deck paid meanwhile keeps the ticket: nothing would be granted for it.
+    if (decks.is_enable_receive_reward(deck_index_, false)) {
+        // The ticket first; the strip offers only pets not owned, so the grant that follows always succeeds. Both
+        // are saved in the same turn.
+        if (!obj::item_manager::getInstance().use_item(obj::item_enum::TYPE_PET_SELECT)) return;
+        decks.receive_reward_pet_select(deck_index_, pet_index_);
+    }
+    popup_manager::getInstance().hide(popup_enums::POPUP_PET_SELECT_TAKE);
+}
+
+stat::stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
+    stat_ = add_child(engine::make<stat_not_have>(in_atlas, in_box));
+}
+
+bool stat::refresh(int in_pet_index, int /*in_slot_index*/) {
+    stat_->hide();
+    const pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
+    if (!pet || obj::pet_info_manager::getInstance().get_item(in_pet_index)) return false;
+    stat_->show();
+    return stat_->set_info(pet);
+}
+
+bool stat::set_deck_index(int in_deck_index) { return stat_ && stat_->set_deck_index(in_deck_index); }
+
+} // namespace stat
+
+namespace list {
+
+/// One candidate's card at full opacity, without a lock or a deck's progress.
+class list_item : public list_row<const pet_data*> {
+public:
+    explicit list_item(const engine::texture_atlas* in_atlas) {
+        card_ = ui_util::init_sprite(this);
+        // The card is the row's button.
+        const auto made =
+            character_manage::add_pet_card_button(card_, in_atlas, unless_dragged({this, [this] { on_click(); }}));
+        btn_ = made.btn;
+        pic_ = made.pic;
+    }
+
+    void refresh() override {
+        card_->set_y(is_selected() ? -RAISE : 0);
+        if (btn_) btn_->set_enabled(!is_selected());
+        // A fast fling redraws every card when it ends; the pictures wait for that.
+        if (is_strong_auto_move()) return;
+        pic_->set_pic_using_url("", info()->file_path());
+    }
+    void reset() override { pic_->reset(); }
+
+private:
+    engine::ref<engine::sprite> card_;
+    engine::ref<engine::button> btn_;
+    engine::ref<user_pic> pic_;
+};
+
+bool list::make() {
+    std::vector<const pet_data*> offered;
+    for (const int index : obj::pet_manager::getInstance().pick_enable_index_vec())
+        if (const pet_data* pet = obj::pet_table::getInstance().get_data_using_index(index)) offered.push_back(pet);
+    make_list(std::move(offered));
+    return true;
+}
+
+bool list::select(int in_position, bool in_need_dispatch, bool in_need_change_pos) {
+    if (in_position < 0 || in_position >= static_cast<int>(records().size())) return false;
+    list_obj::select(in_position);
+    if (in_need_dispatch)
+        game_manager::getInstance().dispatch_event(
+            game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
+            character_id{obj::unit_enum::UNIT_TYPE_PET, records()[in_position]->index()});
+    if (in_need_change_pos) set_offset(-CARD_PITCH * in_position + (enums::WIDTH() - CARD_PITCH) / 2);
+    return true;
+}
+
+bool list::select_using_pet_index(int in_pet_index, bool in_need_dispatch, bool in_need_change_pos) {
+    const auto& listed = records();
+    const auto found =
+        std::find_if(listed.begin(), listed.end(), [=](auto* in_pet) { return in_pet->index() == in_pet_index; });
+    return found != listed.end() &&
+           select(static_cast<int>(found - listed.begin()), in_need_dispatch, in_need_change_pos);
+}
+
+} // namespace list
+
+pet_manage::pet_manage(engine::texture_atlas* in_atlas, const engine::rect& in_room)
+    : manage_part_abstract(character_manage::character_manage::TYPE_PET_MANAGE, in_atlas, in_room) {}
+
+void pet_manage::init() {
+    // The panels share the room the screen gives; the strip lies apart, along the frame's foot.
+    const engine::rect& room = room_;
+    stat_ = add_child(engine::make<stat::stat>(atlas_, room));
+    // The skill panel has no ground of its own: before a pet is set it shows nothing over the take button.
+    info_skill_ = add_child(engine::make<character_manage::pet::info::info_skill>(
+        atlas_, room, character_manage::pet::info::info_skill::showcase));
+}
+
+void pet_manage::init_list(engine::texture_atlas*) {
+    if (list_obj_) return;
+    const engine::rect area{0, theme::MIN_SCREEN_HEIGHT - STRIP_HEIGHT, enums::WIDTH(), STRIP_HEIGHT};
+    const engine::texture_atlas* const atlas = atlas_;
+    list_obj_ = add_child(engine::make<list::list>(
+        area, CARDS, [atlas]() -> engine::ref<row_layer> { return engine::make<list::list_item>(atlas); }));
+    list_obj_->refresh_scroll_rect();
+    strip()->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
+}
+
+bool pet_manage::make_list(const engine::json&) {
+    if (!list_obj_) return false;
+    strip()->make();
+    return true;
+}
+
+void pet_manage::show() {
+    manage_part_abstract::show();
+    if (std::exchange(did_reset_, true)) return;
+    // The first candidate stands on the stage at once.
+    make_list();
+    strip()->select_using_index(0);
+}
+
+bool pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list) {
+    pet_index_ = in_pet_index;
+    stat_->show();
+    info_skill_->set_visible(false);
+    stat_->refresh(in_pet_index, in_slot_index);
+    if (in_need_refresh_list && list_obj_) strip()->select_using_pet_index(in_pet_index, false, true);
+    return true;
+}
+
+bool pet_manage::show_skill_info() {
+    stat_->hide();
+    info_skill_->set_visible(true);
+    const pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_index_);
+    if (!pet) return false;
+    const obj::unit_base_stat& base = pet->base_stat();
+    return info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);
+}
+
+bool pet_manage::set_deck_index(int in_deck_index) { return stat_->set_deck_index(in_deck_index); }
+
+void pet_manage::on_dispose() {
+    pet_index_ = -1;
+    manage_part_abstract::on_dispose();
+}
+
+void pet_manage::on_click(int in_position) {
+    // The selected card takes no touch.
+    if (in_position == strip()->selected_index()) return;
+    strip()->select(in_position, true, false);
+    play_click();
+}
+
+} // namespace packbound::contents::pet_select::pet_select_take::pet

@@ -1,0 +1,94 @@
+#include "game/contents/pet_select/pet_select_take/pet_select_take.h"
+
+#include "game/common_lib/file_loader/file_loader.h"
+#include "game/common_lib/file_loader/file_loader_one_by_one.h"
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/contents/character_manage/character_manage.h"
+#include "game/contents/character_manage/inventory/info/info_equipment.h"
+#include "game/contents/character_manage/layout.h"
+#include "game/contents/character_manage/pet/pet_stat.h"
+#include "game/contents/character_manage/pet_inventory/info_cube.h"
+#include "game/contents/character_manage/pet_inventory/slot/slot_list.h"
+#include "game/contents/character_manage/skill/info_skill.h"
+#include "game/contents/character_manage/view/character_view.h"
+#include "game/contents/pet_select/pet_select_take/pet/pet_manage.h"
+#include "game/contents/pet_select/pet_select_take/view/character_view.h"
+#include "game/logic/cube/cube_manager.h"
+#include "game/logic/cube/info/cube_info.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/game/game_enum.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/pet/logic/info/pet_info.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/unit/stat/stat_manager.h"
+#include "game/obj/unit/unit_enum.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
+
+namespace packbound::contents::pet_select::pet_select_take {
+namespace {
+
+using character_manage::view::land_obj::menu_icon::menu_icon;
+
+} // namespace
+
+engine::sprite* pet_select_take::add_view() {
+    // A pet on offer wears nothing yet.
+    select_view_ = group_->add_child(engine::make<view::character_view>(atlas_));
+    select_view_->stand_at(feet_y());
+    return select_view_;
+}
+
+void pet_select_take::build_parts(const engine::rect& in_room) {
+    pet_manage_ = group_->add_child(engine::make<pet::pet_manage>(atlas_, in_room));
+    pet_manage_->init_list(atlas_);
+    pet_manage_->hide();
+}
+
+void pet_select_take::refresh() {
+    start_listening();
+    pet_manage_->show();
+    pet_manage_->set_deck_index(arg_.deck_index);
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    play_music();
+}
+
+bool pet_select_take::hide(bool in_use_tween) {
+    popup_with::hide(in_use_tween);
+    if (stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD)
+        popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    return true;
+}
+
+void pet_select_take::onHide() {
+    // The music goes back before the choice is taken off the screen.
+    set_visible(false);
+    game_manager::getInstance().remove_event_listeners(this);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_STOP_OUTGAME_BGM);
+    popup_base::onHide();
+}
+
+void pet_select_take::on_touch_unit(const std::optional<character_id>& in_unit) {
+    // A pet without its row leaves the figure as it was and the stat panel empty.
+    if (!in_unit || in_unit->type != obj::unit_enum::UNIT_TYPE_PET) return;
+    chosen_ = in_unit->index;
+    select_view_->refresh_character_pet(chosen_);
+    select_view_->select_menu(menu_icon::MENU_ICON_PET);
+    show_stat(chosen_);
+}
+
+void pet_select_take::show_stat(int in_pet_index) {
+    pet_manage_->set_info(in_pet_index, select_view_->slot_index(), false);
+}
+
+void pet_select_take::show_skill(int /*in_pet_index*/) { pet_manage_->show_skill_info(); }
+
+} // namespace packbound::contents::pet_select::pet_select_take

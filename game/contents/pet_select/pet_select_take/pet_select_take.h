@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/ui/popups/pet_detail/pet_detail.h"
+
+namespace packbound::contents::pet_select::pet_select_take {
+
+/// The reward of a deck: one pet of those not owned, chosen for a pet-select ticket.
+class pet_select_take : public popup_with<pet_select_take_arg, ui::popups::pet_view> {
+public:
+    static pet_select_take_arg sample_arg() { return {}; }
+
+    bool hide(bool in_use_tween = true) override;
+
+private:
+    /// The pet stands above the strip of cards, which runs along the foot of the frame.
+    static constexpr double FEET_Y = 676;
+
+    int pet_index() const override { return chosen_; }
+    engine::rect parts_room() const override { return ui::popups::pet_detail::pet_detail::PANEL_ROOM; }
+    double feet_y() const override { return FEET_Y; }
+    bool builds_parts_last() const override { return true; }
+    engine::sprite* add_view() override;
+    void build_parts(const engine::rect& in_room) override;
+    void refresh() override;
+    void onHide() override;
+    void show_stat(int in_pet_index) override;
+    void show_skill(int in_pet_index) override;
+    void on_touch_unit(const std::optional<character_id>& in_unit) override;
+
+    engine::ref<view::character_view> select_view_;
+    engine::ref<pet::pet_manage> pet_manage_;
+    int chosen_ = -1;
+};
+
+} // namespace packbound::contents::pet_select::pet_select_take

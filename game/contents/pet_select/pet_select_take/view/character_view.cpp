@@ -1,0 +1,89 @@
+#include "game/contents/pet_select/pet_select_take/view/character_view.h"
+
+#include "game/contents/character_manage/layout.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/unit/unit_enum.h"
+
+namespace packbound::contents::pet_select::pet_select_take::view {
+namespace {
+
+namespace layout = character_manage::layout;
+using character_manage::view::land_obj::menu_icon::menu_icon;
+
+constexpr engine::point GROUND_CORNER{-320, -56};
+constexpr double ICON_DISTANCE = 222;
+/// The ring at its own size, as on the character screen.
+constexpr double PET_RING_SCALE = 1;
+constexpr double FEET_ABOVE_SHEET = 60;
+
+} // namespace
+
+namespace land_obj {
+
+land_obj_pet::land_obj_pet(const engine::texture_atlas* /*in_atlas*/, layer_land* in_owner) : owner_(in_owner) {
+    icon_pet_ = add_child(engine::make<character_manage::view::land_obj::menu_icon::menu_icon_pet>(PET_RING_SCALE));
+    icon_pet_skill_ = add_child(engine::make<character_manage::view::land_obj::menu_icon::menu_icon_pet_skill>(
+        engine::callback<>{this, &land_obj_pet::on_touch_skill}));
+    icon_pet_skill_->set_x(-ICON_DISTANCE);
+}
+
+menu_icon* land_obj_pet::icon(int in_menu) const {
+    switch (in_menu) {
+    case menu_icon::MENU_ICON_PET_SKILL: return icon_pet_skill_;
+    case menu_icon::MENU_ICON_PET: return icon_pet_;
+    default: return nullptr;
+    }
+}
+
+bool land_obj_pet::select_icon_using_type(int in_menu) {
+    menu_icon* const chosen = icon(in_menu);
+    if (!chosen) return false;
+    icon_pet_skill_->unselect();
+    icon_pet_->unselect();
+    chosen->select();
+    return true;
+}
+
+void land_obj_pet::show() {
+    select_icon_using_type(menu_icon::MENU_ICON_PET);
+    set_visible(true);
+}
+
+bool land_obj_pet::refresh(const obj::pet_data* in_pet) {
+    if (!in_pet) return false;
+    icon_pet_->set_text(in_pet->job());
+    icon_pet_skill_->set_info(in_pet->base_stat().skill_index);
+    return true;
+}
+
+void land_obj_pet::on_touch_skill() {
+    select_icon_using_type(menu_icon::MENU_ICON_PET_SKILL);
+    if (owner_) owner_->dispatch_event(menu_icon::MENU_ICON_PET_SKILL);
+    play_click();
+}
+
+} // namespace land_obj
+
+layer_land::layer_land(const engine::texture_atlas* in_atlas) {
+    ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
+    land_obj_pet_ = add_child(engine::make<land_obj::land_obj_pet>(in_atlas, this));
+    // Last, so that the pet stands over its marks.
+    character_ = add_child(engine::make<character>());
+}
+
+bool layer_land::refresh_character_pet(int in_pet_index) {
+    if (!character_) return false;
+    const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
+    if (!pet) return false;
+    if (!character_->refresh(obj::unit_enum::UNIT_TYPE_PET, in_pet_index)) return false;
+    land_obj_pet_->show();
+    return land_obj_pet_->refresh(pet);
+}
+
+character_view::character_view(const engine::texture_atlas* in_atlas) {
+    layer_land_ = engine::make<layer_land>(in_atlas);
+    ui_util::init_sprite(this, enums::CENTER_X(), layout::stage_height() - FEET_ABOVE_SHEET)->add_child(layer_land_);
+    layer_land_->add_event_listener(layer_land::EVENT_SELECT_MENU, this, &character_view::on_select_menu);
+}
+
+} // namespace packbound::contents::pet_select::pet_select_take::view

@@ -1,0 +1,252 @@
+#include "game/contents/shop/equipment/list/contents/pick_contents.h"
+#include "game/ui/util/vexel/text_align_enum.h"
+
+#include "game/logic/cube/cube_card/cube_card_info_manager.h"
+#include "game/logic/cube/cube_fix_grade_info/cube_fix_grade_info_manager.h"
+#include "game/logic/cube/cube_manager.h"
+#include "game/logic/equipment/equipment_card/equipment_card_enum.h"
+#include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
+#include "game/logic/equipment/equipment_fix_grade_info/equipment_fix_grade_info_manager.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/log/log.h"
+#include "game/logic/log/log_enum.h"
+#include "game/logic/shop/shop_enum.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/ui/common/show_window/show_window.h"
+#include "game/ui/popup/args/cube_pick_overview_arg.h"
+#include "game/ui/popup/args/equipment_pick_premium_free_arg.h"
+#include "game/ui/screen.h"
+#include "game/ui/util/kinemo/util.h"
+
+namespace packbound::contents::shop {
+
+using equipment::add_pity_line;
+using equipment::PICK_PREMIUM_COLOR;
+using equipment::PICK_TITLE_SIZE;
+
+using ee = logic::equipment::equipment_enum;
+namespace kind = offer_kind;
+using logic::equipment::equipment_manager;
+using logic::equipment::equipment_card::equipment_card_info_manager;
+using logic::stat_obj::stat_obj_manager;
+
+/// How a pick asks before it takes the price or the card.
+enum class asking { common, premium };
+
+/// One member of the pick family. A description either names the range of grades from `low` to `high` and the
+/// equipment type, or only the type when `low` is -1.
+struct pick_row {
+    int kind;
+    unsigned grade_type;
+    int title;
+    int desc;
+    int low;
+    int high;
+    /// The cards that the free button needs.
+    int threshold;
+    bool has_price;
+    asking ask;
+    bool is_multi;
+    bool has_pity;
+    /// The overview tells of the grades that a run of picks guarantees.
+    bool is_pick_premium;
+    /// A badge of the common atlas over the showcase, or null.
+    const char* badge;
+    /// The action of the analytics event after a paid pick.
+    const char* action;
+};
+
+namespace {
+
+constexpr int NO_RANGE = -1;
+
+// clang-format off
+constexpr pick_row PICK_ROWS[] = {
+    {kind::PICK_PREMIUM, ee::GRADE_TYPE_PREMIUM, lang_enum::TXT_PICK_PREMIUM, lang_enum::EQUIPMENT_MULTI_PICK_DESC,
+     ee::GRADE_C, ee::GRADE_A, 1, true, asking::premium, false, true, true, nullptr, "premium"},
+    {kind::PICK_NORMAL, ee::GRADE_TYPE_NORMAL, lang_enum::TXT_PICK_NORMAL, lang_enum::EQUIPMENT_MULTI_PICK_DESC,
+     ee::GRADE_D, ee::GRADE_A, 1, true, asking::common, false, false, false, nullptr, "normal"},
+    {kind::PICK_PREMIUM_LV61, ee::GRADE_TYPE_PREMIUM_61, lang_enum::EQUIPMENT_PREMIUM_PICK2,
+     lang_enum::EQUIPMENT_PREMIUM_PICK_DESC, ee::GRADE_C, ee::GRADE_A, 1, true, asking::premium, false, true, false,
+     nullptr, "premium 51"},
+    {kind::PICK_NORMAL_MULTI, ee::GRADE_TYPE_NORMAL, lang_enum::EQUIPMENT_MULTI_PICK,
+     lang_enum::EQUIPMENT_MULTI_PICK_DESC, ee::GRADE_D, ee::GRADE_A, 10, true, asking::common, true, false, false,
+     nullptr, "normal_multi"},
+    {kind::PICK_GRADE_A, ee::GRADE_TYPE_A, lang_enum::EQUIPMENT_A_PICK, lang_enum::EQUIPMENT_A_PICK_DESC,
+     NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, false, nullptr, ""},
+    {kind::PICK_GRADE_B, ee::GRADE_TYPE_B, lang_enum::EQUIPMENT_B_PICK, lang_enum::EQUIPMENT_B_PICK_DESC,
+     ee::GRADE_B, ee::GRADE_A, 1, false, asking::common, false, false, false, nullptr, ""},
+    {kind::PICK_GRADE_A_LV61, ee::GRADE_TYPE_A_61, lang_enum::EQUIPMENT_A_51_PICK2,
+     lang_enum::EQUIPMENT_A_51_PICK_DESC2, NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, true, nullptr, ""},
+    {kind::PICK_GRADE_B_LV61, ee::GRADE_TYPE_B_61, lang_enum::EQUIPMENT_B_51_PICK,
+     lang_enum::EQUIPMENT_B_51_PICK_DESC, ee::GRADE_B, ee::GRADE_A, 1, false, asking::common, false, false, false,
+     nullptr, ""},
+    {kind::PICK_GRADE_A_LV61_ALL, ee::GRADE_TYPE_A_61, lang_enum::EQUIPMENT_A_51_PICK,
+     lang_enum::EQUIPMENT_A_51_PICK_DESC, NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, true, nullptr, ""},
+    {kind::PICK_PREMIUM_LV61_ALL, ee::GRADE_TYPE_PREMIUM_61, lang_enum::EQUIPMENT_PREMIUM_PICK,
+     lang_enum::EQUIPMENT_PREMIUM_PICK_DESC, ee::GRADE_C, ee::GRADE_A, 1, true, asking::premium, false, true, true,
+     nullptr, ""},
+    {kind::PICK_TOP10, ee::GRADE_TYPE_TOP10, lang_enum::EQUIPMENT_TOP10_PICK, lang_enum::EQUIPMENT_TOP10_PICK_DESC,
+     NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, true, "ui/txt_top10", ""},
+    {kind::PICK_TOP20, ee::GRADE_TYPE_TOP20, lang_enum::EQUIPMENT_TOP20_PICK, lang_enum::EQUIPMENT_TOP20_PICK_DESC,
+     NO_RANGE, NO_RANGE, 1, false, asking::common, false, false, true, "ui/txt_top20", ""},
+};
+// clang-format on
+
+constexpr theme::color NORMAL_COLOR = 0xCCCCCC;
+constexpr theme::color PITY_COLOR = 0x07D48E;
+constexpr double PITY_HEIGHT = 22;
+constexpr double PITY_SIZE = 17;
+// The premium picks set their lines closer.
+constexpr double CLOSE_LEADING = -5;
+constexpr double SHOWCASE_SIZE = 103;
+
+} // namespace
+
+engine::text_field* equipment::add_pity_line(engine::container* in_parent, engine::rect& out_text) {
+    engine::text_field* const line =
+        kit::add_text(in_parent, kit::take_bottom(out_text, PITY_HEIGHT, 0), "",
+                      theme::BODY_LIGHT.sized(PITY_SIZE).colored(PITY_COLOR), text_align_enum::LEFT);
+    line->set_font(font_finder::title_font_vexel());
+    line->set_leading(CLOSE_LEADING);
+    return line;
+}
+
+const pick_row* pick_contents::find(int in_kind) {
+    for (const pick_row& row : PICK_ROWS)
+        if (row.kind == in_kind) return &row;
+    return nullptr;
+}
+
+pick_contents::pick_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer,
+                             const pick_row& in_row)
+    : free_pick_contents(in_owner, in_atlas, in_offer), row_(in_row) {}
+
+unsigned pick_contents::equipment_type() const { return static_cast<unsigned>(shown().index); }
+
+void pick_contents::init() {
+    const std::string type_name = ee::str_equipment(equipment_type());
+    const double text_left = init_ground("list_type1", ROW_HEIGHT, ground::picture_frame);
+
+    const engine::rect picture = picture_box();
+    showcase_ = add_child(engine::make<equipment_show_window>(SHOWCASE_SIZE, SHOWCASE_SIZE, row_.is_pick_premium));
+    const engine::rect shown{picture.x + (picture.width - SHOWCASE_SIZE) / 2,
+                             picture.y + (picture.height - SHOWCASE_SIZE) / 2, SHOWCASE_SIZE, SHOWCASE_SIZE};
+    showcase_->set_position(shown.x, shown.y);
+    showcase_->reset(equipment_type(), row_.grade_type);
+    // The mark at its own size, laid over the showcase as over a reward slot, so that it stands in its upper right.
+    ui_util::init_img(this, common_atlas(), "equipment/question", shown.x, shown.y);
+    if (row_.badge) ui_util::init_img(this, common_atlas(), row_.badge, shown.x, shown.y);
+
+    const std::string desc = row_.low == NO_RANGE ? lang_text(row_.desc, type_name)
+                                                  : lang_text(row_.desc, ee::str_grade(row_.low, false),
+                                                              ee::str_grade(row_.high, false), type_name);
+    // The title and the description share the row's colour.
+    const theme::color color = row_.grade_type != ee::GRADE_TYPE_NORMAL ? PICK_PREMIUM_COLOR : NORMAL_COLOR;
+    engine::rect text = init_texts(text_left, lang_text(row_.title, type_name), desc, color, ROW_HEIGHT, color);
+    txt_name_->set_font_size(PICK_TITLE_SIZE);
+    // The picks write their lines in the title font.
+    txt_name_->set_font(font_finder::title_font_vexel());
+    txt_desc_->set_font(font_finder::title_font_vexel());
+    if (row_.kind == kind::PICK_PREMIUM || row_.kind == kind::PICK_PREMIUM_LV61) txt_desc_->set_leading(CLOSE_LEADING);
+    if (row_.has_pity) {
+        txt_pity_ = add_pity_line(this, text);
+        // The pity line stands under the description, whose box ends where the line begins.
+        txt_desc_->set_height(std::max(0.0, txt_pity_->y() - txt_desc_->y()));
+    }
+
+    if (row_.has_price) {
+        btn_buy_ = add_buy_btn({this, &pick_contents::on_click_buy});
+        refresh_cost(btn_buy_, equipment_manager::getInstance().get_pick_cost_index(equipment_type(), row_.grade_type));
+    }
+    btn_free_ = add_free_btn({this, &pick_contents::on_click_free});
+    refresh();
+}
+
+bool pick_contents::refresh_cost(buy_btn* in_button, int in_goods_type) {
+    if (!row_.is_multi) return contents_abstract::refresh_cost(in_button, in_goods_type);
+    const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(in_goods_type);
+    return in_button && price &&
+           refresh_cost_internal(in_button, price->pay_type,
+                                 logic::equipment::util::util_pick::calc_multi_cost(price->cost));
+}
+
+int pick_contents::card_count() const {
+    const int card =
+        logic::equipment::equipment_card::equipment_card_enum::get_paying_card(row_.grade_type, equipment_type());
+    return card < 0 ? 0 : equipment_card_info_manager::getInstance().get_count(card);
+}
+
+bool pick_contents::refresh() {
+    if (txt_pity_) set_fix_grade_b_desc();
+    refresh_btn();
+    return true;
+}
+
+void pick_contents::set_fix_grade_b_desc() {
+    txt_pity_->set_text(
+        logic::equipment::equipment_fix_grade_info_manager::getInstance().str_desc(row_.grade_type, equipment_type()));
+}
+
+bool pick_contents::check_show_free_btn() const { return card_count() >= row_.threshold; }
+
+void free_pick_contents::refresh_btn() {
+    const bool is_free = check_show_free_btn();
+    btn_free_->set_visible(is_free);
+    if (is_free) btn_free_->set_info(card_count());
+    if (btn_buy_) btn_buy_->set_visible(!is_free);
+}
+
+bool pick_contents::has_room() const {
+    stat_obj_manager& bag = stat_obj_manager::getInstance();
+    if (!row_.is_multi) return !bag.check_inventory_max(true);
+    if (bag.has_room_for(logic::equipment::equipment_card::equipment_card_enum::PICK_NORMAL_MULTI_COUNT)) return true;
+    bag.show_inventory_max_popup();
+    return false;
+}
+
+void pick_contents::on_click_buy() {
+    if (!enable_click()) return;
+    if (row_.ask == asking::premium) {
+        equipment_manager::getInstance().show_pick_premium_confirm_popup(row_.grade_type, equipment_type(),
+                                                                         {this, &pick_contents::on_pick});
+    } else {
+        confirm(lang_text(lang_enum::EQUIPMENT_PICK_CONFIRM), {this, &pick_contents::on_pick});
+    }
+}
+
+void pick_contents::on_click_free() {
+    if (!enable_click()) return;
+    if (row_.ask == asking::premium) {
+        popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_PICK_PREMIUM_FREE,
+                                          {engine::callback<>{this, &pick_contents::on_pick_free}});
+    } else {
+        confirm(lang_text(lang_enum::EQUIPMENT_CARD_USE_CONFIRM), {this, &pick_contents::on_pick_free});
+    }
+}
+
+void pick_contents::on_pick() {
+    if (!has_room()) return;
+    equipment_manager& picks = equipment_manager::getInstance();
+    if (row_.is_multi) {
+        picks.pick_normal_multi(equipment_type());
+    } else {
+        picks.pick_paid(row_.grade_type, equipment_type());
+    }
+    if (*row_.action)
+        logic::log::log::getInstance().track_event(logic::log::log_enum::CATEGORY_EQUIPMENT_PICK_BUY, row_.action,
+                                                   ee::str_equipment(equipment_type()));
+}
+
+void pick_contents::on_pick_free() {
+    if (!has_room()) return;
+    equipment_manager& picks = equipment_manager::getInstance();
+    if (row_.is_multi) {
+        picks.pick_normal_free_ten(equipment_type());
+    } else {
+        picks.pick_with_card(row_.grade_type, equipment_type(), true);
+    }
+}
+
+} // namespace packbound::contents::shop

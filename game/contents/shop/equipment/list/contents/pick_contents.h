@@ -1,0 +1,100 @@
+#pragma once
+
+#include "game/contents/shop/shop_row.h"
+#include "game/logic/equipment/equipment_enum.h"
+
+namespace packbound {
+class equipment_show_window;
+class decoration;
+} // namespace packbound
+
+namespace packbound::contents::shop {
+
+struct pick_row;
+
+namespace equipment {
+// What the equipment and cube picks write alike.
+inline constexpr theme::color PICK_PREMIUM_COLOR = logic::equipment::equipment_enum::TXT_COLOR_GRADE_A_TYPE2;
+/// The picks write their title at the size of their description.
+inline constexpr double PICK_TITLE_SIZE = 20;
+/// The line on how many paid picks are left before a better grade is sure, under the texts.
+engine::text_field* add_pity_line(engine::container* in_parent, engine::rect& out_text);
+} // namespace equipment
+
+/// A pick for a price or for the matching cards held: its two buttons, and which of them it offers.
+class free_pick_contents : public contents_abstract {
+public:
+    using contents_abstract::contents_abstract;
+
+protected:
+    /// The matching cards held.
+    virtual int card_count() const = 0;
+    /// Whether enough matching cards are held to offer the pick for them instead of the price.
+    virtual bool check_show_free_btn() const = 0;
+    /// Shows the card button with its count when the cards suffice, else the price button (when the row has one).
+    void refresh_btn();
+    virtual void on_click_buy() = 0;
+    virtual void on_click_free() = 0;
+    virtual void on_pick() = 0;
+    virtual void on_pick_free() = 0;
+
+    engine::ref<buy_btn> btn_buy_;
+    engine::ref<free_btn> btn_free_;
+};
+
+/// A pick of equipment, for a price or for pick cards: one family whose members differ only by their row of a table.
+class pick_contents : public free_pick_contents {
+public:
+    /// Null for a kind that no pick row describes.
+    static const pick_row* find(int in_kind);
+
+    pick_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer, const pick_row& in_row);
+
+    bool refresh() override;
+
+private:
+    void init() override;
+    /// The ten-fold pick asks ten times 90 % of the single pick's price.
+    bool refresh_cost(buy_btn* in_button, int in_goods_type) override;
+    unsigned equipment_type() const;
+    int card_count() const override;
+    /// The premium rows' line on how many paid picks are left before a better grade is sure.
+    void set_fix_grade_b_desc();
+    bool check_show_free_btn() const override;
+    void on_click_buy() override;
+    void on_click_free() override;
+    void on_pick() override;
+    void on_pick_free() override;
+    /// Whether the bag has room for the pick; tells the player when it has not.
+    bool has_room() const;
+
+    const pick_row& row_;
+    engine::ref<equipment_show_window> showcase_;
+    engine::ref<engine::text_field> txt_pity_;
+};
+
+/// A member of a row family, named by the item type of its row, which it finds in its family's table.
+template <class Family, int Kind> class family_member : public Family {
+public:
+    family_member(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer)
+        : Family(in_owner, in_atlas, in_offer, *Family::find(Kind)) {}
+};
+
+template <int Kind> using pick_member = family_member<pick_contents, Kind>;
+
+namespace equipment::list::contents {
+using contents_premium = pick_member<offer_kind::PICK_PREMIUM>;
+using contents_normal = pick_member<offer_kind::PICK_NORMAL>;
+using contents_grade_a = pick_member<offer_kind::PICK_GRADE_A>;
+using contents_grade_b = pick_member<offer_kind::PICK_GRADE_B>;
+using contents_premium_lv61 = pick_member<offer_kind::PICK_PREMIUM_LV61>;
+using contents_premium_lv61_all = pick_member<offer_kind::PICK_PREMIUM_LV61_ALL>;
+using contents_grade_a_lv61_all = pick_member<offer_kind::PICK_GRADE_A_LV61_ALL>;
+using contents_grade_b_lv61 = pick_member<offer_kind::PICK_GRADE_B_LV61>;
+using contents_normal_multi = pick_member<offer_kind::PICK_NORMAL_MULTI>;
+using contents_top10 = pick_member<offer_kind::PICK_TOP10>;
+using contents_top20 = pick_member<offer_kind::PICK_TOP20>;
+using contents_grade_a_lv61 = pick_member<offer_kind::PICK_GRADE_A_LV61>;
+} // namespace equipment::list::contents
+
+} // namespace packbound::contents::shop

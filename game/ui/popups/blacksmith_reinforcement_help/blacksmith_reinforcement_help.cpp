@@ -1,0 +1,242 @@
+#include "game/ui/popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help.h"
+#include "game/ui/util/vexel/text_align_enum.h"
+
+#include <utility>
+
+#include "engine/vexel/gauge.h"
+#include "game/common_lib/font/font_finder.h"
+#include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
+#include "game/logic/blacksmith/reinforcement/reinforcement_manager.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/obj/item/logic/data/local_data.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/ui/common/part_abstract.h"
+#include "game/ui/common/txt_multiline.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+using equipment_enum = logic::equipment::equipment_enum;
+using logic::blacksmith::reinforcement::reinforcement_info_manager;
+using logic::blacksmith::reinforcement::reinforcement_manager;
+
+using namespace help_style;
+
+// Every text stands at its own place on the panel "bg", counted from its top left corner.
+const header_places REINFORCEMENT_HEADER{.icon = {8, -34},
+                                         .title = {136, 15, 429, 45},
+                                         .title_size = 24,
+                                         .desc = {136, 54, 524, 45},
+                                         .desc_size = 18,
+                                         .picture = {15, 105},
+                                         .tabs = {21, 267},
+                                         .tab_pitch = 144,
+                                         .tab_label = {.box = {1, 4, 136, 32}, .size = 18},
+                                         .close = {615, -33}};
+constexpr double CLOSE_LEADING = -5;
+constexpr double POINT_LINE_Y = 456;
+constexpr double POINT_LINE = 26;
+
+std::string point_total() {
+    return lang_text(lang_enum::REINFORCEMENT_POINT,
+                     UserCurrency::thousandsSeperate(reinforcement_info_manager::getInstance().point()));
+}
+
+/// The points of two grades, for each level an attempt aims at, one line every 26 and a blank line between them.
+void add_point_lines(engine::container* in_parent, int in_first, int in_second) {
+    const reinforcement_manager& rules = reinforcement_manager::getInstance();
+    int line = 0;
+    const auto add = [&](std::string_view in_text, theme::color in_color) {
+        add_forge_help_text(in_parent, {33, POINT_LINE_Y + POINT_LINE * line++, 622, 27}, in_text, 20, in_color);
+    };
+    for (const int grade_index : {in_first, in_second}) {
+        if (line > 0) add("", theme::WHITE);
+        const std::string grade = equipment_enum::str_grade(grade_index, false);
+        const theme::color color = equipment_enum::get_grade_color(grade_index);
+        add(lang_text(lang_enum::REINFORCEMENT_HELP1, grade), color);
+        for (int lv = 2; lv <= 5; ++lv) {
+            add(lang_text(lang_enum::REINFORCEMENT_HELP2, grade, lv, rules.get_add_point(grade_index, lv, true), grade,
+                          lv, rules.get_add_point(grade_index, lv, false)),
+                color);
+        }
+    }
+}
+
+} // namespace
+
+engine::text_field* add_forge_help_text(engine::container* in_parent, const engine::rect& in_box,
+                                        std::string_view in_text, double in_size, theme::color in_color) {
+    engine::text_field* const text =
+        kit::add_text(in_parent, in_box, in_text, theme::BODY_LIGHT.sized(in_size).colored(in_color),
+                      text_align_enum::LEFT, text_align_enum::TOP);
+    text->set_font(font_finder::title_font_vexel());
+    return text;
+}
+engine::text_field* add_forge_help_heading(engine::container* in_parent, const engine::rect& in_box,
+                                           std::string_view in_text, double in_size) {
+    return add_forge_help_text(in_parent, in_box, in_text, in_size, help_style::HEADING_COLOR);
+}
+
+void blacksmith_help_abstract::init_forge_frame(const char* in_icon, std::string in_picture, int in_title, int in_desc,
+                                                const header_places& in_places, const std::vector<int>& in_tabs) {
+    init_frame({.icon = in_icon,
+                .picture = std::move(in_picture),
+                .title = lang_text(in_title),
+                .desc = lang_text(in_desc),
+                .color = help_style::HEADING_COLOR,
+                .tab_face = "tab_btn",
+                .has_own_ground = true,
+                .places = &in_places},
+               in_tabs);
+    // The forge's helps write all but their tab labels in the title font.
+    for (engine::text_field* const text : {txt_title_.get(), txt_desc_.get()})
+        if (text) text->set_font(font_finder::title_font_vexel());
+}
+
+namespace blacksmith_reinforcement_help {
+
+void blacksmith_reinforcement_help::init_contents() {
+    using namespace lang_enum;
+    init_forge_frame("icon", "overview_img/blacksmith/reinforcement/pic.png", REINFORCEMENT_TITLE, REINFORCEMENT_DESC,
+                     REINFORCEMENT_HEADER,
+                     {REINFORCEMENT_TAB1, REINFORCEMENT_TAB2, REINFORCEMENT_TAB3, REINFORCEMENT_TAB4});
+}
+
+void blacksmith_reinforcement_help::make_parts(const engine::rect& /*in_room*/) {
+    // In tab order, each at the panel's origin.
+    add_part(engine::make<desc::desc>(atlas_));
+    add_part(engine::make<reinforcement::reinforcement>(atlas_));
+    add_part(engine::make<achievement::achievement>(atlas_));
+    add_part(engine::make<point::point>(atlas_));
+}
+
+void desc::page1::init() {
+    using namespace lang_enum;
+    add_forge_help_heading(this, {19, 336, 575, 45}, lang_text(REINFORCEMENT_TITLE), 24);
+    add_forge_help_text(this, {21, 378, 620, 400}, lang_text(REINFORCEMENT_DESC1), 19)->set_leading(CLOSE_LEADING);
+}
+
+void desc::desc::init() { add_page(add_child(engine::make<page1>())); }
+
+void reinforcement::reinforcement_stone_desc::init() {
+    const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(index_);
+    if (!item) return;
+    ui_util::init_img(this, atlas_, "slot_on");
+    add_forge_help_text(this, {120, 10, 470, 40}, item->name(), 22);
+    add_forge_help_text(this, {120, 49, 482, 40}, item->desc(), 18);
+    const engine::point icon = index_ == obj::item_enum::TYPE_REINFORCEMENT_SAFE       ? engine::point{10, 11}
+                               : index_ == obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD ? engine::point{6, 15}
+                                                                                       : engine::point{0, 0};
+    user_pic* const pic = add_child(engine::make<user_pic>());
+    pic->set_position(icon.x, icon.y);
+    pic->set_pic_using_url({}, item->icon_file_path, false);
+}
+
+void reinforcement::page1::init() {
+    using namespace lang_enum;
+    add_forge_help_heading(this, {19, 320, 300, 45}, lang_text(REINFORCEMENT_EQUIPMENT), 20);
+    add_forge_help_heading(this, {19, 350, 623, 32}, lang_text(REINFORCEMENT_EQUIPMENT_DESC), 18);
+    add_forge_help_text(this, {21, 380, 623, 400}, lang_text(REINFORCEMENT_EQUIPMENT_DESC1), 17)
+        ->set_leading(CLOSE_LEADING);
+}
+
+void reinforcement::page2::init() {
+    using namespace lang_enum;
+    add_forge_help_heading(this, {19, 320, 575, 45}, lang_text(REINFORCEMENT_HELP), 24);
+    constexpr int STEPS[] = {REINFORCEMENT_HELP_DESC1, REINFORCEMENT_HELP_DESC2, REINFORCEMENT_HELP_DESC3,
+                             REINFORCEMENT_HELP_DESC4, REINFORCEMENT_HELP_DESC5, REINFORCEMENT_HELP_DESC6,
+                             REINFORCEMENT_HELP_DESC7, REINFORCEMENT_HELP_DESC8};
+    // One block of lines, each keeping its place, one every 53, whatever the length of the one before.
+    constexpr double STEP = 53;
+    txt_multiline* const lines =
+        add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), 18, BODY_COLOR, 623, 70, STEP));
+    lines->set_position(21, 365);
+    for (const int step : STEPS) lines->add(lang_text(step));
+}
+
+void reinforcement::page3::init() {
+    using namespace lang_enum;
+    add_forge_help_heading(this, {19, 320, 300, 45}, lang_text(REINFORCEMENT_ADD_ITEM), 20);
+    add_forge_help_heading(this, {19, 350, 623, 32}, lang_text(REINFORCEMENT_ADD_ITEM_DESC1), 18);
+    add_forge_help_text(this, {21, 380, 623, 120}, lang_text(REINFORCEMENT_ADD_ITEM_DESC2), 17)
+        ->set_leading(CLOSE_LEADING);
+    add_child(engine::make<reinforcement_stone_desc>(obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD, atlas_))
+        ->set_position(33, 511);
+    add_child(engine::make<reinforcement_stone_desc>(obj::item_enum::TYPE_REINFORCEMENT_SAFE, atlas_))
+        ->set_position(33, 628);
+}
+
+void reinforcement::reinforcement::init() {
+    add_page(add_child(engine::make<page1>()));
+    add_page(add_child(engine::make<page2>()));
+    add_page(add_child(engine::make<page3>(atlas_.get())));
+    init_arrow();
+    // This help turns its pages in silence.
+    arrows_click_ = false;
+}
+
+void achievement::point_buff_desc::init() {
+    const reinforcement_manager& rules = reinforcement_manager::getInstance();
+    const int lines = std::clamp(tier_, 0, 4);
+    const double below = TXT_DESC_START_Y + TXT_DESC_OFFSET_Y * lines;
+    const int target = rules.get_target_point(tier_);
+    const int point = reinforcement_info_manager::getInstance().point();
+    // The texts first, then the gauge over its ground, both frames from one corner, then the benefits.
+    add_forge_help_heading(this, {0, 0, 575, 32}, rules.str_point_type(tier_), 20);
+    add_forge_help_text(this, {0, below, 575, 32},
+                        lang_text(lang_enum::REINFORCEMENT_POINT_DESC4, UserCurrency::thousandsSeperate(target)), 18);
+    add_forge_help_text(this, {0, below + 48, 258, 32},
+                        UserCurrency::thousandsSeperate(point) + "/" + UserCurrency::thousandsSeperate(target), 16);
+    ui_util::init_img(this, atlas_, "point_gauge_bg", 2, below + 30);
+    engine::gauge* const gauge = add_child(engine::make<engine::gauge>(atlas_->get_texture("point_gauge")));
+    gauge->set_position(2, below + 30);
+    gauge->set_ratio(std::clamp(static_cast<double>(point) / target, 0.0, 1.0));
+    for (int benefit = 1; benefit <= lines; ++benefit)
+        add_forge_help_heading(this, {0, TXT_DESC_START_Y + TXT_DESC_OFFSET_Y * (benefit - 1), 622, 32},
+                               "- " + rules.set_point_buff(benefit, false), 18);
+}
+
+void achievement::page1::init() {
+    add_forge_help_heading(this, {21, 380, 623, 110}, lang_text(lang_enum::REINFORCEMENT_POINT_DESC1), 18)
+        ->set_leading(CLOSE_LEADING);
+    add_child(engine::make<point_buff_desc>(1, atlas_))->set_position(30, 489);
+    add_child(engine::make<point_buff_desc>(2, atlas_))->set_position(30, 630);
+}
+
+void achievement::page2::init() {
+    add_child(engine::make<point_buff_desc>(3, atlas_))->set_position(30, 389);
+    add_child(engine::make<point_buff_desc>(4, atlas_))->set_position(30, 577);
+}
+
+void achievement::achievement::init() {
+    // The heading and the player's total stand over both pages; the total is read last.
+    add_forge_help_heading(this, {19, 320, 300, 45}, lang_text(lang_enum::ACHIEVEMENT), 20);
+    engine::text_field* const total = add_forge_help_text(this, {19, 350, 623, 32}, "", 18);
+    add_page(add_child(engine::make<page1>(atlas_.get())));
+    add_page(add_child(engine::make<page2>(atlas_.get())));
+    init_arrow();
+    // This help turns its pages in silence.
+    arrows_click_ = false;
+    total->set_text(point_total());
+}
+
+void point::page1::init() { add_point_lines(this, equipment_enum::GRADE_D, equipment_enum::GRADE_C); }
+
+void point::page2::init() { add_point_lines(this, equipment_enum::GRADE_B, equipment_enum::GRADE_A); }
+
+void point::point::init() {
+    // The player's total and what the table tells stand over both pages; the total is read last.
+    engine::text_field* const total = add_forge_help_text(this, {20, 336, 575, 40}, "", 20);
+    add_forge_help_heading(this, {18, 375, 630, 60}, lang_text(lang_enum::REINFORCEMENT_POINT_HELP1), 18);
+    add_page(add_child(engine::make<page1>()));
+    add_page(add_child(engine::make<page2>()));
+    init_arrow();
+    // This help turns its pages in silence.
+    arrows_click_ = false;
+    total->set_text(point_total());
+}
+
+} // namespace blacksmith_reinforcement_help
+
+} // namespace packbound::ui::popups

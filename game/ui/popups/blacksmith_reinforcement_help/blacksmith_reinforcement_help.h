@@ -1,0 +1,183 @@
+#pragma once
+
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
+#include "game/ui/popups/help/help_popup.h"
+
+namespace packbound::ui::popups {
+
+/// The forge's help screens draw their pictures' marks from the forge's atlas.
+class blacksmith_help_abstract : public help_popup_abstract {
+protected:
+    void init() override {
+        close_clicks_ = false;
+        make_atlas("popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help");
+    }
+    /// Each show puts the first tab up without telling the bar's listener, which it joins only then.
+    bool opens_silently() const override { return true; }
+
+    /// Heads the screen on its own panel with its mark, picture, title and line in the forge's heading colour,
+    /// over tabs on the forge's tab picture, each at its place.
+    void init_forge_frame(const char* in_icon, std::string in_picture, int in_title, int in_desc,
+                          const header_places& in_places, const std::vector<int>& in_tabs);
+};
+
+/// A text of the forge's helps: the title font, left and top, in the help's body colour unless told otherwise.
+engine::text_field* add_forge_help_text(engine::container* in_parent, const engine::rect& in_box,
+                                        std::string_view in_text, double in_size,
+                                        theme::color in_color = help_style::BODY_COLOR);
+/// The same in the helps' heading colour.
+engine::text_field* add_forge_help_heading(engine::container* in_parent, const engine::rect& in_box,
+                                           std::string_view in_text, double in_size);
+
+/// The parts of the reinforcement's help, one a tab, each of pages that turn with two arrows.
+namespace blacksmith_reinforcement_help {
+
+namespace tab {
+/// A tab of the help: its label cyan while chosen, black otherwise.
+using tab_btn = help_tab_btn;
+/// The help's four tabs, 144 apart.
+class tab_list : public help_tab_list<tab_btn> {
+public:
+    static constexpr int TYPE_DESC = 0;
+    static constexpr int TYPE_REINFORCEMENT = 1;
+    static constexpr int TYPE_ACHIEVEMENT = 2;
+    static constexpr int TYPE_POINT = 3;
+};
+} // namespace tab
+
+/// The base of the help's tabs, whose pages turn without a sound.
+class part_abstract : public ui::common::part_abstract {
+public:
+    explicit part_abstract(engine::texture_atlas* in_atlas) : ui::common::part_abstract(in_atlas) {
+        arrows_click_ = false;
+    }
+};
+
+/// A page that draws from the forge's atlas.
+class atlas_page : public page_abstract {
+public:
+    explicit atlas_page(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+protected:
+    const engine::texture_atlas* atlas_;
+};
+
+/// What reinforcement is: one page, no arrows.
+namespace desc {
+class page1 : public page_abstract {
+    void init() override;
+};
+class desc : public part_abstract {
+public:
+    explicit desc(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
+
+private:
+    void init() override;
+};
+} // namespace desc
+
+/// Which pieces, how an attempt goes, and the two items that help it: three pages.
+namespace reinforcement {
+/// One reinforcement item: its slot with its icon inside, its name and what it does beside it.
+class reinforcement_stone_desc : public engine::sprite {
+public:
+    reinforcement_stone_desc(int in_index, const engine::texture_atlas* in_atlas)
+        : index_(in_index), atlas_(in_atlas) {}
+
+private:
+    void init() override;
+
+    int index_;
+    const engine::texture_atlas* atlas_;
+};
+class page1 : public page_abstract {
+    void init() override;
+};
+class page2 : public page_abstract {
+    void init() override;
+};
+class page3 : public atlas_page {
+public:
+    using atlas_page::atlas_page;
+
+private:
+    void init() override;
+};
+class reinforcement : public part_abstract {
+public:
+    explicit reinforcement(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
+
+private:
+    void init() override;
+};
+} // namespace reinforcement
+
+/// The four titles, what each brings and how far the player's total has come: two pages under a heading and the
+/// total.
+namespace achievement {
+/// One title: its benefits, the points it needs, a gauge of the player's total against them and that total.
+class point_buff_desc : public engine::sprite {
+public:
+    static constexpr double TXT_DESC_START_Y = 27;
+    static constexpr double TXT_DESC_OFFSET_Y = 22;
+
+    point_buff_desc(int in_tier, const engine::texture_atlas* in_atlas) : tier_(in_tier), atlas_(in_atlas) {}
+
+private:
+    void init() override;
+
+    int tier_;
+    const engine::texture_atlas* atlas_;
+};
+class page1 : public atlas_page {
+public:
+    using atlas_page::atlas_page;
+
+private:
+    void init() override;
+};
+class page2 : public atlas_page {
+public:
+    using atlas_page::atlas_page;
+
+private:
+    void init() override;
+};
+class achievement : public part_abstract {
+public:
+    explicit achievement(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
+
+private:
+    void init() override;
+};
+} // namespace achievement
+
+/// The points an attempt earns by grade and level, two grades a page, under the player's total.
+namespace point {
+class page1 : public page_abstract {
+    void init() override;
+};
+class page2 : public page_abstract {
+    void init() override;
+};
+class point : public part_abstract {
+public:
+    explicit point(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
+
+private:
+    void init() override;
+};
+} // namespace point
+
+/// How reinforcement works, its rules, its titles and the points each attempt earns.
+class blacksmith_reinforcement_help : public blacksmith_help_abstract {
+    void init_contents() override;
+    void make_parts(const engine::rect& in_room) override;
+    engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
+        return engine::make<tab::tab_list>();
+    }
+};
+
+} // namespace blacksmith_reinforcement_help
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,53 @@
+#include "game/ui/popups/blacksmith_stat_reset_help/blacksmith_stat_reset_help.h"
+
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+/// The stat reset's header starts higher, its description taller, its tab labels lower, shorter and larger.
+const header_places STAT_RESET_HEADER{.icon = {8, -34},
+                                      .title = {136, 10, 429, 40},
+                                      .title_size = 24,
+                                      .desc = {136, 45, 524, 70},
+                                      .desc_size = 18,
+                                      .picture = {15, 105},
+                                      .tabs = {21, 267},
+                                      .tab_pitch = 144,
+                                      .tab_label = {.box = {1, 9, 136, 27}, .size = 20},
+                                      .close = {615, -33}};
+
+} // namespace
+
+namespace blacksmith_stat_reset_help {
+
+void blacksmith_stat_reset_help::init_contents() {
+    using namespace lang_enum;
+    init_forge_frame("icon_reset", "overview_img/blacksmith/stat_reset/pic.png", STAT_RESET_TITLE2,
+                     STAT_RESET_TITLE_DESC, STAT_RESET_HEADER, {STAT_RESET_TITLE, STAT_RESET_TAB});
+}
+
+void desc::desc::init() {
+    using namespace lang_enum;
+    add_forge_help_heading(this, {19, 336, 575, 32}, lang_text(STAT_RESET_TITLE), 24);
+    add_forge_help_text(this, {21, 375, 600, 400}, lang_text(STAT_RESET_STORY1), 18);
+}
+
+void stat_reset::stat_reset::init() {
+    using namespace lang_enum;
+    // The two texts of the heading meet at a dash.
+    add_forge_help_heading(this, {19, 336, 600, 50}, lang_text(TXT_STAT_RESET) + " -" + lang_text(STAT_RESET_DESC), 22);
+    add_forge_help_heading(this, {21, 370, 620, 50}, lang_text(STAT_RESET_HELP2_1), 18);
+    add_forge_help_heading(this, {21, 400, 620, 60}, lang_text(STAT_RESET_HELP2_2), 18);
+    add_forge_help_text(this, {21, 430, 620, 340}, lang_text(STAT_RESET_HELP2_3), 18);
+}
+
+void blacksmith_stat_reset_help::make_parts(const engine::rect& /*in_room*/) {
+    // In tab order, each at the panel's origin.
+    add_part(engine::make<desc::desc>());
+    add_part(engine::make<stat_reset::stat_reset>());
+}
+
+} // namespace blacksmith_stat_reset_help
+
+} // namespace packbound::ui::popups

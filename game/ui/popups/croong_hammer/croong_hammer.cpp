@@ -1,0 +1,95 @@
+#include "game/ui/popups/croong_hammer/croong_hammer.h"
+#include "game/ui/util/vexel/text_align_enum.h"
+
+#include "game/common_lib/font/font_finder.h"
+#include "game/ui/common/txt_multiline.h"
+
+#include "game/logic/equipment/base_data/equipment_base_data.h"
+#include "game/logic/equipment/base_data/local_data.h"
+#include "game/logic/equipment/data/equipment_data.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/ingredient/ingredient_enum.h"
+#include "game/logic/ingredient/ingredient_info_manager.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+using equipment_enum = logic::equipment::equipment_enum;
+using namespace forge_card_look;
+
+/// The hammer card's width, across which its lines and its yield of one, two or three entries stand.
+constexpr double HAMMER_CARD_WIDTH = 373;
+/// The widest yield, three entries 116 apart, stands centred on the card.
+constexpr double YIELD_SPAN = 232 + 95;
+constexpr double YIELD_PANEL_HEIGHT = 168;
+
+/// The picture of a piece, loaded at once, on the card's frame "slot" when there is one.
+equipment_pic* add_piece_pic(engine::container* in_parent, engine::rect& out_room,
+                             const engine::texture_atlas* in_slots) {
+    const engine::rect slot = kit::centered(kit::take_top(out_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
+    ui_util::init_img(in_parent, in_slots, "slot", slot.x, slot.y);
+    equipment_pic* const pic = in_parent->add_child(engine::make<equipment_pic>());
+    pic->set_position(slot.x + PIC_INSET, slot.y + PIC_INSET);
+    return pic;
+}
+
+std::string base_name(int in_equipment_index) {
+    const auto* const row = logic::equipment::data::local_data::getInstance().get_data_using_index(in_equipment_index);
+    const auto* const base =
+        row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index()) : nullptr;
+    return base ? logic::equipment::equipment_manager::getInstance().str_name(base) : std::string{};
+}
+
+} // namespace
+
+namespace croong_hammer {
+
+void croong_hammer::init_body(engine::sprite* in_body, engine::rect in_room) {
+    // The description and the help each stand in a box of two lines at 18.
+    constexpr double TEXT_HEIGHT = 48;
+    const theme::text_style text = theme::BODY_LIGHT.sized(TEXT_SIZE);
+    // Each line is centred over the card's whole width; the card's face reaches its edges.
+    in_room = {0, in_room.y, HAMMER_CARD_WIDTH, in_room.height};
+    pic_ = add_piece_pic(in_body, in_room, atlas_);
+    txt_name_ = add_card_line(in_body, in_room, 36, "", theme::BODY_LIGHT.sized(20));
+    txt_desc_ = add_card_line(in_body, in_room, TEXT_HEIGHT, "", text.colored(DESC_COLOR));
+    const engine::rect row = kit::take_top(in_room, YIELD_PANEL_HEIGHT, theme::GAP);
+    yield_place_ = {row.x + (HAMMER_CARD_WIDTH - YIELD_SPAN) / 2, row.y};
+    txt_help_ = kit::add_text(in_body, kit::take_top(in_room, TEXT_HEIGHT, theme::GRID),
+                              lang_text(lang_enum::CROONG_HAMMER_DESC), text, text_align_enum::LEFT);
+}
+
+void croong_hammer::refresh() { make_body(group_, room_); }
+
+void croong_hammer::make_body(engine::sprite* in_body, engine::rect) {
+    const int index = arg_.equipment_index;
+    if (!type_obj_) {
+        switch (index) {
+        case equipment_enum::INDEX_CROONG_HAMMER_GRADE_C: type_obj_ = engine::make<type::type_c>(); break;
+        case equipment_enum::INDEX_CROONG_HAMMER_GRADE_B: type_obj_ = engine::make<type::type_b>(); break;
+        case equipment_enum::INDEX_CROONG_HAMMER_GRADE_A: type_obj_ = engine::make<type::type_a>(); break;
+        default: break;
+        }
+        // Under the description, the last made.
+        if (type_obj_) in_body->add_child(type_obj_)->set_position(yield_place_.x, yield_place_.y);
+    }
+    pic_->set_info(index, true);
+    const std::string name = base_name(index);
+    txt_name_->set_text(name.empty() ? name : "<" + name + ">");
+    txt_desc_->set_text(!equipment_enum::is_croong_hammer(index)
+                            ? std::string{}
+                            : lang_text(index == equipment_enum::INDEX_CROONG_HAMMER_GRADE_A
+                                            ? lang_enum::CROONG_HAMMER_A
+                                            : lang_enum::CROONG_HAMMER_NORMAL));
+    // Its help leads to the forge, which the player may be standing in already.
+    txt_help_->set_visible(!popup_manager::getInstance().is_show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE));
+}
+
+} // namespace croong_hammer
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/ui/popups/croong_hammer/type/type.h"
+
+namespace packbound::ui::popups {
+
+namespace croong_hammer {
+/// The hammer card's yields, one for each hammer.
+
+/// A disassembly hammer and the ingredients it breaks into. Its picture and texts are built with the card and filled
+/// at each show; the yield is made at the first show, above the rest.
+class croong_hammer : public forge_card<croong_hammer_arg> {
+public:
+    static croong_hammer_arg sample_arg() { return {199}; }
+
+private:
+    const char* atlas_base() const override { return "popups/croong_hammer/croong_hammer"; }
+    const char* close_face() const override { return "btn/btn_close"; }
+    void init_body(engine::sprite* in_body, engine::rect in_room) override;
+    void refresh() override;
+    void make_body(engine::sprite* in_body, engine::rect in_room) override;
+
+    engine::ref<equipment_pic> pic_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<engine::text_field> txt_help_;
+    engine::ref<type::type_abstract> type_obj_;
+    /// Where the yield stands, under the description.
+    engine::point yield_place_;
+};
+
+} // namespace croong_hammer
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,288 @@
+#include "game/ui/popups/level_up/level_up/part_level_up.h"
+#include "game/ui/util/vexel/text_align_enum.h"
+
+#include <algorithm>
+
+#include "game/logic/rebirth_piece/rebirth_piece_manager.h"
+#include "game/logic/rebirth_piece_use/rebirth_piece_use_info.h"
+#include "game/logic/shop/shop_enum.h"
+#include "game/logic/unit_level/unit_level_manager.h"
+#include "game/logic/util/user_currency.h"
+#include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/hero/logic/local_data.h"
+#include "game/obj/hero/outfit.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/pet/logic/info/pet_info.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/pet/logic/pet_manager.h"
+#include "game/obj/unit/stat/stat_manager.h"
+#include "game/obj/unit/unit_enum.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups::level_up {
+namespace {
+
+using logic::unit_level::unit_level_manager;
+using obj::unit_enum::MAX_LEVEL;
+
+// A row of 599 x 142: the picture at its left, the level over three stat lines, the experience under them with its
+// gauge at the foot, and the price button at its right.
+// The level stands clear of the card's rim, a little lower than the rebirth rows' first line.
+constexpr engine::rect LV_BOX{unit_row_base::TEXT_X, 6, 300, 28};
+constexpr double STAT_Y = 28;
+constexpr double STAT_WIDTH = 200;
+constexpr engine::rect EXP_BOX{unit_row_base::TEXT_X, 97, 300, 26};
+/// The remaining experience follows the experience text by this much for each of its letters.
+constexpr double EXP_LETTER_WIDTH = 13;
+constexpr engine::point GAUGE_PLACE{unit_row_base::TEXT_X, 123};
+constexpr engine::point BUY_PLACE{453, 10};
+constexpr double LV_SIZE = 22;
+constexpr theme::color GAIN_COLOR = 0x009999;
+constexpr double EXP_SIZE = 22;
+constexpr double BUY_EXP_SIZE = 20;
+constexpr double BUY_COST_SIZE = 28;
+constexpr theme::color BUY_COST_COLOR = 0xFFCC00;
+constexpr double GOLD_TOP = 32;
+constexpr double COST_TOP = 73;
+constexpr theme::color EXP_COLOR_TEAM = 0x5F240F;
+constexpr theme::color EXP_COLOR = 0x0A8788;
+/// The second accessory slot opens at this level.
+constexpr int ACC2_LEVEL = 10;
+
+/// Where a unit stands on its level curve, and its stats now and at the next level.
+struct unit_progress {
+    int level = 0;
+    double exp = 0;
+    const obj::unit_base_stat* base = nullptr;
+    obj::unit_stat current;
+    obj::unit_stat next;
+};
+
+std::optional<unit_progress> progress_of(unit_ref in_unit) {
+    unit_progress result;
+    const auto current = base_stat(in_unit);
+    if (!current) return std::nullopt;
+    result.current = *current;
+    if (in_unit.is_hero()) {
+        const auto* hero = obj::hero_table::getInstance().get_data();
+        if (!hero) return std::nullopt;
+        result.base = &hero->base_stat;
+        result.level = obj::hero_manager::getInstance().level();
+        result.exp = obj::outfit::current_info()->exp();
+    } else {
+        const auto* pet = obj::pet_info_manager::getInstance().get_item(in_unit.pet_index);
+        result.base = &pet->data()->base_stat();
+        result.level = pet->level();
+        result.exp = pet->exp();
+    }
+    const int unit_type = in_unit.is_hero() ? obj::unit_enum::UNIT_TYPE_HERO : obj::unit_enum::UNIT_TYPE_PET;
+    obj::stat_manager::getInstance().refresh_stat(result.next, *result.base, std::min(result.level + 1, MAX_LEVEL),
+                                                  unit_type);
+    result.next.mp = result.current.mp;
+    if (in_unit.is_hero()) {
+        obj::hero_manager::getInstance().rebirth_buff(result.next);
+    } else {
+        obj::pet_info_manager::getInstance().get_item(in_unit.pet_index)->rebirth_buff(result.next);
+    }
+    if (result.level >= MAX_LEVEL) result.next = result.current;
+    return result;
+}
+
+} // namespace
+
+namespace list {
+namespace {
+
+/// The price button of a row: "btn_buy", the experience it brings over the gold icon, the price under it.
+class exp_buy_btn : public engine::sprite {
+public:
+    exp_buy_btn(const engine::texture_atlas* in_atlas, engine::callback<> in_callback) {
+        engine::button* const face =
+            ui_util::init_btn(this, in_atlas, "btn_buy", "", std::move(in_callback), 0, 0, true);
+        const double width = face ? face->width() : 0;
+        txt_exp_ =
+            kit::add_text(this, {14, 10, width - 28, 24}, "", theme::BODY.sized(BUY_EXP_SIZE).colored(GAIN_COLOR));
+        // The gold icon at its own size between the two texts.
+        if (engine::texture* const gold = common_texture("gold"))
+            ui_util::init_img_using_texture(this, gold, std::round((width - gold->width()) / 2), GOLD_TOP)
+                ->set_touchable(false);
+        txt_cost_ = kit::add_text(this, {4, COST_TOP, width - 8, 32}, "",
+                                  theme::BODY.sized(BUY_COST_SIZE).colored(BUY_COST_COLOR));
+        txt_exp_->set_touchable(false);
+        txt_cost_->set_touchable(false);
+    }
+
+    void set_info(double in_cost, double in_exp) {
+        txt_cost_->set_text(UserCurrency::thousandsSeperate(in_cost));
+        txt_exp_->set_text(fill_text("+{0}EXP", in_exp));
+    }
+
+private:
+    engine::ref<engine::text_field> txt_exp_;
+    engine::ref<engine::text_field> txt_cost_;
+};
+
+class item : public list_row<unit_ref> {
+public:
+    explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+private:
+    void init() override {
+        base_ = add_child(engine::make<unit_row_base>(place::ROW_WIDTH, 3, art::card(atlas_, false),
+                                                      art::card(atlas_, true), STAT_WIDTH));
+        base_->stats()->set_y(STAT_Y);
+        txt_lv_ = kit::add_text(this, LV_BOX, "", theme::BODY.sized(LV_SIZE), text_align_enum::LEFT);
+        txt_exp_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
+        txt_exp_remain_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
+        gauge_ = add_child(engine::make<exp_gauge>(atlas_));
+        gauge_->set_position(GAUGE_PLACE.x, GAUGE_PLACE.y);
+        btn_buy_ = add_child(engine::make<exp_buy_btn>(atlas_, unless_dragged({this, &item::on_buy})));
+        btn_buy_->set_position(BUY_PLACE.x, BUY_PLACE.y);
+    }
+
+    void refresh() override {
+        if (is_strong_auto_move()) return;
+        const unit_ref unit = info();
+        const bool owned = is_owned(unit);
+        const bool in_team = unit.is_hero() || obj::pet_info_manager::getInstance().is_using_pet(unit.pet_index);
+        base_->set_ground(owned && in_team);
+        base_->set_picture(unit, !owned);
+        txt_lv_->set_color(theme::BLACK);
+        const auto progress = owned ? progress_of(unit) : std::nullopt;
+        if (!progress) return show_not_owned(unit);
+
+        txt_lv_->set_text(progress->level < MAX_LEVEL ? fill_text("LV{0} -> {1}", progress->level, progress->level + 1)
+                                                      : fill_text("LV{0}", progress->level));
+        base_->stats()->set_info(progress->current, progress->next, false);
+        base_->stats()->set_text_color(theme::BLACK, in_team ? GAIN_COLOR : theme::BLACK);
+        const bool is_max = progress->level >= MAX_LEVEL;
+        txt_exp_->set_visible(!is_max);
+        txt_exp_remain_->set_visible(!is_max);
+        gauge_->set_visible(!is_max);
+        btn_buy_->set_visible(!is_max);
+        if (is_max) return;
+
+        const unit_level_manager& levels = unit_level_manager::getInstance();
+        const auto data = levels.calc_data(*progress->base, progress->exp);
+        const double missing = data.next_exp() - progress->exp;
+        txt_exp_->set_color(in_team ? EXP_COLOR_TEAM : EXP_COLOR);
+        const std::string exp_text =
+            fill_text("{0}/{1}", progress->exp - data.prev_exp(), data.next_exp() - data.prev_exp());
+        txt_exp_->set_text(exp_text);
+        txt_exp_remain_->set_color(GAIN_COLOR);
+        txt_exp_remain_->set_text(fill_text("(+{0})", missing));
+        txt_exp_remain_->set_x(EXP_BOX.x + EXP_LETTER_WIDTH * static_cast<double>(exp_text.size()));
+        gauge_->set_info(levels.calc_exp_ratio_using_data(data, progress->exp));
+        btn_buy_->set_info(levels.calc_cost(missing), missing);
+    }
+
+    void reset() override { base_->clear_picture(); }
+
+    void show_not_owned(unit_ref in_unit) {
+        txt_lv_->set_text("LV 0");
+        const auto* row = obj::pet_table::getInstance().get_data_using_index(in_unit.pet_index);
+        if (row)
+            base_->stats()->set_plain(row->base_stat().base_attack, row->base_stat().base_defence,
+                                      row->base_stat().base_hp);
+        base_->stats()->set_text_color(theme::BLACK, theme::BLACK);
+        txt_exp_->set_visible(false);
+        txt_exp_remain_->set_visible(false);
+        gauge_->set_visible(false);
+        btn_buy_->set_visible(false);
+    }
+
+    void on_buy() {
+        play_click();
+        const unit_ref unit = info();
+        popup_manager::getInstance().show_common_confirm_popup(
+            lang_text(lang_enum::TXT_CONFIRM),
+            lang_text(lang_enum::LEVELUP_CONFIRM, unit_name(unit), unit_name_sub(unit)), {this, [unit] { buy(unit); }});
+    }
+
+    static void buy(unit_ref in_unit) {
+        int level = 0;
+        if (in_unit.is_hero()) {
+            if (!obj::hero_manager::getInstance().level_up()) return;
+            level = obj::hero_manager::getInstance().level();
+        } else {
+            if (!obj::pet_manager::getInstance().level_up(in_unit.pet_index)) return;
+            level = obj::pet_info_manager::getInstance().get_level(in_unit.pet_index);
+            if (level == ACC2_LEVEL)
+                popup_manager::getInstance().show_common_popup(
+                    lang_text(lang_enum::ACC2_SLOT_UNLOCK),
+                    common_popup_btn_data{common_popup_btn_data::BTN_CONFIRM, {}});
+        }
+        notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_LEVEL_UP, unit_name(in_unit), level));
+    }
+
+    const engine::texture_atlas* atlas_;
+    engine::ref<unit_row_base> base_;
+    engine::ref<engine::text_field> txt_lv_;
+    engine::ref<engine::text_field> txt_exp_;
+    engine::ref<engine::text_field> txt_exp_remain_;
+    engine::ref<exp_gauge> gauge_;
+    engine::ref<exp_buy_btn> btn_buy_;
+};
+
+} // namespace
+} // namespace list
+
+void part_level_up::init() { place::add_desc(this, room_, lang_text(lang_enum::LEVELUP_DESC)); }
+
+void part_level_up::init_list() {
+    // Rows of 599 x 142, 10 apart, from (8, 9) of an area of 607 x 610.
+    list_ = add_list<list::item>(this, place::list_area(room_),
+                                 {.item_width = place::ROW_WIDTH,
+                                  .item_height = place::ROW_HEIGHT,
+                                  .gap_v = 10,
+                                  .start_x = 8,
+                                  .start_y = 9,
+                                  .pool_lines = 6},
+                                 static_cast<const engine::texture_atlas*>(atlas_));
+    list_obj_ = list_;
+}
+
+bool part_level_up::add_event() {
+    if (!part_abstract::add_event()) return false;
+    obj::hero_manager::getInstance().add_event_listener(obj::hero_manager::EVENT_REFRESH, this,
+                                                        &part_level_up::on_hero_refresh);
+    obj::pet_manager::getInstance().add_event_listener(obj::pet_manager::EVENT_REFRESH, this,
+                                                       &part_level_up::refresh_pet);
+    logic::rebirth_piece::rebirth_piece_manager::getInstance().add_event_listener(
+        logic::rebirth_piece::rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE, this, &part_level_up::on_piece_use);
+    return true;
+}
+
+bool part_level_up::remove_event() {
+    if (!part_abstract::remove_event()) return false;
+    obj::hero_manager::getInstance().remove_event_listeners(this);
+    obj::pet_manager::getInstance().remove_event_listeners(this);
+    logic::rebirth_piece::rebirth_piece_manager::getInstance().remove_event_listeners(this);
+    return true;
+}
+
+bool part_level_up::reset() {
+    make_list();
+    return true;
+}
+
+bool part_level_up::make_list() {
+    list_->make_list(listed_units(true));
+    return true;
+}
+
+void part_level_up::refresh_unit(unit_ref in_unit) {
+    // Only the unit's own row is redrawn; one out of sight is drawn when it comes back.
+    const auto& units = list_->records();
+    const auto found = std::find(units.begin(), units.end(), in_unit);
+    if (found == units.end()) return;
+    if (auto* row = list_->shown_row(static_cast<int>(found - units.begin()))) row->refresh();
+}
+
+void part_level_up::on_piece_use(int in_unit_type, int in_unit_index,
+                                 logic::rebirth_piece_use::rebirth_piece_use_info* /*in_record*/) {
+    if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) refresh_unit({});
+    if (in_unit_type == obj::unit_enum::UNIT_TYPE_PET) refresh_pet(in_unit_index);
+}
+
+} // namespace packbound::ui::popups::level_up

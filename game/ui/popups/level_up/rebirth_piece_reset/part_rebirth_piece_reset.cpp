@@ -1,0 +1,168 @@
+#include "game/ui/popups/level_up/rebirth_piece_reset/part_rebirth_piece_reset.h"
+#include "game/ui/util/vexel/text_align_enum.h"
+
+#include <algorithm>
+
+#include "game/logic/rebirth_piece/rebirth_piece_enum.h"
+#include "game/logic/rebirth_piece/rebirth_piece_manager.h"
+#include "game/logic/shop/shop_enum.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/obj/unit/unit_enum.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups::level_up::rebirth_piece_reset {
+namespace {
+
+using logic::rebirth_piece::rebirth_piece_manager;
+
+constexpr theme::color COST_COLOR = 0x00CCCC;
+constexpr double COST_SIZE = 26;
+constexpr double SIGN_TOP = 8;
+constexpr double RUBY_LEFT = 6;
+constexpr double RUBY_TOP = 54;
+
+} // namespace
+
+namespace list {
+namespace {
+
+/// The reset button of a row: "btn_buy" with the reset sign, and the price in starstones under it.
+class btn_reset : public engine::sprite {
+public:
+    btn_reset(const engine::texture_atlas* in_atlas, engine::callback<> in_callback) {
+        engine::button* const face =
+            ui_util::init_btn(this, in_atlas, "btn_buy", "", std::move(in_callback), 0, 0, true);
+        const double width = face ? face->width() : 0;
+        // The reset sign over the ruby and the price, both pictures at their own size.
+        if (engine::texture* const sign = in_atlas->get_texture("rebirth_piece_reset/reset"))
+            ui_util::init_img_using_texture(this, sign, std::round((width - sign->width()) / 2), SIGN_TOP)
+                ->set_touchable(false);
+        double cost_left = RUBY_LEFT;
+        if (engine::texture* const ruby = common_texture("ruby2")) {
+            ui_util::init_img_using_texture(this, ruby, RUBY_LEFT, RUBY_TOP)->set_touchable(false);
+            cost_left += ruby->width();
+        }
+        txt_cost_ = kit::add_text(this, {cost_left, RUBY_TOP + 8, width - cost_left - 6, 40}, "",
+                                  theme::BODY_LIGHT.sized(COST_SIZE).colored(COST_COLOR), text_align_enum::LEFT);
+        txt_cost_->set_touchable(false);
+    }
+
+    /// "x120"; without a price the text stays empty.
+    void set_cost(double in_cost) { txt_cost_->set_text(fill_text("x{0}", static_cast<int>(in_cost))); }
+
+private:
+    engine::ref<engine::text_field> txt_cost_;
+};
+
+class item : public list_row<unit_ref> {
+public:
+    explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+    /// The unit of this row was reset: its new state, and a flash.
+    void set_reset_complete_ok() {
+        draw();
+        view_->play_bright_ani(lang_text(lang_enum::REBIRTH_PIECE_RESET_OK, unit_name(info())));
+    }
+
+private:
+    void init() override {
+        view_ = add_child(engine::make<rebirth_unit_row>(atlas_));
+        btn_reset_ = add_child(engine::make<btn_reset>(atlas_, unless_dragged({this, &item::onClickReset})));
+        btn_reset_->set_position(view_->button_place().x, view_->button_place().y);
+        const auto cost = logic::shop::shop_manager::getInstance().calc_product_cost_info(
+            logic::shop::shop_enum::TYPE_REBIRTH_PIECE_RESET);
+        if (cost) btn_reset_->set_cost(cost->cost);
+    }
+
+    void refresh() override {
+        if (is_strong_auto_move()) return;
+        view_->stop_ani();
+        view_->set_picture(info(), false);
+        draw();
+    }
+
+    void reset() override { view_->stop_ani(); }
+
+    void draw() {
+        const unit_ref unit = info();
+        const auto without = base_stat(unit, false);
+        const auto with = base_stat(unit, true);
+        btn_reset_->set_visible(false);
+        if (!without || !with) return;
+        view_->stats()->set_info(*without, *with, unit.is_hero());
+        const int point = rebirth_point(unit);
+        view_->set_point(fill_text("{0}/{1}", point, logic::rebirth_piece::rebirth_piece_enum::MAX_REBITH_POINT),
+                         false);
+        btn_reset_->set_visible(point >= 1);
+    }
+
+    void onClickReset() {
+        play_click();
+        const unit_ref unit = info();
+        popup_manager::getInstance().show_common_confirm_popup(
+            lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REBIRTH_PIECE_RESET_CONFIRM, unit_name(unit)),
+            {this, [unit] {
+                 if (const auto target = rebirth_target(unit))
+                     rebirth_piece_manager::getInstance().reset_piece(target->first, target->second);
+             }});
+    }
+
+    const engine::texture_atlas* atlas_;
+    engine::ref<rebirth_unit_row> view_;
+    engine::ref<btn_reset> btn_reset_;
+};
+
+} // namespace
+
+bool list::set_reset_complete(int in_unit_type, int in_unit_index) {
+    if (records().empty()) return false;
+    const unit_ref unit = in_unit_type == obj::unit_enum::UNIT_TYPE_HERO ? unit_ref{} : unit_ref{in_unit_index};
+    const auto found = std::find(records().begin(), records().end(), unit);
+    if (found == records().end()) return true;
+    // A row out of sight shows the new state when it comes back.
+    if (auto* row = shown_row(static_cast<int>(found - records().begin())))
+        static_cast<item*>(row)->set_reset_complete_ok();
+    return true;
+}
+
+} // namespace list
+
+void rebirth_piece_reset::init() { place::add_desc(this, room_, lang_text(lang_enum::REBIRTH_PIECE_RESET_DESC)); }
+
+void rebirth_piece_reset::init_list() {
+    const auto make_row = [atlas = static_cast<const engine::texture_atlas*>(atlas_)]() -> engine::ref<row_layer> {
+        return engine::make<list::item>(atlas);
+    };
+    list_ = add_child(engine::make<list::list>(place::list_area(room_), rebirth_unit_row::LAYOUT, make_row));
+    list_->refresh_scroll_rect();
+    list_obj_ = list_;
+}
+
+bool rebirth_piece_reset::add_event() {
+    if (!part_abstract::add_event()) return false;
+    rebirth_piece_manager::getInstance().add_event_listener(rebirth_piece_manager::EVENT_REBIRTH_PIECE_RESET, this,
+                                                            &rebirth_piece_reset::onReset);
+    return true;
+}
+
+bool rebirth_piece_reset::remove_event() {
+    if (!part_abstract::remove_event()) return false;
+    rebirth_piece_manager::getInstance().remove_event_listeners(this);
+    return true;
+}
+
+bool rebirth_piece_reset::reset() {
+    make_list();
+    return true;
+}
+
+bool rebirth_piece_reset::make_list() {
+    list_->make_list(listed_units(false));
+    return true;
+}
+
+void rebirth_piece_reset::onReset(int in_unit_type, int in_unit_index) {
+    list_->set_reset_complete(in_unit_type, in_unit_index);
+}
+
+} // namespace packbound::ui::popups::level_up::rebirth_piece_reset

@@ -1,0 +1,163 @@
+#include "game/ui/popups/monster_pet_detail/monster_pet_detail.h"
+
+#include "game/common_lib/file_loader/file_loader.h"
+#include "game/common_lib/file_loader/file_loader_one_by_one.h"
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/contents/character_manage/character_manage.h"
+#include "game/contents/character_manage/inventory/info/info_equipment.h"
+#include "game/contents/character_manage/layout.h"
+#include "game/contents/character_manage/pet/pet_stat.h"
+#include "game/contents/character_manage/pet_inventory/info_cube.h"
+#include "game/contents/character_manage/pet_inventory/slot/slot_list.h"
+#include "game/contents/character_manage/skill/info_skill.h"
+#include "game/contents/character_manage/view/character_view.h"
+#include "game/contents/pet_select/pet_select_take/pet/pet_manage.h"
+#include "game/contents/pet_select/pet_select_take/view/character_view.h"
+#include "game/logic/cube/cube_manager.h"
+#include "game/logic/cube/info/cube_info.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/game/game_enum.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/pet/logic/info/pet_info.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/unit/stat/stat_manager.h"
+#include "game/obj/unit/unit_enum.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+namespace manage = contents::character_manage;
+
+const obj::pet_data* pet_row(int in_pet_index) {
+    return obj::pet_table::getInstance().get_data_using_index(in_pet_index);
+}
+
+} // namespace
+
+monster_pet_detail_arg monster_pet_detail::monster_pet_detail::sample_arg() {
+    for (const obj::monster_data& row : obj::monster_table::getInstance().data())
+        if (obj::monster_enum::convert_monster_index_to_pet_index(row.index()) >= 0) return {row.index(), 30};
+    return {};
+}
+
+int monster_pet_detail::monster_pet_detail::pet_index() const {
+    return obj::monster_enum::convert_monster_index_to_pet_index(arg_.monster_index);
+}
+
+bool monster_pet_detail::monster_pet_detail::has_subject() const {
+    return obj::monster_table::getInstance().get_data_using_index(arg_.monster_index) != nullptr;
+}
+
+monster_pet_detail::monster_pet_stat::monster_pet_stat(const engine::texture_atlas* in_atlas,
+                                                       const engine::rect& in_box)
+    : pet_stat(in_atlas, in_box) {
+    set_line_color(theme::WHITE);
+}
+
+bool monster_pet_detail::monster_pet_stat::set_info(int in_pet_index, int in_level) {
+    reset();
+    const obj::pet_data* const pet = pet_row(in_pet_index);
+    if (!pet) return false;
+    // A monster grows past the last level of a pet.
+    obj::unit_stat stat;
+    obj::stat_manager::getInstance().refresh_stat(stat, pet->base_stat(), in_level, obj::unit_enum::UNIT_TYPE_MONSTER);
+    pet_stat::set_info(*pet, in_level, stat, false);
+    return true;
+}
+
+monster_pet_detail::monster_pet_inventory::monster_pet_inventory(engine::texture_atlas* in_atlas,
+                                                                 const engine::rect& in_room)
+    : manage_part_abstract(PART_TYPE, in_atlas, in_room) {
+    constexpr double SLOT_SIZE = 140;
+    constexpr double INFO_HEIGHT = 236;
+    const engine::rect info_box{in_room.x, in_room.y, in_room.width, INFO_HEIGHT};
+    info_ = add_child(engine::make<manage::inventory::info::info_equipment>(in_atlas, info_box));
+    info_->hide();
+    cube_info_ = add_child(engine::make<manage::pet_inventory::info::info_cube>(in_atlas, info_box));
+    cube_info_->hide();
+    slot_ = add_child(engine::make<manage::pet_inventory::slot::slot_list>(
+        in_atlas, kit::centered(in_room, in_room.width, SLOT_SIZE)));
+    slot_->on_take_off = {this, &monster_pet_inventory::on_take_off};
+}
+
+bool monster_pet_detail::monster_pet_inventory::set_info(int in_pet_index) {
+    pet_index_ = in_pet_index;
+    info_->hide();
+    cube_info_->hide();
+    // The slots show what the player's own pet of that kind wears; without one they keep what they showed.
+    if (const obj::pet_info* const owned = obj::pet_info_manager::getInstance().get_item(in_pet_index)) {
+        slot_->unselect();
+        slot_->refresh(owned);
+        select_type_ = -1;
+    }
+    return true;
+}
+
+bool monster_pet_detail::monster_pet_inventory::add_event() {
+    if (!manage_part_abstract::add_event()) return false;
+    listen(game_manager::getInstance(), game_enum::EVENT_SLOT_TOUCH, this,
+           [this](const slot_touch& in_touch) { select_type_ = in_touch.type; });
+    return true;
+}
+
+void monster_pet_detail::monster_pet_inventory::on_take_off() {
+    slot_->refresh(obj::pet_info_manager::getInstance().get_item(pet_index_));
+}
+
+void monster_pet_detail::monster_pet_inventory::on_dispose() {
+    file_loader_one_by_one::getInstance().reset_category("inventory");
+    pet_index_ = -1;
+    select_type_ = -1;
+    manage_part_abstract::on_dispose();
+}
+
+void monster_pet_detail::monster_pet_detail::build_parts(const engine::rect& in_room) {
+    monster_stat_ = group_->add_child(engine::make<monster_pet_stat>(atlas_, in_room));
+    stat_ = monster_stat_;
+    info_skill_ = group_->add_child(
+        engine::make<manage::pet::info::info_skill>(atlas_, in_room, manage::pet::info::info_skill::showcase));
+    info_skill_->set_visible(false);
+    inventory_ = group_->add_child(engine::make<monster_pet_inventory>(atlas_, in_room));
+}
+
+void monster_pet_detail::monster_pet_detail::fill_rest() {
+    // The skill panel holds the monster's own skill, which may differ from the pet's, and waits for the skill icon.
+    if (const auto* monster = obj::monster_table::getInstance().get_data_using_index(arg_.monster_index)) {
+        const obj::unit_base_stat& base = monster->base_stat();
+        info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);
+        info_skill_->set_visible(false);
+    }
+    inventory_->set_info(pet_index());
+    inventory_->hide();
+}
+
+void monster_pet_detail::monster_pet_detail::show_gear(int /*in_pet_index*/) {
+    stat_->set_visible(false);
+    info_skill_->set_visible(false);
+    inventory_->show();
+}
+
+void monster_pet_detail::monster_pet_detail::show_stat(int in_pet_index) {
+    inventory_->hide();
+    info_skill_->set_visible(false);
+    stat_->set_visible(true);
+    monster_stat_->set_info(in_pet_index, arg_.lv);
+}
+
+void monster_pet_detail::monster_pet_detail::show_skill(int /*in_pet_index*/) {
+    inventory_->hide();
+    stat_->set_visible(false);
+    info_skill_->set_visible(true);
+}
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/ui/popups/pet_detail/pet_detail.h"
+
+namespace packbound::ui::popups::monster_pet_detail {
+
+/// The stats of the pet behind a monster, at the monster's level: its picture, name line and six stat lines.
+class monster_pet_stat : public contents::character_manage::pet_stat {
+public:
+    /// Its lines are white over the stage's picture.
+    monster_pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+
+    /// Emptied first; false, and left empty, for a pet without a record.
+    bool set_info(int in_pet_index, int in_level);
+};
+
+/// What the player's own pet of the monster's kind wears: the cube and the two accessories, to look at. A second touch
+/// on a slot takes its piece off that pet.
+class monster_pet_inventory : public contents::character_manage::manage_part_abstract {
+public:
+    static constexpr int PART_TYPE = 4;
+
+    monster_pet_inventory(engine::texture_atlas* in_atlas, const engine::rect& in_room);
+
+    /// The slots of the player's own pet of that kind, with no slot selected; without one they keep what they showed.
+    /// True.
+    bool set_info(int in_pet_index);
+    /// The slot kind last touched; -1 when none.
+    int select_type() const { return select_type_; }
+
+protected:
+    bool add_event() override;
+    void on_dispose() override;
+
+private:
+    void on_take_off();
+
+    /// Made for the slots' pieces and kept hidden: a touched slot is only remembered.
+    engine::ref<contents::character_manage::inventory::info::info_equipment> info_;
+    engine::ref<contents::character_manage::pet_inventory::info::info_cube> cube_info_;
+    engine::ref<contents::character_manage::pet_inventory::slot::slot_list> slot_;
+    int pet_index_ = -1;
+    int select_type_ = -1;
+};
+
+/// The pet behind a monster that fights as one, at the monster's level.
+class monster_pet_detail : public popup_with<monster_pet_detail_arg, pet_panels_view> {
+public:
+    static monster_pet_detail_arg sample_arg();
+
+private:
+    /// The pet detail's own place, so that the white lines stand above the picture's beam.
+    engine::rect parts_room() const override { return pet_detail::pet_detail::PANEL_ROOM; }
+    int pet_index() const override;
+    bool has_subject() const override;
+    void build_parts(const engine::rect& in_room) override;
+    void fill_rest() override;
+    void show_stat(int in_pet_index) override;
+    void show_skill(int in_pet_index) override;
+    void show_gear(int in_pet_index) override;
+
+    engine::ref<monster_pet_stat> monster_stat_;
+    engine::ref<monster_pet_inventory> inventory_;
+};
+
+} // namespace packbound::ui::popups::monster_pet_detail

@@ -1,0 +1,164 @@
+#include "game/ui/popups/pet_detail/pet_detail.h"
+
+#include "game/common_lib/file_loader/file_loader.h"
+#include "game/common_lib/file_loader/file_loader_one_by_one.h"
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/contents/character_manage/character_manage.h"
+#include "game/contents/character_manage/inventory/info/info_equipment.h"
+#include "game/contents/character_manage/layout.h"
+#include "game/contents/character_manage/pet/pet_stat.h"
+#include "game/contents/character_manage/pet_inventory/info_cube.h"
+#include "game/contents/character_manage/pet_inventory/slot/slot_list.h"
+#include "game/contents/character_manage/skill/info_skill.h"
+#include "game/contents/character_manage/view/character_view.h"
+#include "game/contents/character_manage/view/layer_land.h"
+#include "game/contents/pet_select/pet_select_take/pet/pet_manage.h"
+#include "game/contents/pet_select/pet_select_take/view/character_view.h"
+#include "game/logic/cube/cube_manager.h"
+#include "game/logic/cube/info/cube_info.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info.h"
+#include "game/logic/game/game_enum.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/pet/logic/info/pet_info.h"
+#include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/unit/stat/stat_manager.h"
+#include "game/obj/unit/unit_enum.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+namespace manage = contents::character_manage;
+using manage::view::land_obj::menu_icon::menu_icon;
+using obj::pet_table;
+using equipment_enum = logic::equipment::equipment_enum;
+
+engine::point CLOSE_CENTER() { return {enums::WIDTH() - 52, 52}; }
+constexpr double BACKING_ALPHA = 0.01;
+
+const obj::pet_data* pet_row(int in_pet_index) { return pet_table::getInstance().get_data_using_index(in_pet_index); }
+
+} // namespace
+
+void pet_view::init() { make_atlas("popups/character_manage/character_manage"); }
+
+void pet_view::init_contents() {
+    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"), {this, &pet_view::build},
+                                        {this, [this](const std::string& in_url) { build(in_url, nullptr); }});
+}
+
+void pet_view::build(const std::string&, engine::texture* in_background) {
+    if (!in_background) return fail_load();
+    // The stage and the parts keep the sizes of the shortest screen, in a frame in the middle of every screen; the
+    // picture reaches beyond it.
+    const manage::layout::fixed_frame frame;
+    init_group();
+    // A nearly clear backing fixes the popup's area and catches every touch on it.
+    img_bg_ =
+        ui_util::init_rect(group_, {0, 0, enums::WIDTH(), theme::MIN_SCREEN_HEIGHT}, theme::BLACK, BACKING_ALPHA, true);
+    engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
+    picture->set_y(std::round((theme::MIN_SCREEN_HEIGHT - picture->height()) / 2));
+    stage_ = add_view();
+    if (!builds_parts_last()) build_parts(parts_room());
+    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER().x, CLOSE_CENTER().y, {this, &pet_view::onClose});
+    complete_init();
+    if (builds_parts_last()) build_parts(parts_room());
+}
+
+engine::rect pet_view::parts_room() const { return manage::layout::sheet(); }
+
+engine::sprite* pet_view::add_view() {
+    layer_land_ = engine::make<manage::view::layer_land>(atlas_);
+    ui_util::init_sprite(group_, enums::CENTER_X(), feet_y())->add_child(layer_land_);
+    return layer_land_;
+}
+
+void pet_view::start_listening() {
+    remove_click_event();
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
+                                                   &pet_view::on_touch_unit);
+    if (stage_)
+        stage_->add_event_listener(manage::view::layer_land::EVENT_SELECT_MENU, this, &pet_view::on_select_menu);
+}
+
+void pet_view::play_music() { game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_OUTGAME_BGM); }
+
+void pet_view::refresh() {
+    const int pet = pet_index();
+    if (!has_subject()) {
+        hide(false);
+        return;
+    }
+    // Without a pet the stage stays empty.
+    if (pet_row(pet)) {
+        layer_land_->refresh_character_pet(pet);
+        layer_land_->refresh();
+    } else {
+        layer_land_->show_no_pet();
+    }
+    layer_land_->select_icon_using_type(menu_icon::MENU_ICON_PET);
+    show_stat(pet);
+    fill_rest();
+    start_listening();
+    play_music();
+}
+
+bool pet_view::has_subject() const { return pet_row(pet_index()) != nullptr; }
+
+void pet_view::onHide() {
+    game_manager::getInstance().remove_event_listeners(this);
+    popup_base::onHide();
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_STOP_OUTGAME_BGM);
+}
+
+void pet_view::on_select_menu(int in_menu) {
+    if (in_menu == menu_icon::MENU_ICON_PET_SKILL) show_skill(pet_index());
+    if (in_menu == menu_icon::MENU_ICON_PET_INVENTORY) show_gear(pet_index());
+}
+
+void pet_view::on_touch_unit(const std::optional<character_id>& in_unit) {
+    if (!in_unit || in_unit->type != obj::unit_enum::UNIT_TYPE_PET || !pet_row(pet_index())) return;
+    layer_land_->select_icon_using_type(menu_icon::MENU_ICON_PET);
+    show_stat(pet_index());
+}
+
+void pet_panels_view::build_parts(const engine::rect& in_room) {
+    stat_ = group_->add_child(engine::make<manage::pet_stat>(atlas_, in_room));
+    // The lines stand light over the camp's dark land, the ability below them on the slate sheet.
+    stat_->use_light_lines();
+    // The character screen's skill panel, which stands on the picture without a ground of its own.
+    info_skill_ = group_->add_child(
+        engine::make<manage::pet::info::info_skill>(atlas_, in_room, manage::pet::info::info_skill::showcase));
+    info_skill_->set_visible(false);
+}
+
+void pet_panels_view::show_skill(int /*in_pet_index*/) {
+    stat_->set_visible(false);
+    info_skill_->set_visible(true);
+}
+
+pet_detail_arg pet_detail::pet_detail::sample_arg() {
+    const auto& rows = pet_table::getInstance().data();
+    return {rows.empty() ? -1 : rows.front().index()};
+}
+
+void pet_detail::pet_detail::show_stat(int in_pet_index) {
+    const obj::pet_data& pet = *pet_row(in_pet_index);
+    stat_->set_info_not_have(pet);
+    stat_->set_visible(true);
+    // The skill panel is filled with the stats and waits, hidden, for the skill icon.
+    const obj::unit_base_stat& base = pet.base_stat();
+    info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);
+    info_skill_->set_visible(false);
+}
+
+} // namespace packbound::ui::popups

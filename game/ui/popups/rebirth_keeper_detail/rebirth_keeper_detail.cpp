@@ -1,0 +1,97 @@
+#include "game/ui/popups/rebirth_keeper_detail/rebirth_keeper_detail.h"
+
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_manager.h"
+#include "game/logic/log/log.h"
+#include "game/stages/infinite_bridge/util/util_rebirth_keeper.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+constexpr int KEEPER_SAMPLE_FLOOR = 385;
+namespace detail = contents::character_detail;
+
+} // namespace
+
+rebirth_keeper_detail_arg rebirth_keeper_detail::rebirth_keeper_detail::sample_arg() {
+    // The bridge dresses its keeper before it offers this view; a sample dresses one of its own.
+    stages::infinite_bridge::util_rebirth_keeper().set_info(KEEPER_SAMPLE_FLOOR);
+    return {KEEPER_SAMPLE_FLOOR};
+}
+
+bool rebirth_keeper_detail::hero_stat::stat::refresh() {
+    auto& bridge = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
+    const int level = bridge.rebirth_keeper_lv();
+    obj::unit_stat record;
+    logic::infinite_bridge::infinite_bridge_manager::getInstance().reset_rebirth_keeper_stat(level, record);
+    return set_info(bridge.rebirth_keeper_name(), level, record);
+}
+
+void rebirth_keeper_detail::hero_stat::hero_stat::init(engine::texture_atlas* /*in_atlas*/) {
+    stat_ = add_child(engine::make<stat>(room_));
+}
+
+void rebirth_keeper_detail::hero_stat::hero_stat::show() {
+    manage_part_abstract::show();
+    stat_->refresh();
+}
+
+engine::ref<detail::manage_part_abstract>
+rebirth_keeper_detail::rebirth_keeper_detail::make_stat_part(const engine::rect& in_room) const {
+    return manage_part_abstract::make<hero_stat::hero_stat>(atlas_, in_room);
+}
+
+engine::sprite* rebirth_keeper_detail::rebirth_keeper_detail::add_view(engine::sprite* io_group) {
+    view_ = io_group->add_child(engine::make<view::character_view>(atlas_));
+    return view_;
+}
+
+void rebirth_keeper_detail::rebirth_keeper_detail::build_extra(const engine::rect& in_room) {
+    rebirth_piece_ = group_->add_child(engine::make<rebirth_piece::rebirth_piece>(in_room));
+}
+
+void rebirth_keeper_detail::rebirth_keeper_detail::complete_extra() { rebirth_piece_->init_list(); }
+
+void rebirth_keeper_detail::rebirth_keeper_detail::refresh_extra() { rebirth_piece_->refresh(arg_.floor); }
+
+void rebirth_keeper_detail::rebirth_keeper_detail::on_shown() {
+    logic::log::log::getInstance().track_page_view(logic::log::log_enum::PATH_INVENTORY);
+}
+
+namespace rebirth_keeper_detail {
+
+engine::ref<detail::manage_part_abstract> rebirth_keeper_detail::make_gear_part(const engine::rect& in_room) const {
+    return manage_part_abstract::make<inventory::inventory>(atlas_, in_room);
+}
+
+engine::ref<detail::manage_part_abstract> rebirth_keeper_detail::make_skill_part(const engine::rect& in_room) const {
+    return manage_part_abstract::make<skill::skill_manage>(atlas_, in_room);
+}
+
+bool skill::slot::slot_list::refresh() {
+    return refresh_skill(
+        logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_data().skill_index);
+}
+
+engine::ref<detail::skill::slot::slot_list> skill::skill_manage::make_slot_list(const engine::rect& in_strip) const {
+    return engine::make<slot::slot_list>(atlas_, in_strip);
+}
+
+bool inventory::slot::slot_list::refresh() {
+    return refresh_equipment(
+        &logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_data());
+}
+
+engine::ref<detail::inventory::info::info_equipment>
+inventory::inventory::make_info(const engine::rect& in_room) const {
+    return engine::make<info::info_equipment>(atlas_, in_room);
+}
+
+engine::ref<detail::inventory::slot::slot_list> inventory::inventory::make_slot_list(const engine::rect& in_strip,
+                                                                                     bool in_has_armor) const {
+    return engine::make<slot::slot_list>(atlas_, in_strip, in_has_armor);
+}
+
+} // namespace rebirth_keeper_detail
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,178 @@
+#pragma once
+
+#include "game/contents/character_detail/character_detail.h"
+#include "game/ui/popup/args/rebirth_keeper_detail_arg.h"
+#include "game/ui/popups/rebirth_keeper_detail/rebirth_piece/rebirth_piece.h"
+#include "game/ui/popups/rebirth_keeper_detail/view/keeper_view.h"
+
+/// The bridge keeper's view, whose parts are twins of the duel's, reading the keeper the bridge has set.
+namespace packbound::ui::popups::rebirth_keeper_detail {
+
+/// The keeper's texts about a piece are all in this red.
+inline constexpr theme::color PIECE_COLOR = 0xCC0000;
+
+/// The keeper's parts: the same kinds as the duel's, shown without an argument.
+class manage_part_abstract : public contents::character_detail::manage_part_abstract {
+public:
+    static constexpr int TYPE_HERO_STAT = 0;
+    static constexpr int TYPE_INVENTORY = 1;
+    static constexpr int TYPE_SKILL_MANAGE = 2;
+
+    using contents::character_detail::manage_part_abstract::manage_part_abstract;
+    void show(bool /*in_is_hero*/) final { show(); }
+    virtual void show() { contents::character_detail::manage_part_abstract::show(false); }
+};
+
+namespace hero_stat {
+
+/// The keeper's stat lines: its name, level, HP, attack and defence, critical ratio and attack speed; no MP.
+class stat : public contents::character_detail::hero_stat::stat {
+public:
+    explicit stat(const engine::rect& in_room) : contents::character_detail::hero_stat::stat(in_room, false) {}
+    /// The keeper of the floor the bridge has set. True.
+    bool refresh();
+};
+
+/// The keeper's stats part.
+class hero_stat : public rebirth_keeper_detail::manage_part_abstract {
+public:
+    /// The panel stands in the room.
+    hero_stat(engine::texture_atlas* in_atlas, const engine::rect& in_room)
+        : manage_part_abstract(TYPE_HERO_STAT, in_atlas), room_(in_room) {}
+    /// Shown, then the panel read anew.
+    void show() override;
+
+protected:
+    void init(engine::texture_atlas* in_atlas) override;
+
+private:
+    engine::rect room_;
+    engine::ref<stat> stat_;
+};
+
+} // namespace hero_stat
+
+namespace skill {
+
+namespace info {
+using info_skill = contents::character_detail::skill::info::info_skill;
+}
+
+namespace slot {
+using slot = contents::character_detail::skill::slot::slot;
+
+/// The keeper's three slots, all at full strength.
+class slot_list : public contents::character_detail::skill::slot::slot_list {
+public:
+    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip)
+        : contents::character_detail::skill::slot::slot_list(in_atlas, in_strip, 1) {}
+
+    /// The keeper's skill; true.
+    bool refresh();
+    bool refresh(bool /*in_is_hero*/) final { return refresh(); }
+};
+
+} // namespace slot
+
+/// The keeper's skill part, shown without an argument.
+class skill_manage : public contents::character_detail::skill::skill_manage {
+public:
+    using contents::character_detail::skill::skill_manage::skill_manage;
+
+    void show() override { contents::character_detail::skill::skill_manage::show(false); }
+    void show(bool /*in_is_hero*/) final { show(); }
+
+protected:
+    engine::ref<contents::character_detail::skill::slot::slot_list>
+    make_slot_list(const engine::rect& in_strip) const override;
+};
+
+} // namespace skill
+
+namespace inventory {
+
+namespace info {
+
+/// The keeper's piece's lines, in the panel's red.
+class info_stat : public contents::character_detail::inventory::info::info_stat {
+public:
+    using contents::character_detail::inventory::info::info_stat::info_stat;
+};
+
+/// The keeper's piece: every text in its red, and no level badge.
+class info_equipment : public contents::character_detail::inventory::info::info_equipment {
+public:
+    info_equipment(const engine::texture_atlas* in_atlas, const engine::rect& in_room)
+        : contents::character_detail::inventory::info::info_equipment(in_atlas, in_room, PIECE_COLOR, false) {}
+
+protected:
+    engine::ref<contents::character_detail::inventory::info::info_stat> make_stat(double in_width) const override {
+        return engine::make<info_stat>(in_width);
+    }
+};
+
+} // namespace info
+
+namespace slot {
+using slot = contents::character_detail::inventory::slot::slot;
+
+/// The keeper's slots, filled once from the keeper's loadout; no slot shows a level badge.
+class slot_list : public contents::character_detail::inventory::slot::slot_list {
+public:
+    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor)
+        : contents::character_detail::inventory::slot::slot_list(in_atlas, in_strip, in_has_armor) {
+        set_shows_level(false);
+    }
+
+    /// The keeper's loadout; false without it.
+    bool refresh();
+    bool refresh(bool /*in_is_hero*/) final { return refresh(); }
+};
+
+} // namespace slot
+
+/// The keeper's equipment part, shown without an argument.
+class inventory : public contents::character_detail::inventory::inventory {
+public:
+    using contents::character_detail::inventory::inventory::inventory;
+
+    void show() override { contents::character_detail::inventory::inventory::show(false); }
+    void show(bool /*in_is_hero*/) final { show(); }
+
+protected:
+    engine::ref<contents::character_detail::inventory::info::info_equipment>
+    make_info(const engine::rect& in_room) const override;
+    engine::ref<contents::character_detail::inventory::slot::slot_list>
+    make_slot_list(const engine::rect& in_strip, bool in_has_armor) const override;
+};
+
+} // namespace inventory
+
+/// The keeper of a bridge floor, and the rebirth pieces that it may drop there.
+class rebirth_keeper_detail : public popup_with<rebirth_keeper_detail_arg, loadout_detail> {
+public:
+    static rebirth_keeper_detail_arg sample_arg();
+
+private:
+    engine::ref<contents::character_detail::manage_part_abstract>
+    make_stat_part(const engine::rect& in_room) const override;
+    engine::ref<contents::character_detail::manage_part_abstract>
+    make_gear_part(const engine::rect& in_room) const override;
+    engine::ref<contents::character_detail::manage_part_abstract>
+    make_skill_part(const engine::rect& in_room) const override;
+    bool is_gray() const override { return false; }
+    bool restores_stat_bar() const override { return false; }
+    engine::sprite* add_view(engine::sprite* io_group) override;
+    void refresh_view() override { view_->refresh(); }
+    void select_menu(int in_menu) override { view_->select_menu(in_menu); }
+    void build_extra(const engine::rect& in_room) override;
+    void complete_extra() override;
+    void refresh_extra() override;
+    void on_shown() override;
+    double parts_share() const override { return 0.52; }
+
+    engine::ref<view::character_view> view_;
+    engine::ref<rebirth_piece::rebirth_piece> rebirth_piece_;
+};
+
+} // namespace packbound::ui::popups::rebirth_keeper_detail

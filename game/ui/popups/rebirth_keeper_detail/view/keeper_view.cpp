@@ -1,0 +1,103 @@
+#include "game/ui/popups/rebirth_keeper_detail/view/keeper_view.h"
+
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/monster/ui/monster_factory.h"
+#include "game/obj/unit/unit_enum.h"
+#include "game/sound/sound_manager.h"
+
+namespace packbound::ui::popups::rebirth_keeper_detail::view {
+namespace {
+
+// The keeper's captions are dark red.
+constexpr theme::color CAPTION_COLOR = 0xCC0000;
+
+} // namespace
+
+namespace land_obj::menu_icon {
+
+menu_icon::menu_icon(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback)
+    : contents::character_manage::view::land_obj::menu_icon::menu_icon(in_skeleton, in_caption_id,
+                                                                       std::move(in_callback)) {
+    fix_caption_color(CAPTION_COLOR);
+}
+
+menu_icon_skill::menu_icon_skill(engine::callback<> in_callback)
+    : menu_icon("inventory_icon_skill", lang_enum::TXT_SKILL, std::move(in_callback)) {}
+
+menu_icon_inventory::menu_icon_inventory(engine::callback<> in_callback)
+    : menu_icon("inventory_icon_equipment", lang_enum::TXT_EQUIPMENT, std::move(in_callback)) {}
+
+} // namespace land_obj::menu_icon
+
+namespace land_obj {
+
+static_assert(land_obj_hero::MARK_HERO == menu_icon::menu_icon::MENU_ICON_HERO_STAT &&
+              land_obj_hero::MARK_SKILL == menu_icon::menu_icon::MENU_ICON_SKILL &&
+              land_obj_hero::MARK_INVENTORY == menu_icon::menu_icon::MENU_ICON_INVENTORY);
+
+land_obj_hero::land_obj_hero(layer_land* in_owner) : hero_marks(in_owner) {
+    lay_detail_marks(
+        engine::make<menu_icon::menu_icon_hero>(),
+        engine::make<menu_icon::menu_icon_skill>(engine::callback<>{this, &land_obj_hero::on_touch_skill}),
+        engine::make<menu_icon::menu_icon_inventory>(engine::callback<>{this, &land_obj_hero::on_touch_inventory}));
+}
+
+} // namespace land_obj
+
+void character::init() {
+    // A touch on the keeper reaches the holder.
+    add_event_listener(engine::TOUCH, this, &character::on_touch);
+}
+
+bool character::refresh() {
+    unit_.dispose_and_reset();
+    const int level = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_lv();
+    // A keeper the bridge has not set has no record.
+    if (level < 0) return false;
+    unit_ = add_child(obj::monster_factory().make({.index = obj::monster_enum::INDEX_REBIRTH_KEEPER, .level = level}));
+    if (!unit_) return false;
+    unit_->set_position(0, 0);
+    unit_->remove_touch_event();
+    unit_->hide_hp_gauge();
+    unit_->set_touchable(true);
+    return true;
+}
+
+void character::show() {
+    if (unit_) unit_->show();
+    set_visible(true);
+}
+
+void character::hide() {
+    if (unit_) unit_->hide();
+    set_visible(false);
+}
+
+void character::on_touch(const engine::touch_event& in_touch) {
+    if (!ui_util::is_touch_began(in_touch, this)) return;
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, std::nullopt);
+    play_click();
+}
+
+layer_land::layer_land(const engine::texture_atlas* in_atlas) {
+    build(in_atlas, engine::make<land_obj::land_obj_hero>(this), engine::make<character>());
+}
+
+bool layer_land::refresh_character_hero() {
+    if (!character_->refresh()) return false;
+    land_obj_hero_->show();
+    return true;
+}
+
+character_view::character_view(const engine::texture_atlas* in_atlas)
+    : detail_view(engine::make<layer_land>(in_atlas)) {}
+
+bool character_view::refresh() {
+    layer_land_->refresh_character_hero();
+    dispatch_event(EVENT_SHOW_HERO_INFO);
+    layer_land_->refresh();
+    return true;
+}
+
+} // namespace packbound::ui::popups::rebirth_keeper_detail::view

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "game/contents/character_manage/view/detail_stage.h"
+#include "game/contents/character_manage/view/hero_marks.h"
+#include "game/contents/character_manage/view/menu_icon.h"
+
+namespace packbound::obj {
+class unit;
+} // namespace packbound::obj
+
+/// The bridge keeper on its land, in its own colours, with the marks that choose the part shown below.
+namespace packbound::ui::popups::rebirth_keeper_detail::view {
+
+class layer_land;
+
+namespace land_obj::menu_icon {
+
+/// A mark of the keeper's land: the character screen's ring, and for the skill and the equipment an emblem with its
+/// caption in the keeper's dark red.
+class menu_icon : public contents::character_manage::view::land_obj::menu_icon::menu_icon {
+public:
+    /// The three marks, by the part each stands for.
+    enum menu_id { MENU_ICON_HERO_STAT = 0, MENU_ICON_SKILL = 1, MENU_ICON_INVENTORY = 2 };
+
+protected:
+    using contents::character_manage::view::land_obj::menu_icon::menu_icon::menu_icon;
+    /// An emblem whose caption is the keeper's own.
+    menu_icon(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback);
+};
+
+/// The ring under the keeper; it takes no touch, the figure itself does.
+class menu_icon_hero : public menu_icon {
+public:
+    /// The ring at its own size, as on the character screen.
+    menu_icon_hero() : menu_icon(1, false) {}
+};
+
+class menu_icon_skill : public menu_icon {
+public:
+    explicit menu_icon_skill(engine::callback<> in_callback);
+};
+
+class menu_icon_inventory : public menu_icon {
+public:
+    explicit menu_icon_inventory(engine::callback<> in_callback);
+};
+
+} // namespace land_obj::menu_icon
+
+namespace land_obj {
+
+/// The keeper's three marks: the skill on the left, the ring in the middle under the figure, the equipment on the
+/// right.
+class land_obj_hero
+    : public contents::character_manage::view::hero_marks<menu_icon::menu_icon, menu_icon::menu_icon_hero,
+                                                          menu_icon::menu_icon_skill, menu_icon::menu_icon_inventory,
+                                                          layer_land> {
+public:
+    explicit land_obj_hero(layer_land* in_owner);
+
+private:
+    void on_touch_skill() { touched(menu_icon::menu_icon::MENU_ICON_SKILL); }
+    void on_touch_inventory() { touched(menu_icon::menu_icon::MENU_ICON_INVENTORY); }
+};
+
+} // namespace land_obj
+
+/// Holds the keeper alone, with its feet at the origin; its name is among the stats.
+class character : public engine::sprite {
+public:
+    /// The keeper the bridge has set, made anew; false, and an empty holder, without one.
+    bool refresh();
+    /// The keeper shown with its idle animation, or hidden and still, with the holder.
+    void show();
+    void hide();
+
+private:
+    void init() override;
+    void on_touch(const engine::touch_event& in_touch);
+
+    engine::ref<obj::unit> unit_;
+};
+
+/// The land with the keeper standing on it and its three marks.
+class layer_land : public contents::character_manage::view::detail_land<land_obj::land_obj_hero, character> {
+public:
+    explicit layer_land(const engine::texture_atlas* in_atlas);
+
+    /// False when no figure could be made; otherwise the marks are shown.
+    bool refresh_character_hero();
+};
+
+/// The keeper's stage: the figure on the land, whose marks choose the part shown below.
+class character_view : public contents::character_manage::view::detail_view<layer_land> {
+public:
+    explicit character_view(const engine::texture_atlas* in_atlas);
+
+    /// The keeper anew, then "event_show_hero_info", then the keeper shown and the ring lit. Always true.
+    bool refresh();
+};
+
+} // namespace packbound::ui::popups::rebirth_keeper_detail::view

@@ -1,0 +1,44 @@
+#include "game/ui/popups/reinforcement_short_sword/reinforcement_short_sword.h"
+#include "game/ui/util/vexel/text_align_enum.h"
+
+#include "game/common_lib/font/font_finder.h"
+#include "game/ui/common/txt_multiline.h"
+
+#include "game/logic/equipment/base_data/equipment_base_data.h"
+#include "game/logic/equipment/base_data/local_data.h"
+#include "game/logic/equipment/data/equipment_data.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/ingredient/ingredient_enum.h"
+#include "game/logic/ingredient/ingredient_info_manager.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/common/pic/stat_obj_pic.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+using equipment_enum = logic::equipment::equipment_enum;
+
+} // namespace
+
+namespace reinforcement_short_sword {
+
+void reinforcement_short_sword::refresh() {
+    // The body joins the card above its close button, once for the card's life.
+    if (!type_obj_) make_body(group_, room_);
+}
+
+void reinforcement_short_sword::make_body(engine::sprite* in_body, engine::rect in_room) {
+    switch (arg_.equipment_index) {
+    case equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_B: type_obj_ = engine::make<type::type_b>(in_room); break;
+    case equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_A: type_obj_ = engine::make<type::type_a>(in_room); break;
+    default: return;
+    }
+    in_body->add_child(type_obj_);
+}
+
+} // namespace reinforcement_short_sword
+
+} // namespace packbound::ui::popups

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/ui/popups/reinforcement_short_sword/type/type.h"
+
+namespace packbound::ui::popups {
+
+namespace reinforcement_short_sword {
+/// The short sword card's bodies, one for each sword.
+
+/// A short sword made only to be a reinforcement's material.
+class reinforcement_short_sword : public forge_card<reinforcement_short_sword_arg> {
+public:
+    static reinforcement_short_sword_arg sample_arg() { return {295}; }
+
+private:
+    void refresh() override;
+    void make_body(engine::sprite* in_body, engine::rect in_room) override;
+
+    /// The sword's body, made at the first show for the card's life.
+    engine::ref<type::type_abstract> type_obj_;
+};
+
+} // namespace reinforcement_short_sword
+
+} // namespace packbound::ui::popups

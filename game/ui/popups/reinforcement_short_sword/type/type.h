@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/ui/popups/ingredient/ingredient.h"
+
+namespace packbound::ui::popups {
+
+namespace reinforcement_short_sword {
+namespace type {
+
+/// A short sword card's body, on a narrow column: the sword, its name, five lines of what it is in the sword's
+/// colour, and the help in white. A sword of its own fills it in `set_info`.
+class type_abstract : public engine::sprite {
+protected:
+    /// Makes the picture, the name, the help and the description, in the card's room.
+    type_abstract(theme::color in_color, engine::rect in_room);
+    /// Names the sword, writes its lines and shows its picture; nothing here.
+    virtual void set_info() {}
+    /// For `set_info`: the name, the five lines (-1 for an empty one) and the picture.
+    void fill(int in_equipment_index, int in_name, const std::array<int, 5>& in_lines);
+
+private:
+    void init() override { set_info(); }
+
+    engine::ref<equipment_pic> pic_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_help_;
+    engine::ref<txt_multiline> txt_desc_;
+};
+
+class type_a final : public type_abstract {
+public:
+    explicit type_a(engine::rect in_room);
+
+private:
+    void set_info() override;
+};
+class type_b final : public type_abstract {
+public:
+    explicit type_b(engine::rect in_room);
+
+private:
+    void set_info() override;
+};
+
+} // namespace type
+} // namespace reinforcement_short_sword
+
+} // namespace packbound::ui::popups
