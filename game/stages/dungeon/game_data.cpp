@@ -52,7 +52,7 @@ bool game_data::reset() {
     const auto* const dungeon = row();
     if (!dungeon) return false;
     reset_reward();
-    appear_count = dungeon->get_enmey_appear_count(1);
+    appear_count_ = dungeon->get_enmey_appear_count(1);
     stage_exp_ = dungeon->exp();
     set_gold_per_coin(dungeon->coin_value());
     return true;
@@ -65,18 +65,26 @@ const logic::dungeon::data::dungeon_data* game_data::row() const {
 
 bool game_data::reset_appear_count() {
     if (!row()) return false;
-    appear_count = row()->get_enmey_appear_count(wave_phase);
+    appear_count_ = row()->get_enmey_appear_count(wave_phase);
     return true;
 }
 
 bool game_data::clear() {
-    acts_ = {};
-    appear_count = 1;
+    gain_reward_act_vec_ = {};
+    gain_reward_during_game_act_vec_ = {};
+    gain_equipment_during_game_act_vec_ = {};
+    gain_gold_act_vec_ = {};
+    granted_act_vec_ = {};
+    appear_count_ = 1;
     return game_data_abstract::clear();
 }
 
 void game_data::reset_reward() {
-    acts_ = {};
+    gain_reward_act_vec_ = {};
+    gain_reward_during_game_act_vec_ = {};
+    gain_equipment_during_game_act_vec_ = {};
+    gain_gold_act_vec_ = {};
+    granted_act_vec_ = {};
     const auto& dungeon = *row();
     if (dungeon.reward_vec().empty()) return;
     int major_count = 0;
@@ -84,16 +92,16 @@ void game_data::reset_reward() {
     // Nothing is in the bag before the payment, so the pieces rolled for earlier acts take its room too.
     int equipment_rolled = 0;
     for (int act = 0; act < MAX_ACT; ++act) {
-        act_record& record = acts_[act];
-        if (major_count < MAX_MAJOR_REWARD_COUNT) make_reward_major(record, act, major_count, taken, equipment_rolled);
-        make_reward_sub(record);
-        if (act == MAX_ACT - 1) make_reward_boss_card(record);
-        equipment_rolled += count_equipment(record.rolled);
+        if (major_count < MAX_MAJOR_REWARD_COUNT) make_reward_major(act, major_count, taken, equipment_rolled);
+        make_reward_sub(act);
+        if (act == MAX_ACT - 1) make_reward_boss_card(act);
+        equipment_rolled += count_equipment(gain_reward_act_vec_[act]);
     }
 }
 
-void game_data::make_reward_major(act_record& io_act, int in_act_index, int& io_major_count, std::vector<int>& io_taken,
+void game_data::make_reward_major(int in_act_index, int& io_major_count, std::vector<int>& io_taken,
                                   int in_equipment_rolled) {
+    reward_vec& rolled = gain_reward_act_vec_[in_act_index];
     const int bag_count = logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count() + in_equipment_rolled;
     for (const auto& candidate : row()->reward_vec()) {
         const double chance = candidate.get_ratio(in_act_index);
@@ -103,22 +111,22 @@ void game_data::make_reward_major(act_record& io_act, int in_act_index, int& io_
         const obj::reward_data reward = reward_of(*found);
         if (!is_enable_reward(reward)) continue;
         if (reward.type() == obj::reward_enum::TYPE_EQUIPMENT &&
-            bag_count + count_equipment(io_act.rolled) >= logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX)
+            bag_count + count_equipment(rolled) >= logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX)
             continue;
-        io_act.rolled.push_back(reward);
+        rolled.push_back(reward);
         io_taken.push_back(candidate.dungeon_reward_index());
         ++io_major_count;
         return;
     }
 }
 
-void game_data::make_reward_sub(act_record& io_act) {
+void game_data::make_reward_sub(int in_act_index) {
     const int target = engine::random() < MIN_TOTAL_REWARD_COUNT_DOUBLE_RATIO ? 2 : 1;
-    for (int draws = target - static_cast<int>(io_act.rolled.size()); draws > 0; --draws)
-        make_reward_sub_internal(io_act);
+    for (int draws = target - static_cast<int>(gain_reward_act_vec_[in_act_index].size()); draws > 0; --draws)
+        make_reward_sub_internal(in_act_index);
 }
 
-void game_data::make_reward_sub_internal(act_record& io_act) {
+void game_data::make_reward_sub_internal(int in_act_index) {
     const double roll = engine::random();
     double sum = 0;
     for (const auto& candidate : row()->reward_sub_vec()) {
@@ -126,80 +134,67 @@ void game_data::make_reward_sub_internal(act_record& io_act) {
         if (roll > sum) continue;
         const auto* const found = reward_row(candidate.dungeon_reward_index());
         if (!found || !is_enable_reward(reward_of(*found))) continue;
-        io_act.rolled.push_back(reward_of(*found));
+        gain_reward_act_vec_[in_act_index].push_back(reward_of(*found));
         return;
     }
 }
 
-void game_data::make_reward_boss_card(act_record& io_act) {
+void game_data::make_reward_boss_card(int in_act_index) {
     const auto& dungeon = *row();
     if (dungeon.boss_deck_index() < 0 || dungeon.boss_card_index() < 0 ||
         logic::deck::deck_manager::getInstance().is_complete(dungeon.boss_deck_index()))
         return;
-    io_act.rolled.push_back({obj::reward_enum::TYPE_CARD, dungeon.boss_card_index(), 1, 1});
-}
-
-game_data::act_record* game_data::act_at(int in_act_index) {
-    return in_act_index >= 0 && in_act_index < MAX_ACT ? &acts_[in_act_index] : nullptr;
-}
-
-const game_data::act_record* game_data::act_at(int in_act_index) const {
-    return in_act_index >= 0 && in_act_index < MAX_ACT ? &acts_[in_act_index] : nullptr;
+    gain_reward_act_vec_[in_act_index].push_back({obj::reward_enum::TYPE_CARD, dungeon.boss_card_index(), 1, 1});
 }
 
 bool game_data::add_gain_gold(int in_wave, int in_gold) {
-    act_record* const act = act_at(in_wave - 1);
-    if (!act) return false;
-    act->gold += in_gold;
+    if (!is_act_index(in_wave - 1)) return false;
+    gain_gold_act_vec_[in_wave - 1] += in_gold;
     return true;
 }
 
 int game_data::act_gold(int in_act_index) const {
-    const act_record* const act = act_at(in_act_index);
-    return act ? act->gold : 0;
+    return is_act_index(in_act_index) ? gain_gold_act_vec_[in_act_index] : 0;
 }
 
 game_data::reward_vec* game_data::get_gain_reward(int in_act_index) {
-    act_record* const act = act_at(in_act_index);
-    return act ? &act->rolled : nullptr;
+    return is_act_index(in_act_index) ? &gain_reward_act_vec_[in_act_index] : nullptr;
 }
 
 const game_data::reward_vec* game_data::get_gain_reward_during_game(int in_act_index) const {
-    const act_record* const act = act_at(in_act_index);
-    return act ? &act->dropped : nullptr;
+    return is_act_index(in_act_index) ? &gain_reward_during_game_act_vec_[in_act_index] : nullptr;
 }
 
 const game_data::reward_vec* game_data::get_gain_equipment_during_game(int in_act_index) const {
-    const act_record* const act = act_at(in_act_index);
-    return act ? &act->dropped_equipment : nullptr;
+    return is_act_index(in_act_index) ? &gain_equipment_during_game_act_vec_[in_act_index] : nullptr;
 }
 
 std::optional<obj::reward_data> game_data::get_random_reward_during_game(int in_act_index) {
-    act_record* const act = act_at(in_act_index);
-    if (!act) return std::nullopt;
-    return pull_early(act->rolled, [this, in_act_index](obj::reward_data& io_reward) {
+    if (!is_act_index(in_act_index)) return std::nullopt;
+    return pull_early(gain_reward_act_vec_[in_act_index], [this, in_act_index](obj::reward_data& io_reward) {
         return push_reward_during_game(in_act_index, io_reward);
     });
 }
 
 bool game_data::push_reward_during_game(int in_act_index, obj::reward_data& io_reward) {
-    act_record* const act = act_at(in_act_index);
-    if (!act) return false;
+    if (!is_act_index(in_act_index)) return false;
     if (io_reward.type() != obj::reward_enum::TYPE_EQUIPMENT) {
-        act->dropped.push_back(io_reward);
+        gain_reward_during_game_act_vec_[in_act_index].push_back(io_reward);
         return true;
     }
     io_reward = io_reward.with_additional_data(make_random_equipment(io_reward.index()));
     if (!io_reward.additional_data()) return false;
-    act->dropped_equipment.push_back(io_reward);
+    gain_equipment_during_game_act_vec_[in_act_index].push_back(io_reward);
     return true;
 }
 
 game_data::reward_vec game_data::total_gain_reward_during_game_vec() const {
     reward_vec all;
-    for (const act_record& act : acts_) {
-        all.insert(all.end(), act.dropped.begin(), act.dropped.end());
-        all.insert(all.end(), act.dropped_equipment.begin(), act.dropped_equipment.end());
+    for (int act = 0; act < MAX_ACT; ++act) {
+        const reward_vec& dropped = gain_reward_during_game_act_vec_[act];
+        const reward_vec& equipment = gain_equipment_during_game_act_vec_[act];
+        all.insert(all.end(), dropped.begin(), dropped.end());
+        all.insert(all.end(), equipment.begin(), equipment.end());
     }
     return all;
 }
@@ -212,21 +207,21 @@ bool game_data::take_reward(int in_cleared_acts) {
 
 void game_data::record_result() {
     for (int act = 0; act < paid_acts_; ++act) {
-        act_record& record = acts_[act];
-        if (logic::user::user_data::getInstance().gold_add(record.gold, logic::log::log_enum::GOODS_REASON_DUNGEON_END))
-            game_data_abstract::add_gain_gold(act + 1, record.gold);
-        for (const obj::reward_data& reward : record.dropped) grant(record, reward);
-        for (const obj::reward_data& reward : record.dropped_equipment) grant(record, reward);
+        const int gold = gain_gold_act_vec_[act];
+        if (logic::user::user_data::getInstance().gold_add(gold, logic::log::log_enum::GOODS_REASON_DUNGEON_END))
+            game_data_abstract::add_gain_gold(act + 1, gold);
+        for (const obj::reward_data& reward : gain_reward_during_game_act_vec_[act]) grant(act, reward);
+        for (const obj::reward_data& reward : gain_equipment_during_game_act_vec_[act]) grant(act, reward);
     }
     logic::save_data::save_data_manager::getInstance().sync();
 }
 
-bool game_data::grant(act_record& io_act, const obj::reward_data& in_reward) {
+bool game_data::grant(int in_act_index, const obj::reward_data& in_reward) {
     if (!obj::reward_manager::getInstance().take_reward(in_reward)) return false;
     const int value = engine::to_int(in_reward.value());
     if (in_reward.type() == obj::reward_enum::TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
     if (in_reward.type() == obj::reward_enum::TYPE_RUBY) add_gain_ruby(value);
-    io_act.granted.push_back(in_reward);
+    granted_act_vec_[in_act_index].push_back(in_reward);
     return true;
 }
 
@@ -234,7 +229,7 @@ std::optional<game_data::reward_vec> game_data::total_gain_reward_vec(int in_cle
     if (in_cleared_acts < 0) return std::nullopt;
     reward_vec all;
     for (int act = 0; act < std::min(in_cleared_acts, MAX_ACT); ++act)
-        all.insert(all.end(), acts_[act].granted.begin(), acts_[act].granted.end());
+        all.insert(all.end(), granted_act_vec_[act].begin(), granted_act_vec_[act].end());
     return all;
 }
 

@@ -20,7 +20,8 @@ public:
     static constexpr int MAX_ACT = logic::dungeon::dungeon_enum::MAX_ACT;
 
     /// Waves of the current act still to be made.
-    int appear_count = 1;
+    int appear_count() const { return appear_count_; }
+    void set_appear_count(int in_count) { appear_count_ = in_count; }
 
     bool reset() override;
     /// The row of the chosen dungeon, or null.
@@ -52,27 +53,24 @@ public:
     std::optional<reward_vec> total_gain_reward_vec(int in_cleared_acts) const;
 
 private:
-    struct act_record {
-        reward_vec rolled;
-        reward_vec dropped;
-        reward_vec dropped_equipment;
-        reward_vec granted;
-        int gold = 0;
-    };
-
     void record_result() override;
     void reset_reward();
-    void make_reward_major(act_record& io_act, int in_act_index, int& io_major_count, std::vector<int>& io_taken,
-                           int in_equipment_rolled);
-    void make_reward_sub(act_record& io_act);
+    void make_reward_major(int in_act_index, int& io_major_count, std::vector<int>& io_taken, int in_equipment_rolled);
+    void make_reward_sub(int in_act_index);
     /// One draw of the sub rewards; nothing when the draw meets no available reward.
-    void make_reward_sub_internal(act_record& io_act);
-    void make_reward_boss_card(act_record& io_act);
-    bool grant(act_record& io_act, const obj::reward_data& in_reward);
-    act_record* act_at(int in_act_index);
-    const act_record* act_at(int in_act_index) const;
+    void make_reward_sub_internal(int in_act_index);
+    void make_reward_boss_card(int in_act_index);
+    bool grant(int in_act_index, const obj::reward_data& in_reward);
+    static bool is_act_index(int in_act_index) { return in_act_index >= 0 && in_act_index < MAX_ACT; }
 
-    std::array<act_record, MAX_ACT> acts_;
+    // One entry per act.
+    std::array<reward_vec, MAX_ACT> gain_reward_act_vec_;
+    std::array<reward_vec, MAX_ACT> gain_reward_during_game_act_vec_;
+    std::array<reward_vec, MAX_ACT> gain_equipment_during_game_act_vec_;
+    std::array<int, MAX_ACT> gain_gold_act_vec_{};
+    /// What the payment granted, for the result list.
+    std::array<reward_vec, MAX_ACT> granted_act_vec_;
+    int appear_count_ = 1;
     int paid_acts_ = 0;
 };
 

@@ -27,7 +27,8 @@ constexpr int BUBBLE_SURPRISE = 2;
 } // namespace
 
 void state_make_monster::begin_wave(stage_ingame_abstract* in_stage) {
-    --as_dungeon(in_stage).game_data()->appear_count;
+    auto& run = *as_dungeon(in_stage).game_data();
+    run.set_appear_count(run.appear_count() - 1);
 }
 
 void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
@@ -46,7 +47,7 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
 void state_battle::on_failed(stage_ingame_abstract* in_stage) { in_stage->change_state<state_revival_wait>(); }
 
 bool state_battle::start_next_group(stage_ingame_abstract* in_stage) {
-    if (as_dungeon(in_stage).game_data()->appear_count <= 0) return false;
+    if (as_dungeon(in_stage).game_data()->appear_count() <= 0) return false;
     game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
     in_stage->change_state<state_make_monster>();
     return true;
