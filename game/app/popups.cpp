@@ -53,7 +53,7 @@
 #include "game/ui/popups/event/event.h"
 #include "game/ui/popups/infinite_bridge_common_popup/infinite_bridge_common_popup.h"
 #include "game/ui/popups/infinite_bridge_lobby/infinite_bridge_lobby.h"
-#include "game/ui/popups/infinite_bridge_map_select/floor_select.h"
+#include "game/ui/popups/infinite_bridge_map_select/infinite_bridge_map_select.h"
 #include "game/ui/popups/infinite_bridge_rebirth_revival/infinite_bridge_rebirth_revival.h"
 #include "game/ui/popups/infinite_bridge_reserve_select/infinite_bridge_reserve_select.h"
 #include "game/ui/popups/infinite_bridge_result/infinite_bridge_result.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/popups/infinite_bridge_map_select/floor_select.h"
+#include "game/ui/popups/infinite_bridge_map_select/infinite_bridge_map_select.h"
 
 namespace packbound::ui::popups {
 

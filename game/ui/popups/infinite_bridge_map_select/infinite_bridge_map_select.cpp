@@ -1,4 +1,4 @@
-#include "game/ui/popups/infinite_bridge_map_select/floor_select.h"
+#include "game/ui/popups/infinite_bridge_map_select/infinite_bridge_map_select.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"
