@@ -38,6 +38,7 @@
 #include "game/ui/popups/croong_hammer/croong_hammer.h"
 #include "game/ui/popups/deck_detail/deck_detail.h"
 #include "game/ui/popups/deck_detail/deck_detail_boss.h"
+#include "game/ui/popups/deck_detail_have_boss/deck_detail_have_boss.h"
 #include "game/ui/popups/deck_home/deck_home.h"
 #include "game/ui/popups/deck_home_help/deck_home_help.h"
 #include "game/ui/popups/deck_manage/deck_manage.h"
@@ -142,7 +143,7 @@ void register_popups() {
     rows.add<common_confirm>(POPUP_COMMON_CONFIRM);
     rows.add<ui::popups::pause>(POPUP_PAUSE);
     rows.add<ui::popups::result>(POPUP_RESULT);
-    rows.add<ui::popups::revival>(POPUP_REVIVAL);
+    rows.add<ui::popups::revival::revival>(POPUP_REVIVAL);
     rows.add<ui::popups::infinite_bridge_lobby>(POPUP_INFINITE_BRIDGE_LOBBY);
     rows.add<ui::popups::reward_detail_rebirth_piece>(POPUP_REWARD_DETAIL_REBIRTH_PIECE);
     rows.add<ui::popups::infinite_bridge_result>(POPUP_INFINITE_BRIDGE_RESULT);
@@ -159,8 +160,8 @@ void register_popups() {
     rows.add<ui::popups::level_select::level_select>(POPUP_LEVEL_SELECT);
     rows.add<ui::popups::control_config::control_config>(POPUP_CONTROL_CONFIG);
     rows.add<ui::popups::revival_stone_use_confirm>(POPUP_REVIVAL_STONE_USE_CONFIRM);
-    rows.add<ui::popups::monster_detail>(POPUP_MONSTER_DETAIL);
-    rows.add<ui::popups::reward_detail>(POPUP_REWARD_DETAIL);
+    rows.add<ui::popups::monster_detail::monster_detail>(POPUP_MONSTER_DETAIL);
+    rows.add<ui::popups::reward_detail::reward_detail>(POPUP_REWARD_DETAIL);
     rows.add<ui::popups::reward_detail_item_buff_doll>(POPUP_REWARD_DETAIL_ITEM_BUFF_DOLL);
     rows.add<ui::popups::reward_detail_skill>(POPUP_REWARD_DETAIL_SKILL);
     rows.add<ui::popups::reward_detail_pet>(POPUP_REWARD_DETAIL_PET);

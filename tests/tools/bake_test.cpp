@@ -62,7 +62,7 @@ TEST_F(bake_test, a_broken_source_is_named_by_file_line_and_cause_while_the_rest
         {"art/x.art", "atlas all\n  bad 8x8: M0 0L4", "x.art:2: a path lacks a number"},
         {"art/x.art", "def a: group {\ndef b: oval 0 0 1", "x.art:1: this '{' is never closed"},
         {"art/x.art", "def a: a\nskeleton s: a", "calls itself without end"},
-        {"art/x.art", "skeleton a/s: oval 0 0 1\nskeleton b/s: oval 0 0 1", "x.art:2: the skeleton name 's'"},
+        {"art/x.art", "skeleton a/s: oval 0 0 1\nskeleton b/s: oval 0 0 2", "x.art:2: the skeleton name 's'"},
     };
     source("text/ids.list", "A\n");
     source("art/good.art", "atlas all\n  good 8x8: oval 4 4 2 #f00");
@@ -116,6 +116,14 @@ pictures p ppu=1
     } expected[] = {{0, 0, 0xff0000ff}, {11, 1, 0xff0000ff}, {4, 0, 0xffff0000}, {7, 1, 0xff00ff00},
                     {7, 2, 0},          {0, 3, 0},           {2, 3, 0xffffffff}, {6, 3, 0xffffffff}};
     for (const auto& each : expected) EXPECT_EQ(picture.pixel(each.x, each.y), each.argb) << each.x << "," << each.y;
+}
+
+TEST_F(bake_test, one_skeleton_drawing_may_lie_in_two_folders_under_its_one_name) {
+    source("art/a.art", "skeleton a/s ppu=2: oval 0 0 1\nskeleton b/s ppu=2: oval 0 0 1");
+    bake();
+    EXPECT_TRUE(faults_.empty());
+    EXPECT_FALSE(baked("images/kinemo/a/s.dbswf").empty());
+    EXPECT_EQ(baked("images/kinemo/a/s.dbswf"), baked("images/kinemo/b/s.dbswf"));
 }
 
 TEST_F(bake_test, a_skeleton_scales_and_mirrors_its_motion_with_its_bones) {

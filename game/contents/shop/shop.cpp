@@ -1,6 +1,10 @@
 #include "game/contents/shop/shop.h"
 
-#include "game/contents/shop/shop_part.h"
+#include "game/contents/shop/equipment/shop_equipment.h"
+#include "game/contents/shop/goods/shop_goods.h"
+#include "game/contents/shop/item/shop_item.h"
+#include "game/contents/shop/skill/shop_skill.h"
+#include "game/contents/shop/special/shop_special.h"
 #include "game/contents/shop/tab_list.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/ui/screen.h"

@@ -11,6 +11,9 @@
 
 namespace packbound::contents::shop {
 
+/// The skill and gold lists set their rows a unit closer than the others.
+inline constexpr double CLOSE_GAP = ROW_GAP - 1;
+
 /// What makes one tab of the shop different from the others.
 struct part_spec {
     struct sub_tab {
@@ -102,61 +105,6 @@ private:
     /// The end of the random shop's rest, on the game's clock; -1 for none.
     double rest_end_sec_ = -1;
     engine::timer_id timer_ = 0;
-};
-
-/// Tab 0: the equipment picks of each equipment type, and the cube picks. Its rows' item types are these.
-class shop_equipment : public shop_part_abstract {
-public:
-    static constexpr int TYPE_PICK_PREMIUM = offer_kind::PICK_PREMIUM;
-    static constexpr int TYPE_PICK_NORMAL = offer_kind::PICK_NORMAL;
-    static constexpr int TYPE_RANDOM_EQUIPMENT = offer_kind::RANDOM_EQUIPMENT;
-    static constexpr int TYPE_SLOT_ADD = offer_kind::SLOT_ADD;
-    static constexpr int TYPE_PICK_GRADE_A = offer_kind::PICK_GRADE_A;
-    static constexpr int TYPE_PICK_GRADE_B = offer_kind::PICK_GRADE_B;
-    static constexpr int TYPE_OFFLINE = offer_kind::OFFLINE;
-    static constexpr int TYPE_PICK_PREMIUM_LV61 = offer_kind::PICK_PREMIUM_LV61;
-    static constexpr int TYPE_PICK_PREMIUM_LV61_ALL = offer_kind::PICK_PREMIUM_LV61_ALL;
-    static constexpr int TYPE_PICK_GRADE_A_LV61_ALL = offer_kind::PICK_GRADE_A_LV61_ALL;
-    static constexpr int TYPE_PICK_GRADE_B_LV61 = offer_kind::PICK_GRADE_B_LV61;
-    static constexpr int TYPE_PICK_NORMAL_MULTI = offer_kind::PICK_NORMAL_MULTI;
-    static constexpr int TYPE_PICK_TOP10 = offer_kind::PICK_TOP10;
-    static constexpr int TYPE_PICK_TOP20 = offer_kind::PICK_TOP20;
-    static constexpr int TYPE_PICK_GRADE_A_LV61 = offer_kind::PICK_GRADE_A_LV61;
-    static constexpr int TYPE_CUBE_PICK_NORMAL = offer_kind::CUBE_PICK_NORMAL;
-    static constexpr int TYPE_CUBE_PICK_NORMAL_51 = offer_kind::CUBE_PICK_NORMAL_51;
-    static constexpr int TYPE_CUBE_PICK_GRADE_A_51 = offer_kind::CUBE_PICK_GRADE_A_51;
-    static constexpr int TYPE_CUBE_PICK_GRADE_A_51_SELECT = offer_kind::CUBE_PICK_GRADE_A_51_SELECT;
-    /// The sub-tab of the cube picks.
-    static constexpr int TAB_TYPE_CUBE = 99;
-
-    shop_equipment(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
-};
-
-/// Tab 1: the skills not yet owned, attack and support.
-class shop_skill : public shop_part_abstract {
-public:
-    shop_skill(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
-};
-
-/// Tab 2: battle items, and the buff dolls with their adverts.
-class shop_item : public shop_part_abstract {
-public:
-    shop_item(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
-};
-
-/// Tab 3: gold for ruby.
-class shop_goods : public shop_part_abstract {
-public:
-    shop_goods(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
-};
-
-/// Tab 4: the three special armours.
-class shop_special : public shop_part_abstract {
-public:
-    /// Its one sub-tab.
-    static constexpr int TAB_TYPE_EQUIPMENT = 0;
-
-    shop_special(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
 };
 
 } // namespace packbound::contents::shop

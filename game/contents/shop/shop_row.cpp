@@ -1,7 +1,7 @@
 #include "game/contents/shop/shop_row.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
-#include "game/contents/shop/pick_rows.h"
+#include "game/contents/shop/equipment/cube_list/contents/contents_abstract.h"
 
 #include "game/logic/shop/shop_manager.h"
 #include "game/sound/sound_manager.h"

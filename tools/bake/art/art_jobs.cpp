@@ -3,6 +3,7 @@
 #include "tools/bake/art/skeletons.h"
 #include "tools/bake/jobs.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace bake {
@@ -102,6 +103,23 @@ recipe prepare_font(const library& in_library, const font_plan& in_font) {
     return result;
 }
 
+/// Whether two skeleton lines draw the same, whatever folder each puts its file in.
+bool same_drawing(const statement& in_left, const statement& in_right) {
+    const auto same_body = [](const statement& in_a, const statement& in_b, const auto& in_self) -> bool {
+        if (in_a.parts != in_b.parts || in_a.body.size() != in_b.body.size()) return false;
+        for (std::size_t i = 0; i < in_a.body.size(); ++i)
+            if (!in_self(in_a.body[i], in_b.body[i], in_self)) return false;
+        return true;
+    };
+    if (in_left.parts.size() < 2 || in_left.parts.size() != in_right.parts.size() ||
+        in_left.body.size() != in_right.body.size())
+        return false;
+    if (!std::equal(in_left.parts.begin() + 2, in_left.parts.end(), in_right.parts.begin() + 2)) return false;
+    for (std::size_t i = 0; i < in_left.body.size(); ++i)
+        if (!same_body(in_left.body[i], in_right.body[i], same_body)) return false;
+    return true;
+}
+
 } // namespace
 
 void add_art_jobs(const fs::path& in_folder, std::vector<job>& out_jobs, report& in_report) {
@@ -115,13 +133,13 @@ void add_art_jobs(const fs::path& in_folder, std::vector<job>& out_jobs, report&
     for (const artwork& work : art->pictures) {
         out_jobs.push_back({work.source->where, {work.name}, [art, &work] { return prepare_picture(*art, work); }});
     }
-    std::map<std::string, location> skeleton_names; // the game caches skeletons by file name alone
+    // The game caches skeletons by file name alone, so one name may only stand for one drawing.
+    std::map<std::string, const statement*> skeleton_names;
     for (const artwork& work : art->skeletons) {
         in_report.attempt(work.source->where, [&] {
-            const auto [earlier, is_new] =
-                skeleton_names.emplace(fs::path(work.name).stem().string(), work.source->where);
-            if (!is_new)
-                fail("the skeleton name '" + earlier->first + "' is already used at " + earlier->second.text());
+            const auto [earlier, is_new] = skeleton_names.emplace(fs::path(work.name).stem().string(), work.source);
+            if (!is_new && !same_drawing(*earlier->second, *work.source))
+                fail("the skeleton name '" + earlier->first + "' is already used at " + earlier->second->where.text());
             out_jobs.push_back(
                 {work.source->where, {work.name}, [art, &work] { return prepare_skeleton(*art, work); }});
         });

@@ -73,7 +73,8 @@ bool game_obj::init_armature_set(const std::string& in_file, double in_offset_x,
     if (const monster_data* const twin = monster_table::getInstance().get_data_using_index(monster_twin(index())))
         return load_look(is_monster_side() ? look{"monster", twin->filename(), model_box::of(twin->base_stat())}
                                            : look{"monster", in_file, box});
-    if (index() == game_obj_enum::INDEX_JUDICE) return load_look({"monster", in_file, box});
+    // The player's judice lies among the monsters; the enemies' keeps to its row's folder.
+    if (index() == game_obj_enum::INDEX_JUDICE && !is_monster_side()) return load_look({"monster", in_file, box});
     const bool is_slime = game_obj_enum::is_slime(index());
     return load_look({"game_obj", in_file + (is_slime && is_monster_side() ? "_f" : ""), box});
 }

@@ -28,10 +28,8 @@ constexpr double TITLE_BAND_HEIGHT = 64;
 constexpr double TITLE_SIZE = 24;
 constexpr engine::point POSTER{208, 80};
 constexpr engine::rect CARD{POSTER.x + 66, POSTER.y + 112, 140, 140};
-constexpr engine::point TAKE_BUTTON{492, 200};
 /// Across the whole panel, on the band of paper that crosses its frame.
 constexpr engine::rect DESC{0, 432, 688, 96};
-constexpr double DISABLED_ALPHA = 0.5;
 constexpr engine::point INFO_BUTTON{56, 578};
 constexpr engine::rect INFO_TITLE{132, 544, 424, 36};
 /// The reward's picture is 103 units square.
@@ -178,22 +176,6 @@ bool deck_detail_boss::hide(bool in_use_tween) {
     if (!boss_poster::hide(in_use_tween)) return false;
     game_etc_manager::getInstance().dispatch_resume();
     return true;
-}
-
-void deck_detail_have_boss::refresh() {
-    const deck_data* const deck = set_info(arg_.deck_index, true, lang_enum::BOSS_DECK_TAKE);
-    if (!deck || !deck_manager::getInstance().is_enable_receive_reward(deck->index(), false)) return;
-    if (text_button* const take = ui_util::init_text_btn(
-            contents_, atlas_->get_texture("btn_receive"), {this, [this, deck] { take_reward(*deck); }},
-            lang_text(lang_enum::REWARD_TAKE), TAKE_BUTTON.x, TAKE_BUTTON.y))
-        take->set_alpha_when_disabled(DISABLED_ALPHA);
-}
-
-void deck_detail_have_boss::take_reward(const deck_data& in_deck) {
-    if (did_click_) return;
-    play_click();
-    const bool shows_detail = in_deck.reward_type() == obj::reward_enum::TYPE_EQUIPMENT;
-    if (deck_manager::getInstance().receive_reward(in_deck.index(), shows_detail)) did_click_ = true;
 }
 
 } // namespace packbound::ui::popups

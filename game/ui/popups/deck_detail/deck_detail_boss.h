@@ -2,7 +2,6 @@
 
 #include "game/logic/deck/data/deck_data.h"
 #include "game/ui/popup/args/deck_detail_boss_arg.h"
-#include "game/ui/popup/args/deck_detail_have_boss_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/user_pic/user_pic.h"
 
@@ -73,16 +72,6 @@ public:
 private:
     void init_contents() override;
     void refresh() override;
-};
-
-/// A boss whose card is in place, with the button that takes the bounty until it has been paid.
-class deck_detail_have_boss : public popup_with<deck_detail_have_boss_arg, boss_poster> {
-public:
-    static deck_detail_have_boss_arg sample_arg() { return {deck_detail_boss::sample_arg().deck_index}; }
-
-private:
-    void refresh() override;
-    void take_reward(const deck_data& in_deck);
 };
 
 } // namespace packbound::ui::popups

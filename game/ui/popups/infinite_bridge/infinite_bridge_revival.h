@@ -7,7 +7,7 @@ namespace packbound::ui::popups {
 
 /// A lost floor of the bridge: revive the party for rubies, twice a floor at most, play the floor again from its
 /// lobby, or leave.
-class infinite_bridge_revival : public revival {
+class infinite_bridge_revival : public revival::revival {
 public:
     infinite_bridge_revival() = default;
     static infinite_bridge_revival_arg sample_arg();

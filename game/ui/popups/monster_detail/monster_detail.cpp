@@ -2,7 +2,7 @@
 
 #include "game/ui/popups/monster_detail/list/list.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::monster_detail {
 namespace {
 
 constexpr double STRIP_HEIGHT = 650;
@@ -22,11 +22,11 @@ void monster_detail::init_contents() {
     if (close) close->set_x(group_width_ - CLOSE_RIGHT_GAP - close->width());
     complete_init();
     // The strip comes after the panel is complete; the screen shows itself a moment later.
-    list_ = group_->add_child(engine::make<monster_detail_list::list>(
-                                  engine::rect{0, (group_height_ - STRIP_HEIGHT) / 2, group_width_, STRIP_HEIGHT})
-                                  .get());
+    list_ = group_->add_child(
+        engine::make<list::list>(engine::rect{0, (group_height_ - STRIP_HEIGHT) / 2, group_width_, STRIP_HEIGHT})
+            .get());
 }
 
 void monster_detail::refresh() { list_->make(atlas_.get(), &arg_.monster_vec); }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::monster_detail

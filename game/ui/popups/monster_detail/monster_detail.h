@@ -3,11 +3,11 @@
 #include "game/ui/popup/args/monster_detail_arg.h"
 #include "game/ui/screen.h"
 
-namespace packbound::ui::popups::monster_detail_list {
+namespace packbound::ui::popups::monster_detail::list {
 class list;
 }
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::monster_detail {
 
 /// A whole screen on which the enemies of a stage stand side by side, each above its stats.
 class monster_detail : public popup_with<monster_detail_arg> {
@@ -20,7 +20,7 @@ private:
     void init_contents() override;
     void refresh() override;
 
-    engine::ref<monster_detail_list::list> list_;
+    engine::ref<list::list> list_;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::monster_detail

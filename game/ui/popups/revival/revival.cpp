@@ -13,7 +13,7 @@
 #include "game/tutorial/logic/tutorial_enum.h"
 #include "game/tutorial/logic/tutorial_manager.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::revival {
 
 namespace {
 
@@ -173,4 +173,4 @@ void revival::on_tutorial_state(int in_state) {
         tutorials().point_at(btn_world_);
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::revival

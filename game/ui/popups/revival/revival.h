@@ -4,7 +4,7 @@
 #include "game/ui/popups/result/run_end_screen.h"
 #include "game/ui/popups/revival/tomb.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::revival {
 
 /// The campaign's fail screen: revive the team for rubies, play the stage again, or give up what was gathered.
 class revival : public run_end_screen {
@@ -67,4 +67,4 @@ private:
     engine::ref<engine::text_field> txt_warning_;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::revival

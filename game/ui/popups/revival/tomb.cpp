@@ -2,7 +2,7 @@
 
 #include "game/ui/util/kinemo/util.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::revival {
 
 namespace {
 constexpr engine::point DECO_PLACE{-9, 38};
@@ -26,4 +26,4 @@ void tomb::hide() {
     set_visible(false);
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::revival

@@ -2,7 +2,7 @@
 
 #include "game/ui/vexel/decoration.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::revival {
 
 /// The tombstone of a fail screen, which bursts when the team is revived.
 class tomb : public engine::sprite {
@@ -23,4 +23,4 @@ private:
     engine::ref<decoration> deco_;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::revival

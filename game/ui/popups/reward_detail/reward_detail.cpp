@@ -74,7 +74,7 @@ void use_ticket(int in_reward_type, int in_index) {
 
 } // namespace
 
-std::string reward_detail::draw() {
+std::string reward_detail::reward_detail::draw() {
     const obj::reward_data reward{arg_.reward_type, arg_.reward_index, static_cast<double>(arg_.reward_value), 1};
     place_reward(page_, add_stage(STAGE_HEIGHT, PICTURE_SIZE), reward);
     std::string name = obj::str_reward(reward);

@@ -12,6 +12,7 @@
 
 namespace packbound::ui::popups {
 
+namespace reward_detail {
 /// Any reward without a popup of its own: its picture and its name.
 class reward_detail : public popup_with<reward_detail_arg, detail_popup> {
 public:
@@ -20,6 +21,7 @@ public:
 private:
     std::string draw() override;
 };
+} // namespace reward_detail
 
 class reward_detail_item_buff_doll : public popup_with<reward_detail_item_buff_doll_arg, detail_popup> {
 public:

@@ -6,7 +6,7 @@
 #include "game/ui/screen.h"
 #include "game/ui/widgets/unit_stats.h"
 
-namespace packbound::ui::popups::monster_detail_list {
+namespace packbound::ui::popups::monster_detail::list {
 namespace {
 
 // The monster stands on the top of its plinth, whose face carries the texts.
@@ -55,4 +55,4 @@ void item::add_model() {
     model->show();
 }
 
-} // namespace packbound::ui::popups::monster_detail_list
+} // namespace packbound::ui::popups::monster_detail::list

@@ -6,7 +6,7 @@
 #include "game/obj/unit/data/unit_index_lv_data.h"
 #include "game/ui/common/list_obj.h"
 
-namespace packbound::ui::popups::monster_detail_list {
+namespace packbound::ui::popups::monster_detail::list {
 
 /// One monster of the strip: its plinth, its model, its name with its level, its stats, and the chain to the next.
 class item : public list_row<obj::unit_index_lv_data> {
@@ -32,4 +32,4 @@ private:
     obj::monster_factory factory_;
 };
 
-} // namespace packbound::ui::popups::monster_detail_list
+} // namespace packbound::ui::popups::monster_detail::list

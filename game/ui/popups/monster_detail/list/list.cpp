@@ -3,7 +3,7 @@
 #include "game/logic/enums.h"
 #include "game/ui/popups/monster_detail/list/item.h"
 
-namespace packbound::ui::popups::monster_detail_list {
+namespace packbound::ui::popups::monster_detail::list {
 namespace {
 
 constexpr double ROW_GAP = 110;
@@ -31,4 +31,4 @@ bool list::make(engine::texture_atlas* in_atlas, const std::vector<obj::unit_ind
     return !in_records->empty();
 }
 
-} // namespace packbound::ui::popups::monster_detail_list
+} // namespace packbound::ui::popups::monster_detail::list

@@ -6,7 +6,7 @@
 #include "game/obj/unit/data/unit_index_lv_data.h"
 #include "game/ui/common/list_obj.h"
 
-namespace packbound::ui::popups::monster_detail_list {
+namespace packbound::ui::popups::monster_detail::list {
 
 /// The strip of monsters, one row centred on the screen at a time.
 class list : public list_view<obj::unit_index_lv_data> {
@@ -21,4 +21,4 @@ private:
     engine::ref<engine::texture_atlas> atlas_;
 };
 
-} // namespace packbound::ui::popups::monster_detail_list
+} // namespace packbound::ui::popups::monster_detail::list

@@ -1,4 +1,4 @@
-#include "game/contents/shop/pick_rows.h"
+#include "game/contents/shop/equipment/list/contents/pick_contents.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/cube/cube_card/cube_card_info_manager.h"
@@ -20,6 +20,10 @@
 #include "game/ui/util/kinemo/util.h"
 
 namespace packbound::contents::shop {
+
+using equipment::add_pity_line;
+using equipment::PICK_PREMIUM_COLOR;
+using equipment::PICK_TITLE_SIZE;
 
 using ee = logic::equipment::equipment_enum;
 namespace kind = offer_kind;
@@ -90,17 +94,17 @@ constexpr pick_row PICK_ROWS[] = {
 };
 // clang-format on
 
-constexpr theme::color PREMIUM_COLOR = ee::TXT_COLOR_GRADE_A_TYPE2;
 constexpr theme::color NORMAL_COLOR = 0xCCCCCC;
 constexpr theme::color PITY_COLOR = 0x07D48E;
 constexpr double PITY_HEIGHT = 22;
 constexpr double PITY_SIZE = 17;
-// The picks write their title at the size of their description; the premium ones set their lines closer.
-constexpr double TITLE_SIZE = 20;
+// The premium picks set their lines closer.
 constexpr double CLOSE_LEADING = -5;
 constexpr double SHOWCASE_SIZE = 103;
 
-engine::text_field* add_pity_line(engine::container* in_parent, engine::rect& out_text) {
+} // namespace
+
+engine::text_field* equipment::add_pity_line(engine::container* in_parent, engine::rect& out_text) {
     engine::text_field* const line =
         kit::add_text(in_parent, kit::take_bottom(out_text, PITY_HEIGHT, 0), "",
                       theme::BODY_LIGHT.sized(PITY_SIZE).colored(PITY_COLOR), text_align_enum::LEFT);
@@ -108,8 +112,6 @@ engine::text_field* add_pity_line(engine::container* in_parent, engine::rect& ou
     line->set_leading(CLOSE_LEADING);
     return line;
 }
-
-} // namespace
 
 const pick_row* pick_contents::find(int in_kind) {
     for (const pick_row& row : PICK_ROWS)
@@ -141,9 +143,9 @@ void pick_contents::init() {
                                                   : lang_text(row_.desc, ee::str_grade(row_.low, false),
                                                               ee::str_grade(row_.high, false), type_name);
     // The title and the description share the row's colour.
-    const theme::color color = row_.grade_type != ee::GRADE_TYPE_NORMAL ? PREMIUM_COLOR : NORMAL_COLOR;
+    const theme::color color = row_.grade_type != ee::GRADE_TYPE_NORMAL ? PICK_PREMIUM_COLOR : NORMAL_COLOR;
     engine::rect text = init_texts(text_left, lang_text(row_.title, type_name), desc, color, ROW_HEIGHT, color);
-    txt_name_->set_font_size(TITLE_SIZE);
+    txt_name_->set_font_size(PICK_TITLE_SIZE);
     // The picks write their lines in the title font.
     txt_name_->set_font(font_finder::title_font_vexel());
     txt_desc_->set_font(font_finder::title_font_vexel());
@@ -245,136 +247,6 @@ void pick_contents::on_pick_free() {
     } else {
         picks.pick_with_card(row_.grade_type, equipment_type(), true);
     }
-}
-
-/// One member of the cube family; a grade of -1 sells nothing.
-struct cube_row {
-    int kind;
-    int grade;
-    int goods;
-    int title;
-    int desc;
-    bool is_lv_51;
-    bool is_legend;
-    bool has_pity;
-};
-
-namespace {
-
-using cube_enum = logic::cube::cube_enum;
-namespace goods = logic::shop::shop_enum;
-
-constexpr cube_row CUBE_ROWS[] = {
-    {kind::CUBE_PICK_NORMAL, cube_enum::GRADE_NORMAL, goods::TYPE_PICK_CUBE_NORMAL, lang_enum::CUBE_PICK,
-     lang_enum::CUBE_PICK_DESC, false, false, false},
-    {kind::CUBE_PICK_NORMAL_51, cube_enum::GRADE_NORMAL_51, goods::TYPE_PICK_CUBE_NORMAL_51, lang_enum::CUBE_51_PICK,
-     lang_enum::CUBE_51_PICK_DESC, true, false, true},
-    {kind::CUBE_PICK_GRADE_A_51, cube_enum::GRADE_A_51, goods::TYPE_PICK_CUBE_GRADE_A_51, lang_enum::CUBE_A_51_PICK,
-     lang_enum::CUBE_A_51_PICK_DESC, true, true, false},
-    {kind::CUBE_PICK_GRADE_A_51_SELECT, -1, -1, -1, -1, false, false, false},
-};
-
-/// Where the cube figure's middle lies from its skeleton's origin, at its own size.
-constexpr engine::point CUBE_MIDDLE{35, 38};
-/// The row with a pity line writes its title and description this much higher, to make room for the line.
-constexpr double PITY_ROW_LIFT = 6;
-
-} // namespace
-
-const cube_row* equipment::cube_list::contents::contents_abstract::find(int in_kind) {
-    for (const cube_row& row : CUBE_ROWS)
-        if (row.kind == in_kind) return &row;
-    return nullptr;
-}
-
-equipment::cube_list::contents::contents_abstract::contents_abstract(shop_row* in_owner,
-                                                                     const engine::texture_atlas* in_atlas,
-                                                                     offer in_offer, const cube_row& in_row)
-    : free_pick_contents(in_owner, in_atlas, in_offer), row_(in_row) {}
-
-void equipment::cube_list::contents::contents_abstract::init() {
-    const bool sells = row_.grade >= 0;
-    // The picture's frame takes the touch that opens the overview: one that ends on the frame.
-    const double text_left = init_ground("", ROW_HEIGHT, ground::none);
-    const engine::rect picture = picture_box();
-    if (engine::image* const frame = ui_util::init_img(this, atlas_, "obj_bg", picture.x - 4, picture.y - 4))
-        ui_util::on_tap(frame, {this, [this] {
-                                    if (!enable_click()) return;
-                                    play_click();
-                                    popup_manager::getInstance().show(popup_enums::POPUP_CUBE_PICK_OVERVIEW,
-                                                                      {row_.grade});
-                                }});
-    engine::rect text =
-        init_texts(text_left, sells ? lang_text(row_.title) : std::string(),
-                   sells ? lang_text(row_.desc) : std::string(), PREMIUM_COLOR, ROW_HEIGHT, PREMIUM_COLOR);
-    txt_name_->set_font_size(TITLE_SIZE);
-    // As the equipment picks, the cube picks write their lines in the title font.
-    txt_name_->set_font(font_finder::title_font_vexel());
-    txt_desc_->set_font(font_finder::title_font_vexel());
-    if (sells) init_deco_internal(row_.grade);
-    btn_buy_ = add_buy_btn({this, &contents_abstract::on_click_buy});
-    refresh_cost(btn_buy_, row_.goods);
-    btn_free_ = add_free_btn({this, &contents_abstract::on_click_free});
-
-    // The level 51 rows add their badges, and the one with a pity line writes its texts higher to make room for it.
-    // Both at their own size, in the picture's lower left and upper right corners.
-    if (row_.is_lv_51)
-        if (engine::image* const badge = ui_util::init_img(this, common_atlas(), "equipment/lv_51"))
-            badge->set_position(picture.x, picture.bottom() - badge->height());
-    if (row_.is_legend)
-        if (engine::image* const mark = ui_util::init_img(this, common_atlas(), "equipment/symbol_legend"))
-            mark->set_position(picture.right() - mark->width(), picture.y);
-    if (row_.has_pity) {
-        txt_pity_ = add_pity_line(this, text);
-        for (engine::text_field* const line : {txt_name_.get(), txt_desc_.get()})
-            line->set_y(line->y() - PITY_ROW_LIFT);
-    }
-    refresh();
-}
-
-void equipment::cube_list::contents::contents_abstract::init_deco_internal(int in_grade) {
-    const engine::rect picture = picture_box();
-    deco_ = deco_util::init_deco(
-        this, "kinemo/cube/cube_random", picture.x + picture.width / 2 - CUBE_MIDDLE.x,
-        picture.y + picture.height / 2 - CUBE_MIDDLE.y,
-        {.bone_name = "cube", .texture_name = std::string(cube_enum::get_deco_tex_name(in_grade))});
-    deco_->set_touchable(false);
-}
-
-bool equipment::cube_list::contents::contents_abstract::refresh() {
-    refresh_btn();
-    if (txt_pity_) refresh_pick_count();
-    return true;
-}
-
-void equipment::cube_list::contents::contents_abstract::refresh_pick_count() {
-    txt_pity_->set_text(logic::cube::cube_fix_grade_info_manager::getInstance().str_desc(row_.grade));
-}
-
-int equipment::cube_list::contents::contents_abstract::card_count() const {
-    return row_.grade < 0 ? 0 : logic::cube::cube_card::cube_card_info_manager::getInstance().get_count(row_.grade);
-}
-
-bool equipment::cube_list::contents::contents_abstract::check_show_free_btn() const { return card_count() > 0; }
-
-void equipment::cube_list::contents::contents_abstract::on_click_buy() {
-    if (!enable_click() || row_.grade < 0) return;
-    logic::cube::cube_manager::getInstance().show_pick_confirm_popup(row_.grade, {this, &contents_abstract::on_pick});
-}
-
-void equipment::cube_list::contents::contents_abstract::on_click_free() {
-    if (!enable_click() || row_.grade < 0) return;
-    confirm(lang_text(lang_enum::EQUIPMENT_CARD_USE_CONFIRM), {this, &contents_abstract::on_pick_free});
-}
-
-void equipment::cube_list::contents::contents_abstract::on_pick() {
-    if (stat_obj_manager::getInstance().check_inventory_max(true)) return;
-    logic::cube::cube_manager::getInstance().pick_paid(row_.grade);
-}
-
-void equipment::cube_list::contents::contents_abstract::on_pick_free() {
-    if (stat_obj_manager::getInstance().check_inventory_max(true)) return;
-    logic::cube::cube_manager::getInstance().pick_free(row_.grade, true);
 }
 
 } // namespace packbound::contents::shop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/contents/shop/shop_row.h"
+#include "game/logic/equipment/equipment_enum.h"
 
 namespace packbound {
 class equipment_show_window;
@@ -10,7 +11,15 @@ class decoration;
 namespace packbound::contents::shop {
 
 struct pick_row;
-struct cube_row;
+
+namespace equipment {
+// What the equipment and cube picks write alike.
+inline constexpr theme::color PICK_PREMIUM_COLOR = logic::equipment::equipment_enum::TXT_COLOR_GRADE_A_TYPE2;
+/// The picks write their title at the size of their description.
+inline constexpr double PICK_TITLE_SIZE = 20;
+/// The line on how many paid picks are left before a better grade is sure, under the texts.
+engine::text_field* add_pity_line(engine::container* in_parent, engine::rect& out_text);
+} // namespace equipment
 
 /// A pick for a price or for the matching cards held: its two buttons, and which of them it offers.
 class free_pick_contents : public contents_abstract {
@@ -64,40 +73,6 @@ private:
     engine::ref<engine::text_field> txt_pity_;
 };
 
-namespace equipment::cube_list::contents {
-
-/// A pick of a cube for pets, for a price or for a cube card.
-class contents_abstract : public free_pick_contents {
-public:
-    static const cube_row* find(int in_kind);
-
-    contents_abstract(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer,
-                      const cube_row& in_row);
-
-    bool refresh() override;
-
-private:
-    void init() override;
-    /// The cube figure with the face of that grade.
-    void init_deco_internal(int in_grade);
-    /// The level 51 row's line on how many paid picks are left before a grade A cube is sure.
-    void refresh_pick_count();
-    int card_count() const override;
-    bool check_show_free_btn() const override;
-    void on_click_buy() override;
-    void on_click_free() override;
-    void on_pick() override;
-    void on_pick_free() override;
-
-    const cube_row& row_;
-    engine::ref<decoration> deco_;
-    engine::ref<engine::text_field> txt_pity_;
-};
-
-} // namespace equipment::cube_list::contents
-
-using cube_contents = equipment::cube_list::contents::contents_abstract;
-
 /// A member of a row family, named by the item type of its row, which it finds in its family's table.
 template <class Family, int Kind> class family_member : public Family {
 public:
@@ -106,7 +81,6 @@ public:
 };
 
 template <int Kind> using pick_member = family_member<pick_contents, Kind>;
-template <int Kind> using cube_member = family_member<cube_contents, Kind>;
 
 namespace equipment::list::contents {
 using contents_premium = pick_member<offer_kind::PICK_PREMIUM>;
@@ -122,12 +96,5 @@ using contents_top10 = pick_member<offer_kind::PICK_TOP10>;
 using contents_top20 = pick_member<offer_kind::PICK_TOP20>;
 using contents_grade_a_lv61 = pick_member<offer_kind::PICK_GRADE_A_LV61>;
 } // namespace equipment::list::contents
-
-namespace equipment::cube_list::contents {
-using contents_normal = cube_member<offer_kind::CUBE_PICK_NORMAL>;
-using contents_normal_51 = cube_member<offer_kind::CUBE_PICK_NORMAL_51>;
-using contents_grade_a_51 = cube_member<offer_kind::CUBE_PICK_GRADE_A_51>;
-using contents_grade_a_51_select = cube_member<offer_kind::CUBE_PICK_GRADE_A_51_SELECT>;
-} // namespace equipment::cube_list::contents
 
 } // namespace packbound::contents::shop

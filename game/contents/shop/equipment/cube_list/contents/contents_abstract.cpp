@@ -1,0 +1,156 @@
+#include "game/contents/shop/equipment/cube_list/contents/contents_abstract.h"
+#include "game/ui/util/vexel/text_align_enum.h"
+
+#include "game/logic/cube/cube_card/cube_card_info_manager.h"
+#include "game/logic/cube/cube_fix_grade_info/cube_fix_grade_info_manager.h"
+#include "game/logic/cube/cube_manager.h"
+#include "game/logic/log/log.h"
+#include "game/logic/log/log_enum.h"
+#include "game/logic/shop/shop_enum.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/ui/common/show_window/show_window.h"
+#include "game/ui/popup/args/cube_pick_overview_arg.h"
+#include "game/ui/popup/args/equipment_pick_premium_free_arg.h"
+#include "game/ui/screen.h"
+#include "game/ui/util/kinemo/util.h"
+
+namespace packbound::contents::shop {
+
+namespace kind = offer_kind;
+using equipment::add_pity_line;
+using equipment::PICK_PREMIUM_COLOR;
+using equipment::PICK_TITLE_SIZE;
+using logic::stat_obj::stat_obj_manager;
+
+/// One member of the cube family; a grade of -1 sells nothing.
+struct cube_row {
+    int kind;
+    int grade;
+    int goods;
+    int title;
+    int desc;
+    bool is_lv_51;
+    bool is_legend;
+    bool has_pity;
+};
+
+namespace {
+
+using cube_enum = logic::cube::cube_enum;
+namespace goods = logic::shop::shop_enum;
+
+constexpr cube_row CUBE_ROWS[] = {
+    {kind::CUBE_PICK_NORMAL, cube_enum::GRADE_NORMAL, goods::TYPE_PICK_CUBE_NORMAL, lang_enum::CUBE_PICK,
+     lang_enum::CUBE_PICK_DESC, false, false, false},
+    {kind::CUBE_PICK_NORMAL_51, cube_enum::GRADE_NORMAL_51, goods::TYPE_PICK_CUBE_NORMAL_51, lang_enum::CUBE_51_PICK,
+     lang_enum::CUBE_51_PICK_DESC, true, false, true},
+    {kind::CUBE_PICK_GRADE_A_51, cube_enum::GRADE_A_51, goods::TYPE_PICK_CUBE_GRADE_A_51, lang_enum::CUBE_A_51_PICK,
+     lang_enum::CUBE_A_51_PICK_DESC, true, true, false},
+    {kind::CUBE_PICK_GRADE_A_51_SELECT, -1, -1, -1, -1, false, false, false},
+};
+
+/// Where the cube figure's middle lies from its skeleton's origin, at its own size.
+constexpr engine::point CUBE_MIDDLE{35, 38};
+/// The row with a pity line writes its title and description this much higher, to make room for the line.
+constexpr double PITY_ROW_LIFT = 6;
+
+} // namespace
+
+const cube_row* equipment::cube_list::contents::contents_abstract::find(int in_kind) {
+    for (const cube_row& row : CUBE_ROWS)
+        if (row.kind == in_kind) return &row;
+    return nullptr;
+}
+
+equipment::cube_list::contents::contents_abstract::contents_abstract(shop_row* in_owner,
+                                                                     const engine::texture_atlas* in_atlas,
+                                                                     offer in_offer, const cube_row& in_row)
+    : free_pick_contents(in_owner, in_atlas, in_offer), row_(in_row) {}
+
+void equipment::cube_list::contents::contents_abstract::init() {
+    const bool sells = row_.grade >= 0;
+    // The picture's frame takes the touch that opens the overview: one that ends on the frame.
+    const double text_left = init_ground("", ROW_HEIGHT, ground::none);
+    const engine::rect picture = picture_box();
+    if (engine::image* const frame = ui_util::init_img(this, atlas_, "obj_bg", picture.x - 4, picture.y - 4))
+        ui_util::on_tap(frame, {this, [this] {
+                                    if (!enable_click()) return;
+                                    play_click();
+                                    popup_manager::getInstance().show(popup_enums::POPUP_CUBE_PICK_OVERVIEW,
+                                                                      {row_.grade});
+                                }});
+    engine::rect text =
+        init_texts(text_left, sells ? lang_text(row_.title) : std::string(),
+                   sells ? lang_text(row_.desc) : std::string(), PICK_PREMIUM_COLOR, ROW_HEIGHT, PICK_PREMIUM_COLOR);
+    txt_name_->set_font_size(PICK_TITLE_SIZE);
+    // As the equipment picks, the cube picks write their lines in the title font.
+    txt_name_->set_font(font_finder::title_font_vexel());
+    txt_desc_->set_font(font_finder::title_font_vexel());
+    if (sells) init_deco_internal(row_.grade);
+    btn_buy_ = add_buy_btn({this, &contents_abstract::on_click_buy});
+    refresh_cost(btn_buy_, row_.goods);
+    btn_free_ = add_free_btn({this, &contents_abstract::on_click_free});
+
+    // The level 51 rows add their badges, and the one with a pity line writes its texts higher to make room for it.
+    // Both at their own size, in the picture's lower left and upper right corners.
+    if (row_.is_lv_51)
+        if (engine::image* const badge = ui_util::init_img(this, common_atlas(), "equipment/lv_51"))
+            badge->set_position(picture.x, picture.bottom() - badge->height());
+    if (row_.is_legend)
+        if (engine::image* const mark = ui_util::init_img(this, common_atlas(), "equipment/symbol_legend"))
+            mark->set_position(picture.right() - mark->width(), picture.y);
+    if (row_.has_pity) {
+        txt_pity_ = add_pity_line(this, text);
+        for (engine::text_field* const line : {txt_name_.get(), txt_desc_.get()})
+            line->set_y(line->y() - PITY_ROW_LIFT);
+    }
+    refresh();
+}
+
+void equipment::cube_list::contents::contents_abstract::init_deco_internal(int in_grade) {
+    const engine::rect picture = picture_box();
+    deco_ = deco_util::init_deco(
+        this, "kinemo/cube/cube_random", picture.x + picture.width / 2 - CUBE_MIDDLE.x,
+        picture.y + picture.height / 2 - CUBE_MIDDLE.y,
+        {.bone_name = "cube", .texture_name = std::string(cube_enum::get_deco_tex_name(in_grade))});
+    deco_->set_touchable(false);
+}
+
+bool equipment::cube_list::contents::contents_abstract::refresh() {
+    refresh_btn();
+    if (txt_pity_) refresh_pick_count();
+    return true;
+}
+
+void equipment::cube_list::contents::contents_abstract::refresh_pick_count() {
+    txt_pity_->set_text(logic::cube::cube_fix_grade_info_manager::getInstance().str_desc(row_.grade));
+}
+
+int equipment::cube_list::contents::contents_abstract::card_count() const {
+    return row_.grade < 0 ? 0 : logic::cube::cube_card::cube_card_info_manager::getInstance().get_count(row_.grade);
+}
+
+bool equipment::cube_list::contents::contents_abstract::check_show_free_btn() const { return card_count() > 0; }
+
+void equipment::cube_list::contents::contents_abstract::on_click_buy() {
+    if (!enable_click() || row_.grade < 0) return;
+    logic::cube::cube_manager::getInstance().show_pick_confirm_popup(row_.grade, {this, &contents_abstract::on_pick});
+}
+
+void equipment::cube_list::contents::contents_abstract::on_click_free() {
+    if (!enable_click() || row_.grade < 0) return;
+    confirm(lang_text(lang_enum::EQUIPMENT_CARD_USE_CONFIRM), {this, &contents_abstract::on_pick_free});
+}
+
+void equipment::cube_list::contents::contents_abstract::on_pick() {
+    if (stat_obj_manager::getInstance().check_inventory_max(true)) return;
+    logic::cube::cube_manager::getInstance().pick_paid(row_.grade);
+}
+
+void equipment::cube_list::contents::contents_abstract::on_pick_free() {
+    if (stat_obj_manager::getInstance().check_inventory_max(true)) return;
+    logic::cube::cube_manager::getInstance().pick_free(row_.grade, true);
+}
+
+} // namespace packbound::contents::shop

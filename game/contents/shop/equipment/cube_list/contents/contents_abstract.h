@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/contents/shop/equipment/list/contents/pick_contents.h"
+
+namespace packbound {
+class decoration;
+} // namespace packbound
+
+namespace packbound::contents::shop {
+
+struct cube_row;
+
+namespace equipment::cube_list::contents {
+
+/// A pick of a cube for pets, for a price or for a cube card.
+class contents_abstract : public free_pick_contents {
+public:
+    static const cube_row* find(int in_kind);
+
+    contents_abstract(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer,
+                      const cube_row& in_row);
+
+    bool refresh() override;
+
+private:
+    void init() override;
+    /// The cube figure with the face of that grade.
+    void init_deco_internal(int in_grade);
+    /// The level 51 row's line on how many paid picks are left before a grade A cube is sure.
+    void refresh_pick_count();
+    int card_count() const override;
+    bool check_show_free_btn() const override;
+    void on_click_buy() override;
+    void on_click_free() override;
+    void on_pick() override;
+    void on_pick_free() override;
+
+    const cube_row& row_;
+    engine::ref<decoration> deco_;
+    engine::ref<engine::text_field> txt_pity_;
+};
+
+} // namespace equipment::cube_list::contents
+
+using cube_contents = equipment::cube_list::contents::contents_abstract;
+
+template <int Kind> using cube_member = family_member<cube_contents, Kind>;
+
+namespace equipment::cube_list::contents {
+using contents_normal = cube_member<offer_kind::CUBE_PICK_NORMAL>;
+using contents_normal_51 = cube_member<offer_kind::CUBE_PICK_NORMAL_51>;
+using contents_grade_a_51 = cube_member<offer_kind::CUBE_PICK_GRADE_A_51>;
+using contents_grade_a_51_select = cube_member<offer_kind::CUBE_PICK_GRADE_A_51_SELECT>;
+} // namespace equipment::cube_list::contents
+
+} // namespace packbound::contents::shop

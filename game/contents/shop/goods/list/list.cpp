@@ -1,0 +1,176 @@
+#include "game/contents/shop/goods/list/list.h"
+#include "game/contents/shop/goods/list/btn_ad.h"
+#include "game/contents/shop/row_parts.h"
+#include "game/logic/ad/ad_enum.h"
+#include "game/logic/ad/ad_manager.h"
+#include "game/logic/equipment/base_data/local_data.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_card/equipment_card_enum.h"
+#include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/event/event_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/shop/shop_connect_manager.h"
+#include "game/logic/shop/shop_enum.h"
+#include "game/logic/shop/shop_item_data/local_data.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/logic/skill/data/local_data.h"
+#include "game/logic/skill/info/skill_info_manager.h"
+#include "game/logic/skill/skill_manager.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/logic/util/util_lang.h"
+#include "game/obj/item/logic/data/local_data.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/common/reward_obj/reward_obj_armor.h"
+#include "game/ui/popup/args/buff_doll_buy_confirm_arg.h"
+#include "game/ui/screen.h"
+#include "game/ui/util/vexel/text_align_enum.h"
+#include "game/ui/widgets/touch_area.h"
+#include <algorithm>
+
+namespace packbound::contents::shop {
+namespace {
+
+using obj::item_manager;
+
+namespace kind = offer_kind;
+namespace goods_enum = logic::shop::shop_enum;
+using logic::shop::shop_manager;
+
+using namespace row_parts;
+
+constexpr double VALUE_SIZE = 35;
+constexpr double BONUS_SIZE = 20;
+
+int get_add_percent(int in_goods_type) {
+    constexpr int STEP = 5;
+    return in_goods_type < goods_enum::TYPE_GOLD1 || in_goods_type > goods_enum::TYPE_GOLD6
+               ? 0
+               : (in_goods_type - goods_enum::TYPE_GOLD1) * STEP;
+}
+
+std::vector<goods::list::record> goods_offers(int in_sub_tab) {
+    std::vector<goods::list::record> rows;
+    if (in_sub_tab != goods_enum::SUB_TAB_GOLD) return rows;
+    for (int type = goods_enum::TYPE_GOLD1; type <= goods_enum::TYPE_GOLD6; ++type)
+        rows.push_back({goods::list::list::TYPE_GOODS, type});
+    return rows;
+}
+
+} // namespace
+
+namespace goods::list::contents {
+
+/// The two kinds of row, told apart by their offer.
+class contents_abstract : public equipment::list::contents::contents_abstract {
+public:
+    using equipment::list::contents::contents_abstract::contents_abstract;
+
+    /// Fills a pack row with its goods, or an advert row with its advert type. False for goods or a price that the
+    /// price table lacks, nothing then changed.
+    bool set_info(int in_type) {
+        const engine::rect picture = picture_box();
+        const engine::rect value_box{picture.x + picture.width + 16, 16, button_box().x - picture.width - 56, 64};
+        if (is_ad()) {
+            namespace ad_enum = logic::ad::ad_enum;
+            detail_type_ = in_type;
+            const bool is_ruby = in_type == ad_enum::AD_TYPE_RUBY;
+            if (is_ruby || in_type == ad_enum::AD_TYPE_GOLD)
+                add_picture(this, picture, goods_picture(is_ruby ? "ruby/1.png" : "gold/1.png"));
+            add_child(engine::make<btn_ad>(button_box(), button_face(), false))->show(in_type);
+            const std::string value =
+                UserCurrency::thousandsSeperate(is_ruby ? ad_enum::AD_REWARD_RUBY : ad_enum::AD_REWARD_GOLD);
+            add_value(value_box, is_ruby && shown().kind == kind::EVENT_GOODS_AD ? fill_text("x {0}", value) : value);
+            return true;
+        }
+        const auto price = shop_manager::getInstance().calc_product_cost_info(in_type);
+        if (!logic::shop::shop_item_data::local_data::getInstance().get_item(in_type) || !price) return false;
+        detail_type_ = in_type;
+        add_picture(this, picture,
+                    goods_picture("gold/" + std::to_string(in_type - goods_enum::TYPE_GOLD1 + 1) + ".png"));
+        // The picture, the price button, then the value with its bonus under it.
+        add_buy_btn({this, &contents_abstract::ask})->set_info(price->pay_type, price->cost);
+        add_value(value_box, UserCurrency::thousandsSeperate(price->value));
+        if (const int bonus = get_add_percent(in_type); bonus > 0)
+            kit::add_text(this, {value_box.x, value_box.y + value_box.height, value_box.width, 32},
+                          fill_text("(+{0}%)", bonus), theme::BODY_LIGHT.sized(BONUS_SIZE).colored(NOTE_COLOR),
+                          text_align_enum::RIGHT);
+        return true;
+    }
+    /// The goods or advert type shown; -1 before the first fill.
+    int detail_type() const { return detail_type_; }
+
+private:
+    bool is_ad() const { return shown().kind == kind::GOODS_AD || shown().kind == kind::EVENT_GOODS_AD; }
+
+    void init() override {
+        ui_util::init_img(this, atlas_, "list_type2");
+        ui_util::init_img(this, atlas_, "list_type2_layer");
+        set_info(shown().index);
+    }
+
+    void add_value(const engine::rect& in_box, const std::string& in_text) {
+        kit::add_text(this, in_box, in_text, theme::BODY_LIGHT.sized(VALUE_SIZE).colored(theme::LIGHT_GOLD),
+                      text_align_enum::RIGHT);
+    }
+
+    void ask() {
+        const auto price = shop_manager::getInstance().calc_product_cost_info(shown().index);
+        const auto* const row = logic::shop::shop_item_data::local_data::getInstance().get_item(shown().index);
+        if (!enable_click() || !price || !row || row->category != goods_enum::CATEGORY_GOLD) return;
+        confirm(lang_text(lang_enum::GOLD_BUY_CONFIRM, UserCurrency::thousandsSeperate(price->value)),
+                {this, [goods_type = shown().index] {
+                     logic::shop::shop_connect_manager::getInstance().buy_goods(goods_type, true, true);
+                     sync_saves();
+                 }});
+    }
+
+    int detail_type_ = -1;
+};
+
+class contents_goods : public contents_abstract {
+public:
+    using contents_abstract::contents_abstract;
+};
+class contents_ad : public contents_abstract {
+public:
+    using contents_abstract::contents_abstract;
+};
+
+} // namespace goods::list::contents
+
+namespace goods::list {
+offer to_offer(const record& in_record) {
+    switch (in_record.item_type) {
+    case list::TYPE_GOODS: return {kind::GOODS, in_record.shop_item_type};
+    case list::TYPE_AD: return {kind::GOODS_AD, in_record.shop_item_type};
+    default: return {};
+    }
+}
+
+list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
+    : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), goods_offers) {}
+
+bool list::make(const engine::texture_atlas*, int in_sub_tab) {
+    make_rows(in_sub_tab, in_sub_tab == shown_sub_tab());
+    return in_sub_tab == goods_enum::SUB_TAB_GOLD;
+}
+} // namespace goods::list
+
+namespace goods::list {
+engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                             const offer& in_offer) {
+    switch (in_offer.kind) {
+    case kind::GOODS: return engine::make<contents::contents_goods>(in_owner, in_atlas, in_offer);
+    case kind::GOODS_AD:
+    case kind::EVENT_GOODS_AD: return engine::make<contents::contents_ad>(in_owner, in_atlas, in_offer);
+    default: return {};
+    }
+}
+} // namespace goods::list
+
+} // namespace packbound::contents::shop

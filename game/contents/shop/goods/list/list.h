@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/contents/shop/shop_row.h"
+
+namespace packbound::contents::shop {
+
+namespace goods::list {
+/// What a row of the gold packs shows: its kind, and the goods of the price table.
+struct record {
+    int item_type = -1;
+    int shop_item_type = -1;
+};
+offer to_offer(const record& in_record);
+/// A row of the gold packs.
+class item : public shop_row_of<record> {
+public:
+    using shop_row_of::shop_row_of;
+};
+/// The gold packs, sold for ruby.
+class list : public sub_tab_made_list<list, record> {
+public:
+    static constexpr int TYPE_GOODS = 0;
+    static constexpr int TYPE_AD = 1;
+
+    list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row);
+    /// The packs for the gold sub-tab, where the list stood when it showed them already; false for any other, the
+    /// list then empty.
+    bool make(const engine::texture_atlas* in_atlas, int in_sub_tab);
+};
+
+/// Makes the contents of the tab's own kinds of offer; null for any other kind.
+engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                             const offer& in_offer);
+} // namespace goods::list
+
+} // namespace packbound::contents::shop

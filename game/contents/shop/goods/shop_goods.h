@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/contents/shop/shop_part.h"
+
+namespace packbound::contents::shop {
+
+/// Tab 3: gold for ruby.
+class shop_goods : public shop_part_abstract {
+public:
+    shop_goods(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
+};
+
+} // namespace packbound::contents::shop

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/contents/shop/shop_row.h"
+
+namespace packbound::contents::shop {
+
+namespace item::list {
+/// What a row of the battle items shows: its kind, and the item, or the advert type of an advert row.
+struct record {
+    int goods_type = -1;
+    int item_index = -1;
+};
+offer to_offer(const record& in_record);
+/// A row of the battle items.
+class item : public shop_row_of<record> {
+public:
+    using shop_row_of::shop_row_of;
+};
+/// The battle items of a sub-tab; the special one's advert rows first.
+class list : public sub_tab_made_list<list, record> {
+public:
+    static constexpr int GOODS_TYPE_NORMAL = 0;
+    static constexpr int GOODS_TYPE_SPECIAL = 1;
+    static constexpr int GOODS_TYPE_AD = 2;
+
+    list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row);
+    /// Always true.
+    bool make(const engine::texture_atlas* in_atlas, int in_sub_tab);
+};
+
+/// Makes the contents of the tab's own kinds of offer; null for any other kind.
+engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                             const offer& in_offer);
+} // namespace item::list
+
+} // namespace packbound::contents::shop

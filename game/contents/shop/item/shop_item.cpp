@@ -1,0 +1,25 @@
+#include "game/contents/shop/item/shop_item.h"
+#include "game/contents/shop/item/list/list.h"
+
+#include "game/obj/item/logic/item_enum.h"
+#include "lang_enum.h"
+
+namespace packbound::contents::shop {
+namespace {
+
+using unknown = part_spec::unknown_sub_tab;
+
+} // namespace
+
+shop_item::shop_item(engine::texture_atlas* in_atlas, const engine::rect& in_list_box)
+    : shop_part_abstract(in_atlas, in_list_box,
+                         {.sub_tabs = {{obj::item_enum::ITEM_TYPE_NORMAL, lang_enum::TXT_ITEM},
+                                       {obj::item_enum::ITEM_TYPE_SPECIAL, lang_enum::SPECIAL_ITEM}},
+                          .default_sub_tab = obj::item_enum::ITEM_TYPE_NORMAL,
+                          .row_height = ROW_HEIGHT,
+                          .row_gap = ROW_GAP,
+                          .add_list = add_shop_list<item::list::list, item::list::item>,
+                          .on_unknown = unknown::list,
+                          .listens_to = 0}) {}
+
+} // namespace packbound::contents::shop

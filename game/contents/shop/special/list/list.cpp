@@ -1,0 +1,151 @@
+#include "game/contents/shop/special/list/list.h"
+#include "game/contents/shop/row_parts.h"
+#include "game/contents/shop/special/shop_special.h"
+#include "game/logic/ad/ad_enum.h"
+#include "game/logic/ad/ad_manager.h"
+#include "game/logic/equipment/base_data/local_data.h"
+#include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/equipment_card/equipment_card_enum.h"
+#include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/event/event_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/shop/shop_connect_manager.h"
+#include "game/logic/shop/shop_enum.h"
+#include "game/logic/shop/shop_item_data/local_data.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/logic/skill/data/local_data.h"
+#include "game/logic/skill/info/skill_info_manager.h"
+#include "game/logic/skill/skill_manager.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/logic/util/util_lang.h"
+#include "game/obj/item/logic/data/local_data.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/common/reward_obj/reward_obj_armor.h"
+#include "game/ui/popup/args/buff_doll_buy_confirm_arg.h"
+#include "game/ui/screen.h"
+#include "game/ui/util/vexel/text_align_enum.h"
+#include "game/ui/widgets/touch_area.h"
+#include <algorithm>
+
+namespace packbound::contents::shop {
+namespace {
+
+using ee = logic::equipment::equipment_enum;
+using logic::shop::shop_manager;
+using obj::item_manager;
+
+namespace kind = offer_kind;
+
+using namespace row_parts;
+
+std::vector<special::list::record> special_offers(int in_sub_tab) {
+    constexpr int ARMORS[] = {ee::INDEX_ARMOR_BLOOD, ee::INDEX_ARMOR_WOOD, ee::INDEX_ARMOR_LAVA_HIGH};
+    std::vector<special::list::record> rows;
+    if (in_sub_tab != shop_special::TAB_TYPE_EQUIPMENT) return rows;
+    for (const int index : ARMORS)
+        if (!logic::equipment::info::equipment_info_manager::getInstance().is_exist_equipment(index))
+            rows.push_back({special::list::list::GOODS_TYPE_ARMOR, index});
+    return rows;
+}
+
+} // namespace
+
+namespace special::list::contents {
+
+class contents_armor : public contents_abstract {
+public:
+    using contents_abstract::contents_abstract;
+
+    /// Shows one armour: its figure, its name and its price. False, with nothing shown, for a negative index or an
+    /// armour missing from the tables.
+    bool set_info(int in_index) {
+        const auto* row =
+            in_index < 0 ? nullptr : logic::equipment::data::local_data::getInstance().get_data_using_index(in_index);
+        const auto* base =
+            row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index())
+                : nullptr;
+        if (!base) return false;
+        constexpr engine::point FIGURE{183, 50};
+        if (preview_) preview_->dispose();
+        preview_ = add_child(engine::make<reward_obj_armor>(in_index));
+        preview_->set_position(FIGURE.x, FIGURE.y);
+        set_text(fill_text("- {0}", base->name()));
+        set_cost(row->cost_type(), row->cost());
+        return true;
+    }
+    void set_text(std::string_view in_text) { txt_name_->set_text(in_text); }
+    /// False for a negative cost, the price then as it was.
+    bool set_cost(int in_pay_type, double in_cost) { return refresh_cost_internal(btn_buy_, in_pay_type, in_cost); }
+
+private:
+    void init() override {
+        ui_util::init_img(this, atlas_, "list_type3");
+        init_text();
+        init_buy_btn();
+        if (!set_info(shown().index)) {
+            txt_name_->set_visible(false);
+            btn_buy_->set_visible(false);
+        }
+    }
+
+    void init_text() {
+        // The name is one line under the figure, beside the price.
+        constexpr engine::rect NAME{28, 152, 0, 36};
+        txt_name_ = kit::add_text(this, {NAME.x, NAME.y, button_box(ARMOR_ROW_HEIGHT).x - NAME.x - 12, NAME.height}, "",
+                                  theme::BODY_LIGHT.sized(20).colored(NAME_COLOR), text_align_enum::LEFT);
+        txt_name_->set_font(font_finder::title_font_vexel());
+        txt_name_->set_word_wrap(false);
+    }
+
+    void init_buy_btn() { btn_buy_ = add_buy_btn({this, &contents_armor::ask}, ARMOR_ROW_HEIGHT); }
+
+    void ask() {
+        if (!enable_click()) return;
+        if (logic::stat_obj::stat_obj_manager::getInstance().check_inventory_max(true)) return;
+        const auto* row = logic::equipment::data::local_data::getInstance().get_data_using_index(shown().index);
+        const auto* base =
+            row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index())
+                : nullptr;
+        if (!base) return;
+        confirm(lang_text(lang_enum::BUY_CONFIRM2, base->name(), util_lang::str_name_sub_type3(base->name_sub_type())),
+                {this, [index = shown().index] {
+                     const auto piece = logic::equipment::info::equipment_info_manager::getInstance().make_info(index);
+                     if (piece) logic::equipment::equipment_manager::getInstance().buy(piece.get());
+                 }});
+    }
+
+    engine::ref<buy_btn> btn_buy_;
+    engine::ref<engine::display_object> preview_;
+};
+
+} // namespace special::list::contents
+
+namespace special::list {
+offer to_offer(const record& in_record) {
+    if (in_record.goods_type != list::GOODS_TYPE_ARMOR) return {};
+    return {kind::ARMOR, in_record.item_index};
+}
+
+list::list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row)
+    : sub_tab_made_list(in_area, in_layout, std::move(in_make_row), special_offers) {}
+
+bool list::make(const engine::texture_atlas*, int in_sub_tab) {
+    make_rows(in_sub_tab, in_sub_tab == shown_sub_tab());
+    return in_sub_tab == 0;
+}
+} // namespace special::list
+
+namespace special::list {
+engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                             const offer& in_offer) {
+    if (in_offer.kind != kind::ARMOR) return {};
+    return engine::make<contents::contents_armor>(in_owner, in_atlas, in_offer);
+}
+} // namespace special::list
+
+} // namespace packbound::contents::shop

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/contents/shop/shop_row.h"
+
+namespace packbound::contents::shop {
+
+namespace special::list {
+/// What a row of the special armours shows: its kind, and the armour's equipment row.
+struct record {
+    int goods_type = -1;
+    int item_index = -1;
+};
+offer to_offer(const record& in_record);
+/// A row of the special armours.
+class item : public shop_row_of<record> {
+public:
+    using shop_row_of::shop_row_of;
+};
+/// The special armours not yet owned.
+class list : public sub_tab_made_list<list, record> {
+public:
+    static constexpr int GOODS_TYPE_ARMOR = 1;
+
+    list(const engine::rect& in_area, const list_layout& in_layout, row_factory in_make_row);
+    /// The armours for sub-tab 0, where the list stood when it showed them already; false for any other, the list
+    /// then empty.
+    bool make(const engine::texture_atlas* in_atlas, int in_sub_tab);
+};
+
+/// Makes the contents of the tab's own kinds of offer; null for any other kind.
+engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                             const offer& in_offer);
+} // namespace special::list
+
+} // namespace packbound::contents::shop

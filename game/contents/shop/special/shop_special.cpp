@@ -1,0 +1,24 @@
+#include "game/contents/shop/special/shop_special.h"
+#include "game/contents/shop/special/list/list.h"
+
+#include "lang_enum.h"
+
+namespace packbound::contents::shop {
+namespace {
+
+// The three armours never fill more rows than this.
+constexpr int SPECIAL_POOL_ROWS = 4;
+
+} // namespace
+
+shop_special::shop_special(engine::texture_atlas* in_atlas, const engine::rect& in_list_box)
+    : shop_part_abstract(in_atlas, in_list_box,
+                         {.sub_tabs = {{TAB_TYPE_EQUIPMENT, lang_enum::SPECIAL_EQUIPMENT}},
+                          .default_sub_tab = TAB_TYPE_EQUIPMENT,
+                          .row_height = ARMOR_ROW_HEIGHT,
+                          .row_gap = ROW_GAP,
+                          .add_list = add_shop_list<special::list::list, special::list::item>,
+                          .pool_rows = SPECIAL_POOL_ROWS,
+                          .listens_to = part_spec::to_remake}) {}
+
+} // namespace packbound::contents::shop

@@ -1,0 +1,33 @@
+#include "game/ui/popups/deck_detail_have_boss/deck_detail_have_boss.h"
+
+#include "game/logic/deck/deck_manager.h"
+#include "game/obj/reward/logic/reward_enum.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+namespace {
+
+using logic::deck::deck_manager;
+
+constexpr engine::point TAKE_BUTTON{492, 200};
+constexpr double DISABLED_ALPHA = 0.5;
+
+} // namespace
+
+void deck_detail_have_boss::refresh() {
+    const deck_data* const deck = set_info(arg_.deck_index, true, lang_enum::BOSS_DECK_TAKE);
+    if (!deck || !deck_manager::getInstance().is_enable_receive_reward(deck->index(), false)) return;
+    if (text_button* const take = ui_util::init_text_btn(
+            contents_, atlas_->get_texture("btn_receive"), {this, [this, deck] { take_reward(*deck); }},
+            lang_text(lang_enum::REWARD_TAKE), TAKE_BUTTON.x, TAKE_BUTTON.y))
+        take->set_alpha_when_disabled(DISABLED_ALPHA);
+}
+
+void deck_detail_have_boss::take_reward(const deck_data& in_deck) {
+    if (did_click_) return;
+    play_click();
+    const bool shows_detail = in_deck.reward_type() == obj::reward_enum::TYPE_EQUIPMENT;
+    if (deck_manager::getInstance().receive_reward(in_deck.index(), shows_detail)) did_click_ = true;
+}
+
+} // namespace packbound::ui::popups
