@@ -75,11 +75,4 @@ private:
 
 } // namespace skill::info
 
-namespace pet::info {
-
-/// A pet's skill shows on the same panel as the hero's.
-using info_skill = skill::info::info_skill;
-
-} // namespace pet::info
-
 } // namespace packbound::contents::character_manage

@@ -85,7 +85,7 @@ void result_scene::result_scene::wear_rebirth_faces() {
 // A picture that cannot be had sends no "event_loaded"; the list still hears that the load has ended, so that the
 // stage does not wait for ever.
 // Each strip asks for its picture when it first joins the screen.
-bg::bg::bg() {
+infinite_bridge::bg::bg::bg() {
     add_event_listener(EVENT_COMPLETE_LOAD, this, [this] {
         if (img_height() > 0) dispatch_event(EVENT_LOADED);
     });

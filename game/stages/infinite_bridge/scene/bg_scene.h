@@ -37,7 +37,6 @@ private:
     std::vector<engine::ref<engine::texture>> rebirth_faces_;
 };
 } // namespace result_scene
-using namespace result_scene;
 
 namespace bg {
 

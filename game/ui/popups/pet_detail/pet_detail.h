@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/contents/character_manage/manage_part_abstract.h"
+#include "game/contents/character_manage/pet/info_skill.h"
 #include "game/contents/character_manage/pet/pet_stat.h"
-#include "game/contents/character_manage/skill/info_skill.h"
 #include "game/logic/game/game_event_data.h"
 #include "game/ui/popup/args/monster_pet_detail_arg.h"
 #include "game/ui/popup/args/pet_detail_arg.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/contents/character_manage/manage_part_abstract.h"
+#include "game/contents/character_manage/pet/info_skill.h"
 #include "game/contents/character_manage/pet/pet_stat.h"
-#include "game/contents/character_manage/skill/info_skill.h"
 
 namespace packbound::contents::pet_select::pet_select_take::pet {
 

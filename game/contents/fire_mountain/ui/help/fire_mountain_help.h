@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/contents/fire_mountain/ui/help/help.h"
+#include "game/contents/shop/sub_tab/sub_tab_list.h"
+#include "game/ui/popups/help/help_popup.h"
+
+namespace packbound::ui::popups {
+
+/// The fire mountain's own account of itself, in its own words whatever the language: the mode, its two armours
+/// with their stats, abilities and set, the four stones it drops, and its monsters.
+class fire_mountain_help : public help_popup_abstract {
+protected:
+    void init() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
+    void init_contents() override;
+    void make_parts(const engine::rect& /*in_room*/) override { init_part_vec(); }
+    /// The four panels, in tab order.
+    void init_part_vec();
+    /// The panel of a tab; null for a type without one.
+    engine::ref<ui::common::part_abstract> make_part(int in_tab) const;
+    engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
+        return engine::make<contents::fire_mountain::ui::help::tab::tab_list>();
+    }
+};
+
+} // namespace packbound::ui::popups
