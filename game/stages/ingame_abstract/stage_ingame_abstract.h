@@ -88,7 +88,7 @@ public:
     obj::reward_list* reward_list() const { return reward_list_; }
     battle_state_machine* state_machine() const;
     game_data_abstract* game_data() const;
-    obj::hero* hero() const;
+    obj::hero::hero* hero() const;
     obj::pet_list* pet_list() const;
     obj::monster_list* monster_list() const;
     obj::game_obj_list_abstract* my_game_obj_list() const;

@@ -5,6 +5,6 @@
 namespace packbound::obj::pet_factory {
 
 /// A pet of the class that its index calls for.
-engine::ref<pet> make(int in_id, int in_index);
+engine::ref<pet::pet> make(int in_id, int in_index);
 
 } // namespace packbound::obj::pet_factory

@@ -6,7 +6,7 @@
 namespace packbound::obj {
 
 /// Every hit knocks a drop out of it.
-class monster_chest : public monster {
+class monster_chest : public monster::monster {
 public:
     using monster::monster;
 
@@ -15,7 +15,7 @@ public:
 };
 
 /// Its every attack is a fireball.
-class monster_melisa : public monster {
+class monster_melisa : public monster::monster {
 public:
     using monster::monster;
 
