@@ -17,7 +17,9 @@ public:
 
 protected:
     /// Its skeleton is the pet's own, from the pets' folder.
-    void init_armature_set(const monster_data& in_row) override { load_skeleton(in_row, "pet"); }
+    bool init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) override {
+        return load_skeleton("pet", in_file, in_offset_x, in_offset_y);
+    }
 };
 
 /// Its skill builds towers to its right and left.
