@@ -20,6 +20,13 @@ struct monster_args {
     monster_list* owner = nullptr;
     /// The duel opponent's loadout. A monster that needs it keeps a copy.
     const unit_inventory_data* inventory = nullptr;
+
+    /// The same for a class that stands for one row of the table, whatever index was asked for.
+    monster_args of_row(int in_index) const {
+        monster_args fixed = *this;
+        fixed.index = in_index;
+        return fixed;
+    }
 };
 
 /// An enemy. It sends unit_enum::EVENT_LOADED 1 ms after its skeleton has loaded.
