@@ -8,7 +8,6 @@ namespace packbound::obj {
 
 /// The short-lived effects of a battle, which anyone may ask for through game_etc_manager.
 struct effect_enum {
-
     static constexpr unsigned TYPE_ATTACK1 = 0;
     static constexpr unsigned TYPE_ATTACK2 = 1;
     static constexpr unsigned TYPE_DEAD = 2;
