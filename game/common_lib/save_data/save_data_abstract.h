@@ -11,8 +11,8 @@ namespace packbound::common_lib::save_data {
 
 /// A piece of player state that outlives the program, kept as encrypted JSON in a local store of its own.
 /// A save object is a singleton that overrides `set_info` and `make_info_obj` and has a row in
-/// game/app/save_objects.cpp; any other operation may be overridden too. Most only wrap one manager: see
-/// manager_save_data.h.
+/// game/logic/save_data/save_obj_info_manager.cpp; any other operation may be overridden too. Most only wrap one
+/// manager: see manager_save_data.h.
 class save_data_abstract : public engine::event_dispatcher {
 public:
     static constexpr const char* KEY_ENCRYPT = "e";

@@ -25,7 +25,7 @@ private:
     common_lib::save_data::save_data_abstract* instance_;
 };
 
-/// Every save object, in the order in which they are loaded and saved. The rows are in game/app/save_objects.cpp.
+/// Every save object, in the order in which they are loaded and saved. The rows are in save_obj_info_manager.cpp.
 class save_obj_info_manager : public engine::singleton<save_obj_info_manager> {
 public:
     save_obj_info_manager();

@@ -1,3 +1,5 @@
+#include "game/logic/save_data/save_obj_info_manager.h"
+
 #include "game/logic/blacksmith/reinforcement/data/save_data.h"
 #include "game/logic/boss_dungeon/data/save_data.h"
 #include "game/logic/card/data/save_data.h"
@@ -11,7 +13,6 @@
 #include "game/logic/ingredient/data/save_data.h"
 #include "game/logic/rebirth_piece/data/save_data.h"
 #include "game/logic/rebirth_piece_use/data/save_data.h"
-#include "game/logic/save_data/save_obj_info_manager.h"
 #include "game/logic/skill/data/save_data.h"
 #include "game/logic/stage_data/data/save_data.h"
 #include "game/logic/story/data/save_data.h"
