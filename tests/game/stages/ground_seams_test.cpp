@@ -9,6 +9,7 @@
 #include "game/stages/game/bg/stacked_backdrop.h"
 #include "game/stages/game/result_scene/result_scene.h"
 #include "game/stages/infinite_bridge/scene/bg_scene.h"
+#include "game/stages/infinite_bridge/scene/deco_scene.h"
 #include "tests/support/game_test.h"
 #include "tests/support/ground_steps.h"
 
