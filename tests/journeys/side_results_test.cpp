@@ -262,8 +262,8 @@ TEST_F(journey_test, the_dungeon_results_rewards_do_not_scroll) {
     EXPECT_TRUE(list->add_event()) << "its scrolling was off";
 }
 
-// The run's detail opens on its thumbnails; the rows' page behind them takes no drag until its tab is chosen.
-TEST_F(journey_test, the_dungeon_result_details_hidden_page_takes_no_drag) {
+// The run's detail opens on its thumbnails; the rows' page behind them keeps its scrolling off until its tab is chosen.
+TEST_F(journey_test, the_dungeon_result_details_hidden_page_keeps_its_scrolling_off) {
     using namespace ui::popups::dungeon_result_detail;
     start({.profile = "late", .server = "off"});
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
