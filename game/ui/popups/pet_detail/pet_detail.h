@@ -100,6 +100,8 @@ protected:
     double feet_y() const override { return FEET_Y; }
     void build_parts(const engine::rect& in_room) override;
     void show_skill(int in_pet_index) override;
+    /// Builds the skill panel, hidden, after the stat panel.
+    void add_skill_panel(const engine::rect& in_room);
 
     engine::ref<contents::character_manage::pet_stat> stat_;
     engine::ref<contents::character_manage::pet::info::info_skill> info_skill_;
@@ -121,7 +123,12 @@ public:
 private:
     engine::rect parts_room() const override { return PANEL_ROOM; }
     int pet_index() const override { return arg_.pet_index; }
+    void build_parts(const engine::rect& in_room) override;
     void show_stat(int in_pet_index) override;
+    void fill_rest() override;
+
+    /// The character screen's panel of a pet not owned: any pet stands here as the player would meet it.
+    engine::ref<contents::character_manage::pet::stat::stat_not_have> stat_not_have_;
 };
 
 } // namespace packbound::ui::popups::pet_detail
