@@ -24,6 +24,38 @@ protected:
     engine::ref<engine::text_field> txt_;
 };
 
+/// A row of counters side by side, one cell apart, in the order they were added.
+template <class Item> class counter_row : public engine::sprite {
+public:
+    /// False when there is no counter.
+    bool refresh() {
+        for (const engine::ref<Item>& shown : item_vec_) shown->refresh();
+        return !item_vec_.empty();
+    }
+    /// False when no counter shows that type.
+    bool refresh_using_type(int in_type) {
+        for (const engine::ref<Item>& shown : item_vec_) {
+            if (shown->type() != in_type) continue;
+            shown->refresh();
+            return true;
+        }
+        return false;
+    }
+
+protected:
+    void add_item(engine::ref<Item> in_item, double in_cell_width) {
+        in_item->set_position(static_cast<double>(item_vec_.size()) * in_cell_width, 0);
+        item_vec_.emplace_back(add_child(std::move(in_item)));
+    }
+    void on_dispose() override {
+        for (engine::ref<Item>& shown : item_vec_) shown.dispose_and_reset();
+        item_vec_.clear();
+        engine::sprite::on_dispose();
+    }
+
+    std::vector<engine::ref<Item>> item_vec_;
+};
+
 /// The reinforcement point total, the title it has earned and the benefits of every tier up to it.
 class reinforcement_point_stat : public engine::sprite {
 public:

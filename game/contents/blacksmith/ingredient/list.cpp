@@ -33,30 +33,8 @@ int item::count() const { return ingredient_info_manager::getInstance().get_coun
 
 list::list() {
     for (const int type :
-         {ingredient_enum::TYPE_D, ingredient_enum::TYPE_C, ingredient_enum::TYPE_B, ingredient_enum::TYPE_A}) {
-        item_vec_.emplace_back(add_child(engine::make<item>(type)));
-        item_vec_.back()->set_position((std::ssize(item_vec_) - 1) * CELL_WIDTH, 0);
-    }
-}
-
-bool list::refresh() {
-    for (const engine::ref<item>& shown : item_vec_) shown->refresh();
-    return !item_vec_.empty();
-}
-
-bool list::refresh_using_type(int in_type) {
-    for (const engine::ref<item>& shown : item_vec_) {
-        if (shown->type() != in_type) continue;
-        shown->refresh();
-        return true;
-    }
-    return false;
-}
-
-void list::on_dispose() {
-    for (engine::ref<item>& shown : item_vec_) shown.dispose_and_reset();
-    item_vec_.clear();
-    engine::sprite::on_dispose();
+         {ingredient_enum::TYPE_D, ingredient_enum::TYPE_C, ingredient_enum::TYPE_B, ingredient_enum::TYPE_A})
+        add_item(engine::make<item>(type), CELL_WIDTH);
 }
 
 } // namespace ingredient

@@ -16,21 +16,11 @@ private:
 };
 
 /// How many of each of the four ingredients the player holds. A touch explains the ingredient.
-class list : public engine::sprite {
+class list : public counter_row<item> {
 public:
     static constexpr double CELL_WIDTH = 125;
 
     list();
-
-    /// False when there is no counter.
-    bool refresh();
-    /// False when no counter shows that type.
-    bool refresh_using_type(int in_type);
-
-private:
-    void on_dispose() override;
-
-    std::vector<engine::ref<item>> item_vec_;
 };
 
 } // namespace ingredient

@@ -48,10 +48,7 @@ void item::on_dispose() {
 }
 
 list::list(const engine::texture_atlas* in_atlas) {
-    for (const int index : {ITEM_SAFE, ITEM_PROB_ADD}) {
-        item_vec_.emplace_back(add_child(engine::make<item>(in_atlas, index)));
-        item_vec_.back()->set_position((std::ssize(item_vec_) - 1) * CELL_WIDTH, 0);
-    }
+    for (const int index : {ITEM_SAFE, ITEM_PROB_ADD}) add_item(engine::make<item>(in_atlas, index), CELL_WIDTH);
 }
 
 bool list::add_event() {
@@ -70,25 +67,9 @@ void list::on_count(int in_index, int) {
     if (in_index == ITEM_SAFE || in_index == ITEM_PROB_ADD) refresh_using_type(in_index);
 }
 
-bool list::refresh() {
-    for (const engine::ref<item>& shown : item_vec_) shown->refresh();
-    return !item_vec_.empty();
-}
-
-bool list::refresh_using_type(int in_index) {
-    for (const engine::ref<item>& shown : item_vec_) {
-        if (shown->type() != in_index) continue;
-        shown->refresh();
-        return true;
-    }
-    return false;
-}
-
 void list::on_dispose() {
     remove_event();
-    for (engine::ref<item>& shown : item_vec_) shown.dispose_and_reset();
-    item_vec_.clear();
-    engine::sprite::on_dispose();
+    counter_row::on_dispose();
 }
 
 } // namespace reinforcement_stone

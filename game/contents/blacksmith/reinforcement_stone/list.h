@@ -20,7 +20,7 @@ private:
 
 /// How many safe and probability items the player holds; a touch opens the blacksmith shop on that item's tab. It
 /// follows the counts by itself while the screen that holds it is open.
-class list : public engine::sprite {
+class list : public counter_row<item> {
 public:
     static constexpr double CELL_WIDTH = 110;
 
@@ -31,15 +31,11 @@ public:
     bool add_event();
     /// False when it was not following them.
     bool remove_event();
-    /// False when there is no counter.
-    bool refresh();
-    bool refresh_using_type(int in_index);
 
 private:
     void on_dispose() override;
     void on_count(int in_index, int in_count);
 
-    std::vector<engine::ref<item>> item_vec_;
     bool did_add_event_ = false;
 };
 
