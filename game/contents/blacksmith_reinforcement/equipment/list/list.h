@@ -2,21 +2,20 @@
 
 #include "game/contents/blacksmith/equipment_picker.h"
 
-namespace packbound::contents::blacksmith_reinforcement::equipment {
+/// The reinforcement picker's grid and its rows.
+namespace packbound::contents::blacksmith_reinforcement::equipment::list {
 
-using blacksmith::equipment_info;
-
-/// The picker's grid: the workshops' grid of one choice, its pieces marked when locked, and its rows.
-namespace list {
-
-/// One row of the grid.
+/// One row: a piece, a bare slot or the grid's button, in the cells of the workshops.
 class item : public blacksmith::forge_cell::item {
 public:
     using blacksmith::forge_cell::item::item;
 };
 
+/// The workshops' grid of one choice, its pieces marked when locked.
 using list = blacksmith::picker_list<item>;
 
-} // namespace list
+} // namespace packbound::contents::blacksmith_reinforcement::equipment::list
 
-} // namespace packbound::contents::blacksmith_reinforcement::equipment
+namespace packbound::contents::blacksmith_reinforcement::equipment {
+using blacksmith::equipment_info;
+}
