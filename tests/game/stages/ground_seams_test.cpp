@@ -2,7 +2,7 @@
 #include "engine/vexel/render/pixel_sheet.h"
 #include "engine/vexel/window/window.h"
 #include "game/logic/game/game_manager.h"
-#include "game/stages/boss_dungeon/scene/bridge.h"
+#include "game/stages/boss_dungeon/scene/scenes.h"
 #include "game/stages/game/bg/bg_boss_stage.h"
 #include "game/stages/game/bg/bg_list.h"
 #include "game/stages/game/bg/scrolling_strip.h"
