@@ -132,13 +132,7 @@ void pet_view::on_touch_unit(const std::optional<character_id>& in_unit) {
 }
 
 void pet_panels_view::build_parts(const engine::rect& in_room) {
-    stat_ = group_->add_child(engine::make<manage::pet_stat>(atlas_, in_room));
-    // The lines stand light over the camp's dark land, the ability below them on the slate sheet.
-    stat_->use_light_lines();
-    add_skill_panel(in_room);
-}
-
-void pet_panels_view::add_skill_panel(const engine::rect& in_room) {
+    stat_ = group_->add_child(make_stat(in_room));
     // The character screen's skill panel, which stands on the picture without a ground of its own.
     info_skill_ = group_->add_child(
         engine::make<manage::pet::info::info_skill>(atlas_, in_room, manage::pet::info::info_skill::showcase));
@@ -155,22 +149,17 @@ pet_detail_arg pet_detail::pet_detail::sample_arg() {
     return {rows.empty() ? -1 : rows.front().index()};
 }
 
-void pet_detail::pet_detail::build_parts(const engine::rect& in_room) {
-    stat_not_have_ = group_->add_child(engine::make<manage::pet::stat::stat_not_have>(atlas_, in_room));
-    stat_ = stat_not_have_;
+engine::ref<manage::pet_stat> pet_detail::pet_detail::make_stat(const engine::rect& in_room) {
+    stat_not_have_ = engine::make<manage::pet::stat::stat_not_have>(atlas_, in_room);
     // The lines stand light over the camp's dark land, the ability below them on the slate sheet.
-    stat_->use_light_lines();
-    add_skill_panel(in_room);
+    stat_not_have_->use_light_lines();
+    return stat_not_have_;
 }
 
-void pet_detail::pet_detail::show_stat(int /*in_pet_index*/) {
-    info_skill_->set_visible(false);
-    stat_->set_visible(true);
-}
-
-void pet_detail::pet_detail::fill_rest() {
-    const obj::pet_data& pet = *pet_row(pet_index());
+void pet_detail::pet_detail::show_stat(int in_pet_index) {
+    const obj::pet_data& pet = *pet_row(in_pet_index);
     stat_not_have_->set_info(&pet);
+    stat_->set_visible(true);
     // The skill panel is filled with the stats and waits, hidden, for the skill icon.
     const obj::unit_base_stat& base = pet.base_stat();
     info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);

@@ -100,8 +100,8 @@ protected:
     double feet_y() const override { return FEET_Y; }
     void build_parts(const engine::rect& in_room) override;
     void show_skill(int in_pet_index) override;
-    /// Builds the skill panel, hidden, after the stat panel.
-    void add_skill_panel(const engine::rect& in_room);
+    /// The stat panel, built first of the panels.
+    virtual engine::ref<contents::character_manage::pet_stat> make_stat(const engine::rect& in_room) = 0;
 
     engine::ref<contents::character_manage::pet_stat> stat_;
     engine::ref<contents::character_manage::pet::info::info_skill> info_skill_;
@@ -123,11 +123,10 @@ public:
 private:
     engine::rect parts_room() const override { return PANEL_ROOM; }
     int pet_index() const override { return arg_.pet_index; }
-    void build_parts(const engine::rect& in_room) override;
+    engine::ref<contents::character_manage::pet_stat> make_stat(const engine::rect& in_room) override;
     void show_stat(int in_pet_index) override;
-    void fill_rest() override;
 
-    /// The character screen's panel of a pet not owned: any pet stands here as the player would meet it.
+    /// The character screen's panel of a pet not owned.
     engine::ref<contents::character_manage::pet::stat::stat_not_have> stat_not_have_;
 };
 
