@@ -64,7 +64,6 @@ void unit_model::on_loaded() {
     engine::kinemo::armature* clip = armature_set_->armature();
     clip->set_position(-offset_x_ - offset_w_ * 0.5, -offset_y_ - offset_h_);
     add_child_at(clip, 0);
-    on_skeleton_placed();
     dispatch_event(EVENT_LOADED_ARMATURE_SET);
 }
 

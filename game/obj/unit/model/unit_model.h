@@ -136,8 +136,6 @@ protected:
     /// animations only while shown; true.
     bool attach_body(engine::ref<body_unit> in_body, std::string_view in_bone_name, std::string_view in_texture_name);
     void on_dispose() override;
-    /// The skeleton is in place, and the fighter is about to hear of it.
-    virtual void on_skeleton_placed() {}
     virtual void onCompleteAni(const std::string& in_name);
     /// The animation that `ani_hurt` plays.
     virtual std::string_view hurt_ani_name() const;
