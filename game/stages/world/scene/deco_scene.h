@@ -1,14 +1,7 @@
 #pragma once
 
-#include "engine/vexel/container.h"
-
-namespace packbound {
-class decoration;
-}
-
-namespace packbound::stages::world {
-class infinite_bridge_light;
-}
+#include "game/stages/world/object/scenery.h"
+#include "game/ui/vexel/decoration.h"
 
 namespace packbound::stages::world::scene {
 

@@ -5,6 +5,21 @@
 
 namespace packbound::ui::popups::map::enemy {
 
+class list;
+
+/// Whom the selected stage brings, the boss first: a titled row of portraits that open the monsters' details.
+class enemy_list : public engine::sprite {
+public:
+    /// Keeps its cells when the stage is missing.
+    void refresh(int in_level, int in_stage);
+
+protected:
+    void init() override;
+
+private:
+    engine::ref<list> list_;
+};
+
 /// One monster's cell: the shared ground with the monster's portrait; an empty cell holds nothing.
 using record = std::optional<obj::unit_index_lv_data>;
 
@@ -21,19 +36,6 @@ public:
 private:
     int level_ = -1;
     int stage_lv_ = -1;
-};
-
-/// Whom the selected stage brings, the boss first: a titled row of portraits that open the monsters' details.
-class enemy_list : public engine::sprite {
-public:
-    /// Keeps its cells when the stage is missing.
-    void refresh(int in_level, int in_stage);
-
-protected:
-    void init() override;
-
-private:
-    engine::ref<list> list_;
 };
 
 } // namespace packbound::ui::popups::map::enemy
