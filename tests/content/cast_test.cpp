@@ -94,7 +94,7 @@ TEST_F(cast, every_fighter_has_its_animations_and_stands_in_its_box) {
 }
 
 TEST_F(cast, the_hero_can_wear_every_dress_from_both_sides) {
-    namespace bones = packbound::obj::hero_enum;
+    using bones = packbound::obj::hero_enum;
     names pictures{"head/h0",    "body/b0",   "hand_r/h_r0", "hand_l/h_l0", "leg_r/l_r0", "leg_l/l_l0",
                    "muffler/m4", "head/h2_r", "head/h3_r",   "head/h4_r",   "head/h5_r",  "head/h8_r"};
     for (const cell& bone : filled_cells("dress", "b#")) {

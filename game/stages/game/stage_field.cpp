@@ -37,23 +37,28 @@ bool stage_field::init_contents() {
     stage_ingame_abstract::init_contents();
     const bool is_blood =
         stage_data_manager::getInstance().current_level() == logic::stage_data::stage_data_enum::LEVEL_BLOOD;
-    scenery_ = engine::make<field_scenery>(scene(), this, is_blood);
-    scenery_->add_event_listener(field_scenery::EVENT_COMPLETE_LOAD, this, &stage_field::on_piece_loaded);
+    bg_scene_ = scene()->make_in<stages::bg_scene>(scene_enum::SCENE_BG, this, is_blood);
     ui_scene_ = scene()->make_in<stages::ui_scene>(scene_enum::SCENE_UI);
-    scenery_->init_decoration();
-    scenery_->intro->set_owner({this, [this] { complete_load_intro(); }});
+    deco_btm_scene_ = scene()->make_in<stages::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
+    deco_scene_ = scene()->make_in<stages::deco_scene>(scene_enum::SCENE_DECORATION, is_blood);
+    // The strip lies above the ground on the same layer.
+    intro_list_ = scene()->make_in<game::intro::intro_list>(scene_enum::SCENE_BG);
+    intro_list_->set_owner({this, [this] { complete_load_intro(); }});
+    bg_scene_->add_event_listener(bg_scene::EVENT_COMPLETE_LOAD, this, [this] { is_loaded_bg_scene_ = true; });
+    scenery_ = engine::make<field_scenery>(bg_scene_.get(), deco_btm_scene_.get(), deco_scene_.get(), intro_list_.get(),
+                                           is_blood);
+    scenery_->add_event_listener(field_scenery::EVENT_COMPLETE_LOAD, this, &stage_field::on_piece_loaded);
+    is_loaded_bg_scene_ = bg_scene_->is_loaded();
     return true;
 }
 
-bg_list_abstract* stage_field::bg() const { return scenery_ ? scenery_->bg.get() : nullptr; }
-game::intro::intro_list* stage_field::intro_list() const { return scenery_ ? scenery_->intro.get() : nullptr; }
-stages::bg_scene* stage_field::bg_scene() const { return scenery_ ? scenery_->bg_scene.get() : nullptr; }
-stages::deco_btm_scene* stage_field::deco_btm_scene() const {
-    return scenery_ ? scenery_->deco_btm_scene.get() : nullptr;
-}
-stages::deco_scene* stage_field::deco_scene() const { return scenery_ ? scenery_->deco_scene.get() : nullptr; }
+bg_list_abstract* stage_field::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
+game::intro::intro_list* stage_field::intro_list() const { return intro_list_; }
+stages::bg_scene* stage_field::bg_scene() const { return bg_scene_; }
+stages::deco_btm_scene* stage_field::deco_btm_scene() const { return deco_btm_scene_; }
+stages::deco_scene* stage_field::deco_scene() const { return deco_scene_; }
 
-bool stage_field::is_mode_loaded() const { return scenery_->is_loaded(); }
+bool stage_field::is_mode_loaded() const { return is_loaded_bg_scene_; }
 
 void stage_field::on_piece_loaded() {
     check_complete_load_start();
@@ -69,8 +74,15 @@ void stage_field::on_complete_load() {
 
 void stage_field::clear_contents() {
     scenery_.dispose_and_reset();
+    intro_list_.reset();
+    bg_scene_.reset();
+    deco_btm_scene_.reset();
+    deco_scene_.reset();
+    is_loaded_bg_scene_ = false;
+    is_loaded_boss_stage_bg_ = false;
     waiting_start_ = nullptr;
     did_ask_boss_atlas_ = false;
+    atlas_boss_stage_.reset();
     for (const int id : {int{popup_enums::POPUP_RESULT}, int{popup_enums::POPUP_REVIVAL}})
         popup_manager::getInstance().remove_item(id);
     // The stone's offer closes too: left open, it would stand over the hub and spend a stone there.
@@ -97,14 +109,17 @@ bool stage_field::check_complete_load_start() {
 bool stage_field::complete_load_intro() { return check_complete_load_start(); }
 
 bool stage_field::complete_load_bg_boss_stage() {
+    is_loaded_boss_stage_bg_ = true;
     on_piece_loaded();
     return true;
 }
 
 bool stage_field::init_boss_stage() {
     if (!stage_data_manager::is_boss_stage(current_stage())) return true;
+    // A room made anew has still to load.
+    if (!bg_scene_->bg_boss_stage()) is_loaded_boss_stage_bg_ = false;
     scenery_->init_boss_room();
-    if (scenery_->gate && scenery_->boss_room->is_loaded()) return true;
+    if (atlas_boss_stage_ && is_loaded_boss_stage_bg_) return true;
     loading_manager::getInstance().show_circle();
     // The scenery owns the request, so that an answer after this visit reaches nobody.
     if (!std::exchange(did_ask_boss_atlas_, true))
@@ -115,6 +130,7 @@ bool stage_field::init_boss_stage() {
 }
 
 void stage_field::on_boss_atlas_loaded(engine::texture_atlas* in_atlas) {
+    atlas_boss_stage_ = in_atlas;
     ui_scene_->init_boss_stage();
     ui_scene_->init_boss_info();
     scenery_->init_boss_gate(in_atlas);
@@ -123,6 +139,8 @@ void stage_field::on_boss_atlas_loaded(engine::texture_atlas* in_atlas) {
 
 void stage_field::clear_boss_stage() {
     did_ask_boss_atlas_ = false;
+    atlas_boss_stage_.reset();
+    is_loaded_boss_stage_bg_ = false;
     ui_scene_->clear_boss_stage();
     ui_scene_->clear_boss_info();
     scenery_->clear_boss_pieces();

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/vexel/texture_atlas.h"
 #include "game/stages/game/game_data.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
-
-namespace engine {
-class texture_atlas;
-}
 
 namespace packbound::stages {
 
@@ -75,10 +72,19 @@ private:
     void clear_boss_stage();
     void begin_run();
 
+    engine::ref<game::intro::intro_list> intro_list_;
+    engine::ref<stages::bg_scene> bg_scene_;
+    engine::ref<stages::deco_btm_scene> deco_btm_scene_;
+    engine::ref<stages::deco_scene> deco_scene_;
+    /// The layers' pieces as the field's states reach them.
     engine::ref<field_scenery> scenery_;
+    /// Held while a boss stage is played; its gate is drawn from it.
+    engine::ref<engine::texture_atlas> atlas_boss_stage_;
     /// The start that waits for a load; a report that comes without one changes nothing.
     engine::callback<> waiting_start_;
     bool did_ask_boss_atlas_ = false;
+    bool is_loaded_bg_scene_ = false;
+    bool is_loaded_boss_stage_bg_ = false;
 };
 
 /// For the campaign's own states and helpers, which no other stage runs.

@@ -47,7 +47,7 @@ bool character::refresh(const character_id& in_unit) {
         return true;
     }
     if (in_unit.type != obj::unit_enum::UNIT_TYPE_PET) return false;
-    engine::ref<obj::pet> pet = obj::pet_factory::make(-1, in_unit.index);
+    engine::ref<obj::pet> pet = obj::pet_factory().make(-1, in_unit.index);
     if (!pet) return false;
     set_unit(in_unit, pet);
     return true;

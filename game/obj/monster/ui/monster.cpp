@@ -47,7 +47,7 @@ void monster::init() {
     init_hp_gauge(battlefield::is_duel() ? "gauge/hp" : "gauge/hp_monster", gauge_place::head);
     hide_hp_gauge();
     init_select_marks();
-    init_armature_set(*kind);
+    init_armature_set(kind->filename(), kind->base_stat().offset_x, kind->base_stat().offset_y);
 }
 
 void monster::on_dispose() {
@@ -61,15 +61,14 @@ void monster::on_dispose() {
     unit::on_dispose();
 }
 
-void monster::init_armature_set(const monster_data& in_row) {
-    load_skeleton(in_row, monster_enum::get_skeleton_folder(in_row.index()));
+bool monster::init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) {
+    return load_skeleton(monster_enum::get_skeleton_folder(index()), in_file, in_offset_x, in_offset_y);
 }
 
-void monster::load_skeleton(const monster_data& in_row, std::string_view in_folder) {
-    set_rect(in_row.base_stat().offset_width, in_row.base_stat().offset_height);
-    const unit_base_stat& base = in_row.base_stat();
-    model_->init_armature_set(unit_model::skeleton_path(in_folder, in_row.filename()), in_row.filename(), base.offset_x,
-                              base.offset_y, base.offset_width, base.offset_height);
+bool monster::load_skeleton(std::string_view in_folder, const std::string& in_file, double in_offset_x,
+                            double in_offset_y) {
+    return model_->init_armature_set(unit_model::skeleton_path(in_folder, in_file), in_file, in_offset_x, in_offset_y,
+                                     width(), height());
 }
 
 void monster::on_loaded_armature_set() {

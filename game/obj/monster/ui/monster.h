@@ -20,6 +20,13 @@ struct monster_args {
     monster_list* owner = nullptr;
     /// The duel opponent's loadout. A monster that needs it keeps a copy.
     const unit_inventory_data* inventory = nullptr;
+
+    /// The same for a class that stands for one row of the table, whatever index was asked for.
+    monster_args of_row(int in_index) const {
+        monster_args fixed = *this;
+        fixed.index = in_index;
+        return fixed;
+    }
 };
 
 /// An enemy. It sends unit_enum::EVENT_LOADED 1 ms after its skeleton has loaded.
@@ -86,10 +93,10 @@ protected:
     void on_dispose() override;
     /// Its row of the monster table; null only for a monster that was never built.
     const monster_data* row() const;
-    /// Takes the body box and the skeleton of a row.
-    virtual void init_armature_set(const monster_data& in_row);
-    /// The same from the skeletons of one folder of "kinemo/".
-    void load_skeleton(const monster_data& in_row, std::string_view in_folder);
+    /// Loads the skeleton of that file, its drawing placed by the offsets, from the monsters' folder.
+    virtual bool init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y);
+    /// The same from the skeletons of another folder of "kinemo/".
+    bool load_skeleton(std::string_view in_folder, const std::string& in_file, double in_offset_x, double in_offset_y);
     void on_loaded_armature_set() override;
     bool reset_stat() override;
     bool end_cooltime(int in_type, int in_id) override;

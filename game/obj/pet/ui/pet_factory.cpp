@@ -7,9 +7,9 @@
 #include "game/obj/pet/ui/type/summoner_pets.h"
 #include "game/obj/pet/ui/type/undertaker/pet_undertaker.h"
 
-namespace packbound::obj::pet_factory {
+namespace packbound::obj {
 
-engine::ref<pet> make(int in_id, int in_index) {
+engine::ref<pet> pet_factory::make(int in_id, int in_index) const {
     using namespace pet_enum;
     switch (in_index) {
     case INDEX_SCARLET: return engine::make<pet_scarlet>(in_id);
@@ -35,4 +35,4 @@ engine::ref<pet> make(int in_id, int in_index) {
     }
 }
 
-} // namespace packbound::obj::pet_factory
+} // namespace packbound::obj

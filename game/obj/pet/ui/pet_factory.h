@@ -2,9 +2,12 @@
 
 #include "game/obj/pet/ui/pet.h"
 
-namespace packbound::obj::pet_factory {
+namespace packbound::obj {
 
-/// A pet of the class that its index calls for.
-engine::ref<pet> make(int in_id, int in_index);
+/// Makes the pet of the class that its index calls for. It keeps nothing.
+class pet_factory {
+public:
+    engine::ref<pet> make(int in_id, int in_index) const;
+};
 
-} // namespace packbound::obj::pet_factory
+} // namespace packbound::obj

@@ -9,7 +9,6 @@
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
-#include "game/obj/pet/ui/pet_factory.h"
 #include "game/obj/unit/battlefield.h"
 
 namespace packbound::obj {
@@ -75,7 +74,7 @@ engine::ref<pet> pet_list::make_pet(int in_pet_index) {
     do ++last_id_;
     while (std::any_of(sub_items_.begin(), sub_items_.end(), has_last_id));
 
-    engine::ref<pet> made = pet_factory::make(last_id_, in_pet_index);
+    engine::ref<pet> made = factory_.make(last_id_, in_pet_index);
     made->set_owner(this);
     layer_->add_child(made);
     made->show();

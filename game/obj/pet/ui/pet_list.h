@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/obj/pet/ui/pet.h"
+#include "game/obj/pet/ui/pet_factory.h"
 #include "game/obj/unit/unit_list.h"
 
 namespace packbound::obj {
@@ -95,6 +96,7 @@ private:
     /// False when it revived itself instead.
     bool remove_dead(pet& in_pet);
 
+    pet_factory factory_;
     std::vector<engine::ref<pet>> sub_items_;
     int last_id_ = 0;
     int dead_count_ = 0;

@@ -13,7 +13,7 @@ reward_data kept(const reward_data& in_reward, int in_index, double in_value) {
 
 } // namespace
 
-engine::ref<reward_abstract> reward_factory::make(reward_list* in_owner, const reward_data& in_reward) {
+engine::ref<reward_abstract> reward_factory::make(reward_list* in_owner, const reward_data& in_reward) const {
     const int index = in_reward.index();
     switch (in_reward.type()) {
     case reward_enum::TYPE_GOLD_BOX:

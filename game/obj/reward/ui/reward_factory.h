@@ -2,9 +2,12 @@
 
 #include "game/obj/reward/ui/reward_abstract.h"
 
-namespace packbound::obj::reward_factory {
+namespace packbound::obj {
 
-/// The kind of drop that shows this reward.
-engine::ref<reward_abstract> make(reward_list* in_owner, const reward_data& in_reward);
+/// Makes the kind of drop that shows a reward. It keeps nothing.
+class reward_factory {
+public:
+    engine::ref<reward_abstract> make(reward_list* in_owner, const reward_data& in_reward) const;
+};
 
-} // namespace packbound::obj::reward_factory
+} // namespace packbound::obj

@@ -9,7 +9,6 @@
 #include "game/logic/util/util.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/ui/reward_after_ad.h"
-#include "game/obj/reward/ui/reward_factory.h"
 #include "game/stages/game/game_ui/hud/gold_ui.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
@@ -23,7 +22,7 @@ constexpr int LANDING_SPOTS = 5;
 } // namespace
 
 bool reward_list::make(const reward_data& in_reward, position in_start, position in_dest) {
-    const engine::ref<reward_abstract> drop = reward_factory::make(this, in_reward);
+    const engine::ref<reward_abstract> drop = factory_.make(this, in_reward);
     if (!drop->is_init_ok()) {
         drop->dispose();
         return false;

@@ -3,6 +3,7 @@
 #include "engine/vexel/container.h"
 #include "game/logic/util/position.h"
 #include "game/obj/reward/logic/reward_data.h"
+#include "game/obj/reward/ui/reward_factory.h"
 
 #include <vector>
 
@@ -55,6 +56,7 @@ public:
 
 private:
     stages::stage_ingame_abstract* owner_;
+    reward_factory factory_;
     engine::weak<obj::reward_after_ad> reward_after_ad_;
 };
 

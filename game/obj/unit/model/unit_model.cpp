@@ -183,9 +183,9 @@ bool unit_model::set_equip(const logic::dress::dress_data* in_dress) {
 bool unit_model::reset_equip(const unit_inventory_data* in_loadout) { return body_ && body_->reset_equip(in_loadout); }
 bool unit_model::reset_texture() { return body_ && body_->reset_texture(); }
 
-void unit_model::on_ani_end(const std::string& in_name) { on_complete_ani(in_name); }
+void unit_model::on_ani_end(const std::string& in_name) { onCompleteAni(in_name); }
 
-void unit_model::on_complete_ani(const std::string& in_name) {
+void unit_model::onCompleteAni(const std::string& in_name) {
     const ani_step* found = find_step(in_name);
     const ani_step step = found ? *found : ani_step{};
     // The equip point is the body's own: only a figure that can change its dress has one.

@@ -135,7 +135,7 @@ protected:
     void on_dispose() override;
     /// The skeleton is in place, and the fighter is about to hear of it.
     virtual void on_skeleton_placed() {}
-    virtual void on_complete_ani(const std::string& in_name);
+    virtual void onCompleteAni(const std::string& in_name);
     /// The animation that `ani_hurt` plays.
     virtual std::string_view hurt_ani_name() const;
 

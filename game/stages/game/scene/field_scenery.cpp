@@ -5,8 +5,6 @@
 namespace packbound::stages::game::scene {
 namespace {
 
-using namespace scene_enum;
-
 // Shadows drift more slowly than the ground, as if they fell from high above.
 constexpr double SHADOW_PACE = 0.7;
 
@@ -17,7 +15,6 @@ void move_down(std::initializer_list<engine::display_object*> in_pieces, double 
 } // namespace
 
 void field_scenery::init() {
-    bg_scene = scene_->make_in<stages::bg_scene>(SCENE_BG, stage_field_, is_blood_);
     bg = bg_scene->bg();
     result = bg_scene->result_scene();
     gateway = bg_scene->gateway_scene();
@@ -27,13 +24,6 @@ void field_scenery::init() {
         report_load();
     });
     bg_scene->add_event_listener(bg_scene::EVENT_COMPLETE_LOAD, this, &field_scenery::report_load);
-}
-
-void field_scenery::init_decoration() {
-    deco_btm_scene = scene_->make_in<stages::deco_btm_scene>(SCENE_DECORATION_BTM);
-    deco_scene = scene_->make_in<stages::deco_scene>(SCENE_DECORATION, is_blood_);
-    // The strip lies above the ground on the same layer.
-    intro = scene_->make_in<game::intro::intro_list>(SCENE_BG);
     ground_effects = deco_btm_scene->skill_bg_effect();
     gateway_door = deco_scene->door();
 }

@@ -4,13 +4,7 @@
 #include "game/stages/game/scene/boss_scenery.h"
 #include "game/stages/game/scene/field_layers.h"
 
-namespace packbound::stages {
-class stage_field;
-}
-
 namespace packbound::stages::game::scene {
-
-class scene;
 
 /// Everything of the campaign's corridor that is neither a fighter nor the HUD, spread over three layers of the scene.
 class field_scenery : public boss_scenery {
@@ -18,8 +12,11 @@ public:
     /// Sent whenever one of its pieces has loaded.
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
-    field_scenery(scene* in_scene, stage_field* in_stage_field, bool in_is_blood)
-        : scene_(in_scene), stage_field_(in_stage_field), is_blood_(in_is_blood) {}
+    /// Over the layers that the stage has made; their pieces as the field's states reach them.
+    field_scenery(stages::bg_scene* in_bg_scene, stages::deco_btm_scene* in_deco_btm_scene,
+                  stages::deco_scene* in_deco_scene, game::intro::intro_list* in_intro, bool in_is_blood)
+        : bg_scene(in_bg_scene), deco_btm_scene(in_deco_btm_scene), deco_scene(in_deco_scene), intro(in_intro),
+          is_blood_(in_is_blood) {}
 
     // The three layers, and their pieces as the field's states reach them; the boss's room and gate, which are null
     // outside a boss stage, are the base's.
@@ -36,8 +33,6 @@ public:
     bool is_loaded() const { return bg_scene->is_loaded(); }
     /// The blood bridge serves every stage, so the start waits for its pictures here.
     bool is_ground_ready() const { return !is_blood_ || is_bg_loaded_; }
-    /// The two decoration layers and the intro strip, built after the HUD.
-    void init_decoration();
     void init_boss_room();
     void init_boss_gate(const engine::texture_atlas* in_atlas);
     void clear_boss_pieces();
@@ -59,8 +54,6 @@ protected:
 private:
     void report_load() { dispatch_event(EVENT_COMPLETE_LOAD); }
 
-    scene* const scene_;
-    stage_field* const stage_field_;
     const bool is_blood_;
     bool is_bg_loaded_ = false;
 };

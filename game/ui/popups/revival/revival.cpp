@@ -133,13 +133,15 @@ void revival::on_up() {
 }
 
 void revival::buy_revival() {
-    if (did_click_ || !revival_purchase::buy(shop_type())) return;
+    if (did_click_ || !revival_purchase::pay(shop_type())) return;
     did_click_ = true;
     // The parts go, and with them the end of their pop-in, which the tutorial waits for.
     end_early_tutorial();
+    const bool is_rising = tomb_->ani_rebirth();
     hide_parts();
+    revival_purchase::track_use(shop_type());
     // The price is paid, so a tombstone that cannot play must not hold the revival back.
-    if (!tomb_->ani_rebirth()) revive();
+    if (!is_rising) revive();
 }
 
 void revival::revive() {

@@ -39,10 +39,4 @@ void track_use(int in_shop_type) {
         fill_text("ruby {0}", price(in_shop_type)));
 }
 
-bool buy(int in_shop_type) {
-    if (!pay(in_shop_type)) return false;
-    track_use(in_shop_type);
-    return true;
-}
-
 } // namespace packbound::ui::popups::revival_purchase

@@ -10,7 +10,5 @@ int price(int in_shop_type);
 bool pay(int in_shop_type);
 /// Logs the use of a paid revival.
 void track_use(int in_shop_type);
-/// Pays, then logs the use.
-bool buy(int in_shop_type);
 
 } // namespace packbound::ui::popups::revival_purchase

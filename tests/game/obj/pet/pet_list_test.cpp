@@ -181,7 +181,7 @@ TEST_F(pets_in_battle, APetLeavesItsSkeletonsInTheCacheOnlyWhileItStandsInTheTea
 // A fighter builds its parts the first time it joins the screen, and only then; what a screen asks for before is done
 // once it stands built. A pet of no known row stays unbuilt even there, and the list passes over it.
 TEST_F(pets_in_battle, APetBuildsOnceWhenItFirstJoinsTheScreen) {
-    const engine::ref<pet> known = pet_factory::make(2, INDEX_ROEN);
+    const engine::ref<pet> known = pet_factory().make(2, INDEX_ROEN);
     EXPECT_FALSE(known->did_init());
     EXPECT_EQ(known->model(), nullptr);
     EXPECT_FALSE(known->reset());
@@ -201,7 +201,7 @@ TEST_F(pets_in_battle, APetBuildsOnceWhenItFirstJoinsTheScreen) {
     EXPECT_EQ(dressed.size(), 2u);
     known->dispose();
 
-    const engine::ref<pet> stray = pet_factory::make(1, 30);
+    const engine::ref<pet> stray = pet_factory().make(1, 30);
     field->add_child(stray);
     EXPECT_FALSE(stray->did_init());
     EXPECT_FALSE(stray->set_move());

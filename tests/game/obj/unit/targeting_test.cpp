@@ -53,6 +53,9 @@ TEST_F(aiming, AMeleeFighterTakesTheWeakestAloneAndTheNearestInCompany) {
     take_pet(pet_enum::INDEX_ROEN);
     pets->refresh(false, false, false);
     EXPECT_EQ(my_team::util_state::find_target(*leader, true), near);
+    // A pet that sits the fight out still stands beside the hero.
+    pets->set_is_battle_enabled(false);
+    EXPECT_EQ(my_team::util_state::find_target(*leader, true), near);
 }
 
 TEST_F(aiming, MonstersGoForTheFrontRowUnlessSomeoneDrawsThem) {

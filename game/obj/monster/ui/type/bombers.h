@@ -40,7 +40,9 @@ public:
 
 protected:
     /// Its skeleton lies with the field objects'.
-    void init_armature_set(const monster_data& in_row) override { load_skeleton(in_row, "game_obj"); }
+    bool init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) override {
+        return load_skeleton("game_obj", in_file, in_offset_x, in_offset_y);
+    }
 };
 
 } // namespace packbound::obj

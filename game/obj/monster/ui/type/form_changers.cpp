@@ -197,7 +197,8 @@ void monster_skeleton_robot::remake_as_skeleton() {
         did_add_revival_event_ = true;
         add_event_listener(unit_enum::EVENT_LOADED, this, &monster_skeleton_robot::on_remade);
     }
-    init_armature_set(*pilot);
+    set_rect(pilot->base_stat().offset_width, pilot->base_stat().offset_height);
+    init_armature_set(pilot->filename(), pilot->base_stat().offset_x, pilot->base_stat().offset_y);
 }
 
 void monster_skeleton_robot::on_dispose() {

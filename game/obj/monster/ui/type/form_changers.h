@@ -39,12 +39,15 @@ public:
     /// How much shorter its attack interval and faster its walk become.
     static constexpr double FAST_RATIO = 0.5;
 
-    using monster_form_changer::monster_form_changer;
+    explicit monster_knife_bear(const monster_args& in_args)
+        : monster_knife_bear(in_args, monster_enum::INDEX_KNIFE_BEAR) {}
 
     bool is_angry_mode() const { return is_angry_mode_; }
     bool change_mode() override;
 
 protected:
+    /// For the judice, which has two rows.
+    monster_knife_bear(const monster_args& in_args, int in_index) : monster_form_changer(in_args.of_row(in_index)) {}
     engine::ref<unit_model> init_model() const override;
     bool has_next_form() const override { return !is_angry_mode_; }
     void start_change() override { change_mode(); }
@@ -59,7 +62,7 @@ private:
 /// It turns angry like the knife bear, but the battle stands still to watch.
 class monster_judice : public monster_knife_bear {
 public:
-    using monster_knife_bear::monster_knife_bear;
+    explicit monster_judice(const monster_args& in_args) : monster_knife_bear(in_args, in_args.index) {}
 
     bool change_mode() override;
 
@@ -100,19 +103,22 @@ private:
 /// Calls two dusts a level below its own.
 class monster_dust_king : public monster_king {
 public:
-    using monster_king::monster_king;
+    explicit monster_dust_king(const monster_args& in_args)
+        : monster_king(in_args.of_row(monster_enum::INDEX_DUST_KING)) {}
 };
 
 /// Calls two slimes of any of the six kinds, at its own level.
 class monster_slime_king : public monster_king {
 public:
-    using monster_king::monster_king;
+    explicit monster_slime_king(const monster_args& in_args)
+        : monster_king(in_args.of_row(monster_enum::INDEX_SLIME_KING)) {}
 };
 
 /// Its first death only breaks the machine: a skeleton climbs out with full hit points.
 class monster_skeleton_robot : public monster {
 public:
-    using monster::monster;
+    explicit monster_skeleton_robot(const monster_args& in_args)
+        : monster(in_args.of_row(monster_enum::INDEX_SKELETON_ROBOT)) {}
 
     bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
               int in_dps_buff_type, bool in_is_enable_reflect) override;

@@ -11,7 +11,9 @@ public:
 
 protected:
     /// A hero's skeleton, from the characters' folder.
-    void init_armature_set(const monster_data& in_row) override { load_skeleton(in_row, "character"); }
+    bool init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) override {
+        return load_skeleton("character", in_file, in_offset_x, in_offset_y);
+    }
     /// Takes a skill as the skill table has it; answers its row, or null when there is none.
     const skill_data* learn_skill(int in_skill_index);
     /// Takes off all its sub-equipment, for a new set to be added.

@@ -51,7 +51,7 @@ public:
 class monster_brannox : public monster_voiced {
 public:
     explicit monster_brannox(const monster_args& in_args)
-        : monster_voiced(in_args, sound_enum::SOUND_MONSTER_BRANNOX_NORMAL) {}
+        : monster_voiced(in_args.of_row(monster_enum::INDEX_BRANNOX), sound_enum::SOUND_MONSTER_BRANNOX_NORMAL) {}
 };
 
 /// It also roars as its skill begins.

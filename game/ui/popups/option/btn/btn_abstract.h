@@ -11,10 +11,7 @@ public:
     static constexpr double WIDTH = 120;
     static constexpr double HEIGHT = 160;
 
-    btn_abstract(int in_type, const engine::texture_atlas* in_atlas) : type_(in_type), atlas_(in_atlas) {}
-
-    /// The options screen's type of this button.
-    int type() const { return type_; }
+    explicit btn_abstract(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 protected:
     void init() final { init(atlas_); }
@@ -41,7 +38,6 @@ protected:
     engine::weak<engine::text_field> txt_;
 
 private:
-    int type_;
     const engine::texture_atlas* atlas_;
 };
 

@@ -2,7 +2,6 @@
 
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/save_data.h"
-#include "game/ui/popups/option/option.h"
 
 namespace packbound::ui::popups::option::btn {
 namespace {
@@ -14,7 +13,7 @@ logic::game::save_data& settings() { return logic::game::save_data::getInstance(
 
 } // namespace
 
-btn_bgm::btn_bgm(const engine::texture_atlas* in_atlas) : btn_abstract(option::BTN_TYPE_BGM, in_atlas) {}
+btn_bgm::btn_bgm(const engine::texture_atlas* in_atlas) : btn_abstract(in_atlas) {}
 
 void btn_bgm::init(const engine::texture_atlas* in_atlas) {
     init_btn(in_atlas);
@@ -31,7 +30,7 @@ void btn_bgm::onClick() {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_BGM);
 }
 
-btn_effect::btn_effect(const engine::texture_atlas* in_atlas) : btn_abstract(option::BTN_TYPE_EFFECT, in_atlas) {}
+btn_effect::btn_effect(const engine::texture_atlas* in_atlas) : btn_abstract(in_atlas) {}
 
 void btn_effect::init(const engine::texture_atlas* in_atlas) {
     init_btn(in_atlas);
@@ -47,7 +46,7 @@ void btn_effect::onClick() {
     play_click();
 }
 
-btn_save::btn_save(const engine::texture_atlas* in_atlas) : btn_abstract(option::BTN_TYPE_SAVE, in_atlas) {}
+btn_save::btn_save(const engine::texture_atlas* in_atlas) : btn_abstract(in_atlas) {}
 
 void btn_save::init(const engine::texture_atlas* in_atlas) {
     init_btn(in_atlas);
@@ -60,8 +59,7 @@ void btn_save::onClick() {
     game_etc_manager::getInstance().sync_manual();
 }
 
-btn_level_select::btn_level_select(const engine::texture_atlas* in_atlas)
-    : btn_abstract(option::BTN_TYPE_LEVEL_SELECT, in_atlas) {}
+btn_level_select::btn_level_select(const engine::texture_atlas* in_atlas) : btn_abstract(in_atlas) {}
 
 void btn_level_select::init(const engine::texture_atlas* in_atlas) {
     init_btn_on(in_atlas, "btn_level");
@@ -73,7 +71,7 @@ void btn_level_select::onClick() {
     popup_manager::getInstance().show(popup_enums::POPUP_LEVEL_SELECT);
 }
 
-btn_review::btn_review(const engine::texture_atlas* in_atlas) : btn_abstract(option::BTN_TYPE_REVIEW, in_atlas) {}
+btn_review::btn_review(const engine::texture_atlas* in_atlas) : btn_abstract(in_atlas) {}
 
 void btn_review::init(const engine::texture_atlas* in_atlas) {
     init_btn(in_atlas);
@@ -86,7 +84,7 @@ void btn_review::onClick() {
     game_manager::getInstance().show_webpage(enums::market_url());
 }
 
-btn_credit::btn_credit(const engine::texture_atlas* in_atlas) : btn_abstract(option::BTN_TYPE_CREDIT, in_atlas) {}
+btn_credit::btn_credit(const engine::texture_atlas* in_atlas) : btn_abstract(in_atlas) {}
 
 void btn_credit::init(const engine::texture_atlas* in_atlas) {
     init_btn(in_atlas);
@@ -99,7 +97,7 @@ void btn_credit::onClick() {
     popup_manager::getInstance().show(popup_enums::POPUP_DEVELOPER);
 }
 
-btn_facebook::btn_facebook(const engine::texture_atlas* in_atlas) : btn_abstract(option::BTN_TYPE_FACEBOOK, in_atlas) {}
+btn_facebook::btn_facebook(const engine::texture_atlas* in_atlas) : btn_abstract(in_atlas) {}
 
 void btn_facebook::init(const engine::texture_atlas* in_atlas) {
     init_btn_on(in_atlas, "btn_facebook");

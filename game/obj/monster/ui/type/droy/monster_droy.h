@@ -7,7 +7,7 @@ namespace packbound::obj {
 /// The lord of the fire mountain.
 class monster_droy : public monster_hero_type {
 public:
-    using monster_hero_type::monster_hero_type;
+    explicit monster_droy(const monster_args& in_args) : monster_hero_type(in_args.of_row(monster_enum::INDEX_DROY)) {}
 
 protected:
     void init() override;

@@ -75,10 +75,10 @@ bool unit_model_dust_king::ani_hurt(bool in_is_moving, int in_damage_type) {
     return !is_growing && unit_model::ani_hurt(in_is_moving, in_damage_type);
 }
 
-void unit_model_dust_king::on_complete_ani(const std::string& in_name) {
+void unit_model_dust_king::onCompleteAni(const std::string& in_name) {
     if (in_name == BIG.growth) dispatch_event(EVENT_BIG_COMPLETE);
     if (in_name == BIG_BIG.growth) dispatch_event(EVENT_BIG_BIG_COMPLETE);
-    unit_model::on_complete_ani(in_name);
+    unit_model::onCompleteAni(in_name);
 }
 
 } // namespace packbound::obj

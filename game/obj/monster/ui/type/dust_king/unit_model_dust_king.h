@@ -51,7 +51,7 @@ public:
     }
 
 protected:
-    void on_complete_ani(const std::string& in_name) override;
+    void onCompleteAni(const std::string& in_name) override;
     std::string_view hurt_ani_name() const override;
 
 private:

@@ -17,13 +17,16 @@ public:
 
 protected:
     /// Its skeleton is the pet's own, from the pets' folder.
-    void init_armature_set(const monster_data& in_row) override { load_skeleton(in_row, "pet"); }
+    bool init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) override {
+        return load_skeleton("pet", in_file, in_offset_x, in_offset_y);
+    }
 };
 
 /// Its skill builds towers to its right and left.
 class monster_pet_akadi : public monster_pet {
 public:
-    using monster_pet::monster_pet;
+    explicit monster_pet_akadi(const monster_args& in_args)
+        : monster_pet(in_args.of_row(monster_enum::INDEX_PET_AKADI)) {}
 
     bool ani_skill() override;
 
@@ -34,7 +37,8 @@ protected:
 /// Its skill calls two ghosts in its own look.
 class monster_pet_arina : public monster_pet {
 public:
-    using monster_pet::monster_pet;
+    explicit monster_pet_arina(const monster_args& in_args)
+        : monster_pet(in_args.of_row(monster_enum::INDEX_PET_ARINA)) {}
 
     bool ani_skill() override;
 
@@ -72,7 +76,8 @@ private:
 /// Its every attack is a bullet at each fighter of the player's side.
 class monster_pet_dark_arron : public monster_pet {
 public:
-    using monster_pet::monster_pet;
+    explicit monster_pet_dark_arron(const monster_args& in_args)
+        : monster_pet(in_args.of_row(monster_enum::INDEX_PET_DARK_VARID)) {}
 
 protected:
     bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
@@ -81,17 +86,19 @@ protected:
 /// They fight as plain twins.
 class monster_pet_morgan : public monster_pet {
 public:
-    using monster_pet::monster_pet;
+    explicit monster_pet_morgan(const monster_args& in_args)
+        : monster_pet(in_args.of_row(monster_enum::INDEX_PET_MORGAN)) {}
 };
 class monster_pet_miu : public monster_pet {
 public:
-    using monster_pet::monster_pet;
+    explicit monster_pet_miu(const monster_args& in_args) : monster_pet(in_args.of_row(monster_enum::INDEX_PET_MIU)) {}
 };
 
 /// It borrows the pet's own ability, which raises the skeletons as it first sets off; its skill raises archers.
 class monster_pet_skeleton_master : public monster_pet {
 public:
-    using monster_pet::monster_pet;
+    explicit monster_pet_skeleton_master(const monster_args& in_args)
+        : monster_pet(in_args.of_row(monster_enum::INDEX_PET_RIA)) {}
 
     bool reset() override;
     bool start_move() override;
@@ -109,7 +116,8 @@ private:
 /// use only when its skill animation comes to the cast.
 class monster_pet_mumu : public monster_pet {
 public:
-    using monster_pet::monster_pet;
+    explicit monster_pet_mumu(const monster_args& in_args)
+        : monster_pet(in_args.of_row(monster_enum::INDEX_PET_MUMU)) {}
 
     bool reset() override {
         skill_remain_count_ = SKILL_COUNT;
@@ -135,7 +143,8 @@ private:
 /// Monsters leave no tombs, so it never casts.
 class monster_pet_undertaker : public monster_pet {
 public:
-    using monster_pet::monster_pet;
+    explicit monster_pet_undertaker(const monster_args& in_args)
+        : monster_pet(in_args.of_row(monster_enum::INDEX_PET_UNDERTAKER)) {}
 
     bool set_skill_state() override { return false; }
 

@@ -7,7 +7,8 @@ namespace packbound::obj {
 /// The keeper of the bridge's rebirth, whose look, name, stats and skill come from the bridge's record.
 class monster_rebirth_keeper : public monster_hero_type {
 public:
-    using monster_hero_type::monster_hero_type;
+    explicit monster_rebirth_keeper(const monster_args& in_args)
+        : monster_hero_type(in_args.of_row(monster_enum::INDEX_REBIRTH_KEEPER)) {}
 
 protected:
     engine::ref<unit_model> init_model() const override;

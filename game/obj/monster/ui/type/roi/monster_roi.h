@@ -7,7 +7,7 @@ namespace packbound::obj {
 /// A martin ball fights beside him, and his skill throws two martin bombs.
 class monster_roi : public monster_hero_type {
 public:
-    using monster_hero_type::monster_hero_type;
+    explicit monster_roi(const monster_args& in_args) : monster_hero_type(in_args.of_row(monster_enum::INDEX_ROI)) {}
 
     bool reset() override;
 

@@ -9,7 +9,8 @@ class unit_model_skeleton_king;
 /// It strikes only as its staff comes to rest, at the end of its idle.
 class monster_skeleton_king : public monster {
 public:
-    using monster::monster;
+    explicit monster_skeleton_king(const monster_args& in_args)
+        : monster(in_args.of_row(monster_enum::INDEX_SKELETON_KING)) {}
 
     bool is_attack_cooltime_ok() const override;
 

@@ -14,7 +14,7 @@ bool unit_model_skeleton_king::ani_idle() {
     return unit_model::ani_idle();
 }
 
-void unit_model_skeleton_king::on_complete_ani(const std::string& in_name) {
+void unit_model_skeleton_king::onCompleteAni(const std::string& in_name) {
     if (in_name == ANI_NAME_IDLE) {
         dispatch_event(EVENT_STCK_STOP);
     } else if (in_name == ANI_NAME_SKILL_POINT && ++skill_count_ <= SKELETON_KING_CAST_COUNT) {
@@ -22,7 +22,7 @@ void unit_model_skeleton_king::on_complete_ani(const std::string& in_name) {
         dispatch_event(EVENT_SKILL);
     } else {
         if (in_name == ANI_NAME_SKILL) skill_count_ = 1;
-        unit_model::on_complete_ani(in_name);
+        unit_model::onCompleteAni(in_name);
     }
 }
 

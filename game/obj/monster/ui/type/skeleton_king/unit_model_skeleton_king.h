@@ -15,7 +15,7 @@ public:
     bool ani_idle() override;
 
 protected:
-    void on_complete_ani(const std::string& in_name) override;
+    void onCompleteAni(const std::string& in_name) override;
 
 private:
     int skill_count_ = 0;

@@ -14,7 +14,8 @@ constexpr double MP_GAUGE_BELOW_HP_GAUGE = 9;
 
 } // namespace
 
-monster_varid::monster_varid(const monster_args& in_args) : monster_hero_type(in_args) {
+monster_varid::monster_varid(const monster_args& in_args)
+    : monster_hero_type(in_args.of_row(monster_enum::INDEX_VARID)) {
     if (in_args.inventory) inventory_data_ = *in_args.inventory;
 }
 

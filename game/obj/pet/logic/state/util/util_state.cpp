@@ -5,6 +5,8 @@
 
 #include "game/logic/game/game_enum.h"
 #include "game/logic/util/chance.h"
+#include "game/obj/hero/hero.h"
+#include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/unit.h"
 #include "game/obj/unit/util/targeting.h"
@@ -15,13 +17,15 @@ namespace {
 
 bool is_melee(const unit& in_unit) { return in_unit.range() == game_enum::RANGE_TYPE_SHORT; }
 
-/// Melee fighters who share their row spread out over the nearest enemies instead of all going for the weakest.
+/// Melee fighters who share their row spread out over the nearest enemies instead of all going for the weakest. The
+/// hero and every pet of the list count, also pets that sit the fight out.
 bool has_melee_company(const unit& in_unit) {
-    const unit_vec side = battlefield::my_side();
-    const auto is_melee_member = [](const unit* in_member) {
-        return !in_member->is_dead() && !in_member->is_field_obj() && is_melee(*in_member);
-    };
-    return is_melee(in_unit) && std::count_if(side.begin(), side.end(), is_melee_member) > 1;
+    if (!is_melee(in_unit)) return false;
+    const auto is_melee_member = [](const unit* in_member) { return !in_member->is_dead() && is_melee(*in_member); };
+    int count = battlefield::get_hero() && is_melee_member(battlefield::get_hero()) ? 1 : 0;
+    if (battlefield::pets())
+        for (const auto& mate : battlefield::pets()->items()) count += is_melee_member(mate.get()) ? 1 : 0;
+    return count > 1;
 }
 
 bool is_better(const unit& in_unit, const unit& in_candidate, const unit& in_best, bool in_has_company) {

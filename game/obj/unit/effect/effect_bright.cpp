@@ -1,4 +1,4 @@
-#include "game/obj/unit/ui/effect_bright.h"
+#include "game/obj/unit/effect/effect_bright.h"
 
 #include "engine/tween/tween.h"
 
