@@ -94,7 +94,7 @@ TEST_F(effect_art, every_bullet_buff_companion_and_field_object_is_drawn) {
 }
 
 TEST_F(effect_art, hits_end_and_overlays_and_drops_have_their_looks) {
-    namespace effects = packbound::obj::effect_enum;
+    using effects = packbound::obj::effect_enum;
     for (unsigned type = 0; type <= effects::TYPE_BOMB_BIG; ++type) {
         if (const std::string name{effects::get_armature_name(type)}; !name.empty())
             check("effect/" + name, {{"normal"}});

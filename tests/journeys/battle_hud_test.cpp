@@ -58,7 +58,7 @@ protected:
 
     // Touches whoever is marked as a target, when the skill asks for one.
     void pick_target() {
-        if (field().game_data()->select_skill_index == -1) return;
+        if (field().game_data_abstract()->select_skill_index == -1) return;
         const obj::unit* target =
             field().monster_list()->find([](const obj::unit& in_unit) { return in_unit.is_visible_point(); });
         if (!target) target = field().hero();
@@ -84,12 +84,12 @@ protected:
     void choose_control(int in_name_id) {
         game->tap({722, 310});
         ASSERT_TRUE(await_popup(POPUP_CONTROL_CONFIG));
-        EXPECT_TRUE(field().game_data()->is_pause);
+        EXPECT_TRUE(field().game_data_abstract()->is_pause);
         expect_check_above_the_frame();
         ASSERT_TRUE(press(lang_text(in_name_id)));
         game->back();
         game->run(0.5);
-        EXPECT_FALSE(field().game_data()->is_pause);
+        EXPECT_FALSE(field().game_data_abstract()->is_pause);
     }
 };
 
@@ -120,7 +120,7 @@ TEST_F(battle_hud_test, speed_steps_through_its_cycle_and_is_kept) {
     const std::pair<const char*, double> presses[] = {{"x2", 2}, {"x3", 3.5}, {"x5", 1}};
     for (const auto& [face, speed] : presses) {
         ASSERT_TRUE(press(std::string("hud/speed/") + face));
-        EXPECT_EQ(field().game_data()->game_speed, speed);
+        EXPECT_EQ(field().game_data_abstract()->game_speed, speed);
     }
     game->restart();
     ASSERT_TRUE(game->log_in());
@@ -131,21 +131,21 @@ TEST_F(battle_hud_test, speed_steps_through_its_cycle_and_is_kept) {
 TEST_F(battle_hud_test, pause_holds_the_fight_and_leaving_grants_nothing) {
     const drive::game_state before = game->state();
     ASSERT_TRUE(fight());
-    ASSERT_TRUE(game->run_until([] { return field().game_data()->gain_gold() > 0; }, 60));
+    ASSERT_TRUE(game->run_until([] { return field().game_data_abstract()->gain_gold() > 0; }, 60));
     ASSERT_TRUE(press("hud/pause"));
     ASSERT_TRUE(await_popup(POPUP_PAUSE));
-    const int gold = field().game_data()->gain_gold();
+    const int gold = field().game_data_abstract()->gain_gold();
     game->tap({10, 10});
     game->run(30);
-    EXPECT_EQ(field().game_data()->gain_gold(), gold);
+    EXPECT_EQ(field().game_data_abstract()->gain_gold(), gold);
 
     ASSERT_TRUE(press("btn2")); // the topmost toggle saves
     ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
     ASSERT_TRUE(press("btn_close"));
     game->run(1);
-    EXPECT_TRUE(field().game_data()->is_pause);
+    EXPECT_TRUE(field().game_data_abstract()->is_pause);
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_RESUME)));
-    EXPECT_FALSE(field().game_data()->is_pause);
+    EXPECT_FALSE(field().game_data_abstract()->is_pause);
 
     game->back();
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_GO_TO_WORLD)));
@@ -313,7 +313,7 @@ TEST_F(battle_hud_test, a_stone_revives_once_then_rubies_do_until_the_second_rev
     EXPECT_FALSE(shows("arrow_up"));
     ASSERT_TRUE(press("arrow_down"));
     ASSERT_TRUE(await_fight());
-    EXPECT_EQ(field().game_data()->revival_count, 0) << "a retry is a new run";
+    EXPECT_EQ(field().game_data_abstract()->revival_count, 0) << "a retry is a new run";
 }
 
 TEST_F(battle_hud_test, without_rubies_a_fallen_team_can_only_give_up_and_keeps_nothing) {
@@ -321,7 +321,7 @@ TEST_F(battle_hud_test, without_rubies_a_fallen_team_can_only_give_up_and_keeps_
     const drive::game_state before = game->state();
     const int stones = items().get_count(item_enum::TYPE_REVIVAL_STONE);
     ASSERT_TRUE(fight());
-    ASSERT_TRUE(game->run_until([] { return field().game_data()->gain_gold() > 0; }, 60));
+    ASSERT_TRUE(game->run_until([] { return field().game_data_abstract()->gain_gold() > 0; }, 60));
     fell_team();
     ASSERT_TRUE(await_popup(POPUP_REVIVAL_STONE_USE_CONFIRM));
     ASSERT_TRUE(press("btn/btn_close"));

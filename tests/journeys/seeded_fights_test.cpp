@@ -68,7 +68,7 @@ class seeded_fights : public journey_test, public testing::WithParamInterface<in
 protected:
     void SetUp() override { start({.profile = "late", .server = "off"}); }
 
-    static bool is_won() { return field_stage().game_data()->wave_phase > 1; }
+    static bool is_won() { return field_stage().game_data_abstract()->wave_phase > 1; }
     static bool is_over() { return is_won() || field_stage().brain()->is_result_fail_mode(); }
 
     // Fights one round to its end, leaves the field and answers the damage numbers that were shown.

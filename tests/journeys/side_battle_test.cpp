@@ -142,13 +142,13 @@ TEST_P(act_battle, a_fight_leaves_the_settings_game_mode_as_it_was) {
 TEST_P(act_battle, a_change_of_form_greys_the_hud_and_keeps_what_the_player_had_chosen) {
     ASSERT_TRUE(fight_first_of_two_groups());
     ASSERT_TRUE(has_enabled_button(field().potion()));
-    field().game_data()->select_item_index = obj::item_enum::TYPE_HP_POTION;
+    field().game_data_abstract()->select_item_index = obj::item_enum::TYPE_HP_POTION;
 
     ASSERT_TRUE(field().brain()->set_change_mode_ready_state());
     EXPECT_FALSE(has_enabled_button(field().potion()));
     EXPECT_FALSE(has_enabled_button(field().skill()));
     ASSERT_TRUE(game->run_until(is_fighting, 12)) << "the hold ends by itself";
-    EXPECT_EQ(field().game_data()->select_item_index, obj::item_enum::TYPE_HP_POTION);
+    EXPECT_EQ(field().game_data_abstract()->select_item_index, obj::item_enum::TYPE_HP_POTION);
     EXPECT_TRUE(has_enabled_button(field().potion()));
 }
 
@@ -222,11 +222,11 @@ TEST_F(cube_battle, a_standing_enemy_summon_holds_the_clear_back) {
     fell_monsters();
     game->run(2);
     EXPECT_TRUE(is_fighting());
-    EXPECT_EQ(field().game_data()->wave_phase, 1);
+    EXPECT_EQ(field().game_data_abstract()->wave_phase, 1);
 
     field().enemy_game_obj_list()->for_each([](obj::unit& in_summon) { in_summon.dead(); });
     ASSERT_TRUE(game->run_until([] { return !is_fighting(); }, 5));
-    EXPECT_EQ(field().game_data()->wave_phase, 2);
+    EXPECT_EQ(field().game_data_abstract()->wave_phase, 2);
     EXPECT_EQ(field().my_game_obj_list()->count(), 0);
 }
 
@@ -305,11 +305,11 @@ TEST_F(bridge_waves, a_change_of_form_leaves_the_hud_lit_and_the_fight_resumes_w
     ASSERT_TRUE(game->run_until(is_fighting, 120));
     make_monsters_endless();
     ASSERT_TRUE(has_enabled_button(field().potion()));
-    field().game_data()->select_item_index = obj::item_enum::TYPE_HP_POTION;
+    field().game_data_abstract()->select_item_index = obj::item_enum::TYPE_HP_POTION;
     ASSERT_TRUE(field().brain()->set_change_mode_ready_state());
     EXPECT_TRUE(has_enabled_button(field().potion()));
     ASSERT_TRUE(game->run_until(is_fighting, 12));
-    EXPECT_EQ(field().game_data()->select_item_index, -1);
+    EXPECT_EQ(field().game_data_abstract()->select_item_index, -1);
 }
 
 // The bridge's rest between floors greys the HUD and nothing more, as the act modes' does.

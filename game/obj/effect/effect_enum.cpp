@@ -3,21 +3,21 @@
 #include "game/logic/skill/skill_enum.h"
 #include "game/obj/unit/unit_enum.h"
 
-namespace packbound::obj::effect_enum {
+namespace packbound::obj {
 namespace {
 
 int get_skill_effect_type(int in_skill_index) {
     switch (in_skill_index) {
-    case logic::skill::skill_enum::INDEX_PINK_FLARE_SKELETON_KING: return TYPE_PINK_FLARE;
-    case logic::skill::skill_enum::INDEX_FIREBALL_A_UNIT: return TYPE_BOMB;
-    case logic::skill::skill_enum::INDEX_FIREBALL_BERSERKER: return TYPE_BOMB_BERSERKER;
-    default: return TYPE_ATTACK1;
+    case logic::skill::skill_enum::INDEX_PINK_FLARE_SKELETON_KING: return effect_enum::TYPE_PINK_FLARE;
+    case logic::skill::skill_enum::INDEX_FIREBALL_A_UNIT: return effect_enum::TYPE_BOMB;
+    case logic::skill::skill_enum::INDEX_FIREBALL_BERSERKER: return effect_enum::TYPE_BOMB_BERSERKER;
+    default: return effect_enum::TYPE_ATTACK1;
     }
 }
 
 } // namespace
 
-const char* get_armature_name(unsigned in_type) {
+const char* effect_enum::get_armature_name(unsigned in_type) {
     switch (in_type) {
     case TYPE_ATTACK1: return "effect_attack1";
     case TYPE_ATTACK2: return "effect_attack2";
@@ -34,7 +34,7 @@ const char* get_armature_name(unsigned in_type) {
     }
 }
 
-int get_hurt_effect_type(int in_damage_type, int in_skill_index, int in_default_type) {
+int effect_enum::get_hurt_effect_type(int in_damage_type, int in_skill_index, int in_default_type) {
     switch (in_damage_type) {
     case unit_enum::DAMAGE_TYPE_SKILL: return get_skill_effect_type(in_skill_index);
     case unit_enum::DAMAGE_TYPE_BOMB: return TYPE_BOMB;
@@ -46,4 +46,4 @@ int get_hurt_effect_type(int in_damage_type, int in_skill_index, int in_default_
     }
 }
 
-} // namespace packbound::obj::effect_enum
+} // namespace packbound::obj

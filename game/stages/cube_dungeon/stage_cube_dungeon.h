@@ -32,7 +32,7 @@ public:
     stage_cube_dungeon() : stage_ingame_abstract("stage_cube_dungeon") {}
     /// The run data of the vault's run.
     cube_dungeon::game_data* game_data() const {
-        return static_cast<cube_dungeon::game_data*>(stage_ingame_abstract::game_data());
+        return static_cast<cube_dungeon::game_data*>(stage_ingame_abstract::game_data_abstract());
     }
     stages::game_ui::atlas_word* title() const;
     cube_dungeon::bg::bg_list* bg() const;

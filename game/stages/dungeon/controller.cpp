@@ -42,7 +42,7 @@ bool controller::start_game() {
 
 void controller::onAllMonsterLoaded() {
     if (stage_->brain()->is_battle_mode()) return;
-    if (stage_->game_data()->is_boss_appear_phase()) {
+    if (stage_->game_data_abstract()->is_boss_appear_phase()) {
         stage_->brain()->set_ready_battle_boss_stage_state();
         return;
     }

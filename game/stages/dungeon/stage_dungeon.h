@@ -26,7 +26,7 @@ public:
     dungeon::ui_scene& hud() const;
     /// The run record of the dungeon.
     dungeon::game_data* game_data() const {
-        return static_cast<dungeon::game_data*>(stage_ingame_abstract::game_data());
+        return static_cast<dungeon::game_data*>(stage_ingame_abstract::game_data_abstract());
     }
     dungeon::bg_list* bg() const;
     dungeon::bg_scene* bg_scene() const { return bg_scene_; }

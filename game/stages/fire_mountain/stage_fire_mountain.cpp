@@ -92,7 +92,7 @@ engine::ref<boss_dungeon::scene::deco_scene> stage_fire_mountain::make_deco_scen
 bool stage_fire_mountain::has_mode_brain() const { return dynamic_cast<const fire_mountain::brain*>(brain()); }
 
 void stage_fire_mountain::prepare_run_data() {
-    fire_mountain::game_data& run = static_cast<fire_mountain::game_data&>(*game_data());
+    fire_mountain::game_data& run = static_cast<fire_mountain::game_data&>(*game_data_abstract());
     run.reset();
     run.set_dungeon_data(static_cast<const fire_mountain::brain*>(brain())->dungeon_data());
 }

@@ -86,7 +86,7 @@ void controller::onNextStage() {
 
 void controller::onAllMonsterLoaded() {
     if (stage_->brain()->is_battle_mode()) return;
-    if (stage_->game_data()->is_boss_appear_phase())
+    if (stage_->game_data_abstract()->is_boss_appear_phase())
         stage_->brain()->set_ready_battle_boss_stage_state();
     else
         stage_->brain()->set_monster_appear_state();

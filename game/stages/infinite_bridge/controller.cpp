@@ -107,8 +107,8 @@ void controller::onEventRevivalSceneShow() {
 void controller::onRevival() {
     if (!is_failed()) return;
     if (stage_->state_machine()->is_in<state_rebirth_fail>()) return revival_rebirth();
-    ++stage_->game_data()->revival_count;
-    stage_->game_data()->reserve_revival(game_enum::REVIVAL_TYPE_ALL, FULL_HP);
+    ++stage_->game_data_abstract()->revival_count;
+    stage_->game_data_abstract()->reserve_revival(game_enum::REVIVAL_TYPE_ALL, FULL_HP);
     revival_all();
     logic::achievement::achievement_manager::getInstance().dispatch_complete(
         logic::achievement::achievement_enum::ID_REVIVAL);
@@ -118,14 +118,14 @@ void controller::onRevival() {
 void controller::revival_rebirth() {
     obj::hero& hero = *stage_->hero();
     const position home{hero.home_x(), hero.home_y()};
-    stage_->game_data()->reserve_revival(game_enum::REVIVAL_TYPE_HERO, FULL_HP);
+    stage_->game_data_abstract()->reserve_revival(game_enum::REVIVAL_TYPE_HERO, FULL_HP);
     if (!revival_hero()) return;
     hero.set_position(home.x, home.y);
     logic::achievement::achievement_manager::getInstance().dispatch_complete(
         logic::achievement::achievement_enum::ID_REVIVAL);
     stage_->tomb_list()->reset();
     as_bridge(stage_).hud().show_ui_when_rebirth_battle();
-    stage_->game_data()->reset_revival();
+    stage_->game_data_abstract()->reset_revival();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_CHARACTER_SORT_ALL);
     onPlayBgm();
     stage_->change_state<state_rebirth_battle>();

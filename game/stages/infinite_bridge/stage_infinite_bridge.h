@@ -33,7 +33,7 @@ public:
     stage_infinite_bridge() : stage_ingame_abstract("stage_infinite_bridge") {}
     /// The run data of the floor being played.
     infinite_bridge::game_data* game_data() const {
-        return static_cast<infinite_bridge::game_data*>(stage_ingame_abstract::game_data());
+        return static_cast<infinite_bridge::game_data*>(stage_ingame_abstract::game_data_abstract());
     }
     infinite_bridge::brain& bridge_brain() const;
     infinite_bridge::ui_scene& hud() const;

@@ -41,6 +41,7 @@ class character_layer;
 class controller_abstract;
 class game_data_abstract;
 class item_helper;
+class pop_effect;
 class skill_bg_effect;
 class skill_helper;
 class stage_helper;

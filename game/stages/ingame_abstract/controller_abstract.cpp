@@ -228,8 +228,8 @@ bool controller_abstract::reset() {
 }
 
 void controller_abstract::set_is_pause(bool in_is_pause) {
-    if (!stage_ || !stage_->game_data()) return;
-    stage_->game_data()->is_pause = in_is_pause;
+    if (!stage_ || !stage_->game_data_abstract()) return;
+    stage_->game_data_abstract()->is_pause = in_is_pause;
     auto& dolls = logic::buff_doll::buff_doll_time_manager::getInstance();
     if (in_is_pause)
         dolls.stop_timer();
@@ -280,11 +280,11 @@ void controller_abstract::onPlayBgm() {
 }
 
 void controller_abstract::onEventRefreshSpeed() {
-    if (!stage_ || !stage_->game_data()) return;
+    if (!stage_ || !stage_->game_data_abstract()) return;
     const auto& settings = logic::game::save_data::getInstance();
     const bool is_unscaled = stage_->brain()->is_origin_speed_mode();
-    stage_->game_data()->game_speed = is_unscaled ? 1 : settings.game_speed();
-    stage_->game_data()->game_speed_kinemo = is_unscaled ? 1 : settings.game_speed_kinemo();
+    stage_->game_data_abstract()->game_speed = is_unscaled ? 1 : settings.game_speed();
+    stage_->game_data_abstract()->game_speed_kinemo = is_unscaled ? 1 : settings.game_speed_kinemo();
 }
 
 void controller_with_hud::onEventRefreshSpeed() {

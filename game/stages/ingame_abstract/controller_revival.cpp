@@ -73,15 +73,15 @@ bool controller_abstract::can_revive_current_team() {
 
 void controller_abstract::onRevival() {
     if (!is_failed()) return;
-    ++stage_->game_data()->revival_count;
-    stage_->game_data()->reserve_revival(game_enum::REVIVAL_TYPE_ALL, FULL_HP);
+    ++stage_->game_data_abstract()->revival_count;
+    stage_->game_data_abstract()->reserve_revival(game_enum::REVIVAL_TYPE_ALL, FULL_HP);
     revival_all();
     complete_revival_achievement();
 }
 
 bool controller_abstract::revival_all() {
     obj::hero& hero = *stage_->hero();
-    hero.revival(stage_->game_data()->revival_hp_ratio());
+    hero.revival(stage_->game_data_abstract()->revival_hp_ratio());
     hero.check_unbeatable_after_revival();
     stage_->pet_list()->refresh(true, false, true);
     hero.set_y(game_enum::revival_pos_y());
@@ -92,7 +92,7 @@ bool controller_abstract::revival_all() {
     if (stage_->pet_pic()) stage_->pet_pic()->reset();
     set_visible_ui(true);
     stage_->brain()->set_battle_state();
-    stage_->game_data()->reset_revival();
+    stage_->game_data_abstract()->reset_revival();
     sort_characters();
     onPlayBgm();
     onCheckUseSkillAll();
@@ -102,7 +102,7 @@ bool controller_abstract::revival_all() {
 
 void controller_abstract::onRevivalHero(double in_hp_ratio) {
     if (!stage_->hero()->is_dead()) return;
-    stage_->game_data()->reserve_revival(game_enum::REVIVAL_TYPE_HERO, in_hp_ratio);
+    stage_->game_data_abstract()->reserve_revival(game_enum::REVIVAL_TYPE_HERO, in_hp_ratio);
     stage_->tomb_list()->ani_rebirth(UNIT_TYPE_HERO, HERO_TOMB_INDEX);
     stage_->hero()->set_is_revival_ing(true);
     complete_revival_achievement();
@@ -110,18 +110,18 @@ void controller_abstract::onRevivalHero(double in_hp_ratio) {
 
 void controller_abstract::onRevivalAniEnd() {
     stage_->tomb_list()->check_remove();
-    const int reserved = stage_->game_data()->revival_type();
+    const int reserved = stage_->game_data_abstract()->revival_type();
     if (reserved == game_enum::REVIVAL_TYPE_ALL) revival_all();
     if (reserved == game_enum::REVIVAL_TYPE_HERO) revival_hero();
 }
 
 bool controller_abstract::revival_hero() {
     obj::hero& hero = *stage_->hero();
-    if (!hero.revival(stage_->game_data()->revival_hp_ratio())) return false;
+    if (!hero.revival(stage_->game_data_abstract()->revival_hp_ratio())) return false;
     hero.check_unbeatable_after_revival();
     hero.set_position(enums::CENTER_X(), game_enum::revival_pos_y());
     if (stage_->revival_time()) stage_->revival_time()->hide();
-    stage_->game_data()->reset_revival();
+    stage_->game_data_abstract()->reset_revival();
     if (stage_->skill()) stage_->skill()->stop_cooltime();
     sort_characters();
     onCheckUseSkillHero();
@@ -156,7 +156,7 @@ void controller_abstract::onRevivalTimeRefresh(double in_seconds) {
         word->hide();
         return;
     }
-    word->refresh_pos(stage_->game_data()->is_boss_appear_phase());
+    word->refresh_pos(stage_->game_data_abstract()->is_boss_appear_phase());
     word->set_time(static_cast<int>(in_seconds + 1));
     word->show(COUNTDOWN_FADE_SECONDS);
 }
@@ -189,7 +189,7 @@ void controller_abstract::onRevivalOne() {
     obj::tomb* const tomb = choose_tomb(*stage_->tomb_list(), *stage_->pet_list());
     if (!tomb) return;
     if (tomb->unit_type() == UNIT_TYPE_HERO) {
-        stage_->game_data()->reserve_revival(game_enum::REVIVAL_TYPE_HERO, FULL_HP);
+        stage_->game_data_abstract()->reserve_revival(game_enum::REVIVAL_TYPE_HERO, FULL_HP);
         if (!revival_hero()) return;
     } else {
         if (tomb->unit_type() != UNIT_TYPE_PET || !stage_->pet_list()->revival(tomb->unit_index())) return;

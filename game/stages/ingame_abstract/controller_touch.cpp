@@ -40,10 +40,10 @@ bool controller_abstract::reset_touch_point(bool in_my_team_touch_enable, bool i
 }
 
 bool controller_abstract::reset_touch(bool in_my_team_touch_enable, bool in_potion_refresh) {
-    if (!stage_ || !stage_->game_data()) return false;
+    if (!stage_ || !stage_->game_data_abstract()) return false;
     reset_touch_point(in_my_team_touch_enable, in_potion_refresh);
-    stage_->game_data()->select_skill_index = -1;
-    stage_->game_data()->select_item_index = -1;
+    stage_->game_data_abstract()->select_skill_index = -1;
+    stage_->game_data_abstract()->select_item_index = -1;
     return true;
 }
 
@@ -55,10 +55,10 @@ bool controller_abstract::set_ready_state() {
 
 void controller_abstract::onTouchSkill(int in_skill_index) {
     obj::hero* const hero = stage_->hero();
-    if (!hero || !stage_->game_data() || hero->is_dead() || hero->is_skill_ani_ing() ||
+    if (!hero || !stage_->game_data_abstract() || hero->is_dead() || hero->is_skill_ani_ing() ||
         in_skill_index == obj::skill_enum::INDEX_AGRO_ALL_ATTACK_SKILL)
         return;
-    const game_data_abstract& run = *stage_->game_data();
+    const game_data_abstract& run = *stage_->game_data_abstract();
     if (run.select_skill_index == in_skill_index && run.select_src_unit.get() == hero) {
         reset_touch(true, false);
         return;
@@ -68,10 +68,10 @@ void controller_abstract::onTouchSkill(int in_skill_index) {
 }
 
 void controller_abstract::onTouchPetSkill(obj::pet* in_pet) {
-    if (!in_pet || !stage_->game_data() || in_pet->is_dead() ||
+    if (!in_pet || !stage_->game_data_abstract() || in_pet->is_dead() ||
         in_pet->skill_index() == obj::skill_enum::INDEX_AGRO_ALL_ATTACK_SKILL)
         return;
-    const game_data_abstract& run = *stage_->game_data();
+    const game_data_abstract& run = *stage_->game_data_abstract();
     if (run.select_skill_index != -1 && run.select_src_unit.get() == in_pet) {
         reset_touch(true, false);
         return;
@@ -80,8 +80,8 @@ void controller_abstract::onTouchPetSkill(obj::pet* in_pet) {
 }
 
 void controller_abstract::select_skill(obj::unit* in_src, int in_skill_index) {
-    stage_->game_data()->select_item_index = -1;
-    stage_->game_data()->select_src_unit = in_src;
+    stage_->game_data_abstract()->select_item_index = -1;
+    stage_->game_data_abstract()->select_src_unit = in_src;
     stage_->skill_helper()->touch_skill(in_src, in_skill_index);
 }
 
@@ -91,8 +91,8 @@ void controller_abstract::onTouchUnit(obj::unit* in_unit) {
 }
 
 bool controller_abstract::use_skill(obj::unit* in_unit) {
-    if (!stage_ || !stage_->game_data()) return false;
-    game_data_abstract& run = *stage_->game_data();
+    if (!stage_ || !stage_->game_data_abstract()) return false;
+    game_data_abstract& run = *stage_->game_data_abstract();
     if (!run.select_src_unit) return false;
     const int skill_index = std::exchange(run.select_skill_index, -1);
     if (!stage_->skill_helper()->reserve_skill(run.select_src_unit, in_unit, skill_index)) return false;
@@ -128,8 +128,8 @@ void controller_abstract::onCheckUseSkillAll() {
 }
 
 void controller_abstract::onTouchItem(int in_item_index) {
-    if (!stage_->game_data()) return;
-    game_data_abstract& run = *stage_->game_data();
+    if (!stage_->game_data_abstract()) return;
+    game_data_abstract& run = *stage_->game_data_abstract();
     if (run.select_item_index != -1) {
         reset_touch(true, true);
         return;

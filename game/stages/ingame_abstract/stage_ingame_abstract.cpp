@@ -221,7 +221,7 @@ void stage_ingame_abstract::reset() {
     if (!controller_) return;
     set_y(0);
     controller_->reset();
-    game_data()->reset();
+    game_data_abstract()->reset();
     reward_list_->reset();
     character_scene_->reset();
     skill_helper_->reset();
@@ -288,7 +288,7 @@ bool stage_ingame_abstract::onEnterFrame() {
     // A state may end the visit, so the brain is held apart from the stage.
     brain_abstract& brain = *brain_;
     if (!brain.game_data()) return false;
-    const game_data_abstract& run = *brain.game_data();
+    const stages::game_data_abstract& run = *brain.game_data();
     const popup_manager& popups = popup_manager::getInstance();
     if (run.is_pause) {
         if (!loading_manager::getInstance().is_loading() && !popups.is_show_anyting()) controller_->set_is_pause(false);
@@ -302,7 +302,7 @@ bool stage_ingame_abstract::onEnterFrame() {
 
     brain.state_machine()->update(elapsed * run.game_speed);
     // A step that ended the visit has cleared the brain: its record is gone, and no battle skeleton is left to run.
-    const game_data_abstract* const after = brain.game_data();
+    const stages::game_data_abstract* const after = brain.game_data();
     if (!after) return false;
     if (!brain.is_ani_individual_mode)
         engine::kinemo::world_clock::getInstance().advance_time(elapsed * after->game_speed_kinemo);
@@ -373,7 +373,9 @@ void stage_ingame_abstract::abandon_monster_load() {
 battle_state_machine* stage_ingame_abstract::state_machine() const {
     return brain_ ? brain_->state_machine() : nullptr;
 }
-game_data_abstract* stage_ingame_abstract::game_data() const { return brain_ ? brain_->game_data() : nullptr; }
+stages::game_data_abstract* stage_ingame_abstract::game_data_abstract() const {
+    return brain_ ? brain_->game_data() : nullptr;
+}
 obj::hero* stage_ingame_abstract::hero() const { return part_of(character_scene_, &stages::character_scene::hero); }
 obj::pet_list* stage_ingame_abstract::pet_list() const {
     return part_of(character_scene_, &stages::character_scene::pet_list);
@@ -395,6 +397,9 @@ obj::bullet_list* stage_ingame_abstract::bullet_list() const {
 }
 obj::reward_maker* stage_ingame_abstract::reward_maker() const {
     return part_of(character_scene_, &stages::character_scene::reward_maker);
+}
+stages::pop_effect* stage_ingame_abstract::pop_effect() const {
+    return part_of(effect_scene_, &stages::effect_scene::pop_effect);
 }
 obj::reward_ad_maker* stage_ingame_abstract::reward_ad_maker() const {
     return part_of(character_scene_, &stages::character_scene::reward_ad_maker);

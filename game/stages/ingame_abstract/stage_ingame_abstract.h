@@ -80,6 +80,8 @@ public:
     stages::scene* scene() const { return scene_; }
     stages::character_scene* character_scene() const { return character_scene_; }
     stages::effect_scene* effect_scene() const { return effect_scene_; }
+    /// The effect layer's pop-ins.
+    stages::pop_effect* pop_effect() const;
     stages::skill_helper* skill_helper() const { return skill_helper_; }
     stages::item_helper* item_helper() const { return item_helper_; }
     stages::stage_helper* stage_helper() const { return stage_helper_; }
@@ -87,7 +89,8 @@ public:
     controller_abstract* controller() const { return controller_; }
     obj::reward_list* reward_list() const { return reward_list_; }
     battle_state_machine* state_machine() const;
-    game_data_abstract* game_data() const;
+    /// The brain's record of the run.
+    stages::game_data_abstract* game_data_abstract() const;
     obj::hero* hero() const;
     obj::pet_list* pet_list() const;
     obj::monster_list* monster_list() const;

@@ -26,7 +26,7 @@ public:
     stage_pvp_hero() : stage_ingame_abstract("stage_pvp_hero") {}
     /// The brain's run record, as the duel's own.
     pvp_hero::game_data* game_data() const {
-        return static_cast<pvp_hero::game_data*>(stage_ingame_abstract::game_data());
+        return static_cast<pvp_hero::game_data*>(stage_ingame_abstract::game_data_abstract());
     }
     pvp_hero::scene::ui_scene* ui_scene() const;
 

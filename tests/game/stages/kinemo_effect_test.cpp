@@ -14,7 +14,7 @@
 namespace packbound::stages {
 namespace {
 
-using namespace obj::effect_enum;
+using effect_enum = obj::effect_enum;
 using obj::unit_enum::UNIT_TYPE_HERO;
 using obj::unit_enum::UNIT_TYPE_MONSTER;
 
@@ -36,10 +36,10 @@ TEST_F(kinemo_effect_test, places_each_type_for_its_target_and_mirrors_a_bomb_th
         double x, y, scale_x, scale_y;
     };
     const row rows[] = {
-        {TYPE_BOMB_BERSERKER, UNIT_TYPE_MONSTER, 338, 1342, 1, -1},
-        {TYPE_BOMB_BERSERKER, UNIT_TYPE_HERO, 338, -458, 1, 1},
-        {TYPE_BOMB_SMALL, -1, 360, 300, 0.6, 0.6},
-        {TYPE_BOMB_BIG, -1, 270, 50, 2, 2},
+        {effect_enum::TYPE_BOMB_BERSERKER, UNIT_TYPE_MONSTER, 338, 1342, 1, -1},
+        {effect_enum::TYPE_BOMB_BERSERKER, UNIT_TYPE_HERO, 338, -458, 1, 1},
+        {effect_enum::TYPE_BOMB_SMALL, -1, 360, 300, 0.6, 0.6},
+        {effect_enum::TYPE_BOMB_BIG, -1, 270, 50, 2, 2},
     };
     for (const row& each : rows) {
         SCOPED_TRACE(each.type);
@@ -48,15 +48,16 @@ TEST_F(kinemo_effect_test, places_each_type_for_its_target_and_mirrors_a_bomb_th
         EXPECT_EQ(std::tuple(made->x(), made->y()), std::tuple(each.x, each.y));
         EXPECT_EQ(std::tuple(made->scale_x(), made->scale_y()), std::tuple(each.scale_x, each.scale_y));
     }
-    for (const unsigned none : {TYPE_DEAD, TYPE_DAMAGE_STRING, TYPE_BUFF_STRING, 15u})
+    for (const unsigned none :
+         {effect_enum::TYPE_DEAD, effect_enum::TYPE_DAMAGE_STRING, effect_enum::TYPE_BUFF_STRING, 15u})
         EXPECT_FALSE(layer->make(none, position{400, 400}, -1)) << none;
-    EXPECT_FALSE(layer->make(TYPE_ATTACK1, std::nullopt, -1));
+    EXPECT_FALSE(layer->make(effect_enum::TYPE_ATTACK1, std::nullopt, -1));
     EXPECT_EQ(layer->num_children(), 4);
 }
 
 TEST_F(kinemo_effect_test, an_effect_leaves_at_the_end_of_its_play_and_the_layer_takes_the_rest_with_it) {
-    ASSERT_TRUE(layer->make(TYPE_ATTACK1, position{100, 100}, -1));
-    ASSERT_TRUE(layer->make(TYPE_ATTACK1, position{100, 100}, -1));
+    ASSERT_TRUE(layer->make(effect_enum::TYPE_ATTACK1, position{100, 100}, -1));
+    ASSERT_TRUE(layer->make(effect_enum::TYPE_ATTACK1, position{100, 100}, -1));
     run(0.2);
     for (int frame = 0; frame < 600 && layer->num_children() > 0; ++frame) {
         engine::kinemo::world_clock::getInstance().advance_time(1.0 / 60);
@@ -64,7 +65,7 @@ TEST_F(kinemo_effect_test, an_effect_leaves_at_the_end_of_its_play_and_the_layer
     }
     EXPECT_EQ(layer->num_children(), 0);
 
-    ASSERT_TRUE(layer->make(TYPE_LEVEL_UP, position{100, 100}, -1));
+    ASSERT_TRUE(layer->make(effect_enum::TYPE_LEVEL_UP, position{100, 100}, -1));
     engine::display_object* const live = layer->child_at(0);
     EXPECT_FALSE(layer->remove_item(nullptr));
     layer->dispose();
@@ -74,13 +75,13 @@ TEST_F(kinemo_effect_test, an_effect_leaves_at_the_end_of_its_play_and_the_layer
 TEST_F(kinemo_effect_test, the_effect_layer_builds_its_families_bottom_first_once_it_joins_the_screen) {
     engine::ref<effect_scene> effects = engine::make<effect_scene>();
     EXPECT_EQ(effects->num_children(), 0);
-    EXPECT_FALSE(effects->make(TYPE_LEVEL_UP, position{100, 100}, -1));
+    EXPECT_FALSE(effects->make(effect_enum::TYPE_LEVEL_UP, position{100, 100}, -1));
 
     root()->add_child(effects.get());
     ASSERT_EQ(effects->num_children(), 7);
     EXPECT_EQ(effects->child_at(0), effects->sprite_effect());
     EXPECT_EQ(effects->child_at(3), effects->gain_item_effect());
-    EXPECT_TRUE(effects->make(TYPE_LEVEL_UP, position{100, 100}, -1));
+    EXPECT_TRUE(effects->make(effect_enum::TYPE_LEVEL_UP, position{100, 100}, -1));
     effects->remove_from_parent();
     root()->add_child(effects.get());
     EXPECT_EQ(effects->num_children(), 7);
@@ -88,9 +89,11 @@ TEST_F(kinemo_effect_test, the_effect_layer_builds_its_families_bottom_first_onc
 
 TEST_F(kinemo_effect_test, the_effect_layer_refuses_a_number_without_its_record) {
     effect_scene* const effects = root()->add_child(engine::make<effect_scene>().get());
-    EXPECT_FALSE(effects->make(TYPE_DAMAGE_STRING, position{100, 100}, -1));
-    EXPECT_TRUE(effects->make(TYPE_DAMAGE_STRING, position{100, 100}, -1, effect_string_request{.damage = 5}));
-    EXPECT_FALSE(effects->make(TYPE_BUFF_STRING, position{100, 100}, -1, effect_string_request{.damage = 5}));
+    EXPECT_FALSE(effects->make(effect_enum::TYPE_DAMAGE_STRING, position{100, 100}, -1));
+    EXPECT_TRUE(
+        effects->make(effect_enum::TYPE_DAMAGE_STRING, position{100, 100}, -1, effect_string_request{.damage = 5}));
+    EXPECT_FALSE(
+        effects->make(effect_enum::TYPE_BUFF_STRING, position{100, 100}, -1, effect_string_request{.damage = 5}));
     EXPECT_FALSE(effects->make(99, position{100, 100}, -1));
 }
 

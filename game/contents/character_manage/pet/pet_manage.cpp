@@ -99,7 +99,7 @@ namespace pet {
 void pet_manage::init() {
     engine::rect room = room_;
     kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
-    stat_ = add_child(engine::make<pet::stat>(atlas_, room));
+    stat_ = add_child(engine::make<pet::stat::stat>(atlas_, room));
     // The skill stands on the screen's slate sheet itself, as the stat panels do, in its light lines.
     info_skill_ = add_child(engine::make<pet::info::info_skill>(atlas_, room, pet::info::info_skill::showcase));
 }

@@ -47,7 +47,7 @@ private:
     void on_click(int in_position);
     void on_refresh_slot(obj::pet_slot_change in_change);
 
-    engine::ref<pet::stat> stat_;
+    engine::ref<pet::stat::stat> stat_;
     engine::ref<pet::info::info_skill> info_skill_;
     int pet_index_ = -1;
 };

@@ -93,10 +93,12 @@ void pet_stat::use_light_lines() {
 
 void pet_stat::use_light_ability() { txt_ability_->set_color(theme::LIGHT_GOOD); }
 
-void pet_stat::reset() {
+bool pet_stat::reset() {
+    if (disposed()) return false;
     for (engine::text_field* const text : txt_stats_) text->set_text("");
     txt_name_->set_text("");
     pic_->reset();
+    return true;
 }
 
 void pet_stat::set_info_not_have(const obj::pet_data& in_pet, bool in_is_faded) {
@@ -136,7 +138,7 @@ void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, co
     portrait_->set_alpha(in_alpha);
 }
 
-namespace pet {
+namespace pet::stat {
 
 stat_normal::stat_normal(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
     : pet_stat(in_atlas, in_box) {
@@ -154,6 +156,12 @@ bool stat_normal::set_info(const obj::pet_info* in_info, const obj::pet_data* in
     return true;
 }
 
+void stat_normal::on_dispose() {
+    pet_index_ = -1;
+    slot_index_ = -1;
+    pet_stat::on_dispose();
+}
+
 stat_not_using::stat_not_using(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
     : pet_stat(in_atlas, in_box) {
     offer(lang_enum::CHANGE, {this, &stat_not_using::on_change});
@@ -166,6 +174,12 @@ bool stat_not_using::set_info(const obj::pet_info* in_info, const obj::pet_data*
     pet_index_ = in_pet->index();
     pet_stat::set_info(*in_pet, in_info->level(), in_info->stat());
     return true;
+}
+
+void stat_not_using::on_dispose() {
+    pet_index_ = -1;
+    slot_index_ = -1;
+    pet_stat::on_dispose();
 }
 
 void stat_not_using::on_change() {
@@ -188,6 +202,11 @@ bool stat_not_have::set_info(const obj::pet_data* in_pet) {
     pet_index_ = in_pet->index();
     set_info_not_have(*in_pet);
     return true;
+}
+
+void stat_not_have::on_dispose() {
+    pet_index_ = -1;
+    pet_stat::on_dispose();
 }
 
 stat::stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
@@ -231,6 +250,6 @@ bool stat::refresh(int in_pet_index, int in_slot_index) {
     return true;
 }
 
-} // namespace pet
+} // namespace pet::stat
 
 } // namespace packbound::contents::character_manage

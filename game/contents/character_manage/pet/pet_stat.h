@@ -18,8 +18,8 @@ public:
     /// A view of an enemy's pet leaves the ability out.
     void set_info(const obj::pet_data& in_pet, int in_level, const obj::unit_stat& in_stat,
                   bool in_shows_ability = true);
-    /// Empties the name and the six lines and hides the picture; the ability stays.
-    void reset();
+    /// Empties the name and the six lines and hides the picture; the ability stays. False once disposed.
+    bool reset();
     /// A pet that the player does not own: faded, with the figures of level 1.
     void set_info_not_have(const obj::pet_data& in_pet, bool in_is_faded = true);
     /// Shows the button, with that caption and action, until it is withdrawn.
@@ -49,7 +49,7 @@ private:
     engine::callback<> action_;
 };
 
-namespace pet {
+namespace pet::stat {
 
 /// An owned pet in a team slot: it only shows. Its button, "UNEQUIP2", is made hidden and never shown.
 class stat_normal : public pet_stat {
@@ -60,6 +60,9 @@ public:
     bool set_info(const obj::pet_info* in_info, const obj::pet_data* in_pet, int in_slot_index);
     int pet_index() const { return pet_index_; }
     int slot_index() const { return slot_index_; }
+
+protected:
+    void on_dispose() override;
 
 private:
     int pet_index_ = -1;
@@ -75,6 +78,9 @@ public:
     bool set_info(const obj::pet_info* in_info, const obj::pet_data* in_pet, int in_slot_index);
     int pet_index() const { return pet_index_; }
     int slot_index() const { return slot_index_; }
+
+protected:
+    void on_dispose() override;
 
 private:
     /// Puts the pet of the last fill into the slot of the last fill.
@@ -92,6 +98,9 @@ public:
     /// False without a record or its base stats.
     bool set_info(const obj::pet_data* in_pet);
     int pet_index() const { return pet_index_; }
+
+protected:
+    void on_dispose() override;
 
 private:
     int pet_index_ = -1;
@@ -116,7 +125,7 @@ private:
     engine::ref<stat_not_have> stat_not_have_;
 };
 
-} // namespace pet
+} // namespace pet::stat
 
 /// The card behind a pet's picture, and the picture on it.
 inline constexpr engine::rect PET_CARD{0, 0, 202, 236};

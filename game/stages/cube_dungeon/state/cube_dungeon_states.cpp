@@ -100,7 +100,7 @@ void state_battle::on_failed(stage_ingame_abstract* in_stage) { in_stage->change
 
 void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
-    ++in_stage->game_data()->wave_phase;
+    ++in_stage->game_data_abstract()->wave_phase;
     state_bridge::getInstance().wait(in_stage, AFTER_CLEAR_SECONDS, enter_state<state_dungeon_clear>);
 }
 
@@ -126,7 +126,7 @@ void state_revival_wait::execute(stage_ingame_abstract* in_stage, double in_elap
     const obj::item_manager& items = obj::item_manager::getInstance();
     if (!items.did_use_revival_item() && items.get_count(obj::item_enum::TYPE_REVIVAL_STONE) > 0)
         popup_manager::getInstance().show(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM);
-    else if (in_stage->game_data()->revival_count < MAX_PAID_REVIVALS)
+    else if (in_stage->game_data_abstract()->revival_count < MAX_PAID_REVIVALS)
         popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM, {.act = REVIVAL_CONFIRM_ACT});
     else
         in_stage->change_state<state_dungeon_fail>();

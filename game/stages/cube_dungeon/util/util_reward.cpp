@@ -29,7 +29,7 @@ int util_reward::cube_index_for(int in_monster_index, bool in_is_fix_grade_a, do
 
 bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
                                                  bool in_is_last_monster, int in_monster_index) {
-    auto* const run = dynamic_cast<game_data*>(in_stage->game_data());
+    auto* const run = dynamic_cast<game_data*>(in_stage->game_data_abstract());
     if (!run || run->did_take_reward() || logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max())
         return false;
     if (!in_is_last_monster && in_monster_index != run->cube_monster_index()) return false;

@@ -55,7 +55,7 @@ void state_gate_open::enter(stage_ingame_abstract* in_stage) {
     as_dungeon(in_stage).deco_scene()->door()->ani_open();
     in_stage->controller()->gain_all_reward();
     // The gate after the entrance comes before any fight.
-    if (in_stage->game_data()->wave_phase == 1) return;
+    if (in_stage->game_data_abstract()->wave_phase == 1) return;
     heal(*in_stage->hero());
     in_stage->pet_list()->for_each(heal);
 }
@@ -130,7 +130,7 @@ void state_run_magic_print_before::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_run_magic_print_before::arrive(stage_ingame_abstract* in_stage) {
-    if (in_stage->game_data()->is_boss_appear_phase())
+    if (in_stage->game_data_abstract()->is_boss_appear_phase())
         in_stage->change_state<state_init_boss_stage>();
     else
         in_stage->change_state<state_run_current_act_gate_before>();

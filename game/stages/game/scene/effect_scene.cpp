@@ -32,14 +32,14 @@ void effect_scene::build() {
 bool effect_scene::make(unsigned in_type, std::optional<position> in_pos, int in_from_unit_type,
                         const effect_info& in_info) {
     if (!kinemo_effect_) return false;
-    using namespace obj::effect_enum;
+    using obj::effect_enum;
     switch (in_type) {
-    case TYPE_DEAD: return in_pos && sprite_effect_->make(in_type, *in_pos);
-    case TYPE_DAMAGE_STRING: {
+    case effect_enum::TYPE_DEAD: return in_pos && sprite_effect_->make(in_type, *in_pos);
+    case effect_enum::TYPE_DAMAGE_STRING: {
         const auto* const info = std::get_if<effect_string_request>(&in_info);
         return in_pos && info && damage_effect_->make(*in_pos, *info);
     }
-    case TYPE_BUFF_STRING: {
+    case effect_enum::TYPE_BUFF_STRING: {
         const auto* const info = std::get_if<buff_string_request>(&in_info);
         return in_pos && info && buff_effect_->make(*in_pos, *info);
     }

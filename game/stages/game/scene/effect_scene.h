@@ -6,11 +6,15 @@
 #include <optional>
 #include <variant>
 
+namespace packbound::stages::game::effect::kinemo_effect {
+class kinemo_effect;
+}
+
 namespace packbound::stages {
+using game::effect::kinemo_effect::kinemo_effect;
 class buff_effect;
 class damage_effect;
 class gain_item_effect;
-class kinemo_effect;
 class particle_effect;
 class pop_effect;
 class sprite_effect;

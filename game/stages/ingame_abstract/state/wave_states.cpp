@@ -83,7 +83,7 @@ void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, doubl
     if (watchdog_time_ <= watchdog_seconds()) {
         if (scroll_velocity() != 0)
             scroll_ground(in_stage, scroll_velocity() * in_elapsed_time,
-                          !in_stage->game_data()->is_boss_appear_phase());
+                          !in_stage->game_data_abstract()->is_boss_appear_phase());
         return;
     }
 
@@ -119,7 +119,7 @@ double state_monster_appear::begin(stage_ingame_abstract* in_stage) {
 
 void state_monster_appear::choose_appearance(stage_ingame_abstract* in_stage) {
     obj::monster_list& monsters = *in_stage->monster_list();
-    game_data_abstract& run = *in_stage->game_data();
+    game_data_abstract& run = *in_stage->game_data_abstract();
     const double roll = run.may_monsters_hide() ? engine::random() : 0;
     const bool wants_some_hidden = roll >= OPEN_APPEARANCE_CHANCE + ALL_HIDDEN_CHANCE;
     const stage_ingame_abstract::appearance_telling telling = in_stage->telling();
@@ -146,7 +146,7 @@ bool state_monster_appear::show_boss_appear_in_normal_stage(stage_ingame_abstrac
     const obj::monster_list& monsters = *in_stage->monster_list();
     const obj::monster* const first =
         in_stage->telling().names_boss_always ? monsters.get_boss() : monsters.get_item(0);
-    if (in_stage->game_data()->is_boss_appear_phase() || !first ||
+    if (in_stage->game_data_abstract()->is_boss_appear_phase() || !first ||
         (first->type() != obj::monster_enum::TYPE_BOSS_IN_NORMAL_STAGE &&
          first->type() != obj::monster_enum::TYPE_BOSS))
         return false;
@@ -259,7 +259,7 @@ void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
          !dynamic_cast<const change_mode_ready_abstract*>(in_stage->state_machine()->prev_state())))
         in_stage->controller()->reset_touch(true, true);
 
-    if (!calls_clouds() || in_stage->game_data()->is_boss_appear_phase() || !in_stage->reward_maker()) return;
+    if (!calls_clouds() || in_stage->game_data_abstract()->is_boss_appear_phase() || !in_stage->reward_maker()) return;
     in_stage->reward_maker()->check_appear();
     in_stage->reward_ad_maker()->check_appear();
 }
@@ -301,7 +301,7 @@ void set_off_for_wave(stage_ingame_abstract* in_stage) {
 
 void show_wave_on_minimap(stage_ingame_abstract* in_stage) {
     if (in_stage->ui_scene() && in_stage->ui_scene()->minimap())
-        in_stage->ui_scene()->minimap()->set_wave(in_stage->game_data()->wave_phase);
+        in_stage->ui_scene()->minimap()->set_wave(in_stage->game_data_abstract()->wave_phase);
 }
 
 // The marker sets off once the team is on its way.

@@ -39,7 +39,7 @@ bool item_helper::touch_item(int in_item_index) {
     }
     if (!needs_target(in_item_index)) return false;
 
-    stage_->game_data()->select_item_index = in_item_index;
+    stage_->game_data_abstract()->select_item_index = in_item_index;
     stage_->reward_list()->set_touchable(false);
     if (stage_->potion_select()) stage_->potion_select()->refresh();
     stage_->controller()->set_ready_state();
@@ -53,12 +53,12 @@ void item_helper::use_mp_potion() {
     if (hero->add_mp(restored_share(item_enum::TYPE_MP_POTION, hero->max_mp()))) spend(item_enum::TYPE_MP_POTION, hero);
     // Also after a refusal, since the touch has greyed the other potions.
     stage_->controller()->reset_touch_point(true, true);
-    stage_->game_data()->select_item_index = -1;
+    stage_->game_data_abstract()->select_item_index = -1;
 }
 
 bool item_helper::use_item(obj::unit* in_target) {
     if (!stage_) return false;
-    const int item_index = stage_->game_data()->select_item_index;
+    const int item_index = stage_->game_data_abstract()->select_item_index;
     if (!in_target || in_target->is_dead() || in_target->is_monster() || !needs_target(item_index)) return false;
 
     if (item_index == item_enum::TYPE_RECOVER_STATUS) in_target->recover_status();
@@ -66,7 +66,7 @@ bool item_helper::use_item(obj::unit* in_target) {
     if (item_index != item_enum::TYPE_HP_POTION ||
         in_target->add_hp(restored_share(item_index, in_target->stat().max_hp)))
         spend(item_index, in_target);
-    stage_->game_data()->select_item_index = -1;
+    stage_->game_data_abstract()->select_item_index = -1;
     return true;
 }
 

@@ -70,7 +70,7 @@ bool skill_helper::touch_skill(obj::unit* in_src, int in_skill_index) {
         stage_->monster_list()->set_visible_touch_point(true, true);
         stage_->reward_list()->set_touchable(false);
     }
-    stage_->game_data()->select_skill_index = in_skill_index;
+    stage_->game_data_abstract()->select_skill_index = in_skill_index;
     stage_->controller()->set_ready_state();
     return true;
 }

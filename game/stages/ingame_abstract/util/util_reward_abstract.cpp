@@ -51,7 +51,7 @@ bool util_reward_abstract::make_reward_after_boss_dead(stage_ingame_abstract* in
 
 bool util_reward_abstract::make_reward_gold(stage_ingame_abstract* in_stage, position in_src, int in_count,
                                             double in_offset, int in_wave) {
-    game_data_abstract* const run = in_stage ? in_stage->game_data() : nullptr;
+    game_data_abstract* const run = in_stage ? in_stage->game_data_abstract() : nullptr;
     if (!run || !in_stage->reward_list() || in_count <= 0) return false;
     const obj::reward_data coin{obj::reward_enum::TYPE_GOLD, 1, static_cast<double>(run->gold_per_coin()), 1};
     for (const int spot : obj::reward_list::make_dest_vec(in_count)) {

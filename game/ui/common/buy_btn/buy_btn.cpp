@@ -221,9 +221,24 @@ buy_cooltime_btn::buy_cooltime_btn(engine::point in_at, engine::callback<> in_ca
 buy_cooltime_btn::buy_cooltime_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
     : buy_btn(in_box, std::move(in_callback), in_face) {}
 
+engine::text_field* buy_btn::add_line(theme::color in_color, bool in_is_title_font) {
+    if (in_is_title_font) return add_title_text(face_layer(), LINE_BOX, "", LINE_STYLE.colored(in_color));
+    engine::text_field* const line = kit::add_text(face_layer(), LINE_BOX, "", LINE_STYLE.colored(in_color));
+    line->set_touchable(false);
+    return line;
+}
+
+void buy_btn::place_under_line(int in_pay_type) {
+    const currency* const money = currency_of(in_pay_type);
+    if (!money) return;
+    const layout& place = money->under_line;
+    set_cost_img_rect(place.icon.x, place.icon.y, place.icon.width, place.icon.height);
+    set_text_rect(place.text.x, place.text.y, place.text.width, place.text.height, place.size);
+}
+
 void buy_cooltime_btn::init_text() {
     buy_btn::init_text();
-    txt_time_ = add_title_text(face_layer(), LINE_BOX, "", LINE_STYLE);
+    txt_time_ = add_line(AQUA_COLOR);
     txt_time_->set_visible(false);
 }
 
@@ -231,10 +246,7 @@ bool buy_cooltime_btn::set_info2(int in_pay_type, double in_cost, std::string_vi
     if (!set_info(in_pay_type, in_cost)) return false;
     txt_time_->set_text(in_time);
     txt_time_->set_visible(!in_time.empty());
-    if (in_time.empty()) return true;
-    const layout& place = currency_of(in_pay_type)->under_line;
-    set_cost_img_rect(place.icon.x, place.icon.y, place.icon.width, place.icon.height);
-    set_text_rect(place.text.x, place.text.y, place.text.width, place.text.height, place.size);
+    if (!in_time.empty()) place_under_line(in_pay_type);
     return true;
 }
 
@@ -279,39 +291,3 @@ bool take_btn::set_info(bool in_is_locked) {
 }
 
 } // namespace packbound::ui::common::buy_btn
-
-namespace packbound::ui::popups::card_manage::shop::pick_normal {
-
-using namespace ui::common::buy_btn;
-
-btn_pick::btn_pick(engine::point in_at, engine::callback<> in_callback)
-    : btn_pick(shared_box(in_at), std::move(in_callback), shared_face()) {}
-
-btn_pick::btn_pick(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
-    : buy_btn(in_box, std::move(in_callback), in_face) {}
-
-void btn_pick::init_text() {
-    buy_btn::init_text();
-    txt_desc_ = kit::add_text(face_layer(), LINE_BOX, "", LINE_STYLE.colored(GOLD_COLOR));
-    txt_desc_->set_touchable(false);
-}
-
-bool btn_pick::set_info2(int in_pay_type, double in_cost, std::string_view in_desc) {
-    if (!set_info(in_pay_type, in_cost)) return false;
-    txt_desc_->set_text(in_desc);
-    if (in_desc.empty()) return true;
-    const layout& place = currency_of(in_pay_type)->under_line;
-    set_cost_img_rect(place.icon.x, place.icon.y, place.icon.width, place.icon.height);
-    set_text_rect(place.text.x, place.text.y, place.text.width, place.text.height, place.size);
-    return true;
-}
-
-void btn_pick::set_desc_color(theme::color in_color) { txt_desc_->set_color(in_color); }
-
-void btn_pick::set_enabled(bool in_enabled) {
-    if (!btn_) return;
-    buy_btn::set_enabled(in_enabled);
-    set_alpha(txt_desc_.get(), in_enabled ? 1 : ALPHA_WHEN_DISABLED);
-}
-
-} // namespace packbound::ui::popups::card_manage::shop::pick_normal

@@ -76,6 +76,10 @@ protected:
     /// Also shows the icon; false while there is none.
     virtual bool set_cost_img_rect(double in_x, double in_y, double in_width, double in_height);
     virtual void init_img_cost_type(engine::texture* in_texture);
+    /// A line above the price, empty at first, in the line's place; in the title font unless told otherwise.
+    engine::text_field* add_line(theme::color in_color, bool in_is_title_font = true);
+    /// Icon and cost side by side under that line.
+    void place_under_line(int in_pay_type);
     using offer_btn::set_alpha;
     virtual void set_alpha(engine::display_object* in_obj, double in_alpha);
 
@@ -144,29 +148,5 @@ private:
 };
 
 } // namespace ui::common::buy_btn
-
-/// Its home is the card shop's normal pick, whose price buttons it makes; the card view and the reward details share
-/// it.
-namespace ui::popups::card_manage::shop::pick_normal {
-
-/// The card shop's pick button: a price with a description line above it.
-class btn_pick : public ui::common::buy_btn::buy_btn {
-public:
-    btn_pick(engine::point in_at, engine::callback<> in_callback);
-    btn_pick(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
-
-    /// The price and the description; false for a negative cost, which changes nothing.
-    bool set_info2(int in_pay_type, double in_cost, std::string_view in_desc);
-    void set_desc_color(theme::color in_color);
-    void set_enabled(bool in_enabled) override;
-
-protected:
-    void init_text() override;
-
-private:
-    engine::ref<engine::text_field> txt_desc_;
-};
-
-} // namespace ui::popups::card_manage::shop::pick_normal
 
 } // namespace packbound

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/ui/card_frame/card_frame.h"
-#include "game/ui/common/buy_btn/buy_btn.h"
+#include "game/ui/popups/card_manage/btn_pick.h"
 #include "game/ui/popups/card_pick/turning_card.h"
 
 namespace packbound::ui::popups::card_manage {

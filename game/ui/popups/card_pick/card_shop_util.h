@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/ui/common/buy_btn/buy_btn.h"
+#include "game/ui/popups/card_manage/btn_pick.h"
 
 namespace packbound::logic::card::data {
 struct card_data;

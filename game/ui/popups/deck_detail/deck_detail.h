@@ -4,7 +4,6 @@
 
 #include "game/logic/deck/data/deck_data.h"
 #include "game/ui/popup/args/deck_detail_arg.h"
-#include "game/ui/popup/args/deck_detail_have_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popups/deck_detail/deck_card.h"
 
@@ -65,6 +64,9 @@ private:
     engine::ref<info_stat> info_stat_;
 };
 
+/// The deck with the most places, or -1; the driver opens the deck screens on it.
+int fullest_deck(const std::vector<const logic::deck::data::deck_data*>& in_decks);
+
 /// A deck that the player does not own, with its price while the shop offers it.
 class deck_detail : public popup_with<deck_detail_arg, deck_detail_abstract> {
 public:
@@ -78,26 +80,6 @@ private:
     void add_btn(const deck_data& in_deck);
     void buy();
     void on_take(int in_deck_index);
-};
-
-/// An owned deck: here cards go in and the reward is taken.
-class deck_detail_have : public popup_with<deck_detail_have_arg, deck_detail_abstract> {
-public:
-    static deck_detail_have_arg sample_arg();
-
-    bool hide(bool in_use_tween = true) override;
-
-private:
-    void add_events() override;
-    void refresh() override;
-    void refresh_btn();
-    /// Puts in every card of which a copy is at hand, when the screen was opened for it.
-    void check_auto_equip();
-    void refresh_after_equip(int in_deck_index, int in_card_index);
-    void take_reward();
-    void on_tutorial_request(int in_state);
-
-    engine::ref<engine::button> btn_take_reward_;
 };
 
 } // namespace packbound::ui::popups::deck_detail

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ui/popup/args/deck_detail_have_boss_arg.h"
-#include "game/ui/popups/deck_detail/deck_detail_boss.h"
+#include "game/ui/popups/deck_detail_boss/deck_detail_boss.h"
 
 namespace packbound::ui::popups {
 

@@ -22,6 +22,7 @@
 #include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/common/pic/stat_obj_pic.h"
+#include "game/ui/popups/card_manage/btn_pick.h"
 #include "game/ui/widgets/stat_lines.h"
 
 namespace packbound::ui::popups {

@@ -8,10 +8,10 @@
 
 #include <algorithm>
 
-namespace packbound::stages {
+namespace packbound::stages::game::effect::kinemo_effect {
 namespace {
 
-using namespace obj::effect_enum;
+using obj::effect_enum;
 
 struct placement {
     unsigned type;
@@ -21,19 +21,19 @@ struct placement {
 };
 
 constexpr placement PLACEMENTS[] = {
-    {TYPE_ATTACK1, {-75, -92}},
-    {TYPE_ATTACK2, {-100, -70}},
-    {TYPE_CRITICAL, {-60, -70}},
-    {TYPE_BOMB, {-64, -182}},
-    {TYPE_ATTACK_GUN, {-145, -70}},
-    {TYPE_LEVEL_UP, {-80, -100}},
-    {TYPE_ATTACK_AKADI, {-130, -70}},
-    {TYPE_BOMB_BERSERKER, {-62, -858}},
-    {TYPE_BLOOD_SUCKING, {-117, -112}},
-    {TYPE_BOMB_SMALL, {-40, -100}, {0.6, 0.6}},
-    {TYPE_BOMB_BIG, {-130, -350}, {2, 2}},
+    {effect_enum::TYPE_ATTACK1, {-75, -92}},
+    {effect_enum::TYPE_ATTACK2, {-100, -70}},
+    {effect_enum::TYPE_CRITICAL, {-60, -70}},
+    {effect_enum::TYPE_BOMB, {-64, -182}},
+    {effect_enum::TYPE_ATTACK_GUN, {-145, -70}},
+    {effect_enum::TYPE_LEVEL_UP, {-80, -100}},
+    {effect_enum::TYPE_ATTACK_AKADI, {-130, -70}},
+    {effect_enum::TYPE_BOMB_BERSERKER, {-62, -858}},
+    {effect_enum::TYPE_BLOOD_SUCKING, {-117, -112}},
+    {effect_enum::TYPE_BOMB_SMALL, {-40, -100}, {0.6, 0.6}},
+    {effect_enum::TYPE_BOMB_BIG, {-130, -350}, {2, 2}},
 };
-constexpr placement MONSTER_BERSERKER_BOMB{TYPE_BOMB_BERSERKER, {-62, 942}, {1, -1}};
+constexpr placement MONSTER_BERSERKER_BOMB{effect_enum::TYPE_BOMB_BERSERKER, {-62, 942}, {1, -1}};
 
 } // namespace
 
@@ -42,7 +42,7 @@ kinemo_effect_data::kinemo_effect_data(std::string in_armature_name, kinemo_effe
 
 void kinemo_effect_data::init(const std::string& in_armature_name) {
     set_touchable(false);
-    deco_ = deco_util::init_deco(this, make_db_path(in_armature_name), 0, 0, {},
+    deco_ = deco_util::init_deco(this, effect_enum::make_db_path(in_armature_name), 0, 0, {},
                                  {this, &kinemo_effect_data::onCompleteLoad});
 }
 
@@ -75,13 +75,14 @@ void kinemo_effect_data::on_dispose() {
 engine::ref<kinemo_effect_data> kinemo_effect_factory::make(unsigned in_type, std::optional<position> in_pos,
                                                             int in_from_unit_type, kinemo_effect* in_owner) const {
     if (!in_owner || !in_pos) return {};
-    if (in_type == TYPE_PINK_FLARE) return engine::make<effect_pink_flare>(*in_pos, in_owner);
+    if (in_type == effect_enum::TYPE_PINK_FLARE) return engine::make<type::effect_pink_flare>(*in_pos, in_owner);
     const placement* row = std::find_if(std::begin(PLACEMENTS), std::end(PLACEMENTS),
                                         [in_type](const placement& in_row) { return in_row.type == in_type; });
     if (row == std::end(PLACEMENTS)) return {};
-    if (row->type == TYPE_BOMB_BERSERKER && in_from_unit_type == obj::unit_enum::UNIT_TYPE_MONSTER)
+    if (row->type == effect_enum::TYPE_BOMB_BERSERKER && in_from_unit_type == obj::unit_enum::UNIT_TYPE_MONSTER)
         row = &MONSTER_BERSERKER_BOMB;
-    engine::ref<kinemo_effect_data> made = engine::make<kinemo_effect_data>(get_armature_name(row->type), in_owner);
+    engine::ref<kinemo_effect_data> made =
+        engine::make<kinemo_effect_data>(effect_enum::get_armature_name(row->type), in_owner);
     made->set_position(in_pos->x + row->offset.x, in_pos->y + row->offset.y);
     made->set_scale(row->scale.x, row->scale.y);
     return made;
@@ -119,4 +120,4 @@ void kinemo_effect::on_dispose() {
     engine::sprite::on_dispose();
 }
 
-} // namespace packbound::stages
+} // namespace packbound::stages::game::effect::kinemo_effect

@@ -11,7 +11,7 @@ namespace packbound {
 class decoration;
 }
 
-namespace packbound::stages {
+namespace packbound::stages::game::effect::kinemo_effect {
 
 class kinemo_effect;
 
@@ -64,4 +64,10 @@ private:
     std::vector<engine::ref<kinemo_effect_data>> item_vec_;
 };
 
+} // namespace packbound::stages::game::effect::kinemo_effect
+
+namespace packbound::stages {
+using game::effect::kinemo_effect::kinemo_effect;
+using game::effect::kinemo_effect::kinemo_effect_data;
+using game::effect::kinemo_effect::kinemo_effect_factory;
 } // namespace packbound::stages

@@ -6,7 +6,7 @@
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/vexel/decoration.h"
 
-namespace packbound::stages {
+namespace packbound::stages::game::effect::kinemo_effect::type {
 namespace {
 
 constexpr double PINK_FLARE_VOLUME = 4;
@@ -39,4 +39,4 @@ void effect_pink_flare::onCompleteAni(decoration* in_deco, const std::string& in
     if (in_name != ANI_NAME_START || !in_deco->start_ani(ANI_NAME_HIT)) complete();
 }
 
-} // namespace packbound::stages
+} // namespace packbound::stages::game::effect::kinemo_effect::type

@@ -2,7 +2,7 @@
 
 #include "game/stages/game/effect/kinemo_effect/kinemo_effect.h"
 
-namespace packbound::stages {
+namespace packbound::stages::game::effect::kinemo_effect::type {
 
 /// The skeleton king's flare: its skill's own skeleton, which plays "start" and then "hit".
 class effect_pink_flare : public kinemo_effect_data {
@@ -21,4 +21,4 @@ private:
     std::optional<position> temp_pos_;
 };
 
-} // namespace packbound::stages
+} // namespace packbound::stages::game::effect::kinemo_effect::type

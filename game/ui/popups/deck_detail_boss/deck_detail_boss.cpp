@@ -1,4 +1,4 @@
-#include "game/ui/popups/deck_detail/deck_detail_boss.h"
+#include "game/ui/popups/deck_detail_boss/deck_detail_boss.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"

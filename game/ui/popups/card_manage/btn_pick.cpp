@@ -1,0 +1,35 @@
+#include "game/ui/popups/card_manage/btn_pick.h"
+
+namespace packbound::ui::popups::card_manage::shop::pick_normal {
+
+namespace {
+/// The description's colour unless it is set otherwise.
+constexpr theme::color DESC_COLOR = 0xFFCC00;
+} // namespace
+
+btn_pick::btn_pick(engine::point in_at, engine::callback<> in_callback) : buy_btn(in_at, std::move(in_callback)) {}
+
+btn_pick::btn_pick(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
+    : buy_btn(in_box, std::move(in_callback), in_face) {}
+
+void btn_pick::init_text() {
+    buy_btn::init_text();
+    txt_desc_ = add_line(DESC_COLOR, false);
+}
+
+bool btn_pick::set_info2(int in_pay_type, double in_cost, std::string_view in_desc) {
+    if (!set_info(in_pay_type, in_cost)) return false;
+    txt_desc_->set_text(in_desc);
+    if (!in_desc.empty()) place_under_line(in_pay_type);
+    return true;
+}
+
+void btn_pick::set_desc_color(theme::color in_color) { txt_desc_->set_color(in_color); }
+
+void btn_pick::set_enabled(bool in_enabled) {
+    if (!btn_) return;
+    buy_btn::set_enabled(in_enabled);
+    set_alpha(txt_desc_.get(), in_enabled ? 1 : ALPHA_WHEN_DISABLED);
+}
+
+} // namespace packbound::ui::popups::card_manage::shop::pick_normal

@@ -1,0 +1,104 @@
+#include "game/ui/popups/deck_detail_have/deck_detail_have.h"
+
+#include <algorithm>
+
+#include "game/logic/deck/data/local_data.h"
+#include "game/logic/deck/deck_manager.h"
+#include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/game/game_etc_manager.h"
+#include "game/logic/shop/shop_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups::deck_detail {
+namespace {
+
+using logic::deck::deck_manager;
+using logic::deck::info::deck_info_manager;
+using logic::shop::shop_manager;
+using tutorial::tutorial_enum;
+using tutorial::tutorial_manager;
+using deck_table = logic::deck::data::local_data;
+
+} // namespace
+
+deck_detail_have_arg deck_detail_have::sample_arg() {
+    logic::deck::util_deck_shop::deck_list owned;
+    for (const auto& [index, info] : deck_info_manager::getInstance().dic()) {
+        const deck_data* const deck = deck_table::getInstance().get_data_using_index(index);
+        if (deck && deck->type() != logic::deck::deck_enum::TYPE_BOSS) owned.push_back(deck);
+    }
+    return {owned.empty() ? deck_detail::sample_arg().deck_index : fullest_deck(owned), false};
+}
+
+void deck_detail_have::add_events() {
+    deck_manager& decks = deck_manager::getInstance();
+    decks.add_event_listener(deck_manager::EVENT_TAKE, this, [this] { hide(); });
+    decks.add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { hide(); });
+    decks.add_event_listener(deck_manager::EVENT_EQUIP_CARD, this, [this](int in_deck_index, int in_card_index) {
+        refresh_after_equip(in_deck_index, in_card_index);
+    });
+    tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
+                                                       &deck_detail_have::on_tutorial_request);
+}
+
+void deck_detail_have::refresh() {
+    const bool is_paid = deck_info_manager::getInstance().is_complete(arg_.deck_index);
+    const deck_data* const deck = is_paid ? nullptr : deck_table::getInstance().get_data_using_index(arg_.deck_index);
+    if (!set_info(deck)) return;
+    btn_take_reward_ = ui_util::init_btn(group_, atlas_, "btn_receive", "", {this, &deck_detail_have::take_reward},
+                                         btn_box_.x, btn_box_.y, true);
+    if (btn_take_reward_)
+        kit::add_text(btn_take_reward_->contents(), {0, 0, btn_box_.width, btn_box_.height},
+                      lang_text(lang_enum::REWARD_TAKE), theme::text_style{theme::SIZE_BODY, theme::LIGHT});
+    refresh_card(*deck, true);
+    refresh_btn();
+    check_auto_equip();
+    popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+}
+
+void deck_detail_have::check_auto_equip() {
+    if (arg_.is_auto_equip)
+        for (deck_card_have* const card : card_vec_) card->equip();
+}
+
+void deck_detail_have::refresh_btn() {
+    if (!btn_take_reward_) return;
+    const bool can_take = deck_manager::getInstance().is_enable_receive_reward(arg_.deck_index, false);
+    btn_take_reward_->set_enabled(can_take);
+    btn_take_reward_->set_visible(can_take);
+}
+
+void deck_detail_have::refresh_after_equip(int in_deck_index, int in_card_index) {
+    if (in_deck_index != arg_.deck_index) return;
+    const auto found = std::find_if(card_vec_.begin(), card_vec_.end(), [in_card_index](deck_card_have* in_card) {
+        return in_card->card_index() == in_card_index;
+    });
+    if (found == card_vec_.end()) return;
+    (*found)->refresh_equip();
+    refresh_btn();
+}
+
+void deck_detail_have::take_reward() {
+    if (did_click_) return;
+    play_click();
+    if (deck_manager::getInstance().receive_reward(arg_.deck_index)) did_click_ = true;
+    tutorial_manager::getInstance().advance(tutorial_enum::TYPE_CARD_TAKE);
+}
+
+void deck_detail_have::on_tutorial_request(int in_state) {
+    tutorial_manager& guide = tutorial_manager::getInstance();
+    if (in_state != tutorial_enum::STATE_REWARD_BTN_FIND || !guide.is_playing(tutorial_enum::TYPE_CARD_TAKE)) return;
+    // The button of a deck that still lacks a card never appears, and the player could touch nothing else.
+    const bool will_appear = deck_manager::getInstance().is_enable_receive_reward(arg_.deck_index, arg_.is_auto_equip);
+    guide.point_at(will_appear ? btn_take_reward_.get() : nullptr);
+}
+
+bool deck_detail_have::hide(bool in_use_tween) {
+    if (!popup_with::hide(in_use_tween)) return false;
+    shop_manager::getInstance().check_hide_stat();
+    game_etc_manager::getInstance().dispatch_show_reward_take_popup();
+    return true;
+}
+
+} // namespace packbound::ui::popups::deck_detail
