@@ -90,8 +90,6 @@ private:
     bool is_resumed_ = false;
 };
 
-class state_change_mode_ready : public change_mode_ready_abstract, public engine::singleton<state_change_mode_ready> {};
-
 /// The whole team has fallen. A real second later the player is offered a way back.
 class stage_fail_abstract : public battle_state {
 protected:
@@ -108,8 +106,6 @@ private:
     double total_time_ = 0;
     once offer_;
 };
-
-class state_stage_fail : public stage_fail_abstract, public engine::singleton<state_stage_fail> {};
 
 /// Whether the revival stone may be offered in this run.
 bool can_use_revival_stone();

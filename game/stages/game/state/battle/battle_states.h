@@ -5,6 +5,17 @@
 
 namespace packbound::stages::game::state::battle {
 
+class state_monster_hiding : public monster_hiding_abstract, public engine::singleton<state_monster_hiding> {};
+
+class state_monster_appear : public monster_appear_with<state_monster_hiding>,
+                             public engine::singleton<state_monster_appear> {};
+
+/// The short wait after a wave and before a boss fight.
+class state_idle_before_battle : public idle_before_battle_abstract,
+                                 public engine::singleton<state_idle_before_battle> {};
+
+class state_change_mode_ready : public change_mode_ready_abstract, public engine::singleton<state_change_mode_ready> {};
+
 /// Draws a wave from the stage's row.
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
     void reserve_wave(stage_ingame_abstract* in_stage) override;
@@ -15,13 +26,9 @@ class state_battle : public state_battle_abstract, public engine::singleton<stat
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
     void tell_wave_cleared(stage_ingame_abstract* in_stage) override;
     void on_fighting(stage_ingame_abstract* in_stage) override;
+    void on_failed(stage_ingame_abstract* in_stage) override;
 
     double monster_revival_time_ = 0;
 };
-
-using stages::state_change_mode_ready;
-using stages::state_idle_before_battle;
-using stages::state_monster_appear;
-using stages::state_monster_hiding;
 
 } // namespace packbound::stages::game::state::battle

@@ -8,6 +8,17 @@ namespace packbound::stages::infinite_bridge {
 
 namespace state::battle {
 
+class state_monster_hiding : public monster_hiding_abstract, public engine::singleton<state_monster_hiding> {};
+
+class state_monster_appear : public monster_appear_with<state_monster_hiding>,
+                             public engine::singleton<state_monster_appear> {};
+
+/// The short wait after a wave.
+class state_idle_before_battle : public idle_before_battle_abstract,
+                                 public engine::singleton<state_idle_before_battle> {};
+
+class state_change_mode_ready : public change_mode_ready_abstract, public engine::singleton<state_change_mode_ready> {};
+
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
 public:
     /// Real seconds before a wave that has not loaded is drawn again.
@@ -19,6 +30,7 @@ private:
 };
 
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
+    void on_failed(stage_ingame_abstract* in_stage) override;
     void mark_wave_cleared(stage_ingame_abstract* in_stage) override;
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
     void tell_wave_cleared(stage_ingame_abstract* in_stage) override;
@@ -41,15 +53,9 @@ class state_bridge : public bridge_state_abstract, public engine::singleton<stat
 } // namespace state
 using namespace state;
 
-namespace state::battle {
-using stages::state_change_mode_ready;
-using stages::state_idle_before_battle;
-using stages::state_monster_appear;
-using stages::state_monster_hiding;
-} // namespace state::battle
-
 namespace state::result {
-using stages::state_stage_fail;
+/// The party has fallen: the revival is offered.
+class state_stage_fail : public stage_fail_abstract, public engine::singleton<state_stage_fail> {};
 } // namespace state::result
 using namespace state::result;
 
