@@ -6,6 +6,10 @@
 // The states in which a battle of any mode waits.
 namespace packbound::stages {
 
+/// A mode's own state over a shared one: `Mode` is a tag that each mode declares, so that two modes built on one
+/// base still have states of their own.
+template <class Base, class Mode> class own_state : public Base, public engine::singleton<own_state<Base, Mode>> {};
+
 /// Nothing happens until somebody else changes the state.
 class idle_state_abstract : public battle_state {
 protected:

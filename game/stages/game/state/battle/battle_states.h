@@ -5,16 +5,14 @@
 
 namespace packbound::stages::game::state::battle {
 
-class state_monster_hiding : public monster_hiding_abstract, public engine::singleton<state_monster_hiding> {};
-
-class state_monster_appear : public monster_appear_with<state_monster_hiding>,
-                             public engine::singleton<state_monster_appear> {};
-
-/// The short wait after a wave and before a boss fight.
-class state_idle_before_battle : public idle_before_battle_abstract,
-                                 public engine::singleton<state_idle_before_battle> {};
-
-class state_change_mode_ready : public change_mode_ready_abstract, public engine::singleton<state_change_mode_ready> {};
+/// Tells the field's own wave states from the other modes'.
+struct field_states;
+/// The creep up on a wave that lies under graves; the walk in of a wave of the stage's row; the short wait after a
+/// wave and before a boss fight; the hold while a boss changes its form.
+using state_monster_hiding = own_state<monster_hiding_abstract, field_states>;
+using state_monster_appear = own_state<monster_appear_with<state_monster_hiding>, field_states>;
+using state_idle_before_battle = own_state<idle_before_battle_abstract, field_states>;
+using state_change_mode_ready = own_state<change_mode_ready_abstract, field_states>;
 
 /// Draws a wave from the stage's row.
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {

@@ -8,16 +8,14 @@ namespace packbound::stages::infinite_bridge {
 
 namespace state::battle {
 
-class state_monster_hiding : public monster_hiding_abstract, public engine::singleton<state_monster_hiding> {};
-
-class state_monster_appear : public monster_appear_with<state_monster_hiding>,
-                             public engine::singleton<state_monster_appear> {};
-
-/// The short wait after a wave.
-class state_idle_before_battle : public idle_before_battle_abstract,
-                                 public engine::singleton<state_idle_before_battle> {};
-
-class state_change_mode_ready : public change_mode_ready_abstract, public engine::singleton<state_change_mode_ready> {};
+/// Tells the bridge's own wave states from the other modes'.
+struct bridge_states;
+/// The creep up on the graves, which then waits on the bridge's own hand-over; the walk in of a floor's band; the
+/// pause after each wave; the hold while a boss changes its form.
+using state_monster_hiding = own_state<monster_hiding_abstract, bridge_states>;
+using state_monster_appear = own_state<monster_appear_with<state_monster_hiding>, bridge_states>;
+using state_idle_before_battle = own_state<idle_before_battle_abstract, bridge_states>;
+using state_change_mode_ready = own_state<change_mode_ready_abstract, bridge_states>;
 
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
 public:
