@@ -49,6 +49,9 @@ protected:
     /// Runs once the choices have appeared.
     virtual void on_ready() {}
 
+    /// A won run of ten acts, for the driver.
+    static act_result_arg sample();
+
     act_result_arg result_;
 
 private:
@@ -70,20 +73,6 @@ public:
         return act_result::show(in_arg);
     }
     void set_arg(const boss_dungeon_result_arg& in_arg) { result_ = in_arg; }
-};
-
-class fire_mountain_result : public act_result {
-public:
-    using arg_type = fire_mountain_result_arg;
-    static const act_result_rules RULES;
-
-    fire_mountain_result() : act_result(RULES) {}
-    static fire_mountain_result_arg sample_arg();
-    bool show(popup_arg in_arg = {}) override {
-        if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
-        return act_result::show(in_arg);
-    }
-    void set_arg(const fire_mountain_result_arg& in_arg) { result_ = in_arg; }
 };
 
 } // namespace packbound::ui::popups
