@@ -52,6 +52,7 @@
 #include "game/ui/popups/dungeon_result_detail/dungeon_result_detail.h"
 #include "game/ui/popups/dungeon_revival_confirm/dungeon_revival_confirm.h"
 #include "game/ui/popups/dungeon_reward/dungeon_reward.h"
+#include "game/ui/popups/dungeon_special_enter_confirm/dungeon_special_enter_confirm.h"
 #include "game/ui/popups/duplicate/duplicate.h"
 #include "game/ui/popups/event/event.h"
 #include "game/ui/popups/infinite_bridge_common_popup/infinite_bridge_common_popup.h"

@@ -30,6 +30,7 @@
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/infinite_bridge/brain.h"
 #include "game/stages/infinite_bridge/scene/bg_scene.h"
+#include "game/stages/infinite_bridge/scene/deco_scene.h"
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
 #include "game/stages/infinite_bridge/stage_infinite_bridge.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"

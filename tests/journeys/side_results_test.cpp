@@ -25,6 +25,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/boss_dungeon_result/boss_dungeon_result.h"
 #include "game/ui/popups/dungeon_result/dungeon_result.h"
+#include "game/ui/popups/dungeon_result_detail/dungeon_result_detail.h"
 #include "game/ui/popups/result/exp/exp_list.h"
 #include "tests/support/journey_test.h"
 #include "tools/drive/side_mode.h"
@@ -38,13 +39,17 @@ popup_manager& popups() { return popup_manager::getInstance(); }
 // Only a click can sound between the touches that these tests count.
 int clicks() { return sound_manager::getInstance().effects_started(); }
 
-template <class Part> bool holds(const engine::display_object* in_node) {
-    if (dynamic_cast<const Part*>(in_node)) return true;
-    const auto* const parent = dynamic_cast<const engine::container*>(in_node);
-    if (!parent) return false;
+template <class Part> Part* find_part(engine::display_object* in_node) {
+    if (auto* const part = dynamic_cast<Part*>(in_node)) return part;
+    auto* const parent = dynamic_cast<engine::container*>(in_node);
+    if (!parent) return nullptr;
     for (const auto& child : parent->children())
-        if (holds<Part>(child.get())) return true;
-    return false;
+        if (Part* const found = find_part<Part>(child.get())) return found;
+    return nullptr;
+}
+
+template <class Part> bool holds(const engine::display_object* in_node) {
+    return find_part<const Part>(const_cast<engine::display_object*>(in_node)) != nullptr;
 }
 
 struct act_result_case {
@@ -243,6 +248,33 @@ TEST_F(act_results_decks, a_boss_card_that_completes_two_decks_is_announced_as_t
         popups().remove_item(POPUP_REWARD_DETAIL_DECK_BOSS);
         game->run(1);
     }
+}
+
+// The dungeon's result only shows the rewards that fit in its list's frame: its list never takes drags.
+TEST_F(journey_test, the_dungeon_results_rewards_do_not_scroll) {
+    start({.profile = "late", .server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    const std::vector<obj::reward_data> won(12, obj::reward_data{obj::reward_enum::TYPE_RUBY, 0, 5, 1});
+    popups().show(POPUP_DUNGEON_RESULT, dungeon_result_arg{{0, won, 1}, 0});
+    ASSERT_TRUE(game->run_until([this] { return shows("btn_world"); }, 10));
+    game->run(1);
+    auto* const list = find_part<ui::popups::reward_list>(popups().get_popup(POPUP_DUNGEON_RESULT));
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->add_event()) << "its scrolling was off";
+}
+
+// The run's detail opens on its thumbnails; the rows' page behind them keeps its scrolling off until its tab is chosen.
+TEST_F(journey_test, the_dungeon_result_details_hidden_page_keeps_its_scrolling_off) {
+    using namespace ui::popups::dungeon_result_detail;
+    start({.profile = "late", .server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    ASSERT_TRUE(open_popup(POPUP_DUNGEON_RESULT_DETAIL));
+    engine::display_object* const screen = popups().get_popup(POPUP_DUNGEON_RESULT_DETAIL);
+    auto* const rows = find_part<reward_detail::list::list>(screen);
+    auto* const cells = find_part<reward_thumbnail::list::list>(screen);
+    ASSERT_TRUE(rows && cells);
+    EXPECT_FALSE(cells->add_event()) << "the page shown scrolls";
+    EXPECT_TRUE(rows->add_event()) << "the page behind did not";
 }
 
 class bridge_result : public journey_test {

@@ -25,9 +25,9 @@ bool kinemo_loader_queue::start_load() {
         return false;
     }
     const kinemo_loader_data head = load_data_vec_.front();
-    if (!kinemo_factory::getInstance().check_preloading(head.armature_name,
+    if (!kinemo_factory::getInstance().check_preloading(head.armature_name(),
                                                         {this, &kinemo_loader_queue::finish_head})) {
-        file_loader::getInstance().load_obj(head.path, {this, &kinemo_loader_queue::on_bytes},
+        file_loader::getInstance().load_obj(head.path(), {this, &kinemo_loader_queue::on_bytes},
                                             {this, [this](const std::string& in_url) { on_bytes(in_url, nullptr); }});
     }
     return true;
@@ -35,7 +35,7 @@ bool kinemo_loader_queue::start_load() {
 
 void kinemo_loader_queue::on_bytes(const std::string&, const std::string* in_bytes) {
     if (!in_bytes || load_data_vec_.empty()) return finish_head(nullptr);
-    const std::string name = load_data_vec_.front().armature_name;
+    const std::string name = load_data_vec_.front().armature_name();
     kinemo_factory::getInstance().load_data_using_byte_array(name, *in_bytes,
                                                              {this, &kinemo_loader_queue::finish_head});
 }
@@ -52,7 +52,7 @@ bool kinemo_loader_queue::clear(bool in_is_force) {
     is_cleared_ = true;
     load_data_vec_.clear();
     for (const kinemo_loader_data& loaded : std::exchange(loaded_data_vec_, {})) {
-        kinemo_factory::getInstance().remove_data(loaded.armature_name, loaded.armature_name, in_is_force);
+        kinemo_factory::getInstance().remove_data(loaded.armature_name(), loaded.armature_name(), in_is_force);
     }
     return true;
 }

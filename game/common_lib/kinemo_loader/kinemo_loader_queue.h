@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/runtime/event.h"
@@ -8,6 +9,22 @@
 namespace packbound {
 
 class armature_data;
+
+/// One file of a preload list and the name it is parsed under; fixed when made.
+class kinemo_loader_data {
+public:
+    kinemo_loader_data(std::string in_path, std::string in_armature_name)
+        : path_(std::move(in_path)), armature_name_(std::move(in_armature_name)) {}
+
+    const std::string& path() const { return path_; }
+    const std::string& armature_name() const { return armature_name_; }
+
+    bool operator==(const kinemo_loader_data&) const = default;
+
+private:
+    std::string path_;
+    std::string armature_name_;
+};
 
 /// Preloads a list of skeleton files one after another, so that a battle builds its figures without reading a file.
 class kinemo_loader_queue : public engine::event_dispatcher {
@@ -24,14 +41,6 @@ public:
 
 protected:
     void on_dispose() override;
-
-    /// One file of the list.
-    struct kinemo_loader_data {
-        std::string path;
-        std::string armature_name;
-
-        bool operator==(const kinemo_loader_data&) const = default;
-    };
 
 private:
     void on_bytes(const std::string& in_path, const std::string* in_bytes);

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace packbound {
+namespace packbound::logic::util {
 
 /// A point, an offset or a vector in logical units.
 struct position {
@@ -10,4 +10,8 @@ struct position {
     bool operator==(const position&) const = default;
 };
 
-} // namespace packbound
+} // namespace packbound::logic::util
+
+namespace packbound {
+using logic::util::position;
+}

@@ -7,7 +7,7 @@
 #include "engine/runtime/clock.h"
 #include "game/logic/lang/lang_manager.h"
 
-namespace packbound {
+namespace packbound::logic::util {
 namespace {
 
 int whole(double in_sec, int in_unit) { return engine::to_int(in_sec / in_unit); }
@@ -90,4 +90,4 @@ int util_time::calc_interval(double in_src, double in_dest) {
     return std::max(0, day_number(in_dest) - day_number(in_src) + 1);
 }
 
-} // namespace packbound
+} // namespace packbound::logic::util

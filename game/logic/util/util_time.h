@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace packbound {
+namespace packbound::logic::util {
 
 /// A duration split into whole days, hours, minutes and seconds; made whole, read only.
 class time_data {
@@ -56,4 +56,9 @@ public:
     static int calc_interval(double in_src, double in_dest);
 };
 
+} // namespace packbound::logic::util
+
+namespace packbound {
+using logic::util::time_data;
+using logic::util::util_time;
 } // namespace packbound

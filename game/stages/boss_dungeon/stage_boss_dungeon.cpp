@@ -10,7 +10,7 @@
 #include "game/stages/boss_dungeon/brain.h"
 #include "game/stages/boss_dungeon/controller.h"
 #include "game/stages/boss_dungeon/game_data.h"
-#include "game/stages/boss_dungeon/scene/bridge.h"
+#include "game/stages/boss_dungeon/scene/scenes.h"
 #include "game/stages/boss_dungeon/scene/ui_scene.h"
 #include "game/stages/boss_dungeon/util/util_reward.h"
 #include "game/stages/game/deco/magic_print.h"

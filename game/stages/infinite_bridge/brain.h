@@ -3,10 +3,10 @@
 #include "game/logic/infinite_bridge/reward_data/local_data.h"
 #include "game/stages/infinite_bridge/game_data.h"
 #include "game/stages/infinite_bridge/info/monster_appear_info.h"
-#include "game/stages/infinite_bridge/state/battle_states.h"
-#include "game/stages/infinite_bridge/state/intro_states.h"
-#include "game/stages/infinite_bridge/state/rebirth_states.h"
-#include "game/stages/infinite_bridge/state/result_states.h"
+#include "game/stages/infinite_bridge/state/battle/battle_states.h"
+#include "game/stages/infinite_bridge/state/intro/intro_states.h"
+#include "game/stages/infinite_bridge/state/rebirth/rebirth_states.h"
+#include "game/stages/infinite_bridge/state/result/result_states.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 
 namespace packbound::stages::infinite_bridge {

@@ -8,7 +8,7 @@
 #include "game/stages/infinite_bridge/brain.h"
 #include "game/stages/infinite_bridge/controller.h"
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
-#include "game/stages/infinite_bridge/state/intro_states.h"
+#include "game/stages/infinite_bridge/state/intro/intro_states.h"
 #include "game/stages/ingame_abstract/state/battle_steps.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/theme.h"

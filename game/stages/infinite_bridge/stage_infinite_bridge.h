@@ -3,6 +3,7 @@
 #include "engine/vexel/texture_atlas.h"
 #include "game/stages/infinite_bridge/game_data.h"
 #include "game/stages/infinite_bridge/scene/bg_scene.h"
+#include "game/stages/infinite_bridge/scene/deco_scene.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 
 namespace engine {
@@ -18,12 +19,12 @@ namespace scene {
 class bg_scene;
 class deco_btm_scene;
 class deco_scene;
+class deco_top_scene;
 class ui_scene;
 } // namespace scene
 using namespace bg;
 using namespace scene;
 class brain;
-class deco_top_scene;
 
 /// The infinite bridge: floor after floor of three waves up an endless bridge, each ending in a room where the next
 /// floor, or from the hundredth on a duel with the rebirth keeper, begins. Nothing of a visit outlives it but the

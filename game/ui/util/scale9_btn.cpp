@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace packbound {
+namespace packbound::ui::util {
 namespace {
 
 constexpr const char* NO_UP_STATE = "Texture 'upState' cannot be null";
@@ -57,4 +57,4 @@ void scale9_btn::set_text(std::string_view in_text) {
     if (text_field_) text_field_->set_text(in_text);
 }
 
-} // namespace packbound
+} // namespace packbound::ui::util

@@ -6,7 +6,7 @@
 #include "engine/vexel/text_field.h"
 #include "game/ui/util/scale9_image.h"
 
-namespace packbound {
+namespace packbound::ui::util {
 
 /// A button whose pictures are nine-slice pictures, with a text that moves with them.
 class scale9_btn : public engine::button_base {
@@ -43,4 +43,8 @@ private:
     engine::ref<engine::text_field> text_field_;
 };
 
-} // namespace packbound
+} // namespace packbound::ui::util
+
+namespace packbound {
+using ui::util::scale9_btn;
+}

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-namespace packbound {
+namespace packbound::ui::util {
 namespace {
 
 /// The four lines that bound the three columns, or the three rows.
@@ -98,4 +98,4 @@ std::optional<engine::rect> scale9_image::room() const {
 
 engine::node_description scale9_image::describe() const { return {engine::node_kind::image, texture_->name(), ""}; }
 
-} // namespace packbound
+} // namespace packbound::ui::util

@@ -3,7 +3,7 @@
 #include "engine/vexel/image.h"
 #include "engine/vexel/sprite.h"
 
-namespace packbound {
+namespace packbound::ui::util {
 
 /// A picture that stretches without distorting its borders: the corners keep their size and the grid's area takes up
 /// the rest. Sizes are taken as given, so one below the corners' sum draws the far side inside the near one; the kit's
@@ -68,4 +68,8 @@ private:
     engine::weak<engine::image> img_dic_[TYPE_BTM_RIGHT + 1];
 };
 
-} // namespace packbound
+} // namespace packbound::ui::util
+
+namespace packbound {
+using ui::util::scale9_image;
+}

@@ -268,6 +268,19 @@ TEST_F(loading_test, decorations_share_their_data_until_the_last_is_cleared) {
     EXPECT_FALSE(kept->is_loaded());
 }
 
+TEST_F(loading_test, a_bone_picture_asked_for_again_shows_but_is_no_swap) {
+    decoration* const hero = deco_util::init_deco(root(), "kinemo/character/hero", 0, 0, {.play_after_init = false});
+    run(0.1);
+    const engine::kinemo::bone* const head = hero->get_armature_set()->armature()->get_bone("head");
+    EXPECT_TRUE(hero->set_texture("head", "head/h2"));
+    EXPECT_FALSE(hero->set_texture("head", "head/h2"));
+    EXPECT_TRUE(hero->set_texture("head", ""));
+    EXPECT_FALSE(head->visible());
+    EXPECT_FALSE(hero->set_texture("head", "head/h2"));
+    EXPECT_TRUE(head->visible());
+    deco_util::clear_deco(hero);
+}
+
 TEST_F(loading_test, a_broken_skeleton_is_read_three_times_and_holds_nobody_up) {
     const own_assets assets(data_dir);
     assets.write("images/kinemo/broken.dbswf", "no skeleton");

@@ -1,6 +1,6 @@
 #include "game/contents/character_manage/pet_inventory/pet_inventory.h"
 
-#include "game/contents/character_manage/inventory/inven/panels.h"
+#include "game/contents/character_manage/pet_inventory/pet_equipment.h"
 #include "game/logic/cube/cube_manager.h"
 #include "game/logic/cube/info/cube_info_manager.h"
 #include "game/logic/equipment/equipment_manager.h"

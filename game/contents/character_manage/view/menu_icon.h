@@ -71,13 +71,6 @@ private:
     engine::weak<engine::display_object> touch_area_;
 };
 
-/// An animated emblem on a pedestal.
-class menu_icon_emblem : public menu_icon {
-public:
-    menu_icon_emblem(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback)
-        : menu_icon(in_skeleton, in_caption_id, std::move(in_callback)) {}
-};
-
 /// The ring under the hero, with no caption: it only marks the hero as chosen.
 class menu_icon_hero : public menu_icon {
 public:
@@ -91,17 +84,17 @@ public:
 };
 
 /// The hero's skills.
-class menu_icon_skill : public menu_icon_emblem {
+class menu_icon_skill : public menu_icon {
 public:
     explicit menu_icon_skill(engine::callback<> in_callback)
-        : menu_icon_emblem("inventory_icon_skill", lang_enum::SKILL, std::move(in_callback)) {}
+        : menu_icon("inventory_icon_skill", lang_enum::SKILL, std::move(in_callback)) {}
 };
 
 /// The equipment of the hero or of a pet: both carry the same caption.
-class menu_icon_inventory : public menu_icon_emblem {
+class menu_icon_inventory : public menu_icon {
 public:
     explicit menu_icon_inventory(engine::callback<> in_callback)
-        : menu_icon_emblem("inventory_icon_equipment", lang_enum::EQUIPMENT, std::move(in_callback)) {}
+        : menu_icon("inventory_icon_equipment", lang_enum::EQUIPMENT, std::move(in_callback)) {}
 };
 
 /// The picture of a pet's skill.

@@ -17,7 +17,7 @@
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/obj/tomb/tomb_list.h"
 #include "game/sound/sound_manager.h"
-#include "game/stages/boss_dungeon/scene/bridge.h"
+#include "game/stages/boss_dungeon/scene/scenes.h"
 #include "game/stages/boss_dungeon/scene/ui_scene.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
 #include "game/stages/boss_dungeon/state/act_states.h"

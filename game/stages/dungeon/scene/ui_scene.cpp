@@ -6,14 +6,10 @@
 namespace packbound::stages::dungeon {
 namespace {
 
-constexpr double TITLE_ABOVE_CENTER = 100;
 // Above the hero's head, where the team stands at the middle of the screen, clear of it through its walk.
 constexpr double ACT_ABOVE_CENTER = 214;
 
 } // namespace
-
-title::title(const engine::texture_atlas* in_atlas, int in_dungeon_index)
-    : atlas_word(in_atlas, fill_text("word/title/{0}", in_dungeon_index), TITLE_ABOVE_CENTER) {}
 
 // The small act word stands under the team's panels, the title and the large act word under the win words.
 void ui_scene::add_own_parts(build_step in_step) {

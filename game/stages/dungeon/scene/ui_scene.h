@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/stages/boss_dungeon/game_ui/words.h"
+#include "game/stages/dungeon/game_ui/title.h"
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/game/scene/ui_scene.h"
 
@@ -12,12 +13,6 @@ namespace packbound::stages::dungeon {
 
 /// The act word of the ten-act modes, drawn from the dungeon's atlas.
 using act_word = boss_dungeon::game_ui::word::act;
-
-/// The dungeon's own title picture, above the middle of the screen.
-class title : public game_ui::atlas_word {
-public:
-    title(const engine::texture_atlas* in_atlas, int in_dungeon_index);
-};
 
 /// The dungeon's HUD: the campaign's, without the minimap and the repeat button, and with the act and the title,
 /// which a new run hides before the buff dolls are counted again.

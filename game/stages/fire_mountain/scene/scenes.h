@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/stages/boss_dungeon/scene/bridge.h"
+#include "game/stages/boss_dungeon/scene/scenes.h"
 #include "game/stages/boss_dungeon/scene/ui_scene.h"
 #include "game/stages/game/deco/magic_print.h"
 

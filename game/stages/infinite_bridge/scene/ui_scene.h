@@ -1,59 +1,15 @@
 #pragma once
 
-#include "game/stages/game/game_ui/ui_sprite.h"
 #include "game/stages/game/scene/ui_scene.h"
+#include "game/stages/infinite_bridge/game_ui/rebirth_icon.h"
+#include "game/stages/infinite_bridge/game_ui/word/title.h"
 
 namespace engine {
 class texture_atlas;
 class text_field;
 } // namespace engine
-namespace packbound {
-class decoration;
-}
 
 namespace packbound::stages::infinite_bridge {
-
-/// The skeleton that marks a rebirth: over the field during the keeper's duel, and on the result's rebirth button.
-class rebirth_icon : public engine::sprite {
-public:
-    /// Sent on the icon once the skeleton has loaded, or has failed to.
-    static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
-
-    void show();
-    void hide();
-    /// Darkens and fades out over a second, then hides.
-    bool hide_ani();
-    /// Stops its fade, at full brightness.
-    bool reset();
-    /// 0 leaves the icon as drawn, -1 makes it black.
-    double bright() const { return bright_; }
-    void set_bright(double in_bright);
-    void set_touchable(bool in_touchable) override;
-
-private:
-    void made() override;
-    void init() override;
-
-    engine::ref<decoration> deco_;
-    double bright_ = 0;
-};
-
-namespace game_ui::word {
-
-/// The mode's name, shown once as the party first sets foot on the bridge.
-class title : public ui_sprite {
-public:
-    explicit title(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
-    /// Only hides; the title state alone shows it.
-    void set_visible(bool in_shown) override;
-
-private:
-    void init() override;
-
-    const engine::texture_atlas* atlas_;
-};
-} // namespace game_ui::word
-using namespace game_ui::word;
 
 namespace scene {
 

@@ -33,6 +33,9 @@ namespace {
 namespace duel_enum = logic::pvp_hero::pvp_hero_enum;
 using logic::pvp_hero::pvp_hero_manager;
 
+/// A lost duel is told in plain red, not in the battle alerts' colour.
+constexpr theme::color LOSE_NOTICE_COLOR = 0xFF0000;
+
 constexpr double TITLE_FADE_SECONDS = 1;
 constexpr double TITLE_HIDE_DELAY = 0.5;
 // Both stand on the screen's one line, a little left of its middle.
@@ -216,7 +219,7 @@ double state_lose::begin(stage_ingame_abstract* in_stage) {
     clear_field(in_stage, duel_ui(in_stage).result_fail());
     if (!as_duel(in_stage).game_data()->is_free_match) duel().set_lose();
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_PVP_LOSE), notice_arg::POSITION_TOP,
-                                              theme::NOTICE_ALERT);
+                                              LOSE_NOTICE_COLOR);
     announce(game_enum::EVENT_REFRESH_SPEED);
     announce(game_enum::EVENT_PLAY_BGM);
     return duel_enum::RESULT_READY_DURATION;

@@ -67,7 +67,7 @@ void act_lobby::init_contents() {
     deco_options at_rest;
     at_rest.play_after_init = false;
     start_arrow_ = deco_util::init_deco(start, "kinemo/worldmap/start_btn", 0, 0, at_rest,
-                                        {this, [](decoration* in_deco) { in_deco->start_ani("normal"); }});
+                                        {this, [](decoration* in_deco) { in_deco->start_ani(ANI_NAME_NORMAL); }});
     start_arrow_->set_touchable(true);
     ui_util::on_tap(start, {this, &act_lobby::on_start});
 

@@ -29,12 +29,16 @@ struct act_lobby_rules {
 /// stats, opens the character screen, leaves for the hub, or starts the walk with the arrow.
 class act_lobby : public popup_base {
 public:
+    /// Where the lobby's atlas stands, and the start arrow's animation at rest.
+    static constexpr const char* PATH = "popups/boss_dungeon_lobby/";
+    static constexpr const char* ANI_NAME_NORMAL = "normal";
+
     explicit act_lobby(const act_lobby_rules& in_rules) : popup_base(true, true, 0), rules_(in_rules) {}
 
     bool hide(bool in_use_tween = true) override;
 
 protected:
-    void init() override { make_atlas("popups/boss_dungeon_lobby/boss_dungeon_lobby"); }
+    void init() override { make_atlas(std::string(PATH) + "boss_dungeon_lobby"); }
     void init_contents() override;
     void refresh() override;
 

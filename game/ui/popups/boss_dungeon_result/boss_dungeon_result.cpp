@@ -53,6 +53,7 @@ void act_result::refresh() {
     is_ready_ = false;
     up_.text->set_text(lang_text(lang_enum::RETRY));
     up_.text->set_color(rules_.retry_color);
+    if (!rules_.reward_list_scrolls && reward_list_) reward_list_->remove_event();
     present(result_.gold, result_.reward_vec, REVEAL_DELAY_SECONDS);
 }
 
@@ -61,7 +62,8 @@ void act_result::pop_choices() { pop({up_.arrow, up_.text, btn_world_, btn_inven
 void act_result::on_popped(engine::display_object* in_part) {
     if (in_part != btn_world_) return;
     is_ready_ = true;
-    show_status();
+    // The buff dolls' timers fade in before the currency bar comes.
+    show_status(true);
     on_ready();
     announce_boss_deck();
 }

@@ -21,6 +21,8 @@ struct act_result_rules {
     bool announces_one_deck = false;
     /// Where the first pet's experience bar stands, beside the first pet of the team lined up behind the result.
     double pet_gauge_y = 0;
+    /// Whether a drag scrolls the rewards; without it the list shows what fits in its frame.
+    bool reward_list_scrolls = true;
 };
 
 /// Closes a run of the boss dungeon or the fire mountain over the field: two seconds later the board, the gold and

@@ -300,8 +300,12 @@ private:
 /// What the boss dungeon is, what it pays and who lives in it: pages about the mode, the three pieces that only it
 /// drops, a deck's pieces and two more rewards, and its sixteen bosses. Every opening starts on the first tab.
 class boss_dungeon_reward : public help_popup_abstract {
+public:
+    /// Where its atlas stands.
+    static constexpr const char* PATH = "popups/boss_dungeon_reward/";
+
 protected:
-    void init() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
+    void init() override { make_atlas(std::string(PATH) + "boss_dungeon_reward"); }
     void init_contents() override;
     void make_parts(const engine::rect& in_room) override;
     engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {

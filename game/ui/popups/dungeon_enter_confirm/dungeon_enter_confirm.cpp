@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "game/logic/dungeon/data/local_data.h"
-#include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/game/game_enum.h"
 #include "game/ui/vexel/decoration.h"
 #include "game/ui/widgets/counts_wait.h"
@@ -27,10 +26,6 @@ constexpr engine::point BUTTON_PLACE{160, 392};
 
 const dungeon_entry_data* dungeon_row(int in_index) {
     return logic::dungeon::data::local_data::getInstance().get_data_using_index(in_index);
-}
-
-const dungeon_entry_data* special_row(int in_index) {
-    return logic::dungeon_special::data::local_data::getInstance().get_data_using_index(in_index);
 }
 
 bool enter_dungeon(const dungeon_entry_data& in_row, const std::function<void()>& in_leave) {
@@ -59,7 +54,6 @@ std::optional<price_face> face_of(entry::payment in_payment, const dungeon_entry
 } // namespace
 
 const entry_confirm_rules dungeon_enter_confirm::RULES{entry::DUNGEON, dungeon_row, enter_dungeon};
-const entry_confirm_rules dungeon_special_enter_confirm::RULES{entry::SPECIAL, special_row, entry::enter_special};
 
 void entry_confirm::init() { make_atlas(reward_detail_face::ATLAS); }
 

@@ -2,7 +2,6 @@
 
 #include "game/logic/dungeon/dungeon_entry.h"
 #include "game/ui/popup/args/dungeon_enter_confirm_arg.h"
-#include "game/ui/popup/args/dungeon_special_enter_confirm_arg.h"
 #include "game/ui/screen.h"
 
 namespace packbound {
@@ -59,17 +58,6 @@ public:
 
 private:
     int row_index() const override { return arg_.dungeon_index; }
-};
-
-class dungeon_special_enter_confirm : public popup_with<dungeon_special_enter_confirm_arg, entry_confirm> {
-public:
-    static const entry_confirm_rules RULES;
-
-    dungeon_special_enter_confirm() : popup_with(RULES) {}
-    static dungeon_special_enter_confirm_arg sample_arg() { return {0}; }
-
-private:
-    int row_index() const override { return arg_.special_index; }
 };
 
 } // namespace packbound::ui::popups

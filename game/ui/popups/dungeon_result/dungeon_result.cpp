@@ -21,7 +21,8 @@ const act_result_rules dungeon_result::RULES{.popup_id = popup_enums::POPUP_DUNG
                                              .full_bag_question = "",
                                              .shows_team_status = true,
                                              .announces_one_deck = true,
-                                             .pet_gauge_y = exp_list::PET_START_Y - TEAM_RAISED_Y};
+                                             .pet_gauge_y = exp_list::PET_START_Y - TEAM_RAISED_Y,
+                                             .reward_list_scrolls = false};
 
 dungeon_result_arg dungeon_result::sample_arg() {
     dungeon_result_arg sample;

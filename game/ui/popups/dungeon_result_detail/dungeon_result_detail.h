@@ -96,8 +96,15 @@ public:
     virtual bool make_list(const std::vector<obj::reward_data>& in_data);
     /// True the first time, which fills the list; false ever after.
     bool reset(const std::vector<obj::reward_data>& in_rewards);
-    void show() { set_visible(true); }
-    void hide() { set_visible(false); }
+    /// A page takes drags only while it shows, so that the one behind it keeps its place.
+    void show() {
+        if (list_) list_->add_event();
+        set_visible(true);
+    }
+    void hide() {
+        if (list_) list_->remove_event();
+        set_visible(false);
+    }
     int type() const { return type_; }
 
 protected:

@@ -87,7 +87,6 @@ protected:
     void init() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
     void init_contents() override;
     void refresh() override;
-    /// Under the currency bar, as the entrance that opens it.
 
 private:
     void select(int in_type);

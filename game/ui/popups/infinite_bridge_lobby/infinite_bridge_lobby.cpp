@@ -11,9 +11,9 @@
 #include "game/stages/world/ui/menu/menu.h"
 #include "game/stages/world/ui/menu/menu_enum.h"
 #include "game/stages/world/ui/stat/stat.h"
+#include "game/ui/popups/infinite_bridge_result/btn_rebirth.h"
+#include "game/ui/popups/infinite_bridge_result/btn_rebirth_keeper_info.h"
 #include "game/ui/util/kinemo/util.h"
-#include "game/ui/widgets/btn_rebirth.h"
-#include "game/ui/widgets/btn_rebirth_keeper_info.h"
 
 namespace packbound::ui::popups {
 

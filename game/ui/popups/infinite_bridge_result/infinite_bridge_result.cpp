@@ -6,9 +6,9 @@
 #include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
 #include "game/stages/world/ui/menu/menu.h"
 #include "game/stages/world/ui/menu/menu_enum.h"
+#include "game/ui/popups/infinite_bridge_result/btn_rebirth.h"
+#include "game/ui/popups/infinite_bridge_result/btn_rebirth_keeper_info.h"
 #include "game/ui/popups/result/exp/exp_list.h"
-#include "game/ui/widgets/btn_rebirth.h"
-#include "game/ui/widgets/btn_rebirth_keeper_info.h"
 
 namespace packbound::ui::popups {
 

@@ -1,4 +1,5 @@
 #include "game/ui/popups/infinite_bridge_result_pause/infinite_bridge_result_pause.h"
+#include "game/ui/popups/infinite_bridge_result/btn_select_infinite_bridge_reset.h"
 
 namespace packbound::ui::popups {
 

@@ -2,7 +2,6 @@
 
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/save_data.h"
-#include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 
 namespace packbound::ui::popups {
 
@@ -102,19 +101,6 @@ void btn_select_sync::init(const engine::texture_atlas* in_atlas) {
 void btn_select_sync::onClick() {
     play_click();
     game_etc_manager::getInstance().sync_manual();
-}
-
-void btn_select_infinite_bridge_reset::init(const engine::texture_atlas* in_atlas) {
-    init_btn(in_atlas);
-    init_img(in_atlas, "infinite_bridge_reset", {});
-    init_text_name(lang_text(lang_enum::IB_PAUSE));
-}
-
-void btn_select_infinite_bridge_reset::onClick() {
-    play_click();
-    popup_manager::getInstance().hide(popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE);
-    logic::infinite_bridge::infinite_bridge_manager::getInstance().is_reserved_show_reset_ui = true;
-    game_manager::getInstance().dispatch_event(EventIDManager::BACK);
 }
 
 } // namespace packbound::ui::popups

@@ -31,8 +31,15 @@ bool body_abstract::set_visible_bone(std::string_view in_bone_name, bool in_visi
 bool body_abstract::set_texture(std::string_view in_bone_name, std::string_view in_texture_name) {
     engine::kinemo::bone* const found = get_bone(in_bone_name);
     if (!found) return false;
-    found->set_visible(!in_texture_name.empty() && found->set_picture("parts/" + std::string(in_texture_name)));
-    return found->visible() || in_texture_name.empty();
+    if (in_texture_name.empty()) {
+        found->set_visible(false);
+        return true;
+    }
+    const std::string picture = "parts/" + std::string(in_texture_name);
+    // The bone shows it again, but a picture it already had is no swap.
+    const bool had_it = found->picture_name() == picture;
+    found->set_visible(found->set_picture(picture));
+    return found->visible() && !had_it;
 }
 
 bool body_abstract::is_showing_texture(std::string_view in_bone_name, std::string_view in_texture_name) const {

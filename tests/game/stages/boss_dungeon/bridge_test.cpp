@@ -2,7 +2,7 @@
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
-#include "game/stages/boss_dungeon/scene/bridge.h"
+#include "game/stages/boss_dungeon/scene/scenes.h"
 #include "tests/support/field_layers.h"
 #include "tests/support/game_test.h"
 

@@ -6,6 +6,7 @@
 #include "game/stages/dungeon/scene/dungeon_scenery.h"
 #include "game/stages/game/bg/scrolling_strip.h"
 #include "game/stages/infinite_bridge/scene/bg_scene.h"
+#include "game/stages/infinite_bridge/scene/deco_scene.h"
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
 #include "tests/support/game_test.h"
 

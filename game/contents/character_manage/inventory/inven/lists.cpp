@@ -1,6 +1,5 @@
 #include "game/contents/character_manage/inventory/inven/lists.h"
 
-#include "game/logic/cube/cube_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
 
 namespace packbound::contents::character_manage::inventory::inven {
@@ -25,12 +24,3 @@ engine::ref<item_grid::cell_holder> list::new_item(engine::point in_size) { retu
 } // namespace warehouse::list
 
 } // namespace packbound::contents::character_manage::inventory::inven
-
-namespace packbound::contents::character_manage::pet_inventory::inven::equipment::cube_list {
-
-bool list::equip(const stat_obj_info* in_item) const {
-    if (!in_item) return false;
-    return logic::cube::cube_manager::getInstance().set_equip(unit_index(), in_item->inventory_index(), true, true);
-}
-
-} // namespace packbound::contents::character_manage::pet_inventory::inven::equipment::cube_list

@@ -44,62 +44,6 @@ protected:
 
 } // namespace inventory::inven::equipment
 
-namespace pet_inventory::tab {
-
-/// A tab of a pet's bag, drawn as the bag's own.
-using tab_btn = inventory::tab::tab_btn;
-
-/// A pet's bag tabs, side by side: rings first, then cubes.
-class tab_list : public inventory::tab::tab_list {
-public:
-    static constexpr int TAB_CUBE = 0;
-    static constexpr int TAB_ACC = 1;
-
-    tab_list(const engine::texture_atlas* in_atlas, theme::color in_selected);
-};
-
-} // namespace pet_inventory::tab
-
-/// The bag as a pet sees it: rings on one tab, and on the other the cubes, those made for that pet first.
-class pet_equipment : public inventory::inven::equipment::equipment {
-public:
-    static constexpr int TAB_CUBE = pet_inventory::tab::tab_list::TAB_CUBE;
-    static constexpr int TAB_ACC = pet_inventory::tab::tab_list::TAB_ACC;
-    /// What the grid lists.
-    static constexpr int LIST_TYPE_EQUIPMENT = 0;
-    static constexpr int LIST_TYPE_CUBE = 1;
-
-    using equipment::equipment;
-
-    /// The rings' grid while it shows, else the cubes' while it shows, else -1. Before a tab is chosen both show and
-    /// the rings' counts.
-    int current_list_type() const;
-    item_grid* grid() const override;
-    /// Hands the tutorial the first accessory's picture; false without the rings' grid or when that cell is empty.
-    bool tuto_accessory_find() const {
-        return current_list_type() == LIST_TYPE_EQUIPMENT && first_grid()->tuto_accessory_find();
-    }
-
-private:
-    void init() override;
-    /// The cubes' grid, in the rings' place; false when it is there already.
-    bool init_cube_list();
-    void onTabSelect(int in_type) override;
-    bool add_event() override;
-    grid_listing listing(int in_type) const override;
-    void on_select(stat_obj_info* in_item) override;
-    engine::ref<sub_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas,
-                                           theme::color in_selected) const override {
-        return engine::make<pet_inventory::tab::tab_list>(in_atlas, in_selected);
-    }
-    int piece_type() const override;
-    void request_sell_all() override;
-
-    bool lists_cubes() const { return current_list_type() == LIST_TYPE_CUBE; }
-
-    engine::ref<item_grid> cube_grid_;
-};
-
 /// The stored pieces, which can only be looked at and taken back.
 namespace inventory::inven::warehouse {
 

@@ -1,4 +1,4 @@
-#include "game/stages/infinite_bridge/state/result_states.h"
+#include "game/stages/infinite_bridge/state/result/result_states.h"
 
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/enums.h"

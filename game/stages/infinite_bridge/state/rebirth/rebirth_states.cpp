@@ -1,4 +1,4 @@
-#include "game/stages/infinite_bridge/state/rebirth_states.h"
+#include "game/stages/infinite_bridge/state/rebirth/rebirth_states.h"
 
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
@@ -19,6 +19,7 @@
 #include "game/stages/game/game_ui/potion/potion.h"
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/infinite_bridge/scene/bg_scene.h"
+#include "game/stages/infinite_bridge/scene/deco_scene.h"
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
 #include "game/stages/infinite_bridge/stage_infinite_bridge.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"

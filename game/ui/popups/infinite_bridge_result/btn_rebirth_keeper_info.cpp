@@ -1,4 +1,4 @@
-#include "game/ui/widgets/btn_rebirth_keeper_info.h"
+#include "game/ui/popups/infinite_bridge_result/btn_rebirth_keeper_info.h"
 
 #include "game/logic/game/game_enum.h"
 #include "game/sound/sound_manager.h"

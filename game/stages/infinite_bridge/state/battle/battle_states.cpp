@@ -1,4 +1,4 @@
-#include "game/stages/infinite_bridge/state/battle_states.h"
+#include "game/stages/infinite_bridge/state/battle/battle_states.h"
 
 #include "engine/runtime/log.h"
 #include "game/obj/monster/ui/monster_list.h"
@@ -8,7 +8,7 @@
 #include "game/stages/infinite_bridge/brain.h"
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
 #include "game/stages/infinite_bridge/stage_infinite_bridge.h"
-#include "game/stages/infinite_bridge/state/result_states.h"
+#include "game/stages/infinite_bridge/state/result/result_states.h"
 
 namespace packbound::stages::infinite_bridge {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/stages/infinite_bridge/state/intro_states.h"
+#include "game/stages/infinite_bridge/state/intro/intro_states.h"
 
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
@@ -8,9 +8,10 @@
 #include "game/stages/game/deco/door.h"
 #include "game/stages/game/game_ui/pet_pic/pet_pic.h"
 #include "game/stages/infinite_bridge/scene/bg_scene.h"
+#include "game/stages/infinite_bridge/scene/deco_scene.h"
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
 #include "game/stages/infinite_bridge/stage_infinite_bridge.h"
-#include "game/stages/infinite_bridge/state/battle_states.h"
+#include "game/stages/infinite_bridge/state/battle/battle_states.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"
 #include "game/stages/ingame_abstract/util/result_places.h"

@@ -1,4 +1,4 @@
-#include "game/ui/widgets/btn_rebirth.h"
+#include "game/ui/popups/infinite_bridge_result/btn_rebirth.h"
 
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
 #include "game/ui/screen.h"

@@ -1,0 +1,15 @@
+#include "game/contents/character_manage/pet_inventory/tab/tab_list.h"
+
+#include "game/logic/equipment/equipment_enum.h"
+
+namespace packbound::contents::character_manage::pet_inventory::tab {
+
+using logic::equipment::equipment_enum;
+
+tab_list::tab_list(const engine::texture_atlas* in_atlas, theme::color in_selected)
+    : inventory::tab::tab_list(in_atlas,
+                               {{TAB_ACC, equipment_enum::str_equipment(equipment_enum::TYPE_ACCESSORY)},
+                                {TAB_CUBE, lang_text(lang_enum::CUBE)}},
+                               in_selected) {}
+
+} // namespace packbound::contents::character_manage::pet_inventory::tab

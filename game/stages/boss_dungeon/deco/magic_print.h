@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/stages/game/deco/magic_print.h"
+
+namespace packbound::stages::boss_dungeon {
+
+namespace deco {
+/// The ten-act modes' magic print: made hidden, and nothing of theirs shows it.
+class magic_print : public stages::magic_print {};
+} // namespace deco
+
+} // namespace packbound::stages::boss_dungeon

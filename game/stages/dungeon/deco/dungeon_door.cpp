@@ -1,0 +1,21 @@
+#include "game/stages/dungeon/deco/dungeon_door.h"
+
+#include "game/logic/util/position.h"
+#include "game/ui/util/vexel/util.h"
+
+namespace packbound::stages::dungeon {
+
+namespace {
+
+// The light hangs from the door to its left.
+constexpr position LIGHT_PLACE{-100, 67};
+
+} // namespace
+
+void dungeon_door::init(const engine::texture_atlas* in_atlas) {
+    door::init(in_atlas);
+    ui_util::init_img(this, in_atlas, "light", LIGHT_PLACE.x, LIGHT_PLACE.y);
+    ui_util::init_img(this, in_atlas, "door_title", 0, 0);
+}
+
+} // namespace packbound::stages::dungeon

@@ -1,0 +1,87 @@
+#include "game/stages/infinite_bridge/deco/cloud_list.h"
+
+#include "engine/runtime/random.h"
+#include "engine/vexel/texture_atlas.h"
+#include "game/logic/enums.h"
+#include "game/ui/util/vexel/util.h"
+
+namespace packbound::stages::infinite_bridge {
+
+/// One row of five clouds; a cloud that has left on the left comes back on the right with another face.
+class cloud_list::cloud : public engine::sprite {
+public:
+    cloud(const engine::texture_atlas* in_atlas, double in_velocity) : vel_(in_velocity) {
+        for (const char* name : {"cloud/type1", "cloud/type2", "cloud/type3"})
+            if (engine::texture* const face = in_atlas ? in_atlas->get_texture(name) : nullptr)
+                tex_vec_.push_back(face);
+    }
+
+    /// False without clouds.
+    bool update(double in_seconds) {
+        if (img_vec_.empty()) return false;
+        const double step = vel_ * in_seconds;
+        // Each cloud moves and is then tested, so one that has left goes behind the row as it stands at that moment.
+        for (engine::image* const puff : img_vec_) {
+            puff->set_x(puff->x() - step);
+            if (puff->x() + puff->width() > 0) continue;
+            dress(puff);
+            double rightmost = enums::WIDTH();
+            for (const engine::image* const other : img_vec_)
+                rightmost = std::max(rightmost, other->x() + other->width());
+            puff->set_x(rightmost + INTERVAL_X);
+        }
+        return true;
+    }
+
+    void reset() {
+        double x = 0;
+        for (engine::image* const puff : img_vec_) {
+            puff->set_x(x);
+            x += puff->width() + INTERVAL_X;
+        }
+    }
+
+private:
+    static constexpr int COUNT = 5;
+    static constexpr double INTERVAL_X = 100;
+
+    void init() override {
+        set_touchable(false);
+        if (tex_vec_.empty()) return;
+        for (int made = 0; made < COUNT; ++made)
+            dress(img_vec_.emplace_back(ui_util::init_img_using_texture(this, tex_vec_[0])));
+        reset();
+    }
+
+    void dress(engine::image* in_puff) {
+        in_puff->set_texture(
+            tex_vec_[std::min(tex_vec_.size() - 1, static_cast<std::size_t>(engine::random() * tex_vec_.size()))]);
+        in_puff->set_y(-in_puff->height() * 0.5);
+    }
+
+    double vel_;
+    std::vector<engine::texture*> tex_vec_;
+    std::vector<engine::image*> img_vec_;
+};
+
+void cloud_list::init() {
+    set_touchable(false);
+    // The height of each row's line, as a share of the screen, and its pace.
+    constexpr std::pair<double, double> ROWS[] = {{0.2, 10}, {0.4, 20}, {0.6, 25}, {0.8, 13}};
+    for (const auto& [share, velocity] : ROWS) {
+        cloud* const row = rows_.emplace_back(engine::make<cloud>(atlas_, velocity)).get();
+        add_child(row)->set_y(enums::HEIGHT() * share);
+    }
+}
+
+bool cloud_list::update(double in_seconds) {
+    for (const engine::ref<cloud>& row : rows_) row->update(in_seconds);
+    return true;
+}
+
+bool cloud_list::reset() {
+    for (const engine::ref<cloud>& row : rows_) row->reset();
+    return true;
+}
+
+} // namespace packbound::stages::infinite_bridge

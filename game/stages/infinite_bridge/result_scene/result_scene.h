@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/stages/game/bg/picture_stack.h"
+
+#include <string>
+#include <vector>
+
+namespace packbound::stages::infinite_bridge {
+
+namespace result_scene {
+
+/// The room at the end of each floor, where the rebirth battle is fought too.
+class result_scene : public picture_stack {
+public:
+    /// Wears the rebirth's hall, and then says so game-wide; at once where it has worn it before.
+    bool set_rebirth();
+    bool show(double in_y);
+    bool hide();
+    bool reset(double in_y);
+
+private:
+    void init() override;
+    void arrange(const std::vector<engine::image*>& in_pictures) override;
+    /// The room is in as its third picture arrives.
+    bool reports_at_once() const override { return true; }
+    void load_next_rebirth_face();
+    void wear_rebirth_faces();
+
+    bool is_rebirth_ = false;
+    bool has_rebirth_faces_ = false;
+    std::vector<std::string> rebirth_paths_;
+    std::vector<engine::ref<engine::texture>> rebirth_faces_;
+};
+} // namespace result_scene
+
+} // namespace packbound::stages::infinite_bridge

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/ui/popup/args/dungeon_special_enter_confirm_arg.h"
+#include "game/ui/popups/dungeon_enter_confirm/dungeon_enter_confirm.h"
+
+namespace packbound::ui::popups {
+
+/// The entry of the special modes: an entry token is their free entry, and the row names the mode.
+class dungeon_special_enter_confirm : public popup_with<dungeon_special_enter_confirm_arg, entry_confirm> {
+public:
+    static const entry_confirm_rules RULES;
+
+    dungeon_special_enter_confirm() : popup_with(RULES) {}
+    static dungeon_special_enter_confirm_arg sample_arg() { return {0}; }
+
+private:
+    int row_index() const override { return arg_.special_index; }
+};
+
+} // namespace packbound::ui::popups

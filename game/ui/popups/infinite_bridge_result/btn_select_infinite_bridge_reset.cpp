@@ -1,0 +1,23 @@
+#include "game/ui/popups/infinite_bridge_result/btn_select_infinite_bridge_reset.h"
+
+#include "game/logic/game/game_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_manager.h"
+#include "game/logic/lang/lang_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::ui::popups {
+
+void btn_select_infinite_bridge_reset::init(const engine::texture_atlas* in_atlas) {
+    init_btn(in_atlas);
+    init_img(in_atlas, "infinite_bridge_reset", {});
+    init_text_name(lang_text(lang_enum::IB_PAUSE));
+}
+
+void btn_select_infinite_bridge_reset::onClick() {
+    play_click();
+    popup_manager::getInstance().hide(popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE);
+    logic::infinite_bridge::infinite_bridge_manager::getInstance().is_reserved_show_reset_ui = true;
+    game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+}
+
+} // namespace packbound::ui::popups
