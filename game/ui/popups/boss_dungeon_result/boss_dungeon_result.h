@@ -63,18 +63,25 @@ private:
     bool is_ready_ = false;
 };
 
-class boss_dungeon_result : public act_result {
+/// A ten-act result opened with its mode's own argument, which holds what the run brought.
+template <class Arg> class act_result_of : public act_result {
 public:
-    using arg_type = boss_dungeon_result_arg;
-    static const act_result_rules RULES;
+    using arg_type = Arg;
+    using act_result::act_result;
 
-    boss_dungeon_result() : act_result(RULES) {}
-    static boss_dungeon_result_arg sample_arg();
     bool show(popup_arg in_arg = {}) override {
         if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
         return act_result::show(in_arg);
     }
-    void set_arg(const boss_dungeon_result_arg& in_arg) { result_ = in_arg; }
+    void set_arg(const Arg& in_arg) { result_ = in_arg; }
+};
+
+class boss_dungeon_result : public act_result_of<boss_dungeon_result_arg> {
+public:
+    static const act_result_rules RULES;
+
+    boss_dungeon_result() : act_result_of(RULES) {}
+    static boss_dungeon_result_arg sample_arg();
 };
 
 } // namespace packbound::ui::popups
