@@ -31,7 +31,7 @@ template <class Measure> void in_heaviest_fight(benchmark::State& in_state, Meas
                                  1};
     if (!drive::start_staged_fight(game, plan)) return in_state.SkipWithError("the fight did not begin");
     for (const obj::unit_vec& side : {obj::battlefield::my_side(), obj::battlefield::enemy_side()})
-        for (obj::unit* fighter : side) fighter->stat().hp = fighter->stat().max_hp = ENDLESS_HP;
+        for (obj::unit::unit* fighter : side) fighter->stat().hp = fighter->stat().max_hp = ENDLESS_HP;
     game.run(WARM_UP_SECONDS);
     for (auto _ : in_state) in_measure(game);
     in_state.counters["fighters"] =

@@ -15,7 +15,7 @@ inline void measure_endless_fight(benchmark::State& in_state, scratch_game& in_g
     constexpr int ENDLESS_HP = 1'000'000'000;
     for (const packbound::obj::unit_vec& side :
          {packbound::obj::battlefield::my_side(), packbound::obj::battlefield::enemy_side()})
-        for (packbound::obj::unit* fighter : side) fighter->stat().hp = fighter->stat().max_hp = ENDLESS_HP;
+        for (packbound::obj::unit::unit* fighter : side) fighter->stat().hp = fighter->stat().max_hp = ENDLESS_HP;
     in_game.run(in_warm_up_seconds);
     for (auto _ : in_state) {
         const packbound::drive::frame_cost cost = in_game.measure(in_measured_seconds);

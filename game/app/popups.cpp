@@ -148,7 +148,7 @@ void register_popups() {
     rows.add<ui::popups::developer>(POPUP_DEVELOPER);
     rows.add<common_confirm>(POPUP_COMMON_CONFIRM);
     rows.add<ui::popups::pause>(POPUP_PAUSE);
-    rows.add<ui::popups::result>(POPUP_RESULT);
+    rows.add<ui::popups::result::result>(POPUP_RESULT);
     rows.add<ui::popups::revival::revival>(POPUP_REVIVAL);
     rows.add<ui::popups::infinite_bridge_lobby>(POPUP_INFINITE_BRIDGE_LOBBY);
     rows.add<ui::popups::reward_detail_rebirth_piece>(POPUP_REWARD_DETAIL_REBIRTH_PIECE);

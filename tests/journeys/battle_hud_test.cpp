@@ -59,8 +59,8 @@ protected:
     // Touches whoever is marked as a target, when the skill asks for one.
     void pick_target() {
         if (field().game_data_abstract()->select_skill_index == -1) return;
-        const obj::unit* target =
-            field().monster_list()->find([](const obj::unit& in_unit) { return in_unit.is_visible_point(); });
+        const obj::unit::unit* target =
+            field().monster_list()->find([](const obj::unit::unit& in_unit) { return in_unit.is_visible_point(); });
         if (!target) target = field().hero();
         tap_unit(target);
     }
@@ -180,7 +180,7 @@ TEST_F(battle_hud_test, the_hero_casts_on_a_touch_or_in_auto_control_by_itself) 
 TEST_F(battle_hud_test, in_manual_control_a_pet_waits_for_a_touch_on_its_portrait) {
     ASSERT_TRUE(endless_fight());
     choose_control(lang_enum::CONTROL_TYPE_MANUAL);
-    const obj::pet* const pet = field().pet_list()->get_item(0);
+    const obj::pet::pet* const pet = field().pet_list()->get_item(0);
     ASSERT_TRUE(game->run_until([pet] { return pet->is_skill_cooltime_ok(); }, 60));
     game->run(3);
     ASSERT_TRUE(pet->is_skill_cooltime_ok());
@@ -195,7 +195,7 @@ TEST_F(battle_hud_test, a_potion_asks_for_its_drinker_and_then_cools_down) {
     const int owned = items().get_count(item_enum::TYPE_HP_POTION);
     const engine::point hp_potion{710, game->screen_size().y - 190};
     const engine::point hero_portrait{600, game->screen_size().y - 450};
-    obj::hero* const hero = field().hero();
+    obj::hero::hero* const hero = field().hero();
     const int hurt = hero->stat().hp = hero->stat().max_hp / 2;
 
     game->tap(hp_potion);

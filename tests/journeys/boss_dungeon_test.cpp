@@ -80,7 +80,7 @@ protected:
         stage().hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
         // The reserve steps in as the team falls.
         const auto has_fallen = [] {
-            stage().pet_list()->for_each([](obj::unit& in_pet) { in_pet.dead(); });
+            stage().pet_list()->for_each([](obj::unit::unit& in_pet) { in_pet.dead(); });
             return stage().brain()->is_waiting_for_revival();
         };
         if (!game->run_until(has_fallen, 30)) return testing::AssertionFailure() << "the team did not fall";
@@ -90,7 +90,7 @@ protected:
     bool fight_to(int in_act) {
         const auto reached = [in_act] {
             if (stage().brain() && stage().brain()->is_battle_mode())
-                stage().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
+                stage().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
             return stage().run().wave_phase > in_act || is_showing(popup_enums::POPUP_BOSS_DUNGEON_RESULT);
         };
         return game->run_until(reached, 600);
@@ -107,9 +107,9 @@ TEST_F(boss_dungeon, a_won_run_pays_its_acts_records_the_clear_and_starts_the_ne
     ASSERT_TRUE(await_popup(popup_enums::POPUP_BOSS_DUNGEON_RESULT, 30));
     EXPECT_EQ(stage().run().wave_phase, 11);
     // Behind the result the pets stand in a column under the hero, 180 units higher than behind the campaign's.
-    const obj::hero& hero = *stage().hero();
+    const obj::hero::hero& hero = *stage().hero();
     int slot = 0;
-    stage().pet_list()->for_each([&](obj::unit& in_pet) {
+    stage().pet_list()->for_each([&](obj::unit::unit& in_pet) {
         EXPECT_NEAR(in_pet.x(), hero.x(), 0.5) << slot;
         EXPECT_NEAR(in_pet.y(), hero.y() - 180 + 305 + 100 * slot++, 0.5) << slot;
     });
@@ -161,7 +161,7 @@ TEST_F(boss_dungeon, the_lobby_exchanges_a_team_pet_with_its_arrows_and_selects_
     ASSERT_TRUE(enter());
     obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
     const int before = pets.get_use_index(0);
-    const obj::unit* const pet = stage().pet_list()->get_pet(before);
+    const obj::unit::unit* const pet = stage().pet_list()->get_pet(before);
     ASSERT_TRUE(pet);
     game->tap({pet->center_x(), pet->center_y()});
     game->run(0.5);
@@ -192,7 +192,7 @@ TEST_F(boss_dungeon, the_lobby_clears_the_dark_layer_only_for_a_selection) {
                                                    });
     game_manager::getInstance().dispatch_event(game_enum::EVENT_DARK_IMG_TOUCH);
     EXPECT_EQ(hidden, 0);
-    const obj::unit* const hero = stage().hero();
+    const obj::unit::unit* const hero = stage().hero();
     ASSERT_TRUE(hero);
     game->tap({hero->center_x(), hero->center_y()});
     game->run(0.5);
@@ -305,7 +305,7 @@ TEST_P(act_mode_killed, at_any_moment_of_its_result_a_run_is_paid_whole_or_not_a
         double waited = 0;
         while (waited < delay) {
             if (stage().brain() && stage().brain()->is_battle_mode())
-                stage().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
+                stage().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
             game->run(0.1);
             waited += 0.1;
         }

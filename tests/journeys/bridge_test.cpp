@@ -93,7 +93,7 @@ protected:
     bool win_floor(bool* out_met_boss = nullptr) {
         const auto has_won = [&] {
             if (!is_fighting()) return shows(popup_enums::POPUP_INFINITE_BRIDGE_RESULT);
-            stage().monster_list()->for_each([&](obj::unit& in_monster) {
+            stage().monster_list()->for_each([&](obj::unit::unit& in_monster) {
                 if (out_met_boss && in_monster.index() == obj::monster_enum::INDEX_PET_DARK_VARID) *out_met_boss = true;
                 in_monster.dead();
             });
@@ -103,11 +103,11 @@ protected:
     }
     static void fell_team() {
         stage().hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
-        stage().pet_list()->for_each([](obj::unit& in_pet) { in_pet.dead(); });
+        stage().pet_list()->for_each([](obj::unit::unit& in_pet) { in_pet.dead(); });
     }
     static void make_monsters_endless() {
         stage().monster_list()->for_each(
-            [](obj::unit& in_monster) { in_monster.stat().hp = in_monster.stat().max_hp = 100'000'000; });
+            [](obj::unit::unit& in_monster) { in_monster.stat().hp = in_monster.stat().max_hp = 100'000'000; });
     }
 };
 
@@ -171,7 +171,7 @@ TEST_F(bridge, a_tenth_floors_boss_stands_on_the_boss_panel_once_its_wave_has_wa
     const auto boss_wave_fights = [] {
         if (!is_fighting()) return false;
         if (stage().game_data()->wave_phase == game_enum::MAX_WAVE) return true;
-        stage().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
+        stage().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
         return false;
     };
     ASSERT_TRUE(game->run_until(boss_wave_fights, 120));
@@ -186,7 +186,7 @@ TEST_F(bridge, the_bridge_goes_on_scrolling_while_the_party_lines_up_after_the_t
     ASSERT_TRUE(start_floor());
     const auto clearing = [] {
         if (stage().state_machine()->is_in<stages::infinite_bridge::state_stage_clear>()) return true;
-        if (is_fighting()) stage().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
+        if (is_fighting()) stage().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
         return false;
     };
     ASSERT_TRUE(game->run_until(clearing, 120));
@@ -225,7 +225,7 @@ TEST_F(bridge, a_reserved_floor_waits_for_the_player) {
 // its panel, a second opens the character screen for it, and arrows beside a pet exchange it for another.
 TEST_F(bridge, the_lobby_turns_a_touched_fighter_and_exchanges_a_pet_with_its_arrows) {
     const auto arrows_shown = [&] { return game->find_all("character/choice_left").size(); };
-    const auto touch = [&](obj::unit& in_unit) {
+    const auto touch = [&](obj::unit::unit& in_unit) {
         game->tap({in_unit.center_x(), in_unit.center_y()});
         game->run(0.5);
     };
@@ -240,7 +240,7 @@ TEST_F(bridge, the_lobby_turns_a_touched_fighter_and_exchanges_a_pet_with_its_ar
     ASSERT_TRUE(game->close(popup_enums::POPUP_CHARACTER_MANAGE));
     game->run(0.5);
 
-    obj::pet* const first = stage().pet_list()->get_pet_using_list_index(0);
+    obj::pet::pet* const first = stage().pet_list()->get_pet_using_list_index(0);
     ASSERT_TRUE(first);
     const int before = first->index();
     touch(*first);
@@ -265,7 +265,7 @@ TEST_F(bridge, the_lobby_turns_a_touched_fighter_and_exchanges_a_pet_with_its_ar
 TEST_F(bridge, the_lobby_builds_its_arrows_under_its_buttons_and_the_control_before_the_pause) {
     start({.profile = "mid", .server = "off"});
     ASSERT_TRUE(enter());
-    obj::pet* const first = stage().pet_list()->get_pet_using_list_index(0);
+    obj::pet::pet* const first = stage().pet_list()->get_pet_using_list_index(0);
     ASSERT_TRUE(first);
     game->tap({first->center_x(), first->center_y()});
     game->run(0.5);
@@ -403,7 +403,7 @@ TEST_F(bridge, the_team_in_file_behind_a_floors_result_stays_in_view_beside_its_
     const std::vector<engine::rect> figures = team_figure_boxes(nodes, *stage().hero(), *stage().pet_list());
     ASSERT_EQ(figures.size(), 4U);
     // The line only moves the pets: each at its own size.
-    stage().pet_list()->for_each([](obj::unit& in_pet) { EXPECT_EQ(in_pet.scale_x(), 1); });
+    stage().pet_list()->for_each([](obj::unit::unit& in_pet) { EXPECT_EQ(in_pet.scale_x(), 1); });
     const auto overlaps = [](const engine::rect& in_a, const engine::rect& in_b) {
         return in_a.x < in_b.right() && in_b.x < in_a.right() && in_a.y < in_b.bottom() && in_b.y < in_a.bottom();
     };
@@ -542,7 +542,7 @@ TEST_F(bridge, the_fail_screens_start_no_tutorial_and_the_keeper_s_has_only_its_
         }
         const popup_base& keeper = *popup_manager::getInstance().get_popup(id);
         EXPECT_EQ(parts_of<engine::button>(keeper), 1) << "the world button alone";
-        EXPECT_EQ(parts_of<ui::popups::reward_list>(keeper), 0);
+        EXPECT_EQ(parts_of<ui::popups::result::reward_list::reward_list>(keeper), 0);
         EXPECT_EQ(parts_of<ui::popups::result_gold>(keeper), 0);
         EXPECT_EQ(parts_of<buff_doll_list>(keeper), 0);
         EXPECT_FALSE(holds_text(keeper, lang_text(lang_enum::TXT_FAIL_WARNING)));
@@ -781,7 +781,7 @@ protected:
             [] {
                 if (!is_fighting()) return false;
                 if (stage().game_data()->wave_phase < game_enum::MAX_WAVE)
-                    stage().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
+                    stage().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
                 return stage().game_data()->wave_phase == game_enum::MAX_WAVE && stage().monster_list()->is_exist();
             },
             120);
@@ -827,7 +827,7 @@ TEST_F(bridge_sudden_end, a_floor_clear_keeps_its_floor_gold_drops_and_experienc
         ASSERT_TRUE(reach_last_wave());
         // A drop of the floor's, which only its clear grants.
         ASSERT_TRUE(stage().game_data()->add_reawrd_during_game({obj::reward_enum::TYPE_ITEM, DROPPED, 1, 1}));
-        stage().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
+        stage().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
         end_after(frames_up_to(8));
         const bool is_paid = game->state().gold > gold;
         paid += is_paid;
@@ -929,7 +929,7 @@ TEST_F(bridge, the_title_keeps_real_time_and_the_run_between_waves_follows_the_s
         EXPECT_NEAR(real_seconds_in<stages::infinite_bridge::state_intro_title_show>(*game, 60), 2.5, 0.1);
         ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_LOBBY, 10));
         ASSERT_TRUE(start_floor());
-        stage().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
+        stage().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
         EXPECT_NEAR(real_seconds_in<stages::infinite_bridge::state_run>(*game, 60), 3 / factors[speed_type], 0.1);
         game_manager::getInstance().dispatch_event(EventIDManager::BACK);
         ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));

@@ -282,7 +282,7 @@ TEST_F(campaign, each_wave_is_drawn_from_its_stage_s_pool) {
             for (const obj::unit_index_lv_data& entry : row.enemy_data()) pool.push_back(entry.index());
             std::vector<int> drawn;
             int bombs = 0;
-            field().monster_list()->for_each([&](const obj::unit& in_monster) {
+            field().monster_list()->for_each([&](const obj::unit::unit& in_monster) {
                 if (row.boss_data() && in_monster.index() == row.boss_data()->index() &&
                     checked_wave == game_enum::MAX_WAVE)
                     return;
@@ -339,7 +339,7 @@ TEST_F(campaign, a_grave_opens_to_a_touch_that_ends_on_it_and_a_shut_one_stays_d
     ASSERT_NO_FATAL_FAILURE(hold_a_fight(12));
     int opened = 0;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_HIDE_OBJ_TOUCH, owner(), [&] { ++opened; });
-    obj::monster* hidden = field().monster_list()->data().front().get();
+    obj::monster::monster* hidden = field().monster_list()->data().front().get();
     // Touchable as a monster of a wave that has just come is; the fight's target marks had taken that away.
     hidden->set_touchable(true);
     const auto tap_grave = [&] { game->tap({hidden->x(), hidden->y() - 10}); };

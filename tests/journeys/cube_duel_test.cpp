@@ -86,7 +86,7 @@ const logic::pvp_hero::ranking_data& duel_record() {
 stages::pvp_hero::stage_pvp_hero* duel_stage() {
     return dynamic_cast<stages::pvp_hero::stage_pvp_hero*>(stage_manager::getInstance().current_stage());
 }
-obj::monster* duel_opponent() {
+obj::monster::monster* duel_opponent() {
     return game_manager::getInstance().monster_list->get_item_using_index(obj::monster_enum::INDEX_VARID);
 }
 int duel_opponent_skill() { return logic::pvp_hero::pvp_hero_manager::getInstance().enemy_data().skill_index; }
@@ -299,7 +299,7 @@ TEST_F(weekday_dungeon_killed, a_seventh_run_begun_spends_its_certain_cube_howev
             ASSERT_TRUE(
                 game->run_until([] { return cube_run_is_in<stages::cube_dungeon::state::state_battle>(); }, 30));
             cube_stage()->hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
-            cube_stage()->pet_list()->for_each([](obj::unit& in_pet) {
+            cube_stage()->pet_list()->for_each([](obj::unit::unit& in_pet) {
                 in_pet.hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
             });
             // The revival stone is declined.
@@ -741,7 +741,7 @@ TEST_F(side_mode_journey, a_cleared_weekday_wave_leaves_the_party_where_it_stood
     ASSERT_TRUE(game->run_until([] { return cube_stage() && cube_stage()->game_data()->did_clear(); }, 120));
     // The vault's fight leaves the settings' game mode as it was.
     EXPECT_EQ(logic::game::save_data::getInstance().need_save_game_mode(), game_mode);
-    obj::hero& hero = *cube_stage()->hero();
+    obj::hero::hero& hero = *cube_stage()->hero();
     hero.hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
     ASSERT_TRUE(hero.is_dead());
     ASSERT_TRUE(game->run_until(cube_run_is_in<stages::cube_dungeon::state::state_dungeon_clear>, 10));
@@ -749,11 +749,11 @@ TEST_F(side_mode_journey, a_cleared_weekday_wave_leaves_the_party_where_it_stood
     EXPECT_NEAR(hero.x(), game->screen_size().x / 2, 1);
     EXPECT_GT(hero.y(), game->screen_size().y);
     std::vector<engine::point> places{{hero.x(), hero.y()}};
-    cube_stage()->pet_list()->for_each([&](obj::unit& in_pet) { places.push_back({in_pet.x(), in_pet.y()}); });
+    cube_stage()->pet_list()->for_each([&](obj::unit::unit& in_pet) { places.push_back({in_pet.x(), in_pet.y()}); });
     game->run(1.5);
     ASSERT_TRUE(cube_run_is_in<stages::cube_dungeon::state::state_dungeon_clear>());
     std::vector<engine::point> now{{hero.x(), hero.y()}};
-    cube_stage()->pet_list()->for_each([&](obj::unit& in_pet) { now.push_back({in_pet.x(), in_pet.y()}); });
+    cube_stage()->pet_list()->for_each([&](obj::unit::unit& in_pet) { now.push_back({in_pet.x(), in_pet.y()}); });
     EXPECT_EQ(now, places);
 }
 
@@ -804,7 +804,7 @@ TEST_F(side_mode_journey, a_revival_offer_does_not_follow_the_player_out_of_the_
     ASSERT_TRUE(mode->is_fighting());
     auto& stage = static_cast<stages::stage_ingame_abstract&>(*stage_manager::getInstance().current_stage());
     stage.hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
-    stage.pet_list()->for_each([](obj::unit& in_pet) { in_pet.dead(); });
+    stage.pet_list()->for_each([](obj::unit::unit& in_pet) { in_pet.dead(); });
     const auto offers = [this] {
         return game->state().shows(POPUP_REVIVAL_STONE_USE_CONFIRM) ||
                game->state().shows(POPUP_DUNGEON_REVIVAL_CONFIRM);
@@ -988,7 +988,7 @@ TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_oppon
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_PVP_STAT, logic::user::user_data::getInstance().platform_user_name(),
                                 obj::hero_manager::getInstance().level(), record.win, record.lose)));
 
-    obj::monster* const enemy = duel_opponent();
+    obj::monster::monster* const enemy = duel_opponent();
     ASSERT_NE(enemy, nullptr);
     const int skill = duel_opponent_skill();
     const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(skill);

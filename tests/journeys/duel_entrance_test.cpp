@@ -267,8 +267,8 @@ TEST_F(duel_entrance, leads_to_the_editor_and_shows_the_record_of_duels_won_and_
 
     // In the lobby a first touch on a duellist shows its stats, a second its duel view.
     drive::open_duel_lobby(*game, 2);
-    const auto touch = [&](const obj::unit* in_unit) { game->tap(in_unit->global_bounds().center()); };
-    const obj::unit* const hero = game_manager::getInstance().hero.get();
+    const auto touch = [&](const obj::unit::unit* in_unit) { game->tap(in_unit->global_bounds().center()); };
+    const obj::unit::unit* const hero = game_manager::getInstance().hero.get();
     ASSERT_NE(hero, nullptr);
     touch(hero);
     game->run(0.5);

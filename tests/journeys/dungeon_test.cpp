@@ -238,7 +238,7 @@ stages::dungeon::stage_dungeon& dungeon_stage() {
 
 void fell_team() {
     dungeon_stage().hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
-    dungeon_stage().pet_list()->for_each([](obj::unit& in_pet) { in_pet.dead(); });
+    dungeon_stage().pet_list()->for_each([](obj::unit::unit& in_pet) { in_pet.dead(); });
 }
 
 // Spends every revival stone and fights the first dungeon up to the fight of an act.
@@ -371,11 +371,11 @@ TEST_F(dungeon, on_the_march_between_acts_the_pets_close_up_behind_the_hero) {
         return dungeon_stage().state_machine()->is_in<stages::dungeon::state_run_magic_print_before>();
     };
     ASSERT_TRUE(game->run_until(marching, 120));
-    const obj::hero& hero = *dungeon_stage().hero();
+    const obj::hero::hero& hero = *dungeon_stage().hero();
     const double base_y = stages::result_places::get_hero_base_pos(hero).y;
     EXPECT_DOUBLE_EQ(hero.y(), base_y);
     int place = 0;
-    dungeon_stage().pet_list()->for_each([&](obj::unit& in_pet) {
+    dungeon_stage().pet_list()->for_each([&](obj::unit::unit& in_pet) {
         EXPECT_DOUBLE_EQ(in_pet.y(), base_y + 125 + 100 * place) << "place " << place;
         ++place;
     });
@@ -383,7 +383,7 @@ TEST_F(dungeon, on_the_march_between_acts_the_pets_close_up_behind_the_hero) {
     // The file only moves them: each keeps its own size, and the act's word stays above the hero.
     game->run(1.2);
     ASSERT_TRUE(dungeon_stage().state_machine()->is_in<stages::dungeon::state_run_magic_print_before>());
-    dungeon_stage().pet_list()->for_each([](obj::unit& in_pet) { EXPECT_EQ(in_pet.scale_x(), 1); });
+    dungeon_stage().pet_list()->for_each([](obj::unit::unit& in_pet) { EXPECT_EQ(in_pet.scale_x(), 1); });
     const auto nodes = game->nodes();
     const std::vector<engine::rect> figures = team_figure_boxes(nodes, hero, *dungeon_stage().pet_list());
     const auto word = std::ranges::max_element(nodes, {}, [](const engine::shown_node& in_node) {
@@ -1452,7 +1452,7 @@ TEST_F(dungeon_killed, at_any_moment_of_an_entry_or_a_result_no_price_goes_witho
         const double delay = result_moment(moments);
         for (double waited = 0; waited < delay; waited += 0.1) {
             if (dungeon_stage().brain() && dungeon_stage().brain()->is_battle_mode())
-                dungeon_stage().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
+                dungeon_stage().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
             game->run(0.1);
         }
         const double gold_paid = gold() - gold_before, ruby_paid = ruby() - ruby_before;

@@ -183,13 +183,13 @@ TEST_F(hub, only_the_hero_walks_out_of_the_gate) {
         }
         return names;
     };
-    ASSERT_EQ(animations.template operator()<obj::pet>().size(), 3U);
+    ASSERT_EQ(animations.template operator()<obj::pet::pet>().size(), 3U);
     ASSERT_TRUE(press("start_btn"));
     game->run(0.8);
-    const std::vector<std::string> following = animations.template operator()<obj::pet>();
+    const std::vector<std::string> following = animations.template operator()<obj::pet::pet>();
     ASSERT_FALSE(following.empty());
     for (const std::string& name : following) EXPECT_NE(name, obj::unit_enum::ANI_NAME_WALK);
-    const std::vector<std::string> leading = animations.template operator()<obj::hero>();
+    const std::vector<std::string> leading = animations.template operator()<obj::hero::hero>();
     ASSERT_FALSE(leading.empty());
     for (const std::string& name : leading) EXPECT_EQ(name, obj::unit_enum::ANI_NAME_WALK);
 }

@@ -22,7 +22,7 @@ using logic::story::story_data_manager;
 
 class result : public field_test {
 protected:
-    static bool faces_player(const obj::unit* in_unit) { return !in_unit->model()->visible(); }
+    static bool faces_player(const obj::unit::unit* in_unit) { return !in_unit->model()->visible(); }
     bool shows_countdown() const { return shows(lang_text(lang_enum::STAGE_AUTO_START, 2)); }
 
     // One that is still loading holds the battle already, but the back key would pass it by.
@@ -95,8 +95,8 @@ TEST_F(result, a_touched_fighter_turns_round_and_holds_the_countdown) {
     start({.profile = "mid"});
     ASSERT_TRUE(fight());
     ASSERT_TRUE(win_until([this] { return shows_countdown(); }));
-    obj::unit* const hero = field().hero();
-    obj::unit* const pet = field().pet_list()->get_item(0);
+    obj::unit::unit* const hero = field().hero();
+    obj::unit::unit* const pet = field().pet_list()->get_item(0);
     tap_unit(hero);
     EXPECT_TRUE(faces_player(hero));
     tap_unit(pet);

@@ -34,11 +34,12 @@ protected:
         }
         if (!fight(3)) return false;
         make_monsters_endless();
-        field().pet_list()->for_each([](obj::unit& in_pet) { in_pet.stat().hp = in_pet.stat().max_hp = 1'000'000; });
+        field().pet_list()->for_each(
+            [](obj::unit::unit& in_pet) { in_pet.stat().hp = in_pet.stat().max_hp = 1'000'000; });
         return true;
     }
 
-    static obj::pet* pet(int in_index) { return field().pet_list()->get_pet(in_index); }
+    static obj::pet::pet* pet(int in_index) { return field().pet_list()->get_pet(in_index); }
     static bool has_tomb(int in_unit_type, int in_index = -1) {
         return field().tomb_list()->get_tomb_pos(in_unit_type, in_index).has_value();
     }
@@ -88,7 +89,7 @@ TEST_F(revival, the_countdown_moves_down_when_a_boss_enters_during_it) {
     ASSERT_TRUE(game->battle(0, 10));
     ASSERT_TRUE(await_fight());
     ASSERT_FALSE(field().run().is_boss_appear_phase());
-    field().pet_list()->for_each([](obj::unit& in_pet) { in_pet.stat().hp = in_pet.stat().max_hp = 1'000'000; });
+    field().pet_list()->for_each([](obj::unit::unit& in_pet) { in_pet.stat().hp = in_pet.stat().max_hp = 1'000'000; });
     fell_hero();
     ASSERT_TRUE(game->run_until([this] { return shown_seconds() > 0; }, 3));
     game->run(1.1);

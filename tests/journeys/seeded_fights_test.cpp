@@ -45,7 +45,7 @@ template <class Table> std::vector<int> deal(int in_hand, int in_hands) {
     return indexes;
 }
 
-void give_abilities(unit& in_unit, int in_hand, int in_hands) {
+void give_abilities(unit::unit& in_unit, int in_hand, int in_hands) {
     constexpr double COOLTIME = 6;
     for (const int index : deal<logic::ability::data::local_data>(in_hand, in_hands)) {
         const double ratio = ability_enum::is_percent_ratio(index) ? 0.2 : 1;
@@ -57,7 +57,7 @@ void give_abilities(unit& in_unit, int in_hand, int in_hands) {
 std::string describe_field() {
     std::ostringstream text;
     for (const unit_vec& side : {battlefield::my_side(), battlefield::enemy_side()})
-        for (const unit* fighter : side)
+        for (const unit::unit* fighter : side)
             text << "\n  type " << fighter->unit_type() << " index " << fighter->index() << " hp " << fighter->hp()
                  << " at " << fighter->x() << ',' << fighter->y() << " target " << fighter->data().target_id
                  << (fighter->is_moving() ? " moving" : "");
@@ -99,18 +99,18 @@ private:
     // Every other wave is far too strong for the team, so that tombs, revivals and defeats come about too.
     static void arm(int in_round) {
         const bool is_deadly = in_round % 2 == 1;
-        field_stage().monster_list()->for_each([=](unit& in_monster) {
+        field_stage().monster_list()->for_each([=](unit::unit& in_monster) {
             unit_stat& stat = in_monster.stat();
             stat.hp = stat.max_hp = MONSTER_HP * (is_deadly ? 4 : 1);
             if (is_deadly) stat.set_origin_attack(stat.attack() * 4);
             if (!in_monster.is_skill_cooltime_ok()) in_monster.add_skill_cooltime(2);
         });
-        hero& leader = *field_stage().hero();
+        hero::hero& leader = *field_stage().hero();
         give_abilities(leader, in_round, ROUNDS);
         for (const int index : deal<equipment_sub_table>(in_round % TEAM_COUNT, TEAM_COUNT))
             leader.equipment_sub_list()->add_item_using_index(index);
         leader.equipment_sub_list()->reset_cooltime();
-        field_stage().pet_list()->for_each([=](unit& in_pet) {
+        field_stage().pet_list()->for_each([=](unit::unit& in_pet) {
             give_abilities(in_pet, in_round / TEAM_COUNT, ROUNDS / TEAM_COUNT);
             in_pet.add_skill_cooltime(3);
         });
@@ -120,19 +120,19 @@ private:
     void cast_skills(int in_round) {
         for (const int skill : deal<logic::skill::data::local_data>(in_round, ROUNDS)) {
             game->run_until([] { return field_stage().brain()->is_battle_mode(); }, 15);
-            for (unit* caster : unit_vec{field_stage().hero(), field_stage().monster_list()->get_item(0)})
+            for (unit::unit* caster : unit_vec{field_stage().hero(), field_stage().monster_list()->get_item(0)})
                 if (caster) caster->use_skill_using_target(skill, util_skill::find_target(skill, caster), true);
             game->run_until(is_over, 1);
         }
     }
 
     void leave() {
-        std::vector<engine::weak<unit>> fighters;
+        std::vector<engine::weak<unit::unit>> fighters;
         for (const unit_vec& side : {battlefield::my_side(), battlefield::enemy_side()})
             fighters.insert(fighters.end(), side.begin(), side.end());
         field_stage().leave();
         game->run(5);
-        for (const unit* fighter : fighters) EXPECT_EQ(fighter, nullptr) << "a fighter outlived the battle";
+        for (const unit::unit* fighter : fighters) EXPECT_EQ(fighter, nullptr) << "a fighter outlived the battle";
     }
 };
 

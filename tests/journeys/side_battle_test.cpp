@@ -44,11 +44,11 @@ stages::stage_ingame_abstract& field() {
 stage_boss_dungeon& act_stage() { return dynamic_cast<stage_boss_dungeon&>(field()); }
 bool is_fighting() { return field().brain() && field().brain()->is_battle_mode(); }
 void fell_monsters() {
-    field().monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
+    field().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
 }
 void make_monsters_endless() {
     field().monster_list()->for_each(
-        [](obj::unit& in_monster) { in_monster.stat().hp = in_monster.stat().max_hp = 100'000'000; });
+        [](obj::unit::unit& in_monster) { in_monster.stat().hp = in_monster.stat().max_hp = 100'000'000; });
 }
 // A summon of each side that nothing on the field can fell.
 void summon_on_both_sides() {
@@ -224,7 +224,7 @@ TEST_F(cube_battle, a_standing_enemy_summon_holds_the_clear_back) {
     EXPECT_TRUE(is_fighting());
     EXPECT_EQ(field().game_data_abstract()->wave_phase, 1);
 
-    field().enemy_game_obj_list()->for_each([](obj::unit& in_summon) { in_summon.dead(); });
+    field().enemy_game_obj_list()->for_each([](obj::unit::unit& in_summon) { in_summon.dead(); });
     ASSERT_TRUE(game->run_until([] { return !is_fighting(); }, 5));
     EXPECT_EQ(field().game_data_abstract()->wave_phase, 2);
     EXPECT_EQ(field().my_game_obj_list()->count(), 0);
@@ -283,7 +283,7 @@ TEST_F(bridge_waves, name_the_boss_in_red_whichever_way_its_wave_appears_and_say
         ASSERT_EQ(noted_notice::asked.size(), 1u);
         EXPECT_EQ(noted_notice::asked[0].txt_color, theme::NOTICE_ALERT);
         int hiding = 0;
-        field().monster_list()->for_each([&](obj::unit& in_monster) { hiding += in_monster.is_hiding(); });
+        field().monster_list()->for_each([&](obj::unit::unit& in_monster) { hiding += in_monster.is_hiding(); });
         const bool some_hide = hiding > 0 && hiding < field().monster_list()->count();
         half_hidden += some_hide;
         if (some_hide) EXPECT_EQ(surprises, 0);

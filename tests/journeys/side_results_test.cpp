@@ -258,7 +258,8 @@ TEST_F(journey_test, the_dungeon_results_rewards_do_not_scroll) {
     popups().show(POPUP_DUNGEON_RESULT, dungeon_result_arg{{0, won, 1}, 0});
     ASSERT_TRUE(game->run_until([this] { return shows("btn_world"); }, 10));
     game->run(1);
-    auto* const list = find_part<ui::popups::reward_list>(popups().get_popup(POPUP_DUNGEON_RESULT));
+    auto* const list =
+        find_part<ui::popups::result::reward_list::reward_list>(popups().get_popup(POPUP_DUNGEON_RESULT));
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->add_event()) << "its scrolling was off";
 }
@@ -321,7 +322,7 @@ TEST_F(bridge_result, the_back_keys_pause_leaves_the_countdown_running) {
     const auto has_won = [&] {
         if (popups().is_show(POPUP_INFINITE_BRIDGE_RESULT)) return true;
         if (bridge.brain() && bridge.brain()->is_battle_mode())
-            bridge.monster_list()->for_each([](obj::unit& in_monster) { in_monster.dead(); });
+            bridge.monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
         // The floor's take popups are closed as they come.
         if (popups().is_show(POPUP_REWARD_DETAIL_DECK) || popups().is_show(POPUP_REWARD_DETAIL_SKILL) ||
             popups().is_show(POPUP_STORY_NOTE))

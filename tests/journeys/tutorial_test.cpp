@@ -126,7 +126,7 @@ protected:
         auto& field = static_cast<stages::stage_field&>(*stage_manager::getInstance().get_stage(ID_FIELD));
         if (top_popup() == POPUP_REVIVAL_STONE_USE_CONFIRM) game->press("btn_close");
         if (game->state().stage != ID_FIELD || !field.brain() || !field.brain()->is_battle_mode()) return;
-        const auto fell = [](obj::unit& in_unit) { in_unit.dead(); };
+        const auto fell = [](obj::unit::unit& in_unit) { in_unit.dead(); };
         if (wins) {
             field.monster_list()->for_each(fell);
         } else {

@@ -540,7 +540,7 @@ TEST_F(fighter_views, the_opponent_is_named_under_its_figure_and_views_without_a
     EXPECT_FALSE(starts_with("LV"));
     // The opponent stands on the land even so, in what that loadout wears.
     const auto holds_figure = [](const auto& in_self, const engine::display_object* in_node) -> bool {
-        if (dynamic_cast<const obj::unit*>(in_node)) return true;
+        if (dynamic_cast<const obj::unit::unit*>(in_node)) return true;
         const auto* const group = dynamic_cast<const engine::container*>(in_node);
         if (!group) return false;
         for (const auto& child : group->children())
@@ -577,7 +577,7 @@ TEST_F(fighter_views, the_opponent_is_named_under_its_figure_and_views_without_a
 TEST_F(fighter_views, the_skill_part_shows_three_slots_and_the_own_hero_its_fighting_stats) {
     start({.profile = "late"});
     drive::open_duel_lobby(*game, 0);
-    const obj::hero* const hero = game_manager::getInstance().hero.get();
+    const obj::hero::hero* const hero = game_manager::getInstance().hero.get();
     ASSERT_NE(hero, nullptr);
     popup_manager::getInstance().show(POPUP_CHARACTER_DETAIL, character_detail_arg{true});
     ASSERT_TRUE(await_popup(POPUP_CHARACTER_DETAIL));

@@ -33,11 +33,12 @@ protected:
     }
 
     static void make_monsters_endless() {
-        field().monster_list()->for_each(
-            [](packbound::obj::unit& in_monster) { in_monster.stat().hp = in_monster.stat().max_hp = 100'000'000; });
+        field().monster_list()->for_each([](packbound::obj::unit::unit& in_monster) {
+            in_monster.stat().hp = in_monster.stat().max_hp = 100'000'000;
+        });
     }
     static void fell_monsters() {
-        field().monster_list()->for_each([](packbound::obj::unit& in_monster) { in_monster.dead(); });
+        field().monster_list()->for_each([](packbound::obj::unit::unit& in_monster) { in_monster.dead(); });
     }
     // By a blow that nothing softens, since only a hit sends the hero to its tomb.
     static void fell_hero() {
@@ -45,10 +46,10 @@ protected:
     }
     static void fell_team() {
         fell_hero();
-        field().pet_list()->for_each([](packbound::obj::unit& in_pet) { in_pet.dead(); });
+        field().pet_list()->for_each([](packbound::obj::unit::unit& in_pet) { in_pet.dead(); });
     }
 
-    void tap_unit(const packbound::obj::unit* in_unit) { game->tap({in_unit->center_x(), in_unit->center_y()}); }
+    void tap_unit(const packbound::obj::unit::unit* in_unit) { game->tap({in_unit->center_x(), in_unit->center_y()}); }
     // Waits until a part of a result has popped in.
     testing::AssertionResult press_when_settled(const std::string& in_name) {
         game->run_until([&] { return game->find(in_name).has_value(); }, 10);

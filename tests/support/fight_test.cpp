@@ -119,7 +119,7 @@ void fight_test::start_fight() {
 
     game_manager& hub = game_manager::getInstance();
     field = screen->add_child(engine::make<engine::sprite>());
-    hub.hero = leader = field->add_child(engine::make<obj::hero>(hub.is_game_type_pvp()));
+    hub.hero = leader = field->add_child(engine::make<obj::hero::hero>(hub.is_game_type_pvp()));
     hub.pet_list = pets = engine::make<obj::pet_list>(field.get(), true);
     hub.monster_list = monsters = engine::make<obj::monster_list>(field.get());
     hub.my_game_obj_list = my_objs = engine::make<obj::game_obj_list_my>(field.get());
@@ -133,7 +133,7 @@ void fight_test::start_fight() {
     leader->reset();
     pets->refresh(true, false, false);
     leader->set_position(leader->home_x(), leader->home_y());
-    pets->for_each([](obj::pet& in_pet) { in_pet.set_position(in_pet.home_x(), in_pet.home_y()); });
+    pets->for_each([](obj::pet::pet& in_pet) { in_pet.set_position(in_pet.home_x(), in_pet.home_y()); });
     start_move();
 }
 
@@ -143,18 +143,18 @@ void fight_test::start_move() {
     monsters->start_move();
 }
 
-obj::monster* fight_test::add_monster(int in_index, double in_x, double in_y, int in_level, int in_type) {
+obj::monster::monster* fight_test::add_monster(int in_index, double in_x, double in_y, int in_level, int in_type) {
     EXPECT_TRUE(monsters->make_item(in_index, in_level, in_type, in_x, in_y, true));
-    obj::monster* made = monsters->data().back();
+    obj::monster::monster* made = monsters->data().back();
     turn();
     made->reset();
     made->set_idle();
     return made;
 }
 
-obj::monster* fight_test::add_dummy(double in_x, int in_hp, int in_range) {
+obj::monster::monster* fight_test::add_dummy(double in_x, int in_hp, int in_range) {
     constexpr int PLAIN_MONSTER = 2;
-    obj::monster* dummy = add_monster(PLAIN_MONSTER, in_x);
+    obj::monster::monster* dummy = add_monster(PLAIN_MONSTER, in_x);
     obj::unit_stat& stat = dummy->stat();
     stat.hp = stat.max_hp = in_hp;
     stat.range = in_range;
@@ -184,15 +184,15 @@ bool fight_test::fight_until(const std::function<bool()>& in_is_done, double in_
     return in_is_done();
 }
 
-void fight_test::give(obj::unit* in_unit, const ability& in_ability) {
+void fight_test::give(obj::unit::unit* in_unit, const ability& in_ability) {
     EXPECT_TRUE(in_unit->ability_data().refresh_ability_internal(in_ability));
 }
 
-bool fight_test::afflict(obj::unit* in_unit, int in_buff_type, double in_seconds, double in_dps) {
+bool fight_test::afflict(obj::unit::unit* in_unit, int in_buff_type, double in_seconds, double in_dps) {
     return in_unit->do_skill_effect({-1, in_seconds, 0.5, 1, in_buff_type, in_dps});
 }
 
-int fight_test::hits_on(const obj::unit* in_unit) const {
+int fight_test::hits_on(const obj::unit::unit* in_unit) const {
     return static_cast<int>(
         std::count_if(numbers.begin(), numbers.end(), [in_unit](const effect_string_request& in_number) {
             return in_number.x == in_unit->center_x() && in_number.damage > 0;

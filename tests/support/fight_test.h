@@ -26,26 +26,26 @@ protected:
     // Makes the hero and the team anew from what the player owns, with no enemy, and sets them moving.
     void start_fight();
     // A monster that has loaded, been reset and stands idle.
-    packbound::obj::monster* add_monster(int in_index, double in_x = 384, double in_y = 300, int in_level = 1,
-                                         int in_type = packbound::obj::monster_enum::TYPE_NORMAL);
+    packbound::obj::monster::monster* add_monster(int in_index, double in_x = 384, double in_y = 300, int in_level = 1,
+                                                  int in_type = packbound::obj::monster_enum::TYPE_NORMAL);
     // An idle monster of a row that neither dodges nor defends itself.
-    packbound::obj::monster* add_dummy(double in_x = 384, int in_hp = 1'000'000, int in_range = 0);
+    packbound::obj::monster::monster* add_dummy(double in_x = 384, int in_hp = 1'000'000, int in_range = 0);
 
     void step();
     void fight(double in_seconds);
     // False when the time, in real seconds, ran out first.
     bool fight_until(const std::function<bool()>& in_is_done, double in_seconds = 30);
 
-    static void give(packbound::obj::unit* in_unit, const ability& in_ability);
-    static bool afflict(packbound::obj::unit* in_unit, int in_buff_type, double in_seconds, double in_dps = 0);
+    static void give(packbound::obj::unit::unit* in_unit, const ability& in_ability);
+    static bool afflict(packbound::obj::unit::unit* in_unit, int in_buff_type, double in_seconds, double in_dps = 0);
     // How many hits have landed on a fighter that has not moved sideways.
-    int hits_on(const packbound::obj::unit* in_unit) const;
+    int hits_on(const packbound::obj::unit::unit* in_unit) const;
 
     double speed = 1;
     // Fighters build their parts as they join it.
     engine::ref<engine::stage> screen = engine::make<engine::stage>(768, 1365);
     engine::ref<engine::sprite> field;
-    engine::ref<packbound::obj::hero> leader;
+    engine::ref<packbound::obj::hero::hero> leader;
     engine::ref<packbound::obj::pet_list> pets;
     engine::ref<packbound::obj::monster_list> monsters;
     engine::ref<packbound::obj::game_obj_list_abstract> my_objs;

@@ -12,9 +12,9 @@ namespace packbound {
 /// Where the figures of the hero and of the pets in use are drawn on the screen, the hero first and the pets in
 /// their list's order; the companions that equipment brings are left out.
 inline std::vector<engine::rect> team_figure_boxes(const std::vector<engine::shown_node>& in_nodes,
-                                                   const obj::hero& in_hero, obj::pet_list& in_pets) {
-    std::vector<const obj::unit*> team{&in_hero};
-    in_pets.for_each([&](obj::unit& in_pet) { team.push_back(&in_pet); });
+                                                   const obj::hero::hero& in_hero, obj::pet_list& in_pets) {
+    std::vector<const obj::unit::unit*> team{&in_hero};
+    in_pets.for_each([&](obj::unit::unit& in_pet) { team.push_back(&in_pet); });
     std::vector<engine::rect> boxes(team.size());
     for (const engine::shown_node& shown : in_nodes) {
         if (shown.description.kind != engine::node_kind::skeleton ||

@@ -138,7 +138,7 @@ void blacksmith::init_scene() {
                              {.is_enable_touch_ani = true});
     character_layer_ = ui_util::init_sprite(scene_);
     character_layer_->set_touchable(false);
-    unit_ = character_layer_->add_child(engine::make<obj::hero>(false));
+    unit_ = character_layer_->add_child(engine::make<obj::hero::hero>(false));
     unit_->remove_touch_event();
     unit_->set_position(HERO_PLACE.x, HERO_PLACE.y);
     unit_->set_scale(FIGURE_SCALE);
@@ -204,7 +204,7 @@ void blacksmith::refresh() {
 void blacksmith::refresh_pet() {
     pet_list_->refresh(false, false, false);
     for (int position = 0; position < pet_list_->pet_count() && position < std::ssize(PET_PLACES); ++position) {
-        obj::pet* const companion = pet_list_->get_pet_using_list_index(position);
+        obj::pet::pet* const companion = pet_list_->get_pet_using_list_index(position);
         const engine::point place = get_pet_pos(position);
         companion->set_position(place.x, place.y);
         companion->set_touchable(false);

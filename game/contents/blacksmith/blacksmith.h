@@ -3,7 +3,9 @@
 #include "game/ui/popup/vexel/popup.h"
 
 namespace packbound::obj {
+namespace hero {
 class hero;
+}
 class pet_list;
 } // namespace packbound::obj
 
@@ -57,7 +59,7 @@ private:
     engine::ref<engine::sprite> scene_;
     /// Title, counters, point panel and doors: all that the player touches, over the scene.
     engine::ref<engine::sprite> controls_;
-    engine::ref<obj::hero> unit_;
+    engine::ref<obj::hero::hero> unit_;
     engine::ref<obj::pet_list> pet_list_;
     engine::ref<engine::sprite> character_layer_;
     engine::ref<ingredient::list> ingredient_;

@@ -158,7 +158,7 @@ character_detail_arg character_detail::sample_arg() {
     return {true};
 }
 
-engine::ref<obj::unit> character_detail::make_figure() const {
+engine::ref<obj::unit::unit> character_detail::make_figure() const {
     auto& duel = logic::pvp_hero::pvp_hero_manager::getInstance();
     return obj::monster_factory().make(
         {.index = obj::monster_enum::INDEX_VARID, .level = duel.enemy_data().lv, .inventory = &duel.enemy_data()});

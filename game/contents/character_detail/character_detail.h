@@ -14,7 +14,9 @@ namespace packbound::contents::character_detail::view {
 class character_view;
 }
 namespace packbound::obj {
+namespace unit {
 class unit;
+}
 } // namespace packbound::obj
 
 namespace packbound::ui::popups {
@@ -97,7 +99,7 @@ private:
     void select_menu(int in_menu) override;
     /// The name under the opponent.
     std::string figure_name() const;
-    engine::ref<obj::unit> make_figure() const;
+    engine::ref<obj::unit::unit> make_figure() const;
 
     engine::ref<view::character_view> view_;
 };

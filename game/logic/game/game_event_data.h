@@ -9,7 +9,9 @@
 namespace packbound {
 
 namespace obj {
+namespace unit {
 class unit;
+}
 class reward_data;
 } // namespace obj
 
@@ -67,7 +69,7 @@ struct pet_death {
 };
 
 struct revival_countdown {
-    obj::unit* unit = nullptr;
+    obj::unit::unit* unit = nullptr;
     double revival_time = 0;
 };
 

@@ -86,8 +86,8 @@ struct game_events {
     static constexpr engine::event<const hp_gauge_change&> EVENT_HP_GAUGE_REFRESH{"event_hp_gauge_refresh"};
 
     // Units, skills and effects in battle.
-    static constexpr engine::event<obj::unit*> EVENT_TOUCH_UNIT{"event_touch_unit"};
-    static constexpr engine::event<obj::unit*> EVENT_USE_SKILL{"event_use_skill"};
+    static constexpr engine::event<obj::unit::unit*> EVENT_TOUCH_UNIT{"event_touch_unit"};
+    static constexpr engine::event<obj::unit::unit*> EVENT_USE_SKILL{"event_use_skill"};
     static constexpr engine::event<> EVENT_CHECK_USE_SKILL_ALL{"event_check_use_skill_all"};
     static constexpr engine::event<> EVENT_CHECK_USE_SKILL_HERO{"event_check_use_skill_hero"};
     static constexpr engine::event<const pet_skill_time&> EVENT_PET_SKILL_REMAIN_TIME{"event_pet_skill_remain_time"};
@@ -96,7 +96,7 @@ struct game_events {
     static constexpr engine::event<> EVENT_ANI_READY_STATE_ENTER{"event_ani_ready_state_enter"};
     static constexpr engine::event<> EVENT_ANI_READY_STATE_EXIT{"event_ani_ready_state_exit"};
     static constexpr engine::event<> EVENT_CHARACTER_SORT_ALL{"event_character_sort_all"};
-    static constexpr engine::event<obj::unit*> EVENT_CHARACTER_SORT_LAST{"event_character_sort_last"};
+    static constexpr engine::event<obj::unit::unit*> EVENT_CHARACTER_SORT_LAST{"event_character_sort_last"};
     static constexpr engine::event<const dark_layer_request&> EVENT_CHARACTER_DARK_LAYER_VISIBLE{
         "event_character_dark_layer_visible"};
     static constexpr engine::event<const skill_bg_effect_request&> EVENT_SKILL_BG_EFFECT_MAKE{

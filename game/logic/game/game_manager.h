@@ -24,7 +24,9 @@ namespace packbound {
 
 namespace obj {
 class game_obj_list_abstract;
+namespace hero {
 class hero;
+}
 class monster_list;
 class pet_list;
 } // namespace obj
@@ -59,7 +61,7 @@ public:
     engine::weak<engine::sprite> vexel_root;
 
     // The running battle's fighters; null outside a battle.
-    engine::weak<obj::hero> hero;
+    engine::weak<obj::hero::hero> hero;
     engine::weak<obj::pet_list> pet_list;
     engine::weak<obj::monster_list> monster_list;
     engine::weak<obj::game_obj_list_abstract> my_game_obj_list;

@@ -101,7 +101,7 @@ protected:
 
 private:
     bool touches_target() const {
-        const unit* target = data_.target();
+        const unit::unit* target = data_.target();
         if (!target || target->is_dead()) return false;
         return x() + width_half_ > target->center_x() - TARGET_SIZE_HALF &&
                x() - width_half_ < target->center_x() + TARGET_SIZE_HALF &&
@@ -160,7 +160,7 @@ private:
         in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
         in_deco->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &bullet_kinemo::onCompleteAni);
         const bool is_playing = in_deco->start_ani(ANI_NAME_ATTACK_START);
-        if (const unit* target = data_.target()) {
+        if (const unit::unit* target = data_.target()) {
             set_x(target->center_x() + game_util::rand_int(SCATTER, -SCATTER));
             set_y(target->center_y() + game_util::rand_int(SCATTER, -SCATTER));
         }

@@ -50,9 +50,10 @@ int get_damage_type(const bullet_obj_data& in_data) {
 
 } // namespace
 
-bool bullet_manager::make_bullet(unit* in_from, unit* in_target, int in_attack, bool in_is_critical, int in_buff_type,
-                                 int in_bullet_type, double in_start_pos_offset_x, double in_start_pos_offset_y,
-                                 int in_skill_index, const optional_effect& in_skill_effect_data, double in_delay,
+bool bullet_manager::make_bullet(unit::unit* in_from, unit::unit* in_target, int in_attack, bool in_is_critical,
+                                 int in_buff_type, int in_bullet_type, double in_start_pos_offset_x,
+                                 double in_start_pos_offset_y, int in_skill_index,
+                                 const optional_effect& in_skill_effect_data, double in_delay,
                                  double in_damage_add_ratio) {
     if (in_attack < 1 || !in_from || !in_target) return false;
     const bullet_obj_data bullet(in_from, in_target, in_attack, in_is_critical, in_buff_type, in_bullet_type,
@@ -63,7 +64,7 @@ bool bullet_manager::make_bullet(unit* in_from, unit* in_target, int in_attack, 
 }
 
 bool bullet_manager::attack(const bullet_obj_data& in_data) {
-    unit* const target = in_data.target();
+    unit::unit* const target = in_data.target();
     if (!target || target->is_dead()) return false;
     target->hurt(in_data.from(), util_hurt::calc_random_damage(in_data.attack()), get_damage_type(in_data),
                  in_data.damage_add_ratio(), -1, -1, true);

@@ -9,7 +9,7 @@ namespace packbound::obj {
 /// One ordinary attack on its way. Only the poison it carries may change after it is fired.
 class bullet_obj_data {
 public:
-    bullet_obj_data(unit* in_from, unit* in_target, int in_attack, bool in_is_critical, int in_buff_type,
+    bullet_obj_data(unit::unit* in_from, unit::unit* in_target, int in_attack, bool in_is_critical, int in_buff_type,
                     int in_bullet_type, double in_start_pos_offset_x, double in_start_pos_offset_y, int in_skill_index,
                     optional_effect in_skill_effect_data, double in_delay, double in_damage_add_ratio)
         : from_(in_from), target_(in_target), attack_(in_attack), bullet_type_(in_bullet_type),
@@ -18,8 +18,8 @@ public:
           skill_effect_data_(std::move(in_skill_effect_data)), delay_(in_delay),
           damage_add_ratio_(in_damage_add_ratio) {}
 
-    unit* from() const { return from_; }
-    unit* target() const { return target_; }
+    unit::unit* from() const { return from_; }
+    unit::unit* target() const { return target_; }
     /// Before the random spread.
     int attack() const { return attack_; }
     /// A row of the bullet table; with -1 nothing flies and the hit lands at once.
@@ -38,8 +38,8 @@ public:
     double damage_add_ratio() const { return damage_add_ratio_; }
 
 private:
-    engine::ref<unit> from_;
-    engine::ref<unit> target_;
+    engine::ref<unit::unit> from_;
+    engine::ref<unit::unit> target_;
     int attack_ = 1;
     int bullet_type_ = 0;
     double start_pos_offset_x_ = 0;
@@ -58,7 +58,7 @@ public:
     static constexpr engine::event<const bullet_obj_data&> EVENT_MAKE_BULLET{"event_make_bullet"};
 
     /// False for an attack below 1 or a missing attacker or target.
-    bool make_bullet(unit* in_from, unit* in_target, int in_attack, bool in_is_critical, int in_buff_type,
+    bool make_bullet(unit::unit* in_from, unit::unit* in_target, int in_attack, bool in_is_critical, int in_buff_type,
                      int in_bullet_type, double in_start_pos_offset_x, double in_start_pos_offset_y, int in_skill_index,
                      const optional_effect& in_skill_effect_data, double in_delay, double in_damage_add_ratio);
     /// False when the target is dead already.

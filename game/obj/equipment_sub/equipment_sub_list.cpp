@@ -55,7 +55,7 @@ protected:
     /// The shot. One of no kind does nothing.
     virtual bool use_skill() { return false; }
 
-    unit* wearer() const { return list_ ? list_->owner() : nullptr; }
+    unit::unit* wearer() const { return list_ ? list_->owner() : nullptr; }
     const equipment_sub_data& data() const { return data_; }
 
     void on_dispose() override {
@@ -89,10 +89,11 @@ public:
 
 protected:
     bool use_skill() override {
-        unit* from = wearer();
+        unit::unit* from = wearer();
         if (!from) return false;
-        for (unit* target : util_skill::find_target2(from, -1, skill_enum::ACTION_TYPE_ATTACK,
-                                                     skill_enum::TARGET_TYPE_ONE, skill_enum::TARGET_TEAM_ENEMY)) {
+        for (unit::unit* target :
+             util_skill::find_target2(from, -1, skill_enum::ACTION_TYPE_ATTACK, skill_enum::TARGET_TYPE_ONE,
+                                      skill_enum::TARGET_TEAM_ENEMY)) {
             double delay = 0;
             for (const unit_bullet_info& info : data().bullet_info_vec()) {
                 bullet_manager::getInstance().make_bullet(
@@ -118,7 +119,7 @@ equipment_sub_factory::make(equipment_sub_list* in_list, const equipment_sub_dat
     return engine::make<equipment_sub_item>(in_list, *in_data);
 }
 
-equipment_sub_list::equipment_sub_list(unit* in_owner)
+equipment_sub_list::equipment_sub_list(unit::unit* in_owner)
     : owner_(in_owner), factory_(std::make_unique<equipment_sub_factory>()) {}
 equipment_sub_list::~equipment_sub_list() = default;
 

@@ -10,7 +10,9 @@ namespace packbound::obj {
 class equipment_sub_data;
 class equipment_sub_item;
 class equipment_sub_list;
+namespace unit {
 class unit;
+}
 
 /// Makes the companion of a kind.
 class equipment_sub_factory {
@@ -23,10 +25,10 @@ public:
 /// A fighter's armed companions, at most one of each kind. Each shoots on a timer of its own.
 class equipment_sub_list : public engine::sprite {
 public:
-    explicit equipment_sub_list(unit* in_owner);
+    explicit equipment_sub_list(unit::unit* in_owner);
     ~equipment_sub_list() override;
 
-    unit* owner() const { return owner_; }
+    unit::unit* owner() const { return owner_; }
     bool is_exist() const { return !items_.empty(); }
     /// Adds the companion that a row of the equipment table carries, if it carries one.
     bool add_item(int in_equipment_index, double in_add_ratio = 0);
@@ -43,7 +45,7 @@ protected:
     void on_dispose() override;
 
 private:
-    engine::weak<unit> owner_;
+    engine::weak<unit::unit> owner_;
     std::unique_ptr<equipment_sub_factory> factory_;
     std::vector<engine::ref<equipment_sub_item>> items_;
 };

@@ -7,14 +7,14 @@
 
 namespace packbound::obj {
 
-hero::body::body(armature_set* in_set, kinemo_factory* in_factory,
-                 engine::callback<const std::string&> in_on_ani_complete, bool in_is_pvp_mode)
+hero::hero::body::body(armature_set* in_set, kinemo_factory* in_factory,
+                       engine::callback<const std::string&> in_on_ani_complete, bool in_is_pvp_mode)
     : body_hero_type(in_set, in_factory, std::move(in_on_ani_complete)), is_pvp_mode_(in_is_pvp_mode) {
     reset_equip(nullptr);
     ani_idle();
 }
 
-bool hero::body::reset_equip(const unit_inventory_data*) {
+bool hero::hero::body::reset_equip(const unit_inventory_data*) {
     using logic::equipment::equipment_enum;
     const outfit::full_set_info* set = outfit::current_info();
     if (!set) return false;
@@ -30,7 +30,7 @@ bool hero::body::reset_equip(const unit_inventory_data*) {
     return true;
 }
 
-bool hero::body::ani_equip() { return start_ani(unit_enum::ANI_NAME_EQUIP); }
-bool hero::body::ani_equip_point() { return start_ani(unit_enum::ANI_NAME_EQUIP_POINT); }
+bool hero::hero::body::ani_equip() { return start_ani(unit_enum::ANI_NAME_EQUIP); }
+bool hero::hero::body::ani_equip_point() { return start_ani(unit_enum::ANI_NAME_EQUIP_POINT); }
 
 } // namespace packbound::obj

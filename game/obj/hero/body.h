@@ -6,7 +6,7 @@
 namespace packbound::obj {
 
 /// The hero's body: dressed in the current full set and its weapon, shield and armour at once, then standing.
-class hero::body : public body_hero_type {
+class hero::hero::body : public body_hero_type {
 public:
     /// A duel body wears the duel loadout's pieces.
     body(armature_set* in_set, kinemo_factory* in_factory, engine::callback<const std::string&> in_on_ani_complete,

@@ -38,36 +38,38 @@ void refresh_skill_bar() { game_manager::getInstance().dispatch_event(game_enum:
 
 } // namespace
 
-void hero_states::state_dead::enter(unit* in_unit) {
+void hero_states::state_dead::enter(unit::unit* in_unit) {
     in_unit->reset_cooltime();
     in_unit->hide();
     if (battlefield::is_duel()) return;
 
-    const double seconds = static_cast<hero*>(in_unit)->revival_time();
+    const double seconds = static_cast<hero::hero*>(in_unit)->revival_time();
     in_unit->add_cooltime(cooltime_enum::TYPE_REVIVAL, seconds, true, true);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_REVIVAL_REMAIN_TIME_UI_SET, {in_unit, seconds});
     game_etc_manager::getInstance().show_tomb(unit_enum::UNIT_TYPE_HERO, -1, in_unit->origin_x(), in_unit->origin_y());
     battlefield::announce_death(*in_unit);
 }
 
-void hero_states::state_dead::exit(unit* in_unit) { static_cast<hero*>(in_unit)->set_is_revival_ing(false); }
+void hero_states::state_dead::exit(unit::unit* in_unit) {
+    static_cast<hero::hero*>(in_unit)->set_is_revival_ing(false);
+}
 
-hero::actor_states hero::states() const {
+hero::hero::actor_states hero::hero::states() const {
     using own = hero_states;
     return {own::state_idle::getInstance(), own::state_stun::getInstance(), own::state_dazzle::getInstance(),
             own::state_use_skill::getInstance(), own::state_return_home::getInstance()};
 }
 
-bool hero::is_moving() const {
+bool hero::hero::is_moving() const {
     return is_in<hero_states::state_move_short_range>() || is_in<hero_states::state_move>();
 }
 
-hero::hero(bool in_is_pvp_mode) : unit_my_team(hero_enum::ID, hero_enum::ID), is_pvp_mode_(in_is_pvp_mode) {}
+hero::hero::hero(bool in_is_pvp_mode) : unit_my_team(hero_enum::ID, hero_enum::ID), is_pvp_mode_(in_is_pvp_mode) {}
 
-engine::ref<unit_model> hero::init_model() const { return engine::make<unit_model_hero>(is_pvp_mode_); }
+engine::ref<unit_model> hero::hero::init_model() const { return engine::make<unit_model_hero>(is_pvp_mode_); }
 
 // The hero's skeleton data stays cached for the next battle and screen.
-void hero::on_dispose() {
+void hero::hero::on_dispose() {
     clear_model(false);
     clear_model_front(false);
     is_model_loaded_ = false;
@@ -76,9 +78,9 @@ void hero::on_dispose() {
     unit_my_team::on_dispose();
 }
 
-engine::ref<unit_model> hero::init_model_front() const { return init_model(); }
+engine::ref<unit_model> hero::hero::init_model_front() const { return init_model(); }
 
-void hero::init() {
+void hero::hero::init() {
     unit_my_team::init();
     const outfit::full_set_data* row = outfit::current_row();
     if (!row) return;
@@ -96,46 +98,46 @@ void hero::init() {
     refresh_using_full_set(static_cast<int>(outfit::full_set_manager::getInstance().current_full_set_index()));
 }
 
-bool hero::add_event() {
+bool hero::hero::add_event() {
     if (!unit_my_team::add_event()) return false;
     outfit::full_set_manager::getInstance().add_event_listener(outfit::full_set_manager::EVENT_REFRESH, this,
-                                                               &hero::on_refresh_full_set);
+                                                               &hero::hero::on_refresh_full_set);
     return true;
 }
 
-bool hero::remove_event() {
+bool hero::hero::remove_event() {
     if (!unit_my_team::remove_event()) return false;
     outfit::full_set_manager::getInstance().remove_event_listener(outfit::full_set_manager::EVENT_REFRESH, this,
-                                                                  &hero::on_refresh_full_set);
+                                                                  &hero::hero::on_refresh_full_set);
     return true;
 }
 
-void hero::init_lower_gauges() { ui_->init_mp_gauge(); }
+void hero::hero::init_lower_gauges() { ui_->init_mp_gauge(); }
 
-void hero::on_loaded_armature_set() {
+void hero::hero::on_loaded_armature_set() {
     unit_my_team::on_loaded_armature_set();
     check_models_loaded();
 }
 
-void hero::on_loaded_front_armature_set() {
+void hero::hero::on_loaded_front_armature_set() {
     unit_my_team::on_loaded_front_armature_set();
     check_models_loaded();
 }
 
-void hero::check_models_loaded() {
+void hero::hero::check_models_loaded() {
     if (is_model_loaded_ || !model_->is_loaded() || !model_front_->is_loaded()) return;
     is_model_loaded_ = true;
     engine::post({this, [this] { dispatch_event(EVENT_UNIT_MODEL_LOADED); }});
 }
 
-void hero::on_refresh_full_set(int in_index) {
+void hero::hero::on_refresh_full_set(int in_index) {
     if (!is_refresh_full_set_auto_ || !model_) return;
     model_->reset_equip();
     model_front_->reset_equip();
     refresh_using_full_set(in_index);
 }
 
-void hero::refresh_using_full_set(int in_index) {
+void hero::hero::refresh_using_full_set(int in_index) {
     const outfit::full_set_info* set = logic::dress::full_set::full_set_info_manager::getInstance().get_item(in_index);
     if (!set) return;
     equipment_sub_list_->reset();
@@ -145,9 +147,9 @@ void hero::refresh_using_full_set(int in_index) {
     refresh_stone_using_dress_index(armor && armor->base_data() ? armor->base_data()->dress_index() : -1);
 }
 
-int hero::lv() const { return hero_manager::getInstance().level(); }
+int hero::hero::lv() const { return hero_manager::getInstance().level(); }
 
-bool hero::reset() {
+bool hero::hero::reset() {
     if (!unit_my_team::reset()) return false;
     set_rotation(0);
     skill_index_ = -1;
@@ -160,7 +162,7 @@ bool hero::reset() {
     return true;
 }
 
-bool hero::reset_stat() {
+bool hero::hero::reset_stat() {
     const outfit::full_set_info* set = outfit::current_info();
     if (!set) return false;
     if (is_pvp_mode_)
@@ -177,7 +179,7 @@ bool hero::reset_stat() {
     return true;
 }
 
-void hero::stat_buff_passive() {
+void hero::hero::stat_buff_passive() {
     using namespace pet_enum;
     stat_buff_passive_using_dark_arron();
     borrow_from_cube(INDEX_SCARLET, {{ability_enum::TYPE_HERO_USE_SKILL_FIREBALL, ability_enum::TYPE_SKILL_FIREBALL}});
@@ -200,7 +202,7 @@ void hero::stat_buff_passive() {
 // A stun that ends in battle hands on to a move, and the skill bar may answer with a cast: asked while the hero still
 // counts as held, it would grey out a ready skill and never cast it. So a move asks once the hero moves; every other
 // way out (death, idle, the walk home, a reset) asks as it leaves.
-bool hero::set_move() {
+bool hero::hero::set_move() {
     const bool was_held = is_held();
     is_moving_out_of_hold_ = was_held;
     const bool did_move = enter_state(range() == game_enum::RANGE_TYPE_SHORT
@@ -212,17 +214,17 @@ bool hero::set_move() {
     return true;
 }
 
-void hero::on_status_exit() {
+void hero::hero::on_status_exit() {
     if (!is_moving_out_of_hold_) refresh_skill_bar();
 }
 
-bool hero::set_skill_state() { return enter_state(hero_states::state_use_skill::getInstance()); }
+bool hero::hero::set_skill_state() { return enter_state(hero_states::state_use_skill::getInstance()); }
 
-bool hero::is_skill_auto() const {
+bool hero::hero::is_skill_auto() const {
     return battlefield::is_duel() || battlefield::control_type() == game_enum::CONTROL_TYPE_AUTO;
 }
 
-bool hero::use_skill() {
+bool hero::hero::use_skill() {
     if (is_dead()) return false;
     if (!is_skill_auto()) {
         game_manager::getInstance().dispatch_event(game_enum::EVENT_USE_SKILL, this);
@@ -236,13 +238,13 @@ bool hero::use_skill() {
     return true;
 }
 
-void hero::on_skill_ani_end() {
+void hero::hero::on_skill_ani_end() {
     unit_my_team::on_skill_ani_end();
     refresh_skill_bar();
 }
 
-bool hero::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
-                int in_dps_buff_type, bool in_is_enable_reflect) {
+bool hero::hero::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+                      int in_dps_buff_type, bool in_is_enable_reflect) {
     if (!unit_my_team::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index, in_dps_buff_type,
                             in_is_enable_reflect))
         return false;
@@ -254,7 +256,7 @@ bool hero::hurt(unit* in_from, int in_damage, int in_damage_type, double in_dama
     return true;
 }
 
-void hero::strike_back(unit* in_killer) {
+void hero::hero::strike_back(unit* in_killer) {
     const double ratio = ability_data_.get_stat_value(ability_enum::TYPE_KILL_MONSTER);
     if (ratio == 0 || !in_killer || in_killer->is_dead()) return;
     if (in_killer->is_origin_boss_type())
@@ -264,8 +266,8 @@ void hero::strike_back(unit* in_killer) {
         in_killer->dead();
 }
 
-double hero::revival_time() const {
-    const pet* time_master = battlefield::get_pet(pet_enum::INDEX_TIME_MASTER);
+double hero::hero::revival_time() const {
+    const pet::pet* time_master = battlefield::get_pet(pet_enum::INDEX_TIME_MASTER);
     const int seconds_off =
         time_master ? time_master->ability_data().whole(ability_enum::TYPE_REVIVAL_TIME_REDUCE_TIME) : 0;
     const double share_off = std::max(0.0, ability_data_.get_stat_value(ability_enum::TYPE_REVIVAL_TIME_REDUCE));
@@ -273,7 +275,7 @@ double hero::revival_time() const {
     return seconds > 0 ? seconds : MIN_REVIVAL_TIME;
 }
 
-bool hero::cooltime_1sec_passed(int in_type, int in_remain_time) {
+bool hero::hero::cooltime_1sec_passed(int in_type, int in_remain_time) {
     if (in_type != cooltime_enum::TYPE_REVIVAL) return unit_my_team::cooltime_1sec_passed(in_type, in_remain_time);
     // The countdown shows the cut seconds and one more. A tick that lands on a whole second would so show one second
     // too many and never "1": it reports one fewer.
@@ -284,20 +286,20 @@ bool hero::cooltime_1sec_passed(int in_type, int in_remain_time) {
     return true;
 }
 
-bool hero::end_cooltime(int in_type, int in_id) {
+bool hero::hero::end_cooltime(int in_type, int in_id) {
     if (in_type != cooltime_enum::TYPE_REVIVAL) return unit_my_team::end_cooltime(in_type, in_id);
     revival_ani(1);
     dispatch_event(EVENT_REVIVAL_TIME_REFRESH, -1);
     return true;
 }
 
-bool hero::revival_ani(double in_hp_ratio) {
+bool hero::hero::revival_ani(double in_hp_ratio) {
     if (!is_dead() || disposed()) return false;
     game_manager::getInstance().dispatch_event(game_enum::EVENT_REVIVAL_HERO, in_hp_ratio);
     return true;
 }
 
-bool hero::revival(double in_hp_ratio) {
+bool hero::hero::revival(double in_hp_ratio) {
     if (!is_dead() || disposed()) return false;
     restore(in_hp_ratio);
     show();
@@ -305,16 +307,16 @@ bool hero::revival(double in_hp_ratio) {
     return true;
 }
 
-bool hero::reset_before_rebirth_battle() {
+bool hero::hero::reset_before_rebirth_battle() {
     if (disposed()) return false;
     restore(1);
     return true;
 }
 
-bool hero::check_unbeatable_after_revival() {
+bool hero::hero::check_unbeatable_after_revival() {
     return unbeatable_start(ability_data_.get_stat_value(ability_enum::TYPE_UNBEATABLE_AFTER_REVIVAL));
 }
 
-bool hero::refresh_mp_gauge() { return ui_->refresh_mp_gauge(stat_.mp, stat_.max_mp); }
+bool hero::hero::refresh_mp_gauge() { return ui_->refresh_mp_gauge(stat_.mp, stat_.max_mp); }
 
 } // namespace packbound::obj

@@ -4,6 +4,8 @@
 
 namespace packbound::obj {
 
+namespace hero {
+
 /// The player's hero, as a fighter and as the figure on the screens. It has no stats until its first `reset`.
 class hero : public unit_my_team {
 public:
@@ -96,5 +98,7 @@ private:
     /// Set while a move takes the hero out of a stun or a dazzle; that move refreshes the skill bar itself.
     bool is_moving_out_of_hold_ = false;
 };
+
+} // namespace hero
 
 } // namespace packbound::obj

@@ -16,16 +16,16 @@ constexpr double MONSTER_FIREBALL_DROP = 400;
 constexpr engine::point ANDURIEL_FIREBALL_OFFSET{-64, -189};
 constexpr engine::point ANDURIEL_FIREBALL_FALLBACK{300, 300};
 
-engine::point place_anduriel_fireball(const unit* in_caster) {
+engine::point place_anduriel_fireball(const unit::unit* in_caster) {
     if (!in_caster) return ANDURIEL_FIREBALL_FALLBACK;
-    const unit& caster = *in_caster;
+    const unit::unit& caster = *in_caster;
     const std::vector<unit_bullet_info>& bullets = caster.stat().bullet_info_vec();
     if (caster.is_dead() || bullets.empty()) return ANDURIEL_FIREBALL_FALLBACK;
     return {caster.origin_x() + bullets.front().attack_pos_x() + ANDURIEL_FIREBALL_OFFSET.x,
             caster.origin_y() + bullets.front().attack_pos_y() + ANDURIEL_FIREBALL_OFFSET.y};
 }
 
-double get_anchor_y(const unit& in_target, int in_position) {
+double get_anchor_y(const unit::unit& in_target, int in_position) {
     switch (in_position) {
     case skill_enum::POSITION_TOP: return in_target.origin_y();
     case skill_enum::POSITION_BTM: return in_target.y();
@@ -117,11 +117,11 @@ void skill_obj_one::on_dispose() {
 }
 
 void skill_obj_each::init_item() {
-    for (unit* target : obj_data_.target_vec())
+    for (unit::unit* target : obj_data_.target_vec())
         if (target) init_item_internal(target);
 }
 
-void skill_obj_each::init_item_internal(unit* in_target) {
+void skill_obj_each::init_item_internal(unit::unit* in_target) {
     decoration* const deco = add_deco(data_.obj_filename(), in_target->center_x() - data_.offset_x(),
                                       get_anchor_y(*in_target, data_.position()) - data_.offset_y(),
                                       {this, &skill_obj_each::onCompleteLoad});
@@ -188,7 +188,7 @@ void skill_obj_each::on_dispose() {
     skill_obj_abstract::on_dispose();
 }
 
-void skill_obj_each::hit_target(unit* in_target, bool in_is_enable_reflect) const {
+void skill_obj_each::hit_target(unit::unit* in_target, bool in_is_enable_reflect) const {
     skill_obj_manager::getInstance().do_effect_each(obj_data_, in_target, in_is_enable_reflect);
 }
 

@@ -47,9 +47,9 @@ private:
 /// One target of an each-object: whom it shows, and its animation there.
 class skill_obj_each_data {
 public:
-    skill_obj_each_data(unit* in_target, decoration* in_deco) : target_(in_target), deco_(in_deco) {}
+    skill_obj_each_data(unit::unit* in_target, decoration* in_deco) : target_(in_target), deco_(in_deco) {}
 
-    unit* target() const { return target_; }
+    unit::unit* target() const { return target_; }
     decoration* deco() const { return deco_; }
     void update(double in_elapsed_time) const {
         if (deco_) deco_->advanceTime(in_elapsed_time);
@@ -58,7 +58,7 @@ public:
     void dispose();
 
 private:
-    engine::weak<unit> target_;
+    engine::weak<unit::unit> target_;
     engine::ref<decoration> deco_;
 };
 
@@ -94,7 +94,7 @@ protected:
     /// An animation over every target that is present.
     virtual void init_item();
     /// Starts an animation where the target stands now; it does not follow.
-    virtual void init_item_internal(unit* in_target);
+    virtual void init_item_internal(unit::unit* in_target);
     virtual void onCompleteLoad(decoration* in_deco);
     virtual void onCompleteAni(decoration* in_deco, const std::string& in_name);
     /// After the last animation it applies the cast, if it has not yet, and completes.
@@ -104,7 +104,7 @@ protected:
     skill_obj_each_data* get_item_using_deco(const decoration* in_deco);
     void on_dispose() override;
     /// Applies the cast to the target of one item alone.
-    void hit_target(unit* in_target, bool in_is_enable_reflect) const;
+    void hit_target(unit::unit* in_target, bool in_is_enable_reflect) const;
 
     std::vector<skill_obj_each_data> item_vec_;
 

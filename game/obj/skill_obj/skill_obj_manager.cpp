@@ -18,7 +18,7 @@ namespace {
 
 constexpr double DUEL_SKILL_RATIO_FACTOR = 0.5;
 
-void show_use_notice(const unit& in_caster, int in_skill_index) {
+void show_use_notice(const unit::unit& in_caster, int in_skill_index) {
     const skill_data* skill = util_skill::get_skill(in_skill_index);
     const std::string name = skill ? skill->name() : "";
     if (name.empty() || name == "-") return;
@@ -29,7 +29,7 @@ void show_use_notice(const unit& in_caster, int in_skill_index) {
 
 /// What dark arron adds to every skill of a hero in the blood set.
 double thunder_black_attack_damage_add_when_blood_4set() {
-    const pet* dark_arron = battlefield::is_duel() ? nullptr : battlefield::get_pet(pet_enum::INDEX_DARK_ARRON);
+    const pet::pet* dark_arron = battlefield::is_duel() ? nullptr : battlefield::get_pet(pet_enum::INDEX_DARK_ARRON);
     if (!dark_arron || !outfit::wears_whole_set(logic::equipment::equipment_enum::SET_INDEX_BLOOD)) return 0;
     return dark_arron->ability_data().get_stat_value(ability_enum::TYPE_SKILL_THUNDER_BLACK_DAMAGE_ADD_WHEN_BLOOD_4SET);
 }
@@ -41,7 +41,7 @@ skill_effect_data* make_skill_effect_data(const skill_obj_data& in_cast, const s
     if (skill_effect_data* given = in_cast.skill_effect_data()) return given;
     // A disposed fighter has given up its stats.
     if (!in_cast.from() || in_cast.from()->disposed()) return nullptr;
-    const unit& caster = *in_cast.from();
+    const unit::unit& caster = *in_cast.from();
     const unit_stat& stat = caster.stat();
     if (caster.unit_type() == unit_enum::UNIT_TYPE_HERO) {
         out_made = skill_effect_data{static_cast<int>(in_skill.index()),
@@ -61,7 +61,8 @@ skill_effect_data* make_skill_effect_data(const skill_obj_data& in_cast, const s
     return &*out_made;
 }
 
-bool attack_one(unit* in_caster, unit& in_target, const skill_effect_data& in_effect, bool in_is_enable_reflect) {
+bool attack_one(unit::unit* in_caster, unit::unit& in_target, const skill_effect_data& in_effect,
+                bool in_is_enable_reflect) {
     if (!in_caster || in_caster->disposed()) return false;
     const bool is_fixed = in_effect.damage() >= 1;
     const int damage = is_fixed ? in_effect.damage() : util_hurt::calc_random_damage(in_caster->stat().attack());
@@ -81,12 +82,12 @@ bool attack_one(unit* in_caster, unit& in_target, const skill_effect_data& in_ef
 
 bool attack_all(const skill_obj_data& in_cast, const skill_effect_data& in_effect, bool in_is_enable_reflect) {
     if (in_cast.target_vec().empty()) return false;
-    for (unit* target : in_cast.target_vec())
+    for (unit::unit* target : in_cast.target_vec())
         if (target) attack_one(in_cast.from(), *target, in_effect, in_is_enable_reflect);
     return true;
 }
 
-double berserker_all_prob_get(const unit* in_caster, const unit& in_target, double in_probability) {
+double berserker_all_prob_get(const unit::unit* in_caster, const unit::unit& in_target, double in_probability) {
     if (!in_caster) return 0;
     if (&in_target == in_caster) return 1;
     const unit_ability_data& abilities = in_caster->ability_data();
@@ -100,7 +101,7 @@ double berserker_all_prob_get(const unit* in_caster, const unit& in_target, doub
 bool sub_all(const skill_obj_data& in_cast, skill_effect_data& in_effect) {
     if (in_cast.target_vec().empty()) return false;
     const double starting_probability = in_effect.probability();
-    for (unit* target : in_cast.target_vec()) {
+    for (unit::unit* target : in_cast.target_vec()) {
         if (!target) continue;
         if (in_effect.index() == skill_enum::INDEX_BERSERKER_ALL)
             in_effect.set_probability(berserker_all_prob_get(in_cast.from(), *target, starting_probability));
@@ -111,8 +112,8 @@ bool sub_all(const skill_obj_data& in_cast, skill_effect_data& in_effect) {
 
 } // namespace
 
-bool skill_obj_manager::make_skill(int in_skill_index, unit* in_from, const unit_vec& in_targets, bool in_need_notice,
-                                   const optional_effect& in_effect) {
+bool skill_obj_manager::make_skill(int in_skill_index, unit::unit* in_from, const unit_vec& in_targets,
+                                   bool in_need_notice, const optional_effect& in_effect) {
     if (!in_from || in_skill_index < 0 || in_targets.empty()) return false;
     dispatch_event(EVENT_MAKE_SKILL, skill_obj_data{in_skill_index, in_effect, in_from, in_targets});
     if (in_need_notice) show_use_notice(*in_from, in_skill_index);
@@ -138,7 +139,8 @@ bool skill_obj_manager::do_effect(const skill_obj_data& in_cast, bool in_is_enab
     }
 }
 
-bool skill_obj_manager::do_effect_each(const skill_obj_data& in_cast, unit* in_target, bool in_is_enable_reflect) {
+bool skill_obj_manager::do_effect_each(const skill_obj_data& in_cast, unit::unit* in_target,
+                                       bool in_is_enable_reflect) {
     if (!in_target) return false;
     const skill_data* skill = util_skill::get_skill(in_cast.skill_index());
     if (!skill) return false;

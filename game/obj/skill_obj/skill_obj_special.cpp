@@ -85,7 +85,7 @@ private:
 
     bool do_effect() override {
         if (!skill_obj_one::do_effect()) return false;
-        const unit& caster = *obj_data_.from();
+        const unit::unit& caster = *obj_data_.from();
         const double chance = BLEEDING_CHANCE + caster.ability_data().get_stat_value(
                                                     ability_enum::TYPE_SKILL_THUNDER_BLACK_BLEEDING_PROB_ADD);
         const skill_effect_data bleeding{skill_enum::INDEX_BLEEDING,
@@ -246,7 +246,7 @@ private:
     void add_next_item() {
         const auto& targets = obj_data_.target_vec();
         if (make_item_count_ >= max_make_count_) return;
-        unit* target = nullptr;
+        unit::unit* target = nullptr;
         while (!target && make_index_ < targets.size()) {
             target = targets[make_index_].get();
             if (make_index_ + 1 < targets.size())
@@ -321,7 +321,7 @@ private:
         show_background("skill_attack_gun_all", is_monster_side() ? MONSTER_SIDE_BACKGROUND_POS : BACKGROUND_POS);
         // In place: everyone who holds the cast sees the new order. Absent entries go last.
         std::stable_sort(obj_data_.target_vec().begin(), obj_data_.target_vec().end(),
-                         [](const unit* in_first, const unit* in_second) {
+                         [](const unit::unit* in_first, const unit::unit* in_second) {
                              return in_first && (!in_second || in_first->center_x() < in_second->center_x());
                          });
         init_item();
@@ -333,7 +333,7 @@ private:
 
     void add_next_item() {
         if (is_chain_over()) return;
-        unit* const target = obj_data_.target_vec()[make_index_++];
+        unit::unit* const target = obj_data_.target_vec()[make_index_++];
         // An absent entry ends the chain.
         if (!target) {
             make_index_ = static_cast<unsigned>(obj_data_.target_vec().size());
@@ -432,7 +432,7 @@ engine::ref<skill_obj_abstract> make_each(const skill_data& in_skill, const skil
 
 engine::ref<skill_obj_abstract> make_skill_obj(const skill_data& in_skill, const skill_obj_data& in_cast) {
     if (in_skill.show_type() == skill_enum::SHOW_TYPE_ONE) return make_one(in_skill, in_cast);
-    const auto is_alive = [](const unit* in_target) { return in_target && !in_target->is_dead(); };
+    const auto is_alive = [](const unit::unit* in_target) { return in_target && !in_target->is_dead(); };
     if (in_skill.show_type() != skill_enum::SHOW_TYPE_EACH ||
         std::none_of(in_cast.target_vec().begin(), in_cast.target_vec().end(), is_alive))
         return nullptr;

@@ -25,13 +25,15 @@ template <class List> void append(unit_vec& out_units, const List* in_list) {
 
 } // namespace
 
-hero* get_hero() { return game_manager::getInstance().hero; }
+hero::hero* get_hero() { return game_manager::getInstance().hero; }
 pet_list* pets() { return game_manager::getInstance().pet_list; }
 monster_list* monsters() { return game_manager::getInstance().monster_list; }
 game_obj_list_abstract* my_objs() { return game_manager::getInstance().my_game_obj_list; }
 game_obj_list_abstract* enemy_objs() { return game_manager::getInstance().monster_game_obj_list; }
-game_obj_list_abstract* objs_of(const unit& in_summoner) { return in_summoner.is_monster() ? enemy_objs() : my_objs(); }
-pet* get_pet(int in_pet_index) { return pets() ? pets()->get_pet(in_pet_index) : nullptr; }
+game_obj_list_abstract* objs_of(const unit::unit& in_summoner) {
+    return in_summoner.is_monster() ? enemy_objs() : my_objs();
+}
+pet::pet* get_pet(int in_pet_index) { return pets() ? pets()->get_pet(in_pet_index) : nullptr; }
 
 unit_vec my_side() {
     unit_vec side;
@@ -51,7 +53,7 @@ unit_vec enemy_side() {
 void spread_homes(const unit_vec& in_row, double in_y) {
     const double gap = enums::WIDTH() / static_cast<double>(in_row.size() + 1);
     int place = 0;
-    for (unit* member : in_row) member->set_home_pos(gap * ++place, in_y);
+    for (unit::unit* member : in_row) member->set_home_pos(gap * ++place, in_y);
 }
 
 bool is_game_type(int in_game_type) { return game_manager::getInstance().game_type() == in_game_type; }
@@ -63,13 +65,13 @@ void make_effect(unsigned in_type, double in_x, double in_y) {
     game_etc_manager::getInstance().make_effect(in_type, in_x, in_y, unit_enum::UNIT_TYPE_NONE);
 }
 
-void make_effect_at_center(unsigned in_type, const unit& in_unit) {
+void make_effect_at_center(unsigned in_type, const unit::unit& in_unit) {
     make_effect(in_type, in_unit.center_x(), in_unit.center_y());
 }
 
-void announce_death(const unit& in_unit) { announce_death(note_fall(in_unit)); }
+void announce_death(const unit::unit& in_unit) { announce_death(note_fall(in_unit)); }
 
-fallen note_fall(const unit& in_unit) {
+fallen note_fall(const unit::unit& in_unit) {
     return {in_unit.name(), in_unit.data().name_sub_type(), in_unit.center_x(), in_unit.center_y()};
 }
 

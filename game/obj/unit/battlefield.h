@@ -7,15 +7,15 @@
 /// The running battle as its fighters see it. Outside a battle every list is null and every side empty.
 namespace packbound::obj::battlefield {
 
-hero* get_hero();
+hero::hero* get_hero();
 pet_list* pets();
 monster_list* monsters();
 game_obj_list_abstract* my_objs();
 game_obj_list_abstract* enemy_objs();
 /// The list into which a fighter's own summons go.
-game_obj_list_abstract* objs_of(const unit& in_summoner);
+game_obj_list_abstract* objs_of(const unit::unit& in_summoner);
 /// A pet that stands on the field, or null.
-pet* get_pet(int in_pet_index);
+pet::pet* get_pet(int in_pet_index);
 
 /// The hero, the pets unless they sit the fight out, and their summons; dead ones too.
 unit_vec my_side();
@@ -34,9 +34,9 @@ double game_speed();
 
 /// Asks for an effect of effect_enum that no attacker caused.
 void make_effect(unsigned in_type, double in_x, double in_y);
-void make_effect_at_center(unsigned in_type, const unit& in_unit);
+void make_effect_at_center(unsigned in_type, const unit::unit& in_unit);
 /// The puff and the notice for a fallen hero or pet.
-void announce_death(const unit& in_unit);
+void announce_death(const unit::unit& in_unit);
 /// The same for one already taken off the field, from what was noted of it as it fell.
 struct fallen {
     std::string name;
@@ -44,7 +44,7 @@ struct fallen {
     double center_x;
     double center_y;
 };
-fallen note_fall(const unit& in_unit);
+fallen note_fall(const unit::unit& in_unit);
 void announce_death(const fallen& in_fallen);
 
 } // namespace packbound::obj::battlefield

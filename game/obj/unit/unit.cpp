@@ -24,78 +24,78 @@ constexpr double GAUGE_GAP = 5;
 
 } // namespace
 
-unit::unit(int in_id, int in_index) : id_(in_id), index_(in_index) {}
-unit::~unit() = default;
+unit::unit::unit(int in_id, int in_index) : id_(in_id), index_(in_index) {}
+unit::unit::~unit() = default;
 
-void unit::made() { add_event_listener(engine::ADDED_TO_STAGE, this, &unit::on_added_to_stage); }
+void unit::unit::made() { add_event_listener(engine::ADDED_TO_STAGE, this, &unit::unit::on_added_to_stage); }
 
-void unit::on_added_to_stage() {
-    remove_event_listener(engine::ADDED_TO_STAGE, this, &unit::on_added_to_stage);
+void unit::unit::on_added_to_stage() {
+    remove_event_listener(engine::ADDED_TO_STAGE, this, &unit::unit::on_added_to_stage);
     init();
 }
 
-engine::ref<unit_model> unit::init_model() const { return engine::make<unit_model>(); }
-engine::ref<unit_model> unit::init_model_front() const { return engine::make<unit_model>(); }
+engine::ref<unit_model> unit::unit::init_model() const { return engine::make<unit_model>(); }
+engine::ref<unit_model> unit::unit::init_model_front() const { return engine::make<unit_model>(); }
 
-void unit::init() {
-    cooltime_.add_event_listener(cooltime::EVENT_COOLTIME_END, this, &unit::end_cooltime);
+void unit::unit::init() {
+    cooltime_.add_event_listener(cooltime::EVENT_COOLTIME_END, this, &unit::unit::end_cooltime);
     cooltime_.add_event_listener(
         cooltime::EVENT_COOLTIME_1SEC_PASSED, this,
         [this](int in_type, double in_remain_time) { cooltime_1sec_passed(in_type, engine::to_int(in_remain_time)); });
-    ui_btm_ = add_child(engine::make<ui_btm_scene>());
+    ui_btm_ = add_child(engine::make<ui::ui_btm_scene>());
     model_front_ = add_child(init_model_front());
     model_front_->hide();
     model_ = add_child(init_model());
-    deco_scene_ = add_child(engine::make<deco_scene>());
+    deco_scene_ = add_child(engine::make<deco::deco_scene>());
     equipment_sub_list_ = add_child(engine::make<obj::equipment_sub_list>(this));
-    ui_ = add_child(engine::make<ui_scene>());
+    ui_ = add_child(engine::make<ui::ui_scene>());
     add_event();
     did_init_ = true;
 }
 
-bool unit::add_event() {
+bool unit::unit::add_event() {
     if (did_add_event_) return false;
     did_add_event_ = true;
     add_touch_event();
     add_event_model();
     if (model_front_)
         model_front_->add_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this,
-                                         &unit::on_loaded_front_armature_set);
+                                         &unit::unit::on_loaded_front_armature_set);
     return true;
 }
 
-bool unit::remove_event() {
+bool unit::unit::remove_event() {
     if (!did_add_event_) return false;
     did_add_event_ = false;
     remove_touch_event();
     remove_event_model();
     if (model_front_)
         model_front_->remove_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this,
-                                            &unit::on_loaded_front_armature_set);
+                                            &unit::unit::on_loaded_front_armature_set);
     return true;
 }
 
-bool unit::add_event_model() {
+bool unit::unit::add_event_model() {
     if (!model_) return false;
-    model_->add_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this, &unit::on_loaded_armature_set);
-    model_->add_event_listener(unit_enum::EVENT_ATTACK, this, &unit::on_attack);
-    model_->add_event_listener(unit_enum::EVENT_SKILL, this, &unit::on_skill);
-    model_->add_event_listener(unit_enum::EVENT_SKILL_ANI_END, this, &unit::on_skill_ani_end);
-    model_->add_event_listener(unit_enum::EVENT_MOVE, this, &unit::set_move);
+    model_->add_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this, &unit::unit::on_loaded_armature_set);
+    model_->add_event_listener(unit_enum::EVENT_ATTACK, this, &unit::unit::on_attack);
+    model_->add_event_listener(unit_enum::EVENT_SKILL, this, &unit::unit::on_skill);
+    model_->add_event_listener(unit_enum::EVENT_SKILL_ANI_END, this, &unit::unit::on_skill_ani_end);
+    model_->add_event_listener(unit_enum::EVENT_MOVE, this, &unit::unit::set_move);
     return true;
 }
 
-bool unit::remove_event_model() {
+bool unit::unit::remove_event_model() {
     if (!model_) return false;
-    model_->remove_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this, &unit::on_loaded_armature_set);
-    model_->remove_event_listener(unit_enum::EVENT_ATTACK, this, &unit::on_attack);
-    model_->remove_event_listener(unit_enum::EVENT_SKILL, this, &unit::on_skill);
-    model_->remove_event_listener(unit_enum::EVENT_SKILL_ANI_END, this, &unit::on_skill_ani_end);
-    model_->remove_event_listener(unit_enum::EVENT_MOVE, this, &unit::set_move);
+    model_->remove_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this, &unit::unit::on_loaded_armature_set);
+    model_->remove_event_listener(unit_enum::EVENT_ATTACK, this, &unit::unit::on_attack);
+    model_->remove_event_listener(unit_enum::EVENT_SKILL, this, &unit::unit::on_skill);
+    model_->remove_event_listener(unit_enum::EVENT_SKILL_ANI_END, this, &unit::unit::on_skill_ani_end);
+    model_->remove_event_listener(unit_enum::EVENT_MOVE, this, &unit::unit::set_move);
     return true;
 }
 
-void unit::on_dispose() {
+void unit::unit::on_dispose() {
     remove_event();
     cooltime_.dispose();
     stat_.clear();
@@ -136,62 +136,64 @@ bool clear_view(engine::sprite& in_unit, unit_model* in_model, bool in_is_remove
 
 } // namespace
 
-bool unit::clear_model(bool in_is_remove_from_cache) {
+bool unit::unit::clear_model(bool in_is_remove_from_cache) {
     return clear_view(*this, model_.get(), in_is_remove_from_cache);
 }
 
-bool unit::clear_model_front(bool in_is_remove_from_cache) {
+bool unit::unit::clear_model_front(bool in_is_remove_from_cache) {
     return clear_view(*this, model_front_.get(), in_is_remove_from_cache);
 }
 
-void unit::init_data(const std::string& in_name, int in_name_sub_type) { data_ = unit_data(in_name, in_name_sub_type); }
+void unit::unit::init_data(const std::string& in_name, int in_name_sub_type) {
+    data_ = unit_data(in_name, in_name_sub_type);
+}
 
-bool unit::set_rect(double in_width, double in_height) {
+bool unit::unit::set_rect(double in_width, double in_height) {
     data_.offset_width = in_width;
     data_.offset_height = in_height;
     if (ui_) ui_->set_unit_size(in_width, in_height);
     return true;
 }
 
-void unit::init_hp_gauge(std::string_view in_bar_frame, gauge_place in_place) {
+void unit::unit::init_hp_gauge(std::string_view in_bar_frame, gauge_place in_place) {
     const engine::ref<stat_gauge> gauge = stat_gauge::make(in_bar_frame);
     if (!gauge) return;
     gauge->set_y(in_place == gauge_place::feet ? GAUGE_GAP : -(height() + gauge->height() + GAUGE_GAP));
     ui_->init_hp_gauge(gauge);
 }
 
-void unit::init_select_marks() {
+void unit::unit::init_select_marks() {
     ui_->init_deco_point(0, -height());
     ui_btm_->init_deco_circle(0, 0);
 }
 
-bool unit::add_touch_event() {
-    add_event_listener(engine::TOUCH, this, &unit::on_touch);
+bool unit::unit::add_touch_event() {
+    add_event_listener(engine::TOUCH, this, &unit::unit::on_touch);
     return true;
 }
 
-bool unit::remove_touch_event() {
-    remove_event_listener(engine::TOUCH, this, &unit::on_touch);
+bool unit::unit::remove_touch_event() {
+    remove_event_listener(engine::TOUCH, this, &unit::unit::on_touch);
     return true;
 }
 
-void unit::on_touch(const engine::touch_event& in_touch) {
+void unit::unit::on_touch(const engine::touch_event& in_touch) {
     if (visible() && in_touch.phase == engine::touch_phase::began)
         game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_UNIT, this);
 }
 
-double unit::origin_x() const { return x() + (model_ ? model_->origin_x() : 0); }
-double unit::origin_y() const { return y() + (model_ ? model_->origin_y() : 0); }
+double unit::unit::origin_x() const { return x() + (model_ ? model_->origin_x() : 0); }
+double unit::unit::origin_y() const { return y() + (model_ ? model_->origin_y() : 0); }
 
-double unit::reach() const { return game_enum::get_range(range(), range_offset()); }
+double unit::unit::reach() const { return game_enum::get_range(range(), range_offset()); }
 
-bool unit::update(double in_elapsed_time, bool in_need_update_cooltime) {
+bool unit::unit::update(double in_elapsed_time, bool in_need_update_cooltime) {
     data_.need_update_cooltime = in_need_update_cooltime;
     brain_.state_machine().update(in_elapsed_time);
     return true;
 }
 
-bool unit::reset() {
+bool unit::unit::reset() {
     if (!did_init_) return false;
     set_visible_select(false, false);
     show_back();
@@ -207,94 +209,94 @@ bool unit::reset() {
     return true;
 }
 
-unit::actor_states unit::states() const {
+unit::unit::actor_states unit::unit::states() const {
     return {state_idle::getInstance(), state_stun::getInstance(), state_dazzle::getInstance(),
             state_use_skill::getInstance(), state_return_home::getInstance()};
 }
 
-bool unit::enter_state(unit_state& in_state) {
+bool unit::unit::enter_state(unit_state& in_state) {
     if (is_dead()) return false;
     state_machine().change_state(in_state);
     return true;
 }
 
-bool unit::enter_idle() {
+bool unit::unit::enter_idle() {
     if (disposed()) return false;
     state_machine().change_state(states().idle);
     return true;
 }
 
-bool unit::enter_skill_state() {
+bool unit::unit::enter_skill_state() {
     return skill_index() != -1 && is_skill_cooltime_ok() && enter_state(states().use_skill);
 }
 
-bool unit::enter_return_home(double in_duration) {
+bool unit::unit::enter_return_home(double in_duration) {
     if (disposed()) return false;
     data_.return_home_duration = in_duration;
     state_machine().change_state(states().return_home);
     return true;
 }
 
-bool unit::is_held() const { return is_in_state(states().stun) || is_in_state(states().dazzle); }
+bool unit::unit::is_held() const { return is_in_state(states().stun) || is_in_state(states().dazzle); }
 
-bool unit::reset_after_revival() {
+bool unit::unit::reset_after_revival() {
     reset_stat();
     return ability_data_.reset_after_revival();
 }
 
-int unit::add_cooltime(int in_type, double in_duration, bool in_is_buff_type, bool in_is_unique) {
+int unit::unit::add_cooltime(int in_type, double in_duration, bool in_is_buff_type, bool in_is_unique) {
     return disposed() ? -1 : cooltime_.add_item(in_type, in_duration, in_is_buff_type, in_is_unique);
 }
 
-bool unit::update_cooltime(double in_elapsed_time, int in_type) {
+bool unit::unit::update_cooltime(double in_elapsed_time, int in_type) {
     if (!data_.need_update_cooltime) return false;
     cooltime_.update(in_elapsed_time, in_type);
     return true;
 }
 
-bool unit::update_cooltime_buff(double in_elapsed_time) {
+bool unit::unit::update_cooltime_buff(double in_elapsed_time) {
     return data_.need_update_cooltime && cooltime_.update_buff_type(in_elapsed_time);
 }
 
-bool unit::update_equipment_sub_cooltime(double in_elapsed_time) {
+bool unit::unit::update_equipment_sub_cooltime(double in_elapsed_time) {
     return equipment_sub_list_ && equipment_sub_list_->update_cooltime(in_elapsed_time);
 }
 
-bool unit::reset_equipment_sub_cooltime() { return equipment_sub_list_ && equipment_sub_list_->reset_cooltime(); }
+bool unit::unit::reset_equipment_sub_cooltime() { return equipment_sub_list_ && equipment_sub_list_->reset_cooltime(); }
 
-bool unit::set_equipment_sub_list_pos(double in_x, double in_y) {
+bool unit::unit::set_equipment_sub_list_pos(double in_x, double in_y) {
     if (!equipment_sub_list_) return false;
     equipment_sub_list_->set_position(in_x, in_y);
     return true;
 }
 
-bool unit::refresh_equipment_sub_using_equipment_inventory_index(int in_inventory_index) {
+bool unit::unit::refresh_equipment_sub_using_equipment_inventory_index(int in_inventory_index) {
     const auto* piece = logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
         in_inventory_index);
     return piece && refresh_equipment_sub_using_equipment(piece);
 }
 
-bool unit::refresh_equipment_sub_using_equipment(const logic::equipment::info::equipment_info* in_info) {
+bool unit::unit::refresh_equipment_sub_using_equipment(const logic::equipment::info::equipment_info* in_info) {
     return in_info && equipment_sub_list_ && equipment_sub_list_->add_item(in_info->equipment_index());
 }
 
-void unit::show() {
+void unit::unit::show() {
     set_visible(true);
     ani_idle();
 }
 
-void unit::hide() {
+void unit::unit::hide() {
     set_visible(false);
     stop();
 }
 
-bool unit::show_back() {
+bool unit::unit::show_back() {
     if (model_) model_->show();
     if (model_front_) model_front_->hide();
     return true;
 }
 
-bool unit::show_front() {
+bool unit::unit::show_front() {
     if (model_) model_->hide();
     if (model_front_) {
         model_front_->show();
@@ -303,61 +305,63 @@ bool unit::show_front() {
     return true;
 }
 
-bool unit::set_fps(double in_fps) { return model_ && model_->set_fps(in_fps); }
+bool unit::unit::set_fps(double in_fps) { return model_ && model_->set_fps(in_fps); }
 
-bool unit::stop() {
+bool unit::unit::stop() {
     if (model_) model_->stop();
     if (model_front_) model_front_->stop();
     return true;
 }
 
-bool unit::ani_idle() { return model_ && !is_clocking_and_no_motion() && model_->ani_idle(); }
-bool unit::ani_ready() { return model_ && !is_clocking_and_no_motion() && model_->ani_ready(); }
+bool unit::unit::ani_idle() { return model_ && !is_clocking_and_no_motion() && model_->ani_idle(); }
+bool unit::unit::ani_ready() { return model_ && !is_clocking_and_no_motion() && model_->ani_ready(); }
 
-bool unit::ani_walk() {
+bool unit::unit::ani_walk() {
     if (!model_ || is_clocking_and_no_motion()) return false;
     // Only a figure that has no walk falls back on its idle, not one that is walking already.
     return model_->ani_name() == unit_enum::ANI_NAME_WALK || model_->ani_walk() || model_->ani_idle();
 }
 
-bool unit::ani_equip() {
+bool unit::unit::ani_equip() {
     for (unit_model* view : {model_.get(), model_front_.get()}) {
         if (view && view->visible()) view->ani_equip();
     }
     return true;
 }
 
-bool unit::update_ani_skill(double in_elapsed_time) { return is_skill_ani_ing() && model_->update(in_elapsed_time); }
-bool unit::is_hurt_ani_ing() const { return model_ && model_->is_hurt_ani_ing(); }
-bool unit::is_skill_ani_ing() const { return model_ && model_->is_skill_ani_ing(); }
-bool unit::is_attack_ani_ing() const { return model_ && model_->is_attack_ani_ing(); }
-bool unit::is_ani_ing() const { return model_ && model_->playing_kind() != ani_kind::other; }
+bool unit::unit::update_ani_skill(double in_elapsed_time) {
+    return is_skill_ani_ing() && model_->update(in_elapsed_time);
+}
+bool unit::unit::is_hurt_ani_ing() const { return model_ && model_->is_hurt_ani_ing(); }
+bool unit::unit::is_skill_ani_ing() const { return model_ && model_->is_skill_ani_ing(); }
+bool unit::unit::is_attack_ani_ing() const { return model_ && model_->is_attack_ani_ing(); }
+bool unit::unit::is_ani_ing() const { return model_ && model_->playing_kind() != ani_kind::other; }
 
-effect_bright& unit::brightness() {
+effect_bright& unit::unit::brightness() {
     if (!effect_bright_) effect_bright_ = engine::make<effect_bright>(this);
     return *effect_bright_;
 }
 
-bool unit::set_bright(double in_value) {
+bool unit::unit::set_bright(double in_value) {
     brightness().set_bright(in_value);
     return true;
 }
 
-bool unit::bright_ani(double in_duration, double in_value) {
+bool unit::unit::bright_ani(double in_duration, double in_value) {
     brightness().play(in_duration, in_value);
     return true;
 }
 
-bool unit::reset_texture_front() { return model_front_ && model_front_->reset_texture(); }
-bool unit::reset_equip_model_front() { return model_front_ && model_front_->reset_equip(); }
+bool unit::unit::reset_texture_front() { return model_front_ && model_front_->reset_texture(); }
+bool unit::unit::reset_equip_model_front() { return model_front_ && model_front_->reset_equip(); }
 
-bool unit::set_equip_model_front(const logic::dress::dress_data* in_data) {
+bool unit::unit::set_equip_model_front(const logic::dress::dress_data* in_data) {
     if (!in_data || !model_front_) return false;
     refresh_stone_using_dress_index(in_data->index());
     return model_front_->set_equip(in_data);
 }
 
-bool unit::refresh_stone_using_dress_index(int in_index) {
+bool unit::unit::refresh_stone_using_dress_index(int in_index) {
     using namespace logic::dress::dress_enum;
     if (!deco_scene_) return false;
     if (in_index == INDEX_ARMOR_DRAGON || in_index == INDEX_ARMOR_BLOOD || in_index == INDEX_ARMOR_LAVA)
@@ -367,14 +371,16 @@ bool unit::refresh_stone_using_dress_index(int in_index) {
     return true;
 }
 
-bool unit::show_hp_gauge() { return ui_ && ui_->set_visible_hp_gauge(true); }
-bool unit::hide_hp_gauge() { return ui_ && ui_->set_visible_hp_gauge(false); }
-bool unit::refresh_hp_gauge() { return ui_ && ui_->refresh_hp_gauge(stat_.hp, stat_.max_hp); }
-bool unit::hide_mp_gauge() { return ui_ && ui_->hide_mp_gauge(); }
+bool unit::unit::show_hp_gauge() { return ui_ && ui_->set_visible_hp_gauge(true); }
+bool unit::unit::hide_hp_gauge() { return ui_ && ui_->set_visible_hp_gauge(false); }
+bool unit::unit::refresh_hp_gauge() { return ui_ && ui_->refresh_hp_gauge(stat_.hp, stat_.max_hp); }
+bool unit::unit::hide_mp_gauge() { return ui_ && ui_->hide_mp_gauge(); }
 
-bool unit::set_visible_circle(bool in_is_visible) { return ui_btm_ && ui_btm_->set_visible_circle(in_is_visible); }
+bool unit::unit::set_visible_circle(bool in_is_visible) {
+    return ui_btm_ && ui_btm_->set_visible_circle(in_is_visible);
+}
 
-bool unit::set_visible_select(bool in_is_visible, bool in_is_change_touchable) {
+bool unit::unit::set_visible_select(bool in_is_visible, bool in_is_change_touchable) {
     if (in_is_visible && is_dead()) return false;
     if (ui_) ui_->set_visible_point(in_is_visible);
     set_visible_circle(in_is_visible);
@@ -382,12 +388,12 @@ bool unit::set_visible_select(bool in_is_visible, bool in_is_change_touchable) {
     return true;
 }
 
-bool unit::is_visible_point() const { return ui_ && ui_->is_visible_point(); }
-bool unit::ani_touch_point(double in_elapsed_time) { return ui_ && ui_->ani_touch_point(in_elapsed_time); }
-bool unit::show_bubble_msg(int in_type) { return ui_ && !is_dead() && ui_->show_bubble_msg(in_type); }
-bool unit::item_use_ani(int in_item_index) { return ui_ && !is_dead() && ui_->item_use_ani(in_item_index); }
+bool unit::unit::is_visible_point() const { return ui_ && ui_->is_visible_point(); }
+bool unit::unit::ani_touch_point(double in_elapsed_time) { return ui_ && ui_->ani_touch_point(in_elapsed_time); }
+bool unit::unit::show_bubble_msg(int in_type) { return ui_ && !is_dead() && ui_->show_bubble_msg(in_type); }
+bool unit::unit::item_use_ani(int in_item_index) { return ui_ && !is_dead() && ui_->item_use_ani(in_item_index); }
 
-void when_built(unit& in_unit, engine::callback<> in_then) {
+void when_built(unit::unit& in_unit, engine::callback<> in_then) {
     if (in_unit.did_init() || in_unit.is_on_stage()) return in_then();
     // Heard after the fighter's own listener, which builds it. One wait for each owner and fighter.
     engine::object* const owner = in_then.owner();

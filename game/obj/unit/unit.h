@@ -26,20 +26,25 @@ class equipment_info;
 namespace packbound::obj {
 
 class buff_abstract;
-class deco_scene;
 class effect_bright;
 class equipment_sub_list;
-class ui_btm_scene;
-class ui_scene;
 class unit_model;
 
-using unit_state = state<unit>;
-using unit_state_machine = state_machine<unit>;
+namespace unit::ui {
+class ui_btm_scene;
+class ui_scene;
+} // namespace unit::ui
+namespace unit::deco {
+class deco_scene;
+} // namespace unit::deco
+
+using unit_state = state<unit::unit>;
+using unit_state_machine = state_machine<unit::unit>;
 
 /// Holds a fighter's state machine, whose owner is the fighter that made it.
 class brain {
 public:
-    explicit brain(unit* in_owner) : state_machine_(in_owner) {}
+    explicit brain(unit::unit* in_owner) : state_machine_(in_owner) {}
     /// Drops the machine without exiting its state; always true.
     bool clear() {
         state_machine_ = unit_state_machine(state_machine_.owner());
@@ -51,6 +56,8 @@ public:
 private:
     unit_state_machine state_machine_;
 };
+
+namespace unit {
 
 /// Every fighter on the field: the hero, pets, monsters and summoned objects. Its position is its feet.
 ///
@@ -409,12 +416,12 @@ protected:
     unit_stat stat_;
     unit_data data_;
     unit_ability_data ability_data_;
-    engine::ref<ui_scene> ui_;
-    engine::ref<ui_btm_scene> ui_btm_;
+    engine::ref<ui::ui_scene> ui_;
+    engine::ref<ui::ui_btm_scene> ui_btm_;
     engine::ref<unit_model> model_;
     engine::ref<unit_model> model_front_;
     engine::ref<obj::equipment_sub_list> equipment_sub_list_;
-    engine::ref<deco_scene> deco_scene_;
+    engine::ref<deco::deco_scene> deco_scene_;
 
 private:
     /// The first time only: builds the parts.
@@ -446,8 +453,10 @@ private:
     engine::ref<effect_bright> effect_bright_;
 };
 
+} // namespace unit
+
 /// Runs `in_then` once the fighter has built its parts, which it does when it first joins the screen: at once if it
 /// has. For the screens that dress a fighter before they stand on the screen themselves.
-void when_built(unit& in_unit, engine::callback<> in_then);
+void when_built(unit::unit& in_unit, engine::callback<> in_then);
 
 } // namespace packbound::obj

@@ -17,7 +17,7 @@ constexpr double VOLLEY_INTERVAL = 0.2;
 
 } // namespace
 
-bool unit::set_attack_target(const unit* in_target) {
+bool unit::unit::set_attack_target(const unit* in_target) {
     if (!in_target || in_target->is_dead()) {
         data_.reset_target();
         return false;
@@ -28,23 +28,23 @@ bool unit::set_attack_target(const unit* in_target) {
     return true;
 }
 
-void unit::face(const unit& in_target) {
+void unit::unit::face(const unit& in_target) {
     data_.target_dir = center_x() > in_target.center_x() ? unit_enum::DIR_LEFT : unit_enum::DIR_RIGHT;
 }
 
-bool unit::reset_target() {
+bool unit::unit::reset_target() {
     if (is_dead()) return false;
     data_.reset_target();
     return true;
 }
 
-bool unit::attack(unit* in_target) {
+bool unit::unit::attack(unit* in_target) {
     if (!in_target || in_target->is_dead() || disposed()) return false;
     start_attack({in_target});
     return true;
 }
 
-void unit::start_attack(const unit_vec& in_targets) {
+void unit::unit::start_attack(const unit_vec& in_targets) {
     set_attack_targets(in_targets);
     add_cooltime_attack(false);
     if (ani_attack_start()) return;
@@ -52,23 +52,23 @@ void unit::start_attack(const unit_vec& in_targets) {
     if (!is_dead()) ani_idle();
 }
 
-bool unit::add_cooltime_attack(bool in_need_reset) {
+bool unit::unit::add_cooltime_attack(bool in_need_reset) {
     if (disposed()) return false;
     if (in_need_reset) remove_cooltime(cooltime_enum::TYPE_ATTACK);
     add_cooltime(cooltime_enum::TYPE_ATTACK, stat_.attack_speed(), false, true);
     return true;
 }
 
-bool unit::ani_attack_start() {
+bool unit::unit::ani_attack_start() {
     if (!model_) return false;
     if (!is_clocking_and_no_motion()) return model_->ani_attack_start();
     attack_internal(true, -1);
     return true;
 }
 
-bool unit::ani_attack_point() { return model_ && model_->ani_attack_point(); }
+bool unit::unit::ani_attack_point() { return model_ && model_->ani_attack_point(); }
 
-bool unit::attack_internal(bool in_need_remove_target, int in_skill_index) {
+bool unit::unit::attack_internal(bool in_need_remove_target, int in_skill_index) {
     // A hit may land at once and provoke an attack that replaces the list.
     const unit_vec targets = attack_targets();
     if (targets.empty()) return false;
@@ -99,8 +99,9 @@ bool unit::attack_internal(bool in_need_remove_target, int in_skill_index) {
     return true;
 }
 
-bool unit::attack_internal_multiple(unit& in_target, const std::vector<unit_bullet_info>& in_bullets, int in_attack,
-                                    double in_ratio, int in_skill_index, const optional_effect& in_effect) {
+bool unit::unit::attack_internal_multiple(unit& in_target, const std::vector<unit_bullet_info>& in_bullets,
+                                          int in_attack, double in_ratio, int in_skill_index,
+                                          const optional_effect& in_effect) {
     // Only the first bullet carries the skill or the effect.
     double delay = 0;
     int skill_index = in_skill_index;
@@ -116,7 +117,7 @@ bool unit::attack_internal_multiple(unit& in_target, const std::vector<unit_bull
     return true;
 }
 
-bool unit::attack_spread(const unit_vec& in_targets, double in_interval, bool in_need_remove_target) {
+bool unit::unit::attack_spread(const unit_vec& in_targets, double in_interval, bool in_need_remove_target) {
     const std::vector<unit_bullet_info> kinds = std::as_const(stat_).bullet_info_vec();
     if (kinds.empty()) return false;
     for (std::size_t shot = 0; shot < in_targets.size(); ++shot) {
@@ -130,11 +131,11 @@ bool unit::attack_spread(const unit_vec& in_targets, double in_interval, bool in
     return true;
 }
 
-int unit::calc_atk(const unit&) const { return stat_.attack(); }
+int unit::unit::calc_atk(const unit&) const { return stat_.attack(); }
 
-bool unit::is_critical() const { return !disposed() && engine::random() <= stat_.critical_ratio(); }
+bool unit::unit::is_critical() const { return !disposed() && engine::random() <= stat_.critical_ratio(); }
 
-bool unit::attack_sound() const {
+bool unit::unit::attack_sound() const {
     constexpr int SOUND_COUNT = sound_enum::SOUND_ATTACK_5 - sound_enum::SOUND_ATTACK_1 + 1;
     sound_manager::getInstance().play_effect(sound_enum::SOUND_ATTACK_1 +
                                              static_cast<int>(chance::position(SOUND_COUNT)));

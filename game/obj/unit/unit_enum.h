@@ -3,8 +3,10 @@
 #include "engine/runtime/event.h"
 
 namespace packbound::obj {
+namespace unit {
 class unit;
 }
+} // namespace packbound::obj
 
 /// The vocabulary that every fighter shares.
 namespace packbound::obj::unit_enum {
@@ -22,7 +24,7 @@ inline constexpr const char* ANI_NAME_EQUIP_POINT = "equip point";
 inline constexpr const char* BONE_BODY = "body";
 
 /// A monster or field object has loaded its skeleton.
-inline constexpr engine::event<unit*> EVENT_LOADED{"event_loaded"};
+inline constexpr engine::event<unit::unit*> EVENT_LOADED{"event_loaded"};
 /// A display model has placed its loaded skeleton.
 inline constexpr engine::event<> EVENT_LOADED_ARMATURE_SET{"event_loaded_armature_set"};
 /// The attack's wind-up has ended.

@@ -23,15 +23,23 @@ using logic::skill::data::skill_data;
 using logic::skill::data::skill_effect_data;
 
 class game_obj_list_abstract;
+namespace hero {
 class hero;
+}
+namespace monster {
 class monster;
+}
 class monster_list;
+namespace pet {
 class pet;
+}
 class pet_list;
+namespace unit {
 class unit;
+}
 
 /// Fighters as they are passed around within one turn.
-using unit_vec = std::vector<unit*>;
+using unit_vec = std::vector<unit::unit*>;
 
 /// The values that a caster fixes for a skill; without them they are worked out when the skill lands.
 using optional_effect = std::optional<skill_effect_data>;

@@ -20,8 +20,8 @@ constexpr double CLOAKED_ALPHA = 0.2;
 
 }
 
-bool unit::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
-                int in_dps_buff_type, bool in_is_enable_reflect) {
+bool unit::unit::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+                      int in_dps_buff_type, bool in_is_enable_reflect) {
     if (buff_shield_hurt()) {
         check_reflect_attack_when_shield(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index,
                                          in_dps_buff_type, in_is_enable_reflect);
@@ -40,11 +40,11 @@ bool unit::hurt(unit* in_from, int in_damage, int in_damage_type, double in_dama
 }
 
 // The shield protects for as long as its icon shows, which outlasts its timer by the fade.
-buff_abstract* unit::buff_get(int in_type) const {
+buff_abstract* unit::unit::buff_get(int in_type) const {
     return ui_ && ui_->buff_list() ? ui_->buff_list()->get_buff(in_type) : nullptr;
 }
 
-bool unit::buff_shield_hurt() {
+bool unit::unit::buff_shield_hurt() {
     auto* bubble = dynamic_cast<buff_shield*>(buff_get(buff_enum::TYPE_SHIELD));
     if (!bubble) return false;
     bubble->hurt_ani();
@@ -52,15 +52,15 @@ bool unit::buff_shield_hurt() {
     return true;
 }
 
-bool unit::is_skill_immunity(int in_skill_index) const {
+bool unit::unit::is_skill_immunity(int in_skill_index) const {
     // These two skills are their casters' ordinary attacks.
     const bool is_ordinary = in_skill_index == -1 || in_skill_index == skill_enum::INDEX_FIREBALL_ANDURIEL ||
                              in_skill_index == skill_enum::INDEX_FIREBALL_MELISA;
     return !is_ordinary && ability_data_.is_skill_immunity();
 }
 
-bool unit::hurt_internal(int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
-                         unit* in_from, int in_dps_buff_type, bool in_is_enable_reflect) {
+bool unit::unit::hurt_internal(int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+                               unit* in_from, int in_dps_buff_type, bool in_is_enable_reflect) {
     if (is_dead()) return false;
     double ratio = in_damage_add_ratio;
     if (in_from && get_cooltime(cooltime_enum::TYPE_BLEEDING))
@@ -78,8 +78,8 @@ bool unit::hurt_internal(int in_damage, int in_damage_type, double in_damage_add
 }
 
 // A damage of 0 shows as a miss.
-bool unit::hurt_effect(int in_damage, int in_damage_type, int in_skill_index, int in_dps_buff_type,
-                       int in_from_unit_type) const {
+bool unit::unit::hurt_effect(int in_damage, int in_damage_type, int in_skill_index, int in_dps_buff_type,
+                             int in_from_unit_type) const {
     game_etc_manager& requests = game_etc_manager::getInstance();
     if (in_damage > 0) {
         const int type = effect_enum::get_hurt_effect_type(in_damage_type, in_skill_index, hurt_effect_default_type());
@@ -89,30 +89,30 @@ bool unit::hurt_effect(int in_damage, int in_damage_type, int in_skill_index, in
     return true;
 }
 
-bool unit::ani_hurt(bool in_is_moving, int in_damage_type) {
+bool unit::unit::ani_hurt(bool in_is_moving, int in_damage_type) {
     return !is_dead() && model_ && !is_clocking_and_no_motion() && model_->ani_hurt(in_is_moving, in_damage_type);
 }
 
-bool unit::add_hp(int in_value) {
+bool unit::unit::add_hp(int in_value) {
     if (in_value < 1 || is_dead() || is_max_hp()) return false;
     stat_.hp += std::min(in_value, stat_.max_hp - stat_.hp);
     refresh_hp_gauge();
     return true;
 }
 
-bool unit::revival_hp(double in_hp_ratio) {
+bool unit::unit::revival_hp(double in_hp_ratio) {
     stat_.hp = std::min(engine::to_int(stat_.max_hp * in_hp_ratio), stat_.max_hp.get());
     show_hp_gauge();
     refresh_hp_gauge();
     return true;
 }
 
-bool unit::dispatch_refresh_hp_gauge() const {
+bool unit::unit::dispatch_refresh_hp_gauge() const {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_HP_GAUGE_REFRESH, {unit_type(), index_, hp_ratio()});
     return true;
 }
 
-bool unit::do_skill_effect(const skill_effect_data& in_effect) {
+bool unit::unit::do_skill_effect(const skill_effect_data& in_effect) {
     if (in_effect.buff_index() == buff_enum::TYPE_NONE || !util_skill::is_skill_effect_enable(*this, in_effect))
         return false;
     const int type = cooltime_enum::convert_cooltime_type_from_buff_type(in_effect.buff_index());
@@ -127,7 +127,7 @@ bool unit::do_skill_effect(const skill_effect_data& in_effect) {
     return true;
 }
 
-bool unit::skill_stat_change(int in_buff_type, double in_ratio, double in_duration, int in_cooltime_id) {
+bool unit::unit::skill_stat_change(int in_buff_type, double in_ratio, double in_duration, int in_cooltime_id) {
     const int type = cooltime_enum::convert_cooltime_type_from_buff_type(in_buff_type);
     const int id = in_cooltime_id != -1 ? in_cooltime_id : add_cooltime(type, in_duration, true, false);
     if (id == -1) return false;
@@ -146,7 +146,7 @@ bool unit::skill_stat_change(int in_buff_type, double in_ratio, double in_durati
     return true;
 }
 
-bool unit::end_cooltime(int in_type, int in_id) {
+bool unit::unit::end_cooltime(int in_type, int in_id) {
     // Abilities first, then mana, then statuses.
     if (end_ability_cooltime(in_type)) return true;
     const int buff_type = cooltime_enum::convert_buff_type_from_cooltime_type(in_type);
@@ -167,7 +167,7 @@ bool unit::end_cooltime(int in_type, int in_id) {
     }
 }
 
-bool unit::cooltime_1sec_passed(int in_type, int) {
+bool unit::unit::cooltime_1sec_passed(int in_type, int) {
     if (!buff_enum::is_dps_attack(cooltime_enum::convert_buff_type_from_cooltime_type(in_type))) return false;
     if (is_dead()) return true;
     hurt(nullptr, std::max(1, engine::to_int(data_.hurt_skill_dps())), unit_enum::DAMAGE_TYPE_SKILL_DPS, 0, -1,
@@ -175,7 +175,7 @@ bool unit::cooltime_1sec_passed(int in_type, int) {
     return true;
 }
 
-bool unit::recover_status() {
+bool unit::unit::recover_status() {
     if (is_dead()) return false;
     for (const int buff_type : {buff_enum::TYPE_SONATA, buff_enum::TYPE_SHOCK, buff_enum::TYPE_POISON}) {
         remove_cooltime(cooltime_enum::convert_cooltime_type_from_buff_type(buff_type));
@@ -185,13 +185,13 @@ bool unit::recover_status() {
     return true;
 }
 
-bool unit::unbeatable_start(double in_duration) {
+bool unit::unit::unbeatable_start(double in_duration) {
     if (in_duration < 1) return false;
     do_skill_effect({skill_enum::INDEX_SHIELD, in_duration, 1, 1, buff_enum::TYPE_SHIELD});
     return true;
 }
 
-bool unit::reset_buff() {
+bool unit::unit::reset_buff() {
     // A fighter not yet built has no overlay to clear, and keeps its stats as they are.
     if (disposed() || !ui_) return false;
     stat_.reset();
@@ -200,14 +200,14 @@ bool unit::reset_buff() {
     return ui_->buff_list() && ui_->buff_list()->reset();
 }
 
-bool unit::hide_buff(int in_type) { return ui_ && ui_->buff_list() && ui_->buff_list()->hide_buff(in_type); }
-bool unit::clocking() {
+bool unit::unit::hide_buff(int in_type) { return ui_ && ui_->buff_list() && ui_->buff_list()->hide_buff(in_type); }
+bool unit::unit::clocking() {
     if (!model_) return false;
     model_->set_alpha(CLOAKED_ALPHA);
     return true;
 }
 
-bool unit::unclocking() {
+bool unit::unit::unclocking() {
     if (!model_) return false;
     model_->set_alpha(1);
     return true;

@@ -30,10 +30,10 @@ public:
         return in_position >= 0 && in_position < count() ? items_[in_position].get() : nullptr;
     }
     Unit* get_item_using_id(int in_id) const {
-        return find([in_id](const unit& in_item) { return in_item.id() == in_id; });
+        return find([in_id](const unit::unit& in_item) { return in_item.id() == in_id; });
     }
     Unit* get_item_using_index(int in_index) const {
-        return find([in_index](const unit& in_item) { return in_item.index() == in_index; });
+        return find([in_index](const unit::unit& in_item) { return in_item.index() == in_index; });
     }
     /// How many are of that kind, dead or alive.
     int get_item_count(int in_index) const {
@@ -50,40 +50,40 @@ public:
     }
     /// Makes everyone fresh for a battle, and untouchable.
     bool reset() {
-        return for_each([](unit& in_item) {
+        return for_each([](unit::unit& in_item) {
             in_item.reset();
             in_item.set_visible_select(false, true);
         });
     }
     bool reset_target() {
-        return for_each([](unit& in_item) { in_item.reset_target(); });
+        return for_each([](unit::unit& in_item) { in_item.reset_target(); });
     }
     bool start_move() {
-        return for_each([](unit& in_item) { in_item.start_move(); });
+        return for_each([](unit::unit& in_item) { in_item.start_move(); });
     }
     bool set_idle() {
-        return for_each([](unit& in_item) { in_item.set_idle(); });
+        return for_each([](unit::unit& in_item) { in_item.set_idle(); });
     }
     bool return_home(double in_duration) {
-        return for_each([=](unit& in_item) { in_item.return_home(in_duration); });
+        return for_each([=](unit::unit& in_item) { in_item.return_home(in_duration); });
     }
     bool set_touch(bool in_value) {
-        return for_each([=](unit& in_item) { in_item.set_touchable(in_value); });
+        return for_each([=](unit::unit& in_item) { in_item.set_touchable(in_value); });
     }
     /// Scrolls everyone down.
     bool move(double in_distance) {
-        return for_each([=](unit& in_item) { in_item.set_y(in_item.y() + in_distance); });
+        return for_each([=](unit::unit& in_item) { in_item.set_y(in_item.y() + in_distance); });
     }
     /// A hiding fighter keeps its gauge hidden.
     bool show_hp_gauge() {
-        return for_each([](unit& in_item) {
+        return for_each([](unit::unit& in_item) {
             if (!in_item.is_hiding()) in_item.show_hp_gauge();
         });
     }
     /// Shows or hides the selection marks of one row, or of all for -1; true when anyone took the call.
     bool set_visible_touch_point(bool in_is_visible, bool in_is_change_touchable, int in_range = -1) {
         bool is_taken = false;
-        for_each([&](unit& in_item) {
+        for_each([&](unit::unit& in_item) {
             if (in_range == -1 || in_item.range() == in_range)
                 is_taken |= in_item.set_visible_select(in_is_visible, in_is_change_touchable);
         });
@@ -98,7 +98,7 @@ public:
         return true;
     }
     virtual void clear_items() {
-        for_each([](unit& in_item) { in_item.dispose(); });
+        for_each([](unit::unit& in_item) { in_item.dispose(); });
         items_.clear();
     }
 

@@ -48,7 +48,7 @@ void unit_my_team::on_loaded_front_armature_set() {
 }
 
 bool unit_my_team::reset() {
-    if (!unit::reset()) return false;
+    if (!unit::unit::reset()) return false;
     // The reset drops a rage's timer; one that outlived its fighter was never ended, so its dark goes here.
     set_bright(0);
     return true;
@@ -65,7 +65,7 @@ void unit_my_team::restore(double in_hp_ratio) {
 }
 
 int unit_my_team::get_cooltime_reduce_sec() const {
-    const pet* time_master = battlefield::get_pet(pet_enum::INDEX_TIME_MASTER);
+    const pet::pet* time_master = battlefield::get_pet(pet_enum::INDEX_TIME_MASTER);
     const int lent =
         time_master ? time_master->ability_data().whole(ability_enum::TYPE_SKILL_COOLTIME_REDUCE_SEC_ALL) : 0;
     return lent + ability_data_.whole(ability_enum::TYPE_SKILL_COOLTIME_REDUCE_SEC);
@@ -74,7 +74,7 @@ int unit_my_team::get_cooltime_reduce_sec() const {
 bool unit_my_team::check_reflect_attack_when_shield(unit* in_from, int in_damage, int in_damage_type,
                                                     double in_damage_add_ratio, int /*in_skill_index*/,
                                                     int /*in_dps_buff_type*/, bool /*in_is_enable_reflect*/) {
-    const pet* pochi = battlefield::get_pet(pet_enum::INDEX_POCHI);
+    const pet::pet* pochi = battlefield::get_pet(pet_enum::INDEX_POCHI);
     if (!in_from || in_from->is_dead() || !pochi) return false;
     const double ratio = pochi->ability_data().get_stat_value(ability_enum::TYPE_REFLECT_ATTACK_WHEN_SHIELD);
     if (ratio == 0) return false;

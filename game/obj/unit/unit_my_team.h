@@ -8,7 +8,7 @@
 namespace packbound::obj {
 
 /// The hero or a pet: they walk and strike alike, and gain from the pets beside them.
-class unit_my_team : public unit {
+class unit_my_team : public unit::unit {
 public:
     using unit::unit;
 

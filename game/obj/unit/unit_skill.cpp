@@ -20,7 +20,7 @@ constexpr double MIN_ABILITY_COOLTIME = 1;
 
 } // namespace
 
-int unit::skill_cooltime() const {
+int unit::unit::skill_cooltime() const {
     if (stat_.skill_cooltime <= 0) return -1;
     const int skill = skill_index();
     double ratio = ability_data_.skill_cooltime_reduce_ratio();
@@ -31,12 +31,12 @@ int unit::skill_cooltime() const {
 }
 
 // True even when the list refuses the duration: a fighter without a skill gets no timer.
-bool unit::add_skill_cooltime(double in_cooltime) {
+bool unit::unit::add_skill_cooltime(double in_cooltime) {
     add_cooltime(cooltime_enum::TYPE_SKILL, in_cooltime == -1 ? skill_cooltime() : in_cooltime, false, true);
     return true;
 }
 
-bool unit::ani_skill() {
+bool unit::unit::ani_skill() {
     if (!model_) return false;
     if (is_skill_auto() && util_skill::find_target(skill_index(), this).empty()) {
         add_skill_cooltime(unit_enum::SKILL_WAITING_COOLTIME);
@@ -45,17 +45,17 @@ bool unit::ani_skill() {
     return is_clocking_and_no_motion() ? use_skill() : model_->ani_skill();
 }
 
-void unit::on_skill() {
+void unit::unit::on_skill() {
     if (!use_skill()) set_move();
 }
 
-bool unit::use_skill() {
+bool unit::unit::use_skill() {
     if (is_dead() || skill_index() == -1) return false;
     return use_skill_using_target(skill_index(), util_skill::find_target(skill_index(), this), true);
 }
 
-bool unit::use_skill_using_target(int in_skill_index, const unit_vec& in_targets, bool in_need_notice,
-                                  const optional_effect& in_effect) {
+bool unit::unit::use_skill_using_target(int in_skill_index, const unit_vec& in_targets, bool in_need_notice,
+                                        const optional_effect& in_effect) {
     if (in_targets.empty()) {
         add_skill_cooltime(unit_enum::SKILL_WAITING_COOLTIME);
         return false;
@@ -71,7 +71,7 @@ bool unit::use_skill_using_target(int in_skill_index, const unit_vec& in_targets
     return true;
 }
 
-bool unit::add_mp(int in_value) {
+bool unit::unit::add_mp(int in_value) {
     if (is_dead() || is_max_mp()) return false;
     stat_.mp += std::min(in_value, stat_.max_mp - stat_.mp);
     refresh_mp_gauge();
@@ -79,7 +79,7 @@ bool unit::add_mp(int in_value) {
     return true;
 }
 
-bool unit::use_mp(int in_value) {
+bool unit::unit::use_mp(int in_value) {
     if (in_value < 0 || !has_enough_mp(in_value)) return false;
     stat_.mp -= in_value;
     refresh_mp_gauge();
@@ -87,29 +87,29 @@ bool unit::use_mp(int in_value) {
     return true;
 }
 
-bool unit::start_mp_auto_add() {
+bool unit::unit::start_mp_auto_add() {
     if (is_dead() || is_max_mp() || get_cooltime(cooltime_enum::TYPE_MP_AUTO_ADD)) return false;
     add_cooltime(cooltime_enum::TYPE_MP_AUTO_ADD, MP_REGENERATION_SECONDS, true, true);
     return true;
 }
 
-bool unit::berserker_mode_start(double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
-                                double in_defence_ratio) {
+bool unit::unit::berserker_mode_start(double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
+                                      double in_defence_ratio) {
     return start_rage(cooltime_enum::TYPE_BERSERKER_MODE, in_duration, in_attack_ratio, in_attack_speed_ratio,
                       in_defence_ratio);
 }
 
-bool unit::elly_berserker_mode_start(double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
-                                     double in_defence_ratio) {
+bool unit::unit::elly_berserker_mode_start(double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
+                                           double in_defence_ratio) {
     return start_rage(cooltime_enum::TYPE_ELLY_BERSERKER_MODE, in_duration, in_attack_ratio, in_attack_speed_ratio,
                       in_defence_ratio);
 }
 
-bool unit::berserker_mode_end(int in_id) { return end_rage(in_id, true); }
-bool unit::elly_berserker_mode_end(int in_id) { return end_rage(in_id, false); }
+bool unit::unit::berserker_mode_end(int in_id) { return end_rage(in_id, true); }
+bool unit::unit::elly_berserker_mode_end(int in_id) { return end_rage(in_id, false); }
 
-bool unit::start_rage(int in_cooltime_type, double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
-                      double in_defence_ratio) {
+bool unit::unit::start_rage(int in_cooltime_type, double in_duration, double in_attack_ratio,
+                            double in_attack_speed_ratio, double in_defence_ratio) {
     if (is_dead()) return false;
     const int id = add_cooltime(in_cooltime_type, std::min(in_duration, MAX_RAGE_SECONDS), true, true);
     if (id == -1) return false;
@@ -121,7 +121,7 @@ bool unit::start_rage(int in_cooltime_type, double in_duration, double in_attack
     return true;
 }
 
-bool unit::end_rage(int in_id, bool in_need_rearm) {
+bool unit::unit::end_rage(int in_id, bool in_need_rearm) {
     if (is_dead()) return false;
     set_bright(0);
     stat_.restore_attack(in_id);
@@ -132,20 +132,20 @@ bool unit::end_rage(int in_id, bool in_need_rearm) {
     return true;
 }
 
-bool unit::ability_cooltime_add() {
+bool unit::unit::ability_cooltime_add() {
     if (disposed()) return false;
     for (const auto& ability : ability_triggers::timed_abilities())
         check_add_ability_cooltime(ability_data_.get_ability_stat_data(ability.index));
     return true;
 }
 
-bool unit::check_add_ability_cooltime(const ability_stat_data* in_ability) {
+bool unit::unit::check_add_ability_cooltime(const ability_stat_data* in_ability) {
     if (!in_ability || in_ability->cooltime() < MIN_ABILITY_COOLTIME) return false;
     const int type = ability_enum::convert_to_cooltime_type(in_ability->index());
     return type != cooltime_enum::TYPE_NONE && add_cooltime(type, in_ability->cooltime(), false, true) != -1;
 }
 
-bool unit::end_ability_cooltime(int in_type) {
+bool unit::unit::end_ability_cooltime(int in_type) {
     for (const auto& ability : ability_triggers::timed_abilities()) {
         if (ability_enum::convert_to_cooltime_type(ability.index) != in_type) continue;
         const bool did_fire = ability_triggers::use_timed_ability(*this, ability.index);

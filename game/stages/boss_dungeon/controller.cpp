@@ -67,7 +67,7 @@ bool act_controller_base::check_show_boss_info() {
 }
 
 bool act_controller_base::is_failed() const {
-    const obj::hero* const hero = stage_->hero();
+    const obj::hero::hero* const hero = stage_->hero();
     return !stage_->tomb_list()->is_playing_revival_ani() && !stage_->pet_list()->is_exist() &&
            !stage_->pet_list()->is_exist_sub() && (!hero || hero->is_dead()) && !stage_->my_game_obj_list()->is_exist();
 }

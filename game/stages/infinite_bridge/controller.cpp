@@ -116,7 +116,7 @@ void controller::onRevival() {
 
 // The duel goes on where it stopped: the keeper keeps its wounds, and the hero stands where the duel began.
 void controller::revival_rebirth() {
-    obj::hero& hero = *stage_->hero();
+    obj::hero::hero& hero = *stage_->hero();
     const position home{hero.home_x(), hero.home_y()};
     stage_->game_data_abstract()->reserve_revival(game_enum::REVIVAL_TYPE_HERO, FULL_HP);
     if (!revival_hero()) return;

@@ -6,9 +6,13 @@ namespace packbound::obj {
 class bullet_list;
 class bullet_obj_data;
 class game_obj_list_abstract;
+namespace hero {
 class hero;
+}
 class monster_list;
+namespace pet {
 class pet;
+}
 class pet_list;
 struct reward_drop;
 class reward_ad_maker;
@@ -17,7 +21,9 @@ class reward_maker;
 class skill_obj_data;
 class skill_obj_list;
 class tomb_list;
+namespace unit {
 class unit;
+}
 } // namespace packbound::obj
 
 namespace packbound::stages {

@@ -123,8 +123,8 @@ void controller_abstract::subscribe() {
     listen(obj::item_manager::getInstance(), obj::item_manager::EVENT_TOUCH_ITEM, this, &self::onTouchItem);
     listen(pet_records, obj::pet_manager::EVENT_REFRESH, this, &self::onRefreshPet);
     listen(pet_records, obj::pet_manager::EVENT_TOUCH_SKILL, this, &self::onTouchPetSkill);
-    listen(*stage_->hero(), obj::unit::EVENT_MP_ADD, this, &self::onMpAdd);
-    listen(*stage_->hero(), obj::hero::EVENT_REVIVAL_TIME_REFRESH, this, &self::onRevivalTimeRefresh);
+    listen(*stage_->hero(), obj::unit::unit::EVENT_MP_ADD, this, &self::onMpAdd);
+    listen(*stage_->hero(), obj::hero::hero::EVENT_REVIVAL_TIME_REFRESH, this, &self::onRevivalTimeRefresh);
     listen(monsters, obj::monster_list::EVENT_ALL_MONSTER_LOADED, this, &self::onAllMonsterLoaded);
     listen(monsters, obj::monster_list::EVENT_CHANGE_MODE_READY, this, &self::onChangeModeRready);
     listen(*stage_->bullet_list(), obj::bullet_list::EVENT_HURT_TARGET, this, &self::onHurtTarget);
@@ -141,7 +141,7 @@ void controller_abstract::onPlayOutgameBgm() {
     sound_manager::getInstance().play_bgm(sound_enum::BGM_OUTGAME, sound_enum::BGM_VOLUMN_INGAME);
 }
 
-void controller_abstract::onEventUseSkill(obj::unit* in_src) {
+void controller_abstract::onEventUseSkill(obj::unit::unit* in_src) {
     if (in_src && stage_->skill_helper()) stage_->skill_helper()->use_skill(in_src);
 }
 
@@ -204,7 +204,7 @@ void controller_abstract::onMakeReward(const obj::reward_drop& in_drop) {
 }
 
 // A summons whose skeleton arrives after the fight has ended is not wanted any more.
-void controller_abstract::onMyGameObjLoaded(obj::unit* in_obj) {
+void controller_abstract::onMyGameObjLoaded(obj::unit::unit* in_obj) {
     if (in_obj && !stage_->brain()->is_battle_mode()) stage_->my_game_obj_list()->remove_item(in_obj);
 }
 
@@ -370,7 +370,7 @@ bool controller_abstract::gain_all_reward() {
     return !drops.empty();
 }
 
-bool controller_abstract::move_unit_force(obj::unit* in_unit, position in_dest, double in_duration_min,
+bool controller_abstract::move_unit_force(obj::unit::unit* in_unit, position in_dest, double in_duration_min,
                                           double in_duration_max, double in_speed_factor) {
     if (!in_unit || in_unit->is_dead() || position{in_unit->x(), in_unit->y()} == in_dest) return false;
     // The larger signed difference, so a walk down or to the right is brisker than one up or to the left.

@@ -59,8 +59,8 @@ public:
     util_reward_abstract* util_reward() const { return util_reward_; }
 
     /// Walks a unit to a place, within the given seconds; false for one that is dead or there already.
-    static bool move_unit_force(obj::unit* in_unit, position in_dest, double in_duration_min, double in_duration_max,
-                                double in_speed_factor = 1);
+    static bool move_unit_force(obj::unit::unit* in_unit, position in_dest, double in_duration_min,
+                                double in_duration_max, double in_speed_factor = 1);
 
     /// Whether nobody of the player's side is left.
     virtual bool is_failed() const;
@@ -159,7 +159,7 @@ private:
     void onMakeSkillObj(const obj::skill_obj_data& in_cast);
     void onMakeReward(const obj::reward_drop& in_drop);
     void onMakeRewardGold(position in_src) { make_reward_gold(in_src, 1, 0); }
-    void onMyGameObjLoaded(obj::unit* in_obj);
+    void onMyGameObjLoaded(obj::unit::unit* in_obj);
 
     void onLevelUpEffectShow(const unit_id& in_unit);
     bool is_team_held() const;
@@ -168,12 +168,12 @@ private:
     void onBossHpRefresh(int in_id, double in_hp_ratio);
 
     void onTouchSkill(int in_skill_index);
-    void onTouchPetSkill(obj::pet* in_pet);
-    void select_skill(obj::unit* in_src, int in_skill_index);
-    void onTouchUnit(obj::unit* in_unit);
+    void onTouchPetSkill(obj::pet::pet* in_pet);
+    void select_skill(obj::unit::unit* in_src, int in_skill_index);
+    void onTouchUnit(obj::unit::unit* in_unit);
     /// Reserves the touched unit for the selected skill; false when no skill waits or the reservation is refused.
-    bool use_skill(obj::unit* in_unit);
-    void onEventUseSkill(obj::unit* in_src);
+    bool use_skill(obj::unit::unit* in_unit);
+    void onEventUseSkill(obj::unit::unit* in_src);
     void onUseSkill(int in_skill_index);
     void onMpAdd() { onCheckUseSkillHero(); }
     void onCheckUseSkillHero();
@@ -181,9 +181,9 @@ private:
     void onTouchItem(int in_item_index);
     void onPotionUse(const unit_id& in_target);
     /// Spends the chosen potion on the unit and ends the choice; false when it was refused.
-    bool use_item(obj::unit* in_unit);
+    bool use_item(obj::unit::unit* in_unit);
     /// The hero (type 0) or a pet of the field by its index; null for any other.
-    obj::unit* get_unit(int in_unit_type, int in_unit_index) const;
+    obj::unit::unit* get_unit(int in_unit_type, int in_unit_index) const;
 
     void onRevivalHero(double in_hp_ratio);
     void onRevivalOne();

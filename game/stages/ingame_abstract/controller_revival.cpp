@@ -40,11 +40,13 @@ void complete_revival_achievement() {
 
 void sort_characters() { game_manager::getInstance().dispatch_event(game_enum::EVENT_CHARACTER_SORT_ALL); }
 
-bool is_skill_ready(const obj::pet* in_pet) { return in_pet && !in_pet->is_dead() && in_pet->is_skill_cooltime_ok(); }
+bool is_skill_ready(const obj::pet::pet* in_pet) {
+    return in_pet && !in_pet->is_dead() && in_pet->is_skill_cooltime_ok();
+}
 
 // Under manual control Momo waits for the player, unless nobody else is left to fight.
 bool momo_may_cast(const obj::pet_list& in_pets) {
-    const obj::pet* const momo = in_pets.get_pet(INDEX_MOMO);
+    const obj::pet::pet* const momo = in_pets.get_pet(INDEX_MOMO);
     return is_skill_ready(momo) && (momo->is_skill_auto() || (in_pets.pet_count() <= 1 && !in_pets.is_exist_sub()));
 }
 
@@ -80,7 +82,7 @@ void controller_abstract::onRevival() {
 }
 
 bool controller_abstract::revival_all() {
-    obj::hero& hero = *stage_->hero();
+    obj::hero::hero& hero = *stage_->hero();
     hero.revival(stage_->game_data_abstract()->revival_hp_ratio());
     hero.check_unbeatable_after_revival();
     stage_->pet_list()->refresh(true, false, true);
@@ -116,7 +118,7 @@ void controller_abstract::onRevivalAniEnd() {
 }
 
 bool controller_abstract::revival_hero() {
-    obj::hero& hero = *stage_->hero();
+    obj::hero::hero& hero = *stage_->hero();
     if (!hero.revival(stage_->game_data_abstract()->revival_hp_ratio())) return false;
     hero.check_unbeatable_after_revival();
     hero.set_position(enums::CENTER_X(), game_enum::revival_pos_y());
@@ -129,7 +131,7 @@ bool controller_abstract::revival_hero() {
 }
 
 bool controller_abstract::revival_hero_after_battle() {
-    obj::hero& hero = *stage_->hero();
+    obj::hero::hero& hero = *stage_->hero();
     if (!hero.revival(FULL_HP)) return false;
     const engine::point place = stage_->tomb_list()
                                     ->get_tomb_pos(UNIT_TYPE_HERO, HERO_TOMB_INDEX)
@@ -181,7 +183,7 @@ void controller_abstract::check_revival_skill() {
 }
 
 bool controller_abstract::is_enable_revival_skill_use() const {
-    const obj::pet* const undertaker = stage_->pet_list()->get_pet(INDEX_UNDERTAKER);
+    const obj::pet::pet* const undertaker = stage_->pet_list()->get_pet(INDEX_UNDERTAKER);
     return is_skill_ready(undertaker) && undertaker->is_skill_auto() && undertaker->is_action_enable_state();
 }
 

@@ -54,7 +54,7 @@ bool controller_abstract::set_ready_state() {
 }
 
 void controller_abstract::onTouchSkill(int in_skill_index) {
-    obj::hero* const hero = stage_->hero();
+    obj::hero::hero* const hero = stage_->hero();
     if (!hero || !stage_->game_data_abstract() || hero->is_dead() || hero->is_skill_ani_ing() ||
         in_skill_index == obj::skill_enum::INDEX_AGRO_ALL_ATTACK_SKILL)
         return;
@@ -67,7 +67,7 @@ void controller_abstract::onTouchSkill(int in_skill_index) {
     select_skill(hero, in_skill_index);
 }
 
-void controller_abstract::onTouchPetSkill(obj::pet* in_pet) {
+void controller_abstract::onTouchPetSkill(obj::pet::pet* in_pet) {
     if (!in_pet || !stage_->game_data_abstract() || in_pet->is_dead() ||
         in_pet->skill_index() == obj::skill_enum::INDEX_AGRO_ALL_ATTACK_SKILL)
         return;
@@ -79,18 +79,18 @@ void controller_abstract::onTouchPetSkill(obj::pet* in_pet) {
     select_skill(in_pet, in_pet->skill_index());
 }
 
-void controller_abstract::select_skill(obj::unit* in_src, int in_skill_index) {
+void controller_abstract::select_skill(obj::unit::unit* in_src, int in_skill_index) {
     stage_->game_data_abstract()->select_item_index = -1;
     stage_->game_data_abstract()->select_src_unit = in_src;
     stage_->skill_helper()->touch_skill(in_src, in_skill_index);
 }
 
-void controller_abstract::onTouchUnit(obj::unit* in_unit) {
+void controller_abstract::onTouchUnit(obj::unit::unit* in_unit) {
     if (!in_unit || stage_->brain()->is_result_mode() || stage_->brain()->is_ready_mode()) return;
     if (!use_skill(in_unit)) reset_touch_point(true, true);
 }
 
-bool controller_abstract::use_skill(obj::unit* in_unit) {
+bool controller_abstract::use_skill(obj::unit::unit* in_unit) {
     if (!stage_ || !stage_->game_data_abstract()) return false;
     game_data_abstract& run = *stage_->game_data_abstract();
     if (!run.select_src_unit) return false;
@@ -140,17 +140,17 @@ void controller_abstract::onTouchItem(int in_item_index) {
 }
 
 void controller_abstract::onPotionUse(const unit_id& in_target) {
-    obj::unit* const target = get_unit(in_target.unit_type, in_target.unit_index);
+    obj::unit::unit* const target = get_unit(in_target.unit_type, in_target.unit_index);
     if (target && !target->is_dead()) use_item(target);
 }
 
-bool controller_abstract::use_item(obj::unit* in_unit) {
+bool controller_abstract::use_item(obj::unit::unit* in_unit) {
     if (!stage_ || !stage_->item_helper()->use_item(in_unit)) return false;
     reset_touch_point(true, true);
     return true;
 }
 
-obj::unit* controller_abstract::get_unit(int in_unit_type, int in_unit_index) const {
+obj::unit::unit* controller_abstract::get_unit(int in_unit_type, int in_unit_index) const {
     if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) return stage_->hero();
     if (in_unit_type == obj::unit_enum::UNIT_TYPE_PET && stage_->pet_list())
         return stage_->pet_list()->get_pet(in_unit_index);

@@ -26,7 +26,7 @@ public:
     /// The skill or the item that waits for a touched target, or -1.
     int select_skill_index = -1;
     int select_item_index = -1;
-    engine::weak<obj::unit> select_src_unit;
+    engine::weak<obj::unit::unit> select_src_unit;
 
     /// Counted from 1.
     int wave_phase = 1;

@@ -376,7 +376,9 @@ battle_state_machine* stage_ingame_abstract::state_machine() const {
 stages::game_data_abstract* stage_ingame_abstract::game_data_abstract() const {
     return brain_ ? brain_->game_data() : nullptr;
 }
-obj::hero* stage_ingame_abstract::hero() const { return part_of(character_scene_, &stages::character_scene::hero); }
+obj::hero::hero* stage_ingame_abstract::hero() const {
+    return part_of(character_scene_, &stages::character_scene::hero);
+}
 obj::pet_list* stage_ingame_abstract::pet_list() const {
     return part_of(character_scene_, &stages::character_scene::pet_list);
 }

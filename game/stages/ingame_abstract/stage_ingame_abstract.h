@@ -91,7 +91,7 @@ public:
     battle_state_machine* state_machine() const;
     /// The brain's record of the run.
     stages::game_data_abstract* game_data_abstract() const;
-    obj::hero* hero() const;
+    obj::hero::hero* hero() const;
     obj::pet_list* pet_list() const;
     obj::monster_list* monster_list() const;
     obj::game_obj_list_abstract* my_game_obj_list() const;

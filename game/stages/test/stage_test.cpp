@@ -34,18 +34,18 @@ constexpr engine::point RESET_PLACE{652, 172};
 constexpr double TEAM_PANEL_ABOVE_BOTTOM = 400;
 constexpr double RETURN_SECONDS = 1;
 
-void send_home(obj::unit& in_unit) {
+void send_home(obj::unit::unit& in_unit) {
     in_unit.reset();
     in_unit.return_home(RETURN_SECONDS);
     in_unit.set_position(in_unit.home_x(), in_unit.home_y());
 }
 
-void reset_home(obj::unit& in_unit) {
+void reset_home(obj::unit::unit& in_unit) {
     in_unit.reset();
     in_unit.set_position(in_unit.home_x(), in_unit.home_y());
 }
 
-void send_to_fight(obj::unit& in_unit) {
+void send_to_fight(obj::unit::unit& in_unit) {
     in_unit.start_move();
     in_unit.stat().hp = in_unit.stat().max_hp;
     in_unit.refresh_hp_gauge();
@@ -133,11 +133,11 @@ void stage_test::init_controls() {
     controls_.emplace_back(controller::add_circle_button(this, "리셋", {this, clear_field}, RESET_PLACE));
 
     controller_abstract* const monster_panel = add_child(engine::make<controller::monster_controller>());
-    listen_to_panel(monster_panel, [this](void (*in_action)(obj::unit&)) { monster_list_->for_each(in_action); });
+    listen_to_panel(monster_panel, [this](void (*in_action)(obj::unit::unit&)) { monster_list_->for_each(in_action); });
     controls_.emplace_back(monster_panel);
     controller_abstract* const team_panel = add_child(engine::make<controller::character_controller>());
     team_panel->set_y(enums::HEIGHT() - TEAM_PANEL_ABOVE_BOTTOM);
-    listen_to_panel(team_panel, [this](void (*in_action)(obj::unit&)) {
+    listen_to_panel(team_panel, [this](void (*in_action)(obj::unit::unit&)) {
         in_action(*hero_);
         pet_list_->for_each(in_action);
     });
@@ -150,14 +150,14 @@ void stage_test::set_visible_controls(bool in_visible) {
 }
 
 void stage_test::listen_to_panel(engine::event_dispatcher* in_panel,
-                                 const std::function<void(void (*)(obj::unit&))>& in_each) {
-    using action = void (*)(obj::unit&);
+                                 const std::function<void(void (*)(obj::unit::unit&))>& in_each) {
+    using action = void (*)(obj::unit::unit&);
     const std::pair<const engine::event<>*, action> ACTIONS[] = {
-        {&controller_abstract::EVENT_IDLE, [](obj::unit& in_unit) { in_unit.ani_idle(); }},
-        {&controller_abstract::EVENT_ATTACK, [](obj::unit& in_unit) { in_unit.ani_attack_start(); }},
-        {&controller_abstract::EVENT_SKILL, [](obj::unit& in_unit) { in_unit.set_skill_state(); }},
+        {&controller_abstract::EVENT_IDLE, [](obj::unit::unit& in_unit) { in_unit.ani_idle(); }},
+        {&controller_abstract::EVENT_ATTACK, [](obj::unit::unit& in_unit) { in_unit.ani_attack_start(); }},
+        {&controller_abstract::EVENT_SKILL, [](obj::unit::unit& in_unit) { in_unit.set_skill_state(); }},
         {&controller_abstract::EVENT_HURT,
-         [](obj::unit& in_unit) { in_unit.ani_hurt(false, obj::unit_enum::DAMAGE_TYPE_CRITICAL); }},
+         [](obj::unit::unit& in_unit) { in_unit.ani_hurt(false, obj::unit_enum::DAMAGE_TYPE_CRITICAL); }},
     };
     for (const auto& [heard, act] : ACTIONS)
         in_panel->add_event_listener(*heard, this, [in_each, act = act] { in_each(act); });
@@ -236,7 +236,7 @@ void stage_test::replace_hero(int in_full_set_index) {
     hero_.dispose_and_reset();
     full_set::full_set_info_manager::getInstance().add_item(in_full_set_index, false);
     full_set::full_set_manager::getInstance().set_current_full_set(in_full_set_index, false, false, false);
-    hero_ = character_layer_->add_child(engine::make<obj::hero>(false));
+    hero_ = character_layer_->add_child(engine::make<obj::hero::hero>(false));
     reset_home(*hero_);
 }
 

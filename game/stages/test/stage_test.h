@@ -38,7 +38,8 @@ private:
     void init_controls();
     void set_visible_controls(bool in_visible);
     /// Plays a panel's animation on the units that it stands for.
-    void listen_to_panel(engine::event_dispatcher* in_panel, const std::function<void(void (*)(obj::unit&))>& in_each);
+    void listen_to_panel(engine::event_dispatcher* in_panel,
+                         const std::function<void(void (*)(obj::unit::unit&))>& in_each);
     void add_event();
     void on_frame();
     void start_battle();
@@ -57,7 +58,7 @@ private:
     engine::ref<character_layer> character_layer_;
     engine::ref<obj::monster_list> monster_list_;
     engine::ref<obj::pet_list> pet_list_;
-    engine::ref<obj::hero> hero_;
+    engine::ref<obj::hero::hero> hero_;
     engine::ref<obj::bullet_list> bullet_list_;
     engine::ref<obj::skill_obj_list> skill_obj_list_;
     engine::ref<effect_scene> effect_scene_;

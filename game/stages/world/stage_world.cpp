@@ -315,7 +315,7 @@ void stage_world::refresh_infinite_bridge_mode() {
 
 packbound::state_machine<stage_world>* stage_world::state_machine() const { return brain_->state_machine(); }
 
-obj::hero* stage_world::hero() const { return characters_->hero(); }
+obj::hero::hero* stage_world::hero() const { return characters_->hero(); }
 
 obj::pet_list* stage_world::pet_list() const { return characters_->pet_list(); }
 
@@ -363,7 +363,7 @@ void stage_world::hide_ui() {
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
 }
 
-void stage_world::onTouchUnit(obj::unit* in_unit) {
+void stage_world::onTouchUnit(obj::unit::unit* in_unit) {
     // The figures of a screen above the hub report their touches too.
     if (!characters_->contains(in_unit)) return;
     const bool is_hero = in_unit == characters_->hero();
@@ -384,7 +384,7 @@ void stage_world::onTouchUnit(obj::unit* in_unit) {
 }
 
 void stage_world::on_pet_slot(const obj::pet_slot_change& in_change) {
-    obj::pet* const joined = characters_->pet_list()->get_pet(in_change.new_index);
+    obj::pet::pet* const joined = characters_->pet_list()->get_pet(in_change.new_index);
     if (!joined) return;
     joined->set_touchable(true);
     // A pet changed on another screen while its slot is not selected is not put forward.
@@ -399,7 +399,7 @@ void stage_world::refresh_hero_stat() {
         ui_->stat()->refresh_hero(full_set_manager::getInstance().current_full_set_index());
 }
 
-void stage_world::set_selected(obj::unit* in_unit) {
+void stage_world::set_selected(obj::unit::unit* in_unit) {
     const bool is_any = in_unit != nullptr;
     characters_->show_back_character();
     if (is_any) {
@@ -498,7 +498,7 @@ void stage_world::on_tutorial_request(int in_state) {
         guide.point_at(ui_->select_character_arrow()->btn_arrow_left());
         break;
     case tutorial_enum::STATE_PET_CHANGE_SRC_FIND:
-        if (const obj::pet* const first = characters_->pet_list()->get_item(0)) {
+        if (const obj::pet::pet* const first = characters_->pet_list()->get_item(0)) {
             const engine::rect body{first->origin_x(), first->origin_y(), first->width(), first->height()};
             guide.next_step(0, body.grown(PET_POINTER_MARGIN));
         } else {

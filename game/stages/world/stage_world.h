@@ -10,9 +10,13 @@ class image;
 }
 
 namespace packbound::obj {
+namespace hero {
 class hero;
+}
 class pet_list;
+namespace unit {
 class unit;
+}
 struct pet_slot_change;
 } // namespace packbound::obj
 
@@ -41,7 +45,7 @@ public:
 
     world::brain* brain() const { return brain_; }
     packbound::state_machine<stage_world>* state_machine() const;
-    obj::hero* hero() const;
+    obj::hero::hero* hero() const;
     obj::pet_list* pet_list() const;
     world::bg* bg() const { return bg_; }
     scene::deco_scene* deco_scene() const { return deco_; }
@@ -72,11 +76,11 @@ private:
     void hide_ui();
 
     // The selected character.
-    void onTouchUnit(obj::unit* in_unit);
+    void onTouchUnit(obj::unit::unit* in_unit);
     void on_pet_slot(const obj::pet_slot_change& in_change);
     void refresh_hero_stat();
     /// Null for nobody.
-    void set_selected(obj::unit* in_unit);
+    void set_selected(obj::unit::unit* in_unit);
     void hide_stat();
 
     // Leaving for a battle.

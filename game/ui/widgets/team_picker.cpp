@@ -36,7 +36,7 @@ team_picker::team_picker(engine::display_object* /*in_lobby*/, engine::sprite* i
                          stages::world::ui::stat::stat* in_stat, const duel_sides& in_duel)
     : group_(in_group), stat_(in_stat), duel_(in_duel) {}
 
-void team_picker::select(obj::unit* in_unit) {
+void team_picker::select(obj::unit::unit* in_unit) {
     if (!in_unit) return;
     const bool is_hero = in_unit == game_manager::getInstance().hero.get();
     if (in_unit == selected_.get()) {
@@ -71,7 +71,7 @@ void team_picker::unselect(bool in_hide_dark_layer) {
     // Without a selection the field and the panel are left as they are.
     if (!has_selection_) return;
     has_selection_ = false;
-    if (obj::unit* const unit = selected_.get()) {
+    if (obj::unit::unit* const unit = selected_.get()) {
         unit->show_back();
         unit->set_visible_circle(false);
     }
@@ -82,7 +82,7 @@ void team_picker::unselect(bool in_hide_dark_layer) {
     stat_->hide();
 }
 
-bool team_picker::show_duellist(obj::unit* in_unit) {
+bool team_picker::show_duellist(obj::unit::unit* in_unit) {
     const bool is_hero = in_unit == game_manager::getInstance().hero.get();
     if (!is_hero && !in_unit->is_monster()) return false;
     // The hero turns to the viewer; the opponent already faces it.
@@ -97,8 +97,9 @@ bool team_picker::show_duellist(obj::unit* in_unit) {
 void team_picker::on_change_pet(int in_pet_index) {
     const obj::pet_list* const field = game_manager::getInstance().pet_list.get();
     if (in_pet_index < 0 || !field) return;
-    obj::unit* const joined = field->get_pet(in_pet_index) ? static_cast<obj::unit*>(field->get_pet(in_pet_index))
-                                                           : static_cast<obj::unit*>(field->get_sub_pet(in_pet_index));
+    obj::unit::unit* const joined = field->get_pet(in_pet_index)
+                                        ? static_cast<obj::unit::unit*>(field->get_pet(in_pet_index))
+                                        : static_cast<obj::unit::unit*>(field->get_sub_pet(in_pet_index));
     if (!joined) return;
     // The replaced pet has left the field already, so its selection ends without touching the field.
     selected_ = nullptr;

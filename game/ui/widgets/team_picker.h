@@ -7,8 +7,10 @@
 #include <optional>
 
 namespace packbound::obj {
+namespace unit {
 class unit;
 }
+} // namespace packbound::obj
 namespace packbound::stages::world::ui::stat {
 class stat;
 }
@@ -39,14 +41,14 @@ public:
     team_picker(engine::display_object* in_lobby, engine::sprite* in_group, stages::world::ui::stat::stat* in_stat,
                 const duel_sides& in_duel);
 
-    void select(obj::unit* in_unit);
+    void select(obj::unit::unit* in_unit);
     /// Lets the selection go; the dark layer and the panel only when asked, so that a new selection does not flicker.
     /// Nothing happens without a selection.
     void unselect(bool in_hide_dark_layer);
 
 private:
     /// Shows a duellist's stats; false for a unit that is neither.
-    bool show_duellist(obj::unit* in_unit);
+    bool show_duellist(obj::unit::unit* in_unit);
     /// Selects the pet that the arrows brought in, on the field or in the reserve.
     void on_change_pet(int in_pet_index);
 
@@ -54,7 +56,7 @@ private:
     stages::world::ui::stat::stat* stat_;
     std::optional<double> stat_lift_;
     std::optional<duel_sides> duel_;
-    engine::weak<obj::unit> selected_;
+    engine::weak<obj::unit::unit> selected_;
     /// A unit was selected and not yet let go; it holds while the unit itself has left the field.
     bool has_selection_ = false;
     engine::ref<popups::boss_dungeon_lobby::pet_arrow> pet_arrow_;

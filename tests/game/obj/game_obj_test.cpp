@@ -21,8 +21,8 @@ namespace {
 
 class field_objects : public fight_test {
 protected:
-    static unit* summon(game_obj_list_abstract* in_list, int in_index, engine::point in_place,
-                        summoner_stat in_stat = {100, 10, 1000}, const game_obj_additional_info& in_info = {}) {
+    static unit::unit* summon(game_obj_list_abstract* in_list, int in_index, engine::point in_place,
+                              summoner_stat in_stat = {100, 10, 1000}, const game_obj_additional_info& in_info = {}) {
         EXPECT_TRUE(in_list->make_item(in_index, in_place.x, in_place.y, in_stat, in_info));
         return in_list->data().back();
     }
@@ -30,10 +30,10 @@ protected:
 
 TEST_F(field_objects, take_their_stats_from_the_summoner) {
     start_fight();
-    const unit* const tower = summon(my_objs, game_obj_enum::INDEX_AKADI_OBJ_RIGHT, {100, 900}, {7, 10, 15});
+    const unit::unit* const tower = summon(my_objs, game_obj_enum::INDEX_AKADI_OBJ_RIGHT, {100, 900}, {7, 10, 15});
     EXPECT_EQ(tower->stat().attack(), 4);
     EXPECT_EQ(tower->stat().defence(), 7);
-    const unit* const mini = summon(my_objs, game_obj_enum::INDEX_MARTIN_MINI, {200, 900}, {0, 0, 500});
+    const unit::unit* const mini = summon(my_objs, game_obj_enum::INDEX_MARTIN_MINI, {200, 900}, {0, 0, 500});
     EXPECT_EQ(mini->stat().attack(), 10);
     EXPECT_EQ(mini->hp(), 1);
 }
@@ -46,14 +46,14 @@ TEST_F(field_objects, every_fighting_kind_hurts_the_other_side_and_the_decoy_doe
         SCOPED_TRACE(kind);
         start_fight();
         leader->set_idle();
-        const unit* const dummy = add_dummy();
+        const unit::unit* const dummy = add_dummy();
         summon(my_objs, kind, {300, 700}, {100, 10, 1000}, {.duration = 20});
         EXPECT_EQ(fight_until([&] { return !dummy->is_max_hp(); }, 12), kind != game_obj_enum::INDEX_MARTIN);
 
         start_fight();
         leader->set_idle();
         leader->set_position(384, 700);
-        const unit* const enemy = summon(enemy_objs, kind, {300, 400});
+        const unit::unit* const enemy = summon(enemy_objs, kind, {300, 400});
         EXPECT_EQ(fight_until([&] { return !leader->is_max_hp(); }, 12), kind != game_obj_enum::INDEX_MARTIN);
         // Varid's ghost and the judice are plain enemy objects on that side.
         if (kind == game_obj_enum::INDEX_GHOST_VARID || kind == game_obj_enum::INDEX_JUDICE)
@@ -68,7 +68,7 @@ TEST_F(field_objects, a_slime_shocks_and_an_archer_hits_harder_only_as_handed_ov
     EXPECT_FALSE(summon(my_objs, game_obj_enum::INDEX_SLIME, {100, 800}, {100, 10, 1000}, {.shock = no_time})
                      ->ability_data()
                      .get_ability_stat_data(ability_enum::TYPE_SHOCK));
-    unit* const slime =
+    unit::unit* const slime =
         summon(my_objs, game_obj_enum::INDEX_SLIME_RED, {200, 800}, {100, 10, 1000}, {.shock = three_seconds});
     ASSERT_TRUE(slime->ability_data().get_ability_stat_data(ability_enum::TYPE_SHOCK));
     EXPECT_EQ(slime->ability_data().get_ability_stat_data(ability_enum::TYPE_SHOCK)->duration(), 3);
@@ -83,8 +83,8 @@ TEST_F(field_objects, a_slime_shocks_and_an_archer_hits_harder_only_as_handed_ov
     } archers[] = {{my_objs, -0.3, 0}, {my_objs, 0.25, 0.25}, {my_objs, 2, 1}, {enemy_objs, 0.25, 0}};
     for (const auto& archer : archers) {
         SCOPED_TRACE(archer.handed);
-        const unit* const made = summon(archer.list, game_obj_enum::INDEX_SKELETON_ARCHER, {300, 600}, {100, 10, 1000},
-                                        {.damage_add_ratio = archer.handed});
+        const unit::unit* const made = summon(archer.list, game_obj_enum::INDEX_SKELETON_ARCHER, {300, 600},
+                                              {100, 10, 1000}, {.damage_add_ratio = archer.handed});
         EXPECT_DOUBLE_EQ(made->ability_data().get_stat_value(ability_enum::TYPE_ATTACK_DAMAGE_ADD), archer.bonus);
     }
 }
@@ -92,7 +92,7 @@ TEST_F(field_objects, a_slime_shocks_and_an_archer_hits_harder_only_as_handed_ov
 TEST_F(field_objects, a_bomb_goes_off_by_itself_and_sets_off_its_neighbour) {
     start_fight();
     leader->set_idle();
-    const unit* const dummy = add_dummy(100);
+    const unit::unit* const dummy = add_dummy(100);
     summon(enemy_objs, game_obj_enum::INDEX_BOMB, {dummy->x() + 150, dummy->y()});
     summon(enemy_objs, game_obj_enum::INDEX_BOMB_AUTO_EXPLODE, {dummy->x() + 300, dummy->y()});
     fight(0.4);
@@ -108,7 +108,7 @@ TEST_F(field_objects, an_enemy_slime_makes_every_pet_forget_its_target_even_when
     start_fight();
     leader->set_idle();
     pets->set_idle();
-    const unit* const dummy = add_dummy();
+    const unit::unit* const dummy = add_dummy();
     pets->set_is_battle_enabled(false);
     ASSERT_FALSE(pets->data().empty());
     for (const auto& member : pets->data()) member->set_attack_target(dummy);
@@ -136,7 +136,7 @@ TEST_F(field_objects, are_numbered_anew_after_a_clear_kept_on_screen_and_leave_o
 
     my_objs->clear_items(false);
     EXPECT_FALSE(my_objs->remove_item_using_index(game_obj_enum::INDEX_SLIME, false));
-    unit* const first = summon(my_objs, game_obj_enum::INDEX_SLIME, {100, 800});
+    unit::unit* const first = summon(my_objs, game_obj_enum::INDEX_SLIME, {100, 800});
     EXPECT_EQ(first->id(), 1001);
     summon(my_objs, game_obj_enum::INDEX_BOMB, {300, 800});
     summon(my_objs, game_obj_enum::INDEX_SLIME, {500, 800});
@@ -150,7 +150,7 @@ TEST_F(field_objects, are_numbered_anew_after_a_clear_kept_on_screen_and_leave_o
     EXPECT_EQ(reported, (std::vector{game_obj_enum::INDEX_SLIME, game_obj_enum::INDEX_BOMB}));
 
     // A kind the table lacks is listed but never set up, and stays until the list is cleared.
-    unit* const unknown = summon(my_objs, 13, {300, 800});
+    unit::unit* const unknown = summon(my_objs, 13, {300, 800});
     EXPECT_FALSE(unknown->did_init());
     step();
     EXPECT_EQ(my_objs->get_item_count(13), 1);
@@ -163,12 +163,13 @@ TEST_F(field_objects, are_numbered_anew_after_a_clear_kept_on_screen_and_leave_o
 
 TEST_F(field_objects, one_whose_skeleton_is_already_held_is_reported_loaded_all_the_same) {
     start_fight();
-    std::vector<unit*> loaded;
-    my_objs->add_event_listener(unit_enum::EVENT_LOADED, owner(), [&](unit* in_obj) { loaded.push_back(in_obj); });
-    unit* const first = summon(my_objs, game_obj_enum::INDEX_SLIME, {100, 800});
+    std::vector<unit::unit*> loaded;
+    my_objs->add_event_listener(unit_enum::EVENT_LOADED, owner(),
+                                [&](unit::unit* in_obj) { loaded.push_back(in_obj); });
+    unit::unit* const first = summon(my_objs, game_obj_enum::INDEX_SLIME, {100, 800});
     fight(1);
     // The second finds the first one's skeleton in the cache and may answer inside its own making.
-    unit* const second = summon(my_objs, game_obj_enum::INDEX_SLIME, {300, 800});
+    unit::unit* const second = summon(my_objs, game_obj_enum::INDEX_SLIME, {300, 800});
     fight(1);
     EXPECT_EQ(loaded, (std::vector{first, second}));
     EXPECT_TRUE(second->has_state());
@@ -182,7 +183,7 @@ TEST_F(field_objects, a_ghost_without_the_row_of_its_look_stands_unbuilt) {
         if (row["i"].as_int() != monster_enum::INDEX_PET_ARINA) rows.push(row);
     }
     monster_table::getInstance().load_document(rows);
-    const unit* const ghost =
+    const unit::unit* const ghost =
         summon(enemy_objs, game_obj_enum::INDEX_GHOST, {300, 400}, {100, 10, 1000}, {.look_unit_index = -1});
     fight(1);
     EXPECT_FALSE(ghost->has_state());

@@ -61,7 +61,7 @@ TEST_F(character_layer_test, the_field_builds_its_lists_when_it_first_joins_the_
     EXPECT_EQ(scene->hero()->parent(), scene->child_at(1));
     EXPECT_EQ(game_manager::getInstance().hero.get(), scene->hero());
 
-    const obj::hero* const hero = scene->hero();
+    const obj::hero::hero* const hero = scene->hero();
     scene->remove_from_parent();
     game_manager::getInstance().vexel_root->add_child(scene.get());
     EXPECT_EQ(scene->hero(), hero) << "built once";

@@ -25,7 +25,7 @@ private:
     }
     int last_row() const override { return obj::monster_table::getInstance().last_monster_index(); }
     void add_model() {
-        obj::monster* const model = obj::monster_factory().make({.index = info()});
+        obj::monster::monster* const model = obj::monster_factory().make({.index = info()});
         // Above the plinth, beneath the lines.
         contents_->add_child_at(model, 1);
         model->set_position(FEET.x, FEET.y);

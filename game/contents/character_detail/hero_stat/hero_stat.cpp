@@ -51,7 +51,7 @@ bool stat::set_info(const std::string& in_name, int in_level, const obj::unit_st
 bool stat::refresh(bool in_is_hero) {
     if (in_is_hero) {
         // The hero on the duel's field, with the duel loadout's stats as it fights with them.
-        const obj::hero* const hero = game_manager::getInstance().hero.get();
+        const obj::hero::hero* const hero = game_manager::getInstance().hero.get();
         if (!hero || hero->disposed()) return false;
         return set_info("", hero->lv(), hero->stat());
     }

@@ -37,7 +37,7 @@ bool character::refresh(bool in_is_hero) {
         return character_manage::view::character::refresh(
             {obj::unit_enum::UNIT_TYPE_HERO,
              static_cast<int>(logic::dress::full_set::full_set_manager::getInstance().current_full_set_index())});
-    engine::ref<obj::unit> figure = make_figure_ ? make_figure_() : engine::ref<obj::unit>{};
+    engine::ref<obj::unit::unit> figure = make_figure_ ? make_figure_() : engine::ref<obj::unit::unit>{};
     if (!figure) {
         clear();
         return false;

@@ -61,7 +61,7 @@ private:
 class character : public character_manage::view::character {
 public:
     /// Makes the figure of a fighter that is not the player's own hero; none leaves the holder empty.
-    using figure_maker = std::function<engine::ref<obj::unit>()>;
+    using figure_maker = std::function<engine::ref<obj::unit::unit>()>;
 
     character() : character_manage::view::character(true) {}
 

@@ -43,17 +43,17 @@ bool character::is_hero() const { return unit_ && shown_.type == obj::unit_enum:
 bool character::refresh(const character_id& in_unit) {
     if (in_unit.type == shown_.type && in_unit.index == shown_.index) return false;
     if (in_unit.type == obj::unit_enum::UNIT_TYPE_HERO) {
-        set_unit(in_unit, engine::make<obj::hero>(is_pvp_mode_));
+        set_unit(in_unit, engine::make<obj::hero::hero>(is_pvp_mode_));
         return true;
     }
     if (in_unit.type != obj::unit_enum::UNIT_TYPE_PET) return false;
-    engine::ref<obj::pet> pet = obj::pet_factory().make(-1, in_unit.index);
+    engine::ref<obj::pet::pet> pet = obj::pet_factory().make(-1, in_unit.index);
     if (!pet) return false;
     set_unit(in_unit, pet);
     return true;
 }
 
-void character::set_unit(const character_id& in_id, obj::unit* in_figure) {
+void character::set_unit(const character_id& in_id, obj::unit::unit* in_figure) {
     shown_ = in_id;
     unit_.dispose_and_reset();
     unit_ = add_child(in_figure);

@@ -6,8 +6,10 @@ namespace packbound::logic::equipment::info {
 class equipment_info;
 }
 namespace packbound::obj {
+namespace unit {
 class unit;
 }
+} // namespace packbound::obj
 
 namespace packbound::contents::character_manage::view {
 
@@ -21,7 +23,7 @@ public:
     /// The player's hero, by the index of its full set, or a pet. False when that unit stands there already.
     bool refresh(const character_id& in_unit);
     /// Takes over a figure made elsewhere, with whatever it wears. A touch on it reports `in_id`.
-    void set_unit(const character_id& in_id, obj::unit* in_figure);
+    void set_unit(const character_id& in_id, obj::unit::unit* in_figure);
 
     // A pet ignores both.
     /// Shows the piece's look in place of the last one tried on.
@@ -51,7 +53,7 @@ private:
     void on_touch_piece(int in_inventory_index, unsigned in_equip_state);
     void on_equip(unsigned in_slot, int in_inventory_index);
 
-    engine::ref<obj::unit> unit_;
+    engine::ref<obj::unit::unit> unit_;
     engine::ref<engine::text_field> txt_name_;
     character_id shown_{.index = -1};
     bool is_pvp_mode_;

@@ -110,7 +110,7 @@ character::character() : character_manage::view::character(true, false) { set_fi
 bool character::refresh(int /*in_unit_type*/, int /*in_index*/) {
     set_unit({obj::unit_enum::UNIT_TYPE_HERO,
               static_cast<int>(logic::dress::full_set::full_set_manager::getInstance().current_full_set_index())},
-             engine::make<obj::hero>(true));
+             engine::make<obj::hero::hero>(true));
     return true;
 }
 

@@ -84,7 +84,7 @@ void pvp_hero_lobby::refresh() {
     if (!std::exchange(is_listening_, true)) {
         game_manager& game = game_manager::getInstance();
         game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this,
-                                [this](obj::unit* in_unit) { picker_->select(in_unit); });
+                                [this](obj::unit::unit* in_unit) { picker_->select(in_unit); });
         game.add_event_listener(game_enum::EVENT_DARK_IMG_TOUCH, this, [this] { picker_->unselect(true); });
     }
     set_duellists_touchable(true);

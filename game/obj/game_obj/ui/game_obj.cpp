@@ -37,7 +37,7 @@ const game_obj_data* game_obj::row() const { return game_obj_table::getInstance(
 void game_obj::init() {
     const game_obj_data* const found = row();
     if (!found) return;
-    unit::init();
+    unit::unit::init();
     const game_obj_data& row = *found;
     init_data(row.name(), row.name_sub_type());
     set_rect(row.base_stat().offset_width, row.base_stat().offset_height);
@@ -89,7 +89,7 @@ void game_obj::on_loaded_armature_set() {
 
 void game_obj::on_dispose() {
     summoner_attack_ = summoner_defence_ = summoner_hp_ = 0;
-    unit::on_dispose();
+    unit::unit::on_dispose();
 }
 
 void game_obj::appear() {
@@ -109,13 +109,13 @@ bool game_obj::reset_stat() {
 }
 
 bool game_obj::reset() {
-    unit::reset();
+    unit::unit::reset();
     if (skill_cooltime() > 0) add_skill_cooltime(skill_cooltime() * 0.5);
     return true;
 }
 
 bool game_obj::end_cooltime(int in_type, int in_id) {
-    return unit::end_cooltime(in_type, in_id) || (in_type == cooltime_enum::TYPE_SKILL && set_skill_state());
+    return unit::unit::end_cooltime(in_type, in_id) || (in_type == cooltime_enum::TYPE_SKILL && set_skill_state());
 }
 
 void game_obj::puff() const { battlefield::make_effect(effect_enum::TYPE_DEAD, x(), y()); }

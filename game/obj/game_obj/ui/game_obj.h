@@ -10,7 +10,7 @@ namespace packbound::obj {
 class game_obj_data;
 
 /// A unit that a fighter of either side has summoned. It takes its stats from its summoner and cannot be touched.
-class game_obj : public unit {
+class game_obj : public unit::unit {
 public:
     /// Keeps its summoner's attack, defence and hit points for its whole life; the rest starts when it joins the
     /// display.
@@ -53,7 +53,7 @@ protected:
 
     /// Its side's hit-point gauge; none here.
     virtual void init_hp_gauge() {}
-    using unit::init_hp_gauge;
+    using unit::unit::init_hp_gauge;
     /// Has everyone on the other side choose a target anew, with this newcomer among the first choices; false here,
     /// where there is no side.
     virtual bool reset_opponent_target() const { return false; }

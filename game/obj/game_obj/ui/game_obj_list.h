@@ -12,8 +12,8 @@ public:
     using game_obj_list_abstract::game_obj_list_abstract;
 
 private:
-    engine::ref<unit> make_obj(int in_id, int in_index, const summoner_stat& in_stat,
-                               const game_obj_additional_info& in_info) override {
+    engine::ref<unit::unit> make_obj(int in_id, int in_index, const summoner_stat& in_stat,
+                                     const game_obj_additional_info& in_info) override {
         return factory_.make(in_id, in_index, in_stat, in_info);
     }
     Factory factory_;

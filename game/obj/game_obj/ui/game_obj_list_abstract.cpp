@@ -11,7 +11,7 @@ namespace packbound::obj {
 bool game_obj_list_abstract::make_item(int in_index, double in_x, double in_y, const summoner_stat& in_stat,
                                        const game_obj_additional_info& in_info) {
     if (disposed() || !layer_ || is_items_dropped_) return false;
-    const engine::ref<unit> made = make_obj(++last_id_, in_index, in_stat, in_info);
+    const engine::ref<unit::unit> made = make_obj(++last_id_, in_index, in_stat, in_info);
     if (!made) return false;
     made->add_event_listener(unit_enum::EVENT_LOADED, this, &game_obj_list_abstract::on_loaded);
     made->set_position(in_x, std::clamp(in_y, 0.0, enums::HEIGHT()));
@@ -20,14 +20,14 @@ bool game_obj_list_abstract::make_item(int in_index, double in_x, double in_y, c
     return true;
 }
 
-void game_obj_list_abstract::on_loaded(unit* in_obj) {
+void game_obj_list_abstract::on_loaded(unit::unit* in_obj) {
     in_obj->remove_event_listener(unit_enum::EVENT_LOADED, this);
     dispatch_event(unit_enum::EVENT_LOADED, in_obj);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_CHARACTER_SORT_ALL);
 }
 
 bool game_obj_list_abstract::remove_item_using_index(int in_index, bool in_need_effect) {
-    return for_each([&](unit& in_obj) {
+    return for_each([&](unit::unit& in_obj) {
         if (in_obj.index() != in_index) return;
         if (in_need_effect) battlefield::make_effect(effect_enum::TYPE_DEAD, in_obj.x(), in_obj.y());
         remove_item(&in_obj);
@@ -48,13 +48,13 @@ bool game_obj_list_abstract::clear() {
 }
 
 bool game_obj_list_abstract::update(double in_elapsed_time, bool in_need_update_cooltime) {
-    return update_items(in_elapsed_time, in_need_update_cooltime, [this](unit& in_dead) {
+    return update_items(in_elapsed_time, in_need_update_cooltime, [this](unit::unit& in_dead) {
         remove_dead(in_dead);
         return true;
     });
 }
 
-void game_obj_list_abstract::remove_dead(unit& in_obj) {
+void game_obj_list_abstract::remove_dead(unit::unit& in_obj) {
     const int index = in_obj.index();
     // A bomb has shown its blast instead.
     if (index != game_obj_enum::INDEX_BOMB && index != game_obj_enum::INDEX_BOMB_AUTO_EXPLODE)

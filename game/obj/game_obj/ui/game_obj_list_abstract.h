@@ -14,7 +14,7 @@ struct summoner_stat {
     int hp = 0;
 
     /// A fighter's values before any buff.
-    static summoner_stat of(const unit& in_unit) {
+    static summoner_stat of(const unit::unit& in_unit) {
         return {in_unit.stat().origin_attack(), in_unit.stat().origin_defence(), in_unit.stat().max_hp};
     }
 };
@@ -22,7 +22,7 @@ struct summoner_stat {
 /// What only some kinds of field object are told.
 struct game_obj_additional_info {
     /// Whom a mini martin runs at.
-    unit* target = nullptr;
+    unit::unit* target = nullptr;
     /// An archer's or a bomb's extra damage.
     double damage_add_ratio = 0;
     /// Seconds that varid's ghost lives.
@@ -35,7 +35,7 @@ struct game_obj_additional_info {
 };
 
 /// The summoned objects of one side. Its subclass decides what is made for each kind.
-class game_obj_list_abstract : public unit_list<unit> {
+class game_obj_list_abstract : public unit_list<unit::unit> {
 public:
     using unit_list::unit_list;
 
@@ -55,14 +55,14 @@ public:
 
 protected:
     /// The object, or null. It must not report EVENT_LOADED before it has been added to the layer.
-    virtual engine::ref<unit> make_obj(int in_id, int in_index, const summoner_stat& in_stat,
-                                       const game_obj_additional_info& in_info) = 0;
+    virtual engine::ref<unit::unit> make_obj(int in_id, int in_index, const summoner_stat& in_stat,
+                                             const game_obj_additional_info& in_info) = 0;
 
 private:
     static constexpr int ID_BASE = 1000;
 
-    void on_loaded(unit* in_obj);
-    void remove_dead(unit& in_obj);
+    void on_loaded(unit::unit* in_obj);
+    void remove_dead(unit::unit& in_obj);
 
     int last_id_ = ID_BASE;
     bool is_items_dropped_ = false;

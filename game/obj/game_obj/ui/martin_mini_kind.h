@@ -31,7 +31,7 @@ protected:
     // Once the field has heard it loaded, it takes the monster it was given.
     void after_loaded() override {
         Base::after_loaded();
-        const unit* const target = target_obj_;
+        const unit::unit* const target = target_obj_;
         if (target && !target->is_dead() &&
             (this->is_monster_side() ? !target->is_monster_side() : target->is_monster()))
             this->set_attack_target(target);
@@ -39,7 +39,7 @@ protected:
     bool start_move() override {
         if (this->is_dead()) return false;
         this->model_->start_ani(unit_model_martin_mini::ANI_RUN_READY);
-        this->after_battle_seconds(timeout_obj_, CROUCH_SECONDS, {this, &unit::set_move});
+        this->after_battle_seconds(timeout_obj_, CROUCH_SECONDS, {this, &unit::unit::set_move});
         return true;
     }
     bool attack_internal(bool in_need_remove_target, int in_skill_index) override {
@@ -57,7 +57,7 @@ protected:
 
     timeout_obj timeout_obj_;
     /// Whom it runs at first, while that lives.
-    engine::weak<unit> target_obj_;
+    engine::weak<unit::unit> target_obj_;
 };
 
 } // namespace packbound::obj

@@ -14,8 +14,7 @@ struct hero_data {
 
 } // namespace packbound::obj
 
-// The hero's logic has a namespace of its own beside the class `obj::hero`.
-namespace packbound::obj::hero_logic {
+namespace packbound::obj::hero::logic {
 
 /// The hero table, which has a single row.
 class local_data : public table_reader<hero_data>, public engine::singleton<local_data> {
@@ -25,8 +24,8 @@ public:
     const hero_data* get_data() const { return get_data_at(0); }
 };
 
-} // namespace packbound::obj::hero_logic
+} // namespace packbound::obj::hero::logic
 
 namespace packbound::obj {
-using hero_table = hero_logic::local_data;
+using hero_table = hero::logic::local_data;
 } // namespace packbound::obj

@@ -16,14 +16,14 @@ namespace {
 
 using namespace unit_enum;
 
-bool is_melee(const unit& in_unit) { return in_unit.range() == game_enum::RANGE_TYPE_SHORT; }
-bool is_below_screen(const unit& in_unit) { return in_unit.y() > enums::HEIGHT(); }
+bool is_melee(const unit::unit& in_unit) { return in_unit.range() == game_enum::RANGE_TYPE_SHORT; }
+bool is_below_screen(const unit::unit& in_unit) { return in_unit.y() > enums::HEIGHT(); }
 /// An enemy whose feet are at or below this y is within reach.
-double reach_line(const unit& in_unit) { return in_unit.origin_y() - in_unit.reach(); }
+double reach_line(const unit::unit& in_unit) { return in_unit.origin_y() - in_unit.reach(); }
 
 } // namespace
 
-bool state_striking_up::check_dist_x_interval_short_range(unit& in_unit, const unit& in_target) {
+bool state_striking_up::check_dist_x_interval_short_range(unit::unit& in_unit, const unit::unit& in_target) {
     const int gap = util_unit::calc_dist_x_interval(in_unit, in_target);
     if (!is_melee(in_unit) || gap < DIST_X_MIN || gap <= in_unit.data().target_dist_x) return false;
     in_unit.data().target_dist_x = gap;
@@ -32,19 +32,20 @@ bool state_striking_up::check_dist_x_interval_short_range(unit& in_unit, const u
     return true;
 }
 
-unit* state_walking_melee::get_unit_using_target_id(int in_id) {
+unit::unit* state_walking_melee::get_unit_using_target_id(int in_id) {
     if (in_id == -1) return nullptr;
-    unit* found = battlefield::monsters() ? battlefield::monsters()->get_item_using_id(in_id) : nullptr;
+    unit::unit* found = battlefield::monsters() ? battlefield::monsters()->get_item_using_id(in_id) : nullptr;
     return found || !battlefield::enemy_objs() ? found : battlefield::enemy_objs()->get_item_using_id(in_id);
 }
 
-unit* state_walking_melee::find_target(unit& in_unit, bool in_is_force) {
-    if (unit* kept = get_unit_using_target_id(in_unit.data().target_id); kept && !kept->is_dead()) return kept;
-    unit* chosen = util_state::find_target(in_unit, in_is_force);
+unit::unit* state_walking_melee::find_target(unit::unit& in_unit, bool in_is_force) {
+    if (unit::unit* kept = get_unit_using_target_id(in_unit.data().target_id); kept && !kept->is_dead()) return kept;
+    unit::unit* chosen = util_state::find_target(in_unit, in_is_force);
     return in_unit.set_attack_target(chosen) ? chosen : nullptr;
 }
 
-int state_walking_melee::move_y(unit& in_unit, double in_distance, const unit* in_target, bool in_is_force) {
+int state_walking_melee::move_y(unit::unit& in_unit, double in_distance, const unit::unit* in_target,
+                                bool in_is_force) {
     if (!is_below_screen(in_unit)) {
         if (!in_target && !in_is_force) return MOVE_Y_RESULT_FAIL_TARGET_IS_NULL;
         const double line = in_unit.is_martin_mini() ? in_unit.origin_y() : reach_line(in_unit);
@@ -54,7 +55,7 @@ int state_walking_melee::move_y(unit& in_unit, double in_distance, const unit* i
         if (!monsters) return MOVE_Y_RESULT_FAIL_TARGET_IS_NULL;
         const bool is_charging =
             in_unit.is_martin_mini() || (in_target && is_melee(*in_target) && !in_target->is_clocking());
-        const auto is_in_reach = [line](const unit& in_monster) {
+        const auto is_in_reach = [line](const unit::unit& in_monster) {
             return !in_monster.is_dead() && in_monster.y() >= line;
         };
         if (!is_charging && monsters->find(is_in_reach)) return MOVE_Y_RESULT_FAIL_TARGET_WAIT;
@@ -63,13 +64,14 @@ int state_walking_melee::move_y(unit& in_unit, double in_distance, const unit* i
     return MOVE_Y_RESULT_OK;
 }
 
-void state_walking_ranged::act(unit& in_unit, double in_elapsed_time) {
+void state_walking_ranged::act(unit::unit& in_unit, double in_elapsed_time) {
     state_walking_melee::move_y(in_unit, in_unit.move_vel() * in_elapsed_time, nullptr, true);
-    if (const unit* target = state_walking_melee::find_target(in_unit, false)) engage(in_unit, *target, attack_state());
+    if (const unit::unit* target = state_walking_melee::find_target(in_unit, false))
+        engage(in_unit, *target, attack_state());
 }
 
-void state_walking_melee::act(unit& in_unit, double in_elapsed_time) {
-    const unit* target = find_target(in_unit, true);
+void state_walking_melee::act(unit::unit& in_unit, double in_elapsed_time) {
+    const unit::unit* target = find_target(in_unit, true);
     if (!target) return;
     const bool did_step_aside = util_unit::move_x_my_item(in_unit, in_elapsed_time, *target);
     const int result = move_y(in_unit, in_unit.move_vel() * in_elapsed_time, target, false);
@@ -81,12 +83,12 @@ void state_walking_melee::act(unit& in_unit, double in_elapsed_time) {
     }
 }
 
-void state_striking_up::act(unit& in_unit, double) {
+void state_striking_up::act(unit::unit& in_unit, double) {
     if (is_below_screen(in_unit)) {
         in_unit.set_move();
         return;
     }
-    unit* target = state_walking_melee::get_unit_using_target_id(in_unit.data().target_id);
+    unit::unit* target = state_walking_melee::get_unit_using_target_id(in_unit.data().target_id);
     if (keep_target(in_unit, target) && !check_dist_x_interval_short_range(in_unit, *target) &&
         in_unit.is_attack_cooltime_ok())
         in_unit.attack(target);

@@ -13,7 +13,7 @@ protected:
     virtual unit_state& attack_state() const = 0;
 
 private:
-    void act(unit& in_unit, double in_elapsed_time) override;
+    void act(unit::unit& in_unit, double in_elapsed_time) override;
 };
 
 /// A melee fighter closes in on its target. The pets and the player's field objects walk and pick their targets with
@@ -21,27 +21,27 @@ private:
 class state_walking_melee : public state_walking {
 public:
     /// The fighter's target while that lives; otherwise a new one, which it then remembers.
-    static unit* find_target(unit& in_unit, bool in_is_force);
+    static unit::unit* find_target(unit::unit& in_unit, bool in_is_force);
     /// One step up the field; answers one of unit_enum::MOVE_Y_RESULT_*.
-    static int move_y(unit& in_unit, double in_distance, const unit* in_target, bool in_is_force);
+    static int move_y(unit::unit& in_unit, double in_distance, const unit::unit* in_target, bool in_is_force);
     /// The monster or enemy object with that id, dead or alive.
-    static unit* get_unit_using_target_id(int in_id);
+    static unit::unit* get_unit_using_target_id(int in_id);
 
 protected:
     virtual unit_state& attack_state() const = 0;
 
 private:
-    void act(unit& in_unit, double in_elapsed_time) override;
+    void act(unit::unit& in_unit, double in_elapsed_time) override;
 };
 
 /// Strikes its target wherever it goes; a melee fighter follows one that drifts aside.
 class state_striking_up : public state_striking {
 public:
     /// A melee fighter goes after a target that has drifted aside: true when it was sent walking again.
-    static bool check_dist_x_interval_short_range(unit& in_unit, const unit& in_target);
+    static bool check_dist_x_interval_short_range(unit::unit& in_unit, const unit::unit& in_target);
 
 private:
-    void act(unit& in_unit, double in_elapsed_time) override;
+    void act(unit::unit& in_unit, double in_elapsed_time) override;
 };
 
 /// The states of one kind of the player's fighters: the same steps, but singletons of that kind's own, so that asking

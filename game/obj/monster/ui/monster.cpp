@@ -22,25 +22,25 @@ constexpr double LOADED_REPORT_DELAY_MS = 1;
 
 } // namespace
 
-monster::monster(const monster_args& in_args)
+monster::monster::monster(const monster_args& in_args)
     : unit(in_args.id, in_args.index), owner_(in_args.owner), lv_(in_args.level), type_(in_args.type) {}
 
-monster::~monster() = default;
+monster::monster::~monster() = default;
 
-monster::actor_states monster::states() const {
+monster::monster::actor_states monster::monster::states() const {
     namespace own = enemy_team;
     return {own::state_idle::getInstance(), own::state_stun::getInstance(), own::state_dazzle::getInstance(),
             own::state_use_skill::getInstance(), own::state_return_home::getInstance()};
 }
 
-const monster_data* monster::row() const { return monster_table::getInstance().get_data_using_index(index()); }
+const monster_data* monster::monster::row() const { return monster_table::getInstance().get_data_using_index(index()); }
 
 // A kind without a row never initialises, so the list neither updates it nor counts it as fallen.
-void monster::init() {
+void monster::monster::init() {
     const monster_data* kind = row();
     if (!kind) return;
     is_origin_boss_type_ = kind->sort_order() != -1;
-    unit::init();
+    unit::unit::init();
     init_data(kind->name(), kind->name_sub_type());
     set_rect(kind->base_stat().offset_width, kind->base_stat().offset_height);
     reset_stat();
@@ -50,7 +50,7 @@ void monster::init() {
     init_armature_set(kind->filename(), kind->base_stat().offset_x, kind->base_stat().offset_y);
 }
 
-void monster::on_dispose() {
+void monster::monster::on_dispose() {
     if (hide_obj_) hide_obj_.dispose_and_reset();
     owner_.reset();
     lv_ = 0;
@@ -58,73 +58,73 @@ void monster::on_dispose() {
     is_origin_boss_type_ = false;
     back_step_dest_y_ = 0;
     bridge_data_.reset();
-    unit::on_dispose();
+    unit::unit::on_dispose();
 }
 
-bool monster::init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) {
+bool monster::monster::init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) {
     return load_skeleton(monster_enum::get_skeleton_folder(index()), in_file, in_offset_x, in_offset_y);
 }
 
-bool monster::load_skeleton(std::string_view in_folder, const std::string& in_file, double in_offset_x,
-                            double in_offset_y) {
+bool monster::monster::load_skeleton(std::string_view in_folder, const std::string& in_file, double in_offset_x,
+                                     double in_offset_y) {
     return model_->init_armature_set(unit_model::skeleton_path(in_folder, in_file), in_file, in_offset_x, in_offset_y,
                                      width(), height());
 }
 
-void monster::on_loaded_armature_set() {
+void monster::monster::on_loaded_armature_set() {
     model_->init_body(this, unit_enum::BONE_BODY, row()->texture_name());
     set_idle();
     ani_idle();
     engine::set_timeout({this, [this] { dispatch_event(unit_enum::EVENT_LOADED, this); }}, LOADED_REPORT_DELAY_MS);
 }
 
-bool monster::reset_stat() {
+bool monster::monster::reset_stat() {
     stat_.set_using_base_stat(row()->base_stat());
     stat_manager::getInstance().refresh_stat(stat_, row()->base_stat(), lv_, unit_type());
     stat_.max_hp = stat_.hp;
     return true;
 }
 
-bool monster::reset() {
-    if (!unit::reset()) return false;
+bool monster::monster::reset() {
+    if (!unit::unit::reset()) return false;
     if (hide_obj_) hide_obj_->hide();
     add_skill_cooltime(skill_cooltime() * 0.5);
     return true;
 }
 
-bool monster::end_cooltime(int in_type, int in_id) {
-    const bool is_handled = unit::end_cooltime(in_type, in_id);
+bool monster::monster::end_cooltime(int in_type, int in_id) {
+    const bool is_handled = unit::unit::end_cooltime(in_type, in_id);
     if (is_handled || in_type != cooltime_enum::TYPE_SKILL) return is_handled;
     set_skill_state();
     return true;
 }
 
-bool monster::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
-                   int in_dps_buff_type, bool in_is_enable_reflect) {
-    if (!unit::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index, in_dps_buff_type,
-                    in_is_enable_reflect))
+bool monster::monster::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio,
+                            int in_skill_index, int in_dps_buff_type, bool in_is_enable_reflect) {
+    if (!unit::unit::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index, in_dps_buff_type,
+                          in_is_enable_reflect))
         return false;
     report_hp();
     return true;
 }
 
-void monster::report_hp() {
+void monster::monster::report_hp() {
     if (is_on_boss_panel() && owner_) owner_->dispatch_boss_hurt(id(), hp_ratio());
     if (index() == monster_enum::INDEX_VARID && battlefield::is_duel()) dispatch_refresh_hp_gauge();
 }
 
-bool monster::is_on_boss_panel() const {
+bool monster::monster::is_on_boss_panel() const {
     return is_boss() || battlefield::is_game_type(game_enum::GAME_TYPE_BOSS_DUNGEON);
 }
-bool monster::is_enable_show_hp_gauge() const { return !is_on_boss_panel(); }
+bool monster::monster::is_enable_show_hp_gauge() const { return !is_on_boss_panel(); }
 
-bool monster::show_hp_gauge() { return is_enable_show_hp_gauge() && unit::show_hp_gauge(); }
-bool monster::clocking() {
+bool monster::monster::show_hp_gauge() { return is_enable_show_hp_gauge() && unit::unit::show_hp_gauge(); }
+bool monster::monster::clocking() {
     model_->set_alpha(CLOAKED_ALPHA);
     return true;
 }
 
-bool monster::attack_same_line(int in_range) {
+bool monster::monster::attack_same_line(int in_range) {
     unit_vec targets = battlefield::my_side();
     std::erase_if(targets, [in_range](const unit* in_unit) {
         return in_unit->is_field_obj() || in_unit->is_dead() || in_unit->is_clocking() || in_unit->range() != in_range;
@@ -133,18 +133,18 @@ bool monster::attack_same_line(int in_range) {
     return true;
 }
 
-bool monster::set_move() {
+bool monster::monster::set_move() {
     if (is_hiding()) return false;
     if (range() == game_enum::RANGE_TYPE_SHORT || is_martin_mini())
         return enter_state(enemy_team::state_move_short_range::getInstance());
     return enter_state(enemy_team::state_move::getInstance());
 }
 
-bool monster::is_moving() const {
+bool monster::monster::is_moving() const {
     return is_in<enemy_team::state_move_short_range>() || is_in<enemy_team::state_move>();
 }
 
-bool monster::set_backstep() {
+bool monster::monster::set_backstep() {
     if (is_dead()) return false;
     // Above the top edge nothing could aim at it, and an idle monster would stand there for ever.
     if (y() > 0) set_y(std::max(0.0, y() - KNOCK_BACK_DISTANCE));
@@ -152,30 +152,30 @@ bool monster::set_backstep() {
     return true;
 }
 
-bool monster::set_bridge_state(double in_duration, unit_state* in_next_state) {
+bool monster::monster::set_bridge_state(double in_duration, unit_state* in_next_state) {
     bridge_data_.duration = in_duration;
     bridge_data_.next_state = in_next_state;
     state_machine().change_state<enemy_team::state_bridge>();
     return true;
 }
 
-bool monster::is_changing_mode() const {
+bool monster::monster::is_changing_mode() const {
     return is_in<enemy_team::state_back_step>() || is_in<enemy_team::state_change_mode>();
 }
 
-bool monster::appear_hide_obj(bool in_is_touch_enabled) {
+bool monster::monster::appear_hide_obj(bool in_is_touch_enabled) {
     hide_hp_gauge();
     model_->hide();
     if (!hide_obj_) hide_obj_ = add_child(engine::make<hide_obj>(this));
     return hide_obj_->show(in_is_touch_enabled);
 }
 
-bool monster::disappear_hide_obj_force() {
+bool monster::monster::disappear_hide_obj_force() {
     if (!is_hiding()) return false;
     hide_obj_->disappear();
     return true;
 }
 
-bool monster::is_hiding() const { return hide_obj_ && hide_obj_->visible(); }
+bool monster::monster::is_hiding() const { return hide_obj_ && hide_obj_->visible(); }
 
 } // namespace packbound::obj

@@ -29,12 +29,11 @@ struct monster_args {
     }
 };
 
-/// An enemy. It sends unit_enum::EVENT_LOADED 1 ms after its skeleton has loaded.
-class monster : public unit {
-public:
-    /// The body that plays a monster's animations (obj/monster/body.h).
-    class body;
+namespace monster {
 
+/// An enemy. It sends unit_enum::EVENT_LOADED 1 ms after its skeleton has loaded.
+class monster : public unit::unit {
+public:
     explicit monster(const monster_args& in_args);
     ~monster() override;
 
@@ -120,5 +119,7 @@ private:
     obj::bridge_data<unit_state> bridge_data_;
     engine::ref<hide_obj> hide_obj_;
 };
+
+} // namespace monster
 
 } // namespace packbound::obj

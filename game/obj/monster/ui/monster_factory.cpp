@@ -15,7 +15,7 @@
 
 namespace packbound::obj {
 
-engine::ref<monster> monster_factory::make(monster_args in_args) const {
+engine::ref<monster::monster> monster_factory::make(monster_args in_args) const {
     if (monster_enum::is_martin_mini(in_args.index)) in_args.type = monster_enum::TYPE_BOMB;
     switch (in_args.index) {
     case monster_enum::INDEX_JUDICE:
@@ -69,7 +69,7 @@ engine::ref<monster> monster_factory::make(monster_args in_args) const {
     default:
         if (monster_enum::convert_monster_index_to_pet_index(in_args.index) != -1)
             return engine::make<monster_pet>(in_args);
-        return engine::make<monster>(in_args);
+        return engine::make<monster::monster>(in_args);
     }
 }
 

@@ -41,14 +41,14 @@ bool monster_list::make_reserved_item() {
         make_item(wanted.index(), wanted.level(), wanted.type(), OFF_SCREEN, OFF_SCREEN, false,
                   wanted.inventory() ? &*wanted.inventory() : nullptr);
     if (layer_)
-        for (monster* made : snapshot()) layer_->add_child(made);
+        for (monster::monster* made : snapshot()) layer_->add_child(made);
     return true;
 }
 
 bool monster_list::make_item(unsigned in_index, int in_level, int in_type, double in_x, double in_y,
                              bool in_is_add_to_layer, const unit_inventory_data* in_inventory) {
     if (disposed() || !layer_ || is_items_dropped_ || !is_known(in_index)) return false;
-    const engine::ref<monster> made =
+    const engine::ref<monster::monster> made =
         factory_.make({++last_id_, static_cast<int>(in_index), in_level, in_type, this, in_inventory});
     made->add_event_listener(unit_enum::EVENT_LOADED, this, &monster_list::on_loaded);
     made->set_position(in_x, in_y);
@@ -71,7 +71,7 @@ bool monster_list::clear() {
     return true;
 }
 
-void monster_list::on_loaded(unit* in_monster) {
+void monster_list::on_loaded(unit::unit* in_monster) {
     in_monster->remove_event_listener(unit_enum::EVENT_LOADED, this);
     if (in_monster->x() == AT_HOME && in_monster->y() == AT_HOME) {
         refresh_pos(false);
@@ -95,13 +95,13 @@ void monster_list::on_loaded(unit* in_monster) {
 }
 
 bool monster_list::update(double in_elapsed_time, bool in_need_update_cooltime) {
-    return update_items(in_elapsed_time, in_need_update_cooltime, [this](monster& in_dead) {
+    return update_items(in_elapsed_time, in_need_update_cooltime, [this](monster::monster& in_dead) {
         remove_dead(in_dead);
         return true;
     });
 }
 
-void monster_list::remove_dead(monster& in_monster) {
+void monster_list::remove_dead(monster::monster& in_monster) {
     const engine::point center{in_monster.center_x(), in_monster.center_y()};
     const int id = in_monster.id();
     const int index = in_monster.index();
@@ -116,14 +116,14 @@ void monster_list::remove_dead(monster& in_monster) {
 
 bool monster_list::refresh_pos(bool in_need_move, double in_short_row_y) {
     const double front_y = in_short_row_y != 0 ? in_short_row_y : enums::HEIGHT() * 0.5 - SHORT_ROW_ABOVE_MIDDLE;
-    monster* boss = nullptr;
-    for (monster* member : items_) {
+    monster::monster* boss = nullptr;
+    for (monster::monster* member : items_) {
         if (member->is_boss()) boss = member;
     }
 
     for (const int range : {game_enum::RANGE_TYPE_SHORT, game_enum::RANGE_TYPE_MID, game_enum::RANGE_TYPE_LONG}) {
         unit_vec row;
-        for (monster* member : items_) {
+        for (monster::monster* member : items_) {
             if (member->range() == range && !member->is_boss()) row.push_back(member);
         }
         if (boss && boss->range() == range) row.insert(row.begin() + (std::ssize(row) + 1) / 2, boss);
@@ -131,7 +131,7 @@ bool monster_list::refresh_pos(bool in_need_move, double in_short_row_y) {
         const double depth = game_enum::get_range(range);
         battlefield::spread_homes(row, front_y - depth);
         if (!in_need_move) continue;
-        for (unit* member : row) member->set_position(member->home_x(), SHORT_ROW_START_Y - depth);
+        for (unit::unit* member : row) member->set_position(member->home_x(), SHORT_ROW_START_Y - depth);
     }
     return is_exist();
 }
@@ -142,12 +142,12 @@ void monster_list::settle_summons() {
 }
 
 bool monster_list::appear_hide_obj(bool in_is_touch_enabled) {
-    return for_each([=](monster& in_monster) { in_monster.appear_hide_obj(in_is_touch_enabled); });
+    return for_each([=](monster::monster& in_monster) { in_monster.appear_hide_obj(in_is_touch_enabled); });
 }
 
 int monster_list::disappear_hide_obj_force(bool in_is_battle) {
     int opened = 0;
-    for_each([&](monster& in_monster) {
+    for_each([&](monster::monster& in_monster) {
         if (!in_monster.disappear_hide_obj_force()) return;
         ++opened;
         if (in_is_battle) in_monster.start_move();
@@ -157,25 +157,26 @@ int monster_list::disappear_hide_obj_force(bool in_is_battle) {
     return opened;
 }
 
-monster* monster_list::get_boss() const {
-    return find([](const monster& in_monster) { return in_monster.is_boss(); });
+monster::monster* monster_list::get_boss() const {
+    return find([](const monster::monster& in_monster) { return in_monster.is_boss(); });
 }
 
 bool monster_list::is_exist_hiding_monster() const {
-    return find([](const monster& in_monster) { return in_monster.is_hiding(); }) != nullptr;
+    return find([](const monster::monster& in_monster) { return in_monster.is_hiding(); }) != nullptr;
 }
 
 int monster_list::shortest_range() const {
     int shortest = -1;
-    for (const monster* member : items_) {
+    for (const monster::monster* member : items_) {
         if (!member->is_dead() && (shortest == -1 || member->range() < shortest)) shortest = member->range();
     }
     return shortest;
 }
 
 bool monster_list::is_battle_enable_state() const {
-    return is_exist() &&
-           !find([](const monster& in_monster) { return !in_monster.is_dead() && in_monster.is_changing_mode(); });
+    return is_exist() && !find([](const monster::monster& in_monster) {
+               return !in_monster.is_dead() && in_monster.is_changing_mode();
+           });
 }
 
 } // namespace packbound::obj

@@ -31,7 +31,7 @@ private:
 };
 
 /// The enemy side of a battle: it loads a wave, stands it in rows, runs it and handles one death a frame.
-class monster_list : public unit_list<monster> {
+class monster_list : public unit_list<monster::monster> {
 public:
     /// Every reserved monster has loaded and been reset.
     static constexpr engine::event<> EVENT_ALL_MONSTER_LOADED{"event_all_monster_loaded"};
@@ -74,7 +74,7 @@ public:
     /// Opens every cover and answers how many. In battle the monsters come out fighting, with a notice.
     int disappear_hide_obj_force(bool in_is_battle);
 
-    monster* get_boss() const;
+    monster::monster* get_boss() const;
     bool is_exist_boss() const { return get_boss() != nullptr; }
     bool is_exist_monster(int in_index) const { return get_item_using_index(in_index) != nullptr; }
     bool is_exist_hiding_monster() const;
@@ -98,8 +98,8 @@ public:
     bool clear();
 
 private:
-    void on_loaded(unit* in_monster);
-    void remove_dead(monster& in_monster);
+    void on_loaded(unit::unit* in_monster);
+    void remove_dead(monster::monster& in_monster);
 
     monster_factory factory_;
     std::vector<monster_reserve_data> reserve_;

@@ -90,7 +90,7 @@ std::string pet_manager::get_name(int in_pet_index) const {
     return row ? row->name() : "";
 }
 
-bool pet_manager::dispatch_touch_skill(pet* in_pet) {
+bool pet_manager::dispatch_touch_skill(pet::pet* in_pet) {
     if (!in_pet) return false;
     dispatch_event(EVENT_TOUCH_SKILL, in_pet);
     return true;

@@ -12,7 +12,9 @@ class rebirth_piece_use_info;
 
 namespace packbound::obj {
 
+namespace pet {
 class pet;
+}
 
 /// A slot of the team or the reserve that went from one pet to another; -1 is no pet.
 struct pet_slot_change {
@@ -31,7 +33,7 @@ public:
     static constexpr engine::event<pet_slot_change> EVENT_REFRESH_SLOT{"event_refresh_slot"};
     static constexpr engine::event<pet_slot_change> EVENT_REFRESH_SUB_SLOT{"event_refresh_sub_slot"};
     static constexpr engine::event<> EVENT_REFRESH_SUB_PET_POS{"event_refresh_sub_pet_pos"};
-    static constexpr engine::event<pet*> EVENT_TOUCH_SKILL{"event_touch_skill"};
+    static constexpr engine::event<pet::pet*> EVENT_TOUCH_SKILL{"event_touch_skill"};
 
     /// Grants a pet; false when it is owned or unknown.
     bool take(int in_pet_index);
@@ -62,7 +64,7 @@ public:
         dispatch_event(EVENT_REFRESH_SUB_PET_POS);
         return true;
     }
-    bool dispatch_touch_skill(pet* in_pet);
+    bool dispatch_touch_skill(pet::pet* in_pet);
 };
 
 } // namespace packbound::obj

@@ -20,15 +20,15 @@ constexpr const char* SKELETON_FOLDER = "pet";
 
 }
 
-pet::pet(int in_id, int in_index) : unit_my_team(in_id, in_index) {}
-pet::~pet() = default;
+pet::pet::pet(int in_id, int in_index) : unit_my_team(in_id, in_index) {}
+pet::pet::~pet() = default;
 
-void pet::set_owner(pet_list* in_owner) { owner_ = in_owner; }
-const pet_data* pet::row() const { return pet_table::getInstance().get_data_using_index(index()); }
-pet_info* pet::info() const { return pet_info_manager::getInstance().get_item(index()); }
-int pet::lv() const { return pet_info_manager::getInstance().get_level(index()); }
+void pet::pet::set_owner(pet_list* in_owner) { owner_ = in_owner; }
+const pet_data* pet::pet::row() const { return pet_table::getInstance().get_data_using_index(index()); }
+pet_info* pet::pet::info() const { return pet_info_manager::getInstance().get_item(index()); }
+int pet::pet::lv() const { return pet_info_manager::getInstance().get_level(index()); }
 
-void pet::init() {
+void pet::pet::init() {
     // Without its row the pet stays unbuilt, and the list leaves it alone.
     const pet_data* kind = row();
     if (!kind) return;
@@ -49,19 +49,19 @@ void pet::init() {
     refresh_equipment_sub();
 }
 
-bool pet::add_event() {
+bool pet::pet::add_event() {
     if (!unit_my_team::add_event()) return false;
-    pet_manager::getInstance().add_event_listener(pet_manager::EVENT_REFRESH, this, &pet::on_refresh_pet);
+    pet_manager::getInstance().add_event_listener(pet_manager::EVENT_REFRESH, this, &pet::pet::on_refresh_pet);
     return true;
 }
 
-bool pet::remove_event() {
+bool pet::pet::remove_event() {
     if (!unit_my_team::remove_event()) return false;
-    pet_manager::getInstance().remove_event_listener(pet_manager::EVENT_REFRESH, this, &pet::on_refresh_pet);
+    pet_manager::getInstance().remove_event_listener(pet_manager::EVENT_REFRESH, this, &pet::pet::on_refresh_pet);
     return true;
 }
 
-void pet::on_dispose() {
+void pet::pet::on_dispose() {
     owner_ = nullptr;
     // Decided as it goes: the team may have changed since the figure was made.
     const bool is_team_pet = pet_info_manager::getInstance().is_using_pet(index());
@@ -70,12 +70,12 @@ void pet::on_dispose() {
     unit_my_team::on_dispose();
 }
 
-void pet::on_refresh_pet(int in_pet_index) {
+void pet::pet::on_refresh_pet(int in_pet_index) {
     if (in_pet_index == index()) refresh_equipment_sub();
 }
 
-bool pet::refresh_equipment_sub() {
-    using logic::equipment::equipment_enum;
+bool pet::pet::refresh_equipment_sub() {
+    using packbound::logic::equipment::equipment_enum;
     if (!info()) return false;
     equipment_sub_list_->reset();
     for (const int slot : {equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ACCESSORY2})
@@ -83,7 +83,7 @@ bool pet::refresh_equipment_sub() {
     return true;
 }
 
-bool pet::reset() {
+bool pet::pet::reset() {
     if (!did_init() || !unit_my_team::reset()) return false;
     const double first_wait = skill_cooltime() * 0.5;
     add_skill_cooltime(first_wait);
@@ -93,7 +93,7 @@ bool pet::reset() {
     return true;
 }
 
-bool pet::reset_stat() {
+bool pet::pet::reset_stat() {
     pet_info* owned = info();
     if (!owned || !row()) return false;
     ability_data_.refresh_ability(owned->equipment_info());
@@ -105,7 +105,7 @@ bool pet::reset_stat() {
     return true;
 }
 
-void pet::stat_buff_passive() {
+void pet::pet::stat_buff_passive() {
     stat_buff_passive_using_dark_arron();
     stat_buff_passive_using_may();
     borrow_from_cube(pet_enum::INDEX_LUNA, {{ability_enum::TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS_ALL,
@@ -119,20 +119,22 @@ void pet::stat_buff_passive() {
     }
 }
 
-pet::actor_states pet::states() const {
+pet::pet::actor_states pet::pet::states() const {
     using own = pet_states;
     return {own::state_idle::getInstance(), own::state_stun::getInstance(), own::state_dazzle::getInstance(),
             own::state_use_skill::getInstance(), own::state_return_home::getInstance()};
 }
 
-bool pet::set_move() {
+bool pet::pet::set_move() {
     if (range() == game_enum::RANGE_TYPE_SHORT) return enter_state(pet_states::state_move_short_range::getInstance());
     return enter_state(pet_states::state_move::getInstance());
 }
 
-bool pet::is_moving() const { return is_in<pet_states::state_move_short_range>() || is_in<pet_states::state_move>(); }
+bool pet::pet::is_moving() const {
+    return is_in<pet_states::state_move_short_range>() || is_in<pet_states::state_move>();
+}
 
-bool pet::revival(double in_hp_ratio) {
+bool pet::pet::revival(double in_hp_ratio) {
     if (!is_dead() || disposed()) return false;
     restore(in_hp_ratio);
     // Showing it plays its idle, and one that fell while walking would glide on in that pose: a change to the same
@@ -143,15 +145,15 @@ bool pet::revival(double in_hp_ratio) {
     return true;
 }
 
-int pet::calc_atk(const unit& in_target) const {
+int pet::pet::calc_atk(const unit& in_target) const {
     const double ratio =
         in_target.is_origin_boss_type() ? ability_data_.get_stat_value(ability_enum::TYPE_ATK_ADD_AT_BOSS) : 0;
     return engine::to_int(stat_.attack() + stat_.attack() * ratio);
 }
 
-bool pet::is_skill_auto() const { return battlefield::control_type() != game_enum::CONTROL_TYPE_MANUAL; }
+bool pet::pet::is_skill_auto() const { return battlefield::control_type() != game_enum::CONTROL_TYPE_MANUAL; }
 
-bool pet::check_use_skill() {
+bool pet::pet::check_use_skill() {
     if (is_dead() || !is_skill_cooltime_ok()) return false;
     if (is_skill_auto() && is_action_enable_state())
         set_skill_state();
@@ -160,47 +162,47 @@ bool pet::check_use_skill() {
     return true;
 }
 
-bool pet::set_skill_state() {
+bool pet::pet::set_skill_state() {
     if (!unit_my_team::set_skill_state()) return false;
     dispatch_skill_remain_time(0);
     return true;
 }
 
-bool pet::use_skill() {
+bool pet::pet::use_skill() {
     return use_skill_with([this] { return unit_my_team::use_skill(); });
 }
 
-bool pet::hold_skill_until(bool in_is_wanted) {
+bool pet::pet::hold_skill_until(bool in_is_wanted) {
     if (!is_skill_cooltime_ok()) return false;
     dispatch_skill_remain_time(0);
     return in_is_wanted && enter_state(states().use_skill);
 }
 
-bool pet::ask_battle_to_cast() {
+bool pet::pet::ask_battle_to_cast() {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_USE_SKILL, this);
     return true;
 }
 
-bool pet::cast_skill(const std::function<std::optional<skill_cast>()>& in_roll_variant) {
+bool pet::pet::cast_skill(const std::function<std::optional<skill_cast>()>& in_roll_variant) {
     if (skill_index() == -1) return false;
     const std::optional<skill_cast> variant = in_roll_variant();
     if (!variant) return unit_my_team::use_skill();
     return variant->skill_index != -1 && use_skill_using_target(variant->skill_index, variant->targets, true);
 }
 
-bool pet::end_cooltime(int in_type, int in_id) {
+bool pet::pet::end_cooltime(int in_type, int in_id) {
     if (in_type != cooltime_enum::TYPE_SKILL) return unit_my_team::end_cooltime(in_type, in_id);
     check_use_skill();
     return true;
 }
 
-bool pet::cooltime_1sec_passed(int in_type, int in_remain_time) {
+bool pet::pet::cooltime_1sec_passed(int in_type, int in_remain_time) {
     if (in_type != cooltime_enum::TYPE_SKILL) return unit_my_team::cooltime_1sec_passed(in_type, in_remain_time);
     dispatch_skill_remain_time(in_remain_time + 1);
     return true;
 }
 
-void pet::dispatch_skill_remain_time(double in_seconds) const {
+void pet::pet::dispatch_skill_remain_time(double in_seconds) const {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_PET_SKILL_REMAIN_TIME, {index(), in_seconds});
 }
 

@@ -10,6 +10,8 @@ namespace packbound::obj {
 class pet_info;
 class pet_data;
 
+namespace pet {
+
 /// One of the player's pets, as a fighter beside the hero and as a figure on the screens.
 class pet : public unit_my_team {
 public:
@@ -18,9 +20,6 @@ public:
         int skill_index;
         unit_vec targets;
     };
-
-    /// The body that plays a pet's animations (body.h).
-    class body;
 
     pet(int in_id, int in_index);
     ~pet() override;
@@ -79,5 +78,7 @@ private:
 
     engine::weak<pet_list> owner_;
 };
+
+} // namespace pet
 
 } // namespace packbound::obj

@@ -9,7 +9,7 @@
 
 namespace packbound::obj {
 
-engine::ref<pet> pet_factory::make(int in_id, int in_index) const {
+engine::ref<pet::pet> pet_factory::make(int in_id, int in_index) const {
     using namespace pet_enum;
     switch (in_index) {
     case INDEX_SCARLET: return engine::make<pet_scarlet>(in_id);
@@ -31,7 +31,7 @@ engine::ref<pet> pet_factory::make(int in_id, int in_index) const {
     case INDEX_MUMU: return engine::make<pet_mumu>(in_id);
     case INDEX_TIME_MASTER: return engine::make<pet_time_master>(in_id);
     case INDEX_SKELETON_MASTER: return engine::make<pet_skeleton_master>(in_id);
-    default: return engine::make<pet>(in_id, in_index);
+    default: return engine::make<pet::pet>(in_id, in_index);
     }
 }
 

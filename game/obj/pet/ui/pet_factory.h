@@ -7,7 +7,7 @@ namespace packbound::obj {
 /// Makes the pet of the class that its index calls for. It keeps nothing.
 class pet_factory {
 public:
-    engine::ref<pet> make(int in_id, int in_index) const;
+    engine::ref<pet::pet> make(int in_id, int in_index) const;
 };
 
 } // namespace packbound::obj

@@ -46,7 +46,7 @@ void pet_list::clear_items() {
 }
 
 void pet_list::clear_sub_items() {
-    for (pet* waiting : sub_items_) waiting->dispose();
+    for (pet::pet* waiting : sub_items_) waiting->dispose();
     sub_items_.clear();
 }
 
@@ -66,29 +66,30 @@ void pet_list::make_items() {
     reset();
 }
 
-engine::ref<pet> pet_list::make_pet(int in_pet_index) {
+engine::ref<pet::pet> pet_list::make_pet(int in_pet_index) {
     if (disposed() || !layer_ || get_pet(in_pet_index) || !pet_table::getInstance().get_data_using_index(in_pet_index))
         return nullptr;
     // The reserve outlasts a rebuilt team, and monsters remember their targets by id.
-    const auto has_last_id = [this](const pet* in_waiting) { return in_waiting->id() == last_id_; };
+    const auto has_last_id = [this](const pet::pet* in_waiting) { return in_waiting->id() == last_id_; };
     do ++last_id_;
     while (std::any_of(sub_items_.begin(), sub_items_.end(), has_last_id));
 
-    engine::ref<pet> made = factory_.make(last_id_, in_pet_index);
+    engine::ref<pet::pet> made = factory_.make(last_id_, in_pet_index);
     made->set_owner(this);
     layer_->add_child(made);
     made->show();
     return made;
 }
 
-pet* pet_list::make_item(int in_pet_index) {
-    const engine::ref<pet> made = is_full_list() ? nullptr : make_pet(in_pet_index);
+pet::pet* pet_list::make_item(int in_pet_index) {
+    const engine::ref<pet::pet> made = is_full_list() ? nullptr : make_pet(in_pet_index);
     if (made) items_.push_back(made);
     return made;
 }
 
-engine::ref<pet> pet_list::make_sub_pet(int in_pet_index) {
-    engine::ref<pet> made = pet_info_manager::getInstance().get_item(in_pet_index) ? make_pet(in_pet_index) : nullptr;
+engine::ref<pet::pet> pet_list::make_sub_pet(int in_pet_index) {
+    engine::ref<pet::pet> made =
+        pet_info_manager::getInstance().get_item(in_pet_index) ? make_pet(in_pet_index) : nullptr;
     if (made) made->set_y(enums::HEIGHT() + RESERVE_BELOW_SCREEN);
     return made;
 }
@@ -102,12 +103,12 @@ void pet_list::make_sub_items() {
             if (index == -1) continue;
             owned.set_sub_use_pet(slot, index);
         }
-        if (const engine::ref<pet> made = make_sub_pet(index)) sub_items_.push_back(made);
+        if (const engine::ref<pet::pet> made = make_sub_pet(index)) sub_items_.push_back(made);
     }
 }
 
-pet* pet_list::get_sub_pet(int in_pet_index) const {
-    for (pet* waiting : sub_items_) {
+pet::pet* pet_list::get_sub_pet(int in_pet_index) const {
+    for (pet::pet* waiting : sub_items_) {
         if (waiting->index() == in_pet_index) return waiting;
     }
     return nullptr;
@@ -121,13 +122,13 @@ int pet_list::get_list_index(int in_pet_index) const {
 }
 
 void pet_list::set_touch_sub(bool in_value) {
-    for (pet* waiting : sub_items_) waiting->set_touchable(in_value);
+    for (pet::pet* waiting : sub_items_) waiting->set_touchable(in_value);
 }
 
 unit_vec pet_list::lay_out_row(int in_range, double in_top) {
     unit_vec row(items_.begin(), items_.end());
-    if (hero* leader = battlefield::get_hero(); leader && !leader->is_dead()) row.insert(row.begin(), leader);
-    std::erase_if(row, [in_range](const unit* in_member) { return in_member->range() != in_range; });
+    if (hero::hero* leader = battlefield::get_hero(); leader && !leader->is_dead()) row.insert(row.begin(), leader);
+    std::erase_if(row, [in_range](const unit::unit* in_member) { return in_member->range() != in_range; });
     battlefield::spread_homes(row, in_top + game_enum::get_range(in_range));
     return row;
 }
@@ -136,7 +137,8 @@ void pet_list::refresh_pos(bool in_need_change_pos, double in_top) {
     for (const int range : {game_enum::RANGE_TYPE_SHORT, game_enum::RANGE_TYPE_MID, game_enum::RANGE_TYPE_LONG}) {
         const unit_vec row = lay_out_row(range, in_top != 0 ? in_top : game_enum::PET_TOP_Y());
         if (!in_need_change_pos) continue;
-        for (unit* member : row) member->set_position(member->home_x(), enums::HEIGHT() + game_enum::get_range(range));
+        for (unit::unit* member : row)
+            member->set_position(member->home_x(), enums::HEIGHT() + game_enum::get_range(range));
     }
 }
 
@@ -144,7 +146,7 @@ void pet_list::refresh_pos_in_range(int in_range) {
     if (!battlefield::get_hero()) return;
     const unit_vec row = lay_out_row(in_range, game_enum::PET_TOP_Y());
     if (in_range == game_enum::RANGE_TYPE_SHORT) return;
-    for (unit* member : row) {
+    for (unit::unit* member : row) {
         engine::kill_tweens_of(member);
         engine::tween_to(member, GLIDE_SECONDS / battlefield::game_speed())
             .x(member->home_x())
@@ -153,15 +155,15 @@ void pet_list::refresh_pos_in_range(int in_range) {
 }
 
 void pet_list::set_revival_pos() {
-    for (pet* member : items_) member->set_position(member->home_x(), game_enum::revival_pos_y());
+    for (pet::pet* member : items_) member->set_position(member->home_x(), game_enum::revival_pos_y());
 }
 
 bool pet_list::update(double in_elapsed_time, bool in_need_update_cooltime) {
     return update_items(in_elapsed_time, in_need_update_cooltime,
-                        [this](pet& in_dead) { return remove_dead(in_dead); });
+                        [this](pet::pet& in_dead) { return remove_dead(in_dead); });
 }
 
-bool pet_list::remove_dead(pet& in_pet) {
+bool pet_list::remove_dead(pet::pet& in_pet) {
     if (in_pet.use_ability_revival()) {
         battlefield::make_effect_at_center(effect_enum::TYPE_DEAD, in_pet);
         in_pet.revival(1);
@@ -178,14 +180,14 @@ bool pet_list::remove_dead(pet& in_pet) {
     return true;
 }
 
-void pet_list::place_at_revival_line(pet& in_pet) {
+void pet_list::place_at_revival_line(pet::pet& in_pet) {
     refresh_pos_in_range(in_pet.range());
     in_pet.set_position(in_pet.home_x(), game_enum::revival_pos_y());
 }
 
 int pet_list::participate_sub_pet() {
     if (sub_items_.empty()) return -1;
-    pet* joining = sub_items_.front();
+    pet::pet* joining = sub_items_.front();
     items_.emplace_back(joining);
     sub_items_.erase(sub_items_.begin());
     layer_->add_child(joining);
@@ -198,7 +200,7 @@ int pet_list::participate_sub_pet() {
 }
 
 bool pet_list::revival(int in_pet_index) {
-    pet* revived = get_sub_pet(in_pet_index) ? nullptr : make_item(in_pet_index);
+    pet::pet* revived = get_sub_pet(in_pet_index) ? nullptr : make_item(in_pet_index);
     if (!revived) return false;
     refresh_pos_in_range(revived->range());
     revived->set_fps(enums::FPS_NORMAL);
@@ -213,7 +215,7 @@ bool pet_list::revival(int in_pet_index) {
 std::vector<int> pet_list::revival_when_game_result() {
     std::vector<int> revived;
     for (const int index : pet_info_manager::getInstance().use_index_data()) {
-        if (pet* made = make_item(index)) {
+        if (pet::pet* made = make_item(index)) {
             made->set_fps(enums::FPS_NORMAL);
             made->reset();
             revived.push_back(index);
@@ -222,15 +224,15 @@ std::vector<int> pet_list::revival_when_game_result() {
     return revived;
 }
 
-pet* pet_list::change_slot(const pet_slot_change& in_change) {
+pet::pet* pet_list::change_slot(const pet_slot_change& in_change) {
     // The new pet steps into the place of the one it replaces. One that has fallen left no place: a pet made now would
     // stand in the corner of the field, or rise with a fallen team that has not been revived, so it joins when the
     // team is next made from its slots.
-    pet* const leaving = get_pet(in_change.prev_index);
+    pet::pet* const leaving = get_pet(in_change.prev_index);
     if (!leaving) return nullptr;
     const engine::point place{leaving->x(), leaving->y()};
     remove_item(leaving);
-    pet* joining = make_item(in_change.new_index);
+    pet::pet* joining = make_item(in_change.new_index);
     if (!joining) return nullptr;
     joining->reset();
     joining->set_position(place.x, place.y);
@@ -244,7 +246,7 @@ void pet_list::change_sub_slot(const pet_slot_change& in_change) {
     if (position < 0 || position >= std::ssize(sub_items_)) return;
     sub_items_[position]->dispose();
     sub_items_.erase(sub_items_.begin() + position);
-    const engine::ref<pet> made = make_sub_pet(in_change.new_index);
+    const engine::ref<pet::pet> made = make_sub_pet(in_change.new_index);
     if (!made) return;
     sub_items_.insert(sub_items_.begin() + position, made);
     pet_manager::getInstance().dispatch_refresh_sub_pet_pos();

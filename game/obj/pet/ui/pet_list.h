@@ -11,7 +11,7 @@ namespace packbound::obj {
 struct pet_slot_change;
 
 /// The pets that one scene shows: the team, and in some modes a reserve that steps in as the team falls.
-class pet_list : public unit_list<pet> {
+class pet_list : public unit_list<pet::pet> {
 public:
     /// A list that listens follows changes of the saved slots by itself.
     pet_list(engine::container* in_layer, bool in_is_listening);
@@ -19,15 +19,15 @@ public:
     /// Makes the team anew from its slots, and the reserve too unless this is a revival.
     void refresh(bool in_need_refresh_pos, bool in_need_change_pos, bool in_is_revival);
     /// Null when the team is full or has that pet.
-    pet* make_item(int in_pet_index);
+    pet::pet* make_item(int in_pet_index);
     void clear_items() override;
     bool update(double in_elapsed_time, bool in_need_update_cooltime);
 
-    const std::vector<engine::ref<pet>>& items() const { return data(); }
-    const std::vector<engine::ref<pet>>& sub_items() const { return sub_items_; }
-    pet* get_pet(int in_pet_index) const { return get_item_using_index(in_pet_index); }
-    pet* get_sub_pet(int in_pet_index) const;
-    pet* get_pet_using_list_index(int in_position) const { return get_item(in_position); }
+    const std::vector<engine::ref<pet::pet>>& items() const { return data(); }
+    const std::vector<engine::ref<pet::pet>>& sub_items() const { return sub_items_; }
+    pet::pet* get_pet(int in_pet_index) const { return get_item_using_index(in_pet_index); }
+    pet::pet* get_sub_pet(int in_pet_index) const;
+    pet::pet* get_pet_using_list_index(int in_position) const { return get_item(in_position); }
     int get_list_index(int in_pet_index) const;
     int pet_count() const { return count(); }
     bool is_full_list() const { return count() >= pet_enum::USE_PET_COUNT; }
@@ -48,31 +48,31 @@ public:
     int participate_sub_pet();
     bool revival(int in_pet_index);
     /// Puts the slot's new pet where the one it replaces stands; null when it joins no pet.
-    pet* change_slot(const pet_slot_change& in_change);
+    pet::pet* change_slot(const pet_slot_change& in_change);
     void change_sub_slot(const pet_slot_change& in_change);
     /// Makes the missing pets of the team again, unplaced, and answers their indexes.
     std::vector<int> revival_when_game_result();
 
     bool set_fps(double in_fps) {
-        return for_each([=](pet& in_pet) { in_pet.set_fps(in_fps); });
+        return for_each([=](pet::pet& in_pet) { in_pet.set_fps(in_fps); });
     }
     bool show_front() {
-        return for_each([](pet& in_pet) { in_pet.show_front(); });
+        return for_each([](pet::pet& in_pet) { in_pet.show_front(); });
     }
     bool show_back() {
-        return for_each([](pet& in_pet) { in_pet.show_back(); });
+        return for_each([](pet::pet& in_pet) { in_pet.show_back(); });
     }
     bool show_bubble_msg(int in_type) {
-        return for_each([=](pet& in_pet) { in_pet.show_bubble_msg(in_type); });
+        return for_each([=](pet::pet& in_pet) { in_pet.show_bubble_msg(in_type); });
     }
     bool check_use_skill() {
-        return for_each([](pet& in_pet) { in_pet.check_use_skill(); });
+        return for_each([](pet::pet& in_pet) { in_pet.check_use_skill(); });
     }
     bool berserker_mode_end() {
-        return for_each([](pet& in_pet) { in_pet.berserker_mode_end(-1); });
+        return for_each([](pet::pet& in_pet) { in_pet.berserker_mode_end(-1); });
     }
     bool reset_buff() {
-        return for_each([](pet& in_pet) { in_pet.reset_buff(); });
+        return for_each([](pet::pet& in_pet) { in_pet.reset_buff(); });
     }
     void set_touch_sub(bool in_value);
 
@@ -83,21 +83,21 @@ protected:
 private:
     /// The team anew from the use slots, each made pet reset.
     void make_items();
-    engine::ref<pet> make_pet(int in_pet_index);
+    engine::ref<pet::pet> make_pet(int in_pet_index);
     /// Null for a pet that is not owned or stands in the team.
-    engine::ref<pet> make_sub_pet(int in_pet_index);
+    engine::ref<pet::pet> make_sub_pet(int in_pet_index);
     void make_sub_items();
     void clear_sub_items();
     /// Spreads one row's homes over the screen's width and answers who stands in it.
     unit_vec lay_out_row(int in_range, double in_top);
     void refresh_pos_in_range(int in_range);
     /// Gives a pet that joins a running fight its place in its row, on the line below the screen.
-    void place_at_revival_line(pet& in_pet);
+    void place_at_revival_line(pet::pet& in_pet);
     /// False when it revived itself instead.
-    bool remove_dead(pet& in_pet);
+    bool remove_dead(pet::pet& in_pet);
 
     pet_factory factory_;
-    std::vector<engine::ref<pet>> sub_items_;
+    std::vector<engine::ref<pet::pet>> sub_items_;
     int last_id_ = 0;
     int dead_count_ = 0;
     bool is_listening_;

@@ -23,30 +23,30 @@ constexpr int BLOOD_TEXT_SIZE = 39;
 using fired = std::optional<ability_stat_data>;
 
 /// The ability's record, when the fighter holds it and its chance comes up.
-fired roll(const unit& in_unit, int in_index) {
+fired roll(const unit::unit& in_unit, int in_index) {
     if (!in_unit.ability_data().roll(in_index)) return std::nullopt;
     return *in_unit.ability_data().get_ability_stat_data(in_index);
 }
 
-fired roll_alive(const unit& in_unit, int in_index) {
+fired roll_alive(const unit::unit& in_unit, int in_index) {
     return in_unit.is_dead() ? std::nullopt : roll(in_unit, in_index);
 }
 
 /// A once-a-battle ability whose hit-point threshold has been reached; the caller spends it once its effect has begun.
-fired when_low(unit& in_unit, int in_index) {
+fired when_low(unit::unit& in_unit, int in_index) {
     const ability_stat_data* held = in_unit.ability_data().get_ability_stat_data(in_index);
     if (!held || in_unit.stat().max_hp < 1 || !held->is_enable_use(in_unit.hp_ratio(), true)) return std::nullopt;
     return *held;
 }
 
-void spend(unit& in_unit, int in_index) { in_unit.ability_data().remove_item(in_index); }
+void spend(unit::unit& in_unit, int in_index) { in_unit.ability_data().remove_item(in_index); }
 
 skill_effect_data status(int in_skill_index, double in_duration, int in_buff_type) {
     return {in_skill_index, in_duration, 1, 1, in_buff_type};
 }
 
 /// An effect that did not begin keeps its ability for a later hit.
-bool save_self(unit& in_unit) {
+bool save_self(unit::unit& in_unit) {
     bool did_fire = false;
     if (when_low(in_unit, ability_enum::TYPE_HEAL_SELF) &&
         in_unit.use_skill_using_target(skill_enum::INDEX_HEAL, {&in_unit}, true, heal_effect(EMERGENCY_HEAL_RATIO))) {
@@ -68,7 +68,7 @@ bool save_self(unit& in_unit) {
     return did_fire;
 }
 
-bool strike_back(unit& in_unit, unit& in_attacker, int in_damage) {
+bool strike_back(unit::unit& in_unit, unit::unit& in_attacker, int in_damage) {
     bool did_fire = false;
     if (in_unit.ability_data().get_ability_stat_data(ability_enum::TYPE_COUNTER_ATTACK) &&
         engine::random() <= in_unit.ability_data().counter_attack_prob()) {
@@ -98,7 +98,7 @@ bool strike_back(unit& in_unit, unit& in_attacker, int in_damage) {
     return did_fire;
 }
 
-bool follow_up(unit& in_attacker, unit& in_victim, int in_skill_index) {
+bool follow_up(unit::unit& in_attacker, unit::unit& in_victim, int in_skill_index) {
     bool did_fire = false;
     // The bomb joins the victim's side, right behind the victim.
     game_obj_list_abstract* far_side = in_attacker.is_monster() ? battlefield::my_objs() : battlefield::enemy_objs();
@@ -123,11 +123,11 @@ bool follow_up(unit& in_attacker, unit& in_victim, int in_skill_index) {
 
 } // namespace
 
-double y_behind(const unit& in_unit, double in_distance) {
+double y_behind(const unit::unit& in_unit, double in_distance) {
     return in_unit.y() + (in_unit.is_monster() ? -in_distance : in_distance);
 }
 
-bool use_ability_when_hurt(unit& in_unit, unit* in_from, int in_damage, int in_skill_index) {
+bool use_ability_when_hurt(unit::unit& in_unit, unit::unit* in_from, int in_damage, int in_skill_index) {
     if (in_unit.is_dead()) return false;
     bool did_fire = save_self(in_unit);
     if (!in_from) return did_fire;
@@ -135,7 +135,7 @@ bool use_ability_when_hurt(unit& in_unit, unit* in_from, int in_damage, int in_s
     return follow_up(*in_from, in_unit, in_skill_index) || did_fire;
 }
 
-bool use_ability_blood_sucking(unit& in_attacker, const unit& in_victim, int in_damage) {
+bool use_ability_blood_sucking(unit::unit& in_attacker, const unit::unit& in_victim, int in_damage) {
     const fired sucking = in_damage < 1 ? std::nullopt : roll_alive(in_attacker, ability_enum::TYPE_BLOOD_SUCKING);
     if (!sucking) return false;
     const int amount = std::max(1, engine::to_int(in_damage * sucking->ratio()));
@@ -146,7 +146,7 @@ bool use_ability_blood_sucking(unit& in_attacker, const unit& in_victim, int in_
     return true;
 }
 
-optional_effect use_ability_attack(const unit& in_unit) {
+optional_effect use_ability_attack(const unit::unit& in_unit) {
     const int attack = in_unit.stat().attack();
     if (const fired shock = roll_alive(in_unit, ability_enum::TYPE_SHOCK))
         return {{skill_enum::INDEX_SHOCK, shock->duration(), 1, 1, buff_enum::TYPE_SHOCK, attack * shock->ratio()}};
@@ -168,13 +168,13 @@ optional_effect use_ability_attack(const unit& in_unit) {
     return std::nullopt;
 }
 
-bool use_ability_heal_when_shield_use(unit& in_caster, const unit_vec& in_targets) {
+bool use_ability_heal_when_shield_use(unit::unit& in_caster, const unit_vec& in_targets) {
     const fired heal =
         in_targets.empty() ? std::nullopt : roll_alive(in_caster, ability_enum::TYPE_HEAL_WHEN_SHIELD_USE);
     if (!heal) return false;
     unit_vec present;
     std::copy_if(in_targets.begin(), in_targets.end(), std::back_inserter(present),
-                 [](unit* in_unit) { return in_unit; });
+                 [](unit::unit* in_unit) { return in_unit; });
     return in_caster.use_skill_using_target(skill_enum::INDEX_HEAL, present, false, heal_effect(heal->ratio()));
 }
 

@@ -12,7 +12,7 @@ namespace packbound::obj::ability_triggers {
 inline constexpr double BOMB_DISTANCE = 70;
 
 /// The y that far from a fighter, away from the other side.
-double y_behind(const unit& in_unit, double in_distance);
+double y_behind(const unit::unit& in_unit, double in_distance);
 
 /// The heal skill's effect for a share of the target's full hit points.
 constexpr skill_effect_data heal_effect(double in_ratio) {
@@ -20,48 +20,48 @@ constexpr skill_effect_data heal_effect(double in_ratio) {
 }
 
 /// After a hit that the fighter survived: its own answers, then those of the attacker's abilities.
-bool use_ability_when_hurt(unit& in_unit, unit* in_from, int in_damage, int in_skill_index);
-bool use_ability_blood_sucking(unit& in_attacker, const unit& in_victim, int in_damage);
+bool use_ability_when_hurt(unit::unit& in_unit, unit::unit* in_from, int in_damage, int in_skill_index);
+bool use_ability_blood_sucking(unit::unit& in_attacker, const unit::unit& in_victim, int in_damage);
 /// The effect that rides on an ordinary attack this time, if any.
-optional_effect use_ability_attack(const unit& in_unit);
-bool use_ability_heal_when_shield_use(unit& in_caster, const unit_vec& in_targets);
+optional_effect use_ability_attack(const unit::unit& in_unit);
+bool use_ability_heal_when_shield_use(unit::unit& in_caster, const unit_vec& in_targets);
 
 /// An ability that is tried whenever a timer of its own ends.
 struct timed_ability {
     int index;
-    bool (*use)(unit& in_unit, const ability_stat_data& in_ability);
+    bool (*use)(unit::unit& in_unit, const ability_stat_data& in_ability);
 };
 
 /// All of them, in the order in which their timers are started.
 std::span<const timed_ability> timed_abilities();
 
 /// Tries one of them now; false when the fighter lacks it.
-bool use_timed_ability(unit& in_unit, int in_ability_index);
+bool use_timed_ability(unit::unit& in_unit, int in_ability_index);
 
 // Each of them by name.
-bool use_ability_skill_dragons_claw_all(unit& in_unit);
-bool use_ability_skill_sword_judge_all(unit& in_unit);
-bool use_ability_berserker_mode(unit& in_unit);
-bool use_ability_martin_mini_appear(unit& in_unit);
-bool use_ability_skill_sonata(unit& in_unit);
-bool use_ability_skill_bleeding_all(unit& in_unit);
-bool use_ability_skill_heal_wood(unit& in_unit);
-bool use_ability_skill_dragons_claw(unit& in_unit);
-bool use_ability_martin_appear(unit& in_unit);
-bool use_ability_heal_self_cooltime(unit& in_unit);
-bool use_ability_skill_dragon_fire_varid(unit& in_unit);
-bool use_ability_skill_time_slow(unit& in_unit);
-bool use_ability_skeleton_appear(unit& in_unit);
-bool use_ability_varid_ghost_appear(unit& in_unit);
-bool use_ability_skill_time_stop_all(unit& in_unit);
-bool use_ability_skill_fireball(unit& in_unit);
-bool use_ability_skill_pink_plare(unit& in_unit);
-bool use_ability_skeleton_berserker_mode(unit& in_unit);
-bool use_ability_bomb_appear(unit& in_unit);
-bool use_ability_heal_self_cooltime2(unit& in_unit);
-bool use_ability_judice_appear(unit& in_unit);
-bool use_ability_elly_berserker_mode(unit& in_unit);
-bool use_ability_skill_bubble_prison(unit& in_unit);
-bool use_ability_skill_attack_speed_up_all(unit& in_unit);
+bool use_ability_skill_dragons_claw_all(unit::unit& in_unit);
+bool use_ability_skill_sword_judge_all(unit::unit& in_unit);
+bool use_ability_berserker_mode(unit::unit& in_unit);
+bool use_ability_martin_mini_appear(unit::unit& in_unit);
+bool use_ability_skill_sonata(unit::unit& in_unit);
+bool use_ability_skill_bleeding_all(unit::unit& in_unit);
+bool use_ability_skill_heal_wood(unit::unit& in_unit);
+bool use_ability_skill_dragons_claw(unit::unit& in_unit);
+bool use_ability_martin_appear(unit::unit& in_unit);
+bool use_ability_heal_self_cooltime(unit::unit& in_unit);
+bool use_ability_skill_dragon_fire_varid(unit::unit& in_unit);
+bool use_ability_skill_time_slow(unit::unit& in_unit);
+bool use_ability_skeleton_appear(unit::unit& in_unit);
+bool use_ability_varid_ghost_appear(unit::unit& in_unit);
+bool use_ability_skill_time_stop_all(unit::unit& in_unit);
+bool use_ability_skill_fireball(unit::unit& in_unit);
+bool use_ability_skill_pink_plare(unit::unit& in_unit);
+bool use_ability_skeleton_berserker_mode(unit::unit& in_unit);
+bool use_ability_bomb_appear(unit::unit& in_unit);
+bool use_ability_heal_self_cooltime2(unit::unit& in_unit);
+bool use_ability_judice_appear(unit::unit& in_unit);
+bool use_ability_elly_berserker_mode(unit::unit& in_unit);
+bool use_ability_skill_bubble_prison(unit::unit& in_unit);
+bool use_ability_skill_attack_speed_up_all(unit::unit& in_unit);
 
 } // namespace packbound::obj::ability_triggers

@@ -31,18 +31,18 @@ struct casting {
     double probability = 1;
 };
 
-unit_vec find_targets(unit& in_unit, const skill_data& in_skill, int in_target_type) {
+unit_vec find_targets(unit::unit& in_unit, const skill_data& in_skill, int in_target_type) {
     return util_skill::find_target2(&in_unit, in_skill.index(), in_skill.action_type(), in_target_type,
                                     in_skill.target_team());
 }
 
 // Finding nobody must not put the fighter's own skill on hold, as a cast without targets would.
-bool cast_at(unit& in_unit, int in_skill_index, const unit_vec& in_targets, bool in_need_notice,
+bool cast_at(unit::unit& in_unit, int in_skill_index, const unit_vec& in_targets, bool in_need_notice,
              const optional_effect& in_effect) {
     return !in_targets.empty() && in_unit.use_skill_using_target(in_skill_index, in_targets, in_need_notice, in_effect);
 }
 
-bool cast(unit& in_unit, const ability_stat_data& in_ability, const casting& in_how) {
+bool cast(unit::unit& in_unit, const ability_stat_data& in_ability, const casting& in_how) {
     const skill_data* skill = util_skill::get_skill(ability_enum::convert_to_skill_index(in_ability.index()));
     if (!skill) return false;
     optional_effect effect;
@@ -53,43 +53,43 @@ bool cast(unit& in_unit, const ability_stat_data& in_ability, const casting& in_
                    find_targets(in_unit, *skill, in_how.target_type.value_or(skill->target_type())), true, effect);
 }
 
-bool cast_plain(unit& in_unit, const ability_stat_data& in_ability) { return cast(in_unit, in_ability, {}); }
+bool cast_plain(unit::unit& in_unit, const ability_stat_data& in_ability) { return cast(in_unit, in_ability, {}); }
 
-bool cast_on_all(unit& in_unit, const ability_stat_data& in_ability) {
+bool cast_on_all(unit::unit& in_unit, const ability_stat_data& in_ability) {
     return cast(in_unit, in_ability, {.target_type = skill_enum::TARGET_TYPE_ALL});
 }
 
-bool cast_status(unit& in_unit, const ability_stat_data& in_ability) {
+bool cast_status(unit::unit& in_unit, const ability_stat_data& in_ability) {
     return cast(in_unit, in_ability, {.ratio = in_ability.ratio()});
 }
 
 // The ability names the whole damage, the effect only what is added to a plain hit.
-bool cast_damage(unit& in_unit, const ability_stat_data& in_ability) {
+bool cast_damage(unit::unit& in_unit, const ability_stat_data& in_ability) {
     return cast(in_unit, in_ability, {.ratio = in_ability.ratio() - 1});
 }
 
-bool cast_sonata(unit& in_unit, const ability_stat_data& in_ability) {
+bool cast_sonata(unit::unit& in_unit, const ability_stat_data& in_ability) {
     const double ratio = in_ability.ratio();
     return cast(in_unit, in_ability,
                 {.ratio = ratio, .probability = ratio > 0 && ratio < 1 ? ratio : DEFAULT_SONATA_CHANCE});
 }
 
-bool cast_bubble_prison(unit& in_unit, const ability_stat_data& in_ability) {
+bool cast_bubble_prison(unit::unit& in_unit, const ability_stat_data& in_ability) {
     return cast(in_unit, in_ability, {.ratio = in_ability.ratio(), .probability = in_ability.probability()});
 }
 
-bool cast_haste(unit& in_unit, const ability_stat_data& in_ability) {
+bool cast_haste(unit::unit& in_unit, const ability_stat_data& in_ability) {
     return cast(in_unit, in_ability, {skill_enum::TARGET_TYPE_ALL, in_ability.ratio(), in_ability.probability()});
 }
 
-bool cast_dragons_claw(unit& in_unit, const ability_stat_data& in_ability) {
+bool cast_dragons_claw(unit::unit& in_unit, const ability_stat_data& in_ability) {
     const bool is_all = in_unit.ability_data().get_bool_value(ability_enum::TYPE_DRAGON_RING) &&
                         engine::random() < DRAGON_RING_ALL_CHANCE;
     return cast(in_unit, in_ability,
                 {.target_type = is_all ? skill_enum::TARGET_TYPE_ALL : skill_enum::TARGET_TYPE_ONE});
 }
 
-bool cast_bleeding(unit& in_unit, const ability_stat_data& in_ability) {
+bool cast_bleeding(unit::unit& in_unit, const ability_stat_data& in_ability) {
     const skill_data* skill = util_skill::get_skill(skill_enum::INDEX_BLEEDING);
     if (!skill) return false;
     const skill_effect_data effect{
@@ -100,11 +100,11 @@ bool cast_bleeding(unit& in_unit, const ability_stat_data& in_ability) {
 
 // Heals.
 
-bool heal_self(unit& in_unit, const ability_stat_data& in_ability) {
+bool heal_self(unit::unit& in_unit, const ability_stat_data& in_ability) {
     return cast_at(in_unit, skill_enum::INDEX_HEAL, {&in_unit}, true, heal_effect(in_ability.ratio()));
 }
 
-bool heal_team(unit& in_unit, const ability_stat_data& in_ability) {
+bool heal_team(unit::unit& in_unit, const ability_stat_data& in_ability) {
     const unit_vec team = util_skill::find_target2(&in_unit, skill_enum::INDEX_HEAL, skill_enum::ACTION_TYPE_HEAL,
                                                    skill_enum::TARGET_TYPE_ALL, skill_enum::TARGET_TEAM_MY);
     return cast_at(in_unit, skill_enum::INDEX_HEAL_WOOD, team, false,
@@ -134,9 +134,9 @@ bool summon_with_puff(game_obj_list_abstract& in_list, int in_index, double in_x
     return in_list.make_item(in_index, in_x, in_y, in_stat, in_info);
 }
 
-double x_beside(const unit& in_unit) { return std::max(SUMMON_MIN_X, in_unit.center_x() - SUMMON_DISTANCE); }
+double x_beside(const unit::unit& in_unit) { return std::max(SUMMON_MIN_X, in_unit.center_x() - SUMMON_DISTANCE); }
 
-bool summon_martin(unit& in_unit, const ability_stat_data&) {
+bool summon_martin(unit::unit& in_unit, const ability_stat_data&) {
     game_obj_list_abstract* list = battlefield::objs_of(in_unit);
     const game_obj_data* martin = game_obj_table::getInstance().get_data_using_index(game_obj_enum::INDEX_MARTIN);
     if (!list || !martin) return false;
@@ -145,7 +145,7 @@ bool summon_martin(unit& in_unit, const ability_stat_data&) {
     return list->make_item(martin->index(), x, in_unit.y(), summoner_stat::of(in_unit));
 }
 
-bool summon_mini_martins(unit& in_unit, const ability_stat_data&) {
+bool summon_mini_martins(unit::unit& in_unit, const ability_stat_data&) {
     game_obj_list_abstract* list = battlefield::objs_of(in_unit);
     if (!list) return false;
     const auto summon = [&](const mini_martin_spot& in_spot, double in_side) {
@@ -166,7 +166,7 @@ bool summon_mini_martins(unit& in_unit, const ability_stat_data&) {
     return true;
 }
 
-bool summon_skeletons(unit& in_unit, const ability_stat_data&) {
+bool summon_skeletons(unit::unit& in_unit, const ability_stat_data&) {
     game_obj_list_abstract* list = battlefield::objs_of(in_unit);
     if (!list) return false;
     summoner_stat stat = summoner_stat::of(in_unit);
@@ -180,13 +180,13 @@ bool summon_skeletons(unit& in_unit, const ability_stat_data&) {
     return missing > 0;
 }
 
-bool summon_ghost(unit& in_unit, const ability_stat_data& in_ability) {
+bool summon_ghost(unit::unit& in_unit, const ability_stat_data& in_ability) {
     game_obj_list_abstract* list = battlefield::objs_of(in_unit);
     return list && summon_with_puff(*list, game_obj_enum::INDEX_GHOST_VARID, x_beside(in_unit), in_unit.y(),
                                     summoner_stat::of(in_unit), {.duration = in_ability.duration()});
 }
 
-bool summon_judice(unit& in_unit, const ability_stat_data& in_ability) {
+bool summon_judice(unit::unit& in_unit, const ability_stat_data& in_ability) {
     game_obj_list_abstract* list = battlefield::objs_of(in_unit);
     if (!list) return false;
     list->remove_item_using_index(game_obj_enum::INDEX_JUDICE, true);
@@ -196,7 +196,7 @@ bool summon_judice(unit& in_unit, const ability_stat_data& in_ability) {
                             {to_int(own.attack * ratio), to_int(own.defence * ratio), to_int(own.hp * ratio)});
 }
 
-std::vector<double> get_bomb_columns(const unit& in_unit, int in_count) {
+std::vector<double> get_bomb_columns(const unit::unit& in_unit, int in_count) {
     switch (in_count) {
     case 1: return {in_unit.center_x()};
     case 2: return {250, 550};
@@ -206,8 +206,8 @@ std::vector<double> get_bomb_columns(const unit& in_unit, int in_count) {
 }
 
 // Only the player's side plants bombs: they go among the monsters.
-bool plant_bombs(unit& in_unit, const ability_stat_data& in_ability) {
-    const monster* first = battlefield::monsters() ? battlefield::monsters()->get_item(0) : nullptr;
+bool plant_bombs(unit::unit& in_unit, const ability_stat_data& in_ability) {
+    const monster::monster* first = battlefield::monsters() ? battlefield::monsters()->get_item(0) : nullptr;
     if (in_unit.is_monster() || !first || !battlefield::enemy_objs()) return false;
     const std::vector<double> columns = get_bomb_columns(in_unit, to_int(in_ability.ratio()));
     for (const double x : columns) {
@@ -220,19 +220,19 @@ bool plant_bombs(unit& in_unit, const ability_stat_data& in_ability) {
 
 // Rages.
 
-bool rage(unit& in_unit, const ability_stat_data& in_ability) {
+bool rage(unit::unit& in_unit, const ability_stat_data& in_ability) {
     return util_skill::start_berserker_mode(in_unit, in_ability.duration(), in_ability.ratio());
 }
 
-bool rage_in_speed(unit& in_unit, const ability_stat_data& in_ability) {
+bool rage_in_speed(unit::unit& in_unit, const ability_stat_data& in_ability) {
     return in_unit.elly_berserker_mode_start(in_ability.duration(), 0, in_ability.ratio(), 0);
 }
 
-bool enrage_skeletons(unit& in_unit, const ability_stat_data& in_ability) {
+bool enrage_skeletons(unit::unit& in_unit, const ability_stat_data& in_ability) {
     game_obj_list_abstract* list = battlefield::objs_of(in_unit);
     if (!list) return false;
     bool did_rage = false;
-    list->for_each([&](unit& in_obj) {
+    list->for_each([&](unit::unit& in_obj) {
         if (in_obj.index() == game_obj_enum::INDEX_SKELETON || in_obj.index() == game_obj_enum::INDEX_SKELETON_ARCHER)
             did_rage |= rage(in_obj, in_ability);
     });
@@ -279,7 +279,7 @@ bool is_certain(const unit_ability_data& in_abilities, int in_index) {
 
 std::span<const timed_ability> timed_abilities() { return TIMED_ABILITIES; }
 
-bool use_timed_ability(unit& in_unit, int in_ability_index) {
+bool use_timed_ability(unit::unit& in_unit, int in_ability_index) {
     const unit_ability_data& abilities = in_unit.ability_data();
     const ability_stat_data* held = abilities.get_ability_stat_data(in_ability_index);
     if (!held || in_unit.is_dead()) return false;
@@ -291,64 +291,74 @@ bool use_timed_ability(unit& in_unit, int in_ability_index) {
     return false;
 }
 
-bool use_ability_skill_dragons_claw_all(unit& in_unit) {
+bool use_ability_skill_dragons_claw_all(unit::unit& in_unit) {
     return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_DRAGONS_CLAW_ALL);
 }
-bool use_ability_skill_sword_judge_all(unit& in_unit) {
+bool use_ability_skill_sword_judge_all(unit::unit& in_unit) {
     return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_SWORD_JUDGE_ALL);
 }
-bool use_ability_berserker_mode(unit& in_unit) { return use_timed_ability(in_unit, ability_enum::TYPE_BERSERKER_MODE); }
-bool use_ability_martin_mini_appear(unit& in_unit) {
+bool use_ability_berserker_mode(unit::unit& in_unit) {
+    return use_timed_ability(in_unit, ability_enum::TYPE_BERSERKER_MODE);
+}
+bool use_ability_martin_mini_appear(unit::unit& in_unit) {
     return use_timed_ability(in_unit, ability_enum::TYPE_MARTIN_MINI_APPEAR);
 }
-bool use_ability_skill_sonata(unit& in_unit) { return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_SONATA); }
-bool use_ability_skill_bleeding_all(unit& in_unit) {
+bool use_ability_skill_sonata(unit::unit& in_unit) {
+    return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_SONATA);
+}
+bool use_ability_skill_bleeding_all(unit::unit& in_unit) {
     return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_BLEEDING);
 }
-bool use_ability_skill_heal_wood(unit& in_unit) {
+bool use_ability_skill_heal_wood(unit::unit& in_unit) {
     return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_HEAL_WOOD);
 }
-bool use_ability_skill_dragons_claw(unit& in_unit) {
+bool use_ability_skill_dragons_claw(unit::unit& in_unit) {
     return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_DRAGONS_CLAW);
 }
-bool use_ability_martin_appear(unit& in_unit) { return use_timed_ability(in_unit, ability_enum::TYPE_MARTIN_APPEAR); }
-bool use_ability_heal_self_cooltime(unit& in_unit) {
+bool use_ability_martin_appear(unit::unit& in_unit) {
+    return use_timed_ability(in_unit, ability_enum::TYPE_MARTIN_APPEAR);
+}
+bool use_ability_heal_self_cooltime(unit::unit& in_unit) {
     return use_timed_ability(in_unit, ability_enum::TYPE_HEAL_SELF_COOLTIME);
 }
-bool use_ability_skill_dragon_fire_varid(unit& in_unit) {
+bool use_ability_skill_dragon_fire_varid(unit::unit& in_unit) {
     return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_DRAGON_FIRE_VARID);
 }
-bool use_ability_skill_time_slow(unit& in_unit) {
+bool use_ability_skill_time_slow(unit::unit& in_unit) {
     return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_TIME_SLOW);
 }
-bool use_ability_skeleton_appear(unit& in_unit) {
+bool use_ability_skeleton_appear(unit::unit& in_unit) {
     return use_timed_ability(in_unit, ability_enum::TYPE_SKELETON_APPEAR);
 }
-bool use_ability_varid_ghost_appear(unit& in_unit) {
+bool use_ability_varid_ghost_appear(unit::unit& in_unit) {
     return use_timed_ability(in_unit, ability_enum::TYPE_VARID_GHOST_APPEAR);
 }
-bool use_ability_skill_time_stop_all(unit& in_unit) {
+bool use_ability_skill_time_stop_all(unit::unit& in_unit) {
     return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_TIME_STOP_ALL);
 }
-bool use_ability_skill_fireball(unit& in_unit) { return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_FIREBALL); }
-bool use_ability_skill_pink_plare(unit& in_unit) {
+bool use_ability_skill_fireball(unit::unit& in_unit) {
+    return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_FIREBALL);
+}
+bool use_ability_skill_pink_plare(unit::unit& in_unit) {
     return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_PINK_FLARE);
 }
-bool use_ability_skeleton_berserker_mode(unit& in_unit) {
+bool use_ability_skeleton_berserker_mode(unit::unit& in_unit) {
     return use_timed_ability(in_unit, ability_enum::TYPE_SKELETON_BERSERKER_MODE);
 }
-bool use_ability_bomb_appear(unit& in_unit) { return use_timed_ability(in_unit, ability_enum::TYPE_BOMB_APPEAR); }
-bool use_ability_heal_self_cooltime2(unit& in_unit) {
+bool use_ability_bomb_appear(unit::unit& in_unit) { return use_timed_ability(in_unit, ability_enum::TYPE_BOMB_APPEAR); }
+bool use_ability_heal_self_cooltime2(unit::unit& in_unit) {
     return use_timed_ability(in_unit, ability_enum::TYPE_HEAL_SELF_COOLTIME2);
 }
-bool use_ability_judice_appear(unit& in_unit) { return use_timed_ability(in_unit, ability_enum::TYPE_JUDICE_APPEAR); }
-bool use_ability_elly_berserker_mode(unit& in_unit) {
+bool use_ability_judice_appear(unit::unit& in_unit) {
+    return use_timed_ability(in_unit, ability_enum::TYPE_JUDICE_APPEAR);
+}
+bool use_ability_elly_berserker_mode(unit::unit& in_unit) {
     return use_timed_ability(in_unit, ability_enum::TYPE_ELLY_BERSERKER_MODE);
 }
-bool use_ability_skill_bubble_prison(unit& in_unit) {
+bool use_ability_skill_bubble_prison(unit::unit& in_unit) {
     return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_BUBBLE_PRISON);
 }
-bool use_ability_skill_attack_speed_up_all(unit& in_unit) {
+bool use_ability_skill_attack_speed_up_all(unit::unit& in_unit) {
     return use_timed_ability(in_unit, ability_enum::TYPE_SKILL_ATTACK_SPEED_UP_ALL);
 }
 

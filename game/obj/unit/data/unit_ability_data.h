@@ -30,35 +30,35 @@ public:
 
     // The triggers of the abilities, each told the fighter that holds this set; each answers whether it fired.
     /// After a hit that the fighter survived: its own answers, then those of the attacker's abilities.
-    bool use_ability_when_hurt(unit& in_unit, unit* in_from, int in_damage, int in_skill_index) const;
-    bool use_ability_blood_sucking(unit& in_to, const unit& in_from, int in_damage) const;
+    bool use_ability_when_hurt(unit::unit& in_unit, unit::unit* in_from, int in_damage, int in_skill_index) const;
+    bool use_ability_blood_sucking(unit::unit& in_to, const unit::unit& in_from, int in_damage) const;
     /// The effect that rides on an ordinary attack this time, if any.
-    optional_effect use_ability_attack(const unit& in_unit) const;
-    bool use_ability_heal_when_shield_use(unit& in_caster, const unit_vec& in_targets) const;
-    bool use_ability_skill_dragons_claw_all(unit& in_unit) const;
-    bool use_ability_skill_sword_judge_all(unit& in_unit) const;
-    bool use_ability_berserker_mode(unit& in_unit) const;
-    bool use_ability_martin_mini_appear(unit& in_unit) const;
-    bool use_ability_skill_sonata(unit& in_unit) const;
-    bool use_ability_skill_bleeding_all(unit& in_unit) const;
-    bool use_ability_skill_heal_wood(unit& in_unit) const;
-    bool use_ability_skill_dragons_claw(unit& in_unit) const;
-    bool use_ability_martin_appear(unit& in_unit) const;
-    bool use_ability_heal_self_cooltime(unit& in_unit) const;
-    bool use_ability_skill_dragon_fire_varid(unit& in_unit) const;
-    bool use_ability_skill_time_slow(unit& in_unit) const;
-    bool use_ability_skeleton_appear(unit& in_unit) const;
-    bool use_ability_varid_ghost_appear(unit& in_unit) const;
-    bool use_ability_skill_time_stop_all(unit& in_unit) const;
-    bool use_ability_skill_fireball(unit& in_unit) const;
-    bool use_ability_skill_pink_plare(unit& in_unit) const;
-    bool use_ability_skeleton_berserker_mode(unit& in_unit) const;
-    bool use_ability_bomb_appear(unit& in_unit) const;
-    bool use_ability_heal_self_cooltime2(unit& in_unit) const;
-    bool use_ability_judice_appear(unit& in_unit) const;
-    bool use_ability_elly_berserker_mode(unit& in_unit) const;
-    bool use_ability_skill_bubble_prison(unit& in_unit) const;
-    bool use_ability_skill_attack_speed_up_all(unit& in_unit) const;
+    optional_effect use_ability_attack(const unit::unit& in_unit) const;
+    bool use_ability_heal_when_shield_use(unit::unit& in_caster, const unit_vec& in_targets) const;
+    bool use_ability_skill_dragons_claw_all(unit::unit& in_unit) const;
+    bool use_ability_skill_sword_judge_all(unit::unit& in_unit) const;
+    bool use_ability_berserker_mode(unit::unit& in_unit) const;
+    bool use_ability_martin_mini_appear(unit::unit& in_unit) const;
+    bool use_ability_skill_sonata(unit::unit& in_unit) const;
+    bool use_ability_skill_bleeding_all(unit::unit& in_unit) const;
+    bool use_ability_skill_heal_wood(unit::unit& in_unit) const;
+    bool use_ability_skill_dragons_claw(unit::unit& in_unit) const;
+    bool use_ability_martin_appear(unit::unit& in_unit) const;
+    bool use_ability_heal_self_cooltime(unit::unit& in_unit) const;
+    bool use_ability_skill_dragon_fire_varid(unit::unit& in_unit) const;
+    bool use_ability_skill_time_slow(unit::unit& in_unit) const;
+    bool use_ability_skeleton_appear(unit::unit& in_unit) const;
+    bool use_ability_varid_ghost_appear(unit::unit& in_unit) const;
+    bool use_ability_skill_time_stop_all(unit::unit& in_unit) const;
+    bool use_ability_skill_fireball(unit::unit& in_unit) const;
+    bool use_ability_skill_pink_plare(unit::unit& in_unit) const;
+    bool use_ability_skeleton_berserker_mode(unit::unit& in_unit) const;
+    bool use_ability_bomb_appear(unit::unit& in_unit) const;
+    bool use_ability_heal_self_cooltime2(unit::unit& in_unit) const;
+    bool use_ability_judice_appear(unit::unit& in_unit) const;
+    bool use_ability_elly_berserker_mode(unit::unit& in_unit) const;
+    bool use_ability_skill_bubble_prison(unit::unit& in_unit) const;
+    bool use_ability_skill_attack_speed_up_all(unit::unit& in_unit) const;
 
     /// Starts over from the pieces worn, with their set bonuses.
     bool refresh_ability(const unit_equipment_info& in_worn);

@@ -2,7 +2,7 @@
 
 #include "engine/vexel/sprite.h"
 
-namespace packbound::obj {
+namespace packbound::obj::unit::deco {
 
 /// Between a fighter's figure and its upper overlay: the stone that some armours carry. It takes no touch.
 class deco_scene : public engine::sprite {
@@ -17,4 +17,4 @@ public:
     bool has_stone() const { return num_children() > 0; }
 };
 
-} // namespace packbound::obj
+} // namespace packbound::obj::unit::deco

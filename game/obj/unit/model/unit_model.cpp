@@ -67,7 +67,7 @@ void unit_model::on_loaded() {
 
 engine::callback<const std::string&> unit_model::ani_complete_callback() { return {this, &unit_model::on_ani_end}; }
 
-bool unit_model::can_init_body(const unit* in_unit) const {
+bool unit_model::can_init_body(const unit::unit* in_unit) const {
     return !body_ && in_unit && armature_set_ && armature_set_->armature();
 }
 
@@ -79,14 +79,16 @@ bool unit_model::attach_body(engine::ref<body_unit> in_body, std::string_view in
     return true;
 }
 
-bool unit_model::init_body(unit* in_unit, std::string_view in_bone_name, std::string_view in_texture_name) {
+bool unit_model::init_body(unit::unit* in_unit, std::string_view in_bone_name, std::string_view in_texture_name) {
     if (!can_init_body(in_unit)) return false;
     kinemo_factory* const factory = &kinemo_factory::getInstance();
     engine::ref<body_unit> made;
     switch (in_unit->unit_type()) {
-    case UNIT_TYPE_PET: made = engine::make<pet::body>(armature_set_.get(), factory, ani_complete_callback()); break;
+    case UNIT_TYPE_PET:
+        made = engine::make<pet::ui::body>(armature_set_.get(), factory, ani_complete_callback());
+        break;
     case UNIT_TYPE_MONSTER:
-        made = engine::make<monster::body>(armature_set_.get(), factory, ani_complete_callback());
+        made = engine::make<monster::ui::body>(armature_set_.get(), factory, ani_complete_callback());
         break;
     case UNIT_TYPE_NONE: made = engine::make<body_unit>(armature_set_.get(), factory, ani_complete_callback()); break;
     default: return false;

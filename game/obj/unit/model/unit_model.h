@@ -16,7 +16,9 @@ class armature_set;
 namespace packbound::obj {
 
 class body_unit;
+namespace unit {
 class unit;
+}
 struct unit_base_stat;
 struct unit_inventory_data;
 
@@ -73,7 +75,8 @@ public:
                            double in_offset_y, double in_offset_w, double in_offset_h);
     /// The body that suits the fighter: a pet's, a monster's, or a plain one for a field object; false for any other
     /// fighter, when it has a body, or before its skeleton. Both names given put that picture on that bone.
-    virtual bool init_body(unit* in_unit, std::string_view in_bone_name = {}, std::string_view in_texture_name = {});
+    virtual bool init_body(unit::unit* in_unit, std::string_view in_bone_name = {},
+                           std::string_view in_texture_name = {});
     /// A plain body; false when it has one.
     bool init_default_body();
     /// Drops the body and the skeleton, so that another may be loaded.
@@ -128,7 +131,7 @@ protected:
     armature_set* get_armature_set() const { return armature_set_.get(); }
     engine::callback<const std::string&> ani_complete_callback();
     /// False when it has a body already, there is no fighter or no skeleton yet.
-    bool can_init_body(const unit* in_unit) const;
+    bool can_init_body(const unit::unit* in_unit) const;
     /// Takes the body, puts the picture on the bone when both names are given, and lets the body hear the ends of
     /// animations only while shown; true.
     bool attach_body(engine::ref<body_unit> in_body, std::string_view in_bone_name, std::string_view in_texture_name);

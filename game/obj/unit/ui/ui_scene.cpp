@@ -41,16 +41,16 @@ const char* get_potion_armature(int in_item_index) {
 
 } // namespace
 
-ui_scene::ui_scene() = default;
-ui_scene::~ui_scene() = default;
+unit::ui::ui_scene::ui_scene() = default;
+unit::ui::ui_scene::~ui_scene() = default;
 
 // The potions come after the icons, so they are drawn over them.
-void ui_scene::init() {
+void unit::ui::ui_scene::init() {
     buff_list_ = add_child(engine::make<obj::buff_list>());
     item_use_list_ = add_child(engine::make<obj::item_use_list>());
 }
 
-bool ui_scene::clear() {
+bool unit::ui::ui_scene::clear() {
     if (buff_list_) buff_list_->reset();
     if (item_use_list_) item_use_list_->clear();
     for (engine::display_object* part : std::initializer_list<engine::display_object*>{
@@ -67,21 +67,22 @@ bool ui_scene::clear() {
     return true;
 }
 
-void ui_scene::init_deco_point(double in_x, double in_y) {
+void unit::ui::ui_scene::init_deco_point(double in_x, double in_y) {
     if (!point_) point_ = init_mark(this, "kinemo/game_ui/select_arrow", {in_x, in_y}, 1);
 }
 
-bool ui_scene::set_visible_point(bool in_visible) { return deco_util::set_visible_deco(point_, in_visible); }
-bool ui_scene::is_visible_point() const { return point_ && point_->visible(); }
-bool ui_scene::ani_touch_point(double in_elapsed_time) {
+bool unit::ui::ui_scene::set_visible_point(bool in_visible) { return deco_util::set_visible_deco(point_, in_visible); }
+bool unit::ui::ui_scene::is_visible_point() const { return point_ && point_->visible(); }
+bool unit::ui::ui_scene::ani_touch_point(double in_elapsed_time) {
     return is_visible_point() && point_->advanceTime(in_elapsed_time);
 }
 
-void ui_scene::init_hp_gauge(stat_gauge* in_gauge) {
+void unit::ui::ui_scene::init_hp_gauge(stat_gauge* in_gauge) {
     if (!hp_gauge_) hp_gauge_ = add_child(in_gauge);
 }
 
-void ui_scene::init_hp_gauge(std::string_view in_tex_bg, std::string_view in_tex_gauge, double in_x, double in_y) {
+void unit::ui::ui_scene::init_hp_gauge(std::string_view in_tex_bg, std::string_view in_tex_gauge, double in_x,
+                                       double in_y) {
     if (hp_gauge_) return;
     engine::ref<stat_gauge> made = stat_gauge::make(in_tex_bg, in_tex_gauge);
     if (!made) return;
@@ -90,51 +91,53 @@ void ui_scene::init_hp_gauge(std::string_view in_tex_bg, std::string_view in_tex
 }
 
 // The bar takes whole numbers.
-bool ui_scene::refresh_hp_gauge(double in_hp, double in_max_hp) {
+bool unit::ui::ui_scene::refresh_hp_gauge(double in_hp, double in_max_hp) {
     if (hp_gauge_) hp_gauge_->set_info(engine::to_int(in_hp), engine::to_int(in_max_hp));
     return hp_gauge_ != nullptr;
 }
 
-bool ui_scene::set_visible_hp_gauge(bool in_visible) {
+bool unit::ui::ui_scene::set_visible_hp_gauge(bool in_visible) {
     if (hp_gauge_) hp_gauge_->set_visible(in_visible);
     return hp_gauge_ != nullptr;
 }
 
-void ui_scene::init_mp_gauge(std::optional<double> in_drop) {
+void unit::ui::ui_scene::init_mp_gauge(std::optional<double> in_drop) {
     if (!hp_gauge_ || mp_gauge_) return;
     mp_gauge_ = add_child(stat_gauge::make("gauge/mp"));
     if (mp_gauge_) mp_gauge_->set_y(hp_gauge_->y() + in_drop.value_or(hp_gauge_->height()));
 }
 
-bool ui_scene::refresh_mp_gauge(int in_mp, int in_max_mp) {
+bool unit::ui::ui_scene::refresh_mp_gauge(int in_mp, int in_max_mp) {
     if (!mp_gauge_) return false;
     mp_gauge_->show();
     mp_gauge_->set_info(in_mp, in_max_mp);
     return true;
 }
 
-bool ui_scene::hide_mp_gauge() {
+bool unit::ui::ui_scene::hide_mp_gauge() {
     if (mp_gauge_) mp_gauge_->hide();
     return mp_gauge_ != nullptr;
 }
 
-void ui_scene::init_bubble_msg(double in_x, double in_y) {
+void unit::ui::ui_scene::init_bubble_msg(double in_x, double in_y) {
     if (bubble_) return;
     bubble_ = add_child(engine::make<bubble_msg_effect>());
     bubble_->set_position(in_x, in_y);
     bubble_->hide();
 }
 
-bool ui_scene::show_bubble_msg(int in_type) {
+bool unit::ui::ui_scene::show_bubble_msg(int in_type) {
     if (bubble_) bubble_->show(in_type);
     return bubble_ != nullptr;
 }
 
-bool ui_scene::item_use_ani(int in_item_index) { return item_use_list_ && item_use_list_->make_deco(in_item_index); }
+bool unit::ui::ui_scene::item_use_ani(int in_item_index) {
+    return item_use_list_ && item_use_list_->make_deco(in_item_index);
+}
 
 bool item_use_list::make_deco(int in_item_index) {
     const char* armature = get_potion_armature(in_item_index);
-    const auto* overlay = dynamic_cast<const ui_scene*>(parent());
+    const auto* overlay = dynamic_cast<const unit::ui::ui_scene*>(parent());
     if (!armature || !overlay) return false;
     decoration* potion = deco_util::init_deco(this, std::string("kinemo/effect/use_potion/") + armature, POTION_X,
                                               -(overlay->height() + POTION_ABOVE_HEAD));
@@ -147,16 +150,18 @@ bool item_use_list::clear() {
     return true;
 }
 
-ui_btm_scene::ui_btm_scene() = default;
-ui_btm_scene::~ui_btm_scene() = default;
+unit::ui::ui_btm_scene::ui_btm_scene() = default;
+unit::ui::ui_btm_scene::~ui_btm_scene() = default;
 
-void ui_btm_scene::init_deco_circle(double in_x, double in_y) {
+void unit::ui::ui_btm_scene::init_deco_circle(double in_x, double in_y) {
     if (!circle_) circle_ = init_mark(this, "kinemo/inventory/inventory_select_btm", {in_x, in_y}, 0.5);
 }
 
-bool ui_btm_scene::set_visible_circle(bool in_visible) { return deco_util::set_visible_deco(circle_, in_visible); }
+bool unit::ui::ui_btm_scene::set_visible_circle(bool in_visible) {
+    return deco_util::set_visible_deco(circle_, in_visible);
+}
 
-bool ui_btm_scene::clear() {
+bool unit::ui::ui_btm_scene::clear() {
     if (circle_) circle_->dispose();
     circle_ = nullptr;
     return true;

@@ -25,6 +25,8 @@ public:
     bool clear();
 };
 
+namespace unit::ui {
+
 /// Over the figure: the arrow that invites a touch, the gauge, the speech bubble, status icons and potions.
 class ui_scene : public engine::sprite {
 public:
@@ -97,5 +99,7 @@ public:
 private:
     engine::ref<decoration> circle_;
 };
+
+} // namespace unit::ui
 
 } // namespace packbound::obj

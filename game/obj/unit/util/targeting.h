@@ -10,6 +10,7 @@ unit_vec get_candidates(unit_vec in_side);
 
 /// Decides between two opponents of one row: the weaker, then the nearer; by nearness alone when asked.
 /// A tie goes to the candidate.
-bool wins_in_row(const unit& in_searcher, const unit& in_candidate, const unit& in_best, bool in_by_distance);
+bool wins_in_row(const unit::unit& in_searcher, const unit::unit& in_candidate, const unit::unit& in_best,
+                 bool in_by_distance);
 
 } // namespace packbound::obj::targeting

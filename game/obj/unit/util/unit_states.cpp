@@ -12,7 +12,7 @@ namespace {
 
 constexpr double MIN_RETURN_HOME_SECONDS = 0.1;
 
-void run_timers(unit& in_unit, double in_elapsed_time) {
+void run_timers(unit::unit& in_unit, double in_elapsed_time) {
     in_unit.update_cooltime(in_elapsed_time);
     if (!in_unit.is_dead()) in_unit.update_equipment_sub_cooltime(in_elapsed_time);
 }
@@ -23,13 +23,13 @@ void request_dark_layer(bool in_visible) {
 
 } // namespace
 
-void state_held::execute(unit* in_unit, double in_elapsed_time) {
+void state_held::execute(unit::unit* in_unit, double in_elapsed_time) {
     if (!in_unit->update_cooltime_buff(in_elapsed_time)) in_unit->on_status_lost();
 }
 
-void state_held::exit(unit* in_unit) { in_unit->on_status_exit(); }
+void state_held::exit(unit::unit* in_unit) { in_unit->on_status_exit(); }
 
-bool state_going_home::set_ready(unit& in_unit) {
+bool state_going_home::set_ready(unit::unit& in_unit) {
     engine::kill_tweens_of(&in_unit);
     unit_data& data = in_unit.data();
     data.return_home_total_time = 0;
@@ -39,7 +39,7 @@ bool state_going_home::set_ready(unit& in_unit) {
     return true;
 }
 
-bool state_going_home::move(unit& in_unit, double in_elapsed_time) {
+bool state_going_home::move(unit::unit& in_unit, double in_elapsed_time) {
     unit_data& data = in_unit.data();
     in_unit.set_position(in_unit.x() + data.return_home_velocity_x() * in_elapsed_time,
                          in_unit.y() + data.return_home_velocity_y() * in_elapsed_time);
@@ -49,7 +49,7 @@ bool state_going_home::move(unit& in_unit, double in_elapsed_time) {
     return false;
 }
 
-void state_going_home::enter(unit* in_unit) {
+void state_going_home::enter(unit::unit* in_unit) {
     if (!set_ready(*in_unit)) {
         in_unit->state_machine().change_state(idle_state());
         return;
@@ -57,13 +57,13 @@ void state_going_home::enter(unit* in_unit) {
     in_unit->ani_return_home();
 }
 
-void state_going_home::execute(unit* in_unit, double in_elapsed_time) {
+void state_going_home::execute(unit::unit* in_unit, double in_elapsed_time) {
     if (!move(*in_unit, in_elapsed_time)) in_unit->state_machine().change_state(idle_state());
 }
 
-void state_going_home::exit(unit* in_unit) { in_unit->on_return_home_exit(); }
+void state_going_home::exit(unit::unit* in_unit) { in_unit->on_return_home_exit(); }
 
-void state_casting::enter(unit* in_unit) {
+void state_casting::enter(unit::unit* in_unit) {
     if (!in_unit->ani_skill()) {
         in_unit->set_move();
         return;
@@ -78,13 +78,13 @@ void state_casting::enter(unit* in_unit) {
     if (in_unit->is_in_state(*this) && !in_unit->is_skill_ani_ing()) in_unit->set_move();
 }
 
-void state_casting::execute(unit* in_unit, double in_elapsed_time) {
+void state_casting::execute(unit::unit* in_unit, double in_elapsed_time) {
     run_timers(*in_unit, in_elapsed_time);
     // Should anything have replaced the animation, its end will never come.
     if (in_unit->is_in_state(*this) && !in_unit->is_skill_ani_ing()) in_unit->set_move();
 }
 
-void state_casting::exit(unit* in_unit) {
+void state_casting::exit(unit::unit* in_unit) {
     // The requests are counted, so one that was never made must not close another caster's.
     const bool was_darkening = in_unit->is_darkening_field();
     in_unit->set_darkening_field(false);
@@ -95,27 +95,27 @@ void state_casting::exit(unit* in_unit) {
     hub.dispatch_event(game_enum::EVENT_ANI_READY_STATE_EXIT);
 }
 
-void state_fighting::execute(unit* in_unit, double in_elapsed_time) {
+void state_fighting::execute(unit::unit* in_unit, double in_elapsed_time) {
     run_timers(*in_unit, in_elapsed_time);
     if (in_unit->is_in_state(*this) && !in_unit->is_dead() && !in_unit->is_ani_ing()) act(*in_unit, in_elapsed_time);
 }
 
-void state_walking::enter(unit* in_unit) {
+void state_walking::enter(unit::unit* in_unit) {
     in_unit->data().move_horizontal_v = in_unit->move_vel();
     in_unit->ani_walk();
     engine::kill_tweens_of(in_unit);
 }
 
-void state_walking::engage(unit& in_unit, const unit& in_target, unit_state& in_attack_state) {
+void state_walking::engage(unit::unit& in_unit, const unit::unit& in_target, unit_state& in_attack_state) {
     in_unit.data().target_dist_x = util_unit::calc_dist_x_interval(in_unit, in_target);
     in_unit.state_machine().change_state(in_attack_state);
 }
 
-void state_striking::enter(unit* in_unit) {
+void state_striking::enter(unit::unit* in_unit) {
     in_unit->data().target_id == -1 ? in_unit->set_move() : in_unit->ani_idle();
 }
 
-bool state_striking::keep_target(unit& in_unit, const unit* in_target) {
+bool state_striking::keep_target(unit::unit& in_unit, const unit::unit* in_target) {
     if (in_target && !in_target->is_dead() && !in_target->is_clocking()) return true;
     in_unit.reset_target();
     in_unit.set_move();

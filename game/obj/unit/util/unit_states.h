@@ -9,7 +9,7 @@ namespace packbound::obj {
 /// Stands, with all timers still.
 class state_standing : public unit_state {
 public:
-    void enter(unit* in_unit) override { in_unit->ani_idle(); }
+    void enter(unit::unit* in_unit) override { in_unit->ani_idle(); }
 };
 
 class state_idle : public state_standing, public engine::singleton<state_idle> {};
@@ -17,20 +17,20 @@ class state_idle : public state_standing, public engine::singleton<state_idle> {
 /// Held by a status, during which only the status timers run.
 class state_held : public unit_state {
 public:
-    void execute(unit* in_unit, double in_elapsed_time) override;
-    void exit(unit* in_unit) override;
+    void execute(unit::unit* in_unit, double in_elapsed_time) override;
+    void exit(unit::unit* in_unit) override;
 };
 
 /// Stunned: the figure freezes where it stands.
 class state_stunned : public state_held {
 public:
-    void enter(unit* in_unit) override { in_unit->stop(); }
+    void enter(unit::unit* in_unit) override { in_unit->stop(); }
 };
 
 /// Dazzled: the figure stands idle.
 class state_dazzled : public state_held {
 public:
-    void enter(unit* in_unit) override { in_unit->ani_idle(); }
+    void enter(unit::unit* in_unit) override { in_unit->ani_idle(); }
 };
 
 class state_stun : public state_stunned, public engine::singleton<state_stun> {};
@@ -40,13 +40,13 @@ class state_dazzle : public state_dazzled, public engine::singleton<state_dazzle
 class state_going_home : public unit_state {
 public:
     /// Sets the walk's velocity from the time it is given; false for a walk too short to take.
-    static bool set_ready(unit& in_unit);
+    static bool set_ready(unit::unit& in_unit);
     /// One step of the walk; false once it has arrived, snapped to its home.
-    static bool move(unit& in_unit, double in_elapsed_time);
+    static bool move(unit::unit& in_unit, double in_elapsed_time);
 
-    void enter(unit* in_unit) override;
-    void execute(unit* in_unit, double in_elapsed_time) override;
-    void exit(unit* in_unit) override;
+    void enter(unit::unit* in_unit) override;
+    void execute(unit::unit* in_unit, double in_elapsed_time) override;
+    void exit(unit::unit* in_unit) override;
 
 protected:
     virtual unit_state& idle_state() const = 0;
@@ -59,9 +59,9 @@ class state_return_home : public state_going_home, public engine::singleton<stat
 /// Plays the skill animation in front of a darkened field. The animation's events cast and end the state.
 class state_casting : public unit_state {
 public:
-    void enter(unit* in_unit) override;
-    void execute(unit* in_unit, double in_elapsed_time) override;
-    void exit(unit* in_unit) override;
+    void enter(unit::unit* in_unit) override;
+    void execute(unit::unit* in_unit, double in_elapsed_time) override;
+    void exit(unit::unit* in_unit) override;
 };
 
 class state_use_skill : public state_casting, public engine::singleton<state_use_skill> {};
@@ -70,30 +70,30 @@ class state_use_skill : public state_casting, public engine::singleton<state_use
 /// skill or hurt animation plays.
 class state_fighting : public unit_state {
 public:
-    void execute(unit* in_unit, double in_elapsed_time) final;
+    void execute(unit::unit* in_unit, double in_elapsed_time) final;
 
 protected:
-    virtual void act(unit& in_unit, double in_elapsed_time) = 0;
+    virtual void act(unit::unit& in_unit, double in_elapsed_time) = 0;
 };
 
 /// A fighting state in which the fighter walks.
 class state_walking : public state_fighting {
 public:
-    void enter(unit* in_unit) override;
+    void enter(unit::unit* in_unit) override;
 
 protected:
     /// Notes the gap to the target and enters an attack state.
-    static void engage(unit& in_unit, const unit& in_target, unit_state& in_attack_state);
+    static void engage(unit::unit& in_unit, const unit::unit& in_target, unit_state& in_attack_state);
 };
 
 /// A fighting state in which the fighter strikes one target for as long as that can be struck.
 class state_striking : public state_fighting {
 public:
-    void enter(unit* in_unit) override;
+    void enter(unit::unit* in_unit) override;
 
 protected:
     /// Drops a target that is gone, dead or cloaked and sends the fighter moving; false then.
-    static bool keep_target(unit& in_unit, const unit* in_target);
+    static bool keep_target(unit::unit& in_unit, const unit::unit* in_target);
 };
 
 } // namespace packbound::obj

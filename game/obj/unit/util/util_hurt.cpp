@@ -28,7 +28,7 @@ int subtract_defence(int in_damage, int in_defence) {
     return to_int(floor - floor * shortfall);
 }
 
-double calc_reduce_ratio(const unit_ability_data& in_abilities, int in_damage_type, const unit* in_from) {
+double calc_reduce_ratio(const unit_ability_data& in_abilities, int in_damage_type, const unit::unit* in_from) {
     const bool is_skill = in_damage_type == DAMAGE_TYPE_SKILL;
     double ratio = is_skill ? in_abilities.skill_damage_reduce_ratio() : in_abilities.attack_damage_reduce_ratio();
     if (in_from && in_from->is_monster() && in_from->is_origin_boss_type())
@@ -40,8 +40,8 @@ int reduce(int in_damage, double in_ratio) {
     return in_ratio > 0 ? to_int(in_damage - in_damage * in_ratio) : in_damage;
 }
 
-int calc_damage_against_defence(const unit& in_target, int in_damage, int in_damage_type, double in_damage_add_ratio,
-                                const unit* in_from) {
+int calc_damage_against_defence(const unit::unit& in_target, int in_damage, int in_damage_type,
+                                double in_damage_add_ratio, const unit::unit* in_from) {
     int damage = subtract_defence(in_damage, in_target.stat().defence());
     damage = to_int(damage + damage * in_damage_add_ratio);
     if (in_damage_type == DAMAGE_TYPE_CRITICAL) damage = to_int(engine::round(damage * CRITICAL_FACTOR));
@@ -50,15 +50,15 @@ int calc_damage_against_defence(const unit& in_target, int in_damage, int in_dam
 
 } // namespace
 
-bool util_hurt::is_dodge(const unit* in_target, int in_damage_type) {
+bool util_hurt::is_dodge(const unit::unit* in_target, int in_damage_type) {
     if (!in_target || in_damage_type == DAMAGE_TYPE_SKILL || in_damage_type == DAMAGE_TYPE_SKILL_DPS ||
         in_damage_type == DAMAGE_TYPE_REFLECT)
         return false;
     return in_target->is_clocking() || engine::random() <= in_target->stat().dodge_ratio();
 }
 
-int util_hurt::calc_damage(const unit* in_target, int in_damage, int in_damage_type, double in_damage_add_ratio,
-                           const unit* in_from) {
+int util_hurt::calc_damage(const unit::unit* in_target, int in_damage, int in_damage_type, double in_damage_add_ratio,
+                           const unit::unit* in_from) {
     if (!in_target || in_damage < 1) return 0;
     switch (in_damage_type) {
     case DAMAGE_TYPE_REFLECT:

@@ -9,12 +9,12 @@ namespace packbound::obj {
 class util_hurt : public engine::singleton<util_hurt> {
 public:
     /// True when the hit misses; never without a target.
-    static bool is_dodge(const unit* in_target, int in_damage_type);
+    static bool is_dodge(const unit::unit* in_target, int in_damage_type);
 
     /// What a hit takes off the target's hit points: 0 without a target or for a hit of no damage, else at least 1.
     /// The attacker may be null.
-    static int calc_damage(const unit* in_target, int in_damage, int in_damage_type, double in_damage_add_ratio,
-                           const unit* in_from);
+    static int calc_damage(const unit::unit* in_target, int in_damage, int in_damage_type, double in_damage_add_ratio,
+                           const unit::unit* in_from);
 
     /// The attack, give or take 5 %.
     static int calc_random_damage(int in_attack);

@@ -30,29 +30,29 @@ bool is_known_team(int in_target_team) {
     return in_target_team == skill_enum::TARGET_TEAM_MY || in_target_team == skill_enum::TARGET_TEAM_ENEMY;
 }
 
-unit_vec get_side(const unit& in_caster, int in_target_team) {
+unit_vec get_side(const unit::unit& in_caster, int in_target_team) {
     const bool is_own_side = in_target_team == skill_enum::TARGET_TEAM_MY;
     return is_own_side == in_caster.is_monster() ? battlefield::enemy_side() : battlefield::my_side();
 }
 
 /// The side's mumu: the pet of its index, or the first monster of its index. Only that one may stand in.
-bool is_side_mumu(const unit& in_unit) {
+bool is_side_mumu(const unit::unit& in_unit) {
     return (in_unit.unit_type() == unit_enum::UNIT_TYPE_PET && in_unit.index() == pet_enum::INDEX_MUMU) ||
            (in_unit.is_monster() && in_unit.index() == monster_enum::INDEX_PET_MUMU);
 }
 
 void let_decoy_step_in(unit_vec& out_side) {
-    const auto found =
-        std::find_if(out_side.begin(), out_side.end(), [](const unit* in_unit) { return is_side_mumu(*in_unit); });
+    const auto found = std::find_if(out_side.begin(), out_side.end(),
+                                    [](const unit::unit* in_unit) { return is_side_mumu(*in_unit); });
     if (found == out_side.end() || !(*found)->is_decoy()) return;
-    unit* const decoy = *found;
+    unit::unit* const decoy = *found;
     decoy->set_skill_state();
     std::fill(out_side.begin(), out_side.end(), decoy);
 }
 
 unit_vec pick_random(const unit_vec& in_side) {
     for (int tries = 0; tries < RANDOM_PICK_TRIES && !in_side.empty(); ++tries) {
-        if (unit* drawn = chance::any_of(in_side); !drawn->is_dead()) return {drawn};
+        if (unit::unit* drawn = chance::any_of(in_side); !drawn->is_dead()) return {drawn};
     }
     return {};
 }
@@ -60,14 +60,14 @@ unit_vec pick_random(const unit_vec& in_side) {
 // The fallen and the cloaked still decide which row is the front one.
 void keep_front_row(unit_vec& out_side) {
     int front = game_enum::RANGE_TYPE_LONG;
-    for (const unit* member : out_side) front = std::min(front, member->range());
-    std::erase_if(out_side, [front](const unit* in_unit) { return in_unit->range() != front; });
+    for (const unit::unit* member : out_side) front = std::min(front, member->range());
+    std::erase_if(out_side, [front](const unit::unit* in_unit) { return in_unit->range() != front; });
 }
 
 /// The first fighter of the lowest rank; a later one of equal rank wins only when its id is `in_favourite_id`.
 template <class Rank> unit_vec pick_lowest(const unit_vec& in_units, int in_favourite_id, Rank in_rank) {
-    unit* best = nullptr;
-    for (unit* candidate : in_units) {
+    unit::unit* best = nullptr;
+    for (unit::unit* candidate : in_units) {
         if (!best || in_rank(*candidate) < in_rank(*best) ||
             (in_rank(*candidate) == in_rank(*best) && candidate->id() == in_favourite_id))
             best = candidate;
@@ -76,26 +76,26 @@ template <class Rank> unit_vec pick_lowest(const unit_vec& in_units, int in_favo
 }
 
 unit_vec pick_one(unit_vec in_units, int in_action_type, int in_current_target_id) {
-    const auto by_hp = [](const unit& in_unit) { return in_unit.hp(); };
+    const auto by_hp = [](const unit::unit& in_unit) { return in_unit.hp(); };
     if (in_action_type == skill_enum::ACTION_TYPE_ATTACK) {
-        for (unit* candidate : in_units) {
+        for (unit::unit* candidate : in_units) {
             if (candidate->ability_data().get_bool_value(ability_enum::TYPE_AGRO)) return {candidate};
         }
         return pick_lowest(in_units, in_current_target_id, by_hp);
     }
 
-    std::erase_if(in_units, [](const unit* in_unit) { return in_unit->is_field_obj(); });
+    std::erase_if(in_units, [](const unit::unit* in_unit) { return in_unit->is_field_obj(); });
     switch (in_action_type) {
     case skill_enum::ACTION_TYPE_SUB:
         return pick_lowest(in_units, in_current_target_id,
-                           [](const unit& in_unit) { return std::tuple(in_unit.range(), in_unit.hp()); });
+                           [](const unit::unit& in_unit) { return std::tuple(in_unit.range(), in_unit.hp()); });
     case skill_enum::ACTION_TYPE_HEAL:
-        std::erase_if(in_units, [](const unit* in_unit) { return in_unit->is_max_hp(); });
+        std::erase_if(in_units, [](const unit::unit* in_unit) { return in_unit->is_max_hp(); });
         return pick_lowest(in_units, -1, by_hp);
     case skill_enum::ACTION_TYPE_ATTACK_SUB:
-        std::erase_if(in_units, [](const unit* in_unit) { return in_unit->stat().attack() == 0; });
+        std::erase_if(in_units, [](const unit::unit* in_unit) { return in_unit->stat().attack() == 0; });
         return pick_lowest(in_units, in_current_target_id,
-                           [](const unit& in_unit) { return -in_unit.stat().attack(); });
+                           [](const unit::unit& in_unit) { return -in_unit.stat().attack(); });
     default: return {};
     }
 }
@@ -110,7 +110,7 @@ bool is_ailment(int in_buff_type) {
            in_buff_type == buff_enum::TYPE_BUBBLE_PRISON;
 }
 
-bool heal(unit& in_target, double in_ratio) {
+bool heal(unit::unit& in_target, double in_ratio) {
     if (in_target.is_dead()) return false;
     const int amount = engine::to_int(in_target.stat().max_hp * in_ratio);
     in_target.add_hp(amount);
@@ -120,7 +120,7 @@ bool heal(unit& in_target, double in_ratio) {
     return true;
 }
 
-void start_damage_over_time(unit& in_target, const skill_effect_data& in_effect) {
+void start_damage_over_time(unit::unit& in_target, const skill_effect_data& in_effect) {
     in_target.data().set_hurt_skill_dps(in_effect.dps());
     in_target.data().hurt_skill_dps_buff_type = in_effect.buff_index();
 }
@@ -131,17 +131,17 @@ const skill_data* util_skill::get_skill(int in_skill_index) {
     return logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
 }
 
-bool util_skill::is_targetable(const unit& in_unit) {
+bool util_skill::is_targetable(const unit::unit& in_unit) {
     return !in_unit.is_dead() && !in_unit.is_clocking() && !in_unit.is_hiding();
 }
 
-unit_vec util_skill::find_target(int in_skill_index, unit* in_caster) {
+unit_vec util_skill::find_target(int in_skill_index, unit::unit* in_caster) {
     const skill_data* skill = get_skill(in_skill_index);
     if (!skill) return {};
     return find_target2(in_caster, in_skill_index, skill->action_type(), skill->target_type(), skill->target_team());
 }
 
-unit_vec util_skill::find_target2(unit* in_caster, int in_skill_index, int in_action_type, int in_target_type,
+unit_vec util_skill::find_target2(unit::unit* in_caster, int in_skill_index, int in_action_type, int in_target_type,
                                   int in_target_team) {
     // A team that is neither side aims at nobody, the caster included.
     if (!in_caster || !is_known_team(in_target_team)) return {};
@@ -158,12 +158,12 @@ unit_vec util_skill::find_target2(unit* in_caster, int in_skill_index, int in_ac
     case skill_enum::TARGET_TYPE_ONE: break;
     default: return {};
     }
-    std::erase_if(side, [](const unit* in_unit) { return !is_targetable(*in_unit); });
+    std::erase_if(side, [](const unit::unit* in_unit) { return !is_targetable(*in_unit); });
     if (in_target_type != skill_enum::TARGET_TYPE_ONE) return side;
     return pick_one(std::move(side), in_action_type, in_caster->data().target_id);
 }
 
-bool util_skill::is_skill_effect_enable(const unit& in_target, const skill_effect_data& in_effect) {
+bool util_skill::is_skill_effect_enable(const unit::unit& in_target, const skill_effect_data& in_effect) {
     const int type = in_effect.buff_index();
     const bool is_timed = type >= static_cast<int>(buff_enum::TYPE_POISON) &&
                           type <= static_cast<int>(buff_enum::TYPE_BUBBLE_PRISON) &&
@@ -179,7 +179,7 @@ bool util_skill::is_skill_effect_enable(const unit& in_target, const skill_effec
     return type != buff_enum::TYPE_BUBBLE_PRISON && chance::passes(in_effect.probability() * BOSS_AILMENT_FACTOR);
 }
 
-bool util_skill::status_change(unit& in_target, const skill_effect_data& in_effect, int in_cooltime_id) {
+bool util_skill::status_change(unit::unit& in_target, const skill_effect_data& in_effect, int in_cooltime_id) {
     if (in_effect.buff_index() == buff_enum::TYPE_HEAL) return heal(in_target, in_effect.ratio());
     if (in_effect.duration() <= 0) return false;
     switch (in_effect.buff_index()) {
@@ -206,7 +206,7 @@ bool util_skill::status_change(unit& in_target, const skill_effect_data& in_effe
     }
 }
 
-bool util_skill::status_restore(unit& in_target, int in_buff_type, int in_cooltime_id) {
+bool util_skill::status_restore(unit::unit& in_target, int in_buff_type, int in_cooltime_id) {
     switch (in_buff_type) {
     case buff_enum::TYPE_POISON:
     case buff_enum::TYPE_BLEEDING: in_target.data().reset_hurt_skill_dps(); break;
@@ -230,7 +230,7 @@ bool util_skill::status_restore(unit& in_target, int in_buff_type, int in_coolti
     return true;
 }
 
-bool util_skill::start_berserker_mode(unit& in_target, double in_duration, double in_attack_ratio) {
+bool util_skill::start_berserker_mode(unit::unit& in_target, double in_duration, double in_attack_ratio) {
     constexpr double ATTACK_SPEED_RATIO = 0.7;
     constexpr double DEFENCE_RATIO = 0.2;
     return in_target.berserker_mode_start(in_duration, in_attack_ratio, ATTACK_SPEED_RATIO, DEFENCE_RATIO);

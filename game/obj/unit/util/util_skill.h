@@ -13,22 +13,22 @@ public:
     static const skill_data* get_skill(int in_skill_index);
 
     /// Alive, not cloaked and not hiding.
-    static bool is_targetable(const unit& in_unit);
+    static bool is_targetable(const unit::unit& in_unit);
 
     /// The targets by the skill's own row. Searching for an attack on a whole side wakes that side's decoy.
-    static unit_vec find_target(int in_skill_index, unit* in_caster);
-    static unit_vec find_target2(unit* in_caster, int in_skill_index, int in_action_type, int in_target_type,
+    static unit_vec find_target(int in_skill_index, unit::unit* in_caster);
+    static unit_vec find_target2(unit::unit* in_caster, int in_skill_index, int in_action_type, int in_target_type,
                                  int in_target_team);
 
     /// Whether the effect takes hold this time.
-    static bool is_skill_effect_enable(const unit& in_target, const skill_effect_data& in_effect);
+    static bool is_skill_effect_enable(const unit::unit& in_target, const skill_effect_data& in_effect);
     /// Applies a status whose timer has just been started under `in_cooltime_id`.
-    static bool status_change(unit& in_target, const skill_effect_data& in_effect, int in_cooltime_id);
+    static bool status_change(unit::unit& in_target, const skill_effect_data& in_effect, int in_cooltime_id);
     /// Undoes a status; false for a type that leaves nothing to undo.
-    static bool status_restore(unit& in_target, int in_buff_type, int in_cooltime_id);
+    static bool status_restore(unit::unit& in_target, int in_buff_type, int in_cooltime_id);
 
     /// The usual rage, in which only the gain in attack varies.
-    static bool start_berserker_mode(unit& in_target, double in_duration, double in_attack_ratio);
+    static bool start_berserker_mode(unit::unit& in_target, double in_duration, double in_attack_ratio);
 };
 
 } // namespace packbound::obj

@@ -8,7 +8,7 @@ namespace packbound::obj {
 class util_splash {
 public:
     /// Hurts every living fighter of both sides around the source with its attack; false when there is none.
-    bool splash_attack(const unit& in_source) const;
+    bool splash_attack(const unit::unit& in_source) const;
 };
 
 } // namespace packbound::obj

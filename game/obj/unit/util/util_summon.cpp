@@ -31,7 +31,7 @@ constexpr engine::point ENEMY_THROW{20, 35};
 int rounded(double in_value) { return engine::to_int(engine::round(in_value)); }
 
 /// Summons at so many spacings beside the summoner, in the order given, each with a puff.
-void flank(const unit& in_summoner, int in_index, double in_y, const std::vector<double>& in_steps,
+void flank(const unit::unit& in_summoner, int in_index, double in_y, const std::vector<double>& in_steps,
            const summoner_stat& in_stat, const game_obj_additional_info& in_info) {
     for (const double steps : in_steps) {
         const double x = in_summoner.center_x() + steps * SPACING;
@@ -41,33 +41,35 @@ void flank(const unit& in_summoner, int in_index, double in_y, const std::vector
 }
 
 /// A pet's ghosts look like the hero or, after his fall, like the teammate who stands furthest to the front.
-const unit* choose_ghost_look(const unit& in_summoner) {
+const unit::unit* choose_ghost_look(const unit::unit& in_summoner) {
     if (in_summoner.is_monster()) return &in_summoner;
-    if (const hero* leader = battlefield::get_hero(); leader && !leader->is_dead()) return leader;
+    if (const hero::hero* leader = battlefield::get_hero(); leader && !leader->is_dead()) return leader;
     if (!battlefield::pets() || !battlefield::pets()->is_exist()) return nullptr;
-    const unit* front = nullptr;
-    for (const pet* mate : battlefield::pets()->data()) {
+    const unit::unit* front = nullptr;
+    for (const pet::pet* mate : battlefield::pets()->data()) {
         if (mate != &in_summoner && (!front || mate->range() < front->range())) front = mate;
     }
     return front ? front : &in_summoner;
 }
 
 /// The hero is told apart by his type alone.
-int look_index(const unit& in_look) { return in_look.unit_type() == unit_enum::UNIT_TYPE_HERO ? 0 : in_look.index(); }
+int look_index(const unit::unit& in_look) {
+    return in_look.unit_type() == unit_enum::UNIT_TYPE_HERO ? 0 : in_look.index();
+}
 
-bool is_living_slime(const unit& in_obj) { return game_obj_enum::is_slime(in_obj.index()) && !in_obj.is_dead(); }
+bool is_living_slime(const unit::unit& in_obj) { return game_obj_enum::is_slime(in_obj.index()) && !in_obj.is_dead(); }
 
-engine::point landing_spot(const unit& in_summoner, engine::point in_hand) {
+engine::point landing_spot(const unit::unit& in_summoner, engine::point in_hand) {
     return in_summoner.is_monster() ? engine::point{in_hand.x + ENEMY_THROW.x, in_hand.y + ENEMY_THROW.y} : in_hand;
 }
 
-game_obj_additional_info slime_info(const unit& in_summoner) {
+game_obj_additional_info slime_info(const unit::unit& in_summoner) {
     const ability_stat_data* shock =
         in_summoner.ability_data().get_ability_stat_data(ability_enum::TYPE_SLIME_SHOCK_ATTACK_INFO);
     return {.shock = shock ? std::optional(*shock) : std::nullopt};
 }
 
-summoner_stat red_slime_stat(const unit& in_summoner) {
+summoner_stat red_slime_stat(const unit::unit& in_summoner) {
     const summoner_stat own = summoner_stat::of(in_summoner);
     if (in_summoner.is_monster())
         return {engine::to_int(in_summoner.stat().attack() * ENEMY_RED_SLIME_ATTACK_FACTOR), own.defence, own.hp};
@@ -77,7 +79,7 @@ summoner_stat red_slime_stat(const unit& in_summoner) {
 
 } // namespace
 
-void build_towers(const unit& in_summoner) {
+void build_towers(const unit::unit& in_summoner) {
     game_obj_list_abstract* list = battlefield::objs_of(in_summoner);
     if (!list) return;
     const double bonus = in_summoner.ability_data().get_stat_value(ability_enum::TYPE_AKADI_SKILL_TOWER_ADD);
@@ -97,7 +99,7 @@ void build_towers(const unit& in_summoner) {
     if (bonus > 0) build(right < left);
 }
 
-void raise_archers(const unit& in_summoner) {
+void raise_archers(const unit::unit& in_summoner) {
     game_obj_list_abstract* list = battlefield::objs_of(in_summoner);
     if (!list) return;
     list->remove_item_using_index(game_obj_enum::INDEX_SKELETON_ARCHER, false);
@@ -111,11 +113,11 @@ void raise_archers(const unit& in_summoner) {
           {.damage_add_ratio = abilities.get_stat_value(ability_enum::TYPE_SKELETON_ARCHER_ATTACK_DAMAGE_ADD)});
 }
 
-void call_ghosts(const unit& in_summoner) {
+void call_ghosts(const unit::unit& in_summoner) {
     game_obj_list_abstract* list = battlefield::objs_of(in_summoner);
     if (!list) return;
     list->remove_item_using_index(game_obj_enum::INDEX_GHOST, false);
-    const unit* look = choose_ghost_look(in_summoner);
+    const unit::unit* look = choose_ghost_look(in_summoner);
     if (!look) return;
 
     const unit_ability_data& abilities = in_summoner.ability_data();
@@ -133,12 +135,12 @@ void call_ghosts(const unit& in_summoner) {
           {.look_unit_type = look->unit_type(), .look_unit_index = look_index(*look)});
 }
 
-bool has_living_slime(const unit& in_summoner) {
+bool has_living_slime(const unit::unit& in_summoner) {
     const game_obj_list_abstract* list = battlefield::objs_of(in_summoner);
     return list && list->find(is_living_slime);
 }
 
-bool throw_slime(const unit& in_summoner, engine::point in_hand) {
+bool throw_slime(const unit::unit& in_summoner, engine::point in_hand) {
     game_obj_list_abstract* list = battlefield::objs_of(in_summoner);
     if (!list || has_living_slime(in_summoner)) return false;
     summoner_stat stat = summoner_stat::of(in_summoner);
@@ -147,7 +149,7 @@ bool throw_slime(const unit& in_summoner, engine::point in_hand) {
     return list->make_item(game_obj_enum::INDEX_SLIME, spot.x, spot.y, stat, slime_info(in_summoner));
 }
 
-void throw_red_slimes(const unit& in_summoner, engine::point in_hand) {
+void throw_red_slimes(const unit::unit& in_summoner, engine::point in_hand) {
     game_obj_list_abstract* list = battlefield::objs_of(in_summoner);
     if (!list) return;
     list->remove_item_using_index(game_obj_enum::INDEX_SLIME, false);

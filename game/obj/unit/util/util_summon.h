@@ -8,15 +8,15 @@
 namespace packbound::obj::util_summon {
 
 /// Adds a tower to the right and one to the left, up to the limit.
-void build_towers(const unit& in_summoner);
+void build_towers(const unit::unit& in_summoner);
 // Each of these replaces those that stand.
-void raise_archers(const unit& in_summoner);
-void call_ghosts(const unit& in_summoner);
-void throw_red_slimes(const unit& in_summoner, engine::point in_hand);
+void raise_archers(const unit::unit& in_summoner);
+void call_ghosts(const unit::unit& in_summoner);
+void throw_red_slimes(const unit::unit& in_summoner, engine::point in_hand);
 
 /// A slime or red slime of that fighter's side is alive.
-bool has_living_slime(const unit& in_summoner);
+bool has_living_slime(const unit::unit& in_summoner);
 /// False while the last one lives.
-bool throw_slime(const unit& in_summoner, engine::point in_hand);
+bool throw_slime(const unit::unit& in_summoner, engine::point in_hand);
 
 } // namespace packbound::obj::util_summon

@@ -13,7 +13,7 @@
 namespace packbound::obj {
 namespace {
 
-bool move_x(unit& in_walker, double in_elapsed_time, const unit& in_target, bool in_is_blocked) {
+bool move_x(unit::unit& in_walker, double in_elapsed_time, const unit::unit& in_target, bool in_is_blocked) {
     if (in_walker.move_vel() == 0 || in_is_blocked) return false;
 
     unit_data& data = in_walker.data();
@@ -29,7 +29,7 @@ bool move_x(unit& in_walker, double in_elapsed_time, const unit& in_target, bool
 
 } // namespace
 
-bool util_unit::is_in_the_way(const unit& in_walker, const unit& in_other) {
+bool util_unit::is_in_the_way(const unit::unit& in_walker, const unit::unit& in_other) {
     if (&in_other == &in_walker || in_other.is_dead() || in_other.range() != in_walker.range()) return false;
     const double ahead = in_other.center_x() - in_walker.center_x();
     if (std::abs(ahead) > (in_walker.width() + in_other.width()) * 0.5) return false;
@@ -40,16 +40,16 @@ bool util_unit::is_in_the_way(const unit& in_walker, const unit& in_other) {
     }
 }
 
-int util_unit::calc_dist_x_interval(const unit& in_first, const unit& in_second) {
+int util_unit::calc_dist_x_interval(const unit::unit& in_first, const unit::unit& in_second) {
     return engine::to_int(engine::round(std::abs(in_first.center_x() - in_second.center_x())));
 }
 
-bool util_unit::move_x_my_item(unit& in_walker, double in_elapsed_time, const unit& in_target) {
+bool util_unit::move_x_my_item(unit::unit& in_walker, double in_elapsed_time, const unit::unit& in_target) {
     return move_x(in_walker, in_elapsed_time, in_target,
                   my_team::util_state::check_collision_x(in_walker, in_target.id()));
 }
 
-bool util_unit::move_x_enemy_team(unit& in_walker, double in_elapsed_time, const unit& in_target) {
+bool util_unit::move_x_enemy_team(unit::unit& in_walker, double in_elapsed_time, const unit::unit& in_target) {
     return !(in_walker.is_monster() && in_walker.index() == monster_enum::INDEX_ANDURIEL) &&
            move_x(in_walker, in_elapsed_time, in_target,
                   enemy_team::util_state::check_collision_x(in_walker, in_target.id()));

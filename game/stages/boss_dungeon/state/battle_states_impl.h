@@ -44,7 +44,7 @@ template <class Mode> void state_battle<Mode>::on_sent_in(stage_ingame_abstract*
     in_stage->hero()->show_hp_gauge();
     in_stage->pet_list()->show_hp_gauge();
     in_stage->monster_list()->show_hp_gauge();
-    for (const engine::ref<obj::pet>& pet : in_stage->pet_list()->sub_items()) pet->set_visible(false);
+    for (const engine::ref<obj::pet::pet>& pet : in_stage->pet_list()->sub_items()) pet->set_visible(false);
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);
 }
 
@@ -88,7 +88,7 @@ template <class Mode> void state_battle<Mode>::tell_wave_cleared(stage_ingame_ab
 
 template <class Mode> void state_act_clear<Mode>::enter(stage_boss_dungeon& in_stage) {
     in_stage.controller()->gain_all_reward();
-    const auto heal = [](obj::unit& in_unit) {
+    const auto heal = [](obj::unit::unit& in_unit) {
         if (in_unit.is_dead()) return;
         obj::skill_obj_manager::getInstance().make_skill(logic::skill::skill_enum::INDEX_HEAL, &in_unit, {&in_unit},
                                                          false, obj::ability_triggers::heal_effect(HEAL_RATIO));

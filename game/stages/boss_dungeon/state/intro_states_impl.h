@@ -59,7 +59,7 @@ constexpr double SUB_PET_EXIT_BELOW = 200;
 constexpr double APPEAR_FLASH = 1.2;
 constexpr double BATTLE_BRIDGE = 0.5;
 
-inline void place(obj::unit& in_unit, double in_x, double in_y) { in_unit.set_position(in_x, in_y); }
+inline void place(obj::unit::unit& in_unit, double in_x, double in_y) { in_unit.set_position(in_x, in_y); }
 
 inline void lay_gift(stage_boss_dungeon& in_stage, int in_type, int in_index, double in_x) {
     obj::reward_manager::getInstance().take_reward(in_type, in_index, 1);
@@ -86,7 +86,7 @@ template <class Mode> void act_state<Mode>::exit(stage_ingame_abstract* in_stage
 template <class Mode> bool state_intro_title_show<Mode>::set_sub_pet_pos(obj::pet_list* in_pets) {
     if (!in_pets || in_pets->sub_items().empty()) return false;
     int position = 0;
-    for (const engine::ref<obj::pet>& pet : in_pets->sub_items()) {
+    for (const engine::ref<obj::pet::pet>& pet : in_pets->sub_items()) {
         pet->hide_hp_gauge();
         place(*pet, SUB_PET_X + SUB_PET_PITCH * position++, enums::HEIGHT() - SUB_PET_ABOVE_BOTTOM);
     }
@@ -96,10 +96,10 @@ template <class Mode> bool state_intro_title_show<Mode>::set_sub_pet_pos(obj::pe
 template <class Mode> void state_intro_title_show<Mode>::enter(stage_boss_dungeon& in_stage) {
     total_time_ = 0;
     did_show_title_ = false;
-    obj::hero& hero = *in_stage.hero();
+    obj::hero::hero& hero = *in_stage.hero();
     place(hero, enums::CENTER_X(), enums::HEIGHT() - HERO_ABOVE_BOTTOM);
     int position = 0;
-    in_stage.pet_list()->for_each([&](obj::unit& in_pet) {
+    in_stage.pet_list()->for_each([&](obj::unit::unit& in_pet) {
         const engine::point spot = PET_INTRO_PLACES[std::min(position++, 2)];
         place(in_pet, enums::CENTER_X() + spot.x, enums::HEIGHT() - spot.y);
         in_pet.hide_hp_gauge();
@@ -153,7 +153,7 @@ template <class Mode> void state_intro<Mode>::exit(stage_boss_dungeon& in_stage)
 template <class Mode>
 bool state_move_bridge<Mode>::reset_character(stage_boss_dungeon& in_stage, double in_min, double in_max,
                                               bool in_need_reset) {
-    obj::hero& hero = *in_stage.hero();
+    obj::hero::hero& hero = *in_stage.hero();
     if (in_need_reset) {
         hero.hide_hp_gauge();
         hero.hide_mp_gauge();
@@ -162,7 +162,7 @@ bool state_move_bridge<Mode>::reset_character(stage_boss_dungeon& in_stage, doub
     }
     if (!hero.is_dead()) controller_abstract::move_unit_force(&hero, {enums::CENTER_X(), WALK_HERO_Y}, in_min, in_max);
     int position = 0;
-    in_stage.pet_list()->for_each([&](obj::unit& in_pet) {
+    in_stage.pet_list()->for_each([&](obj::unit::unit& in_pet) {
         const int place = position++;
         if (in_pet.is_dead()) return;
         if (in_need_reset) {
@@ -174,7 +174,7 @@ bool state_move_bridge<Mode>::reset_character(stage_boss_dungeon& in_stage, doub
                                              in_max);
     });
     position = 0;
-    for (const engine::ref<obj::pet>& pet : in_stage.pet_list()->sub_items()) {
+    for (const engine::ref<obj::pet::pet>& pet : in_stage.pet_list()->sub_items()) {
         pet->set_visible(true);
         controller_abstract::move_unit_force(pet, {WALK_SUB_X, WALK_SUB_Y + WALK_PITCH * position++}, in_min, in_max);
     }
@@ -214,10 +214,10 @@ template <class Mode> void state_make_monster<Mode>::reserve_wave(stage_ingame_a
 template <class Mode> bool state_go_to_battle<Mode>::set_boss_info(stage_boss_dungeon& in_stage) {
     stages::game_ui::boss_info* const panel = in_stage.boss_info();
     if (!panel || !in_stage.monster_list()->is_exist()) return false;
-    std::vector<obj::unit*> shown;
+    std::vector<obj::unit::unit*> shown;
     if (in_stage.mode().shows_every_monster) {
-        in_stage.monster_list()->for_each([&](obj::unit& in_monster) { shown.push_back(&in_monster); });
-    } else if (obj::unit* const boss = in_stage.monster_list()->get_boss()) {
+        in_stage.monster_list()->for_each([&](obj::unit::unit& in_monster) { shown.push_back(&in_monster); });
+    } else if (obj::unit::unit* const boss = in_stage.monster_list()->get_boss()) {
         shown.push_back(boss);
     }
     if (shown.empty() || !panel->refresh_using_vec(shown)) return false;
@@ -233,14 +233,14 @@ template <class Mode> void state_go_to_battle<Mode>::enter(stage_boss_dungeon& i
     in_stage.pet_list()->return_home(walk);
     obj::monster_list& monsters = *in_stage.monster_list();
     monsters.refresh_pos(true);
-    monsters.for_each([](obj::unit& in_monster) {
+    monsters.for_each([](obj::unit::unit& in_monster) {
         if (in_monster.is_dead()) return;
         in_monster.set_position(in_monster.home_x(), in_monster.home_y() - DISTANCE);
         in_monster.set_idle();
     });
     const double real_walk = walk / speed_factor();
     int position = 0;
-    for (const engine::ref<obj::pet>& pet : in_stage.pet_list()->sub_items())
+    for (const engine::ref<obj::pet::pet>& pet : in_stage.pet_list()->sub_items())
         controller_abstract::move_unit_force(
             pet, {WALK_SUB_X, enums::HEIGHT() + SUB_PET_EXIT_BELOW + WALK_PITCH * position++}, real_walk, real_walk);
     in_stage.controller()->set_visible_ui(true);
@@ -280,7 +280,7 @@ template <class Mode> void state_monster_appear<Mode>::enter(stage_boss_dungeon&
     total_time_ = 0;
     obj::monster_list& monsters = *in_stage.monster_list();
     monsters.refresh_pos(true);
-    monsters.for_each([](obj::unit& in_monster) {
+    monsters.for_each([](obj::unit::unit& in_monster) {
         if (in_monster.is_dead()) return;
         in_monster.set_position(in_monster.home_x(), in_monster.home_y());
         in_monster.set_idle();

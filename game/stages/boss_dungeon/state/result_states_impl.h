@@ -83,7 +83,7 @@ template <class Mode> void state_dungeon_fail<Mode>::enter(stage_boss_dungeon& i
     settle_field(in_stage);
     in_stage.monster_list()->clear_items();
     in_stage.reward_list()->reset_item_vec();
-    obj::hero& hero = *in_stage.hero();
+    obj::hero::hero& hero = *in_stage.hero();
     hero.revival(1);
     hero.reset();
     hero.ani_walk();
@@ -108,7 +108,7 @@ template <class Mode> void state_result<Mode>::enter(stage_boss_dungeon& in_stag
     };
     if (in_stage.mode().ends_run_on_popup) end_run();
     in_stage.controller()->set_fps(enums::FPS_NORMAL);
-    obj::hero& hero = *in_stage.hero();
+    obj::hero::hero& hero = *in_stage.hero();
     hero.ani_idle();
     hero.berserker_mode_end(-1);
     hero.unclocking();

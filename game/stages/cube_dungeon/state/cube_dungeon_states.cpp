@@ -53,7 +53,7 @@ void charge_buff_dolls() { logic::buff_doll::buff_doll_time_manager::getInstance
 } // namespace
 
 bool state_intro_title_show::set_unit_pos(stage_ingame_abstract* in_stage) {
-    const auto below_home = [](obj::unit& in_unit) {
+    const auto below_home = [](obj::unit::unit& in_unit) {
         in_unit.set_position(in_unit.home_x(), in_unit.home_y() + BELOW_HOME);
     };
     below_home(*in_stage->hero());
@@ -165,7 +165,7 @@ void state_result::enter(stage_ingame_abstract* in_stage) {
     as_cube(in_stage).game_data()->take_reward();
     popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_RESULT);
     stand_still(in_stage);
-    obj::hero& hero = *in_stage->hero();
+    obj::hero::hero& hero = *in_stage->hero();
     hero.berserker_mode_end(-1);
     hero.unclocking();
     hero.reset_buff();

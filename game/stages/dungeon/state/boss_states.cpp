@@ -31,7 +31,7 @@ void state_ready_battle_boss_stage::finish(stage_ingame_abstract* in_stage) {
     in_stage->change_state<state_monster_ready>();
 }
 
-std::string state_monster_ready::boss_notice(stage_ingame_abstract*, const obj::unit& in_boss) const {
+std::string state_monster_ready::boss_notice(stage_ingame_abstract*, const obj::unit::unit& in_boss) const {
     return lang_text(lang_enum::TXT_BOSS_APPEAR, std::string(), in_boss.name(),
                      util_lang::str_name_sub_type2(in_boss.data().name_sub_type()));
 }

@@ -56,7 +56,7 @@ double state_dungeon_fail::begin(stage_ingame_abstract* in_stage) {
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
     in_stage->monster_list()->clear_items();
     in_stage->reward_list()->reset_item_vec();
-    obj::hero& hero = *in_stage->hero();
+    obj::hero::hero& hero = *in_stage->hero();
     hero.revival(1);
     hero.reset();
     hero.ani_walk();
@@ -81,7 +81,7 @@ void state_result::enter(stage_ingame_abstract* in_stage) {
     result.clear_wave = cleared;
     popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_RESULT, result);
 
-    obj::hero& hero = *in_stage->hero();
+    obj::hero::hero& hero = *in_stage->hero();
     stand_still(in_stage);
     hero.berserker_mode_end(-1);
     hero.unclocking();

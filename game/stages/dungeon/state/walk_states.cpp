@@ -37,7 +37,7 @@ constexpr double HOME_MIN = state_run_current_act_gate_before::DURATION_MIN;
 constexpr double HOME_MAX = 2;
 constexpr double WAVE_PAUSE = 1;
 
-void heal(obj::unit& in_unit) {
+void heal(obj::unit::unit& in_unit) {
     obj::skill_obj_manager::getInstance().make_skill(HEAL_SKILL, &in_unit, {&in_unit}, false, HEAL_EFFECT);
 }
 
@@ -69,7 +69,7 @@ double walk_state::get_vel() { return state_run_prev_act_gate_after::VEL / speed
 bool walk_state::reset_character(stage_ingame_abstract* in_stage, double in_duration_min, double in_duration_max,
                                  bool in_need_reset) {
     if (!in_stage->controller() || !in_stage->hero() || !in_stage->pet_list()) return false;
-    const auto send = [=](obj::unit& in_unit, position in_place) {
+    const auto send = [=](obj::unit::unit& in_unit, position in_place) {
         if (in_unit.is_dead()) return;
         if (in_need_reset) {
             in_unit.hide_hp_gauge();
@@ -83,7 +83,7 @@ bool walk_state::reset_character(stage_ingame_abstract* in_stage, double in_dura
     send(*in_stage->hero(), front);
     int slot = 0;
     in_stage->pet_list()->for_each(
-        [&](obj::unit& in_pet) { send(in_pet, result_places::get_pet_base_pos(front, slot++, PET_SHIFT_Y)); });
+        [&](obj::unit::unit& in_pet) { send(in_pet, result_places::get_pet_base_pos(front, slot++, PET_SHIFT_Y)); });
     return true;
 }
 
@@ -148,7 +148,7 @@ double state_run_current_act_gate_before::begin(stage_ingame_abstract* in_stage)
     stage_dungeon& stage = as_dungeon(in_stage);
     stage.bg_scene()->gateway_scene()->hide_gabriel();
     stage.boss_pieces()->show_gateway(GATEWAY_Y);
-    const auto go_home = [](obj::unit& in_unit) {
+    const auto go_home = [](obj::unit::unit& in_unit) {
         controller_abstract::move_unit_force(&in_unit, {in_unit.home_x(), in_unit.home_y()}, HOME_MIN, HOME_MAX);
     };
     go_home(*in_stage->hero());

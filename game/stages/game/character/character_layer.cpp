@@ -48,7 +48,7 @@ bool character_layer::sort() {
     // The veil, then the units by their feet, then whatever else a screen has put here.
     const auto depth = [this](const engine::display_object* in_node) {
         if (in_node == img_dark_.get()) return std::pair(0, 0.0);
-        return dynamic_cast<const obj::unit*>(in_node) ? std::pair(1, in_node->y()) : std::pair(2, 0.0);
+        return dynamic_cast<const obj::unit::unit*>(in_node) ? std::pair(1, in_node->y()) : std::pair(2, 0.0);
     };
     sort_children([&](const engine::display_object* in_a, const engine::display_object* in_b) {
         return depth(in_a) < depth(in_b);
@@ -56,7 +56,7 @@ bool character_layer::sort() {
     return true;
 }
 
-void character_layer::lift(obj::unit* in_unit) {
+void character_layer::lift(obj::unit::unit* in_unit) {
     if (in_unit && in_unit->parent() == this) set_child_index(in_unit, -1);
 }
 

@@ -23,7 +23,7 @@ protected:
     void on_dispose() override;
 
 private:
-    void lift(obj::unit* in_unit);
+    void lift(obj::unit::unit* in_unit);
     void on_dark_request(const dark_layer_request& in_request);
     void show_dark();
     void hide_dark();

@@ -25,7 +25,7 @@ void character_scene::build() {
     character_layer_ = add_child(engine::make<stages::character_layer>().get());
     monster_list_ = engine::make<obj::monster_list>(character_layer_);
     pet_list_ = engine::make<obj::pet_list>(character_layer_, true);
-    hero_ = character_layer_->add_child(engine::make<obj::hero>(game.is_game_type_pvp()).get());
+    hero_ = character_layer_->add_child(engine::make<obj::hero::hero>(game.is_game_type_pvp()).get());
     my_game_obj_list_ = engine::make<obj::game_obj_list_my>(character_layer_);
     enemy_game_obj_list_ = engine::make<obj::game_obj_list_monster>(character_layer_);
     bullet_list_ = add_child(engine::make<obj::bullet_list>().get());
@@ -161,7 +161,9 @@ bool character_scene::update_skill(double in_elapsed_time) {
 }
 
 bool character_scene::is_skill_ing() const {
-    const auto is_casting = [](const obj::unit& in_unit) { return !in_unit.is_dead() && in_unit.is_skill_ani_ing(); };
+    const auto is_casting = [](const obj::unit::unit& in_unit) {
+        return !in_unit.is_dead() && in_unit.is_skill_ani_ing();
+    };
     return hero_ && (is_casting(*hero_) || pet_list_->find(is_casting) || monster_list_->find(is_casting));
 }
 

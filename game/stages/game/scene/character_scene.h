@@ -43,7 +43,7 @@ public:
     bool is_skill_ing() const;
 
     stages::character_layer* character_layer() const { return character_layer_; }
-    obj::hero* hero() const { return hero_; }
+    obj::hero::hero* hero() const { return hero_; }
     obj::monster_list* monster_list() const { return monster_list_; }
     obj::pet_list* pet_list() const { return pet_list_; }
     obj::game_obj_list_abstract* my_game_obj_list() const { return my_game_obj_list_; }
@@ -67,7 +67,7 @@ private:
     engine::ref<stages::character_layer> character_layer_;
     engine::ref<obj::monster_list> monster_list_;
     engine::ref<obj::pet_list> pet_list_;
-    engine::ref<obj::hero> hero_;
+    engine::ref<obj::hero::hero> hero_;
     engine::ref<obj::game_obj_list_abstract> my_game_obj_list_;
     engine::ref<obj::game_obj_list_abstract> enemy_game_obj_list_;
     engine::ref<obj::bullet_list> bullet_list_;

@@ -29,7 +29,7 @@ void stand_still(stage_ingame_abstract* in_stage) {
 }
 
 void settle_team_for_result(stage_ingame_abstract* in_stage) {
-    obj::hero& hero = *in_stage->hero();
+    obj::hero::hero& hero = *in_stage->hero();
     result_places::revival_pet(&hero, in_stage->pet_list());
     stand_still(in_stage);
     hero.berserker_mode_end(-1);
@@ -47,7 +47,7 @@ void move_team(stage_ingame_abstract* in_stage, double in_step) {
 }
 
 bool step_to_run_line(stage_ingame_abstract* in_stage, double in_step) {
-    const auto step_up = [in_step](obj::unit& in_unit) {
+    const auto step_up = [in_step](obj::unit::unit& in_unit) {
         const bool is_short_of_row = in_unit.y() >= game_enum::get_run_dest_y(in_unit.range());
         if (is_short_of_row) in_unit.set_y(in_unit.y() - in_step);
         return is_short_of_row;
@@ -62,7 +62,7 @@ void set_unit_pos(stage_ingame_abstract* in_stage) {
 }
 
 void walk_team_home(stage_ingame_abstract* in_stage, double in_duration_max, double in_speed_factor) {
-    const auto walk = [=](obj::unit& in_unit) {
+    const auto walk = [=](obj::unit::unit& in_unit) {
         controller_abstract::move_unit_force(&in_unit, {in_unit.home_x(), in_unit.home_y()}, 1, in_duration_max,
                                              in_speed_factor);
     };

@@ -40,7 +40,7 @@ void scroll_toward_boss(stage_ingame_abstract* in_stage, double in_step) {
     in_stage->boss_pieces()->move_boss_pieces(in_step);
 }
 
-void file_up(obj::unit& in_unit, double in_y, double in_duration) {
+void file_up(obj::unit::unit& in_unit, double in_y, double in_duration) {
     in_unit.set_idle();
     engine::kill_tweens_of(&in_unit);
     engine::tween_to(&in_unit, in_duration / speed_factor()).x(enums::CENTER_X()).y(in_y).ease(engine::easing::linear);
@@ -86,7 +86,7 @@ void run_boss_stage_abstract::exit(stage_ingame_abstract* in_stage) {
 double enter_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
     light_torches_ = {};
     in_stage->monster_list()->refresh_pos(true);
-    in_stage->monster_list()->for_each([this](obj::unit& in_monster) {
+    in_stage->monster_list()->for_each([this](obj::unit::unit& in_monster) {
         in_monster.set_position(in_monster.home_x(), in_monster.home_y() - ENTER_DISTANCE);
         if (!in_monster.is_boss())
             in_monster.hide();
@@ -100,7 +100,7 @@ double enter_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
     in_stage->boss_pieces()->gateway_door->ani_open();
     file_up(*in_stage->hero(), FILE_HERO_Y, DURATION_RESET_POS);
     int place = 0;
-    in_stage->pet_list()->for_each([&](obj::unit& in_pet) {
+    in_stage->pet_list()->for_each([&](obj::unit::unit& in_pet) {
         // Three files behind the hero; any further pet joins the first.
         const int file = place < FILE_COUNT ? place : 0;
         ++place;
@@ -135,12 +135,12 @@ void ready_battle_boss_stage_abstract::step(stage_ingame_abstract* in_stage, dou
 double monster_ready_abstract::begin(stage_ingame_abstract* in_stage) {
     obj::monster_list& monsters = *in_stage->monster_list();
     monsters.show_hp_gauge();
-    monsters.for_each([](obj::unit& in_monster) {
+    monsters.for_each([](obj::unit::unit& in_monster) {
         if (in_monster.is_dead() || in_monster.visible()) return;
         in_monster.show();
         in_monster.bright_ani(ESCORT_FLASH_SECONDS, 1);
     });
-    if (const obj::unit* const first = monsters.get_item(0); first && first->is_boss())
+    if (const obj::unit::unit* const first = monsters.get_item(0); first && first->is_boss())
         notice_manager::getInstance().show_notice(boss_notice(in_stage, *first), notice_arg::POSITION_TOP,
                                                   theme::NOTICE_ALERT);
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);

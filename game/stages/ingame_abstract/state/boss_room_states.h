@@ -70,7 +70,7 @@ protected:
     static constexpr double DURATION = 3;
 
     /// The notice that names the boss.
-    virtual std::string boss_notice(stage_ingame_abstract* in_stage, const obj::unit& in_boss) const = 0;
+    virtual std::string boss_notice(stage_ingame_abstract* in_stage, const obj::unit::unit& in_boss) const = 0;
     /// The mode's breath before the boss fight.
     virtual idle_before_battle_abstract& breath() const { return state_idle_before_battle::getInstance(); }
     /// Whether the gate's slab slides shut again as the light comes on.

@@ -63,7 +63,7 @@ void change_mode_ready_abstract::enter(stage_ingame_abstract* in_stage) {
     is_battle_ready_ = false;
     is_resumed_ = false;
     if (in_stage->holds_choice_through_change_of_form()) forbid_skills(in_stage);
-    in_stage->monster_list()->for_each([](obj::monster& in_monster) {
+    in_stage->monster_list()->for_each([](obj::monster::monster& in_monster) {
         if (!in_monster.is_dead() && !in_monster.is_changing_mode() && in_monster.is_action_enable_state())
             in_monster.set_idle();
     });

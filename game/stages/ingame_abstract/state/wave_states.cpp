@@ -41,7 +41,7 @@ constexpr int BUBBLE_QUESTION = 1;
 constexpr int BUBBLE_SURPRISE = 2;
 
 template <class Action> void for_living_team(stage_ingame_abstract* in_stage, Action in_action) {
-    const auto act = [&](obj::unit& in_unit) {
+    const auto act = [&](obj::unit::unit& in_unit) {
         if (!in_unit.is_dead()) in_action(in_unit);
     };
     act(*in_stage->hero());
@@ -50,8 +50,8 @@ template <class Action> void for_living_team(stage_ingame_abstract* in_stage, Ac
 
 // Only a monster with an open companion in its own row or a nearer one may hide, so the fight can always begin.
 void hide_some(obj::monster_list& in_monsters) {
-    in_monsters.for_each([&](obj::monster& in_monster) {
-        const auto covers = [&](const obj::unit& in_other) {
+    in_monsters.for_each([&](obj::monster::monster& in_monster) {
+        const auto covers = [&](const obj::unit::unit& in_other) {
             return &in_other != &in_monster && !in_other.is_dead() && !in_other.is_hiding() &&
                    in_other.range() <= in_monster.range();
         };
@@ -98,7 +98,7 @@ void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, doubl
     in_stage->monster_list()->make_reserved_item();
 }
 
-double state_monster_appear::calc_duration(const obj::unit* in_unit, double in_offset) {
+double state_monster_appear::calc_duration(const obj::unit::unit* in_unit, double in_offset) {
     if (!in_unit) return EMPTY_WALK_IN_SECONDS;
     return std::abs(in_unit->home_y() - in_unit->y()) / (RUN_VEL * in_offset);
 }
@@ -106,7 +106,7 @@ double state_monster_appear::calc_duration(const obj::unit* in_unit, double in_o
 double state_monster_appear::begin(stage_ingame_abstract* in_stage) {
     obj::monster_list& monsters = *in_stage->monster_list();
     monsters.refresh_pos(true);
-    const obj::unit* const first = monsters.get_item(0);
+    const obj::unit::unit* const first = monsters.get_item(0);
     const double duration = calc_duration(first, WALK_IN_SHARE);
     monsters.return_home(duration);
     scroll_velocity_ = first ? first->data().return_home_velocity_y() : RUN_VEL;
@@ -144,7 +144,7 @@ void state_monster_appear::choose_appearance(stage_ingame_abstract* in_stage) {
 // A mode that names its boss however the wave comes looks for it anywhere in the wave; elsewhere it leads the wave.
 bool state_monster_appear::show_boss_appear_in_normal_stage(stage_ingame_abstract* in_stage) {
     const obj::monster_list& monsters = *in_stage->monster_list();
-    const obj::monster* const first =
+    const obj::monster::monster* const first =
         in_stage->telling().names_boss_always ? monsters.get_boss() : monsters.get_item(0);
     if (in_stage->game_data_abstract()->is_boss_appear_phase() || !first ||
         (first->type() != obj::monster_enum::TYPE_BOSS_IN_NORMAL_STAGE &&
@@ -173,7 +173,7 @@ void state_monster_appear::finish(stage_ingame_abstract* in_stage) {
 double state_monster_stand_appear::begin(stage_ingame_abstract* in_stage) {
     obj::monster_list& monsters = *in_stage->monster_list();
     monsters.refresh_pos(true);
-    monsters.for_each([](obj::unit& in_monster) {
+    monsters.for_each([](obj::unit::unit& in_monster) {
         if (in_monster.is_dead()) return;
         in_monster.set_position(in_monster.home_x(), in_monster.home_y());
         in_monster.set_idle();
@@ -206,7 +206,8 @@ void state_monster_hiding::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_monster_hiding::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    for_living_team(in_stage, [=](obj::unit& in_unit) { in_unit.set_y(in_unit.y() - MOVE_VEL * in_elapsed_time); });
+    for_living_team(in_stage,
+                    [=](obj::unit::unit& in_unit) { in_unit.set_y(in_unit.y() - MOVE_VEL * in_elapsed_time); });
     total_time_ += in_elapsed_time;
     if (total_time_ < DURATION) return;
     in_stage->monster_list()->disappear_hide_obj_force(false);
@@ -216,7 +217,7 @@ void state_monster_hiding::execute(stage_ingame_abstract* in_stage, double in_el
 void state_monster_hiding::exit(stage_ingame_abstract* in_stage) {
     game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
     for_living_team(in_stage,
-                    [](obj::unit& in_unit) { in_unit.ani_hurt(false, obj::unit_enum::DAMAGE_TYPE_CRITICAL); });
+                    [](obj::unit::unit& in_unit) { in_unit.ani_hurt(false, obj::unit_enum::DAMAGE_TYPE_CRITICAL); });
 }
 
 bool state_monster_hiding::check_next_state(stage_ingame_abstract* in_stage) {

@@ -45,7 +45,7 @@ public:
     /// Names a boss that leads an ordinary wave; false when there is none.
     static bool show_boss_appear_in_normal_stage(stage_ingame_abstract* in_stage);
     /// How long that unit takes to walk home at the run's pace times the share; 3 seconds without one.
-    static double calc_duration(const obj::unit* in_unit, double in_offset = 1);
+    static double calc_duration(const obj::unit::unit* in_unit, double in_offset = 1);
 
 private:
     double begin(stage_ingame_abstract* in_stage) override;

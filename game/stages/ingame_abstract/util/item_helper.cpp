@@ -47,7 +47,7 @@ bool item_helper::touch_item(int in_item_index) {
 }
 
 void item_helper::use_mp_potion() {
-    obj::hero* const hero = stage_->hero();
+    obj::hero::hero* const hero = stage_->hero();
     // Without its row the potion restores nothing (its ratio reads -1).
     if (!hero || obj::item_manager::getInstance().get_ratio(item_enum::TYPE_MP_POTION) < 0) return;
     if (hero->add_mp(restored_share(item_enum::TYPE_MP_POTION, hero->max_mp()))) spend(item_enum::TYPE_MP_POTION, hero);
@@ -56,7 +56,7 @@ void item_helper::use_mp_potion() {
     stage_->game_data_abstract()->select_item_index = -1;
 }
 
-bool item_helper::use_item(obj::unit* in_target) {
+bool item_helper::use_item(obj::unit::unit* in_target) {
     if (!stage_) return false;
     const int item_index = stage_->game_data_abstract()->select_item_index;
     if (!in_target || in_target->is_dead() || in_target->is_monster() || !needs_target(item_index)) return false;
@@ -70,7 +70,7 @@ bool item_helper::use_item(obj::unit* in_target) {
     return true;
 }
 
-void item_helper::spend(int in_item_index, obj::unit* in_target) {
+void item_helper::spend(int in_item_index, obj::unit::unit* in_target) {
     in_target->item_use_ani(in_item_index);
     obj::item_manager::getInstance().use_item(in_item_index);
     sound_manager::getInstance().play_effect(sound_enum::SOUND_POTION);

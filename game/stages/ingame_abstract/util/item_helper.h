@@ -13,7 +13,7 @@ public:
     /// The mp potion works at once; the others open the target picker.
     bool touch_item(int in_item_index);
     /// Uses the selected item on the hero or a pet. True when that ends the selection, even if nothing was spent.
-    bool use_item(obj::unit* in_target);
+    bool use_item(obj::unit::unit* in_target);
     /// Forgets the stage; every use is refused afterwards.
     bool clear() {
         stage_ = nullptr;
@@ -22,7 +22,7 @@ public:
 
 private:
     void use_mp_potion();
-    void spend(int in_item_index, obj::unit* in_target);
+    void spend(int in_item_index, obj::unit::unit* in_target);
 
     stage_ingame_abstract* stage_;
 };

@@ -19,7 +19,7 @@ constexpr double RISE_SECONDS = 1;
 
 } // namespace
 
-position get_hero_base_pos(const obj::hero& in_hero) {
+position get_hero_base_pos(const obj::hero::hero& in_hero) {
     return {game_enum::HERO_CENTER_POS_X, engine::round((enums::HEIGHT() - in_hero.height()) * 0.5) + HERO_OFFSET_Y};
 }
 
@@ -28,35 +28,36 @@ position get_pet_base_pos(position in_hero_pos, int in_slot, double in_shift_y) 
 }
 
 void line_up(stage_ingame_abstract* in_stage, double in_duration_min, double in_duration_max, double in_pet_shift_y) {
-    const auto send = [=](obj::unit& in_unit, position in_place) {
+    const auto send = [=](obj::unit::unit& in_unit, position in_place) {
         in_unit.hide_hp_gauge();
         in_unit.reset_cooltime();
         in_unit.reset_buff();
         controller_abstract::move_unit_force(&in_unit, in_place, in_duration_min, in_duration_max);
     };
-    obj::hero& hero = *in_stage->hero();
+    obj::hero::hero& hero = *in_stage->hero();
     in_stage->controller()->revival_hero_after_battle();
     hero.hide_mp_gauge();
     const position front = get_hero_base_pos(hero);
     send(hero, front);
     int slot = 0;
     in_stage->pet_list()->for_each(
-        [&](obj::unit& in_pet) { send(in_pet, get_pet_base_pos(front, slot++, in_pet_shift_y)); });
+        [&](obj::unit::unit& in_pet) { send(in_pet, get_pet_base_pos(front, slot++, in_pet_shift_y)); });
 }
 
-bool revival_pet(const obj::hero* in_hero, obj::pet_list* in_pets) {
+bool revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets) {
     if (!in_pets) return false;
     const std::vector<int> revived = in_pets->revival_when_game_result();
     refresh_revival_pet(in_hero, in_pets, revived);
     return true;
 }
 
-bool refresh_revival_pet(const obj::hero* in_hero, obj::pet_list* in_pets, const std::vector<int>& in_revived_indexes) {
+bool refresh_revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets,
+                         const std::vector<int>& in_revived_indexes) {
     if (!in_hero || !in_pets) return false;
     in_pets->refresh_pos(false);
     const position front = get_hero_base_pos(*in_hero);
     for (int slot = 0; slot < in_pets->count(); ++slot) {
-        obj::pet* const pet = in_pets->get_item(slot);
+        obj::pet::pet* const pet = in_pets->get_item(slot);
         pet->hide_hp_gauge();
         pet->reset();
         engine::kill_tweens_of(pet);

@@ -28,7 +28,7 @@ bool needs_touched_target(const obj::skill_data& in_skill) {
 }
 
 /// False when an ability widened the skill but its row is missing.
-bool apply_pet_abilities(obj::pet& in_pet, int& io_skill_index, obj::unit_vec& io_targets) {
+bool apply_pet_abilities(obj::pet::pet& in_pet, int& io_skill_index, obj::unit_vec& io_targets) {
     if (const auto variant = obj::roll_skill_variant(in_pet)) {
         io_skill_index = variant->skill_index;
         io_targets = variant->targets;
@@ -54,7 +54,7 @@ bool skill_helper::clear() {
     return reset();
 }
 
-bool skill_helper::touch_skill(obj::unit* in_src, int in_skill_index) {
+bool skill_helper::touch_skill(obj::unit::unit* in_src, int in_skill_index) {
     if (!stage_ || !in_src || in_src->is_dead()) return false;
     stage_->controller()->reset_touch_point(false, false);
     const obj::skill_data* const skill = obj::util_skill::get_skill(in_skill_index);
@@ -75,20 +75,20 @@ bool skill_helper::touch_skill(obj::unit* in_src, int in_skill_index) {
     return true;
 }
 
-bool skill_helper::reserve_skill(obj::unit* in_src, obj::unit* in_dest, int in_skill_index) {
+bool skill_helper::reserve_skill(obj::unit::unit* in_src, obj::unit::unit* in_dest, int in_skill_index) {
     if (!stage_ || !in_src || in_src->is_dead() || in_skill_index < 0 || !can_pay(in_src, in_skill_index)) return false;
     const obj::unit_vec targets =
         in_dest ? obj::unit_vec{in_dest} : obj::util_skill::find_target(in_skill_index, in_src);
     if (!targets.empty()) {
         if (const auto replaced = take_reservation(in_src)) replaced->dispose();
         target_info_vec_.push_back(engine::make<skill_target_info>(
-            in_src, std::vector<engine::ref<obj::unit>>(targets.begin(), targets.end())));
+            in_src, std::vector<engine::ref<obj::unit::unit>>(targets.begin(), targets.end())));
     }
     in_src->set_skill_state();
     return true;
 }
 
-bool skill_helper::use_skill(obj::unit* in_src) {
+bool skill_helper::use_skill(obj::unit::unit* in_src) {
     if (!stage_ || !in_src) return false;
     obj::unit_vec targets;
     if (const auto reserved = take_reservation(in_src)) {
@@ -96,7 +96,7 @@ bool skill_helper::use_skill(obj::unit* in_src) {
         reserved->dispose();
     }
     int skill_index = in_src->skill_index();
-    if (auto* const caster = dynamic_cast<obj::pet*>(in_src);
+    if (auto* const caster = dynamic_cast<obj::pet::pet*>(in_src);
         caster && !apply_pet_abilities(*caster, skill_index, targets))
         return false;
     if (!in_src->use_skill_using_target(skill_index, targets, true)) return false;
@@ -109,11 +109,11 @@ bool skill_helper::use_skill(obj::unit* in_src) {
     return true;
 }
 
-bool skill_helper::can_pay(obj::unit* in_src, int in_skill_index) const {
+bool skill_helper::can_pay(obj::unit::unit* in_src, int in_skill_index) const {
     return in_src != stage_->hero() || in_src->has_enough_mp(need_mp(in_skill_index));
 }
 
-engine::ref<skill_target_info> skill_helper::take_reservation(obj::unit* in_src) {
+engine::ref<skill_target_info> skill_helper::take_reservation(obj::unit::unit* in_src) {
     const auto found = std::find_if(target_info_vec_.begin(), target_info_vec_.end(),
                                     [in_src](const auto& in_info) { return in_info && in_info->src() == in_src; });
     if (found == target_info_vec_.end()) return {};

@@ -148,7 +148,7 @@ void ready_time::set_time(int in_seconds) { txt_->set_text(std::to_string(in_sec
 namespace {
 
 /// The opponent on the field, if it stands there.
-const obj::unit* opponent() {
+const obj::unit::unit* opponent() {
     const obj::monster_list* const monsters = game_manager::getInstance().monster_list.get();
     return monsters ? monsters->get_item_using_index(obj::monster_enum::INDEX_VARID) : nullptr;
 }
@@ -157,7 +157,7 @@ const obj::unit* opponent() {
 
 bool monster_skill_item::start_cooltime(bool in_is_half) {
     // The opponent's own cooltime, after what its gear takes off.
-    const obj::unit* const enemy = opponent();
+    const obj::unit::unit* const enemy = opponent();
     const int seconds = enemy ? enemy->skill_cooltime() : -1;
     if (seconds < 0) return false;
     begin_cooltime(in_is_half ? seconds / 2 : seconds);
@@ -165,7 +165,7 @@ bool monster_skill_item::start_cooltime(bool in_is_half) {
 }
 
 bool monster_skill_item::refresh(bool in_is_skill_enable_state) {
-    const obj::unit* const enemy = opponent();
+    const obj::unit::unit* const enemy = opponent();
     if (!enemy) return false;
     const auto* const row = logic::skill::data::local_data::getInstance().get_data_using_index(index());
     const bool has_mana = row && enemy->mp() >= row->need_mp();

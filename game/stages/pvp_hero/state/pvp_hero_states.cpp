@@ -49,7 +49,7 @@ constexpr double AFTER_FIGHT_SECONDS = 2;
 
 pvp_hero_manager& duel() { return pvp_hero_manager::getInstance(); }
 pvp_hero::scene::ui_scene& duel_ui(stage_ingame_abstract* in_stage) { return *as_duel(in_stage).ui_scene(); }
-obj::monster* enemy(stage_ingame_abstract* in_stage) { return in_stage->monster_list()->get_item(0); }
+obj::monster::monster* enemy(stage_ingame_abstract* in_stage) { return in_stage->monster_list()->get_item(0); }
 
 // The fight is over: the field stands still for a breath before the end is told.
 void end_duel(stage_ingame_abstract* in_stage, battle_step in_next) {
@@ -99,12 +99,12 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
 namespace intro {
 
 double state_intro_appear::begin(stage_ingame_abstract* in_stage) {
-    obj::hero& hero = *in_stage->hero();
+    obj::hero::hero& hero = *in_stage->hero();
     hero.set_position(FIGHTER_X, engine::round((enums::HEIGHT() - hero.height()) / 2) + HERO_BELOW_CENTER);
     obj::monster_list& monsters = *in_stage->monster_list();
     monsters.refresh_pos(true);
     monsters.show_hp_gauge();
-    if (obj::monster* const opponent = enemy(in_stage)) {
+    if (obj::monster::monster* const opponent = enemy(in_stage)) {
         const double y = engine::round((enums::HEIGHT() - opponent->height()) / 2) - ENEMY_ABOVE_CENTER;
         opponent->set_home_pos(FIGHTER_X, y);
         opponent->set_position(FIGHTER_X, y);
@@ -150,7 +150,7 @@ void state_move_for_battle::enter(stage_ingame_abstract* in_stage) {
 void state_move_for_battle::execute(stage_ingame_abstract* in_stage, double) {
     const double step = APPROACH_VEL * real_elapsed_time();
     // Moves one fighter towards its line; true while it was still on its way.
-    const auto approach = [step](obj::unit* in_unit, double in_dest, double in_direction) {
+    const auto approach = [step](obj::unit::unit* in_unit, double in_dest, double in_direction) {
         if (!in_unit || (in_unit->y() - in_dest) * in_direction >= 0) return false;
         const double next = in_unit->y() + step * in_direction;
         if ((next - in_dest) * in_direction >= 0) {
@@ -200,7 +200,7 @@ namespace result {
 
 double state_win::begin(stage_ingame_abstract* in_stage) {
     clear_field(in_stage, duel_ui(in_stage).result_win());
-    obj::hero& hero = *in_stage->hero();
+    obj::hero::hero& hero = *in_stage->hero();
     hero.hide_hp_gauge();
     hero.hide_mp_gauge();
     hero.reset_cooltime();
@@ -229,7 +229,7 @@ void state_lose::finish(stage_ingame_abstract* in_stage) { in_stage->change_stat
 
 void state_result::enter(stage_ingame_abstract* in_stage) {
     stand_still(in_stage);
-    obj::hero& hero = *in_stage->hero();
+    obj::hero::hero& hero = *in_stage->hero();
     hero.berserker_mode_end(-1);
     hero.unclocking();
     hero.reset_buff();

@@ -25,7 +25,7 @@ void character_scene::init() { ui_util::on_first_joining(this, {this, &character
 void character_scene::build() {
     circle_ = ui_util::init_img(this, common_atlas(), "character/circle");
     engine::sprite* const layer = ui_util::init_sprite(this);
-    hero_ = layer->add_child(engine::make<obj::hero>(false));
+    hero_ = layer->add_child(engine::make<obj::hero::hero>(false));
     obj::when_built(*hero_, {this, [this] {
                                  hero_->hide_hp_gauge();
                                  hero_->hide_mp_gauge();
@@ -53,7 +53,7 @@ bool character_scene::refresh_pet() {
     if (!pet_list_) return false;
     pet_list_->refresh(false, false, false);
     const engine::point* place = PET_PLACES;
-    for (obj::pet* member : pet_list_->items()) {
+    for (obj::pet::pet* member : pet_list_->items()) {
         member->set_position(hero_->x() + place->x, hero_->y() + place->y);
         member->hide_hp_gauge();
         member->set_touchable(true);

@@ -12,9 +12,13 @@ class decoration;
 }
 
 namespace packbound::obj {
+namespace hero {
 class hero;
+}
 class pet_list;
+namespace unit {
 class unit;
+}
 } // namespace packbound::obj
 
 namespace packbound::stages::world::scene {
@@ -35,7 +39,7 @@ public:
     /// Everybody turns away from the player.
     void show_back_character();
 
-    obj::hero* hero() const { return hero_; }
+    obj::hero::hero* hero() const { return hero_; }
     obj::pet_list* pet_list() const { return pet_list_; }
 
 protected:
@@ -46,7 +50,7 @@ private:
     void build();
 
     engine::ref<engine::image> circle_;
-    engine::ref<obj::hero> hero_;
+    engine::ref<obj::hero::hero> hero_;
     engine::ref<obj::pet_list> pet_list_;
     engine::ref<decoration> mark_;
 };

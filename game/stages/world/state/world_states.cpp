@@ -31,7 +31,7 @@ constexpr double INTRO_REST_SEC = 2;
 
 /// One step of the hero towards a line; true once the walk is over, and in that frame the pets stay where they are.
 bool move_hero(stage_world* in_owner, double in_dest_y, double in_distance) {
-    obj::hero* const hero = in_owner->hero();
+    obj::hero::hero* const hero = in_owner->hero();
     if (!hero || hero->y() == in_dest_y) return true;
     const double y = hero->y() + in_distance;
     const bool is_past = in_distance < 0 ? y < in_dest_y : y > in_dest_y;

@@ -8,8 +8,10 @@
 namespace packbound {
 
 namespace obj {
+namespace hero {
 class hero;
 }
+} // namespace obj
 
 /// An armour on offer, shown on the player's hero. A touch opens its details. It covers about (0, -30) to (180, 130).
 class reward_obj_armor : public reward_obj_abstract {
@@ -27,7 +29,7 @@ private:
     void dress();
 
     int equipment_index_;
-    engine::ref<obj::hero> hero_;
+    engine::ref<obj::hero::hero> hero_;
     engine::ref<engine::image> img_question_;
     engine::ref<engine::button> btn_;
     timeout_obj dressing_;

@@ -7,8 +7,10 @@ namespace packbound {
 class decoration;
 }
 namespace packbound::obj {
+namespace unit {
 class unit;
 }
+} // namespace packbound::obj
 namespace packbound::stages::world::ui::stat {
 class stat;
 }

@@ -102,7 +102,7 @@ void pick_offline::init() {
     const engine::point foot{kit::column(row, 0, 3).center().x, row.bottom()};
     hero_later_.set_timeout({this,
                              [this, foot] {
-                                 obj::hero* const figure = add_child(engine::make<obj::hero>(false));
+                                 obj::hero::hero* const figure = add_child(engine::make<obj::hero::hero>(false));
                                  figure->set_position(foot.x, foot.y);
                                  figure->set_touchable(false);
                                  obj::when_built(*figure, {this, [figure] {

@@ -109,7 +109,7 @@ void deck_home::init_figures() {
     noel_->set_position(NOEL_PLACE.x, NOEL_PLACE.y);
     party_ = ui_util::init_sprite(scene_);
     party_->set_touchable(false);
-    hero_ = party_->add_child(engine::make<obj::hero>(false));
+    hero_ = party_->add_child(engine::make<obj::hero::hero>(false));
     hero_->set_position(HERO_PLACE.x, HERO_PLACE.y);
     hero_->hide_hp_gauge();
     hero_->hide_mp_gauge();
@@ -126,7 +126,7 @@ template <class Door> void deck_home::add_door(std::string_view in_frame, engine
 
 void deck_home::place_pets() {
     pet_list_->refresh(false, false, false);
-    for (const engine::ref<obj::pet>& companion : pet_list_->items()) {
+    for (const engine::ref<obj::pet::pet>& companion : pet_list_->items()) {
         const int position = pet_list_->get_list_index(companion->index());
         if (position < 0 || position >= static_cast<int>(std::size(PET_PLACES))) continue;
         companion->set_position(PET_PLACES[position].x, PET_PLACES[position].y);

@@ -3,7 +3,9 @@
 #include "game/ui/popup/vexel/popup.h"
 
 namespace packbound::obj {
+namespace hero {
 class hero;
+}
 class pet_list;
 } // namespace packbound::obj
 
@@ -40,7 +42,7 @@ private:
     engine::ref<engine::sprite> scene_;
     engine::ref<engine::sprite> party_;
     engine::ref<noel> noel_;
-    engine::ref<obj::hero> hero_;
+    engine::ref<obj::hero::hero> hero_;
     engine::ref<obj::pet_list> pet_list_;
     /// The loading circle shown while the pictures come, before the atlas's load takes it over.
     bool waits_for_pictures_ = false;

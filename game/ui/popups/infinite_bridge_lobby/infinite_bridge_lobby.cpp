@@ -134,7 +134,7 @@ void infinite_bridge_lobby::refresh() {
     game.add_event_listener(game_enum::EVENT_REFRESH_SPEED, this, [this] { btn_speed_->refresh(); });
     game.add_event_listener(game_enum::EVENT_REFRESH_CONTROL_TYPE, this, [this] { btn_control_->refresh(); });
     game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this,
-                            [this](obj::unit* in_unit) { picker_->select(in_unit); });
+                            [this](obj::unit::unit* in_unit) { picker_->select(in_unit); });
     game.add_event_listener(game_enum::EVENT_DARK_IMG_TOUCH, this, [this] { picker_->unselect(true); });
     set_team_touchable(true);
 

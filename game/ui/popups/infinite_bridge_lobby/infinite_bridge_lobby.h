@@ -13,8 +13,10 @@ namespace packbound::stages::world::ui::stat {
 class stat;
 }
 namespace packbound::obj {
+namespace unit {
 class unit;
 }
+} // namespace packbound::obj
 
 namespace packbound {
 class btn_rebirth;

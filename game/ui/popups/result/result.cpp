@@ -18,7 +18,7 @@
 #include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/popups/result/exp/exp_list.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::result {
 
 namespace {
 
@@ -227,4 +227,4 @@ void result::on_tutorial_state(int in_state) {
     if (in_state == tutorial_enum::STATE_WORLD_BTN_FIND) tutorials().point_at(btn_world_);
 }
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::result

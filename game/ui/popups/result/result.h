@@ -4,7 +4,7 @@
 #include "game/ui/popups/result/auto_start_timer.h"
 #include "game/ui/popups/result/run_end_screen.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::result {
 
 /// Closes a cleared stage of the campaign, over the field on which the team stands. It presents the rewards, starts
 /// what the clear has unlocked, and goes on to the next run by itself unless the player does something.
@@ -54,4 +54,4 @@ private:
     engine::ref<auto_start_timer> timer_;
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::result

@@ -147,7 +147,7 @@ void run_end_screen::on_arrow_loaded() {
     complete_init();
     // The list of rewards comes once the panel stands in its place, over all the rest.
     if (layout_.has_panel) {
-        reward_list_ = group_->add_child(engine::make<reward_list>(atlas_, is_success_));
+        reward_list_ = group_->add_child(engine::make<result::reward_list::reward_list>(atlas_, is_success_));
         reward_list_->set_position(LIST_PLACE.x, LIST_PLACE.y);
         reward_list_->refresh_scroll_rect();
     }
@@ -218,8 +218,8 @@ void run_end_screen::let_team_turn() {
     does_team_turn_ = true;
 }
 
-void run_end_screen::on_touch_unit(obj::unit* in_unit) {
-    obj::unit* const previous = select_unit_;
+void run_end_screen::on_touch_unit(obj::unit::unit* in_unit) {
+    obj::unit::unit* const previous = select_unit_;
     select_unit_.reset();
     if (previous) previous->show_back();
     if (previous == in_unit) return;

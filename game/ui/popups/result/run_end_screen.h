@@ -106,7 +106,7 @@ protected:
     engine::ref<engine::button> btn_world_;
     engine::ref<engine::button> btn_inventory_;
     engine::ref<engine::button> btn_card_;
-    engine::ref<reward_list> reward_list_;
+    engine::ref<result::reward_list::reward_list> reward_list_;
     reward_take_queue takes_;
 
 private:
@@ -117,7 +117,7 @@ private:
     engine::callback<> opener(unsigned in_popup_id);
     void on_arrow_loaded();
     void on_part_popped(engine::display_object* in_part);
-    void on_touch_unit(obj::unit* in_unit);
+    void on_touch_unit(obj::unit::unit* in_unit);
     /// Queues the rewards that deserve a popup of their own.
     void make_reward_take_popup(const std::vector<obj::reward_data>& in_rewards);
     /// The last one queued, or `on_takes_done` when none is left.
@@ -129,7 +129,7 @@ private:
     int arrows_loading_ = 0;
     bool does_team_turn_ = false;
     /// The one whom a touch has turned to face the player.
-    engine::weak<obj::unit> select_unit_;
+    engine::weak<obj::unit::unit> select_unit_;
     engine::ref<engine::image> ground_;
     engine::ref<engine::image> img_title_;
     engine::ref<engine::image> img_result_;

@@ -25,7 +25,7 @@ protected:
                                                   leader->width() / 2, 0, -1, std::nullopt, in_delay, 0);
     }
 
-    monster* target;
+    monster::monster* target;
 };
 
 TEST_F(shots, APictureWaitsThenFliesToWhereItsTargetStood) {
@@ -71,7 +71,7 @@ TEST_F(shots, ADodgedPoisonBulletStillPoisons) {
 }
 
 TEST_F(shots, AKillingPoisonHitLeavesNoPoison) {
-    monster* weak = add_dummy(200, 1);
+    monster::monster* weak = add_dummy(200, 1);
     bullet_manager::getInstance().attack(
         {leader, weak, 105, false, buff_enum::TYPE_POISON, -1, 0, 0, -1, std::nullopt, 0, 0});
     ASSERT_TRUE(weak->is_dead());

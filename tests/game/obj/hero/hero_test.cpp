@@ -24,13 +24,13 @@ protected:
         leader->set_skill_index(skill_enum::INDEX_THUNDER);
         leader->set_skill_state();
     }
-    void kill(unit* in_killer = nullptr) {
+    void kill(unit::unit* in_killer = nullptr) {
         leader->hurt(in_killer, 1'000'000, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
     }
 };
 
 TEST_F(hero_in_battle, ACastSpendsManaThatComesBackByTheSecond) {
-    monster* dummy = add_dummy(100);
+    monster::monster* dummy = add_dummy(100);
     begin_cast();
     EXPECT_EQ(darkness, 1);
     fight(1);
@@ -43,7 +43,7 @@ TEST_F(hero_in_battle, ACastSpendsManaThatComesBackByTheSecond) {
 }
 
 TEST_F(hero_in_battle, ACounterAttackCutsTheWindUpShortWithoutLosingMana) {
-    monster* dummy = add_dummy(100);
+    monster::monster* dummy = add_dummy(100);
     give(leader, {ability_enum::TYPE_COUNTER_ATTACK, 1, 1});
     begin_cast();
     leader->hurt(dummy, 5, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
@@ -104,7 +104,7 @@ TEST_F(hero_in_battle, EveryWayOutOfAHoldRefreshesTheSkillBarOnce) {
 }
 
 TEST_F(hero_in_battle, APoisonTickThatKillsEndsTheFrameThere) {
-    monster* dummy = add_dummy();
+    monster::monster* dummy = add_dummy();
     afflict(leader, buff_enum::TYPE_POISON, 5, 1'000'000);
     fight(0.9);
     dummy->set_y(leader->y()); // within reach from now on
@@ -140,20 +140,20 @@ TEST_F(hero_in_battle, TheUndertakersCubeLetsItTakeItsKillerAlong) {
     wear_cube(take_pet(pet_enum::INDEX_UNDERTAKER), {0, 1},
               {ability_enum::TYPE_HERO_KILL_MONSTER_WHEN_HERO_DEAD, 0.2, 1});
     start_fight();
-    monster* boss = add_monster(monster_enum::INDEX_BRANNOX);
+    monster::monster* boss = add_monster(monster_enum::INDEX_BRANNOX);
     boss->stat().hp = 10'000;
     kill(boss);
     EXPECT_EQ(boss->hp(), 8'000);
 
     leader->revival(1);
-    monster* minion = add_dummy();
+    monster::monster* minion = add_dummy();
     kill(minion);
     EXPECT_TRUE(minion->is_dead());
 }
 
 TEST_F(hero_in_battle, SubEquipmentFiresOnItsOwnTimerWhileItsWearerActs) {
     constexpr int TWIN_BOLTS = 6;
-    monster* dummy = add_dummy(100);
+    monster::monster* dummy = add_dummy(100);
     leader->stat().move_speed = 0;
     EXPECT_TRUE(leader->equipment_sub_list()->add_item_using_index(TWIN_BOLTS));
     EXPECT_FALSE(leader->equipment_sub_list()->add_item_using_index(TWIN_BOLTS));
@@ -189,7 +189,7 @@ namespace {
 TEST_F(hero_in_battle, EachFighterAsksItsModelForOneBodyOnceItsSkeletonHasLoaded) {
     EXPECT_TRUE(leader->model()->is_loaded());
     EXPECT_FALSE(leader->model()->init_body(leader.get())) << "a second body";
-    const monster* dummy = add_dummy();
+    const monster::monster* dummy = add_dummy();
     EXPECT_TRUE(dummy->model()->is_loaded());
     EXPECT_FALSE(dummy->model()->init_body(nullptr));
 }

@@ -21,7 +21,7 @@ TEST_F(monsters_in_battle, AWaveReportsOnceAndStandsItsBossInTheMiddle) {
     EXPECT_EQ(reports, 1);
 
     monsters->refresh_pos(true);
-    monster* boss = monsters->get_boss();
+    monster::monster* boss = monsters->get_boss();
     EXPECT_DOUBLE_EQ(boss->x(), 460.8);
     EXPECT_EQ(boss->y(), -100);
     EXPECT_EQ(boss->hp(), 1982);
@@ -41,7 +41,7 @@ TEST_F(monsters_in_battle, AWaveReportsOnceAndStandsItsBossInTheMiddle) {
 
 TEST_F(monsters_in_battle, AWaveIsPutOnTheLayerWholeAndAClearedListMakesNothing) {
     EXPECT_TRUE(monsters->make_item(monster_enum::INDEX_SKELETON, 1, monster_enum::TYPE_NORMAL, 100, 100, false));
-    const monster* const waiting = monsters->data().back();
+    const monster::monster* const waiting = monsters->data().back();
     EXPECT_EQ(waiting->parent(), nullptr);
     EXPECT_FALSE(monsters->make_reserved_item());
     monsters->reserve_item_to_make(monster_enum::INDEX_MAGICIAN, 1, monster_enum::TYPE_NORMAL);
@@ -49,7 +49,7 @@ TEST_F(monsters_in_battle, AWaveIsPutOnTheLayerWholeAndAClearedListMakesNothing)
     // Every monster of the list goes on the layer, in the list's order.
     const engine::container* const layer = waiting->parent();
     ASSERT_NE(layer, nullptr);
-    const monster* const made = monsters->data().back();
+    const monster::monster* const made = monsters->data().back();
     EXPECT_EQ(made->index(), monster_enum::INDEX_MAGICIAN);
     EXPECT_EQ(made->parent(), layer);
     EXPECT_EQ(layer->child_index(made), layer->child_index(waiting) + 1);
@@ -65,9 +65,9 @@ TEST_F(monsters_in_battle, DeathsAreHandledOneAFrameAndCallOutTheHidden) {
     game_manager::getInstance().add_event_listener(
         game_enum::EVENT_MAKE_REWARD_AFTER_MONSTER_DEAD, owner(),
         [&](const reward_drop_request& in_drop) { was_last.push_back(in_drop.is_last_monster); });
-    monster* first = add_dummy();
-    monster* second = add_dummy();
-    monster* hidden = add_dummy();
+    monster::monster* first = add_dummy();
+    monster::monster* second = add_dummy();
+    monster::monster* hidden = add_dummy();
     hidden->set_idle();
     hidden->model()->ani_ready();
     hidden->appear_hide_obj(true);
@@ -88,7 +88,7 @@ TEST_F(monsters_in_battle, DeathsAreHandledOneAFrameAndCallOutTheHidden) {
 }
 
 TEST_F(monsters_in_battle, AKnockBackIdlesAMonsterButNeverPushesItOffTheField) {
-    monster* dummy = add_dummy();
+    monster::monster* dummy = add_dummy();
     dummy->start_move();
     ASSERT_TRUE(fight_until([&] { return dummy->is_in<enemy_team::state_attack>(); }));
     const double y = dummy->y();
@@ -104,7 +104,7 @@ TEST_F(monsters_in_battle, AKnockBackIdlesAMonsterButNeverPushesItOffTheField) {
 
 TEST_F(monsters_in_battle, ACasterThatFallsLiftsTheDarkness) {
     leader->set_idle();
-    monster* caster = add_monster(monster_enum::INDEX_BRANNOX);
+    monster::monster* caster = add_monster(monster_enum::INDEX_BRANNOX);
     caster->start_move();
     ASSERT_TRUE(fight_until([&] { return darkness == 1; }));
     caster->dead();
@@ -115,7 +115,7 @@ TEST_F(monsters_in_battle, ACasterThatFallsLiftsTheDarkness) {
 TEST_F(monsters_in_battle, ABackStepHoldsTheBattleUntilTheChange) {
     int holds = 0;
     monsters->add_event_listener(monster_list::EVENT_CHANGE_MODE_READY, owner(), [&] { ++holds; });
-    monster* dummy = add_dummy();
+    monster::monster* dummy = add_dummy();
     leader->set_idle();
     dummy->state_machine().change_state<enemy_team::state_back_step>();
     EXPECT_FALSE(monsters->is_battle_enable_state());

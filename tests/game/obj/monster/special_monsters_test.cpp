@@ -28,20 +28,20 @@ protected:
         leader->stat().set_origin_attack(0);
     }
 
-    static void wound(unit* in_unit, int in_hp_left) {
+    static void wound(unit::unit* in_unit, int in_hp_left) {
         in_unit->stat().set_origin_dodge_ratio(-1);
         EXPECT_TRUE(
             in_unit->hurt(nullptr, in_unit->hp() - in_hp_left, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false));
     }
     // A monster that has come within reach and chosen the hero.
-    monster* add_attacker(int in_index) {
-        monster* attacker = add_monster(in_index);
+    monster::monster* add_attacker(int in_index) {
+        monster::monster* attacker = add_monster(in_index);
         attacker->remove_cooltime(cooltime_enum::TYPE_SKILL);
         attacker->start_move();
         EXPECT_TRUE(fight_until([&] { return !attacker->is_moving(); }));
         return attacker;
     }
-    void cast(unit* in_caster) {
+    void cast(unit::unit* in_caster) {
         in_caster->remove_cooltime(cooltime_enum::TYPE_SKILL);
         in_caster->set_skill_state();
         EXPECT_TRUE(fight_until([&] { return !in_caster->is_in<enemy_team::state_use_skill>(); }));
@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(special_monsters, TheJudiceBacksOffAtExactlyHalfAndComesBackAngry) {
-    monster* judice = add_monster(monster_enum::INDEX_JUDICE, 384, 400);
+    monster::monster* judice = add_monster(monster_enum::INDEX_JUDICE, 384, 400);
     judice->stat().hp = judice->stat().max_hp = 2000;
     const unit_stat calm = judice->stat();
     wound(judice, 1001);
@@ -108,7 +108,7 @@ TEST_F(special_monsters, TheRobotRevivesOnceAndTheBossPanelLearnsItAtTheNextHit)
     double reported = -1;
     monsters->add_event_listener(monster_list::EVENT_BOSS_HP_REFRESH, owner(),
                                  [&](int, double in_ratio) { reported = in_ratio; });
-    monster* robot = add_monster(monster_enum::INDEX_SKELETON_ROBOT, 384, 300, 1, monster_enum::TYPE_BOSS);
+    monster::monster* robot = add_monster(monster_enum::INDEX_SKELETON_ROBOT, 384, 300, 1, monster_enum::TYPE_BOSS);
     wound(robot, 0);
     fight(0.1);
     EXPECT_TRUE(robot->is_max_hp() && robot->is_moving());
@@ -125,9 +125,9 @@ TEST_F(special_monsters, TheRobotRevivesOnceAndTheBossPanelLearnsItAtTheNextHit)
 }
 
 TEST_F(special_monsters, BombsSetEachOtherOffAndLoseTheirShields) {
-    monster* first = add_monster(monster_enum::INDEX_BOMB_SHORT_RANGE, 100);
-    monster* second = add_monster(monster_enum::INDEX_BOMB_SHORT_RANGE, 300);
-    monster* third = add_monster(monster_enum::INDEX_BOMB_SHORT_RANGE, 500.01);
+    monster::monster* first = add_monster(monster_enum::INDEX_BOMB_SHORT_RANGE, 100);
+    monster::monster* second = add_monster(monster_enum::INDEX_BOMB_SHORT_RANGE, 300);
+    monster::monster* third = add_monster(monster_enum::INDEX_BOMB_SHORT_RANGE, 500.01);
     afflict(first, buff_enum::TYPE_SHIELD, 1);
     afflict(first, buff_enum::TYPE_CLOCKING, 1);
     fight(2);
@@ -141,7 +141,7 @@ TEST_F(special_monsters, MiniMartinsAndMartinBombsDieOfTheirOwnAttack) {
     for (const auto& [caller, called, count] :
          {std::tuple(monster_enum::INDEX_MARTIN, monster_enum::INDEX_MARTIN_MINI, 4),
           {monster_enum::INDEX_ROI, monster_enum::INDEX_MARTIN_BOMB, 2}}) {
-        monster* boss = add_monster(caller, 384, 400, 30);
+        monster::monster* boss = add_monster(caller, 384, 400, 30);
         cast(boss);
         if (caller == monster_enum::INDEX_ROI) cast(boss); // his bombs still live
         EXPECT_EQ(monsters->get_item_count(called), count);
@@ -151,7 +151,7 @@ TEST_F(special_monsters, MiniMartinsAndMartinBombsDieOfTheirOwnAttack) {
 }
 
 TEST_F(special_monsters, TheUmparusSkillIsSixCriticalHitsAndAStunEndsIt) {
-    monster* umparu = add_attacker(monster_enum::INDEX_UMPARU);
+    monster::monster* umparu = add_attacker(monster_enum::INDEX_UMPARU);
     umparu->stat().set_origin_critical_ratio(-1);
     cast(umparu);
     ASSERT_EQ(numbers.size(), 6U);
@@ -167,7 +167,7 @@ TEST_F(special_monsters, TheUmparusSkillIsSixCriticalHitsAndAStunEndsIt) {
 }
 
 TEST_F(special_monsters, TheSkeletonKingCastsFourTimesAndKeepsStriking) {
-    monster* king = add_attacker(monster_enum::INDEX_SKELETON_KING);
+    monster::monster* king = add_attacker(monster_enum::INDEX_SKELETON_KING);
     int casts = 0;
     skill_obj_manager::getInstance().add_event_listener(skill_obj_manager::EVENT_MAKE_SKILL, owner(), [&] { ++casts; });
     cast(king);
@@ -185,7 +185,7 @@ TEST_F(special_monsters, TheDuellistPaysForItsSkill) {
     const int cost = util_skill::get_skill(loadout.skill_index)->need_mp();
     monsters->make_item(monster_enum::INDEX_VARID, 10, monster_enum::TYPE_NORMAL, 384, 300, true, &loadout);
     turn();
-    monster* duellist = monsters->get_item(0);
+    monster::monster* duellist = monsters->get_item(0);
     EXPECT_EQ(duellist->mp(), 100);
     duellist->stat().mp = cost - 1;
     EXPECT_FALSE(duellist->set_skill_state());
@@ -197,13 +197,13 @@ TEST_F(special_monsters, TheDuellistPaysForItsSkill) {
 
 // The enemy's volley is its whole attack: with every fighter of the team out of sight it hits nobody, and is heard.
 TEST_F(special_monsters, TheDarkArronsVolleyGoesOffWithNobodyInSight) {
-    monster* archer = add_monster(monster_enum::INDEX_PET_DARK_VARID);
+    monster::monster* archer = add_monster(monster_enum::INDEX_PET_DARK_VARID);
     int shots = 0;
     bullet_manager::getInstance().add_event_listener(bullet_manager::EVENT_MAKE_BULLET, owner(),
                                                      [&](const bullet_obj_data& in_it) {
                                                          if (in_it.from() == archer) ++shots;
                                                      });
-    for (unit* mine : battlefield::my_side()) afflict(mine, buff_enum::TYPE_CLOCKING, 10);
+    for (unit::unit* mine : battlefield::my_side()) afflict(mine, buff_enum::TYPE_CLOCKING, 10);
     leader->set_idle();
     pets->set_idle();
     // Sounds play only once the game has a display.
@@ -223,7 +223,7 @@ TEST_F(special_monsters, TheDarkArronsVolleyTakesTheHeroThenEveryPet) {
     pet_info_manager::getInstance().set_use_pet(0, pet_enum::INDEX_ARINA);
     pet_info_manager::getInstance().set_use_pet(1, pet_enum::INDEX_ELLY);
     start_fight();
-    monster* archer = add_monster(monster_enum::INDEX_PET_DARK_VARID);
+    monster::monster* archer = add_monster(monster_enum::INDEX_PET_DARK_VARID);
     unit_vec hit;
     bullet_manager::getInstance().add_event_listener(bullet_manager::EVENT_MAKE_BULLET, owner(),
                                                      [&](const bullet_obj_data& in_it) {
@@ -243,7 +243,7 @@ TEST_F(special_monsters, TheDarkArronsVolleyTakesTheHeroThenEveryPet) {
 // The enemy slime thrower throws one slime a little in front of her hand and waits for it; her skill swaps it for
 // three red ones in a row to its right, each a fifth stronger than she is.
 TEST_F(special_monsters, TheEnemySlimeThrowerKeepsOneSlimeOutAndThrowsRedOnesInARow) {
-    monster* thrower = add_monster(monster_enum::INDEX_PET_LENA);
+    monster::monster* thrower = add_monster(monster_enum::INDEX_PET_LENA);
     game_obj_list_abstract* objs = battlefield::enemy_objs();
     ASSERT_NE(objs, nullptr);
     const auto swing = [&] {
@@ -252,7 +252,7 @@ TEST_F(special_monsters, TheEnemySlimeThrowerKeepsOneSlimeOutAndThrowsRedOnesInA
     };
     swing();
     ASSERT_TRUE(fight_until([&] { return objs->count() == 1; }));
-    const unit* thrown = objs->get_item(0);
+    const unit::unit* thrown = objs->get_item(0);
     EXPECT_EQ(thrown->index(), game_obj_enum::INDEX_SLIME);
     const double spot_x = thrown->x();
     const double spot_y = thrown->y();
@@ -276,8 +276,8 @@ TEST_F(special_monsters, TheEnemySlimeThrowerKeepsOneSlimeOutAndThrowsRedOnesInA
 }
 
 TEST_F(special_monsters, TheEnemyGuardDrawsSkillsUntilItHasCastTwice) {
-    monster* guard = add_monster(monster_enum::INDEX_PET_MUMU);
-    monster* other = add_dummy();
+    monster::monster* guard = add_monster(monster_enum::INDEX_PET_MUMU);
+    monster::monster* other = add_dummy();
     const auto targets = [&] {
         return util_skill::find_target2(leader, -1, skill_enum::ACTION_TYPE_ATTACK, skill_enum::TARGET_TYPE_ALL,
                                         skill_enum::TARGET_TEAM_ENEMY);

@@ -16,18 +16,18 @@ using namespace pet_enum;
 class pet_families : public fight_test {
 protected:
     // The pet as the only one of the team, standing idle beside an idle hero.
-    pet* field_pet(int in_index, const ability& in_cube_option = {}) {
+    pet::pet* field_pet(int in_index, const ability& in_cube_option = {}) {
         pet_info& owned = take_pet(in_index);
         if (in_cube_option.index() != -1) wear_cube(owned, {0, 1}, in_cube_option);
         pet_info_manager::getInstance().set_use_pet(0, in_index);
         start_fight();
         leader->set_idle();
         pets->set_idle();
-        pet* fielded = pets->get_pet(in_index);
+        pet::pet* fielded = pets->get_pet(in_index);
         fielded->set_x(384);
         return fielded;
     }
-    void cast(unit* in_caster) {
+    void cast(unit::unit* in_caster) {
         in_caster->remove_cooltime(cooltime_enum::TYPE_SKILL);
         in_caster->set_skill_state();
         EXPECT_TRUE(fight_until([&] { return !in_caster->is_in<pet_states::state_use_skill>(); }));
@@ -36,14 +36,14 @@ protected:
     // Where the player's objects of a kind stand, measured from the pet.
     std::vector<double> places_of(int in_obj_index) const {
         std::vector<double> places;
-        for (const unit* summoned : my_objs->data())
+        for (const unit::unit* summoned : my_objs->data())
             if (summoned->index() == in_obj_index) places.push_back(summoned->x() - 384);
         return places;
     }
 };
 
 TEST_F(pet_families, AnAbilityTurnsASkillOnTheWholeSide) {
-    pet* caster = field_pet(INDEX_TIME_MASTER);
+    pet::pet* caster = field_pet(INDEX_TIME_MASTER);
     add_dummy(200);
     add_dummy(500);
     EXPECT_FALSE(roll_skill_variant(*caster));
@@ -64,8 +64,8 @@ TEST_F(pet_families, ARolledWideningWaitsForItsChanceWhileTheEllysIsSure) {
     pet_info_manager::getInstance().set_use_pet(1, INDEX_ELLY);
     start_fight();
     add_dummy(200);
-    pet* lance = pets->get_pet(INDEX_LANCE);
-    pet* elly = pets->get_pet(INDEX_ELLY);
+    pet::pet* lance = pets->get_pet(INDEX_LANCE);
+    pet::pet* elly = pets->get_pet(INDEX_ELLY);
     give(lance, {ability_enum::TYPE_SKILL_SHOCK_ALL, 0.2, 0});
     give(elly, {ability_enum::TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD, 0.2, 0});
     EXPECT_FALSE(roll_skill_variant(*lance));
@@ -73,7 +73,7 @@ TEST_F(pet_families, ARolledWideningWaitsForItsChanceWhileTheEllysIsSure) {
 }
 
 TEST_F(pet_families, AWideningWithoutItsSkillCastsNothingAndManualControlRollsNothing) {
-    pet* lance = field_pet(INDEX_LANCE, {ability_enum::TYPE_SKILL_SHOCK_ALL, 1, 1});
+    pet::pet* lance = field_pet(INDEX_LANCE, {ability_enum::TYPE_SKILL_SHOCK_ALL, 1, 1});
     add_dummy(200);
     int casts = 0;
     skill_obj_manager::getInstance().add_event_listener(skill_obj_manager::EVENT_MAKE_SKILL, owner(),
@@ -85,14 +85,15 @@ TEST_F(pet_families, AWideningWithoutItsSkillCastsNothingAndManualControlRollsNo
     lance->reset();
     logic::game::save_data::getInstance().set_control_type(game_enum::CONTROL_TYPE_MANUAL);
     int requests = 0;
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_USE_SKILL, owner(), [&](unit*) { ++requests; });
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_USE_SKILL, owner(),
+                                                   [&](unit::unit*) { ++requests; });
     cast(lance);
     EXPECT_EQ(requests, 1);
     EXPECT_EQ(casts, 0);
 }
 
 TEST_F(pet_families, ThePinkFlareReplacesAlicesOwnSkillButNeedsHerToHaveOne) {
-    pet* alice = field_pet(INDEX_ALICE, {ability_enum::TYPE_SKILL_PINK_FLARE_ALL, 1, 1});
+    pet::pet* alice = field_pet(INDEX_ALICE, {ability_enum::TYPE_SKILL_PINK_FLARE_ALL, 1, 1});
     add_dummy(200);
     std::vector<int> cast_skills;
     skill_obj_manager::getInstance().add_event_listener(
@@ -121,18 +122,18 @@ TEST_F(pet_families, EachGiftedPetTakesItsOwnSkillBonus) {
                  {INDEX_LANCE, ability_enum::TYPE_SKILL_SHOCK_DAMAGE_ADD},
                  {INDEX_ALICE, ability_enum::TYPE_SKILL_FIREBALL_DAMAGE_ADD}};
     for (const auto& gift : gifts) {
-        pet* gifted = field_pet(gift.pet_index, {gift.ability_index, 0.2, 1});
+        pet::pet* gifted = field_pet(gift.pet_index, {gift.ability_index, 0.2, 1});
         const double expected = gift.pet_index == INDEX_ALICE ? 0 : 0.2;
         EXPECT_DOUBLE_EQ(gifted->ability_data().get_stat_value(ability_enum::TYPE_ATTACK_SKILL_DAMAGE_ADD), expected)
             << gift.pet_index << " with " << gift.ability_index;
         pet_info_manager::getInstance().set_use_pet(0, -1);
     }
-    pet* miu = field_pet(INDEX_MIU, {ability_enum::TYPE_SKILL_MIU_CUBE_HP, 0.7, 1});
+    pet::pet* miu = field_pet(INDEX_MIU, {ability_enum::TYPE_SKILL_MIU_CUBE_HP, 0.7, 1});
     EXPECT_DOUBLE_EQ(miu->skill_ratio(), 0.7);
 }
 
 TEST_F(pet_families, MayChangesHerSkillAndShrugsOffFire) {
-    pet* may = field_pet(INDEX_MAY, {ability_enum::TYPE_BLIZZARD_SKILL_STUN, 0.25, 1});
+    pet::pet* may = field_pet(INDEX_MAY, {ability_enum::TYPE_BLIZZARD_SKILL_STUN, 0.25, 1});
     may->reset();
     EXPECT_EQ(may->skill_index(), skill_enum::INDEX_BLIZZARD_STUN);
     EXPECT_DOUBLE_EQ(may->ability_data().get_stat_value(ability_enum::TYPE_ATTACK_SKILL_DAMAGE_ADD), 0.25)
@@ -151,7 +152,7 @@ TEST_F(pet_families, SpreadAttacksShootAtMoreThanTheirTarget) {
         [&](const bullet_obj_data& in_it) { shots.push_back(in_it.target()->x()); });
     const std::pair<int, std::vector<double>> cases[] = {{INDEX_MIU, {400, 100}}, {INDEX_DARK_ARRON, {100, 300, 400}}};
     for (const auto& [index, expected] : cases) {
-        pet* shooter = field_pet(index);
+        pet::pet* shooter = field_pet(index);
         for (const double x : {100, 200, 300, 400}) add_dummy(x);
         afflict(monsters->get_item(1), buff_enum::TYPE_CLOCKING, 10);
         shots.clear();
@@ -164,8 +165,8 @@ TEST_F(pet_families, SpreadAttacksShootAtMoreThanTheirTarget) {
 // Unlike its twin on the enemy side, the pet keeps its swing, silent, when every monster is out of sight. The emptied
 // volley is its own list, so a later attack point of that swing shoots nobody, even one who has come into sight.
 TEST_F(pet_families, TheDarkArronHoldsItsFireWithNobodyInSight) {
-    pet* shooter = field_pet(INDEX_DARK_ARRON);
-    monster* target = add_dummy(300);
+    pet::pet* shooter = field_pet(INDEX_DARK_ARRON);
+    monster::monster* target = add_dummy(300);
     afflict(target, buff_enum::TYPE_CLOCKING, 10);
     int shots = 0;
     bullet_manager::getInstance().add_event_listener(bullet_manager::EVENT_MAKE_BULLET, owner(),
@@ -183,8 +184,8 @@ TEST_F(pet_families, TheDarkArronHoldsItsFireWithNobodyInSight) {
 }
 
 TEST_F(pet_families, TheGuardTakesTwoSkillsAndThrowsOneBack) {
-    pet* guard = field_pet(INDEX_MUMU, {ability_enum::TYPE_SKILL_REFLECT_100_PERCENT, 1, 1});
-    monster* caster = add_dummy();
+    pet::pet* guard = field_pet(INDEX_MUMU, {ability_enum::TYPE_SKILL_REFLECT_100_PERCENT, 1, 1});
+    monster::monster* caster = add_dummy();
     for (const unit_vec& expected : {unit_vec{guard, guard}, {guard, guard}, {leader, guard}})
         EXPECT_EQ(util_skill::find_target2(caster, -1, skill_enum::ACTION_TYPE_ATTACK, skill_enum::TARGET_TYPE_ALL,
                                            skill_enum::TARGET_TEAM_ENEMY),
@@ -197,7 +198,7 @@ TEST_F(pet_families, TheGuardTakesTwoSkillsAndThrowsOneBack) {
 }
 
 TEST_F(pet_families, TowersFillTheirPlacesUpToTheLimit) {
-    pet* akadi = field_pet(INDEX_AKADI);
+    pet::pet* akadi = field_pet(INDEX_AKADI);
     for (int casts = 0; casts < 3; ++casts) cast(akadi);
     EXPECT_EQ(my_objs->count(), 4);
 
@@ -209,7 +210,7 @@ TEST_F(pet_families, TowersFillTheirPlacesUpToTheLimit) {
 }
 
 TEST_F(pet_families, SkeletonsComeOnceAndArchersReplaceTheLast) {
-    pet* master = field_pet(INDEX_SKELETON_MASTER, {ability_enum::TYPE_SKELETON_APPEAR, 1, 1});
+    pet::pet* master = field_pet(INDEX_SKELETON_MASTER, {ability_enum::TYPE_SKELETON_APPEAR, 1, 1});
     EXPECT_EQ(my_objs->count(), 2);
     my_objs->clear_items();
     master->start_move();
@@ -222,10 +223,10 @@ TEST_F(pet_families, SkeletonsComeOnceAndArchersReplaceTheLast) {
 }
 
 TEST_F(pet_families, ArinasGhostsHitOnlyWithTheirAbility) {
-    pet* arina = field_pet(INDEX_ARINA);
+    pet::pet* arina = field_pet(INDEX_ARINA);
     cast(arina);
     EXPECT_EQ(places_of(game_obj_enum::INDEX_GHOST), (std::vector<double>{-100, 100}));
-    for (const unit* ghost : my_objs->data()) EXPECT_EQ(ghost->stat().attack(), 0);
+    for (const unit::unit* ghost : my_objs->data()) EXPECT_EQ(ghost->stat().attack(), 0);
 
     give(arina, {ability_enum::TYPE_GHOST_ATK_ADD, 1, 1});
     give(arina, {ability_enum::TYPE_SKILL_SILHOUETTE, 1, 1});
@@ -242,12 +243,12 @@ TEST_F(pet_families, ArinasGhostsHitOnlyWithTheirAbility) {
         did_see_fourth |= places.size() == 4;
     }
     EXPECT_TRUE(did_see_fourth);
-    for (const unit* ghost : my_objs->data()) EXPECT_GT(ghost->stat().attack(), 0);
+    for (const unit::unit* ghost : my_objs->data()) EXPECT_GT(ghost->stat().attack(), 0);
 }
 
 TEST_F(pet_families, LenaHasOneSlimeOutAtATime) {
-    pet* lena = field_pet(INDEX_LENA);
-    monster* dummy = add_dummy();
+    pet::pet* lena = field_pet(INDEX_LENA);
+    monster::monster* dummy = add_dummy();
     for (int swing = 0; swing < 2; ++swing) {
         lena->attack(dummy);
         fight(ANI_SECONDS * 3);
@@ -267,7 +268,7 @@ TEST_F(pet_families, ReviversWaitForAFall) {
     game_manager::getInstance().add_event_listener(game_enum::EVENT_REVIVAL_HERO, owner(), [&] { ++requests; });
     game_manager::getInstance().add_event_listener(game_enum::EVENT_REVIVAL_ONE, owner(), [&] { ++requests; });
     for (const int index : {INDEX_MOMO, INDEX_UNDERTAKER}) {
-        const engine::ref<pet> reviver = field_pet(index);
+        const engine::ref<pet::pet> reviver = field_pet(index);
         requests = 0;
         reviver->remove_cooltime(cooltime_enum::TYPE_SKILL);
         EXPECT_FALSE(reviver->set_skill_state());
@@ -280,8 +281,8 @@ TEST_F(pet_families, ReviversWaitForAFall) {
 }
 
 TEST_F(pet_families, TheEndOfMorgansRageDoesNotCostHimHisCast) {
-    pet* morgan = field_pet(INDEX_MORGAN, {ability_enum::TYPE_BERSERKER_MODE_PROB_ADD, 1, 1});
-    const monster* dummy = add_dummy();
+    pet::pet* morgan = field_pet(INDEX_MORGAN, {ability_enum::TYPE_BERSERKER_MODE_PROB_ADD, 1, 1});
+    const monster::monster* dummy = add_dummy();
     morgan->berserker_mode_start(ANI_SECONDS / 2, 0, 0, 0);
     morgan->remove_cooltime(cooltime_enum::TYPE_SKILL);
     ASSERT_TRUE(morgan->set_skill_state());
@@ -291,7 +292,7 @@ TEST_F(pet_families, TheEndOfMorgansRageDoesNotCostHimHisCast) {
 }
 
 TEST_F(pet_families, MorganRagesOnceAndOnlyWhenBadlyHurt) {
-    pet* morgan = field_pet(INDEX_MORGAN, {ability_enum::TYPE_BERSERKER_MODE_PROB_ADD, 1, 1});
+    pet::pet* morgan = field_pet(INDEX_MORGAN, {ability_enum::TYPE_BERSERKER_MODE_PROB_ADD, 1, 1});
     morgan->stat().hp = morgan->stat().max_hp = 1000;
     const auto rages_after = [&](int in_damage) {
         morgan->hurt(nullptr, in_damage, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);

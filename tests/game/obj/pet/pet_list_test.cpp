@@ -46,7 +46,7 @@ TEST_F(pets_in_battle, TheRowsCloseUpWhenOneFallsAndOpenWhenItReturns) {
 // A fallen pet leaves the team and its row closes up before its puff, its notice and the news of its fall go out.
 TEST_F(pets_in_battle, AFallenPetIsTakenOffBeforeItsFallIsTold) {
     field_team({INDEX_ROEN, INDEX_RON});
-    pet* const falling = pets->get_pet(INDEX_ROEN);
+    pet::pet* const falling = pets->get_pet(INDEX_ROEN);
     const engine::point center{falling->center_x(), falling->center_y()};
     const double ron_home = pets->get_pet(INDEX_RON)->home_x();
     std::vector<std::string> told;
@@ -68,7 +68,7 @@ TEST_F(pets_in_battle, AFallenPetIsTakenOffBeforeItsFallIsTold) {
 
 TEST_F(pets_in_battle, APetGoesHomeStandsAndIsHeldInItsOwnStates) {
     field_team({INDEX_ROEN});
-    pet* roen = pets->get_item(0);
+    pet::pet* roen = pets->get_item(0);
     const double home_x = roen->home_x();
     const double home_y = roen->home_y();
 
@@ -85,7 +85,7 @@ TEST_F(pets_in_battle, APetGoesHomeStandsAndIsHeldInItsOwnStates) {
     EXPECT_DOUBLE_EQ(roen->x(), home_x + 90);
 
     EXPECT_TRUE(roen->is_action_enable_state());
-    for (const auto hold : {&pet::set_stun, &pet::set_dazzle}) {
+    for (const auto hold : {&pet::pet::set_stun, &pet::pet::set_dazzle}) {
         ASSERT_TRUE((roen->*hold)());
         EXPECT_FALSE(roen->is_action_enable_state());
         ASSERT_TRUE(roen->set_move());
@@ -95,7 +95,7 @@ TEST_F(pets_in_battle, APetGoesHomeStandsAndIsHeldInItsOwnStates) {
 
 TEST_F(pets_in_battle, TheRevivalAbilityWorksOnce) {
     field_team({INDEX_ROEN}, game_enum::GAME_TYPE_BOSS_DUNGEON);
-    pet* roen = pets->get_item(0);
+    pet::pet* roen = pets->get_item(0);
     give(roen, {ability_enum::TYPE_REVIVAL});
     roen->dead();
     step();
@@ -119,7 +119,7 @@ TEST_F(pets_in_battle, TheReserveFillsItselfAndNeverSharesAnIdWithTheTeam) {
     EXPECT_EQ(pets->participate_sub_pet(), INDEX_LENE);
     EXPECT_EQ(pets->participate_sub_pet(), -1);
     std::set<int> ids;
-    for (const pet* member : pets->items()) ids.insert(member->id());
+    for (const pet::pet* member : pets->items()) ids.insert(member->id());
     EXPECT_EQ(ids.size(), 4U);
 }
 
@@ -137,7 +137,7 @@ TEST_F(pets_in_battle, ASkillIsReadyAtHalfItsCooltimeAndWaitsUnderManualControl)
         [&](const pet_skill_time& in_time) { told.push_back(in_time.remain_time); });
     logic::game::save_data::getInstance().set_control_type(game_enum::CONTROL_TYPE_MANUAL);
     field_team({INDEX_ROEN});
-    pet* roen = pets->get_item(0);
+    pet::pet* roen = pets->get_item(0);
     fight(roen->skill_cooltime());
     EXPECT_EQ(told.front(), roen->skill_cooltime() * 0.5);
     EXPECT_EQ(told.back(), 0);
@@ -181,7 +181,7 @@ TEST_F(pets_in_battle, APetLeavesItsSkeletonsInTheCacheOnlyWhileItStandsInTheTea
 // A fighter builds its parts the first time it joins the screen, and only then; what a screen asks for before is done
 // once it stands built. A pet of no known row stays unbuilt even there, and the list passes over it.
 TEST_F(pets_in_battle, APetBuildsOnceWhenItFirstJoinsTheScreen) {
-    const engine::ref<pet> known = pet_factory().make(2, INDEX_ROEN);
+    const engine::ref<pet::pet> known = pet_factory().make(2, INDEX_ROEN);
     EXPECT_FALSE(known->did_init());
     EXPECT_EQ(known->model(), nullptr);
     EXPECT_FALSE(known->reset());
@@ -201,7 +201,7 @@ TEST_F(pets_in_battle, APetBuildsOnceWhenItFirstJoinsTheScreen) {
     EXPECT_EQ(dressed.size(), 2u);
     known->dispose();
 
-    const engine::ref<pet> stray = pet_factory().make(1, 30);
+    const engine::ref<pet::pet> stray = pet_factory().make(1, 30);
     field->add_child(stray);
     EXPECT_FALSE(stray->did_init());
     EXPECT_FALSE(stray->set_move());

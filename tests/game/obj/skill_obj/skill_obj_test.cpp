@@ -18,7 +18,7 @@ protected:
         skill_obj_manager::getInstance().make_skill(in_skill_index, leader, targets, false);
         EXPECT_TRUE(fight_until([this] { return skills->num_children() == 0; }, 5)) << in_skill_index;
         std::vector<int> hits;
-        for (const unit* target : targets) hits.push_back(hits_on(target));
+        for (const unit::unit* target : targets) hits.push_back(hits_on(target));
         return hits;
     }
 };
@@ -47,7 +47,7 @@ TEST_F(casts, TheGunSweepReachesEveryTargetWhenEachShotEndsBeforeTheNext) {
 
 TEST_F(casts, PinkFlareEndsWhenItsLastTargetIsAbsent) {
     leader->set_idle();
-    monster* dummy = add_dummy();
+    monster::monster* dummy = add_dummy();
     skill_obj_manager::getInstance().make_skill(skill_enum::INDEX_PINK_FLARE, leader, {dummy, nullptr}, false);
     EXPECT_TRUE(fight_until([this] { return skills->num_children() == 0; }, 5));
     EXPECT_GT(hits_on(dummy), 0);
@@ -55,7 +55,7 @@ TEST_F(casts, PinkFlareEndsWhenItsLastTargetIsAbsent) {
 
 TEST_F(casts, AResetDropsWhatHasNotLanded) {
     leader->set_idle();
-    monster* dummy = add_dummy();
+    monster::monster* dummy = add_dummy();
     for (const int skill : {skill_enum::INDEX_THUNDER, skill_enum::INDEX_THUNDER_BLACK})
         skill_obj_manager::getInstance().make_skill(skill, leader, {dummy}, false);
     fight(0.1);
@@ -66,7 +66,7 @@ TEST_F(casts, AResetDropsWhatHasNotLanded) {
 
 TEST_F(casts, TheDuelHalvesTheRatioButNotAFixedDamage) {
     game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_PVP);
-    monster* dummy = add_dummy();
+    monster::monster* dummy = add_dummy();
     leader->stat().set_origin_attack(2);
     const skill_obj_data cast{
         skill_enum::INDEX_THUNDER, skill_effect_data{skill_enum::INDEX_THUNDER, 0, 100, 1}, leader, {dummy}};
@@ -79,8 +79,8 @@ TEST_F(casts, TheDuelHalvesTheRatioButNotAFixedDamage) {
 }
 
 TEST_F(casts, ARageForAllTakesTheCasterAndTheFavouredHeroForCertain) {
-    monster* caster = add_dummy(200);
-    monster* other = add_dummy(600);
+    monster::monster* caster = add_dummy(200);
+    monster::monster* other = add_dummy(600);
     const skill_obj_data cast{skill_enum::INDEX_BERSERKER_ALL,
                               skill_effect_data{skill_enum::INDEX_BERSERKER_ALL, 5, 0.3, 0, buff_enum::TYPE_BERSERKER},
                               caster,
@@ -99,8 +99,8 @@ TEST_F(casts, ARageForAllTakesTheCasterAndTheFavouredHeroForCertain) {
 TEST_F(casts, TheGunSweepSortsTheCastItself) {
     start_fight();
     leader->set_idle();
-    monster* right = add_dummy(700);
-    monster* left = add_dummy(300);
+    monster::monster* right = add_dummy(700);
+    monster::monster* left = add_dummy(300);
     const skill_obj_data cast{skill_enum::INDEX_ATTACK_GUN_ALL, std::nullopt, leader, {right, left}};
     const skill_obj_data held = cast;
     ASSERT_TRUE(skills->make_item(cast));
@@ -116,7 +116,7 @@ TEST_F(casts, DarkArronRaisesTheSkillsOfAHeroInTheWholeBloodSet) {
     leader->set_idle();
     pets->set_idle();
     leader->stat().set_origin_attack(10'000);
-    monster* dummy = add_dummy();
+    monster::monster* dummy = add_dummy();
     const auto damage = [&] {
         skill_obj_manager::getInstance().do_effect({skill_enum::INDEX_THUNDER, std::nullopt, leader, {dummy}}, true);
         return static_cast<double>(numbers.back().damage);

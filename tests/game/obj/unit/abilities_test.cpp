@@ -32,7 +32,7 @@ TEST_F(abilities_in_battle, AHitAnswersWhetherAnAbilityFired) {
 }
 
 TEST_F(abilities_in_battle, OneHitCanBeCounteredAndReflectedWhileAReflectionIsNeither) {
-    monster* attacker = add_dummy();
+    monster::monster* attacker = add_dummy();
     give(leader, {ability_enum::TYPE_COUNTER_ATTACK, 0, 1});
     give(leader, {ability_enum::TYPE_REFLECT, 0.3, 1});
     give(attacker, {ability_enum::TYPE_REFLECT, 1, 1});
@@ -44,13 +44,13 @@ TEST_F(abilities_in_battle, OneHitCanBeCounteredAndReflectedWhileAReflectionIsNe
     EXPECT_TRUE(leader->is_attack_ani_ing()) << "and the leader strikes back as well";
 
     // Without the ability the same hit is not answered.
-    monster* other = add_dummy(500);
+    monster::monster* other = add_dummy(500);
     EXPECT_FALSE(ability_triggers::use_ability_when_hurt(*other, leader.get(), 7, -1));
     EXPECT_FALSE(other->is_attack_ani_ing());
 }
 
 TEST_F(abilities_in_battle, ACounterAttackHeldAtNoChanceStillTakesItsDraw) {
-    monster* attacker = add_dummy();
+    monster::monster* attacker = add_dummy();
     give(leader, {ability_enum::TYPE_COUNTER_ATTACK, 0, 0});
     engine::seed_random(7);
     engine::random();
@@ -88,7 +88,7 @@ TEST_F(abilities_in_battle, TheNextRageIsCountedFromTheEndOfTheLast) {
 TEST_F(abilities_in_battle, SummonsStandWhereTheirAbilitiesPutThem) {
     const auto columns = [](const game_obj_list_abstract& in_list) {
         std::vector<double> xs;
-        for (const unit* summoned : in_list.data()) xs.push_back(summoned->x());
+        for (const unit::unit* summoned : in_list.data()) xs.push_back(summoned->x());
         return xs;
     };
     add_dummy();

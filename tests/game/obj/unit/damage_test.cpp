@@ -50,7 +50,7 @@ TEST_F(damage, FollowsTheFormulaStepByStep) {
         {500, 900, DAMAGE_TYPE_SKILL_DIRECT, 1, {{ability_enum::TYPE_SKILL_DAMAGE_REDUCE, 0.5}}, 500},
         {0, 0, DAMAGE_TYPE_NORMAL, 0, {}, 0},
     };
-    monster* boss = add_monster(monster_enum::INDEX_BRANNOX);
+    monster::monster* boss = add_monster(monster_enum::INDEX_BRANNOX);
     for (const example& row : examples) {
         leader->ability_data() = {};
         for (const auto& [index, ratio] : row.reductions) give(leader, {index, ratio});
@@ -64,7 +64,7 @@ TEST_F(damage, ABareHeroFellsASkeletonInThreeOrFourHits) {
     std::set<int> seen;
     for (int round = 0; round < 30; ++round) {
         start_fight();
-        monster* skeleton = add_monster(monster_enum::INDEX_SKELETON, 300);
+        monster::monster* skeleton = add_monster(monster_enum::INDEX_SKELETON, 300);
         skeleton->stat().set_origin_attack(0);
         ASSERT_TRUE(fight_until([&] { return !monsters->is_exist(); }));
         std::erase_if(numbers, [](const effect_string_request& in_number) { return in_number.damage == 0; });
@@ -78,7 +78,7 @@ TEST_F(damage, ABareHeroFellsASkeletonInThreeOrFourHits) {
 }
 
 TEST_F(damage, ACloakDodgesBlowsButNotSkills) {
-    monster* dummy = add_dummy();
+    monster::monster* dummy = add_dummy();
     afflict(dummy, buff_enum::TYPE_CLOCKING, 5);
     EXPECT_FALSE(dummy->hurt(nullptr, 10, DAMAGE_TYPE_SKILL_DIRECT, 0, -1, -1, false));
     EXPECT_EQ(numbers.back().damage, 0);
@@ -171,8 +171,8 @@ TEST_F(damage, AFighterThatFellRagingComesBackInItsOwnColours) {
 }
 
 TEST_F(damage, AReflectedHitIsNotAnsweredInTurn) {
-    monster* dummy = add_dummy();
-    for (unit* fighter : unit_vec{leader, dummy}) give(fighter, {ability_enum::TYPE_REFLECT, 0.3, 1});
+    monster::monster* dummy = add_dummy();
+    for (unit::unit* fighter : unit_vec{leader, dummy}) give(fighter, {ability_enum::TYPE_REFLECT, 0.3, 1});
     give(leader, {ability_enum::TYPE_BLOOD_SUCKING, 0.01, 1});
     dummy->hurt(leader, 7, unit_enum::DAMAGE_TYPE_NORMAL, 0, -1, -1, false);
     EXPECT_EQ(dummy->hp(), dummy->stat().max_hp - 7);
@@ -180,9 +180,9 @@ TEST_F(damage, AReflectedHitIsNotAnsweredInTurn) {
 }
 
 TEST_F(damage, ASplashReachesExactlyItsRadiusOnBothSides) {
-    monster* bomb = add_dummy(300);
-    monster* near = add_dummy(500);
-    monster* far = add_dummy(99.5);
+    monster::monster* bomb = add_dummy(300);
+    monster::monster* near = add_dummy(500);
+    monster::monster* far = add_dummy(99.5);
     leader->set_position(300, 350);
     leader->stat().set_origin_dodge_ratio(-1);
     EXPECT_TRUE(util_splash().splash_attack(*bomb));
@@ -193,7 +193,7 @@ TEST_F(damage, ASplashReachesExactlyItsRadiusOnBothSides) {
 }
 
 TEST_F(damage, ADisposedFighterStaysReadableAndInert) {
-    const engine::ref<monster> gone = add_dummy();
+    const engine::ref<monster::monster> gone = add_dummy();
     monsters->remove_item(gone);
     turn();
     EXPECT_TRUE(gone->is_dead());
@@ -211,7 +211,7 @@ TEST_F(damage, ADisposedFighterStaysReadableAndInert) {
 }
 
 TEST_F(damage, AFighterNotYetOnTheFieldHasNoIconsToClear) {
-    const engine::ref<obj::hero> waiting = engine::make<obj::hero>(false);
+    const engine::ref<obj::hero::hero> waiting = engine::make<obj::hero::hero>(false);
     afflict(waiting, buff_enum::TYPE_ATTACK_UP, 5);
     EXPECT_FALSE(waiting->reset_buff());
     // A cure still sends it on its way; there is just no icon to fade.

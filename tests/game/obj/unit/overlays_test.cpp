@@ -6,6 +6,9 @@
 namespace packbound::obj {
 namespace {
 
+using unit::ui::ui_btm_scene;
+using unit::ui::ui_scene;
+
 class overlays : public fight_test {
 protected:
     // Sized as a fighter 150 high.

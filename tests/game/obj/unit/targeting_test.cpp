@@ -17,9 +17,9 @@ protected:
 };
 
 TEST_F(aiming, ASkillOnOneChoosesByWhatItDoes) {
-    monster* front = add_dummy(100, 50);
-    monster* weak = add_dummy(200, 30, 2);
-    monster* twin = add_dummy(300, 30, 2);
+    monster::monster* front = add_dummy(100, 50);
+    monster::monster* weak = add_dummy(200, 30, 2);
+    monster::monster* twin = add_dummy(300, 30, 2);
     EXPECT_EQ(enemies(skill_enum::ACTION_TYPE_ATTACK), unit_vec{weak});
     leader->set_attack_target(twin);
     EXPECT_EQ(enemies(skill_enum::ACTION_TYPE_ATTACK), unit_vec{twin});
@@ -44,8 +44,8 @@ TEST_F(aiming, ASkillOnOneChoosesByWhatItDoes) {
 }
 
 TEST_F(aiming, AMeleeFighterTakesTheWeakestAloneAndTheNearestInCompany) {
-    monster* near = add_dummy(380, 500);
-    monster* weak = add_dummy(700, 100);
+    monster::monster* near = add_dummy(380, 500);
+    monster::monster* weak = add_dummy(700, 100);
     add_dummy(384, 1, 1);
     EXPECT_EQ(my_team::util_state::find_target(*leader, true), weak);
     EXPECT_EQ(my_team::util_state::find_target(*leader, false), nullptr);
@@ -61,8 +61,8 @@ TEST_F(aiming, AMeleeFighterTakesTheWeakestAloneAndTheNearestInCompany) {
 TEST_F(aiming, MonstersGoForTheFrontRowUnlessSomeoneDrawsThem) {
     take_pet(pet_enum::INDEX_SCARLET);
     start_fight();
-    pet* behind = pets->get_item(0);
-    monster* dummy = add_dummy();
+    pet::pet* behind = pets->get_item(0);
+    monster::monster* dummy = add_dummy();
     EXPECT_EQ(enemy_team::util_state::find_target(*dummy, true), leader);
     give(behind, {ability_enum::TYPE_AGRO});
     EXPECT_EQ(enemy_team::util_state::find_target(*dummy, true), behind);
@@ -71,7 +71,7 @@ TEST_F(aiming, MonstersGoForTheFrontRowUnlessSomeoneDrawsThem) {
 }
 
 TEST_F(aiming, ASidestepStopsAtTheTargetAndAtAComradeOfItsRow) {
-    monster* walker = add_dummy(290);
+    monster::monster* walker = add_dummy(290);
     leader->set_x(300);
     walker->set_attack_target(leader);
     walker->data().move_horizontal_v = 190;
@@ -80,14 +80,14 @@ TEST_F(aiming, ASidestepStopsAtTheTargetAndAtAComradeOfItsRow) {
     EXPECT_EQ(walker->x(), 300);
 
     leader->set_x(700);
-    monster* comrade = add_dummy(320, 100, 1);
+    monster::monster* comrade = add_dummy(320, 100, 1);
     EXPECT_TRUE(util_unit::move_x_enemy_team(*walker, 0.05, *leader));
     comrade->stat().range = 0;
     EXPECT_FALSE(util_unit::move_x_enemy_team(*walker, 0.05, *leader));
 }
 
 TEST_F(aiming, ABossShrugsOffMostAilments) {
-    monster* boss = add_monster(monster_enum::INDEX_BRANNOX, 384, 300, 1, monster_enum::TYPE_BOSS);
+    monster::monster* boss = add_monster(monster_enum::INDEX_BRANNOX, 384, 300, 1, monster_enum::TYPE_BOSS);
     int poisoned = 0;
     for (int tries = 0; tries < 1000; ++tries) {
         poisoned += util_skill::is_skill_effect_enable(*boss, {-1, 3, 1, 0.5, buff_enum::TYPE_POISON});
@@ -97,8 +97,8 @@ TEST_F(aiming, ABossShrugsOffMostAilments) {
 }
 
 TEST_F(aiming, OnlyTheFirstMumuOfASideStandsInForIt) {
-    monster* first = add_monster(monster_enum::INDEX_PET_MUMU);
-    monster* second = add_monster(monster_enum::INDEX_PET_MUMU, 500);
+    monster::monster* first = add_monster(monster_enum::INDEX_PET_MUMU);
+    monster::monster* second = add_monster(monster_enum::INDEX_PET_MUMU, 500);
     EXPECT_EQ(enemies(skill_enum::ACTION_TYPE_ATTACK, skill_enum::TARGET_TYPE_ALL), (unit_vec{first, first}));
     for (int casts = 0; casts < 10 && first->has_enough_skill_count(); ++casts) {
         first->reset_cooltime(); // its skill is ready at once

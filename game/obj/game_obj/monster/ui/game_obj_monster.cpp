@@ -41,11 +41,11 @@ bool game_obj_monster::init_armature_set(const std::string& in_file, double in_o
     return game_obj::init_armature_set(in_file, in_offset_x, in_offset_y);
 }
 
-void game_obj_monster::init_hp_gauge() { unit::init_hp_gauge("gauge/hp_monster", gauge_place::head); }
+void game_obj_monster::init_hp_gauge() { unit::unit::init_hp_gauge("gauge/hp_monster", gauge_place::head); }
 
 // Every pet of the list forgets, those sitting the fight out too.
 bool game_obj_monster::reset_opponent_target() const {
-    if (hero* const the_hero = battlefield::get_hero()) the_hero->reset_target();
+    if (hero::hero* const the_hero = battlefield::get_hero()) the_hero->reset_target();
     if (const pet_list* const list = battlefield::pets())
         for (const auto& member : list->data()) member->reset_target();
     if (const game_obj_list_abstract* const objs = battlefield::my_objs())

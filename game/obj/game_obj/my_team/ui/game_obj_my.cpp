@@ -28,7 +28,7 @@ bool game_obj_my::set_skill_state() {
     return true;
 }
 
-void game_obj_my::init_hp_gauge() { unit::init_hp_gauge("gauge/hp", gauge_place::feet); }
+void game_obj_my::init_hp_gauge() { unit::unit::init_hp_gauge("gauge/hp", gauge_place::feet); }
 
 bool game_obj_my::reset_opponent_target() const {
     for (unit* const opponent : battlefield::enemy_side()) opponent->reset_target();

@@ -2,7 +2,7 @@
 
 #include "game/obj/monster/logic/monster_enum.h"
 
-namespace packbound::obj::monster_logic::data {
+namespace packbound::obj::monster::logic::data {
 
 namespace {
 
@@ -23,4 +23,4 @@ std::optional<std::vector<int>> local_data::get_boss_index_vec() const {
     return indexes;
 }
 
-} // namespace packbound::obj::monster_logic::data
+} // namespace packbound::obj::monster::logic::data

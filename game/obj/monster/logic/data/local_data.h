@@ -6,8 +6,7 @@
 #include "game/common_lib/data/table_reader.h"
 #include "game/obj/monster/logic/data/monster_data.h"
 
-// The monsters' logic has a namespace of its own beside the class `obj::monster`.
-namespace packbound::obj::monster_logic::data {
+namespace packbound::obj::monster::logic::data {
 
 /// The monster table.
 class local_data : public table_reader<monster_data>, public engine::singleton<local_data> {
@@ -19,8 +18,8 @@ public:
     int last_monster_index() const { return data().empty() ? -1 : data().back().index(); }
 };
 
-} // namespace packbound::obj::monster_logic::data
+} // namespace packbound::obj::monster::logic::data
 
 namespace packbound::obj {
-using monster_table = monster_logic::data::local_data;
+using monster_table = monster::logic::data::local_data;
 } // namespace packbound::obj

@@ -22,28 +22,29 @@ namespace {
 
 using namespace unit_enum;
 
-bool strikes_whole_row(const unit& in_unit) {
+bool strikes_whole_row(const unit::unit& in_unit) {
     return in_unit.is_monster() &&
            (in_unit.index() == monster_enum::INDEX_BEAST || in_unit.index() == monster_enum::INDEX_BEAST2);
 }
 
 } // namespace
 
-unit* state_move_short_range::get_unit_using_target_id(int in_id) {
+unit::unit* state_move_short_range::get_unit_using_target_id(int in_id) {
     if (in_id == -1) return nullptr;
-    if (hero* the_hero = battlefield::get_hero(); the_hero && the_hero->id() == in_id) return the_hero;
-    unit* found = battlefield::pets() ? battlefield::pets()->get_item_using_id(in_id) : nullptr;
+    if (hero::hero* the_hero = battlefield::get_hero(); the_hero && the_hero->id() == in_id) return the_hero;
+    unit::unit* found = battlefield::pets() ? battlefield::pets()->get_item_using_id(in_id) : nullptr;
     return found || !battlefield::my_objs() ? found : battlefield::my_objs()->get_item_using_id(in_id);
 }
 
-unit* state_move_short_range::find_target(unit& in_unit, bool in_is_force) {
-    if (unit* kept = get_unit_using_target_id(in_unit.data().target_id); kept && !kept->is_dead()) return kept;
-    unit* chosen = util_state::find_target(in_unit, in_is_force);
+unit::unit* state_move_short_range::find_target(unit::unit& in_unit, bool in_is_force) {
+    if (unit::unit* kept = get_unit_using_target_id(in_unit.data().target_id); kept && !kept->is_dead()) return kept;
+    unit::unit* chosen = util_state::find_target(in_unit, in_is_force);
     in_unit.set_attack_target(chosen);
     return chosen;
 }
 
-int state_move_short_range::move_y(unit& in_unit, double in_distance, const unit* in_target, bool in_is_force) {
+int state_move_short_range::move_y(unit::unit& in_unit, double in_distance, const unit::unit* in_target,
+                                   bool in_is_force) {
     if (in_unit.index() == monster_enum::INDEX_ANDURIEL) return MOVE_Y_RESULT_FAIL_COLLISION;
     if (!in_target && !in_is_force) return MOVE_Y_RESULT_FAIL_TARGET_IS_NULL;
     const double line = in_unit.y() + (in_unit.is_martin_mini() ? 0 : in_unit.reach());
@@ -54,14 +55,15 @@ int state_move_short_range::move_y(unit& in_unit, double in_distance, const unit
     return MOVE_Y_RESULT_OK;
 }
 
-void state_move::act(unit& in_unit, double in_elapsed_time) {
+void state_move::act(unit::unit& in_unit, double in_elapsed_time) {
     using keeper = state_move_short_range;
     keeper::move_y(in_unit, in_unit.move_vel() * in_elapsed_time, nullptr, true);
-    if (const unit* target = keeper::find_target(in_unit, false)) engage(in_unit, *target, state_attack::getInstance());
+    if (const unit::unit* target = keeper::find_target(in_unit, false))
+        engage(in_unit, *target, state_attack::getInstance());
 }
 
-void state_move_short_range::act(unit& in_unit, double in_elapsed_time) {
-    const unit* target = find_target(in_unit, true);
+void state_move_short_range::act(unit::unit& in_unit, double in_elapsed_time) {
+    const unit::unit* target = find_target(in_unit, true);
     if (!target) return;
     const bool did_step_aside = util_unit::move_x_enemy_team(in_unit, in_elapsed_time, *target);
     const int result = move_y(in_unit, in_unit.move_vel() * in_elapsed_time, target, false);
@@ -69,11 +71,11 @@ void state_move_short_range::act(unit& in_unit, double in_elapsed_time) {
         engage(in_unit, *target, state_attack::getInstance());
 }
 
-void state_attack::act(unit& in_unit, double) {
-    unit* target = state_move_short_range::get_unit_using_target_id(in_unit.data().target_id);
+void state_attack::act(unit::unit& in_unit, double) {
+    unit::unit* target = state_move_short_range::get_unit_using_target_id(in_unit.data().target_id);
     if (!keep_target(in_unit, target) || !in_unit.is_attack_cooltime_ok()) return;
     if (strikes_whole_row(in_unit))
-        static_cast<monster&>(in_unit).attack_same_line(target->range());
+        static_cast<monster::monster&>(in_unit).attack_same_line(target->range());
     else
         in_unit.attack(target);
 }
@@ -85,45 +87,47 @@ constexpr double BACK_STEP_MIN_Y = 150;
 constexpr double BACK_STEP_SPEED_FACTOR = 0.7;
 constexpr double PAUSE_BEFORE_CHANGE = 1;
 
-monster& as_monster(unit* in_unit) { return static_cast<monster&>(*in_unit); }
+monster::monster& as_monster(unit::unit* in_unit) { return static_cast<monster::monster&>(*in_unit); }
 
-void halt_battle(const monster& in_monster) {
+void halt_battle(const monster::monster& in_monster) {
     if (in_monster.owner()) in_monster.owner()->dispatch_change_mode_ready();
 }
 
 } // namespace
 
-void state_back_step::enter(unit* in_unit) {
+void state_back_step::enter(unit::unit* in_unit) {
     const double goal = in_unit->y() - BACK_STEP_DISTANCE;
     as_monster(in_unit).set_back_step_dest_y(goal < BACK_STEP_MIN_Y ? in_unit->y() : goal);
     halt_battle(as_monster(in_unit));
 }
 
-void state_back_step::execute(unit* in_unit, double in_elapsed_time) {
-    monster& self = as_monster(in_unit);
+void state_back_step::execute(unit::unit* in_unit, double in_elapsed_time) {
+    monster::monster& self = as_monster(in_unit);
     self.set_y(self.y() - BACK_STEP_SPEED_FACTOR * self.move_vel() * in_elapsed_time);
     if (self.y() > self.back_step_dest_y()) return;
     self.set_y(self.back_step_dest_y());
     self.set_bridge_state(PAUSE_BEFORE_CHANGE, &state_change_mode::getInstance());
 }
 
-void state_bridge::enter(unit* in_unit) { as_monster(in_unit).bridge_data().total_time = 0; }
+void state_bridge::enter(unit::unit* in_unit) { as_monster(in_unit).bridge_data().total_time = 0; }
 
-void state_bridge::execute(unit* in_unit, double in_elapsed_time) {
+void state_bridge::execute(unit::unit* in_unit, double in_elapsed_time) {
     auto& pause = as_monster(in_unit).bridge_data();
     pause.total_time += in_elapsed_time;
     if (pause.total_time < pause.duration) return;
     in_unit->state_machine().change_state(pause.next_state ? pause.next_state : &state_idle::getInstance());
 }
 
-void state_bridge::exit(unit* in_unit) { as_monster(in_unit).bridge_data().reset(); }
+void state_bridge::exit(unit::unit* in_unit) { as_monster(in_unit).bridge_data().reset(); }
 
-void state_change_mode::enter(unit* in_unit) {
+void state_change_mode::enter(unit::unit* in_unit) {
     halt_battle(as_monster(in_unit));
     as_monster(in_unit).change_mode();
     game_etc_manager::getInstance().bubble_show(bubble_msg_effect::TYPE_SURPRISE);
 }
 
-void state_battle_resume::enter(unit*) { game_manager::getInstance().dispatch_event(game_enum::EVENT_BATTLE_START); }
+void state_battle_resume::enter(unit::unit*) {
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_BATTLE_START);
+}
 
 } // namespace packbound::obj::enemy_team

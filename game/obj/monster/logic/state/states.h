@@ -17,7 +17,7 @@ class state_return_home : public state_going_home, public engine::singleton<stat
 
 /// A ranged monster walks down until a target is within reach.
 class state_move : public state_walking, public engine::singleton<state_move> {
-    void act(unit& in_unit, double in_elapsed_time) override;
+    void act(unit::unit& in_unit, double in_elapsed_time) override;
 };
 
 /// A melee monster closes in on its target. Its target keeper and its step serve the other states and the enemy's
@@ -25,18 +25,18 @@ class state_move : public state_walking, public engine::singleton<state_move> {
 class state_move_short_range : public state_walking, public engine::singleton<state_move_short_range> {
 public:
     /// The fighter's target while that lives; otherwise a new one, which it then remembers.
-    static unit* find_target(unit& in_unit, bool in_is_force);
+    static unit::unit* find_target(unit::unit& in_unit, bool in_is_force);
     /// One step down the field; answers one of unit_enum::MOVE_Y_RESULT_*.
-    static int move_y(unit& in_unit, double in_distance, const unit* in_target, bool in_is_force);
+    static int move_y(unit::unit& in_unit, double in_distance, const unit::unit* in_target, bool in_is_force);
     /// The hero, pet or player's object with that id, dead or alive.
-    static unit* get_unit_using_target_id(int in_id);
+    static unit::unit* get_unit_using_target_id(int in_id);
 
 private:
-    void act(unit& in_unit, double in_elapsed_time) override;
+    void act(unit::unit& in_unit, double in_elapsed_time) override;
 };
 
 class state_attack : public state_striking, public engine::singleton<state_attack> {
-    void act(unit& in_unit, double in_elapsed_time) override;
+    void act(unit::unit& in_unit, double in_elapsed_time) override;
 };
 
 // The states through which a monster changes its form, in order. Only monsters enter them.
@@ -44,28 +44,28 @@ class state_attack : public state_striking, public engine::singleton<state_attac
 /// Halts the battle and backs off.
 class state_back_step : public unit_state, public engine::singleton<state_back_step> {
 public:
-    void enter(unit* in_unit) override;
-    void execute(unit* in_unit, double in_elapsed_time) override;
+    void enter(unit::unit* in_unit) override;
+    void execute(unit::unit* in_unit, double in_elapsed_time) override;
 };
 
 /// Waits as `monster::set_bridge_state` asked.
 class state_bridge : public unit_state, public engine::singleton<state_bridge> {
 public:
-    void enter(unit* in_unit) override;
-    void execute(unit* in_unit, double in_elapsed_time) override;
-    void exit(unit* in_unit) override;
+    void enter(unit::unit* in_unit) override;
+    void execute(unit::unit* in_unit, double in_elapsed_time) override;
+    void exit(unit::unit* in_unit) override;
 };
 
 /// Calls the monster's `change_mode`, which leads on from here.
 class state_change_mode : public unit_state, public engine::singleton<state_change_mode> {
 public:
-    void enter(unit* in_unit) override;
+    void enter(unit::unit* in_unit) override;
 };
 
 /// Tells the battle to go on.
 class state_battle_resume : public unit_state, public engine::singleton<state_battle_resume> {
 public:
-    void enter(unit* in_unit) override;
+    void enter(unit::unit* in_unit) override;
 };
 
 } // namespace packbound::obj::enemy_team

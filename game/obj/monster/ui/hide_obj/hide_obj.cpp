@@ -17,7 +17,7 @@ constexpr const char* PICTURES[] = {"game/obj/tomb", "game/obj/tomb2", "game/obj
 
 }
 
-hide_obj::hide_obj(monster* in_owner) : owner_(in_owner) {}
+hide_obj::hide_obj(monster::monster* in_owner) : owner_(in_owner) {}
 
 void hide_obj::init() {
     engine::image* picture = add_child(engine::make<engine::image>(ingame_texture(chance::any_of(PICTURES))));

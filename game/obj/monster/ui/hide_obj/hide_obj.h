@@ -8,12 +8,14 @@ struct touch_event;
 
 namespace packbound::obj {
 
+namespace monster {
 class monster;
+}
 
 /// The tombstone or stone under which a monster hides until it is touched or called out.
 class hide_obj : public engine::sprite {
 public:
-    explicit hide_obj(monster* in_owner);
+    explicit hide_obj(monster::monster* in_owner);
 
     bool show(bool in_is_touch_enabled);
     bool hide() {
@@ -29,7 +31,7 @@ protected:
 private:
     void on_touch(const engine::touch_event& in_touch);
 
-    engine::weak<monster> owner_;
+    engine::weak<monster::monster> owner_;
     bool is_listening_ = false;
 };
 

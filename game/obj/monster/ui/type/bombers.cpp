@@ -33,12 +33,12 @@ bool monster_martin::use_skill() {
 }
 
 void monster_martin_bomb::init() {
-    monster::init();
+    monster::monster::init();
     deco_util::init_deco(this, WARNING_FILE, WARNING_POS.x, WARNING_POS.y - height());
 }
 
 bool monster_martin_bomb::attack_internal(bool in_need_remove_target, int in_skill_index) {
-    monster::attack_internal(in_need_remove_target, in_skill_index);
+    monster::monster::attack_internal(in_need_remove_target, in_skill_index);
     battlefield::make_effect_at_center(effect_enum::TYPE_BOMB, *this);
     fuse_.set_timeout({this, &monster_martin_bomb::dead}, FUSE_MS);
     bright_ani(FLASH_SECONDS, 1);
@@ -49,7 +49,7 @@ bool monster_martin_bomb::attack_internal(bool in_need_remove_target, int in_ski
 // It never enters a state in which timers run, and a shield or cloak that never ended would make the wave unwinnable.
 bool monster_bomb::update(double in_elapsed_time, bool in_need_update_cooltime) {
     const bool did_run_statuses = is_held();
-    monster::update(in_elapsed_time, in_need_update_cooltime);
+    monster::monster::update(in_elapsed_time, in_need_update_cooltime);
     if (did_run_statuses) return true;
     update_cooltime(in_elapsed_time, cooltime_enum::TYPE_SHIELD);
     update_cooltime(in_elapsed_time, cooltime_enum::TYPE_CLOCKING);
@@ -58,8 +58,8 @@ bool monster_bomb::update(double in_elapsed_time, bool in_need_update_cooltime) 
 
 bool monster_bomb::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio,
                         int in_skill_index, int in_dps_buff_type, bool in_is_enable_reflect) {
-    if (!monster::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index, in_dps_buff_type,
-                       in_is_enable_reflect))
+    if (!monster::monster::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index,
+                                in_dps_buff_type, in_is_enable_reflect))
         return false;
     if (is_dead()) {
         battlefield::make_effect_at_center(effect_enum::TYPE_BOMB, *this);

@@ -7,7 +7,7 @@
 namespace packbound::obj {
 
 /// Its skill calls four mini martins.
-class monster_martin : public monster {
+class monster_martin : public monster::monster {
 public:
     using monster::monster;
 
@@ -16,7 +16,7 @@ protected:
 };
 
 /// It walks in under a warning sign, hits once and dies a moment later.
-class monster_martin_bomb : public monster {
+class monster_martin_bomb : public monster::monster {
 public:
     using monster::monster;
 
@@ -29,7 +29,7 @@ private:
 };
 
 /// It only stands there, and blasts both sides when it is killed.
-class monster_bomb : public monster {
+class monster_bomb : public monster::monster {
 public:
     using monster::monster;
 

@@ -39,7 +39,7 @@ constexpr kin SLIMES{monster_enum::INDEX_SLIME_POISON, monster_enum::INDEX_SLIME
 
 bool has_room_for(const kin& in_kin, const monster_list& in_list) {
     if (!battlefield::is_game_type(game_enum::GAME_TYPE_BOSS_DUNGEON)) return true;
-    const auto is_kin = [&](const monster* in_one) {
+    const auto is_kin = [&](const monster::monster* in_one) {
         return in_one->index() >= in_kin.first && in_one->index() <= in_kin.last;
     };
     return std::count_if(in_list.data().begin(), in_list.data().end(), is_kin) < BOSS_DUNGEON_SUMMONS_LIMIT;
@@ -49,8 +49,8 @@ bool has_room_for(const kin& in_kin, const monster_list& in_list) {
 
 bool monster_form_changer::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio,
                                 int in_skill_index, int in_dps_buff_type, bool in_is_enable_reflect) {
-    if (!monster::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index, in_dps_buff_type,
-                       in_is_enable_reflect))
+    if (!monster::monster::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index,
+                                in_dps_buff_type, in_is_enable_reflect))
         return false;
     if (is_due_to_change() && owner()) start_change();
     return true;
@@ -108,33 +108,35 @@ void monster_king::set_state(int in_state) {
 bool monster_king::has_next_form() const { return state() == unit_model_dust_king::STATE_BIG; }
 
 bool monster_king::add_event_model() {
-    if (!monster::add_event_model()) return false;
+    if (!monster::monster::add_event_model()) return false;
     model_->add_event_listener(unit_model_dust_king::EVENT_BIG_COMPLETE, this, &monster_king::on_big_complete);
     model_->add_event_listener(unit_model_dust_king::EVENT_BIG_BIG_COMPLETE, this, &monster_king::resume_battle);
     return true;
 }
 
 bool monster_king::remove_event_model() {
-    if (!monster::remove_event_model()) return false;
+    if (!monster::monster::remove_event_model()) return false;
     model_->remove_event_listener(unit_model_dust_king::EVENT_BIG_COMPLETE, this, &monster_king::on_big_complete);
     model_->remove_event_listener(unit_model_dust_king::EVENT_BIG_BIG_COMPLETE, this, &monster_king::resume_battle);
     return true;
 }
 
 bool monster_king::reset() {
-    if (!monster::reset()) return false;
+    if (!monster::monster::reset()) return false;
     add_skill_cooltime(FIRST_SUMMONS_SECONDS);
     return true;
 }
 
 bool monster_king::start_move() {
     if (is_dead() || is_hiding()) return false;
-    if (state() != unit_model_dust_king::STATE_SMALL) return monster::start_move();
+    if (state() != unit_model_dust_king::STATE_SMALL) return monster::monster::start_move();
     if (owner()) set_bridge_state(PAUSE_BEFORE_FIRST_GROWTH, &enemy_team::state_change_mode::getInstance());
     return true;
 }
 
-bool monster_king::show_hp_gauge() { return state() != unit_model_dust_king::STATE_SMALL && monster::show_hp_gauge(); }
+bool monster_king::show_hp_gauge() {
+    return state() != unit_model_dust_king::STATE_SMALL && monster::monster::show_hp_gauge();
+}
 
 bool monster_king::change_mode() {
     unit_model_dust_king* const king = figure();
@@ -176,8 +178,8 @@ bool monster_king::use_skill() {
 
 bool monster_skeleton_robot::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio,
                                   int in_skill_index, int in_dps_buff_type, bool in_is_enable_reflect) {
-    if (!monster::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index, in_dps_buff_type,
-                       in_is_enable_reflect))
+    if (!monster::monster::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index,
+                                in_dps_buff_type, in_is_enable_reflect))
         return false;
     if (did_revive_ || !is_dead() || disposed()) return true;
 
@@ -204,7 +206,7 @@ void monster_skeleton_robot::remake_as_skeleton() {
 void monster_skeleton_robot::on_dispose() {
     did_revive_ = false;
     did_add_revival_event_ = false;
-    monster::on_dispose();
+    monster::monster::on_dispose();
 }
 
 void monster_skeleton_robot::on_remade() {

@@ -14,7 +14,7 @@ class unit_model_judice;
 class unit_model_knife_bear;
 
 /// A monster that changes once a hit has left it at half its hit points.
-class monster_form_changer : public monster {
+class monster_form_changer : public monster::monster {
 public:
     using monster::monster;
 
@@ -115,7 +115,7 @@ public:
 };
 
 /// Its first death only breaks the machine: a skeleton climbs out with full hit points.
-class monster_skeleton_robot : public monster {
+class monster_skeleton_robot : public monster::monster {
 public:
     explicit monster_skeleton_robot(const monster_args& in_args)
         : monster(in_args.of_row(monster_enum::INDEX_SKELETON_ROBOT)) {}

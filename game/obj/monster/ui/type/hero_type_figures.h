@@ -62,7 +62,8 @@ private:
 /// A figure that makes its own body of the hero's build.
 template <class Body> class unit_model_of : public unit_model {
 public:
-    bool init_body(unit* in_unit, std::string_view in_bone_name = {}, std::string_view in_texture_name = {}) override {
+    bool init_body(unit::unit* in_unit, std::string_view in_bone_name = {},
+                   std::string_view in_texture_name = {}) override {
         if (!can_init_body(in_unit)) return false;
         return attach_body(
             engine::make<Body>(get_armature_set(), &kinemo_factory::getInstance(), ani_complete_callback()),

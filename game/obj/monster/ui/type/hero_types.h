@@ -5,7 +5,7 @@
 // The enemies of the hero's build, dressed in equipment as the hero is.
 namespace packbound::obj {
 
-class monster_hero_type : public monster {
+class monster_hero_type : public monster::monster {
 public:
     using monster::monster;
 

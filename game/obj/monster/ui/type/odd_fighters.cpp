@@ -27,8 +27,8 @@ constexpr skill_effect_data ANDURIEL_SKILLS[] = {
 
 bool monster_chest::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio,
                          int in_skill_index, int in_dps_buff_type, bool in_is_enable_reflect) {
-    if (!monster::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index, in_dps_buff_type,
-                       in_is_enable_reflect))
+    if (!monster::monster::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index,
+                                in_dps_buff_type, in_is_enable_reflect))
         return false;
     game_etc_manager::getInstance().make_reward(center_x(), center_y(), is_boss(), false, index());
     return true;

@@ -6,7 +6,7 @@
 namespace packbound::obj {
 
 /// Every hit knocks a drop out of it.
-class monster_chest : public monster {
+class monster_chest : public monster::monster {
 public:
     explicit monster_chest(const monster_args& in_args) : monster(in_args.of_row(monster_enum::INDEX_GOLD_CHEST)) {}
 
@@ -15,7 +15,7 @@ public:
 };
 
 /// Its every attack is a fireball.
-class monster_melisa : public monster {
+class monster_melisa : public monster::monster {
 public:
     explicit monster_melisa(const monster_args& in_args) : monster_melisa(in_args, monster_enum::INDEX_MELISA) {}
 

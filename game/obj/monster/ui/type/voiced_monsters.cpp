@@ -12,7 +12,7 @@ constexpr double MAX_SILENCE = 10;
 } // namespace
 
 bool monster_voiced::reset() {
-    if (!monster::reset()) return false;
+    if (!monster::monster::reset()) return false;
     start_countdown();
     return true;
 }
@@ -22,14 +22,14 @@ void monster_voiced::start_countdown() {
 }
 
 bool monster_voiced::end_cooltime(int in_type, int in_id) {
-    if (in_type != cooltime_enum::TYPE_SOUND) return monster::end_cooltime(in_type, in_id);
+    if (in_type != cooltime_enum::TYPE_SOUND) return monster::monster::end_cooltime(in_type, in_id);
     sound_manager::getInstance().play_effect(sound_, volume_);
     start_countdown();
     return true;
 }
 
 bool monster_beast::ani_skill() {
-    if (!monster::ani_skill()) return false;
+    if (!monster::monster::ani_skill()) return false;
     sound_manager::getInstance().play_effect(sound_enum::SOUND_MONSTER_BESAT_SKILL);
     return true;
 }

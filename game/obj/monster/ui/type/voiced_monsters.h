@@ -6,7 +6,7 @@
 namespace packbound::obj {
 
 /// A monster that speaks every few seconds while it fights.
-class monster_voiced : public monster {
+class monster_voiced : public monster::monster {
 public:
     static constexpr double USUAL_VOLUME = 0.7;
 

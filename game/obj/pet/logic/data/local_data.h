@@ -3,8 +3,7 @@
 #include "game/common_lib/data/table_reader.h"
 #include "game/obj/pet/logic/data/pet_data.h"
 
-// The pets' logic has a namespace of its own beside the class `obj::pet`.
-namespace packbound::obj::pet_logic::data {
+namespace packbound::obj::pet::logic::data {
 
 /// The pet table.
 class local_data : public table_reader<pet_data>, public engine::singleton<local_data> {
@@ -20,8 +19,8 @@ public:
     int last_pet_index() const { return data().empty() ? -1 : data().back().index(); }
 };
 
-} // namespace packbound::obj::pet_logic::data
+} // namespace packbound::obj::pet::logic::data
 
 namespace packbound::obj {
-using pet_table = pet_logic::data::local_data;
+using pet_table = pet::logic::data::local_data;
 } // namespace packbound::obj

@@ -2,7 +2,7 @@
 
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 
-namespace packbound::obj::pet_logic::data {
+namespace packbound::obj::pet::logic::data {
 
 bool save_data::set_info(const engine::json& in_info) {
     if (in_info.is_null()) return false;
@@ -19,4 +19,4 @@ engine::json save_data::make_info_obj() {
         {{"i", pets.save_info()}, {"u", pets.save_use_data()}, {"s_u", pets.save_sub_use_data()}});
 }
 
-} // namespace packbound::obj::pet_logic::data
+} // namespace packbound::obj::pet::logic::data

@@ -4,9 +4,11 @@
 
 namespace packbound::obj {
 
+namespace pet {
 class pet;
+}
 
 /// What a pet does on the field. The hero and the monsters have states of the same names of their own.
-using pet_states = my_team::states_of<pet>;
+using pet_states = my_team::states_of<pet::pet>;
 
 } // namespace packbound::obj

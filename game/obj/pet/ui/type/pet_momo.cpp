@@ -10,7 +10,7 @@ constexpr double FULL_HP = 1;
 
 void kill_a_monster() {
     unit_vec victims = battlefield::enemy_side();
-    std::erase_if(victims, [](const unit* in_unit) {
+    std::erase_if(victims, [](const unit::unit* in_unit) {
         return !in_unit->is_monster() || in_unit->is_dead() || in_unit->is_origin_boss_type();
     });
     if (!victims.empty()) chance::any_of(victims)->dead();

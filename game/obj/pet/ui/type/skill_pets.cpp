@@ -24,7 +24,7 @@ constexpr int MUMU_SKILL_COUNT = 2;
 constexpr double HALF_REFLECTION = 0.5;
 
 /// The pet's own skill on every fighter of the side it goes to. Without the skill's row there is nothing to cast.
-pet::skill_cast on_whole_side(pet& in_pet) {
+pet::pet::skill_cast on_whole_side(pet::pet& in_pet) {
     const skill_data* skill = util_skill::get_skill(in_pet.skill_index());
     if (!skill) return {-1, {}};
     return {static_cast<int>(skill->index()),
@@ -35,13 +35,13 @@ pet::skill_cast on_whole_side(pet& in_pet) {
 } // namespace
 
 void pet_scarlet::stat_buff_passive() {
-    pet::stat_buff_passive();
+    pet::pet::stat_buff_passive();
     ability_data_.attack_skill_damage_add_ratio_add(
         ability_data_.get_stat_value(ability_enum::TYPE_SKILL_FIREBALL_DAMAGE_ADD));
 }
 
 void pet_gunbear::stat_buff_passive() {
-    pet::stat_buff_passive();
+    pet::pet::stat_buff_passive();
     ability_data_.attack_skill_damage_add_ratio_add(
         ability_data_.get_stat_value(ability_enum::TYPE_SKILL_GUNBEAR_DAMAGE_ADD));
 }
@@ -50,7 +50,7 @@ bool pet_alice::use_skill() {
     return use_skill_with([this] { return cast_skill([this] { return roll_skill_variant(); }); });
 }
 
-std::optional<pet::skill_cast> pet_alice::roll_skill_variant() {
+std::optional<pet::pet::skill_cast> pet_alice::roll_skill_variant() {
     if (!ability_data_.roll(ability_enum::TYPE_SKILL_PINK_FLARE_ALL)) return std::nullopt;
     return skill_cast{skill_enum::INDEX_PINK_FLARE_ALL,
                       util_skill::find_target(skill_enum::INDEX_PINK_FLARE_ALL, this)};
@@ -60,13 +60,13 @@ bool pet_elly::use_skill() {
     return use_skill_with([this] { return cast_skill([this] { return roll_skill_variant(); }); });
 }
 
-std::optional<pet::skill_cast> pet_elly::roll_skill_variant() {
+std::optional<pet::pet::skill_cast> pet_elly::roll_skill_variant() {
     if (ability_data_.get_stat_value(ability_enum::TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD) <= 0) return std::nullopt;
     return on_whole_side(*this);
 }
 
 void pet_elly::stat_buff_passive() {
-    pet::stat_buff_passive();
+    pet::pet::stat_buff_passive();
     ability_data_.attack_skill_damage_add_ratio_add(
         ability_data_.get_stat_value(ability_enum::TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD));
 }
@@ -75,13 +75,13 @@ bool pet_lance::use_skill() {
     return use_skill_with([this] { return cast_skill([this] { return roll_skill_variant(); }); });
 }
 
-std::optional<pet::skill_cast> pet_lance::roll_skill_variant() {
+std::optional<pet::pet::skill_cast> pet_lance::roll_skill_variant() {
     if (!ability_data_.roll(ability_enum::TYPE_SKILL_SHOCK_ALL)) return std::nullopt;
     return on_whole_side(*this);
 }
 
 void pet_lance::stat_buff_passive() {
-    pet::stat_buff_passive();
+    pet::pet::stat_buff_passive();
     ability_data_.attack_skill_damage_add_ratio_add(
         ability_data_.get_stat_value(ability_enum::TYPE_SKILL_SHOCK_DAMAGE_ADD));
 }
@@ -90,7 +90,7 @@ bool pet_pring::use_skill() {
     return use_skill_with([this] { return cast_skill([this] { return roll_skill_variant(); }); });
 }
 
-std::optional<pet::skill_cast> pet_pring::roll_skill_variant() {
+std::optional<pet::pet::skill_cast> pet_pring::roll_skill_variant() {
     if (!ability_data_.roll(ability_enum::TYPE_SKILL_HEAL_ALL)) return std::nullopt;
     return on_whole_side(*this);
 }
@@ -98,14 +98,14 @@ std::optional<pet::skill_cast> pet_pring::roll_skill_variant() {
 // Rolled again at every read.
 double pet_pring::skill_ratio() const {
     const double rolled = ability_data_.rolled_ratio(ability_enum::TYPE_SKILL_PRING_CUBE_HP);
-    return rolled > 0 ? rolled : pet::skill_ratio();
+    return rolled > 0 ? rolled : pet::pet::skill_ratio();
 }
 
 bool pet_time_master::use_skill() {
     return use_skill_with([this] { return cast_skill([this] { return roll_skill_variant(); }); });
 }
 
-std::optional<pet::skill_cast> pet_time_master::roll_skill_variant() {
+std::optional<pet::pet::skill_cast> pet_time_master::roll_skill_variant() {
     if (!ability_data_.roll(ability_enum::TYPE_SKILL_TIME_TRAP_ALL)) return std::nullopt;
     return on_whole_side(*this);
 }
@@ -122,7 +122,7 @@ bool pet_pochi::cast_shield() {
     return true;
 }
 
-std::optional<pet::skill_cast> roll_skill_variant(pet& in_pet) {
+std::optional<pet::pet::skill_cast> roll_skill_variant(pet::pet& in_pet) {
     if (auto* alice = dynamic_cast<pet_alice*>(&in_pet)) return alice->roll_skill_variant();
     if (auto* elly = dynamic_cast<pet_elly*>(&in_pet)) return elly->roll_skill_variant();
     if (auto* lance = dynamic_cast<pet_lance*>(&in_pet)) return lance->roll_skill_variant();
@@ -132,7 +132,7 @@ std::optional<pet::skill_cast> roll_skill_variant(pet& in_pet) {
 }
 
 bool pet_may::reset_stat() {
-    if (!pet::reset_stat()) return false;
+    if (!pet::pet::reset_stat()) return false;
     if (const ability_stat_data* stun = ability_data_.get_ability_stat_data(ability_enum::TYPE_BLIZZARD_SKILL_STUN)) {
         stat_.skill_index = skill_enum::INDEX_BLIZZARD_STUN;
         stat_.skill_duration = engine::to_int(stun->duration());
@@ -148,23 +148,24 @@ bool pet_may::reset_stat() {
 }
 
 void pet_may::stat_buff_passive() {
-    pet::stat_buff_passive();
+    pet::pet::stat_buff_passive();
     ability_data_.attack_skill_damage_add_ratio_add(
         ability_data_.get_stat_value(ability_enum::TYPE_SKILL_BLIZZARD_SKILL_DAMAGE_ADD));
 }
 
 bool pet_may::is_skill_immunity(int in_skill_index) const {
     const skill_data* skill = util_skill::get_skill(in_skill_index);
-    return skill && (skill->attribute() == skill_enum::ATTRIBUTE_FIREBALL || pet::is_skill_immunity(in_skill_index));
+    return skill &&
+           (skill->attribute() == skill_enum::ATTRIBUTE_FIREBALL || pet::pet::is_skill_immunity(in_skill_index));
 }
 
 double pet_miu::skill_ratio() const {
     const double rolled = ability_data_.rolled_ratio(ability_enum::TYPE_SKILL_MIU_CUBE_HP);
-    return rolled > 0 ? rolled : pet::skill_ratio();
+    return rolled > 0 ? rolled : pet::pet::skill_ratio();
 }
 
 void pet_miu::stat_buff_passive() {
-    pet::stat_buff_passive();
+    pet::pet::stat_buff_passive();
     stat_.skill_ratio += ability_data_.get_stat_value(ability_enum::TYPE_SKILL_HEAL_RATIO_ADD);
 }
 
@@ -175,7 +176,7 @@ bool pet_miu::attack_internal(bool in_need_remove_target, int) {
         return !in_monster.is_dead() && !in_monster.is_clocking() &&
                std::find(targets.begin(), targets.end(), &in_monster) == targets.end();
     };
-    if (monster* second = battlefield::monsters() ? battlefield::monsters()->find(is_another) : nullptr)
+    if (monster::monster* second = battlefield::monsters() ? battlefield::monsters()->find(is_another) : nullptr)
         targets.push_back(second);
     if (targets.size() == 1) targets.push_back(targets.front());
     return attack_spread(targets, MIU_BULLET_INTERVAL, in_need_remove_target);
@@ -184,11 +185,11 @@ bool pet_miu::attack_internal(bool in_need_remove_target, int) {
 bool pet_mumu::set_skill_state() {
     if (!has_enough_skill_count()) return false;
     --skill_remain_count_;
-    return pet::set_skill_state();
+    return pet::pet::set_skill_state();
 }
 
 bool pet_mumu::reset_stat() {
-    if (!pet::reset_stat()) return false;
+    if (!pet::pet::reset_stat()) return false;
     skill_remain_count_ = MUMU_SKILL_COUNT + ability_data_.whole(ability_enum::TYPE_MUMU_SKILL_COUNT_ADD);
     const int halves = ability_data_.whole(ability_enum::TYPE_SKILL_REFLECT_50_PERCENT);
     skill_reflect_count_ = halves > 0 ? halves : ability_data_.whole(ability_enum::TYPE_SKILL_REFLECT_100_PERCENT);
@@ -221,7 +222,7 @@ void pet_mumu::on_dispose() {
     skill_remain_count_ = 0;
     skill_reflect_count_ = 0;
     skill_reflect_ratio_ = 0;
-    pet::on_dispose();
+    pet::pet::on_dispose();
 }
 
 bool pet_dark_arron::attack_internal(bool in_need_remove_target, int) {

@@ -6,7 +6,7 @@
 namespace packbound::obj {
 
 /// A fire skill that an ability strengthens.
-class pet_scarlet : public pet {
+class pet_scarlet : public pet::pet {
 public:
     explicit pet_scarlet(int in_id) : pet(in_id, pet_enum::INDEX_SCARLET) {}
 
@@ -15,7 +15,7 @@ protected:
 };
 
 /// A gun skill that an ability strengthens.
-class pet_gunbear : public pet {
+class pet_gunbear : public pet::pet {
 public:
     explicit pet_gunbear(int in_id) : pet(in_id, pet_enum::INDEX_GUNBEAR) {}
 
@@ -24,7 +24,7 @@ protected:
 };
 
 /// An ability may turn her skill into the pink flare on every enemy.
-class pet_alice : public pet {
+class pet_alice : public pet::pet {
 public:
     explicit pet_alice(int in_id) : pet(in_id, pet_enum::INDEX_ALICE) {}
 
@@ -36,7 +36,7 @@ protected:
 };
 
 /// One ability both spreads her skill over the whole side and strengthens it.
-class pet_elly : public pet {
+class pet_elly : public pet::pet {
 public:
     explicit pet_elly(int in_id) : pet(in_id, pet_enum::INDEX_ELLY) {}
 
@@ -49,7 +49,7 @@ protected:
 };
 
 /// His shock may reach the whole side, and an ability strengthens it.
-class pet_lance : public pet {
+class pet_lance : public pet::pet {
 public:
     explicit pet_lance(int in_id) : pet(in_id, pet_enum::INDEX_LANCE) {}
 
@@ -62,7 +62,7 @@ protected:
 };
 
 /// Her heal may reach the whole side, and her cube may give it a ratio of its own.
-class pet_pring : public pet {
+class pet_pring : public pet::pet {
 public:
     explicit pet_pring(int in_id) : pet(in_id, pet_enum::INDEX_PRING) {}
 
@@ -75,7 +75,7 @@ protected:
 };
 
 /// The time trap may catch the whole side.
-class pet_time_master : public pet {
+class pet_time_master : public pet::pet {
 public:
     explicit pet_time_master(int in_id) : pet(in_id, pet_enum::INDEX_TIME_MASTER) {}
 
@@ -87,7 +87,7 @@ protected:
 };
 
 /// Its shield may bring a heal with it.
-class pet_pochi : public pet {
+class pet_pochi : public pet::pet {
 public:
     explicit pet_pochi(int in_id) : pet(in_id, pet_enum::INDEX_POCHI) {}
 
@@ -100,7 +100,7 @@ private:
 };
 
 /// Fire skills cannot touch her, and abilities turn her skill into a stunning one and her bullets into ice.
-class pet_may : public pet {
+class pet_may : public pet::pet {
 public:
     explicit pet_may(int in_id) : pet(in_id, pet_enum::INDEX_MAY) {}
 
@@ -111,7 +111,7 @@ protected:
 };
 
 /// A healer whose attack goes to two enemies, or twice to the only one.
-class pet_miu : public pet {
+class pet_miu : public pet::pet {
 public:
     explicit pet_miu(int in_id) : pet(in_id, pet_enum::INDEX_MIU) {}
 
@@ -125,7 +125,7 @@ protected:
 
 /// The team's guard. It casts only when an enemy's skill makes it, and may throw that skill back. While it has uses
 /// left, it takes every hit of a skill that is aimed at the whole side.
-class pet_mumu : public pet {
+class pet_mumu : public pet::pet {
 public:
     explicit pet_mumu(int in_id) : pet(in_id, pet_enum::INDEX_MUMU) {}
 
@@ -147,7 +147,7 @@ private:
 };
 
 /// Its every attack is a bullet at each enemy.
-class pet_dark_arron : public pet {
+class pet_dark_arron : public pet::pet {
 public:
     explicit pet_dark_arron(int in_id) : pet(in_id, pet_enum::INDEX_DARK_ARRON) {}
 
@@ -157,6 +157,6 @@ protected:
 
 /// What an ability makes of a skill family's skill this time; nothing for any other pet. The battle asks it too when
 /// the player aims the cast.
-std::optional<pet::skill_cast> roll_skill_variant(pet& in_pet);
+std::optional<pet::pet::skill_cast> roll_skill_variant(pet::pet& in_pet);
 
 } // namespace packbound::obj

@@ -19,7 +19,7 @@ bool pet_akadi::use_skill() {
 }
 
 bool pet_akadi::refresh_equipment_sub() {
-    if (!pet::refresh_equipment_sub()) return false;
+    if (!pet::pet::refresh_equipment_sub()) return false;
     if (const double ratio = ability_data_.get_stat_value(ability_enum::TYPE_EQUIPMENT_SUB_ARROW_ADD); ratio != 0)
         equipment_sub_list_->add_item_using_index(equipment_sub_enum::INDEX_ARROW2, ratio);
     return true;
@@ -32,12 +32,12 @@ bool pet_arina::use_skill() {
 
 bool pet_skeleton_master::reset() {
     did_make_skeleton_ = false;
-    return pet::reset();
+    return pet::pet::reset();
 }
 
 bool pet_skeleton_master::start_move() {
     if (!std::exchange(did_make_skeleton_, true)) ability_data_.use_ability_skeleton_appear(*this);
-    return pet::start_move();
+    return pet::pet::start_move();
 }
 
 bool pet_skeleton_master::use_skill() {
@@ -47,7 +47,7 @@ bool pet_skeleton_master::use_skill() {
 
 void pet_skeleton_master::on_dispose() {
     did_make_skeleton_ = false;
-    pet::on_dispose();
+    pet::pet::on_dispose();
 }
 
 } // namespace packbound::obj

@@ -6,7 +6,7 @@
 namespace packbound::obj {
 
 /// It builds towers to its right and left, and its cube may add a double arrow launcher.
-class pet_akadi : public pet {
+class pet_akadi : public pet::pet {
 public:
     explicit pet_akadi(int in_id) : pet(in_id, pet_enum::INDEX_AKADI) {}
 
@@ -18,7 +18,7 @@ protected:
 };
 
 /// She calls two ghosts that take the look of a teammate.
-class pet_arina : public pet {
+class pet_arina : public pet::pet {
 public:
     explicit pet_arina(int in_id) : pet(in_id, pet_enum::INDEX_ARINA) {}
 
@@ -29,7 +29,7 @@ protected:
 };
 
 /// It raises skeletons as it first sets off, and archers with its skill.
-class pet_skeleton_master : public pet {
+class pet_skeleton_master : public pet::pet {
 public:
     explicit pet_skeleton_master(int in_id) : pet(in_id, pet_enum::INDEX_SKELETON_MASTER) {}
 

@@ -14,18 +14,18 @@ template <class View> View* boss_info::use_view() {
     return made;
 }
 
-bool boss_info::refresh(obj::unit* in_unit) {
+bool boss_info::refresh(obj::unit::unit* in_unit) {
     if (!in_unit) return false;
     use_view<type_normal>()->refresh(in_unit);
     return true;
 }
 
-bool boss_info::refresh_using_vec(const std::vector<obj::unit*>& in_units) {
+bool boss_info::refresh_using_vec(const std::vector<obj::unit::unit*>& in_units) {
     if (in_units.empty()) return false;
     if (in_units.size() == 1) return refresh(in_units.front());
     type_multi* const view = use_view<type_multi>();
     view->reset();
-    for (const obj::unit* boss : in_units) view->push(boss);
+    for (const obj::unit::unit* boss : in_units) view->push(boss);
     return true;
 }
 

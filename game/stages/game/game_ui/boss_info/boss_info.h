@@ -5,8 +5,10 @@
 #include <vector>
 
 namespace packbound::obj {
+namespace unit {
 class unit;
 }
+} // namespace packbound::obj
 
 namespace packbound::stages::game_ui {
 
@@ -16,9 +18,9 @@ class type_abstract;
 class boss_info : public engine::sprite {
 public:
     /// False for null.
-    bool refresh(obj::unit* in_unit);
+    bool refresh(obj::unit::unit* in_unit);
     /// False for an empty list.
-    bool refresh_using_vec(const std::vector<obj::unit*>& in_units);
+    bool refresh_using_vec(const std::vector<obj::unit::unit*>& in_units);
     /// False unless that boss has a row.
     bool remove_multi_item(int in_id);
     bool set_gauge_ratio(int in_id, double in_ratio);

@@ -40,7 +40,7 @@ public:
 
     /// True only when the skill is ready.
     bool refresh(bool in_is_enable_state) {
-        const obj::pet* const pet = find_pet();
+        const obj::pet::pet* const pet = find_pet();
         if (!pet || pet->is_dead())
             set_look(look::spent);
         else if (!in_is_enable_state || !pet->is_skill_cooltime_ok())
@@ -52,7 +52,7 @@ public:
 
     /// False for a pet that is gone or has no uses left.
     bool set_remain_time(double in_seconds) {
-        const obj::pet* const pet = find_pet();
+        const obj::pet::pet* const pet = find_pet();
         if (!pet || !pet->has_enough_skill_count()) {
             set_look(look::spent);
             return false;
@@ -86,7 +86,7 @@ private:
     enum class look { ready, waiting, spent };
 
     /// A pet that has died is no longer found.
-    obj::pet* find_pet() const {
+    obj::pet::pet* find_pet() const {
         const obj::pet_list* const pets = game_manager::getInstance().pet_list;
         return pets ? pets->get_pet(pet_index()) : nullptr;
     }
@@ -105,7 +105,7 @@ private:
     }
 
     void onClick() {
-        obj::pet* const pet = find_pet();
+        obj::pet::pet* const pet = find_pet();
         if (control_type() != game_enum::CONTROL_TYPE_MANUAL || !pet) return;
         if (pet->is_dead() || pet->is_skill_ani_ing() || !pet->is_skill_cooltime_ok()) return;
         obj::pet_manager::getInstance().dispatch_touch_skill(pet);

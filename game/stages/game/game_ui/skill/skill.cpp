@@ -32,7 +32,7 @@ bool has_dark_ring_skill() {
                                                   logic::equipment::equipment_enum::INDEX_RING_DARK);
 }
 
-void cast_if_possible(obj::hero& in_hero, int in_skill_index, int in_need_mp) {
+void cast_if_possible(obj::hero::hero& in_hero, int in_skill_index, int in_need_mp) {
     if (in_hero.is_skill_ani_ing() || in_hero.skill_index() != -1 || !in_hero.has_enough_mp(in_need_mp)) return;
     if (obj::util_skill::find_target(in_skill_index, &in_hero).empty()) return;
     in_hero.set_skill_index(in_skill_index);
@@ -42,7 +42,7 @@ void cast_if_possible(obj::hero& in_hero, int in_skill_index, int in_need_mp) {
 } // namespace
 
 bool skill_item::start_cooltime(bool in_is_half) {
-    const obj::hero* const hero = game_manager::getInstance().hero;
+    const obj::hero::hero* const hero = game_manager::getInstance().hero;
     if (!hero) return false;
     const double reduce_ratio =
         hero->ability_data().get_stat_value(logic::ability::ability_enum::TYPE_SKILL_COOLTIME_REDUCE);
@@ -61,7 +61,7 @@ bool skill_item::reset(bool in_is_skill_enable_state) {
 }
 
 bool skill_item::refresh(bool in_is_skill_enable_state) {
-    obj::hero* const hero = game_manager::getInstance().hero;
+    obj::hero::hero* const hero = game_manager::getInstance().hero;
     if (!hero) return false;
     const int need_mp = skill_info_manager::getInstance().get_need_mp(index());
     const bool is_usable = in_is_skill_enable_state && !hero->is_dead() && hero->is_action_enable_state() &&

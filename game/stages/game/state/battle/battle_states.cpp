@@ -66,7 +66,7 @@ bool counts_as_company(int in_index) {
 
 void call_for_help(obj::monster_list& in_monsters, monster_pool in_pool) {
     int company = 0;
-    for (const obj::unit* const monster : in_monsters.data()) {
+    for (const obj::unit::unit* const monster : in_monsters.data()) {
         if (!counts_as_company(monster->index())) continue;
         ++company;
         std::erase_if(in_pool, [monster](const obj::unit_index_lv_data& in_entry) {

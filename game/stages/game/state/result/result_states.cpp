@@ -61,7 +61,7 @@ bool state_stage_clear::clear_stage(stage_ingame_abstract* in_stage, bool) {
     return as_field(in_stage).run().clear_stage();
 }
 
-std::optional<position> state_stage_clear::get_hero_base_pos(const obj::hero* in_hero) {
+std::optional<position> state_stage_clear::get_hero_base_pos(const obj::hero::hero* in_hero) {
     if (!in_hero) return std::nullopt;
     return result_places::get_hero_base_pos(*in_hero);
 }

@@ -20,7 +20,7 @@ public:
     /// Pays the run and records the clear; false, with nothing granted, for a run cleared too fast to be believed.
     static bool clear_stage(stage_ingame_abstract* in_stage, bool in_is_boss_stage);
     /// The hero's place in the result line; none without a hero.
-    static std::optional<position> get_hero_base_pos(const obj::hero* in_hero);
+    static std::optional<position> get_hero_base_pos(const obj::hero::hero* in_hero);
 
 private:
     double begin(stage_ingame_abstract* in_stage) override;

@@ -32,7 +32,7 @@ constexpr double NO_TIME_LIMIT = std::numeric_limits<double>::max();
 
 double state_intro_appear::calc_result_distance() { return ROOM_TOP + (enums::HEIGHT() * 0.5 - 512); }
 
-std::optional<position> state_intro_appear::get_hero_base_pos(const obj::hero* in_hero) {
+std::optional<position> state_intro_appear::get_hero_base_pos(const obj::hero::hero* in_hero) {
     if (!in_hero) return std::nullopt;
     return result_places::get_hero_base_pos(*in_hero);
 }
@@ -50,14 +50,14 @@ void state_intro_appear::enter(stage_ingame_abstract* in_stage) {
         gate_door->set_pos_using_gate(bg->gateway_scene()->get_gateway_pos());
     }
 
-    obj::hero* const hero = in_stage->hero();
+    obj::hero::hero* const hero = in_stage->hero();
     if (const std::optional<position> base = get_hero_base_pos(hero)) {
         dest_y_ = base->y;
         hero->set_position(base->x, game_enum::hero_btm_pos_y());
         hero->hide_hp_gauge();
         hero->hide_mp_gauge();
         int slot = 0;
-        in_stage->pet_list()->for_each([&](obj::unit& in_pet) {
+        in_stage->pet_list()->for_each([&](obj::unit::unit& in_pet) {
             const position place = result_places::get_pet_base_pos({base->x, hero->y()}, slot++);
             in_pet.set_position(place.x, place.y);
             in_pet.hide_hp_gauge();
@@ -69,7 +69,7 @@ void state_intro_appear::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_intro_appear::execute(stage_ingame_abstract* in_stage, double) {
-    obj::hero* const hero = in_stage->hero();
+    obj::hero::hero* const hero = in_stage->hero();
     if (!hero) return in_stage->change_state<state_intro_title_show>();
     const double step = VEL * real_elapsed_time();
     hero->set_y(hero->y() + step);

@@ -20,7 +20,7 @@ public:
     /// Where the room stands while the party walks in: a little above the screen's middle.
     static double calc_result_distance();
     /// The hero's line in the middle of the screen; none without a hero.
-    static std::optional<position> get_hero_base_pos(const obj::hero* in_hero);
+    static std::optional<position> get_hero_base_pos(const obj::hero::hero* in_hero);
 
 private:
     void enter(stage_ingame_abstract* in_stage) override;

@@ -39,7 +39,7 @@ constexpr double RESULT_SECONDS = 2;
 constexpr double SHOW_POPUP_TIME = 1;
 constexpr double KEEPER_RETURN_SECONDS = 1.7;
 
-obj::unit* keeper(stage_ingame_abstract* in_stage) { return in_stage->monster_list()->get_item(0); }
+obj::unit::unit* keeper(stage_ingame_abstract* in_stage) { return in_stage->monster_list()->get_item(0); }
 
 void end_duel(stage_ingame_abstract* in_stage) {
     in_stage->controller()->reset_touch(false, false);
@@ -76,7 +76,7 @@ void state_rebirth_intro_move_back::enter(stage_ingame_abstract*) {
 }
 
 void state_rebirth_intro_move_back::execute(stage_ingame_abstract* in_stage, double) {
-    obj::hero& hero = *in_stage->hero();
+    obj::hero::hero& hero = *in_stage->hero();
     const double step = VEL * real_elapsed_time();
     if (hero.y() + step < target_y_) return move_team(in_stage, step);
     hero.set_y(target_y_);
@@ -94,14 +94,14 @@ void state_rebirth_keeper_make::enter(stage_ingame_abstract* in_stage) {
 
 void state_rebirth_keeper_appear::enter(stage_ingame_abstract* in_stage) {
     target_y_ = enums::HEIGHT() * 0.5 - MARK_FROM_MIDDLE;
-    if (obj::unit* const boss = keeper(in_stage)) {
+    if (obj::unit::unit* const boss = keeper(in_stage)) {
         boss->set_position(game_enum::HERO_CENTER_POS_X, KEEPER_START_Y);
         boss->hide_hp_gauge();
     }
 }
 
 void state_rebirth_keeper_appear::execute(stage_ingame_abstract* in_stage, double) {
-    obj::unit* const boss = keeper(in_stage);
+    obj::unit::unit* const boss = keeper(in_stage);
     if (boss && boss->y() + VEL * real_elapsed_time() < target_y_)
         return boss->set_y(boss->y() + VEL * real_elapsed_time());
     if (boss) boss->set_y(target_y_);
@@ -128,17 +128,17 @@ void state_rebirth_battle::enter(stage_ingame_abstract* in_stage) {
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
     in_stage->pet_list()->set_is_battle_enabled(false);
     in_stage->controller()->reset_touch(true, true);
-    if (obj::monster* const boss = in_stage->monster_list()->get_boss(); boss && in_stage->boss_info()) {
+    if (obj::monster::monster* const boss = in_stage->monster_list()->get_boss(); boss && in_stage->boss_info()) {
         in_stage->boss_info()->refresh(boss);
         in_stage->boss_info()->show();
     }
-    obj::hero& hero = *in_stage->hero();
+    obj::hero::hero& hero = *in_stage->hero();
     hero.set_home_pos(hero.x(), hero.y());
     hero.reset_target();
     hero.start_move();
     hero.show_hp_gauge();
     hero.set_skill_index(-1);
-    if (obj::unit* const boss = keeper(in_stage)) {
+    if (obj::unit::unit* const boss = keeper(in_stage)) {
         boss->set_home_pos(boss->x(), boss->y());
         boss->reset_target();
         boss->start_move();
@@ -170,7 +170,7 @@ void state_rebirth_clear::enter(stage_ingame_abstract* in_stage) {
     in_stage->tomb_list()->reset();
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
     in_stage->controller()->set_visible_ui(false);
-    obj::hero& hero = *in_stage->hero();
+    obj::hero::hero& hero = *in_stage->hero();
     hero.ani_idle();
     hero.berserker_mode_end(-1);
     hero.unclocking();

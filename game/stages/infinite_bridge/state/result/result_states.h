@@ -21,7 +21,7 @@ public:
     bool clear_stage(stage_ingame_abstract* in_stage);
     /// Raises a fallen hero and walks the party to its lines within the duration; false without a hero.
     bool reset_character(stage_ingame_abstract* in_stage, double in_duration);
-    static std::optional<position> get_hero_base_pos(const obj::hero* in_hero);
+    static std::optional<position> get_hero_base_pos(const obj::hero::hero* in_hero);
 
 private:
     double begin(stage_ingame_abstract* in_stage) override;

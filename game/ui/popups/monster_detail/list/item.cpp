@@ -49,7 +49,7 @@ void item::refresh_chain() {
 void item::add_model() {
     engine::sprite* const stand = ui_util::init_sprite(contents_, FEET.x, FEET.y);
     stand->set_touchable(false);
-    obj::monster* const model = stand->add_child(factory_.make({.index = info().index()}));
+    obj::monster::monster* const model = stand->add_child(factory_.make({.index = info().index()}));
     model->remove_touch_event();
     model->hide_hp_gauge();
     model->show();

@@ -5,7 +5,9 @@
 #include "game/contents/character_manage/view/menu_icon.h"
 
 namespace packbound::obj {
+namespace unit {
 class unit;
+}
 } // namespace packbound::obj
 
 /// The bridge keeper on its land, in its own colours, with the marks that choose the part shown below.
@@ -78,7 +80,7 @@ private:
     void init() override;
     void on_touch(const engine::touch_event& in_touch);
 
-    engine::ref<obj::unit> unit_;
+    engine::ref<obj::unit::unit> unit_;
 };
 
 /// The land with the keeper standing on it and its three marks.

@@ -6,7 +6,7 @@
 #include "game/ui/screen.h"
 #include "game/ui/widgets/reward_cell.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::result::reward_list {
 
 namespace {
 
@@ -61,4 +61,4 @@ reward_list::reward_list(engine::texture_atlas* in_atlas, bool in_is_success_res
                     return engine::ref<row_layer>(engine::make<reward_row>(background, in_is_success_result));
                 }) {}
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::result::reward_list

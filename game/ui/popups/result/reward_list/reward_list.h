@@ -4,7 +4,7 @@
 #include "game/obj/reward/logic/reward_data.h"
 #include "game/ui/common/list_obj.h"
 
-namespace packbound::ui::popups {
+namespace packbound::ui::popups::result::reward_list {
 
 /// The rewards of a finished run in a scrolling grid; a touch opens a reward's details.
 class reward_list : public list_view<obj::reward_data> {
@@ -27,4 +27,4 @@ public:
     }
 };
 
-} // namespace packbound::ui::popups
+} // namespace packbound::ui::popups::result::reward_list

@@ -16,7 +16,7 @@ public:
     using Base::Base;
 
 protected:
-    bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+    bool hurt(unit::unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
               int in_dps_buff_type, bool in_is_enable_reflect) override {
         const bool did_hurt = Base::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index,
                                          in_dps_buff_type, in_is_enable_reflect);

@@ -12,18 +12,18 @@ using hero_walk = hero_states::state_move_short_range;
 
 } // namespace
 
-void state_find_target::execute(unit* in_unit, double) {
+void state_find_target::execute(unit::unit* in_unit, double) {
     if (hero_walk::find_target(*in_unit, false)) in_unit->state_machine().change_state<state_attack>();
 }
 
-void state_move::act(unit& in_unit, double in_elapsed_time) {
+void state_move::act(unit::unit& in_unit, double in_elapsed_time) {
     hero_walk::move_y(in_unit, in_unit.move_vel() * in_elapsed_time, nullptr, false);
-    if (const unit* const target = hero_walk::find_target(in_unit, true))
+    if (const unit::unit* const target = hero_walk::find_target(in_unit, true))
         engage(in_unit, *target, state_attack::getInstance());
 }
 
-void state_move_short_range::act(unit& in_unit, double in_elapsed_time) {
-    const unit* const target = hero_walk::find_target(in_unit, true);
+void state_move_short_range::act(unit::unit& in_unit, double in_elapsed_time) {
+    const unit::unit* const target = hero_walk::find_target(in_unit, true);
     if (!target) return;
     util_unit::move_x_my_item(in_unit, in_elapsed_time, *target);
     const int result = hero_walk::move_y(in_unit, in_unit.move_vel() * in_elapsed_time, target, false);
@@ -35,8 +35,8 @@ void state_move_short_range::act(unit& in_unit, double in_elapsed_time) {
     }
 }
 
-void state_attack::act(unit& in_unit, double) {
-    unit* const target = hero_walk::get_unit_using_target_id(in_unit.data().target_id);
+void state_attack::act(unit::unit& in_unit, double) {
+    unit::unit* const target = hero_walk::get_unit_using_target_id(in_unit.data().target_id);
     if (keep_target(in_unit, target) && in_unit.is_attack_cooltime_ok()) in_unit.attack(target);
 }
 

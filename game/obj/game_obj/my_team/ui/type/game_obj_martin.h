@@ -12,11 +12,11 @@ public:
 protected:
     static constexpr double LIFE_SECONDS = 15;
 
-    bool attack(unit*) override { return false; }
+    bool attack(unit::unit*) override { return false; }
     void after_loaded() override {
         this->reset_opponent_target();
         this->puff();
-        this->after_battle_seconds(timeout_obj_, LIFE_SECONDS, {this, &unit::dead});
+        this->after_battle_seconds(timeout_obj_, LIFE_SECONDS, {this, &unit::unit::dead});
     }
     void on_dispose() override {
         timeout_obj_.clear_timeout();

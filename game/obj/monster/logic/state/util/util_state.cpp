@@ -15,19 +15,20 @@
 namespace packbound::obj::enemy_team {
 namespace {
 
-bool is_melee(const unit& in_unit) { return in_unit.range() == game_enum::RANGE_TYPE_SHORT; }
+bool is_melee(const unit::unit& in_unit) { return in_unit.range() == game_enum::RANGE_TYPE_SHORT; }
 
 /// Melee monsters who share their row spread out over the nearest opponents instead of all going for the weakest.
-bool has_melee_company(const unit& in_unit) {
+bool has_melee_company(const unit::unit& in_unit) {
     const monster_list* monsters = battlefield::monsters();
     if (!monsters || !is_melee(in_unit)) return false;
-    const auto is_living_melee = [](const monster* in_monster) {
+    const auto is_living_melee = [](const monster::monster* in_monster) {
         return !in_monster->is_dead() && is_melee(*in_monster);
     };
     return std::count_if(monsters->data().begin(), monsters->data().end(), is_living_melee) > 1;
 }
 
-bool is_better(const unit& in_unit, const unit& in_candidate, const unit& in_best, bool in_has_company) {
+bool is_better(const unit::unit& in_unit, const unit::unit& in_candidate, const unit::unit& in_best,
+               bool in_has_company) {
     if (in_candidate.is_clocking() || game_enum::is_near_range(in_best.range(), in_candidate.range())) return false;
     return game_enum::is_near_range(in_candidate.range(), in_best.range()) || in_best.is_clocking() ||
            targeting::wins_in_row(in_unit, in_candidate, in_best, in_has_company);
@@ -35,7 +36,7 @@ bool is_better(const unit& in_unit, const unit& in_candidate, const unit& in_bes
 
 } // namespace
 
-unit* util_state::find_target(const unit& in_unit, bool in_is_force) {
+unit::unit* util_state::find_target(const unit::unit& in_unit, bool in_is_force) {
     const unit_vec candidates = get_target_vec();
     if (candidates.empty()) return nullptr;
     if (in_unit.is_martin_mini()) return chance::any_of(candidates);
@@ -44,16 +45,17 @@ unit* util_state::find_target(const unit& in_unit, bool in_is_force) {
 
 unit_vec util_state::get_target_vec() { return targeting::get_candidates(battlefield::my_side()); }
 
-unit* util_state::find_target_internal(const unit& in_unit, double in_line, const unit_vec& in_candidates) {
+unit::unit* util_state::find_target_internal(const unit::unit& in_unit, double in_line, const unit_vec& in_candidates) {
     if (!is_exist_in_range2(in_line, in_candidates)) return nullptr;
     const double selection_line = is_melee(in_unit) ? in_line + game_enum::RANGE_SHORT_OFFSET : in_line;
     return find_pet_using_dist_and_hp(in_unit, selection_line, in_candidates);
 }
 
-unit* util_state::find_pet_using_dist_and_hp(const unit& in_unit, double in_line, const unit_vec& in_candidates) {
+unit::unit* util_state::find_pet_using_dist_and_hp(const unit::unit& in_unit, double in_line,
+                                                   const unit_vec& in_candidates) {
     const bool has_company = has_melee_company(in_unit);
-    unit* best = nullptr;
-    for (unit* candidate : in_candidates) {
+    unit::unit* best = nullptr;
+    for (unit::unit* candidate : in_candidates) {
         if (is_exist_in_range_unit(in_line, candidate) && (!best || is_better(in_unit, *candidate, *best, has_company)))
             best = candidate;
     }
@@ -61,18 +63,19 @@ unit* util_state::find_pet_using_dist_and_hp(const unit& in_unit, double in_line
 }
 
 bool util_state::is_exist_in_range2(double in_line, const unit_vec& in_units) {
-    return std::any_of(in_units.begin(), in_units.end(),
-                       [in_line](const unit* in_opponent) { return is_exist_in_range_unit(in_line, in_opponent); });
+    return std::any_of(in_units.begin(), in_units.end(), [in_line](const unit::unit* in_opponent) {
+        return is_exist_in_range_unit(in_line, in_opponent);
+    });
 }
 
-bool util_state::is_exist_in_range_unit(double in_line, const unit* in_unit) {
+bool util_state::is_exist_in_range_unit(double in_line, const unit::unit* in_unit) {
     return in_unit && !in_unit->is_dead() && in_unit->origin_y() <= in_line;
 }
 
-bool util_state::check_collision_x(const unit& in_unit, int /*in_target_id*/) {
+bool util_state::check_collision_x(const unit::unit& in_unit, int /*in_target_id*/) {
     const unit_vec others = battlefield::enemy_side();
     return std::any_of(others.begin(), others.end(),
-                       [&in_unit](const unit* in_other) { return util_unit::is_in_the_way(in_unit, *in_other); });
+                       [&in_unit](const unit::unit* in_other) { return util_unit::is_in_the_way(in_unit, *in_other); });
 }
 
 } // namespace packbound::obj::enemy_team

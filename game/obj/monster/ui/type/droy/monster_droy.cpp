@@ -10,7 +10,7 @@ namespace dress_enum = logic::dress::dress_enum;
 engine::ref<unit_model> monster_droy::init_model() const { return engine::make<unit_model_droy>(); }
 
 void monster_droy::init() {
-    monster::init();
+    monster::monster::init();
     refresh_stone_using_dress_index(dress_enum::INDEX_ARMOR_LAVA);
 }
 

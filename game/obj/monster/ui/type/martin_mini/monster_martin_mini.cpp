@@ -22,7 +22,7 @@ bool monster_martin_mini::start_move() {
 }
 
 bool monster_martin_mini::attack_internal(bool in_need_remove_target, int in_skill_index) {
-    monster::attack_internal(in_need_remove_target, in_skill_index);
+    monster::monster::attack_internal(in_need_remove_target, in_skill_index);
     battlefield::make_effect_at_center(effect_enum::TYPE_BOMB, *this);
     dead();
     return true;

@@ -6,7 +6,7 @@
 namespace packbound::obj {
 
 /// It crouches for a second, runs in and bursts with its first hit.
-class monster_martin_mini : public monster {
+class monster_martin_mini : public monster::monster {
 public:
     using monster::monster;
 

@@ -47,7 +47,8 @@ bool monster_pet_skeleton_master::start_move() {
 
 bool monster_pet_skeleton_master::reset_stat() {
     const pet_data* twin = pet_table::getInstance().get_data_using_index(pet_enum::INDEX_SKELETON_MASTER);
-    return monster::reset_stat() && twin && ability_data_.refresh_ability_using_ability_data(twin->ability_data());
+    return monster::monster::reset_stat() && twin &&
+           ability_data_.refresh_ability_using_ability_data(twin->ability_data());
 }
 
 bool monster_pet_skeleton_master::use_skill() {

@@ -11,7 +11,7 @@ namespace packbound::obj {
 class obj_slime;
 
 /// A pet's twin: a monster drawn from the pet's skeleton, with the stats and skill of its own row.
-class monster_pet : public monster {
+class monster_pet : public monster::monster {
 public:
     using monster::monster;
 
@@ -121,9 +121,9 @@ public:
 
     bool reset() override {
         skill_remain_count_ = SKILL_COUNT;
-        return monster::reset();
+        return monster::monster::reset();
     }
-    bool set_skill_state() override { return has_enough_skill_count() && monster::set_skill_state(); }
+    bool set_skill_state() override { return has_enough_skill_count() && monster::monster::set_skill_state(); }
     bool has_enough_skill_count() const override { return skill_remain_count_ >= 1; }
     bool is_decoy() const override { return has_enough_skill_count(); }
 

@@ -12,7 +12,7 @@ using logic::infinite_bridge::infinite_bridge_manager;
 engine::ref<unit_model> monster_rebirth_keeper::init_model() const { return engine::make<unit_model_rebirth_keeper>(); }
 
 void monster_rebirth_keeper::init_data(const std::string&, int in_name_sub_type) {
-    monster::init_data(infinite_bridge_info_manager::getInstance().rebirth_keeper_name(), in_name_sub_type);
+    monster::monster::init_data(infinite_bridge_info_manager::getInstance().rebirth_keeper_name(), in_name_sub_type);
 }
 
 bool monster_rebirth_keeper::reset_stat() {

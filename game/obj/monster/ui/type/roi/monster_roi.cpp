@@ -18,7 +18,7 @@ constexpr double MARTIN_BOMB_ABOVE = 100;
 engine::ref<unit_model> monster_roi::init_model() const { return engine::make<unit_model_roi>(); }
 
 bool monster_roi::reset() {
-    if (!monster::reset()) return false;
+    if (!monster::monster::reset()) return false;
     reset_equipment_sub();
     equipment_sub_list_->add_item_using_index(equipment_sub_enum::INDEX_MARTIN_BALL_BOSS);
     reset_equipment_sub_cooltime();

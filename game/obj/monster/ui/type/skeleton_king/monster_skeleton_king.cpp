@@ -11,13 +11,13 @@ unit_model_skeleton_king& monster_skeleton_king::figure() const {
 }
 
 bool monster_skeleton_king::add_event_model() {
-    if (!monster::add_event_model()) return false;
+    if (!monster::monster::add_event_model()) return false;
     model_->add_event_listener(unit_model_skeleton_king::EVENT_STCK_STOP, this, &monster_skeleton_king::on_stick_stop);
     return true;
 }
 
 bool monster_skeleton_king::remove_event_model() {
-    if (!monster::remove_event_model()) return false;
+    if (!monster::monster::remove_event_model()) return false;
     model_->remove_event_listener(unit_model_skeleton_king::EVENT_STCK_STOP, this,
                                   &monster_skeleton_king::on_stick_stop);
     return true;
@@ -25,14 +25,14 @@ bool monster_skeleton_king::remove_event_model() {
 
 void monster_skeleton_king::on_stick_stop() {
     if (!model_) return;
-    if (monster::is_attack_cooltime_ok())
+    if (monster::monster::is_attack_cooltime_ok())
         figure().set_is_attack_enable_motion(true);
     else
         ani_idle();
 }
 
 bool monster_skeleton_king::is_attack_cooltime_ok() const {
-    return model_ && figure().is_attack_enable_motion() && monster::is_attack_cooltime_ok();
+    return model_ && figure().is_attack_enable_motion() && monster::monster::is_attack_cooltime_ok();
 }
 
 } // namespace packbound::obj

@@ -7,7 +7,7 @@ namespace packbound::obj {
 class unit_model_skeleton_king;
 
 /// It strikes only as its staff comes to rest, at the end of its idle.
-class monster_skeleton_king : public monster {
+class monster_skeleton_king : public monster::monster {
 public:
     explicit monster_skeleton_king(const monster_args& in_args)
         : monster(in_args.of_row(monster_enum::INDEX_SKELETON_KING)) {}

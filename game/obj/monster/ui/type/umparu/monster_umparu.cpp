@@ -21,7 +21,7 @@ bool monster_umparu::use_skill() {
 void monster_umparu::on_skill_ani_end() {
     is_skill_ing_ = false;
     attack_target_reset();
-    monster::on_skill_ani_end();
+    monster::monster::on_skill_ani_end();
 }
 
 } // namespace packbound::obj

@@ -5,11 +5,11 @@
 namespace packbound::obj {
 
 /// Its skill is six critical hits of its own.
-class monster_umparu : public monster {
+class monster_umparu : public monster::monster {
 public:
     explicit monster_umparu(const monster_args& in_args) : monster(in_args.of_row(monster_enum::INDEX_UMPARU)) {}
 
-    bool is_critical() const override { return is_skill_ing_ || monster::is_critical(); }
+    bool is_critical() const override { return is_skill_ing_ || monster::monster::is_critical(); }
     /// A stun that cuts the skill short ends its critical hits too.
     void on_skill_state_exit() override { is_skill_ing_ = false; }
 

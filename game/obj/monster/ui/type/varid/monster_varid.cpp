@@ -22,12 +22,12 @@ monster_varid::monster_varid(const monster_args& in_args)
 engine::ref<unit_model> monster_varid::init_model() const { return engine::make<unit_model_varid>(); }
 
 void monster_varid::on_loaded_armature_set() {
-    monster::on_loaded_armature_set();
+    monster::monster::on_loaded_armature_set();
     model_->reset_equip(inventory_data_ ? &*inventory_data_ : nullptr);
 }
 
 void monster_varid::init() {
-    monster::init();
+    monster::monster::init();
     ui_->init_mp_gauge(MP_GAUGE_BELOW_HP_GAUGE);
     refresh_mp_gauge();
 
@@ -39,7 +39,7 @@ void monster_varid::init() {
 }
 
 bool monster_varid::reset() {
-    if (!monster::reset()) return false;
+    if (!monster::monster::reset()) return false;
     ability_cooltime_add();
     return true;
 }
@@ -57,13 +57,13 @@ bool monster_varid::reset_stat() {
 
 bool monster_varid::set_skill_state() {
     if (skill_index() == -1 || !is_skill_cooltime_ok()) return false;
-    if (mp() >= need_mp_) return monster::set_skill_state();
+    if (mp() >= need_mp_) return monster::monster::set_skill_state();
     add_skill_cooltime(unit_enum::SKILL_WAITING_COOLTIME);
     return false;
 }
 
 bool monster_varid::use_skill() {
-    if (!monster::use_skill()) return false;
+    if (!monster::monster::use_skill()) return false;
     use_mp(need_mp_);
     if (owner()) owner()->dispatch_use_skill(index(), skill_index());
     return true;

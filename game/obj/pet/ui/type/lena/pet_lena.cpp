@@ -12,18 +12,18 @@ pet_lena::pet_lena(int in_id) : pet(in_id, pet_enum::INDEX_LENA) {}
 pet_lena::~pet_lena() = default;
 
 void pet_lena::init() {
-    pet::init();
+    pet::pet::init();
     slime_ = add_child(engine::make<obj_slime>());
 }
 
 bool pet_lena::add_event() {
-    if (!pet::add_event()) return false;
+    if (!pet::pet::add_event()) return false;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_GAME_OBJ_DEAD, this, &pet_lena::on_game_obj_dead);
     return true;
 }
 
 bool pet_lena::remove_event() {
-    if (!pet::remove_event()) return false;
+    if (!pet::pet::remove_event()) return false;
     game_manager::getInstance().remove_event_listener(game_enum::EVENT_GAME_OBJ_DEAD, this,
                                                       &pet_lena::on_game_obj_dead);
     return true;
@@ -36,13 +36,13 @@ bool pet_lena::attack(unit* in_target) {
 }
 
 bool pet_lena::show_back() {
-    if (!pet::show_back()) return false;
+    if (!pet::pet::show_back()) return false;
     if (slime_) slime_->show_back();
     return true;
 }
 
 bool pet_lena::show_front() {
-    if (!pet::show_front()) return false;
+    if (!pet::pet::show_front()) return false;
     if (slime_) slime_->show_front();
     return true;
 }
@@ -68,7 +68,7 @@ bool pet_lena::use_skill() {
 
 void pet_lena::on_dispose() {
     if (slime_) slime_.dispose_and_reset();
-    pet::on_dispose();
+    pet::pet::on_dispose();
 }
 
 std::optional<engine::point> pet_lena::hand() const {

@@ -8,7 +8,7 @@ class obj_slime;
 
 /// She hits nobody herself: her attack throws the slime that she carries, one at a time, and her skill a pack of red
 /// ones.
-class pet_lena : public pet {
+class pet_lena : public pet::pet {
 public:
     explicit pet_lena(int in_id);
     ~pet_lena() override;

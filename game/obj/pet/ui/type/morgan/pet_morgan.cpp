@@ -49,7 +49,7 @@ void pet_morgan::set_angry_look(bool in_is_angry) {
 }
 
 void pet_morgan::init() {
-    pet::init();
+    pet::pet::init();
     if (!row() || !row()->ability_data()) return;
     const ability_stat_data& rage = *row()->ability_data();
     berserker_mode_prob_ =
@@ -61,18 +61,18 @@ void pet_morgan::init() {
 
 bool pet_morgan::reset() {
     set_angry_look(false); // the rage's timer goes too
-    return pet::reset();
+    return pet::pet::reset();
 }
 
 bool pet_morgan::reset_stat() {
-    if (!pet::reset_stat()) return false;
+    if (!pet::pet::reset_stat()) return false;
     if (ability_data_.get_stat_value(ability_enum::TYPE_SKILL_JUDGE_SWORD_ALL_AND_DAMAGE_ADD) > 0)
         stat_.skill_index = skill_enum::INDEX_SWORD_JUDGE_ALL;
     return true;
 }
 
 void pet_morgan::stat_buff_passive() {
-    pet::stat_buff_passive();
+    pet::pet::stat_buff_passive();
     ability_data_.attack_skill_damage_add_ratio_add(
         ability_data_.get_stat_value(ability_enum::TYPE_SKILL_JUDGE_SWORD_DAMAGE_ADD));
     ability_data_.attack_skill_damage_add_ratio_add(
@@ -81,8 +81,8 @@ void pet_morgan::stat_buff_passive() {
 
 bool pet_morgan::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
                       int in_dps_buff_type, bool in_is_enable_reflect) {
-    if (!pet::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index, in_dps_buff_type,
-                   in_is_enable_reflect))
+    if (!pet::pet::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index, in_dps_buff_type,
+                        in_is_enable_reflect))
         return false;
     if (!did_berserker_mode_ && !is_skill_ani_ing() && is_action_enable_state() &&
         hp_ratio() <= berserker_mode_start_hp_ratio_ && chance::passes(berserker_mode_prob_) && owner()) {
@@ -96,14 +96,15 @@ bool pet_morgan::hurt(unit* in_from, int in_damage, int in_damage_type, double i
 
 bool pet_morgan::berserker_mode_start(double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
                                       double in_defence_ratio) {
-    if (!pet::berserker_mode_start(in_duration, in_attack_ratio, in_attack_speed_ratio, in_defence_ratio)) return false;
+    if (!pet::pet::berserker_mode_start(in_duration, in_attack_ratio, in_attack_speed_ratio, in_defence_ratio))
+        return false;
     set_angry_look(true);
     did_berserker_mode_ = true;
     return true;
 }
 
 bool pet_morgan::berserker_mode_end(int in_id) {
-    if (!pet::berserker_mode_end(in_id)) return false;
+    if (!pet::pet::berserker_mode_end(in_id)) return false;
     set_angry_look(false);
     if (!is_skill_ani_ing()) ani_idle(); // the cast waits for the end of its wind-up
     return true;
@@ -112,7 +113,7 @@ bool pet_morgan::berserker_mode_end(int in_id) {
 void pet_morgan::on_dispose() {
     did_berserker_mode_ = false;
     berserker_mode_prob_ = 0;
-    pet::on_dispose();
+    pet::pet::on_dispose();
 }
 
 } // namespace packbound::obj

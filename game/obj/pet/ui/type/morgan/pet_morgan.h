@@ -5,7 +5,7 @@
 namespace packbound::obj {
 
 /// Badly hurt, he may fly into a rage, once in his life.
-class pet_morgan : public pet {
+class pet_morgan : public pet::pet {
 public:
     explicit pet_morgan(int in_id) : pet(in_id, pet_enum::INDEX_MORGAN) {}
 

@@ -15,31 +15,31 @@ pet_undertaker::pet_undertaker(int in_id) : pet(in_id, pet_enum::INDEX_UNDERTAKE
 pet_undertaker::~pet_undertaker() = default;
 
 void pet_undertaker::init() {
-    pet::init();
+    pet::pet::init();
     coffin_ = add_child(engine::make<obj_coffin>());
     coffin_->set_position(COFFIN_POS.x, COFFIN_POS.y);
     coffin_->init();
 }
 
 bool pet_undertaker::reset() {
-    const bool is_reset = pet::reset();
+    const bool is_reset = pet::pet::reset();
     if (coffin_) coffin_->hide();
     return is_reset;
 }
 
 void pet_undertaker::show() {
-    pet::show();
+    pet::pet::show();
     if (coffin_) coffin_->show();
 }
 
 void pet_undertaker::hide() {
-    pet::hide();
+    pet::pet::hide();
     if (coffin_) coffin_->hide();
 }
 
 bool pet_undertaker::check_use_skill() {
     if (!is_dead() && is_skill_cooltime_ok()) coffin_->show();
-    return pet::check_use_skill();
+    return pet::pet::check_use_skill();
 }
 
 bool pet_undertaker::set_skill_state() {
@@ -57,7 +57,7 @@ bool pet_undertaker::use_skill() {
 // The coffin's skeleton goes from the cache with it.
 void pet_undertaker::on_dispose() {
     if (coffin_) coffin_->clear(true);
-    pet::on_dispose();
+    pet::pet::on_dispose();
 }
 
 } // namespace packbound::obj

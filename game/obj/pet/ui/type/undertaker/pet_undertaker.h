@@ -8,7 +8,7 @@ class obj_coffin;
 
 /// It revives the hero or a pet out of its coffin, which shows while the skill is ready, and keeps its skill ready
 /// until somebody has fallen.
-class pet_undertaker : public pet {
+class pet_undertaker : public pet::pet {
 public:
     explicit pet_undertaker(int in_id);
     ~pet_undertaker() override;

@@ -61,7 +61,7 @@ type_normal::type_normal() {
     center_at(gauge_, SINGLE_GAUGE_Y);
 }
 
-bool type_normal::refresh(const obj::unit* in_boss) {
+bool type_normal::refresh(const obj::unit::unit* in_boss) {
     if (!in_boss) return false;
     set_gauge_ratio(in_boss->id(), in_boss->hp_ratio());
     title_->set_info(in_boss->name());
@@ -103,7 +103,7 @@ bool type_multi::reset() {
     return true;
 }
 
-bool type_multi::push(const obj::unit* in_boss) {
+bool type_multi::push(const obj::unit::unit* in_boss) {
     if (!in_boss) return false;
     multi_item* const row = add_child(engine::make<multi_item>(in_boss->id()));
     row->set_y(ROW_STEP * static_cast<double>(item_vec_.size()));

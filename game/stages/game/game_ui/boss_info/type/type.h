@@ -7,8 +7,10 @@
 #include "engine/vexel/text_field.h"
 
 namespace packbound::obj {
+namespace unit {
 class unit;
 }
+} // namespace packbound::obj
 
 namespace packbound::stages::game_ui {
 
@@ -26,7 +28,7 @@ class type_normal : public type_abstract {
 public:
     type_normal();
 
-    bool refresh(const obj::unit* in_boss);
+    bool refresh(const obj::unit::unit* in_boss);
     /// False without a bar, which is all the view has when its pictures are missing.
     bool set_gauge_ratio(int in_id, double in_ratio) override;
     void show() { set_visible(true); }
@@ -61,7 +63,7 @@ public:
     type_multi();
 
     bool reset();
-    bool push(const obj::unit* in_boss);
+    bool push(const obj::unit::unit* in_boss);
     bool remove_item(int in_id);
     bool set_gauge_ratio(int in_id, double in_ratio) override;
 
