@@ -115,6 +115,19 @@ TEST_F(level_up_screens, the_selected_tab_draws_its_mark_over_its_caption) {
     EXPECT_LT(caption - nodes.begin(), mark - nodes.begin());
 }
 
+// The level-up screen hears its tabs until its fade-out ends, so a tab touched while it fades still changes the part.
+TEST_F(level_up_screens, a_tab_touched_while_the_screen_fades_out_still_shows_its_part) {
+    start({.profile = "late"});
+    popup_manager::getInstance().show(POPUP_LEVELUP_CHARACTER);
+    ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
+    game->run(1);
+    popup_manager::getInstance().hide(POPUP_LEVELUP_CHARACTER);
+    ASSERT_TRUE(press("menu/rebirth_piece"));
+    game->run(0.1);
+    EXPECT_TRUE(shows(lang_text(lang_enum::REBIRTH_PIECE_DESC)));
+    EXPECT_FALSE(shows(lang_text(lang_enum::LEVELUP_DESC)));
+}
+
 TEST_F(level_up_screens, the_hub_button_buys_the_missing_experience_once_and_it_stands_after_a_restart) {
     start({.profile = "mid"});
     ASSERT_TRUE(press(lang_text(lang_enum::MENU_LEVEL_UP)));

@@ -18,6 +18,7 @@
 #include "game/stages/game/game_ui/potion/potion.h"
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/infinite_bridge/stage_infinite_bridge.h"
+#include "game/stages/infinite_bridge/state/battle/battle_states.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/game_data_abstract.h"
@@ -277,7 +278,7 @@ TEST_F(bridge_waves, name_the_boss_in_red_whichever_way_its_wave_appears_and_say
         SCOPED_TRACE(entry);
         noted_notice::asked.clear();
         surprises = 0;
-        field().change_state<stages::state_idle>();
+        field().change_state<stages::infinite_bridge::state_idle>();
         field().monster_list()->disappear_hide_obj_force(false);
         field().change_state<stages::state_monster_appear>();
         ASSERT_EQ(noted_notice::asked.size(), 1u);
@@ -292,9 +293,12 @@ TEST_F(bridge_waves, name_the_boss_in_red_whichever_way_its_wave_appears_and_say
 
     // All of them under graves, which then open.
     noted_notice::asked.clear();
-    field().change_state<stages::state_idle>();
+    field().change_state<stages::infinite_bridge::state_idle>();
     field().monster_list()->appear_hide_obj(true);
     field().change_state<stages::state_monster_hiding>();
+    // The wait after the graves open is the bridge's own.
+    ASSERT_TRUE(
+        game->run_until([&] { return field().state_machine()->is_in<stages::infinite_bridge::state_bridge>(); }, 10));
     ASSERT_TRUE(game->run_until(is_fighting, 10));
     EXPECT_TRUE(noted_notice::asked.empty());
 }

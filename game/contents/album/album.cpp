@@ -232,8 +232,6 @@ void album::onHide() {
     book_->hide();
     noel_->hide();
     tab_->remove_event_listener(tab_enum::EVENT_SELECT, this, &album::on_select_tab);
-    // The gear pictures still waiting in the queue are not wanted any more.
-    file_loader_one_by_one::getInstance().reset_category(album_equipment::CATEGORY);
     popup_with::onHide();
 }
 

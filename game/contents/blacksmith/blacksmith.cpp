@@ -8,6 +8,8 @@
 #include "game/common_lib/font/font_finder.h"
 #include "game/contents/blacksmith/btn/btn.h"
 #include "game/contents/blacksmith/counters.h"
+#include "game/contents/blacksmith/ingredient/list.h"
+#include "game/contents/blacksmith/reinforcement_stone/list.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
 #include "game/obj/hero/hero.h"

@@ -12,6 +12,9 @@ public:
     int type() const { return type_; }
 
 protected:
+    /// Where the count stands, right-aligned, under the counter's picture.
+    static constexpr engine::rect COUNT{8, 66, 92, 32};
+
     explicit counter_item(int in_type) : type_(in_type) {}
     virtual int count() const = 0;
     void on_dispose() override;
@@ -21,77 +24,37 @@ protected:
     engine::ref<engine::text_field> txt_;
 };
 
-namespace ingredient {
-
-/// One ingredient's counter: its picture, which takes the touch, and how many the player holds.
-class item : public counter_item {
+/// A row of counters side by side, one cell apart, in the order they were added.
+template <class Item> class counter_row : public engine::sprite {
 public:
-    explicit item(int in_type);
-
-private:
-    int count() const override;
-};
-
-/// How many of each of the four ingredients the player holds. A touch explains the ingredient.
-class list : public engine::sprite {
-public:
-    static constexpr double CELL_WIDTH = 125;
-
-    list();
-
     /// False when there is no counter.
-    bool refresh();
+    bool refresh() {
+        for (const engine::ref<Item>& shown : item_vec_) shown->refresh();
+        return !item_vec_.empty();
+    }
     /// False when no counter shows that type.
-    bool refresh_using_type(int in_type);
+    bool refresh_using_type(int in_type) {
+        for (const engine::ref<Item>& shown : item_vec_) {
+            if (shown->type() != in_type) continue;
+            shown->refresh();
+            return true;
+        }
+        return false;
+    }
 
-private:
-    void on_dispose() override;
+protected:
+    void add_item(engine::ref<Item> in_item, double in_cell_width) {
+        in_item->set_position(static_cast<double>(item_vec_.size()) * in_cell_width, 0);
+        item_vec_.emplace_back(add_child(std::move(in_item)));
+    }
+    void on_dispose() override {
+        for (engine::ref<Item>& shown : item_vec_) shown.dispose_and_reset();
+        item_vec_.clear();
+        engine::sprite::on_dispose();
+    }
 
-    std::vector<engine::ref<item>> item_vec_;
+    std::vector<engine::ref<Item>> item_vec_;
 };
-
-} // namespace ingredient
-
-namespace reinforcement_stone {
-
-/// One item's counter: its slot, which takes the touch, the item's icon and how many the player holds.
-class item : public counter_item {
-public:
-    item(const engine::texture_atlas* in_atlas, int in_index);
-
-private:
-    int count() const override;
-    void on_dispose() override;
-
-    engine::ref<user_pic> pic_;
-};
-
-/// How many safe and probability items the player holds; a touch opens the blacksmith shop on that item's tab. It
-/// follows the counts by itself while the screen that holds it is open.
-class list : public engine::sprite {
-public:
-    static constexpr double CELL_WIDTH = 110;
-
-    /// Its slots are pictures of the forge's atlas.
-    explicit list(const engine::texture_atlas* in_atlas);
-
-    /// Follows the item counts until `remove_event`; false when it already does.
-    bool add_event();
-    /// False when it was not following them.
-    bool remove_event();
-    /// False when there is no counter.
-    bool refresh();
-    bool refresh_using_type(int in_index);
-
-private:
-    void on_dispose() override;
-    void on_count(int in_index, int in_count);
-
-    std::vector<engine::ref<item>> item_vec_;
-    bool did_add_event_ = false;
-};
-
-} // namespace reinforcement_stone
 
 /// The reinforcement point total, the title it has earned and the benefits of every tier up to it.
 class reinforcement_point_stat : public engine::sprite {

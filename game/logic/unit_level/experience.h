@@ -21,7 +21,7 @@ public:
     void add(double in_value) { set(value_ + in_value); }
 
     /// Takes a saved value as it stands, even above the cap.
-    void load(double in_value) { prev_ = value_ = std::max(0.0, in_value); }
+    void load(double in_value) { prev_ = value_ = in_value; }
 
 private:
     double value_ = 0;

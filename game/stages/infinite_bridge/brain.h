@@ -52,6 +52,7 @@ public:
     bool set_monster_appear_state() override { return change_to<state_monster_appear>(); }
     bool set_change_mode_ready_state() override { return change_to<state_change_mode_ready>(); }
     bool set_idle_state() override { return change_to<state_idle>(); }
+    hand_over_state* bridge_state() const override { return &state_bridge::getInstance(); }
 
     /// Forgets the appearance lists and the reward table, then the states and the run.
     bool clear() override;

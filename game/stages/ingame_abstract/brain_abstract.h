@@ -8,6 +8,8 @@
 
 namespace packbound::stages {
 
+class hand_over_state;
+
 /// Owns a battle's state machine and the record of its run, and tells shared code which phase the mode is in.
 class brain_abstract : public engine::event_dispatcher {
 public:
@@ -58,6 +60,8 @@ public:
     virtual bool set_monster_appear_state() { return false; }
     virtual bool set_change_mode_ready_state() { return false; }
     virtual bool set_idle_state() { return false; }
+    /// The mode's own timed hand-over, for the shared states that wait before going on; null where none uses it.
+    virtual hand_over_state* bridge_state() const { return nullptr; }
 
 protected:
     /// Makes the mode's record of a run into `game_data_`; runs first when the brain is made.

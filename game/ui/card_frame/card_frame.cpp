@@ -74,7 +74,7 @@ bool card_frame::clear() {
     return true;
 }
 
-void card_frame::set_enabled(bool in_enabled) {
+void card_frame::enabled(bool in_enabled) {
     enabled_ = in_enabled;
     set_filter(in_enabled ? std::nullopt : std::optional(engine::GRAY_FILTER));
 }

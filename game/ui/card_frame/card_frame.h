@@ -31,7 +31,7 @@ public:
     /// Lets go of the callback and frees the picture; true.
     bool clear();
     /// A disabled card is grey as a whole and ignores touches.
-    void set_enabled(bool in_enabled);
+    void enabled(bool in_enabled);
     /// -1 while empty.
     int card_index() const { return card_index_; }
     void show() { set_visible(true); }

@@ -106,7 +106,7 @@ bool tabbed_popup::hide(bool in_use_tween) {
 
 void tabbed_popup::show_part(int in_tab) {
     // The tabs are heard while the screen shows; once it is on its way out a tab changes nothing.
-    if (is_hiding()) return;
+    if (is_hiding() && !hears_tabs_while_hiding()) return;
     if (in_tab < 0 || in_tab >= std::ssize(parts_) || !parts_[in_tab] || current_part_ == parts_[in_tab]) return;
     if (current_part_) current_part_->hide();
     current_part_ = parts_[in_tab];

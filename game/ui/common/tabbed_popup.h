@@ -56,6 +56,8 @@ protected:
     virtual bool opens_silently() const { return false; }
     /// Whether the screen brings the currency bar with it, and takes away again the bar that it brought.
     virtual bool shows_stat() const { return true; }
+    /// Whether the tabs are still heard while the screen fades out, until it is gone.
+    virtual bool hears_tabs_while_hiding() const { return false; }
     tab_list_abstract* tab_list() const { return tab_list_; }
     part_abstract* shown_part() const { return current_part_; }
 

@@ -5,6 +5,8 @@
 #include "game/conf.h"
 #include "game/contents/blacksmith/counters.h"
 #include "game/contents/blacksmith/equipment_offer.h"
+#include "game/contents/blacksmith/ingredient/list.h"
+#include "game/contents/blacksmith/reinforcement_stone/list.h"
 #include "game/contents/blacksmith_disassemble/overview/overview.h"
 #include "game/contents/blacksmith_disassemble/result/result.h"
 #include "game/contents/blacksmith_reinforcement/ani/reinforcement_ani.h"

@@ -141,6 +141,11 @@ album_equipment::album_equipment(engine::texture_atlas* in_atlas)
     : album_part_abstract(in_atlas, place{EQUIPMENT_LIST_HEIGHT, false}, gear_tabs(), equipment_enum::TYPE_WEAPON,
                           equipment_of_type) {}
 
+void album_equipment::on_dispose() {
+    file_loader_one_by_one::getInstance().reset_category(CATEGORY);
+    album_part_abstract::on_dispose();
+}
+
 list_view<int>* album_equipment::make_list_view(const engine::rect& in_area) {
     const double width = CARD.x * SCALE_OFFSET;
     const double height = CARD.y * SCALE_OFFSET;

@@ -14,6 +14,8 @@ public:
 
 private:
     list_view<int>* make_list_view(const engine::rect& in_area) override;
+    /// The tab's pictures still waiting in the queue are not wanted any more.
+    void on_dispose() override;
 };
 
 } // namespace packbound::contents::album

@@ -49,7 +49,7 @@ public:
     void set_emblem_place(engine::point in_place);
     /// The emblems' places from their rings' middles, which their pictures are drawn to stand on the ring from.
     static constexpr engine::point SKILL_EMBLEM_PLACE{10, -60};
-    static constexpr engine::point EQUIPMENT_EMBLEM_PLACE{12, -12};
+    static constexpr engine::point EQUIPMENT_EMBLEM_PLACE{12, -78};
 
 protected:
     engine::text_field* txt_name() const { return txt_name_; }

@@ -23,7 +23,7 @@ constexpr theme::color CAPTION_COLOR = 0xFF0000;
 constexpr const char* CAPTION_SKILL = "스킬";
 constexpr const char* CAPTION_EQUIPMENT = "장비";
 constexpr engine::point SKILL_PLACE{10, -60};
-constexpr engine::point EQUIPMENT_PLACE{12, -12};
+constexpr engine::point EQUIPMENT_PLACE{12, -78};
 
 bool is_menu(int in_menu) {
     return in_menu >= land_obj::menu_icon::MENU_ICON_HERO_STAT && in_menu <= land_obj::menu_icon::MENU_ICON_INVENTORY;

@@ -49,7 +49,10 @@ std::string unit_model::skeleton_path(std::string_view in_folder, std::string_vi
 bool unit_model::init_armature_set(const std::string& in_path, const std::string& in_armature_name, double in_offset_x,
                                    double in_offset_y, double in_offset_w, double in_offset_h) {
     if (armature_set_ || disposed()) return false;
-    box_ = {in_offset_x, in_offset_y, in_offset_w, in_offset_h};
+    offset_x_ = in_offset_x;
+    offset_y_ = in_offset_y;
+    offset_w_ = in_offset_w;
+    offset_h_ = in_offset_h;
     armature_set_ = engine::make<armature_set>();
     armature_set_->add_event_listener(armature_set::EVENT_LOADED, this, &unit_model::on_loaded);
     armature_set_->init_using_loader(in_path, in_armature_name);
@@ -59,9 +62,8 @@ bool unit_model::init_armature_set(const std::string& in_path, const std::string
 void unit_model::on_loaded() {
     armature_set_->remove_event_listener(armature_set::EVENT_LOADED, this, &unit_model::on_loaded);
     engine::kinemo::armature* clip = armature_set_->armature();
-    clip->set_position(-box_.offset_x - box_.width * 0.5, -box_.offset_y - box_.height);
+    clip->set_position(-offset_x_ - offset_w_ * 0.5, -offset_y_ - offset_h_);
     add_child_at(clip, 0);
-    on_skeleton_placed();
     dispatch_event(EVENT_LOADED_ARMATURE_SET);
 }
 
@@ -125,7 +127,7 @@ void unit_model::clear() {
 bool unit_model::clear(bool in_is_remove_from_cache) {
     keep_in_cache(!in_is_remove_from_cache);
     clear();
-    box_ = {};
+    offset_x_ = offset_y_ = offset_w_ = offset_h_ = 0;
     return true;
 }
 

@@ -114,8 +114,8 @@ public:
     bool is_skill_ani_ing() const { return playing_kind() == ani_kind::skill; }
     bool is_attack_ani_ing() const { return playing_kind() == ani_kind::attack; }
     /// The top-left corner of the body box, from the fighter's feet.
-    double origin_x() const { return -box_.width * 0.5; }
-    double origin_y() const { return -box_.height; }
+    double origin_x() const { return -offset_w_ * 0.5; }
+    double origin_y() const { return -offset_h_; }
 
     /// Shows or hides the skeleton and lets the body hear, or stop hearing, the ends of animations; always true.
     bool show();
@@ -136,8 +136,6 @@ protected:
     /// animations only while shown; true.
     bool attach_body(engine::ref<body_unit> in_body, std::string_view in_bone_name, std::string_view in_texture_name);
     void on_dispose() override;
-    /// The skeleton is in place, and the fighter is about to hear of it.
-    virtual void on_skeleton_placed() {}
     virtual void onCompleteAni(const std::string& in_name);
     /// The animation that `ani_hurt` plays.
     virtual std::string_view hurt_ani_name() const;
@@ -151,7 +149,11 @@ private:
     std::span<const ani_step> steps_;
     engine::ref<armature_set> armature_set_;
     engine::ref<body_unit> body_;
-    model_box box_;
+    /// The skeleton's place inside the body box, and the box's size.
+    double offset_x_ = 0;
+    double offset_y_ = 0;
+    double offset_w_ = 0;
+    double offset_h_ = 0;
     bool keeps_in_cache_ = false;
 };
 

@@ -9,9 +9,10 @@ namespace packbound::stages::boss_dungeon {
 class stage_boss_dungeon;
 namespace state {
 class state_move_bridge;
-/// The shared waits serve as the mode's own.
-using state_bridge = stages::state_bridge;
-using state_idle = stages::state_idle;
+/// The boss dungeon's timed hand-over.
+class state_bridge final : public stages::bridge_state_abstract, public engine::singleton<state_bridge> {};
+/// The boss dungeon's rest while the stage is left: the HUD's buttons are off.
+class state_idle final : public stages::idle_state_abstract, public engine::singleton<state_idle> {};
 } // namespace state
 namespace state::intro {
 class state_intro_title_show;
@@ -37,7 +38,7 @@ class state_result;
 class state_go_to_next;
 } // namespace state::result
 
-/// The boss dungeon's states, by the names that the shared ten-act states use; its waits are the shared ones.
+/// The boss dungeon's states, by the names that the shared ten-act states use.
 struct states {
     using state_intro_title_show = boss_dungeon::state::intro::state_intro_title_show;
     using state_intro_item_take = boss_dungeon::state::intro::state_intro_item_take;

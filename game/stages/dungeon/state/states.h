@@ -5,13 +5,12 @@
 #include "game/stages/ingame_abstract/state/waiting_states.h"
 #include "game/stages/ingame_abstract/state/wave_states.h"
 
-// The dungeon's own states, in the order in which a run goes through them, each in the package of its phase. The
-// timed hand-over is the shared one.
+// The dungeon's own states, in the order in which a run goes through them, each in the package of its phase.
 namespace packbound::stages::dungeon {
 
 namespace state {
-/// The shared timed hand-over serves as the dungeon's own.
-using state_bridge = stages::state_bridge;
+/// The dungeon's timed hand-over.
+class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {};
 } // namespace state
 
 namespace state {

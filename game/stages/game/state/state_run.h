@@ -4,8 +4,11 @@
 
 namespace packbound::stages::game::state {
 
-using stages::state_bridge;
-using stages::state_idle;
+/// The field's rest: nothing happens until somebody else changes the state.
+class state_idle : public idle_state_abstract, public engine::singleton<state_idle> {};
+
+/// Waits for as long as its caller says, then enters what the caller said.
+class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {};
 
 /// The run between waves; the next wave is made at its end.
 class state_run : public state_run_abstract, public engine::singleton<state_run> {

@@ -35,7 +35,7 @@ void go_to_next_state::execute(stage_ingame_abstract* in_stage, double in_elapse
         open_door(in_stage);
     }
     if (move_dist_ < DISTANCE) return;
-    in_stage->change_state<state_idle>();
+    enter_idle(in_stage);
     announce(game_enum::EVENT_START_CONSECUTIVELY);
 }
 

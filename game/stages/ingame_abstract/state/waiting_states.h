@@ -12,8 +12,6 @@ protected:
     void enter(stage_ingame_abstract* in_stage) override;
 };
 
-class state_idle : public idle_state_abstract, public engine::singleton<state_idle> {};
-
 /// Offers the revival stone when one may be used, or else the mode's revival screen.
 void offer_revival();
 
@@ -55,8 +53,6 @@ private:
 class bridge_state_abstract : public hand_over_state {
     void exit(stage_ingame_abstract*) override { forget(); }
 };
-
-class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {};
 
 /// The breath between two fights: skills and potions are off, and only the clouds move. A next state set starts
 /// with no time, so a caller sets it before the time; once over, it forgets the next state but keeps the time.

@@ -24,7 +24,7 @@ void walk_back_state::step(stage_ingame_abstract* in_stage, double in_elapsed_ti
 }
 
 void walk_back_state::finish(stage_ingame_abstract* in_stage) {
-    in_stage->change_state<state_idle>();
+    enter_idle(in_stage);
     announce(game_enum::EVENT_START);
 }
 

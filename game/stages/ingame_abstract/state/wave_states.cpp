@@ -228,7 +228,8 @@ bool state_monster_hiding::check_next_state(stage_ingame_abstract* in_stage) {
                                                                        : lang_enum::TXT_HIDING_MONSTER_APPEAR_NOTICE,
                                                             count));
     }
-    state_bridge::getInstance().wait(in_stage, SURPRISE_SECONDS, resume_battle);
+    if (hand_over_state* const bridge = in_stage->brain()->bridge_state())
+        bridge->wait(in_stage, SURPRISE_SECONDS, resume_battle);
     return true;
 }
 

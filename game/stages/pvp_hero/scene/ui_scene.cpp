@@ -14,12 +14,12 @@
 #include "game/stages/game/game_ui/hud_kit.h"
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/game_ui/word/word.h"
+#include "game/stages/pvp_hero/game_ui/hud/btn_pause.h"
 
 namespace packbound::stages::pvp_hero {
 
 namespace {
 
-constexpr const char* PAUSE_FACE = "menu/pvp";
 // The mirror of the hero's skill button.
 constexpr engine::point ENEMY_SKILL_PLACE{643, 65};
 constexpr double ENEMY_SKILL_GAP = 122;
@@ -35,7 +35,6 @@ constexpr std::uint32_t ENEMY_COLOR = 0xFF0000;
 constexpr std::uint32_t MY_COLOR = 0xFFFFFF;
 constexpr double READY_TEXT_SIZE = 60;
 constexpr double READY_ABOVE_CENTER = 60;
-constexpr const char* TITLE_FRAME = "word/title";
 
 } // namespace
 
@@ -69,23 +68,6 @@ void character_info::set_color(std::uint32_t in_color) {
 }
 
 } // namespace packbound::stages::pvp_hero
-
-namespace packbound::stages::pvp_hero::game_ui::hud {
-
-void btn_pause::init_btn() {
-    const engine::texture_atlas* const atlas = common_atlas();
-    make_btn(atlas ? atlas->get_texture(PAUSE_FACE) : nullptr);
-}
-
-} // namespace packbound::stages::pvp_hero::game_ui::hud
-
-namespace packbound::stages::pvp_hero::game_ui::word {
-
-title::title(const engine::texture_atlas* in_atlas) : atlas_word(in_atlas, TITLE_FRAME, 0) {}
-
-result_fail::result_fail() : picture_word(stages::game_ui::frames::word_lose) {}
-
-} // namespace packbound::stages::pvp_hero::game_ui::word
 
 namespace packbound::stages::pvp_hero {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
 #include "game/stages/game/game_ui/skill/skill_abstract.h"
 #include "game/stages/game/game_ui/ui_sprite.h"
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/game/scene/ui_scene.h"
+#include "game/stages/pvp_hero/game_ui/word/word.h"
 #include "game/ui/util/scale9_image.h"
 
 namespace engine {
@@ -40,32 +40,6 @@ private:
 };
 
 } // namespace packbound::stages::pvp_hero
-
-namespace packbound::stages::pvp_hero::game_ui::hud {
-
-/// The duel's pause, on the duel's own picture of the shared atlas.
-class btn_pause : public stages::game_ui::btn_pause {
-protected:
-    void init_btn() override;
-};
-
-} // namespace packbound::stages::pvp_hero::game_ui::hud
-
-namespace packbound::stages::pvp_hero::game_ui::word {
-
-/// The duel's name, from the duel's atlas, in the middle of the screen; it stays until hidden.
-class title : public stages::game_ui::atlas_word {
-public:
-    explicit title(const engine::texture_atlas* in_atlas);
-};
-
-/// The lost duel's word, from the shared atlas, in the middle of the screen.
-class result_fail : public stages::game_ui::picture_word {
-public:
-    result_fail();
-};
-
-} // namespace packbound::stages::pvp_hero::game_ui::word
 
 namespace packbound::stages::pvp_hero {
 

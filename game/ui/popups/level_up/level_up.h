@@ -20,6 +20,8 @@ private:
     bool opens_silently() const override { return true; }
     /// It stands over the hub's own currency bar and brings none.
     bool shows_stat() const override { return false; }
+    /// Its bar is heard until the fade-out ends.
+    bool hears_tabs_while_hiding() const override { return true; }
     void on_compose();
 };
 

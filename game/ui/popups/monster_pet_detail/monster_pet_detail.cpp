@@ -121,12 +121,13 @@ void monster_pet_detail::monster_pet_inventory::on_dispose() {
     manage_part_abstract::on_dispose();
 }
 
+engine::ref<manage::pet_stat> monster_pet_detail::monster_pet_detail::make_stat(const engine::rect& in_room) {
+    monster_stat_ = engine::make<monster_pet_stat>(atlas_, in_room);
+    return monster_stat_;
+}
+
 void monster_pet_detail::monster_pet_detail::build_parts(const engine::rect& in_room) {
-    monster_stat_ = group_->add_child(engine::make<monster_pet_stat>(atlas_, in_room));
-    stat_ = monster_stat_;
-    info_skill_ = group_->add_child(
-        engine::make<manage::pet::info::info_skill>(atlas_, in_room, manage::pet::info::info_skill::showcase));
-    info_skill_->set_visible(false);
+    pet_panels_view::build_parts(in_room);
     inventory_ = group_->add_child(engine::make<monster_pet_inventory>(atlas_, in_room));
 }
 

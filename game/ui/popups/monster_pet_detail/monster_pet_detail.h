@@ -53,6 +53,7 @@ private:
     engine::rect parts_room() const override { return pet_detail::pet_detail::PANEL_ROOM; }
     int pet_index() const override;
     bool has_subject() const override;
+    engine::ref<contents::character_manage::pet_stat> make_stat(const engine::rect& in_room) override;
     void build_parts(const engine::rect& in_room) override;
     void fill_rest() override;
     void show_stat(int in_pet_index) override;

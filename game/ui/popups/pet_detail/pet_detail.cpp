@@ -132,9 +132,7 @@ void pet_view::on_touch_unit(const std::optional<character_id>& in_unit) {
 }
 
 void pet_panels_view::build_parts(const engine::rect& in_room) {
-    stat_ = group_->add_child(engine::make<manage::pet_stat>(atlas_, in_room));
-    // The lines stand light over the camp's dark land, the ability below them on the slate sheet.
-    stat_->use_light_lines();
+    stat_ = group_->add_child(make_stat(in_room));
     // The character screen's skill panel, which stands on the picture without a ground of its own.
     info_skill_ = group_->add_child(
         engine::make<manage::pet::info::info_skill>(atlas_, in_room, manage::pet::info::info_skill::showcase));
@@ -151,9 +149,16 @@ pet_detail_arg pet_detail::pet_detail::sample_arg() {
     return {rows.empty() ? -1 : rows.front().index()};
 }
 
+engine::ref<manage::pet_stat> pet_detail::pet_detail::make_stat(const engine::rect& in_room) {
+    stat_not_have_ = engine::make<manage::pet::stat::stat_not_have>(atlas_, in_room);
+    // The lines stand light over the camp's dark land, the ability below them on the slate sheet.
+    stat_not_have_->use_light_lines();
+    return stat_not_have_;
+}
+
 void pet_detail::pet_detail::show_stat(int in_pet_index) {
     const obj::pet_data& pet = *pet_row(in_pet_index);
-    stat_->set_info_not_have(pet);
+    stat_not_have_->set_info(&pet);
     stat_->set_visible(true);
     // The skill panel is filled with the stats and waits, hidden, for the skill icon.
     const obj::unit_base_stat& base = pet.base_stat();

@@ -100,6 +100,8 @@ protected:
     double feet_y() const override { return FEET_Y; }
     void build_parts(const engine::rect& in_room) override;
     void show_skill(int in_pet_index) override;
+    /// The stat panel, built first of the panels.
+    virtual engine::ref<contents::character_manage::pet_stat> make_stat(const engine::rect& in_room) = 0;
 
     engine::ref<contents::character_manage::pet_stat> stat_;
     engine::ref<contents::character_manage::pet::info::info_skill> info_skill_;
@@ -121,7 +123,11 @@ public:
 private:
     engine::rect parts_room() const override { return PANEL_ROOM; }
     int pet_index() const override { return arg_.pet_index; }
+    engine::ref<contents::character_manage::pet_stat> make_stat(const engine::rect& in_room) override;
     void show_stat(int in_pet_index) override;
+
+    /// The character screen's panel of a pet not owned.
+    engine::ref<contents::character_manage::pet::stat::stat_not_have> stat_not_have_;
 };
 
 } // namespace packbound::ui::popups::pet_detail

@@ -57,13 +57,41 @@ std::vector<special::list::record> special_offers(int in_sub_tab) {
 
 namespace special::list::contents {
 
+/// What a special row's contents have in common: the armour's equipment row, its name on one line and its price.
+class contents_abstract : public equipment::list::contents::contents_abstract {
+public:
+    using equipment::list::contents::contents_abstract::contents_abstract;
+
+    /// Shows one offer; false in the base, which shows nothing.
+    virtual bool set_info(int /*in_index*/) { return false; }
+    void set_text(std::string_view in_text) { txt_name_->set_text(in_text); }
+    /// False for a negative cost, the price then as it was.
+    bool set_cost(int in_pay_type, double in_cost) { return refresh_cost_internal(btn_buy_, in_pay_type, in_cost); }
+    int item_index() const { return shown().index; }
+
+protected:
+    void init_text() {
+        // The name is one line under the figure, beside the price.
+        constexpr engine::rect NAME{28, 152, 0, 36};
+        txt_name_ = kit::add_text(this, {NAME.x, NAME.y, button_box(ARMOR_ROW_HEIGHT).x - NAME.x - 12, NAME.height}, "",
+                                  theme::BODY_LIGHT.sized(20).colored(NAME_COLOR), text_align_enum::LEFT);
+        txt_name_->set_font(font_finder::title_font_vexel());
+        txt_name_->set_word_wrap(false);
+    }
+    void init_buy_btn() { btn_buy_ = add_buy_btn({this, &contents_abstract::onClickBuy}, ARMOR_ROW_HEIGHT); }
+    /// A press on the price, once the row takes it.
+    virtual void onClickBuy() {}
+
+    engine::ref<buy_btn> btn_buy_;
+};
+
 class contents_armor : public contents_abstract {
 public:
     using contents_abstract::contents_abstract;
 
     /// Shows one armour: its figure, its name and its price. False, with nothing shown, for a negative index or an
     /// armour missing from the tables.
-    bool set_info(int in_index) {
+    bool set_info(int in_index) override {
         const auto* row =
             in_index < 0 ? nullptr : logic::equipment::data::local_data::getInstance().get_data_using_index(in_index);
         const auto* base =
@@ -78,48 +106,33 @@ public:
         set_cost(row->cost_type(), row->cost());
         return true;
     }
-    void set_text(std::string_view in_text) { txt_name_->set_text(in_text); }
-    /// False for a negative cost, the price then as it was.
-    bool set_cost(int in_pay_type, double in_cost) { return refresh_cost_internal(btn_buy_, in_pay_type, in_cost); }
 
 private:
     void init() override {
         ui_util::init_img(this, atlas_, "list_type3");
         init_text();
         init_buy_btn();
-        if (!set_info(shown().index)) {
+        if (!set_info(item_index())) {
             txt_name_->set_visible(false);
             btn_buy_->set_visible(false);
         }
     }
 
-    void init_text() {
-        // The name is one line under the figure, beside the price.
-        constexpr engine::rect NAME{28, 152, 0, 36};
-        txt_name_ = kit::add_text(this, {NAME.x, NAME.y, button_box(ARMOR_ROW_HEIGHT).x - NAME.x - 12, NAME.height}, "",
-                                  theme::BODY_LIGHT.sized(20).colored(NAME_COLOR), text_align_enum::LEFT);
-        txt_name_->set_font(font_finder::title_font_vexel());
-        txt_name_->set_word_wrap(false);
-    }
-
-    void init_buy_btn() { btn_buy_ = add_buy_btn({this, &contents_armor::ask}, ARMOR_ROW_HEIGHT); }
-
-    void ask() {
+    void onClickBuy() override {
         if (!enable_click()) return;
         if (logic::stat_obj::stat_obj_manager::getInstance().check_inventory_max(true)) return;
-        const auto* row = logic::equipment::data::local_data::getInstance().get_data_using_index(shown().index);
+        const auto* row = logic::equipment::data::local_data::getInstance().get_data_using_index(item_index());
         const auto* base =
             row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index())
                 : nullptr;
         if (!base) return;
         confirm(lang_text(lang_enum::BUY_CONFIRM2, base->name(), util_lang::str_name_sub_type3(base->name_sub_type())),
-                {this, [index = shown().index] {
+                {this, [index = item_index()] {
                      const auto piece = logic::equipment::info::equipment_info_manager::getInstance().make_info(index);
                      if (piece) logic::equipment::equipment_manager::getInstance().buy(piece.get());
                  }});
     }
 
-    engine::ref<buy_btn> btn_buy_;
     engine::ref<engine::display_object> preview_;
 };
 

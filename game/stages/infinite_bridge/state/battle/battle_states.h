@@ -32,9 +32,11 @@ class state_run : public state_run_abstract, public engine::singleton<state_run>
     void finish(stage_ingame_abstract* in_stage) override { in_stage->change_state<state_make_monster>(); }
 };
 
-// The states that every mode shares, under the bridge's own names.
-using stages::state_bridge;
-using stages::state_idle;
+/// The bridge's rest between floors and while the stage is left.
+class state_idle : public idle_state_abstract, public engine::singleton<state_idle> {};
+
+/// The bridge's timed hand-over.
+class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {};
 
 } // namespace state
 using namespace state;

@@ -22,6 +22,7 @@
 #include "game/stages/infinite_bridge/scene/deco_scene.h"
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
 #include "game/stages/infinite_bridge/stage_infinite_bridge.h"
+#include "game/stages/infinite_bridge/state/battle/battle_states.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"
 #include "game/ui/popup/vexel/popup_manager.h"

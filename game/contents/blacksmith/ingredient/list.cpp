@@ -1,0 +1,42 @@
+#include "game/contents/blacksmith/ingredient/list.h"
+#include "game/ui/util/vexel/text_align_enum.h"
+
+#include "game/logic/ingredient/ingredient_enum.h"
+#include "game/logic/ingredient/ingredient_info_manager.h"
+#include "game/obj/reward/logic/reward_manager.h"
+
+namespace packbound::contents::blacksmith {
+namespace {
+
+using logic::ingredient::ingredient_info_manager;
+namespace ingredient_enum = logic::ingredient::ingredient_enum;
+
+constexpr theme::text_style INGREDIENT_COUNT_STYLE = theme::BODY_LIGHT.sized(18);
+
+} // namespace
+
+namespace ingredient {
+
+item::item(int in_type) : counter_item(in_type) {
+    // The ingredient's own picture is the button, at its own size, and darkens while pressed.
+    btn_ = ui_util::init_btn(this, common_atlas(), ingredient_enum::get_tex_name(in_type), "",
+                             {this,
+                              [in_type] {
+                                  play_click();
+                                  obj::reward_manager::getInstance().show_detail_popup_ingredient(in_type, true);
+                              }},
+                             0, 0, true);
+    txt_ = kit::add_text(this, COUNT, "", INGREDIENT_COUNT_STYLE, text_align_enum::RIGHT);
+}
+
+int item::count() const { return ingredient_info_manager::getInstance().get_count(type_); }
+
+list::list() {
+    for (const int type :
+         {ingredient_enum::TYPE_D, ingredient_enum::TYPE_C, ingredient_enum::TYPE_B, ingredient_enum::TYPE_A})
+        add_item(engine::make<item>(type), CELL_WIDTH);
+}
+
+} // namespace ingredient
+
+} // namespace packbound::contents::blacksmith

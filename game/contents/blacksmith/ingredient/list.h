@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/contents/blacksmith/counters.h"
+
+namespace packbound::contents::blacksmith {
+
+namespace ingredient {
+
+/// One ingredient's counter: its picture, which takes the touch, and how many the player holds.
+class item : public counter_item {
+public:
+    explicit item(int in_type);
+
+private:
+    int count() const override;
+};
+
+/// How many of each of the four ingredients the player holds. A touch explains the ingredient.
+class list : public counter_row<item> {
+public:
+    static constexpr double CELL_WIDTH = 125;
+
+    list();
+};
+
+} // namespace ingredient
+
+} // namespace packbound::contents::blacksmith

@@ -1,0 +1,77 @@
+#include "game/contents/blacksmith/reinforcement_stone/list.h"
+#include "game/ui/util/vexel/text_align_enum.h"
+
+#include "game/obj/item/logic/data/local_data.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/obj/item/logic/item_manager.h"
+#include "game/ui/popup/args/blacksmith_shop_arg.h"
+
+namespace packbound::contents::blacksmith {
+namespace {
+
+constexpr theme::text_style ITEM_COUNT_STYLE = theme::BODY_LIGHT.sized(20);
+// Where each item's icon lies in its slot.
+constexpr engine::point SAFE_ICON_PLACE{7, 9};
+constexpr engine::point PROB_ICON_PLACE{3, 20};
+constexpr int ITEM_SAFE = obj::item_enum::TYPE_REINFORCEMENT_SAFE;
+constexpr int ITEM_PROB_ADD = obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD;
+
+} // namespace
+
+namespace reinforcement_stone {
+
+item::item(const engine::texture_atlas* in_atlas, int in_index) : counter_item(in_index) {
+    const int tab = in_index == ITEM_SAFE ? blacksmith_shop_arg::TAB_SAFE : blacksmith_shop_arg::TAB_PROB_ADD;
+    btn_ = ui_util::init_btn(this, in_atlas, "slot_reinforcement", "",
+                             {this,
+                              [tab] {
+                                  play_click();
+                                  popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_SHOP, {tab});
+                              }},
+                             0, 0, true);
+    const engine::point place = in_index == ITEM_SAFE ? SAFE_ICON_PLACE : PROB_ICON_PLACE;
+    // The icon at its own size, at its item's place in the slot.
+    pic_ = add_child(engine::make<user_pic>());
+    pic_->set_position(place.x, place.y);
+    pic_->set_touchable(false);
+    if (const auto* row = obj::item_table::getInstance().get_data_using_index(in_index))
+        pic_->set_pic_using_url({}, row->icon_file_path);
+    txt_ = kit::add_text(this, COUNT, "", ITEM_COUNT_STYLE, text_align_enum::RIGHT);
+}
+
+int item::count() const { return obj::item_manager::getInstance().get_count(type_); }
+
+void item::on_dispose() {
+    // Cancels an icon still on its way.
+    pic_.dispose_and_reset();
+    counter_item::on_dispose();
+}
+
+list::list(const engine::texture_atlas* in_atlas) {
+    for (const int index : {ITEM_SAFE, ITEM_PROB_ADD}) add_item(engine::make<item>(in_atlas, index), CELL_WIDTH);
+}
+
+bool list::add_event() {
+    if (std::exchange(did_add_event_, true)) return false;
+    obj::item_manager::getInstance().add_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this, &list::on_count);
+    return true;
+}
+
+bool list::remove_event() {
+    if (!std::exchange(did_add_event_, false)) return false;
+    obj::item_manager::getInstance().remove_event_listener(obj::item_manager::EVENT_REFRESH_COUNT, this);
+    return true;
+}
+
+void list::on_count(int in_index, int) {
+    if (in_index == ITEM_SAFE || in_index == ITEM_PROB_ADD) refresh_using_type(in_index);
+}
+
+void list::on_dispose() {
+    remove_event();
+    counter_row::on_dispose();
+}
+
+} // namespace reinforcement_stone
+
+} // namespace packbound::contents::blacksmith

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/contents/blacksmith/counters.h"
+
+namespace packbound::contents::blacksmith {
+
+namespace reinforcement_stone {
+
+/// One item's counter: its slot, which takes the touch, the item's icon and how many the player holds.
+class item : public counter_item {
+public:
+    item(const engine::texture_atlas* in_atlas, int in_index);
+
+private:
+    int count() const override;
+    void on_dispose() override;
+
+    engine::ref<user_pic> pic_;
+};
+
+/// How many safe and probability items the player holds; a touch opens the blacksmith shop on that item's tab. It
+/// follows the counts by itself while the screen that holds it is open.
+class list : public counter_row<item> {
+public:
+    static constexpr double CELL_WIDTH = 110;
+
+    /// Its slots are pictures of the forge's atlas.
+    explicit list(const engine::texture_atlas* in_atlas);
+
+    /// Follows the item counts until `remove_event`; false when it already does.
+    bool add_event();
+    /// False when it was not following them.
+    bool remove_event();
+
+private:
+    void on_dispose() override;
+    void on_count(int in_index, int in_count);
+
+    bool did_add_event_ = false;
+};
+
+} // namespace reinforcement_stone
+
+} // namespace packbound::contents::blacksmith

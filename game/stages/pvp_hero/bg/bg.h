@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/stages/game/bg/stacked_backdrop.h"
+
+namespace packbound::stages::pvp_hero::bg {
+
+/// The arena's backdrop: its "2.jpg" stacked over its "1.jpg" from y 0; the list places it.
+class bg : public stages::held_backdrop {
+public:
+    bg() : held_backdrop("full_img/pvp_hero/") {}
+};
+
+/// Holds the arena's one still backdrop, centred on the screen; it never scrolls and takes no touch.
+class bg_list : public stages::backdrop_holder<bg> {};
+
+} // namespace packbound::stages::pvp_hero::bg

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
+
+namespace packbound::stages::pvp_hero::game_ui::hud {
+
+/// The duel's pause, on the duel's own picture of the shared atlas.
+class btn_pause : public stages::game_ui::btn_pause {
+protected:
+    void init_btn() override;
+};
+
+} // namespace packbound::stages::pvp_hero::game_ui::hud
