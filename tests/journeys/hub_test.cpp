@@ -215,7 +215,9 @@ TEST_F(hub, the_arrows_of_a_selected_pet_change_the_team_and_the_panel_follows) 
     ASSERT_GE(last_arrow, 0);
     EXPECT_GT(name, last_arrow);
 
+    const int clicks = sound_manager::getInstance().effects_started();
     ASSERT_TRUE(press("choice_left"));
+    EXPECT_EQ(sound_manager::getInstance().effects_started(), clicks + 1) << "an arrow clicks as it changes the pet";
     EXPECT_NE(first_pet(), before);
     EXPECT_TRUE(shows_first_pet());
 

@@ -267,7 +267,7 @@ TEST_F(shop_journey, a_card_pick_a_skill_and_an_armour_by_touches_and_a_pick_rep
 // After a pick the rows in view are brought up to date where they stand, not made anew.
 TEST_F(shop_journey, a_free_ten_fold_pick_brings_the_rows_up_to_date_in_place) {
     enter();
-    namespace card_enum = logic::equipment::equipment_card::equipment_card_enum;
+    using card_enum = logic::equipment::equipment_card::equipment_card_enum;
     auto& cards = logic::equipment::equipment_card::equipment_card_info_manager::getInstance();
     cards.take_card(card_enum::TYPE_WEAPON_NORMAL, 12);
     ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));
@@ -298,7 +298,7 @@ TEST_F(shop_journey, a_free_ten_fold_pick_brings_the_rows_up_to_date_in_place) {
 // The ten-pick's result repeats it: for its gold price under the fixed caption, or for ten cards while they are held.
 TEST_F(shop_journey, the_ten_pick_result_repeats_the_pick_for_gold_or_for_ten_cards) {
     enter();
-    namespace card_enum = logic::equipment::equipment_card::equipment_card_enum;
+    using card_enum = logic::equipment::equipment_card::equipment_card_enum;
     auto& cards = logic::equipment::equipment_card::equipment_card_info_manager::getInstance();
     purse().gold_add(1'000'000, "test");
     const double ten = logic::equipment::util::util_pick::calc_multi_cost(price_of(goods::TYPE_PICK_WEAPON_NORMAL));
@@ -353,7 +353,7 @@ TEST_F(shop_journey, the_cube_overview_lists_every_stat_range_of_a_cube) {
 
 TEST_F(shop_journey, card_rows_stand_above_the_paid_rows_of_their_equipment_type) {
     enter();
-    namespace card_enum = logic::equipment::equipment_card::equipment_card_enum;
+    using card_enum = logic::equipment::equipment_card::equipment_card_enum;
     auto& cards = logic::equipment::equipment_card::equipment_card_info_manager::getInstance();
     cards.take_card(card_enum::TYPE_ALL_TOP10, 1);
     cards.take_card(card_enum::TYPE_ARMOR_GRADE_B, 2);
@@ -637,7 +637,7 @@ TEST_F(shop_journey, every_way_in_leads_to_the_shop) {
     game->run(0.5);
 
     // The pick button of an all-types card's detail opens the weapon list, which carries the card's row.
-    namespace card_enum = logic::equipment::equipment_card::equipment_card_enum;
+    using card_enum = logic::equipment::equipment_card::equipment_card_enum;
     logic::equipment::equipment_card::equipment_card_info_manager::getInstance().take_card(card_enum::TYPE_ALL_TOP20,
                                                                                            1);
     popup_manager::getInstance().show(POPUP_REWARD_DETAIL_EQUIPMENT_CARD, {card_enum::TYPE_ALL_TOP20, true});

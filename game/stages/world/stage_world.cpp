@@ -30,6 +30,7 @@
 #include "game/stages/world/brain.h"
 #include "game/stages/world/object/scenery.h"
 #include "game/stages/world/scene/character_scene.h"
+#include "game/stages/world/scene/deco_scene.h"
 #include "game/stages/world/scene/ui_scene.h"
 #include "game/stages/world/state/world_states.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"

@@ -2,9 +2,11 @@
 
 #include "game/logic/equipment/equipment_enum.h"
 
-namespace packbound::logic::equipment::equipment_card::equipment_card_enum {
+namespace packbound::logic::equipment::equipment_card {
 
 namespace {
+
+using card = equipment_card_enum;
 
 constexpr int NONE = -1;
 
@@ -18,15 +20,17 @@ struct kind_cards {
 
 /// By equipment_enum::GRADE_TYPE_*.
 constexpr kind_cards CARDS[] = {
-    {TYPE_WEAPON_NORMAL, TYPE_ARMOR_NORMAL, TYPE_ACCESSORY_NORMAL, NONE},
-    {TYPE_WEAPON_PREMIUM, TYPE_ARMOR_PREMIUM, TYPE_ACCESSORY_PREMIUM, NONE},
-    {TYPE_WEAPON_GRADE_A, TYPE_ARMOR_GRADE_A, TYPE_ACCESSORY_GRADE_A, NONE},
-    {TYPE_WEAPON_GRADE_B, TYPE_ARMOR_GRADE_B, TYPE_ACCESSORY_GRADE_B, NONE},
-    {TYPE_WEAPON_PREMIUM_61, TYPE_ARMOR_PREMIUM_61, TYPE_ACCESSORY_PREMIUM_61, TYPE_ALL_PREMIUM_61},
-    {TYPE_WEAPON_GRADE_A_61, TYPE_ARMOR_GRADE_A_61, TYPE_ACCESSORY_GRADE_A_61, TYPE_ALL_GRADE_A_61},
-    {TYPE_WEAPON_GRADE_B_61, TYPE_ARMOR_GRADE_B_61, TYPE_ACCESSORY_GRADE_B_61, NONE},
-    {NONE, NONE, NONE, TYPE_ALL_TOP10},
-    {NONE, NONE, NONE, TYPE_ALL_TOP20},
+    {card::TYPE_WEAPON_NORMAL, card::TYPE_ARMOR_NORMAL, card::TYPE_ACCESSORY_NORMAL, NONE},
+    {card::TYPE_WEAPON_PREMIUM, card::TYPE_ARMOR_PREMIUM, card::TYPE_ACCESSORY_PREMIUM, NONE},
+    {card::TYPE_WEAPON_GRADE_A, card::TYPE_ARMOR_GRADE_A, card::TYPE_ACCESSORY_GRADE_A, NONE},
+    {card::TYPE_WEAPON_GRADE_B, card::TYPE_ARMOR_GRADE_B, card::TYPE_ACCESSORY_GRADE_B, NONE},
+    {card::TYPE_WEAPON_PREMIUM_61, card::TYPE_ARMOR_PREMIUM_61, card::TYPE_ACCESSORY_PREMIUM_61,
+     card::TYPE_ALL_PREMIUM_61},
+    {card::TYPE_WEAPON_GRADE_A_61, card::TYPE_ARMOR_GRADE_A_61, card::TYPE_ACCESSORY_GRADE_A_61,
+     card::TYPE_ALL_GRADE_A_61},
+    {card::TYPE_WEAPON_GRADE_B_61, card::TYPE_ARMOR_GRADE_B_61, card::TYPE_ACCESSORY_GRADE_B_61, NONE},
+    {NONE, NONE, NONE, card::TYPE_ALL_TOP10},
+    {NONE, NONE, NONE, card::TYPE_ALL_TOP20},
 };
 
 int card_of(unsigned in_grade_type, unsigned in_equipment_type) {
@@ -57,11 +61,11 @@ pick pick_of(int in_card) {
 
 } // namespace
 
-unsigned get_grade(int in_type) { return pick_of(in_type).grade_type; }
+unsigned equipment_card_enum::get_grade(int in_type) { return pick_of(in_type).grade_type; }
 
-unsigned get_equipment_type(int in_type) { return pick_of(in_type).equipment_type; }
+unsigned equipment_card_enum::get_equipment_type(int in_type) { return pick_of(in_type).equipment_type; }
 
-int get_type(unsigned in_equipment_type, unsigned in_grade_type) {
+int equipment_card_enum::get_type(unsigned in_equipment_type, unsigned in_grade_type) {
     switch (in_grade_type) {
     case equipment_enum::GRADE_TYPE_PREMIUM: return get_type_premium(in_equipment_type);
     case equipment_enum::GRADE_TYPE_A: return get_type_a(in_equipment_type);
@@ -73,27 +77,35 @@ int get_type(unsigned in_equipment_type, unsigned in_grade_type) {
     }
 }
 
-int get_type_normal(unsigned in_equipment_type) {
+int equipment_card_enum::get_type_normal(unsigned in_equipment_type) {
     return card_of(equipment_enum::GRADE_TYPE_NORMAL, in_equipment_type);
 }
-int get_type_premium(unsigned in_equipment_type) {
+int equipment_card_enum::get_type_premium(unsigned in_equipment_type) {
     return card_of(equipment_enum::GRADE_TYPE_PREMIUM, in_equipment_type);
 }
-int get_type_a(unsigned in_equipment_type) { return card_of(equipment_enum::GRADE_TYPE_A, in_equipment_type); }
-int get_type_b(unsigned in_equipment_type) { return card_of(equipment_enum::GRADE_TYPE_B, in_equipment_type); }
-int get_type_premium_61(unsigned in_equipment_type) {
+int equipment_card_enum::get_type_a(unsigned in_equipment_type) {
+    return card_of(equipment_enum::GRADE_TYPE_A, in_equipment_type);
+}
+int equipment_card_enum::get_type_b(unsigned in_equipment_type) {
+    return card_of(equipment_enum::GRADE_TYPE_B, in_equipment_type);
+}
+int equipment_card_enum::get_type_premium_61(unsigned in_equipment_type) {
     return card_of(equipment_enum::GRADE_TYPE_PREMIUM_61, in_equipment_type);
 }
-int get_type_a_61(unsigned in_equipment_type) { return card_of(equipment_enum::GRADE_TYPE_A_61, in_equipment_type); }
-int get_type_b_61(unsigned in_equipment_type) { return card_of(equipment_enum::GRADE_TYPE_B_61, in_equipment_type); }
+int equipment_card_enum::get_type_a_61(unsigned in_equipment_type) {
+    return card_of(equipment_enum::GRADE_TYPE_A_61, in_equipment_type);
+}
+int equipment_card_enum::get_type_b_61(unsigned in_equipment_type) {
+    return card_of(equipment_enum::GRADE_TYPE_B_61, in_equipment_type);
+}
 
-int get_paying_card(unsigned in_grade_type, unsigned in_equipment_type) {
+int equipment_card_enum::get_paying_card(unsigned in_grade_type, unsigned in_equipment_type) {
     if (in_grade_type == equipment_enum::GRADE_TYPE_TOP10) return TYPE_ALL_TOP10;
     if (in_grade_type == equipment_enum::GRADE_TYPE_TOP20) return TYPE_ALL_TOP20;
     return get_type(in_equipment_type, in_grade_type);
 }
 
-std::uint32_t get_grade_color(unsigned in_grade_type) {
+std::uint32_t equipment_card_enum::get_grade_color(unsigned in_grade_type) {
     switch (in_grade_type) {
     case equipment_enum::GRADE_TYPE_PREMIUM:
     case equipment_enum::GRADE_TYPE_PREMIUM_61: return equipment_enum::TXT_COLOR_GRADE_A_TYPE2;
@@ -105,6 +117,8 @@ std::uint32_t get_grade_color(unsigned in_grade_type) {
     }
 }
 
-std::uint32_t get_grade_color_using_type(int in_type) { return get_grade_color(get_grade(in_type)); }
+std::uint32_t equipment_card_enum::get_grade_color_using_type(int in_type) {
+    return get_grade_color(get_grade(in_type));
+}
 
-} // namespace packbound::logic::equipment::equipment_card::equipment_card_enum
+} // namespace packbound::logic::equipment::equipment_card

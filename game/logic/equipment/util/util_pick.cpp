@@ -26,13 +26,13 @@
 namespace packbound::logic::equipment::util {
 
 using equipment_card::equipment_card_info_manager;
-using equipment_card::equipment_card_enum::PICK_NORMAL_MULTI_COUNT;
 using info::equipment_info_manager;
 using stat_obj::stat_obj_manager;
 
 namespace {
 
-namespace card_enum = equipment_card::equipment_card_enum;
+using card_enum = equipment_card::equipment_card_enum;
+constexpr int PICK_NORMAL_MULTI_COUNT = card_enum::PICK_NORMAL_MULTI_COUNT;
 namespace goods = shop::shop_enum;
 
 /// The share of grade A results that are of the high-level class.

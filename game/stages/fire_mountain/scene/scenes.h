@@ -6,7 +6,9 @@
 #include "game/stages/fire_mountain/deco/magic_print.h"
 
 // The fire mountain's layers: the boss dungeon's, class for class, making the mountain's own pieces.
-namespace packbound::stages::fire_mountain::scene {
+namespace packbound::stages::fire_mountain {
+
+namespace scene {
 
 class bg_scene : public boss_dungeon::scene::bg_scene {
 public:
@@ -35,4 +37,6 @@ protected:
     }
 };
 
-} // namespace packbound::stages::fire_mountain::scene
+} // namespace scene
+
+} // namespace packbound::stages::fire_mountain

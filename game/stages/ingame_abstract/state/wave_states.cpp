@@ -126,11 +126,11 @@ void state_monster_appear::choose_appearance(stage_ingame_abstract* in_stage) {
     appear_type_ = APPEAR_TYPE_NORMAL;
     if (roll >= OPEN_APPEARANCE_CHANCE && !wants_some_hidden) {
         appear_type_ = APPEAR_TYPE_HIDE_USING_OBJ;
-        run.did_appear_special_type = true;
+        run.mark_special_appearance();
         monsters.appear_hide_obj(true);
     } else if (wants_some_hidden && monsters.count() > 2) {
         appear_type_ = APPEAR_TYPE_SOME_HIDE_USING_OBJ;
-        run.did_appear_special_type = true;
+        run.mark_special_appearance();
         hide_some(monsters);
         if (telling.is_talkative) game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
         monsters.show_hp_gauge();

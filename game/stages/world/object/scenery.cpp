@@ -11,8 +11,6 @@ namespace {
 
 constexpr double BG_OVERLAP = 3;
 constexpr engine::point DOOR_PLACE{215, 20};
-constexpr engine::point GABRIEL_PLACE{450, 260};
-constexpr engine::point LIGHT_PLACE{110, 158};
 constexpr double LIGHT_FADE_SEC = 0.5;
 
 std::string map_path(const char* in_name) {
@@ -120,39 +118,6 @@ bool infinite_bridge_light::show(double in_duration) {
     }
     return true;
 }
-
-namespace scene {
-
-void deco_scene::init() {
-    set_touchable(false);
-    gabriel_ = deco_util::init_deco(this, "kinemo/worldmap/obj/gabriel", GABRIEL_PLACE.x, GABRIEL_PLACE.y);
-    light_ = add_child(engine::make<world::infinite_bridge_light>());
-    light_->set_position(LIGHT_PLACE.x, LIGHT_PLACE.y);
-    light_->set_alpha(world::infinite_bridge_light::ALPHA);
-    light_->hide(0, 0);
-}
-
-bool deco_scene::show_deco() {
-    show_gabriel();
-    return true;
-}
-
-bool deco_scene::hide_deco() {
-    hide_gabriel();
-    return true;
-}
-
-bool deco_scene::show_gabriel() {
-    if (gabriel_) gabriel_->show();
-    return gabriel_ != nullptr;
-}
-
-bool deco_scene::hide_gabriel() {
-    if (gabriel_) gabriel_->hide();
-    return gabriel_ != nullptr;
-}
-
-} // namespace scene
 
 void title::init() { ui_util::init_img_using_texture(this, outgame_texture("title")); }
 

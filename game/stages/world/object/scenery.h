@@ -10,10 +10,6 @@ class image;
 class texture;
 } // namespace engine
 
-namespace packbound {
-class decoration;
-}
-
 namespace packbound::stages {
 class door;
 }
@@ -107,30 +103,6 @@ public:
 protected:
     void init() override;
 };
-
-namespace scene {
-
-/// The angel by the gate, and the bridge's light.
-class deco_scene : public engine::sprite {
-public:
-    // Both true.
-    bool show_deco();
-    bool hide_deco();
-    // Both false without the angel.
-    bool show_gabriel();
-    bool hide_gabriel();
-    decoration* gabriel() const { return gabriel_; }
-    world::infinite_bridge_light* infinite_bridge_light() const { return light_; }
-
-protected:
-    void init() override;
-
-private:
-    engine::ref<decoration> gabriel_;
-    engine::ref<world::infinite_bridge_light> light_;
-};
-
-} // namespace scene
 
 /// The game's name over the square, on the first arrival and in the intro.
 class title : public ui_sprite {

@@ -3,6 +3,7 @@
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/sound/sound_manager.h"
 #include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/util/vexel/util.h"
 
@@ -46,6 +47,7 @@ void select_character_arrow::hide(bool in_need_reset) {
 }
 
 void select_character_arrow::step(int in_offset) {
+    play_click();
     if (is_select_hero()) {
         logic::dress::full_set::full_set_manager::getInstance().change_use(in_offset);
     } else if (selected_ != NOBODY) {

@@ -24,7 +24,7 @@ namespace {
 
 using obj::reward_data;
 using equipment_table = logic::equipment::data::local_data;
-namespace equipment_card_enum = logic::equipment::equipment_card::equipment_card_enum;
+using equipment_card_enum = logic::equipment::equipment_card::equipment_card_enum;
 
 // A deck reward's amount and an item's count stand at these places whatever the slot's size.
 constexpr engine::rect AMOUNT_BOX{-21, 90, 145, 39};

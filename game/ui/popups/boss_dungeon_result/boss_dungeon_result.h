@@ -51,9 +51,6 @@ protected:
     /// Runs once the choices have appeared.
     virtual void on_ready() {}
 
-    /// A won run of ten acts, for the driver.
-    static act_result_arg sample();
-
     act_result_arg result_;
 
 private:
@@ -63,17 +60,14 @@ private:
     bool is_ready_ = false;
 };
 
-/// A ten-act result opened with its mode's own argument, which holds what the run brought.
-template <class Arg> class act_result_of : public act_result {
+/// An act result opened with its own kind of argument, which holds what the run paid.
+template <class Arg> class act_result_of : public popup_with<Arg, act_result> {
 public:
-    using arg_type = Arg;
-    using act_result::act_result;
-
-    bool show(popup_arg in_arg = {}) override {
-        if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
-        return act_result::show(in_arg);
+    using popup_with<Arg, act_result>::popup_with;
+    void set_arg(const Arg& in_arg) override {
+        popup_with<Arg, act_result>::set_arg(in_arg);
+        this->result_ = in_arg;
     }
-    void set_arg(const Arg& in_arg) { result_ = in_arg; }
 };
 
 class boss_dungeon_result : public act_result_of<boss_dungeon_result_arg> {

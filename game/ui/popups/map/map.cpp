@@ -10,7 +10,8 @@
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/popup/args/appear_info_arg.h"
-#include "game/ui/popups/map/stage_panels.h"
+#include "game/ui/popups/map/enemy/enemy_list.h"
+#include "game/ui/popups/map/reward/reward_list.h"
 #include "game/ui/popups/map/stage_view.h"
 
 namespace packbound::ui::popups::map {

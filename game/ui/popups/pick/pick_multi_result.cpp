@@ -17,7 +17,7 @@ namespace packbound::ui::popups {
 namespace {
 
 using ee = logic::equipment::equipment_enum;
-namespace card_enum = logic::equipment::equipment_card::equipment_card_enum;
+using card_enum = logic::equipment::equipment_card::equipment_card_enum;
 using piece_ref = engine::ref<logic::equipment::info::equipment_info>;
 using logic::equipment::equipment_manager;
 

@@ -9,7 +9,7 @@ namespace packbound::testing_gear {
 
 namespace {
 
-namespace card_enum = logic::equipment::equipment_card::equipment_card_enum;
+using card_enum = logic::equipment::equipment_card::equipment_card_enum;
 
 auto& cards() { return logic::equipment::equipment_card::equipment_card_info_manager::getInstance(); }
 auto& pity() { return logic::equipment::equipment_fix_grade_info_manager::getInstance(); }

@@ -36,7 +36,7 @@ namespace packbound::contents::shop {
 namespace {
 
 using ee = logic::equipment::equipment_enum;
-namespace card_enum = logic::equipment::equipment_card::equipment_card_enum;
+using card_enum = logic::equipment::equipment_card::equipment_card_enum;
 using logic::shop::shop_manager;
 using obj::item_manager;
 

@@ -1,9 +1,8 @@
-#include "game/contents/fire_mountain/ui/result/fire_mountain_result.h"
+#include "game/contents/fire_mountain/ui/fire_mountain_result.h"
 
 namespace packbound::ui::popups {
 namespace {
 
-// The mountain's own row of the special modes' table.
 constexpr int FIRE_MOUNTAIN_ROW = 2;
 
 } // namespace
@@ -12,6 +11,6 @@ const act_result_rules fire_mountain_result::RULES{
     popup_enums::POPUP_FIRE_MOUNTAIN_RESULT, FIRE_MOUNTAIN_ROW, 0xCC0033, -1,
     "인벤토리가 가득 찼어요.\n던전에서 장비가\n드랍되지 않습니다.\n계속 진행할까요?"};
 
-fire_mountain_result_arg fire_mountain_result::sample_arg() { return {sample()}; }
+fire_mountain_result_arg fire_mountain_result::sample_arg() { return {boss_dungeon_result::sample_arg()}; }
 
 } // namespace packbound::ui::popups

@@ -4,8 +4,7 @@
 
 namespace packbound::ui::popups {
 
-/// Closes a fire mountain run: the boss dungeon's result in the mountain's colour, whose arrow opens the mountain's
-/// own entry again.
+/// Closes a fire mountain run: the boss dungeon's result with the mountain's colour, row and full-bag question.
 class fire_mountain_result : public act_result_of<fire_mountain_result_arg> {
 public:
     static const act_result_rules RULES;

@@ -1,0 +1,45 @@
+#include "game/stages/world/scene/deco_scene.h"
+
+#include "game/stages/world/object/scenery.h"
+#include "game/ui/screen.h"
+#include "game/ui/util/kinemo/util.h"
+#include "game/ui/vexel/decoration.h"
+
+namespace packbound::stages::world::scene {
+namespace {
+
+constexpr engine::point GABRIEL_PLACE{450, 260};
+constexpr engine::point LIGHT_PLACE{110, 158};
+
+} // namespace
+
+void deco_scene::init() {
+    set_touchable(false);
+    gabriel_ = deco_util::init_deco(this, "kinemo/worldmap/obj/gabriel", GABRIEL_PLACE.x, GABRIEL_PLACE.y);
+    light_ = add_child(engine::make<world::infinite_bridge_light>());
+    light_->set_position(LIGHT_PLACE.x, LIGHT_PLACE.y);
+    light_->set_alpha(world::infinite_bridge_light::ALPHA);
+    light_->hide(0, 0);
+}
+
+bool deco_scene::show_deco() {
+    show_gabriel();
+    return true;
+}
+
+bool deco_scene::hide_deco() {
+    hide_gabriel();
+    return true;
+}
+
+bool deco_scene::show_gabriel() {
+    if (gabriel_) gabriel_->show();
+    return gabriel_ != nullptr;
+}
+
+bool deco_scene::hide_gabriel() {
+    if (gabriel_) gabriel_->hide();
+    return gabriel_ != nullptr;
+}
+
+} // namespace packbound::stages::world::scene

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/stages/world/object/scenery.h"
+#include "game/ui/vexel/decoration.h"
+
+namespace packbound::stages::world::scene {
+
+/// The angel by the gate, and the bridge's light.
+class deco_scene : public engine::sprite {
+public:
+    // Both true.
+    bool show_deco();
+    bool hide_deco();
+    // Both false without the angel.
+    bool show_gabriel();
+    bool hide_gabriel();
+    decoration* gabriel() const { return gabriel_; }
+    world::infinite_bridge_light* infinite_bridge_light() const { return light_; }
+
+protected:
+    void init() override;
+
+private:
+    engine::ref<decoration> gabriel_;
+    engine::ref<world::infinite_bridge_light> light_;
+};
+
+} // namespace packbound::stages::world::scene

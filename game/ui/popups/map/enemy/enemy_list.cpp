@@ -1,0 +1,68 @@
+#include "game/ui/popups/map/enemy/enemy_list.h"
+
+#include "game/logic/stage_data/stage_data_manager.h"
+#include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/logic/monster_manager.h"
+#include "game/ui/popups/map/panel_cell.h"
+#include "game/ui/user_pic/user_pic.h"
+
+namespace packbound::ui::popups::map::enemy {
+
+namespace {
+
+/// A monster's cell is a little lower than a reward's; its portrait keeps the reward cell's size.
+constexpr engine::rect ENEMY_CELL_BOX{0, 0, 115, 104};
+
+} // namespace
+
+class item : public panel::cell<obj::unit_index_lv_data, ENEMY_CELL_BOX> {
+    engine::display_object* draw_record(engine::sprite* in_parent, const obj::unit_index_lv_data& in_enemy) override {
+        const obj::monster_data* const row = obj::monster_table::getInstance().get_data_using_index(in_enemy.index());
+        if (!row) return nullptr;
+        // Portraits wait their turn in the shared picture queue, one after another.
+        user_pic* const portrait =
+            in_parent->add_child(engine::make<user_pic>(panel::CELL_BOX.width, panel::CELL_BOX.height));
+        portrait->set_pic_using_url({}, row->file_path());
+        return portrait;
+    }
+    // A monster opens from its portrait.
+    engine::display_object* touch_area(engine::display_object* in_drawn) const override { return in_drawn; }
+};
+
+void list::set_data(int in_level, int in_stage_lv, const std::vector<obj::unit_index_lv_data>& in_enemy_vec,
+                    const std::optional<obj::unit_index_lv_data>& in_boss_data) {
+    level_ = in_level;
+    stage_lv_ = in_stage_lv;
+    std::vector<obj::unit_index_lv_data> enemies;
+    if (in_boss_data) enemies.push_back(*in_boss_data);
+    enemies.insert(enemies.end(), in_enemy_vec.begin(), in_enemy_vec.end());
+    make_list(panel::padded(enemies));
+}
+
+bool list::show_detail_popup() {
+    std::vector<obj::unit_index_lv_data> enemies;
+    for (const auto& enemy : records()) {
+        if (enemy) enemies.push_back(*enemy);
+    }
+    if (enemies.empty()) return false;
+    obj::monster_manager::getInstance().show_detail_info_popup(enemies);
+    return true;
+}
+
+void enemy_list::init() {
+    list_ = panel::add_panel<list, item>(this, lang_enum::TXT_MAP_MONSTER, lang_enum::TXT_MAP_MONSTER_DESC);
+    list_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, [this](int in_position) {
+        if (!list_->records()[in_position]) return;
+        list_->show_detail_popup();
+        play_click();
+    });
+}
+
+void enemy_list::refresh(int in_level, int in_stage) {
+    const auto* const stage =
+        logic::stage_data::stage_data_manager::getInstance().get_data_using_level(in_level, in_stage);
+    if (!stage) return;
+    list_->set_data(in_level, in_stage, stage->enemy_data(), stage->boss_data());
+}
+
+} // namespace packbound::ui::popups::map::enemy
