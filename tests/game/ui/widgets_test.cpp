@@ -506,6 +506,25 @@ TEST_F(widgets_test, the_big_card_strip_starts_on_the_chosen_card_as_near_the_mi
         EXPECT_EQ(strip->offset(), each.offset);
         strip->dispose();
     }
+    // The back and the face stand at their row's origin, so the middle card starts 180 from the screen's left.
+    ui::popups::card_big_list::list::list* const shown = ui::popups::card_big_list::list::add(root(), nullptr, 0);
+    ui::popups::card_big_list::list::make(shown, {0, 1, 2, 3, 4}, 2);
+    run(0.1);
+    int cards = 0;
+    const std::function<void(const engine::container&)> walk = [&](const engine::container& in_node) {
+        for (const auto& child : in_node.children()) {
+            if (dynamic_cast<const card_frame_back*>(child.get()) ||
+                dynamic_cast<const card_frame_front*>(child.get())) {
+                ++cards;
+                EXPECT_EQ(child->x(), 0);
+            } else if (const auto* inner = dynamic_cast<const engine::container*>(child.get())) {
+                walk(*inner);
+            }
+        }
+    };
+    walk(*shown);
+    EXPECT_GT(cards, 0);
+    shown->dispose();
     ui::popups::card_big_list::list::list* const strip = ui::popups::card_big_list::list::add(root(), nullptr, 0);
     EXPECT_TRUE(ui::popups::card_big_list::list::make(strip, {UNKNOWN}, UNKNOWN)) << "a list, of no card it knows";
     EXPECT_TRUE(strip->records().empty());

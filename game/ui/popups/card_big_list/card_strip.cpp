@@ -12,9 +12,7 @@ constexpr double ITEM_WIDTH = 409;
 constexpr double ITEM_GAP = -1;
 /// Rows recycled as the strip scrolls.
 constexpr int POOL_ROWS = 4;
-/// The grade mark juts out on the card's left.
-constexpr double CARD_X = ITEM_WIDTH - card_frame_front::WIDTH;
-constexpr engine::rect TAKE_BUTTON{CARD_X + 24, HEIGHT + theme::GAP, card_frame_front::WIDTH - 48, kit::BUTTON_HEIGHT};
+constexpr engine::rect TAKE_BUTTON{24, HEIGHT + theme::GAP, card_frame_front::WIDTH - 48, kit::BUTTON_HEIGHT};
 
 } // namespace
 
@@ -35,12 +33,11 @@ public:
     }
 
 private:
+    // The back and the face stand at the row's origin; the face's grade mark juts out over the row before.
     void init() override {
         back_ = add_child(engine::make<card_frame_back>());
-        back_->set_x(CARD_X);
         // The face builds on the next tick; a redraw asked for before then waits for it.
         front_ = add_child(engine::make<card_frame_front>(atlas_.get()));
-        front_->set_x(CARD_X);
         front_->add_event_listener(card_frame_front::EVENT_LOADED, this, &item::on_front_loaded);
         if (!on_take_) return;
         kit::add_button(this, TAKE_BUTTON, kit::hue::green, lang_text(lang_enum::TAKE),
