@@ -12,6 +12,7 @@
 #include "game/contents/cube_dungeon/ui/cube_dungeon_help.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_lobby.h"
 #include "game/contents/fire_mountain/ui/fire_mountain_lobby.h"
+#include "game/contents/fire_mountain/ui/fire_mountain_result.h"
 #include "game/contents/fire_mountain/ui/help/fire_mountain_help.h"
 #include "game/contents/pet_select/pet_select_take/pet_select_take.h"
 #include "game/contents/pvp_hero/ui/pvp_hero_popups.h"

@@ -5,7 +5,7 @@
 #include "game/logic/cube/cube_enum.h"
 #include "game/logic/ingredient/ingredient_enum.h"
 #include "game/logic/rebirth_piece/rebirth_piece_enum.h"
-#include "game/obj/effect/effect_enum.h"
+#include "game/stages/game/effect/effect_enum.h"
 #include "tests/content/content_test.h"
 
 namespace {

@@ -91,7 +91,7 @@ protected:
         const auto reached = [in_act] {
             if (stage().brain() && stage().brain()->is_battle_mode())
                 stage().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
-            return stage().run().wave_phase > in_act || is_showing(popup_enums::POPUP_BOSS_DUNGEON_RESULT);
+            return stage().game_data()->wave_phase > in_act || is_showing(popup_enums::POPUP_BOSS_DUNGEON_RESULT);
         };
         return game->run_until(reached, 600);
     }
@@ -101,11 +101,11 @@ TEST_F(boss_dungeon, a_won_run_pays_its_acts_records_the_clear_and_starts_the_ne
     ASSERT_TRUE(enter());
     const int row = clear_count();
     const double gold_before = logic::user::user_data::getInstance().gold();
-    EXPECT_TRUE(stage().run().is_boss_appear_phase() == false);
+    EXPECT_TRUE(stage().game_data()->is_boss_appear_phase() == false);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
     ASSERT_TRUE(fight_to(10));
     ASSERT_TRUE(await_popup(popup_enums::POPUP_BOSS_DUNGEON_RESULT, 30));
-    EXPECT_EQ(stage().run().wave_phase, 11);
+    EXPECT_EQ(stage().game_data()->wave_phase, 11);
     // Behind the result the pets stand in a column under the hero, 180 units higher than behind the campaign's.
     const obj::hero::hero& hero = *stage().hero();
     int slot = 0;
@@ -115,18 +115,18 @@ TEST_F(boss_dungeon, a_won_run_pays_its_acts_records_the_clear_and_starts_the_ne
     });
     EXPECT_GT(slot, 0);
     EXPECT_EQ(clear_count(), row + 1);
-    EXPECT_GT(stage().run().total_gain_gold(), 0);
-    EXPECT_EQ(logic::user::user_data::getInstance().gold(), gold_before + stage().run().total_gain_gold());
+    EXPECT_GT(stage().game_data()->total_gain_gold(), 0);
+    EXPECT_EQ(logic::user::user_data::getInstance().gold(), gold_before + stage().game_data()->total_gain_gold());
     // Every coin of the tenth act's boss is booked to that act and paid.
-    EXPECT_GT(stage().run().act_gold(10), 0);
+    EXPECT_GT(stage().game_data()->act_gold(10), 0);
     // Paying twice is refused.
-    EXPECT_FALSE(stage().run().take_reward(10));
+    EXPECT_FALSE(stage().game_data()->take_reward(10));
 
     game_manager::getInstance().dispatch_event(game_enum::EVENT_NEXT_STAGE);
     ASSERT_TRUE(game->run_until(
         [] { return stage().brain()->is_ready_mode() && is_showing(popup_enums::POPUP_BOSS_DUNGEON_LOBBY); }, 60));
-    EXPECT_EQ(stage().run().wave_phase, 1);
-    EXPECT_EQ(static_cast<stages::boss_dungeon::game_data&>(stage().run()).current_index(), row + 1);
+    EXPECT_EQ(stage().game_data()->wave_phase, 1);
+    EXPECT_EQ(static_cast<stages::boss_dungeon::game_data&>(*stage().game_data()).current_index(), row + 1);
 }
 
 // The fail state is the campaign's in all but its name: a change of the team waits, and a spent stone revives.
@@ -297,8 +297,8 @@ TEST_P(act_mode_killed, at_any_moment_of_its_result_a_run_is_paid_whole_or_not_a
         ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 60)) << trial;
         drive::enter_side_mode(*game, GetParam(), 0);
         // Straight to the boss's act.
-        stage().run().wave_phase = stages::boss_dungeon::act_game_data::MAX_ACT;
-        stage().run().reset_appear_count();
+        stage().game_data()->wave_phase = stages::boss_dungeon::act_game_data::MAX_ACT;
+        stage().game_data()->reset_appear_count();
         const holdings before = holdings::now();
         ASSERT_TRUE(game->run_until([] { return stage().brain()->is_battle_mode(); }, 120)) << trial;
         const double delay = moment(moments);

@@ -29,6 +29,7 @@
 #include "game/stages/game/scene/field_scenery.h"
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/game/stage_field.h"
+#include "game/stages/game/state/battle/battle_states.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"
@@ -99,7 +100,7 @@ TEST_F(campaign, a_boss_stays_locked_across_a_restart_and_its_story_comes_before
     ASSERT_TRUE(game->run_until(
         [] {
             if (!is_fighting()) return false;
-            const bool is_boss_wave = field().run().is_boss_appear_phase();
+            const bool is_boss_wave = field().game_data()->is_boss_appear_phase();
             EXPECT_EQ(field().scenery().gate->visible(), is_boss_wave);
             fell_monsters();
             return is_boss_wave;
@@ -162,14 +163,14 @@ TEST_F(campaign, a_run_is_granted_at_its_clear_and_a_late_load_does_not_restart_
     play_by_itself_at(game_enum::GAME_SPEED_TYPE_2X);
     const double gold_before = game->state().gold;
     ASSERT_TRUE(game->battle(0, 5));
-    ASSERT_TRUE(game->run_until([] { return field().brain() && field().run().wave_phase == 2; }, 120));
+    ASSERT_TRUE(game->run_until([] { return field().brain() && field().game_data()->wave_phase == 2; }, 120));
     field().scenery().dispatch_event(stages::field_scenery::EVENT_COMPLETE_LOAD);
-    EXPECT_EQ(field().run().wave_phase, 2);
-    EXPECT_GT(field().run().gain_gold(), 0);
+    EXPECT_EQ(field().game_data()->wave_phase, 2);
+    EXPECT_GT(field().game_data()->gain_gold(), 0);
     EXPECT_EQ(game->state().gold, gold_before);
 
     ASSERT_EQ(await_ending(), POPUP_RESULT);
-    EXPECT_EQ(game->state().gold, gold_before + field().run().total_gain_gold());
+    EXPECT_EQ(game->state().gold, gold_before + field().game_data()->total_gain_gold());
 }
 
 // A fallen wave is counted and the pause begins before the touches are reset, and only then does its word come up:
@@ -188,8 +189,9 @@ TEST_F(campaign, a_fallen_wave_shows_its_word_only_after_the_touches_are_reset) 
     };
     game_manager::getInstance().add_event_listener(
         game_enum::EVENT_CHARACTER_DARK_LAYER_VISIBLE, owner(), [&](const dark_layer_request& in_request) {
-            if (!in_request.visible && field().state_machine()->is_in<stages::state_idle_before_battle>())
-                heard.push_back({field().run().wave_phase, is_word_up()});
+            if (!in_request.visible &&
+                field().state_machine()->is_in<stages::game::state::battle::state_idle_before_battle>())
+                heard.push_back({field().game_data()->wave_phase, is_word_up()});
         });
     for (int wave = 2; wave <= game_enum::MAX_WAVE + 1; ++wave) {
         ASSERT_TRUE(await_fight()) << wave;
@@ -247,7 +249,7 @@ TEST_F(campaign, a_clear_within_seven_seconds_of_its_start_is_granted_and_record
     // As if the clock had been hurried: every wave falls at once after a fresh start.
     const auto has_ended = [] {
         if (is_fighting()) {
-            field().run().set_start_time();
+            field().game_data()->set_start_time();
             fell_monsters();
         }
         return popup_manager::getInstance().is_show(POPUP_RESULT);
@@ -275,9 +277,9 @@ TEST_F(campaign, each_wave_is_drawn_from_its_stage_s_pool) {
         ASSERT_TRUE(game->battle(level, 15));
         int checked_wave = 0;
         const auto check_wave = [&] {
-            if (!is_fighting() || field().run().wave_phase == checked_wave) return false;
-            checked_wave = field().run().wave_phase;
-            const auto& row = *field().run().row();
+            if (!is_fighting() || field().game_data()->wave_phase == checked_wave) return false;
+            checked_wave = field().game_data()->wave_phase;
+            const auto& row = *field().game_data()->row();
             std::vector<int> pool;
             for (const obj::unit_index_lv_data& entry : row.enemy_data()) pool.push_back(entry.index());
             std::vector<int> drawn;
@@ -326,13 +328,13 @@ TEST_F(campaign, the_clouds_pay_for_touches_and_for_one_advert) {
     obj::reward_ad_maker& black = *field().reward_ad_maker();
     while (!black.did_appear()) black.check_appear();
     game->run(5);
-    const std::size_t rewards_before = field().run().total_gain_reward_during_game_vec().size();
+    const std::size_t rewards_before = field().game_data()->total_gain_reward_during_game_vec().size();
     tap_cloud(black);
     ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
-    EXPECT_TRUE(field().run().is_pause);
+    EXPECT_TRUE(field().game_data()->is_pause);
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     ASSERT_TRUE(game->run_until([&] { return !black.visible(); }, 20));
-    EXPECT_EQ(field().run().total_gain_reward_during_game_vec().size(), rewards_before + 1);
+    EXPECT_EQ(field().game_data()->total_gain_reward_during_game_vec().size(), rewards_before + 1);
 }
 
 TEST_F(campaign, a_grave_opens_to_a_touch_that_ends_on_it_and_a_shut_one_stays_deaf) {
@@ -371,8 +373,8 @@ TEST_F(campaign, the_back_key_cannot_reach_a_battle_held_for_an_advert) {
         game->run(1);
     }
     EXPECT_FALSE(game->state().shows(POPUP_PAUSE));
-    EXPECT_TRUE(field().run().is_pause) << "the advert still plays";
-    ASSERT_TRUE(game->run_until([&] { return !field().run().is_pause; }, 20));
+    EXPECT_TRUE(field().game_data()->is_pause) << "the advert still plays";
+    ASSERT_TRUE(game->run_until([&] { return !field().game_data()->is_pause; }, 20));
     EXPECT_FALSE(black.visible());
     game->back();
     EXPECT_TRUE(await_popup(POPUP_PAUSE)) << "the key is the game's again";
@@ -387,14 +389,14 @@ TEST_F(campaign, a_fallen_monster_drops_coins_that_count_at_once) {
     make_monsters_endless();
     stages::stage_field& stage = field();
     stages::util_reward_abstract& drops = *stage.controller()->util_reward();
-    const int per_coin = stage.run().gold_per_coin();
+    const int per_coin = stage.game_data()->gold_per_coin();
     ASSERT_GT(per_coin, 0);
     // The coins that a drop adds, as counted and as shown.
     const auto drop = [&](const std::function<bool()>& in_kill) {
-        const int gold = stage.run().gain_gold();
+        const int gold = stage.game_data()->gain_gold();
         const auto shown = std::ssize(stage.reward_list()->data());
         const bool answer = in_kill();
-        const int counted = stage.run().gain_gold() - gold;
+        const int counted = stage.game_data()->gain_gold() - gold;
         EXPECT_EQ(counted % per_coin, 0);
         EXPECT_EQ(std::ssize(stage.reward_list()->data()) - shown, counted / per_coin);
         return std::pair{answer, counted / per_coin};
@@ -451,7 +453,7 @@ TEST_F(campaign, stage_after_stage_leaves_nothing_behind) {
         ASSERT_EQ(await_ending(), POPUP_RESULT);
         go_on_to(9);
         ASSERT_TRUE(await_fight());
-        EXPECT_EQ(field().run().stage_level, 9);
+        EXPECT_EQ(field().game_data()->stage_level, 9);
         // The ground's end light is made once per visit, over its picture column.
         EXPECT_EQ(field().bg()->num_children(), 2);
         // The gateway walked through goes with its door once the next stage has begun.
@@ -477,7 +479,7 @@ TEST_F(campaign, stages_chained_on_the_field_stay_within_the_battle_budget) {
         SCOPED_TRACE(stage);
         if (stage > FIRST) go_on_to(stage);
         ASSERT_TRUE(await_fight());
-        ASSERT_EQ(field().run().stage_level, stage);
+        ASSERT_EQ(field().game_data()->stage_level, stage);
         peak_texture_bytes = 0;
         ASSERT_EQ(await_ending(), POPUP_RESULT);
         EXPECT_LT(peak_texture_bytes, BATTLE_TEXTURE_BUDGET);

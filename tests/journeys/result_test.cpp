@@ -71,13 +71,13 @@ TEST_F(result, going_on_to_a_boss_stage_marks_the_boss_and_after_it_comes_the_st
     EXPECT_FALSE(shows("minimap/boss"));
     ASSERT_TRUE(win_until([this] { return shows_countdown(); }));
     ASSERT_TRUE(await_fight());
-    EXPECT_EQ(field().run().stage_level, 10);
+    EXPECT_EQ(field().game_data()->stage_level, 10);
     EXPECT_TRUE(shows("minimap/boss"));
 
     ASSERT_TRUE(win_until([this] { return shows_countdown(); }));
     EXPECT_EQ(skip_story(), 3);
     ASSERT_TRUE(await_fight());
-    EXPECT_EQ(field().run().stage_level, 11);
+    EXPECT_EQ(field().game_data()->stage_level, 11);
     EXPECT_FALSE(shows("minimap/boss"));
 }
 
@@ -87,8 +87,8 @@ TEST_F(result, a_boss_stage_counts_its_clear_at_the_fall_and_again_at_the_line_u
     ASSERT_TRUE(fight(10));
     const int gold_before = game->state().gold;
     ASSERT_TRUE(win());
-    EXPECT_EQ(field().run().play_count_for_save(), 2);
-    EXPECT_EQ(game->state().gold - gold_before, field().run().total_gain_gold());
+    EXPECT_EQ(field().game_data()->play_count_for_save(), 2);
+    EXPECT_EQ(game->state().gold - gold_before, field().game_data()->total_gain_gold());
 }
 
 TEST_F(result, a_touched_fighter_turns_round_and_holds_the_countdown) {

@@ -80,7 +80,7 @@ TEST_F(revival, the_hero_counts_down_and_rises_while_a_pet_holds_out) {
     EXPECT_FALSE(has_tomb(UNIT_TYPE_HERO));
     EXPECT_FALSE(field().revival_time()->visible());
     EXPECT_LT(field().hero()->y(), game->screen_size().y) << "it walks back in from below";
-    EXPECT_EQ(field().run().revival_count, 0);
+    EXPECT_EQ(field().game_data()->revival_count, 0);
 }
 
 // Each second's report places the countdown: high in an ordinary wave, lower once the boss has come.
@@ -88,14 +88,14 @@ TEST_F(revival, the_countdown_moves_down_when_a_boss_enters_during_it) {
     start({.profile = "early", .server = "off"});
     ASSERT_TRUE(game->battle(0, 10));
     ASSERT_TRUE(await_fight());
-    ASSERT_FALSE(field().run().is_boss_appear_phase());
+    ASSERT_FALSE(field().game_data()->is_boss_appear_phase());
     field().pet_list()->for_each([](obj::unit::unit& in_pet) { in_pet.stat().hp = in_pet.stat().max_hp = 1'000'000; });
     fell_hero();
     ASSERT_TRUE(game->run_until([this] { return shown_seconds() > 0; }, 3));
     game->run(1.1);
     EXPECT_EQ(field().revival_time()->y(), 80);
     const auto boss_panel_up = [] {
-        if (is_fighting() && !field().run().is_boss_appear_phase()) fell_monsters();
+        if (is_fighting() && !field().game_data()->is_boss_appear_phase()) fell_monsters();
         return field().boss_info() && field().boss_info()->visible();
     };
     ASSERT_TRUE(game->run_until(boss_panel_up, 120));
@@ -149,7 +149,7 @@ TEST_F(revival, a_tomb_does_not_cost_a_boss_its_coins) {
                                                {.x = 300, .y = 300, .is_boss = true});
     game_etc_manager::getInstance().show_tomb(UNIT_TYPE_PET, INDEX_ELLY, 300, 800);
     game->run(0.1);
-    EXPECT_GE(field().run().gain_gold(), 10 * field().run().gold_per_coin());
+    EXPECT_GE(field().game_data()->gain_gold(), 10 * field().game_data()->gold_per_coin());
 }
 
 TEST_F(revival, the_offer_of_a_stone_does_not_follow_the_player_to_the_hub) {

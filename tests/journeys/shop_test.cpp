@@ -423,6 +423,18 @@ TEST_F(shop_journey, closing_tells_the_game_to_go_on_while_the_shop_is_hidden_an
     EXPECT_FALSE(popup_manager::getInstance().get_popup(POPUP_SHOP));
 }
 
+// The shop hears its tabs until its fade-out ends, so a tab touched while it fades still changes the part.
+TEST_F(shop_journey, a_tab_touched_while_the_shop_fades_out_still_shows_its_part) {
+    enter();
+    ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));
+    const std::string pick_price = gold_text(price_of(goods::TYPE_PICK_WEAPON_NORMAL));
+    ASSERT_TRUE(shows(pick_price));
+    popup_manager::getInstance().hide(POPUP_SHOP);
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_SKILL)));
+    game->run(0.1);
+    EXPECT_FALSE(shows(pick_price));
+}
+
 TEST_F(shop_journey, a_drag_from_a_price_neither_asks_nor_clicks) {
     enter();
     ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));

@@ -88,11 +88,11 @@ protected:
     // Straight to an act of two groups, fighting its first.
     testing::AssertionResult fight_first_of_two_groups() {
         drive::enter_side_mode(*game, GetParam(), 0);
-        act_stage().run().wave_phase = is_boss_dungeon() ? 3 : 8;
-        act_stage().run().reset_appear_count();
+        act_stage().game_data()->wave_phase = is_boss_dungeon() ? 3 : 8;
+        act_stage().game_data()->reset_appear_count();
         const auto first_of_two = [] {
             if (!is_fighting()) return false;
-            if (act_stage().run().appear_count() > 0) return true;
+            if (act_stage().game_data()->appear_count() > 0) return true;
             fell_monsters();
             return false;
         };
@@ -104,7 +104,7 @@ protected:
 
 TEST_P(act_battle, the_summons_of_both_sides_outlast_the_first_group_of_an_act_and_go_with_its_last) {
     ASSERT_TRUE(fight_first_of_two_groups());
-    const int act = act_stage().run().wave_phase;
+    const int act = act_stage().game_data()->wave_phase;
     summon_on_both_sides();
     game->run(1);
     ASSERT_EQ(field().my_game_obj_list()->count(), 1);
@@ -112,14 +112,14 @@ TEST_P(act_battle, the_summons_of_both_sides_outlast_the_first_group_of_an_act_a
 
     fell_monsters();
     ASSERT_TRUE(game->run_until([] { return !is_fighting(); }, 5));
-    EXPECT_EQ(act_stage().run().wave_phase, act) << "the act goes on with its second group";
+    EXPECT_EQ(act_stage().game_data()->wave_phase, act) << "the act goes on with its second group";
     EXPECT_EQ(field().my_game_obj_list()->count(), 1);
     EXPECT_EQ(field().enemy_game_obj_list()->count(), 1);
 
     ASSERT_TRUE(game->run_until(is_fighting, 60));
     fell_monsters();
     ASSERT_TRUE(game->run_until([] { return !is_fighting(); }, 5));
-    EXPECT_EQ(act_stage().run().wave_phase, act + 1);
+    EXPECT_EQ(act_stage().game_data()->wave_phase, act + 1);
     EXPECT_EQ(field().my_game_obj_list()->count(), 0);
     EXPECT_EQ(field().enemy_game_obj_list()->count(), 0);
     // The boss dungeon greys the skills while the clouds move for six seconds; the fire mountain holds all still.
@@ -182,8 +182,8 @@ TEST_P(act_battle, a_mode_runs_its_own_states_and_the_others_do_nothing_on_its_s
 // A new run after a result starts with the mode's own title again, then its lobby.
 TEST_P(act_battle, a_run_after_a_result_starts_with_the_title_and_the_lobby_again) {
     drive::enter_side_mode(*game, GetParam(), 0);
-    act_stage().run().wave_phase = stages::boss_dungeon::act_game_data::MAX_ACT;
-    act_stage().run().reset_appear_count();
+    act_stage().game_data()->wave_phase = stages::boss_dungeon::act_game_data::MAX_ACT;
+    act_stage().game_data()->reset_appear_count();
     const popup_manager& popups = popup_manager::getInstance();
     const auto at_result = [&] {
         if (is_fighting()) fell_monsters();
@@ -197,7 +197,7 @@ TEST_P(act_battle, a_run_after_a_result_starts_with_the_title_and_the_lobby_agai
                    : field().state_machine()->is_in<stages::fire_mountain::state::intro::state_intro_title_show>();
     };
     ASSERT_TRUE(game->run_until(at_title, 60));
-    EXPECT_EQ(act_stage().run().wave_phase, 1);
+    EXPECT_EQ(act_stage().game_data()->wave_phase, 1);
     const auto at_lobby = [&] {
         if (field().controller()) field().controller()->gain_all_reward();
         return popups.is_show(act_stage().mode().lobby_popup);
@@ -280,7 +280,7 @@ TEST_F(bridge_waves, name_the_boss_in_red_whichever_way_its_wave_appears_and_say
         surprises = 0;
         field().change_state<stages::infinite_bridge::state_idle>();
         field().monster_list()->disappear_hide_obj_force(false);
-        field().change_state<stages::state_monster_appear>();
+        field().change_state<stages::infinite_bridge::state_monster_appear>();
         ASSERT_EQ(noted_notice::asked.size(), 1u);
         EXPECT_EQ(noted_notice::asked[0].txt_color, theme::NOTICE_ALERT);
         int hiding = 0;
@@ -288,6 +288,7 @@ TEST_F(bridge_waves, name_the_boss_in_red_whichever_way_its_wave_appears_and_say
         const bool some_hide = hiding > 0 && hiding < field().monster_list()->count();
         half_hidden += some_hide;
         if (some_hide) EXPECT_EQ(surprises, 0);
+        EXPECT_FALSE(run->did_appear_special_type) << "the bridge keeps no mark of a hiding";
     }
     EXPECT_GT(half_hidden, 0);
 
@@ -295,7 +296,7 @@ TEST_F(bridge_waves, name_the_boss_in_red_whichever_way_its_wave_appears_and_say
     noted_notice::asked.clear();
     field().change_state<stages::infinite_bridge::state_idle>();
     field().monster_list()->appear_hide_obj(true);
-    field().change_state<stages::state_monster_hiding>();
+    field().change_state<stages::infinite_bridge::state_monster_hiding>();
     // The wait after the graves open is the bridge's own.
     ASSERT_TRUE(
         game->run_until([&] { return field().state_machine()->is_in<stages::infinite_bridge::state_bridge>(); }, 10));

@@ -1,6 +1,7 @@
 #include "engine/runtime/host.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/contents/fire_mountain/ui/fire_mountain_result.h"
 #include "game/logic/card/info/card_info_manager.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_enum.h"
@@ -249,18 +250,26 @@ TEST_F(act_results_decks, a_boss_card_that_completes_two_decks_is_announced_as_t
     }
 }
 
-// The dungeon's result only shows the rewards that fit in its list's frame: its list never takes drags.
-TEST_F(journey_test, the_dungeon_results_rewards_do_not_scroll) {
+// The dungeon's result only shows the rewards that fit in its list's frame: its list never takes drags. The other
+// results' lists scroll from the moment they are made.
+TEST_F(journey_test, the_dungeon_results_rewards_alone_do_not_scroll) {
     start({.profile = "late", .server = "off"});
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     const std::vector<obj::reward_data> won(12, obj::reward_data{obj::reward_enum::TYPE_RUBY, 0, 5, 1});
     popups().show(POPUP_DUNGEON_RESULT, dungeon_result_arg{{0, won, 1}, 0});
-    ASSERT_TRUE(game->run_until([this] { return shows("btn_world"); }, 10));
-    game->run(1);
-    auto* const list =
-        find_part<ui::popups::result::reward_list::reward_list>(popups().get_popup(POPUP_DUNGEON_RESULT));
-    ASSERT_TRUE(list);
-    EXPECT_TRUE(list->add_event()) << "its scrolling was off";
+    for (const auto& [id, scrolls] :
+         {std::pair{POPUP_DUNGEON_RESULT.value, false}, std::pair{POPUP_BOSS_DUNGEON_RESULT.value, true},
+          std::pair{POPUP_FIRE_MOUNTAIN_RESULT.value, true}}) {
+        SCOPED_TRACE(id);
+        if (id != POPUP_DUNGEON_RESULT.value) ASSERT_TRUE(open_popup(id));
+        ASSERT_TRUE(game->run_until([this] { return shows("btn_world"); }, 10));
+        game->run(1);
+        auto* const list = find_part<ui::popups::result::reward_list::reward_list>(popups().get_popup(id));
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->add_event(), !scrolls) << "whether its scrolling was off";
+        popups().remove_item(id);
+        game->run(1);
+    }
 }
 
 // The run's detail opens on its thumbnails; the rows' page behind them keeps its scrolling off until its tab is chosen.

@@ -58,8 +58,8 @@ TEST_F(sudden_end, a_clear_or_a_paid_pick_ended_at_any_moment_keeps_both_of_its_
         ASSERT_TRUE(fight(stage));
         ASSERT_TRUE(game->run_until(
             [] {
-                if (field().run().wave_phase < game_enum::MAX_WAVE) fell_monsters();
-                return is_fighting() && field().run().wave_phase == game_enum::MAX_WAVE &&
+                if (field().game_data()->wave_phase < game_enum::MAX_WAVE) fell_monsters();
+                return is_fighting() && field().game_data()->wave_phase == game_enum::MAX_WAVE &&
                        field().monster_list()->is_exist();
             },
             120));

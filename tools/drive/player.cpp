@@ -152,7 +152,7 @@ run_record player::fight(campaign_step in_step) {
         }
         game_.run(wayfinder::GLANCE_SECONDS);
     }
-    if (field().run().stage_level != in_step.stage()) way_.give_up("another stage was played");
+    if (field().game_data()->stage_level != in_step.stage()) way_.give_up("another stage was played");
     runs_.push_back({in_step, state.shows(POPUP_RESULT), now() - start, now() - start_seconds_, state.hero_level});
     // The rewards' popups and the tutorials follow the last of the buttons.
     way_.await_popup(POPUP_STAT);
@@ -165,7 +165,7 @@ run_record player::fight(campaign_step in_step) {
 void player::set_out_for(campaign_step in_step) {
     if (game_.state().stage == stage_enum::ID_FIELD) {
         const int ahead =
-            in_step.number - campaign_step::of(progress().current_level(), field().run().stage_level).number;
+            in_step.number - campaign_step::of(progress().current_level(), field().game_data()->stage_level).number;
         if (ahead == 0) return way_.press("arrow_down");
         if (ahead == 1 && in_step.stage() > 1 && game_.state().shows(POPUP_RESULT)) return way_.press("arrow_up");
         way_.press("btn_world");

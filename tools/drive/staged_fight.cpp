@@ -10,8 +10,8 @@
 #include "game/obj/hero/outfit.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
+#include "game/stages/game/state/battle/battle_states.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
-#include "game/stages/ingame_abstract/state/wave_states.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tools/drive/driver.h"
 
@@ -80,7 +80,7 @@ bool start_staged_fight(driver& in_game, const fight_plan& in_plan) {
     // The stage's own wave is sent away as soon as it has loaded.
     stages::stage_ingame_abstract& field = field_stage();
     const auto is_wave_walking_in = [&] {
-        return field.brain() && field.state_machine()->is_in<stages::state_monster_appear>();
+        return field.brain() && field.state_machine()->is_in<stages::game::state::battle::state_monster_appear>();
     };
     if (!in_game.run_until(is_wave_walking_in, LIMIT_SECONDS)) return false;
     field.monster_list()->clear_items();

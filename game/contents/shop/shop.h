@@ -17,6 +17,8 @@ private:
     void refresh() override;
     void onHide() override;
     bool shows_stat() const override { return false; }
+    /// Its bar is heard until the fade-out ends.
+    bool hears_tabs_while_hiding() const override { return true; }
 };
 
 } // namespace packbound::contents::shop

@@ -72,7 +72,7 @@ std::optional<outbox_entry> entry_of(const engine::json& in_json) {
 void http_connect::init() {
     load_outbox();
     engine::store::getInstance().add_event_listener(engine::store::COMMITTED, this, &http_connect::on_committed);
-    // A connection that comes back sends what waits.
+    // A connection that comes back sends the reports that wait; the other requests wait for the next one queued.
     game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this, [this](bool in_is_up) {
         if (in_is_up) send_head();
     });
@@ -96,6 +96,7 @@ bool http_connect::send_with_url(std::string in_url, const engine::url_variables
     packet.origin_data = in_data;
     packet.callback = std::move(in_callback);
     packet.order = next_order_++;
+    waits_for_next_request_ = false;
     send_head();
     return true;
 }
@@ -175,11 +176,16 @@ bool http_connect::is_in_flight() const {
 // One request at a time, the oldest first. Until the player is logged in the reports wait for the connection, and
 // only the requests of the login go.
 void http_connect::send_head() {
-    if (!can_send() || is_in_flight()) return;
+    if (!can_send()) {
+        // A queue that stops with nothing on its way goes on only when the next request is queued.
+        if (!packet_vec_.empty() && !is_in_flight()) waits_for_next_request_ = true;
+        return;
+    }
+    if (is_in_flight()) return;
     const auto report = Session::getInstance().did_login() ? outbox_.begin() : outbox_.end();
     if (report != outbox_.end() && (packet_vec_.empty() || report->first < packet_vec_.front().order))
         return send_report(report->first, report->second);
-    if (packet_vec_.empty()) return;
+    if (packet_vec_.empty() || waits_for_next_request_) return;
     packet_data& packet = packet_vec_.front();
     if (conf::is_debug()) engine::log("[http S] " + packet.url + "|" + packet.origin_data.to_string());
     packet.did_send = true;

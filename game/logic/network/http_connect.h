@@ -146,6 +146,8 @@ private:
     std::vector<std::uint64_t> unwritten_;
     std::uint64_t next_order_ = 1;
     bool holds_for_cloud_ = false;
+    /// The queue stopped while the game was offline: the requests left in it go behind the next one queued.
+    bool waits_for_next_request_ = false;
 };
 
 /// Sends an encrypted request that carries the player's `uid` and `db_idx` besides the given variables.

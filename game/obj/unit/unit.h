@@ -6,12 +6,12 @@
 
 #include "engine/vexel/sprite.h"
 #include "game/common_lib/state/state_machine.h"
-#include "game/obj/effect/effect_enum.h"
 #include "game/obj/unit/cooltime/cooltime.h"
 #include "game/obj/unit/data/unit_ability_data.h"
 #include "game/obj/unit/data/unit_data.h"
 #include "game/obj/unit/stat/unit_stat.h"
 #include "game/obj/unit/unit_fwd.h"
+#include "game/stages/game/effect/effect_enum.h"
 
 namespace engine {
 struct touch_event;

@@ -39,7 +39,8 @@ public:
 
     const act_mode& mode() const { return mode_; }
     bool holds_choice_through_change_of_form() const override { return true; }
-    act_game_data& run() const { return static_cast<act_game_data&>(*game_data_abstract()); }
+    /// The brain's run data, null without a brain: the part that the boss dungeon and the fire mountain share.
+    act_game_data* game_data() const { return static_cast<act_game_data*>(game_data_abstract()); }
     boss_dungeon::bg::bg_list* bg() const;
     boss_dungeon::scene::ui_scene* act_ui() const;
     const engine::texture_atlas* atlas_dungeon() const { return atlas_dungeon_.get(); }

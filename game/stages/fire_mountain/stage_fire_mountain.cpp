@@ -60,6 +60,10 @@ bool brain::clear() {
     return act_brain::clear();
 }
 
+fire_mountain::game_data* stage_fire_mountain::game_data() const {
+    return static_cast<fire_mountain::game_data*>(game_data_abstract());
+}
+
 void stage_fire_mountain::init_brain() {
     engine::ref<fire_mountain::brain> made = engine::make<fire_mountain::brain>(this);
     made->add_event_listener(brain::EVENT_LOADED, this, [this] {
@@ -92,7 +96,7 @@ engine::ref<boss_dungeon::scene::deco_scene> stage_fire_mountain::make_deco_scen
 bool stage_fire_mountain::has_mode_brain() const { return dynamic_cast<const fire_mountain::brain*>(brain()); }
 
 void stage_fire_mountain::prepare_run_data() {
-    fire_mountain::game_data& run = static_cast<fire_mountain::game_data&>(*game_data_abstract());
+    fire_mountain::game_data& run = *game_data();
     run.reset();
     run.set_dungeon_data(static_cast<const fire_mountain::brain*>(brain())->dungeon_data());
 }

@@ -12,6 +12,8 @@ class fire_mountain_data;
 
 namespace packbound::stages::fire_mountain {
 
+class game_data;
+
 /// The fire mountain's rules for the ten-act stage.
 extern const boss_dungeon::act_mode FIRE_MOUNTAIN;
 
@@ -54,6 +56,8 @@ protected:
 class stage_fire_mountain : public boss_dungeon::stage_boss_dungeon {
 public:
     stage_fire_mountain() : stage_boss_dungeon(FIRE_MOUNTAIN, "stage_fire_mountain") {}
+    /// The brain's run data, null without a brain.
+    fire_mountain::game_data* game_data() const;
 
 protected:
     void init_brain() override;

@@ -49,7 +49,7 @@ void controller::subscribe() {
 }
 
 void controller::onStart() {
-    as_field(stage_).run().is_start_consecutively = false;
+    as_field(stage_).game_data()->is_start_consecutively = false;
     loading_manager::getInstance().show_curtain(true, {this, &controller::start_game}, START_CURTAIN_SECONDS);
 }
 
@@ -75,7 +75,7 @@ bool controller::show_due_story() {
 
 void controller::onNextStage() {
     if (!stage_->brain()->is_result_mode()) return;
-    game_data& run = as_field(stage_).run();
+    game_data& run = *as_field(stage_).game_data();
     run.is_start_consecutively = !run.is_boss_stage();
     if (run.is_boss_stage()) return stage_->change_state<state_boss_stage_go_to_next>();
     as_field(stage_).when_assets_ready({this, [this] {
@@ -95,7 +95,7 @@ void controller::onAllMonsterLoaded() {
 void controller::onPlayBgm() {
     using namespace sound_enum;
     sound_manager& sound = sound_manager::getInstance();
-    const game_data& run = as_field(stage_).run();
+    const game_data& run = *as_field(stage_).game_data();
     if (stage_->brain()->is_result_fail_mode())
         sound.play_bgm(BGM_STAGE_FAIL, BGM_VOLUMN_STAGE_FAIL);
     else if (run.is_boss_appear_phase())
@@ -107,7 +107,7 @@ void controller::onPlayBgm() {
 }
 
 void controller::onEventRevivalSceneShow() {
-    const game_data& run = as_field(stage_).run();
+    const game_data& run = *as_field(stage_).game_data();
     popup_manager::getInstance().show(popup_enums::POPUP_REVIVAL,
                                       {run.gain_gold(), run.wave_phase, run.is_boss_appear_phase(),
                                        run.total_gain_reward_during_game_vec(), run.revival_count});
@@ -117,7 +117,7 @@ bool controller::make_reward(int in_reward_type, int in_reward_index, int in_rew
                              double in_src_y, int in_dest_index, double in_offset, bool in_is_alpha_ani,
                              engine::ref<engine::object> in_additional_info, bool in_is_ad_reward) {
     if (!util_reward() || !stage_) return false;
-    if (in_is_ad_reward && std::exchange(as_field(stage_).run().did_gain_ad_reward, true)) return false;
+    if (in_is_ad_reward && std::exchange(as_field(stage_).game_data()->did_gain_ad_reward, true)) return false;
     const obj::reward_data reward{in_reward_type, in_reward_index, double(in_reward_value), 1};
     return static_cast<util::util_reward*>(util_reward())
         ->make_reward_during_game(stage_, reward, position{in_src_x, in_src_y}, in_dest_index, in_offset,

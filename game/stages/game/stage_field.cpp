@@ -150,7 +150,7 @@ void stage_field::reset() {
     if (!scenery_) return;
     stage_ingame_abstract::reset();
     scenery_->reset();
-    ui_scene_->reset(run().is_boss_stage());
+    ui_scene_->reset(game_data()->is_boss_stage());
     scenery_->reset_deco();
 }
 
@@ -158,16 +158,16 @@ bool stage_field::start_game_internal() {
     if (!brain() || brain()->is_ready_mode()) return false;
     show_internal();
     reset();
-    if (!run().is_boss_stage()) clear_boss_stage();
+    if (!game_data()->is_boss_stage()) clear_boss_stage();
     controller()->set_visible_ui(false);
     scenery_->bg->set_visible(true);
     character_scene()->start_game();
     reward_list()->reset_item_vec();
     obj::item_manager::getInstance().reset_use_revival_item();
-    run().set_start_time();
-    if (run().is_boss_stage())
+    game_data()->set_start_time();
+    if (game_data()->is_boss_stage())
         logic::stage_data::info::stage_data_info_manager::getInstance().refresh_cooltime(
-            stage_data_manager::getInstance().current_level(), run().stage_level);
+            stage_data_manager::getInstance().current_level(), game_data()->stage_level);
     begin_run();
     return brain()->set_start_game_state();
 }
@@ -183,9 +183,9 @@ bool stage_field::start_game_consecutively() {
     character_scene()->start_game_consecutively();
     if (!is_boss_ahead) clear_boss_stage();
     scenery_->bg->set_visible_light(true);
-    run().reset();
+    game_data()->reset();
     obj::item_manager::getInstance().reset_use_revival_item();
-    run().set_start_time();
+    game_data()->set_start_time();
     change_state<game::state::intro::state_intro_run>();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     return true;
@@ -212,7 +212,7 @@ bool stage_field::update_bg(double in_move, bool in_need_make_new_item) {
 stages::skill_bg_effect* stage_field::skill_bg_effect() const { return scenery_ ? scenery_->ground_effects : nullptr; }
 
 stage_ingame_abstract::appearance_telling stage_field::telling() const {
-    return {.floor_label = std::to_string(run().stage_level) + "F"};
+    return {.floor_label = std::to_string(game_data()->stage_level) + "F"};
 }
 
 stages::boss_scenery* stage_field::boss_pieces() const { return scenery_.get(); }

@@ -33,7 +33,8 @@ public:
     stages::bg_scene* bg_scene() const;
     stages::deco_btm_scene* deco_btm_scene() const;
     stages::deco_scene* deco_scene() const;
-    game::game_data& run() const { return static_cast<game::game_data&>(*game_data_abstract()); }
+    /// The brain's run record, null without a brain.
+    game::game_data* game_data() const { return static_cast<game::game_data*>(game_data_abstract()); }
 
     /// Makes sure that the current stage's ground and boss pieces are in, then calls back. A newer request replaces it.
     /// True when they were in and the callback has run at once.

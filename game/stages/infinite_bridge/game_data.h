@@ -24,8 +24,9 @@ public:
     bool reset() override;
     /// Forgets the floor's lists, marks and helpers for good.
     bool clear() override;
-    /// The bridge rolls its monsters' hiding on every wave.
+    /// The bridge rolls its monsters' hiding on every wave, and keeps no mark of a hiding.
     bool may_monsters_hide() const override { return true; }
+    void mark_special_appearance() override {}
 
     /// Rolls the floor's experience, coin value and rewards; false without a row for its difficulty.
     bool set_reward_info(const logic::infinite_bridge::reward_data::local_data* in_table);

@@ -63,6 +63,8 @@ public:
     virtual bool is_boss_appear_phase() const { return false; }
     /// Whether this wave may roll a hidden appearance: in most modes once a run, and never before a boss.
     virtual bool may_monsters_hide() const { return !did_appear_special_type && !is_boss_appear_phase(); }
+    /// Records that this run's monsters have hidden once.
+    virtual void mark_special_appearance() { did_appear_special_type = true; }
 
     /// A doll is only given while the server is reached.
     static bool is_buff_doll(const obj::reward_data& in_reward);

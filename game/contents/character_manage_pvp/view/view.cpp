@@ -2,6 +2,7 @@
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"
+#include "game/contents/character_manage/view/menu_icon.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/unit/unit_enum.h"
@@ -22,8 +23,8 @@ constexpr double CAPTION_SIZE = 24;
 constexpr theme::color CAPTION_COLOR = 0xFF0000;
 constexpr const char* CAPTION_SKILL = "스킬";
 constexpr const char* CAPTION_EQUIPMENT = "장비";
-constexpr engine::point SKILL_PLACE{10, -60};
-constexpr engine::point EQUIPMENT_PLACE{12, -78};
+// The emblems stand where the hero screen's do, on the same pictures.
+using shared_icon = character_manage::view::land_obj::menu_icon::menu_icon;
 
 bool is_menu(int in_menu) {
     return in_menu >= land_obj::menu_icon::MENU_ICON_HERO_STAT && in_menu <= land_obj::menu_icon::MENU_ICON_INVENTORY;
@@ -73,11 +74,11 @@ void menu_icon::hide() {
 menu_icon_hero::menu_icon_hero() = default;
 
 menu_icon_skill::menu_icon_skill(engine::callback<> in_callback) : menu_icon(std::move(in_callback)) {
-    init_icon("inventory_icon_skill", SKILL_PLACE, CAPTION_SKILL);
+    init_icon("inventory_icon_skill", shared_icon::SKILL_EMBLEM_PLACE, CAPTION_SKILL);
 }
 
 menu_icon_inventory::menu_icon_inventory(engine::callback<> in_callback) : menu_icon(std::move(in_callback)) {
-    init_icon("inventory_icon_equipment", EQUIPMENT_PLACE, CAPTION_EQUIPMENT);
+    init_icon("inventory_icon_equipment", shared_icon::EQUIPMENT_EMBLEM_PLACE, CAPTION_EQUIPMENT);
 }
 
 } // namespace land_obj::menu_icon

@@ -26,7 +26,7 @@ class state_monster_appear;
 class state_battle;
 class state_act_clear;
 class state_revival_wait;
-using state_change_mode_ready = stages::state_change_mode_ready;
+class state_change_mode_ready;
 } // namespace state::battle
 namespace state::boss_stage {
 class state_boss_stage_clear;
@@ -97,6 +97,8 @@ class state_go_to_battle final : public boss_dungeon::act::state_go_to_battle<st
 /// A later group of an act shows up where it stands.
 class state_monster_appear final : public boss_dungeon::act::state_monster_appear<states>,
                                    public engine::singleton<state_monster_appear> {};
+class state_change_mode_ready final : public stages::change_mode_ready_abstract,
+                                      public engine::singleton<state_change_mode_ready> {};
 
 /// The fight.
 class state_battle final : public boss_dungeon::act::state_battle<states>, public engine::singleton<state_battle> {};

@@ -2,35 +2,11 @@
 
 #include "game/stages/boss_dungeon/scene/scenes.h"
 #include "game/stages/boss_dungeon/scene/ui_scene.h"
-#include "game/stages/game/deco/magic_print.h"
+#include "game/stages/fire_mountain/bg/bg.h"
+#include "game/stages/fire_mountain/deco/magic_print.h"
 
-// The fire mountain's ground and its layers: the boss dungeon's, class for class, making the mountain's own pieces.
+// The fire mountain's layers: the boss dungeon's, class for class, making the mountain's own pieces.
 namespace packbound::stages::fire_mountain {
-
-namespace deco {
-
-/// The boss dungeon's magic print in every respect.
-class magic_print : public boss_dungeon::deco::magic_print {};
-
-} // namespace deco
-
-namespace bg {
-
-/// The mountain road: three pictures of the mode's folder in a closed loop.
-class bg : public boss_dungeon::bg::bg {
-public:
-    using boss_dungeon::bg::bg::bg;
-};
-
-class bg_list : public boss_dungeon::bg::bg_list {
-public:
-    using boss_dungeon::bg::bg_list::bg_list;
-
-protected:
-    engine::ref<boss_dungeon::bg::bg> make_bg() const override { return engine::make<bg>(folder()); }
-};
-
-} // namespace bg
 
 namespace scene {
 

@@ -1,8 +1,8 @@
 #include "game/stages/game/scene/effect_scene.h"
 
-#include "game/obj/effect/effect_enum.h"
 #include "game/stages/game/effect/buff_effect/buff_effect.h"
 #include "game/stages/game/effect/damage_effect/damage_effect.h"
+#include "game/stages/game/effect/effect_enum.h"
 #include "game/stages/game/effect/floating_text.h"
 #include "game/stages/game/effect/kinemo_effect/kinemo_effect.h"
 #include "game/stages/game/effect/particle_effect/particle_effect.h"

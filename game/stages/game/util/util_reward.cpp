@@ -16,7 +16,7 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     if (!util_reward_abstract::make_reward_after_monster_dead(in_stage, in_src, in_offset, in_is_last_monster,
                                                               in_monster_index))
         return false;
-    game_data& run = as_field(in_stage).run();
+    game_data& run = *as_field(in_stage).game_data();
     if (const std::optional<obj::reward_data> early = run.get_random_reward_during_game(run.wave_phase)) {
         make_reward(in_stage, *early, in_src, random_spot(), in_offset, false);
         in_stage->gain_reward()->add_item(&*early);
@@ -32,7 +32,7 @@ bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, p
 bool util_reward::make_reward_after_stage_clear(stage_ingame_abstract* in_stage, position in_src, double in_offset,
                                                 bool in_is_alpha_ani) {
     if (!in_stage) return false;
-    for (const obj::reward_data& drop : as_field(in_stage).run().chest_drops())
+    for (const obj::reward_data& drop : as_field(in_stage).game_data()->chest_drops())
         make_reward(in_stage, drop, in_src, random_spot(), in_offset, in_is_alpha_ani);
     return true;
 }
@@ -42,7 +42,7 @@ bool util_reward::make_reward_during_game(stage_ingame_abstract* in_stage, const
                                           engine::ref<engine::object> in_additional_info) {
     if (!in_stage) return false;
     obj::reward_data recorded{in_reward.type(), in_reward.index(), in_reward.value(), 1};
-    if (!as_field(in_stage).run().add_reawrd_during_game(recorded)) return false;
+    if (!as_field(in_stage).game_data()->add_reawrd_during_game(recorded)) return false;
     in_stage->gain_reward()->add_item(&recorded);
     make_reward(in_stage, in_reward.with_additional_data(std::move(in_additional_info)), in_src, in_dest_index,
                 in_offset, in_is_alpha_ani);

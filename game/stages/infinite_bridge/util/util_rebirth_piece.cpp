@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/runtime/log.h"
 #include "engine/runtime/random.h"
 #include "game/conf.h"
 #include "game/logic/infinite_bridge/infinite_bridge_enum.h"
@@ -56,7 +57,8 @@ obj::reward_data make_reward_data(engine::ref<rebirth_piece_info> in_piece) {
             "piece type " + std::to_string(in_piece->type()) + " point " + std::to_string(in_piece->point());
         for (const obj::stat_data& stat : in_piece->stat_vec())
             line += " stat " + std::to_string(stat.index()) + " " + std::to_string(static_cast<int>(stat.value()));
-        logic::log::log::getInstance().print_trace("util_rebirth_piece", line);
+        // A test build shows every piece it rolls, debug or not.
+        engine::log("[util_rebirth_piece]" + line);
     }
     const int type = in_piece->type();
     return {obj::reward_enum::TYPE_REBIRTH_PIECE, type, 1, 1, std::move(in_piece)};

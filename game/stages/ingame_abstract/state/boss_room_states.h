@@ -72,7 +72,7 @@ protected:
     /// The notice that names the boss.
     virtual std::string boss_notice(stage_ingame_abstract* in_stage, const obj::unit::unit& in_boss) const = 0;
     /// The mode's breath before the boss fight.
-    virtual idle_before_battle_abstract& breath() const { return state_idle_before_battle::getInstance(); }
+    virtual idle_before_battle_abstract& breath() const = 0;
     /// Whether the gate's slab slides shut again as the light comes on.
     virtual bool closes_gate_for_battle() const { return false; }
 

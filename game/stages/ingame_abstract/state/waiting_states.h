@@ -6,6 +6,10 @@
 // The states in which a battle of any mode waits.
 namespace packbound::stages {
 
+/// A mode's own state over a shared one: `Mode` is a tag that each mode declares, so that two modes built on one
+/// base still have states of their own.
+template <class Base, class Mode> class own_state : public Base, public engine::singleton<own_state<Base, Mode>> {};
+
 /// Nothing happens until somebody else changes the state.
 class idle_state_abstract : public battle_state {
 protected:
@@ -90,8 +94,6 @@ private:
     bool is_resumed_ = false;
 };
 
-class state_change_mode_ready : public change_mode_ready_abstract, public engine::singleton<state_change_mode_ready> {};
-
 /// The whole team has fallen. A real second later the player is offered a way back.
 class stage_fail_abstract : public battle_state {
 protected:
@@ -108,8 +110,6 @@ private:
     double total_time_ = 0;
     once offer_;
 };
-
-class state_stage_fail : public stage_fail_abstract, public engine::singleton<state_stage_fail> {};
 
 /// Whether the revival stone may be offered in this run.
 bool can_use_revival_stone();

@@ -98,12 +98,12 @@ void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, doubl
     in_stage->monster_list()->make_reserved_item();
 }
 
-double state_monster_appear::calc_duration(const obj::unit::unit* in_unit, double in_offset) {
+double monster_appear_abstract::calc_duration(const obj::unit::unit* in_unit, double in_offset) {
     if (!in_unit) return EMPTY_WALK_IN_SECONDS;
     return std::abs(in_unit->home_y() - in_unit->y()) / (RUN_VEL * in_offset);
 }
 
-double state_monster_appear::begin(stage_ingame_abstract* in_stage) {
+double monster_appear_abstract::begin(stage_ingame_abstract* in_stage) {
     obj::monster_list& monsters = *in_stage->monster_list();
     monsters.refresh_pos(true);
     const obj::unit::unit* const first = monsters.get_item(0);
@@ -117,7 +117,7 @@ double state_monster_appear::begin(stage_ingame_abstract* in_stage) {
     return duration;
 }
 
-void state_monster_appear::choose_appearance(stage_ingame_abstract* in_stage) {
+void monster_appear_abstract::choose_appearance(stage_ingame_abstract* in_stage) {
     obj::monster_list& monsters = *in_stage->monster_list();
     game_data_abstract& run = *in_stage->game_data_abstract();
     const double roll = run.may_monsters_hide() ? engine::random() : 0;
@@ -126,11 +126,11 @@ void state_monster_appear::choose_appearance(stage_ingame_abstract* in_stage) {
     appear_type_ = APPEAR_TYPE_NORMAL;
     if (roll >= OPEN_APPEARANCE_CHANCE && !wants_some_hidden) {
         appear_type_ = APPEAR_TYPE_HIDE_USING_OBJ;
-        run.did_appear_special_type = true;
+        run.mark_special_appearance();
         monsters.appear_hide_obj(true);
     } else if (wants_some_hidden && monsters.count() > 2) {
         appear_type_ = APPEAR_TYPE_SOME_HIDE_USING_OBJ;
-        run.did_appear_special_type = true;
+        run.mark_special_appearance();
         hide_some(monsters);
         if (telling.is_talkative) game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
         monsters.show_hp_gauge();
@@ -142,7 +142,7 @@ void state_monster_appear::choose_appearance(stage_ingame_abstract* in_stage) {
 }
 
 // A mode that names its boss however the wave comes looks for it anywhere in the wave; elsewhere it leads the wave.
-bool state_monster_appear::show_boss_appear_in_normal_stage(stage_ingame_abstract* in_stage) {
+bool monster_appear_abstract::show_boss_appear_in_normal_stage(stage_ingame_abstract* in_stage) {
     const obj::monster_list& monsters = *in_stage->monster_list();
     const obj::monster::monster* const first =
         in_stage->telling().names_boss_always ? monsters.get_boss() : monsters.get_item(0);
@@ -157,15 +157,15 @@ bool state_monster_appear::show_boss_appear_in_normal_stage(stage_ingame_abstrac
     return true;
 }
 
-void state_monster_appear::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+void monster_appear_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     in_stage->update_bg(scroll_velocity_ * in_elapsed_time);
     in_stage->monster_list()->update(in_elapsed_time, false);
 }
 
-void state_monster_appear::finish(stage_ingame_abstract* in_stage) {
+void monster_appear_abstract::finish(stage_ingame_abstract* in_stage) {
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);
     if (appear_type_ == APPEAR_TYPE_HIDE_USING_OBJ)
-        in_stage->change_state<state_monster_hiding>();
+        enter_hiding(in_stage);
     else
         resume_battle(in_stage);
 }
@@ -191,21 +191,21 @@ void state_monster_stand_appear::step(stage_ingame_abstract* in_stage, double in
 
 void state_monster_stand_appear::finish(stage_ingame_abstract* in_stage) { resume_battle(in_stage); }
 
-void state_monster_appear::exit(stage_ingame_abstract* in_stage) {
+void monster_appear_abstract::exit(stage_ingame_abstract* in_stage) {
     game_ui::boss_info* const panel = in_stage->telling().shows_boss_panel ? in_stage->boss_info() : nullptr;
     if (panel && panel->refresh(in_stage->monster_list()->get_boss())) panel->show();
     in_stage->monster_list()->set_idle();
     announce(game_enum::EVENT_PLAY_BGM);
 }
 
-void state_monster_hiding::enter(stage_ingame_abstract* in_stage) {
+void monster_hiding_abstract::enter(stage_ingame_abstract* in_stage) {
     total_time_ = 0;
     in_stage->hero()->ani_idle();
     game_etc_manager::getInstance().bubble_show(BUBBLE_QUESTION);
     check_next_state(in_stage);
 }
 
-void state_monster_hiding::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+void monster_hiding_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     for_living_team(in_stage,
                     [=](obj::unit::unit& in_unit) { in_unit.set_y(in_unit.y() - MOVE_VEL * in_elapsed_time); });
     total_time_ += in_elapsed_time;
@@ -214,15 +214,15 @@ void state_monster_hiding::execute(stage_ingame_abstract* in_stage, double in_el
     check_next_state(in_stage);
 }
 
-void state_monster_hiding::exit(stage_ingame_abstract* in_stage) {
+void monster_hiding_abstract::exit(stage_ingame_abstract* in_stage) {
     game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
     for_living_team(in_stage,
                     [](obj::unit::unit& in_unit) { in_unit.ani_hurt(false, obj::unit_enum::DAMAGE_TYPE_CRITICAL); });
 }
 
-bool state_monster_hiding::check_next_state(stage_ingame_abstract* in_stage) {
+bool monster_hiding_abstract::check_next_state(stage_ingame_abstract* in_stage) {
     if (in_stage->monster_list()->is_exist_hiding_monster()) return false;
-    if (in_stage->telling().is_talkative && !state_monster_appear::show_boss_appear_in_normal_stage(in_stage)) {
+    if (in_stage->telling().is_talkative && !monster_appear_abstract::show_boss_appear_in_normal_stage(in_stage)) {
         const int count = in_stage->monster_list()->count();
         notice_manager::getInstance().show_notice(lang_text(count == 1 ? lang_enum::TXT_HIDING_MONSTER_APPEAR_NOTICE2
                                                                        : lang_enum::TXT_HIDING_MONSTER_APPEAR_NOTICE,
@@ -293,8 +293,6 @@ void state_battle_abstract::execute(stage_ingame_abstract* in_stage, double in_e
     }
     on_fighting(in_stage);
 }
-
-void state_battle_abstract::on_failed(stage_ingame_abstract* in_stage) { in_stage->change_state<state_stage_fail>(); }
 
 void set_off_for_wave(stage_ingame_abstract* in_stage) {
     in_stage->controller()->gain_all_reward();

@@ -36,7 +36,7 @@ private:
 };
 
 /// The monsters walk in from above: openly, or all or some of them under graves and stones.
-class state_monster_appear : public timed_state, public engine::singleton<state_monster_appear> {
+class monster_appear_abstract : public timed_state {
 public:
     static constexpr int APPEAR_TYPE_NORMAL = 0;
     static constexpr int APPEAR_TYPE_HIDE_USING_OBJ = 1;
@@ -46,6 +46,10 @@ public:
     static bool show_boss_appear_in_normal_stage(stage_ingame_abstract* in_stage);
     /// How long that unit takes to walk home at the run's pace times the share; 3 seconds without one.
     static double calc_duration(const obj::unit::unit* in_unit, double in_offset = 1);
+
+protected:
+    /// Enters the mode's own state in which the team creeps up on the graves.
+    virtual void enter_hiding(stage_ingame_abstract* in_stage) = 0;
 
 private:
     double begin(stage_ingame_abstract* in_stage) override;
@@ -66,8 +70,13 @@ protected:
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
+/// A mode's walk in, whose hidden waves go on to that mode's creeping state.
+template <class Hiding> class monster_appear_with : public monster_appear_abstract {
+    void enter_hiding(stage_ingame_abstract* in_stage) override { in_stage->change_state<Hiding>(); }
+};
+
 /// The team creeps up on the graves until the player, or time, has opened them all.
-class state_monster_hiding : public battle_state, public engine::singleton<state_monster_hiding> {
+class monster_hiding_abstract : public battle_state {
 public:
     /// Seconds of creeping before the graves open by themselves.
     static constexpr double DURATION = 2;
@@ -89,7 +98,8 @@ private:
 class state_battle_abstract : public battle_state {
 protected:
     void enter(stage_ingame_abstract* in_stage) override;
-    virtual void on_failed(stage_ingame_abstract* in_stage);
+    /// Enters the mode's own state after a defeat.
+    virtual void on_failed(stage_ingame_abstract* in_stage) = 0;
     /// Makes the act's next group, if it has one, and answers whether it did. The summoned objects of both sides
     /// stay for that group.
     virtual bool start_next_group(stage_ingame_abstract* /*in_stage*/) { return false; }

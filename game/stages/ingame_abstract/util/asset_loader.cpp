@@ -8,12 +8,12 @@
 #include "game/logic/skill/skill_enum.h"
 #include "game/obj/buff/logic/data/local_data.h"
 #include "game/obj/bullet/logic/data/local_data.h"
-#include "game/obj/effect/effect_enum.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/unit/util/util_skill.h"
+#include "game/stages/game/effect/effect_enum.h"
 
 namespace packbound::stages {
 

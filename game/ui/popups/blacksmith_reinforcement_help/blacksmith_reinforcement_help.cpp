@@ -32,7 +32,7 @@ const header_places REINFORCEMENT_HEADER{.icon = {8, -34},
                                          .picture = {15, 105},
                                          .tabs = {21, 267},
                                          .tab_pitch = 144,
-                                         .tab_label = {.box = {1, 4, 136, 32}, .size = 18},
+                                         .tab_label = {.box = {1, 4, 136, 32}, .size = 18, .is_string_font = true},
                                          .close = {615, -33}};
 constexpr double CLOSE_LEADING = -5;
 constexpr double POINT_LINE_Y = 456;

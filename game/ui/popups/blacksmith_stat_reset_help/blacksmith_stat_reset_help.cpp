@@ -14,7 +14,7 @@ const header_places STAT_RESET_HEADER{.icon = {8, -34},
                                       .picture = {15, 105},
                                       .tabs = {21, 267},
                                       .tab_pitch = 144,
-                                      .tab_label = {.box = {1, 9, 136, 27}, .size = 20},
+                                      .tab_label = {.box = {1, 9, 136, 27}, .size = 20, .is_string_font = true},
                                       .close = {615, -33}};
 
 } // namespace

@@ -16,7 +16,6 @@ namespace packbound::ui::popups {
 namespace {
 
 constexpr int BOSS_DUNGEON_ROW = 0;
-constexpr int FIRE_MOUNTAIN_ROW = 2;
 // The board and the gold wait this long after the result's sound.
 constexpr double REVEAL_DELAY_SECONDS = 2;
 
@@ -36,12 +35,8 @@ act_result_arg sample() {
 
 const act_result_rules boss_dungeon_result::RULES{popup_enums::POPUP_BOSS_DUNGEON_RESULT, BOSS_DUNGEON_ROW, 0xFFDA0E,
                                                   logic::card::card_enum::INDEX_BOSS_ANDURIEL, ""};
-const act_result_rules fire_mountain_result::RULES{
-    popup_enums::POPUP_FIRE_MOUNTAIN_RESULT, FIRE_MOUNTAIN_ROW, 0xCC0033, -1,
-    "인벤토리가 가득 찼어요.\n던전에서 장비가\n드랍되지 않습니다.\n계속 진행할까요?"};
 
 boss_dungeon_result_arg boss_dungeon_result::sample_arg() { return {sample()}; }
-fire_mountain_result_arg fire_mountain_result::sample_arg() { return {sample()}; }
 
 void act_result::init_own_contents() {
     // The ground under everything keeps touches off the field behind.

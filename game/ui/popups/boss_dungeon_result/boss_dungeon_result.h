@@ -60,32 +60,22 @@ private:
     bool is_ready_ = false;
 };
 
-class boss_dungeon_result : public act_result {
+/// An act result opened with its own kind of argument, which holds what the run paid.
+template <class Arg> class act_result_of : public popup_with<Arg, act_result> {
 public:
-    using arg_type = boss_dungeon_result_arg;
-    static const act_result_rules RULES;
-
-    boss_dungeon_result() : act_result(RULES) {}
-    static boss_dungeon_result_arg sample_arg();
-    bool show(popup_arg in_arg = {}) override {
-        if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
-        return act_result::show(in_arg);
+    using popup_with<Arg, act_result>::popup_with;
+    void set_arg(const Arg& in_arg) override {
+        popup_with<Arg, act_result>::set_arg(in_arg);
+        this->result_ = in_arg;
     }
-    void set_arg(const boss_dungeon_result_arg& in_arg) { result_ = in_arg; }
 };
 
-class fire_mountain_result : public act_result {
+class boss_dungeon_result : public act_result_of<boss_dungeon_result_arg> {
 public:
-    using arg_type = fire_mountain_result_arg;
     static const act_result_rules RULES;
 
-    fire_mountain_result() : act_result(RULES) {}
-    static fire_mountain_result_arg sample_arg();
-    bool show(popup_arg in_arg = {}) override {
-        if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
-        return act_result::show(in_arg);
-    }
-    void set_arg(const fire_mountain_result_arg& in_arg) { result_ = in_arg; }
+    boss_dungeon_result() : act_result_of(RULES) {}
+    static boss_dungeon_result_arg sample_arg();
 };
 
 } // namespace packbound::ui::popups

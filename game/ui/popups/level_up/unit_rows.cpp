@@ -191,7 +191,8 @@ level_up_stat* stat_column::next_line() {
     return line;
 }
 
-void stat_column::set_info(const obj::unit_stat& in_current, const obj::unit_stat& in_next, bool in_with_mp) {
+void stat_column::set_info(const obj::unit_stat& in_current, const obj::unit_stat& in_next, bool in_with_mp,
+                           bool in_remembers_stats) {
     namespace stat_enum = obj::stat_enum;
     struct shown {
         int stat_index;
@@ -212,7 +213,7 @@ void stat_column::set_info(const obj::unit_stat& in_current, const obj::unit_sta
         if (each.next < each.current) continue;
         level_up_stat* line = next_line();
         if (!line) break;
-        line->stat_index = each.stat_index;
+        line->stat_index = in_remembers_stats ? each.stat_index : -1;
         line->set_info(each.label, each.current, each.next);
     }
 }

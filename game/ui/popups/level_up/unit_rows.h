@@ -110,8 +110,10 @@ class stat_column : public engine::sprite {
 public:
     stat_column(const engine::rect& in_box, int in_lines);
 
-    /// The lines show `in_next`, and the gain over `in_current`.
-    void set_info(const obj::unit_stat& in_current, const obj::unit_stat& in_next, bool in_with_mp);
+    /// The lines show `in_next`, and the gain over `in_current`. Only a row that lights its lines by stat has each
+    /// line remember the stat it shows; the others leave it unset.
+    void set_info(const obj::unit_stat& in_current, const obj::unit_stat& in_next, bool in_with_mp,
+                  bool in_remembers_stats = false);
     /// The plain values of a kind of unit, such as a pet not owned.
     void set_plain(int in_attack, int in_defence, int in_hp);
     void set_text_color(theme::color in_color, theme::color in_gain_color);

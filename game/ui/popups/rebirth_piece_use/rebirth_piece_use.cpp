@@ -118,7 +118,7 @@ private:
         constexpr int MAX_POINT = rebirth_piece_enum::MAX_REBITH_POINT;
         view_->stats()->set_text_color(theme::LIGHT, rebirth_unit_row::REBIRTH_COLOR);
         if (state_->used_on) {
-            view_->stats()->set_info(*current, *current, unit.is_hero());
+            view_->stats()->set_info(*current, *current, unit.is_hero(), true);
             view_->set_point(fill_text("{0}/{2}", point, 0, MAX_POINT), false);
             if (*state_->used_on == unit) {
                 view_->light_point();
@@ -129,7 +129,7 @@ private:
         obj::unit_stat after;
         after.clone(*current);
         for (const obj::stat_data& stat : piece.stat_vec()) after.buff_origin(stat.index(), stat.value());
-        view_->stats()->set_info(*current, after, unit.is_hero());
+        view_->stats()->set_info(*current, after, unit.is_hero(), true);
         refresh_point(point, piece.point());
         btn_use_->show();
     }

@@ -5,6 +5,8 @@
 #include "engine/runtime/store.h"
 #include "game/conf.h"
 #include "game/logic/Session.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_manager.h"
 #include "game/logic/network/server_info_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/util_crypt.h"
@@ -114,6 +116,25 @@ TEST_F(http_connect_test, an_unanswered_request_takes_the_session_offline_and_fr
     run(2);
     EXPECT_TRUE(outcomes.empty()) << "a request without a reply calls nobody back";
     EXPECT_FALSE(conf::use_server());
+}
+
+// Switched off without a reset, the queue keeps what waits; a connection that comes back sends none of it, the next
+// request queued sends it, in order.
+TEST_F(http_connect_test, requests_left_queued_offline_go_behind_the_next_one) {
+    const scripted_server server([](const std::string&) { return scripted_server::response("x|ok"); });
+    go_online(server);
+    send("first");
+    send("second");
+    conf::set_use_server(false);
+    run(0.2);
+    EXPECT_EQ(outcomes, texts{"first ok"});
+    conf::set_use_server(true);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_SERVER_STATUS_RESULT, true);
+    run(0.2);
+    EXPECT_EQ(server.requests().size(), 1u);
+    send("third");
+    run(0.2);
+    EXPECT_EQ(outcomes, (texts{"first ok", "second ok", "third ok"}));
 }
 
 // A reset lets the request on its way arrive and reads nothing of its reply; its minute takes nobody offline, and its

@@ -23,6 +23,8 @@ protected:
     void init_contents() override;
     void refresh() override;
     bool shows_stat() const override { return false; }
+    /// Its bar is heard until the fade-out ends.
+    bool hears_tabs_while_hiding() const override { return true; }
     void onHide() override;
     void on_dispose() override;
 

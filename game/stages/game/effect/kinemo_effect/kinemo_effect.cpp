@@ -1,7 +1,7 @@
 #include "game/stages/game/effect/kinemo_effect/kinemo_effect.h"
 
-#include "game/obj/effect/effect_enum.h"
 #include "game/obj/unit/unit_enum.h"
+#include "game/stages/game/effect/effect_enum.h"
 #include "game/stages/game/effect/kinemo_effect/type/effect_pink_flare.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/vexel/decoration.h"

@@ -5,7 +5,7 @@
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/save_data.h"
-#include "game/obj/effect/effect_enum.h"
+#include "game/stages/game/effect/effect_enum.h"
 #include "game/ui/util/vexel/util.h"
 
 namespace packbound::stages {

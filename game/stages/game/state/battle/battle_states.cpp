@@ -84,7 +84,7 @@ void call_for_help(obj::monster_list& in_monsters, monster_pool in_pool) {
 } // namespace
 
 void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
-    const game_data& run = as_field(in_stage).run();
+    const game_data& run = *as_field(in_stage).game_data();
     obj::monster_list& monsters = *in_stage->monster_list();
     int missing = run.row() ? run.row()->get_enemy_count(run.wave_phase) : 0;
     if (missing < 1 || run.row()->enemy_data().empty()) {
@@ -116,11 +116,11 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
 }
 
 void state_battle::mark_wave_cleared(stage_ingame_abstract* in_stage) {
-    in_stage->ui_scene()->minimap()->set_wave_clear(as_field(in_stage).run().wave_phase);
+    in_stage->ui_scene()->minimap()->set_wave_clear(as_field(in_stage).game_data()->wave_phase);
 }
 
 void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
-    game_data& run = as_field(in_stage).run();
+    game_data& run = *as_field(in_stage).game_data();
     state_idle_before_battle& pause = state_idle_before_battle::getInstance();
     ++run.wave_phase;
     if (run.wave_phase <= game_enum::MAX_WAVE)
@@ -134,7 +134,7 @@ void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
 
 void state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {
     ui_scene& hud = *in_stage->ui_scene();
-    if (as_field(in_stage).run().wave_phase <= game_enum::MAX_WAVE) {
+    if (as_field(in_stage).game_data()->wave_phase <= game_enum::MAX_WAVE) {
         hud.result_win()->show(WORD_FADE_SECONDS);
         return;
     }
@@ -142,8 +142,10 @@ void state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {
     hud.result_clear()->show(WORD_FADE_SECONDS);
 }
 
+void state_battle::on_failed(stage_ingame_abstract* in_stage) { in_stage->change_state<result::state_stage_fail>(); }
+
 void state_battle::on_fighting(stage_ingame_abstract* in_stage) {
-    const game_data& run = as_field(in_stage).run();
+    const game_data& run = *as_field(in_stage).game_data();
     if (run.stage_level != LAST_STAGE || !run.is_boss_appear_phase()) return;
     monster_revival_time_ += real_elapsed_time();
     if (monster_revival_time_ < HELP_INTERVAL_SECONDS) return;

@@ -5,6 +5,15 @@
 
 namespace packbound::stages::game::state::battle {
 
+/// Tells the field's own wave states from the other modes'.
+struct field_states;
+/// The creep up on a wave that lies under graves; the walk in of a wave of the stage's row; the short wait after a
+/// wave and before a boss fight; the hold while a boss changes its form.
+using state_monster_hiding = own_state<monster_hiding_abstract, field_states>;
+using state_monster_appear = own_state<monster_appear_with<state_monster_hiding>, field_states>;
+using state_idle_before_battle = own_state<idle_before_battle_abstract, field_states>;
+using state_change_mode_ready = own_state<change_mode_ready_abstract, field_states>;
+
 /// Draws a wave from the stage's row.
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
     void reserve_wave(stage_ingame_abstract* in_stage) override;
@@ -15,13 +24,9 @@ class state_battle : public state_battle_abstract, public engine::singleton<stat
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
     void tell_wave_cleared(stage_ingame_abstract* in_stage) override;
     void on_fighting(stage_ingame_abstract* in_stage) override;
+    void on_failed(stage_ingame_abstract* in_stage) override;
 
     double monster_revival_time_ = 0;
 };
-
-using stages::state_change_mode_ready;
-using stages::state_idle_before_battle;
-using stages::state_monster_appear;
-using stages::state_monster_hiding;
 
 } // namespace packbound::stages::game::state::battle

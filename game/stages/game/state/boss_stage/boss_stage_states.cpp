@@ -38,11 +38,17 @@ void state_ready_battle_boss_stage::finish(stage_ingame_abstract* in_stage) {
 }
 
 std::string state_monster_ready::boss_notice(stage_ingame_abstract* in_stage, const obj::unit::unit& in_boss) const {
-    return lang_text(lang_enum::TXT_BOSS_APPEAR_NOTICE, as_field(in_stage).run().stage_level, in_boss.name(),
+    return lang_text(lang_enum::TXT_BOSS_APPEAR_NOTICE, as_field(in_stage).game_data()->stage_level, in_boss.name(),
                      util_lang::str_name_sub_type2(in_boss.data().name_sub_type()));
 }
 
-void state_boss_stage_clear::book_clear(stage_ingame_abstract* in_stage) { as_field(in_stage).run().clear_stage(); }
+idle_before_battle_abstract& state_monster_ready::breath() const {
+    return battle::state_idle_before_battle::getInstance();
+}
+
+void state_boss_stage_clear::book_clear(stage_ingame_abstract* in_stage) {
+    as_field(in_stage).game_data()->clear_stage();
+}
 
 void state_boss_stage_clear::finish(stage_ingame_abstract* in_stage) {
     state_boss_gate_open::getInstance().wait(in_stage, GATE_OPEN_SECONDS, enter_state<state_stage_clear>);

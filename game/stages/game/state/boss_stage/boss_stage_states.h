@@ -26,6 +26,7 @@ class state_ready_battle_boss_stage : public ready_battle_boss_stage_abstract,
 
 class state_monster_ready : public monster_ready_abstract, public engine::singleton<state_monster_ready> {
     std::string boss_notice(stage_ingame_abstract* in_stage, const obj::unit::unit& in_boss) const override;
+    idle_before_battle_abstract& breath() const override;
 };
 
 /// The gate's eyes turn blue, and the run is granted.

@@ -44,7 +44,7 @@ void scroll_clearing(stage_ingame_abstract* in_stage, double in_step) {
 } // namespace
 
 double state_stage_clear::begin(stage_ingame_abstract* in_stage) {
-    game_data& run = as_field(in_stage).run();
+    game_data& run = *as_field(in_stage).game_data();
     state_go_to_result& approach = state_go_to_result::getInstance();
     approach.set_velocity();
     velocity_ = run.is_boss_stage() ? 0 : approach.velocity();
@@ -58,7 +58,7 @@ double state_stage_clear::begin(stage_ingame_abstract* in_stage) {
 }
 
 bool state_stage_clear::clear_stage(stage_ingame_abstract* in_stage, bool) {
-    return as_field(in_stage).run().clear_stage();
+    return as_field(in_stage).game_data()->clear_stage();
 }
 
 std::optional<position> state_stage_clear::get_hero_base_pos(const obj::hero::hero* in_hero) {
@@ -71,7 +71,7 @@ void state_stage_clear::step(stage_ingame_abstract* in_stage, double in_elapsed_
 }
 
 void state_stage_clear::finish(stage_ingame_abstract* in_stage) {
-    if (!as_field(in_stage).run().is_boss_stage()) return in_stage->change_state<state_go_to_result>();
+    if (!as_field(in_stage).game_data()->is_boss_stage()) return in_stage->change_state<state_go_to_result>();
     in_stage->controller()->set_visible_ui(false);
     in_stage->change_state<state_take_reward>();
 }
@@ -90,7 +90,7 @@ double state_go_to_result::calc_result_distance() { return enums::HEIGHT() * 0.5
 double state_go_to_result::begin(stage_ingame_abstract* in_stage) {
     field_scenery& scenery = as_field(in_stage).scenery();
     hide_ui_ = open_door_ = {};
-    has_reward_ = !as_field(in_stage).run().gain_reward_vec().empty();
+    has_reward_ = !as_field(in_stage).game_data()->gain_reward_vec().empty();
     scenery.result->set_visible_reward_box(has_reward_);
     set_velocity(APPROACH_SECONDS);
     in_stage->ui_scene()->minimap()->set_stage_clear();
@@ -143,8 +143,8 @@ void state_take_reward::step(stage_ingame_abstract* in_stage, double) {
 
 void state_take_reward::finish(stage_ingame_abstract* in_stage) {
     in_stage->controller()->gain_all_reward();
-    as_field(in_stage).run().is_boss_stage() ? in_stage->change_state<state_result>()
-                                             : in_stage->change_state<state_go_to_result_after_reward>();
+    as_field(in_stage).game_data()->is_boss_stage() ? in_stage->change_state<state_result>()
+                                                    : in_stage->change_state<state_go_to_result_after_reward>();
 }
 
 double state_go_to_result_after_reward::begin(stage_ingame_abstract* in_stage) {
@@ -163,7 +163,7 @@ void state_go_to_result_after_reward::finish(stage_ingame_abstract* in_stage) {
 }
 
 void state_result::enter(stage_ingame_abstract* in_stage) {
-    game_data& run = as_field(in_stage).run();
+    game_data& run = *as_field(in_stage).game_data();
     run.record_progress();
     popup_manager::getInstance().show(popup_enums::POPUP_RESULT,
                                       {run.stage_level, run.total_gain_gold(), run.total_gain_reward_vec()});

@@ -12,7 +12,8 @@
 // From the last wave to the result and on to the next run, in the order in which the states follow each other.
 namespace packbound::stages::game::state::result {
 
-using stages::state_stage_fail;
+/// The team has fallen: the revival is offered.
+class state_stage_fail : public stage_fail_abstract, public engine::singleton<state_stage_fail> {};
 
 /// Grants the run while the team lines up.
 class state_stage_clear : public timed_state, public engine::singleton<state_stage_clear> {

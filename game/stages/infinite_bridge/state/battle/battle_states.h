@@ -8,6 +8,15 @@ namespace packbound::stages::infinite_bridge {
 
 namespace state::battle {
 
+/// Tells the bridge's own wave states from the other modes'.
+struct bridge_states;
+/// The creep up on the graves, which then waits on the bridge's own hand-over; the walk in of a floor's band; the
+/// pause after each wave; the hold while a boss changes its form.
+using state_monster_hiding = own_state<monster_hiding_abstract, bridge_states>;
+using state_monster_appear = own_state<monster_appear_with<state_monster_hiding>, bridge_states>;
+using state_idle_before_battle = own_state<idle_before_battle_abstract, bridge_states>;
+using state_change_mode_ready = own_state<change_mode_ready_abstract, bridge_states>;
+
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
 public:
     /// Real seconds before a wave that has not loaded is drawn again.
@@ -19,6 +28,7 @@ private:
 };
 
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
+    void on_failed(stage_ingame_abstract* in_stage) override;
     void mark_wave_cleared(stage_ingame_abstract* in_stage) override;
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
     void tell_wave_cleared(stage_ingame_abstract* in_stage) override;
@@ -41,15 +51,9 @@ class state_bridge : public bridge_state_abstract, public engine::singleton<stat
 } // namespace state
 using namespace state;
 
-namespace state::battle {
-using stages::state_change_mode_ready;
-using stages::state_idle_before_battle;
-using stages::state_monster_appear;
-using stages::state_monster_hiding;
-} // namespace state::battle
-
 namespace state::result {
-using stages::state_stage_fail;
+/// The party has fallen: the revival is offered.
+class state_stage_fail : public stage_fail_abstract, public engine::singleton<state_stage_fail> {};
 } // namespace state::result
 using namespace state::result;
 

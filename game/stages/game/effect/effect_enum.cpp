@@ -1,4 +1,4 @@
-#include "game/obj/effect/effect_enum.h"
+#include "game/stages/game/effect/effect_enum.h"
 
 #include "game/logic/skill/skill_enum.h"
 #include "game/obj/unit/unit_enum.h"
