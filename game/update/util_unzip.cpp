@@ -5,9 +5,8 @@
 
 #include "engine/runtime/crypto.h"
 #include "engine/runtime/files.h"
-#include "engine/runtime/log.h"
-#include "game/conf.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/log/log.h"
 
 namespace packbound {
 namespace {
@@ -37,9 +36,9 @@ void write_entry(const std::string& in_folder, std::string_view in_name, std::st
         in_is_deflated ? engine::inflate(in_data, MAX_FILE_SIZE) : std::string(in_data);
     if (content && stays_inside(in_name) && engine::write_file((in_folder + "/").append(in_name), *content)) {
         game_manager::getInstance().dispatch_event(game_enum::EVENT_REFRESH);
-        if (conf::is_debug()) engine::log("[util_unzip]" + std::string(in_name));
+        logic::log::log::getInstance().print_trace("util_unzip", in_name);
     } else {
-        engine::log("archive entry skipped: " + std::string(in_name));
+        logic::log::log::getInstance().print_trace("util_unzip", "skipped " + std::string(in_name));
     }
 }
 

@@ -57,10 +57,13 @@ double equipment::list::contents::contents_abstract::init_ground(std::string_vie
     // The picture's frame stands 4 round the picture.
     double left = picture.right() + 4 + TEXT_GAP_X;
     if (in_ground == ground::common_slot) {
-        // The common slot keeps the size the item rows give it, round the picture's middle.
+        // The common slot takes the item rows' own width and height, round the picture's middle.
         const engine::point middle = picture.center();
         const engine::rect slot{middle.x - SLOT_SIZE.x / 2, middle.y - SLOT_SIZE.y / 2, SLOT_SIZE.x, SLOT_SIZE.y};
-        kit::add_icon(this, slot, common_texture("slot_bg"));
+        engine::image* const frame = kit::add_icon(this, slot, common_texture("slot_bg"));
+        frame->set_position(slot.x, slot.y);
+        frame->set_width(slot.width);
+        frame->set_height(slot.height);
         left = std::max(left, slot.right() + PAD);
     } else if (in_ground == ground::picture_frame) {
         ui_util::init_img(this, atlas_, "obj_bg", picture.x - 4, picture.y - 4);

@@ -30,9 +30,10 @@ bool stat_add(const rebirth_piece_use_info* in_record, bool in_need_refresh) {
     return in_record->unit_type() == UNIT_TYPE_HERO && set && set->rebirth_stat_add(in_record, in_need_refresh);
 }
 
-void stat_reset(int in_unit_type, int in_unit_index) {
-    if (in_unit_type == UNIT_TYPE_HERO) obj::hero_manager::getInstance().rebirth_stat_reset(true);
-    if (in_unit_type == UNIT_TYPE_PET) obj::pet_manager::getInstance().rebirth_stat_reset(in_unit_index, true);
+void stat_reset(int in_unit_type, int in_unit_index, bool in_need_refresh) {
+    if (in_unit_type == UNIT_TYPE_HERO) obj::hero_manager::getInstance().rebirth_stat_reset(in_need_refresh);
+    if (in_unit_type == UNIT_TYPE_PET)
+        obj::pet_manager::getInstance().rebirth_stat_reset(in_unit_index, in_need_refresh);
 }
 
 void give_back(const rebirth_piece_use_info& in_record) {
@@ -64,7 +65,7 @@ bool rebirth_piece_manager::reset_piece(int in_unit_type, int in_unit_index) {
     if (shop::shop_manager::getInstance().sub_cost(GOODS, "") != enums::BUY_OK) return false;
     shop::shop_connect_manager::getInstance().buy_goods(GOODS, false, false);
 
-    stat_reset(in_unit_type, in_unit_index);
+    stat_reset(in_unit_type, in_unit_index, true);
     // Every piece comes back first; the records go afterwards.
     rebirth_piece_use_info_manager& used = rebirth_piece_use_info_manager::getInstance();
     std::vector<int> given_back;

@@ -4,6 +4,7 @@
 #include "game/common_lib/file_loader/file_loader_one_by_one.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/contents/pvp_hero/logic/pvp_hero_enum.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/Session.h"
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
@@ -79,7 +80,7 @@ constexpr route ROUTES[] = {
     {game_enum::GAME_TYPE_DUNGEON, stage_enum::ID_DUNGEON, "full_img/dungeon/loading.jpg"},
     {game_enum::GAME_TYPE_BOSS_DUNGEON, stage_enum::ID_BOSS_DUNGEON, "full_img/dungeon/loading.jpg"},
     {game_enum::GAME_TYPE_INFINITE_DUNGEON, stage_enum::ID_INFINITE_BRIDGE, "full_img/infinite_bridge/loading.jpg"},
-    {game_enum::GAME_TYPE_PVP, stage_enum::ID_PVP_HERO, "full_img/pvp_hero/loading.jpg"},
+    {game_enum::GAME_TYPE_PVP, stage_enum::ID_PVP_HERO, logic::pvp_hero::pvp_hero_enum::loading_img_path},
     {game_enum::GAME_TYPE_FIRE_MOUNTAIN, stage_enum::ID_FIRE_MOUNTAIN, "full_img/dungeon/loading.jpg"},
     {game_enum::GAME_TYPE_CUBE_DUNGEON, stage_enum::ID_CUBE_DUNGEON, "full_img/dungeon/loading.jpg"},
 };

@@ -2,8 +2,6 @@
 
 #include "game/stages/world/object/scenery.h"
 #include "game/ui/screen.h"
-#include "game/ui/util/kinemo/util.h"
-#include "game/ui/vexel/decoration.h"
 
 namespace packbound::stages::world::scene {
 namespace {
@@ -15,7 +13,8 @@ constexpr engine::point LIGHT_PLACE{110, 158};
 
 void deco_scene::init() {
     set_touchable(false);
-    gabriel_ = deco_util::init_deco(this, "kinemo/worldmap/obj/gabriel", GABRIEL_PLACE.x, GABRIEL_PLACE.y);
+    gabriel_ = add_child(engine::make<stages::gabriel>());
+    gabriel_->set_position(GABRIEL_PLACE.x, GABRIEL_PLACE.y);
     light_ = add_child(engine::make<world::infinite_bridge_light>());
     light_->set_position(LIGHT_PLACE.x, LIGHT_PLACE.y);
     light_->set_alpha(world::infinite_bridge_light::ALPHA);

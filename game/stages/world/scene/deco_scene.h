@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/stages/world/object/gabriel.h"
 #include "game/stages/world/object/scenery.h"
-#include "game/ui/vexel/decoration.h"
 
 namespace packbound::stages::world::scene {
 
@@ -14,14 +14,14 @@ public:
     // Both false without the angel.
     bool show_gabriel();
     bool hide_gabriel();
-    decoration* gabriel() const { return gabriel_; }
+    stages::gabriel* gabriel() const { return gabriel_; }
     world::infinite_bridge_light* infinite_bridge_light() const { return light_; }
 
 protected:
     void init() override;
 
 private:
-    engine::ref<decoration> gabriel_;
+    engine::ref<stages::gabriel> gabriel_;
     engine::ref<world::infinite_bridge_light> light_;
 };
 

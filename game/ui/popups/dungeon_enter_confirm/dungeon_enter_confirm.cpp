@@ -68,6 +68,8 @@ void entry_confirm::init_contents() {
     complete_init();
 }
 
+bool entry_confirm::show(popup_arg in_arg) { return popup_base::show(in_arg) && row() != nullptr; }
+
 void entry_confirm::refresh() {
     if (!row()) {
         hide(false);

@@ -21,7 +21,6 @@
 #include "game/ui/user_pic/user_pic.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 #include "game/ui/widgets/stat_lines.h"
-#include <algorithm>
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/stages/infinite_bridge/state/idle_states.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"
 #include "game/stages/ingame_abstract/state/wave_states.h"
 
@@ -41,12 +42,6 @@ namespace state {
 class state_run : public state_run_abstract, public engine::singleton<state_run> {
     void finish(stage_ingame_abstract* in_stage) override { in_stage->change_state<state_make_monster>(); }
 };
-
-/// The bridge's rest between floors and while the stage is left.
-class state_idle : public idle_state_abstract, public engine::singleton<state_idle> {};
-
-/// The bridge's timed hand-over.
-class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {};
 
 } // namespace state
 using namespace state;

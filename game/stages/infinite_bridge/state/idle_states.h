@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/stages/ingame_abstract/state/waiting_states.h"
+
+// The bridge's general waits, which every part of a floor goes through.
+namespace packbound::stages::infinite_bridge {
+
+namespace state {
+
+/// The bridge's rest between floors and while the stage is left.
+class state_idle : public idle_state_abstract, public engine::singleton<state_idle> {};
+
+/// The bridge's timed hand-over.
+class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {};
+
+} // namespace state
+using namespace state;
+
+} // namespace packbound::stages::infinite_bridge
