@@ -23,7 +23,7 @@ engine::point CLOSE_CENTER() { return {enums::WIDTH() - 52, 52}; }
 
 } // namespace
 
-void character_manage::init() { make_atlas("popups/character_manage/character_manage"); }
+void character_manage::init() { make_atlas(std::string(PATH) + "character_manage"); }
 
 void character_manage::init_contents() {
     file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),

@@ -21,6 +21,7 @@ class pet_manage;
 class character_manage : public popup_with<character_manage_arg> {
 public:
     enum part_type { TYPE_HERO_STAT, TYPE_INVENTORY, TYPE_SKILL_MANAGE, TYPE_PET_MANAGE, TYPE_PET_INVENTORY };
+    static constexpr std::string_view PATH = "popups/character_manage/";
 
     character_manage() : popup_with(true, true, 1) {}
 

@@ -359,13 +359,13 @@ public:
 /// Measures again the touch rectangles of the lists in that part of the screen, which has just been placed or moved.
 void refresh_scroll_rects(engine::display_object* in_part);
 
-/// Adds a list whose rows' layers are `Row`s, each constructed from `in_row_args`.
-template <class Row, class... Args>
-list_view<typename Row::record_type>* add_list(engine::container* in_parent, const engine::rect& in_box,
-                                               const list_layout& in_layout, Args... in_row_args) {
+/// Adds a list (a `list_view` or a class of its own over one) whose rows' layers are `Row`s, each constructed from
+/// `in_row_args`.
+template <class Row, class List = list_view<typename Row::record_type>, class... Args>
+List* add_list(engine::container* in_parent, const engine::rect& in_box, const list_layout& in_layout,
+               Args... in_row_args) {
     const auto make_row = [in_row_args...]() -> engine::ref<row_layer> { return engine::make<Row>(in_row_args...); };
-    auto* const view =
-        in_parent->add_child(engine::make<list_view<typename Row::record_type>>(in_box, in_layout, make_row).get());
+    auto* const view = in_parent->add_child(engine::make<List>(in_box, in_layout, make_row).get());
     view->refresh_scroll_rect();
     return view;
 }

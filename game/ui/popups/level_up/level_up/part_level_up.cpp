@@ -231,14 +231,14 @@ void part_level_up::init() { place::add_desc(this, room_, lang_text(lang_enum::L
 
 void part_level_up::init_list() {
     // Rows of 599 x 142, 10 apart, from (8, 9) of an area of 607 x 610.
-    list_ = add_list<list::item>(this, place::list_area(room_),
-                                 {.item_width = place::ROW_WIDTH,
-                                  .item_height = place::ROW_HEIGHT,
-                                  .gap_v = 10,
-                                  .start_x = 8,
-                                  .start_y = 9,
-                                  .pool_lines = 6},
-                                 static_cast<const engine::texture_atlas*>(atlas_));
+    list_ = add_list<list::item, list::list>(this, place::list_area(room_),
+                                             {.item_width = place::ROW_WIDTH,
+                                              .item_height = place::ROW_HEIGHT,
+                                              .gap_v = 10,
+                                              .start_x = 8,
+                                              .start_y = 9,
+                                              .pool_lines = 6},
+                                             static_cast<const engine::texture_atlas*>(atlas_));
     list_obj_ = list_;
 }
 
@@ -247,7 +247,7 @@ bool part_level_up::add_event() {
     obj::hero_manager::getInstance().add_event_listener(obj::hero_manager::EVENT_REFRESH, this,
                                                         &part_level_up::on_hero_refresh);
     obj::pet_manager::getInstance().add_event_listener(obj::pet_manager::EVENT_REFRESH, this,
-                                                       &part_level_up::refresh_pet);
+                                                       &part_level_up::on_pet_refresh);
     logic::rebirth_piece::rebirth_piece_manager::getInstance().add_event_listener(
         logic::rebirth_piece::rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE, this, &part_level_up::on_piece_use);
     return true;
@@ -266,23 +266,33 @@ bool part_level_up::reset() {
     return true;
 }
 
-bool part_level_up::make_list() {
-    list_->make_list(listed_units(true));
+bool part_level_up::make_list() { return list_->make(); }
+
+namespace list {
+
+bool list::make() {
+    make_list(listed_units(true));
     return true;
 }
 
-void part_level_up::refresh_unit(unit_ref in_unit) {
+bool list::refresh_hero() { return refresh_unit({}); }
+
+bool list::refresh_pet(int in_pet_index) { return in_pet_index >= 0 && refresh_unit({in_pet_index}); }
+
+bool list::refresh_unit(unit_ref in_unit) {
     // Only the unit's own row is redrawn; one out of sight is drawn when it comes back.
-    const auto& units = list_->records();
-    const auto found = std::find(units.begin(), units.end(), in_unit);
-    if (found == units.end()) return;
-    if (auto* row = list_->shown_row(static_cast<int>(found - units.begin()))) row->refresh();
+    const auto found = std::find(records().begin(), records().end(), in_unit);
+    if (found == records().end()) return false;
+    if (auto* row = shown_row(static_cast<int>(found - records().begin()))) row->refresh();
+    return true;
 }
+
+} // namespace list
 
 void part_level_up::on_piece_use(int in_unit_type, int in_unit_index,
                                  logic::rebirth_piece_use::rebirth_piece_use_info* /*in_record*/) {
-    if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) refresh_unit({});
-    if (in_unit_type == obj::unit_enum::UNIT_TYPE_PET) refresh_pet(in_unit_index);
+    if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) list_->refresh_hero();
+    if (in_unit_type == obj::unit_enum::UNIT_TYPE_PET) list_->refresh_pet(in_unit_index);
 }
 
 } // namespace packbound::ui::popups::level_up

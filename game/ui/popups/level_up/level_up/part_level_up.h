@@ -12,7 +12,19 @@ namespace packbound::ui::popups::level_up {
 
 namespace list {
 /// The hero and every pet of the table, one row each.
-using list = list_view<unit_ref>;
+class list : public list_view<unit_ref> {
+public:
+    using list_view::list_view;
+    /// Lists the units anew from the top; true.
+    bool make();
+    /// The hero's row; false when the list has none.
+    bool refresh_hero();
+    /// A pet's row; false for a negative index or when the list has none.
+    bool refresh_pet(int in_pet_index);
+
+private:
+    bool refresh_unit(unit_ref in_unit);
+};
 } // namespace list
 
 /// The first tab: experience bought with gold, the exact amount missing to each unit's next level.
@@ -29,12 +41,8 @@ private:
     bool reset() override;
     bool make_list() override;
 
-    void refresh_unit(unit_ref in_unit);
-    void on_hero_refresh() { refresh_unit({}); }
-    /// A pet's row; a negative index names no pet, so nothing is redrawn.
-    void refresh_pet(int in_pet_index) {
-        if (in_pet_index >= 0) refresh_unit({in_pet_index});
-    }
+    void on_hero_refresh() { list_->refresh_hero(); }
+    void on_pet_refresh(int in_pet_index) { list_->refresh_pet(in_pet_index); }
     void on_piece_use(int in_unit_type, int in_unit_index, logic::rebirth_piece_use::rebirth_piece_use_info* in_record);
 
     engine::rect room_;

@@ -105,8 +105,9 @@ void rebirth_piece::init_list() {
     // Entries of 599 x 142, 9 apart, from the top left of an area of 599 x 610, under the other tabs' rows.
     engine::rect area = place::list_area(room_, place::ROW_WIDTH);
     area.x += place::WIDTH - place::ROW_WIDTH;
-    list_ = add_list<list::item>(this, area, {.item_height = place::ROW_HEIGHT, .gap_v = 9, .pool_lines = 6},
-                                 static_cast<const engine::texture_atlas*>(atlas_));
+    list_ =
+        add_list<list::item, list::list>(this, area, {.item_height = place::ROW_HEIGHT, .gap_v = 9, .pool_lines = 6},
+                                         static_cast<const engine::texture_atlas*>(atlas_));
     list_obj_ = list_;
 }
 
@@ -128,9 +129,10 @@ bool rebirth_piece::reset() {
     return true;
 }
 
-// The list stays where it stood, as far as it still reaches.
-bool rebirth_piece::make_list() {
-    list_->make_list(sorted_pieces(), true);
+bool rebirth_piece::make_list() { return list_->make(); }
+
+bool list::list::make() {
+    make_list(sorted_pieces(), true);
     return true;
 }
 

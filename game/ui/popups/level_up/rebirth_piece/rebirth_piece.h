@@ -16,7 +16,12 @@ namespace rebirth_piece {
 
 namespace list {
 /// The owned pieces, one row each.
-using list = list_view<piece_ref>;
+class list : public list_view<piece_ref> {
+public:
+    using list_view::list_view;
+    /// Lists the pieces anew, the best first, and stays where it stood as far as it still reaches; true.
+    bool make();
+};
 } // namespace list
 
 /// The second tab: the rebirth pieces that the player holds, from which one is used on a unit.
