@@ -502,10 +502,22 @@ TEST_F(forge_popups, an_item_slot_opens_the_shop_while_none_is_held_and_switches
     EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_SAFE_ITEM, lang_text(lang_enum::USE))));
 }
 
-// The reinforcement help's tabs click; its page arrows turn in silence.
+// The reinforcement help's tabs click, their labels set from the top; its page arrows turn in silence.
 TEST_F(forge_popups, the_reinforcement_help_turns_its_pages_without_a_sound) {
     popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP);
     run(2);
+    // A tab's label, as a text button's, starts at its box's top (y 4 in the button).
+    const engine::text_field* label = nullptr;
+    const std::function<void(const engine::display_object*)> find = [&](const engine::display_object* in_node) {
+        if (const auto* text = dynamic_cast<const engine::text_field*>(in_node))
+            if (text->text() == lang_text(lang_enum::REINFORCEMENT_TAB1)) label = text;
+        if (const auto* parent = dynamic_cast<const engine::container*>(in_node))
+            for (const auto& child : parent->children()) find(child.get());
+    };
+    find(popup_manager::getInstance().get_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP));
+    ASSERT_TRUE(label);
+    EXPECT_DOUBLE_EQ(label->y(), 4);
+    EXPECT_NEAR(label->text_bounds().y, 0, 1);
     const auto sounds = [] { return sound_manager::getInstance().effects_started(); };
     int before = sounds();
     ASSERT_TRUE(press(lang_text(lang_enum::REINFORCEMENT_TAB2)));

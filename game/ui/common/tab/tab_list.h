@@ -152,6 +152,8 @@ struct tab_label {
     double leading = 0;
     /// In the string font rather than the title font.
     bool is_string_font = false;
+    /// Set from its box's top, as a text button's label, rather than centred down it.
+    bool is_top_aligned = false;
 };
 
 /// The sub-tab bar's caption box: 5 in from either side of the face, 32 high, `in_y` down.

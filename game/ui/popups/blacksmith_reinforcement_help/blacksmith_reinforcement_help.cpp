@@ -24,16 +24,17 @@ using logic::blacksmith::reinforcement::reinforcement_manager;
 using namespace help_style;
 
 // Every text stands at its own place on the panel "bg", counted from its top left corner.
-const header_places REINFORCEMENT_HEADER{.icon = {8, -34},
-                                         .title = {136, 15, 429, 45},
-                                         .title_size = 24,
-                                         .desc = {136, 54, 524, 45},
-                                         .desc_size = 18,
-                                         .picture = {15, 105},
-                                         .tabs = {21, 267},
-                                         .tab_pitch = 144,
-                                         .tab_label = {.box = {1, 4, 136, 32}, .size = 18, .is_string_font = true},
-                                         .close = {615, -33}};
+const header_places REINFORCEMENT_HEADER{
+    .icon = {8, -34},
+    .title = {136, 15, 429, 45},
+    .title_size = 24,
+    .desc = {136, 54, 524, 45},
+    .desc_size = 18,
+    .picture = {15, 105},
+    .tabs = {21, 267},
+    .tab_pitch = 144,
+    .tab_label = {.box = {1, 4, 136, 32}, .size = 18, .is_string_font = true, .is_top_aligned = true},
+    .close = {615, -33}};
 constexpr double CLOSE_LEADING = -5;
 constexpr double POINT_LINE_Y = 456;
 constexpr double POINT_LINE = 26;

@@ -6,16 +6,17 @@ namespace packbound::ui::popups {
 namespace {
 
 /// The stat reset's header starts higher, its description taller, its tab labels lower, shorter and larger.
-const header_places STAT_RESET_HEADER{.icon = {8, -34},
-                                      .title = {136, 10, 429, 40},
-                                      .title_size = 24,
-                                      .desc = {136, 45, 524, 70},
-                                      .desc_size = 18,
-                                      .picture = {15, 105},
-                                      .tabs = {21, 267},
-                                      .tab_pitch = 144,
-                                      .tab_label = {.box = {1, 9, 136, 27}, .size = 20, .is_string_font = true},
-                                      .close = {615, -33}};
+const header_places STAT_RESET_HEADER{
+    .icon = {8, -34},
+    .title = {136, 10, 429, 40},
+    .title_size = 24,
+    .desc = {136, 45, 524, 70},
+    .desc_size = 18,
+    .picture = {15, 105},
+    .tabs = {21, 267},
+    .tab_pitch = 144,
+    .tab_label = {.box = {1, 9, 136, 27}, .size = 20, .is_string_font = true, .is_top_aligned = true},
+    .close = {615, -33}};
 
 } // namespace
 

@@ -11,16 +11,17 @@ using page = help_page;
 
 // On the panel "bg" that the card library's help shares with the forge's, counted from its top left corner: the
 // banner under the two lines of the header, the tabs under it, and the page on the night board below them.
-const header_places HEADER{.icon = {},
-                           .title = {24, 15, 586, 45},
-                           .title_size = 24,
-                           .desc = {24, 54, 586, 45},
-                           .desc_size = 18,
-                           .picture = {15, 105},
-                           .tabs = {21, 267},
-                           .tab_pitch = 144,
-                           .tab_label = {.box = {5, 9, 130, 32}, .size = 20},
-                           .close = {615, -33}};
+const header_places HEADER{
+    .icon = {},
+    .title = {24, 15, 586, 45},
+    .title_size = 24,
+    .desc = {24, 54, 586, 45},
+    .desc_size = 18,
+    .picture = {15, 105},
+    .tabs = {21, 267},
+    .tab_pitch = 144,
+    .tab_label = {.box = {5, 9, 130, 32}, .size = 20, .is_string_font = true, .is_top_aligned = true},
+    .close = {615, -33}};
 // Both keep the same margin on the panel's right as on its left.
 constexpr engine::rect PAGE_ROOM{21, 331, 592, 450};
 

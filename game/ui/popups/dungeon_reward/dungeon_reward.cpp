@@ -30,8 +30,8 @@ constexpr double NAME_SIZE = 24;
 constexpr double DESC_SIZE = 18;
 constexpr theme::color LINE_COLOR = help_style::BODY_COLOR;
 constexpr engine::point TAB_PLACE{16, 182};
-// The label in the middle of the face.
-constexpr tab_label TAB_LABEL{.box = {2, 10, 136, 35}, .size = 20};
+// A text button's label, set from its box's top.
+constexpr tab_label TAB_LABEL{.box = {2, 10, 136, 35}, .size = 20, .is_string_font = true, .is_top_aligned = true};
 constexpr double LIST_Y = DUNGEON_HELP_PAGES.y + theme::GAP;
 constexpr engine::rect REWARD_AREA{6, LIST_Y, 623, 440};
 constexpr double REWARD_START = 15;
