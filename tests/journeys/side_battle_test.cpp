@@ -122,9 +122,9 @@ TEST_P(act_battle, the_summons_of_both_sides_outlast_the_first_group_of_an_act_a
     EXPECT_EQ(act_stage().game_data()->wave_phase, act + 1);
     EXPECT_EQ(field().my_game_obj_list()->count(), 0);
     EXPECT_EQ(field().enemy_game_obj_list()->count(), 0);
-    // The boss dungeon greys the skills while the clouds move for six seconds; the fire mountain holds all still.
+    // The boss dungeon greys the skills in its own pause for six seconds; the fire mountain holds all still.
     if (is_boss_dungeon()) {
-        EXPECT_TRUE(field().state_machine()->is_in<stages::state_idle_before_battle>());
+        EXPECT_TRUE(field().state_machine()->is_in<stages::boss_dungeon::state::battle::state_idle_before_battle>());
         EXPECT_FALSE(has_enabled_button(field().potion()));
     } else {
         EXPECT_TRUE(field().state_machine()->is_in<stages::fire_mountain::state::state_bridge>());

@@ -31,8 +31,6 @@ struct act_mode {
     bool shows_stage_text;
     /// Whether the boss panel follows every monster of an act rather than the boss alone.
     bool shows_every_monster;
-    /// Whether the pause after an act holds everything still, rather than greying the skills while the clouds move.
-    bool pauses_still_after_act;
     /// Whether the result ends the run with the controller as soon as the popup is open, rather than after the
     /// team has been stood down.
     bool ends_run_on_popup = false;

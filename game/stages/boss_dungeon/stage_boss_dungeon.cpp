@@ -48,7 +48,6 @@ const act_mode BOSS_DUNGEON{
     .deck_gift_place = {460, 850},
     .shows_stage_text = true,
     .shows_every_monster = true,
-    .pauses_still_after_act = false,
     .ends_run_on_popup = false,
 };
 

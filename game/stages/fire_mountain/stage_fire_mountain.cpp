@@ -33,7 +33,6 @@ const boss_dungeon::act_mode FIRE_MOUNTAIN{
     .deck_gift_place = {330, 850},
     .shows_stage_text = false,
     .shows_every_monster = false,
-    .pauses_still_after_act = true,
     .ends_run_on_popup = true,
 };
 

@@ -68,9 +68,7 @@ template <class Mode> void state_battle<Mode>::on_wave_cleared(stage_ingame_abst
     ++run.wave_phase;
     const bool is_cleared = run.wave_phase > act_game_data::MAX_ACT;
     if (!is_cleared) run.reset_appear_count();
-    hand_over_state& pause = stage->mode().pauses_still_after_act
-                                 ? static_cast<hand_over_state&>(Mode::state_bridge::getInstance())
-                                 : state_idle_before_battle::getInstance();
+    hand_over_state& pause = Mode::state_act_pause::getInstance();
     pause.wait(stage, ACT_PAUSE,
                is_cleared ? enter_state<typename Mode::state_boss_stage_clear>
                           : enter_state<typename Mode::state_act_clear>);

@@ -27,6 +27,9 @@ class state_battle;
 class state_act_clear;
 class state_revival_wait;
 class state_change_mode_ready;
+/// The pause after an act: the HUD's buttons are off and only the HUD moves.
+class state_idle_before_battle final : public stages::idle_before_battle_abstract,
+                                       public engine::singleton<state_idle_before_battle> {};
 } // namespace state::battle
 namespace state::boss_stage {
 class state_boss_stage_clear;
@@ -57,6 +60,8 @@ struct states {
     using state_go_to_next = boss_dungeon::state::result::state_go_to_next;
     using state_bridge = boss_dungeon::state::state_bridge;
     using state_idle = boss_dungeon::state::state_idle;
+    /// The pause after an act.
+    using state_act_pause = boss_dungeon::state::battle::state_idle_before_battle;
     /// Between two runs: the dungeon's idle state, which leaves this stage as it is.
     using state_retry_idle = stages::dungeon::state_idle;
     using state_change_mode_ready = boss_dungeon::state::battle::state_change_mode_ready;

@@ -59,6 +59,8 @@ struct states {
     using state_go_to_next = fire_mountain::state::result::state_go_to_next;
     using state_bridge = fire_mountain::state::state_bridge;
     using state_idle = fire_mountain::state::state_idle;
+    /// The pause after an act holds everything still.
+    using state_act_pause = fire_mountain::state::state_bridge;
     /// Between two runs: its own idle state.
     using state_retry_idle = fire_mountain::state::state_idle;
     using state_change_mode_ready = fire_mountain::state::battle::state_change_mode_ready;

@@ -74,9 +74,6 @@ private:
     void exit(stage_ingame_abstract*) override { forget_next(); }
 };
 
-class state_idle_before_battle : public idle_before_battle_abstract,
-                                 public engine::singleton<state_idle_before_battle> {};
-
 /// Holds the team while a boss steps back and changes its form, for ten real seconds at most.
 class change_mode_ready_abstract : public battle_state {
 public:
