@@ -123,7 +123,7 @@ bool album_part_abstract::reset() {
     return true;
 }
 
-void album_part_abstract::fill(int in_type) { on_fill(in_type, lister_(in_type)); }
+void album_part_abstract::fill(int in_type) { on_fill(in_type, lister_ ? lister_(in_type) : std::vector<int>{}); }
 
 void album_part_abstract::on_fill(int /*in_type*/, std::vector<int> in_records) {
     if (list_) list_->make_list(std::move(in_records));

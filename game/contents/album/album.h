@@ -29,7 +29,7 @@ public:
         double font_size = 24;
         double caption_y = 14;
     };
-    /// The records of a sub-tab, by their table index.
+    /// The records of a sub-tab, by their table index; none for a tab whose list lists them itself.
     using lister = std::function<std::vector<int>(int in_type)>;
 
     /// Where a tab's list stands, 768 wide, from the part's top: under its sub-tabs, if any.

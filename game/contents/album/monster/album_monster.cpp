@@ -37,9 +37,22 @@ private:
     }
 };
 
-} // namespace monster::list
+/// The monsters marked for the album, of the fields or the bosses, by their boss order.
+class list : public list_view<int> {
+public:
+    using list_view::list_view;
 
-std::vector<int> monsters_of(int in_type) {
+    /// False when no monster fits the sub-tab.
+    bool make(const engine::texture_atlas* /*in_atlas*/, int in_type) {
+        make_list(monsters_of(in_type));
+        return !records().empty();
+    }
+
+private:
+    static std::vector<int> monsters_of(int in_type);
+};
+
+std::vector<int> list::monsters_of(int in_type) {
     std::vector<const obj::monster_data*> rows;
     for (const auto& row : obj::monster_table::getInstance().data()) {
         if (row.name() == "-" || !row.is_album_enable()) continue;
@@ -54,15 +67,20 @@ std::vector<int> monsters_of(int in_type) {
     return indexes;
 }
 
+} // namespace monster::list
+
 } // namespace
 
 album_monster::album_monster(engine::texture_atlas* in_atlas)
     : album_part_abstract(in_atlas, place{MONSTER_LIST_HEIGHT},
-                          {{TAB_NORMAL, lang_enum::ALBUM_NORMAL}, {TAB_BOSS, lang_enum::ALBUM_BOSS}}, TAB_NORMAL,
-                          monsters_of) {}
+                          {{TAB_NORMAL, lang_enum::ALBUM_NORMAL}, {TAB_BOSS, lang_enum::ALBUM_BOSS}}, TAB_NORMAL, {}) {}
 
 list_view<int>* album_monster::make_list_view(const engine::rect& in_area) {
-    return add_list<monster::list::item>(this, in_area, FIGURE_LAYOUT, atlas_.get());
+    return list_ = add_list<monster::list::item, monster::list::list>(this, in_area, FIGURE_LAYOUT, atlas_.get());
+}
+
+void album_monster::on_fill(int in_type, std::vector<int> /*in_records*/) {
+    if (list_) static_cast<monster::list::list*>(list_)->make(atlas_.get(), in_type);
 }
 
 } // namespace packbound::contents::album

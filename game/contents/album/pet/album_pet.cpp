@@ -37,21 +37,33 @@ private:
     }
 };
 
-} // namespace pet::list
+/// Every pet of the table, owned or not, in table order.
+class list : public list_view<int> {
+public:
+    using list_view::list_view;
 
-std::vector<int> all_pets(int /*in_type*/) {
-    std::vector<int> indexes;
-    for (const auto& row : obj::pet_table::getInstance().data()) indexes.push_back(row.index());
-    return indexes;
-}
+    /// False when the table holds no pet; the type is not used.
+    bool make(const engine::texture_atlas* /*in_atlas*/, int /*in_type*/) {
+        std::vector<int> indexes;
+        for (const auto& row : obj::pet_table::getInstance().data()) indexes.push_back(row.index());
+        make_list(std::move(indexes));
+        return !records().empty();
+    }
+};
+
+} // namespace pet::list
 
 } // namespace
 
 album_pet::album_pet(engine::texture_atlas* in_atlas)
-    : album_part_abstract(in_atlas, place{PET_LIST_HEIGHT}, {}, 0, all_pets) {}
+    : album_part_abstract(in_atlas, place{PET_LIST_HEIGHT}, {}, 0, {}) {}
 
 list_view<int>* album_pet::make_list_view(const engine::rect& in_area) {
-    return add_list<pet::list::item>(this, in_area, FIGURE_LAYOUT, atlas_.get());
+    return list_ = add_list<pet::list::item, pet::list::list>(this, in_area, FIGURE_LAYOUT, atlas_.get());
+}
+
+void album_pet::on_fill(int in_type, std::vector<int> /*in_records*/) {
+    if (list_) static_cast<pet::list::list*>(list_)->make(atlas_.get(), in_type);
 }
 
 } // namespace packbound::contents::album

@@ -209,8 +209,9 @@ TEST_F(stat_rules, unit_rows_keep_their_bullets_relative_to_the_body) {
     EXPECT_EQ(obj::pet_table::getInstance().get_data_using_index(1)->base_stat().bullet_info_vec(),
               (bullets{{9, 72, 14}}));
 
-    obj::monster_table::getInstance().load_document(parse(R"([{"i":65,"s_o":5},{"i":20,"s_o":5},{"i":3,"s_o":-1}])"));
-    EXPECT_EQ(monsters.get_boss_index_vec(), std::vector{20});
+    obj::monster_table::getInstance().load_document(
+        parse(R"([{"i":65,"s_o":5},{"i":20,"s_o":5},{"i":3,"s_o":-1},{"i":4}])"));
+    EXPECT_EQ(monsters.get_boss_index_vec(), (std::vector{20, 4})) << "a row without its order reads 0";
     obj::monster_table::getInstance().load_document(parse("[]"));
     EXPECT_FALSE(monsters.get_boss_index_vec());
     EXPECT_EQ(monsters.last_monster_index(), -1);

@@ -17,8 +17,9 @@ bool monster_data::load(const engine::json& in_row) {
     base_stat_.load_growth(in_row);
     base_stat_.load_combat(in_row);
     file_path_ = enums::img_path(fill_text("overview_img/pic/monster/{0}.png", index_));
-    card_index_ = in_row["c_i"].as_int(-1);
-    sort_order_ = in_row["s_o"].as_int(-1);
+    // Integers read 0 where the row leaves them out: a row without its boss order stands among the bosses.
+    card_index_ = in_row["c_i"].as_int();
+    sort_order_ = in_row["s_o"].as_int();
     is_album_enable_ = in_row["al_e"].as_bool();
     return true;
 }
