@@ -84,7 +84,7 @@ bool inventory::remove_event() {
 }
 
 void inventory::init_list() {
-    grid_ = add_list<list::item>(this, GRID_BOX, GRID);
+    grid_ = add_list<list::item, list::list>(this, GRID_BOX, GRID);
     list_obj_ = grid_;
 }
 

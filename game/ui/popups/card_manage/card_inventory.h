@@ -19,8 +19,13 @@ public:
 } // namespace sub_tab
 
 namespace list {
-/// The grid of cards, four a row.
-using list = list_view<int>;
+/// The grid of cards, four a row; its records are the card indices of the sub tab it last made.
+class list : public list_view<int> {
+public:
+    using list_view::list_view;
+    /// The card indices of the sub tab last made, in card-table order.
+    const std::vector<int>& card_index_vec() const { return records(); }
+};
 } // namespace list
 
 /// Every card of the game with the player's counts: all of them, those at hand, or those used up in decks.
