@@ -256,7 +256,7 @@ void rebirth_piece_use::onHide() {
 }
 
 void rebirth_piece_use::onRebirthPieceUse(int /*in_unit_type*/, int /*in_unit_index*/,
-                               logic::rebirth_piece_use::rebirth_piece_use_info* in_record) {
+                                          logic::rebirth_piece_use::rebirth_piece_use_info* in_record) {
     if (!in_record || state_.used_on) return;
     const bool is_hero = in_record->unit_type() == obj::unit_enum::UNIT_TYPE_HERO;
     std::string who;
