@@ -14,7 +14,7 @@ slot_abstract::slot_abstract(int in_type, const engine::rect& in_box, engine::te
 void slot_abstract::init() { mark_ = add_child(engine::make<select_mark>(face_)); }
 
 void slot_abstract::onTouch(const engine::touch_event& in_touch) {
-    if (!owner_ || !ui_util::is_touch_end(in_touch, touch_target())) return;
+    if (!owner_ || !ui_util::is_touch_end(in_touch, touched_)) return;
     owner_->touch_slot(*this);
 }
 
@@ -26,9 +26,9 @@ engine::rect slot_row::place(const engine::rect& in_strip, int in_position, int 
 void slot_row::add_slot(slot_abstract* in_slot) {
     item_vec_.emplace_back(add_child(in_slot));
     in_slot->owner_ = this;
-    engine::display_object* const target = in_slot->touch_target();
-    target->set_touchable(true);
-    target->add_event_listener(engine::TOUCH, in_slot, &slot_abstract::onTouch);
+    in_slot->touched_ = in_slot->touch_target();
+    in_slot->touched_->set_touchable(true);
+    in_slot->touched_->add_event_listener(engine::TOUCH, in_slot, &slot_abstract::onTouch);
 }
 
 bool slot_row::select_using_type(int in_type) {

@@ -32,6 +32,8 @@ private:
     friend class slot_row;
 
     slot_row* owner_ = nullptr;
+    /// What the row listens on, as the slot gave it when it joined.
+    engine::display_object* touched_ = nullptr;
     int type_;
     engine::rect face_;
     engine::ref<engine::image> ground_;
