@@ -44,12 +44,20 @@ void add_choices(std::vector<unit_choice>& out_choices, int in_type, const std::
     }
 }
 
-/// A selection list of five rows in view, which fills itself from its tables.
-template <class Item> class select_list : public list_view<unit_choice> {
+/// A selection list of five rows in view, which fills itself from its tables once it is made.
+template <void (*Fill)(std::vector<unit_choice>&)> class select_list : public list_view<unit_choice> {
 public:
     select_list()
         : list_view(LIST_BOX, {.item_height = ROW_BOX.height},
-                    [] { return engine::ref<row_layer>(engine::make<Item>()); }) {}
+                    [] { return engine::ref<row_layer>(engine::make<select_item>()); }) {}
+
+protected:
+    void init() override {
+        list_view::init();
+        std::vector<unit_choice> choices;
+        Fill(choices);
+        make_list(std::move(choices));
+    }
 };
 
 } // namespace packbound::stages::test::controller::select

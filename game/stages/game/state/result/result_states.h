@@ -79,15 +79,6 @@ class state_go_to_result_after_reward : public timed_state, public engine::singl
 
 /// Waits behind the result popup; the clear has paid and recorded the run.
 class state_result : public state_result_abstract, public engine::singleton<state_result> {
-public:
-    /// A pet's place in the result line, by its place in the pet list; none without the hero's place.
-    static std::optional<position> get_pet_base_pos(std::optional<position> in_hero_pos, int in_slot);
-    /// Brings the team's fallen pets back for the result; false without a pet list.
-    static bool revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets);
-    /// Calms every pet and walks the given ones in from below the screen; false without hero or pet list.
-    static bool refresh_revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets,
-                                    const std::vector<int>& in_revived_indexes);
-
 private:
     void enter(stage_ingame_abstract* in_stage) override;
 };

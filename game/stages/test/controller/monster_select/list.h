@@ -3,23 +3,15 @@
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/stages/test/controller/select_list.h"
 
-namespace packbound::stages::test::controller {
-
-namespace monster_select {
+namespace packbound::stages::test::controller::monster_select {
 
 using item = select::select_item;
 
+inline void add_monsters(std::vector<unit_choice>& out_choices) {
+    select::add_choices<obj::monster_table>(out_choices, controller_abstract::TYPE_MONSTER, {});
+}
+
 /// Every monster of the table, in its order.
-class list : public select::select_list<item> {
-protected:
-    void init() override {
-        select_list::init();
-        std::vector<unit_choice> monsters;
-        select::add_choices<obj::monster_table>(monsters, controller_abstract::TYPE_MONSTER, {});
-        make_list(std::move(monsters));
-    }
-};
+class list : public select::select_list<add_monsters> {};
 
-} // namespace monster_select
-
-} // namespace packbound::stages::test::controller
+} // namespace packbound::stages::test::controller::monster_select
