@@ -4,8 +4,8 @@
 namespace packbound::ui::popups {
 
 void infinite_bridge_result_pause::refresh() {
-    arg_.callback1 = {};
-    arg_.callback2 = {this, [] { game_manager::getInstance().dispatch_event(EventIDManager::BACK); }};
+    callback1_ = {};
+    callback2_ = {this, [] { game_manager::getInstance().dispatch_event(EventIDManager::BACK); }};
     pause::refresh();
 }
 
