@@ -5,7 +5,9 @@ namespace packbound::ui::popups {
 
 void infinite_bridge_result_pause::refresh() {
     callback1_ = {};
-    callback2_ = {this, [] { game_manager::getInstance().dispatch_event(EventIDManager::BACK); }};
+    // The box is gone by the time it leaves, so the game holds the step.
+    callback2_ = {&game_manager::getInstance(),
+                  [] { game_manager::getInstance().dispatch_event(EventIDManager::BACK); }};
     pause::refresh();
 }
 
