@@ -19,17 +19,15 @@
 namespace packbound {
 namespace {
 
-using namespace popup_enums;
-
 class album_book : public journey_test {
 protected:
     void open_from_deck_home(double in_screen_height = 0) {
         packbound::drive::options options{.profile = "mid"};
         if (in_screen_height > 0) options.device.screen_height = in_screen_height;
         start(options);
-        ASSERT_TRUE(open_popup(POPUP_DECK_HOME));
+        ASSERT_TRUE(open_popup(popup_enums::POPUP_DECK_HOME));
         ASSERT_TRUE(press("btn_album"));
-        ASSERT_TRUE(await_popup(POPUP_ALBUM));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_ALBUM));
     }
 };
 
@@ -67,7 +65,7 @@ TEST_F(album_book, every_tab_and_sub_tab_shows_its_records_and_the_monsters_come
     const double textures = static_cast<double>(engine::texture::live_bytes());
     game->back();
     game->run(2);
-    EXPECT_FALSE(game->state().shows(POPUP_ALBUM));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_ALBUM));
     EXPECT_LT(static_cast<double>(engine::texture::live_bytes()), textures);
 }
 
@@ -183,14 +181,14 @@ TEST_F(album_book, a_seen_scene_plays_again_a_later_one_tells_when_it_opens_and_
     ASSERT_TRUE(press("menu/story"));
     game->run(1);
     game->tap({140, 600});
-    ASSERT_TRUE(await_popup(POPUP_STORY));
-    ASSERT_TRUE(game->close(POPUP_STORY));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_STORY));
+    ASSERT_TRUE(game->close(popup_enums::POPUP_STORY));
     game->run(1);
-    ASSERT_TRUE(game->state().shows(POPUP_ALBUM));
+    ASSERT_TRUE(game->state().shows(popup_enums::POPUP_ALBUM));
 
     game->tap({140 + 262, 600});
     game->run(1);
-    EXPECT_TRUE(game->state().shows(POPUP_COMMON));
+    EXPECT_TRUE(game->state().shows(popup_enums::POPUP_COMMON));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     game->run(1);
 
@@ -198,8 +196,8 @@ TEST_F(album_book, a_seen_scene_plays_again_a_later_one_tells_when_it_opens_and_
     game->run(1);
     EXPECT_FALSE(shows(lang_text(lang_enum::TXT_SCENE, "01"))) << "the scenes' cells are gone";
     game->tap({140, 600});
-    EXPECT_TRUE(await_popup(POPUP_STORY_NOTE));
-    ASSERT_TRUE(game->close(POPUP_STORY_NOTE));
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_STORY_NOTE));
+    ASSERT_TRUE(game->close(popup_enums::POPUP_STORY_NOTE));
     game->run(1);
 
     // Back on the scenes, the list is made of scene cells again, from the start.
@@ -207,14 +205,14 @@ TEST_F(album_book, a_seen_scene_plays_again_a_later_one_tells_when_it_opens_and_
     game->run(1);
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_SCENE, "01")));
     game->tap({140, 600});
-    EXPECT_TRUE(await_popup(POPUP_STORY));
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_STORY));
 }
 
 // The note of three keepers lays each name's lines first and its story over them.
 TEST_F(album_book, a_note_builds_its_rows_in_their_order) {
     start({.profile = "early"});
     ASSERT_TRUE(logic::story_note::story_note_manager::getInstance().show_detail_popup(14, false));
-    ASSERT_TRUE(await_popup(POPUP_STORY_NOTE));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_STORY_NOTE));
     const auto nodes = game->nodes();
     const auto place_of = [&nodes](int in_text) {
         const auto found = std::ranges::find_if(
@@ -235,17 +233,17 @@ TEST_F(album_book, a_note_builds_its_rows_in_their_order) {
 TEST_F(album_book, a_note_opens_behind_the_circle_and_an_unknown_one_closes_at_once) {
     start({.profile = "early"});
     auto& circle = loading_manager::getInstance();
-    popup_manager::getInstance().show(POPUP_STORY_NOTE, story_note_arg{3, false});
+    popup_manager::getInstance().show(popup_enums::POPUP_STORY_NOTE, story_note_arg{3, false});
     EXPECT_TRUE(circle.is_show_circle());
-    ASSERT_TRUE(await_popup(POPUP_STORY_NOTE));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_STORY_NOTE));
     EXPECT_FALSE(circle.is_show_circle());
-    ASSERT_TRUE(game->close(POPUP_STORY_NOTE));
+    ASSERT_TRUE(game->close(popup_enums::POPUP_STORY_NOTE));
     game->run(1);
 
     const int past_last = logic::story_note::story_note_manager::getInstance().item_length();
-    popup_manager::getInstance().show(POPUP_STORY_NOTE, story_note_arg{past_last, false});
+    popup_manager::getInstance().show(popup_enums::POPUP_STORY_NOTE, story_note_arg{past_last, false});
     game->run(1);
-    EXPECT_FALSE(game->state().shows(POPUP_STORY_NOTE));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_STORY_NOTE));
     EXPECT_FALSE(circle.is_show_circle());
 }
 
@@ -274,9 +272,11 @@ TEST_F(album_book, a_deck_entry_opens_its_detail_and_offers_nothing_else) {
     EXPECT_EQ(area->box.height, 405);
     game->tap({area->box.x + 4, area->box.bottom() - 4});
     game->run(1);
-    EXPECT_TRUE(game->state().shows(POPUP_DECK_DETAIL_BOSS) || game->state().shows(POPUP_DECK_DETAIL_HAVE_BOSS));
-    ASSERT_TRUE(game->close(game->state().shows(POPUP_DECK_DETAIL_BOSS) ? POPUP_DECK_DETAIL_BOSS
-                                                                        : POPUP_DECK_DETAIL_HAVE_BOSS));
+    EXPECT_TRUE(game->state().shows(popup_enums::POPUP_DECK_DETAIL_BOSS) ||
+                game->state().shows(popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS));
+    ASSERT_TRUE(game->close(game->state().shows(popup_enums::POPUP_DECK_DETAIL_BOSS)
+                                ? popup_enums::POPUP_DECK_DETAIL_BOSS
+                                : popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS));
     game->run(1);
 
     // The item decks of this save: owned ones, and one on sale.
@@ -286,11 +286,11 @@ TEST_F(album_book, a_deck_entry_opens_its_detail_and_offers_nothing_else) {
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_DECK_HAVE)));
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_DECK_NOT_HAVE)));
     ASSERT_TRUE(tap_on(lang_text(lang_enum::TXT_DECK_HAVE)));
-    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_HAVE));
-    ASSERT_TRUE(game->close(POPUP_DECK_DETAIL_HAVE));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL_HAVE));
+    ASSERT_TRUE(game->close(popup_enums::POPUP_DECK_DETAIL_HAVE));
     game->run(1);
     ASSERT_TRUE(tap_on(lang_text(lang_enum::TXT_DECK_NOT_HAVE)));
-    EXPECT_TRUE(await_popup(POPUP_DECK_DETAIL));
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL));
 }
 
 } // namespace

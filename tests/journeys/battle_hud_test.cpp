@@ -26,7 +26,6 @@
 namespace {
 
 using namespace packbound;
-using namespace popup_enums;
 using item_enum = obj::item_enum;
 
 constexpr double STAGE_SECONDS = 240;
@@ -83,7 +82,7 @@ protected:
 
     void choose_control(int in_name_id) {
         game->tap({722, 310});
-        ASSERT_TRUE(await_popup(POPUP_CONTROL_CONFIG));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_CONTROL_CONFIG));
         EXPECT_TRUE(field().game_data_abstract()->is_pause);
         expect_check_above_the_frame();
         ASSERT_TRUE(press(lang_text(in_name_id)));
@@ -133,14 +132,14 @@ TEST_F(battle_hud_test, pause_holds_the_fight_and_leaving_grants_nothing) {
     ASSERT_TRUE(fight());
     ASSERT_TRUE(game->run_until([] { return field().game_data_abstract()->gain_gold() > 0; }, 60));
     ASSERT_TRUE(press("hud/pause"));
-    ASSERT_TRUE(await_popup(POPUP_PAUSE));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_PAUSE));
     const int gold = field().game_data_abstract()->gain_gold();
     game->tap({10, 10});
     game->run(30);
     EXPECT_EQ(field().game_data_abstract()->gain_gold(), gold);
 
     ASSERT_TRUE(press("btn2")); // the topmost toggle saves
-    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
     ASSERT_TRUE(press("btn_close"));
     game->run(1);
     EXPECT_TRUE(field().game_data_abstract()->is_pause);
@@ -234,7 +233,7 @@ TEST_F(battle_hud_test, the_result_goes_on_to_the_next_stage_or_with_repeat_to_t
         logic::achievement::achievement_manager::EVENT_COMPLETE, owner(),
         [&](const std::string& in_id) { starts += in_id == logic::achievement::achievement_enum::ID_STAGE_START; });
     const auto finish_stage = [this] {
-        if (!await_popup(POPUP_RESULT, STAGE_SECONDS)) return false;
+        if (!await_popup(popup_enums::POPUP_RESULT, STAGE_SECONDS)) return false;
         // A reward's own popup holds the countdown back until it is closed.
         const auto is_running = [this] {
             if (popup_manager::getInstance().is_show_anyting()) game->back();
@@ -258,7 +257,7 @@ TEST_F(battle_hud_test, the_result_goes_on_to_the_next_stage_or_with_repeat_to_t
 TEST_F(battle_hud_test, after_a_refused_next_stage_retry_plays_the_cleared_one) {
     logic::stage_data::info::stage_data_info_manager::getInstance().clear_stage(0, 20, true, false);
     ASSERT_TRUE(fight(19));
-    ASSERT_TRUE(await_popup(POPUP_RESULT, STAGE_SECONDS));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_RESULT, STAGE_SECONDS));
     game->run(12);
     while (popup_manager::getInstance().is_show_anyting()) {
         game->back();
@@ -273,13 +272,14 @@ TEST_F(battle_hud_test, after_a_refused_next_stage_retry_plays_the_cleared_one) 
 
 TEST_F(battle_hud_test, rewards_get_their_popups_last_first) {
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
-    popup_manager::getInstance().show(POPUP_RESULT, {12,
-                                                     0,
-                                                     {{obj::reward_enum::TYPE_DECK, 0, 1, 1},
-                                                      {obj::reward_enum::TYPE_RUBY, 0, 5, 1},
-                                                      {obj::reward_enum::TYPE_SKILL, 1, 1, 1},
-                                                      {obj::reward_enum::TYPE_STORY_NOTE, 0, 1, 1}}});
-    for (const int popup : {POPUP_STORY_NOTE.value, POPUP_REWARD_DETAIL_SKILL.value, POPUP_REWARD_DETAIL_DECK.value}) {
+    popup_manager::getInstance().show(popup_enums::POPUP_RESULT, {12,
+                                                                  0,
+                                                                  {{obj::reward_enum::TYPE_DECK, 0, 1, 1},
+                                                                   {obj::reward_enum::TYPE_RUBY, 0, 5, 1},
+                                                                   {obj::reward_enum::TYPE_SKILL, 1, 1, 1},
+                                                                   {obj::reward_enum::TYPE_STORY_NOTE, 0, 1, 1}}});
+    for (const int popup : {popup_enums::POPUP_STORY_NOTE.value, popup_enums::POPUP_REWARD_DETAIL_SKILL.value,
+                            popup_enums::POPUP_REWARD_DETAIL_DECK.value}) {
         ASSERT_TRUE(await_popup(popup, 6));
         game->back();
     }
@@ -290,7 +290,7 @@ TEST_F(battle_hud_test, a_stone_revives_once_then_rubies_do_until_the_second_rev
     ASSERT_TRUE(endless_fight());
     const int stones = items().get_count(item_enum::TYPE_REVIVAL_STONE);
     fell_team();
-    ASSERT_TRUE(await_popup(POPUP_REVIVAL_STONE_USE_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     ASSERT_TRUE(await_fight());
     EXPECT_EQ(items().get_count(item_enum::TYPE_REVIVAL_STONE), stones - 1);
@@ -299,16 +299,16 @@ TEST_F(battle_hud_test, a_stone_revives_once_then_rubies_do_until_the_second_rev
     game->run(2);
     const double rubies = game->state().ruby;
     fell_team();
-    ASSERT_TRUE(await_popup(POPUP_REVIVAL));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_REVIVAL));
     ASSERT_TRUE(press_when_settled("arrow_up"));
-    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     ASSERT_TRUE(await_fight());
     EXPECT_EQ(game->state().ruby, rubies - 3);
 
     game->run(2);
     fell_team();
-    ASSERT_TRUE(await_popup(POPUP_REVIVAL));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_REVIVAL));
     game->run(6);
     EXPECT_FALSE(shows("arrow_up"));
     ASSERT_TRUE(press("arrow_down"));
@@ -323,10 +323,10 @@ TEST_F(battle_hud_test, without_rubies_a_fallen_team_can_only_give_up_and_keeps_
     ASSERT_TRUE(fight());
     ASSERT_TRUE(game->run_until([] { return field().game_data_abstract()->gain_gold() > 0; }, 60));
     fell_team();
-    ASSERT_TRUE(await_popup(POPUP_REVIVAL_STONE_USE_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM));
     ASSERT_TRUE(press("btn/btn_close"));
     ASSERT_TRUE(press_when_settled("arrow_up"));
-    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     game->run(2);
     game->back(); // the shortage message

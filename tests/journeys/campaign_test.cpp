@@ -42,7 +42,6 @@ namespace packbound {
 namespace {
 
 using logic::stage_data::stage_data_manager;
-using namespace popup_enums;
 
 constexpr double LONGEST_STAGE_SECONDS = 900;
 constexpr std::int64_t BATTLE_TEXTURE_BUDGET = 96'000'000;
@@ -69,7 +68,8 @@ protected:
         int ending = -1;
         const auto has_ended = [&] {
             peak_texture_bytes = std::max(peak_texture_bytes, engine::texture::live_bytes());
-            for (const int id : {int{POPUP_RESULT}, int{POPUP_REVIVAL}, int{POPUP_REVIVAL_STONE_USE_CONFIRM}})
+            for (const int id : {int{popup_enums::POPUP_RESULT}, int{popup_enums::POPUP_REVIVAL},
+                                 int{popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM}})
                 if (popup_manager::getInstance().is_show(id)) ending = id;
             return ending >= 0;
         };
@@ -108,7 +108,7 @@ TEST_F(campaign, a_boss_stays_locked_across_a_restart_and_its_story_comes_before
         120));
     // The way in ends by time: the room stands within about a frame's scroll of its place.
     EXPECT_NEAR(field().scenery().boss_room->y(), 0, 12);
-    ASSERT_EQ(await_ending(), POPUP_RESULT);
+    ASSERT_EQ(await_ending(), popup_enums::POPUP_RESULT);
     EXPECT_EQ(game->state().cleared, 10);
 
     start();
@@ -169,7 +169,7 @@ TEST_F(campaign, a_run_is_granted_at_its_clear_and_a_late_load_does_not_restart_
     EXPECT_GT(field().game_data()->gain_gold(), 0);
     EXPECT_EQ(game->state().gold, gold_before);
 
-    ASSERT_EQ(await_ending(), POPUP_RESULT);
+    ASSERT_EQ(await_ending(), popup_enums::POPUP_RESULT);
     EXPECT_EQ(game->state().gold, gold_before + field().game_data()->total_gain_gold());
 }
 
@@ -228,7 +228,7 @@ TEST_F(campaign, a_clear_pays_and_records_everything_it_gives_at_once) {
 
     game->run(1);
     game->back();
-    ASSERT_TRUE(await_popup(POPUP_PAUSE));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_PAUSE));
     EXPECT_TRUE(shows("- " + lang_text(lang_enum::TXT_GO_TO_WORLD_WARNING)));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_GO_TO_WORLD)));
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
@@ -252,7 +252,7 @@ TEST_F(campaign, a_clear_within_seven_seconds_of_its_start_is_granted_and_record
             field().game_data()->set_start_time();
             fell_monsters();
         }
-        return popup_manager::getInstance().is_show(POPUP_RESULT);
+        return popup_manager::getInstance().is_show(popup_enums::POPUP_RESULT);
     };
     ASSERT_TRUE(game->run_until(has_ended, 180));
     EXPECT_EQ(game->state().gold, before.gold);
@@ -330,7 +330,7 @@ TEST_F(campaign, the_clouds_pay_for_touches_and_for_one_advert) {
     game->run(5);
     const std::size_t rewards_before = field().game_data()->total_gain_reward_during_game_vec().size();
     tap_cloud(black);
-    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
     EXPECT_TRUE(field().game_data()->is_pause);
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     ASSERT_TRUE(game->run_until([&] { return !black.visible(); }, 20));
@@ -365,19 +365,19 @@ TEST_F(campaign, the_back_key_cannot_reach_a_battle_held_for_an_advert) {
     game->run(5);
     field().reward_list()->set_touchable(false);
     tap_cloud(black);
-    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     game->run(0.2);
     for (int press = 0; press < 2; ++press) {
         game->back();
         game->run(1);
     }
-    EXPECT_FALSE(game->state().shows(POPUP_PAUSE));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_PAUSE));
     EXPECT_TRUE(field().game_data()->is_pause) << "the advert still plays";
     ASSERT_TRUE(game->run_until([&] { return !field().game_data()->is_pause; }, 20));
     EXPECT_FALSE(black.visible());
     game->back();
-    EXPECT_TRUE(await_popup(POPUP_PAUSE)) << "the key is the game's again";
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_PAUSE)) << "the key is the game's again";
 }
 
 // A drop that lands once the clear has paid the run, as an advert's that ends after it, is granted as it lands.
@@ -450,7 +450,7 @@ TEST_F(campaign, stage_after_stage_leaves_nothing_behind) {
     std::vector<std::pair<int, std::int64_t>> left_in_hub;
     for (int visit = 0; visit < 3; ++visit) {
         ASSERT_TRUE(game->battle(0, 8));
-        ASSERT_EQ(await_ending(), POPUP_RESULT);
+        ASSERT_EQ(await_ending(), popup_enums::POPUP_RESULT);
         go_on_to(9);
         ASSERT_TRUE(await_fight());
         EXPECT_EQ(field().game_data()->stage_level, 9);
@@ -459,7 +459,7 @@ TEST_F(campaign, stage_after_stage_leaves_nothing_behind) {
         // The gateway walked through goes with its door once the next stage has begun.
         EXPECT_FALSE(field().scenery().gateway->visible());
         EXPECT_FALSE(field().scenery().gateway_door->visible());
-        ASSERT_EQ(await_ending(), POPUP_RESULT);
+        ASSERT_EQ(await_ending(), popup_enums::POPUP_RESULT);
         ASSERT_TRUE(leave_for_hub());
         game->run(10);
         left_in_hub.emplace_back(engine::display_object::live_count(), engine::texture::live_bytes());
@@ -481,7 +481,7 @@ TEST_F(campaign, stages_chained_on_the_field_stay_within_the_battle_budget) {
         ASSERT_TRUE(await_fight());
         ASSERT_EQ(field().game_data()->stage_level, stage);
         peak_texture_bytes = 0;
-        ASSERT_EQ(await_ending(), POPUP_RESULT);
+        ASSERT_EQ(await_ending(), popup_enums::POPUP_RESULT);
         EXPECT_LT(peak_texture_bytes, BATTLE_TEXTURE_BUDGET);
     }
 }

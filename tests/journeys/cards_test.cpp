@@ -40,7 +40,6 @@
 namespace packbound {
 namespace {
 
-using namespace popup_enums;
 using logic::card::info::card_info_manager;
 using logic::deck::deck_manager;
 using logic::deck::data::deck_data;
@@ -64,14 +63,14 @@ protected:
 
     void enter(const std::string& in_door, int in_popup) {
         start({.profile = "mid"});
-        ASSERT_TRUE(open_popup(POPUP_DECK_HOME));
+        ASSERT_TRUE(open_popup(popup_enums::POPUP_DECK_HOME));
         ASSERT_TRUE(press(in_door));
         ASSERT_TRUE(await_popup(in_popup));
     }
 
     testing::AssertionResult press_text(int in_text_id) { return press(lang_text(in_text_id)); }
     void confirm() {
-        ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
         ASSERT_TRUE(press_text(lang_enum::TXT_CONFIRM));
     }
 
@@ -107,7 +106,7 @@ protected:
 };
 
 TEST_F(cards, a_deck_is_bought_filled_and_paid_once) {
-    enter("btn_inventory", POPUP_DECK_MANAGE);
+    enter("btn_inventory", popup_enums::POPUP_DECK_MANAGE);
     const deck_data& deck = gold_deck_on_offer();
     const int index = deck.index();
     const double gold = game->state().gold;
@@ -122,7 +121,7 @@ TEST_F(cards, a_deck_is_bought_filled_and_paid_once) {
     EXPECT_FALSE(deck_manager::getInstance().is_inventory_new());
     ASSERT_TRUE(press_text(lang_enum::ITEM_GOODS));
     press_row_button(deck.name() + " " + deck_manager::getInstance().str_progress(index));
-    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_HAVE));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL_HAVE));
     EXPECT_FALSE(game->find(lang_text(lang_enum::REWARD_TAKE))) << "the cards are still sliding in";
     game->run(1);
     EXPECT_EQ(card_info_manager::getInstance().get_count(deck.card_index_vec().front()), copies - 1);
@@ -133,7 +132,7 @@ TEST_F(cards, a_deck_is_bought_filled_and_paid_once) {
     game->tap(*claim);
     game->run(1);
     const double paid = gold - deck.cost_value() + deck.reward_value();
-    EXPECT_FALSE(game->state().shows(POPUP_DECK_DETAIL_HAVE));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_DECK_DETAIL_HAVE));
     EXPECT_FALSE(box_of(lang_text(lang_enum::TXT_DECK_COMPLETE, deck.name())));
 
     game->restart();
@@ -144,7 +143,7 @@ TEST_F(cards, a_deck_is_bought_filled_and_paid_once) {
 
 // A shop row draws its reward's slot after its lines.
 TEST_F(cards, a_shop_row_draws_its_reward_over_its_lines) {
-    enter("btn_inventory", POPUP_DECK_MANAGE);
+    enter("btn_inventory", popup_enums::POPUP_DECK_MANAGE);
     const std::vector<engine::shown_node> nodes = game->nodes();
     const std::string name = gold_deck_on_offer().name();
     const auto title =
@@ -160,7 +159,7 @@ TEST_F(cards, a_shop_row_draws_its_reward_over_its_lines) {
 
 // An item deck's slot counts its reward past the picture's edge; the row's lines start right of that count.
 TEST_F(cards, an_item_deck_s_count_stands_clear_of_its_row_s_lines) {
-    enter("btn_inventory", POPUP_DECK_MANAGE);
+    enter("btn_inventory", popup_enums::POPUP_DECK_MANAGE);
     const auto offer = deck_manager::getInstance().get_shop_item_vec();
     const auto item_deck = std::ranges::find_if(
         offer, [](const deck_data* in_deck) { return in_deck->reward_type() == obj::reward_enum::TYPE_ITEM; });
@@ -174,20 +173,20 @@ TEST_F(cards, an_item_deck_s_count_stands_clear_of_its_row_s_lines) {
 }
 
 TEST_F(cards, a_deck_bought_from_its_detail_leads_on_to_its_places_when_every_card_is_at_hand) {
-    enter("btn_inventory", POPUP_DECK_MANAGE);
+    enter("btn_inventory", popup_enums::POPUP_DECK_MANAGE);
     const deck_data& deck = gold_deck_on_offer();
     for (const int card : deck.card_index_vec()) card_info_manager::getInstance().add_item(card);
     const std::string first_card = "small/" + std::to_string(deck.card_index_vec().front()) + ".png";
     game->tap(box_of(deck.name()).value().center());
-    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL));
     ASSERT_TRUE(press(first_card));
-    ASSERT_TRUE(await_popup(POPUP_CARD_BIG_LIST));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CARD_BIG_LIST));
     game->tap({384, 100});
     game->run(1);
 
     ASSERT_TRUE(press(UserCurrency::thousandsSeperate(deck.cost_value())));
-    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_HAVE));
-    EXPECT_FALSE(game->state().shows(POPUP_DECK_DETAIL));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL_HAVE));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_DECK_DETAIL));
     ASSERT_TRUE(press(first_card));
     game->run(1.5);
     const auto* const owned = deck_info_manager::getInstance().get_item(deck.index());
@@ -196,7 +195,7 @@ TEST_F(cards, a_deck_bought_from_its_detail_leads_on_to_its_places_when_every_ca
 }
 
 TEST_F(cards, a_deck_of_five_takes_its_cards_one_by_one_and_shows_the_missing_one_large) {
-    enter("btn_inventory", POPUP_DECK_MANAGE);
+    enter("btn_inventory", popup_enums::POPUP_DECK_MANAGE);
     const deck_data& deck = *logic::deck::data::local_data::getInstance().find(
         [](const deck_data& in_deck) { return in_deck.card_count() == 5; });
     card_info_manager& owned = card_info_manager::getInstance();
@@ -207,7 +206,7 @@ TEST_F(cards, a_deck_of_five_takes_its_cards_one_by_one_and_shows_the_missing_on
         if (card != missing) owned.add_item(card);
     ASSERT_TRUE(deck_manager::getInstance().take(deck.index(), false));
     deck_manager::getInstance().show_detail_have_popup(deck.index(), false);
-    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_HAVE));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL_HAVE));
     for (const int card : deck.card_index_vec())
         if (card != missing) {
             EXPECT_EQ(game->find_all(picture(card)).size(), 2u) << "the copy at hand hovers over its place";
@@ -217,10 +216,10 @@ TEST_F(cards, a_deck_of_five_takes_its_cards_one_by_one_and_shows_the_missing_on
         }
     EXPECT_EQ(game->find_all(picture(missing)).size(), 1u);
     ASSERT_TRUE(press(picture(missing)));
-    ASSERT_TRUE(await_popup(POPUP_CARD_BIG_LIST));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CARD_BIG_LIST));
     game->tap({384, 140});
     game->run(1);
-    EXPECT_FALSE(game->state().shows(POPUP_CARD_BIG_LIST));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_CARD_BIG_LIST));
     EXPECT_EQ(deck_manager::getInstance().str_progress(deck.index()), "4/5");
     EXPECT_FALSE(game->find(lang_text(lang_enum::REWARD_TAKE)));
 
@@ -235,18 +234,18 @@ TEST_F(cards, the_deck_screen_opens_on_the_shop_unless_asked_for_the_owned_decks
     start({.profile = "mid"});
     for (const int tab : {-1, 1}) {
         deck_manager::getInstance().show_deck_manage(tab, 0);
-        ASSERT_TRUE(await_popup(POPUP_DECK_MANAGE));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_MANAGE));
         EXPECT_TRUE(box_of(lang_text(tab == 1 ? lang_enum::DECK_INVEN : lang_enum::DECK_BUY))) << tab;
-        popup_manager::getInstance().hide(POPUP_DECK_MANAGE);
+        popup_manager::getInstance().hide(popup_enums::POPUP_DECK_MANAGE);
         game->run(1);
     }
 }
 
 // A tab touched while the card screen fades out changes nothing: the screen listens to its tabs while it shows.
 TEST_F(cards, the_card_screen_keeps_its_tab_while_it_fades_out) {
-    enter("btn_card_market", POPUP_CARD_MANAGE);
+    enter("btn_card_market", popup_enums::POPUP_CARD_MANAGE);
     game->run(1);
-    popup_manager::getInstance().hide(POPUP_CARD_MANAGE);
+    popup_manager::getInstance().hide(popup_enums::POPUP_CARD_MANAGE);
     ASSERT_TRUE(press_text(lang_enum::CARD_MANAGE_TAB2));
     game->run(0.1);
     EXPECT_FALSE(box_of(lang_text(lang_enum::CARD_TAB1))) << "the inventory's sub tabs came up";
@@ -271,9 +270,10 @@ TEST_F(cards, the_deck_screens_open_on_their_tab_without_the_bars_event) {
         int page_text;
     };
     const screen screens[] = {
-        {POPUP_DECK_MANAGE, [] { deck_manager::getInstance().show_deck_manage(1, 0); }, 1, lang_enum::DECK_INVEN},
-        {POPUP_DECK_HOME_HELP, [] { popup_manager::getInstance().show(POPUP_DECK_HOME_HELP); }, 1,
-         lang_enum::DECK_DESC1},
+        {popup_enums::POPUP_DECK_MANAGE, [] { deck_manager::getInstance().show_deck_manage(1, 0); }, 1,
+         lang_enum::DECK_INVEN},
+        {popup_enums::POPUP_DECK_HOME_HELP,
+         [] { popup_manager::getInstance().show(popup_enums::POPUP_DECK_HOME_HELP); }, 1, lang_enum::DECK_DESC1},
     };
     for (const screen& each : screens) {
         each.open();
@@ -299,7 +299,7 @@ TEST_F(cards, the_deck_screen_lays_its_close_button_between_its_tabs_and_its_par
     start({.profile = "mid"});
     for (const auto& [tab, title_text] : {std::pair{0, lang_enum::DECK_BUY}, std::pair{1, lang_enum::DECK_INVEN}}) {
         deck_manager::getInstance().show_deck_manage(tab, 3);
-        ASSERT_TRUE(await_popup(POPUP_DECK_MANAGE));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_MANAGE));
         game->run(1);
         const auto nodes = game->nodes();
         const auto first = [&](auto in_match) { return std::ranges::find_if(nodes, in_match) - nodes.begin(); };
@@ -312,7 +312,7 @@ TEST_F(cards, the_deck_screen_lays_its_close_button_between_its_tabs_and_its_par
         ASSERT_LT(title, std::ssize(nodes)) << tab;
         EXPECT_LT(tabs, close) << tab;
         EXPECT_LT(close, title) << tab;
-        popup_manager::getInstance().hide(POPUP_DECK_MANAGE);
+        popup_manager::getInstance().hide(popup_enums::POPUP_DECK_MANAGE);
         game->run(1);
     }
 }
@@ -321,7 +321,7 @@ TEST_F(cards, the_deck_screen_lays_its_close_button_between_its_tabs_and_its_par
 // as it closes, however often it is asked to.
 TEST_F(cards, the_library_lies_on_its_backdrop_and_sends_its_guide_and_hero_away_when_it_closes) {
     start({.profile = "mid"});
-    ASSERT_TRUE(open_popup(POPUP_DECK_HOME));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_DECK_HOME));
     const auto shown = [this](const std::string& in_name) {
         return std::ranges::count_if(
             game->nodes(), [&](const engine::shown_node& in_node) { return in_node.description.name == in_name; });
@@ -334,24 +334,24 @@ TEST_F(cards, the_library_lies_on_its_backdrop_and_sends_its_guide_and_hero_away
     game->run(0.1);
     EXPECT_EQ(shown("noel"), 0);
     EXPECT_EQ(shown("hero"), heroes - 1);
-    EXPECT_TRUE(game->state().shows(POPUP_STAT));
-    EXPECT_TRUE(popup_manager::getInstance().get_popup(POPUP_DECK_HOME)->hide());
+    EXPECT_TRUE(game->state().shows(popup_enums::POPUP_STAT));
+    EXPECT_TRUE(popup_manager::getInstance().get_popup(popup_enums::POPUP_DECK_HOME)->hide());
     game->run(1);
-    EXPECT_FALSE(popup_manager::getInstance().get_popup(POPUP_DECK_HOME));
+    EXPECT_FALSE(popup_manager::getInstance().get_popup(popup_enums::POPUP_DECK_HOME));
 }
 
 // Each door's caption stands under its picture: a touch on the caption opens nothing, one on the picture its screen.
 TEST_F(cards, a_library_door_takes_a_touch_on_its_picture_and_not_on_the_caption_under_it) {
     start({.profile = "mid"});
-    ASSERT_TRUE(open_popup(POPUP_DECK_HOME));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_DECK_HOME));
     const auto door_box = [this](const std::string& in_frame) {
         for (const engine::shown_node& node : game->nodes())
             if (node.description.name == in_frame) return std::optional{node.box};
         return std::optional<engine::rect>{};
     };
     for (const auto& [door, caption, popup] :
-         {std::tuple{"btn_inventory", lang_enum::CARD_MANAGE, POPUP_DECK_MANAGE.value},
-          {"btn_card_market", lang_enum::CARD_SHOP, POPUP_CARD_MANAGE.value}}) {
+         {std::tuple{"btn_inventory", lang_enum::CARD_MANAGE, popup_enums::POPUP_DECK_MANAGE.value},
+          {"btn_card_market", lang_enum::CARD_SHOP, popup_enums::POPUP_CARD_MANAGE.value}}) {
         const auto picture = door_box(door);
         const auto label = box_of(lang_text(caption));
         ASSERT_TRUE(picture && label) << door;
@@ -371,10 +371,10 @@ TEST_F(cards, a_library_door_takes_a_touch_on_its_picture_and_not_on_the_caption
 TEST_F(cards, a_screen_over_the_library_closes_by_its_own_button_and_leaves_the_titles_clear) {
     for (const int height : {1024, 1365, 1707}) {
         start({.profile = "mid", .device = {.screen_height = height}});
-        ASSERT_TRUE(open_popup(POPUP_DECK_HOME));
-        for (const auto& [door, popup] : {std::pair{"btn_inventory", POPUP_DECK_MANAGE.value},
-                                          {"btn_card_market", POPUP_CARD_MANAGE.value},
-                                          {"btn_question", POPUP_DECK_HOME_HELP.value}}) {
+        ASSERT_TRUE(open_popup(popup_enums::POPUP_DECK_HOME));
+        for (const auto& [door, popup] : {std::pair{"btn_inventory", popup_enums::POPUP_DECK_MANAGE.value},
+                                          {"btn_card_market", popup_enums::POPUP_CARD_MANAGE.value},
+                                          {"btn_question", popup_enums::POPUP_DECK_HOME_HELP.value}}) {
             ASSERT_TRUE(press(door));
             ASSERT_TRUE(await_popup(popup));
             game->run(1);
@@ -424,7 +424,7 @@ engine::json priced(const deck_data& in_deck, double in_price) {
 }
 
 TEST_F(cards, a_deck_without_a_price_shows_a_take_button_that_takes_nothing) {
-    enter("btn_inventory", POPUP_DECK_MANAGE);
+    enter("btn_inventory", popup_enums::POPUP_DECK_MANAGE);
     deck_data& deck = const_cast<deck_data&>(gold_deck_on_offer());
     const double price = deck.cost_value();
     deck.load(priced(deck, 0));
@@ -436,7 +436,7 @@ TEST_F(cards, a_deck_without_a_price_shows_a_take_button_that_takes_nothing) {
 }
 
 TEST_F(cards, a_deck_row_opens_its_detail_left_of_its_button_and_not_on_the_rim_beyond) {
-    enter("btn_inventory", POPUP_DECK_MANAGE);
+    enter("btn_inventory", popup_enums::POPUP_DECK_MANAGE);
     game->run(1);
     // The row's silent touch area runs from its left edge to its button; the row itself is 648 wide. Its texts lie
     // over it, and a touch on them still reaches it.
@@ -460,9 +460,9 @@ TEST_F(cards, a_deck_row_opens_its_detail_left_of_its_button_and_not_on_the_rim_
     EXPECT_GT(static_cast<std::size_t>(first_text - nodes.begin()), area_at);
     game->tap({area->x + 648 - 4, area->y + area->height / 2});
     game->run(1);
-    EXPECT_FALSE(popup_manager::getInstance().is_show(POPUP_DECK_DETAIL));
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_DECK_DETAIL));
     game->tap({area->x + area->width / 2, area->y + area->height / 2});
-    EXPECT_TRUE(await_popup(POPUP_DECK_DETAIL));
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL));
 }
 
 // An owned deck's row makes its touch area and button with what it shows: once the pooled row shows another deck, both
@@ -488,7 +488,7 @@ TEST_F(cards, an_owned_deck_s_row_acts_on_the_deck_it_shows_now) {
     }
 
     deck_manager::getInstance().show_deck_manage(1, 0);
-    ASSERT_TRUE(await_popup(POPUP_DECK_MANAGE));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_MANAGE));
     game->run(2);
     const std::function<void(engine::display_object&, std::vector<engine::display_object*>&)> collect =
         [&](engine::display_object& in_node, std::vector<engine::display_object*>& out) {
@@ -498,7 +498,7 @@ TEST_F(cards, an_owned_deck_s_row_acts_on_the_deck_it_shows_now) {
         };
     const auto row_of = [&](const deck_data* in_deck) -> ui::popups::deck_manage::inventory::list::item* {
         std::vector<engine::display_object*> all;
-        collect(*popup_manager::getInstance().get_popup(POPUP_DECK_MANAGE), all);
+        collect(*popup_manager::getInstance().get_popup(popup_enums::POPUP_DECK_MANAGE), all);
         for (engine::display_object* node : all)
             if (auto* const row = dynamic_cast<ui::popups::deck_manage::inventory::list::item*>(node))
                 if (row->visible() && row->contents() && row->info() == in_deck) return row;
@@ -518,8 +518,8 @@ TEST_F(cards, an_owned_deck_s_row_acts_on_the_deck_it_shows_now) {
     ASSERT_TRUE(row);
     EXPECT_EQ(buttons_in(row), 1);
     tap_area(row);
-    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_BOSS));
-    popup_manager::getInstance().hide(POPUP_DECK_DETAIL_BOSS);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL_BOSS));
+    popup_manager::getInstance().hide(popup_enums::POPUP_DECK_DETAIL_BOSS);
     game->run(2);
 
     ASSERT_TRUE(press_text(plain->type() == logic::deck::deck_enum::TYPE_PET ? lang_enum::PET : lang_enum::ITEM_GOODS));
@@ -528,9 +528,9 @@ TEST_F(cards, an_owned_deck_s_row_acts_on_the_deck_it_shows_now) {
     EXPECT_EQ(buttons_in(row), 1);
     EXPECT_EQ(row->contents()->action_btn()->type(), deck_action_btn::TYPE_REWARD_RECEIVE);
     tap_area(row);
-    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_HAVE));
-    EXPECT_FALSE(popup_manager::getInstance().is_show(POPUP_DECK_DETAIL_BOSS));
-    popup_manager::getInstance().hide(POPUP_DECK_DETAIL_HAVE);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL_HAVE));
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_DECK_DETAIL_BOSS));
+    popup_manager::getInstance().hide(popup_enums::POPUP_DECK_DETAIL_HAVE);
     game->run(2);
 
     deck_action_btn* const btn = row->contents()->action_btn();
@@ -541,7 +541,7 @@ TEST_F(cards, an_owned_deck_s_row_acts_on_the_deck_it_shows_now) {
 }
 
 TEST_F(cards, a_boss_s_poster_pays_once_its_card_is_in) {
-    enter("btn_inventory", POPUP_DECK_MANAGE);
+    enter("btn_inventory", popup_enums::POPUP_DECK_MANAGE);
     const deck_data& deck = *logic::deck::data::local_data::getInstance()
                                  .get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS)
                                  ->front();
@@ -549,14 +549,14 @@ TEST_F(cards, a_boss_s_poster_pays_once_its_card_is_in) {
         lang_text(lang_enum::DECK_BOSS) + "_" + deck_manager::getInstance().get_card_data(&deck)->name();
     ASSERT_TRUE(press_text(lang_enum::DECK_HAVE));
     game->tap(box_of(row).value().center());
-    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_BOSS));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL_BOSS));
     card_info_manager::getInstance().add_item(deck.card_index_vec().front(), -1, 0, true, true);
     game->run(1);
-    EXPECT_FALSE(game->state().shows(POPUP_DECK_DETAIL_BOSS));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_DECK_DETAIL_BOSS));
 
     const double ruby = game->state().ruby;
     game->tap(box_of(row).value().center());
-    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_HAVE_BOSS));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS));
     ASSERT_TRUE(press_text(lang_enum::REWARD_TAKE));
     game->run(1);
     EXPECT_EQ(game->state().ruby, ruby + deck.reward_value());
@@ -568,7 +568,7 @@ TEST_F(cards, a_boss_s_poster_lays_its_close_button_after_its_texts_and_reward) 
     start({.profile = "mid"});
     const deck_data& deck = first_boss_deck();
     ASSERT_TRUE(deck_manager::getInstance().show_detail_popup(deck.index()));
-    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_BOSS));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL_BOSS));
     game->run(1);
     const auto nodes = game->nodes();
     const auto first = [&](auto in_match) { return std::ranges::find_if(nodes, in_match) - nodes.begin(); };
@@ -599,7 +599,7 @@ TEST_F(cards, a_boss_s_poster_writes_an_equipment_bounty_as_its_name_and_count) 
     ASSERT_NE(paid_in_equipment, bosses.end());
     const deck_data& deck = **paid_in_equipment;
     ASSERT_TRUE(deck_manager::getInstance().show_detail_popup(deck.index()));
-    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_BOSS));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL_BOSS));
     game->run(1);
     const std::string bounty = obj::str_reward(deck.reward_type(), deck.reward_index(), deck.reward_value()) + "x" +
                                std::to_string(engine::to_int(deck.reward_value()));
@@ -613,7 +613,7 @@ TEST_F(cards, a_boss_s_poster_writes_an_equipment_bounty_as_its_name_and_count) 
 TEST_F(cards, a_boss_s_poster_for_an_unknown_deck_closes_and_answers_false) {
     start({.profile = "mid"});
     const deck_data& deck = first_boss_deck();
-    ASSERT_NO_FATAL_FAILURE(expect_an_unknown_deck_closes(POPUP_DECK_DETAIL_BOSS, deck.index()));
+    ASSERT_NO_FATAL_FAILURE(expect_an_unknown_deck_closes(popup_enums::POPUP_DECK_DETAIL_BOSS, deck.index()));
 }
 
 // The deck screens asked for a deck they cannot show close at once, and their show says so: popup 10 for a deck
@@ -621,30 +621,30 @@ TEST_F(cards, a_boss_s_poster_for_an_unknown_deck_closes_and_answers_false) {
 TEST_F(cards, a_deck_s_detail_that_cannot_show_its_deck_closes_and_answers_false) {
     start({.profile = "mid"});
     const deck_data& deck = gold_deck_on_offer();
-    ASSERT_NO_FATAL_FAILURE(expect_an_unknown_deck_closes(POPUP_DECK_DETAIL, deck.index()));
+    ASSERT_NO_FATAL_FAILURE(expect_an_unknown_deck_closes(popup_enums::POPUP_DECK_DETAIL, deck.index()));
 
     ASSERT_TRUE(deck_manager::getInstance().buy(deck.index()));
     game->run(1);
     ASSERT_TRUE(deck_manager::getInstance().show_detail_have_popup(deck.index(), false));
-    ASSERT_TRUE(await_popup(POPUP_DECK_DETAIL_HAVE));
-    ui::popup::vexel::popup* const owned = popup_manager::getInstance().get_popup(POPUP_DECK_DETAIL_HAVE);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL_HAVE));
+    ui::popup::vexel::popup* const owned = popup_manager::getInstance().get_popup(popup_enums::POPUP_DECK_DETAIL_HAVE);
     ASSERT_TRUE(owned);
     const deck_detail_have_arg have{deck.index(), false};
     EXPECT_TRUE(owned->show(&have));
     deck_info_manager::getInstance().complete(deck.index());
     EXPECT_FALSE(owned->show(&have));
-    EXPECT_FALSE(popup_manager::getInstance().is_show(POPUP_DECK_DETAIL_HAVE));
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_DECK_DETAIL_HAVE));
 }
 
 TEST_F(cards, normal_picks_charge_for_every_card_and_ten_are_all_or_nothing) {
-    enter("btn_card_market", POPUP_CARD_MANAGE);
+    enter("btn_card_market", popup_enums::POPUP_CARD_MANAGE);
     logic::user::user_data::getInstance().gold_sub(game->state().gold - 131'999);
     const int before = cards_gained();
     const auto one = game->find(lang_text(lang_enum::CARD_PICK_1));
     ASSERT_TRUE(one);
     game->tap(*one);
     game->tap(*one);
-    ASSERT_TRUE(await_popup(POPUP_CARD_PICK));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CARD_PICK));
     EXPECT_EQ(cards_gained(), before + 1) << "the button rests while the card turns";
     ASSERT_TRUE(press_text(lang_enum::PICK_DIRECT));
     game->back();
@@ -652,40 +652,41 @@ TEST_F(cards, normal_picks_charge_for_every_card_and_ten_are_all_or_nothing) {
 
     ASSERT_TRUE(press_text(lang_enum::CARD_PICK_10));
     confirm();
-    ASSERT_TRUE(await_popup(POPUP_CARD_PICK_MULTI_RESULT));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CARD_PICK_MULTI_RESULT));
     ASSERT_TRUE(press_text(lang_enum::TXT_CONFIRM));
     game->run(1);
     ASSERT_TRUE(press_text(lang_enum::CARD_PICK_10));
     confirm();
-    ASSERT_TRUE(await_popup(POPUP_COMMON));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON));
     EXPECT_EQ(cards_gained(), before + 12);
     EXPECT_EQ(game->state().gold, 59'999);
 }
 
 TEST_F(cards, a_paid_choice_of_three_outlasts_the_shop_and_gives_exactly_one_card) {
-    enter("btn_card_market", POPUP_CARD_MANAGE);
+    enter("btn_card_market", popup_enums::POPUP_CARD_MANAGE);
     for (const bool closes_shop : {false, true}) {
         SCOPED_TRACE(closes_shop);
         const int before = cards_gained();
         const double ruby = game->state().ruby;
         ASSERT_TRUE(press("x70"));
         confirm();
-        if (closes_shop) popup_manager::getInstance().hide(POPUP_CARD_MANAGE);
-        ASSERT_TRUE(await_popup(POPUP_CARD_PICK_MULTI));
+        if (closes_shop) popup_manager::getInstance().hide(popup_enums::POPUP_CARD_MANAGE);
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_CARD_PICK_MULTI));
         game->tap({384, 20});
         ASSERT_TRUE(press_text(lang_enum::TAKE));
         confirm();
         game->run(0.35);
         game->press(lang_text(lang_enum::TAKE));
         game->run(1);
-        EXPECT_FALSE(game->state().shows(POPUP_COMMON_CONFIRM) || game->state().shows(POPUP_CARD_PICK_MULTI));
+        EXPECT_FALSE(game->state().shows(popup_enums::POPUP_COMMON_CONFIRM) ||
+                     game->state().shows(popup_enums::POPUP_CARD_PICK_MULTI));
         EXPECT_EQ(cards_gained(), before + 1);
         EXPECT_EQ(game->state().ruby, ruby - 70);
     }
 }
 
 TEST_F(cards, a_choice_of_three_left_by_a_quit_is_offered_at_the_next_start_and_in_the_shop) {
-    enter("btn_card_market", POPUP_CARD_MANAGE);
+    enter("btn_card_market", popup_enums::POPUP_CARD_MANAGE);
     const int before = cards_gained();
     const double ruby = game->state().ruby;
     const auto pay_and_quit = [&] {
@@ -696,7 +697,7 @@ TEST_F(cards, a_choice_of_three_left_by_a_quit_is_offered_at_the_next_start_and_
         ASSERT_TRUE(game->log_in());
     };
     const auto take_one = [&] {
-        ASSERT_TRUE(await_popup(POPUP_CARD_PICK_MULTI));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_CARD_PICK_MULTI));
         game->tap({384, 20});
         ASSERT_TRUE(press_text(lang_enum::TAKE));
         confirm();
@@ -708,30 +709,30 @@ TEST_F(cards, a_choice_of_three_left_by_a_quit_is_offered_at_the_next_start_and_
     take_one();
     EXPECT_EQ(cards_gained(), before + 1);
 
-    ASSERT_TRUE(open_popup(POPUP_CARD_MANAGE));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_CARD_MANAGE));
     pay_and_quit();
     // Were the choice put away, the shop would offer it again.
-    popup_manager::getInstance().hide(POPUP_CARD_PICK_MULTI);
+    popup_manager::getInstance().hide(popup_enums::POPUP_CARD_PICK_MULTI);
     game->run(1);
-    ASSERT_TRUE(game->popup(POPUP_CARD_MANAGE));
+    ASSERT_TRUE(game->popup(popup_enums::POPUP_CARD_MANAGE));
     take_one();
     EXPECT_EQ(cards_gained(), before + 2);
 
     game->restart();
     ASSERT_TRUE(game->log_in());
     game->run(1);
-    EXPECT_FALSE(game->state().shows(POPUP_CARD_PICK_MULTI));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_CARD_PICK_MULTI));
     EXPECT_EQ(cards_gained(), before + 2);
     EXPECT_EQ(game->state().ruby, ruby - 140);
 }
 
 TEST_F(cards, the_select_offer_sells_one_of_its_cards_where_a_screen_places_its_panel) {
-    enter("btn_card_market", POPUP_CARD_MANAGE);
+    enter("btn_card_market", popup_enums::POPUP_CARD_MANAGE);
     auto& offer = logic::card::card_shop_info::card_shop_info_manager::getInstance();
     offer.refresh(false);
     const std::size_t offered = offer.info().index_vec().size();
     const int before = cards_gained();
-    popup_base* const shop = popup_manager::getInstance().get_popup(POPUP_CARD_MANAGE);
+    popup_base* const shop = popup_manager::getInstance().get_popup(popup_enums::POPUP_CARD_MANAGE);
     // The panels' price buttons are the card shop's own picture.
     engine::ref<engine::texture_atlas> atlas;
     texture_atlas_loader::getInstance().load(atlas_paths::of("popups/card_manage/card_manage"),
@@ -749,7 +750,7 @@ TEST_F(cards, the_select_offer_sells_one_of_its_cards_where_a_screen_places_its_
 
     ASSERT_TRUE(press("100,000"));
     confirm();
-    ASSERT_TRUE(await_popup(POPUP_CARD_PICK_SELECT));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CARD_PICK_SELECT));
     ASSERT_TRUE(press_text(lang_enum::TAKE));
     confirm();
     EXPECT_EQ(cards_gained(), before + 1);
@@ -757,7 +758,7 @@ TEST_F(cards, the_select_offer_sells_one_of_its_cards_where_a_screen_places_its_
 }
 
 TEST_F(cards, the_inventory_tells_cards_at_hand_from_those_used_up) {
-    enter("btn_card_market", POPUP_CARD_MANAGE);
+    enter("btn_card_market", popup_enums::POPUP_CARD_MANAGE);
     card_info_manager& owned = card_info_manager::getInstance();
     owned.reset();
     owned.add_item(1);
@@ -770,7 +771,7 @@ TEST_F(cards, the_inventory_tells_cards_at_hand_from_those_used_up) {
     ASSERT_TRUE(press_text(lang_enum::CARD_TAB3));
     EXPECT_TRUE(!box_of("vr000") && !box_of("vr001") && box_of("vr002"));
     ASSERT_TRUE(press("small/2.png"));
-    ASSERT_TRUE(await_popup(POPUP_CARD_PICK));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CARD_PICK));
     EXPECT_FALSE(box_of(lang_text(lang_enum::PICK_DIRECT)));
 }
 
@@ -778,7 +779,7 @@ TEST_F(cards, a_visit_to_the_library_leaves_the_battle_s_team_fit_for_the_next_s
     start({.profile = "mid"});
     const auto clear_stage = [this] {
         const auto is_result_ready = [this] {
-            return game->state().shows(POPUP_RESULT) && !game->press("btn_close") &&
+            return game->state().shows(popup_enums::POPUP_RESULT) && !game->press("btn_close") &&
                    game->find(embed_image_common_name::btn_card);
         };
         return game->run_until(is_result_ready, 300);
@@ -787,11 +788,11 @@ TEST_F(cards, a_visit_to_the_library_leaves_the_battle_s_team_fit_for_the_next_s
     ASSERT_TRUE(game->battle(0, 3));
     ASSERT_TRUE(clear_stage());
     ASSERT_TRUE(press(embed_image_common_name::btn_card));
-    ASSERT_TRUE(await_popup(POPUP_DECK_HOME));
-    EXPECT_FALSE(game->state().shows(POPUP_STAT));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_HOME));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_STAT));
     game->back();
     game->run(1);
-    EXPECT_TRUE(game->state().shows(POPUP_STAT));
+    EXPECT_TRUE(game->state().shows(popup_enums::POPUP_STAT));
     ASSERT_TRUE(press("arrow_up"));
     game->run(3);
     EXPECT_TRUE(clear_stage());
@@ -803,7 +804,7 @@ TEST_F(cards, the_turning_glow_behind_a_card_never_covers_the_title) {
     start({.profile = "mid"});
     engine::clear_problems();
     game->watch_screen(0.25);
-    ASSERT_TRUE(open_popup(POPUP_REWARD_DETAIL_CARD_DECK_HAVE));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_REWARD_DETAIL_CARD_DECK_HAVE));
     game->run(8);
     EXPECT_EQ(engine::problems(), std::vector<std::string>());
 }
@@ -812,7 +813,8 @@ TEST_F(cards, the_turning_glow_behind_a_card_never_covers_the_title) {
 // surface of the common kit.
 TEST_F(cards, the_deck_and_card_screens_keep_their_own_panels_on_every_height) {
     for (const int popup :
-         std::initializer_list<int>{POPUP_DECK_MANAGE, POPUP_CARD_MANAGE, POPUP_DECK_DETAIL, POPUP_DECK_DETAIL_HAVE}) {
+         std::initializer_list<int>{popup_enums::POPUP_DECK_MANAGE, popup_enums::POPUP_CARD_MANAGE,
+                                    popup_enums::POPUP_DECK_DETAIL, popup_enums::POPUP_DECK_DETAIL_HAVE}) {
         std::optional<engine::rect> first;
         for (const int height : {1024, 1707}) {
             start({.profile = "mid", .device = {.screen_height = height}});
@@ -835,9 +837,9 @@ TEST_F(cards, the_deck_and_card_screens_keep_their_own_panels_on_every_height) {
 TEST_F(cards, the_card_tutorial_leaves_the_card_s_title_in_view) {
     start({.profile = "mid", .device = {.screen_height = 1024}});
     tutorial::tutorial_data_manager::getInstance().reset(false);
-    ASSERT_TRUE(game->popup(POPUP_REWARD_DETAIL_CARD_DECK_HAVE));
+    ASSERT_TRUE(game->popup(popup_enums::POPUP_REWARD_DETAIL_CARD_DECK_HAVE));
     ASSERT_TRUE(tutorial::tutorial_manager::getInstance().start(tutorial::tutorial_enum::TYPE_CARD_TAKE));
-    ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_CARD_DECK_HAVE));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_CARD_DECK_HAVE));
     game->run(2);
     const auto title = box_of(lang_text(lang_enum::TXT_CARD));
     ASSERT_TRUE(title);
@@ -858,12 +860,14 @@ TEST_P(cards_in_language, every_screen_deck_and_card_can_be_read) {
         }
         popup_manager::getInstance().remove_item(in_popup);
     };
-    visit(POPUP_DECK_HOME);
-    visit(POPUP_DECK_HOME_HELP, {lang_enum::CARD_SHOP2, lang_enum::DECK_HOME});
-    visit(POPUP_CARD_MANAGE, {lang_enum::CARD_MANAGE_TAB2});
-    visit(POPUP_DECK_MANAGE, {lang_enum::DECK_HAVE, lang_enum::PET, lang_enum::TXT_EQUIPMENT, lang_enum::ITEM_GOODS});
-    for (const int id : std::initializer_list<int>{POPUP_CARD_PICK_SELECT, POPUP_CARD_PICK_MULTI,
-                                                   POPUP_CARD_PICK_MULTI_RESULT, POPUP_DECK_DETAIL_HAVE_BOSS})
+    visit(popup_enums::POPUP_DECK_HOME);
+    visit(popup_enums::POPUP_DECK_HOME_HELP, {lang_enum::CARD_SHOP2, lang_enum::DECK_HOME});
+    visit(popup_enums::POPUP_CARD_MANAGE, {lang_enum::CARD_MANAGE_TAB2});
+    visit(popup_enums::POPUP_DECK_MANAGE,
+          {lang_enum::DECK_HAVE, lang_enum::PET, lang_enum::TXT_EQUIPMENT, lang_enum::ITEM_GOODS});
+    for (const int id : std::initializer_list<int>{
+             popup_enums::POPUP_CARD_PICK_SELECT, popup_enums::POPUP_CARD_PICK_MULTI,
+             popup_enums::POPUP_CARD_PICK_MULTI_RESULT, popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS})
         visit(id);
     for (const deck_data& deck : logic::deck::data::local_data::getInstance().data()) {
         deck_manager::getInstance().show_detail_popup(deck.index());

@@ -25,8 +25,6 @@
 namespace packbound::testing_gear {
 namespace {
 
-using namespace popup_enums;
-
 // The emblems on the ground take the touch; their captions do not.
 constexpr const char* EQUIPMENT_EMBLEM = "inventory_icon_equipment";
 constexpr const char* SKILL_EMBLEM = "inventory_icon_skill";
@@ -42,10 +40,10 @@ protected:
         game->run(2);
     }
 
-    void open() { ASSERT_TRUE(open_popup(POPUP_CHARACTER_MANAGE)); }
+    void open() { ASSERT_TRUE(open_popup(popup_enums::POPUP_CHARACTER_MANAGE)); }
     void open_duel_editor() {
         enter("late");
-        ASSERT_TRUE(open_popup(POPUP_CHARACTER_MANAGE_PVP));
+        ASSERT_TRUE(open_popup(popup_enums::POPUP_CHARACTER_MANAGE_PVP));
     }
 
     void restart() {
@@ -117,7 +115,7 @@ protected:
         game->run(0.5);
     }
     void confirm_sale() {
-        ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
         push("Sell");
         game->run(1);
     }
@@ -202,7 +200,7 @@ TEST_F(character_screen, a_piece_is_compared_and_equipped_and_stays_on) {
     const obj::stat_manager& words = obj::stat_manager::getInstance();
     const std::string gain = words.str_diff_stat(piece_at(better)->stat_vec()->front(), old_sword, better);
     open();
-    EXPECT_FALSE(game->state().shows(POPUP_STAT));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_STAT));
     EXPECT_TRUE(shows_attack_of_hero());
     const int old_attack = obj::hero_manager::getInstance().stat().attack();
 
@@ -226,7 +224,7 @@ TEST_F(character_screen, a_piece_is_compared_and_equipped_and_stays_on) {
     const int new_attack = obj::hero_manager::getInstance().stat().attack();
     EXPECT_GT(new_attack, old_attack);
     push("btn/btn_close");
-    EXPECT_TRUE(await_popup(POPUP_STAT));
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_STAT));
 
     restart();
     open();
@@ -248,7 +246,7 @@ TEST_F(character_screen, pieces_are_locked_stored_and_sold) {
     EXPECT_TRUE(shows("equipment/lock"));
     push("Sell");
     push("Store");
-    EXPECT_FALSE(game->state().shows(POPUP_COMMON_CONFIRM));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_COMMON_CONFIRM));
     EXPECT_EQ(stored().total_size(), 0u);
 
     for (int copy = 0; copy < 2; ++copy) {
@@ -528,7 +526,7 @@ TEST_F(character_screen, a_pet_from_the_list_takes_the_slot_on_which_the_carouse
     team[2] = spare.index();
     EXPECT_EQ(pets().use_index_data(), team);
     obj::hero_manager::getInstance().show_manage_popup(false, spare.index());
-    ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CHARACTER_MANAGE));
     EXPECT_TRUE(shows("LV20 " + spare.name()));
 }
 
@@ -584,16 +582,16 @@ TEST_F(character_screen, a_picture_opens_the_detail_of_its_piece_or_cube) {
     const engine::rect frame = game->find_all("btn_type3").at(0).box;
     tap({frame.x + 2, frame.y + 2});
     game->run(0.5);
-    EXPECT_FALSE(popup_manager::getInstance().is_show(POPUP_REWARD_DETAIL_CUBE_HAVE));
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_REWARD_DETAIL_CUBE_HAVE));
     tap_picture();
-    ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_CUBE_HAVE));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_CUBE_HAVE));
     game->back();
     game->run(1);
 
     tap_slot(2);
     tap_cell(0);
     tap_picture();
-    ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_EQUIPMENT));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT));
     push(lang_text(lang_enum::TXT_EQUIP));
     game->run(1);
     EXPECT_EQ(hero().get_inventory_index(equipment_enum::TYPE_ACCESSORY), ring);
@@ -645,7 +643,7 @@ TEST_F(character_screen, the_panels_buttons_stand_on_their_face_at_its_own_size_
         push(caption);
         EXPECT_EQ(effects(), before + 1) << caption;
     }
-    EXPECT_TRUE(game->state().shows(POPUP_COMMON_CONFIRM));
+    EXPECT_TRUE(game->state().shows(popup_enums::POPUP_COMMON_CONFIRM));
 }
 
 // The camp's slate sheet carries the panels' light lines with no plate under them.
@@ -676,7 +674,7 @@ TEST_F(character_screen, what_changes_over_a_result_goes_into_the_next_fight) {
     ASSERT_TRUE(win());
     ASSERT_TRUE(game->run_until([this] { return !game->press("btn_close") && game->find("arrow_up"); }, 30));
     ASSERT_TRUE(press_when_settled(embed_image_common_name::btn_inventory));
-    ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CHARACTER_MANAGE));
     game->run(5);
     push(EQUIPMENT_EMBLEM);
     tap_cell(0);
@@ -688,7 +686,7 @@ TEST_F(character_screen, what_changes_over_a_result_goes_into_the_next_fight) {
     push("Swap In");
     game->back();
     game->run(1);
-    EXPECT_FALSE(game->state().shows(POPUP_STAT));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_STAT));
 
     ASSERT_TRUE(press("arrow_up"));
     ASSERT_TRUE(await_fight());
@@ -726,7 +724,7 @@ TEST_F(character_screen, every_piece_and_pet_fits_its_panel_in_every_language) {
 // The duel editor sets a stat's difference 14 along for each character of the stat's text, on every line.
 TEST_F(character_screen, the_duel_editor_places_each_difference_by_the_length_of_its_stat) {
     enter("late");
-    ASSERT_TRUE(open_popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_CHARACTER_MANAGE_PVP));
     // Its emblems take the touch; their captions stand below them.
     ASSERT_FALSE(game->find_all("inventory_icon_equipment").empty());
     tap(game->find_all("inventory_icon_equipment").front().box.center());
@@ -809,7 +807,7 @@ TEST_F(character_screen, the_blank_duel_panel_offers_nothing_and_stays_when_the_
     const engine::rect panel = contents::character_manage::duel::GEAR_INFO;
     tap({corner.x + panel.x + 68, corner.y + panel.y + 68});
     game->run(0.5);
-    EXPECT_FALSE(game->state().shows(POPUP_REWARD_DETAIL_EQUIPMENT));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT));
     push(SKILL_EMBLEM);
     push(EQUIPMENT_EMBLEM);
     EXPECT_EQ(game->find_all("btn_type2").size(), 1U) << "the blank panel is still up";
@@ -892,7 +890,7 @@ protected:
 TEST_P(duel_editor_places, stand_where_the_editor_puts_them_on_every_height) {
     start({.profile = "late", .device = {.screen_height = GetParam()}});
     game->run(2);
-    ASSERT_TRUE(open_popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_CHARACTER_MANAGE_PVP));
     EXPECT_EQ(corners("stat_bg"), (std::vector<engine::point>{{180, 115}}));
     EXPECT_EQ(corners(embed_image_common_name::btn_close), (std::vector<engine::point>{{680, 0}}));
 
@@ -926,7 +924,7 @@ TEST_P(duel_editor_places, the_backpack_stands_on_its_ring_in_both_character_scr
     expect_on_its_ring("character management");
     game->back();
     game->run(1);
-    ASSERT_TRUE(open_popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_CHARACTER_MANAGE_PVP));
     expect_on_its_ring("duel editor");
 }
 
@@ -938,7 +936,7 @@ TEST_P(duel_editor_gear, a_set_pieces_last_line_ends_above_the_slots) {
     const auto& [height, language] = GetParam();
     start({.profile = "late", .device = {.language = language, .screen_height = height}});
     game->run(2);
-    ASSERT_TRUE(open_popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_CHARACTER_MANAGE_PVP));
     push(EQUIPMENT_EMBLEM);
     show_each_set_piece();
 }

@@ -72,7 +72,6 @@ namespace packbound {
 namespace {
 
 using logic::cube_dungeon::cube_dungeon_manager;
-using namespace popup_enums;
 
 auto& cube_rules() { return cube_dungeon_manager::getInstance(); }
 auto& cubes() { return logic::cube::info::cube_info_manager::getInstance(); }
@@ -95,7 +94,7 @@ class side_mode_journey : public journey_test {
 protected:
     // The cube won stands over the result in its detail.
     testing::AssertionResult close_the_cube() {
-        if (auto shown = await_popup(POPUP_REWARD_DETAIL_CUBE_HAVE); !shown) return shown;
+        if (auto shown = await_popup(popup_enums::POPUP_REWARD_DETAIL_CUBE_HAVE); !shown) return shown;
         return press("btn_close");
     }
     testing::AssertionResult leave_for_the_hub() {
@@ -170,8 +169,8 @@ protected:
     }
     // Opens the entry confirmation of that dungeon.
     testing::AssertionResult open_confirmation(int in_dungeon) {
-        popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {&cube_row(in_dungeon)});
-        return await_popup(POPUP_CUBE_DUNGEON_ENTER_CONFIRM);
+        popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {&cube_row(in_dungeon)});
+        return await_popup(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM);
     }
     // Plays on from the confirmation for that long, starting the fight from the lobby when it opens. Whether the run
     // began.
@@ -193,7 +192,7 @@ TEST_F(side_mode_journey, a_weekday_entry_ended_before_its_run_lets_the_next_one
     constexpr int WEDNESDAY = logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_WED;
     const double keys = keys_owned();
     ASSERT_TRUE(press("menu/dungeon"));
-    ASSERT_TRUE(await_popup(POPUP_DUNGEON_READY));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_READY));
     ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB4)));
     game->run(1);
     // The row's banner carries the dungeon's name.
@@ -207,7 +206,7 @@ TEST_F(side_mode_journey, a_weekday_entry_ended_before_its_run_lets_the_next_one
     });
     ASSERT_NE(price, prices.end());
     game->tap(price->box.center());
-    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     game->run(0.5);
     game->restart();
@@ -216,15 +215,15 @@ TEST_F(side_mode_journey, a_weekday_entry_ended_before_its_run_lets_the_next_one
     EXPECT_EQ(keys_owned(), keys - 1);
 
     // The confirmation of that dungeon asks nothing more; the others still cost their key.
-    popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {&cube_row(WEDNESDAY + 1)});
-    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
+    popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {&cube_row(WEDNESDAY + 1)});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
     EXPECT_TRUE(shows("x1"));
-    game->close(POPUP_CUBE_DUNGEON_ENTER_CONFIRM);
-    popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {&cube_row(WEDNESDAY)});
-    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
+    game->close(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM);
+    popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {&cube_row(WEDNESDAY)});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
     EXPECT_TRUE(shows(lang_text(lang_enum::ENTER_FREE)));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
-    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_LOBBY, 30));
     EXPECT_EQ(keys_owned(), keys - 1);
     // Once the run has begun the entry is spent.
     ASSERT_TRUE(press("start_btn"));
@@ -242,14 +241,14 @@ TEST_F(weekday_dungeon_killed, a_seventh_run_spends_its_certain_cube_as_it_begin
         ASSERT_NO_FATAL_FAILURE(make_the_next_run_the_seventh(FRIDAY));
         ASSERT_TRUE(open_confirmation(FRIDAY));
         ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
-        ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_LOBBY, 30));
         EXPECT_EQ(cube_rules().play_count_get(FRIDAY), 0);
         EXPECT_FALSE(logic::cube_dungeon::holds_credit(cube_row(FRIDAY)));
         if (is_killed) {
             ASSERT_NO_FATAL_FAILURE(kill_and_start());
         } else {
             ASSERT_TRUE(press("btn_world"));
-            ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+            ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
             ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
             ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
             ask_the_server();
@@ -291,7 +290,7 @@ TEST_F(weekday_dungeon_killed, a_seventh_run_begun_spends_its_certain_cube_howev
         const int legends = legend_cubes();
         ASSERT_TRUE(open_confirmation(SATURDAY));
         ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
-        ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_LOBBY, 30));
         ASSERT_TRUE(press("start_btn"));
         ASSERT_FALSE(is_in_lobby());
         switch (each) {
@@ -304,12 +303,12 @@ TEST_F(weekday_dungeon_killed, a_seventh_run_begun_spends_its_certain_cube_howev
             });
             // The revival stone is declined.
             ASSERT_TRUE(game->run_until([&] { return game->press("btn_close") || shows("start_btn"); }, 30));
-            ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_RESULT, 60));
+            ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_RESULT, 60));
             EXPECT_FALSE(cube_stage()->game_data()->did_clear());
             break;
         case ending::killed: break;
         case ending::cleared_with_a_full_bag:
-            ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_RESULT, 120));
+            ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_RESULT, 120));
             EXPECT_TRUE(cube_stage()->game_data()->did_clear());
             break;
         }
@@ -334,14 +333,14 @@ TEST_F(weekday_dungeon_killed, a_seventh_run_s_reset_lost_to_a_drop_or_a_kill_re
         // The entry's play is counted; the server goes before the run begins.
         ASSERT_TRUE(game->run_until([] { return logic::network::http_connect::getInstance().outbox().empty(); }, 30));
         game->set_server_running(false);
-        ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_LOBBY, 30));
         ASSERT_TRUE(press("start_btn"));
         if (is_killed) {
             game->run(1);
             EXPECT_EQ(server_plays(TUESDAY), 7);
             game->set_server_running(true);
         } else {
-            ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_RESULT, 120));
+            ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_RESULT, 120));
             EXPECT_FALSE(game->state().online);
             EXPECT_EQ(server_plays(TUESDAY), 7);
             game->set_server_running(true);
@@ -374,7 +373,7 @@ TEST_F(weekday_dungeon_killed, a_play_paid_while_the_server_is_down_is_counted_o
     // The owed entry counted its play already.
     ASSERT_TRUE(open_confirmation(THURSDAY));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
-    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_LOBBY, 30));
     ASSERT_NO_FATAL_FAILURE(kill_and_start());
     EXPECT_EQ(server_plays(THURSDAY), plays + 1);
     EXPECT_EQ(keys_owned(), keys - 1);
@@ -437,7 +436,7 @@ TEST_F(weekday_dungeon_killed, two_devices_paying_at_once_leave_the_server_count
             // A change made later finds the other copy.
             logic::save_data::save_data_manager::getInstance().sync();
         }
-        ASSERT_TRUE(await_popup(POPUP_DUPLICATE, 30));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_DUPLICATE, 30));
         if (is_killed)
             game->kill_and_restart();
         else
@@ -499,7 +498,7 @@ TEST_F(weekday_dungeon_killed, a_save_from_before_the_reports_were_kept_loads_an
     constexpr int WEDNESDAY = logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_WED;
     ASSERT_TRUE(open_confirmation(WEDNESDAY));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
-    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_LOBBY, 30));
     ASSERT_TRUE(logic::boss_dungeon::boss_dungeon_manager::getInstance().dungeon_clear());
     ask_the_server();
     const auto server_file = [&] {
@@ -806,8 +805,8 @@ TEST_F(side_mode_journey, a_revival_offer_does_not_follow_the_player_out_of_the_
     stage.hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
     stage.pet_list()->for_each([](obj::unit::unit& in_pet) { in_pet.dead(); });
     const auto offers = [this] {
-        return game->state().shows(POPUP_REVIVAL_STONE_USE_CONFIRM) ||
-               game->state().shows(POPUP_DUNGEON_REVIVAL_CONFIRM);
+        return game->state().shows(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM) ||
+               game->state().shows(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM);
     };
     ASSERT_TRUE(game->run_until(offers, 10));
     const double ruby = logic::user::user_data::getInstance().ruby();
@@ -816,7 +815,7 @@ TEST_F(side_mode_journey, a_revival_offer_does_not_follow_the_player_out_of_the_
     game->run(1);
     EXPECT_FALSE(offers());
     // Only the mode's lobby and result are built anew; the shared revival questions are closed, not dropped.
-    for (const int id : {int{POPUP_CUBE_DUNGEON_LOBBY}, int{POPUP_CUBE_DUNGEON_RESULT}})
+    for (const int id : {int{popup_enums::POPUP_CUBE_DUNGEON_LOBBY}, int{popup_enums::POPUP_CUBE_DUNGEON_RESULT}})
         EXPECT_EQ(popup_manager::getInstance().get_popup(id), nullptr) << id;
     EXPECT_EQ(logic::user::user_data::getInstance().ruby(), ruby);
 }
@@ -829,7 +828,7 @@ TEST_F(side_mode_journey, a_cube_dungeon_retry_pays_once_and_plays_on_in_the_vau
     EXPECT_EQ(purse.key(), keys - 1);
     ASSERT_TRUE(close_the_cube());
     ASSERT_TRUE(press(lang_text(lang_enum::RETRY)));
-    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
     // The key stands just before the amount that it costs.
     const auto key = game->find_all("key");
     const auto amount = game->find_all("x1");
@@ -839,7 +838,7 @@ TEST_F(side_mode_journey, a_cube_dungeon_retry_pays_once_and_plays_on_in_the_vau
     EXPECT_GE(key[0].box.right(), amount[0].box.x - 32);
     EXPECT_NEAR(key[0].box.center().y, amount[0].box.center().y, 4);
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
-    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 20));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_LOBBY, 20));
     EXPECT_EQ(purse.key(), keys - 2);
     EXPECT_EQ(stage_manager::getInstance().current_stage_id(), stage_enum::ID_CUBE_DUNGEON);
     EXPECT_EQ(cube_rules().dungeon_index, 0);
@@ -850,8 +849,8 @@ TEST_F(side_mode_journey, a_cube_dungeon_retry_pays_once_and_plays_on_in_the_vau
 TEST_F(side_mode_journey, a_cube_dungeon_entry_keeps_its_price_line_when_the_touch_cannot_pay) {
     start({.profile = "late", .server = "off"});
     auto& purse = logic::user::user_data::getInstance();
-    popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {&cube_row(0)});
-    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
+    popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {&cube_row(0)});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
     ASSERT_TRUE(shows("x1"));
     ASSERT_TRUE(purse.key_sub(purse.key()));
     ASSERT_TRUE(purse.sub_cost(logic::user::user_data::COST_RUBY, purse.ruby() - 100));
@@ -859,7 +858,7 @@ TEST_F(side_mode_journey, a_cube_dungeon_entry_keeps_its_price_line_when_the_tou
     game->run(1);
     EXPECT_EQ(purse.ruby(), 100);
     EXPECT_EQ(cube_rules().play_count_get(0), 0);
-    EXPECT_TRUE(popup_manager::getInstance().is_show(POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
+    EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
     EXPECT_TRUE(shows("x1"));
     EXPECT_FALSE(shows("x150"));
 }
@@ -878,14 +877,14 @@ TEST_F(side_mode_journey, a_paid_cube_dungeon_run_goes_on_when_the_server_goes_a
     logic::cube_dungeon::cube_dungeon_connect_manager::getInstance().free_count_refresh();
     game->run(0.5);
     game->set_server_running(false);
-    popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {row});
-    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
+    popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {row});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
-    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_LOBBY, 30));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_LOBBY, 30));
     EXPECT_FALSE(game->state().online);
     EXPECT_EQ(cube_rules().dungeon_index, THURSDAY);
     ASSERT_TRUE(press("start_btn"));
-    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_RESULT, 120));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_RESULT, 120));
     EXPECT_EQ(cubes().total_size(), owned + 1);
     EXPECT_EQ(logic::user::user_data::getInstance().key(), keys - 1);
 }
@@ -904,12 +903,12 @@ TEST_F(side_mode_journey, a_cube_dungeon_run_ended_at_any_moment_grants_nothing_
         const auto tokens = [&] { return keys_owned() + logic::cube_dungeon::holds_credit(cube_row(dungeon)); };
         const double keys = tokens();
         const int owned = cubes().total_size();
-        popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {&cube_row(dungeon)});
-        ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
+        popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {&cube_row(dungeon)});
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
         ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
         const double end = std::uniform_real_distribution<double>(0, LONGEST_RUN_SECONDS)(chance);
         for (double played = 0; played < end; played += 1 / 60.0) {
-            if (popup_manager::getInstance().is_show(POPUP_CUBE_DUNGEON_LOBBY)) game->press("start_btn");
+            if (popup_manager::getInstance().is_show(popup_enums::POPUP_CUBE_DUNGEON_LOBBY)) game->press("start_btn");
             game->run(1 / 60.0);
         }
         game->restart();
@@ -934,7 +933,7 @@ TEST_F(side_mode_journey, duels_are_won_and_lost_against_the_test_opponent_and_c
     EXPECT_EQ(duel_record().win, 1);
     // A duel's fight leaves the settings' game mode as it was.
     EXPECT_EQ(logic::game::save_data::getInstance().need_save_game_mode(), game_mode);
-    ASSERT_TRUE(await_popup(POPUP_PVP_HERO_PAUSE));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_PVP_HERO_PAUSE));
     ASSERT_TRUE(press("성 밖으로"));
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
     EXPECT_EQ(game_manager::getInstance().game_type(), game_enum::GAME_TYPE_NORMAL);
@@ -947,9 +946,9 @@ TEST_F(side_mode_journey, duels_are_won_and_lost_against_the_test_opponent_and_c
     // Leaving a counted duel before its end is a loss, after a confirmation.
     drive::enter_side_mode(*game, "duel", 0);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_BACK_BTN);
-    ASSERT_TRUE(await_popup(POPUP_PVP_HERO_PAUSE));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_PVP_HERO_PAUSE));
     ASSERT_TRUE(press("성 밖으로"));
-    ASSERT_TRUE(await_popup(POPUP_PVP_HERO_COMMON));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_PVP_HERO_COMMON));
     // The answer clicks, and so does the pause's exit step that it runs.
     const int effects = sound_manager::getInstance().effects_started();
     ASSERT_TRUE(press("네"));
@@ -1116,7 +1115,7 @@ TEST_F(side_mode_journey, the_duel_editor_shows_the_hero_s_level_and_marks_what_
     // The loadout has never been filled: its own sum would be that of level 1.
     ASSERT_LT(duel.lv, 0);
     ASSERT_NE(hero.make_loadout_stat(duel)->hp, stat->hp);
-    ASSERT_TRUE(open_popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_CHARACTER_MANAGE_PVP));
     const auto& words = obj::stat_manager::getInstance();
     EXPECT_TRUE(shows(words.str_level(hero.level())));
     EXPECT_TRUE(shows(words.str_hp(stat->hp)));
@@ -1183,7 +1182,7 @@ TEST_F(side_mode_journey, the_duel_editor_equips_takes_off_and_sets_one_skill_fo
             spare = piece;
     ASSERT_NE(spare, nullptr);
 
-    ASSERT_TRUE(open_popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_CHARACTER_MANAGE_PVP));
     ASSERT_TRUE(tap_emblem("inventory_icon_equipment"));
     // The duel's bag counter and selected tab read red, and it neither sells nor leads to the warehouse.
     const auto is_red = [&](const std::string& in_text) {
@@ -1242,7 +1241,7 @@ TEST_F(side_mode_journey, the_duel_editor_equips_takes_off_and_sets_one_skill_fo
 // The panel's take-off button does nothing, silently, once the set it was shown for is gone.
 TEST_F(side_mode_journey, the_duel_skill_panel_takes_off_nothing_without_its_set) {
     start({.profile = "late"});
-    ASSERT_TRUE(open_popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_CHARACTER_MANAGE_PVP));
     ASSERT_TRUE(tap_emblem("inventory_icon_skill"));
     const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
     ASSERT_FALSE(owned.empty());
@@ -1272,7 +1271,7 @@ TEST_F(side_mode_journey, the_duel_skill_slot_row_says_which_slot_and_skill_it_s
     using contents::character_manage::skill::slot::select_data;
     using contents::character_manage::skill::slot::slot_list;
     start({.profile = "late"});
-    ASSERT_TRUE(open_popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_CHARACTER_MANAGE_PVP));
     ASSERT_TRUE(tap_emblem("inventory_icon_skill"));
     const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();
     ASSERT_GE(owned.size(), 2u);
@@ -1308,7 +1307,7 @@ TEST_F(side_mode_journey, the_duel_skill_slot_row_says_which_slot_and_skill_it_s
 // A skill card builds its picture first and its lines under it from the top: type, name, description, cost.
 TEST_F(side_mode_journey, the_duel_skill_card_lays_its_picture_under_its_lines_in_their_order) {
     start({.profile = "late"});
-    ASSERT_TRUE(open_popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_CHARACTER_MANAGE_PVP));
     ASSERT_TRUE(tap_emblem("inventory_icon_skill"));
     game->run(1);
     const auto& owned = logic::skill::info::skill_info_manager::getInstance().item_vec();

@@ -32,7 +32,6 @@ namespace {
 using contents::pvp_hero::logic::ranking::ranking_list;
 using logic::pvp_hero::pvp_hero_manager;
 using strings = std::vector<std::string>;
-using namespace popup_enums;
 
 int game_type() { return game_manager::getInstance().game_type(); }
 const std::string& own_uid() { return logic::user::user_data::getInstance().uid(); }
@@ -64,8 +63,9 @@ protected:
     void SetUp() override { start({.profile = "late"}); }
 
     testing::AssertionResult open() {
-        if (!game->popup(POPUP_PVP_HERO_READY)) return testing::AssertionFailure() << "popup 117 did not open";
-        return await_popup(POPUP_PVP_HERO_READY);
+        if (!game->popup(popup_enums::POPUP_PVP_HERO_READY))
+            return testing::AssertionFailure() << "popup 117 did not open";
+        return await_popup(popup_enums::POPUP_PVP_HERO_READY);
     }
 };
 
@@ -88,7 +88,7 @@ TEST_F(duel_entrance, every_way_out_leaves_the_duel_mode) {
         EXPECT_TRUE(shows("1vs1 전적 : 0승 0패"));
         leave();
         game->run(1);
-        EXPECT_FALSE(game->state().shows(POPUP_PVP_HERO_READY));
+        EXPECT_FALSE(game->state().shows(popup_enums::POPUP_PVP_HERO_READY));
         EXPECT_EQ(game_type(), game_enum::GAME_TYPE_NORMAL);
     }
 }
@@ -100,27 +100,28 @@ TEST_F(duel_entrance, the_lobby_arrow_and_a_question_s_answer_act_before_their_s
     pvp_hero_manager::getInstance().show_common_popup(
         "?", "", false,
         {{common_popup_btn_data::BTN_OK,
-          {owner(), [&] { shown_while_acting.push_back(popups.is_show(POPUP_PVP_HERO_COMMON)); }},
+          {owner(), [&] { shown_while_acting.push_back(popups.is_show(popup_enums::POPUP_PVP_HERO_COMMON)); }},
           ""}});
-    ASSERT_TRUE(await_popup(POPUP_PVP_HERO_COMMON));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_PVP_HERO_COMMON));
     ASSERT_TRUE(press("네"));
     game->run(1);
-    EXPECT_FALSE(game->state().shows(POPUP_PVP_HERO_COMMON));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_PVP_HERO_COMMON));
 
     drive::open_duel_lobby(*game, 2);
     game_manager::getInstance().add_event_listener(game_enum::EVENT_DUNGEON_START, owner(), [&] {
-        shown_while_acting.push_back(popups.is_show(POPUP_PVP_HERO_LOBBY));
+        shown_while_acting.push_back(popups.is_show(popup_enums::POPUP_PVP_HERO_LOBBY));
     });
     ASSERT_TRUE(press("arrow_fight"));
     game->run(1);
-    EXPECT_FALSE(game->state().shows(POPUP_PVP_HERO_LOBBY));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_PVP_HERO_LOBBY));
     EXPECT_EQ(shown_while_acting, (std::vector<bool>{true, true}));
 }
 
 // The duel's lobby has only its sheet, its stat panel and its start arrow: no pet arrows, since no pet fights.
 TEST_F(duel_entrance, the_lobby_holds_no_pet_arrows) {
     drive::open_duel_lobby(*game, 2);
-    const engine::display_object* const lobby = popup_manager::getInstance().get_popup(POPUP_PVP_HERO_LOBBY);
+    const engine::display_object* const lobby =
+        popup_manager::getInstance().get_popup(popup_enums::POPUP_PVP_HERO_LOBBY);
     ASSERT_TRUE(lobby);
     int arrows = 0;
     const std::function<void(const engine::display_object&)> count = [&](const engine::display_object& in_node) {
@@ -140,7 +141,7 @@ protected:
     void press_start(const char* in_profile, bool in_may_enter) {
         start({.profile = in_profile});
         ASSERT_TRUE(game->state().online);
-        ASSERT_TRUE(open_popup(POPUP_PVP_HERO_READY));
+        ASSERT_TRUE(open_popup(popup_enums::POPUP_PVP_HERO_READY));
         const std::string label = in_may_enter ? "da vi 입장" : "da vi 입장\n(30LV 이상)";
         // The label, of one line or two, stands in the middle of its box from top to bottom.
         const auto found = game->find_all(label);
@@ -152,14 +153,14 @@ protected:
         for (int pressed = 0; pressed < (in_may_enter ? 1 : 2); ++pressed) {
             ASSERT_TRUE(press(label));
             game->run(1);
-            EXPECT_EQ(game->state().shows(POPUP_PVP_HERO_COMMON), !in_may_enter);
+            EXPECT_EQ(game->state().shows(popup_enums::POPUP_PVP_HERO_COMMON), !in_may_enter);
             EXPECT_EQ(shows("30LV 이상부터\n입장 가능합니다."), !in_may_enter);
             if (!in_may_enter) {
                 ASSERT_TRUE(press("확인"));
                 game->run(1);
             }
         }
-        EXPECT_EQ(game->state().shows(POPUP_PVP_HERO_READY), !in_may_enter);
+        EXPECT_EQ(game->state().shows(popup_enums::POPUP_PVP_HERO_READY), !in_may_enter);
         EXPECT_EQ(game_type(), in_may_enter ? game_enum::GAME_TYPE_NORMAL : game_enum::GAME_TYPE_PVP);
     }
 };
@@ -218,9 +219,9 @@ TEST_F(duel_entrance, the_ranking_lists_other_players_and_the_own_row_follows_th
 TEST_F(duel_entrance, leads_to_the_editor_and_shows_the_record_of_duels_won_and_lost) {
     ASSERT_TRUE(open());
     ASSERT_TRUE(press("btn_inventory"));
-    ASSERT_TRUE(await_popup(POPUP_CHARACTER_MANAGE_PVP));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CHARACTER_MANAGE_PVP));
     // The editor covers the currency bar, which comes back with the hub.
-    EXPECT_FALSE(game->state().shows(POPUP_STAT));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_STAT));
     // Its stats are written in red, where the character screen's are dark.
     const auto level_shown =
         game->find_all(obj::stat_manager::getInstance().str_level(obj::hero_manager::getInstance().level()));
@@ -258,8 +259,8 @@ TEST_F(duel_entrance, leads_to_the_editor_and_shows_the_record_of_duels_won_and_
     EXPECT_TRUE(shows("해제하기"));
     ASSERT_TRUE(press("btn_close"));
     game->run(1);
-    EXPECT_TRUE(game->state().shows(POPUP_PVP_HERO_READY));
-    EXPECT_TRUE(game->state().shows(POPUP_STAT));
+    EXPECT_TRUE(game->state().shows(popup_enums::POPUP_PVP_HERO_READY));
+    EXPECT_TRUE(game->state().shows(popup_enums::POPUP_STAT));
     EXPECT_EQ(game_type(), game_enum::GAME_TYPE_PVP);
     game->back();
     game->run(1);
@@ -278,7 +279,7 @@ TEST_F(duel_entrance, leads_to_the_editor_and_shows_the_record_of_duels_won_and_
         return in_shown.description.name == "bg_white" && in_shown.box.width == enums::WIDTH() &&
                in_shown.box.height >= enums::HEIGHT() && in_shown.node->alpha() > 0.5;
     }));
-    EXPECT_FALSE(game->state().shows(POPUP_CHARACTER_DETAIL));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_CHARACTER_DETAIL));
     // Another duellist takes the selection; the hero's second touch then only selects it again.
     const auto opponents = game_manager::getInstance().monster_list->snapshot();
     ASSERT_EQ(opponents.size(), 1u);
@@ -286,14 +287,14 @@ TEST_F(duel_entrance, leads_to_the_editor_and_shows_the_record_of_duels_won_and_
     game->run(0.5);
     touch(hero);
     game->run(0.5);
-    EXPECT_FALSE(game->state().shows(POPUP_CHARACTER_DETAIL));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_CHARACTER_DETAIL));
     touch(hero);
-    ASSERT_TRUE(await_popup(POPUP_CHARACTER_DETAIL));
-    ASSERT_TRUE(game->close(POPUP_CHARACTER_DETAIL));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CHARACTER_DETAIL));
+    ASSERT_TRUE(game->close(popup_enums::POPUP_CHARACTER_DETAIL));
     ASSERT_TRUE(press("arrow_fight"));
     const auto duel = drive::make_duel_mode();
     drive::play_side_run(*game, *duel);
-    ASSERT_TRUE(await_popup(POPUP_PVP_HERO_PAUSE));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_PVP_HERO_PAUSE));
     ASSERT_TRUE(press("성 밖으로"));
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
 

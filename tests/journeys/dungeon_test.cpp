@@ -78,8 +78,6 @@
 namespace packbound {
 namespace {
 
-using namespace popup_enums;
-
 class dungeon : public journey_test {
 protected:
     void SetUp() override { start({.profile = "late"}); }
@@ -90,18 +88,18 @@ protected:
 
 TEST_F(dungeon, a_player_enters_from_the_hub_clears_all_five_acts_and_keeps_the_pay_after_a_restart) {
     ASSERT_TRUE(press("menu/dungeon"));
-    ASSERT_TRUE(await_popup(POPUP_DUNGEON_READY));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_READY));
     const double keys_before = keys();
     const bool is_free = logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count() >= 1;
     ASSERT_TRUE(press(is_free ? lang_text(lang_enum::ENTER_FREE) : "x1"));
-    ASSERT_TRUE(await_popup(POPUP_DUNGEON_ENTER_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM));
     // The asking popup and the entrance are on their way out when the team is told to set out.
     int set_outs = 0;
     bool were_closing = false;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_ENTER_GAME, owner(), [&] {
         ++set_outs;
-        were_closing = !popup_manager::getInstance().is_show(POPUP_DUNGEON_ENTER_CONFIRM.value) &&
-                       !popup_manager::getInstance().is_show(POPUP_DUNGEON_READY.value);
+        were_closing = !popup_manager::getInstance().is_show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM.value) &&
+                       !popup_manager::getInstance().is_show(popup_enums::POPUP_DUNGEON_READY.value);
     });
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     ASSERT_TRUE(await_stage(stage_enum::ID_DUNGEON, 60));
@@ -124,7 +122,7 @@ TEST_F(dungeon, a_player_enters_from_the_hub_clears_all_five_acts_and_keeps_the_
                                 stage->state_machine()->is_in<stages::dungeon::state_idle_before_battle>());
     }
     EXPECT_TRUE(breathed);
-    ASSERT_TRUE(await_popup(POPUP_DUNGEON_RESULT));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_RESULT));
     EXPECT_TRUE(mode->has_won());
     EXPECT_EQ(mode->cleared(), 5);
     const double paid = gold() - gold_before;
@@ -144,8 +142,8 @@ TEST_F(dungeon, the_driver_fights_every_dungeon_that_the_late_profile_has_opened
         EXPECT_EQ(run.cleared, 5) << "dungeon " << index;
         // The run's detail, and the deck that a boss card completed, lie over the result until the back key closes
         // them.
-        ASSERT_TRUE(await_popup(POPUP_DUNGEON_RESULT_DETAIL, 10));
-        for (int closed = 0; closed < 3 && game->state().shows(POPUP_DUNGEON_RESULT_DETAIL); ++closed) {
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL, 10));
+        for (int closed = 0; closed < 3 && game->state().shows(popup_enums::POPUP_DUNGEON_RESULT_DETAIL); ++closed) {
             game->back();
             game->run(1);
         }
@@ -168,7 +166,7 @@ TEST_F(dungeon, the_results_gold_line_has_the_battles_coin_only_while_the_battle
         SCOPED_TRACE(effects_in);
         if (effects_in) ASSERT_TRUE(game->run_until([] { return image_manager::getInstance().init_game(); }, 10));
         logic::dungeon::dungeon_manager::getInstance().show_result_detail(0, 5, GOLD, {});
-        ASSERT_TRUE(await_popup(POPUP_DUNGEON_RESULT_DETAIL));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL));
         game->run(3);
         const auto amount = game->find_all(fill_text("x{0}", GOLD));
         ASSERT_EQ(amount.size(), 1U) << "the count ends on the run's gold";
@@ -184,7 +182,7 @@ TEST_F(dungeon, the_results_gold_line_has_the_battles_coin_only_while_the_battle
             EXPECT_LE(coin.x + coin.width, text.x + 1);
             EXPECT_NEAR(coin.y + coin.height / 2, text.y + text.height / 2, 4);
         }
-        popup_manager::getInstance().hide(POPUP_DUNGEON_RESULT_DETAIL.value);
+        popup_manager::getInstance().hide(popup_enums::POPUP_DUNGEON_RESULT_DETAIL.value);
         game->run(1);
     }
     image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_EFFECT);
@@ -196,12 +194,12 @@ TEST_F(dungeon, the_runs_detail_turns_its_pages_only_while_it_is_shown) {
     const obj::reward_data ruby{obj::reward_enum::TYPE_RUBY, 0, 5, 1};
     const std::string name = obj::str_reward(ruby);
     logic::dungeon::dungeon_manager::getInstance().show_result_detail(0, 5, 0, {ruby});
-    ASSERT_TRUE(await_popup(POPUP_DUNGEON_RESULT_DETAIL));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL));
     EXPECT_FALSE(shows(name)) << "it opens on the thumbnails";
     ASSERT_TRUE(press("btn_detail"));
     game->run(0.1);
     ASSERT_TRUE(shows(name));
-    popup_manager::getInstance().hide(POPUP_DUNGEON_RESULT_DETAIL.value);
+    popup_manager::getInstance().hide(popup_enums::POPUP_DUNGEON_RESULT_DETAIL.value);
     ASSERT_TRUE(press("btn_thumbnail", 0));
     EXPECT_TRUE(shows(name)) << "the detail page stays while the account fades out";
     game->run(1);
@@ -396,11 +394,11 @@ TEST_F(dungeon, a_revival_offer_without_its_act_fails_the_run_at_once) {
     const auto owner = engine::make<engine::object>();
     int failed = 0;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_REVIVAL_SCENE_SHOW, owner.get(), [&] { ++failed; });
-    ASSERT_TRUE(popup_manager::getInstance().show(POPUP_DUNGEON_REVIVAL_CONFIRM));
+    ASSERT_TRUE(popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM));
     game->run(2);
     EXPECT_EQ(failed, 1);
-    EXPECT_FALSE(game->state().shows(POPUP_DUNGEON_REVIVAL_CONFIRM));
-    EXPECT_FALSE(popup_manager::getInstance().get_popup(POPUP_DUNGEON_REVIVAL_CONFIRM));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM));
+    EXPECT_FALSE(popup_manager::getInstance().get_popup(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM));
 }
 
 TEST_F(dungeon, a_fallen_party_revives_for_the_price_of_its_act_once_more_and_then_gives_up) {
@@ -409,7 +407,7 @@ TEST_F(dungeon, a_fallen_party_revives_for_the_price_of_its_act_once_more_and_th
     ASSERT_TRUE(mode->is_fighting());
     for (const int revivals : {0, 1}) {
         fell_team();
-        ASSERT_TRUE(await_popup(POPUP_DUNGEON_REVIVAL_CONFIRM, 10)) << revivals;
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM, 10)) << revivals;
         const double ruby = logic::user::user_data::getInstance().ruby();
         ASSERT_TRUE(press(lang_text(lang_enum::REVIVAL)));
         // The second act's price.
@@ -418,8 +416,8 @@ TEST_F(dungeon, a_fallen_party_revives_for_the_price_of_its_act_once_more_and_th
     }
     fell_team();
     // After two revivals the run ends without an offer, and pays the one act that was cleared.
-    ASSERT_TRUE(await_popup(POPUP_DUNGEON_RESULT, 20));
-    EXPECT_FALSE(game->state().shows(POPUP_DUNGEON_REVIVAL_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_RESULT, 20));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM));
     EXPECT_EQ(mode->cleared(), 1);
 }
 
@@ -429,12 +427,12 @@ TEST_F(dungeon, leaving_from_the_pause_during_the_ruby_offer_takes_the_offer_awa
     const std::unique_ptr<drive::side_mode> mode = fight_without_stones(*game, 1);
     ASSERT_TRUE(mode->is_fighting());
     fell_team();
-    ASSERT_TRUE(await_popup(POPUP_DUNGEON_REVIVAL_CONFIRM, 10));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM, 10));
     engine::host::getInstance().dispatch_event(engine::host::BACK_KEY);
     ASSERT_TRUE(await_popup(popup_enums::POPUP_PAUSE, 5));
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
-    EXPECT_FALSE(popup_manager::getInstance().is_show(POPUP_DUNGEON_REVIVAL_CONFIRM));
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM));
 }
 
 TEST_F(dungeon, the_loading_circle_turns_for_as_long_as_the_dungeon_loads_behind_the_curtain) {
@@ -461,8 +459,8 @@ TEST_F(dungeon, a_retry_from_the_result_pays_again_and_starts_exactly_one_new_ru
     logic::dungeon::dungeon_free_count_info_manager::getInstance().reset();
     const drive::side_run first = drive::fight_side_mode(*game, "dungeon", 0);
     ASSERT_TRUE(first.won);
-    ASSERT_TRUE(await_popup(POPUP_DUNGEON_RESULT_DETAIL, 10));
-    for (int closed = 0; closed < 3 && game->state().shows(POPUP_DUNGEON_RESULT_DETAIL); ++closed) {
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL, 10));
+    for (int closed = 0; closed < 3 && game->state().shows(popup_enums::POPUP_DUNGEON_RESULT_DETAIL); ++closed) {
         game->back();
         game->run(1);
     }
@@ -471,10 +469,11 @@ TEST_F(dungeon, a_retry_from_the_result_pays_again_and_starts_exactly_one_new_ru
     logic::dungeon::dungeon_free_count_info_manager::getInstance().load_info_from_server(&no_free_entry);
     const double keys = logic::user::user_data::getInstance().key();
     ASSERT_TRUE(press("arrow_up", 10));
-    ASSERT_TRUE(await_popup(POPUP_DUNGEON_ENTER_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     const std::unique_ptr<drive::side_mode> mode = drive::find_side_mode("dungeon")->make();
-    ASSERT_TRUE(game->run_until([&] { return mode->act() == 1 && !game->state().shows(POPUP_DUNGEON_RESULT); }, 30));
+    ASSERT_TRUE(game->run_until(
+        [&] { return mode->act() == 1 && !game->state().shows(popup_enums::POPUP_DUNGEON_RESULT); }, 30));
     EXPECT_EQ(logic::user::user_data::getInstance().key(), keys - 1);
     // The walk into the next run asks for one run only, which goes on into its acts.
     game->run(20);
@@ -742,7 +741,7 @@ TEST_F(dungeon, keys_bought_in_the_key_tab_show_in_its_key_box_at_once) {
     ASSERT_TRUE(user.ruby_sub(user.ruby() - 500));
     const int keys_before = engine::to_int(keys());
     ASSERT_TRUE(press("menu/dungeon"));
-    ASSERT_TRUE(await_popup(POPUP_DUNGEON_READY));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_READY));
     ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB5)));
     game->run(1);
     ASSERT_TRUE(press("x500"));
@@ -757,8 +756,8 @@ TEST_F(dungeon, keys_bought_in_the_key_tab_show_in_its_key_box_at_once) {
 TEST_F(dungeon, the_reward_overview_shows_each_piece_with_its_main_stat_and_what_is_rolled_when_it_drops) {
     const auto* const dungeon = logic::dungeon::data::local_data::getInstance().get_data_using_index(0);
     ASSERT_TRUE(dungeon);
-    popup_manager::getInstance().show(POPUP_DUNGEON_REWARD, dungeon_reward_arg{0});
-    ASSERT_TRUE(await_popup(POPUP_DUNGEON_REWARD));
+    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_REWARD, dungeon_reward_arg{0});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_REWARD));
     game->run(1);
     // The first candidate of the equipment tab, as its table row describes it.
     const auto& table = logic::dungeon::reward::local_data::getInstance();
@@ -786,15 +785,15 @@ TEST_F(dungeon, the_reward_overview_shows_each_piece_with_its_main_stat_and_what
         return true;
     };
     ASSERT_TRUE(tap_first_slot());
-    ASSERT_TRUE(game->state().shows(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
+    ASSERT_TRUE(game->state().shows(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
     game->back();
     game->run(1);
-    ASSERT_FALSE(game->state().shows(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
+    ASSERT_FALSE(game->state().shows(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_ITEM)));
     game->run(1);
     const std::size_t open_before = game->state().popups.size();
     ASSERT_TRUE(tap_first_slot());
-    EXPECT_FALSE(game->state().shows(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
     EXPECT_EQ(game->state().popups.size(), open_before + 1) << "the item's own detail opens";
 }
 
@@ -855,7 +854,7 @@ protected:
 
 TEST_F(locked_entrance, keeps_the_button_under_the_lock_and_only_the_picture_answers) {
     ASSERT_TRUE(press("menu/dungeon"));
-    ASSERT_TRUE(await_popup(POPUP_DUNGEON_READY));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_READY));
     game->run(1);
     const auto& manager = logic::dungeon::dungeon_manager::getInstance();
     const logic::dungeon::data::dungeon_data* locked = nullptr;
@@ -883,12 +882,12 @@ TEST_F(locked_entrance, keeps_the_button_under_the_lock_and_only_the_picture_ans
     const int sounds = effects_started();
     game->tap(button->box.center());
     game->run(1);
-    EXPECT_FALSE(game->state().shows(POPUP_DUNGEON_ENTER_CONFIRM));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM));
     EXPECT_EQ(effects_started(), sounds);
     for (const auto& node : game->nodes())
         EXPECT_FALSE(node.description.text.starts_with("Lv.")) << "a level line under an open dungeon's name";
     game->tap({title.x + 8, title.center().y});
-    EXPECT_TRUE(await_popup(POPUP_DUNGEON_REWARD));
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_REWARD));
 }
 
 TEST_F(dungeon, the_entrance_and_a_dungeons_sheet_close_without_a_click) {
@@ -899,7 +898,7 @@ TEST_F(dungeon, the_entrance_and_a_dungeons_sheet_close_without_a_click) {
     // A touch on a row's picture side opens the dungeon's sheet.
     const auto title = game->find_all(shown.begin()->first);
     game->tap({title[0].box.x + 8, title[0].box.center().y});
-    ASSERT_TRUE(await_popup(POPUP_DUNGEON_REWARD));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_REWARD));
     // The sheet shows the dungeon's picture whole, as large as the row's, over the panel.
     game->run(1);
     const engine::shown_node* sheet_picture = nullptr;
@@ -928,7 +927,7 @@ TEST_F(dungeon, the_entrance_and_a_dungeons_sheet_close_without_a_click) {
     int before = effects_started();
     ASSERT_TRUE(press("btn_close"));
     game->run(1);
-    EXPECT_FALSE(game->state().shows(POPUP_DUNGEON_REWARD));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_DUNGEON_REWARD));
     EXPECT_EQ(effects_started(), before);
     // So does the help of a weekday dungeon, opened from its row's picture.
     ASSERT_TRUE(press(lang_text(lang_enum::DUNGEON_TAB4)));
@@ -936,7 +935,7 @@ TEST_F(dungeon, the_entrance_and_a_dungeons_sheet_close_without_a_click) {
     const auto cube_rows = cube_rows_shown(*game);
     ASSERT_FALSE(cube_rows.empty());
     game->tap({cube_rows.front().second.x + 40, cube_rows.front().second.center().y});
-    ASSERT_TRUE(await_popup(POPUP_CUBE_DUNGEON_HELP));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_HELP));
     // Its header shows the top band of the dungeon's picture, which holds the name whole, as a strip.
     game->run(1);
     int strips = 0;
@@ -947,12 +946,12 @@ TEST_F(dungeon, the_entrance_and_a_dungeons_sheet_close_without_a_click) {
     before = effects_started();
     ASSERT_TRUE(press("btn/btn_close3"));
     game->run(1);
-    EXPECT_FALSE(game->state().shows(POPUP_CUBE_DUNGEON_HELP));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_CUBE_DUNGEON_HELP));
     EXPECT_EQ(effects_started(), before);
     before = effects_started();
     ASSERT_TRUE(press("btn/btn_close3"));
     game->run(1);
-    EXPECT_FALSE(game->state().shows(POPUP_DUNGEON_READY));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_DUNGEON_READY));
     EXPECT_EQ(effects_started(), before);
 }
 
@@ -961,7 +960,7 @@ TEST_F(dungeon, the_entrance_and_a_dungeons_sheet_close_without_a_click) {
 // its second line at 118; a weekday dungeon's sure-cube count at (280, 4) and its unlock line at 118.
 TEST_F(locked_entrance, writes_each_line_of_a_row_at_its_place_on_the_row_s_picture) {
     ASSERT_TRUE(press("menu/dungeon"));
-    ASSERT_TRUE(await_popup(POPUP_DUNGEON_READY));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_READY));
     game->run(1);
     const auto place_on = [this](const std::string& in_picture, const engine::rect& in_line) {
         for (const engine::shown_node& picture : game->find_all(in_picture))
@@ -1036,9 +1035,9 @@ TEST_F(journey_test, the_bridges_services_wait_dimmed_behind_its_lock_but_the_re
     EXPECT_GT(enter[0].box.center().x, picture[0].box.right() - 100) << "at the entrance's right end";
     game->tap(enter[0].box.center());
     game->run(1);
-    EXPECT_FALSE(game->state().shows(POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
     game->tap(picture[0].box.center());
-    ASSERT_TRUE(await_popup(POPUP_INFINITE_BRIDGE_REWARD));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_REWARD));
     game->back();
     game->run(1);
 
@@ -1048,7 +1047,7 @@ TEST_F(journey_test, the_bridges_services_wait_dimmed_behind_its_lock_but_the_re
     ASSERT_EQ(price.size(), 1u);
     game->tap(price[0].box.center());
     game->run(1);
-    EXPECT_FALSE(game->state().shows(POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
     // The page holds still: a drag moves none of it.
     const engine::point from = price[0].box.center();
     game->drag(from, {from.x, from.y - 300}, 0.3);
@@ -1067,7 +1066,7 @@ TEST_F(journey_test, the_bridges_services_wait_dimmed_behind_its_lock_but_the_re
     }
     EXPECT_EQ(buttons, 4);
     ASSERT_TRUE(press("?????"));
-    ASSERT_TRUE(await_popup(POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
     EXPECT_TRUE(shows(lang_text(lang_enum::IB_RESERVE_LIMIT)));
 }
 
@@ -1158,11 +1157,11 @@ TEST_F(sunday_entrance, a_drag_from_a_row_s_button_neither_enters_nor_clicks) {
     const int sounds = effects_started();
     game->drag(from, {from.x, from.y - 40}, 0.1);
     game->run(1);
-    EXPECT_FALSE(game->state().shows(POPUP_DUNGEON_ENTER_CONFIRM));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM));
     EXPECT_EQ(effects_started(), sounds);
     // The same button, touched, enters.
     game->tap(button().front().box.center());
-    EXPECT_TRUE(await_popup(POPUP_DUNGEON_ENTER_CONFIRM));
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM));
 }
 
 // A page that has been shown keeps where it was scrolled to while other tabs show; a page shown first starts at its
@@ -1221,7 +1220,7 @@ TEST_F(dungeon, the_free_entries_are_the_servers_so_an_offline_entry_pays_a_key_
     using logic::dungeon::dungeon_free_count_info_manager;
     // The entrance asks the server afresh each time it opens.
     const auto free_at_entrance = [this]() -> int {
-        if (!press("menu/dungeon") || !await_popup(POPUP_DUNGEON_READY)) return -1;
+        if (!press("menu/dungeon") || !await_popup(popup_enums::POPUP_DUNGEON_READY)) return -1;
         game->run(1);
         const int count = dungeon_free_count_info_manager::getInstance().get_count();
         game->back();
@@ -1266,8 +1265,8 @@ TEST_F(dungeon, the_confirm_turns_its_free_entry_into_the_key_price_when_the_ser
     logic::dungeon::dungeon_connect_manager::getInstance().free_count_refresh();
     game->run(1);
     ASSERT_GE(logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count(), 1);
-    popup_manager::getInstance().show(POPUP_DUNGEON_ENTER_CONFIRM, {0});
-    ASSERT_TRUE(await_popup(POPUP_DUNGEON_ENTER_CONFIRM));
+    popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, {0});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM));
     game->run(0.5);
     EXPECT_EQ(game->find_all(lang_text(lang_enum::ENTER_FREE)).size(), 1u);
     EXPECT_TRUE(game->find_all("x1").empty());
@@ -1304,18 +1303,18 @@ TEST_F(dungeon, an_entry_made_while_a_long_outbox_drains_waits_for_it_and_pays_w
         const logic::dungeon::dungeon_entry::server_counts& counts;
     };
     const entrance entrances[] = {
-        {"a five-act dungeon", [] { popup_manager::getInstance().show(POPUP_DUNGEON_ENTER_CONFIRM, {0}); },
+        {"a five-act dungeon", [] { popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, {0}); },
          [] { return logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count(); },
          logic::dungeon::dungeon_entry::DUNGEON.counts},
         {"the boss dungeon",
          [] {
-             popup_manager::getInstance().show(POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM,
+             popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM,
                                                {logic::dungeon_special::dungeon_special_enum::INDEX_BOSS_DUNGEON});
          },
          [] { return logic::dungeon::dungeon_cooltime_manager::getInstance().count(); },
          logic::dungeon::dungeon_entry::SPECIAL.counts},
         {"the weekday dungeon free today",
-         [&] { popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {weekday_row()}); },
+         [&] { popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {weekday_row()}); },
          [&] { return weekdays().free_count(); }, cube::COUNTS},
     };
     constexpr int REPORTS = 3000;

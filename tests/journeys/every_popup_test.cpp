@@ -45,7 +45,7 @@ TEST_P(every_popup, opens_with_its_sample_and_fits_the_screen) {
     // The control modes show the battle's own pictures, which are in only during a battle.
     const int in_battle_only[] = {popup_enums::POPUP_PAUSE, popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE,
                                   popup_enums::POPUP_CONTROL_CONFIG};
-    for (const popup_enums::placement& row : popup_enums::placements()) {
+    for (const popup_placement& row : popup_placements()) {
         if (popup_factory::getInstance().has_class(row.id) && !std::ranges::count(in_battle_only, row.id) &&
             row.id != popup_enums::POPUP_PVP_HERO_PAUSE)
             expect_sound_sample(row.id);
@@ -200,13 +200,15 @@ class large_panels : public journey_test, public testing::WithParamInterface<int
 // height, under the currency bar that some bring with them.
 TEST_P(large_panels, stand_in_the_middle_of_the_screen) {
     start({.profile = "late", .device = {.screen_height = GetParam()}});
-    using namespace popup_enums;
-    for (const int id : {POPUP_LEVELUP_CHARACTER.value, POPUP_SHOP.value, POPUP_DUNGEON_READY.value,
-                         POPUP_DUNGEON_REWARD.value, POPUP_CARD_MANAGE.value, POPUP_BOSS_DUNGEON_REWARD.value,
-                         POPUP_EVENT.value, POPUP_INFINITE_BRIDGE_REWARD.value, POPUP_PVP_HERO_READY.value,
-                         POPUP_DECK_HOME_HELP.value, POPUP_DECK_DETAIL.value, POPUP_DECK_DETAIL_HAVE.value,
-                         POPUP_FIRE_MOUNTAIN_HELP.value, POPUP_CUBE_DUNGEON_HELP.value,
-                         POPUP_BLACKSMITH_REINFORCEMENT_HELP.value, POPUP_BLACKSMITH_STAT_RESET_HELP.value}) {
+    for (const int id : {popup_enums::POPUP_LEVELUP_CHARACTER.value, popup_enums::POPUP_SHOP.value,
+                         popup_enums::POPUP_DUNGEON_READY.value, popup_enums::POPUP_DUNGEON_REWARD.value,
+                         popup_enums::POPUP_CARD_MANAGE.value, popup_enums::POPUP_BOSS_DUNGEON_REWARD.value,
+                         popup_enums::POPUP_EVENT.value, popup_enums::POPUP_INFINITE_BRIDGE_REWARD.value,
+                         popup_enums::POPUP_PVP_HERO_READY.value, popup_enums::POPUP_DECK_HOME_HELP.value,
+                         popup_enums::POPUP_DECK_DETAIL.value, popup_enums::POPUP_DECK_DETAIL_HAVE.value,
+                         popup_enums::POPUP_FIRE_MOUNTAIN_HELP.value, popup_enums::POPUP_CUBE_DUNGEON_HELP.value,
+                         popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP.value,
+                         popup_enums::POPUP_BLACKSMITH_STAT_RESET_HELP.value}) {
         SCOPED_TRACE("popup " + std::to_string(id));
         ASSERT_TRUE(open_popup(id));
         const engine::rect panel = popup_manager::getInstance().get_popup(id)->panel_bounds();
@@ -218,9 +220,10 @@ TEST_P(large_panels, stand_in_the_middle_of_the_screen) {
         game->close(id);
     }
     // The deck management stands a little below the middle.
-    ASSERT_TRUE(game->popup(POPUP_DECK_MANAGE.value));
-    ASSERT_TRUE(await_popup(POPUP_DECK_MANAGE.value));
-    const engine::rect panel = popup_manager::getInstance().get_popup(POPUP_DECK_MANAGE.value)->panel_bounds();
+    ASSERT_TRUE(game->popup(popup_enums::POPUP_DECK_MANAGE.value));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_MANAGE.value));
+    const engine::rect panel =
+        popup_manager::getInstance().get_popup(popup_enums::POPUP_DECK_MANAGE.value)->panel_bounds();
     EXPECT_NEAR(panel.center().x, game->screen_size().x / 2, 1);
     EXPECT_GT(panel.center().y, game->screen_size().y / 2 + 10);
     EXPECT_LT(panel.center().y, game->screen_size().y / 2 + 40);

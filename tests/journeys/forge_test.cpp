@@ -22,7 +22,6 @@
 namespace packbound {
 namespace {
 
-using namespace popup_enums;
 using logic::equipment::info::equipment_info;
 
 constexpr int ROW_D = 0;
@@ -66,11 +65,11 @@ protected:
 
     // The piece picked from the stat reset's grid and the reset of all its stats asked for.
     void ask_stat_reset() {
-        ASSERT_TRUE(open_popup(POPUP_BLACKSMITH_STAT_RESET));
+        ASSERT_TRUE(open_popup(popup_enums::POPUP_BLACKSMITH_STAT_RESET));
         ASSERT_TRUE(tap_cell(0));
         ASSERT_TRUE(press("btn_select"));
         ASSERT_TRUE(press_reset_all());
-        ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
     }
 
     // The upper of the two reset buttons, which the picker's select face leaves behind once it has chosen.
@@ -116,7 +115,7 @@ protected:
             game->run(0.3);
         }
         ASSERT_TRUE(press(lang_text(lang_enum::TXT_REINFORCEMENT)));
-        ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
         confirm();
     }
 
@@ -148,25 +147,25 @@ protected:
 // A hammer's ingredient clicks, as a button does, and opens the ingredient's detail.
 TEST_F(forge, a_hammer_s_ingredient_clicks_and_opens_its_detail) {
     start({.profile = "late"});
-    ASSERT_TRUE(open_popup(POPUP_CROONG_HAMMER));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_CROONG_HAMMER));
     const int sounds = sound_manager::getInstance().effects_started();
     ASSERT_TRUE(press("ingredient/tear"));
-    EXPECT_TRUE(await_popup(POPUP_INGREDIENT));
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_INGREDIENT));
     EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 1);
 }
 
 // The pickers of the reinforcement and the stat reset scroll from presses where their grids stand on the screen.
 TEST_F(forge, the_pickers_grids_take_their_presses_where_they_stand) {
     for (int at = 0; at < 20; ++at) piece(1);
-    ASSERT_TRUE(open_popup(POPUP_BLACKSMITH_REINFORCEMENT));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_REINFORCEMENT_SRC_SELECT)));
     engine::clear_problems();
     game->check_screen();
     EXPECT_EQ(engine::problems(), std::vector<std::string>()) << "reinforcement";
-    popup_manager::getInstance().hide(POPUP_BLACKSMITH_REINFORCEMENT);
+    popup_manager::getInstance().hide(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT);
     game->run(1);
 
-    ASSERT_TRUE(open_popup(POPUP_BLACKSMITH_STAT_RESET));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_BLACKSMITH_STAT_RESET));
     engine::clear_problems();
     game->check_screen();
     EXPECT_EQ(engine::problems(), std::vector<std::string>()) << "stat reset";
@@ -177,10 +176,10 @@ TEST_F(forge, the_pickers_grids_take_their_presses_where_they_stand) {
 TEST_F(forge, a_disassembly_shows_one_kind_gained_at_the_place_of_a_lone_slot) {
     piece(1);
     piece(2);
-    ASSERT_TRUE(open_popup(POPUP_BLACKSMITH_DISASSEMBLE));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE));
     ASSERT_TRUE(press("btn_all"));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_DISASSEMBLE)));
-    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     game->run(1);
     const auto panel = game->find_all("bg_top");
@@ -196,7 +195,7 @@ TEST_F(forge, a_disassembly_shows_one_kind_gained_at_the_place_of_a_lone_slot) {
 
 // The hub's two item icons stand at their own size, each at its item's place in its slot and inside it.
 TEST_F(forge, the_item_counters_show_their_icons_at_their_own_size_inside_their_slots) {
-    ASSERT_TRUE(open_popup(POPUP_BLACKSMITH));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_BLACKSMITH));
     game->run(1);
     const auto slots = game->find_all("slot_reinforcement");
     ASSERT_EQ(slots.size(), 2u);
@@ -224,7 +223,7 @@ class forge_under_workshop : public journey_test, public testing::WithParamInter
 TEST_P(forge_under_workshop, keeps_the_forge_as_it_was) {
     start({.profile = "late", .device = {.screen_height = GetParam()}});
     ASSERT_TRUE(press("menu/blacksmith"));
-    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_BLACKSMITH));
     const std::vector<std::string> forge_parts = {"btn_disassemble", "btn_make", "btn_stat_reset", "btn_question",
                                                   "ingredient/stone"};
     const auto forge_shows = [&] {
@@ -237,9 +236,9 @@ TEST_P(forge_under_workshop, keeps_the_forge_as_it_was) {
     };
     const auto on_the_forge = forge_shows();
     ASSERT_GE(on_the_forge.size(), forge_parts.size());
-    for (const auto& [door, id] : {std::pair{"btn_disassemble", int{POPUP_BLACKSMITH_DISASSEMBLE}},
-                                   std::pair{"btn_reinforcement", int{POPUP_BLACKSMITH_REINFORCEMENT}},
-                                   std::pair{"btn_stat_reset", int{POPUP_BLACKSMITH_STAT_RESET}}}) {
+    for (const auto& [door, id] : {std::pair{"btn_disassemble", int{popup_enums::POPUP_BLACKSMITH_DISASSEMBLE}},
+                                   std::pair{"btn_reinforcement", int{popup_enums::POPUP_BLACKSMITH_REINFORCEMENT}},
+                                   std::pair{"btn_stat_reset", int{popup_enums::POPUP_BLACKSMITH_STAT_RESET}}}) {
         SCOPED_TRACE(door);
         ASSERT_TRUE(press(door));
         ASSERT_TRUE(await_popup(id));
@@ -258,7 +257,7 @@ class forge_hall : public journey_test, public testing::WithParamInterface<int> 
 
 TEST_P(forge_hall, is_centred_with_everything_on_it_and_the_room_around_it) {
     start({.profile = "late", .device = {.screen_height = GetParam()}});
-    ASSERT_TRUE(open_popup(POPUP_BLACKSMITH));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_BLACKSMITH));
     game->run(1);
     const auto halls = game->find_all("images/full_img/blacksmith/bg.jpg");
     const auto rooms = game->find_all("images/full_img/character_manage/bg.jpg");
@@ -286,9 +285,9 @@ TEST_F(forge, reinforcing_by_touches_pays_uses_the_material_and_keeps_the_level_
     piece(1);
     const int pieces = count_d();
     ASSERT_TRUE(press("menu/blacksmith"));
-    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_BLACKSMITH));
     ASSERT_TRUE(press("btn_reinforcement"));
-    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_REINFORCEMENT));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT));
     const double gold = game->state().gold;
     reinforce(false);
     game->run(6);
@@ -319,13 +318,13 @@ TEST_F(forge, reinforcing_by_touches_pays_uses_the_material_and_keeps_the_level_
 TEST_F(forge, a_reinforcement_screen_shown_again_while_it_fades_from_a_result_starts_with_empty_slots) {
     piece(1);
     piece(1);
-    ASSERT_TRUE(open_popup(POPUP_BLACKSMITH_REINFORCEMENT));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT));
     reinforce(false);
     game->run(6);
     ASSERT_TRUE(shows(lang_text(lang_enum::REINFORCE_SUCC)));
-    popup_manager::getInstance().hide(POPUP_BLACKSMITH_REINFORCEMENT);
+    popup_manager::getInstance().hide(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT);
     game->run(0.2);
-    popup_manager::getInstance().show(POPUP_BLACKSMITH_REINFORCEMENT);
+    popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT);
     game->run(1);
     EXPECT_FALSE(shows(lang_text(lang_enum::REINFORCE_SUCC)));
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_REINFORCEMENT_SRC_SELECT)));
@@ -339,9 +338,9 @@ TEST_F(forge, reaching_a_title_by_a_reinforcement_announces_it) {
     piece(1);
     piece(1);
     ASSERT_TRUE(press("menu/blacksmith"));
-    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_BLACKSMITH));
     ASSERT_TRUE(press("btn_reinforcement"));
-    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_REINFORCEMENT));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT));
     reinforce(false);
     game->run(6);
     ASSERT_GE(points.point(), 1000);
@@ -361,10 +360,10 @@ TEST_F(forge, a_disassembly_a_reinforcement_or_a_purchase_ended_at_any_moment_ke
         piece(2);
         const int pieces = count_d();
         const int gained = ingredients();
-        ASSERT_TRUE(open_popup(POPUP_BLACKSMITH_DISASSEMBLE));
+        ASSERT_TRUE(open_popup(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE));
         ASSERT_TRUE(press("btn_all"));
         ASSERT_TRUE(press(lang_text(lang_enum::TXT_DISASSEMBLE)));
-        ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
         confirm_and_end();
         const bool is_done = count_d() == worn;
         EXPECT_TRUE(is_done || count_d() == pieces);
@@ -375,7 +374,7 @@ TEST_F(forge, a_disassembly_a_reinforcement_or_a_purchase_ended_at_any_moment_ke
         piece(1);
         const double gold = game->state().gold;
         const int before = count_d();
-        ASSERT_TRUE(open_popup(POPUP_BLACKSMITH_REINFORCEMENT));
+        ASSERT_TRUE(open_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT));
         reinforce(false);
         const bool is_paid = game->state().gold < gold;
         EXPECT_EQ(count_d(), is_paid ? before - 1 : before) << "the material goes with the gold";
@@ -383,9 +382,9 @@ TEST_F(forge, a_disassembly_a_reinforcement_or_a_purchase_ended_at_any_moment_ke
 
         const double ruby = game->state().ruby;
         const int charms = items().get_count(obj::item_enum::TYPE_REINFORCEMENT_SAFE);
-        ASSERT_TRUE(open_popup(POPUP_BLACKSMITH_SHOP));
+        ASSERT_TRUE(open_popup(popup_enums::POPUP_BLACKSMITH_SHOP));
         ASSERT_TRUE(press("x315"));
-        ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
         confirm_and_end();
         const bool is_bought = game->state().ruby == ruby - 315;
         EXPECT_TRUE(is_bought || game->state().ruby == ruby);
@@ -428,7 +427,7 @@ TEST_F(forge, a_stat_reset_reveals_the_new_stats_then_shows_the_piece_and_return
     ask_stat_reset();
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     // The reveal of the lines, then the piece's detail over the screen.
-    ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_EQUIPMENT));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT));
     game->back();
     game->run(1);
     // Back at the picker with the piece chosen again: its button hands it over at once.
@@ -444,24 +443,24 @@ TEST_F(forge, a_stat_reset_shown_again_while_it_fades_out_starts_from_the_picker
     // Closed during the reveal and asked for again before its fade has ended.
     game->back();
     game->run(0.2);
-    ASSERT_FALSE(game->state().shows(POPUP_BLACKSMITH_STAT_RESET));
-    ASSERT_TRUE(open_popup(POPUP_BLACKSMITH_STAT_RESET));
+    ASSERT_FALSE(game->state().shows(popup_enums::POPUP_BLACKSMITH_STAT_RESET));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_BLACKSMITH_STAT_RESET));
     game->run(8);
-    EXPECT_FALSE(game->state().shows(POPUP_REWARD_DETAIL_EQUIPMENT)) << "the called-off reveal went on";
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT)) << "the called-off reveal went on";
     // Picking and asking work as at a first opening.
     ASSERT_TRUE(tap_cell(0));
     ASSERT_TRUE(press("btn_select"));
     ASSERT_TRUE(press_reset_all());
-    EXPECT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
 }
 
 // Found by the monkey: the screen was hidden before it had built its parts.
 TEST_F(forge, a_reinforcement_screen_hidden_as_soon_as_it_is_shown_opens_again) {
-    popup_manager::getInstance().show(POPUP_BLACKSMITH_REINFORCEMENT);
-    popup_manager::getInstance().hide(POPUP_BLACKSMITH_REINFORCEMENT);
+    popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT);
+    popup_manager::getInstance().hide(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT);
     game->run(1);
-    ASSERT_TRUE(game->popup(POPUP_BLACKSMITH_REINFORCEMENT));
-    EXPECT_TRUE(await_popup(POPUP_BLACKSMITH_REINFORCEMENT));
+    ASSERT_TRUE(game->popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT));
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT));
 }
 
 // Each door's caption lies on its face, in every language, and the crafting door's level line under it.
@@ -469,7 +468,7 @@ class forge_doors : public journey_test, public testing::WithParamInterface<cons
 
 TEST_P(forge_doors, carry_their_captions_on_their_faces) {
     start({.profile = "mid", .device = {.language = GetParam(), .screen_height = 1024}});
-    ASSERT_TRUE(open_popup(POPUP_BLACKSMITH));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_BLACKSMITH));
     const std::vector<engine::shown_node> shown = game->nodes();
     const auto letters_of = [&](const std::string& in_text) -> std::optional<engine::rect> {
         const auto at = std::ranges::find_if(shown, [&](const auto& in_node) {

@@ -21,7 +21,6 @@
 namespace packbound {
 namespace {
 
-using namespace popup_enums;
 using logic::rebirth_piece::rebirth_piece_info_manager;
 using item_enum = obj::item_enum;
 
@@ -64,7 +63,7 @@ protected:
     /// Ends the game at a random moment from the question's showing to a second after its answer.
     void confirm_and_end(const std::string& in_answer = lang_text(lang_enum::TXT_CONFIRM)) {
         constexpr int ASKED_FRAMES = 15;
-        ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
         const int frames = frames_up_to(1.25);
         if (frames < ASKED_FRAMES) return end_after(frames);
         ASSERT_TRUE(press(in_answer));
@@ -82,7 +81,7 @@ TEST_F(growth_sudden_end, a_level_bought_with_gold_keeps_its_gold_and_experience
         SCOPED_TRACE(round);
         const double gold = game->state().gold;
         const double exp = hero_set().exp();
-        open(POPUP_LEVELUP_CHARACTER);
+        open(popup_enums::POPUP_LEVELUP_CHARACTER);
         // The hero's row comes first.
         press_top("EXP", false);
         confirm_and_end();
@@ -105,7 +104,7 @@ TEST_F(growth_sudden_end, a_piece_use_and_a_reset_keep_their_piece_point_and_rub
         int pieces = piece_count();
         int point = hero_set().rebirth_point();
         ASSERT_GT(pieces, 0);
-        open(POPUP_REBIRTH_PIECE_USE);
+        open(popup_enums::POPUP_REBIRTH_PIECE_USE);
         // The use button is the piece's picture, with no word on it.
         press_top("btn_buy");
         confirm_and_end();
@@ -119,7 +118,7 @@ TEST_F(growth_sudden_end, a_piece_use_and_a_reset_keep_their_piece_point_and_rub
         point = hero_set().rebirth_point();
         if (point == 0) continue;
         const double ruby = game->state().ruby;
-        open(POPUP_LEVELUP_CHARACTER);
+        open(popup_enums::POPUP_LEVELUP_CHARACTER);
         ASSERT_TRUE(press("menu/rebirth_piece_reset"));
         game->run(0.5);
         press_top(fill_text("x{0}", static_cast<int>(RESET_PRICE)));
@@ -153,7 +152,7 @@ TEST_F(growth_sudden_end, a_compose_keeps_its_gold_its_seven_pieces_and_the_new_
         SCOPED_TRACE(round);
         const int pieces = piece_count();
         const double gold = game->state().gold;
-        open(POPUP_REBIRTH_PIECE_COMPOSE);
+        open(popup_enums::POPUP_REBIRTH_PIECE_COMPOSE);
         ASSERT_TRUE(compose_seven_pieces());
         confirm_and_end();
         const bool is_paid = game->state().gold < gold;
@@ -192,7 +191,7 @@ TEST_F(growth_sudden_end, a_pet_taken_with_a_ticket_keeps_the_ticket_the_pet_and
             // A deck that names its pet pays it without a choice.
             if (deck()->receive_reward(index)) break;
             ++rounds;
-            ASSERT_TRUE(await_popup(POPUP_PET_SELECT_TAKE));
+            ASSERT_TRUE(await_popup(popup_enums::POPUP_PET_SELECT_TAKE));
             ASSERT_TRUE(press(lang_text(lang_enum::TAKE2)));
             confirm_and_end(lang_text(lang_enum::TAKE));
             const bool is_spent = tickets() == held - 1;

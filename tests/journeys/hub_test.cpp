@@ -30,7 +30,6 @@
 namespace packbound {
 namespace {
 
-using namespace popup_enums;
 using namespace stage_enum;
 
 constexpr engine::point FIRST_PET{400, 740};
@@ -55,18 +54,18 @@ protected:
     }
 
     void take_first_gift() {
-        ASSERT_TRUE(await_popup(POPUP_COMMON));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON));
         ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
         game->run(1);
     }
 
     void confirm(int in_caption) {
-        ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
         ASSERT_TRUE(press(lang_text(in_caption)));
     }
 
     void skip_story() {
-        ASSERT_TRUE(await_popup(POPUP_STORY, 10));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_STORY, 10));
         game->back();
         confirm(lang_enum::TXT_CONFIRM);
     }
@@ -75,7 +74,7 @@ protected:
 TEST_F(hub, a_new_player_reads_the_prologue_watches_the_intro_and_walks_out_of_the_gate) {
     start();
     take_first_gift();
-    ASSERT_TRUE(await_popup(POPUP_STORY));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_STORY));
     EXPECT_FALSE(game->find("prev"));
     for (int page = 1; page < 8; ++page) ASSERT_TRUE(press("next"));
     EXPECT_FALSE(game->find("next") || game->find("skip"));
@@ -107,7 +106,7 @@ TEST_P(intro_skipped_after, leaves_the_team_and_the_controls) {
     confirm(lang_enum::TXT_SKIP);
     game->run(5);
     EXPECT_TRUE(game->find("start_btn"));
-    EXPECT_TRUE(game->state().shows(POPUP_STAT));
+    EXPECT_TRUE(game->state().shows(popup_enums::POPUP_STAT));
     using namespace stages::world::stage_world_enum;
     game->tap({HERO_DEFAULT_POS_X, HERO_DEFAULT_POS_Y - 40});
     EXPECT_TRUE(shows_text("LV1 "));
@@ -132,7 +131,7 @@ TEST_F(hub, a_change_of_difficulty_builds_the_ground_and_the_roof_of_its_folder)
     start({.profile = "late"});
     EXPECT_TRUE(shows("images/full_img/worldmap/blood/bg.jpg"));
     EXPECT_TRUE(shows("images/full_img/worldmap/blood/roof.png"));
-    ASSERT_TRUE(game->popup(POPUP_LEVEL_SELECT.value));
+    ASSERT_TRUE(game->popup(popup_enums::POPUP_LEVEL_SELECT.value));
     game->run(1);
     ASSERT_TRUE(press("lv_normal/normal"));
     game->back();
@@ -149,7 +148,7 @@ TEST_F(hub, a_roof_missing_one_picture_stays_bare_and_the_hub_still_shows) {
     start({.profile = "late"});
     const own_assets assets(data_dir);
     assets.remove("images/full_img/worldmap/roof_dark.png");
-    ASSERT_TRUE(game->popup(POPUP_LEVEL_SELECT.value));
+    ASSERT_TRUE(game->popup(popup_enums::POPUP_LEVEL_SELECT.value));
     game->run(1);
     ASSERT_TRUE(press("lv_normal/normal"));
     game->back();
@@ -289,7 +288,7 @@ TEST_F(hub, a_tutorial_that_asks_for_the_option_button_is_pointed_at_it) {
 TEST_F(hub, the_options_survive_a_restart_and_the_credits_give_the_currency_bar_back) {
     start({.profile = "early"});
     ASSERT_TRUE(press("menu/option"));
-    ASSERT_TRUE(await_popup(POPUP_OPTION));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_OPTION));
     // Each caption stands centred under its button.
     const std::vector<engine::shown_node> nodes = game->nodes();
     for (const int caption : {lang_enum::BGM, lang_enum::EFFECT, lang_enum::REVIEW, lang_enum::SAVE, lang_enum::CREDIT,
@@ -309,11 +308,11 @@ TEST_F(hub, the_options_survive_a_restart_and_the_credits_give_the_currency_bar_
     tap_option(lang_enum::BGM);
     tap_option(lang_enum::EFFECT);
     tap_option(lang_enum::CREDIT);
-    ASSERT_TRUE(await_popup(POPUP_DEVELOPER));
-    EXPECT_FALSE(game->state().shows(POPUP_STAT));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DEVELOPER));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_STAT));
     game->tap({384, 600});
     game->run(1);
-    EXPECT_EQ(game->state().popups, (std::vector<unsigned>{POPUP_OPTION, POPUP_STAT}));
+    EXPECT_EQ(game->state().popups, (std::vector<unsigned>{popup_enums::POPUP_OPTION, popup_enums::POPUP_STAT}));
 
     game->restart();
     ASSERT_TRUE(game->log_in());
@@ -329,7 +328,7 @@ TEST_F(hub, the_options_click_on_their_buttons_only) {
     for (const bool by_button : {true, false}) {
         SCOPED_TRACE(by_button ? "close button" : "outside");
         ASSERT_TRUE(press("menu/option"));
-        ASSERT_TRUE(await_popup(POPUP_OPTION));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_OPTION));
         int before = clicks();
         tap_option(lang_enum::REVIEW);
         game->run(1);
@@ -340,7 +339,7 @@ TEST_F(hub, the_options_click_on_their_buttons_only) {
         else
             game->tap({20, 1000});
         game->run(1);
-        EXPECT_FALSE(game->state().shows(POPUP_OPTION));
+        EXPECT_FALSE(game->state().shows(popup_enums::POPUP_OPTION));
         EXPECT_EQ(clicks(), before + (by_button ? 1 : 0));
     }
 }
@@ -352,12 +351,12 @@ TEST_F(hub, a_screen_closed_over_the_hub_leaves_the_currency_bar) {
         const char* button;
         int popup;
         bool by_back_key;
-    } screens[] = {{"menu/upgrade", POPUP_LEVELUP_CHARACTER, true},
-                   {"menu/upgrade", POPUP_LEVELUP_CHARACTER, false},
-                   {"plus_icon", POPUP_EVENT, true}};
+    } screens[] = {{"menu/upgrade", popup_enums::POPUP_LEVELUP_CHARACTER, true},
+                   {"menu/upgrade", popup_enums::POPUP_LEVELUP_CHARACTER, false},
+                   {"plus_icon", popup_enums::POPUP_EVENT, true}};
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.button);
-        ASSERT_TRUE(game->state().shows(POPUP_STAT));
+        ASSERT_TRUE(game->state().shows(popup_enums::POPUP_STAT));
         ASSERT_TRUE(press(screen.button));
         ASSERT_TRUE(await_popup(screen.popup));
         if (screen.by_back_key) {
@@ -367,7 +366,7 @@ TEST_F(hub, a_screen_closed_over_the_hub_leaves_the_currency_bar) {
         }
         game->run(1);
         EXPECT_FALSE(game->state().shows(screen.popup));
-        EXPECT_TRUE(game->state().shows(POPUP_STAT));
+        EXPECT_TRUE(game->state().shows(popup_enums::POPUP_STAT));
     }
 }
 
@@ -391,7 +390,7 @@ TEST_F(hub, coming_back_from_the_social_page_pays_once_and_takes_the_event_menu_
 
 TEST_F(hub, an_arrival_brings_one_piece_of_news_and_the_next_waits_for_the_next) {
     start({.profile = "early", .device = {.version = "1.0.9"}});
-    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM, 10));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM, 10));
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_UPDATE)));
     confirm(lang_enum::TXT_CONFIRM);
     game->run(1);
@@ -403,7 +402,7 @@ TEST_F(hub, an_arrival_brings_one_piece_of_news_and_the_next_waits_for_the_next)
     ASSERT_TRUE(game->battle(0, 1));
     ASSERT_TRUE(await_stage(ID_FIELD));
     stage_manager::getInstance().change_stage(ID_WORLD);
-    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_REBIRTH_PIECE_GET, 3)));
     EXPECT_EQ(pieces.recent_gain_count(), 0);
     EXPECT_TRUE(wants_bridge);
@@ -425,8 +424,8 @@ class hub_in_language : public hub, public testing::WithParamInterface<const cha
 TEST_P(hub_in_language, every_page_and_note_of_the_story_can_be_read) {
     start({.profile = "early", .device = {.language = GetParam()}});
     for (const logic::story::story_data& scene : logic::story::story_manager::getInstance().item_vec()) {
-        popup_manager::getInstance().show(POPUP_STORY, {scene.index()});
-        ASSERT_TRUE(await_popup(POPUP_STORY));
+        popup_manager::getInstance().show(popup_enums::POPUP_STORY, {scene.index()});
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_STORY));
         for (int page = 1; page < scene.img_count(); ++page) ASSERT_TRUE(press("next"));
         ASSERT_TRUE(press("start"));
         game->run(1);
@@ -434,10 +433,10 @@ TEST_P(hub_in_language, every_page_and_note_of_the_story_can_be_read) {
     auto& notes = logic::story_note::story_note_manager::getInstance();
     for (int note = 0; note < notes.item_length(); ++note) {
         notes.show_detail_popup(note, false);
-        ASSERT_TRUE(await_popup(POPUP_STORY_NOTE));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_STORY_NOTE));
         game->tap({384, 600});
         game->run(1);
-        ASSERT_FALSE(game->state().shows(POPUP_STORY_NOTE));
+        ASSERT_FALSE(game->state().shows(popup_enums::POPUP_STORY_NOTE));
     }
     EXPECT_EQ(game->state().stage, ID_WORLD);
 }

@@ -26,7 +26,6 @@
 namespace packbound {
 namespace {
 
-using namespace popup_enums;
 using logic::rebirth_piece::rebirth_piece_info_manager;
 
 auto& hero_set() { return *logic::dress::full_set::full_set_manager::getInstance().current_full_set_info(); }
@@ -41,7 +40,7 @@ protected:
         game->run(1);
     }
     void confirm() {
-        ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
         ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
         game->run(0.5);
     }
@@ -86,20 +85,20 @@ protected:
 
 TEST_F(level_up_screens, the_pieces_confirm_opens_the_pieces_tab_and_the_screen_brings_no_currency_bar) {
     start({.profile = "late"});
-    popup_manager::getInstance().hide(POPUP_STAT);
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     game->run(1);
-    ASSERT_FALSE(game->state().shows(POPUP_STAT));
-    popup_manager::getInstance().show(POPUP_LEVELUP_CHARACTER, {level_up_arg::TAB_REBIRTH_PIECE});
-    ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_FALSE(game->state().shows(popup_enums::POPUP_STAT));
+    popup_manager::getInstance().show(popup_enums::POPUP_LEVELUP_CHARACTER, {level_up_arg::TAB_REBIRTH_PIECE});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
     EXPECT_TRUE(shows(lang_text(lang_enum::REBIRTH_PIECE_DESC)));
     EXPECT_FALSE(shows(lang_text(lang_enum::LEVELUP_DESC)));
-    EXPECT_FALSE(game->state().shows(POPUP_STAT));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_STAT));
 }
 
 TEST_F(level_up_screens, the_selected_tab_draws_its_mark_over_its_caption) {
     start({.profile = "late"});
-    popup_manager::getInstance().show(POPUP_LEVELUP_CHARACTER);
-    ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
+    popup_manager::getInstance().show(popup_enums::POPUP_LEVELUP_CHARACTER);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
     // The hub's own button may share the tab's caption, so the caption is looked for after the tab's picture.
     const auto nodes = game->nodes();
     const auto tab = std::find_if(nodes.begin(), nodes.end(),
@@ -118,10 +117,10 @@ TEST_F(level_up_screens, the_selected_tab_draws_its_mark_over_its_caption) {
 // The level-up screen hears its tabs until its fade-out ends, so a tab touched while it fades still changes the part.
 TEST_F(level_up_screens, a_tab_touched_while_the_screen_fades_out_still_shows_its_part) {
     start({.profile = "late"});
-    popup_manager::getInstance().show(POPUP_LEVELUP_CHARACTER);
-    ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
+    popup_manager::getInstance().show(popup_enums::POPUP_LEVELUP_CHARACTER);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
     game->run(1);
-    popup_manager::getInstance().hide(POPUP_LEVELUP_CHARACTER);
+    popup_manager::getInstance().hide(popup_enums::POPUP_LEVELUP_CHARACTER);
     ASSERT_TRUE(press("menu/rebirth_piece"));
     game->run(0.1);
     EXPECT_TRUE(shows(lang_text(lang_enum::REBIRTH_PIECE_DESC)));
@@ -131,7 +130,7 @@ TEST_F(level_up_screens, a_tab_touched_while_the_screen_fades_out_still_shows_it
 TEST_F(level_up_screens, the_hub_button_buys_the_missing_experience_once_and_it_stands_after_a_restart) {
     start({.profile = "mid"});
     ASSERT_TRUE(press(lang_text(lang_enum::MENU_LEVEL_UP)));
-    ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
     const int level = obj::hero_manager::getInstance().level();
     const double gold = game->state().gold;
     const auto& levels = logic::unit_level::unit_level_manager::getInstance();
@@ -140,15 +139,15 @@ TEST_F(level_up_screens, the_hub_button_buys_the_missing_experience_once_and_it_
 
     // The back key takes the screen away beneath the question, and a late answer buys nothing.
     press_first("EXP");
-    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
     game->back();
     game->run(1);
-    ASSERT_FALSE(game->state().shows(POPUP_LEVELUP_CHARACTER));
+    ASSERT_FALSE(game->state().shows(popup_enums::POPUP_LEVELUP_CHARACTER));
     confirm();
     EXPECT_EQ(game->state().gold, gold);
 
     ASSERT_TRUE(press(lang_text(lang_enum::MENU_LEVEL_UP)));
-    ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
     press_first("EXP");
     confirm();
     EXPECT_EQ(obj::hero_manager::getInstance().level(), level + 1);
@@ -172,7 +171,7 @@ TEST_F(level_up_screens, a_pet_reaching_level_ten_hears_of_its_second_accessory_
     pet->set_exp(exp);
     ASSERT_EQ(pet->level(), 9);
 
-    ASSERT_TRUE(open_popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
     ASSERT_EQ(texts_ending("EXP").size(), 1u);
     press_first("EXP");
     confirm();
@@ -191,14 +190,14 @@ TEST_F(level_up_screens, a_pet_reaching_level_ten_hears_of_its_second_accessory_
 
 TEST_F(level_up_screens, a_piece_used_on_the_hero_leaves_the_bag_raises_its_point_and_can_be_bought_back) {
     start({.profile = "late"});
-    ASSERT_TRUE(open_popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
     ASSERT_TRUE(press("menu/rebirth_piece"));
     const int pieces = piece_count();
     const int point = hero_set().rebirth_point();
     ASSERT_GT(pieces, 0);
     ASSERT_TRUE(press(lang_text(lang_enum::USE2)));
-    ASSERT_TRUE(await_popup(POPUP_REBIRTH_PIECE_USE));
-    ASSERT_TRUE(game->close(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_REBIRTH_PIECE_USE));
+    ASSERT_TRUE(game->close(popup_enums::POPUP_LEVELUP_CHARACTER));
     // The hero's row comes first.
     press_use();
     confirm();
@@ -218,7 +217,7 @@ TEST_F(level_up_screens, a_piece_used_on_the_hero_leaves_the_bag_raises_its_poin
         std::count_if(logic::rebirth_piece_use::rebirth_piece_use_info_manager::getInstance().item_vec().begin(),
                       logic::rebirth_piece_use::rebirth_piece_use_info_manager::getInstance().item_vec().end(),
                       [](const auto& in_record) { return in_record->unit_type() == 0; }));
-    ASSERT_TRUE(open_popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
     ASSERT_TRUE(press("menu/rebirth_piece_reset"));
     press_top("x120");
     confirm();
@@ -239,7 +238,7 @@ TEST_F(level_up_screens, a_piece_used_on_a_pet_goes_to_that_pet_alone_and_stands
     const int pieces = piece_count();
     const int piece_point = ui::popups::level_up::sorted_pieces().front()->point();
 
-    ASSERT_TRUE(open_popup(POPUP_REBIRTH_PIECE_USE));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_REBIRTH_PIECE_USE));
     press_use(1);
     confirm();
     game->run(2.5);
@@ -268,10 +267,10 @@ TEST_F(level_up_screens, a_piece_that_would_pass_a_hundred_points_is_refused) {
     }
     const int point = hero_set().rebirth_point();
     const int pieces = piece_count();
-    ASSERT_TRUE(open_popup(POPUP_REBIRTH_PIECE_USE));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_REBIRTH_PIECE_USE));
     press_use();
     EXPECT_TRUE(shows(lang_text(lang_enum::REBIRTH_PIECE_POINT_MAX)));
-    EXPECT_FALSE(game->state().shows(POPUP_COMMON_CONFIRM));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_COMMON_CONFIRM));
     EXPECT_EQ(hero_set().rebirth_point(), point);
     EXPECT_EQ(piece_count(), pieces);
 }
@@ -286,10 +285,10 @@ TEST_F(level_up_screens, the_merge_button_of_a_test_build_first_adds_ten_pieces)
         start({.profile = "late", .server = "off"});
         ::unsetenv("PACKBOUND_BUILD_MODE");
         ASSERT_EQ(conf::is_test(), is_test);
-        ASSERT_TRUE(open_popup(POPUP_LEVELUP_CHARACTER));
+        ASSERT_TRUE(open_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
         const int before = piece_count();
         ASSERT_TRUE(press("menu/rebirth_piece_compose"));
-        EXPECT_TRUE(await_popup(POPUP_REBIRTH_PIECE_COMPOSE));
+        EXPECT_TRUE(await_popup(popup_enums::POPUP_REBIRTH_PIECE_COMPOSE));
         ASSERT_EQ(piece_count(), before + (is_test ? 10 : 0));
         if (!is_test) continue;
         const auto& pieces = rebirth_piece_info_manager::getInstance().item_vec();
@@ -316,7 +315,7 @@ TEST_F(level_up_screens, a_test_build_shows_every_owned_unit_at_the_top_level) {
     ASSERT_TRUE(conf::is_test());
     EXPECT_EQ(obj::hero_manager::getInstance().level(), obj::unit_enum::MAX_LEVEL);
     for (const auto& pet : pets().data()) EXPECT_EQ(pet->level(), obj::unit_enum::MAX_LEVEL) << pet->index();
-    ASSERT_TRUE(open_popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
     game->run(1);
     EXPECT_TRUE(shows(fill_text("LV{0}", obj::unit_enum::MAX_LEVEL)));
     EXPECT_FALSE(shows("btn_buy"));
@@ -329,13 +328,13 @@ TEST_F(level_up_screens, the_unit_rows_of_the_rebirth_screens_stand_bare_on_the_
         return std::count_if(nodes.begin(), nodes.end(),
                              [](const auto& in_node) { return in_node.description.name.starts_with("list_item"); });
     };
-    ASSERT_TRUE(open_popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
     // The experience rows have their cards; the reset rows none.
     EXPECT_GT(cards(), 0);
     ASSERT_TRUE(press("menu/rebirth_piece_reset"));
     EXPECT_EQ(cards(), 0);
-    ASSERT_TRUE(open_popup(POPUP_REBIRTH_PIECE_USE));
-    ASSERT_TRUE(game->close(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_REBIRTH_PIECE_USE));
+    ASSERT_TRUE(game->close(popup_enums::POPUP_LEVELUP_CHARACTER));
     EXPECT_GT(use_buttons(), 0u);
     EXPECT_EQ(cards(), 0);
     // Each use button carries the piece at its own size, in its middle.
@@ -381,7 +380,7 @@ std::vector<engine::shown_node> piece_pictures(drive::driver& in_game) {
 TEST_F(level_up_screens, the_experience_buttons_show_the_gold_at_its_own_size) {
     // The units of the middle save have experience to buy.
     start({.profile = "mid"});
-    ASSERT_TRUE(open_popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
     game->run(1);
     ASSERT_GT(use_buttons(), 0u);
     expect_own_size(game->find_all("gold"), "gold");
@@ -400,7 +399,7 @@ TEST_F(level_up_screens, the_experience_buttons_show_the_gold_at_its_own_size) {
 TEST_F(level_up_screens, the_reset_buttons_show_their_sign_and_ruby_at_their_own_size) {
     // The late save has pieces used on its hero.
     start({.profile = "late"});
-    ASSERT_TRUE(open_popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
     ASSERT_TRUE(press("menu/rebirth_piece_reset"));
     game->run(1);
     for (const char* frame : {"rebirth_piece_reset/reset", "ruby2"}) expect_own_size(game->find_all(frame), frame);
@@ -409,7 +408,7 @@ TEST_F(level_up_screens, the_reset_buttons_show_their_sign_and_ruby_at_their_own
 // The owned pieces show their pictures at their own size, and a touch on one opens that piece's detail.
 TEST_F(level_up_screens, the_owned_pieces_show_their_pictures_at_their_own_size_and_a_picture_opens_its_detail) {
     start({.profile = "late"});
-    ASSERT_TRUE(open_popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
     ASSERT_TRUE(press("menu/rebirth_piece"));
     game->run(1);
     const std::vector<engine::shown_node> pictures = piece_pictures(*game);
@@ -417,13 +416,13 @@ TEST_F(level_up_screens, the_owned_pieces_show_their_pictures_at_their_own_size_
     expect_own_size(pictures, "the pieces' pictures");
     const int sounds = sound_manager::getInstance().effects_started();
     game->tap(pictures.front().box.center());
-    EXPECT_TRUE(await_popup(POPUP_REWARD_DETAIL_REBIRTH_PIECE));
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_REBIRTH_PIECE));
     EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 1) << "the picture clicks as it acts";
 }
 
 TEST_F(level_up_screens, a_piece_is_picked_by_its_picture_alone) {
     start({.profile = "late"});
-    ASSERT_TRUE(open_popup(POPUP_REBIRTH_PIECE_COMPOSE));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_REBIRTH_PIECE_COMPOSE));
     // The control panel stands on its picture, and each piece in the grid, at the picture's own size.
     expect_own_size(game->find_all("list_item"), "list_item");
     const std::vector<engine::shown_node> pieces = piece_pictures(*game);
@@ -458,7 +457,7 @@ TEST_F(level_up_screens, a_piece_is_picked_by_its_picture_alone) {
 
 TEST_F(level_up_screens, an_eighth_piece_is_refused_in_silence_and_a_piece_let_go_makes_room) {
     start({.profile = "late", .device = {.screen_height = 1707}});
-    ASSERT_TRUE(open_popup(POPUP_REBIRTH_PIECE_COMPOSE));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_REBIRTH_PIECE_COMPOSE));
     const auto sounds = [] { return sound_manager::getInstance().effects_started(); };
     const std::string title = lang_text(lang_enum::REBIRTH_PIECE_POINT) + " ";
     std::vector<engine::point> pictures;
@@ -483,7 +482,7 @@ TEST_F(level_up_screens, an_eighth_piece_is_refused_in_silence_and_a_piece_let_g
 TEST_F(level_up_screens, seven_pieces_melt_into_one_paid_once_and_gold_short_keeps_all_seven) {
     start({.profile = "late", .device = {.screen_height = 1707}});
     const auto choose_seven = [this] {
-        ASSERT_TRUE(open_popup(POPUP_REBIRTH_PIECE_COMPOSE));
+        ASSERT_TRUE(open_popup(popup_enums::POPUP_REBIRTH_PIECE_COMPOSE));
         const int sounds = sound_manager::getInstance().effects_started();
         ASSERT_TRUE(compose_seven_pieces());
         EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 8)
@@ -498,13 +497,13 @@ TEST_F(level_up_screens, seven_pieces_melt_into_one_paid_once_and_gold_short_kee
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_NOT_ENOUGH_GOLD)));
     EXPECT_EQ(piece_count(), pieces);
     EXPECT_EQ(game->state().gold, 400000);
-    ASSERT_TRUE(game->close(POPUP_COMMON));
-    ASSERT_TRUE(game->close(POPUP_REBIRTH_PIECE_COMPOSE));
+    ASSERT_TRUE(game->close(popup_enums::POPUP_COMMON));
+    ASSERT_TRUE(game->close(popup_enums::POPUP_REBIRTH_PIECE_COMPOSE));
     game->run(1);
 
     user.gold_add(1000000);
     choose_seven();
-    EXPECT_TRUE(await_popup(POPUP_REWARD_DETAIL_REBIRTH_PIECE)) << "the new piece is shown";
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_REBIRTH_PIECE)) << "the new piece is shown";
     EXPECT_EQ(piece_count(), pieces - 6);
     EXPECT_EQ(game->state().gold, 900000);
     restart();

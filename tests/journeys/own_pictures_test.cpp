@@ -9,25 +9,28 @@
 namespace packbound {
 namespace {
 
-using namespace popup_enums;
-
 // Screens that name no pictures of their own for what the kit draws on them, and why.
 const std::map<int, const char*> drawn_by_the_kit = {
-    {POPUP_DEVICE_LEADERBOARDS.value, "the phone's game service draws its own lists"},
-    {POPUP_DEVICE_ACHIEVEMENTS.value, "the phone's game service draws its own lists"},
-    {POPUP_EQUIPMENT_PICK_OVERVIEW.value, "a two-column list of every piece the pick can yield, and its note"},
-    {POPUP_CUBE_PICK_OVERVIEW.value, "the cubes of that grade and every better one, with name and stat ranges"},
-    {POPUP_EVENT.value, "the event screen, the tab to open its only argument; its rows are the shop's own"},
-    {POPUP_EVENT_LIKE.value, "known only by its id and class"},
-    {POPUP_EQUIPMENT_PICK_NORMAL_FREE.value, "known only by its id and class"},
-    {POPUP_EVENT_LOGIN_REWARD.value, "known only by its id and class"},
-    {POPUP_CARD_PICK_SELECT.value, "the offer's cards, each with a take button; no atlas or frame is named for it"},
-    {POPUP_CARD_PICK_MULTI.value, "the three cards big, each with a take button; no atlas or frame is named for it"},
-    {POPUP_CARD_PICK_MULTI_RESULT.value,
+    {popup_enums::POPUP_DEVICE_LEADERBOARDS.value, "the phone's game service draws its own lists"},
+    {popup_enums::POPUP_DEVICE_ACHIEVEMENTS.value, "the phone's game service draws its own lists"},
+    {popup_enums::POPUP_EQUIPMENT_PICK_OVERVIEW.value,
+     "a two-column list of every piece the pick can yield, and its note"},
+    {popup_enums::POPUP_CUBE_PICK_OVERVIEW.value,
+     "the cubes of that grade and every better one, with name and stat ranges"},
+    {popup_enums::POPUP_EVENT.value,
+     "the event screen, the tab to open its only argument; its rows are the shop's own"},
+    {popup_enums::POPUP_EVENT_LIKE.value, "known only by its id and class"},
+    {popup_enums::POPUP_EQUIPMENT_PICK_NORMAL_FREE.value, "known only by its id and class"},
+    {popup_enums::POPUP_EVENT_LOGIN_REWARD.value, "known only by its id and class"},
+    {popup_enums::POPUP_CARD_PICK_SELECT.value,
+     "the offer's cards, each with a take button; no atlas or frame is named for it"},
+    {popup_enums::POPUP_CARD_PICK_MULTI.value,
+     "the three cards big, each with a take button; no atlas or frame is named for it"},
+    {popup_enums::POPUP_CARD_PICK_MULTI_RESULT.value,
      "the drawn cards in a grid with two lines and a confirm button; no atlas or frame is named"},
-    {POPUP_REBIRTH_KEEPER_DETAIL.value,
+    {popup_enums::POPUP_REBIRTH_KEEPER_DETAIL.value,
      "the keeper's droppable pieces: picture and lines on the sheet, no frame named"},
-    {POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT.value,
+    {popup_enums::POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT.value,
      "the ten new pieces under their title and a button to pick ten again; no atlas or frame is named for it"},
 };
 
@@ -56,16 +59,16 @@ protected:
         start({.profile = "late", .device = {.screen_height = GetParam()}});
         ASSERT_TRUE(game->battle(0, 5));
         game->run(3);
-        ASSERT_TRUE(game->popup(POPUP_PAUSE));
+        ASSERT_TRUE(game->popup(popup_enums::POPUP_PAUSE));
         game->run(1);
-        ASSERT_TRUE(game->state().shows(POPUP_PAUSE));
+        ASSERT_TRUE(game->state().shows(popup_enums::POPUP_PAUSE));
     }
 };
 
 // Every screen that opens from the hub of a full save draws its own pictures where it has any.
 TEST_P(own_pictures, every_screen_draws_its_own_pictures) {
     start({.profile = "late", .device = {.screen_height = GetParam()}});
-    for (const placement& row : placements()) {
+    for (const popup_placement& row : popup_placements()) {
         if (!popup_factory::getInstance().has_class(row.id) || !game->popup(row.id)) continue;
         // The pause screens refuse to show outside a battle: nothing of them is on the screen.
         game->run(1);

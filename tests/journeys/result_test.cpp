@@ -17,7 +17,6 @@
 namespace packbound {
 namespace {
 
-using namespace popup_enums;
 using logic::story::story_data_manager;
 
 class result : public field_test {
@@ -28,7 +27,8 @@ protected:
     // One that is still loading holds the battle already, but the back key would pass it by.
     bool has_popup_to_close() const {
         const std::vector<unsigned> shown = game->state().popups;
-        return std::any_of(shown.begin(), shown.end(), [](int in_id) { return find_placement(in_id)->is_stacked; });
+        return std::any_of(shown.begin(), shown.end(),
+                           [](int in_id) { return find_popup_placement(in_id)->is_stacked; });
     }
     // A second back key during the fade would pause the battle.
     void close_popup() {
@@ -49,15 +49,15 @@ protected:
     }
     bool stays_open() {
         game->run(5);
-        return game->state().shows(POPUP_RESULT);
+        return game->state().shows(popup_enums::POPUP_RESULT);
     }
 
     // Skips the story that comes and answers its scene, or -1.
     int skip_story() {
-        if (!await_stage(stage_enum::ID_STORY) || !await_popup(POPUP_STORY)) return -1;
+        if (!await_stage(stage_enum::ID_STORY) || !await_popup(popup_enums::POPUP_STORY)) return -1;
         const int scene = logic::story::story_manager::getInstance().reserved_show_index;
         game->back();
-        return await_popup(POPUP_COMMON_CONFIRM) && press(lang_text(lang_enum::TXT_CONFIRM)) ? scene : -1;
+        return await_popup(popup_enums::POPUP_COMMON_CONFIRM) && press(lang_text(lang_enum::TXT_CONFIRM)) ? scene : -1;
     }
     static void forget_scenes_from(int in_first) {
         story_data_manager::getInstance().reset();
@@ -140,20 +140,21 @@ TEST_F(result, a_card_gets_the_popup_of_the_deck_that_wants_it) {
     start({.profile = "early"});
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     const auto expect_popup = [this](int in_card_index, int in_popup_id) {
-        popup_manager::getInstance().show(POPUP_RESULT, {3, 0, {{obj::reward_enum::TYPE_CARD, in_card_index, 1, 1}}});
+        popup_manager::getInstance().show(popup_enums::POPUP_RESULT,
+                                          {3, 0, {{obj::reward_enum::TYPE_CARD, in_card_index, 1, 1}}});
         SCOPED_TRACE(in_popup_id);
         ASSERT_TRUE(await_popup(in_popup_id, 6));
         EXPECT_FALSE(shows_countdown());
         game->back();
         EXPECT_TRUE(game->run_until([this] { return shows_countdown(); }, 1));
-        popup_manager::getInstance().remove_item(POPUP_RESULT);
+        popup_manager::getInstance().remove_item(popup_enums::POPUP_RESULT);
         game->run(3);
     };
     deck_manager& decks = deck_manager::getInstance();
     const data::deck_data& offered = *decks.get_shop_item_vec().front();
-    expect_popup(offered.card_index_vec().back(), POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE);
+    expect_popup(offered.card_index_vec().back(), popup_enums::POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE);
     ASSERT_TRUE(decks.take(offered.index(), false));
-    expect_popup(offered.card_index_vec().back(), POPUP_REWARD_DETAIL_CARD_DECK_HAVE);
+    expect_popup(offered.card_index_vec().back(), popup_enums::POPUP_REWARD_DETAIL_CARD_DECK_HAVE);
 
     const data::deck_data& boss =
         *data::local_data::getInstance().get_data_vec_using_type(deck_enum::TYPE_BOSS)->front();
@@ -162,13 +163,13 @@ TEST_F(result, a_card_gets_the_popup_of_the_deck_that_wants_it) {
         logic::card::info::card_info_manager::getInstance().add_item(card);
         decks.equip_card(boss.index(), card, -1);
     }
-    expect_popup(boss.card_index_vec().front(), POPUP_REWARD_DETAIL_DECK_BOSS);
+    expect_popup(boss.card_index_vec().front(), popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS);
 }
 
 TEST_F(result, a_reward_popup_closed_while_the_screen_pops_in_moves_it_on) {
     start({.profile = "early"});
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
-    popup_manager::getInstance().show(POPUP_RESULT, {3, 0, {}});
+    popup_manager::getInstance().show(popup_enums::POPUP_RESULT, {3, 0, {}});
     // The gold line is in, the ways on are not yet.
     ASSERT_TRUE(game->run_until([this] { return shows("x0"); }, 6));
     EXPECT_FALSE(shows_countdown());
@@ -216,7 +217,7 @@ TEST_F(result, the_last_stages_of_normal_and_very_hard_lead_through_their_ending
         EXPECT_EQ(skip_story(), scene);
         ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
         EXPECT_TRUE(story_data_manager::getInstance().is_exist(scene));
-        EXPECT_FALSE(game->state().shows(POPUP_RESULT));
+        EXPECT_FALSE(game->state().shows(popup_enums::POPUP_RESULT));
         story_data_manager::getInstance().push_data(13);
     }
 }

@@ -46,7 +46,6 @@
 namespace packbound {
 namespace {
 
-using namespace popup_enums;
 using ee = logic::equipment::equipment_enum;
 namespace goods = logic::shop::shop_enum;
 using logic::shop::shop_manager;
@@ -77,7 +76,7 @@ protected:
 
     testing::AssertionResult open(int in_tab, int in_sub_tab) {
         shop_manager::getInstance().show_shop(in_tab, in_sub_tab);
-        return await_popup(POPUP_SHOP);
+        return await_popup(popup_enums::POPUP_SHOP);
     }
 
     /// Scrolls the shown list up until the text comes into view.
@@ -115,30 +114,30 @@ TEST_F(shop_journey, every_price_charged_is_the_price_tables_and_the_goods_come_
         int result;
         int pieces;
     } cases[] = {
-        {"normal weapon", 0, ee::TYPE_WEAPON, 0, price_of(goods::TYPE_PICK_WEAPON_NORMAL), POPUP_COMMON_CONFIRM,
-         POPUP_REWARD_DETAIL_EQUIPMENT, 1},
+        {"normal weapon", 0, ee::TYPE_WEAPON, 0, price_of(goods::TYPE_PICK_WEAPON_NORMAL),
+         popup_enums::POPUP_COMMON_CONFIRM, popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT, 1},
         {"ten weapons", 0, ee::TYPE_WEAPON, 0,
          static_cast<double>(
              logic::equipment::util::util_pick::calc_multi_cost(price_of(goods::TYPE_PICK_WEAPON_NORMAL))),
-         POPUP_COMMON_CONFIRM, POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT, 10},
+         popup_enums::POPUP_COMMON_CONFIRM, popup_enums::POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT, 10},
         {"premium weapon", 0, ee::TYPE_WEAPON, 1, price_of(goods::TYPE_PICK_WEAPON_PREMIUM),
-         POPUP_EQUIPMENT_PICK_PREMIUM, POPUP_REWARD_DETAIL_EQUIPMENT, 1},
+         popup_enums::POPUP_EQUIPMENT_PICK_PREMIUM, popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT, 1},
         {"premium 61 weapon", 0, ee::TYPE_WEAPON, 1, price_of(goods::TYPE_PICK_EQUIPMENT_PREMIUM_61),
-         POPUP_EQUIPMENT_PICK_PREMIUM, POPUP_REWARD_DETAIL_EQUIPMENT, 1},
-        {"normal shield", 0, ee::TYPE_SHIELD, 0, price_of(goods::TYPE_PICK_ARMOR_NORMAL), POPUP_COMMON_CONFIRM,
-         POPUP_REWARD_DETAIL_EQUIPMENT, 1},
+         popup_enums::POPUP_EQUIPMENT_PICK_PREMIUM, popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT, 1},
+        {"normal shield", 0, ee::TYPE_SHIELD, 0, price_of(goods::TYPE_PICK_ARMOR_NORMAL),
+         popup_enums::POPUP_COMMON_CONFIRM, popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT, 1},
         {"premium shield", 0, ee::TYPE_SHIELD, 1, price_of(goods::TYPE_PICK_ARMOR_PREMIUM),
-         POPUP_EQUIPMENT_PICK_PREMIUM, POPUP_REWARD_DETAIL_EQUIPMENT, 1},
-        {"normal ring", 0, ee::TYPE_ACCESSORY, 0, price_of(goods::TYPE_PICK_ACCESSARY_NORMAL), POPUP_COMMON_CONFIRM,
-         POPUP_REWARD_DETAIL_EQUIPMENT, 1},
+         popup_enums::POPUP_EQUIPMENT_PICK_PREMIUM, popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT, 1},
+        {"normal ring", 0, ee::TYPE_ACCESSORY, 0, price_of(goods::TYPE_PICK_ACCESSARY_NORMAL),
+         popup_enums::POPUP_COMMON_CONFIRM, popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT, 1},
         {"premium ring", 0, ee::TYPE_ACCESSORY, 1, price_of(goods::TYPE_PICK_ACCESSARY_PREMIUM),
-         POPUP_EQUIPMENT_PICK_PREMIUM, POPUP_REWARD_DETAIL_EQUIPMENT, 1},
-        {"normal cube", 0, goods::SUB_TAB_CUBE, 0, price_of(goods::TYPE_PICK_CUBE_NORMAL), POPUP_CUBE_PICK_CONFIRM,
-         POPUP_REWARD_DETAIL_CUBE_HAVE, 1},
-        {"level 51 cube", 0, goods::SUB_TAB_CUBE, 1, price_of(goods::TYPE_PICK_CUBE_NORMAL_51), POPUP_CUBE_PICK_CONFIRM,
-         POPUP_REWARD_DETAIL_CUBE_HAVE, 1},
-        {"legend cube", 0, goods::SUB_TAB_CUBE, 1, price_of(goods::TYPE_PICK_CUBE_GRADE_A_51), POPUP_CUBE_PICK_CONFIRM,
-         POPUP_REWARD_DETAIL_CUBE_HAVE, 1},
+         popup_enums::POPUP_EQUIPMENT_PICK_PREMIUM, popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT, 1},
+        {"normal cube", 0, goods::SUB_TAB_CUBE, 0, price_of(goods::TYPE_PICK_CUBE_NORMAL),
+         popup_enums::POPUP_CUBE_PICK_CONFIRM, popup_enums::POPUP_REWARD_DETAIL_CUBE_HAVE, 1},
+        {"level 51 cube", 0, goods::SUB_TAB_CUBE, 1, price_of(goods::TYPE_PICK_CUBE_NORMAL_51),
+         popup_enums::POPUP_CUBE_PICK_CONFIRM, popup_enums::POPUP_REWARD_DETAIL_CUBE_HAVE, 1},
+        {"legend cube", 0, goods::SUB_TAB_CUBE, 1, price_of(goods::TYPE_PICK_CUBE_GRADE_A_51),
+         popup_enums::POPUP_CUBE_PICK_CONFIRM, popup_enums::POPUP_REWARD_DETAIL_CUBE_HAVE, 1},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
@@ -151,7 +150,7 @@ TEST_F(shop_journey, every_price_charged_is_the_price_tables_and_the_goods_come_
         EXPECT_EQ(stored(), before + each.pieces);
         EXPECT_TRUE(await_popup(each.result));
         game->close(each.result);
-        game->close(POPUP_SHOP);
+        game->close(popup_enums::POPUP_SHOP);
         game->run(0.5);
     }
 
@@ -161,10 +160,10 @@ TEST_F(shop_journey, every_price_charged_is_the_price_tables_and_the_goods_come_
         ASSERT_TRUE(open(goods::TAB_GOODS, goods::SUB_TAB_GOLD));
         const auto price = shop_manager::getInstance().calc_product_cost_info(type).value();
         const double gold = purse().gold(), ruby = purse().ruby();
-        buy(ruby_text(price.cost), POPUP_COMMON_CONFIRM);
+        buy(ruby_text(price.cost), popup_enums::POPUP_COMMON_CONFIRM);
         EXPECT_EQ(ruby - purse().ruby(), price.cost);
         EXPECT_EQ(purse().gold() - gold, price.value);
-        game->close(POPUP_SHOP);
+        game->close(popup_enums::POPUP_SHOP);
         game->run(0.5);
     }
 
@@ -198,32 +197,33 @@ TEST_F(shop_journey, a_card_pick_a_skill_and_an_armour_by_touches_and_a_pick_rep
 
     // The card stands in for the price, and is gone after one pick.
     ASSERT_TRUE(press(lang_text(lang_enum::MENU_MARKET)));
-    ASSERT_TRUE(await_popup(POPUP_SHOP));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_SHOP));
     const double gold = purse().gold();
     int pieces = stored();
-    buy(lang_text(lang_enum::PICK_COUNT2, 1), POPUP_COMMON_CONFIRM);
-    EXPECT_TRUE(await_popup(POPUP_REWARD_DETAIL_EQUIPMENT));
+    buy(lang_text(lang_enum::PICK_COUNT2, 1), popup_enums::POPUP_COMMON_CONFIRM);
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT));
     EXPECT_EQ(cards.get_count(logic::equipment::equipment_card::equipment_card_enum::TYPE_WEAPON_NORMAL), 0);
     EXPECT_EQ(stored(), pieces + 1);
     EXPECT_EQ(purse().gold(), gold);
-    game->close(POPUP_REWARD_DETAIL_EQUIPMENT);
+    game->close(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT);
     game->run(0.5);
 
     // A paid pick repeats from its result, at the same price.
     const double premium = price_of(goods::TYPE_PICK_WEAPON_PREMIUM);
     double ruby = purse().ruby();
     pieces = stored();
-    buy(ruby_text(premium), POPUP_EQUIPMENT_PICK_PREMIUM);
-    ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_EQUIPMENT));
+    buy(ruby_text(premium), popup_enums::POPUP_EQUIPMENT_PICK_PREMIUM);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT));
     game->run(3);
     ASSERT_TRUE(press(ruby_text(premium)));
-    if (game->state().shows(POPUP_EQUIPMENT_PICK_PREMIUM) || await_popup(POPUP_EQUIPMENT_PICK_PREMIUM, 1)) {
+    if (game->state().shows(popup_enums::POPUP_EQUIPMENT_PICK_PREMIUM) ||
+        await_popup(popup_enums::POPUP_EQUIPMENT_PICK_PREMIUM, 1)) {
         ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     }
     game->run(1.5);
     EXPECT_EQ(ruby - purse().ruby(), 2 * premium);
     EXPECT_EQ(stored(), pieces + 2);
-    game->close(POPUP_REWARD_DETAIL_EQUIPMENT);
+    game->close(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT);
     game->run(0.5);
 
     // A skill leaves the list once bought, by a hero of its level.
@@ -240,10 +240,10 @@ TEST_F(shop_journey, a_card_pick_a_skill_and_an_armour_by_touches_and_a_pick_rep
     ruby = purse().ruby();
     const double before_gold = purse().gold();
     buy(first->cost_type() == goods::PAY_TYPE_GOLD ? gold_text(first->cost_value()) : ruby_text(first->cost_value()),
-        POPUP_COMMON_CONFIRM);
+        popup_enums::POPUP_COMMON_CONFIRM);
     EXPECT_TRUE(logic::skill::info::skill_info_manager::getInstance().get_item(first->index()));
     EXPECT_EQ(spent(first->cost_type(), before_gold, ruby), first->cost_value());
-    game->close(POPUP_REWARD_DETAIL_SKILL);
+    game->close(popup_enums::POPUP_REWARD_DETAIL_SKILL);
     game->run(0.5);
     EXPECT_FALSE(shows(first->name()));
 
@@ -255,11 +255,11 @@ TEST_F(shop_journey, a_card_pick_a_skill_and_an_armour_by_touches_and_a_pick_rep
     ASSERT_GT(offered, 0U);
     const double armor_gold = purse().gold();
     pieces = stored();
-    buy(gold_text(armor->cost()), POPUP_COMMON_CONFIRM);
-    EXPECT_TRUE(await_popup(POPUP_REWARD_DETAIL_EQUIPMENT));
+    buy(gold_text(armor->cost()), popup_enums::POPUP_COMMON_CONFIRM);
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT));
     EXPECT_EQ(armor_gold - purse().gold(), armor->cost());
     EXPECT_EQ(stored(), pieces + 1);
-    game->close(POPUP_REWARD_DETAIL_EQUIPMENT);
+    game->close(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT);
     game->run(0.5);
     EXPECT_EQ(game->find_all(gold_text(armor->cost())).size(), offered - 1);
 }
@@ -284,11 +284,11 @@ TEST_F(shop_journey, a_free_ten_fold_pick_brings_the_rows_up_to_date_in_place) {
 
     // The lower of the two is the ten-fold row's.
     game->tap(game->find_all(lang_text(lang_enum::TXT_PICK_COUNT, 12)).back().box.center());
-    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     game->run(1.5);
     EXPECT_EQ(cards.get_count(card_enum::TYPE_WEAPON_NORMAL), 2);
-    game->close(POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT);
+    game->close(popup_enums::POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT);
     game->run(0.5);
     EXPECT_EQ(title_node(), before);
     EXPECT_TRUE(shows(gold_text(10 * price_of(goods::TYPE_PICK_WEAPON_NORMAL) * 9 / 10)));
@@ -304,30 +304,30 @@ TEST_F(shop_journey, the_ten_pick_result_repeats_the_pick_for_gold_or_for_ten_ca
     const double ten = logic::equipment::util::util_pick::calc_multi_cost(price_of(goods::TYPE_PICK_WEAPON_NORMAL));
     ASSERT_EQ(gold_text(ten) + "G", "90,000G");
     ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));
-    buy(gold_text(ten), POPUP_COMMON_CONFIRM);
-    ASSERT_TRUE(await_popup(POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT));
+    buy(gold_text(ten), popup_enums::POPUP_COMMON_CONFIRM);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT));
     EXPECT_FALSE(shows(lang_text(lang_enum::PICK_10_2)));
 
     double gold = purse().gold();
     int pieces = stored();
     ASSERT_TRUE(press("90,000G"));
-    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     game->run(1.5);
     EXPECT_EQ(gold - purse().gold(), ten);
     EXPECT_EQ(stored(), pieces + 10);
-    game->close(POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT);
+    game->close(popup_enums::POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT);
     game->run(0.5);
 
     cards.take_card(card_enum::TYPE_WEAPON_NORMAL, 10);
-    popup_manager::getInstance().show(POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT,
+    popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT,
                                       ui::popups::equipment_pick_normal_free_multi_result::sample_arg());
-    ASSERT_TRUE(await_popup(POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT));
     EXPECT_FALSE(shows("90,000G"));
     gold = purse().gold();
     pieces = stored();
     ASSERT_TRUE(press(lang_text(lang_enum::PICK_10_2)));
-    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     game->run(1.5);
     EXPECT_EQ(cards.get_count(card_enum::TYPE_WEAPON_NORMAL), 0);
@@ -339,8 +339,8 @@ TEST_F(shop_journey, the_ten_pick_result_repeats_the_pick_for_gold_or_for_ten_ca
 TEST_F(shop_journey, the_cube_overview_lists_every_stat_range_of_a_cube) {
     enter();
     constexpr int LEGEND = 2;
-    popup_manager::getInstance().show(POPUP_CUBE_PICK_OVERVIEW, cube_pick_overview_arg{LEGEND});
-    ASSERT_TRUE(await_popup(POPUP_CUBE_PICK_OVERVIEW));
+    popup_manager::getInstance().show(popup_enums::POPUP_CUBE_PICK_OVERVIEW, cube_pick_overview_arg{LEGEND});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_PICK_OVERVIEW));
     const auto first = logic::cube::data::local_data::getInstance().get_data_vec_using_grade(LEGEND).value().front();
     ASSERT_TRUE(shows(logic::cube::cube_manager::getInstance().str_name_using_data(first, true)));
     ASSERT_GT(first->stat_vec().size(), 1U);
@@ -401,9 +401,9 @@ TEST_F(shop_journey, the_cube_overview_opens_from_the_pictures_frame_only) {
     ASSERT_TRUE(frame);
     game->tap({frame->x - 3, frame->center().y});
     game->run(1);
-    EXPECT_FALSE(game->state().shows(POPUP_CUBE_PICK_OVERVIEW));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_CUBE_PICK_OVERVIEW));
     game->tap({frame->x + 2, frame->center().y});
-    EXPECT_TRUE(await_popup(POPUP_CUBE_PICK_OVERVIEW));
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_CUBE_PICK_OVERVIEW));
 }
 
 // A paused game hears that it may go on once the shop is out of sight, before the shop lets go of its screen.
@@ -413,14 +413,14 @@ TEST_F(shop_journey, closing_tells_the_game_to_go_on_while_the_shop_is_hidden_an
     int resumes = 0;
     bool was_hidden_and_held = false;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_RESUME, owner(), [&] {
-        const auto* const shown = popup_manager::getInstance().get_popup(POPUP_SHOP);
+        const auto* const shown = popup_manager::getInstance().get_popup(popup_enums::POPUP_SHOP);
         was_hidden_and_held = ++resumes == 1 && shown && !shown->visible();
     });
     ASSERT_TRUE(press("btn/btn_close"));
     game->run(1);
     EXPECT_EQ(resumes, 1);
     EXPECT_TRUE(was_hidden_and_held);
-    EXPECT_FALSE(popup_manager::getInstance().get_popup(POPUP_SHOP));
+    EXPECT_FALSE(popup_manager::getInstance().get_popup(popup_enums::POPUP_SHOP));
 }
 
 // The shop hears its tabs until its fade-out ends, so a tab touched while it fades still changes the part.
@@ -429,7 +429,7 @@ TEST_F(shop_journey, a_tab_touched_while_the_shop_fades_out_still_shows_its_part
     ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));
     const std::string pick_price = gold_text(price_of(goods::TYPE_PICK_WEAPON_NORMAL));
     ASSERT_TRUE(shows(pick_price));
-    popup_manager::getInstance().hide(POPUP_SHOP);
+    popup_manager::getInstance().hide(popup_enums::POPUP_SHOP);
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_SKILL)));
     game->run(0.1);
     EXPECT_FALSE(shows(pick_price));
@@ -445,10 +445,10 @@ TEST_F(shop_journey, a_drag_from_a_price_neither_asks_nor_clicks) {
     const int sounds = effects();
     game->drag(from, {from.x, from.y - 40}, 0.1);
     game->run(1);
-    EXPECT_FALSE(game->state().shows(POPUP_COMMON_CONFIRM));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_COMMON_CONFIRM));
     EXPECT_EQ(effects(), sounds);
     ASSERT_TRUE(press(price));
-    EXPECT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
     EXPECT_EQ(effects(), sounds + 1);
 }
 
@@ -464,24 +464,24 @@ TEST_F(shop_journey, a_full_bag_or_a_cancel_charges_nothing) {
 
     // Ten pieces do not fit into nine places.
     ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));
-    buy(gold_text(ten), POPUP_COMMON_CONFIRM);
-    EXPECT_TRUE(game->state().shows(POPUP_COMMON));
+    buy(gold_text(ten), popup_enums::POPUP_COMMON_CONFIRM);
+    EXPECT_TRUE(game->state().shows(popup_enums::POPUP_COMMON));
     EXPECT_EQ(purse().gold(), gold);
-    game->close(POPUP_COMMON);
+    game->close(popup_enums::POPUP_COMMON);
 
     // Closing the question buys nothing.
     ASSERT_TRUE(press(gold_text(price_of(goods::TYPE_PICK_WEAPON_NORMAL))));
-    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
     ASSERT_TRUE(press("btn_close"));
     game->run(1);
     EXPECT_EQ(purse().gold(), gold);
 
     // The back key can close the shop under its question, which then buys nothing.
     ASSERT_TRUE(press(gold_text(price_of(goods::TYPE_PICK_WEAPON_NORMAL))));
-    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
     game->back();
     game->run(1);
-    ASSERT_FALSE(game->state().shows(POPUP_SHOP));
+    ASSERT_FALSE(game->state().shows(popup_enums::POPUP_SHOP));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     game->run(1);
     EXPECT_EQ(purse().gold(), gold);
@@ -490,8 +490,8 @@ TEST_F(shop_journey, a_full_bag_or_a_cancel_charges_nothing) {
     while (stored() < logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX)
         bag.add_item_using_data_index(rows->front()->index(), -1, 0, false, false);
     ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));
-    buy(ruby_text(price_of(goods::TYPE_PICK_WEAPON_PREMIUM)), POPUP_EQUIPMENT_PICK_PREMIUM);
-    EXPECT_TRUE(game->state().shows(POPUP_COMMON));
+    buy(ruby_text(price_of(goods::TYPE_PICK_WEAPON_PREMIUM)), popup_enums::POPUP_EQUIPMENT_PICK_PREMIUM);
+    EXPECT_TRUE(game->state().shows(popup_enums::POPUP_COMMON));
     EXPECT_EQ(stored(), logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX);
 }
 
@@ -623,7 +623,7 @@ TEST_F(shop_journey, the_lists_keep_their_box_on_every_screen_and_scroll_inside_
         EXPECT_TRUE(reveal(last));
         // The scrolled rows stay inside the board.
         for (const auto& row : game->find_all("list_type2")) EXPECT_LE(row.box.bottom(), board->box.bottom());
-        game->close(POPUP_SHOP);
+        game->close(popup_enums::POPUP_SHOP);
         game->run(0.5);
     }
 }
@@ -635,36 +635,37 @@ TEST_F(shop_journey, every_way_in_leads_to_the_shop) {
     ASSERT_TRUE(press("goods_more"));
     game->run(1);
     EXPECT_TRUE(shows(ruby_text(price_of(goods::TYPE_GOLD1))));
-    game->close(POPUP_SHOP);
+    game->close(popup_enums::POPUP_SHOP);
     game->run(0.5);
 
     // A shortage of gold offers the shop.
     purse().gold_sub(purse().gold(), "test");
     shop_manager::getInstance().show_gold_shortage_popup();
-    ASSERT_TRUE(await_popup(POPUP_COMMON));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
-    ASSERT_TRUE(await_popup(POPUP_SHOP));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_SHOP));
     EXPECT_TRUE(shows(ruby_text(price_of(goods::TYPE_GOLD1))));
-    game->close(POPUP_SHOP);
+    game->close(popup_enums::POPUP_SHOP);
     game->run(0.5);
 
     // The pick button of an all-types card's detail opens the weapon list, which carries the card's row.
     using card_enum = logic::equipment::equipment_card::equipment_card_enum;
     logic::equipment::equipment_card::equipment_card_info_manager::getInstance().take_card(card_enum::TYPE_ALL_TOP20,
                                                                                            1);
-    popup_manager::getInstance().show(POPUP_REWARD_DETAIL_EQUIPMENT_CARD, {card_enum::TYPE_ALL_TOP20, true});
-    ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_EQUIPMENT_CARD));
+    popup_manager::getInstance().show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_CARD,
+                                      {card_enum::TYPE_ALL_TOP20, true});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_CARD));
     ASSERT_TRUE(press(lang_text(lang_enum::PICK_GO)));
-    ASSERT_TRUE(await_popup(POPUP_SHOP));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_SHOP));
     EXPECT_TRUE(shows(lang_text(lang_enum::EQUIPMENT_TOP20_PICK)));
-    game->close(POPUP_SHOP);
+    game->close(popup_enums::POPUP_SHOP);
     game->run(0.5);
 
     // The hub's shop button.
     ASSERT_TRUE(press(lang_text(lang_enum::MENU_MARKET)));
-    ASSERT_TRUE(await_popup(POPUP_SHOP));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_SHOP));
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_PICK_NORMAL, lang_text(lang_enum::TXT_WEAPON))));
-    game->close(POPUP_SHOP);
+    game->close(popup_enums::POPUP_SHOP);
     game->run(0.5);
 
     // A cell of the battle items, which the hub shows beside a chosen pet, opens the items.
@@ -682,7 +683,7 @@ TEST_F(shop_journey, every_way_in_leads_to_the_shop) {
     }
     EXPECT_EQ(faces, 5);
     ASSERT_TRUE(press("item/empty"));
-    ASSERT_TRUE(await_popup(POPUP_SHOP));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_SHOP));
     EXPECT_TRUE(shows(lang_text(lang_enum::ITEM_HAVE, obj::item_manager::getInstance().get_count(0))));
 }
 
@@ -696,7 +697,7 @@ TEST_F(shop_journey, a_purchase_cut_off_at_any_frame_keeps_its_price_and_its_goo
         const int before = stored();
         ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));
         ASSERT_TRUE(press(gold_text(cost)));
-        ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
         ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
         game->run(static_cast<double>(random() % 6) * engine::FRAME_SECONDS);
         game->restart();
@@ -709,7 +710,7 @@ TEST_F(shop_journey, a_purchase_cut_off_at_any_frame_keeps_its_price_and_its_goo
 
 TEST_F(shop_journey, the_event_screen_pays_an_advert_once_and_rests_it_across_a_restart) {
     enter();
-    ASSERT_TRUE(open_popup(POPUP_EVENT));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_EVENT));
     for (const int tab : {lang_enum::EVENT_TAB2, lang_enum::EVENT_TAB3, lang_enum::EVENT_TAB4, lang_enum::EVENT_TAB1}) {
         ASSERT_TRUE(press(lang_text(tab)));
         game->run(0.5);
@@ -727,14 +728,14 @@ TEST_F(shop_journey, the_event_screen_pays_an_advert_once_and_rests_it_across_a_
 
     game->restart();
     ASSERT_TRUE(game->log_in());
-    ASSERT_TRUE(open_popup(POPUP_EVENT));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_EVENT));
     EXPECT_EQ(game->find_all(lang_text(lang_enum::AD_SHOW)).size(), 1U);
 }
 
 TEST_F(shop_journey, the_roulette_advert_earns_a_spin_each_time_it_is_watched) {
     enter();
     const auto roulette_tab = [this] {
-        ASSERT_TRUE(open_popup(POPUP_EVENT));
+        ASSERT_TRUE(open_popup(popup_enums::POPUP_EVENT));
         ASSERT_TRUE(press(lang_text(lang_enum::EVENT_TAB2)));
         game->run(1);
     };
@@ -742,7 +743,7 @@ TEST_F(shop_journey, the_roulette_advert_earns_a_spin_each_time_it_is_watched) {
     const auto watch = [&](int in_expected) {
         ASSERT_TRUE(press(lang_text(lang_enum::AD_SHOW)));
         ASSERT_TRUE(game->run_until([&] { return spins() >= in_expected; }, 20));
-        game->close(POPUP_COMMON);
+        game->close(popup_enums::POPUP_COMMON);
         // A whole advert apart, as a player watching them back to back would be.
         game->run(engine::device::rewarded_video::SECONDS + 1);
     };
@@ -765,10 +766,10 @@ TEST_F(shop_journey, the_roulette_advert_earns_a_spin_each_time_it_is_watched) {
 TEST_F(shop_journey, the_community_gift_comes_once) {
     enter();
     ASSERT_TRUE(logic::event::event_manager::getInstance().is_exist_event());
-    ASSERT_TRUE(open_popup(POPUP_EVENT));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_EVENT));
     ASSERT_TRUE(press(lang_text(lang_enum::EVENT_TAB4)));
     ASSERT_TRUE(press(lang_text(lang_enum::FACEBOOK_GO)));
-    ASSERT_TRUE(await_popup(POPUP_EVENT_LIKE));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_EVENT_LIKE));
     const double gold = purse().gold(), ruby = purse().ruby();
     for (int visit = 0; visit < 2; ++visit) {
         ASSERT_TRUE(press(lang_text(lang_enum::FACEBOOK_GO)));
@@ -776,8 +777,8 @@ TEST_F(shop_journey, the_community_gift_comes_once) {
         game->run(1);
         game->activate();
         game->run(1);
-        game->close(POPUP_COMMON);
-        game->popup(POPUP_EVENT_LIKE);
+        game->close(popup_enums::POPUP_COMMON);
+        game->popup(popup_enums::POPUP_EVENT_LIKE);
         game->run(1);
     }
     EXPECT_EQ(purse().gold(), gold + logic::event::connect_manager::LIKE_GOLD);

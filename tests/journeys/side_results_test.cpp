@@ -33,8 +33,6 @@
 namespace packbound {
 namespace {
 
-using namespace popup_enums;
-
 popup_manager& popups() { return popup_manager::getInstance(); }
 // Only a click can sound between the touches that these tests count.
 int clicks() { return sound_manager::getInstance().effects_started(); }
@@ -85,10 +83,10 @@ TEST_P(act_results, wait_two_seconds_name_no_title_and_take_no_touch_until_the_h
     EXPECT_EQ(holds<ui::popups::exp_list>(screen), GetParam().shows_team_status);
     EXPECT_EQ(holds<buff_doll_list>(screen), GetParam().shows_team_status);
     game->run(0.6);
-    if (GetParam().popup == POPUP_DUNGEON_RESULT) {
+    if (GetParam().popup == popup_enums::POPUP_DUNGEON_RESULT) {
         // The run's detail opens over it by itself.
-        ASSERT_TRUE(await_popup(POPUP_DUNGEON_RESULT_DETAIL));
-        popups().hide(POPUP_DUNGEON_RESULT_DETAIL);
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL));
+        popups().hide(popup_enums::POPUP_DUNGEON_RESULT_DETAIL);
         game->run(1);
     }
     ASSERT_TRUE(press("btn_world", 0));
@@ -97,7 +95,8 @@ TEST_P(act_results, wait_two_seconds_name_no_title_and_take_no_touch_until_the_h
 
 // Built as listed: the arrow's label under the arrow, and the rewards, made last, over every other part.
 TEST_P(act_results, lay_the_label_under_the_arrow_and_the_rewards_over_the_rest) {
-    if (GetParam().popup == POPUP_DUNGEON_RESULT) GTEST_SKIP() << "its sample is a lost run, without rewards";
+    if (GetParam().popup == popup_enums::POPUP_DUNGEON_RESULT)
+        GTEST_SKIP() << "its sample is a lost run, without rewards";
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     GetParam().open();
     ASSERT_TRUE(game->run_until([this] { return shows("item_slot_bg"); }, 10));
@@ -164,13 +163,13 @@ void open_dungeon_result() {
     lost.clear_wave = 0;
     lost.gold = 0;
     lost.reward_vec.clear();
-    popups().show(POPUP_DUNGEON_RESULT, lost);
+    popups().show(popup_enums::POPUP_DUNGEON_RESULT, lost);
 }
 void open_boss_dungeon_result() {
-    popups().show(POPUP_BOSS_DUNGEON_RESULT, ui::popups::boss_dungeon_result::sample_arg());
+    popups().show(popup_enums::POPUP_BOSS_DUNGEON_RESULT, ui::popups::boss_dungeon_result::sample_arg());
 }
 void open_fire_mountain_result() {
-    popups().show(POPUP_FIRE_MOUNTAIN_RESULT, ui::popups::fire_mountain_result::sample_arg());
+    popups().show(popup_enums::POPUP_FIRE_MOUNTAIN_RESULT, ui::popups::fire_mountain_result::sample_arg());
 }
 
 class act_results_decks : public journey_test {
@@ -178,12 +177,14 @@ protected:
     void SetUp() override { start({.profile = "late", .server = "off"}); }
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    popups, act_results,
-    testing::Values(act_result_case{"dungeon", POPUP_DUNGEON_RESULT, open_dungeon_result, true},
-                    act_result_case{"boss_dungeon", POPUP_BOSS_DUNGEON_RESULT, open_boss_dungeon_result, false},
-                    act_result_case{"fire_mountain", POPUP_FIRE_MOUNTAIN_RESULT, open_fire_mountain_result, false}),
-    [](const auto& in_case) { return std::string(in_case.param.name); });
+INSTANTIATE_TEST_SUITE_P(popups, act_results,
+                         testing::Values(act_result_case{"dungeon", popup_enums::POPUP_DUNGEON_RESULT,
+                                                         open_dungeon_result, true},
+                                         act_result_case{"boss_dungeon", popup_enums::POPUP_BOSS_DUNGEON_RESULT,
+                                                         open_boss_dungeon_result, false},
+                                         act_result_case{"fire_mountain", popup_enums::POPUP_FIRE_MOUNTAIN_RESULT,
+                                                         open_fire_mountain_result, false}),
+                         [](const auto& in_case) { return std::string(in_case.param.name); });
 
 // Stands in for the boss deck's popup and notes every deck that it is asked to show.
 struct noted_boss_deck : popup_with<reward_detail_deck_boss_arg> {
@@ -226,26 +227,28 @@ TEST_F(act_results_decks, a_boss_card_that_completes_two_decks_is_announced_as_t
     }
     ASSERT_GE(card, 0);
     const int CARD = card;
-    ui::popup::vexel::popup_factory::getInstance().add<noted_boss_deck>(POPUP_REWARD_DETAIL_DECK_BOSS);
+    ui::popup::vexel::popup_factory::getInstance().add<noted_boss_deck>(popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS);
     const std::vector<obj::reward_data> won{{obj::reward_enum::TYPE_CARD, CARD, 1, 1}};
     const struct {
         unsigned popup;
         std::size_t announced;
-    } cases[] = {{POPUP_DUNGEON_RESULT, 1}, {POPUP_FIRE_MOUNTAIN_RESULT, 2}, {POPUP_BOSS_DUNGEON_RESULT, 0}};
+    } cases[] = {{popup_enums::POPUP_DUNGEON_RESULT, 1},
+                 {popup_enums::POPUP_FIRE_MOUNTAIN_RESULT, 2},
+                 {popup_enums::POPUP_BOSS_DUNGEON_RESULT, 0}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.popup);
         noted_boss_deck::asked.clear();
-        if (row.popup == POPUP_DUNGEON_RESULT)
-            popups().show(POPUP_DUNGEON_RESULT, dungeon_result_arg{{0, won, 1}, 0});
-        else if (row.popup == POPUP_FIRE_MOUNTAIN_RESULT)
-            popups().show(POPUP_FIRE_MOUNTAIN_RESULT, fire_mountain_result_arg{{0, won, 1}});
+        if (row.popup == popup_enums::POPUP_DUNGEON_RESULT)
+            popups().show(popup_enums::POPUP_DUNGEON_RESULT, dungeon_result_arg{{0, won, 1}, 0});
+        else if (row.popup == popup_enums::POPUP_FIRE_MOUNTAIN_RESULT)
+            popups().show(popup_enums::POPUP_FIRE_MOUNTAIN_RESULT, fire_mountain_result_arg{{0, won, 1}});
         else
-            popups().show(POPUP_BOSS_DUNGEON_RESULT, boss_dungeon_result_arg{{0, won, 1}});
+            popups().show(popup_enums::POPUP_BOSS_DUNGEON_RESULT, boss_dungeon_result_arg{{0, won, 1}});
         game->run(6);
         EXPECT_EQ(noted_boss_deck::asked.size(), row.announced);
         popups().remove_item(row.popup);
-        popups().remove_item(POPUP_DUNGEON_RESULT_DETAIL);
-        popups().remove_item(POPUP_REWARD_DETAIL_DECK_BOSS);
+        popups().remove_item(popup_enums::POPUP_DUNGEON_RESULT_DETAIL);
+        popups().remove_item(popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS);
         game->run(1);
     }
 }
@@ -256,12 +259,12 @@ TEST_F(journey_test, the_dungeon_results_rewards_alone_do_not_scroll) {
     start({.profile = "late", .server = "off"});
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     const std::vector<obj::reward_data> won(12, obj::reward_data{obj::reward_enum::TYPE_RUBY, 0, 5, 1});
-    popups().show(POPUP_DUNGEON_RESULT, dungeon_result_arg{{0, won, 1}, 0});
-    for (const auto& [id, scrolls] :
-         {std::pair{POPUP_DUNGEON_RESULT.value, false}, std::pair{POPUP_BOSS_DUNGEON_RESULT.value, true},
-          std::pair{POPUP_FIRE_MOUNTAIN_RESULT.value, true}}) {
+    popups().show(popup_enums::POPUP_DUNGEON_RESULT, dungeon_result_arg{{0, won, 1}, 0});
+    for (const auto& [id, scrolls] : {std::pair{popup_enums::POPUP_DUNGEON_RESULT.value, false},
+                                      std::pair{popup_enums::POPUP_BOSS_DUNGEON_RESULT.value, true},
+                                      std::pair{popup_enums::POPUP_FIRE_MOUNTAIN_RESULT.value, true}}) {
         SCOPED_TRACE(id);
-        if (id != POPUP_DUNGEON_RESULT.value) ASSERT_TRUE(open_popup(id));
+        if (id != popup_enums::POPUP_DUNGEON_RESULT.value) ASSERT_TRUE(open_popup(id));
         ASSERT_TRUE(game->run_until([this] { return shows("btn_world"); }, 10));
         game->run(1);
         auto* const list = find_part<ui::popups::result::reward_list::reward_list>(popups().get_popup(id));
@@ -277,8 +280,8 @@ TEST_F(journey_test, the_dungeon_result_details_hidden_page_keeps_its_scrolling_
     using namespace ui::popups::dungeon_result_detail;
     start({.profile = "late", .server = "off"});
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
-    ASSERT_TRUE(open_popup(POPUP_DUNGEON_RESULT_DETAIL));
-    engine::display_object* const screen = popups().get_popup(POPUP_DUNGEON_RESULT_DETAIL);
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL));
+    engine::display_object* const screen = popups().get_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL);
     auto* const rows = find_part<reward_detail::list::list>(screen);
     auto* const cells = find_part<reward_thumbnail::list::list>(screen);
     ASSERT_TRUE(rows && cells);
@@ -295,7 +298,7 @@ protected:
         arg.stage_level = 12;
         arg.gold = in_gold;
         arg.reward_vec = std::move(in_rewards);
-        popups().show(POPUP_INFINITE_BRIDGE_RESULT, arg);
+        popups().show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT, arg);
     }
 };
 
@@ -316,7 +319,7 @@ TEST_F(bridge_result, pops_its_parts_quickly_and_its_choices_two_seconds_after_t
 TEST_F(bridge_result, a_deck_without_its_row_still_gets_its_popup) {
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     show_result(0, {{obj::reward_enum::TYPE_DECK, 9'999, 1, 1}});
-    EXPECT_TRUE(await_popup(POPUP_REWARD_DETAIL_DECK, 10));
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_DECK, 10));
 }
 
 // With the floor's result up, the back key's pause does not stop its countdown, as the result's own pause button
@@ -328,22 +331,23 @@ TEST_F(bridge_result, the_back_keys_pause_leaves_the_countdown_running) {
     drive::enter_side_mode(*game, "bridge", 0);
     auto& bridge = *dynamic_cast<stages::stage_ingame_abstract*>(stage_manager::getInstance().current_stage());
     const auto has_won = [&] {
-        if (popups().is_show(POPUP_INFINITE_BRIDGE_RESULT)) return true;
+        if (popups().is_show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT)) return true;
         if (bridge.brain() && bridge.brain()->is_battle_mode())
             bridge.monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
         // The floor's take popups are closed as they come.
-        if (popups().is_show(POPUP_REWARD_DETAIL_DECK) || popups().is_show(POPUP_REWARD_DETAIL_SKILL) ||
-            popups().is_show(POPUP_STORY_NOTE))
+        if (popups().is_show(popup_enums::POPUP_REWARD_DETAIL_DECK) ||
+            popups().is_show(popup_enums::POPUP_REWARD_DETAIL_SKILL) || popups().is_show(popup_enums::POPUP_STORY_NOTE))
             game->back();
         return false;
     };
     ASSERT_TRUE(game->run_until(has_won, 180));
     const int floor = infinite_bridge_info_manager::getInstance().current_stage();
     engine::host::getInstance().dispatch_event(engine::host::BACK_KEY);
-    ASSERT_TRUE(await_popup(POPUP_PAUSE));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_PAUSE));
     game->run(10);
-    EXPECT_FALSE(popups().is_show(POPUP_INFINITE_BRIDGE_RESULT)) << "the countdown ran on and moved to the next floor";
-    EXPECT_TRUE(popups().is_show(POPUP_PAUSE));
+    EXPECT_FALSE(popups().is_show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT))
+        << "the countdown ran on and moved to the next floor";
+    EXPECT_TRUE(popups().is_show(popup_enums::POPUP_PAUSE));
     EXPECT_EQ(infinite_bridge_info_manager::getInstance().current_stage(), floor);
     game->back();
     EXPECT_TRUE(game->run_until([&] { return bridge.brain() && bridge.brain()->is_battle_mode(); }, 60))

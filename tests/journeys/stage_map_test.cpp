@@ -16,7 +16,6 @@
 namespace {
 
 using namespace packbound;
-using namespace popup_enums;
 
 logic::stage_data::stage_data_manager& progress() { return logic::stage_data::stage_data_manager::getInstance(); }
 logic::stage_data::info::stage_data_info_manager& records() {
@@ -33,8 +32,8 @@ protected:
     }
 
     void open_map() {
-        game->popup(POPUP_MAP);
-        EXPECT_TRUE(await_popup(POPUP_MAP));
+        game->popup(popup_enums::POPUP_MAP);
+        EXPECT_TRUE(await_popup(popup_enums::POPUP_MAP));
     }
 };
 
@@ -56,7 +55,7 @@ TEST_F(stage_map_test, a_stage_is_selected_by_one_touch_and_confirmed_by_a_secon
     ASSERT_TRUE(press("53"));
     ASSERT_TRUE(press("53"));
     game->run(1);
-    EXPECT_FALSE(game->state().shows(POPUP_MAP));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_MAP));
     game->restart();
     ASSERT_TRUE(game->log_in());
     EXPECT_EQ(progress().current_stage(), 53);
@@ -78,7 +77,7 @@ TEST_F(stage_map_test, another_floor_in_view_keeps_the_chosen_stage_and_names_it
     ASSERT_TRUE(shows("41F~50F"));
     EXPECT_EQ(labels("55F"), 2);
     ASSERT_TRUE(press("menu_item"));
-    ASSERT_TRUE(await_popup(POPUP_APPEAR_INFO));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_APPEAR_INFO));
     EXPECT_TRUE(shows(lang_text(lang_enum::APPEAR_INFO_DESC3, 41, 50)));
     game->back();
     game->run(1);
@@ -100,7 +99,7 @@ TEST_F(stage_map_test, the_close_button_clicks_once_while_the_map_fades_out) {
     game->run(0.1);
     ASSERT_TRUE(press("btn_close"));
     game->run(1);
-    EXPECT_FALSE(game->state().shows(POPUP_MAP));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_MAP));
     EXPECT_EQ(effects(), sounds + 1);
 }
 
@@ -146,7 +145,7 @@ TEST_F(stage_map_test, only_an_open_difficulty_can_be_chosen_and_the_map_follows
     for (int stage = 61; stage <= 100; ++stage) progress().clear_challenge_stage(0, stage);
     open_map();
     ASSERT_TRUE(press("menu_level"));
-    ASSERT_TRUE(await_popup(POPUP_LEVEL_SELECT));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_LEVEL_SELECT));
     game->run(1);
     // The panel, drawn over the map's, stands centred on the screen.
     const std::vector<engine::shown_node> nodes = game->nodes();
@@ -193,8 +192,8 @@ TEST_F(stage_map_test, a_one_time_reward_leaves_its_stage_and_lights_up_among_th
 // The selected drop's frame is its cell's ground, under the reward; a card's detail stands on no slot ground.
 TEST_F(stage_map_test, a_selected_drop_keeps_its_reward_above_its_frame) {
     enter_hub("mid");
-    game->popup(POPUP_APPEAR_INFO);
-    ASSERT_TRUE(await_popup(POPUP_APPEAR_INFO));
+    game->popup(popup_enums::POPUP_APPEAR_INFO);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_APPEAR_INFO));
     const auto drawn = [this] {
         std::vector<std::string> names;
         for (const engine::shown_node& node : game->nodes()) names.push_back(node.description.name);

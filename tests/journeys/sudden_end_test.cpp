@@ -9,7 +9,6 @@
 namespace packbound {
 namespace {
 
-using namespace popup_enums;
 using logic::card::info::card_info_manager;
 
 constexpr int ROUNDS = 25;
@@ -73,12 +72,12 @@ TEST_F(sudden_end, a_clear_or_a_paid_pick_ended_at_any_moment_keeps_both_of_its_
         // The pick pays at its confirmation; the card is granted at the choice, which may come before the end.
         const double ruby = game->state().ruby;
         const int cards = cards_gained();
-        ASSERT_TRUE(open_popup(POPUP_CARD_MANAGE));
+        ASSERT_TRUE(open_popup(popup_enums::POPUP_CARD_MANAGE));
         ASSERT_TRUE(press("x70"));
-        ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
         ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
         game->run(frames_up_to(2) / 60.0);
-        if (game->state().shows(POPUP_CARD_PICK_MULTI) && game->press(lang_text(lang_enum::TAKE))) {
+        if (game->state().shows(popup_enums::POPUP_CARD_PICK_MULTI) && game->press(lang_text(lang_enum::TAKE))) {
             game->run(0.5);
             game->press(lang_text(lang_enum::TXT_CONFIRM));
         }
@@ -88,13 +87,13 @@ TEST_F(sudden_end, a_clear_or_a_paid_pick_ended_at_any_moment_keeps_both_of_its_
         EXPECT_TRUE(is_spent || game->state().ruby == ruby);
         EXPECT_EQ(is_spent, cards_gained() == cards + 1 || is_offered);
         EXPECT_FALSE(cards_gained() > cards && is_offered) << "one card, once";
-        EXPECT_EQ(game->state().shows(POPUP_CARD_PICK_MULTI), is_offered);
+        EXPECT_EQ(game->state().shows(popup_enums::POPUP_CARD_PICK_MULTI), is_offered);
         kept_picks += is_offered;
         if (is_offered) {
-            ASSERT_TRUE(await_popup(POPUP_CARD_PICK_MULTI));
+            ASSERT_TRUE(await_popup(popup_enums::POPUP_CARD_PICK_MULTI));
             game->tap({384, 20});
             ASSERT_TRUE(press(lang_text(lang_enum::TAKE)));
-            ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+            ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
             ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
             game->run(1);
             EXPECT_EQ(cards_gained(), cards + 1);

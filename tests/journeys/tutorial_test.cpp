@@ -24,7 +24,6 @@
 namespace packbound {
 namespace {
 
-using namespace popup_enums;
 using namespace stage_enum;
 using tutorial::tutorial_data_manager;
 using tutorial::tutorial_enum;
@@ -118,13 +117,15 @@ protected:
 
     unsigned top_popup() const {
         std::vector<unsigned> popups = game->state().popups;
-        std::erase_if(popups, [](unsigned in_id) { return in_id == POPUP_STAT || in_id == POPUP_NOTICE; });
+        std::erase_if(popups, [](unsigned in_id) {
+            return in_id == popup_enums::POPUP_STAT || in_id == popup_enums::POPUP_NOTICE;
+        });
         return popups.empty() ? NO_POPUP : popups.back();
     }
 
     void decide_fight() const {
         auto& field = static_cast<stages::stage_field&>(*stage_manager::getInstance().get_stage(ID_FIELD));
-        if (top_popup() == POPUP_REVIVAL_STONE_USE_CONFIRM) game->press("btn_close");
+        if (top_popup() == popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM) game->press("btn_close");
         if (game->state().stage != ID_FIELD || !field.brain() || !field.brain()->is_battle_mode()) return;
         const auto fell = [](obj::unit::unit& in_unit) { in_unit.dead(); };
         if (wins) {
@@ -140,16 +141,16 @@ private:
         if (guide().awaited_touch()) return answer_tutorial();
         const unsigned top = top_popup();
         if (guide().is_playing() && game->state().stage != ID_STORY) return;
-        if (top == POPUP_COMMON || top == POPUP_COMMON_CONFIRM) {
+        if (top == popup_enums::POPUP_COMMON || top == popup_enums::POPUP_COMMON_CONFIRM) {
             game->press(lang_text(lang_enum::TXT_CONFIRM));
-        } else if (top == POPUP_STORY) {
+        } else if (top == popup_enums::POPUP_STORY) {
             game->press("next") || game->press("start");
-        } else if (top == POPUP_RESULT) {
+        } else if (top == popup_enums::POPUP_RESULT) {
             game->run(4);
-            if (top_popup() == POPUP_RESULT && !guide().is_playing()) game->press("arrow_up");
-        } else if (top == POPUP_REVIVAL) {
+            if (top_popup() == popup_enums::POPUP_RESULT && !guide().is_playing()) game->press("arrow_up");
+        } else if (top == popup_enums::POPUP_REVIVAL) {
             game->press("arrow_down");
-        } else if (top != NO_POPUP && top != POPUP_REVIVAL_STONE_USE_CONFIRM) {
+        } else if (top != NO_POPUP && top != popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM) {
             game->back();
         } else if (!game->press("start_btn")) {
             decide_fight();
@@ -192,7 +193,7 @@ private:
             return;
         }
         game->back();
-        ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
         ASSERT_TRUE(press(lang_text(lang_enum::TXT_SKIP)));
         did_skip = true;
     }
@@ -210,7 +211,7 @@ TEST_F(tutorials, lead_a_new_player_to_a_deck_its_card_the_pet_and_its_ring_and_
     ASSERT_TRUE(play_through(tutorial_enum::TYPE_EQUIPMENT_TAKE));
     wins = false;
     ASSERT_TRUE(play_through(tutorial_enum::TYPE_MAP_SELECT));
-    EXPECT_EQ(top_popup(), POPUP_MAP);
+    EXPECT_EQ(top_popup(), popup_enums::POPUP_MAP);
     for (const int type : {tutorial_enum::TYPE_DECK_TAKE, tutorial_enum::TYPE_CARD_TAKE, tutorial_enum::TYPE_PET_TAKE,
                            tutorial_enum::TYPE_EQUIPMENT_TAKE, tutorial_enum::TYPE_MAP_SELECT})
         EXPECT_EQ(touches[type], TOUCHES.at(type)) << "tutorial " << type;
@@ -225,7 +226,7 @@ TEST_P(tutorial_with_story_due, leads_from_the_last_stage_to_the_difficulties) {
     if (GetParam()) forget(stories, CLOSING_STORY);
     ASSERT_TRUE(play_through(tutorial_enum::TYPE_LEVEL_SELECT));
     EXPECT_EQ(touches[tutorial_enum::TYPE_LEVEL_SELECT], TOUCHES.at(tutorial_enum::TYPE_LEVEL_SELECT));
-    EXPECT_EQ(top_popup(), POPUP_LEVEL_SELECT);
+    EXPECT_EQ(top_popup(), popup_enums::POPUP_LEVEL_SELECT);
     EXPECT_TRUE(stories.is_exist(CLOSING_STORY));
 }
 
@@ -235,14 +236,14 @@ TEST_F(tutorials, lead_from_the_thirtieth_stage_to_the_free_entry_of_the_first_d
     start_before(tutorial_enum::TYPE_DUNGEON);
     ASSERT_TRUE(play_through(tutorial_enum::TYPE_DUNGEON));
     EXPECT_EQ(touches[tutorial_enum::TYPE_DUNGEON], TOUCHES.at(tutorial_enum::TYPE_DUNGEON));
-    EXPECT_EQ(top_popup(), POPUP_DUNGEON_ENTER_CONFIRM);
+    EXPECT_EQ(top_popup(), popup_enums::POPUP_DUNGEON_ENTER_CONFIRM);
 }
 
 TEST_F(tutorials, lead_from_a_later_stage_to_the_bridge_tab_of_the_entrance) {
     start_before(tutorial_enum::TYPE_INFINITE_BRIDGE);
     ASSERT_TRUE(play_through(tutorial_enum::TYPE_INFINITE_BRIDGE));
     EXPECT_EQ(touches[tutorial_enum::TYPE_INFINITE_BRIDGE], TOUCHES.at(tutorial_enum::TYPE_INFINITE_BRIDGE));
-    EXPECT_EQ(top_popup(), POPUP_DUNGEON_READY);
+    EXPECT_EQ(top_popup(), popup_enums::POPUP_DUNGEON_READY);
     EXPECT_FALSE(game->find_all(lang_text(lang_enum::IB_1F)).empty()) << "the bridge's services show";
 }
 
@@ -250,7 +251,7 @@ TEST_F(tutorials, end_in_the_entrance_when_no_free_entry_is_left_to_point_at) {
     start_before(tutorial_enum::TYPE_DUNGEON);
     game->set_server_running(false);
     ASSERT_TRUE(play_until([] { return tutorial_data_manager::getInstance().is_exist(tutorial_enum::TYPE_DUNGEON); }));
-    EXPECT_EQ(top_popup(), POPUP_DUNGEON_READY);
+    EXPECT_EQ(top_popup(), popup_enums::POPUP_DUNGEON_READY);
     EXPECT_EQ(touches[tutorial_enum::TYPE_DUNGEON], TOUCHES.at(tutorial_enum::TYPE_DUNGEON) - 1)
         << "nothing is left to point at";
 }
@@ -275,7 +276,7 @@ TEST_F(tutorials, on_the_fail_screen_outlast_a_question_turned_down_but_not_one_
         forget(tutorial_data_manager::getInstance(), tutorial_enum::TYPE_MAP_SELECT);
         ASSERT_TRUE(game->run_until([&] { return decide_fight(), guide().is_playing(); }, 120)) << top_popup();
         ASSERT_TRUE(press("arrow_up"));
-        ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
         if (is_turned_down) {
             ASSERT_TRUE(press("btn_close"));
             EXPECT_TRUE(guide().is_playing()) << "the screen stays, and so does its tutorial";
@@ -325,7 +326,7 @@ TEST_P(tutorial_skipped, leaves_a_game_that_goes_on_to_clear_another_stage) {
         ASSERT_TRUE(game->battle(0, 1));
     }
     ASSERT_TRUE(play_until([&] { return game->state().stage == ID_FIELD && top_popup() == NO_POPUP; }));
-    EXPECT_TRUE(play_until([&] { return game->state().shows(POPUP_RESULT); }));
+    EXPECT_TRUE(play_until([&] { return game->state().shows(popup_enums::POPUP_RESULT); }));
     EXPECT_EQ(touches[skip_at.type], touched) << "it must not come back";
 }
 

@@ -49,7 +49,6 @@
 namespace packbound {
 namespace {
 
-using namespace popup_enums;
 using logic::deck::deck_manager;
 using item_enum = obj::item_enum;
 
@@ -80,7 +79,7 @@ protected:
     }
     void reopen() {
         ASSERT_FALSE(deck_manager::getInstance().receive_reward(deck_index));
-        ASSERT_TRUE(await_popup(POPUP_PET_SELECT_TAKE));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_PET_SELECT_TAKE));
     }
     /// The first pet on offer, which the choice shows first.
     static int first_offered() { return obj::pet_manager::getInstance().pick_enable_index_vec().front(); }
@@ -99,23 +98,23 @@ TEST_F(pet_choice, a_question_left_by_the_back_key_takes_nothing_and_a_ticket_th
     open_choice();
     const int pet = first_offered();
     ASSERT_TRUE(press(lang_text(lang_enum::TAKE2)));
-    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
     game->back();
     game->run(1);
-    if (game->state().shows(POPUP_COMMON_CONFIRM)) {
-        ASSERT_FALSE(game->state().shows(POPUP_PET_SELECT_TAKE));
+    if (game->state().shows(popup_enums::POPUP_COMMON_CONFIRM)) {
+        ASSERT_FALSE(game->state().shows(popup_enums::POPUP_PET_SELECT_TAKE));
         ASSERT_TRUE(press(lang_text(lang_enum::TAKE)));
         game->run(1);
     }
     EXPECT_EQ(tickets(), 2);
     EXPECT_FALSE(owns(pet));
 
-    if (!game->state().shows(POPUP_PET_SELECT_TAKE)) reopen();
+    if (!game->state().shows(popup_enums::POPUP_PET_SELECT_TAKE)) reopen();
     ASSERT_TRUE(press(lang_text(lang_enum::TAKE2)));
-    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
     ASSERT_TRUE(press(lang_text(lang_enum::TAKE)));
-    ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_PET));
-    EXPECT_FALSE(game->state().shows(POPUP_PET_SELECT_TAKE));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_PET));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_PET_SELECT_TAKE));
     EXPECT_EQ(tickets(), 1);
     EXPECT_TRUE(owns(pet));
 
@@ -133,10 +132,10 @@ TEST_F(pet_choice, without_a_ticket_the_take_grants_nothing_and_the_choice_stays
     const int sounds = sound_manager::getInstance().effects_started();
     ASSERT_TRUE(press(lang_text(lang_enum::TAKE2)));
     EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 1) << "the take button clicks";
-    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
     ASSERT_TRUE(press(lang_text(lang_enum::TAKE)));
     game->run(1);
-    EXPECT_TRUE(game->state().shows(POPUP_PET_SELECT_TAKE));
+    EXPECT_TRUE(game->state().shows(popup_enums::POPUP_PET_SELECT_TAKE));
     EXPECT_FALSE(owns(pet));
     EXPECT_FALSE(logic::deck::info::deck_info_manager::getInstance().is_complete(deck_index));
 }
@@ -169,7 +168,8 @@ TEST_F(pet_choice, a_card_is_chosen_through_its_button_and_the_raised_one_takes_
 
 TEST_F(pet_choice, the_views_of_a_pet_and_of_an_enemy_pet_show_its_skill_and_come_back_to_its_stats) {
     start({.profile = "mid"});
-    for (const int id : {POPUP_PET_DETAIL.value, POPUP_MONSTER_PET_DETAIL.value, POPUP_PET_SELECT_TAKE.value}) {
+    for (const int id : {popup_enums::POPUP_PET_DETAIL.value, popup_enums::POPUP_MONSTER_PET_DETAIL.value,
+                         popup_enums::POPUP_PET_SELECT_TAKE.value}) {
         ASSERT_TRUE(open_popup(id));
         EXPECT_TRUE(shows_stats());
         // The skill's own picture, with no caption.
@@ -196,7 +196,8 @@ TEST_F(pet_choice, a_pet_s_view_holds_its_panel_above_and_its_land_in_the_lower_
     for (const int height : {1024, 1707}) {
         start({.profile = "mid", .device = {.screen_height = height}});
         const double frame_top = std::trunc((height - 1024) / 2.0);
-        for (const int id : {POPUP_PET_DETAIL.value, POPUP_MONSTER_PET_DETAIL.value, POPUP_PET_SELECT_TAKE.value}) {
+        for (const int id : {popup_enums::POPUP_PET_DETAIL.value, popup_enums::POPUP_MONSTER_PET_DETAIL.value,
+                             popup_enums::POPUP_PET_SELECT_TAKE.value}) {
             ASSERT_TRUE(open_popup(id));
             const auto ground = game->find_all("layer_btm");
             ASSERT_EQ(ground.size(), 1U) << id;
@@ -247,7 +248,7 @@ TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_selected_slot_takes_off
     ASSERT_NE(stranger, monsters.end());
 
     ASSERT_TRUE(obj::monster_manager::getInstance().show_monster_pet_detail(static_cast<int>(kin->index()), 30));
-    ASSERT_TRUE(await_popup(POPUP_MONSTER_PET_DETAIL));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_MONSTER_PET_DETAIL));
     EXPECT_TRUE(shows_stats());
     const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_of(*kin));
     // The name and the stat lines stand white over the stage's picture.
@@ -292,8 +293,9 @@ TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_selected_slot_takes_off
     game->back();
     game->run(1);
 
-    popup_manager::getInstance().show(POPUP_MONSTER_PET_DETAIL, monster_pet_detail_arg{stranger->index(), 30});
-    ASSERT_TRUE(await_popup(POPUP_MONSTER_PET_DETAIL));
+    popup_manager::getInstance().show(popup_enums::POPUP_MONSTER_PET_DETAIL,
+                                      monster_pet_detail_arg{stranger->index(), 30});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_MONSTER_PET_DETAIL));
     EXPECT_FALSE(shows_stats());
     const auto* const skill =
         logic::skill::data::local_data::getInstance().get_data_using_index(stranger->base_stat().skill_index);
@@ -316,7 +318,7 @@ class fighter_views : public journey_test {};
 // piece's detail.
 TEST_F(fighter_views, the_duel_hero_s_gear_shows_the_touched_slot_s_piece_and_its_detail) {
     start({.profile = "late"});
-    ASSERT_TRUE(open_popup(POPUP_CHARACTER_DETAIL));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_CHARACTER_DETAIL));
     ASSERT_TRUE(press("inventory_icon_equipment"));
     game->run(0.5);
     const auto& loadout = obj::outfit::current_info()->pvp_data();
@@ -370,7 +372,7 @@ TEST_F(fighter_views, the_duel_hero_s_gear_shows_the_touched_slot_s_piece_and_it
 
     const double gold = game->state().gold;
     game->tap(frame->center());
-    EXPECT_TRUE(await_popup(POPUP_REWARD_DETAIL_EQUIPMENT));
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT));
     EXPECT_EQ(game->state().gold, gold);
 }
 
@@ -388,8 +390,9 @@ TEST_F(fighter_views, the_keeper_s_help_line_counts_its_drop_and_a_dual_piece_dr
     };
     for (const auto& each : floors) {
         stages::infinite_bridge::util_rebirth_keeper().set_info(each.floor);
-        popup_manager::getInstance().show(POPUP_REBIRTH_KEEPER_DETAIL, rebirth_keeper_detail_arg{each.floor});
-        ASSERT_TRUE(await_popup(POPUP_REBIRTH_KEEPER_DETAIL)) << each.floor;
+        popup_manager::getInstance().show(popup_enums::POPUP_REBIRTH_KEEPER_DETAIL,
+                                          rebirth_keeper_detail_arg{each.floor});
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_REBIRTH_KEEPER_DETAIL)) << each.floor;
         const auto count = stages::infinite_bridge::util_rebirth_piece().get_drop_count(each.floor);
         ASSERT_TRUE(count) << each.floor;
         EXPECT_TRUE(shows(lang_text(each.text, count->single_count, count->multi_count))) << each.floor;
@@ -403,7 +406,7 @@ TEST_F(fighter_views, the_keeper_s_help_line_counts_its_drop_and_a_dual_piece_dr
 // height in the middle, and a touch above that frame closes nothing.
 TEST_F(fighter_views, both_views_stand_in_the_middle_of_a_tall_screen) {
     start({.profile = "late", .device = {.screen_height = 1707}});
-    for (const int id : {int{POPUP_CHARACTER_DETAIL}, int{POPUP_REBIRTH_KEEPER_DETAIL}}) {
+    for (const int id : {int{popup_enums::POPUP_CHARACTER_DETAIL}, int{popup_enums::POPUP_REBIRTH_KEEPER_DETAIL}}) {
         ASSERT_TRUE(game->popup(id)) << id;
         ASSERT_TRUE(await_popup(id)) << id;
         const auto close = game->find_all(embed_image_common_name::btn_close);
@@ -430,34 +433,34 @@ TEST_F(fighter_views, the_ring_under_the_figure_keeps_the_character_screen_s_siz
         game->run(1);
         return width;
     };
-    const double own = ring_width(POPUP_CHARACTER_MANAGE);
+    const double own = ring_width(popup_enums::POPUP_CHARACTER_MANAGE);
     ASSERT_GT(own, 0);
-    for (const int id : {int{POPUP_CHARACTER_DETAIL}, int{POPUP_REBIRTH_KEEPER_DETAIL}})
+    for (const int id : {int{popup_enums::POPUP_CHARACTER_DETAIL}, int{popup_enums::POPUP_REBIRTH_KEEPER_DETAIL}})
         EXPECT_NEAR(ring_width(id), own, 0.5) << id;
 }
 
 // The keeper's view hides the currency bar and, closed over the hub, leaves it hidden; the duel hero's brings it back.
 TEST_F(fighter_views, only_the_duel_hero_s_view_brings_the_currency_bar_back_over_the_hub) {
     start({.profile = "late"});
-    for (const auto& [popup, restores] :
-         {std::pair{POPUP_REBIRTH_KEEPER_DETAIL.value, false}, std::pair{POPUP_CHARACTER_DETAIL.value, true}}) {
+    for (const auto& [popup, restores] : {std::pair{popup_enums::POPUP_REBIRTH_KEEPER_DETAIL.value, false},
+                                          std::pair{popup_enums::POPUP_CHARACTER_DETAIL.value, true}}) {
         SCOPED_TRACE(popup);
-        popup_manager::getInstance().show(POPUP_STAT);
+        popup_manager::getInstance().show(popup_enums::POPUP_STAT);
         game->run(0.5);
         ASSERT_TRUE(game->popup(popup));
         game->run(2);
         ASSERT_TRUE(game->state().shows(popup));
-        EXPECT_FALSE(game->state().shows(POPUP_STAT));
+        EXPECT_FALSE(game->state().shows(popup_enums::POPUP_STAT));
         game->back();
         game->run(1);
         ASSERT_FALSE(game->state().shows(popup));
-        EXPECT_EQ(game->state().shows(POPUP_STAT), restores);
+        EXPECT_EQ(game->state().shows(popup_enums::POPUP_STAT), restores);
     }
 }
 
 TEST_F(fighter_views, the_keeper_shows_its_floor_s_pieces_beside_every_part_and_the_duel_hero_its_loadout) {
     start({.profile = "late"});
-    ASSERT_TRUE(open_popup(POPUP_REBIRTH_KEEPER_DETAIL));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_REBIRTH_KEEPER_DETAIL));
     const auto shows_prefix = [this](std::string_view in_prefix) {
         for (const auto& node : game->nodes())
             if (node.description.text.starts_with(in_prefix)) return true;
@@ -472,11 +475,11 @@ TEST_F(fighter_views, the_keeper_shows_its_floor_s_pieces_beside_every_part_and_
     EXPECT_TRUE(shows_prefix(piece_title)) << "the pieces stay while the parts change";
     game->back();
     game->run(1);
-    EXPECT_FALSE(game->state().shows(POPUP_REBIRTH_KEEPER_DETAIL));
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_REBIRTH_KEEPER_DETAIL));
 
     const double gold = game->state().gold;
-    popup_manager::getInstance().show(POPUP_CHARACTER_DETAIL, character_detail_arg{false});
-    ASSERT_TRUE(await_popup(POPUP_CHARACTER_DETAIL));
+    popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_DETAIL, character_detail_arg{false});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CHARACTER_DETAIL));
     EXPECT_TRUE(shows_prefix("MP "));
     ASSERT_TRUE(press("inventory_icon_skill"));
     game->run(0.5);
@@ -524,8 +527,8 @@ TEST_F(fighter_views, the_opponent_is_named_under_its_figure_and_views_without_a
     start({.profile = "late"});
     auto& duel = logic::pvp_hero::pvp_hero_manager::getInstance();
     ASSERT_LT(duel.enemy_data().lv, 0);
-    popup_manager::getInstance().show(POPUP_CHARACTER_DETAIL, character_detail_arg{false});
-    ASSERT_TRUE(await_popup(POPUP_CHARACTER_DETAIL));
+    popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_DETAIL, character_detail_arg{false});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CHARACTER_DETAIL));
     const auto& words = obj::stat_manager::getInstance();
     const auto base = duel.make_enemy_stat(&duel.enemy_data(), nullptr);
     ASSERT_TRUE(base);
@@ -547,7 +550,8 @@ TEST_F(fighter_views, the_opponent_is_named_under_its_figure_and_views_without_a
             if (in_self(in_self, child.get())) return true;
         return false;
     };
-    EXPECT_TRUE(holds_figure(holds_figure, popup_manager::getInstance().get_popup(POPUP_CHARACTER_DETAIL)));
+    EXPECT_TRUE(
+        holds_figure(holds_figure, popup_manager::getInstance().get_popup(popup_enums::POPUP_CHARACTER_DETAIL)));
     const auto* const name = text_of(*game, duel.enemy_name());
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->format().color, 0xFF0000u);
@@ -565,8 +569,8 @@ TEST_F(fighter_views, the_opponent_is_named_under_its_figure_and_views_without_a
     game->run(1);
 
     ASSERT_LT(logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_lv(), 0);
-    popup_manager::getInstance().show(POPUP_REBIRTH_KEEPER_DETAIL, rebirth_keeper_detail_arg{150});
-    ASSERT_TRUE(await_popup(POPUP_REBIRTH_KEEPER_DETAIL));
+    popup_manager::getInstance().show(popup_enums::POPUP_REBIRTH_KEEPER_DETAIL, rebirth_keeper_detail_arg{150});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_REBIRTH_KEEPER_DETAIL));
     for (const std::string& line : {words.str_attack(0), words.str_defence(0), words.str_hp(0), words.str_critical(0)})
         EXPECT_TRUE(shows(line)) << line;
     EXPECT_FALSE(starts_with("LV"));
@@ -579,8 +583,8 @@ TEST_F(fighter_views, the_skill_part_shows_three_slots_and_the_own_hero_its_figh
     drive::open_duel_lobby(*game, 0);
     const obj::hero::hero* const hero = game_manager::getInstance().hero.get();
     ASSERT_NE(hero, nullptr);
-    popup_manager::getInstance().show(POPUP_CHARACTER_DETAIL, character_detail_arg{true});
-    ASSERT_TRUE(await_popup(POPUP_CHARACTER_DETAIL));
+    popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_DETAIL, character_detail_arg{true});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CHARACTER_DETAIL));
     const auto& words = obj::stat_manager::getInstance();
     EXPECT_TRUE(shows(words.str_level(hero->lv())));
     EXPECT_TRUE(shows(words.str_hp(hero->stat().hp)));
@@ -626,8 +630,8 @@ TEST_F(fighter_views, the_skill_part_shows_three_slots_and_the_own_hero_its_figh
     game->run(1);
 
     stages::infinite_bridge::util_rebirth_keeper().set_info(150);
-    popup_manager::getInstance().show(POPUP_REBIRTH_KEEPER_DETAIL, rebirth_keeper_detail_arg{150});
-    ASSERT_TRUE(await_popup(POPUP_REBIRTH_KEEPER_DETAIL));
+    popup_manager::getInstance().show(popup_enums::POPUP_REBIRTH_KEEPER_DETAIL, rebirth_keeper_detail_arg{150});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_REBIRTH_KEEPER_DETAIL));
     // The keeper's icons have captions of their own, in dark red, and its picture, land and figure keep their colours.
     for (const int caption : {lang_enum::TXT_SKILL, lang_enum::TXT_EQUIPMENT}) {
         const auto* const text = text_of(*game, lang_text(caption));
@@ -651,10 +655,11 @@ TEST_F(fighter_views, a_view_without_its_picture_or_atlas_gives_the_game_back) {
     };
     const missing cases[] = {
         {{"images/full_img/character_manage/bg.jpg"},
-         {POPUP_PET_DETAIL, POPUP_REBIRTH_KEEPER_DETAIL, POPUP_CHARACTER_DETAIL, POPUP_PET_SELECT_TAKE,
-          POPUP_MONSTER_PET_DETAIL}},
+         {popup_enums::POPUP_PET_DETAIL, popup_enums::POPUP_REBIRTH_KEEPER_DETAIL, popup_enums::POPUP_CHARACTER_DETAIL,
+          popup_enums::POPUP_PET_SELECT_TAKE, popup_enums::POPUP_MONSTER_PET_DETAIL}},
         {{"images/atf/level_up.atf", "images/popups/level_up/level_up.png"},
-         {POPUP_LEVELUP_CHARACTER, POPUP_REBIRTH_PIECE_USE, POPUP_REBIRTH_PIECE_COMPOSE}},
+         {popup_enums::POPUP_LEVELUP_CHARACTER, popup_enums::POPUP_REBIRTH_PIECE_USE,
+          popup_enums::POPUP_REBIRTH_PIECE_COMPOSE}},
     };
     for (const missing& each : cases) {
         for (const auto& file : each.files) assets.remove(file);

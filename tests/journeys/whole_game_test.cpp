@@ -17,8 +17,6 @@
 namespace packbound {
 namespace {
 
-using namespace popup_enums;
-
 constexpr double HOUR = 3600;
 
 // One game from its first start into every side mode, by touches and the back key alone.
@@ -54,7 +52,7 @@ protected:
     // The popup above all but the hub's counters.
     int top_popup() const {
         std::vector<unsigned> popups = game->state().popups;
-        std::erase(popups, POPUP_STAT.value);
+        std::erase(popups, popup_enums::POPUP_STAT.value);
         return popups.empty() ? -1 : popups.back();
     }
 
@@ -154,8 +152,9 @@ protected:
     }
 
 private:
-    static constexpr int RESULTS[] = {POPUP_RESULT, POPUP_DUNGEON_RESULT, POPUP_BOSS_DUNGEON_RESULT,
-                                      POPUP_CUBE_DUNGEON_RESULT, POPUP_INFINITE_BRIDGE_RESULT};
+    static constexpr int RESULTS[] = {popup_enums::POPUP_RESULT, popup_enums::POPUP_DUNGEON_RESULT,
+                                      popup_enums::POPUP_BOSS_DUNGEON_RESULT, popup_enums::POPUP_CUBE_DUNGEON_RESULT,
+                                      popup_enums::POPUP_INFINITE_BRIDGE_RESULT};
 
     std::unique_ptr<drive::wayfinder> way_;
 };
@@ -173,9 +172,9 @@ TEST_F(whole_game, plays_by_touches_from_a_first_start_into_every_side_mode) {
     ASSERT_TRUE(leave_result());
     const int level = game->state().hero_level;
     ASSERT_TRUE(press(lang_text(lang_enum::MENU_LEVEL_UP)));
-    ASSERT_TRUE(await_popup(POPUP_LEVELUP_CHARACTER));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
     ASSERT_TRUE(press_first_ending("EXP"));
-    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     game->run(1);
     EXPECT_EQ(game->state().hero_level, level + 1);
@@ -183,22 +182,22 @@ TEST_F(whole_game, plays_by_touches_from_a_first_start_into_every_side_mode) {
     ASSERT_TRUE(at_hub());
     const int pieces = logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count();
     ASSERT_TRUE(press(lang_text(lang_enum::MENU_MARKET)));
-    ASSERT_TRUE(await_popup(POPUP_SHOP));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_SHOP));
     ASSERT_TRUE(press(
         UserCurrency::thousandsSeperate(logic::shop::shop_manager::getInstance()
                                             .calc_product_cost_info(logic::shop::shop_enum::TYPE_PICK_WEAPON_NORMAL)
                                             .value()
                                             .cost)));
-    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
-    ASSERT_TRUE(await_popup(POPUP_REWARD_DETAIL_EQUIPMENT));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT));
     EXPECT_EQ(logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count(), pieces + 1);
 
     ASSERT_TRUE(at_hub());
     ASSERT_TRUE(press("menu/card"));
-    ASSERT_TRUE(await_popup(POPUP_DECK_HOME));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_HOME));
     ASSERT_TRUE(press("btn_album"));
-    ASSERT_TRUE(await_popup(POPUP_ALBUM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_ALBUM));
     ASSERT_TRUE(press("menu/monster"));
 
     // The side modes open deep in the campaign: the rest of the way is given by the rules, as the profiles give it.
@@ -210,9 +209,9 @@ TEST_F(whole_game, plays_by_touches_from_a_first_start_into_every_side_mode) {
     ASSERT_TRUE(at_hub());
     const double gold = game->state().gold;
     ASSERT_TRUE(press("menu/blacksmith"));
-    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_BLACKSMITH));
     ASSERT_TRUE(press("btn_reinforcement"));
-    ASSERT_TRUE(await_popup(POPUP_BLACKSMITH_REINFORCEMENT));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT));
     for (const lang_enum::text_id choice :
          {lang_enum::TXT_REINFORCEMENT_SRC_SELECT, lang_enum::TXT_REINFORCEMENT_DEST_SELECT}) {
         ASSERT_TRUE(press(lang_text(choice)));
@@ -220,35 +219,35 @@ TEST_F(whole_game, plays_by_touches_from_a_first_start_into_every_side_mode) {
         ASSERT_TRUE(press("btn_select"));
     }
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_REINFORCEMENT)));
-    ASSERT_TRUE(await_popup(POPUP_COMMON_CONFIRM));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     game->run(6);
     EXPECT_LT(game->state().gold, gold);
 
     ASSERT_TRUE(open_entrance(lang_enum::DUNGEON_TAB1));
     ASSERT_TRUE(press(lang_text(lang_enum::ENTER_FREE)));
-    ASSERT_TRUE(confirm_entry(POPUP_DUNGEON_ENTER_CONFIRM));
+    ASSERT_TRUE(confirm_entry(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM));
     const drive::side_run dungeon = play("dungeon");
     EXPECT_GT(dungeon.cleared, 0);
 
     ASSERT_TRUE(open_entrance(lang_enum::DUNGEON_TAB2));
     ASSERT_TRUE(press(lang_text(lang_enum::ENTER_FREE)));
-    ASSERT_TRUE(confirm_entry(POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM));
-    ASSERT_TRUE(reach_lobby(POPUP_BOSS_DUNGEON_LOBBY));
+    ASSERT_TRUE(confirm_entry(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM));
+    ASSERT_TRUE(reach_lobby(popup_enums::POPUP_BOSS_DUNGEON_LOBBY));
     ASSERT_TRUE(press("start_btn"));
     EXPECT_GT(play("boss_dungeon").cleared, 0);
 
     ASSERT_TRUE(open_entrance(lang_enum::DUNGEON_TAB4));
     ASSERT_TRUE(press(lang_text(lang_enum::ENTER_FREE)));
-    ASSERT_TRUE(confirm_entry(POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
-    ASSERT_TRUE(reach_lobby(POPUP_CUBE_DUNGEON_LOBBY));
+    ASSERT_TRUE(confirm_entry(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
+    ASSERT_TRUE(reach_lobby(popup_enums::POPUP_CUBE_DUNGEON_LOBBY));
     ASSERT_TRUE(press("start_btn"));
     EXPECT_TRUE(play("cube_dungeon").won);
 
     // Back to the first floor, and up past its boss.
     ASSERT_TRUE(open_entrance(lang_enum::DUNGEON_TAB3));
     ASSERT_TRUE(press_in_row(lang_text(lang_enum::IB_1F)));
-    ASSERT_TRUE(await_popup(POPUP_INFINITE_BRIDGE_COMMON_POPUP));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     // A restart makes the records anew, so they are looked up each time.
     const auto floor = [] {

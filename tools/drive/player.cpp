@@ -34,7 +34,6 @@
 namespace packbound::drive {
 namespace {
 
-using namespace popup_enums;
 using logic::stage_data::stage_data_manager;
 
 constexpr double FADE_SECONDS = wayfinder::FADE_SECONDS;
@@ -68,13 +67,16 @@ campaign_step last_cleared() {
     return {};
 }
 
-bool has_run_ended(const game_state& in_state) { return in_state.shows(POPUP_RESULT) || in_state.shows(POPUP_REVIVAL); }
+bool has_run_ended(const game_state& in_state) {
+    return in_state.shows(popup_enums::POPUP_RESULT) || in_state.shows(popup_enums::POPUP_REVIVAL);
+}
 
 // A reward taken as the team fell can open its detail over the run's end; that detail is put away first.
 bool is_run_end_on_top(const game_state& in_state) {
-    const auto top = std::find_if(in_state.popups.rbegin(), in_state.popups.rend(),
-                                  [](unsigned in_id) { return in_id != POPUP_STAT && in_id != POPUP_NOTICE; });
-    return top != in_state.popups.rend() && (*top == POPUP_RESULT || *top == POPUP_REVIVAL);
+    const auto top = std::find_if(in_state.popups.rbegin(), in_state.popups.rend(), [](unsigned in_id) {
+        return in_id != popup_enums::POPUP_STAT && in_id != popup_enums::POPUP_NOTICE;
+    });
+    return top != in_state.popups.rend() && (*top == popup_enums::POPUP_RESULT || *top == popup_enums::POPUP_REVIVAL);
 }
 
 namespace special = logic::dungeon_special;
@@ -153,12 +155,13 @@ run_record player::fight(campaign_step in_step) {
         game_.run(wayfinder::GLANCE_SECONDS);
     }
     if (field().game_data()->stage_level != in_step.stage()) way_.give_up("another stage was played");
-    runs_.push_back({in_step, state.shows(POPUP_RESULT), now() - start, now() - start_seconds_, state.hero_level});
+    runs_.push_back(
+        {in_step, state.shows(popup_enums::POPUP_RESULT), now() - start, now() - start_seconds_, state.hero_level});
     // The rewards' popups and the tutorials follow the last of the buttons.
-    way_.await_popup(POPUP_STAT);
+    way_.await_popup(popup_enums::POPUP_STAT);
     way_.settle();
     // Touching the hero stops the countdown to the next run.
-    if (game_.state().shows(POPUP_RESULT)) game_.press("hero");
+    if (game_.state().shows(popup_enums::POPUP_RESULT)) game_.press("hero");
     return runs_.back();
 }
 
@@ -167,7 +170,8 @@ void player::set_out_for(campaign_step in_step) {
         const int ahead =
             in_step.number - campaign_step::of(progress().current_level(), field().game_data()->stage_level).number;
         if (ahead == 0) return way_.press("arrow_down");
-        if (ahead == 1 && in_step.stage() > 1 && game_.state().shows(POPUP_RESULT)) return way_.press("arrow_up");
+        if (ahead == 1 && in_step.stage() > 1 && game_.state().shows(popup_enums::POPUP_RESULT))
+            return way_.press("arrow_up");
         way_.press("btn_world");
         way_.await([&] { return game_.state().stage != stage_enum::ID_FIELD; }, "the hub");
         way_.settle();
@@ -182,7 +186,7 @@ void player::choose_on_map(campaign_step in_step) {
         way_.press("menu_level");
         way_.press(DIFFICULTY_ROWS[in_step.difficulty()]);
         game_.run(FADE_SECONDS);
-        if (game_.state().shows(POPUP_LEVEL_SELECT)) game_.back();
+        if (game_.state().shows(popup_enums::POPUP_LEVEL_SELECT)) game_.back();
     }
     const int floors_ahead = (stage_data_manager::get_stage_lv_floor_start(in_step.stage()) -
                               stage_data_manager::get_stage_lv_floor_start(progress().current_stage())) /
@@ -295,7 +299,7 @@ void player::leave_for_hub() {
     // A popup of the run's end can outlast the trip home beyond the back key's reach (it would ask to quit the game),
     // so the player touches it away as a person would.
     for (const unsigned id : game_.state().popups) {
-        if (id != POPUP_STAT && id != POPUP_NOTICE) popup_manager::getInstance().hide(id);
+        if (id != popup_enums::POPUP_STAT && id != popup_enums::POPUP_NOTICE) popup_manager::getInstance().hide(id);
     }
     game_.run(wayfinder::FADE_SECONDS);
     way_.settle();

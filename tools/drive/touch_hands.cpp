@@ -15,7 +15,6 @@
 namespace packbound::drive {
 namespace {
 
-using namespace popup_enums;
 using logic::deck::data::deck_data;
 using logic::deck::info::deck_info_manager;
 
@@ -44,24 +43,24 @@ template <class Widget> std::vector<sighting<Widget>> sight(const driver& in_gam
 } // namespace
 
 bool touch_hands::pick_card() {
-    enter_card_library("btn_card_market", POPUP_CARD_MANAGE);
+    enter_card_library("btn_card_market", popup_enums::POPUP_CARD_MANAGE);
     way_.press(lang_text(lang_enum::CARD_PICK_1));
-    way_.await_popup(POPUP_CARD_PICK);
+    way_.await_popup(popup_enums::POPUP_CARD_PICK);
     return go_back(true);
 }
 
 bool touch_hands::buy_deck(int in_deck) {
-    enter_card_library("btn_inventory", POPUP_DECK_MANAGE);
+    enter_card_library("btn_inventory", popup_enums::POPUP_DECK_MANAGE);
     if (!tap_deck_row(in_deck)) return go_back(false);
-    way_.await_popup(POPUP_DECK_DETAIL);
+    way_.await_popup(popup_enums::POPUP_DECK_DETAIL);
     game_.tap(sight<buy_btn>(game_).back().place);
-    way_.await_popup(POPUP_DECK_DETAIL_HAVE);
+    way_.await_popup(popup_enums::POPUP_DECK_DETAIL_HAVE);
     return go_back(true);
 }
 
 bool touch_hands::complete_deck(int in_deck) {
     const deck_data& deck = *logic::deck::data::local_data::getInstance().get_data_using_index(in_deck);
-    enter_card_library("btn_inventory", POPUP_DECK_MANAGE);
+    enter_card_library("btn_inventory", popup_enums::POPUP_DECK_MANAGE);
     way_.press(lang_text(lang_enum::DECK_HAVE));
     game_.press(lang_text(DECK_TABS[deck.type()]));
     if (!tap_deck_row(in_deck)) return go_back(false);
@@ -84,7 +83,7 @@ bool touch_hands::wear(const gear_slot& in_place, int in_inventory_index) {
     if (in_place.slot == equipment_enum::TYPE_ACCESSORY2) return false;
     const bool is_hero = in_place.unit_type == obj::unit_enum::UNIT_TYPE_HERO;
     way_.press("menu/inventory");
-    way_.await_popup(POPUP_CHARACTER_MANAGE);
+    way_.await_popup(popup_enums::POPUP_CHARACTER_MANAGE);
     for (int left = is_hero ? 0 : obj::pet_info_manager::getInstance().get_slot_index(in_place.unit_index) + 1;
          left > 0; --left) {
         way_.press("btn_arrow_left"); // the topmost one is mirrored, and leads right
@@ -107,7 +106,7 @@ bool touch_hands::wear(const gear_slot& in_place, int in_inventory_index) {
 
 void touch_hands::enter_card_library(const char* in_door, unsigned in_popup) {
     way_.press("menu/card");
-    way_.await_popup(POPUP_DECK_HOME);
+    way_.await_popup(popup_enums::POPUP_DECK_HOME);
     way_.press(in_door);
     way_.await_popup(in_popup);
 }

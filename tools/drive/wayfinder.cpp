@@ -11,8 +11,6 @@
 namespace packbound::drive {
 namespace {
 
-using namespace popup_enums;
-
 constexpr double PATIENCE_SECONDS = 15;
 // One popup of a queue follows another within this time.
 constexpr double QUIET_SECONDS = 1.2;
@@ -25,8 +23,9 @@ constexpr unsigned NO_POPUP = ~0u;
 
 // The currency bar and the passing notices cover nothing.
 unsigned top_popup(const game_state& in_state) {
-    const auto top = std::find_if(in_state.popups.rbegin(), in_state.popups.rend(),
-                                  [](unsigned in_id) { return in_id != POPUP_STAT && in_id != POPUP_NOTICE; });
+    const auto top = std::find_if(in_state.popups.rbegin(), in_state.popups.rend(), [](unsigned in_id) {
+        return in_id != popup_enums::POPUP_STAT && in_id != popup_enums::POPUP_NOTICE;
+    });
     return top == in_state.popups.rend() ? NO_POPUP : *top;
 }
 
@@ -49,19 +48,20 @@ void wayfinder::settle() {
 bool wayfinder::clear_the_way() {
     const game_state state = game_.state();
     const unsigned top = top_popup(state);
-    if (top == POPUP_STORY) {
+    if (top == popup_enums::POPUP_STORY) {
         if (!game_.press("next")) game_.press("start");
-    } else if (top == POPUP_COMMON || top == POPUP_REVIVAL_STONE_USE_CONFIRM) {
+    } else if (top == popup_enums::POPUP_COMMON || top == popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM) {
         game_.press(lang_text(lang_enum::TXT_CONFIRM));
-    } else if (top == POPUP_COMMON_CONFIRM) {
+    } else if (top == popup_enums::POPUP_COMMON_CONFIRM) {
         game_.press("btn_close");
     } else if (leaves_the_campaign(state.tutorial)) {
         game_.back();
-        await_popup(POPUP_COMMON_CONFIRM);
+        await_popup(popup_enums::POPUP_COMMON_CONFIRM);
         press(lang_text(lang_enum::TXT_SKIP));
     } else if (state.tutorial != 0) {
         if (tutorial::tutorial_manager::getInstance().awaited_touch()) game_.touch_tutorial();
-    } else if (top != NO_POPUP && top != POPUP_RESULT && top != POPUP_REVIVAL && top != POPUP_INFINITE_BRIDGE_RESULT) {
+    } else if (top != NO_POPUP && top != popup_enums::POPUP_RESULT && top != popup_enums::POPUP_REVIVAL &&
+               top != popup_enums::POPUP_INFINITE_BRIDGE_RESULT) {
         game_.run(FADE_SECONDS);
         if (top_popup(game_.state()) == top && game_.state().tutorial == 0) game_.back();
     } else if (state.stage == stage_enum::ID_WORLD && !game_.find("menu/map")) {

@@ -59,11 +59,11 @@ void blacksmith_disassemble::refresh() {
     set_info();
     if (std::exchange(did_add_event_, true)) return;
     game_manager& events = game_manager::getInstance();
-    events.add_event_listener(EVENT_BLACKSMITH_DISASSEMBLE_SELECT, this, &blacksmith_disassemble::on_select);
-    events.add_event_listener(EVENT_BLACKSMITH_DISASSEMBLE_SELECT_ALL, this, &blacksmith_disassemble::on_select_all);
-    events.add_event_listener(EVENT_BLACKSMITH_DISASSEMBLE_DISASSEMBLE, this, &blacksmith_disassemble::on_disassemble);
+    events.add_event_listener(EVENT_BLACKSMITH_DISASSEMBLE_SELECT, this, &blacksmith_disassemble::onSelect);
+    events.add_event_listener(EVENT_BLACKSMITH_DISASSEMBLE_SELECT_ALL, this, &blacksmith_disassemble::onSelectAll);
+    events.add_event_listener(EVENT_BLACKSMITH_DISASSEMBLE_DISASSEMBLE, this, &blacksmith_disassemble::onDisassemble);
     blacksmith_manager::getInstance().add_event_listener(blacksmith_manager::EVENT_DISASSEMBLE_RESULT, this,
-                                                         &blacksmith_disassemble::on_disassemble_result);
+                                                         &blacksmith_disassemble::onDisassembleResult);
 }
 
 void blacksmith_disassemble::onHide() {
@@ -88,7 +88,7 @@ void blacksmith_disassemble::set_info() {
     overview_->refresh(&picked);
 }
 
-void blacksmith_disassemble::on_select(bool in_is_select, equipment_info* in_piece) {
+void blacksmith_disassemble::onSelect(bool in_is_select, equipment_info* in_piece) {
     if (!in_piece) return;
     const auto found = std::find(select_info_vec_.begin(), select_info_vec_.end(), in_piece);
     if (in_is_select && found == select_info_vec_.end()) select_info_vec_.emplace_back(in_piece);
@@ -96,7 +96,7 @@ void blacksmith_disassemble::on_select(bool in_is_select, equipment_info* in_pie
     refresh_selection();
 }
 
-void blacksmith_disassemble::on_select_all(bool in_is_select_all) {
+void blacksmith_disassemble::onSelectAll(bool in_is_select_all) {
     // A grid without cells leaves the selection as it was; the panels follow it either way.
     if (equipment_->set_all(in_is_select_all)) {
         select_info_vec_.clear();
@@ -114,14 +114,14 @@ void blacksmith_disassemble::refresh_selection() {
     result_->hide();
 }
 
-void blacksmith_disassemble::on_disassemble() {
+void blacksmith_disassemble::onDisassemble() {
     if (select_info_vec_.empty()) return;
     std::vector<int> indexes;
     for (const equipment_info* const piece : select_info_vec_) indexes.push_back(piece->inventory_index());
     blacksmith_manager::getInstance().disassemble(indexes);
 }
 
-void blacksmith_disassemble::on_disassemble_result(
+void blacksmith_disassemble::onDisassembleResult(
     const logic::blacksmith::disassemble::disassemble_result_data& in_result) {
     select_info_vec_.clear();
     const std::vector<equipment_info*> none;

@@ -49,12 +49,12 @@ private:
     void onHide() override;
 
     void set_info();
-    void on_select(bool in_is_select, equipment_info* in_piece);
-    void on_select_all(bool in_is_select_all);
+    void onSelect(bool in_is_select, equipment_info* in_piece);
+    void onSelectAll(bool in_is_select_all);
     /// The grid's lines, the list of the picked pieces and the button follow the selection; the result page goes.
     void refresh_selection();
-    void on_disassemble();
-    void on_disassemble_result(const logic::blacksmith::disassemble::disassemble_result_data& in_result);
+    void onDisassemble();
+    void onDisassembleResult(const logic::blacksmith::disassemble::disassemble_result_data& in_result);
 
     engine::ref<overview::overview> overview_;
     engine::ref<result::result> result_;

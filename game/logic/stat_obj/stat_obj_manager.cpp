@@ -29,13 +29,12 @@ bool stat_obj_manager::show_inventory_max_popup() {
 }
 
 void stat_obj_manager::open_inventory() {
-    using namespace popup_enums;
     popup_manager& popups = popup_manager::getInstance();
-    for (const int id :
-         std::initializer_list<int>{POPUP_SHOP, POPUP_DECK_MANAGE, POPUP_DECK_DETAIL_HAVE,
-                                    POPUP_EQUIPMENT_PICK_NORMAL_FREE, POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT})
+    for (const int id : std::initializer_list<int>{
+             popup_enums::POPUP_SHOP, popup_enums::POPUP_DECK_MANAGE, popup_enums::POPUP_DECK_DETAIL_HAVE,
+             popup_enums::POPUP_EQUIPMENT_PICK_NORMAL_FREE, popup_enums::POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT})
         popups.hide(id);
-    popups.show(POPUP_CHARACTER_MANAGE);
+    popups.show(popup_enums::POPUP_CHARACTER_MANAGE);
 }
 
 } // namespace packbound::logic::stat_obj

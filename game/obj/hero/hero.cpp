@@ -114,13 +114,13 @@ bool hero::hero::remove_event() {
 
 void hero::hero::init_lower_gauges() { ui_->init_mp_gauge(); }
 
-void hero::hero::on_loaded_armature_set() {
-    unit_my_team::on_loaded_armature_set();
+void hero::hero::onLoadedArmatureSet() {
+    unit_my_team::onLoadedArmatureSet();
     check_models_loaded();
 }
 
-void hero::hero::on_loaded_front_armature_set() {
-    unit_my_team::on_loaded_front_armature_set();
+void hero::hero::onLoadedFrontArmatureSet() {
+    unit_my_team::onLoadedFrontArmatureSet();
     check_models_loaded();
 }
 
@@ -238,8 +238,8 @@ bool hero::hero::use_skill() {
     return true;
 }
 
-void hero::hero::on_skill_ani_end() {
-    unit_my_team::on_skill_ani_end();
+void hero::hero::onSkillAniEnd() {
+    unit_my_team::onSkillAniEnd();
     refresh_skill_bar();
 }
 

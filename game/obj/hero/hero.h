@@ -70,13 +70,13 @@ protected:
     void init_lower_gauges() override;
     engine::ref<unit_model> init_model() const override;
     engine::ref<unit_model> init_model_front() const override;
-    void on_loaded_armature_set() override;
-    void on_loaded_front_armature_set() override;
+    void onLoadedArmatureSet() override;
+    void onLoadedFrontArmatureSet() override;
     bool reset_stat() override;
     bool end_cooltime(int in_type, int in_id) override;
     bool cooltime_1sec_passed(int in_type, int in_remain_time) override;
     bool use_skill() override;
-    void on_skill_ani_end() override;
+    void onSkillAniEnd() override;
     /// Leaving a stun or a dazzle refreshes the skill bar, however it is left.
     void on_status_exit() override;
     bool refresh_mp_gauge() override;

@@ -60,7 +60,7 @@ bool unit::unit::add_event() {
     add_event_model();
     if (model_front_)
         model_front_->add_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this,
-                                         &unit::unit::on_loaded_front_armature_set);
+                                         &unit::unit::onLoadedFrontArmatureSet);
     return true;
 }
 
@@ -71,27 +71,27 @@ bool unit::unit::remove_event() {
     remove_event_model();
     if (model_front_)
         model_front_->remove_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this,
-                                            &unit::unit::on_loaded_front_armature_set);
+                                            &unit::unit::onLoadedFrontArmatureSet);
     return true;
 }
 
 bool unit::unit::add_event_model() {
     if (!model_) return false;
-    model_->add_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this, &unit::unit::on_loaded_armature_set);
-    model_->add_event_listener(unit_enum::EVENT_ATTACK, this, &unit::unit::on_attack);
-    model_->add_event_listener(unit_enum::EVENT_SKILL, this, &unit::unit::on_skill);
-    model_->add_event_listener(unit_enum::EVENT_SKILL_ANI_END, this, &unit::unit::on_skill_ani_end);
-    model_->add_event_listener(unit_enum::EVENT_MOVE, this, &unit::unit::set_move);
+    model_->add_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this, &unit::unit::onLoadedArmatureSet);
+    model_->add_event_listener(unit_enum::EVENT_ATTACK, this, &unit::unit::onAttack);
+    model_->add_event_listener(unit_enum::EVENT_SKILL, this, &unit::unit::onSkill);
+    model_->add_event_listener(unit_enum::EVENT_SKILL_ANI_END, this, &unit::unit::onSkillAniEnd);
+    model_->add_event_listener(unit_enum::EVENT_MOVE, this, &unit::unit::onMove);
     return true;
 }
 
 bool unit::unit::remove_event_model() {
     if (!model_) return false;
-    model_->remove_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this, &unit::unit::on_loaded_armature_set);
-    model_->remove_event_listener(unit_enum::EVENT_ATTACK, this, &unit::unit::on_attack);
-    model_->remove_event_listener(unit_enum::EVENT_SKILL, this, &unit::unit::on_skill);
-    model_->remove_event_listener(unit_enum::EVENT_SKILL_ANI_END, this, &unit::unit::on_skill_ani_end);
-    model_->remove_event_listener(unit_enum::EVENT_MOVE, this, &unit::unit::set_move);
+    model_->remove_event_listener(unit_enum::EVENT_LOADED_ARMATURE_SET, this, &unit::unit::onLoadedArmatureSet);
+    model_->remove_event_listener(unit_enum::EVENT_ATTACK, this, &unit::unit::onAttack);
+    model_->remove_event_listener(unit_enum::EVENT_SKILL, this, &unit::unit::onSkill);
+    model_->remove_event_listener(unit_enum::EVENT_SKILL_ANI_END, this, &unit::unit::onSkillAniEnd);
+    model_->remove_event_listener(unit_enum::EVENT_MOVE, this, &unit::unit::onMove);
     return true;
 }
 
@@ -168,16 +168,16 @@ void unit::unit::init_select_marks() {
 }
 
 bool unit::unit::add_touch_event() {
-    add_event_listener(engine::TOUCH, this, &unit::unit::on_touch);
+    add_event_listener(engine::TOUCH, this, &unit::unit::onTouch);
     return true;
 }
 
 bool unit::unit::remove_touch_event() {
-    remove_event_listener(engine::TOUCH, this, &unit::unit::on_touch);
+    remove_event_listener(engine::TOUCH, this, &unit::unit::onTouch);
     return true;
 }
 
-void unit::unit::on_touch(const engine::touch_event& in_touch) {
+void unit::unit::onTouch(const engine::touch_event& in_touch) {
     if (visible() && in_touch.phase == engine::touch_phase::began)
         game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_UNIT, this);
 }

@@ -351,8 +351,8 @@ protected:
     bool clear_model(bool in_is_remove_from_cache);
     bool clear_model_front(bool in_is_remove_from_cache);
     /// The back or front model has placed its skeleton; each kind finishes its figure there.
-    virtual void on_loaded_armature_set() {}
-    virtual void on_loaded_front_armature_set() {}
+    virtual void onLoadedArmatureSet() {}
+    virtual void onLoadedFrontArmatureSet() {}
     virtual bool reset_stat() { return false; }
     bool refresh_stone_using_dress_index(int in_index);
     /// The owned equipment of that inventory index; false when there is none.
@@ -408,7 +408,7 @@ protected:
     // Skills and mana.
     /// The wind-up has ended: casts. False sends it back to moving.
     virtual bool use_skill();
-    virtual void on_skill_ani_end() { set_move(); }
+    virtual void onSkillAniEnd() { set_move(); }
     /// Redraws the mana gauge of a kind that has one; the base has none.
     virtual bool refresh_mp_gauge() { return false; }
     bool start_mp_auto_add();
@@ -426,9 +426,10 @@ protected:
 private:
     /// The first time only: builds the parts.
     void on_added_to_stage();
-    void on_touch(const engine::touch_event& in_touch);
-    void on_attack(bool in_need_remove_target) { attack_internal(in_need_remove_target, -1); }
-    void on_skill();
+    void onTouch(const engine::touch_event& in_touch);
+    void onAttack(bool in_need_remove_target) { attack_internal(in_need_remove_target, -1); }
+    void onSkill();
+    void onMove() { set_move(); }
     bool end_ability_cooltime(int in_type);
     bool buff_shield_hurt();
     /// The icon of that buff index, or null.

@@ -36,13 +36,13 @@ void unit_my_team::init_marks() {
 }
 
 // A state set before the skeleton arrived is kept; the figure starts from its idle pose either way.
-void unit_my_team::on_loaded_armature_set() {
+void unit_my_team::onLoadedArmatureSet() {
     model_->init_body(this);
     if (!has_state()) state_machine().change_state(states().idle);
     ani_idle();
 }
 
-void unit_my_team::on_loaded_front_armature_set() {
+void unit_my_team::onLoadedFrontArmatureSet() {
     model_front_->init_body(this);
     model_front_->ani_idle();
 }

@@ -38,8 +38,8 @@ protected:
     void init_marks();
     /// The gauges under the HP gauge; none of a pet's.
     virtual void init_lower_gauges() {}
-    void on_loaded_armature_set() override;
-    void on_loaded_front_armature_set() override;
+    void onLoadedArmatureSet() override;
+    void onLoadedFrontArmatureSet() override;
     bool check_reflect_attack_when_shield(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio,
                                           int in_skill_index, int in_dps_buff_type, bool in_is_enable_reflect) override;
     /// What coming back to life takes, short of showing up and moving.

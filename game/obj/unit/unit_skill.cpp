@@ -45,7 +45,7 @@ bool unit::unit::ani_skill() {
     return is_clocking_and_no_motion() ? use_skill() : model_->ani_skill();
 }
 
-void unit::unit::on_skill() {
+void unit::unit::onSkill() {
     if (!use_skill()) set_move();
 }
 

@@ -40,7 +40,7 @@ void controller::subscribe() {
     game_manager& hub = game_manager::getInstance();
     listen(hub, game_enum::EVENT_DUNGEON_START, this, &controller::onDungeonStart);
     listen(hub, game_enum::EVENT_RETRY_STAGE, this, &controller::onRetryStage);
-    listen(hub, game_enum::EVENT_START_CONSECUTIVELY, this, [this] { as_bridge(stage_).start_game_consecutively(); });
+    listen(hub, game_enum::EVENT_START_CONSECUTIVELY, this, &controller::onStartConsecutively);
     listen(hub, game_enum::EVENT_REBIRTH_BG_LOAD, this, &controller::onRebirthBgLoad);
     listen(hub, game_enum::EVENT_REBIRTH_BG_LOADED, this, &controller::onRebirthBgLoaded);
 }
@@ -51,6 +51,8 @@ bool controller::start_game() {
     loading_manager::getInstance().hide_curtain(true);
     return as_bridge(stage_).start_game_internal();
 }
+
+void controller::onStartConsecutively() { as_bridge(stage_).start_game_consecutively(); }
 
 void controller::onDungeonStart() {
     if (stage_->state_machine()->is_in<state_intro>()) onNextStage();

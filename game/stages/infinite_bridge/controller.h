@@ -33,6 +33,8 @@ private:
 
     void onDungeonStart();
     void onRetryStage();
+    /// The walk to the next floor has ended: the floor starts.
+    void onStartConsecutively();
     void onRebirthBgLoad();
     void onRebirthBgLoaded();
     void revival_rebirth();

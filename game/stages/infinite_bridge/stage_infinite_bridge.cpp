@@ -17,15 +17,15 @@ namespace packbound::stages::infinite_bridge {
 namespace {
 
 using namespace scene_enum;
-using namespace popup_enums;
 
 // The curtain stays a moment over the loaded stage, as over the other modes'.
 constexpr double SHOW_DELAY_MS = 1500;
 
 // The screens of the bridge that are built afresh on every visit.
-constexpr int VISIT_POPUPS[] = {POPUP_INFINITE_BRIDGE_LOBBY.value, POPUP_INFINITE_BRIDGE_RESULT.value,
-                                POPUP_INFINITE_BRIDGE_REVIVAL.value, POPUP_INFINITE_BRIDGE_COMMON_POPUP.value,
-                                POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL.value};
+constexpr int VISIT_POPUPS[] = {
+    popup_enums::POPUP_INFINITE_BRIDGE_LOBBY.value, popup_enums::POPUP_INFINITE_BRIDGE_RESULT.value,
+    popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL.value, popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP.value,
+    popup_enums::POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL.value};
 
 } // namespace
 
@@ -149,7 +149,7 @@ bool stage_infinite_bridge::start_game_consecutively() {
     game_data()->reset();
     game_data()->set_reward_info(&bridge_brain().reward_data());
     obj::item_manager::getInstance().reset_use_revival_item();
-    popup_manager::getInstance().hide(POPUP_STAT);
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     change_state<state_intro_run>();
     return true;
 }

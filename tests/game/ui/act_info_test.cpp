@@ -20,7 +20,6 @@
 namespace packbound {
 namespace {
 
-using namespace popup_enums;
 using logic::equipment::equipment_manager;
 
 const logic::equipment::data::equipment_data& piece(int in_index) {
@@ -47,7 +46,7 @@ protected:
 };
 
 TEST_F(act_info, the_boss_dungeon_lists_the_ring_decks_pieces_which_open_their_details) {
-    popup_manager::getInstance().show(POPUP_BOSS_DUNGEON_REWARD);
+    popup_manager::getInstance().show(popup_enums::POPUP_BOSS_DUNGEON_REWARD);
     run(1);
     ASSERT_TRUE(press(lang_text(lang_enum::BOSS_DUNGEON_TAB3)));
     run(0.5);
@@ -60,13 +59,13 @@ TEST_F(act_info, the_boss_dungeon_lists_the_ring_decks_pieces_which_open_their_d
     // The first ring's slot, the row's only touch area; the deck's slot above it takes no touches.
     ASSERT_TRUE(press("slot"));
     run(0.5);
-    EXPECT_TRUE(popup_manager::getInstance().is_show(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
-    EXPECT_TRUE(popup_manager::getInstance().is_show(POPUP_BOSS_DUNGEON_REWARD));
+    EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
+    EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_BOSS_DUNGEON_REWARD));
 }
 
 TEST_F(act_info, the_fire_mountains_armours_are_told_from_their_tables_with_every_set_bonus_lit) {
     engine::clear_problems();
-    popup_manager::getInstance().show(POPUP_FIRE_MOUNTAIN_HELP);
+    popup_manager::getInstance().show(popup_enums::POPUP_FIRE_MOUNTAIN_HELP);
     run(1);
     ASSERT_TRUE(press("장비"));
     run(0.5);
@@ -103,7 +102,7 @@ TEST_F(act_info, the_fire_mountains_help_opens_on_its_account_and_keeps_a_tabs_p
     const auto name_of = [](int in_piece) { return equipment_manager::getInstance().str_name(&design(in_piece)); };
     ASSERT_NE(name_of(307), name_of(306));
     for (int opening = 0; opening < 2; ++opening) {
-        popup_manager::getInstance().show(POPUP_FIRE_MOUNTAIN_HELP);
+        popup_manager::getInstance().show(popup_enums::POPUP_FIRE_MOUNTAIN_HELP);
         run(1);
         // Every opening starts on the account of the mode, whatever was shown when it last closed.
         EXPECT_TRUE(shows("화산 깊은 곳, 용암이 흐르는 길 끝에"));
@@ -126,7 +125,7 @@ TEST_F(act_info, the_fire_mountains_help_opens_on_its_account_and_keeps_a_tabs_p
         ASSERT_TRUE(press("btn/btn_close3"));
         press("btn/btn_close3");
         run(1);
-        EXPECT_FALSE(popup_manager::getInstance().is_show(POPUP_FIRE_MOUNTAIN_HELP));
+        EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_FIRE_MOUNTAIN_HELP));
     }
 }
 
@@ -138,13 +137,14 @@ TEST_F(act_info, the_helps_that_turn_pages_keep_their_arrows_at_their_place_on_t
         unsigned id;
     };
     const std::vector<help_case> cases{
-        {[] { popup_manager::getInstance().show(POPUP_BOSS_DUNGEON_REWARD); }, lang_text(lang_enum::BOSS_DUNGEON_TAB2),
-         POPUP_BOSS_DUNGEON_REWARD.value},
-        {[] { popup_manager::getInstance().show(POPUP_FIRE_MOUNTAIN_HELP); }, "장비", POPUP_FIRE_MOUNTAIN_HELP.value},
-        {[] { popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_HELP, cube_dungeon_help_arg{0}); },
-         lang_text(lang_enum::CUBE_DUNGEON_TAB2), POPUP_CUBE_DUNGEON_HELP.value},
-        {[] { popup_manager::getInstance().show(POPUP_BLACKSMITH_REINFORCEMENT_HELP); },
-         lang_text(lang_enum::REINFORCEMENT_TAB2), POPUP_BLACKSMITH_REINFORCEMENT_HELP.value},
+        {[] { popup_manager::getInstance().show(popup_enums::POPUP_BOSS_DUNGEON_REWARD); },
+         lang_text(lang_enum::BOSS_DUNGEON_TAB2), popup_enums::POPUP_BOSS_DUNGEON_REWARD.value},
+        {[] { popup_manager::getInstance().show(popup_enums::POPUP_FIRE_MOUNTAIN_HELP); }, "장비",
+         popup_enums::POPUP_FIRE_MOUNTAIN_HELP.value},
+        {[] { popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_HELP, cube_dungeon_help_arg{0}); },
+         lang_text(lang_enum::CUBE_DUNGEON_TAB2), popup_enums::POPUP_CUBE_DUNGEON_HELP.value},
+        {[] { popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP); },
+         lang_text(lang_enum::REINFORCEMENT_TAB2), popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP.value},
     };
     const double ratio = enums::RESOLUTION_RATIO();
     for (const help_case& each : cases) {
@@ -209,8 +209,8 @@ TEST_F(act_info, the_helps_account_and_armour_pages_turn_without_a_click) {
     const struct {
         int popup;
         std::string tab;
-    } cases[] = {{POPUP_BOSS_DUNGEON_REWARD, lang_text(lang_enum::BOSS_DUNGEON_TAB1)},
-                 {POPUP_FIRE_MOUNTAIN_HELP, "장비"}};
+    } cases[] = {{popup_enums::POPUP_BOSS_DUNGEON_REWARD, lang_text(lang_enum::BOSS_DUNGEON_TAB1)},
+                 {popup_enums::POPUP_FIRE_MOUNTAIN_HELP, "장비"}};
     for (const auto& each : cases) {
         open_on_tab([&] { popup_manager::getInstance().show(each.popup); }, each.tab);
         const int clicks = sound_manager::getInstance().effects_started();
@@ -230,7 +230,7 @@ TEST_F(act_info, the_boss_dungeons_pieces_turn_a_page_at_a_time_and_keep_their_p
         return true;
     };
     for (int opening = 0; opening < 2; ++opening) {
-        popup_manager::getInstance().show(POPUP_BOSS_DUNGEON_REWARD);
+        popup_manager::getInstance().show(popup_enums::POPUP_BOSS_DUNGEON_REWARD);
         run(1);
         ASSERT_TRUE(press(lang_text(BOSS_DUNGEON_TAB2)));
         run(0.5);
@@ -260,13 +260,13 @@ TEST_F(act_info, the_boss_dungeons_pieces_turn_a_page_at_a_time_and_keep_their_p
         }
         ASSERT_TRUE(press("btn/btn_close"));
         run(1);
-        ASSERT_FALSE(popup_manager::getInstance().is_show(POPUP_BOSS_DUNGEON_REWARD));
+        ASSERT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_BOSS_DUNGEON_REWARD));
     }
 }
 
 TEST_F(act_info, the_safe_reinforcements_help_lies_between_its_title_and_its_lines) {
     using namespace lang_enum;
-    popup_manager::getInstance().show(POPUP_BOSS_DUNGEON_REWARD);
+    popup_manager::getInstance().show(popup_enums::POPUP_BOSS_DUNGEON_REWARD);
     run(1);
     ASSERT_TRUE(press(lang_text(BOSS_DUNGEON_TAB3)));
     run(0.5);
@@ -299,13 +299,13 @@ TEST_F(act_info, a_helps_monster_pictures_open_the_details_of_the_whole_list) {
         std::size_t touched;
     };
     const std::vector<help_case> cases{
-        {[] { popup_manager::getInstance().show(POPUP_FIRE_MOUNTAIN_HELP); },
+        {[] { popup_manager::getInstance().show(popup_enums::POPUP_FIRE_MOUNTAIN_HELP); },
          "몬스터",
          {{74, 80}, {73, 75}, {21, 75}, {44, 75}, {46, 75}, {48, 75}, {49, 75}, {58, 75}, {61, 75}, {63, 75}},
          2},
-        {[] { popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_HELP, cube_dungeon_help_arg{0}); },
+        {[] { popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_HELP, cube_dungeon_help_arg{0}); },
          lang_text(lang_enum::CUBE_DUNGEON_TAB3), weekday_monsters, 1},
-        {[] { popup_manager::getInstance().show(POPUP_BOSS_DUNGEON_REWARD); },
+        {[] { popup_manager::getInstance().show(popup_enums::POPUP_BOSS_DUNGEON_REWARD); },
          lang_text(lang_enum::BOSS_DUNGEON_TAB4),
          {{65, 80},
           {98, 75},
@@ -335,25 +335,26 @@ TEST_F(act_info, a_helps_monster_pictures_open_the_details_of_the_whole_list) {
         ASSERT_TRUE(name);
         ASSERT_TRUE(press("<" + name_of(each.monsters.at(each.touched)) + ">"));
         run(0.5);
-        EXPECT_FALSE(popup_manager::getInstance().is_show(POPUP_MONSTER_DETAIL));
+        EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_MONSTER_DETAIL));
         // The picture stands at the row's left, a margin before the name.
         const double ratio = enums::RESOLUTION_RATIO();
         tap(name->x / ratio - theme::MARGIN - 60, name->center().y / ratio);
         run(0.5);
-        ASSERT_TRUE(popup_manager::getInstance().is_show(POPUP_MONSTER_DETAIL));
+        ASSERT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_MONSTER_DETAIL));
         const auto& first = each.monsters.front();
         EXPECT_TRUE(shows(fill_text("{0} Lv.{1}", name_of(first), first.lv())));
-        for (const unsigned id : {POPUP_MONSTER_DETAIL.value, POPUP_FIRE_MOUNTAIN_HELP.value,
-                                  POPUP_CUBE_DUNGEON_HELP.value, POPUP_BOSS_DUNGEON_REWARD.value})
+        for (const unsigned id :
+             {popup_enums::POPUP_MONSTER_DETAIL.value, popup_enums::POPUP_FIRE_MOUNTAIN_HELP.value,
+              popup_enums::POPUP_CUBE_DUNGEON_HELP.value, popup_enums::POPUP_BOSS_DUNGEON_REWARD.value})
             popup_manager::getInstance().hide(id);
         run(1);
     }
 }
 
 TEST_F(act_info, a_weekday_help_without_its_row_still_switches_its_tabs_over_nothing) {
-    popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_HELP, cube_dungeon_help_arg{9});
+    popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_HELP, cube_dungeon_help_arg{9});
     run(1);
-    ASSERT_TRUE(popup_manager::getInstance().is_show(POPUP_CUBE_DUNGEON_HELP));
+    ASSERT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_CUBE_DUNGEON_HELP));
     EXPECT_TRUE(shows(lang_text(lang_enum::CUBE_DUNGEON_HELP)));
     for (const int tab : {lang_enum::CUBE_DUNGEON_TAB1, lang_enum::CUBE_DUNGEON_TAB3}) {
         ASSERT_TRUE(press(lang_text(tab)));

@@ -29,7 +29,6 @@
 namespace packbound {
 namespace {
 
-using namespace popup_enums;
 using testing::ElementsAre;
 
 /// A screen with an atlas of its own.
@@ -79,10 +78,10 @@ struct popup_test : game_test {
 
     void SetUp() override {
         game_test::SetUp();
-        popup_factory::getInstance().add<plain_screen>(POPUP_MAP);
-        popup_factory::getInstance().add<plain_screen>(POPUP_OPTION);
-        popup_factory::getInstance().add<plain_screen>(POPUP_DUNGEON_RESULT);
-        popup_factory::getInstance().add<guarded_screen>(POPUP_LEVELUP_CHARACTER);
+        popup_factory::getInstance().add<plain_screen>(popup_enums::POPUP_MAP);
+        popup_factory::getInstance().add<plain_screen>(popup_enums::POPUP_OPTION);
+        popup_factory::getInstance().add<plain_screen>(popup_enums::POPUP_DUNGEON_RESULT);
+        popup_factory::getInstance().add<guarded_screen>(popup_enums::POPUP_LEVELUP_CHARACTER);
     }
 
     static popup_manager& popups() { return popup_manager::getInstance(); }
@@ -95,10 +94,10 @@ struct popup_test : game_test {
 };
 
 TEST_F(popup_test, a_popup_opens_behind_the_circle_and_fades_in_and_out) {
-    popups().show(POPUP_MAP);
-    auto* const map = static_cast<plain_screen*>(popups().get_popup(POPUP_MAP));
+    popups().show(popup_enums::POPUP_MAP);
+    auto* const map = static_cast<plain_screen*>(popups().get_popup(popup_enums::POPUP_MAP));
     EXPECT_TRUE(loading_manager::getInstance().is_show_circle());
-    EXPECT_FALSE(popups().is_show(POPUP_MAP));
+    EXPECT_FALSE(popups().is_show(popup_enums::POPUP_MAP));
     run(0.3);
     EXPECT_THAT(map->group_->alpha(), testing::AllOf(testing::Gt(0.2), testing::Lt(0.7)));
     run(0.4);
@@ -107,61 +106,62 @@ TEST_F(popup_test, a_popup_opens_behind_the_circle_and_fades_in_and_out) {
     EXPECT_EQ(map->group_->x(), 184);
     EXPECT_EQ(map->group_->y(), 382);
 
-    popups().show(POPUP_MAP);
+    popups().show(popup_enums::POPUP_MAP);
     tap(185, 600);
     run(0.6);
     EXPECT_EQ(map->shows, 1);
     tap_outside();
-    EXPECT_FALSE(popups().is_show(POPUP_MAP));
+    EXPECT_FALSE(popups().is_show(popup_enums::POPUP_MAP));
     EXPECT_TRUE(popups().is_show_anyting());
     run(0.2);
-    popups().show(POPUP_MAP);
+    popups().show(popup_enums::POPUP_MAP);
     run(0.6);
     EXPECT_EQ(map->shows, 2);
     ASSERT_TRUE(press("btn/btn_close"));
     run(0.6);
-    EXPECT_EQ(popups().get_popup(POPUP_MAP), nullptr);
+    EXPECT_EQ(popups().get_popup(popup_enums::POPUP_MAP), nullptr);
 }
 
 TEST_F(popup_test, the_back_key_closes_popups_in_stack_order_and_then_tells_the_stage) {
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_BACK_BTN, note('s'));
-    for (const int id : {POPUP_MAP.value, POPUP_OPTION.value, POPUP_MAP.value, POPUP_DUNGEON_RESULT.value})
+    for (const int id : {popup_enums::POPUP_MAP.value, popup_enums::POPUP_OPTION.value, popup_enums::POPUP_MAP.value,
+                         popup_enums::POPUP_DUNGEON_RESULT.value})
         popups().show(id);
     EXPECT_FALSE(popups().show(128));
     run(1);
     press_back_key();
-    EXPECT_THAT(popups().showing_ids(), ElementsAre(POPUP_OPTION, POPUP_DUNGEON_RESULT));
+    EXPECT_THAT(popups().showing_ids(), ElementsAre(popup_enums::POPUP_OPTION, popup_enums::POPUP_DUNGEON_RESULT));
     press_back_key();
     EXPECT_EQ(calls, "");
     press_back_key();
     run(1);
     EXPECT_EQ(calls, "s");
-    EXPECT_THAT(popups().showing_ids(), ElementsAre(POPUP_DUNGEON_RESULT));
+    EXPECT_THAT(popups().showing_ids(), ElementsAre(popup_enums::POPUP_DUNGEON_RESULT));
     EXPECT_FALSE(popups().is_show_anyting());
 }
 
 // The back key during a screen's loading takes it off the stack, so it must not appear after all.
 TEST_F(popup_test, a_popup_closed_while_it_loads_never_appears_and_the_next_back_key_reaches_the_stage) {
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_BACK_BTN, note('s'));
-    popups().show(POPUP_MAP);
+    popups().show(popup_enums::POPUP_MAP);
     press_back_key();
     run(1);
-    EXPECT_FALSE(popups().is_show(POPUP_MAP));
+    EXPECT_FALSE(popups().is_show(popup_enums::POPUP_MAP));
     EXPECT_FALSE(popups().is_show_anyting());
     press_back_key();
     EXPECT_EQ(calls, "s");
     // Asked for again, it opens as usual.
-    popups().show(POPUP_MAP);
+    popups().show(popup_enums::POPUP_MAP);
     run(1);
-    EXPECT_TRUE(popups().is_show(POPUP_MAP));
+    EXPECT_TRUE(popups().is_show(popup_enums::POPUP_MAP));
 }
 
 TEST_F(popup_test, a_screen_without_a_circle_holds_a_battle_from_the_moment_it_is_asked_for) {
     struct kit_screen : plain_screen {
         void init() override { popup_base::init(); }
     };
-    popup_factory::getInstance().add<kit_screen>(POPUP_MAP);
-    popups().show(POPUP_MAP);
+    popup_factory::getInstance().add<kit_screen>(popup_enums::POPUP_MAP);
+    popups().show(popup_enums::POPUP_MAP);
     for (int turns = 0; turns < 4; ++turns, turn()) EXPECT_TRUE(popups().is_show_anyting()) << turns;
 }
 
@@ -170,9 +170,9 @@ TEST_F(popup_test, a_screen_of_the_shared_atlases_is_built_a_millisecond_after_i
     struct kit_screen : plain_screen {
         void init() override { popup_base::init(); }
     };
-    popup_factory::getInstance().add<kit_screen>(POPUP_MAP);
-    popups().show(POPUP_MAP);
-    const auto* const screen = static_cast<kit_screen*>(popups().get_popup(POPUP_MAP));
+    popup_factory::getInstance().add<kit_screen>(popup_enums::POPUP_MAP);
+    popups().show(popup_enums::POPUP_MAP);
+    const auto* const screen = static_cast<kit_screen*>(popups().get_popup(popup_enums::POPUP_MAP));
     engine::loop::getInstance().turn(0.0004);
     engine::loop::getInstance().turn(0.0004);
     EXPECT_EQ(screen->group_, nullptr);
@@ -215,9 +215,9 @@ TEST_F(popup_test, an_older_popup_keeps_the_touch_from_the_game_until_a_click_ou
 
 TEST_F(popup_test, a_thousand_openings_leave_nothing_behind) {
     const auto open_and_close = [&] {
-        popups().show(POPUP_MAP);
+        popups().show(popup_enums::POPUP_MAP);
         for (int step = 0; step < 4; ++step) engine::loop::getInstance().turn(0.3);
-        ASSERT_TRUE(popups().is_show(POPUP_MAP));
+        ASSERT_TRUE(popups().is_show(popup_enums::POPUP_MAP));
         press_back_key();
         for (int step = 0; step < 3; ++step) engine::loop::getInstance().turn(0.3);
     };
@@ -229,29 +229,29 @@ TEST_F(popup_test, a_thousand_openings_leave_nothing_behind) {
 }
 
 TEST_F(popup_test, a_missing_atlas_gives_the_touch_back_and_says_so) {
-    popup_factory::getInstance().add<screen_without_atlas>(POPUP_MAP);
-    popups().show(POPUP_MAP);
+    popup_factory::getInstance().add<screen_without_atlas>(popup_enums::POPUP_MAP);
+    popups().show(popup_enums::POPUP_MAP);
     run(1);
-    EXPECT_EQ(popups().get_popup(POPUP_MAP), nullptr);
+    EXPECT_EQ(popups().get_popup(popup_enums::POPUP_MAP), nullptr);
     ASSERT_TRUE(press("Confirm"));
     run(1);
     EXPECT_FALSE(popups().is_show_anyting());
 
-    popup_factory::getInstance().add<screen_without_atlas>(POPUP_RESULT);
-    popups().show(POPUP_RESULT);
+    popup_factory::getInstance().add<screen_without_atlas>(popup_enums::POPUP_RESULT);
+    popups().show(popup_enums::POPUP_RESULT);
     run(1);
     ASSERT_TRUE(press("Confirm"));
     run(1);
-    EXPECT_TRUE(popups().is_show(POPUP_COMMON)) << "a screen that the battle waits on is tried again";
+    EXPECT_TRUE(popups().is_show(popup_enums::POPUP_COMMON)) << "a screen that the battle waits on is tried again";
 }
 
 // The credits stand on one picture: without it they never show, tell nothing, and leave no circle behind.
 TEST_F(popup_test, the_credits_without_their_picture_quietly_stay_away) {
     const own_assets assets(data_dir);
     assets.remove("images/full_img/developer/bg.jpg");
-    popups().show(POPUP_DEVELOPER);
+    popups().show(popup_enums::POPUP_DEVELOPER);
     run(1);
-    EXPECT_EQ(popups().get_popup(POPUP_DEVELOPER), nullptr);
+    EXPECT_EQ(popups().get_popup(popup_enums::POPUP_DEVELOPER), nullptr);
     EXPECT_FALSE(popups().is_show_anyting());
     EXPECT_FALSE(loading_manager::getInstance().is_show_circle());
 }
@@ -273,7 +273,7 @@ TEST_F(popup_test, a_question_is_answered_only_by_its_buttons_and_only_once) {
 
 // The inventory-full notice is a question like any other: a touch outside it leaves it standing.
 TEST_F(popup_test, the_inventory_full_notice_yields_only_to_its_buttons) {
-    popup_factory::getInstance().add<plain_screen>(POPUP_CHARACTER_MANAGE);
+    popup_factory::getInstance().add<plain_screen>(popup_enums::POPUP_CHARACTER_MANAGE);
     logic::stat_obj::stat_obj_manager::getInstance().show_inventory_max_popup();
     run(1);
     tap_outside();
@@ -286,7 +286,7 @@ TEST_F(popup_test, the_inventory_full_notice_yields_only_to_its_buttons) {
     run(1);
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_YES)));
     run(1);
-    EXPECT_THAT(popups().showing_ids(), ElementsAre(POPUP_CHARACTER_MANAGE));
+    EXPECT_THAT(popups().showing_ids(), ElementsAre(popup_enums::POPUP_CHARACTER_MANAGE));
 }
 
 TEST_F(popup_test, a_message_opened_by_the_last_one_stays) {
@@ -307,7 +307,7 @@ TEST_F(popup_test, a_question_fading_after_the_back_key_still_takes_one_press) {
     const std::function<void()> openers[] = {
         [&] { popups().show_message("First", note('a')); },
         [&] {
-            popups().show(POPUP_INFINITE_BRIDGE_COMMON_POPUP,
+            popups().show(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP,
                           infinite_bridge_common_popup_arg{{"Confirm", "Move on?", note('a')}});
         },
     };
@@ -349,7 +349,7 @@ TEST_F(popup_test, the_confirm_popup_yields_only_to_its_own_buttons) {
 // A press that the screen ignores, once a button has ended it or while it fades out, makes no sound.
 TEST_F(popup_test, a_button_clicks_only_while_its_screen_still_takes_the_press) {
     const auto clicks = [] { return sound_manager::getInstance().effects_started(); };
-    popups().show(POPUP_LEVELUP_CHARACTER);
+    popups().show(popup_enums::POPUP_LEVELUP_CHARACTER);
     run(1);
     int before = clicks();
     ASSERT_TRUE(press("Stay"));
@@ -360,10 +360,10 @@ TEST_F(popup_test, a_button_clicks_only_while_its_screen_still_takes_the_press) 
     for (const char* again : {"Go", "Stay", "btn/btn_close"}) EXPECT_TRUE(press(again)) << again;
     EXPECT_EQ(clicks(), before + 3);
     run(1);
-    EXPECT_FALSE(popups().is_show(POPUP_LEVELUP_CHARACTER));
+    EXPECT_FALSE(popups().is_show(popup_enums::POPUP_LEVELUP_CHARACTER));
 
     // Closed by the back key, it is silent while it fades.
-    popups().show(POPUP_LEVELUP_CHARACTER);
+    popups().show(popup_enums::POPUP_LEVELUP_CHARACTER);
     run(1);
     before = clicks();
     press_back_key();
@@ -378,36 +378,36 @@ TEST_F(popup_test, a_notice_stays_its_full_time_from_its_own_arrival) {
     notice_manager::getInstance().show_notice("Second");
     run(1.9);
     EXPECT_TRUE(shows("Second"));
-    EXPECT_TRUE(popups().is_show(POPUP_NOTICE));
+    EXPECT_TRUE(popups().is_show(popup_enums::POPUP_NOTICE));
     EXPECT_FALSE(popups().is_show_anyting());
     run(0.7);
     EXPECT_FALSE(shows("Second"));
     notice_manager::getInstance().show_notice("");
-    EXPECT_FALSE(popups().is_show(POPUP_NOTICE));
+    EXPECT_FALSE(popups().is_show(popup_enums::POPUP_NOTICE));
 }
 
 TEST_F(popup_test, a_screen_keeps_the_argument_it_was_made_with_and_takes_a_new_one_in_the_same_instance) {
-    popup_factory::getInstance().add<counting_shop>(POPUP_SHOP);
-    popups().show(POPUP_SHOP, {.tab = 2});
-    auto* const shop = static_cast<counting_shop*>(popups().get_popup(POPUP_SHOP));
-    EXPECT_FALSE(popups().is_show(POPUP_SHOP));
+    popup_factory::getInstance().add<counting_shop>(popup_enums::POPUP_SHOP);
+    popups().show(popup_enums::POPUP_SHOP, {.tab = 2});
+    auto* const shop = static_cast<counting_shop*>(popups().get_popup(popup_enums::POPUP_SHOP));
+    EXPECT_FALSE(popups().is_show(popup_enums::POPUP_SHOP));
     run(1);
-    ASSERT_TRUE(popups().is_show(POPUP_SHOP));
+    ASSERT_TRUE(popups().is_show(popup_enums::POPUP_SHOP));
     EXPECT_EQ(shop->tab(), 2);
 
     EXPECT_TRUE(shop->show());
     EXPECT_EQ(shop->tab(), 2);
-    popups().show(POPUP_SHOP, {.tab = 3});
-    EXPECT_EQ(popups().get_popup(POPUP_SHOP), shop);
+    popups().show(popup_enums::POPUP_SHOP, {.tab = 3});
+    EXPECT_EQ(popups().get_popup(popup_enums::POPUP_SHOP), shop);
     EXPECT_EQ(shop->tab(), 3);
 }
 
 // The gold half hears a touch anywhere on it, its button's too, so its button asks twice; the ruby half hears its
 // icon and count apart from its button.
 TEST_F(popup_test, a_press_on_the_currency_bar_asks_for_the_shop) {
-    popup_factory::getInstance().add<counting_shop>(POPUP_SHOP);
+    popup_factory::getInstance().add<counting_shop>(popup_enums::POPUP_SHOP);
     logic::user::user_data::getInstance().gold_add(1234567);
-    popups().show(POPUP_STAT);
+    popups().show(popup_enums::POPUP_STAT);
     run(1);
     const engine::texture* const more = common_texture("goods_more");
     ASSERT_NE(more, nullptr);
@@ -427,7 +427,7 @@ TEST_F(popup_test, a_press_on_the_currency_bar_asks_for_the_shop) {
         tap(c.at.x, c.at.y);
         run(1);
         EXPECT_EQ(counting_shop::asked, c.asked) << c.part;
-        popups().hide(POPUP_SHOP);
+        popups().hide(popup_enums::POPUP_SHOP);
         run(1);
     }
 }
@@ -454,39 +454,40 @@ struct short_screen_popup : game_test {
 
 // The currency bar stays above every popup; on the shortest screen the difficulty panel, centred, stands below it.
 TEST_F(short_screen_popup, the_difficulty_panel_stands_clear_of_the_currency_bar) {
-    popups().show(POPUP_STAT);
-    popups().show(POPUP_LEVEL_SELECT);
+    popups().show(popup_enums::POPUP_STAT);
+    popups().show(popup_enums::POPUP_LEVEL_SELECT);
     run(2);
-    const popup_base* const levels = popups().get_popup(POPUP_LEVEL_SELECT);
-    ASSERT_TRUE(levels && popups().is_show(POPUP_LEVEL_SELECT));
+    const popup_base* const levels = popups().get_popup(popup_enums::POPUP_LEVEL_SELECT);
+    ASSERT_TRUE(levels && popups().is_show(popup_enums::POPUP_LEVEL_SELECT));
     const engine::rect panel = levels->panel_bounds();
     EXPECT_DOUBLE_EQ(panel.y, std::trunc((enums::HEIGHT() - panel.height) / 2)) << "centred";
-    EXPECT_GE(panel.y, popups().get_popup(POPUP_STAT)->global_bounds().bottom());
+    EXPECT_GE(panel.y, popups().get_popup(popup_enums::POPUP_STAT)->global_bounds().bottom());
 }
 
 // The questions before a purchase are answered by their buttons only: a second press buys nothing more, and the back
 // key closes one without buying but leaves the confirm button its one answer while the question fades.
 TEST_F(popup_test, a_purchase_question_buys_once_per_showing_and_never_on_the_back_key_or_an_outside_touch) {
     const std::vector<std::pair<int, std::function<void(engine::callback<>)>>> questions{
-        {POPUP_BUFF_DOLL_BUY_CONFIRM,
+        {popup_enums::POPUP_BUFF_DOLL_BUY_CONFIRM,
          [&](engine::callback<> in_buy) {
-             popups().show(POPUP_BUFF_DOLL_BUY_CONFIRM,
+             popups().show(popup_enums::POPUP_BUFF_DOLL_BUY_CONFIRM,
                            buff_doll_buy_confirm_arg{obj::item_enum::TYPE_GOLD_DOLL_1H, std::move(in_buy)});
          }},
-        {POPUP_EQUIPMENT_PICK_PREMIUM,
+        {popup_enums::POPUP_EQUIPMENT_PICK_PREMIUM,
          [&](engine::callback<> in_buy) {
-             popups().show(POPUP_EQUIPMENT_PICK_PREMIUM,
+             popups().show(popup_enums::POPUP_EQUIPMENT_PICK_PREMIUM,
                            equipment_pick_premium_arg{logic::equipment::equipment_enum::GRADE_TYPE_PREMIUM,
                                                       logic::equipment::equipment_enum::TYPE_WEAPON,
                                                       std::move(in_buy)});
          }},
-        {POPUP_EQUIPMENT_PICK_PREMIUM_FREE,
+        {popup_enums::POPUP_EQUIPMENT_PICK_PREMIUM_FREE,
          [&](engine::callback<> in_buy) {
-             popups().show(POPUP_EQUIPMENT_PICK_PREMIUM_FREE, equipment_pick_premium_free_arg{std::move(in_buy)});
+             popups().show(popup_enums::POPUP_EQUIPMENT_PICK_PREMIUM_FREE,
+                           equipment_pick_premium_free_arg{std::move(in_buy)});
          }},
-        {POPUP_CUBE_PICK_CONFIRM,
+        {popup_enums::POPUP_CUBE_PICK_CONFIRM,
          [&](engine::callback<> in_buy) {
-             popups().show(POPUP_CUBE_PICK_CONFIRM,
+             popups().show(popup_enums::POPUP_CUBE_PICK_CONFIRM,
                            cube_pick_confirm_arg{logic::cube::cube_enum::GRADE_NORMAL_51, std::move(in_buy)});
          }},
     };
@@ -516,9 +517,9 @@ TEST_F(popup_test, a_purchase_question_buys_once_per_showing_and_never_on_the_ba
 
 // The revival offer builds the ruby's holder, then its description, its price and its warning, in that order.
 TEST_F(popup_test, the_revival_offer_builds_its_ruby_before_its_texts) {
-    popups().show(POPUP_DUNGEON_REVIVAL_CONFIRM, dungeon_revival_confirm_arg{.act = 3});
+    popups().show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM, dungeon_revival_confirm_arg{.act = 3});
     run(1);
-    const auto* const offer = popups().get_popup(POPUP_DUNGEON_REVIVAL_CONFIRM);
+    const auto* const offer = popups().get_popup(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM);
     ASSERT_TRUE(offer);
     std::vector<std::string> order;
     const std::function<void(const engine::container&)> walk = [&](const engine::container& in_parent) {

@@ -35,7 +35,6 @@
 namespace packbound {
 namespace {
 
-using namespace popup_enums;
 using namespace testing_gear;
 using ids = std::vector<unsigned>;
 using texts = std::vector<std::string>;
@@ -187,7 +186,7 @@ TEST_F(reward_screens, reward_popups_hand_on_to_the_next_reward_once_however_the
                                           [] { run(15); }};
     for (const unsigned id : {45u, 47u, 48u, 49u, 68u}) {
         // Only the decks' popups close by themselves.
-        const std::size_t way_count = id == POPUP_REWARD_DETAIL_SKILL ? 3 : 4;
+        const std::size_t way_count = id == popup_enums::POPUP_REWARD_DETAIL_SKILL ? 3 : 4;
         for (const auto& close : std::span(ways, way_count)) {
             handed_on = 0;
             popup_factory::getInstance().open_sample(id);
@@ -209,11 +208,11 @@ TEST_F(reward_screens, a_won_card_leads_to_its_deck_which_hands_on_in_its_place)
     int stops = 0;
     count(game_enum::EVENT_REWARD_TAKE_POPUP_SHOW, handed_on);
     count(game_enum::EVENT_RESULT_AUTO_TIMER_STOP, stops);
-    popups().show(POPUP_REWARD_DETAIL_CARD_DECK_HAVE, {deck.index(), deck.card_index_vec()[0]});
+    popups().show(popup_enums::POPUP_REWARD_DETAIL_CARD_DECK_HAVE, {deck.index(), deck.card_index_vec()[0]});
     run(1);
     ASSERT_TRUE(press(lang_text(lang_enum::CARD_EQUIP)));
     run(1);
-    EXPECT_TRUE(popups().is_show(POPUP_DECK_DETAIL_HAVE));
+    EXPECT_TRUE(popups().is_show(popup_enums::POPUP_DECK_DETAIL_HAVE));
     EXPECT_EQ(stops, 1);
     EXPECT_EQ(handed_on, 0);
 }
@@ -240,11 +239,11 @@ TEST_F(reward_screens, a_picked_piece_can_be_worn_and_the_pick_repeated_while_ti
 }
 
 TEST_F(reward_screens, a_touch_on_the_page_of_a_kind_of_equipment_closes_it) {
-    popup_factory::getInstance().open_sample(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE);
+    popup_factory::getInstance().open_sample(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE);
     run(1);
-    ASSERT_TRUE(popups().is_show(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
+    ASSERT_TRUE(popups().is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
     tap(enums::WIDTH() / 2, enums::HEIGHT() / 2);
-    EXPECT_FALSE(popups().is_show(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
+    EXPECT_FALSE(popups().is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
 }
 
 // The two share their drawing: only an owned piece's popup cuts a running tutorial short, with or without the piece.
@@ -254,13 +253,13 @@ TEST_F(reward_screens, a_piece_s_popup_ends_a_running_tutorial_and_a_kind_s_popu
     ASSERT_TRUE(guide.start(tutorial_enum::TYPE_DECK_TAKE));
     rewards().show_detail_popup_equipment(17, nullptr, false, false, true);
     run(1);
-    ASSERT_TRUE(popups().is_show(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
+    ASSERT_TRUE(popups().is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
     EXPECT_TRUE(guide.is_playing(tutorial_enum::TYPE_DECK_TAKE));
-    popups().remove_item(POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE);
+    popups().remove_item(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE);
 
-    popups().show(POPUP_REWARD_DETAIL_EQUIPMENT, reward_detail_equipment_arg{17});
+    popups().show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT, reward_detail_equipment_arg{17});
     run(1);
-    ASSERT_TRUE(popups().is_show(POPUP_REWARD_DETAIL_EQUIPMENT));
+    ASSERT_TRUE(popups().is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT));
     EXPECT_FALSE(guide.is_playing());
     EXPECT_TRUE(tutorial::tutorial_data_manager::getInstance().is_exist(tutorial_enum::TYPE_DECK_TAKE));
 }

@@ -22,7 +22,6 @@
 namespace packbound::drive {
 namespace {
 
-using namespace popup_enums;
 using stages::boss_dungeon::act_mode;
 using stages::boss_dungeon::stage_boss_dungeon;
 
@@ -41,14 +40,14 @@ public:
         if (!row) refuse("the mode has no row");
         look_in_at_entrance(in_game, dungeon_ready_arg::TAB_SPECIAL_DUNGEON);
         wayfinder way(in_game);
-        if (popup_factory::getInstance().has_class(POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM)) {
-            popup_manager::getInstance().show(POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM,
+        if (popup_factory::getInstance().has_class(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM)) {
+            popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM,
                                               dungeon_special_enter_confirm_arg{mode_.special_row});
-            way.await_popup(POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM);
+            way.await_popup(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM);
             way.press(lang_text(lang_enum::TXT_CONFIRM));
             in_game.run(wayfinder::GLANCE_SECONDS);
-            if (in_game.state().shows(POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM)) {
-                in_game.close(POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM);
+            if (in_game.state().shows(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM)) {
+                in_game.close(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM);
                 refuse("nothing pays for the entry");
             }
         } else {
@@ -69,8 +68,8 @@ public:
     bool is_fighting() const override { return stage() && stage()->brain() && stage()->brain()->is_battle_mode(); }
     bool has_ended() const override {
         const popup_manager& popups = popup_manager::getInstance();
-        return popups.is_show(mode_.result_popup) || popups.is_show(POPUP_REVIVAL_STONE_USE_CONFIRM) ||
-               popups.is_show(POPUP_DUNGEON_REVIVAL_CONFIRM);
+        return popups.is_show(mode_.result_popup) || popups.is_show(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM) ||
+               popups.is_show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM);
     }
     bool has_won() const override { return cleared() >= stages::boss_dungeon::act_game_data::MAX_ACT; }
     int cleared() const override { return stage() && stage()->brain() ? stage()->game_data()->wave_phase - 1 : 0; }

@@ -22,7 +22,6 @@
 namespace packbound::drive {
 namespace {
 
-using namespace popup_enums;
 using cube_enum = logic::cube_dungeon::cube_dungeon_enum;
 
 constexpr double ARRIVAL_SECONDS = 30;
@@ -46,19 +45,20 @@ public:
         if (logic::cube_dungeon::entry_payment_for(*row) == logic::cube_dungeon::entry_payment::none)
             refuse("nothing pays for the entry");
 
-        popup_manager::getInstance().show(POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {row});
+        popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {row});
         wayfinder way(in_game);
-        way.await_popup(POPUP_CUBE_DUNGEON_ENTER_CONFIRM);
+        way.await_popup(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM);
         way.press(lang_text(lang_enum::TXT_CONFIRM));
         in_game.run(wayfinder::GLANCE_SECONDS);
-        if (in_game.state().shows(POPUP_CUBE_DUNGEON_ENTER_CONFIRM)) {
-            in_game.close(POPUP_CUBE_DUNGEON_ENTER_CONFIRM);
+        if (in_game.state().shows(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM)) {
+            in_game.close(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM);
             refuse(row->cost_type() == 0 ? "too little gold" : "too few Starstones");
         }
-        if (!in_game.run_until([] { return popup_manager::getInstance().is_show(POPUP_CUBE_DUNGEON_LOBBY); },
-                               ARRIVAL_SECONDS))
+        if (!in_game.run_until(
+                [] { return popup_manager::getInstance().is_show(popup_enums::POPUP_CUBE_DUNGEON_LOBBY); },
+                ARRIVAL_SECONDS))
             refuse("the dungeon's lobby did not open");
-        way.await_popup(POPUP_CUBE_DUNGEON_LOBBY);
+        way.await_popup(popup_enums::POPUP_CUBE_DUNGEON_LOBBY);
         way.press("start_btn");
     }
 
@@ -67,8 +67,9 @@ public:
     }
     bool has_ended() const override {
         const popup_manager& popups = popup_manager::getInstance();
-        return popups.is_show(POPUP_CUBE_DUNGEON_RESULT) || popups.is_show(POPUP_REVIVAL_STONE_USE_CONFIRM) ||
-               popups.is_show(POPUP_DUNGEON_REVIVAL_CONFIRM);
+        return popups.is_show(popup_enums::POPUP_CUBE_DUNGEON_RESULT) ||
+               popups.is_show(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM) ||
+               popups.is_show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM);
     }
     bool has_won() const override { return cube_stage() && cube_stage()->game_data()->did_clear(); }
     int cleared() const override { return has_won() ? 1 : 0; }

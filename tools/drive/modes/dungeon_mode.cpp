@@ -17,8 +17,6 @@
 namespace packbound::drive {
 namespace {
 
-using namespace popup_enums;
-
 constexpr double WALK_OUT_LIMIT_SECONDS = 30;
 
 stages::dungeon::stage_dungeon* dungeon_stage() {
@@ -56,8 +54,9 @@ public:
 
     bool has_ended() const override {
         const popup_manager& popups = popup_manager::getInstance();
-        return popups.is_show(POPUP_DUNGEON_RESULT) || popups.is_show(POPUP_DUNGEON_REVIVAL_CONFIRM) ||
-               popups.is_show(POPUP_REVIVAL_STONE_USE_CONFIRM);
+        return popups.is_show(popup_enums::POPUP_DUNGEON_RESULT) ||
+               popups.is_show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM) ||
+               popups.is_show(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM);
     }
 
     bool has_won() const override { return cleared() == logic::dungeon::dungeon_enum::MAX_ACT; }

@@ -70,7 +70,7 @@ info_equipment::info_equipment(const engine::texture_atlas* in_atlas, const engi
     pic_->set_position(frame.x + (frame.width - PIECE_PICTURE) / 2, frame.y + (frame.height - PIECE_PICTURE) / 2);
     pic_->set_symbol_pos(PIECE_PICTURE - 30, -5);
     pic_->set_touchable(true);
-    ui_util::on_tap(pic_.get(), {this, &info_equipment::on_touch});
+    pic_->add_event_listener(engine::TOUCH, this, &info_equipment::onTouch);
     txt_grade_ = kit::add_text(this, kit::centered(grade, GRADE_WIDTH, GRADE_HEIGHT), "", theme::BODY.sized(20));
     top_ = room.y;
     txt_name_ = kit::add_text(this, {room.x, room.y, NAME_WIDTH, GRADE_HEIGHT}, "", theme::HEADING.sized(20),
@@ -134,8 +134,8 @@ void info_equipment::reset() {
     stat_->reset();
 }
 
-void info_equipment::on_touch() {
-    if (!item_) return;
+void info_equipment::onTouch(const engine::touch_event& in_touch) {
+    if (!ui_util::is_touch_end(in_touch, pic_.get()) || !item_) return;
     // The detail offers equipping only for a piece in the player's own bag.
     obj::reward_manager::getInstance().show_detail_popup_equipment(item_->obj_index(), item_, false, false, true);
 }
@@ -323,7 +323,7 @@ engine::ref<slot::slot_list> inventory::make_slot_list(const engine::rect& in_st
 
 bool inventory::add_event() {
     if (!manage_part_abstract::add_event()) return false;
-    listen(*slot_, slot::slot_list::EVENT_SELECT, this, &inventory::on_slot_select);
+    listen(*slot_, slot::slot_list::EVENT_SELECT, this, &inventory::onSlotSelect);
     return true;
 }
 
@@ -344,7 +344,7 @@ void inventory::refresh_slot(bool in_is_hero) {
     slot_->refresh(in_is_hero);
 }
 
-void inventory::on_slot_select(equipment_info* in_piece) {
+void inventory::onSlotSelect(equipment_info* in_piece) {
     // An empty slot leaves the panel as it was.
     if (!in_piece) return;
     info_->set_info(in_piece);

@@ -83,7 +83,8 @@ private:
     void set_grade(const equipment_info& in_piece);
     /// The name and the lines stand higher for a piece of many lines.
     void refresh_pos(const equipment_info& in_piece);
-    void on_touch();
+    /// A touch that ends on the picture opens the piece's detail.
+    void onTouch(const engine::touch_event& in_touch);
 
     engine::ref<equipment_pic> pic_;
     engine::ref<engine::text_field> txt_grade_;
@@ -162,7 +163,7 @@ protected:
     engine::ref<slot::slot_list> slot_;
 
 private:
-    void on_slot_select(equipment_info* in_piece);
+    void onSlotSelect(equipment_info* in_piece);
 };
 
 } // namespace packbound::contents::character_detail::inventory

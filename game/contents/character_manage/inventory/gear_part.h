@@ -34,7 +34,7 @@ protected:
     virtual void on_fresh_panel() = 0;
     /// A piece has been touched in the grid or in a slot.
     virtual void on_touch(int in_inventory_index, unsigned in_equip_state) = 0;
-    virtual void on_equip(unsigned in_slot, int in_inventory_index) = 0;
+    virtual void onEquipEquipment(unsigned in_slot, int in_inventory_index) = 0;
 
     bool is_bag_mode() const { return is_bag_mode_; }
     /// The state of an item that is not worn.

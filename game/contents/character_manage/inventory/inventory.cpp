@@ -85,7 +85,7 @@ void inventory::on_touch(int in_inventory_index, unsigned in_equip_state) {
     panel_->grid()->select(info_->piece());
 }
 
-void inventory::on_equip(unsigned in_slot, int in_inventory_index) {
+void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
     if (!obj::outfit::current_info()) return;
     refresh_slots();
     panel_->refresh_list(true);

@@ -26,7 +26,7 @@ private:
     wearer target() const override;
     void on_fresh_panel() override;
     void on_touch(int in_inventory_index, unsigned in_equip_state) override;
-    void on_equip(unsigned in_slot, int in_inventory_index) override;
+    void onEquipEquipment(unsigned in_slot, int in_inventory_index) override;
 
     void refresh_slots();
     void on_select_slot(unsigned in_slot);

@@ -116,7 +116,7 @@ void pet_inventory::on_touch_cube(int in_inventory_index, unsigned) {
               loose_state());
 }
 
-void pet_inventory::on_equip(unsigned, int in_inventory_index) {
+void pet_inventory::onEquipEquipment(unsigned, int in_inventory_index) {
     slot_->refresh_current_item(obj::pet_info_manager::getInstance().get_item(pet_index_));
     panel_->refresh_list(true);
     if (in_inventory_index < 0) return show_taken_off();

@@ -24,7 +24,7 @@ private:
     wearer target() const override;
     void on_fresh_panel() override;
     void on_touch(int in_inventory_index, unsigned in_equip_state) override;
-    void on_equip(unsigned in_slot, int in_inventory_index) override;
+    void onEquipEquipment(unsigned in_slot, int in_inventory_index) override;
 
     void set_target(int in_slot_type);
     void refresh_slots();

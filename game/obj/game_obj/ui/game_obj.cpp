@@ -79,7 +79,7 @@ bool game_obj::init_armature_set(const std::string& in_file, double in_offset_x,
     return load_look({"game_obj", in_file + (is_slime && is_monster_side() ? "_f" : ""), box});
 }
 
-void game_obj::on_loaded_armature_set() {
+void game_obj::onLoadedArmatureSet() {
     model_->init_body(this);
     appear();
     show_hp_gauge();

@@ -36,7 +36,7 @@ protected:
     bool add_touch_event() override { return true; }
     bool reset_stat() override;
     bool end_cooltime(int in_type, int in_id) override;
-    void on_loaded_armature_set() override;
+    void onLoadedArmatureSet() override;
     /// Forgets its summoner.
     void on_dispose() override;
 

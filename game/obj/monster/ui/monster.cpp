@@ -71,7 +71,7 @@ bool monster::monster::load_skeleton(std::string_view in_folder, const std::stri
                                      width(), height());
 }
 
-void monster::monster::on_loaded_armature_set() {
+void monster::monster::onLoadedArmatureSet() {
     model_->init_body(this, unit_enum::BONE_BODY, row()->texture_name());
     set_idle();
     ani_idle();

@@ -96,7 +96,7 @@ protected:
     virtual bool init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y);
     /// The same from the skeletons of another folder of "kinemo/".
     bool load_skeleton(std::string_view in_folder, const std::string& in_file, double in_offset_x, double in_offset_y);
-    void on_loaded_armature_set() override;
+    void onLoadedArmatureSet() override;
     bool reset_stat() override;
     bool end_cooltime(int in_type, int in_id) override;
     int hurt_effect_default_type() const override { return effect_enum::TYPE_ATTACK2; }

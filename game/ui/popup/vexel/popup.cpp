@@ -33,9 +33,8 @@ constexpr double CLOSE_CENTER_Y = 10;
 
 /// A stage stands still until these screens have been answered.
 bool is_awaited(unsigned in_id) {
-    using namespace popup_enums;
-    return in_id == POPUP_RESULT || in_id == POPUP_REVIVAL || in_id == POPUP_STORY ||
-           in_id == POPUP_REVIVAL_STONE_USE_CONFIRM;
+    return in_id == popup_enums::POPUP_RESULT || in_id == popup_enums::POPUP_REVIVAL ||
+           in_id == popup_enums::POPUP_STORY || in_id == popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM;
 }
 
 } // namespace

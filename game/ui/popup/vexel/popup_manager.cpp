@@ -10,11 +10,9 @@
 
 namespace packbound::ui::popup::vexel {
 
-using popup_enums::find_placement;
-
 bool popup_manager::open(unsigned in_id, popup_arg in_arg) {
     const popup_factory& factory = popup_factory::getInstance();
-    const popup_enums::placement* const place = find_placement(in_id);
+    const popup_placement* const place = find_popup_placement(in_id);
     popup* screen = get_popup(in_id);
     if (!screen) {
         screen = place ? factory.make_popup(in_id) : nullptr;
@@ -66,7 +64,7 @@ bool popup_manager::is_show_anyting() const {
     return is_show(popup_enums::POPUP_COMMON_CONFIRM) ||
            std::any_of(popups_.begin(), popups_.end(), [](const auto& in_entry) {
                const auto& [id, screen] = in_entry;
-               return (screen->visible() || screen->is_opening()) && find_placement(id)->is_stacked;
+               return (screen->visible() || screen->is_opening()) && find_popup_placement(id)->is_stacked;
            });
 }
 

@@ -86,7 +86,7 @@ public:
 private:
     void init() override {
         view_ = add_child(engine::make<rebirth_unit_row>(atlas_));
-        btn_use_ = add_child(engine::make<btn_use>(atlas_, unless_dragged({this, &item::on_click_use})));
+        btn_use_ = add_child(engine::make<btn_use>(atlas_, unless_dragged({this, &item::onClickUse})));
         btn_use_->set_position(view_->button_place().x, view_->button_place().y);
     }
 
@@ -143,7 +143,7 @@ private:
                          !is_enable_rebirth_);
     }
 
-    void on_click_use() {
+    void onClickUse() {
         play_click();
         show_confirm_popup(unit_name(info()));
     }
@@ -247,7 +247,7 @@ void rebirth_piece_use::refresh() {
     txt_point_->set_text(fill_text("- {0} {1}", lang_text(lang_enum::REBIRTH_PIECE_POINT), state_.piece->point()));
     list_->make_list(listed_units(false));
     rebirth_piece_manager::getInstance().add_event_listener(rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE, this,
-                                                            &rebirth_piece_use::on_use);
+                                                            &rebirth_piece_use::onRebirthPieceUse);
 }
 
 void rebirth_piece_use::onHide() {
@@ -255,8 +255,8 @@ void rebirth_piece_use::onHide() {
     popup_base::onHide();
 }
 
-void rebirth_piece_use::on_use(int /*in_unit_type*/, int /*in_unit_index*/,
-                               logic::rebirth_piece_use::rebirth_piece_use_info* in_record) {
+void rebirth_piece_use::onRebirthPieceUse(int /*in_unit_type*/, int /*in_unit_index*/,
+                                          logic::rebirth_piece_use::rebirth_piece_use_info* in_record) {
     if (!in_record || state_.used_on) return;
     const bool is_hero = in_record->unit_type() == obj::unit_enum::UNIT_TYPE_HERO;
     std::string who;

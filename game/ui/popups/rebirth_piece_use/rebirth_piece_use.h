@@ -47,7 +47,8 @@ private:
     void init_contents() override;
     void refresh() override;
     void onHide() override;
-    void on_use(int in_unit_type, int in_unit_index, logic::rebirth_piece_use::rebirth_piece_use_info* in_record);
+    void onRebirthPieceUse(int in_unit_type, int in_unit_index,
+                           logic::rebirth_piece_use::rebirth_piece_use_info* in_record);
 
     use_state state_;
     engine::ref<engine::text_field> txt_desc_;

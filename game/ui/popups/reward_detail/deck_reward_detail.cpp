@@ -20,7 +20,6 @@
 namespace packbound::ui::popups {
 namespace {
 
-using namespace popup_enums;
 using logic::deck::deck_manager;
 using logic::deck::data::deck_data;
 using logic::deck::info::deck_info_manager;
@@ -39,8 +38,9 @@ constexpr double RIBBON_ABOVE = 40;
 
 bool is_deck_screen_open() {
     const popup_manager& popups = popup_manager::getInstance();
-    return popups.get_popup(POPUP_DECK_DETAIL_HAVE) || popups.get_popup(POPUP_DECK_DETAIL_HAVE_BOSS) ||
-           popups.get_popup(POPUP_DECK_DETAIL_BOSS);
+    return popups.get_popup(popup_enums::POPUP_DECK_DETAIL_HAVE) ||
+           popups.get_popup(popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS) ||
+           popups.get_popup(popup_enums::POPUP_DECK_DETAIL_BOSS);
 }
 
 void add_small_cards(engine::container* in_parent, const engine::rect& in_strip, const deck_data& in_deck) {
@@ -62,7 +62,7 @@ void deck_reward_detail::made() {
 }
 
 std::string deck_reward_detail::draw_deck(int in_deck_index) {
-    const bool is_boss_popup = id() == POPUP_REWARD_DETAIL_DECK_BOSS;
+    const bool is_boss_popup = id() == popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS;
     if (is_boss_popup || !tutorial_manager::getInstance().is_playing()) close_later();
 
     const engine::rect picture = add_stage(DECK_STAGE_HEIGHT, DECK_PICTURE_SIZE);
@@ -106,7 +106,8 @@ std::string deck_reward_detail::draw_card(int in_deck_index, int in_card_index) 
         brief->set_y(next(deck_brief::HEIGHT).y);
         lead_button_ = brief->action_btn();
     }
-    if (id() == POPUP_REWARD_DETAIL_CARD_DECK_HAVE) tutorial_request_ = tutorial_enum::STATE_EQUIP_BTN_FIND;
+    if (id() == popup_enums::POPUP_REWARD_DETAIL_CARD_DECK_HAVE)
+        tutorial_request_ = tutorial_enum::STATE_EQUIP_BTN_FIND;
     return lang_text(lang_enum::TXT_CARD);
 }
 
@@ -148,7 +149,7 @@ void deck_reward_detail::onHide() {
 }
 
 void open_deck_reward_sample(unsigned in_id) {
-    const bool is_boss = in_id == POPUP_REWARD_DETAIL_DECK_BOSS;
+    const bool is_boss = in_id == popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS;
     const auto& decks =
         *deck_table::getInstance().get_data_vec_using_type(is_boss ? deck_enum::TYPE_BOSS : deck_enum::TYPE_PET);
     const auto unowned = std::find_if(decks.begin(), decks.end() - 1, [](const deck_data* in_deck) {
@@ -158,13 +159,14 @@ void open_deck_reward_sample(unsigned in_id) {
     const deck_data& deck = **unowned;
     const int card = deck.card_index_vec().front();
     popup_manager& popups = popup_manager::getInstance();
-    if (is_boss) popups.show(POPUP_REWARD_DETAIL_DECK_BOSS, {deck.index()});
-    if (in_id == POPUP_REWARD_DETAIL_DECK) popups.show(POPUP_REWARD_DETAIL_DECK, {deck.index()});
-    if (in_id == POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE)
-        popups.show(POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE, {deck.index(), card});
-    if (in_id == POPUP_REWARD_DETAIL_CARD_DECK_HAVE) {
+    if (is_boss) popups.show(popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS, {deck.index()});
+    if (in_id == popup_enums::POPUP_REWARD_DETAIL_DECK)
+        popups.show(popup_enums::POPUP_REWARD_DETAIL_DECK, {deck.index()});
+    if (in_id == popup_enums::POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE)
+        popups.show(popup_enums::POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE, {deck.index(), card});
+    if (in_id == popup_enums::POPUP_REWARD_DETAIL_CARD_DECK_HAVE) {
         deck_manager::getInstance().take(deck.index(), false);
-        popups.show(POPUP_REWARD_DETAIL_CARD_DECK_HAVE, {deck.index(), card});
+        popups.show(popup_enums::POPUP_REWARD_DETAIL_CARD_DECK_HAVE, {deck.index(), card});
     }
 }
 

@@ -13,6 +13,11 @@ slot_abstract::slot_abstract(int in_type, const engine::rect& in_box, engine::te
 
 void slot_abstract::init() { mark_ = add_child(engine::make<select_mark>(face_)); }
 
+void slot_abstract::onTouch(const engine::touch_event& in_touch) {
+    if (!owner_ || !ui_util::is_touch_end(in_touch, touched_)) return;
+    owner_->touch_slot(*this);
+}
+
 engine::rect slot_row::place(const engine::rect& in_strip, int in_position, int in_count, double in_gap) {
     const double width = in_count * (in_strip.height + in_gap) - in_gap;
     return kit::column(kit::centered(in_strip, width, in_strip.height), in_position, in_count, in_gap);
@@ -20,7 +25,10 @@ engine::rect slot_row::place(const engine::rect& in_strip, int in_position, int 
 
 void slot_row::add_slot(slot_abstract* in_slot) {
     item_vec_.emplace_back(add_child(in_slot));
-    ui_util::on_tap(in_slot->touch_target(), {this, [this, in_slot] { on_touch(*in_slot); }});
+    in_slot->owner_ = this;
+    in_slot->touched_ = in_slot->touch_target();
+    in_slot->touched_->set_touchable(true);
+    in_slot->touched_->add_event_listener(engine::TOUCH, in_slot, &slot_abstract::onTouch);
 }
 
 bool slot_row::select_using_type(int in_type) {
@@ -32,7 +40,7 @@ bool slot_row::select_using_type(int in_type) {
     return select_type_ != -1;
 }
 
-void slot_row::on_touch(const slot_abstract& in_slot) {
+void slot_row::touch_slot(const slot_abstract& in_slot) {
     if (!in_slot.accept_touch()) return;
     if (in_slot.type() == select_type_ && !takes_off && !reselects) return;
     if (in_slot.type() == select_type_ && takes_off) {

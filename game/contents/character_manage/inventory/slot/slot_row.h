@@ -4,6 +4,8 @@
 
 namespace packbound::contents::character_manage::inventory::slot {
 
+class slot_row;
+
 /// One place in which a unit wears something: a ground, what a subclass shows on it, and the selection mark.
 class slot_abstract : public engine::sprite {
 public:
@@ -17,6 +19,8 @@ public:
     virtual engine::display_object* touch_target() { return this; }
     /// The ground lets touches through: only what a subclass shows on it takes them.
     void set_ground_touchable(bool in_touchable) { ground_->set_touchable(in_touchable); }
+    /// A touch that ends on the touch target goes to the row, when the slot accepts it.
+    virtual void onTouch(const engine::touch_event& in_touch);
 
 protected:
     /// The selection mark goes on last, over what the subclass made on the ground.
@@ -25,6 +29,11 @@ protected:
     const engine::rect& face() const { return face_; }
 
 private:
+    friend class slot_row;
+
+    slot_row* owner_ = nullptr;
+    /// What the row listens on, as the slot gave it when it joined.
+    engine::display_object* touched_ = nullptr;
     int type_;
     engine::rect face_;
     engine::ref<engine::image> ground_;
@@ -64,7 +73,9 @@ protected:
     virtual void take_off(int in_type) { on_take_off(in_type); }
 
 private:
-    void on_touch(const slot_abstract& in_slot);
+    friend class slot_abstract;
+
+    void touch_slot(const slot_abstract& in_slot);
 
     std::vector<engine::ref<slot_abstract>> item_vec_;
     int select_type_ = -1;

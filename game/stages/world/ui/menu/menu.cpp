@@ -27,7 +27,6 @@ namespace packbound::stages::world::ui::menu {
 namespace {
 
 using namespace menu_enum;
-using namespace popup_enums;
 
 constexpr engine::point ALARM_PLACE{80, -40};
 constexpr engine::point EVENT_BADGE_PLACE{60, -60};
@@ -62,17 +61,17 @@ template <int Popup> void open_and_advance() {
 }
 
 void open_event_list() {
-    if (is_event_open()) popup_manager::getInstance().show(POPUP_EVENT, {event_arg::TAB_EVENT_LIST});
+    if (is_event_open()) popup_manager::getInstance().show(popup_enums::POPUP_EVENT, {event_arg::TAB_EVENT_LIST});
 }
 
 constexpr menu_row MENUS[] = {
-    {TYPE_CARD, "menu/card", {lang_enum::MENU_CARD}, open<POPUP_DECK_HOME>},
-    {TYPE_DUNGEON, "menu/dungeon", {lang_enum::MENU_DUNGEON}, open_and_advance<POPUP_DUNGEON_READY>},
-    {TYPE_INVENTORY, "menu/inventory", {lang_enum::MENU_INVENTORY}, open<POPUP_CHARACTER_MANAGE>},
-    {TYPE_LEVELUP, "menu/upgrade", {lang_enum::MENU_LEVEL_UP}, open<POPUP_LEVELUP_CHARACTER>},
-    {TYPE_MAP, "menu/map", {lang_enum::MENU_MAP}, open_and_advance<POPUP_MAP>},
-    {TYPE_SHOP, "menu/shop", {lang_enum::MENU_MARKET}, open<POPUP_SHOP>},
-    {TYPE_BLACKSMITH, "menu/blacksmith", {lang_enum::MENU_BUILD_UP}, open<POPUP_BLACKSMITH>},
+    {TYPE_CARD, "menu/card", {lang_enum::MENU_CARD}, open<popup_enums::POPUP_DECK_HOME>},
+    {TYPE_DUNGEON, "menu/dungeon", {lang_enum::MENU_DUNGEON}, open_and_advance<popup_enums::POPUP_DUNGEON_READY>},
+    {TYPE_INVENTORY, "menu/inventory", {lang_enum::MENU_INVENTORY}, open<popup_enums::POPUP_CHARACTER_MANAGE>},
+    {TYPE_LEVELUP, "menu/upgrade", {lang_enum::MENU_LEVEL_UP}, open<popup_enums::POPUP_LEVELUP_CHARACTER>},
+    {TYPE_MAP, "menu/map", {lang_enum::MENU_MAP}, open_and_advance<popup_enums::POPUP_MAP>},
+    {TYPE_SHOP, "menu/shop", {lang_enum::MENU_MARKET}, open<popup_enums::POPUP_SHOP>},
+    {TYPE_BLACKSMITH, "menu/blacksmith", {lang_enum::MENU_BUILD_UP}, open<popup_enums::POPUP_BLACKSMITH>},
     {TYPE_RANKING, "menu/ranking", {}, [] { logic::leaderboard::leaderboard_manager::getInstance().dispatch_show(); }},
     {TYPE_ACHIEVEMENT,
      "menu/achievement",
@@ -83,7 +82,7 @@ constexpr menu_row MENUS[] = {
      {lang_enum::MENU_SAVE, {-1, 17, 72, 37}, 22, text_align_enum::CENTER},
      [] { game_etc_manager::getInstance().sync_manual(); }},
     {TYPE_PLUS_EVENT, nullptr, {lang_enum::MENU_EVENT, {1, 0, 73, 27}, 20, text_align_enum::CENTER}, open_event_list},
-    {TYPE_EVENT, nullptr, {lang_enum::MENU_FREE, {-5, -15, 115, 50}}, open<POPUP_EVENT>},
+    {TYPE_EVENT, nullptr, {lang_enum::MENU_FREE, {-5, -15, 115, 50}}, open<popup_enums::POPUP_EVENT>},
     {TYPE_INFINITE_BRIDGE,
      "infinite_bridge/btn",
      {},

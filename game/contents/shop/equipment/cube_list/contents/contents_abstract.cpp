@@ -73,13 +73,11 @@ void equipment::cube_list::contents::contents_abstract::init() {
     // The picture's frame takes the touch that opens the overview: one that ends on the frame.
     const double text_left = init_ground("", ROW_HEIGHT, ground::none);
     const engine::rect picture = picture_box();
-    if (engine::image* const frame = ui_util::init_img(this, atlas_, "obj_bg", picture.x - 4, picture.y - 4))
-        ui_util::on_tap(frame, {this, [this] {
-                                    if (!enable_click()) return;
-                                    play_click();
-                                    popup_manager::getInstance().show(popup_enums::POPUP_CUBE_PICK_OVERVIEW,
-                                                                      {row_.grade});
-                                }});
+    frame_ = ui_util::init_img(this, atlas_, "obj_bg", picture.x - 4, picture.y - 4);
+    if (frame_) {
+        frame_->set_touchable(true);
+        frame_->add_event_listener(engine::TOUCH, this, &contents_abstract::onTouchObj);
+    }
     engine::rect text =
         init_texts(text_left, sells ? lang_text(row_.title) : std::string(),
                    sells ? lang_text(row_.desc) : std::string(), PICK_PREMIUM_COLOR, ROW_HEIGHT, PICK_PREMIUM_COLOR);
@@ -88,9 +86,9 @@ void equipment::cube_list::contents::contents_abstract::init() {
     txt_name_->set_font(font_finder::title_font_vexel());
     txt_desc_->set_font(font_finder::title_font_vexel());
     if (sells) init_deco_internal(row_.grade);
-    btn_buy_ = add_buy_btn({this, &contents_abstract::on_click_buy});
+    btn_buy_ = add_buy_btn({this, &contents_abstract::onClickBuy});
     refresh_cost(btn_buy_, row_.goods);
-    btn_free_ = add_free_btn({this, &contents_abstract::on_click_free});
+    btn_free_ = add_free_btn({this, &contents_abstract::onClickFree});
 
     // The level 51 rows add their badges, and the one with a pity line writes its texts higher to make room for it.
     // Both at their own size, in the picture's lower left and upper right corners.
@@ -133,22 +131,28 @@ int equipment::cube_list::contents::contents_abstract::card_count() const {
 
 bool equipment::cube_list::contents::contents_abstract::check_show_free_btn() const { return card_count() > 0; }
 
-void equipment::cube_list::contents::contents_abstract::on_click_buy() {
-    if (!enable_click() || row_.grade < 0) return;
-    logic::cube::cube_manager::getInstance().show_pick_confirm_popup(row_.grade, {this, &contents_abstract::on_pick});
+void equipment::cube_list::contents::contents_abstract::onTouchObj(const engine::touch_event& in_touch) {
+    if (!ui_util::is_touch_end(in_touch, frame_.get()) || !enable_click()) return;
+    play_click();
+    popup_manager::getInstance().show(popup_enums::POPUP_CUBE_PICK_OVERVIEW, {row_.grade});
 }
 
-void equipment::cube_list::contents::contents_abstract::on_click_free() {
+void equipment::cube_list::contents::contents_abstract::onClickBuy() {
     if (!enable_click() || row_.grade < 0) return;
-    confirm(lang_text(lang_enum::EQUIPMENT_CARD_USE_CONFIRM), {this, &contents_abstract::on_pick_free});
+    logic::cube::cube_manager::getInstance().show_pick_confirm_popup(row_.grade, {this, &contents_abstract::onPick});
 }
 
-void equipment::cube_list::contents::contents_abstract::on_pick() {
+void equipment::cube_list::contents::contents_abstract::onClickFree() {
+    if (!enable_click() || row_.grade < 0) return;
+    confirm(lang_text(lang_enum::EQUIPMENT_CARD_USE_CONFIRM), {this, &contents_abstract::onPickFree});
+}
+
+void equipment::cube_list::contents::contents_abstract::onPick() {
     if (stat_obj_manager::getInstance().check_inventory_max(true)) return;
     logic::cube::cube_manager::getInstance().pick_paid(row_.grade);
 }
 
-void equipment::cube_list::contents::contents_abstract::on_pick_free() {
+void equipment::cube_list::contents::contents_abstract::onPickFree() {
     if (stat_obj_manager::getInstance().check_inventory_max(true)) return;
     logic::cube::cube_manager::getInstance().pick_free(row_.grade, true);
 }

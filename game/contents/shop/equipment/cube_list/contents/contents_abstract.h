@@ -30,12 +30,15 @@ private:
     void refresh_pick_count();
     int card_count() const override;
     bool check_show_free_btn() const override;
-    void on_click_buy() override;
-    void on_click_free() override;
-    void on_pick() override;
-    void on_pick_free() override;
+    /// A touch that ends on the picture's frame opens the overview of the row's grade.
+    void onTouchObj(const engine::touch_event& in_touch);
+    void onClickBuy() override;
+    void onClickFree() override;
+    void onPick() override;
+    void onPickFree() override;
 
     const cube_row& row_;
+    engine::ref<engine::image> frame_;
     engine::ref<decoration> deco_;
     engine::ref<engine::text_field> txt_pity_;
 };

@@ -157,10 +157,10 @@ void pick_contents::init() {
     }
 
     if (row_.has_price) {
-        btn_buy_ = add_buy_btn({this, &pick_contents::on_click_buy});
+        btn_buy_ = add_buy_btn({this, &pick_contents::onClickBuy});
         refresh_cost(btn_buy_, equipment_manager::getInstance().get_pick_cost_index(equipment_type(), row_.grade_type));
     }
-    btn_free_ = add_free_btn({this, &pick_contents::on_click_free});
+    btn_free_ = add_free_btn({this, &pick_contents::onClickFree});
     refresh();
 }
 
@@ -206,27 +206,27 @@ bool pick_contents::has_room() const {
     return false;
 }
 
-void pick_contents::on_click_buy() {
+void pick_contents::onClickBuy() {
     if (!enable_click()) return;
     if (row_.ask == asking::premium) {
         equipment_manager::getInstance().show_pick_premium_confirm_popup(row_.grade_type, equipment_type(),
-                                                                         {this, &pick_contents::on_pick});
+                                                                         {this, &pick_contents::onPick});
     } else {
-        confirm(lang_text(lang_enum::EQUIPMENT_PICK_CONFIRM), {this, &pick_contents::on_pick});
+        confirm(lang_text(lang_enum::EQUIPMENT_PICK_CONFIRM), {this, &pick_contents::onPick});
     }
 }
 
-void pick_contents::on_click_free() {
+void pick_contents::onClickFree() {
     if (!enable_click()) return;
     if (row_.ask == asking::premium) {
         popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_PICK_PREMIUM_FREE,
-                                          {engine::callback<>{this, &pick_contents::on_pick_free}});
+                                          {engine::callback<>{this, &pick_contents::onPickFree}});
     } else {
-        confirm(lang_text(lang_enum::EQUIPMENT_CARD_USE_CONFIRM), {this, &pick_contents::on_pick_free});
+        confirm(lang_text(lang_enum::EQUIPMENT_CARD_USE_CONFIRM), {this, &pick_contents::onPickFree});
     }
 }
 
-void pick_contents::on_pick() {
+void pick_contents::onPick() {
     if (!has_room()) return;
     equipment_manager& picks = equipment_manager::getInstance();
     if (row_.is_multi) {
@@ -239,7 +239,7 @@ void pick_contents::on_pick() {
                                                    ee::str_equipment(equipment_type()));
 }
 
-void pick_contents::on_pick_free() {
+void pick_contents::onPickFree() {
     if (!has_room()) return;
     equipment_manager& picks = equipment_manager::getInstance();
     if (row_.is_multi) {

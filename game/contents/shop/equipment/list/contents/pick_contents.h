@@ -33,10 +33,10 @@ protected:
     virtual bool check_show_free_btn() const = 0;
     /// Shows the card button with its count when the cards suffice, else the price button (when the row has one).
     void refresh_btn();
-    virtual void on_click_buy() = 0;
-    virtual void on_click_free() = 0;
-    virtual void on_pick() = 0;
-    virtual void on_pick_free() = 0;
+    virtual void onClickBuy() = 0;
+    virtual void onClickFree() = 0;
+    virtual void onPick() = 0;
+    virtual void onPickFree() = 0;
 
     engine::ref<buy_btn> btn_buy_;
     engine::ref<free_btn> btn_free_;
@@ -61,10 +61,10 @@ private:
     /// The premium rows' line on how many paid picks are left before a better grade is sure.
     void set_fix_grade_b_desc();
     bool check_show_free_btn() const override;
-    void on_click_buy() override;
-    void on_click_free() override;
-    void on_pick() override;
-    void on_pick_free() override;
+    void onClickBuy() override;
+    void onClickFree() override;
+    void onPick() override;
+    void onPickFree() override;
     /// Whether the bag has room for the pick; tells the player when it has not.
     bool has_room() const;
 

@@ -18,10 +18,10 @@ bool monster_umparu::use_skill() {
     return true;
 }
 
-void monster_umparu::on_skill_ani_end() {
+void monster_umparu::onSkillAniEnd() {
     is_skill_ing_ = false;
     attack_target_reset();
-    monster::monster::on_skill_ani_end();
+    monster::monster::onSkillAniEnd();
 }
 
 } // namespace packbound::obj

@@ -16,7 +16,7 @@ public:
 protected:
     engine::ref<unit_model> init_model() const override;
     bool use_skill() override;
-    void on_skill_ani_end() override;
+    void onSkillAniEnd() override;
 
 private:
     bool is_skill_ing_ = false;

@@ -21,8 +21,8 @@ monster_varid::monster_varid(const monster_args& in_args)
 
 engine::ref<unit_model> monster_varid::init_model() const { return engine::make<unit_model_varid>(); }
 
-void monster_varid::on_loaded_armature_set() {
-    monster::monster::on_loaded_armature_set();
+void monster_varid::onLoadedArmatureSet() {
+    monster::monster::onLoadedArmatureSet();
     model_->reset_equip(inventory_data_ ? &*inventory_data_ : nullptr);
 }
 

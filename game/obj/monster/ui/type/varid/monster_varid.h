@@ -18,7 +18,7 @@ protected:
     void init() override;
     engine::ref<unit_model> init_model() const override;
     /// Dressed in the loadout once the monster's own load handling is done.
-    void on_loaded_armature_set() override;
+    void onLoadedArmatureSet() override;
     bool reset_stat() override;
     bool use_skill() override;
     bool refresh_mp_gauge() override;
