@@ -1,4 +1,6 @@
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
@@ -342,6 +344,25 @@ TEST_F(hud_test, the_dungeon_hud_lays_its_words_where_they_are_built) {
     EXPECT_EQ(hud->child_index(hud->title()), hud->child_index(hud->potion_select()) + 1);
     EXPECT_EQ(hud->child_index(hud->act()), hud->child_index(hud->title()) + 1);
     EXPECT_EQ(hud->child_index(hud->result_win()), hud->child_index(hud->act()) + 1);
+}
+
+// Only a touch that ends on the backdrop cancels, once for each opening however often the picker was opened.
+TEST_F(hud_test, the_potion_picker_cancels_once_at_a_touch_on_its_backdrop) {
+    potion_select* const picker = add<potion_select>();
+    int cancels = 0;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_INGAME_TOUCH_RESET, picker, [&] { ++cancels; });
+    picker->hide();
+    tap(100, 100);
+    EXPECT_EQ(cancels, 0) << "a hidden picker hears nothing";
+
+    EXPECT_TRUE(picker->refresh());
+    EXPECT_TRUE(picker->refresh());
+    tap(100, 100);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_FALSE(picker->visible());
+
+    picker->dispose();
+    EXPECT_FALSE(picker->refresh()) << "disposed";
 }
 
 } // namespace
