@@ -1,12 +1,14 @@
 #include "game/com/orvel/extension_wrapper.h"
 
 #include "engine/runtime/log.h"
+#include "game/conf.h"
 
 namespace packbound::com::orvel {
 
 extension_wrapper::extension_wrapper(const char* in_extension_id)
     : context_(engine::device::extensions::getInstance().create_context(in_extension_id)) {
-    if (!context_) engine::log(std::string("this device has no extension ") + in_extension_id);
+    // Only debug builds write it out.
+    if (!context_ && conf::is_debug()) engine::log(std::string("this device has no extension ") + in_extension_id);
 }
 
 void extension_wrapper::init() {

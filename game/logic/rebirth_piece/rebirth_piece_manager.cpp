@@ -23,19 +23,6 @@ using rebirth_piece_use::rebirth_piece_use_info_manager;
 
 namespace {
 
-bool stat_add(const rebirth_piece_use_info* in_record, bool in_need_refresh) {
-    if (in_record->unit_type() == UNIT_TYPE_PET)
-        return obj::pet_manager::getInstance().rebirth_stat_add(in_record, in_need_refresh);
-    auto* set = dress::full_set::full_set_manager::getInstance().current_full_set_info();
-    return in_record->unit_type() == UNIT_TYPE_HERO && set && set->rebirth_stat_add(in_record, in_need_refresh);
-}
-
-void stat_reset(int in_unit_type, int in_unit_index, bool in_need_refresh) {
-    if (in_unit_type == UNIT_TYPE_HERO) obj::hero_manager::getInstance().rebirth_stat_reset(in_need_refresh);
-    if (in_unit_type == UNIT_TYPE_PET)
-        obj::pet_manager::getInstance().rebirth_stat_reset(in_unit_index, in_need_refresh);
-}
-
 void give_back(const rebirth_piece_use_info& in_record) {
     const auto piece = engine::make<rebirth_piece_info>(-1, in_record.type(), in_record.point());
     piece->clone_stat(in_record.stat_vec());
@@ -43,6 +30,19 @@ void give_back(const rebirth_piece_use_info& in_record) {
 }
 
 } // namespace
+
+bool rebirth_piece_manager::stat_add(const rebirth_piece_use_info* in_record, bool in_need_refresh) {
+    if (in_record->unit_type() == UNIT_TYPE_PET)
+        return obj::pet_manager::getInstance().rebirth_stat_add(in_record, in_need_refresh);
+    auto* set = dress::full_set::full_set_manager::getInstance().current_full_set_info();
+    return in_record->unit_type() == UNIT_TYPE_HERO && set && set->rebirth_stat_add(in_record, in_need_refresh);
+}
+
+void rebirth_piece_manager::stat_reset(int in_unit_type, int in_unit_index, bool in_need_refresh) {
+    if (in_unit_type == UNIT_TYPE_HERO) obj::hero_manager::getInstance().rebirth_stat_reset(in_need_refresh);
+    if (in_unit_type == UNIT_TYPE_PET)
+        obj::pet_manager::getInstance().rebirth_stat_reset(in_unit_index, in_need_refresh);
+}
 
 bool rebirth_piece_manager::use_piece(int in_piece_index, int in_unit_type, int in_unit_index) {
     rebirth_piece_info_manager& owned = rebirth_piece_info_manager::getInstance();

@@ -22,6 +22,11 @@ public:
     bool reset_piece(int in_unit_type, int in_unit_index);
     /// Rebuilds all rebirth stats from the used pieces; false when there are none.
     bool refresh_use_piece();
+
+private:
+    /// Applies a used piece to its unit; the hero's is the set in use.
+    bool stat_add(const rebirth_piece_use::rebirth_piece_use_info* in_record, bool in_need_refresh);
+    void stat_reset(int in_unit_type, int in_unit_index, bool in_need_refresh);
 };
 
 } // namespace packbound::logic::rebirth_piece

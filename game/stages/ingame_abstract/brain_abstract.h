@@ -17,7 +17,10 @@ public:
         : state_machine_(std::make_unique<battle_state_machine>(in_stage)) {}
 
     /// While set, the stage leaves the skeletons' clock alone.
-    bool is_ani_individual_mode = false;
+    bool is_ani_individual_mode() const { return is_ani_individual_mode_; }
+    void set_is_ani_individual_mode(bool in_is_ani_individual_mode) {
+        is_ani_individual_mode_ = in_is_ani_individual_mode;
+    }
 
     /// Null once cleared.
     battle_state_machine* state_machine() const { return state_machine_.get(); }
@@ -81,6 +84,7 @@ protected:
 private:
     std::unique_ptr<battle_state_machine> state_machine_;
     std::unique_ptr<battle_state_machine> dropped_state_machine_;
+    bool is_ani_individual_mode_ = false;
 };
 
 } // namespace packbound::stages

@@ -49,7 +49,7 @@ public:
     int stage_exp() const { return stage_exp_; }
     int gold_per_coin() const { return gold_per_coin_; }
     int gain_gold() const { return gain_gold_; }
-    int total_gain_gold() const { return gain_gold_ + gain_gold_using_gold_box_; }
+    int total_gain_gold() const { return gain_gold_ + gain_gold_using_gold_box(); }
     int gain_ruby() const { return gain_ruby_; }
     bool take_a_gold(int in_wave) { return add_gain_gold(in_wave, gold_per_coin_); }
     /// False where the mode counts gold by wave and has no such wave.
@@ -99,6 +99,8 @@ protected:
     bool did_take_reward_ = false;
 
 private:
+    /// The gold of the gold boxes, which a mode books apart from the coins.
+    int gain_gold_using_gold_box() const { return gain_gold_using_gold_box_; }
     // The run's gold, rubies, taken reward and reserved revival, which both a reset and the end drop.
     void forget_gains();
     int revival_type_ = -1;

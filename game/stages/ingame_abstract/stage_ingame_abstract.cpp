@@ -304,7 +304,7 @@ bool stage_ingame_abstract::onEnterFrame() {
     // A step that ended the visit has cleared the brain: its record is gone, and no battle skeleton is left to run.
     const stages::game_data_abstract* const after = brain.game_data();
     if (!after) return false;
-    if (!brain.is_ani_individual_mode)
+    if (!brain.is_ani_individual_mode())
         engine::kinemo::world_clock::getInstance().advance_time(elapsed * after->game_speed_kinemo);
     return true;
 }
