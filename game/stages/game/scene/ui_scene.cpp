@@ -38,40 +38,39 @@ void ui_scene::made() { ui_util::on_first_joining(this, {this, &ui_scene::init})
 
 void ui_scene::init() {
     if (options_.has_field_panels) {
-        gain_reward_ = add<stages::game_ui::gain_reward>(GAIN_REWARD_PLACE);
-        hud_btm_ = add<stages::game_ui::hud_btm>();
+        gain_reward_ = add<game_ui::gain_reward>(GAIN_REWARD_PLACE);
+        hud_btm_ = add<game_ui::hud_btm>();
     }
     add_own_parts(build_step::after_bottom_bar);
     if (options_.has_buff_dolls) buff_doll_list_ = add<buff_doll_list>(buff_doll_list::SCREEN_PLACE);
-    if (options_.has_minimap) minimap_ = add<stages::game_ui::minimap>(MINIMAP_PLACE);
+    if (options_.has_minimap) minimap_ = add<game_ui::minimap>(MINIMAP_PLACE);
     add_own_parts(build_step::after_minimap);
     if (options_.has_field_panels) {
-        revival_time_ = add<stages::game_ui::revival_time>();
-        pet_pic_ = add<stages::game_ui::pet_pic>({PET_PIC_X, enums::HEIGHT() - PET_PIC_ABOVE_BOTTOM});
+        revival_time_ = add<game_ui::revival_time>();
+        pet_pic_ = add<game_ui::pet_pic>({PET_PIC_X, enums::HEIGHT() - PET_PIC_ABOVE_BOTTOM});
     }
-    skill_ = add<stages::game_ui::skill>();
+    skill_ = add<game_ui::skill>();
     if (options_.has_field_panels) {
-        potion_ = add<stages::game_ui::potion>();
-        potion_select_ = add<stages::game_ui::potion_select>();
+        potion_ = add<game_ui::potion>();
+        potion_select_ = add<game_ui::potion_select>();
     }
     add_own_parts(build_step::before_words);
-    if (options_.has_win_word) result_win_ = add<stages::game_ui::result_win>();
-    if (options_.has_clear_word) result_clear_ = add<stages::game_ui::result_clear>();
-    if (options_.has_start_word) game_start_ = add<stages::game_ui::game_start>();
+    if (options_.has_win_word) result_win_ = add<game_ui::result_win>();
+    if (options_.has_clear_word) result_clear_ = add<game_ui::result_clear>();
+    if (options_.has_start_word) game_start_ = add<game_ui::game_start>();
 }
 
 void ui_scene::init_gold_ui() {
-    if (!gold_ui_)
-        gold_ui_ = add<stages::game_ui::gold_ui>({stages::game_ui::gold_ui::POS_X, stages::game_ui::gold_ui::POS_Y});
+    if (!gold_ui_) gold_ui_ = add<game_ui::gold_ui>({game_ui::gold_ui::POS_X, game_ui::gold_ui::POS_Y});
 }
 
 void ui_scene::init_boss_stage() {
-    if (!boss_stage_) boss_stage_ = add<stages::game_ui::boss_stage>();
+    if (!boss_stage_) boss_stage_ = add<game_ui::boss_stage>();
 }
 
 void ui_scene::init_boss_info() {
     if (boss_info_) return;
-    boss_info_ = add<stages::game_ui::boss_info>();
+    boss_info_ = add<game_ui::boss_info>();
     boss_info_->hide();
 }
 

@@ -13,6 +13,9 @@ class hud_btm;
 
 namespace packbound::stages::game::scene {
 
+/// The HUD's widgets, as every mode names them.
+namespace game_ui = stages::game_ui;
+
 /// What differs between the modes' HUDs; the defaults are the campaign's.
 struct hud_options {
     bool has_repeat_btn = true;
@@ -55,21 +58,21 @@ public:
     virtual void refresh_usable(bool in_is_enable_state);
 
     // These five are null without the field's panels.
-    stages::game_ui::hud_btm* hud_btm() const { return hud_btm_; }
-    stages::game_ui::skill* skill() const { return skill_; }
-    stages::game_ui::potion* potion() const { return potion_; }
-    stages::game_ui::potion_select* potion_select() const { return potion_select_; }
-    stages::game_ui::revival_time* revival_time() const { return revival_time_; }
-    stages::game_ui::result_win* result_win() const { return result_win_; }
-    stages::game_ui::result_clear* result_clear() const { return result_clear_; }
-    stages::game_ui::game_start* game_start() const { return game_start_; }
-    stages::game_ui::gain_reward* gain_reward() const { return gain_reward_; }
-    stages::game_ui::pet_pic* pet_pic() const { return pet_pic_; }
+    game_ui::hud_btm* hud_btm() const { return hud_btm_; }
+    game_ui::skill* skill() const { return skill_; }
+    game_ui::potion* potion() const { return potion_; }
+    game_ui::potion_select* potion_select() const { return potion_select_; }
+    game_ui::revival_time* revival_time() const { return revival_time_; }
+    game_ui::result_win* result_win() const { return result_win_; }
+    game_ui::result_clear* result_clear() const { return result_clear_; }
+    game_ui::game_start* game_start() const { return game_start_; }
+    game_ui::gain_reward* gain_reward() const { return gain_reward_; }
+    game_ui::pet_pic* pet_pic() const { return pet_pic_; }
     // These may be null.
-    stages::game_ui::minimap* minimap() const { return minimap_; }
-    stages::game_ui::gold_ui* gold_ui() const { return gold_ui_; }
-    stages::game_ui::boss_stage* boss_stage() const { return boss_stage_; }
-    stages::game_ui::boss_info* boss_info() const { return boss_info_; }
+    game_ui::minimap* minimap() const { return minimap_; }
+    game_ui::gold_ui* gold_ui() const { return gold_ui_; }
+    game_ui::boss_stage* boss_stage() const { return boss_stage_; }
+    game_ui::boss_info* boss_info() const { return boss_info_; }
 
 protected:
     /// The places in the build where a mode puts its own parts, each drawn above what was built before it.
@@ -89,21 +92,21 @@ private:
     template <class Widget> Widget* add(engine::point in_place);
 
     hud_options options_;
-    engine::ref<stages::game_ui::gain_reward> gain_reward_;
-    engine::ref<stages::game_ui::hud_btm> hud_btm_;
+    engine::ref<game_ui::gain_reward> gain_reward_;
+    engine::ref<game_ui::hud_btm> hud_btm_;
     engine::ref<buff_doll_list> buff_doll_list_;
-    engine::ref<stages::game_ui::minimap> minimap_;
-    engine::ref<stages::game_ui::revival_time> revival_time_;
-    engine::ref<stages::game_ui::pet_pic> pet_pic_;
-    engine::ref<stages::game_ui::skill> skill_;
-    engine::ref<stages::game_ui::potion> potion_;
-    engine::ref<stages::game_ui::potion_select> potion_select_;
-    engine::ref<stages::game_ui::result_win> result_win_;
-    engine::ref<stages::game_ui::result_clear> result_clear_;
-    engine::ref<stages::game_ui::game_start> game_start_;
-    engine::ref<stages::game_ui::gold_ui> gold_ui_;
-    engine::ref<stages::game_ui::boss_stage> boss_stage_;
-    engine::ref<stages::game_ui::boss_info> boss_info_;
+    engine::ref<game_ui::minimap> minimap_;
+    engine::ref<game_ui::revival_time> revival_time_;
+    engine::ref<game_ui::pet_pic> pet_pic_;
+    engine::ref<game_ui::skill> skill_;
+    engine::ref<game_ui::potion> potion_;
+    engine::ref<game_ui::potion_select> potion_select_;
+    engine::ref<game_ui::result_win> result_win_;
+    engine::ref<game_ui::result_clear> result_clear_;
+    engine::ref<game_ui::game_start> game_start_;
+    engine::ref<game_ui::gold_ui> gold_ui_;
+    engine::ref<game_ui::boss_stage> boss_stage_;
+    engine::ref<game_ui::boss_info> boss_info_;
 };
 
 } // namespace packbound::stages::game::scene
