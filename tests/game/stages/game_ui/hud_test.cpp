@@ -143,19 +143,32 @@ TEST_F(hud_test, the_gained_rewards_take_each_record_once_in_columns_of_four) {
     EXPECT_TRUE(gained->add_item(&cube)) << "a new run shows it again";
 }
 
-TEST_F(hud_test, a_cooltime_counts_whole_seconds_and_one_of_no_length_shows_nothing) {
-    cooltime_overlay* const overlay = add<cooltime_overlay>(SKILL_ICON_BOX, SKILL_SECONDS_BOX);
-    overlay->start(15);
-    EXPECT_FALSE(overlay->advance(0.5));
-    EXPECT_TRUE(shows("15"));
-    EXPECT_FALSE(overlay->advance(14));
-    EXPECT_TRUE(shows("1"));
-    EXPECT_TRUE(overlay->advance(0.6));
-    EXPECT_FALSE(overlay->visible());
+// A slot with a cooltime of its own, as a potion's.
+class shaded_slot : public cooltime_overlay {
+public:
+    using cooltime_overlay::advance_shade;
+    using cooltime_overlay::start_shade;
+    bool shows_shade() const { return gauge_cooltime_->visible() && txt_cooltime_->visible(); }
 
-    overlay->start(0);
-    EXPECT_FALSE(overlay->visible());
-    EXPECT_FALSE(overlay->is_running());
+protected:
+    void init() override { make_shade(SKILL_ICON_BOX, SKILL_SECONDS_BOX); }
+};
+
+TEST_F(hud_test, a_cooltime_counts_whole_seconds_and_one_of_no_length_shows_nothing) {
+    shaded_slot* const slot = add<shaded_slot>();
+    EXPECT_FALSE(slot->shows_shade());
+    slot->start_shade(15);
+    EXPECT_FALSE(slot->advance_shade(0.5));
+    EXPECT_TRUE(shows("15"));
+    EXPECT_FALSE(slot->advance_shade(14));
+    EXPECT_TRUE(shows("1"));
+    EXPECT_TRUE(slot->advance_shade(0.6));
+    EXPECT_FALSE(slot->shows_shade());
+    EXPECT_TRUE(slot->visible()) << "the slot itself stays";
+
+    slot->start_shade(0);
+    EXPECT_FALSE(slot->shows_shade());
+    EXPECT_FALSE(slot->is_running());
 }
 
 TEST_F(hud_test, a_boss_loses_the_blue_layer_before_the_red) {

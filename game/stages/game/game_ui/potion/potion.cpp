@@ -24,7 +24,7 @@ constexpr double TOUCH_ALPHA = 0.01;
 } // namespace
 
 /// One potion: its icon, how many are left and its cooltime.
-class potion_item : public engine::sprite {
+class potion_item : public cooltime_overlay {
 public:
     potion_item(const obj::item_data& in_row, potion* in_owner) : index_(in_row.index), owner_(in_owner) {
         const auto on_touch = [this] {
@@ -39,7 +39,7 @@ public:
         txt_count_ = ui_util::init_text(this, COUNT_BOX.x, COUNT_BOX.y, COUNT_BOX.width, COUNT_BOX.height, COUNT_SIZE,
                                         theme::WHITE, font_finder::title_font_vexel(), text_align_enum::RIGHT,
                                         text_align_enum::CENTER);
-        cooltime_ = add_child(engine::make<cooltime_overlay>(ICON_BOX, ICON_BOX));
+        make_shade(ICON_BOX, ICON_BOX);
     }
 
     int index() const { return index_; }
@@ -47,18 +47,18 @@ public:
     void refresh(bool in_is_enable_state) {
         const int count = obj::item_manager::getInstance().get_count(index_);
         txt_count_->set_text(to_text(count));
-        enabled(in_is_enable_state && count > 0 && !cooltime_->is_running());
+        enabled(in_is_enable_state && count > 0 && !is_running());
     }
 
     void update(double in_elapsed_time) {
-        if (cooltime_->advance(in_elapsed_time)) refresh(true);
+        if (advance_shade(in_elapsed_time)) refresh(true);
     }
 
     /// False, and nothing changes, for an item without a cooltime.
     bool start_cooltime(double in_reduce_ratio) {
         const int seconds = engine::to_int(obj::item_manager::getInstance().get_cooltime(index_, in_reduce_ratio));
         if (seconds == -1) return false;
-        cooltime_->start(seconds);
+        start_shade(seconds);
         enabled(false);
         return true;
     }
@@ -74,7 +74,6 @@ private:
     engine::weak<potion> owner_;
     engine::ref<engine::button> btn_;
     engine::ref<user_pic> img_icon_;
-    engine::ref<cooltime_overlay> cooltime_;
     engine::ref<engine::text_field> txt_count_;
 };
 
