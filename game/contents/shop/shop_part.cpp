@@ -87,7 +87,7 @@ void shop_part_abstract::on_dispose() {
     if (sub_tab_list_) sub_tab_list_->dispose();
     sub_tab_list_.reset();
     stop_count();
-    rest_end_sec_ = -1;
+    end_time_ = -1;
     part_abstract::on_dispose();
 }
 
@@ -136,19 +136,19 @@ void shop_part_abstract::fill(int in_sub_tab, bool in_keep_offset) {
 
 void shop_part_abstract::on_random_shop_rest(int in_type) {
     if (in_type != sub_tab()) return;
-    rest_end_sec_ = logic::equipment::equipment_shop_info_manager::getInstance().get_cooltime_end_sec(in_type);
+    end_time_ = logic::equipment::equipment_shop_info_manager::getInstance().get_cooltime_end_sec(in_type);
     count_rest();
-    if (rest_end_sec_ >= 1 && timer_ == 0)
+    if (end_time_ >= 1 && timer_ == 0)
         timer_ = engine::set_interval({this, &shop_part_abstract::count_rest}, REST_TICK_MS);
 }
 
 void shop_part_abstract::count_rest() {
-    const double left = engine::round(rest_end_sec_ - game_manager::getInstance().current_date_sec());
-    if (rest_end_sec_ < 1 || left < 0) {
+    const double left = engine::round(end_time_ - game_manager::getInstance().current_date_sec());
+    if (end_time_ < 1 || left < 0) {
         stop_count();
-        if (rest_end_sec_ >= 1)
+        if (end_time_ >= 1)
             logic::equipment::equipment_connect_manager::getInstance().equipment_shop_cooltime_refresh(sub_tab());
-        rest_end_sec_ = -1;
+        end_time_ = -1;
         return;
     }
     list_->set_random_equipment_remain_time(util_time::time_to_str_num(left));

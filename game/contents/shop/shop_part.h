@@ -103,7 +103,7 @@ private:
     engine::ref<shop_list> cube_list_obj_;
     int sub_tab_ = -1;
     /// The end of the random shop's rest, on the game's clock; -1 for none.
-    double rest_end_sec_ = -1;
+    double end_time_ = -1;
     engine::timer_id timer_ = 0;
 };
 
