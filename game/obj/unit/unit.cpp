@@ -151,7 +151,10 @@ void unit::unit::init_data(const std::string& in_name, int in_name_sub_type) {
 bool unit::unit::set_rect(double in_width, double in_height) {
     data_.offset_width = in_width;
     data_.offset_height = in_height;
-    if (ui_) ui_->set_unit_size(in_width, in_height);
+    if (ui_) {
+        ui_->set_unit_width(in_width);
+        ui_->set_unit_height(in_height);
+    }
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "game//obj/unit/data/unit_ability_data.h"
+#include "game/obj/unit/data/unit_ability_data.h"
 #include "game/logic/util/lists.h"
 
 #include <algorithm>
@@ -34,9 +34,18 @@ int base_index_of(const unit_ability_data::equipment_info* in_piece) { return in
 
 } // namespace
 
-template <typename Kind> const Kind* unit_ability_data::find(int in_index) const {
+const unit_ability_data::item* unit_ability_data::get_item(int in_index) const {
     const auto entry = dic_.find(in_index);
-    return entry == dic_.end() ? nullptr : std::get_if<Kind>(&entry->second);
+    return entry == dic_.end() ? nullptr : &entry->second;
+}
+
+template <typename Kind> const Kind* unit_ability_data::find(int in_index) const {
+    const item* entry = get_item(in_index);
+    return entry ? std::get_if<Kind>(entry) : nullptr;
+}
+
+unit_ability_data::ability_stat_data unit_ability_data::clone_data(const ability_stat_data& in_data) {
+    return {in_data.index(), in_data.ratio(), in_data.probability(), in_data.cooltime(), in_data.duration()};
 }
 
 bool unit_ability_data::refresh_ability(const unit_equipment_info& in_worn) {
@@ -148,7 +157,7 @@ double unit_ability_data::counter_attack_prob() const {
 bool unit_ability_data::use_revival() { return remove_item(ability_enum::TYPE_REVIVAL); }
 
 void unit_ability_data::init_item_using_data(const ability_stat_data& in_data) {
-    const auto [entry, is_new] = dic_.try_emplace(in_data.index(), in_data);
+    const auto [entry, is_new] = dic_.try_emplace(in_data.index(), clone_data(in_data));
     auto* kept = std::get_if<ability_stat_data>(&entry->second);
     if (!is_new && kept) kept->set_probability(check_exception_ratio(kept->probability() + in_data.probability()));
 }

@@ -228,8 +228,14 @@ public:
     }
 
 private:
+    using item = std::variant<double, bool, ability_stat_data>;
+
+    /// The raw entry of an index, of whichever kind.
+    const item* get_item(int in_index) const;
     template <typename Kind> const Kind* find(int in_index) const;
     void reset_ability() { dic_ = {}; }
+    /// The table keeps a copy of its own, never the item's record.
+    static ability_stat_data clone_data(const ability_stat_data& in_data);
 
     void init_item_using_data(const ability_stat_data& in_data);
     bool init_item_using_stat(int in_index, double in_ratio);
@@ -242,7 +248,7 @@ private:
         return get_stat_value(ability_enum::TYPE_BERSERKER_MODE_COOLTIME_REDUCE);
     }
 
-    std::map<int, std::variant<double, bool, ability_stat_data>> dic_;
+    std::map<int, item> dic_;
     /// A set's berserker bonus, held back while the other bonuses of a set pass are added; empty otherwise.
     std::optional<ability_stat_data> temp_berserker_mode_ability_data_;
     bool is_cleared_ = false;

@@ -92,8 +92,8 @@ public:
     virtual bool ani_idle();
     bool ani_walk();
     bool ani_ready();
-    /// Plays "point".
     virtual bool ani_attack_start();
+    /// Plays "point".
     virtual bool ani_attack_point();
     virtual bool ani_skill();
     virtual bool ani_skill_point();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/runtime/log.h"
 #include "game/conf.h"
+#include "game/logic/log/log.h"
 #include "game/logic/rebirth_piece_use/rebirth_piece_use_info_manager.h"
 
 namespace packbound::obj {
@@ -24,7 +24,8 @@ bool unit_rebirth_info::stat_add(const logic::rebirth_piece_use::rebirth_piece_u
         else
             known->set_value(known->value() + gain.value());
         if (conf::is_debug())
-            engine::log("rebirth piece stat " + std::to_string(gain.index()) + " + " + std::to_string(gain.value()));
+            logic::log::log::getInstance().print_trace("unit_rebirth_info", "stat " + std::to_string(gain.index()) +
+                                                                                " + " + std::to_string(gain.value()));
     }
     point += in_piece->point();
     return true;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/runtime/log.h"
 #include "engine/runtime/numbers.h"
 #include "game/conf.h"
+#include "game/logic/log/log.h"
 #include "game/obj/unit/stat/stat_enum.h"
 #include "game/obj/unit/stat/unit_base_stat.h"
 
@@ -35,7 +35,9 @@ void unit_stat::buffed_stat::recompute() {
     for (const auto& buff : buffs) total += buff.ratio();
     const double before = current;
     current = rule(origin, total);
-    if (conf::is_debug()) engine::log("stat recomputed: " + std::to_string(before) + " -> " + std::to_string(current));
+    if (conf::is_debug())
+        logic::log::log::getInstance().print_trace("unit_stat", "recomputed " + std::to_string(before) + " -> " +
+                                                                    std::to_string(current));
 }
 
 bool unit_stat::set_origin_attack(double in_value) {
@@ -193,8 +195,9 @@ bool unit_stat::change_origin(int in_stat_index, double in_value, bool in_is_rat
     default: return false;
     }
     if (conf::is_debug())
-        engine::log("stat " + std::to_string(in_stat_index) + " raised by " + std::to_string(in_value) + ": " +
-                    std::to_string(before) + " -> " + std::to_string(value_of(in_stat_index)));
+        logic::log::log::getInstance().print_trace(
+            "unit_stat", "stat " + std::to_string(in_stat_index) + " raised by " + std::to_string(in_value) + ": " +
+                             std::to_string(before) + " -> " + std::to_string(value_of(in_stat_index)));
     return true;
 }
 

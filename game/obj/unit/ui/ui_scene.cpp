@@ -41,14 +41,13 @@ const char* get_potion_armature(int in_item_index) {
 
 } // namespace
 
-unit::ui::ui_scene::ui_scene() = default;
-unit::ui::ui_scene::~ui_scene() = default;
-
 // The potions come after the icons, so they are drawn over them.
-void unit::ui::ui_scene::init() {
+unit::ui::ui_scene::ui_scene() {
     buff_list_ = add_child(engine::make<obj::buff_list>());
     item_use_list_ = add_child(engine::make<obj::item_use_list>());
 }
+
+unit::ui::ui_scene::~ui_scene() = default;
 
 bool unit::ui::ui_scene::clear() {
     if (buff_list_) buff_list_->reset();
@@ -63,7 +62,7 @@ bool unit::ui::ui_scene::clear() {
     bubble_ = nullptr;
     buff_list_ = nullptr;
     item_use_list_ = nullptr;
-    unit_size_ = {};
+    unit_width_ = unit_height_ = 0;
     return true;
 }
 

@@ -34,11 +34,10 @@ public:
     ~ui_scene() override;
 
     /// Its size is the fighter's, whatever it draws.
-    double width() const override { return unit_size_.x; }
-    double height() const override { return unit_size_.y; }
-    void set_unit_width(double in_width) { unit_size_.x = in_width; }
-    void set_unit_height(double in_height) { unit_size_.y = in_height; }
-    void set_unit_size(double in_width, double in_height) { unit_size_ = {in_width, in_height}; }
+    double width() const override { return unit_width_; }
+    double height() const override { return unit_height_; }
+    void set_unit_width(double in_width) { unit_width_ = in_width; }
+    void set_unit_height(double in_height) { unit_height_ = in_height; }
 
     /// The arrow's tip stands on the point.
     void init_deco_point(double in_x, double in_y);
@@ -72,11 +71,9 @@ public:
     /// Releases every part and forgets the size; always true.
     bool clear();
 
-protected:
-    void init() override;
-
 private:
-    engine::point unit_size_;
+    double unit_width_ = 0;
+    double unit_height_ = 0;
     engine::ref<decoration> point_;
     engine::ref<stat_gauge> hp_gauge_;
     engine::ref<stat_gauge> mp_gauge_;

@@ -1,3 +1,4 @@
+#include "game/obj/buff/buff_list.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/unit/ui/stat_gauge.h"
 #include "game/obj/unit/ui/ui_scene.h"
@@ -14,7 +15,8 @@ protected:
     // Sized as a fighter 150 high.
     engine::ref<ui_scene> make_overlay() {
         engine::ref<ui_scene> made = engine::make<ui_scene>();
-        made->set_unit_size(60, 150);
+        made->set_unit_width(60);
+        made->set_unit_height(150);
         leader->add_child(made);
         return made;
     }
@@ -22,6 +24,14 @@ protected:
         return dynamic_cast<engine::sprite*>(in_overlay.child_at(in_overlay.num_children() - 1));
     }
 };
+
+TEST_F(overlays, TheIconsAndThePotionsAreMadeWithTheOverlayThePotionsAbove) {
+    const engine::ref<ui_scene> overlay = engine::make<ui_scene>();
+    ASSERT_TRUE(overlay->buff_list()) << "before it joins a fighter";
+    ASSERT_EQ(overlay->num_children(), 2);
+    EXPECT_EQ(overlay->child_at(0), overlay->buff_list());
+    EXPECT_TRUE(dynamic_cast<item_use_list*>(overlay->child_at(1)));
+}
 
 TEST_F(overlays, TheBarShowsItsShareWithinEmptyAndFull) {
     const engine::ref<ui_scene> overlay = make_overlay();
