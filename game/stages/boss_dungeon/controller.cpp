@@ -20,7 +20,7 @@
 
 namespace packbound::stages::boss_dungeon {
 
-void act_controller_base::init_util_reward() { util_reward_ = engine::make<boss_dungeon::util_reward>(); }
+void act_controller_base::init_util_reward() { util_reward_ = engine::make<boss_dungeon::util::util_reward>(); }
 
 stage_boss_dungeon& act_controller_base::stage() const { return static_cast<stage_boss_dungeon&>(*stage_); }
 

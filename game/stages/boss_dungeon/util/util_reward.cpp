@@ -69,6 +69,8 @@ std::optional<obj::reward_data> card_reward(int in_card) {
 
 } // namespace
 
+namespace util {
+
 std::optional<obj::reward_data> util_reward::get_random_card_data(const obj::monster_data* in_monster) {
     if (engine::random() > DUNGEON_CARD_SHARE) return card_reward(dungeon_card());
     if (in_monster) return card_reward(in_monster->card_index());
@@ -173,5 +175,7 @@ bool util_reward::make_reward_internal(stage_ingame_abstract* in_stage, position
     if (stage->gain_reward()) stage->gain_reward()->add_item(&in_reward);
     return true;
 }
+
+} // namespace util
 
 } // namespace packbound::stages::boss_dungeon

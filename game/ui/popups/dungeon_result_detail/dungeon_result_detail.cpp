@@ -260,8 +260,8 @@ void dungeon_result_detail::init_contents() {
     img_clear_ = ui_util::init_img(group_, atlas_, "clear", CLEAR_PLACE.x, CLEAR_PLACE.y);
     txt_dungeon_ = kit::add_text(group_, NAME_BOX, "", theme::BODY.sized(LINE_SIZE), text_align_enum::LEFT);
     txt_act_ = kit::add_text(group_, ACT_BOX, "", theme::BODY.sized(LINE_SIZE), text_align_enum::LEFT);
-    gold_ = group_->add_child(engine::make<result_gold>().get());
-    gold_->set_position(GOLD_PLACE.x, GOLD_PLACE.y);
+    result_gold_ = group_->add_child(engine::make<result_gold>().get());
+    result_gold_->set_position(GOLD_PLACE.x, GOLD_PLACE.y);
     // The two views' picture tabs, from the left.
     tabs_ = group_->add_child(engine::make<tab::tab_list>());
     tabs_->set_position(TAB_PLACE.x, TAB_PLACE.y);
@@ -288,13 +288,12 @@ void dungeon_result_detail::init_contents() {
 void dungeon_result_detail::refresh() {
     remove_click_event();
     tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_result_detail::select);
-    const auto* const dungeon =
-        logic::dungeon::data::local_data::getInstance().get_data_using_index(arg_.dungeon_index);
+    const auto* const dungeon = logic::dungeon::data::local_data::getInstance().get_data_using_index(dungeon_index_);
     txt_dungeon_->set_text(dungeon ? dungeon->name() : std::string());
-    txt_act_->set_text(lang_text(lang_enum::ACT_CLEAR, arg_.clear_wave));
-    img_clear_->set_visible(arg_.clear_wave >= logic::dungeon::dungeon_enum::MAX_ACT);
-    gold_->set_visible(arg_.gold >= 0);
-    gold_->set_info(engine::to_int(arg_.gold));
+    txt_act_->set_text(lang_text(lang_enum::ACT_CLEAR, clear_wave_));
+    img_clear_->set_visible(clear_wave_ >= logic::dungeon::dungeon_enum::MAX_ACT);
+    result_gold_->set_visible(gold_ >= 0);
+    result_gold_->set_info(gold_);
     tabs_->reset(TYPE_THUMBNAIL);
 }
 
@@ -304,11 +303,19 @@ void dungeon_result_detail::select(int in_type) {
     if (page == select_part_.get()) return;
     if (select_part_) select_part_->hide();
     page->show();
-    page->reset(arg_.reward_vec);
+    page->reset(reward_vec_);
     select_part_ = page;
 }
 
 dungeon_result_detail::dungeon_result_detail() : popup_with(true, true, BACKDROP_ALPHA) {}
+
+void dungeon_result_detail::set_arg(const dungeon_result_detail_arg& in_arg) {
+    popup_with::set_arg(in_arg);
+    dungeon_index_ = in_arg.dungeon_index;
+    clear_wave_ = in_arg.clear_wave;
+    gold_ = engine::to_int(in_arg.gold);
+    reward_vec_ = in_arg.reward_vec;
+}
 
 bool dungeon_result_detail::hide(bool in_use_tween) {
     if (!popup_with::hide(in_use_tween)) return false;

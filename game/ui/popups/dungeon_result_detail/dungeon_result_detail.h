@@ -184,6 +184,7 @@ public:
     static dungeon_result_detail_arg sample_arg();
     /// Its tabs are heard from each showing until it starts to hide.
     bool hide(bool in_use_tween = true) override;
+    void set_arg(const dungeon_result_detail_arg& in_arg) override;
 
 protected:
     void init() override { make_atlas("popups/dungeon_result_detail/dungeon_result_detail"); }
@@ -197,8 +198,13 @@ private:
     engine::ref<engine::text_field> txt_dungeon_;
     engine::ref<engine::text_field> txt_act_;
     engine::ref<engine::image> img_clear_;
-    engine::ref<result_gold> gold_;
+    engine::ref<result_gold> result_gold_;
     engine::ref<tab::tab_list> tabs_;
+    /// What the result was told, stored at every showing that carries it.
+    int dungeon_index_ = -1;
+    int clear_wave_ = -1;
+    int gold_ = 0;
+    std::vector<obj::reward_data> reward_vec_;
     /// The two pages, each at the place of its tab's type.
     std::vector<engine::ref<dungeon_result_detail_reward_abstract>> part_vec_;
     engine::weak<dungeon_result_detail_reward_abstract> select_part_;
