@@ -126,13 +126,19 @@ void reward_name_row::init() {
     txt_unique_ = kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, lang_text(lang_enum::ITEM_UNIQUE),
                                 theme::BODY_LIGHT.sized(NAME_SIZE).colored(UNIQUE_COLOR), text_align_enum::RIGHT);
     txt_unique_->set_visible(false);
-    for (int at = 0; at < STAT_LINES; ++at) {
-        txt_stats_[at] = kit::add_text(this, {x, NAME_TOP + NAME_HEIGHT + at * STAT_PITCH, width, STAT_PITCH}, "",
-                                       theme::BODY_LIGHT.sized(STAT_SIZE), text_align_enum::LEFT);
-        txt_stats_[at]->set_font(font_finder::title_font_vexel());
-    }
+    stat_lines_ = make_stat_lines();
     // The slot is the touch area, made once under the texts' row; the reward's picture over it lets touches through.
-    if (face) ui_util::init_btn_using_texture(this, face, nullptr, open_detail(), 0, SLOT_Y, false);
+    if (face) btn_slot_ = ui_util::init_btn_using_texture(this, face, nullptr, open_detail(), 0, SLOT_Y, false);
+}
+
+engine::text_field* reward_name_row::add_stat_line(int in_at) {
+    const double x = SLOT_SIZE + theme::GAP * 2;
+    engine::text_field* const line =
+        kit::add_text(this, {x, NAME_TOP + NAME_HEIGHT + in_at * STAT_PITCH, width_ - x - theme::GAP, STAT_PITCH}, "",
+                      theme::BODY_LIGHT.sized(STAT_SIZE), text_align_enum::LEFT);
+    line->set_font(font_finder::title_font_vexel());
+    line->set_visible(false);
+    return line;
 }
 
 engine::texture* reward_name_row::own_slot() const { return atlas_ ? atlas_->find_texture("slot") : nullptr; }
@@ -161,8 +167,8 @@ void reward_name_row::refresh() {
     const std::vector<stat_line> lines = stat_lines(info(), kind_);
     // A name alone stands in the middle of its row.
     txt_name_->set_y(lines.empty() ? (ROW_HEIGHT - NAME_HEIGHT) / 2 : NAME_TOP);
-    for (int at = 0; at < STAT_LINES; ++at) {
-        engine::text_field* const line = txt_stats_[at].get();
+    for (int at = 0; at < std::ssize(stat_lines_); ++at) {
+        engine::text_field* const line = stat_lines_[at];
         const bool is_shown = at < std::ssize(lines) && !lines[at].text.empty();
         line->set_visible(is_shown);
         line->set_text(is_shown ? lines[at].text : std::string());
@@ -215,6 +221,12 @@ bool dungeon_result_detail_reward_abstract::reset(const std::vector<obj::reward_
 }
 
 namespace reward_detail {
+
+std::vector<engine::text_field*> list::item::make_stat_lines() {
+    std::vector<engine::text_field*> lines;
+    for (int at = 0; at < STAT_LINES; ++at) lines.push_back((txt_stat_vec_[at] = add_stat_line(at)).get());
+    return lines;
+}
 
 list::list::list(const engine::texture_atlas* in_atlas)
     : list_view(DETAIL_AREA,

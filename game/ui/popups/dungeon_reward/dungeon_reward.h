@@ -44,6 +44,13 @@ public:
     static constexpr double WIDTH = 608;
 
     explicit item(const engine::texture_atlas* in_atlas) : reward_name_row(WIDTH, in_atlas, kind::to_win) {}
+
+private:
+    std::vector<engine::text_field*> make_stat_lines() override;
+
+    engine::ref<engine::text_field> txt_stat_;
+    engine::ref<engine::text_field> txt_stat_add_;
+    engine::ref<engine::text_field> txt_ability_;
 };
 
 /// What one of the tabs says that the dungeon may give, as its rows name them.
