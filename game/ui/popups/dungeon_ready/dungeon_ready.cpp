@@ -1590,10 +1590,15 @@ void dungeon_ready::refresh() {
         tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
                                                            &dungeon_ready::on_tutorial_request);
     }
-    tab_->reset(arg_.tab);
+    tab_->reset(show_type_ < 0 ? TAB_DUNGEON : show_type_);
     logic::dungeon::dungeon_connect_manager::getInstance().free_count_refresh();
     logic::cube_dungeon::cube_dungeon_connect_manager::getInstance().free_count_refresh();
     tutorial_manager::getInstance().advance();
+}
+
+void dungeon_ready::on_dispose() {
+    show_type_ = -1;
+    popup_with::on_dispose();
 }
 
 void dungeon_ready::on_tutorial_request(int in_state) {

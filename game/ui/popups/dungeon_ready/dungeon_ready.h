@@ -376,6 +376,10 @@ public:
     static constexpr int TAB_COUNT = 5;
 
     static dungeon_ready_arg sample_arg() { return {TAB_DUNGEON}; }
+    void set_arg(const dungeon_ready_arg& in_arg) override {
+        popup_with::set_arg(in_arg);
+        show_type_ = in_arg.tab;
+    }
 
 protected:
     void init() override {
@@ -385,6 +389,7 @@ protected:
     }
     void init_contents() override;
     void refresh() override;
+    void on_dispose() override;
 
 private:
     /// The page of a tab type; none for another type.
@@ -397,6 +402,8 @@ private:
     /// The pages in tab order, and the one that shows.
     std::vector<engine::ref<dungeon_ready_part_abstract>> part_vec_;
     dungeon_ready_part_abstract* select_part_ = nullptr;
+    /// The tab that the last showing with an argument asked for; -1 before any, which opens the first.
+    int show_type_ = -1;
     bool is_listening_ = false;
 };
 
