@@ -43,7 +43,7 @@ void enter_idle(stage_ingame_abstract* in_stage) { in_stage->brain()->set_idle_s
 
 void hand_over_state::wait(stage_ingame_abstract* in_stage, double in_duration, battle_step in_next) {
     wait_time_ = in_duration;
-    next_ = in_next;
+    next_state_ = in_next;
     in_stage->state_machine()->change_state(this);
 }
 
@@ -58,10 +58,12 @@ void idle_before_battle_abstract::step(stage_ingame_abstract* in_stage, double i
 }
 
 void change_mode_ready_abstract::enter(stage_ingame_abstract* in_stage) {
-    time_left_ = DURATION * speed_factor();
-    ready_time_left_ = BATTLE_STATE_DURATION * speed_factor();
-    is_battle_ready_ = false;
-    is_resumed_ = false;
+    total_time_ = 0;
+    battle_state_total_time_ = 0;
+    duration_ = DURATION * speed_factor();
+    battle_state_duration_ = BATTLE_STATE_DURATION * speed_factor();
+    is_battle_state_ = false;
+    did_change_state_ = false;
     if (in_stage->holds_choice_through_change_of_form()) forbid_skills(in_stage);
     in_stage->monster_list()->for_each([](obj::monster::monster& in_monster) {
         if (!in_monster.is_dead() && !in_monster.is_changing_mode() && in_monster.is_action_enable_state())
@@ -71,15 +73,16 @@ void change_mode_ready_abstract::enter(stage_ingame_abstract* in_stage) {
 
 void change_mode_ready_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     obj::monster_list& monsters = *in_stage->monster_list();
-    time_left_ -= in_elapsed_time;
-    if (is_battle_ready_) ready_time_left_ -= in_elapsed_time;
+    total_time_ += in_elapsed_time;
+    if (is_battle_state_) battle_state_total_time_ += in_elapsed_time;
     // The fight is asked back once, even if the asking did not end the hold.
-    if (!is_resumed_ && (time_left_ < 0 || ready_time_left_ < 0 || !monsters.is_exist())) {
-        is_resumed_ = true;
+    if (!did_change_state_ &&
+        (total_time_ > duration_ || battle_state_total_time_ > battle_state_duration_ || !monsters.is_exist())) {
+        did_change_state_ = true;
         return announce(game_enum::EVENT_BATTLE_START);
     }
 
-    is_battle_ready_ = is_battle_ready_ || monsters.is_battle_enable_state();
+    is_battle_state_ = is_battle_state_ || monsters.is_battle_enable_state();
     monsters.update(in_elapsed_time, false);
     in_stage->bullet_list()->update(in_elapsed_time);
     in_stage->character_scene()->update_clouds(in_elapsed_time);
