@@ -301,6 +301,16 @@ TEST_F(bridge, the_lobby_builds_its_arrows_under_its_buttons_and_the_control_bef
     EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(order);
 }
 
+// The pause box goes before its leave runs, and the leave must still take the player home.
+TEST_F(bridge, the_lobby_s_pause_leaves_for_the_hub) {
+    start({.profile = "mid", .server = "off"});
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(press("hud/pause"));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_GO_TO_WORLD)));
+    EXPECT_TRUE(await_stage(stage_enum::ID_WORLD));
+}
+
 // A floor's result opens the popups of its rewards last first, and counts down only once they are closed; the
 // rebirth sign comes from the hundredth floor on.
 // The keeper's round button stands beside the rebirth once a hundred floors lie behind, and leads to its view.

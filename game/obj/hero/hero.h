@@ -27,7 +27,7 @@ public:
               int in_dps_buff_type, bool in_is_enable_reflect) override;
     void refresh() { ani_idle(); }
     /// Off, it keeps its look when the full set's equipment changes.
-    void set_is_refresh_full_set_auto(bool in_value) { is_refresh_full_set_auto_ = in_value; }
+    void is_refresh_full_set_auto(bool in_value) { is_refresh_full_set_auto_ = in_value; }
 
     bool set_idle() override { return !is_dead() && unit_my_team::set_idle(); }
     bool set_move() override;

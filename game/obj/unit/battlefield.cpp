@@ -35,10 +35,10 @@ game_obj_list_abstract* objs_of(const unit::unit& in_summoner) {
 }
 pet::pet* get_pet(int in_pet_index) { return pets() ? pets()->get_pet(in_pet_index) : nullptr; }
 
-unit_vec my_side() {
+unit_vec my_side(bool in_with_idle_pets) {
     unit_vec side;
     if (get_hero()) side.push_back(get_hero());
-    if (pets() && pets()->is_battle_enabled()) append(side, pets());
+    if (pets() && (in_with_idle_pets || pets()->is_battle_enabled())) append(side, pets());
     append(side, my_objs());
     return side;
 }

@@ -17,8 +17,9 @@ game_obj_list_abstract* objs_of(const unit::unit& in_summoner);
 /// A pet that stands on the field, or null.
 pet::pet* get_pet(int in_pet_index);
 
-/// The hero, the pets unless they sit the fight out, and their summons; dead ones too.
-unit_vec my_side();
+/// The hero, the pets unless they sit the fight out (or `in_with_idle_pets` asks for those too), and their summons;
+/// dead ones too.
+unit_vec my_side(bool in_with_idle_pets = false);
 /// The monsters and their summons; dead ones too.
 unit_vec enemy_side();
 

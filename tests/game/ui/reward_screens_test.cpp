@@ -426,7 +426,7 @@ TEST_F(reward_screens, a_price_button_keeps_its_price_when_given_a_bad_one) {
     button->set_info(logic::shop::shop_enum::PAY_TYPE_KEY, 1000);
     EXPECT_FALSE(button->set_info(logic::shop::shop_enum::PAY_TYPE_GOLD, -1));
     EXPECT_TRUE(press("x1,000"));
-    button->set_enabled(false);
+    button->enabled(false);
     press("x1,000");
     EXPECT_EQ(presses, 1);
 }
@@ -448,7 +448,7 @@ TEST_F(reward_screens, a_disabled_price_button_shows_its_button_icon_and_cost_at
     };
     for (const bool enabled : {false, true}) {
         SCOPED_TRACE(enabled);
-        button->set_enabled(enabled);
+        button->enabled(enabled);
         run(0.1);
         const double expected = enabled ? 1 : buy_btn::ALPHA_WHEN_DISABLED;
         EXPECT_NEAR(shown_alpha("ruby2"), expected, 1e-9);
@@ -524,7 +524,7 @@ TEST_F(reward_screens, an_offer_made_without_picture_or_callback_shows_but_takes
         buy_btn* const price = put(engine::make<buy_btn>(box, each.callback, each.face));
         EXPECT_EQ(price->button(), nullptr);
         ASSERT_TRUE(price->set_info(shop_enum::PAY_TYPE_RUBY, 1000));
-        price->set_enabled(false);
+        price->enabled(false);
         run(0.1);
         EXPECT_TRUE(shows("ruby2"));
         EXPECT_TRUE(press("x1,000"));

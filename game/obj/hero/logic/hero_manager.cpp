@@ -84,7 +84,7 @@ void fill_maxima(unit_stat& in_stat) {
 } // namespace
 
 // A test build plays every unit at the top level.
-int hero_manager::level() const { return conf::is_test() ? unit_enum::MAX_LEVEL : calc_level(current_exp()); }
+int hero_manager::level() const { return conf::is_test() ? unit_enum::TEST_LEVEL : calc_level(current_exp()); }
 
 int hero_manager::calc_level(double in_exp) const {
     const unit_base_stat* base = hero_base();

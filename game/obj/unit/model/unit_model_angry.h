@@ -16,12 +16,6 @@ public:
     /// While angry the angry idle; the plain one when the skeleton lacks it or refuses it because it plays already.
     bool ani_idle() override { return (is_angry_mode_ && start_ani(ANI_NORMAL_ANGRY)) || unit_model::ani_idle(); }
 
-protected:
-    /// False while calm, and when the skeleton lacks the animation.
-    bool start_angry(std::string_view in_name) {
-        return is_angry_mode_ && (ani_name() == in_name || start_ani(in_name));
-    }
-
 private:
     bool is_angry_mode_ = false;
 };

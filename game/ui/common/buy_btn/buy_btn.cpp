@@ -121,7 +121,7 @@ void buy_btn::init_text() {
     txt_cost_->set_word_wrap(false);
 }
 
-void buy_btn::set_enabled(bool in_enabled) {
+void buy_btn::enabled(bool in_enabled) {
     if (!btn_) return;
     btn_->set_enabled(in_enabled);
     const double alpha = in_enabled ? 1 : ALPHA_WHEN_DISABLED;

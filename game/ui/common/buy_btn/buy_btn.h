@@ -85,7 +85,7 @@ protected:
 
 public:
     /// Does nothing without a button.
-    virtual void set_enabled(bool in_enabled);
+    virtual void enabled(bool in_enabled);
 
 protected:
     /// Made by the first `set_info` with a known pay type, re-textured by the later ones.

@@ -28,7 +28,7 @@ void reward_obj_armor::on_figure_loaded() {
     hero_->remove_touch_event();
     hero_->hide_hp_gauge();
     hero_->hide_mp_gauge();
-    hero_->set_is_refresh_full_set_auto(false);
+    hero_->is_refresh_full_set_auto(false);
     hero_->set_position(hero_->width(), hero_->height());
     btn_ = add_touch_area(this, TOUCH_BOX, {this, [this] {
                                                 if (equipment_index_ < 0) return;

@@ -41,8 +41,8 @@ constexpr double GROUND_RIM_SHARE = 0.06;
 
 reward_slot_abstract::reward_slot_abstract(std::optional<reward_data> in_reward, bool in_touchable, double in_width,
                                            double in_height)
-    : data_(std::move(in_reward)), box_{0, 0, in_width > 0 ? in_width : DEFAULT_SIZE,
-                                        in_height > 0 ? in_height : DEFAULT_SIZE} {
+    : data_(std::move(in_reward)), width_(in_width > 0 ? in_width : DEFAULT_SIZE),
+      height_(in_height > 0 ? in_height : DEFAULT_SIZE) {
     set_touchable(in_touchable);
 }
 
@@ -52,20 +52,20 @@ bool reward_slot_abstract::move_symbol(double in_x, double in_y) {
 }
 
 template <class Picture> void reward_slot_abstract::add_stat_obj() {
-    stat_obj_pic_ = add_child(engine::make<Picture>("", box_.width, box_.height));
+    stat_obj_pic_ = add_child(engine::make<Picture>("", width_, height_));
     stat_obj_pic_->set_info(data_->index());
 }
 
 template <class Showcase> void reward_slot_abstract::add_random_prize() {
-    add_child(engine::make<Showcase>(box_.width, box_.height))->show();
-    kit::add_text(this, {box_.width - QUESTION_SIZE, 2, QUESTION_SIZE, QUESTION_SIZE}, "?", QUESTION_STYLE,
+    add_child(engine::make<Showcase>(width_, height_))->show();
+    kit::add_text(this, {width_ - QUESTION_SIZE, 2, QUESTION_SIZE, QUESTION_SIZE}, "?", QUESTION_STYLE,
                   text_align_enum::RIGHT, text_align_enum::TOP)
         ->set_font(font_finder::title_font_vexel());
 }
 
 void reward_slot_abstract::add_equipment_card() {
     const int card = data_->index();
-    add_child(engine::make<equipment_show_window>(box_.width, box_.height, false))
+    add_child(engine::make<equipment_show_window>(width_, height_, false))
         ->reset(equipment_card_enum::get_equipment_type(card), equipment_card_enum::get_grade(card));
     ui_util::init_img(this, common_atlas(), "equipment/question");
     const char* const label = card == equipment_card_enum::TYPE_ALL_TOP10   ? "ui/txt_top10"
@@ -87,7 +87,7 @@ void reward_slot_abstract::add_pet() {
 }
 
 user_pic* reward_slot_abstract::add_picture() {
-    user_pic* const pic = kit::add_pic(this, box_);
+    user_pic* const pic = kit::add_pic(this, {0, 0, width_, height_});
     pic->set_touchable(true);
     obj::set_reward_pic(pic, data_->type(), data_->index());
     return pic;
@@ -95,7 +95,8 @@ user_pic* reward_slot_abstract::add_picture() {
 
 void reward_slot_abstract::on_dispose() {
     data_.reset();
-    box_ = {};
+    width_ = 0;
+    height_ = 0;
     sprite::on_dispose();
 }
 
@@ -137,8 +138,8 @@ card_frame* reward_slot_abstract::add_card(int in_card_index, int in_count, bool
                         logic::card::card_manager::getInstance().show_pick_card(in_card_index, false, false);
                     }};
     // A boss deck's card keeps the small card's own size, whatever the slot's.
-    const double width = in_opens_card ? -1 : box_.width;
-    const double height = in_opens_card ? -1 : box_.height;
+    const double width = in_opens_card ? -1 : width_;
+    const double height = in_opens_card ? -1 : height_;
     card_frame* const card = add_child(engine::make<card_frame>(on_touch, width, height));
     card->set_info(in_card_index, in_count);
     return card;

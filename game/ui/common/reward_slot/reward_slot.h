@@ -28,8 +28,8 @@ public:
     /// The base shows nothing to reset and answers false, as every kind does.
     virtual bool reset() { return false; }
     /// The size it was made with, or what its contents cover once that is below 1 (after disposal it is 0).
-    double width() const override { return box_.width < 1 ? sprite::width() : box_.width; }
-    double height() const override { return box_.height < 1 ? sprite::height() : box_.height; }
+    double width() const override { return width_ < 1 ? sprite::width() : width_; }
+    double height() const override { return height_ < 1 ? sprite::height() : height_; }
     /// Null in the slot of a boss deck.
     const obj::reward_data* data() const { return data_ ? &*data_ : nullptr; }
 
@@ -49,7 +49,8 @@ protected:
     void add_pet();
 
     std::optional<obj::reward_data> data_;
-    engine::rect box_;
+    double width_;
+    double height_;
     engine::weak<stat_obj_pic> stat_obj_pic_;
 };
 

@@ -26,9 +26,9 @@ bool btn_pick::set_info2(int in_pay_type, double in_cost, std::string_view in_de
 
 void btn_pick::set_desc_color(theme::color in_color) { txt_desc_->set_color(in_color); }
 
-void btn_pick::set_enabled(bool in_enabled) {
+void btn_pick::enabled(bool in_enabled) {
     if (!btn_) return;
-    buy_btn::set_enabled(in_enabled);
+    buy_btn::enabled(in_enabled);
     set_alpha(txt_desc_.get(), in_enabled ? 1 : ALPHA_WHEN_DISABLED);
 }
 

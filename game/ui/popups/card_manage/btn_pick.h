@@ -17,7 +17,7 @@ public:
     /// The price and the description; false for a negative cost, which changes nothing.
     bool set_info2(int in_pay_type, double in_cost, std::string_view in_desc);
     void set_desc_color(theme::color in_color);
-    void set_enabled(bool in_enabled) override;
+    void enabled(bool in_enabled) override;
 
 protected:
     void init_text() override;

@@ -117,11 +117,11 @@ void pick_normal::pick_one() {
     if (index < 0) return;
     pick_index_ = index;
     card_vec_.front()->set_ani(index, 0);
-    btn_pick_one_->set_enabled(false);
+    btn_pick_one_->enabled(false);
 }
 
 void pick_normal::on_card_turned() {
-    btn_pick_one_->set_enabled(true);
+    btn_pick_one_->enabled(true);
     card_manager::getInstance().show_pick_card(pick_index_, false, true);
     card_shop_util::show_take_notice(pick_index_);
 }

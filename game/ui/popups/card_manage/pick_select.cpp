@@ -71,7 +71,7 @@ void pick_select::refresh() {
         card->set_info(offer[at], true);
         kit::fit(card, kit::column(cards_box_, at, count, theme::GRID));
     }
-    btn_buy_->set_enabled(show_price(btn_buy_, shop_enum::TYPE_CARD_SELECT_1) && count > 0);
+    btn_buy_->enabled(show_price(btn_buy_, shop_enum::TYPE_CARD_SELECT_1) && count > 0);
     show_price(btn_refresh_, shop_enum::TYPE_CARD_SELECT_RESET);
 }
 

@@ -66,14 +66,14 @@ void card_pick::refresh() {
 
     // No card is bought before the last one has been seen.
     btn_pick_->set_visible(arg_.is_pick);
-    btn_pick_->set_enabled(!arg_.need_ani);
+    btn_pick_->enabled(!arg_.need_ani);
     turn_later_.clear_timeout();
     if (arg_.need_ani) {
         // The back's picture arrives while the card waits, and the fold turns it about its middle.
         card_->lay(false);
         turn_later_.set_timeout({this,
                                  [this] {
-                                     card_->turn(0, HALF_TURN_SEC, {this, [this] { btn_pick_->set_enabled(true); }});
+                                     card_->turn(0, HALF_TURN_SEC, {this, [this] { btn_pick_->enabled(true); }});
                                  }},
                                 TURN_DELAY_SEC * 1000);
     } else {

@@ -848,7 +848,7 @@ protected:
     void refresh_btn() {
         const auto* const bridge = specials().get_data_using_index(special::INDEX_INFINITE_BRIDGE);
         if (!bridge || !btn_buy_) return;
-        btn_buy_->set_enabled(!logic::dungeon::dungeon_manager::getInstance().is_locked(bridge));
+        btn_buy_->enabled(!logic::dungeon::dungeon_manager::getInstance().is_locked(bridge));
     }
 
     const engine::texture_atlas* atlas_;

@@ -91,7 +91,7 @@ int infinite_bridge_reserve_select::cost() const {
 
 void infinite_bridge_reserve_select::price(buy_btn& io_button) const {
     io_button.set_info(logic::shop::shop_enum::PAY_TYPE_GOLD, cost());
-    io_button.set_enabled(chosen() >= 0);
+    io_button.enabled(chosen() >= 0);
 }
 
 void infinite_bridge_reserve_select::on_buy() {

@@ -4,8 +4,10 @@
 namespace packbound::ui::popups {
 
 void infinite_bridge_result_pause::refresh() {
-    arg_.callback1 = {};
-    arg_.callback2 = {this, [] { game_manager::getInstance().dispatch_event(EventIDManager::BACK); }};
+    callback1_ = {};
+    // The box is gone by the time it leaves, so the game holds the step.
+    callback2_ = {&game_manager::getInstance(),
+                  [] { game_manager::getInstance().dispatch_event(EventIDManager::BACK); }};
     pause::refresh();
 }
 

@@ -38,9 +38,9 @@ void pause::init_contents() {
     engine::texture* const face = atlas_->get_texture("btn_type2");
     const engine::rect leave = kit::column(buttons, 0, 2);
     const engine::rect resume = kit::column(buttons, 1, 2);
-    ui_util::init_text_btn(group_, face, {this, [this] { choose(arg_.callback2); }},
-                           lang_text(lang_enum::TXT_GO_TO_WORLD), leave.x, leave.y);
-    ui_util::init_text_btn(group_, face, {this, [this] { choose(arg_.callback1); }}, lang_text(lang_enum::TXT_RESUME),
+    ui_util::init_text_btn(group_, face, {this, [this] { choose(callback2_); }}, lang_text(lang_enum::TXT_GO_TO_WORLD),
+                           leave.x, leave.y);
+    ui_util::init_text_btn(group_, face, {this, [this] { choose(callback1_); }}, lang_text(lang_enum::TXT_RESUME),
                            resume.x, resume.y);
 
     btn_select_vec_ = make_toggles();
@@ -58,6 +58,11 @@ std::vector<engine::ref<btn_select>> pause::make_toggles() const {
             engine::make<btn_select_sync>(atlas_)};
 }
 
+void pause::set_arg(const pause_arg& in_arg) {
+    callback1_ = in_arg.callback1;
+    callback2_ = in_arg.callback2;
+}
+
 bool pause::show(popup_arg in_arg) {
     if (!popup_with::show(in_arg)) return false;
     if (stage_enum::is_ingame_stage(stage_manager::getInstance().current_stage_id())) return true;
@@ -70,7 +75,7 @@ void pause::refresh() {
     for (btn_select* toggle : btn_select_vec_) toggle->refresh();
 }
 
-void pause::choose(const engine::callback<>& in_callback) {
+void pause::choose(engine::callback<> in_callback) {
     if (!claim_click()) return;
     if (hides_before_choice()) {
         play_click();
@@ -81,6 +86,13 @@ void pause::choose(const engine::callback<>& in_callback) {
     in_callback();
     play_click();
     hide();
+}
+
+void pause::on_dispose() {
+    btn_select_vec_.clear();
+    callback1_ = {};
+    callback2_ = {};
+    popup_with::on_dispose();
 }
 
 } // namespace packbound::ui::popups

@@ -12,6 +12,8 @@ public:
 
     /// It closes again at once outside a battle.
     bool show(popup_arg in_arg = {}) override;
+    /// Kept here, so that the show after the atlas load, which has no argument, still finds them.
+    void set_arg(const pause_arg& in_arg) override;
 
 protected:
     void init() override { make_atlas("popups/pause/pause"); }
@@ -27,11 +29,18 @@ protected:
     virtual bool has_warning() const { return true; }
     /// Whether a choice hides the box before its action runs, rather than after.
     virtual bool hides_before_choice() const { return false; }
+    void on_dispose() override;
 
 private:
-    void choose(const engine::callback<>& in_callback);
+    /// Takes a copy: the box may be disposed, and its callbacks cleared, before the callback runs.
+    void choose(engine::callback<> in_callback);
 
     std::vector<engine::ref<btn_select>> btn_select_vec_;
+
+protected:
+    /// On resume, and on leave; either may be absent.
+    engine::callback<> callback1_;
+    engine::callback<> callback2_;
 };
 
 } // namespace packbound::ui::popups

@@ -86,6 +86,19 @@ TEST_F(aiming, ASidestepStopsAtTheTargetAndAtAComradeOfItsRow) {
     EXPECT_FALSE(util_unit::move_x_enemy_team(*walker, 0.05, *leader));
 }
 
+TEST_F(aiming, APetThatSitsTheFightOutStillStandsInTheHerosWay) {
+    take_pet(pet_enum::INDEX_ROEN);
+    pets->refresh(false, false, false);
+    pet::pet* mate = pets->get_item(0);
+    leader->set_x(300);
+    mate->set_x(320);
+    leader->data().target_dir = unit_enum::DIR_RIGHT;
+    pets->set_is_battle_enabled(false);
+    EXPECT_TRUE(my_team::util_state::check_collision_x(*leader, -1));
+    leader->data().target_dir = unit_enum::DIR_LEFT;
+    EXPECT_FALSE(my_team::util_state::check_collision_x(*leader, -1));
+}
+
 TEST_F(aiming, ABossShrugsOffMostAilments) {
     monster::monster* boss = add_monster(monster_enum::INDEX_BRANNOX, 384, 300, 1, monster_enum::TYPE_BOSS);
     int poisoned = 0;

@@ -68,7 +68,7 @@ const pet_data* pet_info::data() const { return pet_table::getInstance().get_dat
 
 int pet_info::level() const {
     // A test build plays every unit at the top level.
-    if (conf::is_test()) return unit_enum::MAX_LEVEL;
+    if (conf::is_test()) return unit_enum::TEST_LEVEL;
     const pet_data* row = data();
     return row ? unit_level_manager::getInstance().calc_data(row->base_stat(), exp()).lv() : 0;
 }

@@ -135,12 +135,7 @@ bool monster_pet_dark_arron::attack_internal(bool in_need_remove_target, int) {
     if (attack_targets().empty() || stat().bullet_info_vec().empty()) return false;
     // The whole team stands in the volley's way, pets that sit the fight out too; it passes over the dead and the
     // cloaked only, and goes off even when nobody is left to take it. The volley becomes the archer's own target list.
-    unit_vec targets;
-    if (battlefield::get_hero()) targets.push_back(battlefield::get_hero());
-    if (battlefield::pets())
-        for (const auto& mate : battlefield::pets()->items()) targets.push_back(mate.get());
-    if (battlefield::my_objs())
-        for (const auto& thing : battlefield::my_objs()->data()) targets.push_back(thing.get());
+    unit_vec targets = battlefield::my_side(true);
     std::erase_if(targets, [](const unit* in_unit) { return in_unit->is_dead() || in_unit->is_clocking(); });
     set_attack_targets(targets);
     return attack_spread(attack_targets(), VOLLEY_INTERVAL, in_need_remove_target);
