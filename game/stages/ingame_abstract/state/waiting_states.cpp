@@ -90,7 +90,7 @@ void change_mode_ready_abstract::execute(stage_ingame_abstract* in_stage, double
 
 void stage_fail_abstract::enter(stage_ingame_abstract* in_stage) {
     total_time_ = 0;
-    offer_ = {};
+    did_show_popup_ = {};
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_FAIL_NOTICE), notice_arg::POSITION_TOP,
                                               theme::NOTICE_FAIL);
     in_stage->monster_list()->return_home(MONSTER_RETURN_SECONDS);
@@ -106,7 +106,7 @@ void stage_fail_abstract::enter(stage_ingame_abstract* in_stage) {
 void stage_fail_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     total_time_ += real_elapsed_time();
     in_stage->monster_list()->update(in_elapsed_time, false);
-    if (offer_.when(total_time_ >= SHOW_POPUP_TIME)) offer_revival(in_stage);
+    if (did_show_popup_.when(total_time_ >= SHOW_POPUP_TIME)) offer_revival(in_stage);
 }
 
 void stage_fail_abstract::offer_revival(stage_ingame_abstract*) { stages::offer_revival(); }

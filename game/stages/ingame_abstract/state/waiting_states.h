@@ -109,7 +109,7 @@ private:
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 
     double total_time_ = 0;
-    once offer_;
+    once did_show_popup_;
 };
 
 /// Whether the revival stone may be offered in this run.
