@@ -49,10 +49,9 @@ private:
     scale9_image* picture(engine::button_state in_state) const;
     void set_picture(engine::button_state in_state, scale9_image* in_picture);
 
-    engine::ref<scale9_image> mUpState;
-    engine::ref<scale9_image> mDownState;
-    engine::ref<scale9_image> mOverState;
-    engine::ref<scale9_image> mDisabledState;
+    /// The pictures of the states; only the current one is attached.
+    engine::ref<scale9_image> mUpState, mDownState, mOverState, mDisabledState;
+    /// At index 0 of the contents, under the text.
     engine::ref<scale9_image> mCurrentImg;
     engine::ref<engine::text_field> mTextField;
 };
