@@ -84,6 +84,8 @@ private:
     engine::ref<boss_dungeon::scene::bg_scene> bg_scene_;
     engine::ref<boss_dungeon::scene::deco_btm_scene> deco_btm_scene_;
     engine::ref<boss_dungeon::scene::deco_scene> deco_scene_;
+    /// The bridge's pictures have come in.
+    bool is_loaded_bg_scene_ = false;
     /// Only the loads of the current visit are answered.
     engine::ref<engine::object> load_owner_;
 };

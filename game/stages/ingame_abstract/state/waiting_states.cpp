@@ -43,7 +43,7 @@ void enter_idle(stage_ingame_abstract* in_stage) { in_stage->brain()->set_idle_s
 
 void hand_over_state::wait(stage_ingame_abstract* in_stage, double in_duration, battle_step in_next) {
     wait_time_ = in_duration;
-    next_ = in_next;
+    next_state_ = in_next;
     in_stage->state_machine()->change_state(this);
 }
 

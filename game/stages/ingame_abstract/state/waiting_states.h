@@ -33,13 +33,13 @@ public:
     void set_duration(double in_duration) { wait_time_ = in_duration; }
     /// None leaves the state that was set.
     void set_next_state(battle_step in_next) {
-        if (in_next) next_ = in_next;
+        if (in_next) next_state_ = in_next;
     }
 
 protected:
     double begin(stage_ingame_abstract*) override { return wait_time_; }
     /// Forgets what follows, so that every use says it again; without a next state the mode goes idle.
-    void forget_next() { next_ = enter_idle; }
+    void forget_next() { next_state_ = enter_idle; }
     /// Forgets the length too.
     void forget() {
         forget_next();
@@ -47,10 +47,10 @@ protected:
     }
 
 private:
-    void finish(stage_ingame_abstract* in_stage) override { next_(in_stage); }
+    void finish(stage_ingame_abstract* in_stage) override { next_state_(in_stage); }
 
     double wait_time_ = 0;
-    battle_step next_ = enter_idle;
+    battle_step next_state_ = enter_idle;
 };
 
 /// A wait in which nothing moves. Every use sets its length and what follows anew.

@@ -68,7 +68,7 @@ void end_fight(stage_ingame_abstract* in_stage, bool in_hides_boss_panel) {
 } // namespace
 
 void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
-    if (restarts_watchdog_on_enter()) watchdog_time_ = 0;
+    if (restarts_watchdog_on_enter()) total_time_ = 0;
     is_retrying_ = false;
     begin_wave(in_stage);
     reserve_wave(in_stage);
@@ -79,8 +79,8 @@ void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    watchdog_time_ += real_elapsed_time();
-    if (watchdog_time_ <= watchdog_seconds()) {
+    total_time_ += real_elapsed_time();
+    if (total_time_ <= watchdog_seconds()) {
         if (scroll_velocity() != 0)
             scroll_ground(in_stage, scroll_velocity() * in_elapsed_time,
                           !in_stage->game_data_abstract()->is_boss_appear_phase());
@@ -88,7 +88,7 @@ void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, doubl
     }
 
     logic::log::log::getInstance().print_trace("state_make_monster", "reset_make_monster");
-    watchdog_time_ = 0;
+    total_time_ = 0;
     // The load given up on may still finish, and must not make the new wave a second time.
     in_stage->abandon_monster_load();
     in_stage->monster_list()->clear_reserve_data();

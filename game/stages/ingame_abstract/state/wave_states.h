@@ -31,7 +31,7 @@ protected:
 private:
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 
-    double watchdog_time_ = 0;
+    double total_time_ = 0;
     bool is_retrying_ = false;
 };
 
