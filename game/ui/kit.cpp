@@ -67,11 +67,11 @@ engine::callback<> with_click(engine::display_object* in_button, engine::callbac
 
 face button_face(hue in_hue) { return {tinted(BUTTON, in_hue), BUTTON.grid, BUTTON.rim}; }
 
-void button::set_hue(hue in_hue) { up_state()->set_texture(tinted(BUTTON, in_hue)); }
+void button::set_hue(hue in_hue) { upState()->set_texture(tinted(BUTTON, in_hue)); }
 
 void button::set_icon(engine::texture* in_texture) {
     icon_ = ui_util::clear(icon_);
-    engine::rect face = text_button::face_of(up_state()->width(), up_state()->height());
+    engine::rect face = text_button::face_of(upState()->width(), upState()->height());
     if (in_texture) {
         const double size = face.height * ICON_SHARE;
         take_left(face, theme::GRID, 0);
@@ -154,7 +154,7 @@ button* add_button(engine::container* in_parent, const engine::rect& in_box, con
         add_part(nullptr, in_face.texture, in_face.grid, {0, 0, in_box.width, in_box.height}, in_face.rim));
     made->scale_when_down = 1;
     made->filter_when_down = ui_util::make_btn_down_filter();
-    made->set_text_field(add_text(nullptr, text_button::face_of(in_box.width, in_box.height), in_text, theme::BUTTON));
+    made->text_field(add_text(nullptr, text_button::face_of(in_box.width, in_box.height), in_text, theme::BUTTON));
     made->add_event_listener(engine::TRIGGERED,
                              in_clicks ? with_click(made, std::move(in_callback)) : std::move(in_callback));
     made->set_position(in_box.x, in_box.y);

@@ -1,3 +1,4 @@
+#include "engine/runtime/log.h"
 #include "game/logic/lang/lang_manager.h"
 #include "lang_enum.h"
 #include "lang_enum_names.h"
@@ -21,6 +22,16 @@ TEST_F(texts, every_text_id_has_a_text_in_every_language) {
             EXPECT_NE(lang_manager::getInstance().get_text(id), "") << name << " in language " << language;
         }
     }
+}
+
+// A table row that names no text id reads the file's first record, as an id that the file leaves out would.
+TEST_F(texts, a_name_that_is_no_text_id_reads_the_first_record) {
+    lang_manager::getInstance().set_lang(lang_enum::LANG_JP);
+    EXPECT_EQ(lang_text(std::string_view("MONSTER_DESC_NONE")), "は");
+    lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
+    EXPECT_EQ(lang_text(std::string_view("MONSTER_DESC_NONE")), "");
+    EXPECT_NE(lang_text(std::string_view("TXT_CONFIRM")), "");
+    engine::clear_problems();
 }
 
 } // namespace

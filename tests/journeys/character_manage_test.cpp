@@ -480,6 +480,21 @@ TEST_F(character_screen, the_hero_comes_back_with_the_emblem_that_was_chosen) {
     EXPECT_TRUE(shows("Sell All")) << "the equipment part stays";
 }
 
+TEST_F(character_screen, a_second_showing_without_a_unit_returns_to_the_one_it_opened_on) {
+    enter("mid");
+    const obj::pet_data* pet = pets().get_item(pets().get_use_index(1))->data();
+    obj::hero_manager::getInstance().show_manage_popup(false, pet->index());
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CHARACTER_MANAGE));
+    game->run(1);
+    ASSERT_TRUE(shows(pet->job()));
+    slide(-1);
+    slide(-1);
+    ASSERT_FALSE(shows(pet->job())) << "the carousel stands on the hero";
+    popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_MANAGE);
+    game->run(1);
+    EXPECT_TRUE(shows(pet->job()));
+}
+
 TEST_F(character_screen, a_pet_from_the_list_takes_the_slot_on_which_the_carousel_stands) {
     enter("mid");
     const obj::pet_data spare = *obj::pet_table::getInstance().find([](const obj::pet_data& in_pet) {

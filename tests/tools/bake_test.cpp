@@ -38,14 +38,14 @@ protected:
     std::set<std::string> faults_;
 };
 
-TEST_F(bake_test, texts_keep_the_order_of_the_list_and_unwritten_ones_stay_blank) {
-    source("text/ids.list", "FIRST\nUNWRITTEN\nLAST\n");
-    source("text/a.txt", "LAST|\"{0}\"\\nx\\|y|{0}円|=|{0}元\nFIRST|~|は|~|~\n");
+TEST_F(bake_test, texts_keep_the_order_of_the_list_after_the_particles_and_unwritten_ones_stay_blank) {
+    source("text/ids.list", "FIRST\nTXT_NAME_SUB_1\nUNWRITTEN\nLAST\n");
+    source("text/a.txt", "LAST|\"{0}\"\\nx\\|y|{0}円|=|{0}元\nFIRST|a|b|c|d\nTXT_NAME_SUB_1|~|は|~|~\n");
     bake();
     EXPECT_THAT(faults_, ElementsAre());
-    EXPECT_EQ(
-        baked("data/lang_eng.json"),
-        "[{\"i\":\"FIRST\",\"s\":\"\"},\n{\"i\":\"UNWRITTEN\"},\n{\"i\":\"LAST\",\"s\":\"\\\"{0}\\\"\\nx|y\"}]\n");
+    EXPECT_EQ(baked("data/lang_eng.json"),
+              "[{\"i\":\"TXT_NAME_SUB_1\",\"s\":\"\"},\n{\"i\":\"FIRST\",\"s\":\"a\"},\n{\"i\":\"UNWRITTEN\"},\n{"
+              "\"i\":\"LAST\",\"s\":\"\\\"{0}\\\"\\nx|y\"}]\n");
     EXPECT_THAT(baked("data/lang_tw.json"), HasSubstr("{0}円"));
 }
 

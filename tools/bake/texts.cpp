@@ -1,7 +1,9 @@
 #include "tools/bake/jobs.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <iterator>
 #include <map>
 
 namespace bake {
@@ -59,6 +61,8 @@ void read_text(const source_line& in_line, std::map<std::string, written_text>& 
     entry->second = {in_line.where, fields};
 }
 
+bool is_particle(const source_line& in_id) { return in_id.text.starts_with("TXT_NAME_SUB_"); }
+
 } // namespace
 
 void add_text_jobs(const fs::path& in_folder, std::vector<job>& out_jobs, report& in_report) {
@@ -71,9 +75,15 @@ void add_text_jobs(const fs::path& in_folder, std::vector<job>& out_jobs, report
         for (const source_line& line : read_lines(path)) in_report.attempt(line.where, [&] { read_text(line, texts); });
     }
 
+    // The files open with the particles that follow a name, then hold the rest in the list's order; a text that
+    // names no record reads the first of them.
+    std::vector<source_line> file_order;
+    std::ranges::copy_if(ids, std::back_inserter(file_order), is_particle);
+    std::ranges::copy_if(ids, std::back_inserter(file_order),
+                         [](const source_line& in_id) { return !is_particle(in_id); });
     for (std::size_t language = 0; language < LANGUAGE_FILES.size(); ++language) {
         words records;
-        for (const source_line& id : ids) {
+        for (const source_line& id : file_order) {
             const words& written = texts[id.text].languages;
             const std::string text = written.empty() ? "" : ",\"s\":" + json_string(written[language]);
             records.push_back("{\"i\":" + json_string(id.text) + text + "}");

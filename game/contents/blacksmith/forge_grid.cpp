@@ -41,7 +41,7 @@ private:
         btn_ = ui_util::init_text_btn(this, grid_->atlas_->get_texture(look.frame), std::move(on_press_), "",
                                       look.place.x, look.place.y, look.label);
         if (!btn_) return;
-        btn_->set_text_valign(look.caption_valign);
+        btn_->text_valign(look.caption_valign);
         if (look.symbol.empty()) return;
         if (engine::image* const symbol = ui_util::init_img(btn_, grid_->atlas_, look.symbol)) {
             symbol->set_position((btn_->width() - symbol->width()) / 2, (btn_->height() - symbol->height()) / 2);

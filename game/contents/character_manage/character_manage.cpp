@@ -92,11 +92,16 @@ void character_manage::build_parts() {
 void character_manage::refresh() {
     add_event();
     remove_click_event();
-    const int slot = obj::pet_info_manager::getInstance().get_slot_index(arg_.pet_index);
-    view_->refresh(arg_.is_hero ? 0 : std::max(slot, 0) + 1, arg_.pet_index);
+    const int slot = obj::pet_info_manager::getInstance().get_slot_index(show_info_pet_index_);
+    view_->refresh(show_info_is_hero_ ? 0 : std::max(slot, 0) + 1, show_info_pet_index_);
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     logic::log::log::getInstance().track_page_view(logic::log::log_enum::PATH_INVENTORY);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_OUTGAME_BGM);
+}
+
+void character_manage::set_arg(const character_manage_arg& in_arg) {
+    show_info_is_hero_ = in_arg.is_hero;
+    show_info_pet_index_ = in_arg.pet_index;
 }
 
 bool character_manage::hide(bool in_use_tween) {

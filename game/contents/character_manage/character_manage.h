@@ -26,6 +26,8 @@ public:
     character_manage() : popup_with(true, true, 1) {}
 
     bool hide(bool in_use_tween = true) override;
+    /// Kept for every later show that comes without an argument.
+    void set_arg(const character_manage_arg& in_arg) override;
 
 private:
     void init() override;
@@ -53,6 +55,8 @@ private:
     engine::ref<manage_part_abstract> select_part_;
     engine::ref<pet::pet_manage> pet_part_;
     engine::ref<pet_inventory::pet_inventory> pet_inventory_part_;
+    bool show_info_is_hero_ = true;
+    int show_info_pet_index_ = -1;
 };
 
 } // namespace packbound::contents::character_manage

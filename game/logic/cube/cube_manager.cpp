@@ -5,7 +5,6 @@
 #include "game/logic/cube/cube_connect_manager.h"
 #include "game/logic/cube/data/local_data.h"
 #include "game/logic/cube/info/cube_info_manager.h"
-#include "game/logic/cube/util/util_stat.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/obj/pet/logic/data/local_data.h"
@@ -38,13 +37,12 @@ int cube_manager::get_cube_index_using_inventory_index(int in_inventory_index) c
 
 std::optional<std::vector<obj::stat_data>> cube_manager::stat_make(const data::cube_data* in_data) const {
     if (!in_data) return std::nullopt;
-    return util::util_stat::stat_make(in_data->stat_vec(), in_data->stat_count_min(), in_data->stat_count_max());
+    return stat_.stat_make(in_data->stat_vec(), in_data->stat_count_min(), in_data->stat_count_max());
 }
 
 std::vector<ability::data::ability_stat_data> cube_manager::ability_make(const data::cube_data* in_data) const {
     if (!in_data) return {};
-    return util::util_stat::ability_make(in_data->ability_vec(), in_data->ability_count_min(),
-                                         in_data->ability_count_max());
+    return stat_.ability_make(in_data->ability_vec(), in_data->ability_count_min(), in_data->ability_count_max());
 }
 
 const data::cube_pet_data* cube_manager::get_cube_pet_data(int in_pet_index) const {

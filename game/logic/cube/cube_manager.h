@@ -8,19 +8,44 @@
 #include "game/logic/cube/util/util_info.h"
 #include "game/logic/cube/util/util_pick.h"
 #include "game/logic/cube/util/util_sell.h"
+#include "game/logic/cube/util/util_stat.h"
 #include "game/logic/log/log_enum.h"
 #include "game/logic/stat_obj/stat_obj_facade.h"
 
 namespace packbound::logic::cube {
 
 /// The one entry point for acting on cubes: picks, equipping, selling, names and the events about them.
-class cube_manager : public stat_obj::stat_obj_facade,
-                     public util::util_pick,
-                     public util::util_equip,
-                     public engine::singleton<cube_manager> {
+class cube_manager : public stat_obj::stat_obj_facade, public engine::singleton<cube_manager> {
 public:
     /// The inventory index put on a pet, or -1.
     static constexpr engine::event<int> EVENT_EQUIP{"event_equip"};
+
+    // Picks, whose kinds are named by cube_enum::GRADE_*.
+    int pick_paid(int in_grade_type) { return pick_.pick_paid(in_grade_type); }
+    int pick_normal() { return pick_.pick_normal(); }
+    int pick_normal_51() { return pick_.pick_normal_51(); }
+    int pick_grade_a_51() { return pick_.pick_grade_a_51(); }
+    int pick_free(int in_grade_type, bool in_use_card) { return pick_.pick_free(in_grade_type, in_use_card); }
+    int pick_normal_free(bool in_use_card) { return pick_.pick_normal_free(in_use_card); }
+    int pick_normal_51_free(bool in_use_card) { return pick_.pick_normal_51_free(in_use_card); }
+    int pick_grade_a_51_free(bool in_use_card) { return pick_.pick_grade_a_51_free(in_use_card); }
+    int get_pick_cost_index(int in_grade_type) const { return pick_.get_pick_cost_index(in_grade_type); }
+    std::optional<std::vector<const data::cube_data*>> get_pick_enable_vec(int in_grade) const {
+        return pick_.get_pick_enable_vec(in_grade);
+    }
+
+    // Wearing, by the rules of util::util_equip.
+    unsigned is_enable_equip(int in_pet_index, int in_level, int in_inventory_index,
+                             bool in_check_already_equipped) const {
+        return equip_.is_enable_equip(in_pet_index, in_level, in_inventory_index, in_check_already_equipped);
+    }
+    bool set_equip(int in_pet_index, int in_inventory_index, bool in_need_save, bool in_need_notice) {
+        return equip_.set_equip(in_pet_index, in_inventory_index, in_need_save, in_need_notice);
+    }
+    bool unequip_all(int in_inventory_index) { return equip_.unequip_all(in_inventory_index); }
+    int get_equip_index(int in_pet_index) const { return equip_.get_equip_index(in_pet_index); }
+    bool is_equipped(int in_inventory_index) const { return equip_.is_equipped(in_inventory_index); }
+    bool is_equipped_using_info(const info::cube_info* in_info) const { return equip_.is_equipped_using_info(in_info); }
 
     /// Stores a copy of a reward, saved and synced; false when the inventory refuses it.
     bool take(const info::cube_info* in_info);
@@ -57,8 +82,12 @@ public:
     }
 
 private:
-    util::util_info info_;
+    // The helpers, made in this order.
+    util::util_equip equip_;
     util::util_sell sell_{*this};
+    util::util_stat stat_;
+    util::util_info info_;
+    util::util_pick pick_;
 };
 
 } // namespace packbound::logic::cube

@@ -30,7 +30,7 @@ int lang_enum::idx_using_str(std::string_view in_name) {
     const int id = find_id(in_name);
     if (id != NO_ID) return id;
     engine::report_problem("unknown text id: " + std::string(in_name));
-    return 0;
+    return lang_enum::TEXT_COUNT;
 }
 
 bool lang_manager::set_lang(unsigned in_lang_type) {
@@ -49,6 +49,12 @@ bool lang_manager::set_lang(unsigned in_lang_type) {
     for (const engine::json& record : document->elements()) {
         const int id = find_id(record[KEY_INDEX].as_string());
         if (id != NO_ID) texts_[id] = {record[KEY_STR].as_string(), record.has(KEY_STR)};
+    }
+    // An id that the file does not name, and a name that is no id, stand for the file's first record.
+    const std::vector<engine::json>& records = document->elements();
+    missing_.text = records.empty() ? std::string() : records.front()[KEY_STR].as_string();
+    for (entry& text : texts_) {
+        if (!text.is_written) text.text = missing_.text;
     }
     return true;
 }

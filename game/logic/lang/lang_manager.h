@@ -18,7 +18,8 @@ public:
     bool set_lang(unsigned in_lang_type);
     unsigned lang_type() const { return lang_type_; }
 
-    /// Empty for an id without a text. `lang_text` also fills the markers.
+    /// Empty before the first load; an id that the file does not name reads the file's first record. `lang_text`
+    /// also fills the markers.
     const std::string& get_text(unsigned in_id) const;
 
 private:

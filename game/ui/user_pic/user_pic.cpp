@@ -7,7 +7,7 @@
 namespace packbound {
 
 user_pic::user_pic(double in_width, double in_height)
-    : pic_width(in_width), pic_height(in_height), gray_filter_(logic::util::util_image::make_gray_filter_vexel()) {
+    : pic_width_(in_width), pic_height_(in_height), gray_filter_(logic::util::util_image::make_gray_filter_vexel()) {
     set_touchable(false);
 }
 
@@ -54,8 +54,8 @@ bool user_pic::set_pic_using_texture(engine::texture* in_texture) {
 }
 
 void user_pic::refresh_size(engine::texture* in_texture) {
-    const double width = pic_width == OWN_SIZE ? in_texture->width() : pic_width;
-    const double height = pic_height == OWN_SIZE ? in_texture->height() : pic_height;
+    const double width = pic_width_ == OWN_SIZE ? in_texture->width() : pic_width_;
+    const double height = pic_height_ == OWN_SIZE ? in_texture->height() : pic_height_;
     img_pic_->set_scale(width / in_texture->width(), height / in_texture->height());
     dispatch_event(EVENT_REFRESH_SIZE, width, height);
 }
@@ -103,7 +103,7 @@ void user_pic::on_dispose() {
     img_pic_.reset();
     pic_url_.clear();
     is_using_filter_ = false;
-    pic_width = pic_height = OWN_SIZE;
+    pic_width_ = pic_height_ = OWN_SIZE;
     sprite::on_dispose();
 }
 

@@ -20,9 +20,11 @@ public:
 
     explicit user_pic(double in_width = OWN_SIZE, double in_height = OWN_SIZE);
 
-    /// The size to which the next picture is stretched, whatever its proportions.
-    double pic_width;
-    double pic_height;
+    /// The size to which the next picture is stretched, whatever its proportions; OWN_SIZE keeps the picture's own.
+    double pic_width() const { return pic_width_; }
+    double pic_height() const { return pic_height_; }
+    void set_pic_width(double in_width) { pic_width_ = in_width; }
+    void set_pic_height(double in_height) { pic_height_ = in_height; }
 
     /// Loads a picture (enums::img_path) through the queue under a category, or directly. One that is in memory shows
     /// at once. A picture that fails to load changes nothing and is not told.
@@ -59,6 +61,8 @@ private:
 
     /// Made with the first picture and kept for the later ones.
     engine::ref<engine::image> img_pic_;
+    double pic_width_;
+    double pic_height_;
     engine::color_filter gray_filter_;
     bool is_using_filter_ = false;
     bool need_click_ani_ = false;

@@ -49,11 +49,11 @@ void scale9_btn::show_picture(engine::button_state in_state) {
     contents()->add_child_at(next, 0);
 }
 
-void scale9_btn::set_text_field(engine::text_field* in_text) {
+void scale9_btn::text_field(engine::text_field* in_text) {
     if (in_text && !text_field_ && !disposed() && contents()) text_field_ = contents()->add_child(in_text);
 }
 
-void scale9_btn::set_text(std::string_view in_text) {
+void scale9_btn::text(std::string_view in_text) {
     if (text_field_) text_field_->set_text(in_text);
 }
 

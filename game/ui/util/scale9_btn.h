@@ -16,18 +16,30 @@ public:
 
     /// A picture set anew shows at once in its own state; the up picture also stands in for a state that has none.
     /// The up picture cannot be taken away; null takes any other away.
-    scale9_image* up_state() const { return picture(engine::button_state::up); }
-    void set_up_state(scale9_image* in_picture) { set_picture(engine::button_state::up, in_picture); }
-    scale9_image* down_state() const { return picture(engine::button_state::down); }
-    void set_down_state(scale9_image* in_picture) { set_picture(engine::button_state::down, in_picture); }
-    scale9_image* over_state() const { return picture(engine::button_state::over); }
-    void set_over_state(scale9_image* in_picture) { set_picture(engine::button_state::over, in_picture); }
-    scale9_image* disabled_state() const { return picture(engine::button_state::disabled); }
-    void set_disabled_state(scale9_image* in_picture) { set_picture(engine::button_state::disabled, in_picture); }
+    scale9_image* upState() const { return picture(engine::button_state::up); }
+    void upState(scale9_image* in_picture) { set_picture(engine::button_state::up, in_picture); }
+    scale9_image* downState() const { return picture(engine::button_state::down); }
+    void downState(scale9_image* in_picture) { set_picture(engine::button_state::down, in_picture); }
+    scale9_image* overState() const { return picture(engine::button_state::over); }
+    void overState(scale9_image* in_picture) { set_picture(engine::button_state::over, in_picture); }
+    scale9_image* disabledState() const { return picture(engine::button_state::disabled); }
+    void disabledState(scale9_image* in_picture) { set_picture(engine::button_state::disabled, in_picture); }
+    /// The looks of the states, kept by the button base; they take effect at the next change of state.
+    double scaleWhenDown() const { return scale_when_down; }
+    void scaleWhenDown(double in_scale) { scale_when_down = in_scale; }
+    double scaleWhenOver() const { return scale_when_over; }
+    void scaleWhenOver(double in_scale) { scale_when_over = in_scale; }
+    double alphaWhenDown() const { return alpha_when_down; }
+    void alphaWhenDown(double in_alpha) { alpha_when_down = in_alpha; }
+    double alphaWhenDisabled() const { return alpha_when_disabled; }
+    void alphaWhenDisabled(double in_alpha) { alpha_when_disabled = in_alpha; }
+    bool useHandCursor() const { return use_hand_cursor; }
+    void useHandCursor(bool in_use) { use_hand_cursor = in_use; }
+    void filterWhenDown(std::optional<engine::color_filter> in_filter) { filter_when_down = in_filter; }
     /// Accepted once.
-    void set_text_field(engine::text_field* in_text);
+    void text_field(engine::text_field* in_text);
     engine::text_field* text_field() const { return text_field_; }
-    void set_text(std::string_view in_text);
+    void text(std::string_view in_text);
 
 protected:
     void init() override;

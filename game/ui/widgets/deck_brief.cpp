@@ -55,7 +55,7 @@ int deck_action_btn::type_for(const deck_data& in_deck) {
 void deck_action_btn::set_info(int in_type) {
     type_ = in_type;
     if (in_type < 0 || in_type >= std::ssize(ACTIONS)) return;
-    btn_->set_text(lang_text(ACTIONS[in_type].text_id));
+    btn_->text(lang_text(ACTIONS[in_type].text_id));
     btn_->text_field()->set_color(ACTIONS[in_type].color);
 }
 

@@ -342,7 +342,7 @@ TEST_F(widgets_test, a_kit_tab_keeps_its_picture_when_chosen_and_only_its_label_
         std::pair<engine::texture*, engine::text_field*> parts{};
         for (const auto& child : tabs->get_tab(in_type)->children())
             if (auto* face = dynamic_cast<kit::button*>(child.get()))
-                parts = {face->up_state()->texture(), face->text_field()};
+                parts = {face->upState()->texture(), face->text_field()};
         return parts;
     };
     engine::texture* const plain = parts_of(1).first;
@@ -663,8 +663,8 @@ TEST_F(widgets_test, a_nine_slice_button_keeps_the_shown_picture_for_a_state_wit
         btn->dispatch_event(engine::TOUCH, engine::touch_event{.phase = in_phase, .path = path});
     };
     const engine::ref<scale9_image> over = engine::make<scale9_image>(face, grid);
-    btn->set_over_state(over.get());
-    EXPECT_EQ(shown(), btn->up_state()) << "a picture for another state waits for its state";
+    btn->overState(over.get());
+    EXPECT_EQ(shown(), btn->upState()) << "a picture for another state waits for its state";
 
     touch(engine::touch_phase::hover);
     EXPECT_EQ(shown(), over.get());
@@ -674,14 +674,14 @@ TEST_F(widgets_test, a_nine_slice_button_keeps_the_shown_picture_for_a_state_wit
 
     // The up picture stands in for the missing down picture, so a new one shows at once.
     const engine::ref<scale9_image> other_up = engine::make<scale9_image>(face, grid);
-    btn->set_up_state(other_up.get());
+    btn->upState(other_up.get());
     EXPECT_EQ(shown(), other_up.get());
     touch(engine::touch_phase::ended);
     EXPECT_THAT(seen, ElementsAre(1));
     EXPECT_EQ(shown(), other_up.get());
 
-    EXPECT_THROW(btn->set_up_state(nullptr), std::invalid_argument);
-    EXPECT_EQ(btn->up_state(), other_up.get());
+    EXPECT_THROW(btn->upState(nullptr), std::invalid_argument);
+    EXPECT_EQ(btn->upState(), other_up.get());
     EXPECT_THROW(engine::make<scale9_btn>(nullptr), std::invalid_argument);
 }
 

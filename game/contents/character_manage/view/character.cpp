@@ -38,10 +38,10 @@ void character::on_equip(unsigned, int in_inventory_index) {
     if (in_inventory_index >= 0) ani_equip();
 }
 
-bool character::is_hero() const { return unit_ && shown_.type == obj::unit_enum::UNIT_TYPE_HERO; }
+bool character::is_hero() const { return unit_ && character_type_ == obj::unit_enum::UNIT_TYPE_HERO; }
 
 bool character::refresh(const character_id& in_unit) {
-    if (in_unit.type == shown_.type && in_unit.index == shown_.index) return false;
+    if (in_unit.type == character_type_ && in_unit.index == character_index_) return false;
     if (in_unit.type == obj::unit_enum::UNIT_TYPE_HERO) {
         set_unit(in_unit, engine::make<obj::hero::hero>(is_pvp_mode_));
         return true;
@@ -54,7 +54,8 @@ bool character::refresh(const character_id& in_unit) {
 }
 
 void character::set_unit(const character_id& in_id, obj::unit::unit* in_figure) {
-    shown_ = in_id;
+    character_type_ = in_id.type;
+    character_index_ = in_id.index;
     unit_.dispose_and_reset();
     unit_ = add_child(in_figure);
     unit_->set_position(0, 0);
@@ -80,7 +81,8 @@ void character::hide() {
 
 void character::clear() {
     unit_.dispose_and_reset();
-    shown_ = {.index = -1};
+    character_type_ = obj::unit_enum::UNIT_TYPE_HERO;
+    character_index_ = -1;
 }
 
 void character::set_name(const std::string& in_name) {
@@ -102,7 +104,8 @@ void character::on_touch(const engine::touch_event& in_touch) {
 }
 
 void character::touched() {
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, character_id(shown_));
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
+                                               character_id{character_type_, character_index_});
     play_click();
 }
 

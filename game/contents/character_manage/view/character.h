@@ -38,8 +38,8 @@ public:
     /// A line under the figure; empty hides it.
     void set_name(const std::string& in_name);
 
-    int character_type() const { return shown_.type; }
-    int character_index() const { return shown_.index; }
+    int character_type() const { return character_type_; }
+    int character_index() const { return character_index_; }
 
 protected:
     /// A touch began on the figure: tells the screens which unit stands here, then clicks.
@@ -55,7 +55,9 @@ private:
 
     engine::ref<obj::unit::unit> unit_;
     engine::ref<engine::text_field> txt_name_;
-    character_id shown_{.index = -1};
+    /// The unit shown: 0 hero (by its full set) or 1 pet (by its index).
+    int character_type_ = 0;
+    int character_index_ = -1;
     bool is_pvp_mode_;
     bool greys_figure_;
 };

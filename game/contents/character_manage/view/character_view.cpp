@@ -50,7 +50,7 @@ character_view::character_view(const engine::texture_atlas* in_atlas, bool in_is
         return ui_util::init_btn(this, common_atlas(), "ui/btn_arrow_left", "",
                                  {this, [this, in_step] { move(in_step); }}, in_x, feet - ARROW_ABOVE_FEET);
     };
-    add_arrow(-1, ARROW_MARGIN);
+    btn_arrow_left_ = add_arrow(-1, ARROW_MARGIN);
     btn_arrow_right_ = add_arrow(1, enums::WIDTH() - ARROW_MARGIN);
     btn_arrow_right_->set_scale_x(-1);
 }

@@ -55,6 +55,7 @@ private:
     void on_select_menu(int in_menu);
 
     engine::ref<layer_land> layer_land_;
+    engine::ref<engine::button> btn_arrow_left_;
     engine::ref<engine::button> btn_arrow_right_;
     int current_index_ = 0;
     int current_view_type_ = -1;

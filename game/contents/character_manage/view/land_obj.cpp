@@ -62,13 +62,13 @@ bool land_obj_hero::select_icon_using_type(int in_menu) {
 }
 
 void land_obj_hero::on_touch_skill() {
-    if (owner_) owner_->dispatch_menu(menu_icon::menu_icon::MENU_ICON_SKILL);
+    if (owner_) owner_->dispatch_event(menu_icon::menu_icon::MENU_ICON_SKILL);
     select_icon_using_type(menu_icon::menu_icon::MENU_ICON_SKILL);
     play_click();
 }
 
 void land_obj_hero::on_touch_inventory() {
-    if (owner_) owner_->dispatch_menu(menu_icon::menu_icon::MENU_ICON_INVENTORY);
+    if (owner_) owner_->dispatch_event(menu_icon::menu_icon::MENU_ICON_INVENTORY);
     select_icon_using_type(menu_icon::menu_icon::MENU_ICON_INVENTORY);
     play_click();
     tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_EQUIPMENT_TAKE);
@@ -122,12 +122,12 @@ bool land_obj_pet::refresh(const obj::pet_data* in_pet) {
 
 void land_obj_pet::on_touch_skill() {
     select_icon_using_type(menu_icon::menu_icon::MENU_ICON_PET_SKILL);
-    if (owner_) owner_->dispatch_menu(menu_icon::menu_icon::MENU_ICON_PET_SKILL);
+    if (owner_) owner_->dispatch_event(menu_icon::menu_icon::MENU_ICON_PET_SKILL);
     play_click();
 }
 
 void land_obj_pet::on_touch_inventory() {
-    if (owner_) owner_->dispatch_menu(menu_icon::menu_icon::MENU_ICON_PET_INVENTORY);
+    if (owner_) owner_->dispatch_event(menu_icon::menu_icon::MENU_ICON_PET_INVENTORY);
     select_icon_using_type(menu_icon::menu_icon::MENU_ICON_PET_INVENTORY);
     play_click();
     tutorial::tutorial_manager::getInstance().advance();

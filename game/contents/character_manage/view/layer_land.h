@@ -24,7 +24,8 @@ public:
     /// Selects that icon in its own set (the hero's or the pet's); an id of neither changes nothing. True.
     bool select_icon_using_type(int in_menu);
     /// Sends the id of a touched icon.
-    void dispatch_menu(int in_menu) { dispatch_event(EVENT_SELECT_MENU, in_menu); }
+    using engine::sprite::dispatch_event;
+    void dispatch_event(int in_menu) { dispatch_event(EVENT_SELECT_MENU, in_menu); }
     /// Shows the unit and gives the hero's set its stat icon; false without a unit holder.
     bool refresh();
     /// The hero's skill and equipment icons under other captions, in one colour whether selected or not.

@@ -7,7 +7,7 @@
 #include "game/logic/util/chance.h"
 #include "game/logic/util/util.h"
 
-namespace packbound::logic::cube::util::util_stat {
+namespace packbound::logic::cube::util {
 
 namespace {
 
@@ -41,8 +41,8 @@ void give_second_chance(const std::vector<equipment::data::equipment_stat_minmax
 } // namespace
 
 std::optional<std::vector<obj::stat_data>>
-stat_make(const std::vector<equipment::data::equipment_stat_minmax_data>& in_candidates, int in_count_min,
-          int in_count_max) {
+util_stat::stat_make(const std::vector<equipment::data::equipment_stat_minmax_data>& in_candidates, int in_count_min,
+                     int in_count_max) const {
     if (in_count_max < 1 || in_candidates.empty()) return std::nullopt;
     std::vector<obj::stat_data> stats;
     const int count = game_util::rand_int(in_count_max, in_count_min);
@@ -54,8 +54,8 @@ stat_make(const std::vector<equipment::data::equipment_stat_minmax_data>& in_can
 }
 
 std::vector<ability::data::ability_stat_data>
-ability_make(const std::vector<ability::data::ability_stat_minmax_data>& in_candidates, int in_count_min,
-             int in_count_max) {
+util_stat::ability_make(const std::vector<ability::data::ability_stat_minmax_data>& in_candidates, int in_count_min,
+                        int in_count_max) const {
     if (in_count_max < 1 || in_candidates.empty()) return {};
     const bool is_optional = in_count_min == 0;
     if (is_optional && engine::random() > OPTIONAL_ABILITY_PROB) return {};
@@ -66,4 +66,4 @@ ability_make(const std::vector<ability::data::ability_stat_minmax_data>& in_cand
     return abilities;
 }
 
-} // namespace packbound::logic::cube::util::util_stat
+} // namespace packbound::logic::cube::util

@@ -6,16 +6,20 @@
 #include "game/logic/cube/data/cube_data.h"
 #include "game/obj/unit/stat/stat_data.h"
 
-namespace packbound::logic::cube::util::util_stat {
+namespace packbound::logic::cube::util {
 
-/// A random choice among the candidates, unsorted and never all 0 if a candidate can help it. Nothing when it gives
-/// none.
-std::optional<std::vector<obj::stat_data>>
-stat_make(const std::vector<equipment::data::equipment_stat_minmax_data>& in_candidates, int in_count_min,
-          int in_count_max);
-/// A random choice among the option candidates, in the order drawn.
-std::vector<ability::data::ability_stat_data>
-ability_make(const std::vector<ability::data::ability_stat_minmax_data>& in_candidates, int in_count_min,
-             int in_count_max);
+/// The rolls of a new cube's stats and options.
+class util_stat {
+public:
+    /// A random choice among the candidates, unsorted and never all 0 if a candidate can help it. Nothing when it
+    /// gives none.
+    std::optional<std::vector<obj::stat_data>>
+    stat_make(const std::vector<equipment::data::equipment_stat_minmax_data>& in_candidates, int in_count_min,
+              int in_count_max) const;
+    /// A random choice among the option candidates, in the order drawn.
+    std::vector<ability::data::ability_stat_data>
+    ability_make(const std::vector<ability::data::ability_stat_minmax_data>& in_candidates, int in_count_min,
+                 int in_count_max) const;
+};
 
-} // namespace packbound::logic::cube::util::util_stat
+} // namespace packbound::logic::cube::util

@@ -110,7 +110,4 @@ private:
     double begin(stage_ingame_abstract* in_stage) override;
 };
 
-/// The campaign's.
-class state_boss_gate_open : public boss_gate_open_abstract, public engine::singleton<state_boss_gate_open> {};
-
 } // namespace packbound::stages

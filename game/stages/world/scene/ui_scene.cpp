@@ -78,7 +78,7 @@ void ui_scene::init() {
     btn_option_ = ui_util::init_text_btn(this, common_texture("menu/option"), {this, &ui_scene::on_touch_option},
                                          lang_text(lang_enum::MENU_OPTION), OPTION_PLACE.x, OPTION_PLACE.y,
                                          {OPTION_CAPTION_BOX, theme::SIZE_CAPTION, theme::WHITE});
-    if (btn_option_) btn_option_->set_text_halign(text_align_enum::LEFT);
+    if (btn_option_) btn_option_->text_halign(text_align_enum::LEFT);
     for (const menu_place& place : UPPER_MENUS) ui::menu::add_menu(this, place.type, place.x, place.y);
     // It plays "normal" once loaded, and keeps the end of "touch" once touched, until the hub is built again.
     deco_start_arrow_ = deco_util::init_deco(this, "kinemo/worldmap/start_btn", START_ARROW_PLACE.x,

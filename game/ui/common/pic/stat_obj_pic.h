@@ -41,8 +41,8 @@ public:
     bool set_symbol_pos(double in_x, double in_y) { return place(img_symbol_, in_x, in_y); }
 
     void set_touchable(bool in_touchable) override;
-    double pic_width() const { return pic_->pic_width; }
-    double pic_height() const { return pic_->pic_height; }
+    double pic_width() const { return pic_->pic_width(); }
+    double pic_height() const { return pic_->pic_height(); }
 
 protected:
     void show_obj(const std::string& in_icon, bool in_is_direct, bool in_is_legend, bool in_is_grade_51);

@@ -1,36 +1,10 @@
 #pragma once
 
-#include "game/logic/stage_reward/reward_preview.h"
 #include "game/ui/popup/args/appear_info_arg.h"
+#include "game/ui/popups/appear_info/list/list.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups::appear_info {
-
-namespace list {
-
-/// One cell of the grid: "slot", or "slot_select" while it is the selected one, with the drop drawn over it.
-class item;
-
-/// The grid of a floor's drops, at least three full rows, which keeps the selected cell.
-class list : public list_view<std::optional<obj::reward_data>> {
-public:
-    using list_view::list_view;
-
-    /// Fills the grid with what drops on the floor from that stage on, back at the top.
-    void make(int in_level, int in_stage_level);
-    /// Selects a cell and tells the panel of its drop; an empty cell tells nothing.
-    void select_item(int in_position);
-    void unselect();
-    void select_first() { select_item(0); }
-
-protected:
-    void init() override;
-
-private:
-    void on_touch_cell(int in_position);
-};
-
-} // namespace list
 
 /// The panel under the grid that names the selected drop; a touch on its ground opens the drop's detail.
 class info_detail : public engine::sprite {

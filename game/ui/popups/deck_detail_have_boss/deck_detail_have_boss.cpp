@@ -20,7 +20,7 @@ void deck_detail_have_boss::refresh() {
     if (text_button* const take = ui_util::init_text_btn(
             contents_, atlas_->get_texture("btn_receive"), {this, [this, deck] { take_reward(*deck); }},
             lang_text(lang_enum::REWARD_TAKE), TAKE_BUTTON.x, TAKE_BUTTON.y))
-        take->set_alpha_when_disabled(DISABLED_ALPHA);
+        take->alphaWhenDisabled(DISABLED_ALPHA);
 }
 
 void deck_detail_have_boss::take_reward(const deck_data& in_deck) {

@@ -65,7 +65,7 @@ bool stage_item::set_select() {
 bool stage_item::set_clear() {
     if (!btn_) return false;
     btn_->set_enabled(true);
-    btn_->set_text_color(TXT_COLOR_CLEAR);
+    btn_->text_color(TXT_COLOR_CLEAR);
     if (img_character_) img_character_->set_visible(false);
     return true;
 }
@@ -73,7 +73,7 @@ bool stage_item::set_clear() {
 bool stage_item::set_not_clear() {
     if (!btn_) return false;
     btn_->set_enabled(false);
-    btn_->set_text_color(TXT_COLOR_NOT_CLEAR);
+    btn_->text_color(TXT_COLOR_NOT_CLEAR);
     if (img_character_) img_character_->set_visible(false);
     return true;
 }

@@ -96,7 +96,7 @@ bool equipment_pick_normal_free_multi_result::has_cards() const {
 void equipment_pick_normal_free_multi_result::refresh() {
     txt_title_->set_text(lang_text(lang_enum::PICK_10_RESULT));
     list_->make_list(arg_.info_vec);
-    btn_again_->set_text(has_cards() ? lang_text(lang_enum::PICK_10_2) : std::string(GOLD_CAPTION));
+    btn_again_->text(has_cards() ? lang_text(lang_enum::PICK_10_2) : std::string(GOLD_CAPTION));
 }
 
 void equipment_pick_normal_free_multi_result::ask_again() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/vexel/button.h"
@@ -40,7 +41,7 @@ public:
     /// The label takes the opacity of the whole button, which disabling leaves as it is.
     void set_enabled(bool in_enabled);
     /// It starts at 1, so a disabled button looks like an enabled one.
-    void set_alpha_when_disabled(double in_alpha) {
+    void alphaWhenDisabled(double in_alpha) {
         if (!disposed()) btn_->alpha_when_disabled = in_alpha;
     }
 
@@ -48,17 +49,17 @@ public:
     void set_text(std::string_view in_text) {
         if (!disposed()) txt_->set_text(in_text);
     }
-    void set_text_color(theme::color in_color) { set_font_color(in_color); }
-    void set_font_color(theme::color in_color) {
+    void text_color(std::int32_t in_color) { fontColor(static_cast<theme::color>(in_color)); }
+    void fontColor(theme::color in_color) {
         if (!disposed()) txt_->set_color(in_color);
     }
-    void set_text_halign(text_align_enum in_align) {
+    void text_halign(text_align_enum in_align) {
         if (!disposed()) txt_->set_halign(in_align);
     }
-    void set_text_valign(text_align_enum in_align) {
+    void text_valign(text_align_enum in_align) {
         if (!disposed()) txt_->set_valign(in_align);
     }
-    void set_text_leading(double in_leading) {
+    void text_leading(std::int32_t in_leading) {
         if (!disposed()) txt_->set_leading(in_leading);
     }
     /// For its alignment and leading.

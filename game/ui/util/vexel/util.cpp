@@ -149,7 +149,7 @@ scale9_btn* util::init_scale9_btn(engine::container* in_parent, engine::texture*
     const auto btn = engine::make<scale9_btn>(face(in_normal), face(in_click), nullptr, face(in_disabled));
     btn->add_event_listener(engine::TRIGGERED, std::move(in_callback));
     place(in_parent, btn, in_box.x, in_box.y, in_add_order);
-    btn->set_text_field(in_text);
+    btn->text_field(in_text);
     return btn;
 }
 

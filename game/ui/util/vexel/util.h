@@ -95,6 +95,8 @@ public:
     static std::nullptr_t clear_sprite(engine::sprite* in_sprite) { return clear(in_sprite); }
     static std::nullptr_t clear_texture(engine::texture* in_texture) { return clear(in_texture); }
     static std::nullptr_t clear_atlas(engine::texture_atlas* in_atlas) { return clear(in_atlas); }
+    /// A filter is a plain value and holds nothing to free.
+    static std::nullptr_t clear_filter(const engine::color_filter* /*in_filter*/) { return nullptr; }
     static std::nullptr_t clear_scale9_img(scale9_image* in_img, bool in_dispose_texture = true) {
         if (in_img) in_img->clear(in_dispose_texture);
         return clear(in_img);

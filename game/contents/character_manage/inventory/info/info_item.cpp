@@ -163,7 +163,7 @@ void info_item::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
     btn_equip_->set_visible(equip_state_ != equipment_enum::EQUIP_STATE_WAREHOUSE);
     btn_equip_->set_text(equip_caption(is_worn, is_pvp()));
     // The duel's caption is red and a little smaller.
-    btn_equip_->set_font_color(is_pvp() ? DUEL_RED : theme::INK);
+    btn_equip_->fontColor(is_pvp() ? DUEL_RED : theme::INK);
     btn_equip_->text_field()->set_font_size(is_pvp() ? theme::SIZE_BODY : theme::SIZE_BUTTON);
     if (btn_sell_) btn_sell_->set_visible(equip_state_ == equipment_enum::EQUIP_STATE_INVENTORY && can_sell());
     if (!btn_lock_) return;

@@ -47,7 +47,7 @@ idle_before_battle_abstract& state_monster_ready::breath() const {
 }
 
 void state_boss_stage_clear::book_clear(stage_ingame_abstract* in_stage) {
-    as_field(in_stage).game_data()->clear_stage();
+    state_stage_clear::clear_stage(in_stage, as_field(in_stage).game_data()->is_boss_stage());
 }
 
 void state_boss_stage_clear::finish(stage_ingame_abstract* in_stage) {

@@ -35,7 +35,8 @@ class state_boss_stage_clear : public boss_stage_clear_abstract, public engine::
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
-using stages::state_boss_gate_open;
+/// The gate slides open; the campaign's gate clear sets its time and what follows.
+class state_boss_gate_open : public boss_gate_open_abstract, public engine::singleton<state_boss_gate_open> {};
 
 /// After the result the team walks out through the gate, and the next stage starts afresh.
 class state_boss_stage_go_to_next : public timed_state, public engine::singleton<state_boss_stage_go_to_next> {

@@ -46,16 +46,28 @@ bool wears_lava_set(int in_full_set_index) {
 
 void stat::init() {
     set_touchable(false);
-    for (int line = 0; line < LINE_COUNT; ++line) {
-        lines_[line] = ui_util::init_text(this, 0, line * POS_Y_OFFSET, WIDTH,
-                                          line == LINE_LAVA_SET ? LAVA_SET_HEIGHT : LINE_HEIGHT, theme::SIZE_SMALL,
-                                          theme::WHITE, font_finder::title_font_vexel());
-    }
-    lines_[LINE_LAVA_SET]->set_color(equipment::equipment_enum::get_grade_color(LAVA_SET_GRADE));
-    lines_[LINE_LAVA_SET]->set_text(lang_text(lang_enum::TXT_BERSERKER_START,
-                                              logic::ability::ability_enum::LAVA_SET_COOLTIME,
-                                              engine::round(logic::ability::ability_enum::LAVA_SET_PROB * 100)));
-    lines_[LINE_LAVA_SET]->set_visible(false);
+    int row = 0;
+    const auto add_line = [this, &row](double in_height) {
+        return ui_util::init_text(this, 0, POS_Y_OFFSET * row++, WIDTH, in_height, theme::SIZE_SMALL, theme::WHITE,
+                                  font_finder::title_font_vexel());
+    };
+    txt_name_ = add_line(LINE_HEIGHT);
+    txt_attack_ = add_line(LINE_HEIGHT);
+    txt_defence_ = add_line(LINE_HEIGHT);
+    txt_hp_ = add_line(LINE_HEIGHT);
+    txt_mp_ = add_line(LINE_HEIGHT);
+    txt_exp_ = add_line(LINE_HEIGHT);
+    txt_lava_set_desc_ = add_line(LAVA_SET_HEIGHT);
+    txt_lava_set_desc_->set_color(equipment::equipment_enum::get_grade_color(LAVA_SET_GRADE));
+    txt_lava_set_desc_->set_text(lang_text(lang_enum::TXT_BERSERKER_START,
+                                           logic::ability::ability_enum::LAVA_SET_COOLTIME,
+                                           engine::round(logic::ability::ability_enum::LAVA_SET_PROB * 100)));
+    txt_lava_set_desc_->set_visible(false);
+}
+
+std::array<engine::text_field*, 7> stat::lines() const {
+    return {txt_name_.get(), txt_attack_.get(), txt_defence_.get(),      txt_hp_.get(),
+            txt_mp_.get(),   txt_exp_.get(),    txt_lava_set_desc_.get()};
 }
 
 bool stat::refresh_hero(int in_full_set_index) {
@@ -81,20 +93,20 @@ bool stat::refresh_pet(int in_pet_index) {
 void stat::fill(int in_level, const obj::unit_stat& in_stat, const std::string& in_name, const std::string& in_exp_text,
                 bool in_has_lava_set) {
     const obj::stat_manager& words = obj::stat_manager::getInstance();
-    lines_[LINE_NAME]->set_text(words.str_level_name(in_level, in_name));
-    lines_[LINE_ATTACK]->set_text(words.str_attack(in_stat.attack()));
-    lines_[LINE_DEFENCE]->set_text(words.str_defence(in_stat.defence()));
-    lines_[LINE_HP]->set_text(words.str_hp(in_stat.hp));
-    lines_[LINE_MP]->set_text(words.str_mp(in_stat.mp));
-    lines_[LINE_MP]->set_visible(in_stat.mp != 0);
-    lines_[LINE_EXP]->set_text(in_exp_text);
-    lines_[LINE_EXP]->set_y(lines_[LINE_MP]->y() + (in_stat.mp != 0 ? POS_Y_OFFSET : 0));
-    lines_[LINE_LAVA_SET]->set_y(lines_[LINE_EXP]->y() + POS_Y_OFFSET);
-    lines_[LINE_LAVA_SET]->set_visible(in_has_lava_set);
+    txt_name_->set_text(words.str_level_name(in_level, in_name));
+    txt_attack_->set_text(words.str_attack(in_stat.attack()));
+    txt_defence_->set_text(words.str_defence(in_stat.defence()));
+    txt_hp_->set_text(words.str_hp(in_stat.hp));
+    txt_mp_->set_text(words.str_mp(in_stat.mp));
+    txt_mp_->set_visible(in_stat.mp != 0);
+    txt_exp_->set_text(in_exp_text);
+    txt_exp_->set_y(txt_mp_->y() + (in_stat.mp != 0 ? POS_Y_OFFSET : 0));
+    txt_lava_set_desc_->set_y(txt_exp_->y() + POS_Y_OFFSET);
+    txt_lava_set_desc_->set_visible(in_has_lava_set);
 }
 
 void stat::set_color(std::uint32_t in_color) {
-    for (engine::text_field* line : lines_) line->set_color(in_color);
+    for (engine::text_field* line : lines()) line->set_color(in_color);
 }
 
 } // namespace packbound::stages::world::ui::stat

@@ -40,12 +40,18 @@ protected:
     void init() override;
 
 private:
-    enum line_id { LINE_NAME, LINE_ATTACK, LINE_DEFENCE, LINE_HP, LINE_MP, LINE_EXP, LINE_LAVA_SET, LINE_COUNT };
-
     void fill(int in_level, const obj::unit_stat& in_stat, const std::string& in_name, const std::string& in_exp_text,
               bool in_has_lava_set);
+    /// The seven lines, top to bottom.
+    std::array<engine::text_field*, 7> lines() const;
 
-    std::array<engine::ref<engine::text_field>, LINE_COUNT> lines_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_attack_;
+    engine::ref<engine::text_field> txt_defence_;
+    engine::ref<engine::text_field> txt_hp_;
+    engine::ref<engine::text_field> txt_mp_;
+    engine::ref<engine::text_field> txt_exp_;
+    engine::ref<engine::text_field> txt_lava_set_desc_;
 };
 
 } // namespace packbound::stages::world::ui::stat
