@@ -57,8 +57,6 @@ bool stage_cube_dungeon::init_contents() {
         is_loaded_bg_scene_ = true;
         check_complete_load();
     });
-    // Pictures still in the cache from an earlier visit come in at once.
-    is_loaded_bg_scene_ = bg_scene_->is_loaded();
     ui_scene_ = scene()->make_in<cube_dungeon::scene::ui_scene>(scene_enum::SCENE_UI, atlas_dungeon_.get());
     deco_btm_scene_ = scene()->make_in<cube_dungeon::scene::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
     deco_scene_ = scene()->make_in<cube_dungeon::scene::deco_scene>(scene_enum::SCENE_DECORATION, atlas_dungeon_.get());
