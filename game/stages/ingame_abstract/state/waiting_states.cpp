@@ -42,7 +42,7 @@ void resume_battle(stage_ingame_abstract* in_stage) { in_stage->brain()->set_bat
 void enter_idle(stage_ingame_abstract* in_stage) { in_stage->brain()->set_idle_state(); }
 
 void hand_over_state::wait(stage_ingame_abstract* in_stage, double in_duration, battle_step in_next) {
-    wait_time_ = in_duration;
+    duration_ = in_duration;
     next_state_ = in_next;
     in_stage->state_machine()->change_state(this);
 }

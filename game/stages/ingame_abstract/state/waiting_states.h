@@ -30,26 +30,26 @@ void enter_idle(stage_ingame_abstract* in_stage);
 class hand_over_state : public timed_state {
 public:
     void wait(stage_ingame_abstract* in_stage, double in_duration, battle_step in_next);
-    void set_duration(double in_duration) { wait_time_ = in_duration; }
+    void set_duration(double in_duration) { duration_ = in_duration; }
     /// None leaves the state that was set.
     void set_next_state(battle_step in_next) {
         if (in_next) next_state_ = in_next;
     }
 
 protected:
-    double begin(stage_ingame_abstract*) override { return wait_time_; }
+    double begin(stage_ingame_abstract*) override { return duration_; }
     /// Forgets what follows, so that every use says it again; without a next state the mode goes idle.
     void forget_next() { next_state_ = enter_idle; }
     /// Forgets the length too.
     void forget() {
         forget_next();
-        wait_time_ = 0;
+        duration_ = 0;
     }
 
 private:
     void finish(stage_ingame_abstract* in_stage) override { next_state_(in_stage); }
 
-    double wait_time_ = 0;
+    double duration_ = 0;
     battle_step next_state_ = enter_idle;
 };
 
