@@ -10,9 +10,6 @@ class texture_atlas;
 
 namespace packbound::stages {
 class stacked_backdrop;
-namespace game_ui {
-class atlas_word;
-}
 } // namespace packbound::stages
 
 namespace packbound::stages::cube_dungeon::bg {

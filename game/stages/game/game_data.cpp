@@ -58,28 +58,28 @@ bool game_data::reset() {
     stage_level = stage_data_manager::getInstance().current_stage();
     if (!row()) return false;
     gain_reward_vec_.clear();
-    gain_reward_during_game_vec_.clear();
-    gain_equipment_during_game_vec_.clear();
+    gain_reward_during_game_vec.clear();
+    gain_equipment_during_game_vec.clear();
     gain_equipment_info_vec_.clear();
     roll_rewards(row()->reward_index());
     stage_exp_ = row()->exp();
     set_gold_per_coin(row()->coin_value());
     did_gain_ad_reward = false;
     is_abusing_ = false;
-    start_time_ = 0;
+    start_time = 0;
     return true;
 }
 
 bool game_data::clear() {
     gain_reward_vec_.clear();
-    gain_reward_during_game_vec_.clear();
-    gain_equipment_during_game_vec_.clear();
+    gain_reward_during_game_vec.clear();
+    gain_equipment_during_game_vec.clear();
     gain_equipment_info_vec_.clear();
     did_appear_special_type = false;
     is_start_consecutively = false;
     did_gain_ad_reward = false;
     is_abusing_ = false;
-    start_time_ = 0;
+    start_time = 0;
     play_count_for_save_ = 0;
     return game_data_abstract::clear();
 }
@@ -116,13 +116,13 @@ void game_data::roll_rewards(int in_reward_index) {
 }
 
 void game_data::set_start_time() {
-    start_time_ = game_manager::getInstance().current_date_sec();
+    start_time = game_manager::getInstance().current_date_sec();
     is_abusing_ = false;
 }
 
 bool game_data::is_abusing() {
     is_abusing_ =
-        is_abusing_ || game_manager::getInstance().current_date_sec() - start_time_ <= FASTEST_HONEST_CLEAR_SECONDS;
+        is_abusing_ || game_manager::getInstance().current_date_sec() - start_time <= FASTEST_HONEST_CLEAR_SECONDS;
     return is_abusing_ && !conf::is_test();
 }
 
@@ -144,19 +144,19 @@ bool game_data::add_reawrd_during_game(obj::reward_data& io_reward) {
         logic::save_data::save_data_manager::getInstance().sync();
         return true;
     }
-    (io_reward.type() == obj::reward_enum::TYPE_EQUIPMENT ? gain_equipment_during_game_vec_
-                                                          : gain_reward_during_game_vec_)
+    (io_reward.type() == obj::reward_enum::TYPE_EQUIPMENT ? gain_equipment_during_game_vec
+                                                          : gain_reward_during_game_vec)
         .push_back(io_reward);
     return true;
 }
 
 bool game_data::did_gain_equipment_during_game(int in_equipment_index) const {
-    return logic::stage_reward::find_reward(gain_equipment_during_game_vec_, obj::reward_enum::TYPE_EQUIPMENT,
+    return logic::stage_reward::find_reward(gain_equipment_during_game_vec, obj::reward_enum::TYPE_EQUIPMENT,
                                             in_equipment_index);
 }
 
 game_data::reward_vec game_data::total_gain_reward_during_game_vec() const {
-    return joined(gain_reward_during_game_vec_, gain_equipment_during_game_vec_);
+    return joined(gain_reward_during_game_vec, gain_equipment_during_game_vec);
 }
 
 bool game_data::clear_stage() {
@@ -231,7 +231,7 @@ game_data::reward_vec game_data::equipment_rewards() const {
 }
 
 game_data::reward_vec game_data::total_gain_reward_vec() const {
-    return joined(joined(without_equipment(gain_reward_vec_), gain_reward_during_game_vec_), equipment_rewards());
+    return joined(joined(without_equipment(gain_reward_vec_), gain_reward_during_game_vec), equipment_rewards());
 }
 
 } // namespace packbound::stages::game

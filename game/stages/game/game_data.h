@@ -68,11 +68,14 @@ private:
     void grant(const obj::reward_data& in_reward);
 
     reward_vec gain_reward_vec_;
-    reward_vec gain_reward_during_game_vec_;
-    reward_vec gain_equipment_during_game_vec_;
+    /// What play gave besides equipment.
+    reward_vec gain_reward_during_game_vec;
+    /// The equipment that play gave, each with its rolled piece.
+    reward_vec gain_equipment_during_game_vec;
     /// The pieces that really went into the bag.
     std::vector<engine::ref<logic::equipment::info::equipment_info>> gain_equipment_info_vec_;
-    double start_time_ = 0;
+    /// The server's clock, in seconds, as the run began.
+    double start_time = 0;
     bool is_abusing_ = false;
     int play_count_for_save_ = 0;
 };

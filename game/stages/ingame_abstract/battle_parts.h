@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/stages/game/game_ui/names.h"
+
 // The classes of which a battle is made, for headers that only point at them.
 
 namespace packbound::obj {
@@ -56,12 +58,9 @@ class util_reward_abstract;
 
 namespace game_ui {
 class boss_info;
-class gain_reward;
-class gold_ui;
 class pet_pic;
 class potion;
 class potion_select;
-class revival_time;
 class skill;
 } // namespace game_ui
 

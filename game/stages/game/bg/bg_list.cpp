@@ -39,6 +39,7 @@ void bg::init() {
 
 void bg::load_picture() {
     loading_manager::getInstance().show_circle();
+    img_shadow_vec_.clear();
     const int type = picture_type(stage_level_);
     set_picture("full_img/game/" + std::to_string(type >= 0 && type < REGION_COUNT ? type + 1 : 1) + ".jpg");
 }
@@ -56,8 +57,10 @@ void bg::arrange(const std::vector<engine::image*>& in_pictures) {
     scrolling_strip::arrange(in_pictures);
     for (const bool is_left : {false, true})
         for (const double top : SIDE_SHADOW_YS)
-            if (engine::image* const shadow = add_side_shadow(this, "deco/shadow/type1", is_left, SIDE_SHADOW_ALPHA))
+            if (engine::image* const shadow = add_side_shadow(this, "deco/shadow/type1", is_left, SIDE_SHADOW_ALPHA)) {
                 shadow->set_y(top);
+                img_shadow_vec_.emplace_back(shadow);
+            }
 }
 
 void bg::report_loaded() {

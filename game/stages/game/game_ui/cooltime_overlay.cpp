@@ -8,28 +8,29 @@ namespace {
 constexpr double SHADE_ALPHA = 0.6;
 }
 
-cooltime_overlay::cooltime_overlay(const engine::rect& in_box, const engine::rect& in_text_box) {
+void cooltime_overlay::make_shade(const engine::rect& in_box, const engine::rect& in_text_box) {
     gauge_cooltime_ = add_frame_gauge(this, frames::skill_cooltime_gauge, {}, engine::gauge_axis::vertical);
     gauge_cooltime_->set_alpha(SHADE_ALPHA);
     // A shade: what lies under it still reads through it.
     gauge_cooltime_->set_dimming(true);
     stretch(gauge_cooltime_, in_box);
     txt_cooltime_ = add_seconds_text(this, in_text_box);
-    set_visible(false);
+    stop_shade();
 }
 
-void cooltime_overlay::start(double in_seconds) {
+void cooltime_overlay::start_shade(double in_seconds) {
     cooltime_ = in_seconds;
     total_time_ = 0;
-    set_visible(is_running());
+    if (gauge_cooltime_) gauge_cooltime_->set_visible(is_running());
+    if (txt_cooltime_) txt_cooltime_->set_visible(is_running());
     if (is_running()) refresh_gauge();
 }
 
-bool cooltime_overlay::advance(double in_elapsed_time) {
+bool cooltime_overlay::advance_shade(double in_elapsed_time) {
     if (!is_running()) return false;
     total_time_ += in_elapsed_time;
     if (total_time_ > cooltime_) {
-        stop();
+        stop_shade();
         return true;
     }
     refresh_gauge();
@@ -37,8 +38,8 @@ bool cooltime_overlay::advance(double in_elapsed_time) {
 }
 
 void cooltime_overlay::refresh_gauge() {
-    gauge_cooltime_->set_ratio(1 - total_time_ / cooltime_);
-    txt_cooltime_->set_text(to_text(engine::to_int(std::ceil(cooltime_ - total_time_))));
+    if (gauge_cooltime_) gauge_cooltime_->set_ratio(1 - total_time_ / cooltime_);
+    if (txt_cooltime_) txt_cooltime_->set_text(to_text(engine::to_int(std::ceil(cooltime_ - total_time_))));
 }
 
 } // namespace packbound::stages::game_ui

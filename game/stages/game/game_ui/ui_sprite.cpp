@@ -2,7 +2,7 @@
 
 #include "engine/tween/tween.h"
 
-namespace packbound {
+namespace packbound::stages::game::game_ui {
 
 void ui_sprite::set_visible(bool in_is_visible) {
     if (in_is_visible)
@@ -45,4 +45,4 @@ void ui_sprite::on_dispose() {
     sprite::on_dispose();
 }
 
-} // namespace packbound
+} // namespace packbound::stages::game::game_ui

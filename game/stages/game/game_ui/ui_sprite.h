@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/vexel/container.h"
+#include "game/stages/game/game_ui/names.h"
 
-namespace packbound {
+namespace packbound::stages::game::game_ui {
 
 /// A panel or a word that starts hidden and fades in and out.
 class ui_sprite : public engine::sprite {
@@ -29,4 +30,4 @@ private:
     bool is_fully_shown() const { return visible() && alpha() == 1; }
 };
 
-} // namespace packbound
+} // namespace packbound::stages::game::game_ui

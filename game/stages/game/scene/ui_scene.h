@@ -7,18 +7,14 @@ namespace packbound {
 class buff_doll_list;
 }
 
-namespace packbound::stages {
-namespace game_ui {
-class boss_stage;
-class game_start;
+namespace packbound::stages::game_ui {
 class hud_btm;
-class minimap;
-class result_clear;
-class result_win;
-} // namespace game_ui
-} // namespace packbound::stages
+}
 
 namespace packbound::stages::game::scene {
+
+/// The HUD's widgets, as every mode names them.
+namespace game_ui = stages::game_ui;
 
 /// What differs between the modes' HUDs; the defaults are the campaign's.
 struct hud_options {

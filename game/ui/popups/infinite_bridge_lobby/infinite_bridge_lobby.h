@@ -1,13 +1,11 @@
 #pragma once
 
+#include "game/stages/game/game_ui/names.h"
 #include "game/ui/screen.h"
 #include "game/ui/widgets/team_picker.h"
 
 namespace packbound {
 class decoration;
-}
-namespace packbound::stages::game_ui {
-class btn_abstract;
 }
 namespace packbound::stages::world::ui::stat {
 class stat;

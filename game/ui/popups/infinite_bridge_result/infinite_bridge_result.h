@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/logic/util/timeout_obj.h"
+#include "game/stages/game/game_ui/names.h"
 #include "game/ui/popup/args/infinite_bridge_result_arg.h"
 #include "game/ui/popups/result/auto_start_timer.h"
 #include "game/ui/popups/result/run_end_screen.h"
@@ -9,9 +10,6 @@ namespace packbound {
 class btn_rebirth;
 class btn_rebirth_keeper_info;
 } // namespace packbound
-namespace packbound::stages::game_ui {
-class btn_abstract;
-}
 
 namespace packbound::ui::popups {
 

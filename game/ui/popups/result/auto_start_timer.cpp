@@ -16,7 +16,7 @@ void auto_start_timer::init() {
 }
 
 void auto_start_timer::start(int in_seconds, engine::callback<> in_on_end) {
-    if (is_stopped_) return;
+    if (!need_auto_timer_) return;
     engine::clear_timer(timer_);
     timer_ = engine::set_interval({this, &auto_start_timer::tick}, TICK_MS);
     on_end_ = std::move(in_on_end);
@@ -26,7 +26,7 @@ void auto_start_timer::start(int in_seconds, engine::callback<> in_on_end) {
 
 void auto_start_timer::stop() {
     engine::clear_timer(timer_);
-    is_stopped_ = true;
+    need_auto_timer_ = false;
     set_visible(false);
 }
 

@@ -9,7 +9,7 @@ namespace packbound::ui::popups {
 class auto_start_timer : public engine::sprite {
 public:
     explicit auto_start_timer(theme::color in_color = theme::LIGHT_GOLD) : color_(in_color) {}
-    bool can_start() const { return !is_stopped_; }
+    bool can_start() const { return need_auto_timer_; }
     void start(int in_seconds, engine::callback<> in_on_end);
     void stop();
 
@@ -23,7 +23,8 @@ private:
     engine::callback<> on_end_;
     engine::timer_id timer_ = 0;
     int remain_sec_ = 0;
-    bool is_stopped_ = false;
+    /// Cleared by every stop.
+    bool need_auto_timer_ = true;
     theme::color color_;
 };
 

@@ -81,8 +81,9 @@ void result::refresh() {
     // A reward's popup closed before the ways on are in still moves the screen on.
     listen_for_takes();
     let_team_turn();
-    up_.text->set_text(did_clear_final_stage() ? lang_text(lang_enum::WORLD_GO)
-                                               : fill_text("{0}F", arg_.stage_level + 1));
+    did_clear_final_stage_ = arg_.stage_level + 1 > progress().final_stage();
+    up_.text->set_text(did_clear_final_stage_ ? lang_text(lang_enum::WORLD_GO)
+                                              : fill_text("{0}F", arg_.stage_level + 1));
     down_.text->set_text(fill_text("{0}F", arg_.stage_level));
     present(arg_.gold, arg_.reward_vec);
 }
@@ -92,8 +93,6 @@ bool result::hide(bool in_use_tween) {
     timer_->stop();
     return true;
 }
-
-bool result::did_clear_final_stage() const { return arg_.stage_level >= progress().final_stage(); }
 
 void result::pop_choices() {
     pop({down_.arrow, down_.text, up_.arrow, up_.text, btn_world_, btn_inventory_, btn_card_, reward_list_},
@@ -141,7 +140,7 @@ bool result::check_tutorials() {
     const std::pair<int, bool> due[] = {
         {tutorial_enum::TYPE_DUNGEON, is_normal_level() && arg_.stage_level == DUNGEON_TUTORIAL_STAGE},
         {tutorial_enum::TYPE_INFINITE_BRIDGE, !is_normal_level() || arg_.stage_level >= BRIDGE_TUTORIAL_STAGE},
-        {tutorial_enum::TYPE_LEVEL_SELECT, is_normal_level() && did_clear_final_stage()},
+        {tutorial_enum::TYPE_LEVEL_SELECT, is_normal_level() && did_clear_final_stage_},
         {tutorial_enum::TYPE_EQUIPMENT_TAKE, has_equipment},
     };
     for (const auto& [type, is_due] : due) {
@@ -158,7 +157,7 @@ bool result::check_tuto_start(int in_type) {
 
 void result::start_ready_timer() {
     const bool repeats = is_repeat_on();
-    if (!timer_->can_start() || (!repeats && did_clear_final_stage())) return;
+    if (!timer_->can_start() || (!repeats && did_clear_final_stage_)) return;
     if (!progress().check_enable_start2(progress().current_level(), arg_.stage_level + (repeats ? 0 : 1), false))
         return;
     start_auto_timer();
@@ -176,7 +175,7 @@ void result::start_auto_timer() {
 }
 
 void result::go_next_stage() {
-    if (did_clear_final_stage()) return on_world();
+    if (did_clear_final_stage_) return on_world();
     const int level = progress().current_level();
     progress().set_current_stage_using_level(level, arg_.stage_level + 1);
     // After a refusal, a retry must still play the stage that was just cleared.
@@ -203,7 +202,7 @@ void result::on_world() {
     did_click_ = true;
     hide();
     progress().set_current_stage_when_clear_this_time();
-    if (did_clear_final_stage()) {
+    if (did_clear_final_stage_) {
         if (is_normal_level()) tutorials().advance();
         if (show_ending(progress().current_level())) return;
     }

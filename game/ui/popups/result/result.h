@@ -36,7 +36,6 @@ protected:
     void on_takes_done() override { set_action_enable_state(); }
 
 private:
-    bool did_clear_final_stage() const;
     void set_action_enable_state();
     bool check_prompts();
     bool check_tutorials();
@@ -51,6 +50,8 @@ private:
     void on_pet_taken();
 
     result_arg arg_;
+    /// Whether the cleared stage was the difficulty's last; set as the screen shows.
+    bool did_clear_final_stage_ = false;
     engine::ref<auto_start_timer> timer_;
 };
 

@@ -75,14 +75,16 @@ bool needs_popup(const obj::reward_data& in_reward) {
 } // namespace
 
 void reward_take_queue::make_reward_take_popup(const std::vector<obj::reward_data>& in_rewards) {
-    waiting_.clear();
-    std::copy_if(in_rewards.begin(), in_rewards.end(), std::back_inserter(waiting_), needs_popup);
+    reward_vec_ = in_rewards;
+    reward_take_popup_index_vec_.clear();
+    for (int place = 0; place < std::ssize(reward_vec_); ++place)
+        if (needs_popup(reward_vec_[place])) reward_take_popup_index_vec_.push_back(place);
 }
 
 bool reward_take_queue::show_reward_take_popup() {
-    while (!waiting_.empty()) {
-        const obj::reward_data next = waiting_.back();
-        waiting_.pop_back();
+    while (!reward_take_popup_index_vec_.empty()) {
+        const obj::reward_data next = reward_vec_[reward_take_popup_index_vec_.back()];
+        reward_take_popup_index_vec_.pop_back();
         if (show(next)) return true;
     }
     return false;

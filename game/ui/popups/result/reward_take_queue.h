@@ -21,7 +21,9 @@ private:
     bool show(const obj::reward_data& in_reward);
     bool show_card(int in_card_index);
 
-    std::vector<obj::reward_data> waiting_;
+    std::vector<obj::reward_data> reward_vec_;
+    /// The places in reward_vec_ of the rewards still waiting for their popup, served from the end.
+    std::vector<int> reward_take_popup_index_vec_;
 };
 
 } // namespace packbound::ui::popups

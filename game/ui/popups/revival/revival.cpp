@@ -66,7 +66,9 @@ void revival::add_warning() {
 }
 
 void revival::refresh() {
-    up_.text->set_text(lang_text(lang_enum::REVIVAL_RUBY_DESC, need_ruby()));
+    shop_type_ = shop_type();
+    need_ruby_ = revival_purchase::price(shop_type_);
+    up_.text->set_text(lang_text(lang_enum::REVIVAL_RUBY_DESC, need_ruby_));
     if (down_.text) down_.text->set_text(fill_text("{0}F\n", retry_floor()) + lang_text(lang_enum::RETRY));
     if (syncs_game_mode()) game_etc_manager::getInstance().sync_game_mode();
     present(arg_.gold, arg_.reward_vec);
@@ -116,8 +118,6 @@ int revival::shop_type() const {
     return arg_.phase == 3 ? shop_enum::TYPE_REVIVAL3 : shop_enum::TYPE_REVIVAL1;
 }
 
-int revival::need_ruby() const { return revival_purchase::price(shop_type()); }
-
 /// The map tutorial leads through this screen's world button. A player who leaves before it has spoken, or who stands
 /// on another screen when it would, leaves it nothing to point at.
 void revival::end_early_tutorial() const {
@@ -128,18 +128,18 @@ void revival::end_early_tutorial() const {
 
 void revival::on_up() {
     popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM),
-                                                           lang_text(lang_enum::REVIVAL_RUBY_CONFIRM, need_ruby()),
+                                                           lang_text(lang_enum::REVIVAL_RUBY_CONFIRM, need_ruby_),
                                                            {this, &revival::buy_revival});
 }
 
 void revival::buy_revival() {
-    if (did_click_ || !revival_purchase::pay(shop_type())) return;
+    if (did_click_ || !revival_purchase::pay(shop_type_)) return;
     did_click_ = true;
     // The parts go, and with them the end of their pop-in, which the tutorial waits for.
     end_early_tutorial();
     const bool is_rising = tomb_->ani_rebirth();
     hide_parts();
-    revival_purchase::track_use(shop_type());
+    revival_purchase::track_use(shop_type_);
     // The price is paid, so a tombstone that cannot play must not hold the revival back.
     if (!is_rising) revive();
 }

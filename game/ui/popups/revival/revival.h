@@ -55,7 +55,6 @@ protected:
     engine::text_field* txt_warning() const { return txt_warning_; }
 
 private:
-    int need_ruby() const;
     void end_early_tutorial() const;
     /// No screen that this one opens stands over it, or is still on its way.
     bool stands_on_top() const;
@@ -63,6 +62,9 @@ private:
     void revive();
 
     revival_arg arg_;
+    /// The price of a revival and the goods it buys, set as the screen shows.
+    int need_ruby_ = 0;
+    int shop_type_ = -1;
     engine::ref<tomb> tomb_;
     engine::ref<engine::text_field> txt_warning_;
 };

@@ -1,4 +1,6 @@
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
@@ -141,19 +143,32 @@ TEST_F(hud_test, the_gained_rewards_take_each_record_once_in_columns_of_four) {
     EXPECT_TRUE(gained->add_item(&cube)) << "a new run shows it again";
 }
 
-TEST_F(hud_test, a_cooltime_counts_whole_seconds_and_one_of_no_length_shows_nothing) {
-    cooltime_overlay* const overlay = add<cooltime_overlay>(SKILL_ICON_BOX, SKILL_SECONDS_BOX);
-    overlay->start(15);
-    EXPECT_FALSE(overlay->advance(0.5));
-    EXPECT_TRUE(shows("15"));
-    EXPECT_FALSE(overlay->advance(14));
-    EXPECT_TRUE(shows("1"));
-    EXPECT_TRUE(overlay->advance(0.6));
-    EXPECT_FALSE(overlay->visible());
+// A slot with a cooltime of its own, as a potion's.
+class shaded_slot : public cooltime_overlay {
+public:
+    using cooltime_overlay::advance_shade;
+    using cooltime_overlay::start_shade;
+    bool shows_shade() const { return gauge_cooltime_->visible() && txt_cooltime_->visible(); }
 
-    overlay->start(0);
-    EXPECT_FALSE(overlay->visible());
-    EXPECT_FALSE(overlay->is_running());
+protected:
+    void init() override { make_shade(SKILL_ICON_BOX, SKILL_SECONDS_BOX); }
+};
+
+TEST_F(hud_test, a_cooltime_counts_whole_seconds_and_one_of_no_length_shows_nothing) {
+    shaded_slot* const slot = add<shaded_slot>();
+    EXPECT_FALSE(slot->shows_shade());
+    slot->start_shade(15);
+    EXPECT_FALSE(slot->advance_shade(0.5));
+    EXPECT_TRUE(shows("15"));
+    EXPECT_FALSE(slot->advance_shade(14));
+    EXPECT_TRUE(shows("1"));
+    EXPECT_TRUE(slot->advance_shade(0.6));
+    EXPECT_FALSE(slot->shows_shade());
+    EXPECT_TRUE(slot->visible()) << "the slot itself stays";
+
+    slot->start_shade(0);
+    EXPECT_FALSE(slot->shows_shade());
+    EXPECT_FALSE(slot->is_running());
 }
 
 TEST_F(hud_test, a_boss_loses_the_blue_layer_before_the_red) {
@@ -342,6 +357,25 @@ TEST_F(hud_test, the_dungeon_hud_lays_its_words_where_they_are_built) {
     EXPECT_EQ(hud->child_index(hud->title()), hud->child_index(hud->potion_select()) + 1);
     EXPECT_EQ(hud->child_index(hud->act()), hud->child_index(hud->title()) + 1);
     EXPECT_EQ(hud->child_index(hud->result_win()), hud->child_index(hud->act()) + 1);
+}
+
+// Only a touch that ends on the backdrop cancels, once for each opening however often the picker was opened.
+TEST_F(hud_test, the_potion_picker_cancels_once_at_a_touch_on_its_backdrop) {
+    potion_select* const picker = add<potion_select>();
+    int cancels = 0;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_INGAME_TOUCH_RESET, picker, [&] { ++cancels; });
+    picker->hide();
+    tap(100, 100);
+    EXPECT_EQ(cancels, 0) << "a hidden picker hears nothing";
+
+    EXPECT_TRUE(picker->refresh());
+    EXPECT_TRUE(picker->refresh());
+    tap(100, 100);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_FALSE(picker->visible());
+
+    picker->dispose();
+    EXPECT_FALSE(picker->refresh()) << "disposed";
 }
 
 } // namespace

@@ -8,7 +8,10 @@
 #include "game/stages/game/game_ui/hud_kit.h"
 #include "game/ui/widgets/reward_cell.h"
 
-namespace packbound::stages::game_ui {
+namespace packbound::stages::game::game_ui::gain_reward {
+
+// The HUD's kit.
+using namespace stages::game_ui;
 
 namespace {
 
@@ -59,4 +62,4 @@ bool gain_reward::reset() {
     return true;
 }
 
-} // namespace packbound::stages::game_ui
+} // namespace packbound::stages::game::game_ui::gain_reward

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace packbound::stages::game_ui {
+namespace packbound::stages::game::game_ui::gain_reward {
 
 /// One reward that dropped in this run, on the HUD's slot ground; a touch opens its detail. A piece of equipment
 /// shows as one piece, and one missing from the table shows no slot and takes no touch.
@@ -40,4 +40,4 @@ private:
     std::vector<obj::reward_data> shown_records_;
 };
 
-} // namespace packbound::stages::game_ui
+} // namespace packbound::stages::game::game_ui::gain_reward

@@ -3,7 +3,10 @@
 #include "game/stages/game/game_ui/hud_kit.h"
 #include "game/ui/widgets/gold_line.h"
 
-namespace packbound::stages::game_ui {
+namespace packbound::stages::game::game_ui::hud {
+
+// The HUD's kit.
+using namespace stages::game_ui;
 
 namespace {
 
@@ -41,4 +44,4 @@ bool gold_ui::hide(double in_delay, double in_duration) {
     return true;
 }
 
-} // namespace packbound::stages::game_ui
+} // namespace packbound::stages::game::game_ui::hud

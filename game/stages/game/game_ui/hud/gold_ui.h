@@ -6,7 +6,7 @@ namespace packbound {
 class gold_line;
 }
 
-namespace packbound::stages::game_ui {
+namespace packbound::stages::game::game_ui::hud {
 
 /// The gold picked up in this run.
 class gold_ui : public ui_sprite {
@@ -28,4 +28,4 @@ private:
     int gold_ = 0;
 };
 
-} // namespace packbound::stages::game_ui
+} // namespace packbound::stages::game::game_ui::hud

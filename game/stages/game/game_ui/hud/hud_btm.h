@@ -10,8 +10,6 @@ class text_field;
 
 namespace packbound::stages::game_ui {
 
-class btn_abstract;
-
 /// The standing controls at the right edge, and the name of the floor at the top.
 class hud_btm : public ui_sprite {
 public:

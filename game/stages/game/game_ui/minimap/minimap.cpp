@@ -4,7 +4,10 @@
 #include "game/logic/game/save_data.h"
 #include "game/stages/game/game_ui/hud_kit.h"
 
-namespace packbound::stages::game_ui {
+namespace packbound::stages::game::game_ui::minimap {
+
+// The HUD's kit.
+using namespace stages::game_ui;
 
 namespace {
 
@@ -57,4 +60,4 @@ void minimap::walk_to(double in_x) {
 
 void minimap::place_hero(double in_x) { img_hero_->set_x(in_x); }
 
-} // namespace packbound::stages::game_ui
+} // namespace packbound::stages::game::game_ui::minimap

@@ -7,7 +7,7 @@ class gauge;
 class image;
 } // namespace engine
 
-namespace packbound::stages::game_ui {
+namespace packbound::stages::game::game_ui::minimap {
 
 /// A bar along which the hero's marker walks from wave to wave.
 class minimap : public ui_sprite {
@@ -32,4 +32,4 @@ private:
     engine::ref<engine::image> img_hero_;
 };
 
-} // namespace packbound::stages::game_ui
+} // namespace packbound::stages::game::game_ui::minimap

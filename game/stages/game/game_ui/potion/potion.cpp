@@ -24,20 +24,22 @@ constexpr double TOUCH_ALPHA = 0.01;
 } // namespace
 
 /// One potion: its icon, how many are left and its cooltime.
-class potion_item : public engine::sprite {
+class potion_item : public cooltime_overlay {
 public:
-    potion_item(const obj::item_data& in_row, engine::callback<> in_on_touch) : index_(in_row.index) {
-        btn_ = ui_util::init_btn_using_texture(this, common_texture("slot_bg"), nullptr, std::move(in_on_touch), 0, 0,
-                                               true);
+    potion_item(const obj::item_data& in_row, potion* in_owner) : index_(in_row.index), owner_(in_owner) {
+        const auto on_touch = [this] {
+            if (potion* const row = owner_.get()) row->select(this);
+        };
+        btn_ = ui_util::init_btn_using_texture(this, common_texture("slot_bg"), nullptr, {this, on_touch}, 0, 0, true);
         btn_->set_alpha(TOUCH_ALPHA);
         btn_->alpha_when_disabled = 1;
-        icon_ = kit::add_pic(this, ICON_BOX, in_row.icon_file_path);
-        icon_->set_touchable(false);
+        img_icon_ = kit::add_pic(this, ICON_BOX, in_row.icon_file_path);
+        img_icon_->set_touchable(false);
         // The cooltime's shade and seconds lie over the count.
         txt_count_ = ui_util::init_text(this, COUNT_BOX.x, COUNT_BOX.y, COUNT_BOX.width, COUNT_BOX.height, COUNT_SIZE,
                                         theme::WHITE, font_finder::title_font_vexel(), text_align_enum::RIGHT,
                                         text_align_enum::CENTER);
-        cooltime_ = add_child(engine::make<cooltime_overlay>(ICON_BOX, ICON_BOX));
+        make_shade(ICON_BOX, ICON_BOX);
     }
 
     int index() const { return index_; }
@@ -45,32 +47,33 @@ public:
     void refresh(bool in_is_enable_state) {
         const int count = obj::item_manager::getInstance().get_count(index_);
         txt_count_->set_text(to_text(count));
-        enabled(in_is_enable_state && count > 0 && !cooltime_->is_running());
+        enabled(in_is_enable_state && count > 0 && !is_running());
     }
 
     void update(double in_elapsed_time) {
-        if (cooltime_->advance(in_elapsed_time)) refresh(true);
+        if (advance_shade(in_elapsed_time)) refresh(true);
     }
 
     /// False, and nothing changes, for an item without a cooltime.
     bool start_cooltime(double in_reduce_ratio) {
         const int seconds = engine::to_int(obj::item_manager::getInstance().get_cooltime(index_, in_reduce_ratio));
         if (seconds == -1) return false;
-        cooltime_->start(seconds);
+        start_shade(seconds);
         enabled(false);
         return true;
     }
 
     void enabled(bool in_enabled) {
         btn_->set_enabled(in_enabled);
-        icon_->set_alpha(in_enabled ? 1 : DISABLED_ALPHA);
+        img_icon_->set_alpha(in_enabled ? 1 : DISABLED_ALPHA);
     }
 
 private:
     int index_;
+    /// The row, which hears the slot's touch.
+    engine::weak<potion> owner_;
     engine::ref<engine::button> btn_;
-    engine::ref<user_pic> icon_;
-    engine::ref<cooltime_overlay> cooltime_;
+    engine::ref<user_pic> img_icon_;
     engine::ref<engine::text_field> txt_count_;
 };
 
@@ -86,8 +89,7 @@ bool potion::reset(bool in_is_enable_state) {
     for (const int index : POTIONS) {
         const obj::item_data* const row = obj::item_table::getInstance().get_data_using_index(index);
         if (!row || obj::item_manager::getInstance().get_count(index) == 0) continue;
-        const engine::callback<> on_touch{this, [this, index] { select(get_item(index)); }};
-        potion_item* const item = add_child(engine::make<potion_item>(*row, on_touch));
+        potion_item* const item = add_child(engine::make<potion_item>(*row, this));
         item->set_position(COLUMN_X, enums::HEIGHT() - FIRST_ABOVE_BOTTOM - STEP * std::ssize(item_vec_));
         item_vec_.emplace_back(item);
     }

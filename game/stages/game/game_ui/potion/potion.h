@@ -19,10 +19,10 @@ public:
     /// Both are false for an item without a slot.
     bool start_cooltime(int in_item_index, double in_reduce_ratio);
     bool refresh_item(int in_item_index, bool in_is_enable_state);
-
-private:
     /// Greys the other slots and tells the item manager; false for null or a row without slots.
     bool select(potion_item* in_item);
+
+private:
     potion_item* get_item(int in_item_index) const;
 
     std::vector<engine::ref<potion_item>> item_vec_;

@@ -21,31 +21,58 @@ constexpr double BACKDROP_ALPHA = 0.01;
 } // namespace
 
 void potion_select::init() {
-    const engine::rect field{0, 0, enums::WIDTH(), enums::HEIGHT() * BACKDROP_HEIGHT_FACTOR};
-    const auto cancel = [this] {
-        hide();
-        game_manager::getInstance().dispatch_event(game_enum::EVENT_INGAME_TOUCH_RESET);
-    };
-    ui_util::on_tap(ui_util::init_rect(this, field, theme::BLACK, BACKDROP_ALPHA), {this, cancel});
     // Made shown and empty; the HUD's first reset hides it.
-    items_ = ui_util::init_sprite(this, COLUMN_X, enums::HEIGHT() - FIRST_ABOVE_BOTTOM);
+    img_dark_ = ui_util::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * BACKDROP_HEIGHT_FACTOR}, theme::BLACK,
+                                   BACKDROP_ALPHA, true);
 }
 
 bool potion_select::refresh() {
+    if (!item_vec_) return false;
+    clear_items();
     const game_manager& game = game_manager::getInstance();
-    items_->remove_children(true);
     if (game.hero && !game.hero->is_dead()) add_item({obj::unit_enum::UNIT_TYPE_HERO, game.hero->index()});
     for (const obj::pet::pet* pet : game.pet_list ? game.pet_list->snapshot() : std::vector<obj::pet::pet*>()) {
         if (!pet->is_dead()) add_item({obj::unit_enum::UNIT_TYPE_PET, pet->index()});
     }
     engine::sprite::set_visible(true);
+    if (!did_add_event_ && img_dark_) {
+        img_dark_->add_event_listener(engine::TOUCH, this, &potion_select::on_touch_dark);
+        did_add_event_ = true;
+    }
     return true;
+}
+
+bool potion_select::hide() {
+    if (img_dark_) img_dark_->remove_event_listener(engine::TOUCH, this);
+    did_add_event_ = false;
+    engine::sprite::set_visible(false);
+    return true;
+}
+
+void potion_select::on_touch_dark(const engine::touch_event& in_touch) {
+    if (!ui_util::is_touch_end(in_touch, img_dark_)) return;
+    hide();
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_INGAME_TOUCH_RESET);
 }
 
 void potion_select::add_item(unit_id in_unit) {
     auto item = engine::make<potion_select_item>(in_unit.unit_type, in_unit.unit_index);
-    item->set_position(0, STEP * items_->num_children());
-    items_->add_child(item);
+    item->set_position(COLUMN_X, enums::HEIGHT() - FIRST_ABOVE_BOTTOM + STEP * std::ssize(*item_vec_));
+    item_vec_->emplace_back(add_child(item.get()));
+}
+
+void potion_select::clear_items() {
+    if (!item_vec_) return;
+    for (potion_select_item* const item : *item_vec_) item->dispose();
+    item_vec_->clear();
+}
+
+void potion_select::on_dispose() {
+    hide();
+    img_dark_ = ui_util::clear_img(img_dark_);
+    clear_items();
+    item_vec_.reset();
+    engine::sprite::on_dispose();
 }
 
 void potion_select_item::init() {
@@ -59,13 +86,23 @@ void potion_select_item::init() {
         if (const auto* row = obj::pet_table::getInstance().get_data_using_index(unit_index_))
             picture = row->file_path();
     }
-    kit::add_pic(this, PORTRAIT_BOX, picture);
-    const unit_id unit{unit_type_, unit_index_};
-    const auto choose = [unit] { game_manager::getInstance().dispatch_event(game_enum::EVENT_POTION_USE, unit); };
-    ui_util::on_tap(add_frame(this, frames::potion_shape), {this, choose});
+    pic_ = kit::add_pic(this, PORTRAIT_BOX, picture);
+    img_shape_ = add_frame(this, frames::potion_shape);
+    img_shape_->set_touchable(true);
+    img_shape_->add_event_listener(engine::TOUCH, this, &potion_select_item::on_touch_shape);
+    did_add_event_ = true;
+}
+
+void potion_select_item::on_touch_shape(const engine::touch_event& in_touch) {
+    if (!ui_util::is_touch_end(in_touch, img_shape_)) return;
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_POTION_USE, unit_id{unit_type_, unit_index_});
 }
 
 void potion_select_item::on_dispose() {
+    if (did_add_event_ && img_shape_) img_shape_->remove_event_listener(engine::TOUCH, this);
+    did_add_event_ = false;
+    pic_.reset();
+    img_shape_.reset();
     unit_type_ = -1;
     unit_index_ = -1;
     engine::sprite::on_dispose();

@@ -1,7 +1,15 @@
 #pragma once
 
 #include "engine/vexel/container.h"
+#include "engine/vexel/image.h"
 #include "game/logic/game/game_event_data.h"
+
+#include <optional>
+#include <vector>
+
+namespace packbound {
+class user_pic;
+}
 
 namespace packbound::stages::game_ui {
 
@@ -20,20 +28,23 @@ protected:
     void on_dispose() override;
 
 private:
+    void on_touch_shape(const engine::touch_event& in_touch);
+
     int unit_type_;
     int unit_index_;
+    engine::ref<user_pic> pic_;
+    /// The frame over the portrait; a touch that ends on it names the unit.
+    engine::ref<engine::image> img_shape_;
+    bool did_add_event_ = false;
 };
 
 /// Asks who drinks a potion: a portrait of each living member of the team, over a backdrop that cancels.
 class potion_select : public engine::sprite {
 public:
-    /// Opens it with the portraits of the moment; true.
+    /// Opens it with the portraits of the moment; false once it is disposed.
     bool refresh();
-    /// True.
-    bool hide() {
-        engine::sprite::set_visible(false);
-        return true;
-    }
+    /// Stops hearing the backdrop; true.
+    bool hide();
     /// Follows the HUD out of sight; only `refresh` shows it.
     void set_visible(bool in_is_visible) {
         if (!in_is_visible) hide();
@@ -41,11 +52,18 @@ public:
 
 protected:
     void init() override;
+    void on_dispose() override;
 
 private:
     void add_item(unit_id in_unit);
+    void clear_items();
+    void on_touch_dark(const engine::touch_event& in_touch);
 
-    engine::ref<engine::sprite> items_;
+    /// Over the whole field, all but clear: a touch that ends on it cancels.
+    engine::ref<engine::image> img_dark_;
+    /// Absent once disposed.
+    std::optional<std::vector<engine::ref<potion_select_item>>> item_vec_{std::in_place};
+    bool did_add_event_ = false;
 };
 
 } // namespace packbound::stages::game_ui

@@ -44,8 +44,7 @@ void cast_if_possible(obj::hero::hero& in_hero, int in_skill_index, int in_need_
 bool skill_item::start_cooltime(bool in_is_half) {
     const obj::hero::hero* const hero = game_manager::getInstance().hero;
     if (!hero) return false;
-    const double reduce_ratio =
-        hero->ability_data().get_stat_value(logic::ability::ability_enum::TYPE_SKILL_COOLTIME_REDUCE);
+    const double reduce_ratio = hero->ability_data().skill_cooltime_reduce_ratio();
     const int base = engine::to_int(skill_info_manager::getInstance().get_cooltime(index(), reduce_ratio));
     if (base == -1) return false;
     const int seconds = std::max(1, base - hero->get_cooltime_reduce_sec());

@@ -2,7 +2,10 @@
 
 #include "game/stages/game/game_ui/hud_kit.h"
 
-namespace packbound::stages::game_ui {
+namespace packbound::stages::game::game_ui::word {
+
+// The HUD's kit.
+using namespace stages::game_ui;
 
 namespace {
 
@@ -44,4 +47,4 @@ bool revival_time::hide(double in_delay, double in_duration) {
     return true;
 }
 
-} // namespace packbound::stages::game_ui
+} // namespace packbound::stages::game::game_ui::word

@@ -2,7 +2,7 @@
 
 #include "game/stages/game/game_ui/word/word.h"
 
-namespace packbound::stages::game_ui {
+namespace packbound::stages::game::game_ui::word {
 
 /// Counts the seconds until the fallen hero rises.
 class revival_time : public word {
@@ -26,4 +26,4 @@ private:
     engine::ref<engine::text_field> txt_remain_time_;
 };
 
-} // namespace packbound::stages::game_ui
+} // namespace packbound::stages::game::game_ui::word

@@ -4,7 +4,10 @@
 #include "game/stages/game/game_ui/hud_kit.h"
 #include "game/ui/util/kinemo/util.h"
 
-namespace packbound::stages::game_ui {
+namespace packbound::stages::game::game_ui::word {
+
+// The HUD's kit.
+using namespace stages::game_ui;
 
 namespace {
 
@@ -81,4 +84,4 @@ void boss_stage::hide() {
     set_visible(false);
 }
 
-} // namespace packbound::stages::game_ui
+} // namespace packbound::stages::game::game_ui::word

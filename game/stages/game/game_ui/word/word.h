@@ -12,7 +12,7 @@ namespace packbound {
 class decoration;
 }
 
-namespace packbound::stages::game_ui {
+namespace packbound::stages::game::game_ui::word {
 
 /// A short message over the field. Only `show` brings it up, so showing the whole HUD does not bring it back.
 class word : public ui_sprite {
@@ -109,4 +109,4 @@ private:
     engine::ref<decoration> deco_;
 };
 
-} // namespace packbound::stages::game_ui
+} // namespace packbound::stages::game::game_ui::word

@@ -29,9 +29,10 @@ void show_detail(const obj::reward_data& in_reward, bool in_is_take) {
         rewards.show_detail_popup(in_reward, in_is_take && has_take_form(in_reward.type()));
 }
 
-class reward_row : public list_row<obj::reward_data> {
+/// One reward of the grid.
+class item : public list_row<obj::reward_data> {
 public:
-    reward_row(engine::texture* in_background, bool in_is_success_result) {
+    item(engine::texture* in_background, bool in_is_success_result) {
         const auto open = [this, in_is_success_result] {
             game_etc_manager::getInstance().dispatch_result_auto_timer_stop();
             play_click();
@@ -58,7 +59,8 @@ reward_list::reward_list(engine::texture_atlas* in_atlas, bool in_is_success_res
                  .gap_v = in_gap_v,
                  .pool_lines = POOL_LINES},
                 [background = engine::ref(in_atlas->get_texture("item_slot_bg")), in_is_success_result] {
-                    return engine::ref<row_layer>(engine::make<reward_row>(background, in_is_success_result));
-                }) {}
+                    return engine::ref<row_layer>(engine::make<item>(background, in_is_success_result));
+                }),
+      is_success_result_(in_is_success_result) {}
 
 } // namespace packbound::ui::popups::result::reward_list

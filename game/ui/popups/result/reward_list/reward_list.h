@@ -25,6 +25,11 @@ public:
         make_list(std::move(in_rewards));
         return true;
     }
+    /// Whether the rows open their details in the form for taking the reward.
+    bool is_success_result() const { return is_success_result_; }
+
+private:
+    bool is_success_result_;
 };
 
 } // namespace packbound::ui::popups::result::reward_list

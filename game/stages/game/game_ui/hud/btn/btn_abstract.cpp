@@ -4,7 +4,10 @@
 #include "game/logic/game/save_data.h"
 #include "game/stages/game/game_ui/hud_kit.h"
 
-namespace packbound::stages::game_ui {
+namespace packbound::stages::game::game_ui::hud::btn {
+
+// The HUD's kit.
+using namespace stages::game_ui;
 
 namespace {
 
@@ -84,4 +87,4 @@ void btn_stage_repeat::onClick() {
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_STAGE_REPEAT, lang_text(state)));
 }
 
-} // namespace packbound::stages::game_ui
+} // namespace packbound::stages::game::game_ui::hud::btn

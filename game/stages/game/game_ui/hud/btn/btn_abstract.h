@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/vexel/button.h"
+#include "game/stages/game/game_ui/names.h"
 
 #include <span>
 
-namespace packbound::stages::game_ui {
+namespace packbound::stages::game::game_ui::hud::btn {
 
 /// A HUD button that draws its face from the settings and does its work by itself, so any screen can place one.
 class btn_abstract : public engine::sprite {
@@ -69,4 +70,4 @@ protected:
     void onClick() override;
 };
 
-} // namespace packbound::stages::game_ui
+} // namespace packbound::stages::game::game_ui::hud::btn
