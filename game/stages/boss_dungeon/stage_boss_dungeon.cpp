@@ -61,6 +61,10 @@ void stage_boss_dungeon::init_brain() {
 
 void stage_boss_dungeon::init_controller() { controller_ = engine::make<boss_dungeon::controller>(this); }
 
+boss_dungeon::game_data* stage_boss_dungeon::game_data() const {
+    return dynamic_cast<boss_dungeon::game_data*>(game_data_abstract());
+}
+
 boss_dungeon::scene::ui_scene* stage_boss_dungeon::act_ui() const {
     return static_cast<boss_dungeon::scene::ui_scene*>(ui_scene());
 }
