@@ -69,10 +69,9 @@ void equipment_picker::set_desc(const std::vector<std::string>& in_desc, double 
 
 bool equipment_picker::refresh(std::vector<equipment_info*> in_offer, equipment_info* in_current) {
     if (!grid_) return false;
-    current_ = in_current;
     selected_ = nullptr;
     const bool leads = !in_offer.empty() && in_offer.front() == in_current;
-    grid_->make(in_offer);
+    grid_->make(in_offer, in_current);
     refresh_action();
     if (leads) {
         grid_->select(in_current);
@@ -91,7 +90,7 @@ void equipment_picker::select(equipment_info* in_piece, bool) {
 
 void equipment_picker::refresh_action() {
     // A fresh grid offers the way back, until another piece than the slot's is highlighted.
-    if (has_prev_ && (!selected_ || selected_ == current_)) {
+    if (has_prev_ && (!selected_ || selected_ == grid_->current_slot_equipment_info())) {
         grid_->set_btn_prev();
     } else {
         grid_->set_btn_ok();

@@ -138,7 +138,8 @@ void forge_grid::init() {
     list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &forge_grid::on_click);
 }
 
-void forge_grid::make(const std::vector<equipment_info*>& in_pieces) {
+void forge_grid::make(const std::vector<equipment_info*>& in_pieces, equipment_info* in_current) {
+    current_slot_equipment_info_ = in_current;
     std::vector<entry> entries;
     for (equipment_info* const piece : in_pieces) {
         if (std::ssize(entries) == ACTION_INDEX) entries.push_back({.is_action = true});

@@ -71,8 +71,10 @@ public:
     forge_grid(const engine::texture_atlas* in_atlas, const engine::rect& in_viewport, action_look in_action,
                bool in_is_multiple, bool in_shows_lock);
 
-    /// Lists these pieces in this order, from the top, none chosen.
-    void make(const std::vector<equipment_info*>& in_pieces);
+    /// Lists these pieces in this order, from the top, none chosen; `in_current` is the piece of the slot being
+    /// chosen for, when there is one.
+    void make(const std::vector<equipment_info*>& in_pieces, equipment_info* in_current = nullptr);
+    equipment_info* current_slot_equipment_info() const { return current_slot_equipment_info_.get(); }
     /// Chooses only this piece, or none, without a callback.
     void select(const equipment_info* in_piece);
     /// Chooses every listed piece, or none, without a callback; false when the grid has no cells.
@@ -112,6 +114,7 @@ private:
     bool shows_lock_;
     engine::ref<list_view<entry>> list_obj_;
     std::vector<engine::ref<equipment_info>> selected_;
+    engine::ref<equipment_info> current_slot_equipment_info_;
     std::string caption_;
     int action_type_ = TYPE_OK;
 };

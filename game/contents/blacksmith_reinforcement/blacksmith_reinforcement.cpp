@@ -181,19 +181,19 @@ void blacksmith_reinforcement::on_select_ok(equipment_info* in_piece) {
     if (!in_piece) return;
     control_->set_equipment(in_piece);
     equipment_info* const main = control_->equipment_info_slot_main();
-    etc_->set_prob(main, control_->equipment_info_slot_sub(), control_->is_use_item_add);
+    etc_->set_prob(main, control_->equipment_info_slot_sub(), control_->is_use_item_add());
     if (control_->select_type() == SELECT_TYPE_MAIN) etc_->set_gold(main);
     overview_->set_info(main, SELECT_TYPE_MAIN);
 }
 
 void blacksmith_reinforcement::on_item_add(bool in_is_use) {
-    control_->is_use_item_add = in_is_use;
+    control_->set_is_use_item_add(in_is_use);
     etc_->refresh_add(in_is_use);
     etc_->set_prob(control_->equipment_info_slot_main(), control_->equipment_info_slot_sub(), in_is_use);
 }
 
 void blacksmith_reinforcement::on_item_safe(bool in_is_use) {
-    control_->is_use_item_safe = in_is_use;
+    control_->set_is_use_item_safe(in_is_use);
     etc_->refresh_safe(in_is_use);
 }
 

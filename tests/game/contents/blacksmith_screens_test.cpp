@@ -372,6 +372,16 @@ TEST_F(forge_popups, an_ingredient_card_keeps_the_body_it_opened_with_while_it_i
     EXPECT_TRUE(shows("(0)"));
 }
 
+TEST_F(forge_popups, an_ingredient_card_opened_without_an_ingredient_has_no_body) {
+    namespace ingredient_enum = logic::ingredient::ingredient_enum;
+    popup_manager::getInstance().show(popup_enums::POPUP_INGREDIENT);
+    run(2);
+    ASSERT_TRUE(find_shown("bg"));
+    for (const int type :
+         {ingredient_enum::TYPE_D, ingredient_enum::TYPE_C, ingredient_enum::TYPE_B, ingredient_enum::TYPE_A})
+        EXPECT_FALSE(shows(ingredient_enum::get_name(type))) << type;
+}
+
 /// The width asked of the first piece picture drawn on a card.
 double piece_pic_width(const engine::display_object* in_node) {
     if (const auto* const pic = dynamic_cast<const equipment_pic*>(in_node)) return pic->pic_width();
