@@ -11,6 +11,7 @@
 #include "game/contents/blacksmith/ingredient/list.h"
 #include "game/contents/blacksmith/reinforcement_stone/list.h"
 #include "game/loading/loading_manager.h"
+#include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet.h"
@@ -117,8 +118,6 @@ void blacksmith::init_contents() {
                                     }},
                                    CLOSE_CENTER().x - CLOSE_SIZE / 2, CLOSE_CENTER().y - CLOSE_SIZE / 2, true);
     init_buttons();
-    ingredient_info_manager::getInstance().add_event_listener(ingredient_info_manager::EVENT_REFRESH, this,
-                                                              &blacksmith::refresh_ingredient_using_type);
     complete_init();
 }
 
@@ -191,12 +190,22 @@ void blacksmith::init_buttons() {
     add_door(btn_stat_reset_, DOOR_STAT_RESET);
 }
 
+void blacksmith::add_event() {
+    if (std::exchange(did_add_event_, true)) return;
+    ingredient_info_manager::getInstance().add_event_listener(ingredient_info_manager::EVENT_REFRESH, this,
+                                                              &blacksmith::refresh_ingredient_using_type);
+    logic::blacksmith::reinforcement::reinforcement_info_manager::getInstance().add_event_listener(
+        logic::blacksmith::reinforcement::reinforcement_info_manager::EVENT_REFRESH_POINT, this,
+        [this] { reinforcement_point_stat_->refresh(); });
+    reinforcement_stone_->add_event();
+}
+
 void blacksmith::refresh() {
+    add_event();
     remove_click_event();
     unit_->show();
     sound_manager::getInstance().play_bgm(sound_enum::BGM_BLACKSMITH1);
     ingredient_->refresh();
-    reinforcement_stone_->add_event();
     reinforcement_stone_->refresh();
     refresh_pet();
     reinforcement_point_stat_->refresh();
@@ -234,6 +243,11 @@ bool blacksmith::hide(bool in_use_tween) {
 void blacksmith::on_dispose() {
     picture_.reset();
     if (std::exchange(holds_picture_circle_, false)) loading_manager::getInstance().hide_circle();
+    if (std::exchange(did_add_event_, false)) {
+        ingredient_info_manager::getInstance().remove_event_listener(ingredient_info_manager::EVENT_REFRESH, this);
+        logic::blacksmith::reinforcement::reinforcement_info_manager::getInstance().remove_event_listener(
+            logic::blacksmith::reinforcement::reinforcement_info_manager::EVENT_REFRESH_POINT, this);
+    }
     if (reinforcement_stone_) reinforcement_stone_->remove_event();
     popup_base::on_dispose();
 }

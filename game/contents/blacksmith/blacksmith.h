@@ -50,6 +50,8 @@ private:
     /// Where the pet of that place in the team stands, in the group.
     static engine::point get_pet_pos(int in_list_index);
     void refresh_ingredient_using_type(int in_type);
+    /// The counters and the point panel follow their managers from the first show on.
+    void add_event();
     void dress_backdrop(const std::string& in_path, engine::texture* in_picture);
 
     /// The forge's picture, from its arrival until the scene is built over it.
