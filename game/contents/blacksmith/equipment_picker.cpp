@@ -24,8 +24,11 @@ constexpr engine::point CORNER_ICON_PLACE{-18, -30};
 } // namespace
 
 engine::text_field* add_desc_line(engine::container* in_block, double in_y, const std::string& in_text) {
-    return kit::add_text(in_block, {0, in_y, DESC_WIDTH, DESC_LINE_HEIGHT}, in_text,
-                         theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR), text_align_enum::LEFT);
+    engine::text_field* const line =
+        kit::add_text(in_block, {0, in_y, DESC_WIDTH, DESC_LINE_HEIGHT}, in_text,
+                      theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR), text_align_enum::LEFT);
+    line->set_font(font_finder::title_font_vexel());
+    return line;
 }
 
 void add_corner_icon(engine::container* in_group, const engine::texture_atlas* in_atlas) {
