@@ -135,8 +135,8 @@ void blacksmith::dress_backdrop(const std::string&, engine::texture* in_picture)
 
 void blacksmith::init_scene() {
     for (const deco_place& deco : DECOS)
-        deco_util::init_deco(scene_, std::string("kinemo/blacksmith/") + deco.name, deco.place.x, deco.place.y,
-                             {.is_enable_touch_ani = true});
+        deco_vec_.emplace_back(deco_util::init_deco(scene_, std::string("kinemo/blacksmith/") + deco.name, deco.place.x,
+                                                    deco.place.y, {.is_enable_touch_ani = true}));
     character_layer_ = ui_util::init_sprite(scene_);
     character_layer_->set_touchable(false);
     unit_ = character_layer_->add_child(engine::make<obj::hero::hero>(false));
@@ -249,6 +249,8 @@ void blacksmith::on_dispose() {
             logic::blacksmith::reinforcement::reinforcement_info_manager::EVENT_REFRESH_POINT, this);
     }
     if (reinforcement_stone_) reinforcement_stone_->remove_event();
+    for (engine::ref<decoration>& deco : deco_vec_) deco_util::clear_deco(deco.get());
+    deco_vec_.clear();
     popup_base::on_dispose();
 }
 

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "game/ui/popup/vexel/popup.h"
+
+namespace packbound {
+class decoration;
+} // namespace packbound
 
 namespace packbound::obj {
 namespace hero {
@@ -74,6 +80,8 @@ private:
     engine::ref<btn::btn_make> btn_make_;
     engine::ref<btn::btn_reinforcement> btn_reinforcement_;
     engine::ref<btn::btn_stat_reset> btn_stat_reset_;
+    /// The scene's seven decorations, emptied with the hall so that their skeletons leave the cache.
+    std::vector<engine::ref<decoration>> deco_vec_;
 };
 
 } // namespace packbound::contents::blacksmith
