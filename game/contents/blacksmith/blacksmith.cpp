@@ -200,17 +200,32 @@ void blacksmith::add_event() {
     reinforcement_stone_->add_event();
 }
 
+void blacksmith::remove_event() {
+    if (std::exchange(did_add_event_, false)) {
+        ingredient_info_manager::getInstance().remove_event_listener(ingredient_info_manager::EVENT_REFRESH, this);
+        logic::blacksmith::reinforcement::reinforcement_info_manager::getInstance().remove_event_listener(
+            logic::blacksmith::reinforcement::reinforcement_info_manager::EVENT_REFRESH_POINT, this);
+    }
+    if (reinforcement_stone_) reinforcement_stone_->remove_event();
+}
+
 void blacksmith::refresh() {
     add_event();
     remove_click_event();
     unit_->show();
-    sound_manager::getInstance().play_bgm(sound_enum::BGM_BLACKSMITH1);
+    set_info();
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+}
+
+void blacksmith::set_info() {
+    play_bgm();
     ingredient_->refresh();
     reinforcement_stone_->refresh();
     refresh_pet();
     reinforcement_point_stat_->refresh();
-    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
 }
+
+void blacksmith::play_bgm() { sound_manager::getInstance().play_bgm(sound_enum::BGM_BLACKSMITH1); }
 
 void blacksmith::refresh_pet() {
     pet_list_->refresh(false, false, false);
@@ -243,12 +258,7 @@ bool blacksmith::hide(bool in_use_tween) {
 void blacksmith::on_dispose() {
     picture_.reset();
     if (std::exchange(holds_picture_circle_, false)) loading_manager::getInstance().hide_circle();
-    if (std::exchange(did_add_event_, false)) {
-        ingredient_info_manager::getInstance().remove_event_listener(ingredient_info_manager::EVENT_REFRESH, this);
-        logic::blacksmith::reinforcement::reinforcement_info_manager::getInstance().remove_event_listener(
-            logic::blacksmith::reinforcement::reinforcement_info_manager::EVENT_REFRESH_POINT, this);
-    }
-    if (reinforcement_stone_) reinforcement_stone_->remove_event();
+    remove_event();
     for (engine::ref<decoration>& deco : deco_vec_) deco_util::clear_deco(deco.get());
     deco_vec_.clear();
     popup_base::on_dispose();

@@ -58,6 +58,10 @@ private:
     void refresh_ingredient_using_type(int in_type);
     /// The counters and the point panel follow their managers from the first show on.
     void add_event();
+    void remove_event();
+    /// What every show refreshes: the music, the counters, the pets and the point panel.
+    void set_info();
+    void play_bgm();
     void dress_backdrop(const std::string& in_path, engine::texture* in_picture);
 
     /// The forge's picture, from its arrival until the scene is built over it.
