@@ -206,9 +206,9 @@ void blacksmith_reinforcement::on_reinforcement_result(bool in_is_succ) {
 void blacksmith_reinforcement::on_show_result(bool in_is_succ) {
     result_->set_info(control_->equipment_info_slot_main(), in_is_succ);
     result_->show();
-    overview_->set_visible(false);
-    control_->set_visible(false);
-    etc_->set_visible(false);
+    overview_->hide();
+    control_->hide();
+    etc_->hide();
     check_achieve_point_type();
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
 }
@@ -224,11 +224,11 @@ void blacksmith_reinforcement::check_achieve_point_type() {
 
 void blacksmith_reinforcement::on_continue() {
     result_->hide();
-    overview_->set_visible(true);
+    overview_->show();
     overview_->reset();
-    control_->set_visible(true);
+    control_->show();
     control_->reset();
-    etc_->set_visible(true);
+    etc_->show();
     etc_->reset();
 }
 
