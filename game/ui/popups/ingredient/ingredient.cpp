@@ -62,6 +62,13 @@ void ingredient::set_arg(const ingredient_arg& in_arg) {
     is_show_count_ = in_arg.is_show_count;
 }
 
+void ingredient::on_dispose() {
+    type_obj_.reset();
+    type_ = -1;
+    is_show_count_ = false;
+    forge_card::on_dispose();
+}
+
 void ingredient::refresh() {
     // The body joins the card above its close button, once for the card's life.
     if (!type_obj_) make_body(group_, room_);

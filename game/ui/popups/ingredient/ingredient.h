@@ -63,6 +63,7 @@ public:
 private:
     void refresh() override;
     void make_body(engine::sprite* in_body, engine::rect in_room) override;
+    void on_dispose() override;
 
     engine::ref<type::type_abstract> type_obj_;
     int type_ = -1;
