@@ -213,7 +213,7 @@ void stat_column::set_info(const obj::unit_stat& in_current, const obj::unit_sta
         if (each.next < each.current) continue;
         level_up_stat* line = next_line();
         if (!line) break;
-        line->stat_index = in_remembers_stats ? each.stat_index : -1;
+        line->set_stat_index(in_remembers_stats ? each.stat_index : -1);
         line->set_info(each.label, each.current, each.next);
     }
 }
@@ -225,7 +225,7 @@ void stat_column::set_plain(int in_attack, int in_defence, int in_hp) {
     for (const auto& [label, value] : stats) {
         level_up_stat* line = next_line();
         if (!line) break;
-        line->stat_index = -1;
+        line->set_stat_index(-1);
         line->set_info(label, value, -1);
     }
 }
@@ -236,7 +236,7 @@ void stat_column::set_text_color(theme::color in_color, theme::color in_gain_col
 
 void stat_column::light(const std::vector<int>& in_stat_indexes, theme::color in_color) {
     for (size_t line = 0; line < used_; ++line)
-        if (std::find(in_stat_indexes.begin(), in_stat_indexes.end(), lines_[line]->stat_index) !=
+        if (std::find(in_stat_indexes.begin(), in_stat_indexes.end(), lines_[line]->stat_index()) !=
             in_stat_indexes.end())
             lines_[line]->set_text_color(in_color, in_color);
 }

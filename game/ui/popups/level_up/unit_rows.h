@@ -96,13 +96,15 @@ public:
     void set_text_color(theme::color in_color, theme::color in_gain_color);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
-    /// The stat that the line shows; -1 when unset.
-    int stat_index = -1;
+    /// The stat that the owning row stored for the line; -1 when unset.
+    int stat_index() const { return stat_index_; }
+    void set_stat_index(int in_stat_index) { stat_index_ = in_stat_index; }
 
 private:
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_stat_;
     engine::ref<engine::text_field> txt_add_;
+    int stat_index_ = -1;
 };
 
 /// Up to four stat lines, from the top: ATK, DEF, HP and, for the hero, MP. A stat that would fall gets no line.

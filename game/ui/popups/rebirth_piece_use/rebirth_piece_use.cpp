@@ -234,10 +234,20 @@ void rebirth_piece_use::init_contents() {
     list_->refresh_scroll_rect();
 }
 
+void rebirth_piece_use::set_arg(const rebirth_piece_use_arg& in_arg) {
+    popup_with::set_arg(in_arg);
+    rebirth_piece_info_index_ = in_arg.piece_index;
+}
+
+void rebirth_piece_use::on_dispose() {
+    rebirth_piece_info_index_ = -1;
+    popup_with::on_dispose();
+}
+
 void rebirth_piece_use::refresh() {
     remove_click_event();
     state_ = {};
-    state_.piece = rebirth_piece_info_manager::getInstance().get_info_using_index(arg_.piece_index);
+    state_.piece = rebirth_piece_info_manager::getInstance().get_info_using_index(rebirth_piece_info_index_);
     if (!state_.piece) {
         hide(false);
         return;

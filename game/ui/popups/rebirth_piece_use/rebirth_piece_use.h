@@ -42,7 +42,11 @@ public:
 
     static rebirth_piece_use_arg sample_arg();
 
+    /// Kept as `rebirth_piece_info_index_`; a show without an argument keeps it.
+    void set_arg(const rebirth_piece_use_arg& in_arg) override;
+
 private:
+    void on_dispose() override;
     void init() override { make_atlas("popups/level_up/level_up"); }
     void init_contents() override;
     void refresh() override;
@@ -50,6 +54,8 @@ private:
     void onRebirthPieceUse(int in_unit_type, int in_unit_index,
                            logic::rebirth_piece_use::rebirth_piece_use_info* in_record);
 
+    /// The piece to show; -1 before the first and after disposal.
+    int rebirth_piece_info_index_ = -1;
     use_state state_;
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<engine::text_field> txt_stat_;

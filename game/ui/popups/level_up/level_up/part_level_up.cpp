@@ -134,8 +134,8 @@ private:
         txt_lv_ = kit::add_text(this, LV_BOX, "", theme::BODY.sized(LV_SIZE), text_align_enum::LEFT);
         txt_exp_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
         txt_exp_remain_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
-        gauge_ = add_child(engine::make<exp_gauge>(atlas_));
-        gauge_->set_position(GAUGE_PLACE.x, GAUGE_PLACE.y);
+        exp_gauge_ = add_child(engine::make<exp_gauge>(atlas_));
+        exp_gauge_->set_position(GAUGE_PLACE.x, GAUGE_PLACE.y);
         btn_buy_ = add_child(engine::make<exp_buy_btn>(atlas_, unless_dragged({this, &item::on_buy})));
         btn_buy_->set_position(BUY_PLACE.x, BUY_PLACE.y);
     }
@@ -158,7 +158,7 @@ private:
         const bool is_max = progress->level >= MAX_LEVEL;
         txt_exp_->set_visible(!is_max);
         txt_exp_remain_->set_visible(!is_max);
-        gauge_->set_visible(!is_max);
+        exp_gauge_->set_visible(!is_max);
         btn_buy_->set_visible(!is_max);
         if (is_max) return;
 
@@ -172,7 +172,7 @@ private:
         txt_exp_remain_->set_color(GAIN_COLOR);
         txt_exp_remain_->set_text(fill_text("(+{0})", missing));
         txt_exp_remain_->set_x(EXP_BOX.x + EXP_LETTER_WIDTH * static_cast<double>(exp_text.size()));
-        gauge_->set_info(levels.calc_exp_ratio_using_data(data, progress->exp));
+        exp_gauge_->set_info(levels.calc_exp_ratio_using_data(data, progress->exp));
         btn_buy_->set_info(levels.calc_cost(missing), missing);
     }
 
@@ -187,7 +187,7 @@ private:
         base_->stats()->set_text_color(theme::BLACK, theme::BLACK);
         txt_exp_->set_visible(false);
         txt_exp_remain_->set_visible(false);
-        gauge_->set_visible(false);
+        exp_gauge_->set_visible(false);
         btn_buy_->set_visible(false);
     }
 
@@ -220,7 +220,7 @@ private:
     engine::ref<engine::text_field> txt_lv_;
     engine::ref<engine::text_field> txt_exp_;
     engine::ref<engine::text_field> txt_exp_remain_;
-    engine::ref<exp_gauge> gauge_;
+    engine::ref<exp_gauge> exp_gauge_;
     engine::ref<exp_buy_btn> btn_buy_;
 };
 
