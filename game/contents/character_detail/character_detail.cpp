@@ -158,8 +158,7 @@ void character_detail::select_menu(int in_menu) { view_->select_menu(in_menu); }
 std::string character_detail::figure_name() const {
     // The name stands under the opponent, not among the stats.
     if (is_hero_) return {};
-    auto& duel = logic::pvp_hero::pvp_hero_manager::getInstance();
-    return duel.make_enemy_stat(&duel.enemy_data(), nullptr) ? duel.enemy_name() : "";
+    return logic::pvp_hero::pvp_hero_manager::getInstance().enemy_name();
 }
 
 character_detail_arg character_detail::sample_arg() {
