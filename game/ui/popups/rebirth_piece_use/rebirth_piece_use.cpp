@@ -276,7 +276,7 @@ void rebirth_piece_use::onRebirthPieceUse(int /*in_unit_type*/, int /*in_unit_in
         if (pet) who = pet->name();
     }
     txt_desc_->set_text(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT2, who));
-    state_.used_on = is_hero ? unit_ref{} : unit_ref{in_record->unit_index()};
+    state_.used_on = is_hero ? unit_ref::hero() : unit_ref::pet(in_record->unit_index());
     for (const obj::stat_data& stat : in_record->stat_vec()) state_.raised_stats.push_back(stat.index());
     list_->set_rebirth_complete(*state_.used_on);
 }

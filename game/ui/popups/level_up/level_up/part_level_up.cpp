@@ -70,7 +70,7 @@ std::optional<unit_progress> progress_of(unit_ref in_unit) {
         result.level = obj::hero_manager::getInstance().level();
         result.exp = obj::outfit::current_info()->exp();
     } else {
-        const auto* pet = obj::pet_info_manager::getInstance().get_item(in_unit.pet_index);
+        const auto* pet = obj::pet_info_manager::getInstance().get_item(in_unit.pet_index());
         result.base = &pet->data()->base_stat();
         result.level = pet->level();
         result.exp = pet->exp();
@@ -82,7 +82,7 @@ std::optional<unit_progress> progress_of(unit_ref in_unit) {
     if (in_unit.is_hero()) {
         obj::hero_manager::getInstance().rebirth_buff(result.next);
     } else {
-        obj::pet_info_manager::getInstance().get_item(in_unit.pet_index)->rebirth_buff(result.next);
+        obj::pet_info_manager::getInstance().get_item(in_unit.pet_index())->rebirth_buff(result.next);
     }
     if (result.level >= MAX_LEVEL) result.next = result.current;
     return result;
@@ -144,7 +144,7 @@ private:
         if (is_strong_auto_move()) return;
         const unit_ref unit = info();
         const bool owned = is_owned(unit);
-        const bool in_team = unit.is_hero() || obj::pet_info_manager::getInstance().is_using_pet(unit.pet_index);
+        const bool in_team = unit.is_hero() || obj::pet_info_manager::getInstance().is_using_pet(unit.pet_index());
         base_->set_ground(owned && in_team);
         base_->set_picture(unit, !owned);
         txt_lv_->set_color(theme::BLACK);
@@ -180,7 +180,7 @@ private:
 
     void show_not_owned(unit_ref in_unit) {
         txt_lv_->set_text("LV 0");
-        const auto* row = obj::pet_table::getInstance().get_data_using_index(in_unit.pet_index);
+        const auto* row = obj::pet_table::getInstance().get_data_using_index(in_unit.pet_index());
         if (row)
             base_->stats()->set_plain(row->base_stat().base_attack, row->base_stat().base_defence,
                                       row->base_stat().base_hp);
@@ -205,8 +205,8 @@ private:
             if (!obj::hero_manager::getInstance().level_up()) return;
             level = obj::hero_manager::getInstance().level();
         } else {
-            if (!obj::pet_manager::getInstance().level_up(in_unit.pet_index)) return;
-            level = obj::pet_info_manager::getInstance().get_level(in_unit.pet_index);
+            if (!obj::pet_manager::getInstance().level_up(in_unit.pet_index())) return;
+            level = obj::pet_info_manager::getInstance().get_level(in_unit.pet_index());
             if (level == ACC2_LEVEL)
                 popup_manager::getInstance().show_common_popup(
                     lang_text(lang_enum::ACC2_SLOT_UNLOCK),
@@ -275,9 +275,9 @@ bool list::make() {
     return true;
 }
 
-bool list::refresh_hero() { return refresh_unit({}); }
+bool list::refresh_hero() { return refresh_unit(unit_ref::hero()); }
 
-bool list::refresh_pet(int in_pet_index) { return in_pet_index >= 0 && refresh_unit({in_pet_index}); }
+bool list::refresh_pet(int in_pet_index) { return in_pet_index >= 0 && refresh_unit(unit_ref::pet(in_pet_index)); }
 
 bool list::refresh_unit(unit_ref in_unit) {
     // Only the unit's own row is redrawn; one out of sight is drawn when it comes back.
