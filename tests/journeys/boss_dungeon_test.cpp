@@ -126,7 +126,7 @@ TEST_F(boss_dungeon, a_won_run_pays_its_acts_records_the_clear_and_starts_the_ne
     ASSERT_TRUE(game->run_until(
         [] { return stage().brain()->is_ready_mode() && is_showing(popup_enums::POPUP_BOSS_DUNGEON_LOBBY); }, 60));
     EXPECT_EQ(stage().game_data()->wave_phase, 1);
-    EXPECT_EQ(static_cast<stages::boss_dungeon::game_data&>(*stage().game_data()).current_index(), row + 1);
+    EXPECT_EQ(stage().game_data()->current_index(), row + 1);
 }
 
 // The fail state is the campaign's in all but its name: a change of the team waits, and a spent stone revives.
@@ -297,8 +297,8 @@ TEST_P(act_mode_killed, at_any_moment_of_its_result_a_run_is_paid_whole_or_not_a
         ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 60)) << trial;
         drive::enter_side_mode(*game, GetParam(), 0);
         // Straight to the boss's act.
-        stage().game_data()->wave_phase = stages::boss_dungeon::act_game_data::MAX_ACT;
-        stage().game_data()->reset_appear_count();
+        stage().act_data()->wave_phase = stages::boss_dungeon::act_game_data::MAX_ACT;
+        stage().act_data()->reset_appear_count();
         const holdings before = holdings::now();
         ASSERT_TRUE(game->run_until([] { return stage().brain()->is_battle_mode(); }, 120)) << trial;
         const double delay = moment(moments);

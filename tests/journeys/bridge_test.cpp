@@ -29,6 +29,7 @@
 #include "game/stages/game/game_ui/word/revival_time.h"
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/infinite_bridge/brain.h"
+#include "game/stages/infinite_bridge/controller.h"
 #include "game/stages/infinite_bridge/scene/bg_scene.h"
 #include "game/stages/infinite_bridge/scene/deco_scene.h"
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
@@ -137,6 +138,24 @@ TEST_F(bridge, floors_follow_one_another_and_the_floor_reached_outlasts_a_restar
     EXPECT_EQ(progress().current_stage(), 11);
     EXPECT_GE(progress().max_stage(), 12);
     EXPECT_FALSE(progress().is_mode()) << "the toggle is never saved";
+}
+
+// The advert cloud's prize drops once a floor: a second on the same floor is refused, the next floor's is taken.
+TEST_F(bridge, an_advert_prize_drops_once_a_floor) {
+    start({.profile = "mid", .server = "off"});
+    progress().set_current_stage(3);
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(start_floor());
+    const auto advert_prize = [] {
+        return stage().controller()->make_reward(obj::reward_enum::TYPE_GOLD_BOX, 0, 100, 384, 300, 0, 0, false, {},
+                                                 true);
+    };
+    EXPECT_TRUE(advert_prize());
+    EXPECT_FALSE(advert_prize());
+    EXPECT_EQ(stage().game_data()->total_gain_reward_during_game_vec().size(), 1u);
+    ASSERT_TRUE(win_floor());
+    ASSERT_TRUE(game->run_until(is_fighting, 60));
+    EXPECT_TRUE(advert_prize()) << "each floor has its own";
 }
 
 TEST_F(bridge, the_loaded_stage_shows_itself_a_moment_and_a_half_later) {

@@ -423,6 +423,20 @@ engine::json priced(const deck_data& in_deck, double in_price) {
                                  {"r_v", in_deck.reward_value()}});
 }
 
+// The shop's type lists hold no hammer deck: its detail keeps both its buttons hidden in their place.
+TEST_F(cards, a_deck_off_the_shop_s_lists_shows_its_detail_without_a_button) {
+    start({.profile = "mid"});
+    const auto* const hammers =
+        logic::deck::data::local_data::getInstance().get_data_vec_using_type(logic::deck::deck_enum::TYPE_HAMMER);
+    ASSERT_TRUE(hammers && !hammers->empty());
+    const deck_data& deck = *hammers->front();
+    ASSERT_TRUE(deck_manager::getInstance().show_detail_popup(deck.index()));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL));
+    EXPECT_TRUE(shows("obj_bg"));
+    EXPECT_FALSE(shows("btn_buy"));
+    EXPECT_FALSE(shows(lang_text(lang_enum::FREE)));
+}
+
 TEST_F(cards, a_deck_without_a_price_shows_a_take_button_that_takes_nothing) {
     enter("btn_inventory", popup_enums::POPUP_DECK_MANAGE);
     deck_data& deck = const_cast<deck_data&>(gold_deck_on_offer());

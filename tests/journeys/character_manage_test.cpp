@@ -424,6 +424,27 @@ TEST_F(character_screen, a_pet_ignores_the_touch_of_a_slot_that_it_has_not) {
     EXPECT_TRUE(shows("Equip"));
 }
 
+// The carousel's pet is raised in the list and brought to the middle, as near as the list's ends allow: the first
+// row stays at the left end.
+TEST_F(character_screen, the_pet_list_brings_the_pet_on_the_stage_to_its_middle) {
+    enter("mid");
+    open();
+    const auto raised_row = [this] {
+        // The stat panel's card stands above the list; of the list's rows the raised one is the highest.
+        std::vector<engine::point> rows = places("character_bg/type2");
+        return rows.size() > 1 ? rows[1] : engine::point{-1, -1};
+    };
+    slide(1);
+    game->run(1);
+    EXPECT_NEAR(raised_row().x, 7 + 202 / 2.0, 1) << "team slot 0's pet is the list's first row";
+    slide(1);
+    slide(1);
+    game->run(1);
+    // The row's pitch, 210, stands in the middle of the screen; the row begins 7 into it.
+    EXPECT_NEAR(raised_row().x, (enums::WIDTH() - 210) / 2.0 + 7 + 202 / 2.0, 1)
+        << "team slot 2's pet is the third row, centred";
+}
+
 TEST_F(character_screen, the_lower_half_follows_the_pet_on_the_stage) {
     enter("early");
     open();

@@ -88,11 +88,11 @@ protected:
     // Straight to an act of two groups, fighting its first.
     testing::AssertionResult fight_first_of_two_groups() {
         drive::enter_side_mode(*game, GetParam(), 0);
-        act_stage().game_data()->wave_phase = is_boss_dungeon() ? 3 : 8;
-        act_stage().game_data()->reset_appear_count();
+        act_stage().act_data()->wave_phase = is_boss_dungeon() ? 3 : 8;
+        act_stage().act_data()->reset_appear_count();
         const auto first_of_two = [] {
             if (!is_fighting()) return false;
-            if (act_stage().game_data()->appear_count() > 0) return true;
+            if (act_stage().act_data()->appear_count() > 0) return true;
             fell_monsters();
             return false;
         };
@@ -104,7 +104,7 @@ protected:
 
 TEST_P(act_battle, the_summons_of_both_sides_outlast_the_first_group_of_an_act_and_go_with_its_last) {
     ASSERT_TRUE(fight_first_of_two_groups());
-    const int act = act_stage().game_data()->wave_phase;
+    const int act = act_stage().act_data()->wave_phase;
     summon_on_both_sides();
     game->run(1);
     ASSERT_EQ(field().my_game_obj_list()->count(), 1);
@@ -112,14 +112,14 @@ TEST_P(act_battle, the_summons_of_both_sides_outlast_the_first_group_of_an_act_a
 
     fell_monsters();
     ASSERT_TRUE(game->run_until([] { return !is_fighting(); }, 5));
-    EXPECT_EQ(act_stage().game_data()->wave_phase, act) << "the act goes on with its second group";
+    EXPECT_EQ(act_stage().act_data()->wave_phase, act) << "the act goes on with its second group";
     EXPECT_EQ(field().my_game_obj_list()->count(), 1);
     EXPECT_EQ(field().enemy_game_obj_list()->count(), 1);
 
     ASSERT_TRUE(game->run_until(is_fighting, 60));
     fell_monsters();
     ASSERT_TRUE(game->run_until([] { return !is_fighting(); }, 5));
-    EXPECT_EQ(act_stage().game_data()->wave_phase, act + 1);
+    EXPECT_EQ(act_stage().act_data()->wave_phase, act + 1);
     EXPECT_EQ(field().my_game_obj_list()->count(), 0);
     EXPECT_EQ(field().enemy_game_obj_list()->count(), 0);
     // The boss dungeon greys the skills in its own pause for six seconds; the fire mountain holds all still.
@@ -182,8 +182,8 @@ TEST_P(act_battle, a_mode_runs_its_own_states_and_the_others_do_nothing_on_its_s
 // A new run after a result starts with the mode's own title again, then its lobby.
 TEST_P(act_battle, a_run_after_a_result_starts_with_the_title_and_the_lobby_again) {
     drive::enter_side_mode(*game, GetParam(), 0);
-    act_stage().game_data()->wave_phase = stages::boss_dungeon::act_game_data::MAX_ACT;
-    act_stage().game_data()->reset_appear_count();
+    act_stage().act_data()->wave_phase = stages::boss_dungeon::act_game_data::MAX_ACT;
+    act_stage().act_data()->reset_appear_count();
     const popup_manager& popups = popup_manager::getInstance();
     const auto at_result = [&] {
         if (is_fighting()) fell_monsters();
@@ -197,7 +197,7 @@ TEST_P(act_battle, a_run_after_a_result_starts_with_the_title_and_the_lobby_agai
                    : field().state_machine()->is_in<stages::fire_mountain::state::intro::state_intro_title_show>();
     };
     ASSERT_TRUE(game->run_until(at_title, 60));
-    EXPECT_EQ(act_stage().game_data()->wave_phase, 1);
+    EXPECT_EQ(act_stage().act_data()->wave_phase, 1);
     const auto at_lobby = [&] {
         if (field().controller()) field().controller()->gain_all_reward();
         return popups.is_show(act_stage().mode().lobby_popup);
@@ -229,6 +229,17 @@ TEST_F(cube_battle, a_standing_enemy_summon_holds_the_clear_back) {
     ASSERT_TRUE(game->run_until([] { return !is_fighting(); }, 5));
     EXPECT_EQ(field().game_data_abstract()->wave_phase, 2);
     EXPECT_EQ(field().my_game_obj_list()->count(), 0);
+}
+
+// The vault's pictures may come from the cache on a later visit; the stage still hears that they are in, and fights.
+TEST_F(cube_battle, a_second_visit_loads_the_vault_again_and_fights) {
+    drive::enter_side_mode(*game, "cube_dungeon", 0);
+    ASSERT_TRUE(game->run_until(is_fighting, 120));
+    game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+    ASSERT_TRUE(
+        game->run_until([] { return stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD; }, 30));
+    drive::enter_side_mode(*game, "cube_dungeon", 0);
+    EXPECT_TRUE(game->run_until(is_fighting, 120));
 }
 
 // Stands in for the notice and notes every notice that is asked for.

@@ -9,7 +9,6 @@ inline constexpr int TYPE_EQUIPMENT = 2;
 inline constexpr int TYPE_BOSS = 3;
 inline constexpr int TYPE_HAMMER = 4;
 inline constexpr int TYPE_SHORT_SWORD = 5;
-inline constexpr int TYPE_COUNT = 6;
 
 inline constexpr int INDEX_RING_PRING1 = 258;
 inline constexpr int INDEX_RING_PRING2 = 267;

@@ -20,7 +20,7 @@
 
 namespace packbound::stages::boss_dungeon {
 
-void act_controller_base::init_util_reward() { util_reward_ = engine::make<boss_dungeon::util_reward>(); }
+void act_controller_base::init_util_reward() { util_reward_ = engine::make<boss_dungeon::util::util_reward>(); }
 
 stage_boss_dungeon& act_controller_base::stage() const { return static_cast<stage_boss_dungeon&>(*stage_); }
 
@@ -75,7 +75,7 @@ bool act_controller_base::is_failed() const {
 std::string act_controller_base::loading_img_path() const { return logic::dungeon::dungeon_enum::loading_img_path(); }
 
 bool act_controller_base::game_end(int in_clear_act, double /*in_gold*/, double /*in_ruby*/) {
-    stage().game_data()->report_end(in_clear_act);
+    stage().act_data()->report_end(in_clear_act);
     return true;
 }
 

@@ -61,6 +61,10 @@ void stage_boss_dungeon::init_brain() {
 
 void stage_boss_dungeon::init_controller() { controller_ = engine::make<boss_dungeon::controller>(this); }
 
+boss_dungeon::game_data* stage_boss_dungeon::game_data() const {
+    return dynamic_cast<boss_dungeon::game_data*>(game_data_abstract());
+}
+
 boss_dungeon::scene::ui_scene* stage_boss_dungeon::act_ui() const {
     return static_cast<boss_dungeon::scene::ui_scene*>(ui_scene());
 }
@@ -98,8 +102,10 @@ engine::ref<boss_dungeon::scene::deco_scene> stage_boss_dungeon::make_deco_scene
 bool stage_boss_dungeon::init_contents() {
     stage_ingame_abstract::init_contents();
     bg_scene_ = scene()->layer(scene_enum::SCENE_BG)->add_child(make_bg_scene().get());
-    bg_scene_->add_event_listener(boss_dungeon::scene::bg_scene::EVENT_COMPLETE_LOAD, this,
-                                  [this] { check_complete_load(); });
+    bg_scene_->add_event_listener(boss_dungeon::scene::bg_scene::EVENT_COMPLETE_LOAD, this, [this] {
+        is_loaded_bg_scene_ = true;
+        check_complete_load();
+    });
     ui_scene_ = scene()->layer(scene_enum::SCENE_UI)->add_child(make_ui_scene().get());
     deco_btm_scene_ = scene()->layer(scene_enum::SCENE_DECORATION_BTM)->add_child(make_deco_btm_scene().get());
     deco_scene_ = scene()->layer(scene_enum::SCENE_DECORATION)->add_child(make_deco_scene().get());
@@ -108,7 +114,7 @@ bool stage_boss_dungeon::init_contents() {
     return true;
 }
 
-bool stage_boss_dungeon::is_mode_loaded() const { return bg_scene_ && bg_scene_->is_loaded(); }
+bool stage_boss_dungeon::is_mode_loaded() const { return is_loaded_bg_scene_; }
 
 boss_dungeon::bg::bg_list* stage_boss_dungeon::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
 
@@ -158,6 +164,7 @@ void stage_boss_dungeon::clear_contents() {
     deco_btm_scene_.reset();
     deco_scene_.reset();
     atlas_dungeon_.reset();
+    is_loaded_bg_scene_ = false;
     // The lobby and the result are built anew for the next visit.
     close_revival_questions();
     leave_side_mode({mode_.lobby_popup, mode_.result_popup});

@@ -19,6 +19,8 @@ namespace bg {
 class bg_list;
 } // namespace bg
 
+class game_data;
+
 namespace scene {
 class bg_scene;
 class deco_btm_scene;
@@ -40,7 +42,9 @@ public:
     const act_mode& mode() const { return mode_; }
     bool holds_choice_through_change_of_form() const override { return true; }
     /// The brain's run data, null without a brain: the part that the boss dungeon and the fire mountain share.
-    act_game_data* game_data() const { return static_cast<act_game_data*>(game_data_abstract()); }
+    act_game_data* act_data() const { return static_cast<act_game_data*>(game_data_abstract()); }
+    /// The boss dungeon's run data; null without a brain, and on the fire mountain, which has its own.
+    boss_dungeon::game_data* game_data() const;
     boss_dungeon::bg::bg_list* bg() const;
     boss_dungeon::scene::ui_scene* act_ui() const;
     const engine::texture_atlas* atlas_dungeon() const { return atlas_dungeon_.get(); }
@@ -84,6 +88,8 @@ private:
     engine::ref<boss_dungeon::scene::bg_scene> bg_scene_;
     engine::ref<boss_dungeon::scene::deco_btm_scene> deco_btm_scene_;
     engine::ref<boss_dungeon::scene::deco_scene> deco_scene_;
+    /// The bridge has told that its pictures are in.
+    bool is_loaded_bg_scene_ = false;
     /// Only the loads of the current visit are answered.
     engine::ref<engine::object> load_owner_;
 };

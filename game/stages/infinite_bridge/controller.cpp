@@ -159,7 +159,10 @@ bool controller::make_reward(int in_reward_type, int in_reward_index, int in_rew
                              double in_src_y, int in_dest_index, double in_offset, bool in_is_alpha_ani,
                              engine::ref<engine::object> in_additional_info, bool in_is_ad_reward) {
     game_data& run = *as_bridge(stage_).game_data();
-    if (in_is_ad_reward && std::exchange(run.did_gain_ad_reward, true)) return false;
+    if (in_is_ad_reward) {
+        if (run.did_gain_ad_reward()) return false;
+        run.set_did_gain_ad_reward(true);
+    }
     const obj::reward_data reward{in_reward_type, in_reward_index, double(in_reward_value), 1};
     return static_cast<infinite_bridge::util_reward*>(controller_abstract::util_reward())
         ->make_reward_during_game(stage_, reward, position{in_src_x, in_src_y}, in_dest_index, in_offset,

@@ -40,7 +40,7 @@ bool game_data::reset() {
     stage_level = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage();
     start_time_ = 0;
     is_abusing_ = false;
-    did_gain_ad_reward = false;
+    did_gain_ad_reward_ = false;
     return true;
 }
 
@@ -51,8 +51,8 @@ bool game_data::clear() {
     is_rolled_ = false;
     did_appear_special_type = false;
     is_abusing_ = false;
-    did_gain_ad_reward = false;
-    play_count_for_save = 0;
+    did_gain_ad_reward_ = false;
+    play_count_for_save_ = 0;
     return game_data_abstract::clear();
 }
 
@@ -126,8 +126,8 @@ void game_data::record_result() {
     logic::leaderboard::leaderboard_manager::getInstance().infinite_bridge_clear(stage_level);
     auto& progress = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
     progress.set_current_stage(progress.current_stage() + 1);
-    if (++play_count_for_save >= CLEARS_BETWEEN_SYNCS) {
-        play_count_for_save = 0;
+    if (++play_count_for_save_ >= CLEARS_BETWEEN_SYNCS) {
+        play_count_for_save_ = 0;
         game_etc_manager::getInstance().sync_game_mode();
     }
 }

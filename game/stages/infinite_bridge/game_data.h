@@ -17,9 +17,13 @@ public:
 
     /// The floor being played; after a rebirth begun in the lobby, the last one cleared.
     int stage_level = 0;
-    bool did_gain_ad_reward = false;
+
+    /// This floor's advert reward has dropped already.
+    bool did_gain_ad_reward() const { return did_gain_ad_reward_; }
+    void set_did_gain_ad_reward(bool in_did_gain) { did_gain_ad_reward_ = in_did_gain; }
+
     /// Floors cleared in this visit, counted round to ten.
-    int play_count_for_save = 0;
+    int play_count_for_save() const { return play_count_for_save_; }
 
     bool reset() override;
     /// Forgets the floor's lists, marks and helpers for good.
@@ -74,6 +78,8 @@ private:
     bool is_rolled_ = false;
     double start_time_ = 0;
     bool is_abusing_ = false;
+    int play_count_for_save_ = 0;
+    bool did_gain_ad_reward_ = false;
     util_reward_make util_reward_make_;
     util_rebirth_keeper util_rebirth_keeper_;
     util_rebirth_piece util_rebirth_piece_;

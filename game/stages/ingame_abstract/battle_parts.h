@@ -18,7 +18,10 @@ class pet;
 class pet_list;
 struct reward_drop;
 class reward_ad_maker;
+namespace reward::ui {
 class reward_list;
+}
+using reward::ui::reward_list;
 class reward_maker;
 class skill_obj_data;
 class skill_obj_list;

@@ -501,14 +501,16 @@ TEST_F(widgets_test, the_big_card_strip_starts_on_the_chosen_card_as_near_the_mi
     };
     for (const start& each : starts) {
         SCOPED_TRACE(each.name);
-        ui::popups::card_big_list::list::list* const strip = ui::popups::card_big_list::list::add(root(), nullptr, 0);
-        EXPECT_TRUE(ui::popups::card_big_list::list::make(strip, each.cards, each.chosen));
+        ui::popups::card_big_list::list::list* const strip = ui::popups::card_big_list::list::add(root(), 0);
+        const ui::popups::card_big_list::list::fill_data fill{nullptr, each.cards, each.chosen};
+        EXPECT_TRUE(strip->make(&fill));
         EXPECT_EQ(strip->offset(), each.offset);
         strip->dispose();
     }
     // The back and the face stand at their row's origin, so the middle card starts 180 from the screen's left.
-    ui::popups::card_big_list::list::list* const shown = ui::popups::card_big_list::list::add(root(), nullptr, 0);
-    ui::popups::card_big_list::list::make(shown, {0, 1, 2, 3, 4}, 2);
+    ui::popups::card_big_list::list::list* const shown = ui::popups::card_big_list::list::add(root(), 0);
+    const ui::popups::card_big_list::list::fill_data five{nullptr, {0, 1, 2, 3, 4}, 2};
+    shown->make(&five);
     run(0.1);
     int cards = 0;
     const std::function<void(const engine::container&)> walk = [&](const engine::container& in_node) {
@@ -525,10 +527,13 @@ TEST_F(widgets_test, the_big_card_strip_starts_on_the_chosen_card_as_near_the_mi
     walk(*shown);
     EXPECT_GT(cards, 0);
     shown->dispose();
-    ui::popups::card_big_list::list::list* const strip = ui::popups::card_big_list::list::add(root(), nullptr, 0);
-    EXPECT_TRUE(ui::popups::card_big_list::list::make(strip, {UNKNOWN}, UNKNOWN)) << "a list, of no card it knows";
+    ui::popups::card_big_list::list::list* const strip = ui::popups::card_big_list::list::add(root(), 0);
+    const ui::popups::card_big_list::list::fill_data unknown{nullptr, {UNKNOWN}, UNKNOWN};
+    EXPECT_TRUE(strip->make(&unknown)) << "a list, of no card it knows";
     EXPECT_TRUE(strip->records().empty());
-    EXPECT_FALSE(ui::popups::card_big_list::list::make(strip, {}, 0));
+    const ui::popups::card_big_list::list::fill_data none{nullptr, {}, 0};
+    EXPECT_FALSE(strip->make(&none));
+    EXPECT_FALSE(strip->make(nullptr));
 }
 
 TEST_F(widgets_test, a_card_back_takes_a_ready_picture_and_a_cleared_one_never_loads) {

@@ -72,8 +72,8 @@ public:
                popups.is_show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM);
     }
     bool has_won() const override { return cleared() >= stages::boss_dungeon::act_game_data::MAX_ACT; }
-    int cleared() const override { return stage() && stage()->brain() ? stage()->game_data()->wave_phase - 1 : 0; }
-    int act() const override { return stage() && stage()->brain() ? stage()->game_data()->wave_phase : 0; }
+    int cleared() const override { return stage() && stage()->brain() ? stage()->act_data()->wave_phase - 1 : 0; }
+    int act() const override { return stage() && stage()->brain() ? stage()->act_data()->wave_phase : 0; }
 
 private:
     stage_boss_dungeon* stage() const {

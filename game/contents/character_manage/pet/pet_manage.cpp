@@ -27,8 +27,9 @@ constexpr list_layout LIST{.axis = list_axis::horizontal,
                            .start_x = 7,
                            .start_y = 87,
                            .pool_lines = 5};
+constexpr double ROW_PITCH = PET_CARD.width + LIST.gap_h;
 /// Where a centred row's layer stands: the row's pitch centred on the screen, the first row's indent aside.
-double CENTRE_X() { return (enums::WIDTH() - (PET_CARD.width + 8)) / 2; }
+double CENTRE_X() { return (enums::WIDTH() - ROW_PITCH) / 2; }
 
 obj::pet_info_manager& pets() { return obj::pet_info_manager::getInstance(); }
 
@@ -92,6 +93,25 @@ private:
     engine::ref<engine::text_field> txt_progress_;
 };
 
+bool list::select(int in_position, bool in_need_dispatch, bool in_need_change_pos) {
+    if (in_position < 0 || in_position >= static_cast<int>(records().size())) return false;
+    list_obj::select(in_position);
+    if (in_need_dispatch)
+        game_manager::getInstance().dispatch_event(
+            game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
+            character_id{obj::unit_enum::UNIT_TYPE_PET, records()[in_position]->index()});
+    if (in_need_change_pos) set_offset(CENTRE_X() - ROW_PITCH * in_position);
+    return true;
+}
+
+bool list::select_using_pet_index(int in_pet_index, bool in_need_dispatch, bool in_need_change_pos) {
+    const auto& listed = records();
+    const auto found =
+        std::find_if(listed.begin(), listed.end(), [=](auto* in_pet) { return in_pet->index() == in_pet_index; });
+    return found != listed.end() &&
+           select(static_cast<int>(found - listed.begin()), in_need_dispatch, in_need_change_pos);
+}
+
 } // namespace pet::list
 
 namespace pet {
@@ -139,7 +159,7 @@ bool pet_manage::make_list(const engine::json&) {
 bool pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list) {
     pet_index_ = in_pet_index;
     show_stat(in_pet_index, in_slot_index);
-    if (in_need_refresh_list) select_pet(in_pet_index);
+    if (in_need_refresh_list) pet_list()->select_using_pet_index(in_pet_index, false, true);
     return true;
 }
 
@@ -157,16 +177,6 @@ bool pet_manage::show_skill_info(int in_pet_index) {
     return show_skill_info();
 }
 
-void pet_manage::select_pet(int in_pet_index) {
-    const auto& listed = pet_list()->records();
-    const auto found =
-        std::find_if(listed.begin(), listed.end(), [=](auto* in_pet) { return in_pet->index() == in_pet_index; });
-    if (found == listed.end()) return;
-    const int position = static_cast<int>(found - listed.begin());
-    pet_list()->set_offset(CENTRE_X() - (PET_CARD.width + LIST.gap_h) * position);
-    pet_list()->select(position);
-}
-
 void pet_manage::show_stat(int in_pet_index, int in_slot_index) {
     const pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
     info_skill_->set_visible(false);
@@ -177,10 +187,7 @@ void pet_manage::show_stat(int in_pet_index, int in_slot_index) {
 
 void pet_manage::on_click(int in_position) {
     if (in_position == pet_list()->selected_index()) return;
-    pet_list()->select(in_position);
-    game_manager::getInstance().dispatch_event(
-        game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
-        character_id{obj::unit_enum::UNIT_TYPE_PET, pet_list()->records()[in_position]->index()});
+    pet_list()->select(in_position, true, false);
     play_click();
 }
 

@@ -9,10 +9,17 @@ namespace packbound::contents::character_manage {
 
 namespace pet::list {
 
-/// Every pet of the table along the part's foot: the team, the other owned pets, then the rest.
+/// Every pet of the table along the part's foot: the team, the other owned pets, then the rest. The selected row
+/// stands raised and takes no touch.
 class list : public list_view<const obj::pet_data*> {
 public:
     using list_view::list_view;
+
+    /// Selects the row at a position: false for none. With `in_need_dispatch` it tells the screen which pet to show,
+    /// with `in_need_change_pos` the row is brought to the middle, as near as the list's ends allow.
+    bool select(int in_position, bool in_need_dispatch, bool in_need_change_pos);
+    /// False when no row shows that pet.
+    bool select_using_pet_index(int in_pet_index, bool in_need_dispatch, bool in_need_change_pos);
 };
 
 } // namespace pet::list
@@ -42,7 +49,6 @@ private:
     bool add_event() override;
     /// The pet list, once built.
     pet::list::list* pet_list() const { return static_cast<pet::list::list*>(list_obj_.get()); }
-    void select_pet(int in_pet_index);
     void show_stat(int in_pet_index, int in_slot_index);
     void on_click(int in_position);
     void on_refresh_slot(obj::pet_slot_change in_change);

@@ -22,7 +22,6 @@ constexpr double TEXT_SIZE = theme::SIZE_BODY;
 constexpr double ABILITY_SIZE = theme::SIZE_SMALL;
 constexpr double ABILITY_HEIGHT = 60;
 constexpr double BUTTON_CAPTION_SIZE = 30;
-/// Range, attack, defence, hp, critical and attack speed.
 constexpr int STAT_COUNT = 6;
 
 } // namespace
@@ -62,17 +61,18 @@ pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in
     kit::take_left(room, PET_CARD.width, theme::GAP);
     room.height = PET_CARD.height;
     room.width = button.x - theme::GRID - room.x;
-    for (int at = 0; at < STAT_COUNT; ++at)
-        txt_stats_.emplace_back(kit::add_text(this, kit::row(room, at, STAT_COUNT, 0), "", theme::BODY.sized(TEXT_SIZE),
-                                              text_align_enum::LEFT));
+    int at = 0;
+    for (engine::ref<engine::text_field>* const line :
+         {&txt_range_, &txt_attack_, &txt_defence_, &txt_hp_, &txt_critical_, &txt_attack_speed_})
+        *line = kit::add_text(this, kit::row(room, at++, STAT_COUNT, 0), "", theme::BODY.sized(TEXT_SIZE),
+                              text_align_enum::LEFT);
     txt_ability_ = kit::add_text(this, ability, "", theme::BODY.colored(theme::TEXT_GOOD).sized(ABILITY_SIZE));
     txt_name_->set_font(font_finder::title_font_vexel());
-    for (engine::text_field* const text : txt_stats_) text->set_font(font_finder::title_font_vexel());
+    for (engine::text_field* const text : stat_lines()) text->set_font(font_finder::title_font_vexel());
     txt_ability_->set_font(font_finder::title_font_vexel());
-    // Each action plays the button sound itself, after it has acted.
-    btn_ = ui_util::init_text_btn(this, button_face, {this, [this] { action_(); }}, "", button.x, button.y,
-                                  {.size = BUTTON_CAPTION_SIZE});
-    if (btn_) btn_->set_visible(false);
+    // The button comes last, when a panel offers it.
+    button_face_ = button_face;
+    button_pos_ = {button.x, button.y};
 }
 
 void pet_stat::set_info(const obj::pet_data& in_pet, int in_level, const obj::unit_stat& in_stat,
@@ -83,7 +83,7 @@ void pet_stat::set_info(const obj::pet_data& in_pet, int in_level, const obj::un
 
 void pet_stat::set_line_color(theme::color in_color) {
     txt_name_->set_color(in_color);
-    for (engine::text_field* const text : txt_stats_) text->set_color(in_color);
+    for (engine::text_field* const text : stat_lines()) text->set_color(in_color);
 }
 
 void pet_stat::use_light_lines() {
@@ -95,7 +95,7 @@ void pet_stat::use_light_ability() { txt_ability_->set_color(theme::LIGHT_GOOD);
 
 bool pet_stat::reset() {
     if (disposed()) return false;
-    for (engine::text_field* const text : txt_stats_) text->set_text("");
+    for (engine::text_field* const text : stat_lines()) text->set_text("");
     txt_name_->set_text("");
     pic_->reset();
     return true;
@@ -107,11 +107,16 @@ void pet_stat::set_info_not_have(const obj::pet_data& in_pet, bool in_is_faded) 
     fill(in_pet, in_pet.name(), stat, in_is_faded ? ALPHA_IMG : 1);
 }
 
-void pet_stat::offer(int in_caption_id, engine::callback<> in_action) {
+text_button* pet_stat::offer(int in_caption_id, engine::callback<> in_action) {
     action_ = std::move(in_action);
-    if (!btn_) return;
+    // Each action plays the button sound itself, after it has acted.
+    if (!btn_)
+        btn_ = ui_util::init_text_btn(this, button_face_, {this, [this] { action_(); }}, "", button_pos_.x,
+                                      button_pos_.y, {.size = BUTTON_CAPTION_SIZE});
+    if (!btn_) return nullptr;
     btn_->set_text(lang_text(in_caption_id));
     btn_->set_visible(true);
+    return btn_;
 }
 
 void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, const obj::unit_stat& in_stat,
@@ -125,7 +130,8 @@ void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, co
         words.str_critical(in_stat.critical_ratio()),
         words.str_attack_speed(in_stat.attack_speed()),
     };
-    for (int at = 0; at < STAT_COUNT; ++at) txt_stats_[at]->set_text(lines[at]);
+    const auto texts = stat_lines();
+    for (int at = 0; at < STAT_COUNT; ++at) texts[at]->set_text(lines[at]);
     txt_name_->set_text(in_title);
     // A pet without an ability shows no line for it.
     txt_ability_->set_visible(in_shows_ability && in_pet.ability_data());
@@ -143,7 +149,7 @@ namespace pet::stat {
 stat_normal::stat_normal(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
     : pet_stat(in_atlas, in_box) {
     // A pet in a team slot can be replaced from here but never taken out.
-    offer(lang_enum::UNEQUIP2, {});
+    btn_change_ = offer(lang_enum::UNEQUIP2, {});
     withdraw();
 }
 
@@ -164,7 +170,7 @@ void stat_normal::on_dispose() {
 
 stat_not_using::stat_not_using(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
     : pet_stat(in_atlas, in_box) {
-    offer(lang_enum::CHANGE, {this, &stat_not_using::on_change});
+    btn_change_ = offer(lang_enum::CHANGE, {this, &stat_not_using::on_change});
 }
 
 bool stat_not_using::set_info(const obj::pet_info* in_info, const obj::pet_data* in_pet, int in_slot_index) {
@@ -190,10 +196,10 @@ void stat_not_using::on_change() {
 stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
     : pet_stat(in_atlas, in_box) {
     if (conf::is_debug())
-        offer(lang_enum::TAKE2, {this, [this] {
-                                     obj::pet_manager::getInstance().take(pet_index_);
-                                     play_click();
-                                 }});
+        btn_take_ = offer(lang_enum::TAKE2, {this, [this] {
+                                                 obj::pet_manager::getInstance().take(pet_index_);
+                                                 play_click();
+                                             }});
 }
 
 bool stat_not_have::set_info(const obj::pet_data* in_pet) {

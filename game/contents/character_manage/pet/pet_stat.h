@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/contents/character_manage/widgets.h"
 
 namespace packbound::obj {
@@ -22,8 +24,9 @@ public:
     bool reset();
     /// A pet that the player does not own: faded, with the figures of level 1.
     void set_info_not_have(const obj::pet_data& in_pet, bool in_is_faded = true);
-    /// Shows the button, with that caption and action, until it is withdrawn.
-    void offer(int in_caption_id, engine::callback<> in_action);
+    /// Shows the button, made at its first offer, with that caption and action, until it is withdrawn; null without
+    /// its face.
+    text_button* offer(int in_caption_id, engine::callback<> in_action);
     void withdraw() {
         if (btn_) btn_->set_visible(false);
     }
@@ -42,8 +45,20 @@ private:
 
     engine::ref<engine::sprite> portrait_;
     engine::ref<user_pic> pic_;
+    /// Range, attack, defence, hp, critical and attack speed, from top to bottom.
+    std::array<engine::text_field*, 6> stat_lines() const {
+        return {txt_range_, txt_attack_, txt_defence_, txt_hp_, txt_critical_, txt_attack_speed_};
+    }
+
+    engine::texture* button_face_ = nullptr;
+    engine::point button_pos_;
     engine::ref<engine::text_field> txt_name_;
-    std::vector<engine::ref<engine::text_field>> txt_stats_;
+    engine::ref<engine::text_field> txt_range_;
+    engine::ref<engine::text_field> txt_attack_;
+    engine::ref<engine::text_field> txt_defence_;
+    engine::ref<engine::text_field> txt_hp_;
+    engine::ref<engine::text_field> txt_critical_;
+    engine::ref<engine::text_field> txt_attack_speed_;
     engine::ref<engine::text_field> txt_ability_;
     engine::ref<text_button> btn_;
     engine::callback<> action_;
@@ -65,6 +80,7 @@ protected:
     void on_dispose() override;
 
 private:
+    engine::ref<text_button> btn_change_;
     int pet_index_ = -1;
     int slot_index_ = -1;
 };
@@ -86,6 +102,7 @@ private:
     /// Puts the pet of the last fill into the slot of the last fill.
     void on_change();
 
+    engine::ref<text_button> btn_change_;
     int pet_index_ = -1;
     int slot_index_ = -1;
 };
@@ -103,6 +120,8 @@ protected:
     void on_dispose() override;
 
 private:
+    /// Only in a debug build.
+    engine::ref<text_button> btn_take_;
     int pet_index_ = -1;
 };
 

@@ -116,8 +116,26 @@ bool skill::list::list::select_using_skill_index(int in_skill_index) {
     const auto& listed = records();
     const auto found =
         in_skill_index < 0 ? listed.end() : std::find(listed.begin(), listed.end(), find_skill(in_skill_index));
-    select(found == listed.end() ? -1 : static_cast<int>(found - listed.begin()));
+    list_obj::select(found == listed.end() ? -1 : static_cast<int>(found - listed.begin()));
     return found != listed.end();
+}
+
+bool skill::list::list::select(int in_position, bool in_is_dispatch) {
+    if (in_position < 0 || in_position >= static_cast<int>(records().size())) return false;
+    const int skill_index = records()[in_position]->index();
+    if (in_position == selected_index()) {
+        set_equip(ANY_SLOT, skill_index, is_pvp_);
+        return true;
+    }
+    list_obj::select(in_position);
+    if (in_is_dispatch) game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, skill_index);
+    return true;
+}
+
+bool skill::list::list::unselect() {
+    const bool was_selected = selected_index() >= 0;
+    list_obj::select(-1);
+    return was_selected;
 }
 
 void skill::skill_manage::init() {
@@ -187,6 +205,7 @@ void skill::skill_manage::init_list(engine::texture_atlas* in_atlas) {
         return make_card(in_atlas, card_box, pvp, is_fixed);
     };
     list_obj_ = add_child(make_skill_list(list_box, cards, make_row));
+    skill_list()->set_pvp(pvp);
     skill_list()->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &skill::skill_manage::on_click);
 }
 
@@ -249,25 +268,19 @@ void skill::skill_manage::show_info(int in_skill_index) {
 }
 
 void skill::skill_manage::on_select_slot(const skill::slot::select_data& in_data) {
-    skill_list()->select(-1);
+    skill_list()->unselect();
     show_info(in_data.skill_index);
 }
 
 void skill::skill_manage::on_click(int in_position) {
-    const int skill_index = skill_list()->records()[in_position]->index();
-    if (in_position == skill_list()->selected_index()) {
-        set_equip(ANY_SLOT, skill_index, is_pvp_);
-    } else {
-        skill_list()->select(in_position);
-        game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, skill_index);
-    }
+    skill_list()->select(in_position);
     play_click();
 }
 
 void skill::skill_manage::on_equip_skill(int in_slot, int in_skill_index) {
     refresh_slots();
     if (in_skill_index != NO_SKILL) {
-        skill_list()->select(-1);
+        skill_list()->unselect();
         show_info(in_skill_index);
         mark_equipped_slot(in_slot);
         return;

@@ -65,8 +65,18 @@ class list : public list_view<const logic::skill::data::skill_data*> {
 public:
     using list_view::list_view;
 
+    /// A touch on a card: the selected one is put on (the equip sound, then the request), any other becomes the
+    /// selection and, with `in_is_dispatch`, is announced. False for no card.
+    bool select(int in_position, bool in_is_dispatch = true);
     /// Selects, silently, the card that shows the skill; false, and none selected, when no card does.
     bool select_using_skill_index(int in_skill_index);
+    /// False when none was selected.
+    bool unselect();
+    /// The duel loadout's list puts a skill into the loadout's one slot.
+    void set_pvp(bool in_is_pvp) { is_pvp_ = in_is_pvp; }
+
+private:
+    bool is_pvp_ = false;
 };
 
 } // namespace skill::list

@@ -23,13 +23,11 @@ void skill::slot::slot::add_lock(engine::container* in_parent) {
     // At its own size, in the middle of the slot.
     engine::texture* const picture = common_texture("lock");
     if (!picture) return;
-    engine::image* const lock = in_parent->add_child(engine::make<engine::image>(picture));
-    lock->set_touchable(false);
-    lock->set_position(std::round(face().center().x - picture->width() / 2),
-                       std::round(face().center().y - picture->height() / 2));
+    img_lock_ = in_parent->add_child(engine::make<engine::image>(picture));
+    img_lock_->set_touchable(false);
+    img_lock_->set_position(std::round(face().center().x - picture->width() / 2),
+                            std::round(face().center().y - picture->height() / 2));
 }
-
-int skill::slot::slot::skill_index() const { return skill_ ? static_cast<int>(skill_->index()) : -1; }
 
 engine::display_object* skill::slot::slot::touch_target() {
     contents()->set_touchable(true);
@@ -37,15 +35,15 @@ engine::display_object* skill::slot::slot::touch_target() {
 }
 
 void skill::slot::slot::set_info(const logic::skill::data::skill_data* in_skill) {
-    skill_ = in_skill;
+    skill_index_ = in_skill ? static_cast<int>(in_skill->index()) : -1;
     // A slot that keeps or changes its skill shows its picture until the next one has come.
-    if (!skill_) {
+    if (!in_skill) {
         // An emptied slot drops its mark; the bar still counts it as the one selected.
         set_selected(false);
         pic_->reset();
         return;
     }
-    pic_->set_pic_using_url("", skill_->icon_file_path());
+    pic_->set_pic_using_url("", in_skill->icon_file_path());
 }
 
 namespace skill::slot {

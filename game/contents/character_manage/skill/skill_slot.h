@@ -18,9 +18,9 @@ public:
 
     /// Null empties it.
     void set_info(const logic::skill::data::skill_data* in_skill);
-    bool accept_touch() const override { return skill_ != nullptr; }
+    bool accept_touch() const override { return skill_index_ >= 0; }
     /// -1 while empty.
-    int skill_index() const;
+    int skill_index() const { return skill_index_; }
     /// Only the skill's picture takes the touch, so a slot whose picture is not there yet ignores it; the ground
     /// under it swallows touches.
     engine::display_object* touch_target() override;
@@ -32,7 +32,9 @@ private:
     void add_lock(engine::container* in_parent);
 
     engine::ref<user_pic> pic_;
-    const logic::skill::data::skill_data* skill_ = nullptr;
+    /// Only on the third slot.
+    engine::ref<engine::image> img_lock_;
+    int skill_index_ = -1;
 };
 
 /// What a slot's selection tells: the slot's kind and its skill, -1 for none.

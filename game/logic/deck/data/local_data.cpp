@@ -8,7 +8,7 @@
 namespace packbound::logic::deck::data {
 
 const std::vector<const deck_data*>* local_data::get_data_vec_using_type(int in_type) const {
-    if (in_type < 0 || in_type >= deck_enum::TYPE_COUNT) return nullptr;
+    if (in_type < 0 || in_type >= TYPE_COUNT) return nullptr;
     return &by_type_[in_type];
 }
 
@@ -27,7 +27,7 @@ void local_data::prepare_rows(std::vector<deck_data>& in_rows) {
     const auto order = [](const deck_data* in_row) {
         return std::tuple{in_row->appear_level(), in_row->appear_stage_level(), in_row->type_order()};
     };
-    for (int type = 0; type < deck_enum::TYPE_COUNT; ++type) {
+    for (int type = 0; type < TYPE_COUNT; ++type) {
         auto& rows = by_type_[type];
         rows = filter([type](const deck_data& in_row) { return in_row.type() == type; });
         std::stable_sort(rows.begin(), rows.end(),

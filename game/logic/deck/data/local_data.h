@@ -20,9 +20,12 @@ public:
     const deck_data* get_data_include_reward(int in_reward_type, int in_reward_index) const;
 
 private:
+    /// Types 0 to 5, from `deck_enum::TYPE_ITEM` to `deck_enum::TYPE_SHORT_SWORD`.
+    static constexpr int TYPE_COUNT = deck_enum::TYPE_SHORT_SWORD + 1;
+
     void prepare_rows(std::vector<deck_data>& in_rows) override;
 
-    std::array<std::vector<const deck_data*>, deck_enum::TYPE_COUNT> by_type_;
+    std::array<std::vector<const deck_data*>, TYPE_COUNT> by_type_;
 };
 
 } // namespace packbound::logic::deck::data

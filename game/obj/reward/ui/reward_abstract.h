@@ -10,7 +10,10 @@
 
 namespace packbound::obj {
 
+namespace reward::ui {
 class reward_list;
+}
+using reward::ui::reward_list;
 
 /// One thing that lies on the field. Taking it grants nothing: it rises and fades, and may tell what it was.
 class reward_abstract : public engine::sprite {

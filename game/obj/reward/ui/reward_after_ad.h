@@ -4,7 +4,10 @@
 
 namespace packbound::obj {
 
+namespace reward::ui {
 class reward_list;
+}
+using reward::ui::reward_list;
 
 /// A box on the field that offers gold for an advert. No mode shows it, and either answer only takes it away.
 class reward_after_ad : public engine::sprite {

@@ -14,7 +14,7 @@
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 #include "game/ui/screen.h"
 
-namespace packbound::obj {
+namespace packbound::obj::reward::ui {
 namespace {
 
 constexpr int LANDING_SPOTS = 5;
@@ -106,4 +106,4 @@ bool reward_list::clear_reward_after_ad() {
     return true;
 }
 
-} // namespace packbound::obj
+} // namespace packbound::obj::reward::ui

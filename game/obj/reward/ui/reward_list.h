@@ -12,9 +12,11 @@ class stage_ingame_abstract;
 }
 
 namespace packbound::obj {
-
 class reward_abstract;
 class reward_after_ad;
+} // namespace packbound::obj
+
+namespace packbound::obj::reward::ui {
 
 /// The layer of coins and prizes that lie on the field. They are only pictures: each was recorded when it dropped.
 class reward_list : public engine::sprite {
@@ -60,4 +62,8 @@ private:
     engine::weak<obj::reward_after_ad> reward_after_ad_;
 };
 
+} // namespace packbound::obj::reward::ui
+
+namespace packbound::obj {
+using reward::ui::reward_list;
 } // namespace packbound::obj

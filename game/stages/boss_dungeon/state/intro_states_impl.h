@@ -184,7 +184,7 @@ bool state_move_bridge<Mode>::reset_character(stage_boss_dungeon& in_stage, doub
 template <class Mode> void state_move_bridge<Mode>::enter(stage_boss_dungeon& in_stage) {
     vel_ = VEL / speed_factor();
     reset_character(in_stage, WALK_MIN, WALK_MAX, false);
-    act_game_data& run = *in_stage.game_data();
+    act_game_data& run = *in_stage.act_data();
     if (in_stage.mode().shows_stage_text)
         in_stage.act_ui()->hud_btm()->set_stage(fill_text("{0}-{1}", run.current_row() + 1, run.wave_phase));
     announce(game_enum::EVENT_REFRESH_SPEED);
@@ -202,13 +202,13 @@ template <class Mode> void state_move_bridge<Mode>::execute(stage_boss_dungeon& 
 
 template <class Mode> void state_make_monster<Mode>::enter(stage_ingame_abstract* in_stage) {
     if (!Mode::owner(in_stage)) return;
-    auto& run = *Mode::owner(in_stage)->game_data();
+    auto& run = *Mode::owner(in_stage)->act_data();
     run.set_appear_count(run.appear_count() - 1);
     state_make_monster_abstract::enter(in_stage);
 }
 
 template <class Mode> void state_make_monster<Mode>::reserve_wave(stage_ingame_abstract* in_stage) {
-    if (stage_boss_dungeon* const stage = Mode::owner(in_stage)) stage->game_data()->reserve_group(*stage);
+    if (stage_boss_dungeon* const stage = Mode::owner(in_stage)) stage->act_data()->reserve_group(*stage);
 }
 
 template <class Mode> bool state_go_to_battle<Mode>::set_boss_info(stage_boss_dungeon& in_stage) {
@@ -227,7 +227,7 @@ template <class Mode> bool state_go_to_battle<Mode>::set_boss_info(stage_boss_du
 
 template <class Mode> void state_go_to_battle<Mode>::enter(stage_boss_dungeon& in_stage) {
     vel_ = VEL / speed_factor();
-    distance_ = 0;
+    total_distance_ = 0;
     const double walk = DISTANCE / vel_;
     in_stage.hero()->return_home(walk);
     in_stage.pet_list()->return_home(walk);
@@ -246,8 +246,8 @@ template <class Mode> void state_go_to_battle<Mode>::enter(stage_boss_dungeon& i
     in_stage.controller()->set_visible_ui(true);
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);
     boss_dungeon::scene::ui_scene& hud = *in_stage.act_ui();
-    const int act = in_stage.game_data()->wave_phase;
-    if (in_stage.game_data()->is_boss_appear_phase()) {
+    const int act = in_stage.act_data()->wave_phase;
+    if (in_stage.act_data()->is_boss_appear_phase()) {
         if (hud.boss_stage()) hud.boss_stage()->show();
         if (hud.act_small()) hud.act_small()->set_info(act);
         return;
@@ -267,8 +267,8 @@ template <class Mode> void state_go_to_battle<Mode>::execute(stage_boss_dungeon&
     in_stage.monster_list()->move_monster(step);
     in_stage.move_result(step);
     in_stage.move_tomb_list(step);
-    distance_ += step;
-    if (distance_ >= DISTANCE) Mode::state_bridge::getInstance().wait(&in_stage, BATTLE_BRIDGE, resume_battle);
+    total_distance_ += step;
+    if (total_distance_ >= DISTANCE) Mode::state_bridge::getInstance().wait(&in_stage, BATTLE_BRIDGE, resume_battle);
 }
 
 template <class Mode> void state_go_to_battle<Mode>::exit(stage_boss_dungeon& in_stage) {

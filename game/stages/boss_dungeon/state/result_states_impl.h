@@ -97,7 +97,7 @@ template <class Mode> void state_dungeon_fail<Mode>::execute(stage_boss_dungeon&
 }
 
 template <class Mode> void state_result<Mode>::enter(stage_boss_dungeon& in_stage) {
-    act_game_data& run = *in_stage.game_data();
+    act_game_data& run = *in_stage.act_data();
     const int cleared = run.wave_phase - 1;
     // The clear is recorded in the same turn as the payment, so that the two are saved together or not at all.
     if (run.take_reward(cleared) && cleared >= act_game_data::MAX_ACT) run.record_clear();

@@ -69,6 +69,8 @@ std::optional<obj::reward_data> card_reward(int in_card) {
 
 } // namespace
 
+namespace util {
+
 std::optional<obj::reward_data> util_reward::get_random_card_data(const obj::monster_data* in_monster) {
     if (engine::random() > DUNGEON_CARD_SHARE) return card_reward(dungeon_card());
     if (in_monster) return card_reward(in_monster->card_index());
@@ -87,7 +89,7 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
         for (const double offset : BOSS_RING_OFFSETS) make_reward_gold(stage, in_src, RING_COINS, offset);
         make_reward_gold(stage, in_src, random_gold_count(), LAST_RING_OFFSET);
     }
-    auto& run = static_cast<game_data&>(*stage->game_data());
+    auto& run = *stage->game_data();
     if (run.boss_card_drop_count() >= MAX_BOSS_CARD_DROP_COUNT || engine::random() > BOSS_CARD_DROP_PROB) return true;
     // A kill whose row is gone drops no card.
     const std::optional<obj::reward_data> card = monster ? get_random_card_data(monster) : std::nullopt;
@@ -168,10 +170,12 @@ bool util_reward::make_reward_internal(stage_ingame_abstract* in_stage, position
                                        obj::reward_data in_reward) {
     stage_boss_dungeon* const stage = as_act_stage(in_stage);
     if (!stage || in_reward.type() < 0 || in_reward.index() < 0 || in_reward.value() < 1) return false;
-    if (!stage->game_data()->push_reward_during_game(in_act - 1, in_reward)) return false;
+    if (!stage->act_data()->push_reward_during_game(in_act - 1, in_reward)) return false;
     make_reward(stage, in_reward, in_src, static_cast<int>(engine::random() * 5), in_offset, false);
     if (stage->gain_reward()) stage->gain_reward()->add_item(&in_reward);
     return true;
 }
+
+} // namespace util
 
 } // namespace packbound::stages::boss_dungeon

@@ -9,7 +9,7 @@ namespace packbound::obj {
 class monster_data;
 }
 
-namespace packbound::stages::boss_dungeon {
+namespace packbound::stages::boss_dungeon::util {
 
 /// What a boss dungeon kill drops: coins from bosses only, now and then a card, and from the last boss the clear reward
 /// of the row, which may be a random boss deck under a catch-up rule. Everything is booked to its act as it drops.
@@ -42,4 +42,4 @@ private:
                               obj::reward_data in_reward);
 };
 
-} // namespace packbound::stages::boss_dungeon
+} // namespace packbound::stages::boss_dungeon::util

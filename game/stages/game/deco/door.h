@@ -7,7 +7,7 @@
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/util.h"
 
-namespace packbound::stages {
+namespace packbound::stages::game::deco {
 
 /// The double door in a gateway, which swings open as the team walks up to it.
 class door : public engine::sprite {
@@ -70,4 +70,8 @@ private:
     engine::ref<decoration> deco_;
 };
 
+} // namespace packbound::stages::game::deco
+
+namespace packbound::stages {
+using game::deco::door;
 } // namespace packbound::stages

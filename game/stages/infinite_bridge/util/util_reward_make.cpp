@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "engine/runtime/random.h"
+#include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
-#include "game/logic/equipment/util/util_pick.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/logic/infinite_bridge/reward_data/local_data.h"
@@ -43,7 +43,8 @@ std::optional<obj::reward_data> grant_of(const obj::reward_data& in_entry, int i
     case obj::reward_enum::TYPE_EQUIPMENT: {
         const auto* const grade = in_entry.additional_as<infinite_bridge_reward_grade>();
         if (!grade) return std::nullopt;
-        const auto rows = logic::equipment::util::util_pick().get_pick_enable_vec(in_entry.index(), grade->grade());
+        const auto rows =
+            logic::equipment::equipment_manager::getInstance().get_pick_enable_vec(in_entry.index(), grade->grade());
         if (!rows || rows->empty()) return std::nullopt;
         auto piece = logic::equipment::info::equipment_info_manager::getInstance().make_info_using_data(
             (*rows)[random_place(rows->size())]);

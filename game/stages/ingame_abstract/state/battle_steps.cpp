@@ -78,7 +78,7 @@ void scroll_ground(stage_ingame_abstract* in_stage, double in_step, bool in_need
 double approach::advance(double in_elapsed_time) {
     velocity_ += accel_ * in_elapsed_time;
     const double step = std::max(0.0, velocity_ * in_elapsed_time);
-    moved_ += step;
+    total_move_ += step;
     return step;
 }
 

@@ -39,20 +39,20 @@ public:
     approach() = default;
     approach(double in_distance, double in_duration, double in_end_velocity)
         : velocity_(in_end_velocity + 2 * (in_distance - in_end_velocity * in_duration) / in_duration),
-          accel_((in_end_velocity - velocity_) / in_duration), distance_(in_distance) {}
+          accel_((in_end_velocity - velocity_) / in_duration), total_distance_(in_distance) {}
 
     /// Answers this frame's step.
     double advance(double in_elapsed_time);
     double velocity() const { return velocity_; }
-    double moved() const { return moved_; }
-    double remain_distance() const { return distance_ - moved_; }
+    double moved() const { return total_move_; }
+    double remain_distance() const { return total_distance_ - total_move_; }
 
 private:
     // The speed, and its change per second.
     double velocity_ = 0;
     double accel_ = 0;
-    double distance_ = 0;
-    double moved_ = 0;
+    double total_distance_ = 0;
+    double total_move_ = 0;
 };
 
 /// Answers true once, the first time that its condition holds.

@@ -58,10 +58,12 @@ void idle_before_battle_abstract::step(stage_ingame_abstract* in_stage, double i
 }
 
 void change_mode_ready_abstract::enter(stage_ingame_abstract* in_stage) {
-    time_left_ = DURATION * speed_factor();
-    ready_time_left_ = BATTLE_STATE_DURATION * speed_factor();
-    is_battle_ready_ = false;
-    is_resumed_ = false;
+    total_time_ = 0;
+    battle_state_total_time_ = 0;
+    duration_ = DURATION * speed_factor();
+    battle_state_duration_ = BATTLE_STATE_DURATION * speed_factor();
+    is_battle_state_ = false;
+    did_change_state_ = false;
     if (in_stage->holds_choice_through_change_of_form()) forbid_skills(in_stage);
     in_stage->monster_list()->for_each([](obj::monster::monster& in_monster) {
         if (!in_monster.is_dead() && !in_monster.is_changing_mode() && in_monster.is_action_enable_state())
@@ -71,15 +73,16 @@ void change_mode_ready_abstract::enter(stage_ingame_abstract* in_stage) {
 
 void change_mode_ready_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     obj::monster_list& monsters = *in_stage->monster_list();
-    time_left_ -= in_elapsed_time;
-    if (is_battle_ready_) ready_time_left_ -= in_elapsed_time;
+    total_time_ += in_elapsed_time;
+    if (is_battle_state_) battle_state_total_time_ += in_elapsed_time;
     // The fight is asked back once, even if the asking did not end the hold.
-    if (!is_resumed_ && (time_left_ < 0 || ready_time_left_ < 0 || !monsters.is_exist())) {
-        is_resumed_ = true;
+    if (!did_change_state_ &&
+        (total_time_ > duration_ || battle_state_total_time_ > battle_state_duration_ || !monsters.is_exist())) {
+        did_change_state_ = true;
         return announce(game_enum::EVENT_BATTLE_START);
     }
 
-    is_battle_ready_ = is_battle_ready_ || monsters.is_battle_enable_state();
+    is_battle_state_ = is_battle_state_ || monsters.is_battle_enable_state();
     monsters.update(in_elapsed_time, false);
     in_stage->bullet_list()->update(in_elapsed_time);
     in_stage->character_scene()->update_clouds(in_elapsed_time);
@@ -87,7 +90,7 @@ void change_mode_ready_abstract::execute(stage_ingame_abstract* in_stage, double
 
 void stage_fail_abstract::enter(stage_ingame_abstract* in_stage) {
     total_time_ = 0;
-    offer_ = {};
+    did_show_popup_ = {};
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_FAIL_NOTICE), notice_arg::POSITION_TOP,
                                               theme::NOTICE_FAIL);
     in_stage->monster_list()->return_home(MONSTER_RETURN_SECONDS);
@@ -103,7 +106,7 @@ void stage_fail_abstract::enter(stage_ingame_abstract* in_stage) {
 void stage_fail_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     total_time_ += real_elapsed_time();
     in_stage->monster_list()->update(in_elapsed_time, false);
-    if (offer_.when(total_time_ >= SHOW_POPUP_TIME)) offer_revival(in_stage);
+    if (did_show_popup_.when(total_time_ >= SHOW_POPUP_TIME)) offer_revival(in_stage);
 }
 
 void stage_fail_abstract::offer_revival(stage_ingame_abstract*) { stages::offer_revival(); }

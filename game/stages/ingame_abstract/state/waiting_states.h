@@ -85,10 +85,14 @@ private:
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 
-    double time_left_ = 0;
-    double ready_time_left_ = 0;
-    bool is_battle_ready_ = false;
-    bool is_resumed_ = false;
+    double total_time_ = 0;
+    double duration_ = 0;
+    double battle_state_duration_ = 0;
+    /// The fight has been asked back.
+    bool did_change_state_ = false;
+    /// No monster steps back or changes its form any more.
+    bool is_battle_state_ = false;
+    double battle_state_total_time_ = 0;
 };
 
 /// The whole team has fallen. A real second later the player is offered a way back.
@@ -105,7 +109,7 @@ private:
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 
     double total_time_ = 0;
-    once offer_;
+    once did_show_popup_;
 };
 
 /// Whether the revival stone may be offered in this run.

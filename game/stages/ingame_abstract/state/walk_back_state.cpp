@@ -13,17 +13,19 @@ constexpr double WALK_BACK_VEL = RUN_VEL * 1.3;
 
 } // namespace
 
-double walk_back_state::begin(stage_ingame_abstract* in_stage) {
+void walk_back_state::enter(stage_ingame_abstract* in_stage) {
+    distance_ = enums::HEIGHT();
+    move_dist_ = 0;
+    vel_ = WALK_BACK_VEL;
     in_stage->hero()->show_front();
     in_stage->pet_list()->show_front();
-    return enums::HEIGHT() / WALK_BACK_VEL;
 }
 
-void walk_back_state::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    move_team(in_stage, WALK_BACK_VEL * in_elapsed_time);
-}
-
-void walk_back_state::finish(stage_ingame_abstract* in_stage) {
+void walk_back_state::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    const double step = vel_ * in_elapsed_time;
+    move_team(in_stage, step);
+    move_dist_ += step;
+    if (move_dist_ < distance_) return;
     enter_idle(in_stage);
     announce(game_enum::EVENT_START);
 }

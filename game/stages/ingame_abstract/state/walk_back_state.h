@@ -6,11 +6,15 @@ namespace packbound::stages {
 
 /// The team turns round and walks back down a screen's height, then the stage idles and asks for its start again.
 /// Each stage names its own, so that its brain can tell it among its result states.
-class walk_back_state : public timed_state {
+class walk_back_state : public battle_state {
 protected:
-    double begin(stage_ingame_abstract* in_stage) override;
-    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
-    void finish(stage_ingame_abstract* in_stage) override;
+    void enter(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+
+private:
+    double distance_ = 0;
+    double move_dist_ = 0;
+    double vel_ = 0;
 };
 
 } // namespace packbound::stages

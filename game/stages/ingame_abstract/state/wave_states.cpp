@@ -68,7 +68,7 @@ void end_fight(stage_ingame_abstract* in_stage, bool in_hides_boss_panel) {
 } // namespace
 
 void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
-    if (restarts_watchdog_on_enter()) watchdog_time_ = 0;
+    if (restarts_watchdog_on_enter()) total_time_ = 0;
     is_retrying_ = false;
     begin_wave(in_stage);
     reserve_wave(in_stage);
@@ -79,8 +79,8 @@ void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    watchdog_time_ += real_elapsed_time();
-    if (watchdog_time_ <= watchdog_seconds()) {
+    total_time_ += real_elapsed_time();
+    if (total_time_ <= watchdog_seconds()) {
         if (scroll_velocity() != 0)
             scroll_ground(in_stage, scroll_velocity() * in_elapsed_time,
                           !in_stage->game_data_abstract()->is_boss_appear_phase());
@@ -88,7 +88,7 @@ void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, doubl
     }
 
     logic::log::log::getInstance().print_trace("state_make_monster", "reset_make_monster");
-    watchdog_time_ = 0;
+    total_time_ = 0;
     // The load given up on may still finish, and must not make the new wave a second time.
     in_stage->abandon_monster_load();
     in_stage->monster_list()->clear_reserve_data();
@@ -109,7 +109,7 @@ double monster_appear_abstract::begin(stage_ingame_abstract* in_stage) {
     const obj::unit::unit* const first = monsters.get_item(0);
     const double duration = calc_duration(first, WALK_IN_SHARE);
     monsters.return_home(duration);
-    scroll_velocity_ = first ? first->data().return_home_velocity_y() : RUN_VEL;
+    vel_ = first ? first->data().return_home_velocity_y() : RUN_VEL;
     const std::string floor_label = in_stage->telling().floor_label;
     if (!floor_label.empty() && in_stage->ui_scene()) in_stage->ui_scene()->hud_btm()->set_stage(floor_label);
     start_walking(in_stage, enums::FPS_NORMAL);
@@ -158,7 +158,7 @@ bool monster_appear_abstract::show_boss_appear_in_normal_stage(stage_ingame_abst
 }
 
 void monster_appear_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    in_stage->update_bg(scroll_velocity_ * in_elapsed_time);
+    in_stage->update_bg(vel_ * in_elapsed_time);
     in_stage->monster_list()->update(in_elapsed_time, false);
 }
 
@@ -306,8 +306,8 @@ void show_wave_on_minimap(stage_ingame_abstract* in_stage) {
 
 // The marker sets off once the team is on its way.
 double state_run_abstract::begin(stage_ingame_abstract* in_stage) {
-    velocity_ = RUN_VEL * speed_factor();
-    walk_home_ = {};
+    vel_ = RUN_VEL * speed_factor();
+    did_refresh_pos_ = {};
     in_stage->controller()->gain_all_reward();
     start_walking(in_stage, enums::FPS_FAST);
     show_wave_on_minimap(in_stage);
@@ -317,8 +317,8 @@ double state_run_abstract::begin(stage_ingame_abstract* in_stage) {
 void state_run_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     in_stage->update_ui_scene(in_elapsed_time, false);
     in_stage->character_scene()->update_clouds(in_elapsed_time);
-    if (walk_home_.when(true)) walk_team_home(in_stage, state_run_abstract::DURATION);
-    scroll_ground(in_stage, velocity_ * in_elapsed_time, true);
+    if (did_refresh_pos_.when(true)) walk_team_home(in_stage, state_run_abstract::DURATION);
+    scroll_ground(in_stage, vel_ * in_elapsed_time, true);
 }
 
 void state_run_abstract::exit(stage_ingame_abstract* in_stage) { in_stage->controller()->set_visible_ui(true); }

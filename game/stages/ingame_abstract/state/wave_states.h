@@ -31,7 +31,7 @@ protected:
 private:
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 
-    double watchdog_time_ = 0;
+    double total_time_ = 0;
     bool is_retrying_ = false;
 };
 
@@ -58,7 +58,7 @@ private:
     void exit(stage_ingame_abstract* in_stage) override;
     void choose_appearance(stage_ingame_abstract* in_stage);
 
-    double scroll_velocity_ = 0;
+    double vel_ = 0;
     int appear_type_ = APPEAR_TYPE_NORMAL;
 };
 
@@ -150,8 +150,9 @@ private:
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void exit(stage_ingame_abstract* in_stage) override;
 
-    double velocity_ = 0;
-    once walk_home_;
+    double vel_ = 0;
+    /// The team has been sent to its places.
+    once did_refresh_pos_;
 };
 
 /// Has the drops gathered and moves the minimap's marker to the current wave.

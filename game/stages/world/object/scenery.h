@@ -11,8 +11,11 @@ class texture;
 } // namespace engine
 
 namespace packbound::stages {
+namespace game::deco {
 class door;
 }
+using game::deco::door;
+} // namespace packbound::stages
 
 namespace packbound::stages::world {
 

@@ -43,11 +43,12 @@ void card_big_list::init_contents() {
     complete_init();
     const double height = enums::HEIGHT();
     // The row comes once the view stands in its place.
-    strip_ = list::add(group_, atlas_, std::round((height - list::HEIGHT) / 2));
+    strip_ = list::add(group_, std::round((height - list::HEIGHT) / 2));
 }
 
 void card_big_list::refresh() {
-    list::make(strip_, arg_.card_index_vec, arg_.select_card_index);
+    const list::fill_data fill{atlas_.get(), arg_.card_index_vec, arg_.select_card_index};
+    strip_->make(&fill);
     // A strip without a card leaves the whole screen to the touch that closes.
     strip_->set_touchable(!strip_->records().empty());
 }

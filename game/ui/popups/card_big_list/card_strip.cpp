@@ -19,8 +19,8 @@ constexpr engine::rect TAKE_BUTTON{24, HEIGHT + theme::GAP, card_frame_front::WI
 /// One card of the strip: the plain back, and the face over it.
 class item : public list_row<int> {
 public:
-    item(engine::texture_atlas* in_atlas, engine::callback<int> in_on_take)
-        : atlas_(in_atlas), on_take_(std::move(in_on_take)) {}
+    item(std::shared_ptr<list::frame_atlas> in_frame, engine::callback<int> in_on_take)
+        : atlas_(in_frame->atlas), on_take_(std::move(in_on_take)) {}
 
     /// Stops listening to the face, drops the back's pending load and frees both.
     bool clear() {
@@ -76,23 +76,33 @@ private:
     bool need_refresh_ = false;
 };
 
-list* add(engine::container* in_parent, engine::texture_atlas* in_atlas, double in_y,
-          engine::callback<int> in_on_take) {
+list* add(engine::container* in_parent, double in_y, engine::callback<int> in_on_take) {
     const engine::rect box{0, in_y, enums::WIDTH(), in_on_take ? HEIGHT_WITH_BUTTONS : HEIGHT};
-    return add_list<item>(
-        in_parent, box,
-        {.axis = list_axis::horizontal, .item_width = ITEM_WIDTH, .gap_h = ITEM_GAP, .pool_lines = POOL_ROWS}, in_atlas,
-        in_on_take);
+    const list_layout layout{
+        .axis = list_axis::horizontal, .item_width = ITEM_WIDTH, .gap_h = ITEM_GAP, .pool_lines = POOL_ROWS};
+    auto frame = std::make_shared<list::frame_atlas>();
+    // A row is made when a fill first needs it, and takes the atlas of that fill.
+    row_factory make_row = [frame, in_on_take]() -> engine::ref<row_layer> {
+        return engine::make<item>(frame, in_on_take);
+    };
+    list* const strip = in_parent->add_child(engine::make<list>(box, layout, std::move(make_row), frame).get());
+    strip->refresh_scroll_rect();
+    return strip;
 }
 
-bool make(list* in_strip, std::vector<int> in_card_index_vec, int in_select_card_index) {
-    const bool has_list = !in_card_index_vec.empty();
-    std::erase_if(in_card_index_vec, [](int in_index) { return !card_shop_util::find_card(in_index); });
-    const auto last = std::find(in_card_index_vec.rbegin(), in_card_index_vec.rend(), in_select_card_index);
-    const int position = static_cast<int>(in_card_index_vec.rend() - last) - 1;
-    in_strip->make_list(std::move(in_card_index_vec));
-    if (position >= 0) in_strip->scroll_to(position);
-    return has_list;
+bool list::make(const fill_data* in_data) {
+    if (!in_data || in_data->card_index_vec.empty()) {
+        make_list(std::vector<int>{});
+        return false;
+    }
+    frame_->atlas = in_data->atlas_card_frame_front;
+    std::vector<int> cards = in_data->card_index_vec;
+    std::erase_if(cards, [](int in_index) { return !card_shop_util::find_card(in_index); });
+    const auto last = std::find(cards.rbegin(), cards.rend(), in_data->select_card_index);
+    const int position = static_cast<int>(cards.rend() - last) - 1;
+    make_list(std::move(cards));
+    if (position >= 0) scroll_to(position);
+    return true;
 }
 
 } // namespace packbound::ui::popups::card_big_list::list

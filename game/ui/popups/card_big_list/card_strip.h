@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "game/ui/card_frame/big/card_frame_big.h"
@@ -16,16 +17,36 @@ inline constexpr double HEIGHT_WITH_BUTTONS = HEIGHT + 104;
 
 /// The screen's big-card atlas.
 inline constexpr const char* ATLAS = "popups/card_big/card_big";
-/// The strip: four pooled rows, one card each.
-using list = list_view<int>;
+/// What a strip shows: the big-card frame atlas for its faces, the cards in order and the one to start on.
+struct fill_data {
+    engine::texture_atlas* atlas_card_frame_front = nullptr;
+    std::vector<int> card_index_vec;
+    int select_card_index = -1;
+};
 
-/// Its faces share the big-card atlas. With `in_on_take`, which gets the card, each card has a take button beneath it.
-list* add(engine::container* in_parent, engine::texture_atlas* in_atlas, double in_y,
-          engine::callback<int> in_on_take = {});
-/// Shows the cards that the table knows, with the chosen one as near to the middle as the strip's ends allow; false,
-/// with the strip emptied, when no card is given. A list of cards that the table lacks leaves it empty, and answers
-/// true.
-bool make(list* in_strip, std::vector<int> in_card_index_vec, int in_select_card_index);
+/// The strip: four pooled rows, one card each. Its rows take their faces from the atlas of its fill.
+class list : public list_view<int> {
+public:
+    /// Where the rows find the frame atlas that the latest fill gave.
+    struct frame_atlas {
+        engine::ref<engine::texture_atlas> atlas;
+    };
+
+    list(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row,
+         std::shared_ptr<frame_atlas> in_frame)
+        : list_view<int>(in_box, in_layout, std::move(in_make_row)), frame_(std::move(in_frame)) {}
+
+    /// Shows the cards that the table knows, with the chosen one as near to the middle as the strip's ends allow;
+    /// false, with the strip emptied, without fill data or without a card. A list of cards that the table lacks
+    /// leaves it empty, and answers true.
+    bool make(const fill_data* in_data);
+
+private:
+    std::shared_ptr<frame_atlas> frame_;
+};
+
+/// With `in_on_take`, which gets the card, each card has a take button beneath it.
+list* add(engine::container* in_parent, double in_y, engine::callback<int> in_on_take = {});
 
 } // namespace list
 } // namespace packbound::ui::popups::card_big_list

@@ -88,12 +88,14 @@ void inventory::init_list() {
     list_obj_ = grid_;
 }
 
-void inventory::fill(int in_sub_tab) {
+bool list::list::make(int in_sub_tab) {
     std::vector<int> cards;
     for (const auto& row : logic::card::data::local_data::getInstance().data()) {
         if (is_listed(row.index, in_sub_tab)) cards.push_back(row.index);
     }
-    grid_->make_list(std::move(cards));
+    const bool has_cards = !cards.empty();
+    make_list(std::move(cards));
+    return has_cards;
 }
 
 } // namespace packbound::ui::popups::card_manage::inventory

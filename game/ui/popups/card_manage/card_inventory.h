@@ -23,6 +23,8 @@ namespace list {
 class list : public list_view<int> {
 public:
     using list_view::list_view;
+    /// Lists, from the top, the cards of the table that the sub tab takes, in table order; false when none qualifies.
+    bool make(int in_sub_tab);
     /// The card indices of the sub tab last made, in card-table order.
     const std::vector<int>& card_index_vec() const { return records(); }
 };
@@ -42,7 +44,7 @@ private:
         sub_tab_list_->reset(sub_tab::sub_tab_list::TYPE_ALL);
         return true;
     }
-    void fill(int in_sub_tab);
+    void fill(int in_sub_tab) { grid_->make(in_sub_tab); }
 
     engine::ref<sub_tab::sub_tab_list> sub_tab_list_;
     engine::ref<list::list> grid_;

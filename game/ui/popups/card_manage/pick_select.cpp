@@ -54,8 +54,7 @@ void pick_select::init() {
                 {this, [] { logic::card::card_manager::getInstance().pick_select(); }});
     };
     btn_buy_ = add_captioned.operator()<buy_btn>(lang_enum::CARD_TAKE2, {this, ask_buy});
-    btn_refresh_ =
-        add_captioned.operator()<buy_cooltime_btn>(lang_enum::CARD_REFRESH, {this, &pick_select::ask_refresh});
+    btn_refresh_ = add_captioned.operator()<btn_refresh>(lang_enum::CARD_REFRESH, {this, &pick_select::ask_refresh});
     txt_time_ = kit::add_text(this, kit::take_bottom(row, LINE_HEIGHT, 0), "", CAPTION_STYLE);
     cards_box_ = row;
     cards_ = ui_util::init_sprite(this);

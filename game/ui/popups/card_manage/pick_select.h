@@ -6,6 +6,9 @@
 // The select offer, whose cards and clock would come from a server. The card shop places neither panel.
 namespace packbound::ui::popups::card_manage {
 
+/// The offer's refresh button: a price button with the time left above its price.
+using btn_refresh = buy_cooltime_btn;
+
 /// The cards on offer, of which the player may buy the choice of one, and the time until they change.
 class pick_select : public pick_panel {
 public:
@@ -23,7 +26,7 @@ private:
     engine::rect cards_box_;
     engine::ref<engine::sprite> cards_;
     engine::ref<engine::text_field> txt_time_;
-    engine::ref<buy_cooltime_btn> btn_refresh_;
+    engine::ref<btn_refresh> btn_refresh_;
     engine::ref<buy_btn> btn_buy_;
     timeout_obj timer_;
 };

@@ -28,7 +28,7 @@ void card_choice::init() { make_atlas(card_big_list::list::ATLAS); }
 void card_choice::init_contents() {
     init_group();
     kit::add_ribbon(group_, enums::WIDTH() / 2, kit::RIBBON_HEIGHT / 2, RIBBON_WIDTH, lang_text(caption_id()));
-    strip_ = card_big_list::list::add(group_, atlas_, STRIP_Y, {this, &card_choice::ask});
+    strip_ = card_big_list::list::add(group_, STRIP_Y, {this, &card_choice::ask});
     group_width_ = enums::WIDTH();
     group_height_ = STRIP_Y + card_big_list::list::HEIGHT_WITH_BUTTONS;
     complete_init();
@@ -38,7 +38,8 @@ void card_choice::refresh() {
     remove_click_event();
     const std::vector<int> cards = offer();
     // From the middle one the player sees that there are more on both sides.
-    card_big_list::list::make(strip_, cards, cards.empty() ? -1 : cards[cards.size() / 2]);
+    const card_big_list::list::fill_data fill{atlas_.get(), cards, cards.empty() ? -1 : cards[cards.size() / 2]};
+    strip_->make(&fill);
     if (strip_->records().empty()) hide(false);
 }
 

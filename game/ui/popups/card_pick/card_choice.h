@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "game/ui/common/list_obj.h"
 #include "game/ui/popup/args/card_pick_multi_arg.h"
 #include "game/ui/popup/vexel/popup.h"
+#include "game/ui/popups/card_big_list/card_strip.h"
 
 namespace packbound::ui::popups {
 
@@ -28,7 +28,7 @@ private:
     void ask(int in_card_index);
     void take(int in_card_index);
 
-    engine::ref<list_view<int>> strip_;
+    engine::ref<card_big_list::list::list> strip_;
 };
 
 /// The choice of a three-card pick.

@@ -148,37 +148,50 @@ void deck_detail::add_events() {
 }
 
 void deck_detail::refresh() {
-    const deck_data* const deck = deck_table::getInstance().get_data_using_index(arg_.deck_index);
+    deck_index_ = arg_.deck_index;
+    const deck_data* const deck = deck_table::getInstance().get_data_using_index(deck_index_);
     if (!set_info(deck)) return;
-    add_btn(*deck);
+    add_btn();
     refresh_card(*deck, false);
+    refresh_btn(*deck);
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
 }
 
-void deck_detail::add_btn(const deck_data& in_deck) {
+void deck_detail::add_btn() {
+    // Both buttons are the popup's own price picture, at its size, on the middle of the take button's place.
+    const kit::face face = offer_btn::face_of(atlas_->get_texture("btn_buy"));
+    const engine::rect size = offer_btn::box_at({}, face.texture);
+    const engine::rect box = kit::centered(btn_box_, size.width, size.height);
+    // The take button only shows: locked, it takes no touch.
+    btn_buy_ = group_->add_child(engine::make<buy_btn>(box, engine::callback<>{this, &deck_detail::buy}, face));
+    btn_take_ = group_->add_child(engine::make<take_btn>(box, engine::callback<>{this, [] {}}, face));
+    btn_buy_->set_visible(false);
+    btn_take_->set_visible(false);
+}
+
+void deck_detail::refresh_btn(const deck_data& in_deck) {
     const deck_manager& decks = deck_manager::getInstance();
+    is_locked_ = false;
+    btn_buy_->set_visible(false);
+    btn_take_->set_visible(false);
     const auto offer =
         decks.get_shop_item_vec_part(in_deck.type(), false).value_or(logic::deck::util_deck_shop::deck_list{});
     if (std::find(offer.begin(), offer.end(), &in_deck) == offer.end()) return;
-    const engine::callback<> on_click{this, &deck_detail::buy};
-    // Both buttons are the popup's own price picture, at its size, on the middle of the take button's place.
-    engine::texture* const picture = atlas_->get_texture("btn_buy");
-    const kit::face face = offer_btn::face_of(picture);
-    const engine::rect size = offer_btn::box_at({}, face.texture);
-    const engine::rect box = kit::centered(btn_box_, size.width, size.height);
-    if (decks.is_locked(&in_deck)) {
-        group_->add_child(engine::make<take_btn>(box, on_click, face))->set_info(true);
-    } else {
-        const auto price =
-            shop_manager::getInstance().calc_product_cost_info2(in_deck.cost_type(), in_deck.cost_value());
-        group_->add_child(engine::make<buy_btn>(box, on_click, face))->set_info(price.pay_type, price.cost);
+    is_locked_ = decks.is_locked(&in_deck);
+    if (is_locked_) {
+        btn_take_->set_info(true);
+        btn_take_->set_visible(true);
+        return;
     }
+    const auto price = shop_manager::getInstance().calc_product_cost_info2(in_deck.cost_type(), in_deck.cost_value());
+    btn_buy_->set_info(price.pay_type, price.cost);
+    btn_buy_->set_visible(true);
 }
 
 void deck_detail::buy() {
     if (did_click_) return;
     play_click();
-    if (deck_manager::getInstance().buy(arg_.deck_index)) did_click_ = true;
+    if (deck_manager::getInstance().buy(deck_index_)) did_click_ = true;
 }
 
 void deck_detail::on_take(int in_deck_index) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/logic/deck/data/deck_data.h"
+#include "game/ui/common/buy_btn/buy_btn_fwd.h"
 #include "game/ui/popup/args/deck_detail_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popups/deck_detail/deck_card.h"
@@ -77,9 +78,18 @@ public:
 private:
     void add_events() override;
     void refresh() override;
-    void add_btn(const deck_data& in_deck);
+    /// The buy and take buttons in one place, both hidden.
+    void add_btn();
+    /// Shows the one that suits a deck on offer, and neither for another deck.
+    void refresh_btn(const deck_data& in_deck);
     void buy();
     void on_take(int in_deck_index);
+
+    int deck_index_ = -1;
+    /// The deck is on offer but still locked.
+    bool is_locked_ = false;
+    engine::weak<buy_btn> btn_buy_;
+    engine::weak<take_btn> btn_take_;
 };
 
 } // namespace packbound::ui::popups::deck_detail

@@ -43,8 +43,10 @@ void deck_detail_have::add_events() {
 }
 
 void deck_detail_have::refresh() {
-    const bool is_paid = deck_info_manager::getInstance().is_complete(arg_.deck_index);
-    const deck_data* const deck = is_paid ? nullptr : deck_table::getInstance().get_data_using_index(arg_.deck_index);
+    deck_index_ = arg_.deck_index;
+    is_auto_equip_ = arg_.is_auto_equip;
+    const bool is_paid = deck_info_manager::getInstance().is_complete(deck_index_);
+    const deck_data* const deck = is_paid ? nullptr : deck_table::getInstance().get_data_using_index(deck_index_);
     if (!set_info(deck)) return;
     btn_take_reward_ = ui_util::init_btn(group_, atlas_, "btn_receive", "", {this, &deck_detail_have::take_reward},
                                          btn_box_.x, btn_box_.y, true);
@@ -58,19 +60,19 @@ void deck_detail_have::refresh() {
 }
 
 void deck_detail_have::check_auto_equip() {
-    if (arg_.is_auto_equip)
+    if (is_auto_equip_)
         for (deck_card_have* const card : card_vec_) card->equip();
 }
 
 void deck_detail_have::refresh_btn() {
     if (!btn_take_reward_) return;
-    const bool can_take = deck_manager::getInstance().is_enable_receive_reward(arg_.deck_index, false);
+    const bool can_take = deck_manager::getInstance().is_enable_receive_reward(deck_index_, false);
     btn_take_reward_->set_enabled(can_take);
     btn_take_reward_->set_visible(can_take);
 }
 
 void deck_detail_have::refresh_after_equip(int in_deck_index, int in_card_index) {
-    if (in_deck_index != arg_.deck_index) return;
+    if (in_deck_index != deck_index_) return;
     const auto found = std::find_if(card_vec_.begin(), card_vec_.end(), [in_card_index](deck_card_have* in_card) {
         return in_card->card_index() == in_card_index;
     });
@@ -82,7 +84,7 @@ void deck_detail_have::refresh_after_equip(int in_deck_index, int in_card_index)
 void deck_detail_have::take_reward() {
     if (did_click_) return;
     play_click();
-    if (deck_manager::getInstance().receive_reward(arg_.deck_index)) did_click_ = true;
+    if (deck_manager::getInstance().receive_reward(deck_index_)) did_click_ = true;
     tutorial_manager::getInstance().advance(tutorial_enum::TYPE_CARD_TAKE);
 }
 
@@ -90,7 +92,7 @@ void deck_detail_have::on_tutorial_request(int in_state) {
     tutorial_manager& guide = tutorial_manager::getInstance();
     if (in_state != tutorial_enum::STATE_REWARD_BTN_FIND || !guide.is_playing(tutorial_enum::TYPE_CARD_TAKE)) return;
     // The button of a deck that still lacks a card never appears, and the player could touch nothing else.
-    const bool will_appear = deck_manager::getInstance().is_enable_receive_reward(arg_.deck_index, arg_.is_auto_equip);
+    const bool will_appear = deck_manager::getInstance().is_enable_receive_reward(deck_index_, is_auto_equip_);
     guide.point_at(will_appear ? btn_take_reward_.get() : nullptr);
 }
 

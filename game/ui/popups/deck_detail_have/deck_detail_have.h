@@ -22,6 +22,9 @@ private:
     void take_reward();
     void on_tutorial_request(int in_state);
 
+    /// The deck shown, -1 until one is given, and whether its cards at hand go in at once.
+    int deck_index_ = -1;
+    bool is_auto_equip_ = false;
     engine::ref<engine::button> btn_take_reward_;
 };
 

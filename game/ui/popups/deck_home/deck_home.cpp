@@ -118,10 +118,8 @@ void deck_home::init_figures() {
 }
 
 template <class Door> void deck_home::add_door(std::string_view in_frame, engine::point in_place) {
-    // A door without its picture is left out, caption and all.
-    engine::texture* const picture = atlas_->get_texture(in_frame);
-    if (!picture) return;
-    scene_->add_child(engine::make<Door>(picture))->set_position(in_place.x, in_place.y);
+    // A door whose picture is missing keeps its caption, without a button.
+    scene_->add_child(engine::make<Door>(atlas_->get_texture(in_frame)))->set_position(in_place.x, in_place.y);
 }
 
 void deck_home::place_pets() {

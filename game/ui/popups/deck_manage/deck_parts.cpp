@@ -53,11 +53,12 @@ void deck_part_abstract::init_text(int in_title_id, int in_desc_id) {
     kit::add_text(this, DESC, lang_text(in_desc_id), theme::CAPTION, text_align_enum::RIGHT);
 }
 
-template <class Row> void deck_part_abstract::add_deck_list(double in_top, double in_gap) {
-    decks_ = add_list<Row>(this, {LIST_LEFT, in_top, LIST_WIDTH, LIST_BOTTOM - in_top},
-                           {.item_height = Row::HEIGHT, .gap_v = in_gap, .pool_lines = POOL_ROWS},
-                           static_cast<const engine::texture_atlas*>(atlas_.get()));
-    list_obj_ = decks_;
+template <class Row, class List> List* deck_part_abstract::add_deck_list(double in_top, double in_gap) {
+    List* const decks = add_list<Row, List>(this, {LIST_LEFT, in_top, LIST_WIDTH, LIST_BOTTOM - in_top},
+                                            {.item_height = Row::HEIGHT, .gap_v = in_gap, .pool_lines = POOL_ROWS},
+                                            static_cast<const engine::texture_atlas*>(atlas_.get()));
+    list_obj_ = decks;
+    return decks;
 }
 
 bool deck_part_abstract::remove_event() {
@@ -77,11 +78,12 @@ void deck_part_abstract::show() {
 
 void deck_shop::init() { init_text(lang_enum::DECK_BUY, lang_enum::DECK_BUY_DESC); }
 
-void deck_shop::init_list() { add_deck_list<shop::list::item>(SHOP_LIST_TOP, SHOP_ROW_GAP); }
+void deck_shop::init_list() { decks_ = add_deck_list<shop::list::item, shop::list::list>(SHOP_LIST_TOP, SHOP_ROW_GAP); }
 
-bool deck_shop::make_list(int) {
-    if (!decks_) return false;
-    decks_->make_list(deck_manager::getInstance().get_shop_item_vec(), true);
+bool deck_shop::make_list(int) { return decks_ && decks_->make(); }
+
+bool shop::list::list::make() {
+    make_list(deck_manager::getInstance().get_shop_item_vec(), true);
     return true;
 }
 
@@ -99,7 +101,9 @@ void deck_inventory::init() {
         sub_tab_list_->init_item(type, face, lang_text(caption));
 }
 
-void deck_inventory::init_list() { add_deck_list<inventory::list::item>(INVENTORY_LIST_TOP, INVENTORY_ROW_GAP); }
+void deck_inventory::init_list() {
+    decks_ = add_deck_list<inventory::list::item, inventory::list::list>(INVENTORY_LIST_TOP, INVENTORY_ROW_GAP);
+}
 
 bool deck_inventory::add_event() {
     if (!part_abstract::add_event()) return false;
@@ -121,13 +125,13 @@ bool deck_inventory::reset() {
     return sub_tab_list_->reset(chosen >= 0 ? chosen : deck_enum::TYPE_BOSS);
 }
 
-bool deck_inventory::refresh_using_deck_index(int in_deck_index) {
-    if (!decks_) return false;
-    const auto& rows = decks_->records();
-    const auto found = std::find_if(rows.begin(), rows.end(), [in_deck_index](const deck_data* in_row) {
-        return in_row->index() == in_deck_index;
-    });
-    row_layer* const row = found == rows.end() ? nullptr : decks_->shown_row(static_cast<int>(found - rows.begin()));
+bool inventory::list::list::refresh_using_deck_index(int in_deck_index) {
+    const auto& rows = records();
+    const auto found =
+        std::find_if(rows.begin(), rows.end(), [in_deck_index](const logic::deck::data::deck_data* in_row) {
+            return in_row->index() == in_deck_index;
+        });
+    row_layer* const row = found == rows.end() ? nullptr : shown_row(static_cast<int>(found - rows.begin()));
     if (!row) return false;
     row->refresh();
     return true;
@@ -136,24 +140,29 @@ bool deck_inventory::refresh_using_deck_index(int in_deck_index) {
 void deck_inventory::clear_new_flag() { deck_manager::getInstance().reset_inventory_new(); }
 
 bool deck_inventory::make_list(int in_type) {
-    if (!decks_) return false;
     // -1 lists the sub-tab on show.
-    if (in_type < 0) in_type = sub_tab_list_->select_type();
+    return decks_ && decks_->make(in_type < 0 ? sub_tab_list_->select_type() : in_type);
+}
+
+bool inventory::list::list::make(int in_type) {
     const deck_info_manager& owned = deck_info_manager::getInstance();
-    std::vector<const deck_data*> rows;
+    std::vector<const logic::deck::data::deck_data*> rows;
     for (const auto& [index, info] : owned.dic()) {
-        const deck_data* const deck = logic::deck::data::local_data::getInstance().get_data_using_index(index);
+        const logic::deck::data::deck_data* const deck =
+            logic::deck::data::local_data::getInstance().get_data_using_index(index);
         if (deck && !info.did_receive_reward && !owned.is_complete(index) && sub_tab_of(deck->type()) == in_type)
             rows.push_back(deck);
     }
     if (std::ssize(rows) < UNSORTED_FROM) {
         logic::log::log_game_speed::getInstance().start("sort");
-        std::stable_sort(rows.begin(), rows.end(), [](const deck_data* in_first, const deck_data* in_second) {
-            return fullness(in_first) > fullness(in_second);
-        });
+        std::stable_sort(
+            rows.begin(), rows.end(),
+            [](const logic::deck::data::deck_data* in_first, const logic::deck::data::deck_data* in_second) {
+                return fullness(in_first) > fullness(in_second);
+            });
         logic::log::log_game_speed::getInstance().end("sort");
     }
-    decks_->make_list(std::move(rows), true);
+    make_list(std::move(rows), true);
     return true;
 }
 

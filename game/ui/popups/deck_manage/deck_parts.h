@@ -4,6 +4,7 @@
 #include "game/logic/deck/data/deck_data.h"
 #include "game/ui/common/list_obj.h"
 #include "game/ui/common/part_abstract.h"
+#include "game/ui/popups/deck_manage/deck_rows.h"
 
 namespace packbound::ui::popups::deck_manage {
 
@@ -25,12 +26,10 @@ protected:
 
     void init_text(int in_title_id, int in_desc_id);
     /// On the panel's list ground, from that top down.
-    template <class Row> void add_deck_list(double in_top, double in_gap);
+    template <class Row, class List> List* add_deck_list(double in_top, double in_gap);
 
     bool remove_event() override;
     virtual void clear_new_flag() = 0;
-
-    engine::ref<list_view<const deck_data*>> decks_;
 };
 
 /// The decks on offer.
@@ -43,6 +42,8 @@ private:
     void init() override;
     bool make_list(int in_type) override;
     void clear_new_flag() override;
+
+    engine::ref<shop::list::list> decks_;
 };
 
 /// The owned decks whose reward is still to be taken, by type, the fullest first.
@@ -52,8 +53,6 @@ public:
     void init_list() override;
     /// Chooses the chosen sub-tab again, or the boss decks' at first, which lists its decks.
     bool reset() override;
-    /// Redraws the row of that deck while it is in view; false otherwise.
-    bool refresh_using_deck_index(int in_deck_index);
 
 private:
     void init() override;
@@ -63,6 +62,7 @@ private:
     void clear_new_flag() override;
 
     engine::ref<sub_tab_list> sub_tab_list_;
+    engine::ref<inventory::list::list> decks_;
 };
 
 } // namespace packbound::ui::popups::deck_manage

@@ -39,7 +39,13 @@ private:
 };
 
 /// The decks on offer, one under the other.
-using list = list_view<const logic::deck::data::deck_data*>;
+class list : public list_view<const logic::deck::data::deck_data*> {
+public:
+    using list_view::list_view;
+
+    /// Lists the deck shop's decks again, keeping the scroll offset; true.
+    bool make();
+};
 
 } // namespace shop::list
 
@@ -120,7 +126,16 @@ private:
 };
 
 /// The owned decks of a type, one under the other.
-using list = list_view<const logic::deck::data::deck_data*>;
+class list : public list_view<const logic::deck::data::deck_data*> {
+public:
+    using list_view::list_view;
+
+    /// Lists the owned decks of a sub-tab's types whose reward is still to be taken, the fullest first, keeping the
+    /// scroll offset; true.
+    bool make(int in_type);
+    /// Redraws the row of that deck while it is in view; false otherwise.
+    bool refresh_using_deck_index(int in_deck_index);
+};
 
 } // namespace inventory::list
 

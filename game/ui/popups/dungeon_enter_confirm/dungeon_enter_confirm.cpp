@@ -68,9 +68,13 @@ void entry_confirm::init_contents() {
     complete_init();
 }
 
-bool entry_confirm::show(popup_arg in_arg) { return popup_base::show(in_arg) && row() != nullptr; }
+bool entry_confirm::show(popup_arg in_arg) {
+    const bool shown = popup_base::show(in_arg);
+    return shown && row() != nullptr;
+}
 
 void entry_confirm::refresh() {
+    data_ = rules_.find_row(row_index());
     if (!row()) {
         hide(false);
         return;
@@ -99,6 +103,7 @@ void entry_confirm::refresh_price() {
 }
 
 void entry_confirm::on_dispose() {
+    data_ = nullptr;
     wait_.dispose_and_reset();
     popup_base::on_dispose();
 }

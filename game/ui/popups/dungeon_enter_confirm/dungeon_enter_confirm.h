@@ -39,12 +39,14 @@ protected:
     virtual int row_index() const = 0;
 
 private:
-    const logic::dungeon::data::dungeon_entry_data* row() const { return rules_.find_row(row_index()); }
+    /// The row that the argument names, taken at every showing.
+    const logic::dungeon::data::dungeon_entry_data* row() const { return data_; }
     void refresh_price();
     void enter();
     void pay_and_enter();
 
     const entry_confirm_rules& rules_;
+    const logic::dungeon::data::dungeon_entry_data* data_ = nullptr;
     engine::ref<decoration> deco_;
     engine::ref<price_line> price_;
     engine::ref<counts_wait> wait_;

@@ -756,9 +756,9 @@ protected:
             kit::add_text(this, ENTRANCE_LINE_BOX, "", line.colored(BRIDGE_LINE_COLOR), text_align_enum::LEFT);
         for (engine::text_field* text : {txt_name_.get(), txt_stage_clear_.get(), txt_clear_user_count_.get()})
             text->set_font(font_finder::title_font_vexel());
-        add_touch_area(this, atlas_, ENTRANCE_HEIGHT, unless_dragged([this] {
-                           if (data_) popups().show(popup_enums::POPUP_INFINITE_BRIDGE_REWARD);
-                       }));
+        btn_touch_ = add_touch_area(this, atlas_, ENTRANCE_HEIGHT, unless_dragged([this] {
+                                        if (data_) popups().show(popup_enums::POPUP_INFINITE_BRIDGE_REWARD);
+                                    }));
         const engine::rect button = buy_box(atlas_, {});
         const engine::rect place{ROW_WIDTH - button.width, ENTRANCE_HEIGHT - button.height, button.width,
                                  button.height};
@@ -793,6 +793,7 @@ private:
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_stage_clear_;
     engine::ref<engine::text_field> txt_clear_user_count_;
+    engine::ref<kit::button> btn_touch_;
     engine::ref<dungeon_free_btn> btn_free_;
     engine::ref<engine::image> img_lock_;
 };
@@ -1367,26 +1368,22 @@ bool cooltime_list::refresh(const engine::texture_atlas* in_atlas) {
 
 namespace infinite_dungeon {
 
+// The entrance on top and its three services under it, all four standing still in the page; no list.
 void infinite_dungeon::init() {
     init_text(lang_text(lang_enum::DUNGEON_DETAIL));
     txt_desc_count_ = add_free_count(this);
     txt_desc_count_->set_text(lang_text(lang_enum::UNLIMIT));
-}
-
-// The entrance on top and its three services under it, all four standing still in the page.
-void infinite_dungeon::init_list() {
-    if (entrance_) return;
     entrance_ = add_child(engine::make<entrance>(atlas_.get(), nullptr).get());
     entrance_->set_position(LIST_BOX.x, LIST_BOX.y);
     double y = LIST_BOX.y + ENTRANCE_HEIGHT + BRIDGE_ROW_GAP;
     const auto stack = [&](engine::ref<slot::slot_abstract> in_slot) {
         in_slot->set_position(LIST_BOX.x, y);
         y += BRIDGE_ROW_HEIGHT + BRIDGE_ROW_GAP;
-        slots_.push_back(add_child(in_slot.get()));
+        return add_child(in_slot.get());
     };
-    stack(engine::make<slot::move_1f>(atlas_.get()));
-    stack(engine::make<slot::move_select>(atlas_.get()));
-    stack(engine::make<slot::floor_reserve>(atlas_.get()));
+    slot_move_1f_ = stack(engine::make<slot::move_1f>(atlas_.get()));
+    slot_move_select_ = stack(engine::make<slot::move_select>(atlas_.get()));
+    slot_floor_reserve_ = stack(engine::make<slot::floor_reserve>(atlas_.get()));
 }
 
 // The entrance takes the bridge's row at the page's first showing.
@@ -1411,7 +1408,7 @@ bool infinite_dungeon::add_event() { return wire(true); }
 bool infinite_dungeon::remove_event() { return wire(false); }
 
 bool infinite_dungeon::wire(bool in_add) {
-    if (!(in_add ? part_abstract::add_event() : part_abstract::remove_event())) return false;
+    if (std::exchange(did_add_event_, in_add) == in_add) return false;
     add_listener(in_add, infinite_bridge_info_manager::getInstance(), infinite_bridge_info_manager::EVENT_REFRESH, this,
                  [this] { refresh(); });
     return true;
@@ -1569,8 +1566,8 @@ engine::ref<dungeon_ready_part_abstract> dungeon_ready::make_part(int in_type) c
 void dungeon_ready::init_contents() {
     // The panel, the tab bar at its top and the close button; once built, the five pages under the bar.
     init_panel({}, false);
-    tabs_ = group_->add_child(engine::make<tab::tab_list>(atlas_.get()).get());
-    tabs_->set_position(TAB_PLACE.x, TAB_PLACE.y);
+    tab_ = group_->add_child(engine::make<tab::tab_list>(atlas_.get()).get());
+    tab_->set_position(TAB_PLACE.x, TAB_PLACE.y);
     if (engine::button* const close = add_close_button("btn/btn_close3", {}))
         close->set_position(CLOSE_CENTER.x - close->width() / 2, CLOSE_CENTER.y - close->height() / 2);
     complete_init();
@@ -1589,20 +1586,25 @@ void dungeon_ready::refresh() {
     // The tabs and the tutorial are heard from the first showing on, for the popup's life.
     if (!is_listening_) {
         is_listening_ = true;
-        tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_ready::select);
+        tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_ready::select);
         tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
                                                            &dungeon_ready::on_tutorial_request);
     }
-    tabs_->reset(arg_.tab);
+    tab_->reset(show_type_ < 0 ? TAB_DUNGEON : show_type_);
     logic::dungeon::dungeon_connect_manager::getInstance().free_count_refresh();
     logic::cube_dungeon::cube_dungeon_connect_manager::getInstance().free_count_refresh();
     tutorial_manager::getInstance().advance();
 }
 
+void dungeon_ready::on_dispose() {
+    show_type_ = -1;
+    popup_with::on_dispose();
+}
+
 void dungeon_ready::on_tutorial_request(int in_state) {
     tutorial_manager& guide = tutorial_manager::getInstance();
     if (!guide.is_playing() || in_state != tutorial::tutorial_enum::STATE_INFINITE_BRIDGE_TAB_FIND) return;
-    const std::optional<engine::rect> tab = tabs_->get_btn_rect(TAB_INFINITE_DUNGEON);
+    const std::optional<engine::rect> tab = tab_->get_btn_rect(TAB_INFINITE_DUNGEON);
     if (!tab)
         guide.end();
     else

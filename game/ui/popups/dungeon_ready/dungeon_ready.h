@@ -277,12 +277,12 @@ namespace infinite_dungeon {
 class infinite_dungeon : public dungeon_ready_part_abstract {
 public:
     explicit infinite_dungeon(engine::texture_atlas* in_atlas) : dungeon_ready_part_abstract(in_atlas) {}
-    void init_list() override;
 
 protected:
     void init() override;
     bool make_list() override;
     bool reset() override;
+    /// With a flag of the page's own: it has no list for the base to wire.
     bool add_event() override;
     bool remove_event() override;
 
@@ -291,9 +291,12 @@ private:
     void refresh();
 
     engine::ref<engine::text_field> txt_desc_count_;
+    /// The entrance, then moving to floor 1, choosing a floor and reserving one, top to bottom.
     entrance* entrance_ = nullptr;
-    /// Moving to floor 1, choosing a floor and reserving one, top to bottom.
-    std::vector<slot::slot_abstract*> slots_;
+    slot::slot_abstract* slot_move_1f_ = nullptr;
+    slot::slot_abstract* slot_move_select_ = nullptr;
+    slot::slot_abstract* slot_floor_reserve_ = nullptr;
+    bool did_add_event_ = false;
 };
 
 } // namespace infinite_dungeon
@@ -373,6 +376,10 @@ public:
     static constexpr int TAB_COUNT = 5;
 
     static dungeon_ready_arg sample_arg() { return {TAB_DUNGEON}; }
+    void set_arg(const dungeon_ready_arg& in_arg) override {
+        popup_with::set_arg(in_arg);
+        show_type_ = in_arg.tab;
+    }
 
 protected:
     void init() override {
@@ -382,6 +389,7 @@ protected:
     }
     void init_contents() override;
     void refresh() override;
+    void on_dispose() override;
 
 private:
     /// The page of a tab type; none for another type.
@@ -390,10 +398,12 @@ private:
     /// Answers the bridge tutorial, which looks for the bridge's tab.
     void on_tutorial_request(int in_state);
 
-    engine::ref<tab::tab_list> tabs_;
+    engine::ref<tab::tab_list> tab_;
     /// The pages in tab order, and the one that shows.
     std::vector<engine::ref<dungeon_ready_part_abstract>> part_vec_;
     dungeon_ready_part_abstract* select_part_ = nullptr;
+    /// The tab that the last showing with an argument asked for; -1 before any, which opens the first.
+    int show_type_ = -1;
     bool is_listening_ = false;
 };
 

@@ -41,7 +41,7 @@ void dungeon_result::enter_next() {
 }
 
 void dungeon_result::on_ready() {
-    logic::dungeon::dungeon_manager::getInstance().show_result_detail(dungeon_index_, result_.clear_wave, result_.gold,
+    logic::dungeon::dungeon_manager::getInstance().show_result_detail(dungeon_index_, clear_wave_, result_.gold,
                                                                       result_.reward_vec);
 }
 

@@ -16,6 +16,7 @@ public:
     void set_arg(const dungeon_result_arg& in_arg) override {
         act_result_of::set_arg(in_arg);
         dungeon_index_ = in_arg.dungeon_index;
+        clear_wave_ = in_arg.clear_wave;
     }
 
 private:
@@ -23,6 +24,7 @@ private:
     void on_ready() override;
 
     int dungeon_index_ = -1;
+    int clear_wave_ = -1;
 };
 
 } // namespace packbound::ui::popups

@@ -126,13 +126,19 @@ void reward_name_row::init() {
     txt_unique_ = kit::add_text(this, {x, NAME_TOP, width, NAME_HEIGHT}, lang_text(lang_enum::ITEM_UNIQUE),
                                 theme::BODY_LIGHT.sized(NAME_SIZE).colored(UNIQUE_COLOR), text_align_enum::RIGHT);
     txt_unique_->set_visible(false);
-    for (int at = 0; at < STAT_LINES; ++at) {
-        txt_stats_[at] = kit::add_text(this, {x, NAME_TOP + NAME_HEIGHT + at * STAT_PITCH, width, STAT_PITCH}, "",
-                                       theme::BODY_LIGHT.sized(STAT_SIZE), text_align_enum::LEFT);
-        txt_stats_[at]->set_font(font_finder::title_font_vexel());
-    }
+    stat_lines_ = make_stat_lines();
     // The slot is the touch area, made once under the texts' row; the reward's picture over it lets touches through.
-    if (face) ui_util::init_btn_using_texture(this, face, nullptr, open_detail(), 0, SLOT_Y, false);
+    if (face) btn_slot_ = ui_util::init_btn_using_texture(this, face, nullptr, open_detail(), 0, SLOT_Y, false);
+}
+
+engine::text_field* reward_name_row::add_stat_line(int in_at) {
+    const double x = SLOT_SIZE + theme::GAP * 2;
+    engine::text_field* const line =
+        kit::add_text(this, {x, NAME_TOP + NAME_HEIGHT + in_at * STAT_PITCH, width_ - x - theme::GAP, STAT_PITCH}, "",
+                      theme::BODY_LIGHT.sized(STAT_SIZE), text_align_enum::LEFT);
+    line->set_font(font_finder::title_font_vexel());
+    line->set_visible(false);
+    return line;
 }
 
 engine::texture* reward_name_row::own_slot() const { return atlas_ ? atlas_->find_texture("slot") : nullptr; }
@@ -161,8 +167,8 @@ void reward_name_row::refresh() {
     const std::vector<stat_line> lines = stat_lines(info(), kind_);
     // A name alone stands in the middle of its row.
     txt_name_->set_y(lines.empty() ? (ROW_HEIGHT - NAME_HEIGHT) / 2 : NAME_TOP);
-    for (int at = 0; at < STAT_LINES; ++at) {
-        engine::text_field* const line = txt_stats_[at].get();
+    for (int at = 0; at < std::ssize(stat_lines_); ++at) {
+        engine::text_field* const line = stat_lines_[at];
         const bool is_shown = at < std::ssize(lines) && !lines[at].text.empty();
         line->set_visible(is_shown);
         line->set_text(is_shown ? lines[at].text : std::string());
@@ -216,6 +222,12 @@ bool dungeon_result_detail_reward_abstract::reset(const std::vector<obj::reward_
 
 namespace reward_detail {
 
+std::vector<engine::text_field*> list::item::make_stat_lines() {
+    std::vector<engine::text_field*> lines;
+    for (int at = 0; at < STAT_LINES; ++at) lines.push_back((txt_stat_vec_[at] = add_stat_line(at)).get());
+    return lines;
+}
+
 list::list::list(const engine::texture_atlas* in_atlas)
     : list_view(DETAIL_AREA,
                 {.item_height = ROW_HEIGHT, .gap_v = DETAIL_GAP, .start_y = LIST_TOP, .pool_lines = POOL_LINES},
@@ -260,8 +272,8 @@ void dungeon_result_detail::init_contents() {
     img_clear_ = ui_util::init_img(group_, atlas_, "clear", CLEAR_PLACE.x, CLEAR_PLACE.y);
     txt_dungeon_ = kit::add_text(group_, NAME_BOX, "", theme::BODY.sized(LINE_SIZE), text_align_enum::LEFT);
     txt_act_ = kit::add_text(group_, ACT_BOX, "", theme::BODY.sized(LINE_SIZE), text_align_enum::LEFT);
-    gold_ = group_->add_child(engine::make<result_gold>().get());
-    gold_->set_position(GOLD_PLACE.x, GOLD_PLACE.y);
+    result_gold_ = group_->add_child(engine::make<result_gold>().get());
+    result_gold_->set_position(GOLD_PLACE.x, GOLD_PLACE.y);
     // The two views' picture tabs, from the left.
     tabs_ = group_->add_child(engine::make<tab::tab_list>());
     tabs_->set_position(TAB_PLACE.x, TAB_PLACE.y);
@@ -288,13 +300,12 @@ void dungeon_result_detail::init_contents() {
 void dungeon_result_detail::refresh() {
     remove_click_event();
     tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &dungeon_result_detail::select);
-    const auto* const dungeon =
-        logic::dungeon::data::local_data::getInstance().get_data_using_index(arg_.dungeon_index);
+    const auto* const dungeon = logic::dungeon::data::local_data::getInstance().get_data_using_index(dungeon_index_);
     txt_dungeon_->set_text(dungeon ? dungeon->name() : std::string());
-    txt_act_->set_text(lang_text(lang_enum::ACT_CLEAR, arg_.clear_wave));
-    img_clear_->set_visible(arg_.clear_wave >= logic::dungeon::dungeon_enum::MAX_ACT);
-    gold_->set_visible(arg_.gold >= 0);
-    gold_->set_info(engine::to_int(arg_.gold));
+    txt_act_->set_text(lang_text(lang_enum::ACT_CLEAR, clear_wave_));
+    img_clear_->set_visible(clear_wave_ >= logic::dungeon::dungeon_enum::MAX_ACT);
+    result_gold_->set_visible(gold_ >= 0);
+    result_gold_->set_info(gold_);
     tabs_->reset(TYPE_THUMBNAIL);
 }
 
@@ -304,11 +315,19 @@ void dungeon_result_detail::select(int in_type) {
     if (page == select_part_.get()) return;
     if (select_part_) select_part_->hide();
     page->show();
-    page->reset(arg_.reward_vec);
+    page->reset(reward_vec_);
     select_part_ = page;
 }
 
 dungeon_result_detail::dungeon_result_detail() : popup_with(true, true, BACKDROP_ALPHA) {}
+
+void dungeon_result_detail::set_arg(const dungeon_result_detail_arg& in_arg) {
+    popup_with::set_arg(in_arg);
+    dungeon_index_ = in_arg.dungeon_index;
+    clear_wave_ = in_arg.clear_wave;
+    gold_ = engine::to_int(in_arg.gold);
+    reward_vec_ = in_arg.reward_vec;
+}
 
 bool dungeon_result_detail::hide(bool in_use_tween) {
     if (!popup_with::hide(in_use_tween)) return false;

@@ -10,12 +10,10 @@ namespace packbound::ui::popups {
 class result_gold;
 
 /// A reward on its slot with its name in its grade's colour and, for equipment, its stats; a touch on the slot opens
-/// its details.
+/// its details. Each kind of row makes its own stat lines.
 class reward_name_row : public list_row<obj::reward_data> {
 public:
     static constexpr double HEIGHT = 128;
-    /// A piece with more stats shows its first ones.
-    static constexpr int STAT_LINES = 4;
 
     /// What the row tells of a piece of equipment.
     enum class kind {
@@ -28,8 +26,14 @@ public:
     };
 
     /// The reward's picture stands on the atlas's "slot" button, which takes its touches.
-    reward_name_row(double in_width, const engine::texture_atlas* in_atlas, kind in_kind = kind::gained)
+    reward_name_row(double in_width, const engine::texture_atlas* in_atlas, kind in_kind)
         : width_(in_width), atlas_(in_atlas), kind_(in_kind) {}
+
+protected:
+    /// Makes the row's stat lines and answers them, top to bottom.
+    virtual std::vector<engine::text_field*> make_stat_lines() = 0;
+    /// A stat line at that place under the name, hidden until a record fills it.
+    engine::text_field* add_stat_line(int in_at);
 
 private:
     void init() override;
@@ -40,10 +44,11 @@ private:
     const double width_;
     const engine::texture_atlas* atlas_;
     const kind kind_;
+    engine::ref<engine::button> btn_slot_;
     engine::weak<engine::display_object> slot_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_unique_;
-    std::array<engine::ref<engine::text_field>, STAT_LINES> txt_stats_;
+    std::vector<engine::text_field*> stat_lines_;
 };
 
 /// A reward's picture on the screen's slot, which opens its details.
@@ -119,12 +124,18 @@ namespace reward_detail {
 
 namespace list {
 
-/// A reward gained, with its name and, for a piece, its stats as rolled.
+/// A reward gained, with its name and, for a piece, its first four stats as rolled.
 class item : public reward_name_row {
 public:
     static constexpr double WIDTH = 608;
+    static constexpr int STAT_LINES = 4;
 
-    explicit item(const engine::texture_atlas* in_atlas) : reward_name_row(WIDTH, in_atlas) {}
+    explicit item(const engine::texture_atlas* in_atlas) : reward_name_row(WIDTH, in_atlas, kind::gained) {}
+
+private:
+    std::vector<engine::text_field*> make_stat_lines() override;
+
+    std::array<engine::ref<engine::text_field>, STAT_LINES> txt_stat_vec_;
 };
 
 /// The rewards gained, a row each.
@@ -184,6 +195,7 @@ public:
     static dungeon_result_detail_arg sample_arg();
     /// Its tabs are heard from each showing until it starts to hide.
     bool hide(bool in_use_tween = true) override;
+    void set_arg(const dungeon_result_detail_arg& in_arg) override;
 
 protected:
     void init() override { make_atlas("popups/dungeon_result_detail/dungeon_result_detail"); }
@@ -197,8 +209,13 @@ private:
     engine::ref<engine::text_field> txt_dungeon_;
     engine::ref<engine::text_field> txt_act_;
     engine::ref<engine::image> img_clear_;
-    engine::ref<result_gold> gold_;
+    engine::ref<result_gold> result_gold_;
     engine::ref<tab::tab_list> tabs_;
+    /// What the result was told, stored at every showing that carries it.
+    int dungeon_index_ = -1;
+    int clear_wave_ = -1;
+    int gold_ = 0;
+    std::vector<obj::reward_data> reward_vec_;
     /// The two pages, each at the place of its tab's type.
     std::vector<engine::ref<dungeon_result_detail_reward_abstract>> part_vec_;
     engine::weak<dungeon_result_detail_reward_abstract> select_part_;

@@ -78,6 +78,13 @@ std::vector<obj::unit_index_lv_data> monsters_of(const logic::dungeon::data::dun
 
 namespace list {
 
+std::vector<engine::text_field*> item::make_stat_lines() {
+    txt_stat_ = add_stat_line(0);
+    txt_stat_add_ = add_stat_line(1);
+    txt_ability_ = add_stat_line(2);
+    return {txt_stat_.get(), txt_stat_add_.get(), txt_ability_.get()};
+}
+
 list::list(const engine::texture_atlas* in_atlas)
     : list_view(REWARD_AREA,
                 {.item_height = item::HEIGHT,
@@ -135,6 +142,11 @@ void dungeon_reward::init_contents() {
     rewards_ = group_->add_child(engine::make<list::list>(atlas_.get()).get());
     monsters_ = group_->add_child(engine::make<monster::list>(MONSTER_AREA).get());
     complete_init();
+}
+
+bool dungeon_reward::show(popup_arg in_arg) {
+    const bool shown = popup_with::show(in_arg);
+    return shown && row_of(arg_.dungeon_index) != nullptr;
 }
 
 void dungeon_reward::refresh() {

@@ -44,6 +44,13 @@ public:
     static constexpr double WIDTH = 608;
 
     explicit item(const engine::texture_atlas* in_atlas) : reward_name_row(WIDTH, in_atlas, kind::to_win) {}
+
+private:
+    std::vector<engine::text_field*> make_stat_lines() override;
+
+    engine::ref<engine::text_field> txt_stat_;
+    engine::ref<engine::text_field> txt_stat_add_;
+    engine::ref<engine::text_field> txt_ability_;
 };
 
 /// What one of the tabs says that the dungeon may give, as its rows name them.
@@ -82,6 +89,8 @@ public:
     static constexpr int TYPE_MONSTER = tab::tab_list::TYPE_MONSTER;
 
     static dungeon_reward_arg sample_arg() { return {0}; }
+    /// False, once built, without a dungeon row: the sheet has closed again at once.
+    bool show(popup_arg in_arg = {}) override;
 
 protected:
     void init() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }

@@ -18,7 +18,7 @@
 namespace packbound {
 namespace {
 
-using stages::boss_dungeon::util_reward;
+using stages::boss_dungeon::util::util_reward;
 
 constexpr int KNOWN_PIECE = 306;
 

@@ -19,7 +19,6 @@ using obj::pet_data;
 /// The selected card stands this much above the others.
 constexpr double RAISE = 50;
 constexpr double CARD_GAP = 8;
-constexpr double CARD_PITCH = PET_CARD.width + CARD_GAP;
 constexpr list_layout CARDS{.axis = list_axis::horizontal,
                             .item_width = PET_CARD.width,
                             .item_height = PET_CARD.height,
@@ -140,25 +139,6 @@ bool list::make() {
         if (const pet_data* pet = obj::pet_table::getInstance().get_data_using_index(index)) offered.push_back(pet);
     make_list(std::move(offered));
     return true;
-}
-
-bool list::select(int in_position, bool in_need_dispatch, bool in_need_change_pos) {
-    if (in_position < 0 || in_position >= static_cast<int>(records().size())) return false;
-    list_obj::select(in_position);
-    if (in_need_dispatch)
-        game_manager::getInstance().dispatch_event(
-            game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
-            character_id{obj::unit_enum::UNIT_TYPE_PET, records()[in_position]->index()});
-    if (in_need_change_pos) set_offset(-CARD_PITCH * in_position + (enums::WIDTH() - CARD_PITCH) / 2);
-    return true;
-}
-
-bool list::select_using_pet_index(int in_pet_index, bool in_need_dispatch, bool in_need_change_pos) {
-    const auto& listed = records();
-    const auto found =
-        std::find_if(listed.begin(), listed.end(), [=](auto* in_pet) { return in_pet->index() == in_pet_index; });
-    return found != listed.end() &&
-           select(static_cast<int>(found - listed.begin()), in_need_dispatch, in_need_change_pos);
 }
 
 } // namespace list

@@ -2,6 +2,7 @@
 
 #include "game/contents/character_manage/manage_part_abstract.h"
 #include "game/contents/character_manage/pet/info_skill.h"
+#include "game/contents/character_manage/pet/pet_manage.h"
 #include "game/contents/character_manage/pet/pet_stat.h"
 
 namespace packbound::contents::pet_select::pet_select_take::pet {
@@ -55,19 +56,14 @@ namespace list {
 
 /// The cards of the pets that may be drawn and are not owned, in the pet table's order. The selected one stands
 /// raised and takes no touch.
-class list : public list_view<const obj::pet_data*> {
+class list : public character_manage::pet::list::list {
 public:
-    using list_view::list_view;
+    using character_manage::pet::list::list::list;
 
     /// Lists the candidates afresh, none selected; true.
     bool make();
-    /// Selects the card at a position: false for none. With `need_dispatch` it tells the screen which pet to show,
-    /// with `need_change_pos` the strip scrolls the card into its middle.
-    bool select(int in_position, bool in_need_dispatch, bool in_need_change_pos);
     /// With sending and without centring.
     bool select_using_index(int in_position) { return select(in_position, true, false); }
-    /// False when no card shows that pet.
-    bool select_using_pet_index(int in_pet_index, bool in_need_dispatch, bool in_need_change_pos);
 };
 
 } // namespace list

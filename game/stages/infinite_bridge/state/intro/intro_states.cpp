@@ -84,14 +84,15 @@ void state_intro_appear::execute(stage_ingame_abstract* in_stage, double) {
 }
 
 double state_intro_title_show::begin(stage_ingame_abstract* /*in_stage*/) {
-    title_ = {};
+    did_show_title_ = {};
     announce(game_enum::EVENT_REFRESH_SPEED);
     return DURATION;
 }
 
 // The title waits on the state's own clock, so a pause holds it back too.
 void state_intro_title_show::step(stage_ingame_abstract* in_stage, double) {
-    if (title_.when(total_time() >= TITLE_SHOW_DELAY)) as_bridge(in_stage).hud().title()->show(TITLE_FADE_SECONDS);
+    if (did_show_title_.when(total_time() >= TITLE_SHOW_DELAY))
+        as_bridge(in_stage).hud().title()->show(TITLE_FADE_SECONDS);
 }
 
 void state_intro_title_show::finish(stage_ingame_abstract* in_stage) {

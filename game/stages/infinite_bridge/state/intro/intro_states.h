@@ -41,7 +41,7 @@ private:
     void finish(stage_ingame_abstract* in_stage) override;
     void exit(stage_ingame_abstract* in_stage) override;
 
-    once title_;
+    once did_show_title_;
 };
 
 /// The lobby is open; its events lead on.

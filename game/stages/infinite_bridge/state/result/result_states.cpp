@@ -78,7 +78,7 @@ double state_go_to_result::calc_result_distance() { return -(DISTANCE - (enums::
 
 double state_go_to_result::begin(stage_ingame_abstract* in_stage) {
     stage_infinite_bridge& bridge = as_bridge(in_stage);
-    hide_ui_ = open_door_ = {};
+    did_hide_game_ui_ = did_door_open_ = {};
     set_velocity(DURATION);
     if (bridge.hud().minimap()) bridge.hud().minimap()->set_stage_clear();
     start_walking(in_stage, enums::FPS_FAST);
@@ -93,8 +93,9 @@ double state_go_to_result::begin(stage_ingame_abstract* in_stage) {
 
 void state_go_to_result::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     scroll_room(in_stage, scroll_.advance(in_elapsed_time));
-    if (hide_ui_.when(scroll_.moved() >= HIDE_GAME_UI_DISTANCE)) in_stage->controller()->set_visible_ui(false);
-    if (open_door_.when(scroll_.moved() >= DOOR_OPEN_DISTANCE)) as_bridge(in_stage).deco_scene()->door()->ani_open();
+    if (did_hide_game_ui_.when(scroll_.moved() >= HIDE_GAME_UI_DISTANCE)) in_stage->controller()->set_visible_ui(false);
+    if (did_door_open_.when(scroll_.moved() >= DOOR_OPEN_DISTANCE))
+        as_bridge(in_stage).deco_scene()->door()->ani_open();
 }
 
 void state_go_to_result::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }

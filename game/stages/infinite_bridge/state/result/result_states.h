@@ -56,8 +56,8 @@ private:
     void exit(stage_ingame_abstract* in_stage) override;
 
     approach scroll_;
-    once hide_ui_;
-    once open_door_;
+    once did_hide_game_ui_;
+    once did_door_open_;
 };
 
 /// Waits behind the result popup; the clear has granted everything it shows.
