@@ -17,10 +17,20 @@ namespace packbound::ui::popups::rebirth_piece_use {
 
 namespace list {
 
+/// A unit that can take the piece: its catalogue record, and the piece.
+struct entry {
+    level_up::unit_ref character_data;
+    const logic::rebirth_piece::rebirth_piece_info* info = nullptr;
+
+    bool operator==(const entry&) const = default;
+};
+
 /// The units that can take the piece.
-class list : public list_view<level_up::unit_ref> {
+class list : public list_view<entry> {
 public:
     using list_view::list_view;
+    /// The hero, the team in slot order, then the other owned pets, each with the piece; false without a piece.
+    bool make(const engine::texture_atlas* in_atlas, const logic::rebirth_piece::rebirth_piece_info* in_piece);
     /// Every row into the result view: the unit used on lights up, the others fade; false for no rows.
     bool set_rebirth_complete(const level_up::unit_ref& in_used_on);
 };
