@@ -117,7 +117,8 @@ int legend_cubes() {
 bool is_in_lobby() {
     const auto* const stage =
         dynamic_cast<stages::cube_dungeon::stage_cube_dungeon*>(stage_manager::getInstance().current_stage());
-    return stage && stage->state_machine() && stage->state_machine()->is_in<stages::cube_dungeon::state::state_intro>();
+    return stage && stage->state_machine() &&
+           stage->state_machine()->is_in<stages::cube_dungeon::state::intro::state_intro>();
 }
 
 stages::cube_dungeon::stage_cube_dungeon* cube_stage() {
@@ -295,8 +296,8 @@ TEST_F(weekday_dungeon_killed, a_seventh_run_begun_spends_its_certain_cube_howev
         ASSERT_FALSE(is_in_lobby());
         switch (each) {
         case ending::lost:
-            ASSERT_TRUE(
-                game->run_until([] { return cube_run_is_in<stages::cube_dungeon::state::state_battle>(); }, 30));
+            ASSERT_TRUE(game->run_until(
+                [] { return cube_run_is_in<stages::cube_dungeon::state::battle::state_battle>(); }, 30));
             cube_stage()->hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
             cube_stage()->pet_list()->for_each([](obj::unit::unit& in_pet) {
                 in_pet.hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
@@ -743,14 +744,14 @@ TEST_F(side_mode_journey, a_cleared_weekday_wave_leaves_the_party_where_it_stood
     obj::hero::hero& hero = *cube_stage()->hero();
     hero.hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
     ASSERT_TRUE(hero.is_dead());
-    ASSERT_TRUE(game->run_until(cube_run_is_in<stages::cube_dungeon::state::state_dungeon_clear>, 10));
+    ASSERT_TRUE(game->run_until(cube_run_is_in<stages::cube_dungeon::state::result::state_dungeon_clear>, 10));
     EXPECT_FALSE(hero.is_dead());
     EXPECT_NEAR(hero.x(), game->screen_size().x / 2, 1);
     EXPECT_GT(hero.y(), game->screen_size().y);
     std::vector<engine::point> places{{hero.x(), hero.y()}};
     cube_stage()->pet_list()->for_each([&](obj::unit::unit& in_pet) { places.push_back({in_pet.x(), in_pet.y()}); });
     game->run(1.5);
-    ASSERT_TRUE(cube_run_is_in<stages::cube_dungeon::state::state_dungeon_clear>());
+    ASSERT_TRUE(cube_run_is_in<stages::cube_dungeon::state::result::state_dungeon_clear>());
     std::vector<engine::point> now{{hero.x(), hero.y()}};
     cube_stage()->pet_list()->for_each([&](obj::unit::unit& in_pet) { now.push_back({in_pet.x(), in_pet.y()}); });
     EXPECT_EQ(now, places);

@@ -231,6 +231,17 @@ TEST_F(cube_battle, a_standing_enemy_summon_holds_the_clear_back) {
     EXPECT_EQ(field().my_game_obj_list()->count(), 0);
 }
 
+// The vault's pictures may come from the cache on a later visit; the stage still hears that they are in, and fights.
+TEST_F(cube_battle, a_second_visit_loads_the_vault_again_and_fights) {
+    drive::enter_side_mode(*game, "cube_dungeon", 0);
+    ASSERT_TRUE(game->run_until(is_fighting, 120));
+    game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+    ASSERT_TRUE(
+        game->run_until([] { return stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD; }, 30));
+    drive::enter_side_mode(*game, "cube_dungeon", 0);
+    EXPECT_TRUE(game->run_until(is_fighting, 120));
+}
+
 // Stands in for the notice and notes every notice that is asked for.
 struct noted_notice : popup_with<notice_arg> {
     void init() override { make_atlas("popups/notice/notice"); }

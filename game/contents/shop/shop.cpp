@@ -41,10 +41,15 @@ void shop::init_contents() {
     add_part(engine::make<shop_special>(atlas_, LIST_BOX));
 }
 
+void shop::set_arg(const shop_arg& in_arg) {
+    show_info_tab_ = in_arg.tab;
+    show_info_sub_tab_ = in_arg.sub_tab;
+}
+
 void shop::refresh() {
     remove_click_event();
-    const int tab = arg_.tab < 0 ? 0 : arg_.tab;
-    const int sub_tab = arg_.sub_tab < 0 ? 0 : arg_.sub_tab;
+    const int tab = show_info_tab_ < 0 ? 0 : show_info_tab_;
+    const int sub_tab = show_info_sub_tab_ < 0 ? 0 : show_info_sub_tab_;
     // Marking the tab shows its part as it was left; the part is then shown once more with the asked sub-tab. A tab
     // that the bar lacks shows nothing, but an open result still stops counting down.
     if (tab_list()->reset(tab))
@@ -52,6 +57,12 @@ void shop::refresh() {
     game_etc_manager& etc = game_etc_manager::getInstance();
     etc.sync_game_mode();
     etc.dispatch_result_auto_timer_stop();
+}
+
+void shop::on_dispose() {
+    show_info_tab_ = -1;
+    show_info_sub_tab_ = -1;
+    tabbed_popup::on_dispose();
 }
 
 void shop::onHide() {

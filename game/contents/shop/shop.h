@@ -11,6 +11,9 @@ class shop : public popup_with<shop_arg, tabbed_popup> {
 public:
     shop();
 
+    /// Keeps the asked tab and sub-tab until the screen is built and shown.
+    void set_arg(const shop_arg& in_arg) override;
+
 private:
     void init() override { make_atlas("contents/shop/shop"); }
     void init_contents() override;
@@ -19,6 +22,11 @@ private:
     bool shows_stat() const override { return false; }
     /// Its bar is heard until the fade-out ends.
     bool hears_tabs_while_hiding() const override { return true; }
+    void on_dispose() override;
+
+    /// The tab and sub-tab last asked for; -1 when none was.
+    int show_info_tab_ = -1;
+    int show_info_sub_tab_ = -1;
 };
 
 } // namespace packbound::contents::shop

@@ -38,7 +38,7 @@ shop_part_abstract::shop_part_abstract(engine::texture_atlas* in_atlas, const en
 void shop_part_abstract::show(int in_sub_tab) {
     // The listeners come first, so that the bar's choice during the reset already reaches the part.
     add_event();
-    if (!std::exchange(did_reset_, true) || in_sub_tab != -1) reset(in_sub_tab);
+    if (!std::exchange(did_init_, true) || in_sub_tab != -1) reset(in_sub_tab);
     set_visible(true);
     // The parts are made after the screen was placed: their lists measure their touch boxes where they now stand.
     refresh_scroll_rects(this);
@@ -54,10 +54,10 @@ void shop_part_abstract::init() {
         // The bar starts at the list's left edge, or stands in the middle when it is the wider of the two.
         const double width = step * static_cast<double>(spec_.sub_tabs.size() - 1) + face->width();
         const double x = width <= room_.width ? room_.x : room_.x + (room_.width - width) / 2;
-        sub_tab_list_ = add_child(engine::make<sub_tab_list>(step));
-        sub_tab_list_->set_position(x, room_.y - theme::GRID - face->height());
+        tab_ = add_child(engine::make<sub_tab_list>(step));
+        tab_->set_position(x, room_.y - theme::GRID - face->height());
         for (const part_spec::sub_tab& each : spec_.sub_tabs)
-            sub_tab_list_->init_item(each.type, face, lang_text(each.caption), {.size = each.caption_size});
+            tab_->init_item(each.type, face, lang_text(each.caption), {.size = each.caption_size});
     }
 }
 
@@ -84,10 +84,11 @@ void shop_part_abstract::on_dispose() {
     remove_event();
     if (cube_list_obj_) cube_list_obj_->dispose();
     cube_list_obj_.reset();
-    if (sub_tab_list_) sub_tab_list_->dispose();
-    sub_tab_list_.reset();
+    if (tab_) tab_->dispose();
+    tab_.reset();
     stop_count();
-    rest_end_sec_ = -1;
+    end_time_ = -1;
+    did_init_ = false;
     part_abstract::on_dispose();
 }
 
@@ -112,11 +113,11 @@ bool shop_part_abstract::reset(int in_sub_tab) {
     }
     // The equipment picks mark the sub-tab and then show it; the other tabs' lists follow their bar's selection, which
     // is sent even for the sub-tab already chosen.
-    if (sub_tab_list_ && !spec_.has_random_shop) {
-        sub_tab_list_->reset(asked);
+    if (tab_ && !spec_.has_random_shop) {
+        tab_->reset(asked);
         return true;
     }
-    if (sub_tab_list_) sub_tab_list_->select(sub_tab_list_->get_tab(asked), false);
+    if (tab_) tab_->select(tab_->get_tab(asked), false);
     fill(asked, false);
     return true;
 }
@@ -136,19 +137,19 @@ void shop_part_abstract::fill(int in_sub_tab, bool in_keep_offset) {
 
 void shop_part_abstract::on_random_shop_rest(int in_type) {
     if (in_type != sub_tab()) return;
-    rest_end_sec_ = logic::equipment::equipment_shop_info_manager::getInstance().get_cooltime_end_sec(in_type);
+    end_time_ = logic::equipment::equipment_shop_info_manager::getInstance().get_cooltime_end_sec(in_type);
     count_rest();
-    if (rest_end_sec_ >= 1 && timer_ == 0)
+    if (end_time_ >= 1 && timer_ == 0)
         timer_ = engine::set_interval({this, &shop_part_abstract::count_rest}, REST_TICK_MS);
 }
 
 void shop_part_abstract::count_rest() {
-    const double left = engine::round(rest_end_sec_ - game_manager::getInstance().current_date_sec());
-    if (rest_end_sec_ < 1 || left < 0) {
+    const double left = engine::round(end_time_ - game_manager::getInstance().current_date_sec());
+    if (end_time_ < 1 || left < 0) {
         stop_count();
-        if (rest_end_sec_ >= 1)
+        if (end_time_ >= 1)
             logic::equipment::equipment_connect_manager::getInstance().equipment_shop_cooltime_refresh(sub_tab());
-        rest_end_sec_ = -1;
+        end_time_ = -1;
         return;
     }
     list_->set_random_equipment_remain_time(util_time::time_to_str_num(left));
@@ -171,7 +172,7 @@ void shop_part_abstract::on_take_skill(int in_index) {
 bool shop_part_abstract::add_event() {
     if (!part_abstract::add_event()) return false;
     if (cube_list_obj_) cube_list_obj_->add_event();
-    if (sub_tab_list_) sub_tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &shop_part_abstract::on_select);
+    if (tab_) tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &shop_part_abstract::on_select);
     if (spec_.listens_to & part_spec::to_events)
         game_manager::getInstance().add_event_listener(game_enum::EVENT_EVENT_REFRESH, this,
                                                        &shop_part_abstract::remake);
@@ -202,7 +203,7 @@ bool shop_part_abstract::add_event() {
 bool shop_part_abstract::remove_event() {
     if (!part_abstract::remove_event()) return false;
     if (cube_list_obj_) cube_list_obj_->remove_event();
-    if (sub_tab_list_) sub_tab_list_->remove_event_listeners(this);
+    if (tab_) tab_->remove_event_listeners(this);
     game_manager::getInstance().remove_event_listeners(this);
     shop_manager::getInstance().remove_event_listeners(this);
     equipment_manager::getInstance().remove_event_listeners(this);

@@ -98,12 +98,14 @@ private:
 
     engine::rect room_;
     part_spec spec_;
-    engine::ref<sub_tab_list> sub_tab_list_;
+    engine::ref<sub_tab_list> tab_;
     engine::ref<shop_list> list_;
     engine::ref<shop_list> cube_list_obj_;
     int sub_tab_ = -1;
+    /// Whether the part has been reset at least once.
+    bool did_init_ = false;
     /// The end of the random shop's rest, on the game's clock; -1 for none.
-    double rest_end_sec_ = -1;
+    double end_time_ = -1;
     engine::timer_id timer_ = 0;
 };
 

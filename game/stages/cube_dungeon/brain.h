@@ -21,23 +21,28 @@ public:
     }
 
     bool is_ready_mode() const override {
-        return is_in<cube_dungeon::state::state_intro, cube_dungeon::state::state_intro_title_show>();
+        return is_in<cube_dungeon::state::intro::state_intro, cube_dungeon::state::intro::state_intro_title_show>();
     }
-    bool is_battle_mode() const override { return is_in<cube_dungeon::state::state_battle>(); }
+    bool is_battle_mode() const override { return is_in<cube_dungeon::state::battle::state_battle>(); }
     bool is_result_mode() const override {
-        return is_in<cube_dungeon::state::state_result, cube_dungeon::state::state_revival_wait,
-                     cube_dungeon::state::state_dungeon_clear, cube_dungeon::state::state_dungeon_fail>();
+        return is_in<cube_dungeon::state::result::state_result, cube_dungeon::state::battle::state_revival_wait,
+                     cube_dungeon::state::result::state_dungeon_clear,
+                     cube_dungeon::state::result::state_dungeon_fail>();
     }
     /// The fallen team waits for a revival, which the shared controller grants only now.
-    bool is_waiting_for_revival() const override { return is_in<cube_dungeon::state::state_revival_wait>(); }
+    bool is_waiting_for_revival() const override { return is_in<cube_dungeon::state::battle::state_revival_wait>(); }
     bool is_idle_mode() const override { return is_in<cube_dungeon::state::state_idle>(); }
-    bool is_change_mode_ready_mode() const override { return is_in<cube_dungeon::state::state_change_mode_ready>(); }
+    bool is_change_mode_ready_mode() const override {
+        return is_in<cube_dungeon::state::battle::state_change_mode_ready>();
+    }
     bool is_origin_speed_mode() const override { return is_idle_mode() || is_ready_mode() || is_result_mode(); }
 
-    bool set_start_game_state() override { return change_to<cube_dungeon::state::state_intro_title_show>(); }
-    bool set_battle_state() override { return change_to<cube_dungeon::state::state_battle>(); }
-    bool set_monster_appear_state() override { return change_to<cube_dungeon::state::state_monster_appear>(); }
-    bool set_change_mode_ready_state() override { return change_to<cube_dungeon::state::state_change_mode_ready>(); }
+    bool set_start_game_state() override { return change_to<cube_dungeon::state::intro::state_intro_title_show>(); }
+    bool set_battle_state() override { return change_to<cube_dungeon::state::battle::state_battle>(); }
+    bool set_monster_appear_state() override { return change_to<cube_dungeon::state::battle::state_monster_appear>(); }
+    bool set_change_mode_ready_state() override {
+        return change_to<cube_dungeon::state::battle::state_change_mode_ready>();
+    }
     bool set_idle_state() override { return change_to<cube_dungeon::state::state_idle>(); }
 
 protected:

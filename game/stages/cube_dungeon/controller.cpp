@@ -22,8 +22,8 @@ void controller::init_util_reward() { util_reward_ = engine::make<cube_dungeon::
 void controller::subscribe() {
     controller_abstract::subscribe();
     listen(game_manager::getInstance(), game_enum::EVENT_DUNGEON_START, this, [this] {
-        if (stage_->state_machine()->is_in<cube_dungeon::state::state_intro>())
-            stage_->change_state<cube_dungeon::state::state_make_monster>();
+        if (stage_->state_machine()->is_in<cube_dungeon::state::intro::state_intro>())
+            stage_->change_state<cube_dungeon::state::battle::state_make_monster>();
     });
 }
 
@@ -44,8 +44,8 @@ void controller::onAllMonsterLoaded() {
 }
 
 void controller::onEventRevivalSceneShow() {
-    if (stage_->state_machine()->is_in<cube_dungeon::state::state_revival_wait>())
-        stage_->change_state<cube_dungeon::state::state_dungeon_fail>();
+    if (stage_->state_machine()->is_in<cube_dungeon::state::battle::state_revival_wait>())
+        stage_->change_state<cube_dungeon::state::result::state_dungeon_fail>();
 }
 
 void controller::onNextStage() {

@@ -53,8 +53,10 @@ bool stage_cube_dungeon::init_contents() {
         check_complete_load();
     });
     bg_scene_ = scene()->make_in<cube_dungeon::scene::bg_scene>(scene_enum::SCENE_BG);
-    bg_scene_->add_event_listener(cube_dungeon::scene::bg_scene::EVENT_COMPLETE_LOAD, this,
-                                  &stage_cube_dungeon::check_complete_load);
+    bg_scene_->add_event_listener(cube_dungeon::scene::bg_scene::EVENT_COMPLETE_LOAD, this, [this] {
+        is_loaded_bg_scene_ = true;
+        check_complete_load();
+    });
     ui_scene_ = scene()->make_in<cube_dungeon::scene::ui_scene>(scene_enum::SCENE_UI, atlas_dungeon_.get());
     deco_btm_scene_ = scene()->make_in<cube_dungeon::scene::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
     deco_scene_ = scene()->make_in<cube_dungeon::scene::deco_scene>(scene_enum::SCENE_DECORATION, atlas_dungeon_.get());
@@ -65,7 +67,7 @@ stages::game_ui::atlas_word* stage_cube_dungeon::title() const {
     return ui_scene_ ? static_cast<cube_dungeon::scene::ui_scene*>(ui_scene_.get())->title() : nullptr;
 }
 
-bool stage_cube_dungeon::is_mode_loaded() const { return is_loaded_brain_ && bg_scene_ && bg_scene_->is_loaded(); }
+bool stage_cube_dungeon::is_mode_loaded() const { return is_loaded_brain_ && is_loaded_bg_scene_; }
 
 cube_dungeon::bg::bg_list* stage_cube_dungeon::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
 
@@ -80,6 +82,7 @@ void stage_cube_dungeon::clear_contents() {
     deco_btm_scene_.reset();
     deco_scene_.reset();
     atlas_dungeon_.reset();
+    is_loaded_bg_scene_ = false;
     is_loaded_brain_ = false;
     rules().dungeon_index = -1;
     close_revival_questions();

@@ -60,6 +60,7 @@ private:
     engine::ref<cube_dungeon::scene::bg_scene> bg_scene_;
     engine::ref<cube_dungeon::scene::deco_btm_scene> deco_btm_scene_;
     engine::ref<cube_dungeon::scene::deco_scene> deco_scene_;
+    bool is_loaded_bg_scene_ = false;
     bool is_loaded_brain_ = false;
 };
 

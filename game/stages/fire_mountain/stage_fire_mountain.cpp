@@ -40,22 +40,22 @@ brain::brain(stage_ingame_abstract* in_stage) : act_brain(in_stage, engine::make
 
 void brain::init() {
     act_brain::init();
-    table_ = engine::make<contents::fire_mountain::logic::data::local_data>();
-    table_->add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, &brain::on_table_answered);
+    dungeon_data_ = engine::make<contents::fire_mountain::logic::data::local_data>();
+    dungeon_data_->add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, &brain::on_table_answered);
     // A failure comes inside the read; it is told after the same wait as a success.
-    table_->add_event_listener(EventIDManager::EVENT_LOAD_DATA_FAIL, this, [this] {
+    dungeon_data_->add_event_listener(EventIDManager::EVENT_LOAD_DATA_FAIL, this, [this] {
         engine::set_timeout({this, &brain::on_table_answered}, table_reader_base::LATER_ANSWER_MS);
     });
-    table_->load_data();
+    dungeon_data_->load_data();
 }
 
-const fire_mountain_data* brain::dungeon_data() const { return table_ ? table_->data() : nullptr; }
+const fire_mountain_data* brain::dungeon_data() const { return dungeon_data_ ? dungeon_data_->data() : nullptr; }
 
 void brain::on_table_answered() { dispatch_event(EVENT_LOADED); }
 
 bool brain::clear() {
-    if (table_) table_->remove_event_listeners(this);
-    table_.reset();
+    if (dungeon_data_) dungeon_data_->remove_event_listeners(this);
+    dungeon_data_.reset();
     return act_brain::clear();
 }
 

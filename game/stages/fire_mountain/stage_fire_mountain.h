@@ -38,7 +38,7 @@ protected:
 private:
     void on_table_answered();
 
-    engine::ref<contents::fire_mountain::logic::data::local_data> table_;
+    engine::ref<contents::fire_mountain::logic::data::local_data> dungeon_data_;
 };
 
 /// The fire mountain's switchboard, into its own states; a run's end is reported nowhere.

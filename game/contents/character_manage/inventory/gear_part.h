@@ -33,7 +33,7 @@ protected:
     /// A new panel has taken the place of the last: selects its first tab and drops the slot selection.
     virtual void on_fresh_panel() = 0;
     /// A piece has been touched in the grid or in a slot.
-    virtual void on_touch(int in_inventory_index, unsigned in_equip_state) = 0;
+    virtual void onTouchInventory(int in_inventory_index, unsigned in_equip_state) = 0;
     virtual void onEquipEquipment(unsigned in_slot, int in_inventory_index) = 0;
 
     bool is_bag_mode() const { return is_bag_mode_; }

@@ -70,7 +70,7 @@ void inventory::on_select_slot(unsigned in_slot) {
 
 void inventory::take_off(unsigned in_slot) { target().equip(in_slot, -1); }
 
-void inventory::on_touch(int in_inventory_index, unsigned in_equip_state) {
+void inventory::onTouchInventory(int in_inventory_index, unsigned in_equip_state) {
     const bool is_worn = in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED;
     const unsigned state = is_worn ? equipment_enum::EQUIP_STATE_EQUIPPED : loose_state();
     equipment_info* const piece = find_piece(in_inventory_index, state);

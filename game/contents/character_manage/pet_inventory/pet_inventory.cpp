@@ -105,7 +105,7 @@ void pet_inventory::on_touch_slot(const slot_touch& in_touch) {
     show_item(slot_->get_item(in_touch.type), equipment_enum::EQUIP_STATE_EQUIPPED);
 }
 
-void pet_inventory::on_touch(int in_inventory_index, unsigned) {
+void pet_inventory::onTouchInventory(int in_inventory_index, unsigned) {
     if (target().equipment_type == equipment_enum::NONE) set_target(slot::slot_list::TYPE_ACC);
     show_item(find_piece(in_inventory_index, loose_state()), loose_state());
 }

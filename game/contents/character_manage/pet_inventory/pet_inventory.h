@@ -23,7 +23,7 @@ private:
     engine::ref<inventory::inven::inven_abstract> make_bag() const override;
     wearer target() const override;
     void on_fresh_panel() override;
-    void on_touch(int in_inventory_index, unsigned in_equip_state) override;
+    void onTouchInventory(int in_inventory_index, unsigned in_equip_state) override;
     void onEquipEquipment(unsigned in_slot, int in_inventory_index) override;
 
     void set_target(int in_slot_type);

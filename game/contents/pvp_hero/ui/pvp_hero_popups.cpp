@@ -64,7 +64,8 @@ void pvp_hero_lobby::init_contents() {
     init_group();
     group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
-    ui_util::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, 0.01)->set_touchable(false);
+    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, 0.01);
+    img_bg_->set_touchable(false);
     stat_ = group_->add_child(engine::make<stages::world::ui::stat::stat>());
     stat_->set_x(STAT_X);
     stat_->hide();
@@ -81,7 +82,7 @@ void pvp_hero_lobby::init_contents() {
 
 void pvp_hero_lobby::refresh() {
     set_dark_alpha(0, false);
-    if (!std::exchange(is_listening_, true)) {
+    if (!std::exchange(did_add_event_, true)) {
         game_manager& game = game_manager::getInstance();
         game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this,
                                 [this](obj::unit::unit* in_unit) { picker_->select(in_unit); });
@@ -95,7 +96,7 @@ void pvp_hero_lobby::refresh() {
 bool pvp_hero_lobby::hide(bool in_use_tween) {
     if (!popup_with::hide(in_use_tween)) return false;
     game_manager::getInstance().remove_event_listeners(this);
-    is_listening_ = false;
+    did_add_event_ = false;
     // They stay untouchable through the fight that follows.
     set_duellists_touchable(false);
     if (picker_) picker_->unselect(true);

@@ -41,7 +41,6 @@ private:
     engine::ref<decoration> deco_start_arrow_;
     engine::ref<stages::world::ui::stat::stat> stat_;
     std::optional<::packbound::ui::team_picker> picker_;
-    bool is_listening_ = false;
 };
 
 /// The duel's pause, and its end: go on, or leave for the village, which counts as a loss in a counted fight.

@@ -7,7 +7,8 @@
 #include "game/obj/hero/outfit.h"
 #include "game/obj/unit/battlefield.h"
 
-namespace packbound::obj {
+namespace packbound::obj::game_obj {
+
 game_obj::game_obj(int in_id, int in_index, int in_summoner_attack, int in_summoner_defence, int in_summoner_hp)
     : unit(in_id, in_index), summoner_attack_(in_summoner_attack), summoner_defence_(in_summoner_defence),
       summoner_hp_(in_summoner_hp) {
@@ -104,4 +105,4 @@ void game_obj::add_damage_ratio(double in_ratio) {
     if (in_ratio > 0) ability_data_.refresh_ability_internal({ability_enum::TYPE_ATTACK_DAMAGE_ADD, in_ratio, 1});
 }
 
-} // namespace packbound::obj
+} // namespace packbound::obj::game_obj

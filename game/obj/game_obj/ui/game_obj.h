@@ -6,8 +6,10 @@
 #include "game/obj/unit/unit.h"
 
 namespace packbound::obj {
-
 class game_obj_data;
+} // namespace packbound::obj
+
+namespace packbound::obj::game_obj {
 
 /// A unit that a fighter of either side has summoned. It takes its stats from its summoner and cannot be touched.
 class game_obj : public unit::unit {
@@ -68,4 +70,4 @@ protected:
     int summoner_hp_;
 };
 
-} // namespace packbound::obj
+} // namespace packbound::obj::game_obj

@@ -30,7 +30,7 @@ bool act::set_info(int in_act) {
 
 void act::place_small() {
     set_scale(SMALL_SCALE);
-    set_position((enums::WIDTH() - width()) / 2, SMALL_TOP);
+    set_position((enums::WIDTH() - WIDTH * SMALL_SCALE) / 2, SMALL_TOP);
 }
 
 void title::init() {

@@ -18,8 +18,9 @@ public:
     bool set_info(int in_act);
     /// At half size, in the middle at the top of the screen, above the boss panel's title.
     void place_small();
-    double width() const override { return WIDTH * scale_x(); }
-    double height() const override { return HEIGHT * scale_y(); }
+    /// The same at any scale: the HUD centres the word by these.
+    double width() const override { return WIDTH; }
+    double height() const override { return HEIGHT; }
 
 protected:
     void init() override;

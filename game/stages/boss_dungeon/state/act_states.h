@@ -91,7 +91,7 @@ private:
     void exit(stage_boss_dungeon& in_stage) override;
 
     double vel_ = 0;
-    double distance_ = 0;
+    double total_distance_ = 0;
 };
 
 /// A later group of an act shows up where it stands, with a dark flash.

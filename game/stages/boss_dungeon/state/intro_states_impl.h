@@ -227,7 +227,7 @@ template <class Mode> bool state_go_to_battle<Mode>::set_boss_info(stage_boss_du
 
 template <class Mode> void state_go_to_battle<Mode>::enter(stage_boss_dungeon& in_stage) {
     vel_ = VEL / speed_factor();
-    distance_ = 0;
+    total_distance_ = 0;
     const double walk = DISTANCE / vel_;
     in_stage.hero()->return_home(walk);
     in_stage.pet_list()->return_home(walk);
@@ -267,8 +267,8 @@ template <class Mode> void state_go_to_battle<Mode>::execute(stage_boss_dungeon&
     in_stage.monster_list()->move_monster(step);
     in_stage.move_result(step);
     in_stage.move_tomb_list(step);
-    distance_ += step;
-    if (distance_ >= DISTANCE) Mode::state_bridge::getInstance().wait(&in_stage, BATTLE_BRIDGE, resume_battle);
+    total_distance_ += step;
+    if (total_distance_ >= DISTANCE) Mode::state_bridge::getInstance().wait(&in_stage, BATTLE_BRIDGE, resume_battle);
 }
 
 template <class Mode> void state_go_to_battle<Mode>::exit(stage_boss_dungeon& in_stage) {

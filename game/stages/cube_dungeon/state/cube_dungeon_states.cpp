@@ -52,7 +52,11 @@ void charge_buff_dolls() { logic::buff_doll::buff_doll_time_manager::getInstance
 
 } // namespace
 
-bool state_intro_title_show::set_unit_pos(stage_ingame_abstract* in_stage) {
+using namespace intro;
+using namespace battle;
+using namespace result;
+
+bool intro::state_intro_title_show::set_unit_pos(stage_ingame_abstract* in_stage) {
     const auto below_home = [](obj::unit::unit& in_unit) {
         in_unit.set_position(in_unit.home_x(), in_unit.home_y() + BELOW_HOME);
     };
@@ -61,7 +65,7 @@ bool state_intro_title_show::set_unit_pos(stage_ingame_abstract* in_stage) {
     return true;
 }
 
-double state_intro_title_show::begin(stage_ingame_abstract* in_stage) {
+double intro::state_intro_title_show::begin(stage_ingame_abstract* in_stage) {
     title_ = {};
     set_unit_pos(in_stage);
     in_stage->hero()->refresh();
@@ -70,25 +74,25 @@ double state_intro_title_show::begin(stage_ingame_abstract* in_stage) {
     return TITLE_SECONDS;
 }
 
-void state_intro_title_show::step(stage_ingame_abstract* in_stage, double) {
+void intro::state_intro_title_show::step(stage_ingame_abstract* in_stage, double) {
     if (title_.when(total_time() >= TITLE_SHOW_SECONDS)) as_cube(in_stage).title()->show(TITLE_FADE_SECONDS);
 }
 
-void state_intro_title_show::finish(stage_ingame_abstract* in_stage) {
+void intro::state_intro_title_show::finish(stage_ingame_abstract* in_stage) {
     state_bridge::getInstance().wait(in_stage, AFTER_TITLE_SECONDS, enter_state<state_intro>);
 }
 
-void state_intro_title_show::exit(stage_ingame_abstract* in_stage) {
+void intro::state_intro_title_show::exit(stage_ingame_abstract* in_stage) {
     as_cube(in_stage).title()->hide(TITLE_FADE_SECONDS);
 }
 
-void state_intro::enter(stage_ingame_abstract*) {
+void intro::state_intro::enter(stage_ingame_abstract*) {
     popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_LOBBY);
 }
 
-void state_intro::exit(stage_ingame_abstract* in_stage) { in_stage->controller()->set_visible_ui(true); }
+void intro::state_intro::exit(stage_ingame_abstract* in_stage) { in_stage->controller()->set_visible_ui(true); }
 
-void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
+void battle::state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     const auto* const row = current_row(in_stage);
     if (!row || row->monster_index_vec().empty())
         return engine::report_problem("[cube_dungeon state_make_monster] no monsters for this dungeon");
@@ -96,19 +100,19 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
         in_stage->monster_list()->reserve_item_to_make(monster, row->monster_lv(), obj::monster_enum::TYPE_NORMAL);
 }
 
-void state_battle::on_failed(stage_ingame_abstract* in_stage) { in_stage->change_state<state_revival_wait>(); }
+void battle::state_battle::on_failed(stage_ingame_abstract* in_stage) { in_stage->change_state<state_revival_wait>(); }
 
-void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
+void battle::state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
     ++in_stage->game_data_abstract()->wave_phase;
     state_bridge::getInstance().wait(in_stage, AFTER_CLEAR_SECONDS, enter_state<state_dungeon_clear>);
 }
 
-void state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {
+void battle::state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {
     in_stage->ui_scene()->result_clear()->show(CLEAR_WORD_FADE_SECONDS);
 }
 
-void state_revival_wait::enter(stage_ingame_abstract* in_stage) {
+void battle::state_revival_wait::enter(stage_ingame_abstract* in_stage) {
     total_time_ = 0;
     offer_ = {};
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_FAIL_NOTICE), notice_arg::POSITION_TOP,
@@ -119,7 +123,7 @@ void state_revival_wait::enter(stage_ingame_abstract* in_stage) {
     announce(game_enum::EVENT_REFRESH_SPEED);
 }
 
-void state_revival_wait::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+void battle::state_revival_wait::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     total_time_ += real_elapsed_time();
     in_stage->monster_list()->update(in_elapsed_time, false);
     if (!offer_.when(total_time_ >= OFFER_SECONDS)) return;
@@ -132,7 +136,7 @@ void state_revival_wait::execute(stage_ingame_abstract* in_stage, double in_elap
         in_stage->change_state<state_dungeon_fail>();
 }
 
-double state_dungeon_clear::begin(stage_ingame_abstract* in_stage) {
+double result::state_dungeon_clear::begin(stage_ingame_abstract* in_stage) {
     in_stage->controller()->gain_all_reward();
     in_stage->tomb_list()->reset();
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
@@ -144,9 +148,9 @@ double state_dungeon_clear::begin(stage_ingame_abstract* in_stage) {
     return ENDING_SECONDS;
 }
 
-void state_dungeon_clear::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }
+void result::state_dungeon_clear::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }
 
-double state_dungeon_fail::begin(stage_ingame_abstract* in_stage) {
+double result::state_dungeon_fail::begin(stage_ingame_abstract* in_stage) {
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
     in_stage->tomb_list()->reset();
     in_stage->monster_list()->clear_items();
@@ -159,9 +163,9 @@ double state_dungeon_fail::begin(stage_ingame_abstract* in_stage) {
     return ENDING_SECONDS;
 }
 
-void state_dungeon_fail::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }
+void result::state_dungeon_fail::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }
 
-void state_result::enter(stage_ingame_abstract* in_stage) {
+void result::state_result::enter(stage_ingame_abstract* in_stage) {
     as_cube(in_stage).game_data()->take_reward();
     popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_RESULT);
     stand_still(in_stage);

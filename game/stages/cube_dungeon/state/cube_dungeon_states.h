@@ -13,8 +13,7 @@ class state_bridge : public bridge_state_abstract, public engine::singleton<stat
 /// Nothing happens until somebody else changes the state.
 class state_idle : public idle_state_abstract, public engine::singleton<state_idle> {};
 
-/// Holds the team while a monster steps back or changes its mode.
-class state_change_mode_ready : public change_mode_ready_abstract, public engine::singleton<state_change_mode_ready> {};
+namespace intro {
 
 /// The party stands below its line while the dungeon's name fades in.
 class state_intro_title_show : public real_timed_state, public engine::singleton<state_intro_title_show> {
@@ -36,6 +35,13 @@ class state_intro : public battle_state, public engine::singleton<state_intro> {
     void enter(stage_ingame_abstract* in_stage) override;
     void exit(stage_ingame_abstract* in_stage) override;
 };
+
+} // namespace intro
+
+namespace battle {
+
+/// Holds the team while a monster steps back or changes its mode.
+class state_change_mode_ready : public change_mode_ready_abstract, public engine::singleton<state_change_mode_ready> {};
 
 /// Makes the dungeon's four monsters at its level.
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
@@ -74,6 +80,10 @@ private:
     once offer_;
 };
 
+} // namespace battle
+
+namespace result {
+
 /// The drops are gathered and the party lines up.
 class state_dungeon_clear : public real_timed_state, public engine::singleton<state_dungeon_clear> {
     double begin(stage_ingame_abstract* in_stage) override;
@@ -90,5 +100,7 @@ class state_dungeon_fail : public real_timed_state, public engine::singleton<sta
 class state_result : public battle_state, public engine::singleton<state_result> {
     void enter(stage_ingame_abstract* in_stage) override;
 };
+
+} // namespace result
 
 } // namespace packbound::stages::cube_dungeon::state

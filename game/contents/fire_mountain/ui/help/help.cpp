@@ -34,6 +34,8 @@ using packbound::logic::equipment::equipment_manager;
 namespace {
 
 constexpr theme::color ORANGE = 0xF9680C;
+// The rules' and the stones' names are a redder orange than the armours' names.
+constexpr theme::color RULE_ORANGE = 0xFF6600;
 constexpr theme::color GREEN = 0x07D48E;
 constexpr theme::color PURPLE = 0xCC00FF;
 constexpr theme::color TEAL = 0x009999;
@@ -105,7 +107,7 @@ void stones(help_page* in_page, engine::rect in_box) {
 }
 
 // The description: its title, then one block of lines 23 apart.
-constexpr double ABOUT_TITLE_SIZE = 22;
+constexpr double ABOUT_TITLE_SIZE = 24;
 constexpr double ABOUT_LINE_GAP = 2;
 constexpr double ABOUT_SIZE = 18;
 constexpr double ABOUT_PITCH = 23;
@@ -117,7 +119,7 @@ constexpr double ABOUT_TITLE_HEIGHT = 30;
 void fire_mountain_about_title(engine::container* in_part) {
     const engine::rect room = DUNGEON_HELP_PAGES.grown(-theme::GAP);
     kit::add_text(in_part, {room.x, room.y, room.width, ABOUT_TITLE_HEIGHT}, FIRE_MOUNTAIN_NAME,
-                  theme::BODY_LIGHT.sized(ABOUT_TITLE_SIZE).colored(ORANGE), text_align_enum::LEFT,
+                  theme::BODY_LIGHT.sized(ABOUT_TITLE_SIZE).colored(GREEN), text_align_enum::LEFT,
                   text_align_enum::TOP);
 }
 
@@ -129,28 +131,28 @@ void fire_mountain_about(help_page* in_page, engine::rect in_box) {
         font_finder::title_font_vexel(), ABOUT_SIZE, GREEN, in_box.width, ABOUT_PITCH + 4, ABOUT_PITCH));
     block->set_position(in_box.x, in_box.y);
     const auto drop = [](std::string_view in_acts, std::string_view in_what) {
-        return fill_text("액트 <font color=\"#FFFFFF\">{0}</font> : <font color=\"#F9680C\">{1}</font>", in_acts,
+        return fill_text("액트 <font color=\"#FFFFFF\">{0}</font> : <font color=\"#FF6600\">{1}</font>", in_acts,
                          in_what);
     };
     for (const auto& [text, color, is_html] : std::initializer_list<std::tuple<std::string, theme::color, bool>>{
              {"화산 깊은 곳, 용암이 흐르는 길 끝에", GREEN, false},
              {"화염의 기사가 잠들어 있다.", GREEN, false},
              {"", GREEN, false},
-             {"- 총 10개의 액트로 이루어진 던전입니다.", ORANGE, false},
-             {"- 영웅 포함 전열 4명, 대기 4명의 8인 던전입니다.", ORANGE, false},
-             {"- 최고급 장비의 재료인 붉은 돌을 얻을 수 있는", ORANGE, false},
-             {"  유일한 던전입니다.", ORANGE, false},
-             {"- 용암지대 장비의 마지막 방어구는 액트 10의", ORANGE, false},
-             {"  화염의 기사에게서 낮은 확률로 드랍됩니다.", ORANGE, false},
+             {"- 총 10개의 액트로 이루어진 던전입니다.", RULE_ORANGE, false},
+             {"- 영웅 포함 전열 4명, 대기 4명의 8인 던전입니다.", RULE_ORANGE, false},
+             {"- 최고급 장비의 재료인 붉은 돌을 얻을 수 있는", RULE_ORANGE, false},
+             {"  유일한 던전입니다.", RULE_ORANGE, false},
+             {"- 용암지대 장비의 마지막 방어구는 액트 10의", RULE_ORANGE, false},
+             {"  화염의 기사에게서 낮은 확률로 드랍됩니다.", RULE_ORANGE, false},
              {"", GREEN, false},
              {"&lt;던전 보상&gt;", GREEN, true},
              {drop("1~10", "에트나 스톤"), GREEN, true},
              {drop("1~10", "눈물의 결정"), GREEN, true},
              {drop("5~10", "천년의 큐브") + " (낮은 확률)", GREEN, true},
              {drop("7~10", "붉은 돌") + " (낮은 확률)", GREEN, true},
-             {"액트 <font color=\"#FFFFFF\">10</font> 화염의 기사 : <font color=\"#F9680C\">용암지대 갑옷</font>",
+             {"액트 <font color=\"#FFFFFF\">10</font> 화염의 기사 : <font color=\"#FF6600\">용암지대 갑옷</font>",
               GREEN, true},
-             {"  <font color=\"#F9680C\">(상급, 일반)</font> 낮은 확률", GREEN, true},
+             {"  <font color=\"#FF6600\">(상급, 일반)</font> 낮은 확률", GREEN, true},
              {"", GREEN, false}})
         block->add(text, color, is_html);
 }
@@ -231,7 +233,7 @@ void ingredient_item_abstract::set_pic(int in_type) {
 
 void ingredient_item_abstract::set_name(int in_type) {
     txt_name_ = add_left(this, {TEXT_X, 0, STONE_LINE_WIDTH, STONE_LINE_PITCH + 4},
-                         logic::ingredient::ingredient_enum::get_name(in_type), STONE_NAME_SIZE, ORANGE);
+                         logic::ingredient::ingredient_enum::get_name(in_type), STONE_NAME_SIZE, RULE_ORANGE);
 }
 
 void ingredient_item_abstract::set_desc(std::initializer_list<const char*> in_lines) {

@@ -152,7 +152,7 @@ public:
     using monster_item::monster_item;
 
 protected:
-    theme::color name_color() const override { return 0x007F7F; }
+    theme::color name_color() const override { return 0x038D82; }
 };
 /// Its ten monsters, the boss first, at the levels the help names.
 class list : public packbound::ui::popups::monster_list_of<item> {

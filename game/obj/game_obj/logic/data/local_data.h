@@ -49,8 +49,7 @@ private:
 
 } // namespace packbound::obj
 
-// The field objects' logic has a namespace of its own beside the class `obj::game_obj`.
-namespace packbound::obj::game_obj_logic::data {
+namespace packbound::obj::game_obj::logic::data {
 
 /// The field-object table.
 class local_data : public table_reader<game_obj_data>, public engine::singleton<local_data> {
@@ -58,8 +57,8 @@ public:
     local_data() : table_reader("game_object") {}
 };
 
-} // namespace packbound::obj::game_obj_logic::data
+} // namespace packbound::obj::game_obj::logic::data
 
 namespace packbound::obj {
-using game_obj_table = game_obj_logic::data::local_data;
+using game_obj_table = game_obj::logic::data::local_data;
 } // namespace packbound::obj

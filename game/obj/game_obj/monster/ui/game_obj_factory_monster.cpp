@@ -7,8 +7,8 @@
 
 namespace packbound::obj {
 
-engine::ref<game_obj> game_obj_factory_monster::make(int in_id, int in_index, const summoner_stat& in_stat,
-                                                     const game_obj_additional_info& in_info) const {
+engine::ref<game_obj::game_obj> game_obj_factory_monster::make(int in_id, int in_index, const summoner_stat& in_stat,
+                                                               const game_obj_additional_info& in_info) const {
     switch (in_index) {
     case game_obj_enum::INDEX_AKADI_OBJ_RIGHT:
     case game_obj_enum::INDEX_AKADI_OBJ_LEFT:

@@ -5,7 +5,7 @@
 namespace packbound::obj {
 
 /// A field object of the enemy's side. It never casts.
-class game_obj_monster : public game_obj {
+class game_obj_monster : public game_obj::game_obj {
 public:
     using game_obj::game_obj;
 

@@ -5,7 +5,7 @@
 namespace packbound::obj {
 
 /// A field object of the player's side, fighting beside the hero and the pets.
-class game_obj_my : public game_obj {
+class game_obj_my : public game_obj::game_obj {
 public:
     using game_obj::game_obj;
 

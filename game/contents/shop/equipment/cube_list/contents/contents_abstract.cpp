@@ -73,10 +73,10 @@ void equipment::cube_list::contents::contents_abstract::init() {
     // The picture's frame takes the touch that opens the overview: one that ends on the frame.
     const double text_left = init_ground("", ROW_HEIGHT, ground::none);
     const engine::rect picture = picture_box();
-    frame_ = ui_util::init_img(this, atlas_, "obj_bg", picture.x - 4, picture.y - 4);
-    if (frame_) {
-        frame_->set_touchable(true);
-        frame_->add_event_listener(engine::TOUCH, this, &contents_abstract::onTouchObj);
+    img_obj_bg_ = ui_util::init_img(this, atlas_, "obj_bg", picture.x - 4, picture.y - 4);
+    if (img_obj_bg_) {
+        img_obj_bg_->set_touchable(true);
+        img_obj_bg_->add_event_listener(engine::TOUCH, this, &contents_abstract::onTouchObj);
     }
     engine::rect text =
         init_texts(text_left, sells ? lang_text(row_.title) : std::string(),
@@ -99,7 +99,7 @@ void equipment::cube_list::contents::contents_abstract::init() {
         if (engine::image* const mark = ui_util::init_img(this, common_atlas(), "equipment/symbol_legend"))
             mark->set_position(picture.right() - mark->width(), picture.y);
     if (row_.has_pity) {
-        txt_pity_ = add_pity_line(this, text);
+        txt_pick_count_ = add_pity_line(this, text);
         for (engine::text_field* const line : {txt_name_.get(), txt_desc_.get()})
             line->set_y(line->y() - PITY_ROW_LIFT);
     }
@@ -117,12 +117,12 @@ void equipment::cube_list::contents::contents_abstract::init_deco_internal(int i
 
 bool equipment::cube_list::contents::contents_abstract::refresh() {
     refresh_btn();
-    if (txt_pity_) refresh_pick_count();
+    if (txt_pick_count_) refresh_pick_count();
     return true;
 }
 
 void equipment::cube_list::contents::contents_abstract::refresh_pick_count() {
-    txt_pity_->set_text(logic::cube::cube_fix_grade_info_manager::getInstance().str_desc(row_.grade));
+    txt_pick_count_->set_text(logic::cube::cube_fix_grade_info_manager::getInstance().str_desc(row_.grade));
 }
 
 int equipment::cube_list::contents::contents_abstract::card_count() const {
@@ -132,7 +132,7 @@ int equipment::cube_list::contents::contents_abstract::card_count() const {
 bool equipment::cube_list::contents::contents_abstract::check_show_free_btn() const { return card_count() > 0; }
 
 void equipment::cube_list::contents::contents_abstract::onTouchObj(const engine::touch_event& in_touch) {
-    if (!ui_util::is_touch_end(in_touch, frame_.get()) || !enable_click()) return;
+    if (!ui_util::is_touch_end(in_touch, img_obj_bg_.get()) || !enable_click()) return;
     play_click();
     popup_manager::getInstance().show(popup_enums::POPUP_CUBE_PICK_OVERVIEW, {row_.grade});
 }

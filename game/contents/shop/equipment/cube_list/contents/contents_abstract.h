@@ -38,9 +38,9 @@ private:
     void onPickFree() override;
 
     const cube_row& row_;
-    engine::ref<engine::image> frame_;
+    engine::ref<engine::image> img_obj_bg_;
     engine::ref<decoration> deco_;
-    engine::ref<engine::text_field> txt_pity_;
+    engine::ref<engine::text_field> txt_pick_count_;
 };
 
 } // namespace equipment::cube_list::contents

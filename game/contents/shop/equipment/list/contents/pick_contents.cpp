@@ -151,9 +151,9 @@ void pick_contents::init() {
     txt_desc_->set_font(font_finder::title_font_vexel());
     if (row_.kind == kind::PICK_PREMIUM || row_.kind == kind::PICK_PREMIUM_LV61) txt_desc_->set_leading(CLOSE_LEADING);
     if (row_.has_pity) {
-        txt_pity_ = add_pity_line(this, text);
+        txt_fix_grade_b_desc_ = add_pity_line(this, text);
         // The pity line stands under the description, whose box ends where the line begins.
-        txt_desc_->set_height(std::max(0.0, txt_pity_->y() - txt_desc_->y()));
+        txt_desc_->set_height(std::max(0.0, txt_fix_grade_b_desc_->y() - txt_desc_->y()));
     }
 
     if (row_.has_price) {
@@ -179,13 +179,13 @@ int pick_contents::card_count() const {
 }
 
 bool pick_contents::refresh() {
-    if (txt_pity_) set_fix_grade_b_desc();
+    if (txt_fix_grade_b_desc_) set_fix_grade_b_desc();
     refresh_btn();
     return true;
 }
 
 void pick_contents::set_fix_grade_b_desc() {
-    txt_pity_->set_text(
+    txt_fix_grade_b_desc_->set_text(
         logic::equipment::equipment_fix_grade_info_manager::getInstance().str_desc(row_.grade_type, equipment_type()));
 }
 

@@ -70,7 +70,7 @@ private:
 
     const pick_row& row_;
     engine::ref<equipment_show_window> showcase_;
-    engine::ref<engine::text_field> txt_pity_;
+    engine::ref<engine::text_field> txt_fix_grade_b_desc_;
 };
 
 /// A member of a row family, named by the item type of its row, which it finds in its family's table.
