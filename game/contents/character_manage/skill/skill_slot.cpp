@@ -39,7 +39,7 @@ void skill::slot::slot::set_info(const logic::skill::data::skill_data* in_skill)
     // A slot that keeps or changes its skill shows its picture until the next one has come.
     if (!in_skill) {
         // An emptied slot drops its mark; the bar still counts it as the one selected.
-        set_selected(false);
+        unselect();
         pic_->reset();
         return;
     }

@@ -45,7 +45,7 @@ bool slot_row::select(slot_abstract* in_slot, bool in_need_dispatch) {
 bool slot_row::select_using_type(int in_type) {
     select_item_ = nullptr;
     for (slot_abstract* const entry : item_vec_) {
-        entry->set_selected(entry->type() == in_type);
+        entry->type() == in_type ? entry->select() : entry->unselect();
         if (entry->type() == in_type) select_item_ = entry;
     }
     return select_item_ != nullptr;

@@ -12,7 +12,15 @@ public:
     slot_abstract(int in_type, const engine::rect& in_box, engine::texture* in_ground);
 
     int type() const { return type_; }
-    void set_selected(bool in_selected) { deco_select_->set_selected(in_selected); }
+    /// Show or hide the selection mark; true.
+    virtual bool select() {
+        deco_select_->set_selected(true);
+        return true;
+    }
+    virtual bool unselect() {
+        deco_select_->set_selected(false);
+        return true;
+    }
     /// Whether a touch counts. A slot that refuses it may tell the player why.
     virtual bool accept_touch() const { return true; }
     /// What a touch must end on: the whole slot, unless the slot says otherwise.
