@@ -21,7 +21,7 @@ bool hand_tutorial(const menu_icon::menu_icon* in_icon, const engine::rect& in_a
     if (!in_icon) return false;
     position root;
     ui_util::get_root_pos(in_icon, root);
-    tutorial::tutorial_manager::getInstance().next_step(0, engine::rect{root.x + in_adjust.x, root.y + in_adjust.y,
+    tutorial::tutorial_manager::getInstance().next_step(0, engine::rect{root.x() + in_adjust.x, root.y() + in_adjust.y,
                                                                         in_icon->width() + in_adjust.width,
                                                                         in_icon->height() + in_adjust.height});
     return true;
