@@ -48,11 +48,14 @@ constexpr double DOLLS_FADE_SEC = 0.1;
 } // namespace
 
 ui::menu::menu_abstract* menu_scene::get_menu(int in_type) const {
-    for (engine::display_object* child : children()) {
-        if (auto* const found = dynamic_cast<ui::menu::menu_abstract*>(child); found && found->type() == in_type)
-            return found;
+    for (ui::menu::menu_abstract* const held : menu_vec_) {
+        if (held->type() == in_type) return held;
     }
     return nullptr;
+}
+
+void menu_scene::add_menu(int in_type, double in_x, double in_y, engine::texture* in_face) {
+    menu_vec_.push_back(ui::menu::add_menu(this, in_type, in_x, in_y, in_face));
 }
 
 void menu_scene::refresh_menu(int in_type) {
@@ -62,13 +65,13 @@ void menu_scene::refresh_menu(int in_type) {
 void ui_btm_scene::init() {
     for (const menu_place& place : LOWER_MENUS) {
         if (place.type != TYPE_PLUS_EVENT) {
-            ui::menu::add_menu(this, place.type, place.x, enums::HEIGHT() - place.y);
+            add_menu(place.type, place.x, enums::HEIGHT() - place.y);
             continue;
         }
         // Built only while an event is open, so once per arrival.
         engine::texture* const plus = outgame_texture("plus_icon");
         if (logic::event::event_manager::getInstance().is_exist_event() && plus)
-            ui::menu::add_menu(this, place.type, place.x, enums::HEIGHT() - place.y, plus);
+            add_menu(place.type, place.x, enums::HEIGHT() - place.y, plus);
     }
     game_manager::getInstance().add_event_listener(game_enum::EVENT_EVENT_REFRESH, this,
                                                    [this] { refresh_menu(TYPE_PLUS_EVENT); });
@@ -79,7 +82,7 @@ void ui_scene::init() {
                                          lang_text(lang_enum::MENU_OPTION), OPTION_PLACE.x, OPTION_PLACE.y,
                                          {OPTION_CAPTION_BOX, theme::SIZE_CAPTION, theme::WHITE});
     if (btn_option_) btn_option_->text_halign(text_align_enum::LEFT);
-    for (const menu_place& place : UPPER_MENUS) ui::menu::add_menu(this, place.type, place.x, place.y);
+    for (const menu_place& place : UPPER_MENUS) add_menu(place.type, place.x, place.y);
     // It plays "normal" once loaded, and keeps the end of "touch" once touched, until the hub is built again.
     deco_start_arrow_ = deco_util::init_deco(this, "kinemo/worldmap/start_btn", START_ARROW_PLACE.x,
                                              START_ARROW_PLACE.y, {.play_after_init = false});
@@ -116,7 +119,7 @@ bool ui_scene::reset() {
     stat_->hide();
     stat_item_->hide();
     refresh_stage();
-    for (const menu_place& place : UPPER_MENUS) refresh_menu(place.type);
+    for (ui::menu::menu_abstract* const held : menu_vec_) held->refresh();
     is_start_ = false;
     sprite::set_visible(true);
     return true;

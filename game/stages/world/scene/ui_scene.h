@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/stages/game/game_ui/ui_sprite.h"
 #include "game/stages/world/ui/menu/menu.h"
 #include "game/stages/world/ui/select_character_arrow.h"
@@ -20,6 +22,17 @@ public:
     /// Null when it holds none of that type.
     ui::menu::menu_abstract* get_menu(int in_type) const;
     void refresh_menu(int in_type);
+
+protected:
+    void add_menu(int in_type, double in_x, double in_y, engine::texture* in_face = nullptr);
+    /// The menus go with the layer.
+    void on_dispose() override {
+        menu_vec_.clear();
+        ui_sprite::on_dispose();
+    }
+
+    /// In the order they were made.
+    std::vector<ui::menu::menu_abstract*> menu_vec_;
 };
 
 /// The menus along the sides and the bottom, which dim while a character is selected.
