@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/kinemo/armature.h"
 #include "engine/kinemo/rig.h"
 #include "engine/runtime/files.h"
 #include "game/logic/cube/cube_enum.h"
@@ -121,6 +122,23 @@ TEST_F(effect_art, hits_end_and_overlays_and_drops_have_their_looks) {
     check_drop("ingredient/ingredient", "main", 4, logic::ingredient::ingredient_enum::get_deco_tex_name);
     check_drop("infinite_bridge/rebirth_piece", "piece", 4,
                logic::rebirth_piece::rebirth_piece_enum::get_deco_tex_name);
+}
+
+// A fighter moves its touch point and its ring by their measured sizes alone, so each is drawn from its origin down
+// and right, as it stands when it has loaded.
+TEST_F(effect_art, the_fighters_marks_are_drawn_from_their_origin) {
+    for (const std::string file : {"game_ui/select_arrow", "inventory/inventory_select_btm"}) {
+        SCOPED_TRACE(file);
+        const std::string bytes = read_image("kinemo/" + file + ".dbswf");
+        engine::kinemo::skeleton_data* const data = engine::kinemo::skeleton_data::parse(file, bytes);
+        ASSERT_NE(data, nullptr);
+        engine::kinemo::armature* const mark = engine::make<engine::kinemo::armature>(data);
+        mark->play(data->contents().animations.front().name);
+        const engine::rect drawn = mark->bounds();
+        EXPECT_GT(drawn.width, 40);
+        EXPECT_NEAR(drawn.x, 0, 0.5);
+        EXPECT_NEAR(drawn.y, 0, 0.5);
+    }
 }
 
 TEST_F(effect_art, every_skill_item_cube_piece_and_armour_set_has_its_icon) {

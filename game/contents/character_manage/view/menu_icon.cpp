@@ -30,7 +30,9 @@ void menu_icon::init_text() {
 
 void menu_icon::init_deco_select(double in_ring_scale) {
     deco_select_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select_btm", 0, 0);
-    deco_select_->set_rect_info(0, 0, in_ring_scale, in_ring_scale);
+    // Its middle at the icon's origin, where the emblems and the caption are placed from.
+    deco_select_->set_rect_info(-RING_MIDDLE.x * in_ring_scale, -RING_MIDDLE.y * in_ring_scale, in_ring_scale,
+                                in_ring_scale);
 }
 
 void menu_icon::add_touch(engine::display_object* in_target, engine::callback<> in_callback) {

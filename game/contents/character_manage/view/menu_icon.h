@@ -50,6 +50,8 @@ public:
     /// The emblems' places from their rings' middles, which their pictures are drawn to stand on the ring from.
     static constexpr engine::point SKILL_EMBLEM_PLACE{10, -60};
     static constexpr engine::point EQUIPMENT_EMBLEM_PLACE{12, -78};
+    /// Where the selection ring, drawn from its origin down and right, has its middle.
+    static constexpr engine::point RING_MIDDLE{58.33, 23.33};
 
 protected:
     engine::text_field* txt_name() const { return txt_name_; }

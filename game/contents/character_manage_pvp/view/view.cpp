@@ -35,8 +35,9 @@ bool is_menu(int in_menu) {
 namespace land_obj::menu_icon {
 
 menu_icon::menu_icon(engine::callback<> in_callback) : callback_(std::move(in_callback)) {
-    // At the icon's origin, about which the ring is drawn.
-    deco_select_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select_btm", 0, 0);
+    // Its middle at the icon's origin, where the emblem and the caption are placed from.
+    deco_select_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select_btm",
+                                        -shared_icon::RING_MIDDLE.x, -shared_icon::RING_MIDDLE.y);
 }
 
 void menu_icon::init_icon(const char* in_skeleton, engine::point in_place, std::string_view in_caption) {

@@ -17,13 +17,15 @@ namespace {
 constexpr double POTION_X = 90;
 constexpr double POTION_ABOVE_HEAD = 73;
 
-/// A mark centred on `in_at` sideways and raised by that share of its height once its size is known; it then hides
-/// until its fighter shows it. The move is measured on what it draws, wherever its drawing has its origin.
+/// Once loaded, a mark is moved by its own measured size: left by half its width and up by that share of its height,
+/// so that its drawing, which starts at its origin, stands on `in_at`; it then hides until its fighter shows it.
 decoration* init_mark(engine::container* in_parent, const char* in_filename, engine::point in_at, double in_rise) {
-    const auto place = [in_at, in_rise](decoration* in_mark) {
-        const engine::rect drawn = in_mark->bounds();
-        in_mark->set_position(in_mark->x() + in_at.x - (drawn.x + drawn.width * 0.5),
-                              in_mark->y() + in_at.y - (drawn.y + drawn.height * in_rise));
+    const auto place = [in_parent, in_rise](decoration* in_mark) {
+        if (in_mark->is_loaded()) {
+            in_mark->remove_event_listener(decoration::EVENT_LOADED, in_parent);
+            in_mark->remove_event_listener(decoration::EVENT_LOAD_FAIL, in_parent);
+        }
+        in_mark->set_position(in_mark->x() - in_mark->width() * 0.5, in_mark->y() - in_mark->height() * in_rise);
         in_mark->hide();
     };
     return deco_util::init_deco(in_parent, in_filename, in_at.x, in_at.y, {}, {in_parent, place});

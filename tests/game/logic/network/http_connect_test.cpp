@@ -19,6 +19,8 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -159,6 +161,9 @@ TEST_F(http_connect_test, after_a_reset_the_request_on_its_way_arrives_unread) {
     run(59);
     EXPECT_TRUE(conf::use_server());
     run(2);
+    // Without patience the virtual minute can pass before the server's thread has read the last request.
+    for (int tries = 0; server.requests().size() < 3 && tries < 500; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(server.requests().size(), 3u);
     EXPECT_TRUE(outcomes.empty());
     EXPECT_FALSE(conf::use_server()) << "the silent request kept its minute";

@@ -77,7 +77,7 @@ TEST_F(overlays, TheTouchPointHidesOnceLoadedUntilTheFighterShowsIt) {
     EXPECT_FALSE(overlay->set_text_lv(3));
 }
 
-// Measured on what each draws: the arrow's foot and the ring's middle stand on the points given.
+// Moved by their measured size: the arrow's foot and the ring's middle stand on the points given.
 TEST_F(overlays, TheMarksStandOnTheirPointsOnceLoaded) {
     const engine::ref<ui_scene> overlay = make_overlay();
     overlay->init_deco_point(0, -150);
