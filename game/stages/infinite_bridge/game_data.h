@@ -28,10 +28,8 @@ public:
     bool reset() override;
     /// Forgets the floor's lists, marks and helpers for good.
     bool clear() override;
-    /// The mark of a hiding on this floor; the bridge never sets it, so every wave rolls its monsters' hiding.
-    bool did_appear_special_type() const { return did_appear_special_type_; }
-    void set_did_appear_special_type(bool in_did_appear) { did_appear_special_type_ = in_did_appear; }
-    bool may_monsters_hide() const override { return !did_appear_special_type_; }
+    /// The bridge rolls its monsters' hiding on every wave, and keeps no mark of a hiding.
+    bool may_monsters_hide() const override { return true; }
     void mark_special_appearance() override {}
 
     /// Rolls the floor's experience, coin value and rewards; false without a row for its difficulty.
@@ -78,7 +76,6 @@ private:
     std::vector<engine::ref<logic::equipment::info::equipment_info>> gain_equipment_info_vec_;
     reward_vec gain_rebirth_piece_vec_;
     bool is_rolled_ = false;
-    bool did_appear_special_type_ = false;
     double start_time_ = 0;
     bool is_abusing_ = false;
     int play_count_for_save_ = 0;
