@@ -19,6 +19,7 @@
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/reward/logic/reward_names.h"
+#include "game/sound/sound_manager.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/logic/tutorial_manager.h"
 #include "game/tutorial/ui/tutorial.h"
@@ -601,6 +602,24 @@ TEST_F(cards, a_boss_s_poster_lays_its_close_button_after_its_texts_and_reward) 
     EXPECT_LT(wanted, title);
     EXPECT_LT(title, reward);
     EXPECT_LT(reward, close);
+}
+
+// The bounty's info button clicks, as every button does, and opens the reward's detail.
+TEST_F(cards, a_boss_s_poster_explains_its_bounty_with_a_click) {
+    start({.profile = "mid"});
+    ASSERT_TRUE(deck_manager::getInstance().show_detail_popup(first_boss_deck().index()));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL_BOSS));
+    game->run(1);
+    const auto nodes = game->nodes();
+    const auto info = std::ranges::find_if(
+        nodes, [](const engine::shown_node& in_node) { return in_node.description.name == "info"; });
+    ASSERT_NE(info, nodes.end());
+    const int clicks = sound_manager::getInstance().effects_started();
+    const std::size_t showing = game->state().popups.size();
+    game->tap(info->box.center());
+    game->run(1);
+    EXPECT_EQ(sound_manager::getInstance().effects_started(), clicks + 1);
+    EXPECT_EQ(game->state().popups.size(), showing + 1) << "the reward's detail opens over the poster";
 }
 
 // A bounty paid in equipment is written as its name, "x" and the count, with nothing between them.

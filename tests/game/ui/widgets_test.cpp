@@ -19,6 +19,7 @@
 #include "game/ui/common/tab/tab_list.h"
 #include "game/ui/common/txt_multiline.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/boss_dungeon_reward/boss_dungeon_reward.h"
 #include "game/ui/popups/card_big_list/card_strip.h"
 #include "game/ui/popups/card_pick/card_shop_util.h"
 #include "game/ui/popups/card_pick/turning_card.h"
@@ -386,6 +387,19 @@ TEST_F(widgets_test, a_sub_tab_bar_steps_its_tabs_and_tells_the_chosen_one_by_it
     EXPECT_FALSE(caption_of(bar, 2)->outline());
     EXPECT_EQ(caption_of(bar, 3)->format().color, theme::BLACK);
     EXPECT_FALSE(caption_of(bar, 3)->outline());
+}
+
+// A help's own bar marks a tab at its reset without the event, where the shared bar's reset sends it.
+TEST_F(widgets_test, a_quiet_bar_resets_to_a_tab_without_its_event) {
+    auto* const bar = root()->add_child(engine::make<ui::popups::boss_dungeon_reward::tab::tab_list>());
+    bar->add_event_listener(tab_enum::EVENT_SELECT, note());
+    for (const int type : {0, 1, 2, 3}) ASSERT_TRUE(bar->init_item(type, common_texture("kit/pill"), "T"));
+    EXPECT_FALSE(bar->reset(7));
+    EXPECT_TRUE(bar->reset(2));
+    EXPECT_EQ(bar->select_tab(), 2);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(bar->select_using_type(1));
+    EXPECT_THAT(seen, ElementsAre(1));
 }
 
 TEST_F(widgets_test, a_text_buttons_label_is_centred_across_its_box_and_set_from_its_top) {

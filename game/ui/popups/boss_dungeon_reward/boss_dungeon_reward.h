@@ -29,8 +29,8 @@ namespace boss_dungeon_reward {
 namespace tab {
 /// A tab of the boss dungeon's account: its label cyan while chosen, black otherwise.
 using tab_btn = help_tab_btn;
-/// Its four tabs, 144 apart.
-class tab_list : public help_tab_list<tab_btn> {
+/// Its four tabs, 144 apart; `reset` marks one without the event.
+class tab_list : public quiet_tab_list<help_tab_list<tab_btn>> {
 public:
     static constexpr unsigned TYPE_DESC = 0;
     static constexpr unsigned TYPE_ITEM_MAIN = 1;

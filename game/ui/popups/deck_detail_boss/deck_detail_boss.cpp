@@ -103,6 +103,7 @@ void info_reward::set_value() {
 
 void info_reward::show_detail() {
     if (reward_type_ == -1) return;
+    play_click();
     obj::reward_manager::getInstance().show_detail_popup(reward_type_, reward_index_, reward_value_);
 }
 

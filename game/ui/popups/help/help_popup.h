@@ -121,6 +121,19 @@ public:
     help_tab_list() : sub_tab_list_of<Item>(OFFSET_X) {}
 };
 
+/// A bar whose `reset` marks a tab without the bar's event, its selection and sight asked by the names its screens
+/// use.
+template <class Bar> class quiet_tab_list : public Bar {
+public:
+    using Bar::Bar;
+
+    /// False when no tab has the type.
+    bool reset(int in_type) { return this->select(this->get_tab(in_type), false); }
+    int select_tab() const { return this->select_type(); }
+    void show() { this->set_visible(true); }
+    void hide() { this->set_visible(false); }
+};
+
 /// A page whose build is a function of the room it may fill.
 class help_page : public page_abstract {
 public:

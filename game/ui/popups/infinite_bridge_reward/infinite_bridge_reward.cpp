@@ -115,7 +115,7 @@ constexpr tab_label TAB_LABEL{.box = {2, 3, 136, 50}, .size = 17, .leading = -5}
 tab_btn::tab_btn(int in_type, engine::texture* in_face, std::string_view in_text, tab_list* /*in_owner*/)
     : sub_tab_item(in_type, in_face, in_text, TAB_LABEL, TAB_SELECTED, TAB_NORMAL) {}
 
-tab_list::tab_list(engine::texture_atlas* in_atlas) : sub_tab_list(TAB_PITCH, TAB_SELECTED, TAB_NORMAL) {
+tab_list::tab_list(engine::texture_atlas* in_atlas) : quiet_tab_list(TAB_PITCH, TAB_SELECTED, TAB_NORMAL) {
     engine::texture* const face = in_atlas ? in_atlas->get_texture("tab_btn") : nullptr;
     if (!face) return;
     const std::pair<int, int> tabs[] = {{TYPE_DESC, lang_enum::IB2},

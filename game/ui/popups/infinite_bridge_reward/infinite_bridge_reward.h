@@ -19,19 +19,13 @@ public:
 };
 
 /// The overview's three tabs, 144 apart; a type is also the index of its page. None without the face picture.
-class tab_list : public sub_tab_list {
+class tab_list : public quiet_tab_list<sub_tab_list> {
 public:
     static constexpr int TYPE_DESC = 0;
     static constexpr int TYPE_REBIRTH_PIECE = 1;
     static constexpr int TYPE_REBIRTH_KEEPER = 2;
 
     explicit tab_list(engine::texture_atlas* in_atlas);
-
-    /// Selects the tab of the type without telling anyone; false when no tab has it.
-    bool reset(int in_type) { return select(get_tab(in_type), false); }
-    int select_tab() const { return select_type(); }
-    void show() { set_visible(true); }
-    void hide() { set_visible(false); }
 };
 
 } // namespace tab
