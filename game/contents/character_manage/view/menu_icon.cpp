@@ -37,7 +37,44 @@ void menu_icon::init_deco_select(double in_ring_scale) {
 
 void menu_icon::add_touch(engine::display_object* in_target, engine::callback<> in_callback) {
     touch_area_ = in_target;
-    ui_util::on_tap(in_target, std::move(in_callback));
+    callback_ = std::move(in_callback);
+    add_event();
+}
+
+bool menu_icon::add_event() {
+    if (did_add_event_ || !touch_area_) return false;
+    did_add_event_ = true;
+    touch_area_->set_touchable(true);
+    touch_area_->add_event_listener(engine::TOUCH, this, &menu_icon::on_touch);
+    return true;
+}
+
+bool menu_icon::remove_event() {
+    if (!did_add_event_) return false;
+    did_add_event_ = false;
+    if (touch_area_) touch_area_->remove_event_listener(engine::TOUCH, this, &menu_icon::on_touch);
+    return true;
+}
+
+void menu_icon::on_touch(const engine::touch_event& in_touch) {
+    if (callback_ && ui_util::is_touch_end(in_touch, touch_area_.get())) callback_();
+}
+
+void menu_icon::show() {
+    if (deco_icon_) deco_icon_->set_visible(true);
+    set_visible(true);
+}
+
+void menu_icon::hide() {
+    if (deco_icon_) deco_icon_->set_visible(false);
+    if (deco_select_) deco_select_->set_visible(false);
+    set_visible(false);
+}
+
+void menu_icon::on_dispose() {
+    remove_event();
+    callback_ = {};
+    sprite::on_dispose();
 }
 
 void menu_icon::set_selected(bool in_selected) {

@@ -47,6 +47,13 @@ public:
     const engine::display_object* touch_area() const { return touch_area_; }
     /// Where the emblem stands from the ring's middle; nothing for one without an emblem.
     void set_emblem_place(engine::point in_place);
+    /// Listens, once, for touches on the touch target; false without one or when it listens already.
+    virtual bool add_event();
+    virtual bool remove_event();
+    /// The emblem and the icon.
+    void show();
+    /// The emblem, the selection ring and the icon.
+    void hide();
     /// The emblems' places from their rings' middles, which their pictures are drawn to stand on the ring from.
     static constexpr engine::point SKILL_EMBLEM_PLACE{10, -60};
     static constexpr engine::point EQUIPMENT_EMBLEM_PLACE{12, -78};
@@ -65,12 +72,17 @@ protected:
     void init_text();
     /// Makes it a button: a touch that ends on the target calls back.
     void add_touch(engine::display_object* in_target, engine::callback<> in_callback);
+    void on_dispose() override;
 
 private:
+    void on_touch(const engine::touch_event& in_touch);
+
     engine::ref<decoration> deco_select_;
     engine::ref<decoration> deco_icon_;
     engine::ref<engine::text_field> txt_name_;
     engine::weak<engine::display_object> touch_area_;
+    engine::callback<> callback_;
+    bool did_add_event_ = false;
 };
 
 /// The ring under the hero, with no caption: it only marks the hero as chosen.
