@@ -41,7 +41,7 @@ bool slot_row::select_using_type(int in_type) {
 }
 
 void slot_row::touch_slot(const slot_abstract& in_slot) {
-    if (!in_slot.accept_touch()) return;
+    if (!in_slot.is_enable_touch()) return;
     if (in_slot.type() == select_type_ && !takes_off && !reselects) return;
     if (in_slot.type() == select_type_ && takes_off) {
         take_off(in_slot.type());

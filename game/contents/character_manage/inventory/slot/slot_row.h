@@ -13,8 +13,20 @@ public:
 
     int type() const { return type_; }
     void set_selected(bool in_selected) { mark_->set_selected(in_selected); }
+    /// Shows the selection mark; true.
+    bool select() {
+        set_selected(true);
+        return true;
+    }
+    /// Hides it; true.
+    bool unselect() {
+        set_selected(false);
+        return true;
+    }
+    /// The piece it shows, -1 while empty or where it shows no piece.
+    virtual int inventory_index() const { return -1; }
     /// Whether a touch counts. A slot that refuses it may tell the player why.
-    virtual bool accept_touch() const { return true; }
+    virtual bool is_enable_touch() const { return true; }
     /// What a touch must end on: the whole slot, unless the slot says otherwise.
     virtual engine::display_object* touch_target() { return this; }
     /// The ground lets touches through: only what a subclass shows on it takes them.
