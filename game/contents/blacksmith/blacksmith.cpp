@@ -11,6 +11,7 @@
 #include "game/contents/blacksmith/ingredient/list.h"
 #include "game/contents/blacksmith/reinforcement_stone/list.h"
 #include "game/loading/loading_manager.h"
+#include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet.h"
@@ -117,8 +118,6 @@ void blacksmith::init_contents() {
                                     }},
                                    CLOSE_CENTER().x - CLOSE_SIZE / 2, CLOSE_CENTER().y - CLOSE_SIZE / 2, true);
     init_buttons();
-    ingredient_info_manager::getInstance().add_event_listener(ingredient_info_manager::EVENT_REFRESH, this,
-                                                              &blacksmith::refresh_ingredient_using_type);
     complete_init();
 }
 
@@ -136,8 +135,8 @@ void blacksmith::dress_backdrop(const std::string&, engine::texture* in_picture)
 
 void blacksmith::init_scene() {
     for (const deco_place& deco : DECOS)
-        deco_util::init_deco(scene_, std::string("kinemo/blacksmith/") + deco.name, deco.place.x, deco.place.y,
-                             {.is_enable_touch_ani = true});
+        deco_vec_.emplace_back(deco_util::init_deco(scene_, std::string("kinemo/blacksmith/") + deco.name, deco.place.x,
+                                                    deco.place.y, {.is_enable_touch_ani = true}));
     character_layer_ = ui_util::init_sprite(scene_);
     character_layer_->set_touchable(false);
     unit_ = character_layer_->add_child(engine::make<obj::hero::hero>(false));
@@ -191,17 +190,42 @@ void blacksmith::init_buttons() {
     add_door(btn_stat_reset_, DOOR_STAT_RESET);
 }
 
+void blacksmith::add_event() {
+    if (std::exchange(did_add_event_, true)) return;
+    ingredient_info_manager::getInstance().add_event_listener(ingredient_info_manager::EVENT_REFRESH, this,
+                                                              &blacksmith::refresh_ingredient_using_type);
+    logic::blacksmith::reinforcement::reinforcement_info_manager::getInstance().add_event_listener(
+        logic::blacksmith::reinforcement::reinforcement_info_manager::EVENT_REFRESH_POINT, this,
+        [this] { reinforcement_point_stat_->refresh(); });
+    reinforcement_stone_->add_event();
+}
+
+void blacksmith::remove_event() {
+    if (std::exchange(did_add_event_, false)) {
+        ingredient_info_manager::getInstance().remove_event_listener(ingredient_info_manager::EVENT_REFRESH, this);
+        logic::blacksmith::reinforcement::reinforcement_info_manager::getInstance().remove_event_listener(
+            logic::blacksmith::reinforcement::reinforcement_info_manager::EVENT_REFRESH_POINT, this);
+    }
+    if (reinforcement_stone_) reinforcement_stone_->remove_event();
+}
+
 void blacksmith::refresh() {
+    add_event();
     remove_click_event();
     unit_->show();
-    sound_manager::getInstance().play_bgm(sound_enum::BGM_BLACKSMITH1);
+    set_info();
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+}
+
+void blacksmith::set_info() {
+    play_bgm();
     ingredient_->refresh();
-    reinforcement_stone_->add_event();
     reinforcement_stone_->refresh();
     refresh_pet();
     reinforcement_point_stat_->refresh();
-    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
 }
+
+void blacksmith::play_bgm() { sound_manager::getInstance().play_bgm(sound_enum::BGM_BLACKSMITH1); }
 
 void blacksmith::refresh_pet() {
     pet_list_->refresh(false, false, false);
@@ -234,7 +258,9 @@ bool blacksmith::hide(bool in_use_tween) {
 void blacksmith::on_dispose() {
     picture_.reset();
     if (std::exchange(holds_picture_circle_, false)) loading_manager::getInstance().hide_circle();
-    if (reinforcement_stone_) reinforcement_stone_->remove_event();
+    remove_event();
+    for (engine::ref<decoration>& deco : deco_vec_) deco_util::clear_deco(deco.get());
+    deco_vec_.clear();
     popup_base::on_dispose();
 }
 

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "game/ui/popup/vexel/popup.h"
+
+namespace packbound {
+class decoration;
+} // namespace packbound
 
 namespace packbound::obj {
 namespace hero {
@@ -50,6 +56,12 @@ private:
     /// Where the pet of that place in the team stands, in the group.
     static engine::point get_pet_pos(int in_list_index);
     void refresh_ingredient_using_type(int in_type);
+    /// The counters and the point panel follow their managers from the first show on.
+    void add_event();
+    void remove_event();
+    /// What every show refreshes: the music, the counters, the pets and the point panel.
+    void set_info();
+    void play_bgm();
     void dress_backdrop(const std::string& in_path, engine::texture* in_picture);
 
     /// The forge's picture, from its arrival until the scene is built over it.
@@ -72,6 +84,8 @@ private:
     engine::ref<btn::btn_make> btn_make_;
     engine::ref<btn::btn_reinforcement> btn_reinforcement_;
     engine::ref<btn::btn_stat_reset> btn_stat_reset_;
+    /// The scene's seven decorations, emptied with the hall so that their skeletons leave the cache.
+    std::vector<engine::ref<decoration>> deco_vec_;
 };
 
 } // namespace packbound::contents::blacksmith

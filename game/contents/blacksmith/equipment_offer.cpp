@@ -52,7 +52,7 @@ int compare_common(const equipment_info* in_left, const equipment_info* in_right
 void sort(std::vector<equipment_info*>& out_pieces, const equipment_info* in_current) {
     std::stable_sort(out_pieces.begin(), out_pieces.end(),
                      [in_current](const equipment_info* in_left, const equipment_info* in_right) {
-                         return is_before(in_left, in_right, in_current);
+                         return sort_inventory(in_left, in_right, in_current);
                      });
 }
 
@@ -75,7 +75,7 @@ std::vector<int> material_grades(int in_main_grade) {
     }
 }
 
-bool is_before(const equipment_info* in_left, const equipment_info* in_right, const equipment_info* in_current) {
+bool sort_inventory(const equipment_info* in_left, const equipment_info* in_right, const equipment_info* in_current) {
     if ((in_left == in_current) != (in_right == in_current)) return in_left == in_current;
     const int common = compare_common(in_left, in_right);
     if (common != 0) return common < 0;

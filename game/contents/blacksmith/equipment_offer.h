@@ -35,6 +35,6 @@ std::vector<equipment_info*> disassemble();
 
 /// Whether the left piece is listed before the right by the pickers: the current piece, then grade, level, type
 /// and the higher row.
-bool is_before(const equipment_info* in_left, const equipment_info* in_right, const equipment_info* in_current);
+bool sort_inventory(const equipment_info* in_left, const equipment_info* in_right, const equipment_info* in_current);
 
 } // namespace packbound::contents::blacksmith::equipment_offer

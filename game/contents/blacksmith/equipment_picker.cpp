@@ -24,8 +24,11 @@ constexpr engine::point CORNER_ICON_PLACE{-18, -30};
 } // namespace
 
 engine::text_field* add_desc_line(engine::container* in_block, double in_y, const std::string& in_text) {
-    return kit::add_text(in_block, {0, in_y, DESC_WIDTH, DESC_LINE_HEIGHT}, in_text,
-                         theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR), text_align_enum::LEFT);
+    engine::text_field* const line =
+        kit::add_text(in_block, {0, in_y, DESC_WIDTH, DESC_LINE_HEIGHT}, in_text,
+                      theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR), text_align_enum::LEFT);
+    line->set_font(font_finder::title_font_vexel());
+    return line;
 }
 
 void add_corner_icon(engine::container* in_group, const engine::texture_atlas* in_atlas) {
@@ -69,10 +72,8 @@ void equipment_picker::set_desc(const std::vector<std::string>& in_desc, double 
 
 bool equipment_picker::refresh(std::vector<equipment_info*> in_offer, equipment_info* in_current) {
     if (!grid_) return false;
-    current_ = in_current;
-    selected_ = nullptr;
     const bool leads = !in_offer.empty() && in_offer.front() == in_current;
-    grid_->make(in_offer);
+    grid_->make(in_offer, in_current);
     refresh_action();
     if (leads) {
         grid_->select(in_current);
@@ -82,16 +83,16 @@ bool equipment_picker::refresh(std::vector<equipment_info*> in_offer, equipment_
 }
 
 void equipment_picker::select(equipment_info* in_piece, bool) {
-    equipment_info* const piece = in_piece;
-    if (!piece || piece == selected_) return;
-    selected_ = piece;
+    // The grid has highlighted it already; a touch on the highlighted piece does not come here.
+    if (!in_piece) return;
     refresh_action();
-    dispatch_event(EVENT_SELECT, piece);
+    dispatch_event(EVENT_SELECT, in_piece);
 }
 
 void equipment_picker::refresh_action() {
     // A fresh grid offers the way back, until another piece than the slot's is highlighted.
-    if (has_prev_ && (!selected_ || selected_ == current_)) {
+    equipment_info* const highlighted = grid_->select_item();
+    if (has_prev_ && (!highlighted || highlighted == grid_->current_slot_equipment_info())) {
         grid_->set_btn_prev();
     } else {
         grid_->set_btn_ok();
@@ -99,18 +100,20 @@ void equipment_picker::refresh_action() {
 }
 
 void equipment_picker::select_ok() {
-    if (!selected_) {
+    equipment_info* const highlighted = grid_->select_item();
+    if (!highlighted) {
         if (has_prev_) dispatch_event(EVENT_SELECT_OK, nullptr);
         return;
     }
     // In the back state the piece already in the slot goes back as it came, locked or not.
-    if (!selected_->is_lock() || grid_->action_type() != forge_grid::TYPE_OK) {
-        dispatch_event(EVENT_SELECT_OK, selected_.get());
+    if (!highlighted->is_lock() || grid_->action_type() != forge_grid::TYPE_OK) {
+        dispatch_event(EVENT_SELECT_OK, highlighted);
         return;
     }
+    // The piece highlighted when the player confirms.
     popup_manager::getInstance().show_common_confirm_popup(
         lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::LOCK_EQUIPMENT_SELECT),
-        {this, [this] { dispatch_event(EVENT_SELECT_OK, selected_.get()); }});
+        {this, [this] { dispatch_event(EVENT_SELECT_OK, grid_->select_item()); }});
 }
 
 } // namespace packbound::contents::blacksmith

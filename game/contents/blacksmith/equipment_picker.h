@@ -76,8 +76,6 @@ private:
     bool has_prev_;
     engine::ref<engine::sprite> desc_;
     engine::ref<forge_grid> grid_;
-    engine::ref<equipment_info> current_;
-    engine::ref<equipment_info> selected_;
 };
 
 /// A picker's grid: the workshops' grid of one choice, its pieces marked when locked, whose rows are `Item`.

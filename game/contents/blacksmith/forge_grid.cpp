@@ -138,7 +138,8 @@ void forge_grid::init() {
     list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &forge_grid::on_click);
 }
 
-void forge_grid::make(const std::vector<equipment_info*>& in_pieces) {
+void forge_grid::make(const std::vector<equipment_info*>& in_pieces, equipment_info* in_current) {
+    current_slot_equipment_info_ = in_current;
     std::vector<entry> entries;
     for (equipment_info* const piece : in_pieces) {
         if (std::ssize(entries) == ACTION_INDEX) entries.push_back({.is_action = true});
@@ -146,13 +147,21 @@ void forge_grid::make(const std::vector<equipment_info*>& in_pieces) {
     }
     while (std::ssize(entries) < LEAST_CELLS) entries.push_back({.is_action = std::ssize(entries) == ACTION_INDEX});
     selected_.clear();
+    select_item_.reset();
     list_obj_->make_list(std::move(entries));
 }
 
 void forge_grid::select(const equipment_info* in_piece) {
     selected_.clear();
-    for (const entry& listed : list_obj_->records())
-        if (in_piece && listed.piece == in_piece) selected_.push_back(listed.piece);
+    select_item_.reset();
+    for (const entry& listed : list_obj_->records()) {
+        if (!in_piece || listed.piece != in_piece) continue;
+        if (is_multiple_) {
+            selected_.push_back(listed.piece);
+        } else {
+            select_item_ = listed.piece;
+        }
+    }
     list_obj_->refresh();
 }
 
@@ -198,6 +207,7 @@ const engine::display_object* forge_grid::get_cell(int in_position) const {
 }
 
 bool forge_grid::is_selected(const equipment_info* in_piece) const {
+    if (!is_multiple_) return in_piece && select_item_ == in_piece;
     return std::find(selected_.begin(), selected_.end(), in_piece) != selected_.end();
 }
 
@@ -208,7 +218,7 @@ void forge_grid::on_click(int in_position) {
     if (!is_multiple_) {
         // The highlighted piece touched again stays as it is, and still sounds.
         if (was_selected) return play_click();
-        selected_ = {piece};
+        select_item_ = piece;
     } else if (was_selected) {
         std::erase(selected_, piece);
     } else {

@@ -71,16 +71,20 @@ public:
     forge_grid(const engine::texture_atlas* in_atlas, const engine::rect& in_viewport, action_look in_action,
                bool in_is_multiple, bool in_shows_lock);
 
-    /// Lists these pieces in this order, from the top, none chosen.
-    void make(const std::vector<equipment_info*>& in_pieces);
+    /// Lists these pieces in this order, from the top, none chosen; `in_current` is the piece of the slot being
+    /// chosen for, when there is one.
+    void make(const std::vector<equipment_info*>& in_pieces, equipment_info* in_current = nullptr);
+    equipment_info* current_slot_equipment_info() const { return current_slot_equipment_info_.get(); }
     /// Chooses only this piece, or none, without a callback.
     void select(const equipment_info* in_piece);
     /// Chooses every listed piece, or none, without a callback; false when the grid has no cells.
     bool set_all(bool in_is_select);
     /// The pieces listed, in the grid's order.
     std::vector<equipment_info*> pieces() const;
-    /// The pieces chosen, in the order of the touches.
+    /// The pieces chosen in a grid of many, in the order of the touches.
     const std::vector<engine::ref<equipment_info>>& selected() const { return selected_; }
+    /// The piece highlighted in a grid of one choice, or null.
+    equipment_info* select_item() const { return select_item_.get(); }
     void set_action_caption(std::string in_caption);
     /// The button's state, which outlives the recycling of its row: 0 hands the highlighted piece over, 1 goes back.
     static constexpr int TYPE_OK = 0;
@@ -112,6 +116,8 @@ private:
     bool shows_lock_;
     engine::ref<list_view<entry>> list_obj_;
     std::vector<engine::ref<equipment_info>> selected_;
+    engine::ref<equipment_info> select_item_;
+    engine::ref<equipment_info> current_slot_equipment_info_;
     std::string caption_;
     int action_type_ = TYPE_OK;
 };

@@ -181,19 +181,19 @@ void blacksmith_reinforcement::on_select_ok(equipment_info* in_piece) {
     if (!in_piece) return;
     control_->set_equipment(in_piece);
     equipment_info* const main = control_->equipment_info_slot_main();
-    etc_->set_prob(main, control_->equipment_info_slot_sub(), control_->is_use_item_add);
+    etc_->set_prob(main, control_->equipment_info_slot_sub(), control_->is_use_item_add());
     if (control_->select_type() == SELECT_TYPE_MAIN) etc_->set_gold(main);
     overview_->set_info(main, SELECT_TYPE_MAIN);
 }
 
 void blacksmith_reinforcement::on_item_add(bool in_is_use) {
-    control_->is_use_item_add = in_is_use;
+    control_->set_is_use_item_add(in_is_use);
     etc_->refresh_add(in_is_use);
     etc_->set_prob(control_->equipment_info_slot_main(), control_->equipment_info_slot_sub(), in_is_use);
 }
 
 void blacksmith_reinforcement::on_item_safe(bool in_is_use) {
-    control_->is_use_item_safe = in_is_use;
+    control_->set_is_use_item_safe(in_is_use);
     etc_->refresh_safe(in_is_use);
 }
 
@@ -206,9 +206,9 @@ void blacksmith_reinforcement::on_reinforcement_result(bool in_is_succ) {
 void blacksmith_reinforcement::on_show_result(bool in_is_succ) {
     result_->set_info(control_->equipment_info_slot_main(), in_is_succ);
     result_->show();
-    overview_->set_visible(false);
-    control_->set_visible(false);
-    etc_->set_visible(false);
+    overview_->hide();
+    control_->hide();
+    etc_->hide();
     check_achieve_point_type();
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
 }
@@ -224,11 +224,11 @@ void blacksmith_reinforcement::check_achieve_point_type() {
 
 void blacksmith_reinforcement::on_continue() {
     result_->hide();
-    overview_->set_visible(true);
+    overview_->show();
     overview_->reset();
-    control_->set_visible(true);
+    control_->show();
     control_->reset();
-    etc_->set_visible(true);
+    etc_->show();
     etc_->reset();
 }
 

@@ -58,9 +58,9 @@ void blacksmith_stat_reset::refresh() {
     result_->stop();
     group_->set_touchable(true);
     control_->set_info(nullptr);
-    control_->set_visible(false);
-    result_->set_visible(false);
-    overview_->set_visible(true);
+    control_->hide();
+    result_->hide();
+    overview_->show();
     overview_->reset();
     show_picker(nullptr);
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
@@ -98,15 +98,15 @@ void blacksmith_stat_reset::on_select_ok(equipment_info* in_piece) {
     equipment_->hide();
     overview_->set_info(in_piece);
     control_->set_info(in_piece);
-    control_->set_visible(true);
+    control_->show();
 }
 
 void blacksmith_stat_reset::on_show_result() {
     // A reset confirmed while the screen fades out is revealed there too; the page goes with the screen.
     group_->set_touchable(false);
-    overview_->set_visible(false);
+    overview_->hide();
     result_->set_info(control_->select_equipment_info());
-    result_->set_visible(true);
+    result_->show();
     result_->play_ani();
 }
 
@@ -119,9 +119,9 @@ void blacksmith_stat_reset::on_continue() {
 
 void blacksmith_stat_reset::on_return() {
     group_->set_touchable(true);
-    control_->set_visible(false);
-    result_->set_visible(false);
-    overview_->set_visible(true);
+    control_->hide();
+    result_->hide();
+    overview_->show();
     show_picker(control_->select_equipment_info());
 }
 

@@ -2,6 +2,7 @@
 #include "engine/vexel/text_field.h"
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/common_lib/kinemo_loader/kinemo_factory.h"
 #include "game/conf.h"
 #include "game/contents/blacksmith/counters.h"
 #include "game/contents/blacksmith/equipment_offer.h"
@@ -372,6 +373,16 @@ TEST_F(forge_popups, an_ingredient_card_keeps_the_body_it_opened_with_while_it_i
     EXPECT_TRUE(shows("(0)"));
 }
 
+TEST_F(forge_popups, an_ingredient_card_opened_without_an_ingredient_has_no_body) {
+    namespace ingredient_enum = logic::ingredient::ingredient_enum;
+    popup_manager::getInstance().show(popup_enums::POPUP_INGREDIENT);
+    run(2);
+    ASSERT_TRUE(find_shown("bg"));
+    for (const int type :
+         {ingredient_enum::TYPE_D, ingredient_enum::TYPE_C, ingredient_enum::TYPE_B, ingredient_enum::TYPE_A})
+        EXPECT_FALSE(shows(ingredient_enum::get_name(type))) << type;
+}
+
 /// The width asked of the first piece picture drawn on a card.
 double piece_pic_width(const engine::display_object* in_node) {
     if (const auto* const pic = dynamic_cast<const equipment_pic*>(in_node)) return pic->pic_width();
@@ -660,6 +671,19 @@ TEST_F(forge_popups, a_forge_put_away_while_its_pictures_load_takes_its_circle_w
     run(2);
     EXPECT_FALSE(circle.is_show_circle());
     EXPECT_FALSE(popups.is_show(popup_enums::POPUP_BLACKSMITH));
+}
+
+TEST_F(forge_popups, a_closed_forge_takes_its_scenes_skeletons_out_of_the_cache) {
+    popup_manager& popups = popup_manager::getInstance();
+    const kinemo_factory& skeletons = kinemo_factory::getInstance();
+    popups.show(popup_enums::POPUP_BLACKSMITH);
+    run(5);
+    ASSERT_TRUE(popups.is_show(popup_enums::POPUP_BLACKSMITH));
+    ASSERT_GT(skeletons.user_count("bs_croong"), 0);
+    popups.hide(popup_enums::POPUP_BLACKSMITH);
+    run(2);
+    EXPECT_EQ(skeletons.user_count("bs_croong"), 0);
+    EXPECT_EQ(skeletons.user_count("bs_doll"), 0);
 }
 
 TEST_F(forge_popups, a_screen_asked_for_again_while_it_fades_starts_afresh) {

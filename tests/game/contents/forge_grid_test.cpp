@@ -89,7 +89,7 @@ TEST_F(forge_grid_cells, a_single_choice_touched_again_tells_nothing) {
     make_grid(false);
     list(3);
     for (const int position : {0, 0, 1}) touch(position);
-    EXPECT_EQ(grid->selected(), (std::vector<engine::ref<equipment_info>>{pieces[1]}));
+    EXPECT_EQ(grid->select_item(), pieces[1].get());
     EXPECT_EQ(told.size(), 2u);
 }
 
@@ -101,10 +101,10 @@ TEST_F(forge_grid_cells, only_a_touch_on_the_picture_chooses_and_not_one_on_the_
         tap(rim.x, rim.y);
         run(0.1);
     }
-    EXPECT_TRUE(grid->selected().empty());
+    EXPECT_EQ(grid->select_item(), nullptr);
     EXPECT_TRUE(told.empty());
     touch(1);
-    EXPECT_EQ(grid->selected(), (std::vector<engine::ref<equipment_info>>{pieces[1]}));
+    EXPECT_EQ(grid->select_item(), pieces[1].get());
 }
 
 TEST_F(forge_grid_cells, a_cells_grade_label_lies_under_its_picture_and_the_lock_above_it) {

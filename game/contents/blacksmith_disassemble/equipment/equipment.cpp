@@ -75,9 +75,10 @@ bool equipment::init_list() {
                         }};
     list_->on_action = {this, [this] {
                             // The toggle flips on its own taps alone, whatever was picked by hand in between.
-                            is_select_all_ = !is_select_all_;
+                            list_->set_all_btn(!list_->is_select_all());
                             game_manager::getInstance().dispatch_event(
-                                blacksmith_disassemble::EVENT_BLACKSMITH_DISASSEMBLE_SELECT_ALL, is_select_all_);
+                                blacksmith_disassemble::EVENT_BLACKSMITH_DISASSEMBLE_SELECT_ALL,
+                                list_->is_select_all());
                         }};
     return true;
 }
@@ -112,14 +113,10 @@ bool equipment::refresh(const std::vector<equipment_info*>* in_selection) {
 
 bool equipment::set_all(bool in_is_select) { return list_ && list_->set_all(in_is_select); }
 
-bool equipment::set_all_btn(bool in_is_select_all) {
-    if (!list_) return false;
-    is_select_all_ = in_is_select_all;
-    return true;
-}
+bool equipment::set_all_btn(bool in_is_select_all) { return list_ && list_->set_all_btn(in_is_select_all); }
 
 std::vector<equipment_info*> equipment::get_info_vec() const {
-    return list_ ? list_->pieces() : std::vector<equipment_info*>{};
+    return list_ ? list_->get_info_vec() : std::vector<equipment_info*>{};
 }
 
 std::vector<equipment_info*> equipment::selection() const {

@@ -45,7 +45,7 @@ public:
     bool set_all(bool in_is_select);
     /// The select-all cell's toggle; false before the grid is built.
     bool set_all_btn(bool in_is_select_all);
-    bool is_select_all() const { return is_select_all_; }
+    bool is_select_all() const { return list_ && list_->is_select_all(); }
     /// The pieces listed, in the grid's order.
     std::vector<equipment_info*> get_info_vec() const;
     /// The pieces selected, in the order of the taps.
@@ -59,7 +59,6 @@ private:
     std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
     engine::ref<list::list> list_;
     select_info select_info_;
-    bool is_select_all_ = false;
 };
 
 } // namespace equipment

@@ -127,8 +127,8 @@ bool control::reset() {
     slot_sub_->reset();
     refresh_btn();
     select_type_ = -1;
-    is_use_item_add = false;
-    is_use_item_safe = false;
+    is_use_item_add_ = false;
+    is_use_item_safe_ = false;
     return true;
 }
 
@@ -140,8 +140,8 @@ void control::confirm() {
         {this, [this] {
              sound_manager::getInstance().play_effect(sound_enum::SOUND_BLACKSMITH_DISASSEMBLE);
              // A refusal leaves everything as it was; an attempt answers with the rule's event.
-             reinforcement_manager::getInstance().reinforcement(slot_main_->info(), slot_sub_->info(), is_use_item_add,
-                                                                is_use_item_safe);
+             reinforcement_manager::getInstance().reinforcement(slot_main_->info(), slot_sub_->info(), is_use_item_add_,
+                                                                is_use_item_safe_);
          }});
 }
 

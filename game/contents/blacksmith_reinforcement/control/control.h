@@ -81,8 +81,10 @@ public:
     equipment_info* equipment_info_slot_sub() const { return slot_sub_->info(); }
     int equipment_index_slot_main() const { return slot_main_->equipment_index(); }
     int equipment_index_slot_sub() const { return slot_sub_->equipment_index(); }
-    bool is_use_item_add = false;
-    bool is_use_item_safe = false;
+    bool is_use_item_add() const { return is_use_item_add_; }
+    void set_is_use_item_add(bool in_is_use) { is_use_item_add_ = in_is_use; }
+    bool is_use_item_safe() const { return is_use_item_safe_; }
+    void set_is_use_item_safe(bool in_is_use) { is_use_item_safe_ = in_is_use; }
 
 private:
     void init() override;
@@ -95,6 +97,9 @@ private:
     engine::rect box_;
     double top_;
     int select_type_ = -1;
+    /// Whether the attempt uses the probability item and the safe item; the screen writes them.
+    bool is_use_item_add_ = false;
+    bool is_use_item_safe_ = false;
     engine::ref<equipment_slot_main> slot_main_;
     engine::ref<equipment_slot_sub> slot_sub_;
     engine::ref<btn_reinforcement> btn_reinforcement_;

@@ -20,6 +20,8 @@ public:
 
     bool set_info(equipment_info* in_piece);
     equipment_info* select_equipment_info() const { return piece_; }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
     /// Runs one reset on the chosen piece, as its confirmation does; false when it stopped early.
     bool reset_stat(bool in_is_all);
 

@@ -17,11 +17,21 @@ constexpr theme::text_style DOLL_HELP_STYLE{18, theme::TEXT_GOOD};
 
 } // namespace
 
-template <> buff_doll_buy_confirm_arg pick_confirm<buff_doll_buy_confirm_arg>::sample_arg() {
-    return {obj::item_enum::TYPE_GOLD_DOLL_1H, {}};
+buff_doll_buy_confirm_arg buff_doll_buy_confirm::sample_arg() { return {obj::item_enum::TYPE_GOLD_DOLL_1H, {}}; }
+
+void buff_doll_buy_confirm::set_arg(const buff_doll_buy_confirm_arg& in_arg) {
+    popup_with::set_arg(in_arg);
+    item_index_ = in_arg.item_index;
+    callback_ = in_arg.callback;
 }
 
-template <> void pick_confirm<buff_doll_buy_confirm_arg>::init_notes() {
+void buff_doll_buy_confirm::on_dispose() {
+    item_index_ = -1;
+    callback_ = {};
+    popup_with::on_dispose();
+}
+
+void buff_doll_buy_confirm::init_notes() {
     txt_desc_->set_font_size(DOLL_QUESTION_SIZE);
     txt_desc_->set_y(DOLL_QUESTION_TOP);
     txt_desc_->set_height(DOLL_QUESTION_HEIGHT);
@@ -30,8 +40,8 @@ template <> void pick_confirm<buff_doll_buy_confirm_arg>::init_notes() {
         ->set_valign(text_align_enum::TOP);
 }
 
-template <> void pick_confirm<buff_doll_buy_confirm_arg>::refresh() {
-    show_texts(lang_text(lang_enum::SKILL_BUY_CONFIRM, obj::item_enum::get_buff_doll_normal_name(arg_.item_index)));
+void buff_doll_buy_confirm::refresh() {
+    show_texts(lang_text(lang_enum::SKILL_BUY_CONFIRM, obj::item_enum::get_buff_doll_normal_name(item_index_)));
 }
 
 } // namespace packbound::ui::popups

@@ -5,12 +5,22 @@
 
 namespace packbound::ui::popups {
 
-template <> buff_doll_buy_confirm_arg pick_confirm<buff_doll_buy_confirm_arg>::sample_arg();
-template <> void pick_confirm<buff_doll_buy_confirm_arg>::init_notes();
-template <> void pick_confirm<buff_doll_buy_confirm_arg>::refresh();
-
 /// A buff doll from the shop, with what every doll does: it asks for the doll's kind and leaves the buying to the row
 /// that asked.
-class buff_doll_buy_confirm : public pick_confirm<buff_doll_buy_confirm_arg> {};
+class buff_doll_buy_confirm : public popup_with<buff_doll_buy_confirm_arg, pick_confirm_base> {
+public:
+    static buff_doll_buy_confirm_arg sample_arg();
+    /// Kept before the show, so that the build's own later show without an argument still knows them.
+    void set_arg(const buff_doll_buy_confirm_arg& in_arg) override;
+
+private:
+    void init_notes() override;
+    void refresh() override;
+    void on_confirm() override { confirm_with(callback_); }
+    void on_dispose() override;
+
+    int item_index_ = -1;
+    engine::callback<> callback_;
+};
 
 } // namespace packbound::ui::popups

@@ -64,7 +64,9 @@ void croong_hammer::init_body(engine::sprite* in_body, engine::rect in_room) {
                               lang_text(lang_enum::CROONG_HAMMER_DESC), text, text_align_enum::LEFT);
 }
 
-void croong_hammer::refresh() { make_body(group_, room_); }
+void croong_hammer::refresh() { set_info(); }
+
+void croong_hammer::set_info() { make_body(group_, room_); }
 
 void croong_hammer::make_body(engine::sprite* in_body, engine::rect) {
     const int index = arg_.equipment_index;

@@ -18,6 +18,8 @@ private:
     const char* close_face() const override { return "btn/btn_close"; }
     void init_body(engine::sprite* in_body, engine::rect in_room) override;
     void refresh() override;
+    /// Fills the card at every show: the body made once, and what it shows of the argument.
+    void set_info();
     void make_body(engine::sprite* in_body, engine::rect in_room) override;
 
     engine::ref<equipment_pic> pic_;

@@ -56,20 +56,33 @@ template <class Arg> void forge_card<Arg>::refresh() {
 
 namespace ingredient {
 
+void ingredient::set_arg(const ingredient_arg& in_arg) {
+    forge_card::set_arg(in_arg);
+    type_ = in_arg.type;
+    is_show_count_ = in_arg.is_show_count;
+}
+
+void ingredient::on_dispose() {
+    type_obj_.reset();
+    type_ = -1;
+    is_show_count_ = false;
+    forge_card::on_dispose();
+}
+
 void ingredient::refresh() {
     // The body joins the card above its close button, once for the card's life.
     if (!type_obj_) make_body(group_, room_);
 }
 
 void ingredient::make_body(engine::sprite* in_body, engine::rect in_room) {
-    switch (arg_.type) {
+    switch (type_) {
     case ingredient_enum::TYPE_D: type_obj_ = engine::make<type::type_d>(in_room); break;
     case ingredient_enum::TYPE_C: type_obj_ = engine::make<type::type_c>(in_room); break;
     case ingredient_enum::TYPE_B: type_obj_ = engine::make<type::type_b>(in_room); break;
     case ingredient_enum::TYPE_A: type_obj_ = engine::make<type::type_a>(in_room); break;
     default: return;
     }
-    type_obj_->set_visible_count(arg_.is_show_count);
+    type_obj_->set_visible_count(is_show_count_);
     in_body->add_child(type_obj_);
 }
 

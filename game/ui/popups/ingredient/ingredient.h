@@ -57,12 +57,17 @@ namespace ingredient {
 class ingredient : public forge_card<ingredient_arg> {
 public:
     static ingredient_arg sample_arg() { return {3, true}; }
+    /// Kept before the show, so that the build's own later show without an argument still knows them.
+    void set_arg(const ingredient_arg& in_arg) override;
 
 private:
     void refresh() override;
     void make_body(engine::sprite* in_body, engine::rect in_room) override;
+    void on_dispose() override;
 
     engine::ref<type::type_abstract> type_obj_;
+    int type_ = -1;
+    bool is_show_count_ = false;
 };
 
 } // namespace ingredient

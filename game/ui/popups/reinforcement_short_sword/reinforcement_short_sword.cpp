@@ -25,7 +25,9 @@ using equipment_enum = logic::equipment::equipment_enum;
 
 namespace reinforcement_short_sword {
 
-void reinforcement_short_sword::refresh() {
+void reinforcement_short_sword::refresh() { set_info(); }
+
+void reinforcement_short_sword::set_info() {
     // The body joins the card above its close button, once for the card's life.
     if (!type_obj_) make_body(group_, room_);
 }

@@ -14,6 +14,8 @@ public:
 
 private:
     void refresh() override;
+    /// Fills the card at every show: the body made once, and what it shows of the argument.
+    void set_info();
     void make_body(engine::sprite* in_body, engine::rect in_room) override;
 
     /// The sword's body, made at the first show for the card's life.

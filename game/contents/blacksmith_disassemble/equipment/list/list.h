@@ -24,6 +24,17 @@ public:
 
     /// The pieces that may be broken down, in the grid's order.
     static std::vector<equipment_info*> get_equipment_info_vec();
+    /// The pieces of the grid's cells, in the grid's order.
+    std::vector<equipment_info*> get_info_vec() const { return pieces(); }
+    /// The select-all cell's toggle, which flips on its own taps alone; always true, the cell being in every grid.
+    bool set_all_btn(bool in_is_select_all) {
+        is_select_all_ = in_is_select_all;
+        return true;
+    }
+    bool is_select_all() const { return is_select_all_; }
+
+private:
+    bool is_select_all_ = false;
 };
 
 } // namespace list
