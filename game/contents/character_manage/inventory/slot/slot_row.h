@@ -12,17 +12,13 @@ public:
     slot_abstract(int in_type, const engine::rect& in_box, engine::texture* in_ground);
 
     int type() const { return type_; }
-    void set_selected(bool in_selected) { mark_->set_selected(in_selected); }
-    /// Shows the selection mark; true.
-    bool select() {
-        set_selected(true);
+    /// Shows or hides the selection mark; true.
+    bool set_selected(bool in_selected) {
+        mark_->set_selected(in_selected);
         return true;
     }
-    /// Hides it; true.
-    bool unselect() {
-        set_selected(false);
-        return true;
-    }
+    bool select() { return set_selected(true); }
+    bool unselect() { return set_selected(false); }
     /// The piece it shows, -1 while empty or where it shows no piece.
     virtual int inventory_index() const { return -1; }
     /// Whether a touch counts. A slot that refuses it may tell the player why.
