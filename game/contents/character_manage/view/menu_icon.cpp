@@ -9,7 +9,6 @@ namespace packbound::contents::character_manage::view::land_obj::menu_icon {
 namespace {
 
 constexpr const char* SKELETON_FOLDER = "kinemo/inventory/";
-constexpr double ICON_RING_SCALE = 1;
 constexpr engine::rect CAPTION{-90, 20, 180, 36};
 constexpr engine::rect SKILL_PICTURE{-46, -96, 92, 92};
 // Where the ring's skeleton has its middle.
@@ -17,28 +16,27 @@ constexpr engine::point SKILL_RING_CENTER{60, 60};
 
 } // namespace
 
-menu_icon::menu_icon(double in_ring_scale, bool in_has_caption) {
-    init_deco_select(in_ring_scale);
-    if (in_has_caption) init_text();
+void menu_icon::init() {
+    init_deco_select();
+    init_icon();
+    init_text();
+    add_event();
 }
 
 void menu_icon::init_text() {
+    if (!has_caption_) return;
     txt_name_ =
         ui_util::init_text(this, CAPTION.x, CAPTION.y, CAPTION.width, CAPTION.height, theme::SIZE_BODY, theme::LIGHT,
                            font_finder::title_font_vexel(), text_align_enum::CENTER, text_align_enum::CENTER);
+    if (caption_id_ >= 0) set_text(lang_text(caption_id_));
 }
 
-void menu_icon::init_deco_select(double in_ring_scale) {
+void menu_icon::init_deco_select() {
+    const double in_ring_scale = ring_scale_;
     deco_select_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select_btm", 0, 0);
     // Its middle at the icon's origin, where the emblems and the caption are placed from.
     deco_select_->set_rect_info(-RING_MIDDLE.x * in_ring_scale, -RING_MIDDLE.y * in_ring_scale, in_ring_scale,
                                 in_ring_scale);
-}
-
-void menu_icon::add_touch(engine::display_object* in_target, engine::callback<> in_callback) {
-    touch_area_ = in_target;
-    callback_ = std::move(in_callback);
-    add_event();
 }
 
 bool menu_icon::add_event() {
@@ -82,23 +80,22 @@ void menu_icon::set_selected(bool in_selected) {
     set_enabled(!in_selected);
 }
 
-menu_icon::menu_icon(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback)
-    : menu_icon(ICON_RING_SCALE, false) {
-    // The emblem itself takes the touch; the selection ring lies under it and the caption above it.
-    deco_icon_ = deco_util::init_deco(this, SKELETON_FOLDER + in_skeleton, 0, 0);
-    init_text();
-    set_text(lang_text(in_caption_id));
-    add_touch(deco_icon_, std::move(in_callback));
+// The emblem itself takes the touch; the selection ring lies under it and the caption above it.
+void menu_icon::init_icon() {
+    if (skeleton_.empty()) return;
+    deco_icon_ = deco_util::init_deco(this, SKELETON_FOLDER + skeleton_, 0, 0);
+    set_touch_area(deco_icon_);
 }
 
-menu_icon_pet_skill::menu_icon_pet_skill(engine::callback<> in_callback) {
+void menu_icon_pet_skill::init() {
     // The picture says what it opens: no caption and no ring on the ground, only its own ring over it.
     pic_ = kit::add_pic(this, SKILL_PICTURE);
     ring_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select", 0, 0);
     ring_->set_rect_info(SKILL_PICTURE.center().x - SKILL_RING_CENTER.x,
                          SKILL_PICTURE.center().y - SKILL_RING_CENTER.y);
     ring_->set_touchable(false);
-    add_touch(pic_, std::move(in_callback));
+    set_touch_area(pic_);
+    add_event();
 }
 
 void menu_icon::set_emblem_place(engine::point in_place) {
