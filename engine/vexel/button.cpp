@@ -5,7 +5,7 @@
 namespace engine {
 
 void button_base::init() {
-    contents_ = add_child(make<sprite>());
+    mContents = add_child(make<sprite>());
     set_touch_group(true);
     add_event_listener(TOUCH, this, &button_base::on_touch);
 }
@@ -14,49 +14,49 @@ void button_base::set_state(button_state in_state) {
     if (disposed()) {
         return;
     }
-    state_ = in_state;
-    show_picture(state_);
+    mState = in_state;
+    show_picture(mState);
 
     double scale = 1;
     double opacity = 1;
     // Every state but down wears no filter.
-    if (state_ != button_state::down) {
+    if (mState != button_state::down) {
         set_filter(std::nullopt);
     }
-    if (state_ == button_state::down) {
-        scale = scale_when_down;
-        opacity = alpha_when_down;
+    if (mState == button_state::down) {
+        scale = mScaleWhenDown;
+        opacity = mAlphaWhenDown;
         // Under a filtered parent the button keeps the filter it has.
         if (!(parent() && parent()->filter())) {
-            set_filter(filter_when_down);
+            set_filter(mFilterWhenDown);
         }
-    } else if (state_ == button_state::over) {
-        scale = scale_when_over;
-    } else if (state_ == button_state::disabled) {
-        opacity = alpha_when_disabled;
+    } else if (mState == button_state::over) {
+        scale = mScaleWhenOver;
+    } else if (mState == button_state::disabled) {
+        opacity = mAlphaWhenDisabled;
     }
-    const display_object* picture = contents_->child_at(0);
+    const display_object* picture = mContents->child_at(0);
     const point middle = picture ? picture->bounds().center() : point{};
-    contents_->set_alpha(opacity);
-    contents_->set_scale(scale);
-    contents_->set_position((1 - scale) * middle.x, (1 - scale) * middle.y);
+    mContents->set_alpha(opacity);
+    mContents->set_scale(scale);
+    mContents->set_position((1 - scale) * middle.x, (1 - scale) * middle.y);
 }
 
 void button_base::set_enabled(bool in_enabled) {
-    if (enabled_ != in_enabled) {
-        enabled_ = in_enabled;
+    if (mEnabled != in_enabled) {
+        mEnabled = in_enabled;
         pressed_ = false;
-        set_state(enabled_ ? button_state::up : button_state::disabled);
+        set_state(mEnabled ? button_state::up : button_state::disabled);
     }
 }
 
 node_description button_base::describe() const {
-    const display_object* picture = contents_->child_at(0);
+    const display_object* picture = mContents->child_at(0);
     return {node_kind::button, picture ? picture->describe().name : "", ""};
 }
 
 void button_base::on_touch(const touch_event& in_touch) {
-    if (!enabled_) {
+    if (!mEnabled) {
         return;
     }
     if (!in_touch.is_on(this)) {
@@ -65,16 +65,16 @@ void button_base::on_touch(const touch_event& in_touch) {
         set_state(button_state::over);
     } else if (in_touch.phase == touch_phase::began) {
         // A second finger on a pressed button keeps the bounds of the first press.
-        if (state_ == button_state::down) {
+        if (mState == button_state::down) {
             return;
         }
         pressed_ = true;
-        trigger_bounds_ = global_bounds().grown(MAX_DRAG_DIST);
+        mTriggerBounds = global_bounds().grown(MAX_DRAG_DIST);
         set_state(button_state::down);
     } else if (pressed_ && in_touch.phase == touch_phase::moved) {
-        set_state(trigger_bounds_.contains(in_touch.position) ? button_state::down : button_state::up);
+        set_state(mTriggerBounds.contains(in_touch.position) ? button_state::down : button_state::up);
     } else if (pressed_) {
-        const bool fires = state_ == button_state::down && !in_touch.cancelled;
+        const bool fires = mState == button_state::down && !in_touch.cancelled;
         pressed_ = false;
         set_state(button_state::up);
         if (fires) {
@@ -96,10 +96,10 @@ void button_base::trigger() {
 button::button(texture* in_up, texture* in_down, texture* in_over, texture* in_disabled)
     : textures_{in_up, in_down, in_over, in_disabled} {
     if (in_down) {
-        scale_when_down = 1;
+        mScaleWhenDown = 1;
     }
     if (in_disabled) {
-        alpha_when_disabled = 1;
+        mAlphaWhenDisabled = 1;
     }
 }
 

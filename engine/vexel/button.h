@@ -19,24 +19,24 @@ public:
     static constexpr double MAX_DRAG_DIST = 50;
 
     // The current state; touches move it between up, over and down.
-    button_state state() const { return state_; }
+    button_state state() const { return mState; }
     void set_state(button_state in_state);
     // A disabled button ignores touches, though it still stops them.
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return mEnabled; }
     void set_enabled(bool in_enabled);
 
     // The looks of the states; they take effect at the next change of state.
-    double scale_when_down = 0.9;
-    double scale_when_over = 1;
-    double alpha_when_down = 1;
-    double alpha_when_disabled = 0.5;
-    std::optional<color_filter> filter_when_down;
-    bool use_hand_cursor = true;
+    double mScaleWhenDown = 0.9;
+    double mScaleWhenOver = 1;
+    double mAlphaWhenDown = 1;
+    double mAlphaWhenDisabled = 0.5;
+    std::optional<color_filter> mFilterWhenDown;
+    bool mUseHandCursor = true;
 
     // Holds the picture at index 0; whatever else is put in shrinks and fades with it.
-    sprite* contents() const { return contents_.get(); }
+    sprite* contents() const { return mContents.get(); }
 
-    bool shows_hand_cursor() const override { return use_hand_cursor && enabled_; }
+    bool shows_hand_cursor() const override { return mUseHandCursor && mEnabled; }
     node_description describe() const override;
 
 protected:
@@ -49,11 +49,11 @@ private:
     void on_touch(const touch_event& in_touch);
     void trigger();
 
-    ref<sprite> contents_;
-    button_state state_ = button_state::up;
-    bool enabled_ = true;
+    ref<sprite> mContents;
+    button_state mState = button_state::up;
+    bool mEnabled = true;
     bool pressed_ = false;
-    rect trigger_bounds_;
+    rect mTriggerBounds;
 };
 
 // A button with a texture for each state; one that is missing is stood in for by the up texture.

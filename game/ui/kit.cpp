@@ -85,7 +85,7 @@ void button::show_picture(engine::button_state in_state) {
     scale9_btn::show_picture(in_state);
     const bool is_gray = is_gray_when_disabled && in_state == engine::button_state::disabled;
     contents()->set_filter(is_gray ? std::optional(engine::GRAY_FILTER) : std::nullopt);
-    alpha_when_disabled = is_gray_when_disabled ? 0.6 : 1;
+    mAlphaWhenDisabled = is_gray_when_disabled ? 0.6 : 1;
 }
 
 gauge::gauge(const engine::rect& in_box, hue in_hue)
@@ -152,8 +152,8 @@ button* add_button(engine::container* in_parent, const engine::rect& in_box, con
                    std::string_view in_text, engine::callback<> in_callback, bool in_clicks) {
     button* const made = engine::make<button>(
         add_part(nullptr, in_face.texture, in_face.grid, {0, 0, in_box.width, in_box.height}, in_face.rim));
-    made->scale_when_down = 1;
-    made->filter_when_down = ui_util::make_btn_down_filter();
+    made->mScaleWhenDown = 1;
+    made->mFilterWhenDown = ui_util::make_btn_down_filter();
     made->text_field(add_text(nullptr, text_button::face_of(in_box.width, in_box.height), in_text, theme::BUTTON));
     made->add_event_listener(engine::TRIGGERED,
                              in_clicks ? with_click(made, std::move(in_callback)) : std::move(in_callback));

@@ -368,7 +368,7 @@ TEST_F(dungeon, on_the_march_between_acts_the_pets_close_up_behind_the_hero) {
     };
     ASSERT_TRUE(game->run_until(marching, 120));
     const obj::hero::hero& hero = *dungeon_stage().hero();
-    const double base_y = stages::result_places::get_hero_base_pos(hero).y;
+    const double base_y = stages::result_places::get_hero_base_pos(hero).y();
     EXPECT_DOUBLE_EQ(hero.y(), base_y);
     int place = 0;
     dungeon_stage().pet_list()->for_each([&](obj::unit::unit& in_pet) {

@@ -232,7 +232,7 @@ TEST_F(level_up_screens, a_piece_used_on_a_pet_goes_to_that_pet_alone_and_stands
     const auto units = ui::popups::level_up::listed_units(false);
     ASSERT_GT(units.size(), 1u);
     ASSERT_FALSE(units[1].is_hero()) << "the team follows the hero";
-    const int pet_index = units[1].pet_index;
+    const int pet_index = units[1].pet_index();
     const int point = pets().get_item(pet_index)->rebirth_point();
     const int hero_point = hero_set().rebirth_point();
     const int pieces = piece_count();

@@ -199,7 +199,7 @@ std::optional<double> level_price(unit_ref in_unit) {
         base = &hero->base_stat;
         exp = set->exp();
     } else {
-        const obj::pet_info* pet = pet_info_manager::getInstance().get_item(in_unit.pet_index);
+        const obj::pet_info* pet = pet_info_manager::getInstance().get_item(in_unit.pet_index());
         if (!pet) return std::nullopt;
         base = &pet->data()->base_stat();
         exp = pet->exp();
@@ -212,19 +212,19 @@ std::optional<double> level_price(unit_ref in_unit) {
 
 int level_of(unit_ref in_unit) {
     return in_unit.is_hero() ? obj::hero_manager::getInstance().level()
-                             : pet_info_manager::getInstance().get_level(in_unit.pet_index);
+                             : pet_info_manager::getInstance().get_level(in_unit.pet_index());
 }
 
 // The gold that the cards and the forge leave buys levels, always for the lowest of the team.
 void buy_levels(hands& in_hands) {
-    std::vector<unit_ref> team{{}};
+    std::vector<unit_ref> team{unit_ref::hero()};
     for (const int pet : pet_info_manager::getInstance().use_index_data())
-        if (pet >= 0) team.push_back({pet});
+        if (pet >= 0) team.push_back(unit_ref::pet(pet));
     for (;;) {
         std::erase_if(team, [](unit_ref in_unit) { return !level_price(in_unit); });
         const auto lowest = std::ranges::min_element(team, {}, level_of);
         if (lowest == team.end() || gold() < *level_price(*lowest) + GOLD_FOR_PICKS ||
-            !in_hands.level_up(lowest->pet_index))
+            !in_hands.level_up(lowest->pet_index()))
             return;
     }
 }
@@ -237,9 +237,9 @@ double worth(const rebirth_piece_info* in_piece) {
 
 // The strongest pieces first, each on the first of the hero and the fielded pets that has the points left for it.
 void use_rebirth_pieces(hands& in_hands) {
-    std::vector<unit_ref> team{{}};
+    std::vector<unit_ref> team{unit_ref::hero()};
     for (const int pet : pet_info_manager::getInstance().use_index_data())
-        if (pet >= 0) team.push_back({pet});
+        if (pet >= 0) team.push_back(unit_ref::pet(pet));
     std::vector<const rebirth_piece_info*> pieces;
     for (const rebirth_piece_info* piece : rebirth_piece::rebirth_piece_info_manager::getInstance().item_vec())
         pieces.push_back(piece);

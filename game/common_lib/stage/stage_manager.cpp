@@ -25,6 +25,7 @@ bool stage_manager::change_stage(stage_enum::stage_id in_stage_id) {
     if (stage_abstract* const leaving = current_stage()) leaving->hide();
     prev_stage_id_ = current_stage_id_;
     current_stage_id_ = in_stage_id;
+    current_stage_ = next;
     next->show();
     return true;
 }

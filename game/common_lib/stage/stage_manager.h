@@ -21,7 +21,7 @@ public:
     bool show_current_stage() { return set_current_visible(true); }
     bool hide_current_stage() { return set_current_visible(false); }
 
-    stage_abstract* current_stage() const { return get_stage(current_stage_id_); }
+    stage_abstract* current_stage() const { return current_stage_.get(); }
     stage_enum::stage_id current_stage_id() const { return current_stage_id_; }
     stage_enum::stage_id prev_stage_id() const { return prev_stage_id_; }
 
@@ -33,6 +33,8 @@ private:
     bool set_current_visible(bool in_visible);
 
     std::map<stage_enum::stage_id, engine::ref<stage_abstract>> stages_;
+    /// None until the first change.
+    engine::weak<stage_abstract> current_stage_;
     stage_enum::stage_id current_stage_id_ = 0;
     stage_enum::stage_id prev_stage_id_ = 0;
 };

@@ -25,17 +25,17 @@ public:
     }
 
     /// False for no state and for the current one.
-    bool change_state(state_type* in_state) {
-        if (!in_state || in_state == current_state_) return false;
+    bool change_state(state_type* in_new_state) {
+        if (!in_new_state || in_new_state == current_state_) return false;
         if (current_state_) {
             prev_state_ = current_state_;
             current_state_->exit(owner_);
         }
-        current_state_ = in_state;
-        in_state->enter(owner_);
+        current_state_ = in_new_state;
+        in_new_state->enter(owner_);
         return true;
     }
-    bool change_state(state_type& in_state) { return change_state(&in_state); }
+    bool change_state(state_type& in_new_state) { return change_state(&in_new_state); }
     template <class State> bool change_state() { return change_state(engine::instance<State>()); }
 
     bool revert_to_prev_state() { return change_state(prev_state_); }

@@ -153,8 +153,16 @@ void album::on_backdrop_loaded(const std::string&, engine::texture* in_picture) 
     make_atlas("popups/album/album");
 }
 
+void album::set_arg(const album_arg& in_arg) {
+    popup_with::set_arg(in_arg);
+    show_info_tab_ = in_arg.tab;
+    show_info_sub_tab_ = in_arg.sub_tab;
+}
+
 void album::on_dispose() {
     if (std::exchange(waits_for_picture_, false)) loading_manager::getInstance().hide_circle();
+    show_info_tab_ = -1;
+    show_info_sub_tab_ = -1;
     popup_with::on_dispose();
 }
 
@@ -212,9 +220,9 @@ void album::refresh() {
     tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &album::on_select_tab);
     book_->show();
     noel_->show();
-    const int tab = arg_.tab < 0 ? 0 : arg_.tab;
+    const int tab = std::max(show_info_tab_, 0);
     tab_->select(tab_->get_tab(tab), false);
-    select(tab, std::max(arg_.sub_tab, 0));
+    select(tab, std::max(show_info_sub_tab_, 0));
 }
 
 bool album::select(int in_tab, int in_sub_tab) {

@@ -93,6 +93,9 @@ public:
 
     static album_arg sample_arg() { return {}; }
 
+    /// Kept as `show_info_tab_` and `show_info_sub_tab_`; a show without an argument keeps them.
+    void set_arg(const album_arg& in_arg) override;
+
 private:
     void init() override;
     void on_backdrop_loaded(const std::string& in_path, engine::texture* in_picture);
@@ -116,6 +119,9 @@ private:
     bool waits_for_picture_ = false;
     std::vector<engine::ref<album_part_abstract>> part_vec_;
     engine::ref<album_part_abstract> select_part_;
+    /// The tab and sub-tab the opener asked for; -1 for none.
+    int show_info_tab_ = -1;
+    int show_info_sub_tab_ = -1;
 };
 
 } // namespace packbound::contents::album

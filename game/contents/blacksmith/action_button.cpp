@@ -19,7 +19,7 @@ action_button::action_button(const engine::texture_atlas* in_atlas, const engine
                                                   in_atlas->get_texture("btn_action"))
                          .get());
     // The disabled face shows as it is drawn.
-    btn_->alpha_when_disabled = 1;
+    btn_->mAlphaWhenDisabled = 1;
     if (in_action) btn_->add_event_listener(engine::TRIGGERED, std::move(in_action));
     engine::texture* const picture = in_atlas->get_texture("icon_action");
     const double icon_height = picture ? picture->height() : 0;
@@ -37,7 +37,7 @@ void action_button::add_action(engine::callback<> in_action) {
     btn_->add_event_listener(engine::TRIGGERED, std::move(in_action));
 }
 
-void action_button::darken_when_pressed() { btn_->filter_when_down = ui_util::make_btn_down_filter(); }
+void action_button::darken_when_pressed() { btn_->mFilterWhenDown = ui_util::make_btn_down_filter(); }
 
 void action_button::cover_what_is_beneath() {
     // The face is the picture at the bottom of the button's contents.

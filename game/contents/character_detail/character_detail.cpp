@@ -138,8 +138,18 @@ engine::sprite* character_detail::add_view(engine::sprite* io_group) {
     return view_;
 }
 
+void character_detail::set_arg(const character_detail_arg& in_arg) {
+    popup_with::set_arg(in_arg);
+    is_hero_ = in_arg.is_hero;
+}
+
+void character_detail::on_dispose() {
+    is_hero_ = false;
+    popup_with::on_dispose();
+}
+
 void character_detail::refresh_view() {
-    view_->refresh(arg_.is_hero);
+    view_->refresh(is_hero_);
     view_->figure()->set_name(figure_name());
 }
 
@@ -147,9 +157,8 @@ void character_detail::select_menu(int in_menu) { view_->select_menu(in_menu); }
 
 std::string character_detail::figure_name() const {
     // The name stands under the opponent, not among the stats.
-    if (arg_.is_hero) return {};
-    auto& duel = logic::pvp_hero::pvp_hero_manager::getInstance();
-    return duel.make_enemy_stat(&duel.enemy_data(), nullptr) ? duel.enemy_name() : "";
+    if (is_hero_) return {};
+    return logic::pvp_hero::pvp_hero_manager::getInstance().enemy_name();
 }
 
 character_detail_arg character_detail::sample_arg() {

@@ -89,11 +89,19 @@ namespace packbound::contents::character_detail {
 /// The player's own hero in its duel loadout, or the duel opponent.
 class character_detail : public popup_with<character_detail_arg, ui::popups::loadout_detail> {
 public:
+    static constexpr int TYPE_STAT = manage_part_abstract::TYPE_STAT;
+    static constexpr int TYPE_INVENTORY = manage_part_abstract::TYPE_INVENTORY;
+    static constexpr int TYPE_SKILL_MANAGE = manage_part_abstract::TYPE_SKILL_MANAGE;
+
     static character_detail_arg sample_arg();
+
+    /// Kept as `is_hero_`; a show without an argument keeps it.
+    void set_arg(const character_detail_arg& in_arg) override;
 
 private:
     bool is_gray() const override { return true; }
-    bool is_own_hero() const override { return arg_.is_hero; }
+    bool is_own_hero() const override { return is_hero_; }
+    void on_dispose() override;
     engine::sprite* add_view(engine::sprite* io_group) override;
     void refresh_view() override;
     void select_menu(int in_menu) override;
@@ -102,6 +110,7 @@ private:
     engine::ref<obj::unit::unit> make_figure() const;
 
     engine::ref<view::character_view> view_;
+    bool is_hero_ = false;
 };
 
 } // namespace packbound::contents::character_detail

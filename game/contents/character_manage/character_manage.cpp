@@ -179,7 +179,7 @@ void character_manage::on_tutorial_state(int in_state) {
         if (const engine::display_object* const arrow = view_->btn_arrow_right()) {
             position root;
             ui_util::get_root_pos(arrow, root);
-            guide.next_step(0, engine::rect{root.x - arrow->width(), root.y, arrow->width(), arrow->height()});
+            guide.next_step(0, engine::rect{root.x() - arrow->width(), root.y(), arrow->width(), arrow->height()});
             found = true;
         }
         break;

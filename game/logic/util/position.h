@@ -3,11 +3,20 @@
 namespace packbound::logic::util {
 
 /// A point, an offset or a vector in logical units.
-struct position {
-    double x = 0;
-    double y = 0;
+class position {
+public:
+    constexpr position(double in_x = 0, double in_y = 0) : x_(in_x), y_(in_y) {}
+
+    constexpr double x() const { return x_; }
+    constexpr void set_x(double in_x) { x_ = in_x; }
+    constexpr double y() const { return y_; }
+    constexpr void set_y(double in_y) { y_ = in_y; }
 
     bool operator==(const position&) const = default;
+
+private:
+    double x_ = 0;
+    double y_ = 0;
 };
 
 } // namespace packbound::logic::util

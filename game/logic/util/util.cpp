@@ -48,18 +48,18 @@ bool util::is_collision(const engine::display_object* in_src, const engine::disp
 bool util::is_inside(position in_src, const engine::rect& in_dest, bool in_is_using_resolution) {
     const double ratio = in_is_using_resolution ? enums::RESOLUTION_RATIO() : 1;
     const engine::rect area{in_dest.x * ratio, in_dest.y * ratio, in_dest.width * ratio, in_dest.height * ratio};
-    return area.contains({in_src.x, in_src.y});
+    return area.contains({in_src.x(), in_src.y()});
 }
 
 position util::normalize(position in_pt) {
-    const double length = std::sqrt(in_pt.x * in_pt.x + in_pt.y * in_pt.y);
-    return {in_pt.x / length, in_pt.y / length};
+    const double length = std::sqrt(in_pt.x() * in_pt.x() + in_pt.y() * in_pt.y());
+    return {in_pt.x() / length, in_pt.y() / length};
 }
 
 double util::dot(position in_pt1, position in_pt2) {
     const position first = normalize(in_pt1);
     const position second = normalize(in_pt2);
-    return first.x * second.x + first.y * second.y;
+    return first.x() * second.x() + first.y() * second.y();
 }
 
 bool util::set_center(engine::display_object* in_obj, double in_x, double in_y, double in_width, double in_height,

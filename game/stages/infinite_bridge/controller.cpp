@@ -122,7 +122,7 @@ void controller::revival_rebirth() {
     const position home{hero.home_x(), hero.home_y()};
     stage_->game_data_abstract()->reserve_revival(game_enum::REVIVAL_TYPE_HERO, FULL_HP);
     if (!revival_hero()) return;
-    hero.set_position(home.x, home.y);
+    hero.set_position(home.x(), home.y());
     logic::achievement::achievement_manager::getInstance().dispatch_complete(
         logic::achievement::achievement_enum::ID_REVIVAL);
     stage_->tomb_list()->reset();

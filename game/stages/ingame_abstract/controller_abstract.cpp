@@ -199,7 +199,7 @@ void controller_abstract::onMakeSkillObj(const obj::skill_obj_data& in_cast) {
 
 void controller_abstract::onMakeReward(const obj::reward_drop& in_drop) {
     const obj::reward_data& reward = in_drop.reward;
-    make_reward(reward.type(), reward.index(), engine::to_int(reward.value()), in_drop.src.x, in_drop.src.y, 0,
+    make_reward(reward.type(), reward.index(), engine::to_int(reward.value()), in_drop.src.x(), in_drop.src.y(), 0,
                 in_drop.offset, false, {}, in_drop.is_ad_reward);
 }
 
@@ -313,11 +313,11 @@ void controller_abstract::onSkillBgEffectMake(const skill_bg_effect_request& in_
 void controller_abstract::onLevelUpEffectShow(const unit_id& in_unit) {
     position place = result_places::get_hero_base_pos(*stage_->hero());
     if (in_unit.unit_type == obj::unit_enum::UNIT_TYPE_PET && stage_->pet_list()->get_pet(in_unit.unit_index))
-        place = result_places::get_pet_base_pos({place.x, place.y + result_offset_y()},
+        place = result_places::get_pet_base_pos({place.x(), place.y() + result_offset_y()},
                                                 stage_->pet_list()->get_list_index(in_unit.unit_index));
     else if (in_unit.unit_type != obj::unit_enum::UNIT_TYPE_HERO)
         return;
-    stage_->effect_scene()->make(obj::effect_enum::TYPE_LEVEL_UP, position{place.x, place.y},
+    stage_->effect_scene()->make(obj::effect_enum::TYPE_LEVEL_UP, position{place.x(), place.y()},
                                  obj::unit_enum::UNIT_TYPE_NONE);
 }
 
@@ -374,12 +374,12 @@ bool controller_abstract::move_unit_force(obj::unit::unit* in_unit, position in_
                                           double in_duration_max, double in_speed_factor) {
     if (!in_unit || in_unit->is_dead() || position{in_unit->x(), in_unit->y()} == in_dest) return false;
     // The larger signed difference, so a walk down or to the right is brisker than one up or to the left.
-    const double distance = std::abs(std::max(in_unit->x() - in_dest.x, in_unit->y() - in_dest.y));
+    const double distance = std::abs(std::max(in_unit->x() - in_dest.x(), in_unit->y() - in_dest.y()));
     const double duration = distance / FORCED_MOVE_SPEED / in_speed_factor;
     engine::kill_tweens_of(in_unit);
     engine::tween_to(in_unit, duration < in_duration_min ? in_duration_min : std::min(duration, in_duration_max))
-        .x(in_dest.x)
-        .y(in_dest.y)
+        .x(in_dest.x())
+        .y(in_dest.y())
         .ease(engine::easing::linear);
     return true;
 }

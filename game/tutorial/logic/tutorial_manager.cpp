@@ -74,7 +74,7 @@ bool tutorial_manager::point_at(const engine::display_object* in_control) {
     if (!in_control) return end();
     position corner;
     ui_util::get_root_pos(in_control, corner);
-    return next_step(0, engine::rect{corner.x, corner.y, in_control->width(), in_control->height()});
+    return next_step(0, engine::rect{corner.x(), corner.y(), in_control->width(), in_control->height()});
 }
 
 } // namespace packbound::tutorial

@@ -59,7 +59,7 @@ void part_abstract::init_arrow() {
     const auto add_arrow = [&](double in_x, void (part_abstract::*in_on_click)()) {
         engine::button* const arrow = ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_arrow_left,
                                                         "", {this, in_on_click}, in_x, ARROW_LEFT_PLACE.y, true);
-        arrow->alpha_when_disabled = ARROW_DISABLED_ALPHA;
+        arrow->mAlphaWhenDisabled = ARROW_DISABLED_ALPHA;
         return arrow;
     };
     btn_arrow_left_ = add_arrow(ARROW_LEFT_PLACE.x, &part_abstract::onClickLeft);

@@ -21,8 +21,8 @@ double under_stat_bar::panel_height(double in_max_height) {
 engine::rect tabbed_popup::init_tabbed_panel(std::string_view in_title, double in_max_height,
                                              const std::vector<std::string>& in_labels, kit::tab_colors in_colors) {
     engine::rect room = init_panel(PANEL_WIDTH, under_stat_bar::panel_height(in_max_height), in_title);
-    tab_list_ = kit::add_tabs(group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID), in_labels,
-                              {this, &tabbed_popup::show_part}, {}, in_colors);
+    tab_ = kit::add_tabs(group_, kit::take_top(room, kit::TAB_HEIGHT, theme::GRID), in_labels,
+                         {this, &tabbed_popup::show_part}, {}, in_colors);
     return room;
 }
 
@@ -35,9 +35,9 @@ engine::rect tabbed_popup::init_tabbed_panel(std::string_view in_title, double i
 }
 
 void tabbed_popup::init_tab_bar(tab_list_abstract* in_bar, engine::point in_place) {
-    tab_list_ = group_->add_child(in_bar);
-    tab_list_->set_position(in_place.x, in_place.y);
-    tab_list_->add_event_listener(tab_enum::EVENT_SELECT, this, &tabbed_popup::show_part);
+    tab_ = group_->add_child(in_bar);
+    tab_->set_position(in_place.x, in_place.y);
+    tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &tabbed_popup::show_part);
 }
 
 engine::rect tabbed_popup::init_tabbed_panel(std::string_view in_title, double in_max_height,
@@ -73,12 +73,12 @@ std::pair<tab_list_abstract*, double> tabbed_popup::make_face_bar(const std::vec
     return {bar, height};
 }
 
-void tabbed_popup::add_part(part_abstract* in_part) { add_part(in_part, static_cast<int>(parts_.size())); }
+void tabbed_popup::add_part(part_abstract* in_part) { add_part(in_part, static_cast<int>(part_vec_.size())); }
 
 void tabbed_popup::add_part(part_abstract* in_part, int in_tab) {
     // Into the panel first, so that its lists are made where they stand; out of sight until its tab is chosen.
-    if (in_tab >= std::ssize(parts_)) parts_.resize(in_tab + 1);
-    parts_[in_tab] = group_->add_child(in_part);
+    if (in_tab >= std::ssize(part_vec_)) part_vec_.resize(in_tab + 1);
+    part_vec_[in_tab] = group_->add_child(in_part);
     in_part->init_list();
     in_part->hide();
 }
@@ -86,10 +86,10 @@ void tabbed_popup::add_part(part_abstract* in_part, int in_tab) {
 void tabbed_popup::refresh() {
     remove_click_event();
     if (opens_silently()) {
-        tab_list_->select(tab_list_->get_tab(first_tab()), false);
+        tab_->select(tab_->get_tab(first_tab()), false);
         show_part(first_tab());
     } else {
-        tab_list_->reset(first_tab());
+        tab_->reset(first_tab());
     }
     if (!shows_stat()) return;
     popup_manager& popups = popup_manager::getInstance();
@@ -107,10 +107,11 @@ bool tabbed_popup::hide(bool in_use_tween) {
 void tabbed_popup::show_part(int in_tab) {
     // The tabs are heard while the screen shows; once it is on its way out a tab changes nothing.
     if (is_hiding() && !hears_tabs_while_hiding()) return;
-    if (in_tab < 0 || in_tab >= std::ssize(parts_) || !parts_[in_tab] || current_part_ == parts_[in_tab]) return;
-    if (current_part_) current_part_->hide();
-    current_part_ = parts_[in_tab];
-    current_part_->show();
+    if (in_tab < 0 || in_tab >= std::ssize(part_vec_) || !part_vec_[in_tab] || select_part_ == part_vec_[in_tab])
+        return;
+    if (select_part_) select_part_->hide();
+    select_part_ = part_vec_[in_tab];
+    select_part_->show();
 }
 
 } // namespace packbound

@@ -58,8 +58,8 @@ protected:
     virtual bool shows_stat() const { return true; }
     /// Whether the tabs are still heard while the screen fades out, until it is gone.
     virtual bool hears_tabs_while_hiding() const { return false; }
-    tab_list_abstract* tab_list() const { return tab_list_; }
-    part_abstract* shown_part() const { return current_part_; }
+    tab_list_abstract* tab_list() const { return tab_; }
+    part_abstract* shown_part() const { return select_part_; }
 
     void refresh() override;
 
@@ -68,9 +68,9 @@ private:
     /// A bar of face tabs side by side, and its height.
     std::pair<tab_list_abstract*, double> make_face_bar(const std::vector<face_tab>& in_tabs, icon_tab::look in_look);
 
-    engine::ref<tab_list_abstract> tab_list_;
-    std::vector<engine::ref<part_abstract>> parts_;
-    engine::ref<part_abstract> current_part_;
+    engine::ref<tab_list_abstract> tab_;
+    std::vector<engine::ref<part_abstract>> part_vec_;
+    engine::ref<part_abstract> select_part_;
     bool brought_stat_ = false;
 };
 

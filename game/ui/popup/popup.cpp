@@ -86,7 +86,7 @@ void popup::on_touch(const engine::touch_event& in_touch) {
     if (in_touch.phase != engine::touch_phase::ended || in_touch.cancelled || !clip_) return;
     const position finger = ui_util::touch_pos(in_touch);
     const engine::rect content{clip_->x(), clip_->y(), size_.x, size_.y};
-    if (!content.contains({finger.x, finger.y})) hide();
+    if (!content.contains({finger.x(), finger.y()})) hide();
 }
 
 } // namespace packbound::ui::popup

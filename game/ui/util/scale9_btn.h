@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/vexel/button.h"
 #include "engine/vexel/text_field.h"
 #include "game/ui/util/scale9_image.h"
@@ -25,20 +23,20 @@ public:
     scale9_image* disabledState() const { return picture(engine::button_state::disabled); }
     void disabledState(scale9_image* in_picture) { set_picture(engine::button_state::disabled, in_picture); }
     /// The looks of the states, kept by the button base; they take effect at the next change of state.
-    double scaleWhenDown() const { return scale_when_down; }
-    void scaleWhenDown(double in_scale) { scale_when_down = in_scale; }
-    double scaleWhenOver() const { return scale_when_over; }
-    void scaleWhenOver(double in_scale) { scale_when_over = in_scale; }
-    double alphaWhenDown() const { return alpha_when_down; }
-    void alphaWhenDown(double in_alpha) { alpha_when_down = in_alpha; }
-    double alphaWhenDisabled() const { return alpha_when_disabled; }
-    void alphaWhenDisabled(double in_alpha) { alpha_when_disabled = in_alpha; }
-    bool useHandCursor() const { return use_hand_cursor; }
-    void useHandCursor(bool in_use) { use_hand_cursor = in_use; }
-    void filterWhenDown(std::optional<engine::color_filter> in_filter) { filter_when_down = in_filter; }
+    double scaleWhenDown() const { return mScaleWhenDown; }
+    void scaleWhenDown(double in_scale) { mScaleWhenDown = in_scale; }
+    double scaleWhenOver() const { return mScaleWhenOver; }
+    void scaleWhenOver(double in_scale) { mScaleWhenOver = in_scale; }
+    double alphaWhenDown() const { return mAlphaWhenDown; }
+    void alphaWhenDown(double in_alpha) { mAlphaWhenDown = in_alpha; }
+    double alphaWhenDisabled() const { return mAlphaWhenDisabled; }
+    void alphaWhenDisabled(double in_alpha) { mAlphaWhenDisabled = in_alpha; }
+    bool useHandCursor() const { return mUseHandCursor; }
+    void useHandCursor(bool in_use) { mUseHandCursor = in_use; }
+    void filterWhenDown(std::optional<engine::color_filter> in_filter) { mFilterWhenDown = in_filter; }
     /// Accepted once.
     void text_field(engine::text_field* in_text);
-    engine::text_field* text_field() const { return text_field_; }
+    engine::text_field* text_field() const { return mTextField; }
     void text(std::string_view in_text);
 
 protected:
@@ -47,12 +45,15 @@ protected:
     void show_picture(engine::button_state in_state) override;
 
 private:
+    engine::ref<scale9_image>& picture_field(engine::button_state in_state);
     scale9_image* picture(engine::button_state in_state) const;
     void set_picture(engine::button_state in_state, scale9_image* in_picture);
 
-    std::array<engine::ref<scale9_image>, 4> pictures_;
-    engine::ref<scale9_image> current_;
-    engine::ref<engine::text_field> text_field_;
+    /// The pictures of the states; only the current one is attached.
+    engine::ref<scale9_image> mUpState, mDownState, mOverState, mDisabledState;
+    /// At index 0 of the contents, under the text.
+    engine::ref<scale9_image> mCurrentImg;
+    engine::ref<engine::text_field> mTextField;
 };
 
 } // namespace packbound::ui::util

@@ -74,8 +74,8 @@ bool util::set_origin_scale3(engine::display_object* in_obj) { return set_origin
 
 void util::get_root_pos(const engine::display_object* in_obj, position& io_position) {
     for (const engine::display_object* node = in_obj; node; node = node->parent()) {
-        io_position.x += node->x();
-        io_position.y += node->y();
+        io_position.set_x(io_position.x() + node->x());
+        io_position.set_y(io_position.y() + node->y());
     }
 }
 

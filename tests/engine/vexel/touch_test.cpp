@@ -93,12 +93,12 @@ TEST_F(touch, AButtonsLookFollowsThePointer) {
     screen->move({10, 10});
     EXPECT_EQ(target->state(), button_state::up);
 
-    target->filter_when_down = color_filter{.brightness = -0.35};
+    target->mFilterWhenDown = color_filter{.brightness = -0.35};
     target->set_filter(GRAY_FILTER);
     screen->press({120, 110});
     EXPECT_NEAR(target->bounds().x, 102, 1e-9);
     EXPECT_NEAR(target->width(), 36, 1e-9);
-    EXPECT_EQ(target->filter(), target->filter_when_down);
+    EXPECT_EQ(target->filter(), target->mFilterWhenDown);
     screen->release({120, 110});
     EXPECT_EQ(target->width(), 40);
     // Up again, it wears no filter at all; under a filtered parent a press leaves the button's own filter be.

@@ -612,7 +612,7 @@ TEST_F(widgets_test, a_part_flips_within_its_pages_by_its_arrows_at_their_places
     EXPECT_EQ(arrows[1]->bounds(), (engine::rect{605, 390, 64, 88}));
     EXPECT_EQ(arrows[1]->scale_x(), -1);
     EXPECT_FALSE(arrows[0]->enabled());
-    EXPECT_EQ(arrows[0]->alpha_when_disabled, 0.3);
+    EXPECT_EQ(arrows[0]->mAlphaWhenDisabled, 0.3);
 
     const double y = 430;
     tap(PART_X - 40, y);
@@ -696,8 +696,8 @@ TEST_F(widgets_test, a_button_takes_a_down_picture_only_by_a_name_its_atlas_hold
     engine::button* const plain = ui_util::init_btn(root(), atlas, "btn/btn_close2", "", pressed);
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->get_texture(engine::button_state::down), nullptr);
-    EXPECT_EQ(plain->scale_when_down, 0.9);
-    EXPECT_FALSE(plain->filter_when_down);
+    EXPECT_EQ(plain->mScaleWhenDown, 0.9);
+    EXPECT_FALSE(plain->mFilterWhenDown);
 
     engine::button* const pictured = ui_util::init_btn(root(), atlas, "btn/btn_close2", "btn/btn_close3", pressed);
     EXPECT_EQ(pictured->get_texture(engine::button_state::down), atlas->get_texture("btn/btn_close3"));
@@ -706,8 +706,8 @@ TEST_F(widgets_test, a_button_takes_a_down_picture_only_by_a_name_its_atlas_hold
               nullptr);
 
     engine::button* const darkened = ui_util::init_btn(root(), atlas, "btn/btn_close2", "", pressed, 0, 0, true);
-    EXPECT_EQ(darkened->scale_when_down, 1);
-    EXPECT_EQ(darkened->filter_when_down, ui_util::make_btn_down_filter());
+    EXPECT_EQ(darkened->mScaleWhenDown, 1);
+    EXPECT_EQ(darkened->mFilterWhenDown, ui_util::make_btn_down_filter());
     EXPECT_EQ(ui_util::init_btn(root(), atlas, "btn/btn_close2", "", {}), nullptr);
 }
 
@@ -722,8 +722,8 @@ TEST_F(widgets_test, the_native_click_test_sums_positions_and_refuses_what_is_mi
 
     position sum{1, 2};
     EXPECT_TRUE(ui_util::get_root_pos(box, sum));
-    EXPECT_EQ(sum.x, 111);
-    EXPECT_EQ(sum.y, 222);
+    EXPECT_EQ(sum.x(), 111);
+    EXPECT_EQ(sum.y(), 222);
 
     EXPECT_TRUE(ui_util::draw_test_rect(group, {100, 200, 20, 20}));
     EXPECT_EQ(group->num_children(), 2);

@@ -176,8 +176,6 @@ private:
     engine::ref<engine::sprite> holder_;
 };
 
-} // namespace deck::list
-
 std::vector<int> decks_of_type(int in_type) {
     const auto offer = logic::deck::deck_manager::getInstance()
                            .get_shop_item_vec_part(in_type, true)
@@ -192,6 +190,20 @@ std::vector<int> decks_of_type(int in_type) {
     return indexes;
 }
 
+/// The decks of one type that the player owns or the deck shop offers, in the deck table's order.
+class list : public list_view<int> {
+public:
+    using list_view::list_view;
+
+    /// False when no deck of that type is listed, and the list stays empty.
+    bool make(const engine::texture_atlas* /*in_atlas*/, int in_type) {
+        make_list(decks_of_type(in_type));
+        return !records().empty();
+    }
+};
+
+} // namespace deck::list
+
 } // namespace
 
 album_deck::album_deck(engine::texture_atlas* in_atlas)
@@ -200,18 +212,22 @@ album_deck::album_deck(engine::texture_atlas* in_atlas)
                            {deck_enum::TYPE_PET, lang_enum::DECK_PET},
                            {deck_enum::TYPE_EQUIPMENT, lang_enum::DECK_EQUIPMENT},
                            {deck_enum::TYPE_ITEM, lang_enum::DECK_ETC}},
-                          deck_enum::TYPE_BOSS, decks_of_type) {}
+                          deck_enum::TYPE_BOSS, {}) {}
+
+void album_deck::on_fill(int in_type, std::vector<int> /*in_records*/) {
+    if (list_) static_cast<deck::list::list*>(list_)->make(atlas_.get(), in_type);
+}
 
 list_view<int>* album_deck::make_list_view(const engine::rect& in_area) {
-    return add_list<deck::list::item>(this, in_area,
-                                      {.axis = list_axis::horizontal,
-                                       .item_width = DECK_CELL.x,
-                                       .item_height = DECK_CELL.y,
-                                       .gap_h = DECK_GAP,
-                                       .start_x = DECK_START_X,
-                                       .start_y = DECK_START_Y,
-                                       .pool_lines = 5},
-                                      atlas_.get(), 0.0);
+    return list_ = add_list<deck::list::item, deck::list::list>(this, in_area,
+                                                                {.axis = list_axis::horizontal,
+                                                                 .item_width = DECK_CELL.x,
+                                                                 .item_height = DECK_CELL.y,
+                                                                 .gap_h = DECK_GAP,
+                                                                 .start_x = DECK_START_X,
+                                                                 .start_y = DECK_START_Y,
+                                                                 .pool_lines = 5},
+                                                                atlas_.get(), 0.0);
 }
 
 } // namespace packbound::contents::album

@@ -106,8 +106,6 @@ private:
     }
 };
 
-} // namespace equipment::list
-
 std::vector<int> equipment_of_type(unsigned in_type) {
     std::vector<const logic::equipment::data::equipment_data*> rows;
     for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
@@ -126,6 +124,20 @@ std::vector<int> equipment_of_type(unsigned in_type) {
     return indexes;
 }
 
+/// Every kind of gear of one slot, the best grade first.
+class list : public list_view<int> {
+public:
+    using list_view::list_view;
+
+    /// False when no kind of that slot is listed, and the list stays empty.
+    bool make(const engine::texture_atlas* /*in_atlas*/, int in_type) {
+        make_list(equipment_of_type(static_cast<unsigned>(in_type)));
+        return !records().empty();
+    }
+};
+
+} // namespace equipment::list
+
 std::vector<album_part_abstract::sub_tab> gear_tabs() {
     std::vector<album_part_abstract::sub_tab> tabs{{equipment_enum::TYPE_WEAPON, lang_enum::TXT_WEAPON},
                                                    {equipment_enum::TYPE_SHIELD, lang_enum::TXT_SHIELD},
@@ -138,8 +150,12 @@ std::vector<album_part_abstract::sub_tab> gear_tabs() {
 } // namespace
 
 album_equipment::album_equipment(engine::texture_atlas* in_atlas)
-    : album_part_abstract(in_atlas, place{EQUIPMENT_LIST_HEIGHT, false}, gear_tabs(), equipment_enum::TYPE_WEAPON,
-                          equipment_of_type) {}
+    : album_part_abstract(in_atlas, place{EQUIPMENT_LIST_HEIGHT, false}, gear_tabs(), equipment_enum::TYPE_WEAPON, {}) {
+}
+
+void album_equipment::on_fill(int in_type, std::vector<int> /*in_records*/) {
+    if (list_) static_cast<equipment::list::list*>(list_)->make(atlas_.get(), in_type);
+}
 
 void album_equipment::on_dispose() {
     file_loader_one_by_one::getInstance().reset_category(CATEGORY);
@@ -149,17 +165,19 @@ void album_equipment::on_dispose() {
 list_view<int>* album_equipment::make_list_view(const engine::rect& in_area) {
     const double width = CARD.x * SCALE_OFFSET;
     const double height = CARD.y * SCALE_OFFSET;
-    return add_list<equipment::list::item>(this, in_area,
-                                           {.axis = list_axis::horizontal,
-                                            .item_width = width,
-                                            .item_height = height,
-                                            .line_length = 2,
-                                            .gap_h = CARD_GAP_H,
-                                            .gap_v = CARD_GAP_V,
-                                            .start_x = CARD_START_X,
-                                            .start_y = std::floor((in_area.height - 2 * height - CARD_GAP_V) / 2),
-                                            .pool_lines = 6},
-                                           atlas_.get());
+    list_ = add_list<equipment::list::item, equipment::list::list>(
+        this, in_area,
+        {.axis = list_axis::horizontal,
+         .item_width = width,
+         .item_height = height,
+         .line_length = 2,
+         .gap_h = CARD_GAP_H,
+         .gap_v = CARD_GAP_V,
+         .start_x = CARD_START_X,
+         .start_y = std::floor((in_area.height - 2 * height - CARD_GAP_V) / 2),
+         .pool_lines = 6},
+        atlas_.get());
+    return list_;
 }
 
 } // namespace packbound::contents::album

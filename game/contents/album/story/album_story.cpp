@@ -118,10 +118,34 @@ std::vector<int> story_of(int in_type) {
 
 } // namespace
 
+namespace story::list {
+
+/// The scenes or the notes, each listing made of new cells: the two kinds share nothing.
+class list : public list_view<int> {
+public:
+    using list_view::list_view;
+
+    /// False for a sub-tab other than the scenes' and the notes' or an empty source, and the list stays empty.
+    bool make(const engine::texture_atlas* /*in_atlas*/, int in_type) {
+        drop_rows();
+        if (in_type != album_story::TAB_STORY && in_type != album_story::TAB_NOTE) return false;
+        kind_ = in_type;
+        make_list(story_of(in_type));
+        return !records().empty();
+    }
+    /// The kind of cell that new rows are made of.
+    int kind() const { return kind_; }
+
+private:
+    int kind_ = album_story::TAB_STORY;
+};
+
+} // namespace story::list
+
 album_story::album_story(engine::texture_atlas* in_atlas)
     : album_part_abstract(in_atlas, place{STORY_LIST_HEIGHT},
                           {{TAB_STORY, lang_enum::SCENE}, {TAB_NOTE, lang_enum::TXT_STORY_NOTE, 20, 18}}, TAB_STORY,
-                          story_of) {}
+                          {}) {}
 
 list_view<int>* album_story::make_list_view(const engine::rect& in_area) {
     const list_layout layout{.axis = list_axis::horizontal,
@@ -131,20 +155,16 @@ list_view<int>* album_story::make_list_view(const engine::rect& in_area) {
                              .start_x = STORY_GAP / 2,
                              .pool_lines = 5};
     const row_factory make_row = [this]() -> engine::ref<row_layer> {
-        if (kind_ == TAB_STORY) return engine::make<item_story>(atlas_.get());
+        if (!view_ || view_->kind() == TAB_STORY) return engine::make<item_story>(atlas_.get());
         return engine::make<item_note>(atlas_.get());
     };
-    view_ = add_child(engine::make<list_view<int>>(in_area, layout, make_row).get());
+    view_ = add_child(engine::make<story::list::list>(in_area, layout, make_row).get());
     view_->refresh_scroll_rect();
     return view_;
 }
 
-void album_story::on_fill(int in_type, std::vector<int> in_records) {
-    if (!view_) return;
-    view_->drop_rows();
-    if (in_type != TAB_STORY && in_type != TAB_NOTE) return;
-    kind_ = in_type;
-    view_->make_list(std::move(in_records));
+void album_story::on_fill(int in_type, std::vector<int> /*in_records*/) {
+    if (view_) view_->make(atlas_.get(), in_type);
 }
 
 } // namespace packbound::contents::album

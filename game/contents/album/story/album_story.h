@@ -4,6 +4,10 @@
 
 namespace packbound::contents::album {
 
+namespace story::list {
+class list;
+}
+
 /// Tab 4: the story scenes and notes, those still to come greyed. The scenes and the notes are cells of two kinds
 /// in one list: each listing disposes every row and cell of the one before and makes its own anew.
 class album_story : public album_part_abstract {
@@ -19,9 +23,7 @@ private:
     // A sub-tab other than the scenes' and the notes' leaves the list empty.
     void on_fill(int in_type, std::vector<int> in_records) override;
 
-    list_view<int>* view_ = nullptr;
-    /// The kind of cell that new rows are made of.
-    int kind_ = TAB_STORY;
+    story::list::list* view_ = nullptr;
 };
 
 } // namespace packbound::contents::album

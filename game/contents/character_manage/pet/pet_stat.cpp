@@ -35,7 +35,7 @@ pet_card_button add_pet_card_button(engine::container* in_parent, const engine::
                                     engine::callback<> in_on_click) {
     pet_card_button card;
     card.btn = ui_util::init_btn(in_parent, in_atlas, "character_bg/type2", "", std::move(in_on_click), 0, 0, true);
-    if (card.btn) card.btn->alpha_when_disabled = 1;
+    if (card.btn) card.btn->mAlphaWhenDisabled = 1;
     card.pic = kit::add_pic(in_parent, PET_CARD_PICTURE);
     return card;
 }

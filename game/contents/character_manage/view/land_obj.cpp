@@ -22,7 +22,7 @@ bool hand_tutorial(const menu_icon::menu_icon* in_icon, const engine::rect& in_a
     if (!target) return false;
     position root;
     ui_util::get_root_pos(target, root);
-    tutorial::tutorial_manager::getInstance().next_step(0, engine::rect{root.x + in_adjust.x, root.y + in_adjust.y,
+    tutorial::tutorial_manager::getInstance().next_step(0, engine::rect{root.x() + in_adjust.x, root.y() + in_adjust.y,
                                                                         target->width() + in_adjust.width,
                                                                         target->height() + in_adjust.height});
     return true;

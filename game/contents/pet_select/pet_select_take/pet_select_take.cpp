@@ -42,9 +42,9 @@ using character_manage::view::land_obj::menu_icon::menu_icon;
 
 engine::sprite* pet_select_take::add_view() {
     // A pet on offer wears nothing yet.
-    select_view_ = group_->add_child(engine::make<view::character_view>(atlas_));
-    select_view_->stand_at(feet_y());
-    return select_view_;
+    view_ = group_->add_child(engine::make<view::character_view>(atlas_));
+    view_->stand_at(feet_y());
+    return view_;
 }
 
 void pet_select_take::build_parts(const engine::rect& in_room) {
@@ -56,9 +56,19 @@ void pet_select_take::build_parts(const engine::rect& in_room) {
 void pet_select_take::refresh() {
     start_listening();
     pet_manage_->show();
-    pet_manage_->set_deck_index(arg_.deck_index);
+    pet_manage_->set_deck_index(deck_index_);
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     play_music();
+}
+
+void pet_select_take::set_arg(const pet_select_take_arg& in_arg) {
+    popup_with::set_arg(in_arg);
+    deck_index_ = in_arg.deck_index;
+}
+
+void pet_select_take::on_dispose() {
+    deck_index_ = -1;
+    popup_with::on_dispose();
 }
 
 bool pet_select_take::hide(bool in_use_tween) {
@@ -80,14 +90,12 @@ void pet_select_take::on_touch_unit(const std::optional<character_id>& in_unit) 
     // A pet without its row leaves the figure as it was and the stat panel empty.
     if (!in_unit || in_unit->type != obj::unit_enum::UNIT_TYPE_PET) return;
     chosen_ = in_unit->index;
-    select_view_->refresh_character_pet(chosen_);
-    select_view_->select_menu(menu_icon::MENU_ICON_PET);
+    view_->refresh_character_pet(chosen_);
+    view_->select_menu(menu_icon::MENU_ICON_PET);
     show_stat(chosen_);
 }
 
-void pet_select_take::show_stat(int in_pet_index) {
-    pet_manage_->set_info(in_pet_index, select_view_->slot_index(), false);
-}
+void pet_select_take::show_stat(int in_pet_index) { pet_manage_->set_info(in_pet_index, view_->slot_index(), false); }
 
 void pet_select_take::show_skill(int /*in_pet_index*/) { pet_manage_->show_skill_info(); }
 

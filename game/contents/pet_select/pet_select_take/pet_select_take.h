@@ -10,8 +10,11 @@ public:
     static pet_select_take_arg sample_arg() { return {}; }
 
     bool hide(bool in_use_tween = true) override;
+    /// Kept as `deck_index_`; a show without an argument keeps it.
+    void set_arg(const pet_select_take_arg& in_arg) override;
 
 private:
+    void on_dispose() override;
     /// The pet stands above the strip of cards, which runs along the foot of the frame.
     static constexpr double FEET_Y = 676;
 
@@ -27,8 +30,10 @@ private:
     void show_skill(int in_pet_index) override;
     void on_touch_unit(const std::optional<character_id>& in_unit) override;
 
-    engine::ref<view::character_view> select_view_;
+    engine::ref<view::character_view> view_;
     engine::ref<pet::pet_manage> pet_manage_;
+    /// The deck whose reward is chosen; -1 before the first and after disposal.
+    int deck_index_ = -1;
     int chosen_ = -1;
 };
 

@@ -27,7 +27,7 @@ bool reward_list::make(const reward_data& in_reward, position in_start, position
         drop->dispose();
         return false;
     }
-    add_child(drop.get())->set_position(in_start.x, in_start.y);
+    add_child(drop.get())->set_position(in_start.x(), in_start.y());
     if (in_start == in_dest)
         drop->alpha_ani();
     else

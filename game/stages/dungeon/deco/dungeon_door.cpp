@@ -14,7 +14,7 @@ constexpr position LIGHT_PLACE{-100, 67};
 
 void dungeon_door::init(const engine::texture_atlas* in_atlas) {
     door::init(in_atlas);
-    ui_util::init_img(this, in_atlas, "light", LIGHT_PLACE.x, LIGHT_PLACE.y);
+    ui_util::init_img(this, in_atlas, "light", LIGHT_PLACE.x(), LIGHT_PLACE.y());
     ui_util::init_img(this, in_atlas, "door_title", 0, 0);
 }
 

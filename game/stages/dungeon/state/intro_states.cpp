@@ -63,7 +63,7 @@ void state_intro::finish(stage_ingame_abstract* in_stage) { in_stage->change_sta
 void state_intro_run::enter(stage_ingame_abstract* in_stage) {
     did_arrive_ = false;
     speed_ = VEL / speed_factor();
-    dest_y_ = result_places::get_hero_base_pos(*in_stage->hero()).y + START_LINE_BELOW_BASE;
+    dest_y_ = result_places::get_hero_base_pos(*in_stage->hero()).y() + START_LINE_BELOW_BASE;
     in_stage->hero()->ani_walk();
 }
 

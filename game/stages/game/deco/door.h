@@ -27,7 +27,7 @@ public:
     /// Stands it in the arch of a gateway whose picture begins at that place; false without one.
     bool set_pos_using_gate(std::optional<position> in_gate_pos) {
         if (!in_gate_pos) return false;
-        set_position(in_gate_pos->x + 205, in_gate_pos->y + 82);
+        set_position(in_gate_pos->x() + 205, in_gate_pos->y() + 82);
         return true;
     }
 

@@ -16,7 +16,7 @@ constexpr position GABRIEL{480, 460};
 
 void gateway::arrange(const std::vector<engine::image*>&) {
     const auto add = [this](position in_place) {
-        return deco_util::init_deco(this, TORCH_FILE, in_place.x, in_place.y, {.play_after_init = false});
+        return deco_util::init_deco(this, TORCH_FILE, in_place.x(), in_place.y(), {.play_after_init = false});
     };
     deco_torch_left_ = add(TORCH_LEFT);
     deco_torch_right_ = add(TORCH_RIGHT);
@@ -44,7 +44,7 @@ void gateway_scene::init() {
     set_touchable(false);
     gateway_ = add_child(engine::make<stages::gateway>().get());
     gabriel_ = add_child(engine::make<stages::gabriel>().get());
-    gabriel_->set_position(GABRIEL.x, GABRIEL.y);
+    gabriel_->set_position(GABRIEL.x(), GABRIEL.y());
     gateway_->add_event_listener(gateway::EVENT_LOADED, this, [this] { on_part_loaded(&is_loaded_gateway_); });
     gabriel_->add_event_listener(gabriel::EVENT_LOADED, this, [this] { on_part_loaded(&is_loaded_gabriel_); });
 }

@@ -24,7 +24,7 @@ position get_hero_base_pos(const obj::hero::hero& in_hero) {
 }
 
 position get_pet_base_pos(position in_hero_pos, int in_slot, double in_shift_y) {
-    return {in_hero_pos.x, in_hero_pos.y + in_shift_y + FIRST_PET_OFFSET_Y + PET_PITCH * in_slot};
+    return {in_hero_pos.x(), in_hero_pos.y() + in_shift_y + FIRST_PET_OFFSET_Y + PET_PITCH * in_slot};
 }
 
 void line_up(stage_ingame_abstract* in_stage, double in_duration_min, double in_duration_max, double in_pet_shift_y) {
@@ -63,8 +63,8 @@ bool refresh_revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets,
         engine::kill_tweens_of(pet);
         if (std::find(in_revived_indexes.begin(), in_revived_indexes.end(), pet->index()) == in_revived_indexes.end())
             continue;
-        pet->set_position(front.x, game_enum::hero_btm_pos_y() + PET_PITCH * slot);
-        engine::tween_to(pet, RISE_SECONDS).y(get_pet_base_pos(front, slot).y);
+        pet->set_position(front.x(), game_enum::hero_btm_pos_y() + PET_PITCH * slot);
+        engine::tween_to(pet, RISE_SECONDS).y(get_pet_base_pos(front, slot).y());
     }
     return true;
 }

@@ -65,7 +65,7 @@ bool util_reward_abstract::make_reward(stage_ingame_abstract* in_stage, const ob
                                        position in_src, int in_dest_index, double in_offset, bool in_is_alpha_ani) {
     if (!in_stage || !in_stage->reward_list()) return false;
     const position spot = landing_spot(in_dest_index, in_offset);
-    const position dest{in_src.x + spot.x + scatter(), in_src.y + spot.y + scatter()};
+    const position dest{in_src.x() + spot.x() + scatter(), in_src.y() + spot.y() + scatter()};
     return in_stage->reward_list()->make(in_reward, in_is_alpha_ani ? dest : in_src, dest);
 }
 

@@ -88,8 +88,8 @@ void card_frame_front::start() {
 void card_frame_front::build(engine::texture_atlas* in_atlas) {
     ui_util::init_rect(this, FACE, theme::BLACK, 0.01, true);
     pic_ = add_child(engine::make<card_pic>());
-    ui_util::init_img(this, in_atlas, "grade_back", GRADE_BACK_POS.x, GRADE_BACK_POS.y);
-    img_grade_ = ui_util::init_img(this, in_atlas, NORMAL_FACE.grade_frame, GRADE_POS.x, GRADE_POS.y);
+    ui_util::init_img(this, in_atlas, "grade_back", GRADE_BACK_POS.x(), GRADE_BACK_POS.y());
+    img_grade_ = ui_util::init_img(this, in_atlas, NORMAL_FACE.grade_frame, GRADE_POS.x(), GRADE_POS.y());
     txt_title_ = kit::add_text(this, TITLE_BOX, "", TITLE_STYLE);
     txt_deck_ = kit::add_text(this, DECK_BOX, "", {DECK_TEXT_SIZE});
     txt_take_path_ = kit::add_text(this, TAKE_PATH_BOX, "", TAKE_PATH_STYLE);

@@ -53,8 +53,8 @@ stat_obj_pic::stat_obj_pic(std::string in_category, double in_width, double in_h
                              [this] { dispatch_event(user_pic::EVENT_LOAD_COMPLETE); });
     badges_ = ui_util::init_sprite(this);
     img_grade_lv_ = ui_util::init_img(badges_, common_atlas(), "equipment/lv_51");
-    img_symbol_ = ui_util::init_img(badges_, common_atlas(), "equipment/symbol_legend", SYMBOL_POS.x, SYMBOL_POS.y);
-    img_lv_ = ui_util::init_img(badges_, common_atlas(), "equipment/plus5", LV_POS.x, LV_POS.y);
+    img_symbol_ = ui_util::init_img(badges_, common_atlas(), "equipment/symbol_legend", SYMBOL_POS.x(), SYMBOL_POS.y());
+    img_lv_ = ui_util::init_img(badges_, common_atlas(), "equipment/plus5", LV_POS.x(), LV_POS.y());
     img_lv_->set_scale(LV_SCALE);
     stat_obj_pic::reset();
     sprite::set_touchable(false);
@@ -104,7 +104,7 @@ bool equipment_pic::set_info(int in_equipment_index, bool in_is_direct) {
     pic_set_symbol_->reset();
     for (const set_symbol& symbol : SET_SYMBOLS) {
         if (symbol.base_index != base->index()) continue;
-        pic_set_symbol_->set_position(symbol.offset.x, symbol.offset.y);
+        pic_set_symbol_->set_position(symbol.offset.x(), symbol.offset.y());
         pic_set_symbol_->set_pic_using_url(
             {}, enums::img_path(std::string("overview_img/equipment/symbol/symbol_") + symbol.name + ".png"));
     }

@@ -31,7 +31,7 @@ public:
 
 void tab_btn_abstract::set_selected(bool in_selected) {
     if (!btn_) return;
-    btn_->alpha_when_disabled = 1;
+    btn_->mAlphaWhenDisabled = 1;
     btn_->set_enabled(!in_selected);
     if (img_check_) img_check_->set_visible(in_selected);
     if (txt_) txt_->set_color(in_selected ? txt_color_select_ : txt_color_normal_);
@@ -40,7 +40,7 @@ void tab_btn_abstract::set_selected(bool in_selected) {
 void tab_btn_abstract::init(const engine::texture_atlas* in_atlas, engine::texture* in_texture,
                             std::string_view in_text) {
     btn_ = ui_util::init_btn_using_texture(this, in_texture, nullptr, {this, &tab_btn_abstract::onClick}, 0, 0, true);
-    if (btn_) btn_->alpha_when_disabled = 1;
+    if (btn_) btn_->mAlphaWhenDisabled = 1;
     init_img_check(in_atlas);
     init_text(in_text);
     set_enabled(true);

@@ -271,7 +271,7 @@ void popup::on_backdrop_touch(const engine::touch_event& in_touch) {
     if (!closes_on_outside_touch_ || did_click_ || !ui_util::is_touch_end(in_touch, this)) return;
     if (!game_manager::getInstance().vexel_root->touchable()) return;
     const position finger = ui_util::touch_pos(in_touch);
-    if (!is_inside(finger.x, finger.y)) touch_outside();
+    if (!is_inside(finger.x(), finger.y())) touch_outside();
 }
 
 bool popup::is_inside(double in_x, double in_y) const {

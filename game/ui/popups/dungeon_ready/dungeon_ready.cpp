@@ -620,7 +620,7 @@ public:
         if (!btn_free_ || !btn_free_->button() || !btn_free_->visible()) return std::nullopt;
         position corner;
         ui_util::get_root_pos(btn_free_.get(), corner);
-        return engine::rect{corner.x, corner.y, btn_price_->width(), btn_price_->height()};
+        return engine::rect{corner.x(), corner.y(), btn_price_->width(), btn_price_->height()};
     }
 
 protected:
@@ -674,7 +674,7 @@ std::optional<engine::rect> tab_btn::get_btn_rect() const {
     if (!btn_) return std::nullopt;
     position corner;
     ui_util::get_root_pos(btn_.get(), corner);
-    return engine::rect{corner.x, corner.y, btn_->width(), btn_->height()};
+    return engine::rect{corner.x(), corner.y(), btn_->width(), btn_->height()};
 }
 
 tab_list::tab_list(const engine::texture_atlas* in_atlas) {

@@ -60,14 +60,24 @@ void level_up::init_contents() {
     add_panel_close();
     // It opens the merging in silence.
     if (engine::texture* const face = atlas_->get_texture("menu/rebirth_piece_compose"))
-        ui_util::init_text_btn(group_, face, {this, &level_up::on_compose}, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE),
-                               COMPOSE_PLACE.x, COMPOSE_PLACE.y,
-                               {.box = caption_under(face->width(), face->height()), .size = CAPTION_SIZE});
+        btn_rebirth_piece_compose_ = ui_util::init_text_btn(
+            group_, face, {this, &level_up::on_compose}, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE), COMPOSE_PLACE.x,
+            COMPOSE_PLACE.y, {.box = caption_under(face->width(), face->height()), .size = CAPTION_SIZE});
     const engine::rect room{place::LEFT, PART_Y, place::WIDTH, panel.bottom() - PART_Y};
     add_part(engine::make<part_level_up>(atlas_, room));
     add_part(engine::make<rebirth_piece::rebirth_piece>(atlas_, room));
     add_part(engine::make<rebirth_piece_reset::rebirth_piece_reset>(atlas_, room));
     complete_init();
+}
+
+void level_up::set_arg(const level_up_arg& in_arg) {
+    popup_with::set_arg(in_arg);
+    temp_tab_index_ = in_arg.tab;
+}
+
+void level_up::on_dispose() {
+    temp_tab_index_ = -1;
+    popup_with::on_dispose();
 }
 
 void level_up::on_compose() {

@@ -12,10 +12,15 @@ class level_up : public popup_with<level_up_arg, tabbed_popup> {
 public:
     static level_up_arg sample_arg() { return {}; }
 
+    /// The opener's tab is kept as `temp_tab_index_`; a show without an argument keeps it.
+    void set_arg(const level_up_arg& in_arg) override;
+
 private:
     void init() override { make_atlas("popups/level_up/level_up"); }
     void init_contents() override;
-    int first_tab() const override { return arg_.tab; }
+    void on_dispose() override;
+    /// None requested opens on the first tab.
+    int first_tab() const override { return temp_tab_index_ < 0 ? tab::tab_list::TAB_LEVEL_UP : temp_tab_index_; }
     /// The opener's tab is marked without the bar's event, and its part shown.
     bool opens_silently() const override { return true; }
     /// It stands over the hub's own currency bar and brings none.
@@ -23,6 +28,10 @@ private:
     /// Its bar is heard until the fade-out ends.
     bool hears_tabs_while_hiding() const override { return true; }
     void on_compose();
+
+    engine::weak<text_button> btn_rebirth_piece_compose_;
+    /// The tab the opener asked for; -1 for none.
+    int temp_tab_index_ = -1;
 };
 
 } // namespace packbound::ui::popups::level_up

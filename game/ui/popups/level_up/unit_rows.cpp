@@ -25,7 +25,7 @@ constexpr double STAT_SIZE = 20;
 constexpr double NAME_SHARE = 0.34;
 constexpr double VALUE_SHARE = 0.3;
 
-const pet_data* pet_row(unit_ref in_unit) { return pet_table::getInstance().get_data_using_index(in_unit.pet_index); }
+const pet_data* pet_row(unit_ref in_unit) { return in_unit.pet_data_; }
 
 // The stretching middles of the pictures of content/art/screens/level_up.art.
 constexpr engine::rect CARD_GRID{24, 24, 551, 94};
@@ -74,50 +74,49 @@ engine::rect place::list_area(const engine::rect& in_room, double in_width) {
     return {in_room.x, in_room.y + DESC_HEIGHT + theme::GRID, in_width, LIST_HEIGHT};
 }
 
+unit_ref unit_ref::hero() { return {.full_set_data_ = obj::outfit::current_row()}; }
+
+unit_ref unit_ref::pet(int in_pet_index) {
+    return {.pet_data_ = pet_table::getInstance().get_data_using_index(in_pet_index)};
+}
+
+int unit_ref::pet_index() const { return pet_data_ ? pet_data_->index() : -1; }
+
 std::vector<unit_ref> listed_units(bool in_with_not_owned) {
     std::vector<unit_ref> units;
-    if (obj::outfit::current_row()) units.push_back({});
+    if (const unit_ref hero = unit_ref::hero(); hero.is_hero()) units.push_back(hero);
     const pet_info_manager& pets = pet_info_manager::getInstance();
     for (const int index : pets.use_index_data())
-        if (index >= 0 && pet_table::getInstance().get_data_using_index(index)) units.push_back({index});
+        if (const unit_ref pet = unit_ref::pet(index); pet.pet_data_) units.push_back(pet);
     for (const pet_data& row : pet_table::getInstance().data())
-        if (pets.get_item(row.index()) && !pets.is_using_pet(row.index())) units.push_back({row.index()});
+        if (pets.get_item(row.index()) && !pets.is_using_pet(row.index())) units.push_back({.pet_data_ = &row});
     if (in_with_not_owned)
         for (const pet_data& row : pet_table::getInstance().data())
-            if (!pets.get_item(row.index())) units.push_back({row.index()});
+            if (!pets.get_item(row.index())) units.push_back({.pet_data_ = &row});
     return units;
 }
 
 std::string unit_name(unit_ref in_unit) {
-    if (in_unit.is_hero()) {
-        const auto* row = obj::outfit::current_row();
-        return row ? row->name() : std::string();
-    }
+    if (in_unit.is_hero()) return in_unit.full_set_data_->name();
     const pet_data* row = pet_row(in_unit);
     return row ? row->name() : std::string();
 }
 
 std::string unit_name_sub(unit_ref in_unit) {
-    if (in_unit.is_hero()) {
-        const auto* row = obj::outfit::current_row();
-        return util_lang::str_name_sub_type3(row ? row->name_sub_type() : 0);
-    }
+    if (in_unit.is_hero()) return util_lang::str_name_sub_type3(in_unit.full_set_data_->name_sub_type());
     const pet_data* row = pet_row(in_unit);
     return util_lang::str_name_sub_type3(row ? row->name_sub_type() : 0);
 }
 
 std::string unit_picture(unit_ref in_unit) {
-    if (in_unit.is_hero()) {
-        const auto* row = obj::outfit::current_row();
-        return row ? row->file_path() : std::string();
-    }
+    if (in_unit.is_hero()) return in_unit.full_set_data_->file_path();
     const pet_data* row = pet_row(in_unit);
     return row ? row->file_path() : std::string();
 }
 
 bool is_owned(unit_ref in_unit) {
     return in_unit.is_hero() ? obj::outfit::current_info() != nullptr
-                             : pet_info_manager::getInstance().get_item(in_unit.pet_index) != nullptr;
+                             : pet_info_manager::getInstance().get_item(in_unit.pet_index()) != nullptr;
 }
 
 int rebirth_point(unit_ref in_unit) {
@@ -125,7 +124,7 @@ int rebirth_point(unit_ref in_unit) {
         const auto* set = obj::outfit::current_info();
         return set ? set->rebirth_point() : 0;
     }
-    const auto* pet = pet_info_manager::getInstance().get_item(in_unit.pet_index);
+    const auto* pet = pet_info_manager::getInstance().get_item(in_unit.pet_index());
     return pet ? pet->rebirth_point() : 0;
 }
 
@@ -134,12 +133,12 @@ std::optional<obj::unit_stat> base_stat(unit_ref in_unit, bool in_include_rebirt
         if (!obj::outfit::current_info()) return std::nullopt;
         return obj::hero_manager::getInstance().base_stat(in_include_rebirth);
     }
-    const auto* pet = pet_info_manager::getInstance().get_item(in_unit.pet_index);
+    const auto* pet = pet_info_manager::getInstance().get_item(in_unit.pet_index());
     return pet ? pet->base_stat(in_include_rebirth) : std::nullopt;
 }
 
 std::optional<std::pair<int, int>> rebirth_target(unit_ref in_unit) {
-    if (!in_unit.is_hero()) return std::pair{obj::unit_enum::UNIT_TYPE_PET, in_unit.pet_index};
+    if (!in_unit.is_hero()) return std::pair{obj::unit_enum::UNIT_TYPE_PET, in_unit.pet_index()};
     const auto* set = obj::outfit::current_info();
     if (!set) return std::nullopt;
     return std::pair{obj::unit_enum::UNIT_TYPE_HERO, set->index()};
@@ -213,7 +212,7 @@ void stat_column::set_info(const obj::unit_stat& in_current, const obj::unit_sta
         if (each.next < each.current) continue;
         level_up_stat* line = next_line();
         if (!line) break;
-        line->stat_index = in_remembers_stats ? each.stat_index : -1;
+        line->set_stat_index(in_remembers_stats ? each.stat_index : -1);
         line->set_info(each.label, each.current, each.next);
     }
 }
@@ -225,7 +224,7 @@ void stat_column::set_plain(int in_attack, int in_defence, int in_hp) {
     for (const auto& [label, value] : stats) {
         level_up_stat* line = next_line();
         if (!line) break;
-        line->stat_index = -1;
+        line->set_stat_index(-1);
         line->set_info(label, value, -1);
     }
 }
@@ -236,7 +235,7 @@ void stat_column::set_text_color(theme::color in_color, theme::color in_gain_col
 
 void stat_column::light(const std::vector<int>& in_stat_indexes, theme::color in_color) {
     for (size_t line = 0; line < used_; ++line)
-        if (std::find(in_stat_indexes.begin(), in_stat_indexes.end(), lines_[line]->stat_index) !=
+        if (std::find(in_stat_indexes.begin(), in_stat_indexes.end(), lines_[line]->stat_index()) !=
             in_stat_indexes.end())
             lines_[line]->set_text_color(in_color, in_color);
 }
@@ -285,7 +284,10 @@ void unit_row_base::stop_ani() {
 }
 
 void unit_row_base::set_bright(double in_bright) {
-    set_filter(in_bright > 0 ? std::optional(engine::color_filter{.brightness = in_bright}) : std::nullopt);
+    bright_ = in_bright;
+    filter_ = engine::color_filter{.brightness = bright_};
+    // No brightness, no filter to draw through.
+    set_filter(bright_ > 0 ? std::optional(filter_) : std::nullopt);
 }
 
 namespace {

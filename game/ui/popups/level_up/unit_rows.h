@@ -13,6 +13,12 @@
 namespace packbound {
 class user_pic;
 }
+namespace packbound::logic::dress::full_set::data {
+class full_set_data;
+}
+namespace packbound::obj {
+class pet_data;
+}
 
 /// What the level-up screens share: the units they list, and the rows that show them.
 namespace packbound::ui::popups::level_up {
@@ -56,12 +62,18 @@ engine::text_field* add_desc(engine::container* in_parent, const engine::rect& i
 engine::rect list_area(const engine::rect& in_room, double in_width = WIDTH);
 } // namespace place
 
-/// The hero of the current full set, or one pet.
+/// A row's unit: the full-set row of the hero's set in use, or a pet's table row; exactly one is set.
 struct unit_ref {
-    /// -1 for the hero.
-    int pet_index = -1;
+    const logic::dress::full_set::data::full_set_data* full_set_data_ = nullptr;
+    const obj::pet_data* pet_data_ = nullptr;
 
-    bool is_hero() const { return pet_index < 0; }
+    /// The hero of the full set in use; neither row without it.
+    static unit_ref hero();
+    /// Neither row for a pet the table lacks.
+    static unit_ref pet(int in_pet_index);
+    bool is_hero() const { return full_set_data_ != nullptr; }
+    /// -1 for the hero's row.
+    int pet_index() const;
     bool operator==(const unit_ref&) const = default;
 };
 
@@ -96,13 +108,15 @@ public:
     void set_text_color(theme::color in_color, theme::color in_gain_color);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
-    /// The stat that the line shows; -1 when unset.
-    int stat_index = -1;
+    /// The stat that the owning row stored for the line; -1 when unset.
+    int stat_index() const { return stat_index_; }
+    void set_stat_index(int in_stat_index) { stat_index_ = in_stat_index; }
 
 private:
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_stat_;
     engine::ref<engine::text_field> txt_add_;
+    int stat_index_ = -1;
 };
 
 /// Up to four stat lines, from the top: ATK, DEF, HP and, for the hero, MP. A stat that would fall gets no line.
@@ -152,6 +166,9 @@ protected:
     void on_bright_turn();
 
     std::string notice_;
+    /// The row's brightness, 0 to 1, and the filter that draws it.
+    double bright_ = 0;
+    engine::color_filter filter_;
     engine::ref<scale9_image> img_plain_;
     engine::ref<scale9_image> img_lit_;
     engine::ref<user_pic> pic_;

@@ -50,7 +50,7 @@ class stage_item : public engine::sprite {
 public:
     explicit stage_item(const engine::texture_atlas* in_atlas) {
         btn_ = ui_util::init_btn(this, in_atlas, "btn_not_clear", "", {this, &stage_item::onClick}, 0, 0, true);
-        btn_->alpha_when_disabled = 1;
+        btn_->mAlphaWhenDisabled = 1;
         txt_stage_ = kit::add_text(this, NUMBER_BOX, {}, NUMBER_STYLE);
         boss_mark_ = ui_util::init_sprite(this);
         ui_util::init_img(boss_mark_, in_atlas, "boss", BOSS_PLACE.x, BOSS_PLACE.y);

@@ -50,12 +50,24 @@ monster_pet_detail_arg monster_pet_detail::monster_pet_detail::sample_arg() {
     return {};
 }
 
-int monster_pet_detail::monster_pet_detail::pet_index() const {
-    return obj::monster_enum::convert_monster_index_to_pet_index(arg_.monster_index);
+void monster_pet_detail::monster_pet_detail::set_arg(const monster_pet_detail_arg& in_arg) {
+    popup_with::set_arg(in_arg);
+    monster_pet_index_ = in_arg.monster_index;
+    monster_lv_ = in_arg.lv;
+    pet_index_ = obj::monster_enum::convert_monster_index_to_pet_index(monster_pet_index_);
 }
 
+void monster_pet_detail::monster_pet_detail::on_dispose() {
+    monster_pet_index_ = -1;
+    monster_lv_ = -1;
+    pet_index_ = -1;
+    popup_with::on_dispose();
+}
+
+int monster_pet_detail::monster_pet_detail::pet_index() const { return pet_index_; }
+
 bool monster_pet_detail::monster_pet_detail::has_subject() const {
-    return obj::monster_table::getInstance().get_data_using_index(arg_.monster_index) != nullptr;
+    return obj::monster_table::getInstance().get_data_using_index(monster_pet_index_) != nullptr;
 }
 
 monster_pet_detail::monster_pet_stat::monster_pet_stat(const engine::texture_atlas* in_atlas,
@@ -133,7 +145,7 @@ void monster_pet_detail::monster_pet_detail::build_parts(const engine::rect& in_
 
 void monster_pet_detail::monster_pet_detail::fill_rest() {
     // The skill panel holds the monster's own skill, which may differ from the pet's, and waits for the skill icon.
-    if (const auto* monster = obj::monster_table::getInstance().get_data_using_index(arg_.monster_index)) {
+    if (const auto* monster = obj::monster_table::getInstance().get_data_using_index(monster_pet_index_)) {
         const obj::unit_base_stat& base = monster->base_stat();
         info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);
         info_skill_->set_visible(false);
@@ -152,7 +164,7 @@ void monster_pet_detail::monster_pet_detail::show_stat(int in_pet_index) {
     inventory_->hide();
     info_skill_->set_visible(false);
     stat_->set_visible(true);
-    monster_stat_->set_info(in_pet_index, arg_.lv);
+    monster_stat_->set_info(in_pet_index, monster_lv_);
 }
 
 void monster_pet_detail::monster_pet_detail::show_skill(int /*in_pet_index*/) {

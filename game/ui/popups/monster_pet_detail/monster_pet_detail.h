@@ -48,7 +48,11 @@ class monster_pet_detail : public popup_with<monster_pet_detail_arg, pet_panels_
 public:
     static monster_pet_detail_arg sample_arg();
 
+    /// Kept as the monster's index and level, with the pet behind it; a show without an argument keeps them.
+    void set_arg(const monster_pet_detail_arg& in_arg) override;
+
 private:
+    void on_dispose() override;
     /// The pet detail's own place, so that the white lines stand above the picture's beam.
     engine::rect parts_room() const override { return pet_detail::pet_detail::PANEL_ROOM; }
     int pet_index() const override;
@@ -62,6 +66,9 @@ private:
 
     engine::ref<monster_pet_stat> monster_stat_;
     engine::ref<monster_pet_inventory> inventory_;
+    int monster_pet_index_ = -1;
+    int monster_lv_ = -1;
+    int pet_index_ = -1;
 };
 
 } // namespace packbound::ui::popups::monster_pet_detail

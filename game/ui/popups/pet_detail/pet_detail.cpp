@@ -144,6 +144,16 @@ void pet_panels_view::show_skill(int /*in_pet_index*/) {
     info_skill_->set_visible(true);
 }
 
+void pet_detail::pet_detail::set_arg(const pet_detail_arg& in_arg) {
+    popup_with::set_arg(in_arg);
+    pet_index_ = in_arg.pet_index;
+}
+
+void pet_detail::pet_detail::on_dispose() {
+    pet_index_ = -1;
+    popup_with::on_dispose();
+}
+
 pet_detail_arg pet_detail::pet_detail::sample_arg() {
     const auto& rows = pet_table::getInstance().data();
     return {rows.empty() ? -1 : rows.front().index()};

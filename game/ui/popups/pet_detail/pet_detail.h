@@ -120,14 +120,20 @@ public:
 
     static pet_detail_arg sample_arg();
 
+    /// Kept as `pet_index_`; a show without an argument keeps it.
+    void set_arg(const pet_detail_arg& in_arg) override;
+
 private:
+    void on_dispose() override;
     engine::rect parts_room() const override { return PANEL_ROOM; }
-    int pet_index() const override { return arg_.pet_index; }
+    int pet_index() const override { return pet_index_; }
     engine::ref<contents::character_manage::pet_stat> make_stat(const engine::rect& in_room) override;
     void show_stat(int in_pet_index) override;
 
     /// The character screen's panel of a pet not owned.
     engine::ref<contents::character_manage::pet::stat::stat_not_have> stat_not_have_;
+    /// The pet shown; -1 before the first and after disposal.
+    int pet_index_ = -1;
 };
 
 } // namespace packbound::ui::popups::pet_detail

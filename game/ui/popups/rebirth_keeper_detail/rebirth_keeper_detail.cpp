@@ -52,7 +52,17 @@ void rebirth_keeper_detail::rebirth_keeper_detail::build_extra(const engine::rec
 
 void rebirth_keeper_detail::rebirth_keeper_detail::complete_extra() { rebirth_piece_->init_list(); }
 
-void rebirth_keeper_detail::rebirth_keeper_detail::refresh_extra() { rebirth_piece_->refresh(arg_.floor); }
+void rebirth_keeper_detail::rebirth_keeper_detail::set_arg(const rebirth_keeper_detail_arg& in_arg) {
+    popup_with::set_arg(in_arg);
+    stage_lv_ = in_arg.floor;
+}
+
+void rebirth_keeper_detail::rebirth_keeper_detail::on_dispose() {
+    stage_lv_ = -1;
+    popup_with::on_dispose();
+}
+
+void rebirth_keeper_detail::rebirth_keeper_detail::refresh_extra() { rebirth_piece_->refresh(stage_lv_); }
 
 void rebirth_keeper_detail::rebirth_keeper_detail::on_shown() {
     logic::log::log::getInstance().track_page_view(logic::log::log_enum::PATH_INVENTORY);

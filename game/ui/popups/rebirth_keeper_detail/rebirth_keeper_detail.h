@@ -153,7 +153,11 @@ class rebirth_keeper_detail : public popup_with<rebirth_keeper_detail_arg, loado
 public:
     static rebirth_keeper_detail_arg sample_arg();
 
+    /// Kept as `stage_lv_`; a show without an argument keeps it.
+    void set_arg(const rebirth_keeper_detail_arg& in_arg) override;
+
 private:
+    void on_dispose() override;
     engine::ref<contents::character_detail::manage_part_abstract>
     make_stat_part(const engine::rect& in_room) const override;
     engine::ref<contents::character_detail::manage_part_abstract>
@@ -173,6 +177,8 @@ private:
 
     engine::ref<view::character_view> view_;
     engine::ref<rebirth_piece::rebirth_piece> rebirth_piece_;
+    /// The floor shown; -1 before the first and after disposal.
+    int stage_lv_ = -1;
 };
 
 } // namespace packbound::ui::popups::rebirth_keeper_detail

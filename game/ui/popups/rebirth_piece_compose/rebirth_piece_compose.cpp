@@ -256,6 +256,11 @@ void rebirth_piece_compose::onHide() {
     popup_with::onHide();
 }
 
+bool list::list::make() {
+    make_list(level_up::sorted_pieces());
+    return true;
+}
+
 void list::list::unselect_all() {
     select_count_ = 0;
     refresh();
@@ -264,7 +269,7 @@ void list::list::unselect_all() {
 void rebirth_piece_compose::reset_selection() {
     selection_ = {};
     grid_->unselect_all();
-    grid_->make_list(level_up::sorted_pieces());
+    grid_->make();
     control_->reset();
 }
 

@@ -64,7 +64,7 @@ private:
 namespace list {
 
 /// A unit's row: what the piece would make of it, then what it made.
-class item : public list_row<unit_ref> {
+class item : public list_row<entry> {
 public:
     item(const engine::texture_atlas* in_atlas, const rebirth_piece_use::use_state* in_state)
         : atlas_(in_atlas), state_(in_state) {}
@@ -74,7 +74,7 @@ public:
         engine::kill_tweens_of(view_);
         view_->set_alpha(1);
         draw();
-        view_->play_bright_ani(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT, unit_name(info())));
+        view_->play_bright_ani(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT, unit_name(unit())));
     }
     /// The piece went to another unit.
     void set_rebirth_complete_no() {
@@ -93,11 +93,11 @@ private:
     void refresh() override {
         if (is_strong_auto_move()) return;
         view_->stop_ani();
-        view_->set_picture(info(), false);
+        view_->set_picture(unit(), false);
         // A kind of piece without a picture leaves the button bare.
-        btn_use_->set_texture(common_texture(rebirth_piece_enum::get_tex_name(state_->piece->type())));
+        btn_use_->set_texture(common_texture(rebirth_piece_enum::get_tex_name(piece().type())));
         const bool is_done = state_->used_on.has_value();
-        const bool is_used = is_done && *state_->used_on == info();
+        const bool is_used = is_done && *state_->used_on == unit();
         view_->set_alpha(is_done && !is_used ? FADED_ALPHA : 1);
         draw();
     }
@@ -109,12 +109,12 @@ private:
 
     /// The preview of the piece until it is used, then the unit as it stands.
     void draw() {
-        const unit_ref unit = info();
+        const unit_ref unit = this->unit();
         const auto current = base_stat(unit);
         btn_use_->hide();
         if (!current) return;
         const int point = rebirth_point(unit);
-        const auto& piece = *state_->piece;
+        const auto& piece = this->piece();
         constexpr int MAX_POINT = rebirth_piece_enum::MAX_REBITH_POINT;
         view_->stats()->set_text_color(theme::LIGHT, rebirth_unit_row::REBIRTH_COLOR);
         if (state_->used_on) {
@@ -145,7 +145,7 @@ private:
 
     void onClickUse() {
         play_click();
-        show_confirm_popup(unit_name(info()));
+        show_confirm_popup(unit_name(unit()));
     }
 
     void show_confirm_popup(const std::string& in_name) {
@@ -155,10 +155,10 @@ private:
                 common_popup_btn_data{common_popup_btn_data::BTN_CONFIRM, {}});
             return;
         }
-        const int piece_index = state_->piece->index();
+        const int piece_index = piece().index();
         popup_manager::getInstance().show_common_confirm_popup(
             lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REBIRTH_PIECE_USE_CONFIRM, in_name),
-            {this, [unit = info(), piece_index] {
+            {this, [unit = unit(), piece_index] {
                  // The point may have changed while the question was open.
                  const auto* piece = rebirth_piece_info_manager::getInstance().get_info_using_index(piece_index);
                  const auto target = rebirth_target(unit);
@@ -167,6 +167,9 @@ private:
                  rebirth_piece_manager::getInstance().use_piece(piece_index, target->first, target->second);
              }});
     }
+
+    const unit_ref& unit() const { return info().character_data; }
+    const logic::rebirth_piece::rebirth_piece_info& piece() const { return *info().info; }
 
     const engine::texture_atlas* atlas_;
     const rebirth_piece_use::use_state* state_;
@@ -190,12 +193,21 @@ std::string piece_stat_line(const logic::rebirth_piece::rebirth_piece_info& in_p
 
 } // namespace
 
+bool list::list::make(const engine::texture_atlas* /*in_atlas*/,
+                      const logic::rebirth_piece::rebirth_piece_info* in_piece) {
+    std::vector<entry> entries;
+    if (in_piece)
+        for (const unit_ref& unit : listed_units(false)) entries.push_back({unit, in_piece});
+    make_list(std::move(entries));
+    return in_piece != nullptr;
+}
+
 bool list::list::set_rebirth_complete(const unit_ref& in_used_on) {
     if (records().empty()) return false;
     for (size_t at = 0; at < records().size(); ++at) {
         auto* const row = static_cast<item*>(shown_row(static_cast<int>(at)));
         if (!row) continue;
-        if (records()[at] == in_used_on) {
+        if (records()[at].character_data == in_used_on) {
             row->set_rebirth_complete_ok();
         } else {
             row->set_rebirth_complete_no();
@@ -234,10 +246,20 @@ void rebirth_piece_use::init_contents() {
     list_->refresh_scroll_rect();
 }
 
+void rebirth_piece_use::set_arg(const rebirth_piece_use_arg& in_arg) {
+    popup_with::set_arg(in_arg);
+    rebirth_piece_info_index_ = in_arg.piece_index;
+}
+
+void rebirth_piece_use::on_dispose() {
+    rebirth_piece_info_index_ = -1;
+    popup_with::on_dispose();
+}
+
 void rebirth_piece_use::refresh() {
     remove_click_event();
     state_ = {};
-    state_.piece = rebirth_piece_info_manager::getInstance().get_info_using_index(arg_.piece_index);
+    state_.piece = rebirth_piece_info_manager::getInstance().get_info_using_index(rebirth_piece_info_index_);
     if (!state_.piece) {
         hide(false);
         return;
@@ -245,7 +267,7 @@ void rebirth_piece_use::refresh() {
     txt_desc_->set_text(lang_text(lang_enum::REBIRTH_PIECE_USE_DESC));
     txt_stat_->set_text(piece_stat_line(*state_.piece));
     txt_point_->set_text(fill_text("- {0} {1}", lang_text(lang_enum::REBIRTH_PIECE_POINT), state_.piece->point()));
-    list_->make_list(listed_units(false));
+    list_->make(atlas_.get(), state_.piece.get());
     rebirth_piece_manager::getInstance().add_event_listener(rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE, this,
                                                             &rebirth_piece_use::onRebirthPieceUse);
 }
@@ -266,7 +288,7 @@ void rebirth_piece_use::onRebirthPieceUse(int /*in_unit_type*/, int /*in_unit_in
         if (pet) who = pet->name();
     }
     txt_desc_->set_text(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT2, who));
-    state_.used_on = is_hero ? unit_ref{} : unit_ref{in_record->unit_index()};
+    state_.used_on = is_hero ? unit_ref::hero() : unit_ref::pet(in_record->unit_index());
     for (const obj::stat_data& stat : in_record->stat_vec()) state_.raised_stats.push_back(stat.index());
     list_->set_rebirth_complete(*state_.used_on);
 }

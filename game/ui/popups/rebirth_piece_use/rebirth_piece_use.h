@@ -17,10 +17,20 @@ namespace packbound::ui::popups::rebirth_piece_use {
 
 namespace list {
 
+/// A unit that can take the piece: its catalogue record, and the piece.
+struct entry {
+    level_up::unit_ref character_data;
+    const logic::rebirth_piece::rebirth_piece_info* info = nullptr;
+
+    bool operator==(const entry&) const = default;
+};
+
 /// The units that can take the piece.
-class list : public list_view<level_up::unit_ref> {
+class list : public list_view<entry> {
 public:
     using list_view::list_view;
+    /// The hero, the team in slot order, then the other owned pets, each with the piece; false without a piece.
+    bool make(const engine::texture_atlas* in_atlas, const logic::rebirth_piece::rebirth_piece_info* in_piece);
     /// Every row into the result view: the unit used on lights up, the others fade; false for no rows.
     bool set_rebirth_complete(const level_up::unit_ref& in_used_on);
 };
@@ -42,7 +52,11 @@ public:
 
     static rebirth_piece_use_arg sample_arg();
 
+    /// Kept as `rebirth_piece_info_index_`; a show without an argument keeps it.
+    void set_arg(const rebirth_piece_use_arg& in_arg) override;
+
 private:
+    void on_dispose() override;
     void init() override { make_atlas("popups/level_up/level_up"); }
     void init_contents() override;
     void refresh() override;
@@ -50,6 +64,8 @@ private:
     void onRebirthPieceUse(int in_unit_type, int in_unit_index,
                            logic::rebirth_piece_use::rebirth_piece_use_info* in_record);
 
+    /// The piece to show; -1 before the first and after disposal.
+    int rebirth_piece_info_index_ = -1;
     use_state state_;
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<engine::text_field> txt_stat_;

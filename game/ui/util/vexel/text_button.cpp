@@ -14,7 +14,7 @@ text_button::text_button(engine::texture* in_texture, engine::callback<> in_call
     : callback_(std::move(in_callback)), need_click_ani_(in_label.need_click_ani) {
     if (!callback_) throw std::invalid_argument("[text_button] callback is null");
     btn_ = ui_util::init_btn_using_texture(this, in_texture, nullptr, {this, &text_button::on_trigger}, 0, 0, true);
-    btn_->alpha_when_disabled = 1;
+    btn_->mAlphaWhenDisabled = 1;
 
     const engine::rect box =
         in_label.box.is_empty() ? line_on_face(in_texture->width(), in_texture->height(), in_label.size) : in_label.box;

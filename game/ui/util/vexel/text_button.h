@@ -42,7 +42,7 @@ public:
     void set_enabled(bool in_enabled);
     /// It starts at 1, so a disabled button looks like an enabled one.
     void alphaWhenDisabled(double in_alpha) {
-        if (!disposed()) btn_->alpha_when_disabled = in_alpha;
+        if (!disposed()) btn_->mAlphaWhenDisabled = in_alpha;
     }
 
     /// The label's setters do nothing once the button is taken down.

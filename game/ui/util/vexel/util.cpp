@@ -101,8 +101,8 @@ engine::button* util::init_btn_using_texture(engine::container* in_parent, engin
         place(in_parent, engine::make<engine::button>(in_texture, in_down_texture), in_x, in_y, in_add_order);
     btn->add_event_listener(engine::TRIGGERED, std::move(in_callback));
     if (in_use_down_filter) {
-        btn->scale_when_down = 1;
-        btn->filter_when_down = make_btn_down_filter();
+        btn->mScaleWhenDown = 1;
+        btn->mFilterWhenDown = make_btn_down_filter();
     }
     return btn;
 }
@@ -201,7 +201,7 @@ bool util::set_origin_scale3(engine::display_object* in_obj) {
 }
 
 bool util::get_root_pos(const engine::display_object* in_obj, position& io_pos) {
-    for (; in_obj; in_obj = in_obj->parent()) io_pos = {io_pos.x + in_obj->x(), io_pos.y + in_obj->y()};
+    for (; in_obj; in_obj = in_obj->parent()) io_pos = {io_pos.x() + in_obj->x(), io_pos.y() + in_obj->y()};
     return true;
 }
 
@@ -222,7 +222,7 @@ bool util::is_click_using_native(const engine::display_object* in_obj, position 
     if (!in_obj) return false;
     position corner;
     get_root_pos(in_obj, corner);
-    return game_util::is_inside(in_point, {corner.x, corner.y, in_obj->width(), in_obj->height()}, true);
+    return game_util::is_inside(in_point, {corner.x(), corner.y(), in_obj->width(), in_obj->height()}, true);
 }
 
 void util::on_tap(engine::display_object* in_obj, engine::callback<> in_callback) {

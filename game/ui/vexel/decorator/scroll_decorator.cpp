@@ -53,20 +53,20 @@ bool scroll_decorator::set_rect(const engine::display_object* in_sprite) {
     if (!rect_ || !in_sprite) return false;
     position corner;
     ui_util::get_root_pos(in_sprite, corner);
-    rect_ = engine::rect{corner.x, corner.y, in_sprite->width(), in_sprite->height()};
+    rect_ = engine::rect{corner.x(), corner.y(), in_sprite->width(), in_sprite->height()};
     return true;
 }
 
 void scroll_decorator::on_touch(const engine::touch_event& in_touch) {
     const position finger = ui_util::touch_pos(in_touch);
     if (in_touch.phase == engine::touch_phase::began) {
-        if (rect_ && finger.x >= rect_->x && finger.x <= rect_->right() && finger.y >= rect_->y &&
-            finger.y <= rect_->bottom()) {
+        if (rect_ && finger.x() >= rect_->x && finger.x() <= rect_->right() && finger.y() >= rect_->y &&
+            finger.y() <= rect_->bottom()) {
             press(finger);
         }
     }
     if (!is_click_) return;
-    if (in_touch.phase == engine::touch_phase::moved) move(engine::to_int(finger.x), engine::to_int(finger.y));
+    if (in_touch.phase == engine::touch_phase::moved) move(engine::to_int(finger.x()), engine::to_int(finger.y()));
     if (in_touch.phase == engine::touch_phase::ended) release(finger);
 }
 
@@ -82,7 +82,7 @@ void scroll_decorator::press(position in_at) {
 unsigned scroll_decorator::move(int in_x, int in_y) {
     if (!is_click_) return 0;
     const position at{static_cast<double>(in_x), static_cast<double>(in_y)};
-    const double step = calc_move_distance(at.x, at.y);
+    const double step = calc_move_distance(at.x(), at.y());
     if (prev_move_elapsed_ != 0 && step * prev_move_elapsed_ < 0) press(at);
     prev_move_elapsed_ = step;
     if (!is_moving_) {
@@ -108,7 +108,7 @@ void scroll_decorator::release(position in_at) {
 
 bool scroll_decorator::start_fling(position in_at) {
     const double seconds = (engine::get_timer() - click_start_time_) * 0.001;
-    const double distance = calc_drag_dist(in_at.x, in_at.y);
+    const double distance = calc_drag_dist(in_at.x(), in_at.y());
     if (!is_moving_ || seconds > MAX_DRAG_TIME || distance == 0) return false;
 
     const double reach = distance * (conf::is_mobile() ? MOBILE_RELEASE_FACTOR : 1);
@@ -168,14 +168,14 @@ void scroll_decorator::end_strong_fling(bool in_force) {
 
 unsigned scrollv_decorator::move_internal(int in_distance) { return component_->move(0, in_distance); }
 double scrollv_decorator::calc_move_distance(double, double in_y) const {
-    return prev_pos_.y == -1 ? 0 : in_y - prev_pos_.y;
+    return prev_pos_.y() == -1 ? 0 : in_y - prev_pos_.y();
 }
-double scrollv_decorator::calc_drag_dist(double, double in_y) const { return in_y - click_start_pos_.y; }
+double scrollv_decorator::calc_drag_dist(double, double in_y) const { return in_y - click_start_pos_.y(); }
 
 unsigned scrollh_decorator::move_internal(int in_distance) { return component_->move(in_distance, 0); }
 double scrollh_decorator::calc_move_distance(double in_x, double) const {
-    return prev_pos_.x == -1 ? 0 : in_x - prev_pos_.x;
+    return prev_pos_.x() == -1 ? 0 : in_x - prev_pos_.x();
 }
-double scrollh_decorator::calc_drag_dist(double in_x, double) const { return in_x - click_start_pos_.x; }
+double scrollh_decorator::calc_drag_dist(double in_x, double) const { return in_x - click_start_pos_.x(); }
 
 } // namespace packbound::ui::vexel::decorator

@@ -150,7 +150,7 @@ bool info_item::tuto_equip_btn_find() const {
     position root;
     ui_util::get_root_pos(button, root);
     tutorial::tutorial_manager::getInstance().next_step(
-        0, engine::rect{root.x, root.y, button->width(), button->height()});
+        0, engine::rect{root.x(), root.y(), button->width(), button->height()});
     return true;
 }
 

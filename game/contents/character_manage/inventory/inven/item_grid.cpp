@@ -336,7 +336,7 @@ bool item_grid::tuto_accessory_find() const {
     position root;
     ui_util::get_root_pos(picture, root);
     tutorial::tutorial_manager::getInstance().next_step(
-        0, engine::rect{root.x, root.y, picture->width(), picture->height()});
+        0, engine::rect{root.x(), root.y(), picture->width(), picture->height()});
     return true;
 }
 

@@ -26,7 +26,7 @@ btn_ad::btn_ad(const engine::rect& in_box, const kit::face& in_face, bool in_nee
     set_position(in_box.x, in_box.y);
     btn_ = kit::add_button(this, face_, in_face, "", {this, &btn_ad::on_touch});
     btn_->is_gray_when_disabled = false;
-    btn_->alpha_when_disabled = 1;
+    btn_->mAlphaWhenDisabled = 1;
     txt_ = kit::add_text(btn_->contents(), face_.grown(-theme::GRID), "", theme::BUTTON.sized(READY_SIZE));
 }
 

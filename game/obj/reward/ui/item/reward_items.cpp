@@ -77,7 +77,7 @@ void reward_coin::init() {
         is_init_ok_ = false;
         return;
     }
-    shadow_ = ui_util::init_img(this, common_atlas(), "shadow", COIN_SHADOW.x, COIN_SHADOW.y);
+    shadow_ = ui_util::init_img(this, common_atlas(), "shadow", COIN_SHADOW.x(), COIN_SHADOW.y());
     add_child(
         engine::make<engine::movie_clip>(frames, enums::FPS_NORMAL * logic::game::save_data::getInstance().game_speed())
             .get());
@@ -86,8 +86,8 @@ void reward_coin::init() {
 void reward_coin::hide_effect(double in_delay) {
     shadow_.dispose_and_reset();
     engine::tween_to(this, COIN_FLIGHT_SECONDS)
-        .x(GOLD_COUNTER.x)
-        .y(GOLD_COUNTER.y)
+        .x(GOLD_COUNTER.x())
+        .y(GOLD_COUNTER.y())
         .delay(in_delay)
         .ease(engine::easing::sine_out)
         .on_complete({this, &reward_coin::onCompleteHideEffect});

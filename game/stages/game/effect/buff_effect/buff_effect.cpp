@@ -26,7 +26,7 @@ buff_effect_data::buff_effect_data(double in_value, unsigned in_color, int in_si
 bool buff_effect::make(position in_target, const buff_string_request& in_info) {
     buff_effect_data* const number =
         add_child(engine::make<buff_effect_data>(in_info.value, in_info.color, in_info.size).get());
-    return number->set_pos(in_target.x - buff_effect_data::WIDTH / 2 + jitter(), in_target.y - 30 + jitter());
+    return number->set_pos(in_target.x() - buff_effect_data::WIDTH / 2 + jitter(), in_target.y() - 30 + jitter());
 }
 
 } // namespace packbound::stages

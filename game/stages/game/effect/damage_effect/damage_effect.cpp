@@ -67,11 +67,11 @@ void damage_miss_effect::shake() { set_position(origin_x_ + jitter(), origin_y_ 
 bool damage_effect::make(position in_target, const effect_string_request& in_info) {
     if (in_info.damage == 0) {
         damage_miss_effect* const mark = add_child(engine::make<damage_miss_effect>().get());
-        return mark->set_pos(in_target.x - damage_miss_effect::WIDTH / 2 + jitter(), in_target.y - 30 + jitter());
+        return mark->set_pos(in_target.x() - damage_miss_effect::WIDTH / 2 + jitter(), in_target.y() - 30 + jitter());
     }
     damage_string_effect* const number =
         add_child(engine::make<damage_string_effect>(in_info.damage, in_info.damage_type, in_info.dps_buff_type).get());
-    return number->set_pos(in_target.x - damage_string_effect::WIDTH / 2 + jitter(), in_target.y - 30 + jitter());
+    return number->set_pos(in_target.x() - damage_string_effect::WIDTH / 2 + jitter(), in_target.y() - 30 + jitter());
 }
 
 } // namespace packbound::stages

@@ -83,8 +83,8 @@ engine::ref<kinemo_effect_data> kinemo_effect_factory::make(unsigned in_type, st
         row = &MONSTER_BERSERKER_BOMB;
     engine::ref<kinemo_effect_data> made =
         engine::make<kinemo_effect_data>(effect_enum::get_armature_name(row->type), in_owner);
-    made->set_position(in_pos->x + row->offset.x, in_pos->y + row->offset.y);
-    made->set_scale(row->scale.x, row->scale.y);
+    made->set_position(in_pos->x() + row->offset.x(), in_pos->y() + row->offset.y());
+    made->set_scale(row->scale.x(), row->scale.y());
     return made;
 }
 

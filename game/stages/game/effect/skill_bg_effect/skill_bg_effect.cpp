@@ -83,7 +83,7 @@ void skill_bg_effect::init() {
 bool skill_bg_effect::make(const skill_bg_effect_request& in_request) {
     skill_bg_effect_data* const item =
         add_child(engine::make<skill_bg_effect_data>(in_request.filename, in_request.armature_name, this).get());
-    item->set_position(in_request.position.x, in_request.position.y);
+    item->set_position(in_request.position.x(), in_request.position.y());
     item_vec_.emplace_back(item);
     return true;
 }

@@ -66,7 +66,7 @@ engine::ref<sprite_effect_data> sprite_effect_factory::make(unsigned in_type, po
     if (frames.empty()) return {};
     engine::ref<sprite_effect_data> made = engine::make<sprite_effect_data>(frames, in_owner);
     made->set_fps(PUFF_FPS);
-    made->set_position(in_target.x - PUFF_RADIUS, in_target.y - PUFF_RADIUS);
+    made->set_position(in_target.x() - PUFF_RADIUS, in_target.y() - PUFF_RADIUS);
     return made;
 }
 

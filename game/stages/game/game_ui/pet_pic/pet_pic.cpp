@@ -72,7 +72,7 @@ protected:
         btn_ = ui_util::init_btn_using_texture(this, common_texture("slot_bg"), nullptr, {this, &pet_pic_item::onClick},
                                                0, 0, true);
         btn_->set_alpha(TOUCH_ALPHA);
-        btn_->alpha_when_disabled = TOUCH_ALPHA;
+        btn_->mAlphaWhenDisabled = TOUCH_ALPHA;
         const engine::rect icon_box{(btn_->width() - SKILL_ICON_BOX.width) / 2,
                                     (btn_->height() - SKILL_ICON_BOX.height) / 2, SKILL_ICON_BOX.width,
                                     SKILL_ICON_BOX.height};

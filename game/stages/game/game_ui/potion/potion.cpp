@@ -32,7 +32,7 @@ public:
         };
         btn_ = ui_util::init_btn_using_texture(this, common_texture("slot_bg"), nullptr, {this, on_touch}, 0, 0, true);
         btn_->set_alpha(TOUCH_ALPHA);
-        btn_->alpha_when_disabled = 1;
+        btn_->mAlphaWhenDisabled = 1;
         img_icon_ = kit::add_pic(this, ICON_BOX, in_row.icon_file_path);
         img_icon_->set_touchable(false);
         // The cooltime's shade and seconds lie over the count.

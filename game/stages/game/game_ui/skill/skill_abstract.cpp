@@ -31,7 +31,7 @@ void skill_item_abstract::make_btn(const std::string&, engine::texture* in_icon)
     if (!in_icon) return;
     btn_ =
         ui_util::init_btn_using_texture(this, in_icon, nullptr, {this, &skill_item_abstract::onClick}, 0, 0, true, 0);
-    btn_->alpha_when_disabled = 1;
+    btn_->mAlphaWhenDisabled = 1;
     stretch(btn_, SKILL_ICON_BOX);
     enabled(is_enabled_);
 }

@@ -124,7 +124,7 @@ double state_show_reward::begin(stage_ingame_abstract* in_stage) {
     position chest;
     ui_util::get_root_pos(as_field(in_stage).scenery().result->reward_box(), chest);
     if (!static_cast<controller*>(in_stage->controller())
-             ->make_reward_after_stage_clear(chest.x + CHEST_MOUTH.x, chest.y + CHEST_MOUTH.y,
+             ->make_reward_after_stage_clear(chest.x() + CHEST_MOUTH.x(), chest.y() + CHEST_MOUTH.y(),
                                              util::util_reward::CLEAR_DROP_OFFSET, true))
         in_stage->change_state<state_result>();
     return 0;

@@ -52,14 +52,14 @@ void state_intro_appear::enter(stage_ingame_abstract* in_stage) {
 
     obj::hero::hero* const hero = in_stage->hero();
     if (const std::optional<position> base = get_hero_base_pos(hero)) {
-        dest_y_ = base->y;
-        hero->set_position(base->x, game_enum::hero_btm_pos_y());
+        dest_y_ = base->y();
+        hero->set_position(base->x(), game_enum::hero_btm_pos_y());
         hero->hide_hp_gauge();
         hero->hide_mp_gauge();
         int slot = 0;
         in_stage->pet_list()->for_each([&](obj::unit::unit& in_pet) {
-            const position place = result_places::get_pet_base_pos({base->x, hero->y()}, slot++);
-            in_pet.set_position(place.x, place.y);
+            const position place = result_places::get_pet_base_pos({base->x(), hero->y()}, slot++);
+            in_pet.set_position(place.x(), place.y());
             in_pet.hide_hp_gauge();
         });
         hero->ani_walk();

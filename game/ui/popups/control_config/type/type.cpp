@@ -33,7 +33,7 @@ void type_abstract::init(const engine::texture_atlas* in_atlas) {
     btn_->set_width(ENTRY_SIZE.x);
     btn_->set_height(ENTRY_SIZE.y);
     btn_->set_alpha(TOUCH_ALPHA);
-    btn_->alpha_when_disabled = 1;
+    btn_->mAlphaWhenDisabled = 1;
     txt_name_ = kit::add_text(this, NAME_BOX, "", {NAME_SIZE, TXT_COLOR_NORMAL}, text_align_enum::LEFT);
     txt_desc_ = kit::add_text(this, DESC_BOX, "", {DESC_SIZE, TXT_COLOR_NORMAL}, text_align_enum::LEFT);
     txt_name_->set_font(font_finder::title_font_vexel());

@@ -47,7 +47,7 @@ void tab_item::init() {
                               }},
                              0, 0, true);
     btn_->set_texture(atlas_->get_texture(folder + "/select"), engine::button_state::disabled);
-    btn_->alpha_when_disabled = 1;
+    btn_->mAlphaWhenDisabled = 1;
     kit::add_text(btn_->contents(), NAME_BOX, stage_data_enum::str_lv(level_), NAME_STYLE, text_align_enum::LEFT);
     for (int line = 0; line < LOOKS[level_].line_count; ++line) add_line(LOOKS[level_].lines[line]);
 }

@@ -70,7 +70,7 @@ std::optional<unit_progress> progress_of(unit_ref in_unit) {
         result.level = obj::hero_manager::getInstance().level();
         result.exp = obj::outfit::current_info()->exp();
     } else {
-        const auto* pet = obj::pet_info_manager::getInstance().get_item(in_unit.pet_index);
+        const auto* pet = obj::pet_info_manager::getInstance().get_item(in_unit.pet_index());
         result.base = &pet->data()->base_stat();
         result.level = pet->level();
         result.exp = pet->exp();
@@ -82,7 +82,7 @@ std::optional<unit_progress> progress_of(unit_ref in_unit) {
     if (in_unit.is_hero()) {
         obj::hero_manager::getInstance().rebirth_buff(result.next);
     } else {
-        obj::pet_info_manager::getInstance().get_item(in_unit.pet_index)->rebirth_buff(result.next);
+        obj::pet_info_manager::getInstance().get_item(in_unit.pet_index())->rebirth_buff(result.next);
     }
     if (result.level >= MAX_LEVEL) result.next = result.current;
     return result;
@@ -134,8 +134,8 @@ private:
         txt_lv_ = kit::add_text(this, LV_BOX, "", theme::BODY.sized(LV_SIZE), text_align_enum::LEFT);
         txt_exp_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
         txt_exp_remain_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
-        gauge_ = add_child(engine::make<exp_gauge>(atlas_));
-        gauge_->set_position(GAUGE_PLACE.x, GAUGE_PLACE.y);
+        exp_gauge_ = add_child(engine::make<exp_gauge>(atlas_));
+        exp_gauge_->set_position(GAUGE_PLACE.x, GAUGE_PLACE.y);
         btn_buy_ = add_child(engine::make<exp_buy_btn>(atlas_, unless_dragged({this, &item::on_buy})));
         btn_buy_->set_position(BUY_PLACE.x, BUY_PLACE.y);
     }
@@ -144,7 +144,7 @@ private:
         if (is_strong_auto_move()) return;
         const unit_ref unit = info();
         const bool owned = is_owned(unit);
-        const bool in_team = unit.is_hero() || obj::pet_info_manager::getInstance().is_using_pet(unit.pet_index);
+        const bool in_team = unit.is_hero() || obj::pet_info_manager::getInstance().is_using_pet(unit.pet_index());
         base_->set_ground(owned && in_team);
         base_->set_picture(unit, !owned);
         txt_lv_->set_color(theme::BLACK);
@@ -158,7 +158,7 @@ private:
         const bool is_max = progress->level >= MAX_LEVEL;
         txt_exp_->set_visible(!is_max);
         txt_exp_remain_->set_visible(!is_max);
-        gauge_->set_visible(!is_max);
+        exp_gauge_->set_visible(!is_max);
         btn_buy_->set_visible(!is_max);
         if (is_max) return;
 
@@ -172,7 +172,7 @@ private:
         txt_exp_remain_->set_color(GAIN_COLOR);
         txt_exp_remain_->set_text(fill_text("(+{0})", missing));
         txt_exp_remain_->set_x(EXP_BOX.x + EXP_LETTER_WIDTH * static_cast<double>(exp_text.size()));
-        gauge_->set_info(levels.calc_exp_ratio_using_data(data, progress->exp));
+        exp_gauge_->set_info(levels.calc_exp_ratio_using_data(data, progress->exp));
         btn_buy_->set_info(levels.calc_cost(missing), missing);
     }
 
@@ -180,14 +180,14 @@ private:
 
     void show_not_owned(unit_ref in_unit) {
         txt_lv_->set_text("LV 0");
-        const auto* row = obj::pet_table::getInstance().get_data_using_index(in_unit.pet_index);
+        const auto* row = obj::pet_table::getInstance().get_data_using_index(in_unit.pet_index());
         if (row)
             base_->stats()->set_plain(row->base_stat().base_attack, row->base_stat().base_defence,
                                       row->base_stat().base_hp);
         base_->stats()->set_text_color(theme::BLACK, theme::BLACK);
         txt_exp_->set_visible(false);
         txt_exp_remain_->set_visible(false);
-        gauge_->set_visible(false);
+        exp_gauge_->set_visible(false);
         btn_buy_->set_visible(false);
     }
 
@@ -205,8 +205,8 @@ private:
             if (!obj::hero_manager::getInstance().level_up()) return;
             level = obj::hero_manager::getInstance().level();
         } else {
-            if (!obj::pet_manager::getInstance().level_up(in_unit.pet_index)) return;
-            level = obj::pet_info_manager::getInstance().get_level(in_unit.pet_index);
+            if (!obj::pet_manager::getInstance().level_up(in_unit.pet_index())) return;
+            level = obj::pet_info_manager::getInstance().get_level(in_unit.pet_index());
             if (level == ACC2_LEVEL)
                 popup_manager::getInstance().show_common_popup(
                     lang_text(lang_enum::ACC2_SLOT_UNLOCK),
@@ -220,7 +220,7 @@ private:
     engine::ref<engine::text_field> txt_lv_;
     engine::ref<engine::text_field> txt_exp_;
     engine::ref<engine::text_field> txt_exp_remain_;
-    engine::ref<exp_gauge> gauge_;
+    engine::ref<exp_gauge> exp_gauge_;
     engine::ref<exp_buy_btn> btn_buy_;
 };
 
@@ -275,9 +275,9 @@ bool list::make() {
     return true;
 }
 
-bool list::refresh_hero() { return refresh_unit({}); }
+bool list::refresh_hero() { return refresh_unit(unit_ref::hero()); }
 
-bool list::refresh_pet(int in_pet_index) { return in_pet_index >= 0 && refresh_unit({in_pet_index}); }
+bool list::refresh_pet(int in_pet_index) { return in_pet_index >= 0 && refresh_unit(unit_ref::pet(in_pet_index)); }
 
 bool list::refresh_unit(unit_ref in_unit) {
     // Only the unit's own row is redrawn; one out of sight is drawn when it comes back.

@@ -116,7 +116,8 @@ private:
 
 bool list::set_reset_complete(int in_unit_type, int in_unit_index) {
     if (records().empty()) return false;
-    const unit_ref unit = in_unit_type == obj::unit_enum::UNIT_TYPE_HERO ? unit_ref{} : unit_ref{in_unit_index};
+    const unit_ref unit =
+        in_unit_type == obj::unit_enum::UNIT_TYPE_HERO ? unit_ref::hero() : unit_ref::pet(in_unit_index);
     const auto found = std::find(records().begin(), records().end(), unit);
     if (found == records().end()) return true;
     // A row out of sight shows the new state when it comes back.

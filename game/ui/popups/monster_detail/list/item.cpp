@@ -21,7 +21,7 @@ void item::init() {
     // The monster stands just above the plinth, under the texts and the chain.
     img_bg_ = ui_util::init_img(this, atlas_, "btm_monster1");
     contents_ = ui_util::init_sprite(this);
-    img_chain_ = ui_util::init_img(this, atlas_, "chain", CHAIN_POS.x, CHAIN_POS.y);
+    img_chain_ = ui_util::init_img(this, atlas_, "chain", CHAIN_POS.x(), CHAIN_POS.y());
 }
 
 void item::reset() { contents_->remove_children(true); }
@@ -47,7 +47,7 @@ void item::refresh_chain() {
 }
 
 void item::add_model() {
-    engine::sprite* const stand = ui_util::init_sprite(contents_, FEET.x, FEET.y);
+    engine::sprite* const stand = ui_util::init_sprite(contents_, FEET.x(), FEET.y());
     stand->set_touchable(false);
     obj::monster::monster* const model = stand->add_child(factory_.make({.index = info().index()}));
     model->remove_touch_event();

@@ -48,7 +48,7 @@ std::optional<engine::point> root_pos_of(const decoration* in_view) {
     if (!in_view) return std::nullopt;
     position sum;
     ui::util::vexel::util::get_root_pos(in_view, sum);
-    return engine::point{sum.x, sum.y};
+    return engine::point{sum.x(), sum.y()};
 }
 
 } // namespace

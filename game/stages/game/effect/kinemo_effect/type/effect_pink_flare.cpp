@@ -22,7 +22,7 @@ void effect_pink_flare::init(const std::string& /*in_armature_name*/) {
     if (!temp_pos_ || !skill) return;
     deco_ = deco_util::init_deco(this, obj::skill_enum::make_db_path(skill->obj_filename()), 0, 0,
                                  {.play_after_init = false}, {this, &effect_pink_flare::onCompleteLoad});
-    set_position(temp_pos_->x - skill->offset_x(), temp_pos_->y - skill->offset_y());
+    set_position(temp_pos_->x() - skill->offset_x(), temp_pos_->y() - skill->offset_y());
 }
 
 void effect_pink_flare::onCompleteLoad(decoration* in_deco) {
