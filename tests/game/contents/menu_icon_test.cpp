@@ -1,6 +1,7 @@
 #include "game/contents/character_manage/view/menu_icon.h"
 
 #include "game/logic/game/game_manager.h"
+#include "game/ui/vexel/decoration.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::contents::character_manage::view::land_obj::menu_icon {
@@ -50,6 +51,14 @@ TEST_F(ground_icon, a_touch_that_ends_on_the_emblem_calls_back_until_it_is_selec
     run(0.1);
     tap(middle.x, middle.y);
     EXPECT_EQ(touches, 3);
+}
+
+// The ring is built first, so the emblem and then the caption stand over it.
+TEST_F(ground_icon, the_ring_lies_under_the_emblem_and_the_caption) {
+    ASSERT_EQ(icon->num_children(), 3);
+    EXPECT_NE(dynamic_cast<decoration*>(icon->child_at(0)), nullptr);
+    EXPECT_EQ(icon->child_at(1), icon->touch_area());
+    EXPECT_NE(dynamic_cast<engine::text_field*>(icon->child_at(2)), nullptr);
 }
 
 } // namespace
