@@ -33,13 +33,18 @@ protected:
     engine::ref<slot_list> row;
 };
 
-// A redraw that empties the selected slot hides its mark, but the row still holds it as selected.
+// A type without a slot changes nothing; a redraw that empties the selected slot hides its mark, but the row still
+// holds it as selected.
 TEST_F(hero_slots, an_emptied_slot_hides_its_mark_and_stays_the_selected_one) {
     loadout worn;
     worn.worn[0] = logic::equipment::info::equipment_info_manager::getInstance().make_info(1);
     row->refresh(worn);
     ASSERT_TRUE(row->select_using_type(0));
     run(0.5);
+    EXPECT_TRUE(shows("inventory_select"));
+
+    EXPECT_FALSE(row->select_using_type(4)) << "a three-slot row has no armour";
+    EXPECT_EQ(row->select_type(), 0);
     EXPECT_TRUE(shows("inventory_select"));
 
     row->refresh(loadout{});

@@ -1,5 +1,7 @@
 #include "game/contents/character_manage/inventory/slot/slot_row.h"
 
+#include <algorithm>
+
 namespace packbound::contents::character_manage::inventory::slot {
 
 slot_abstract::slot_abstract(int in_type, const engine::rect& in_box, engine::texture* in_ground)
@@ -32,6 +34,9 @@ void slot_row::add_slot(slot_abstract* in_slot) {
 }
 
 bool slot_row::select_using_type(int in_type) {
+    // A type that the row has no slot for leaves the selection as it was; -1 unselects.
+    const auto is_of_type = [in_type](const slot_abstract* in_slot) { return in_slot->type() == in_type; };
+    if (in_type != -1 && std::none_of(item_vec_.begin(), item_vec_.end(), is_of_type)) return false;
     select_type_ = -1;
     for (slot_abstract* const entry : item_vec_) {
         entry->set_selected(entry->type() == in_type);

@@ -64,7 +64,7 @@ public:
     static engine::rect place(const engine::rect& in_strip, int in_position, int in_count, double in_gap);
 
     void add_slot(slot_abstract* in_slot);
-    /// Without a callback. A type that has no slot selects none and answers false.
+    /// Without a callback. A type that has no slot answers false and changes nothing; -1 selects none.
     bool select_using_type(int in_type);
     /// False when none was selected.
     bool unselect() {
