@@ -9,6 +9,7 @@ namespace packbound::contents::character_manage::view::land_obj::menu_icon {
 namespace {
 
 constexpr const char* SKELETON_FOLDER = "kinemo/inventory/";
+// From the ring's middle.
 constexpr engine::rect CAPTION{-90, 20, 180, 36};
 constexpr engine::rect SKILL_PICTURE{-46, -96, 92, 92};
 // Where the ring's skeleton has its middle.
@@ -25,18 +26,17 @@ void menu_icon::init() {
 
 void menu_icon::init_text() {
     if (!has_caption_) return;
-    txt_name_ =
-        ui_util::init_text(this, CAPTION.x, CAPTION.y, CAPTION.width, CAPTION.height, theme::SIZE_BODY, theme::LIGHT,
-                           font_finder::title_font_vexel(), text_align_enum::CENTER, text_align_enum::CENTER);
+    txt_name_ = ui_util::init_text(this, ring_middle_.x + CAPTION.x, ring_middle_.y + CAPTION.y, CAPTION.width,
+                                   CAPTION.height, theme::SIZE_BODY, theme::LIGHT, font_finder::title_font_vexel(),
+                                   text_align_enum::CENTER, text_align_enum::CENTER);
     if (caption_id_ >= 0) set_text(lang_text(caption_id_));
 }
 
 void menu_icon::init_deco_select() {
     const double in_ring_scale = ring_scale_;
     deco_select_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select_btm", 0, 0);
-    // Its middle at the icon's origin, where the emblems and the caption are placed from.
-    deco_select_->set_rect_info(-RING_MIDDLE.x * in_ring_scale, -RING_MIDDLE.y * in_ring_scale, in_ring_scale,
-                                in_ring_scale);
+    deco_select_->set_rect_info(0, 0, in_ring_scale, in_ring_scale);
+    ring_middle_ = {RING_MIDDLE.x * in_ring_scale, RING_MIDDLE.y * in_ring_scale};
 }
 
 bool menu_icon::add_event() {
