@@ -17,8 +17,11 @@ protected:
         run(0.5);
     }
 
+    // Built second, over the ring.
+    const engine::display_object& emblem() const { return *icon->child_at(1); }
+
     void tap_emblem() {
-        tap_middle(*icon->touch_area());
+        tap_middle(emblem());
         run(0.1);
     }
 
@@ -31,8 +34,8 @@ TEST_F(ground_icon, a_touch_that_ends_on_the_emblem_calls_back_until_it_is_selec
     tap_emblem();
     EXPECT_EQ(touches, 1);
 
-    const engine::rect emblem = icon->touch_area()->global_bounds();
-    tap(emblem.center().x, emblem.bottom() + 30);
+    const engine::rect box = emblem().global_bounds();
+    tap(box.center().x, box.bottom() + 30);
     EXPECT_EQ(touches, 1);
 
     icon->select();
@@ -46,7 +49,7 @@ TEST_F(ground_icon, a_touch_that_ends_on_the_emblem_calls_back_until_it_is_selec
     tap_emblem();
     EXPECT_EQ(touches, 3);
 
-    const engine::point middle = icon->touch_area()->global_bounds().center();
+    const engine::point middle = emblem().global_bounds().center();
     icon->dispose();
     run(0.1);
     tap(middle.x, middle.y);
@@ -57,7 +60,8 @@ TEST_F(ground_icon, a_touch_that_ends_on_the_emblem_calls_back_until_it_is_selec
 TEST_F(ground_icon, the_ring_lies_under_the_emblem_and_the_caption) {
     ASSERT_EQ(icon->num_children(), 3);
     EXPECT_NE(dynamic_cast<decoration*>(icon->child_at(0)), nullptr);
-    EXPECT_EQ(icon->child_at(1), icon->touch_area());
+    EXPECT_NE(dynamic_cast<decoration*>(icon->child_at(1)), nullptr);
+    EXPECT_TRUE(icon->child_at(1)->touchable());
     EXPECT_NE(dynamic_cast<engine::text_field*>(icon->child_at(2)), nullptr);
 }
 
