@@ -18,7 +18,7 @@ public:
 
     /// Null empties it.
     void set_info(const logic::skill::data::skill_data* in_skill);
-    bool accept_touch() const override { return skill_index_ >= 0; }
+    bool is_enable_touch() const override { return skill_index_ >= 0; }
     /// -1 while empty.
     int skill_index() const { return skill_index_; }
     /// Only the skill's picture takes the touch, so a slot whose picture is not there yet ignores it; the ground

@@ -9,7 +9,6 @@ namespace packbound::contents::character_manage::view::land_obj::menu_icon {
 namespace {
 
 constexpr const char* SKELETON_FOLDER = "kinemo/inventory/";
-constexpr double ICON_RING_SCALE = 1;
 // From the ring's middle.
 constexpr engine::rect CAPTION{-90, 20, 180, 36};
 constexpr engine::rect SKILL_PICTURE{-46, -96, 92, 92};
@@ -18,26 +17,62 @@ constexpr engine::point SKILL_RING_CENTER{60, 60};
 
 } // namespace
 
-menu_icon::menu_icon(double in_ring_scale, bool in_has_caption) {
-    init_deco_select(in_ring_scale);
-    if (in_has_caption) init_text();
+void menu_icon::init() {
+    init_deco_select();
+    init_icon();
+    init_text();
+    add_event();
 }
 
 void menu_icon::init_text() {
+    if (!has_caption_) return;
     txt_name_ = ui_util::init_text(this, ring_middle_.x + CAPTION.x, ring_middle_.y + CAPTION.y, CAPTION.width,
                                    CAPTION.height, theme::SIZE_BODY, theme::LIGHT, font_finder::title_font_vexel(),
                                    text_align_enum::CENTER, text_align_enum::CENTER);
+    if (caption_id_ >= 0) set_text(lang_text(caption_id_));
 }
 
-void menu_icon::init_deco_select(double in_ring_scale) {
+void menu_icon::init_deco_select() {
+    const double in_ring_scale = ring_scale_;
     deco_select_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select_btm", 0, 0);
     deco_select_->set_rect_info(0, 0, in_ring_scale, in_ring_scale);
     ring_middle_ = {RING_MIDDLE.x * in_ring_scale, RING_MIDDLE.y * in_ring_scale};
 }
 
-void menu_icon::add_touch(engine::display_object* in_target, engine::callback<> in_callback) {
-    touch_area_ = in_target;
-    ui_util::on_tap(in_target, std::move(in_callback));
+bool menu_icon::add_event() {
+    if (did_add_event_ || !touch_area_) return false;
+    did_add_event_ = true;
+    touch_area_->set_touchable(true);
+    touch_area_->add_event_listener(engine::TOUCH, this, &menu_icon::on_touch);
+    return true;
+}
+
+bool menu_icon::remove_event() {
+    if (!did_add_event_) return false;
+    did_add_event_ = false;
+    if (touch_area_) touch_area_->remove_event_listener(engine::TOUCH, this, &menu_icon::on_touch);
+    return true;
+}
+
+void menu_icon::on_touch(const engine::touch_event& in_touch) {
+    if (callback_ && ui_util::is_touch_end(in_touch, touch_area_.get())) callback_();
+}
+
+void menu_icon::show() {
+    if (deco_icon_) deco_icon_->set_visible(true);
+    set_visible(true);
+}
+
+void menu_icon::hide() {
+    if (deco_icon_) deco_icon_->set_visible(false);
+    if (deco_select_) deco_select_->set_visible(false);
+    set_visible(false);
+}
+
+void menu_icon::on_dispose() {
+    remove_event();
+    callback_ = {};
+    sprite::on_dispose();
 }
 
 void menu_icon::set_selected(bool in_selected) {
@@ -45,23 +80,22 @@ void menu_icon::set_selected(bool in_selected) {
     set_enabled(!in_selected);
 }
 
-menu_icon::menu_icon(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback)
-    : menu_icon(ICON_RING_SCALE, false) {
-    // The emblem itself takes the touch; the selection ring lies under it and the caption above it.
-    deco_icon_ = deco_util::init_deco(this, SKELETON_FOLDER + in_skeleton, 0, 0);
-    init_text();
-    set_text(lang_text(in_caption_id));
-    add_touch(deco_icon_, std::move(in_callback));
+// The emblem itself takes the touch; the selection ring lies under it and the caption above it.
+void menu_icon::init_icon() {
+    if (skeleton_.empty()) return;
+    deco_icon_ = deco_util::init_deco(this, SKELETON_FOLDER + skeleton_, 0, 0);
+    set_touch_area(deco_icon_);
 }
 
-menu_icon_pet_skill::menu_icon_pet_skill(engine::callback<> in_callback) {
+void menu_icon_pet_skill::init() {
     // The picture says what it opens: no caption and no ring on the ground, only its own ring over it.
     pic_ = kit::add_pic(this, SKILL_PICTURE);
     ring_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select", 0, 0);
     ring_->set_rect_info(SKILL_PICTURE.center().x - SKILL_RING_CENTER.x,
                          SKILL_PICTURE.center().y - SKILL_RING_CENTER.y);
     ring_->set_touchable(false);
-    add_touch(pic_, std::move(in_callback));
+    set_touch_area(pic_);
+    add_event();
 }
 
 void menu_icon::set_emblem_place(engine::point in_place) {

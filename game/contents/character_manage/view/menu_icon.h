@@ -18,8 +18,9 @@ public:
         MENU_ICON_PET_INVENTORY,
     };
 
-    /// The ring, and under it a caption unless the icon has none.
-    explicit menu_icon(double in_ring_scale, bool in_has_caption = true);
+    /// The ring, and under it a caption unless the icon has none; both come in `init`.
+    explicit menu_icon(double in_ring_scale, bool in_has_caption = true)
+        : ring_scale_(in_ring_scale), has_caption_(in_has_caption) {}
 
     void set_text(std::string_view in_text) {
         if (txt_name_) txt_name_->set_text(in_text);
@@ -46,6 +47,13 @@ public:
     }
     /// Where the emblem stands from the icon's origin; nothing for one without an emblem.
     void set_emblem_place(engine::point in_place);
+    /// Listens, once, for touches on the touch target; false without one or when it listens already.
+    virtual bool add_event();
+    virtual bool remove_event();
+    /// The emblem and the icon.
+    void show();
+    /// The emblem, the selection ring and the icon.
+    void hide();
     /// Stands the icon on its set with its ring's middle at (x, 0).
     void stand_at(double in_x) { set_position(in_x - ring_middle_.x, -ring_middle_.y); }
     /// The emblems' places from the icon's origin, which their pictures are drawn to stand on the ring from.
@@ -56,24 +64,38 @@ public:
 
 protected:
     engine::text_field* txt_name() const { return txt_name_; }
-    /// One with neither ring nor caption, which brings its own marks.
-    menu_icon() = default;
+    /// One that brings its own marks; the callback answers a touch on them.
+    explicit menu_icon(engine::callback<> in_callback) : callback_(std::move(in_callback)) {}
     /// An animated emblem on a pedestal, with its caption; the emblem takes the touch.
-    menu_icon(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback);
-    /// The selection ring, first of all so that it lies under the rest.
-    void init_deco_select(double in_ring_scale);
-    /// The caption under the ring, centred, in the title face.
-    void init_text();
-    /// Makes it a button: a touch that ends on the target calls back.
-    void add_touch(engine::display_object* in_target, engine::callback<> in_callback);
+    menu_icon(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback)
+        : callback_(std::move(in_callback)), has_caption_(true), skeleton_(in_skeleton), caption_id_(in_caption_id) {}
+    /// The ring, the emblem and the caption, in that order so that the ring lies under the rest, then the touches.
+    void init() override;
+    /// The selection ring.
+    virtual void init_deco_select();
+    /// The emblem, which takes the touch; nothing for one without.
+    virtual void init_icon();
+    /// The caption under the ring, centred, in the title face; an emblem's text right after.
+    virtual void init_text();
+    /// What a touch must end on for the callback.
+    void set_touch_area(engine::display_object* in_target) { touch_area_ = in_target; }
+    void on_dispose() override;
 
 private:
+    void on_touch(const engine::touch_event& in_touch);
+
     engine::ref<decoration> deco_select_;
     engine::ref<decoration> deco_icon_;
     engine::ref<engine::text_field> txt_name_;
     engine::weak<engine::display_object> touch_area_;
     // Where the ring, at its scale, has its middle; none for one without the ring.
     engine::point ring_middle_{};
+    engine::callback<> callback_;
+    bool did_add_event_ = false;
+    double ring_scale_ = 1;
+    bool has_caption_ = false;
+    std::string skeleton_;
+    int caption_id_ = -1;
 };
 
 /// The ring under the hero, with no caption: it only marks the hero as chosen.
@@ -105,11 +127,15 @@ public:
 /// The picture of a pet's skill.
 class menu_icon_pet_skill : public menu_icon {
 public:
-    explicit menu_icon_pet_skill(engine::callback<> in_callback);
+    explicit menu_icon_pet_skill(engine::callback<> in_callback) : menu_icon(std::move(in_callback)) {}
 
     /// False, and no picture, for an unknown skill.
     bool set_info(int in_skill_index);
     void set_selected(bool in_selected) override;
+
+protected:
+    /// Its picture first, then its own ring over it; the picture takes the touch from the start.
+    void init() override;
 
 private:
     engine::ref<user_pic> pic_;

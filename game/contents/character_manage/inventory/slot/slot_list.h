@@ -17,6 +17,12 @@ public:
     bool set_info(stat_obj_info* in_item);
     void set_shows_level(bool in_shows) { icon_->shows_level = in_shows; }
     stat_obj_info* item() const { return item_; }
+    int inventory_index() const override { return item_ ? item_->inventory_index() : -1; }
+    /// Empty and unselected.
+    void reset() {
+        unselect();
+        set_info(nullptr);
+    }
     /// Only the picture takes a touch.
     void show_only();
 
@@ -35,7 +41,7 @@ public:
     slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box, std::string_view in_outline,
          bool in_empty_takes_touch)
         : item_slot(in_atlas, in_type, in_box, in_outline), empty_takes_touch_(in_empty_takes_touch) {}
-    bool accept_touch() const override { return empty_takes_touch_ || item() != nullptr; }
+    bool is_enable_touch() const override { return empty_takes_touch_ || item() != nullptr; }
 
 private:
     bool empty_takes_touch_;
@@ -69,11 +75,15 @@ public:
         return nullptr;
     }
 
-    /// Always true: a slot whose piece is missing or of another type shows empty.
+    /// Always true: a slot whose piece is missing or of another type shows empty, its selection mark hidden; the row
+    /// still holds it as selected.
     template <class Loadout> bool refresh(const Loadout& in_loadout) {
         for (item_slot* const entry : slots_) {
             equipment_info* const piece = in_loadout.get_equipment_info(entry->type());
-            entry->set_info(piece && piece->type() == static_cast<unsigned>(entry->type()) ? piece : nullptr);
+            if (piece && piece->type() == static_cast<unsigned>(entry->type()))
+                entry->set_info(piece);
+            else
+                entry->reset();
         }
         return true;
     }

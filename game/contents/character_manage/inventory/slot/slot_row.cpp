@@ -1,5 +1,7 @@
 #include "game/contents/character_manage/inventory/slot/slot_row.h"
 
+#include <algorithm>
+
 namespace packbound::contents::character_manage::inventory::slot {
 
 slot_abstract::slot_abstract(int in_type, const engine::rect& in_box, engine::texture* in_ground)
@@ -43,6 +45,9 @@ bool slot_row::select(slot_abstract* in_slot, bool in_need_dispatch) {
 }
 
 bool slot_row::select_using_type(int in_type) {
+    // A type that the row has no slot for leaves the selection as it was; -1 unselects.
+    const auto is_of_type = [in_type](const slot_abstract* in_slot) { return in_slot->type() == in_type; };
+    if (in_type != -1 && std::none_of(item_vec_.begin(), item_vec_.end(), is_of_type)) return false;
     select_item_ = nullptr;
     for (slot_abstract* const entry : item_vec_) {
         entry->type() == in_type ? entry->select() : entry->unselect();
@@ -52,7 +57,7 @@ bool slot_row::select_using_type(int in_type) {
 }
 
 void slot_row::touch_slot(slot_abstract& in_slot) {
-    if (!in_slot.accept_touch()) return;
+    if (!in_slot.is_enable_touch()) return;
     if (&in_slot == select_item_ && !takes_off && !reselects) return;
     select(&in_slot);
     play_click();

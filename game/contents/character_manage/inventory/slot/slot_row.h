@@ -21,8 +21,10 @@ public:
         deco_select_->set_selected(false);
         return true;
     }
+    /// The piece it shows, -1 while empty or where it shows no piece.
+    virtual int inventory_index() const { return -1; }
     /// Whether a touch counts. A slot that refuses it may tell the player why.
-    virtual bool accept_touch() const { return true; }
+    virtual bool is_enable_touch() const { return true; }
     /// What a touch must end on: the whole slot, unless the slot says otherwise.
     virtual engine::display_object* touch_target() { return this; }
     /// The ground lets touches through: only what a subclass shows on it takes them.
@@ -67,7 +69,7 @@ public:
     /// Selects the slot and, when asked, tells it as a touch does; on the selected one it asks to empty it, as a
     /// touch does. False for no slot.
     bool select(slot_abstract* in_slot, bool in_need_dispatch = true);
-    /// Without a callback. A type that has no slot selects none and answers false.
+    /// Without a callback. A type that has no slot answers false and changes nothing; -1 selects none.
     bool select_using_type(int in_type);
     /// False when none was selected.
     bool unselect() {

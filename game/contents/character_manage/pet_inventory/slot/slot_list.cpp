@@ -40,7 +40,7 @@ public:
                       fill_text("{0}LV", ACCESSORY2_EQIUP_ENABLE_LV), theme::LABEL.sized(theme::SIZE_CAPTION));
     }
 
-    bool accept_touch() const override {
+    bool is_enable_touch() const override {
         if (unit_lv >= ACCESSORY2_EQIUP_ENABLE_LV) return true;
         notice_manager::getInstance().show_notice(lang_text(lang_enum::UNABLE_LV, ACCESSORY2_EQIUP_ENABLE_LV));
         return false;

@@ -18,7 +18,10 @@ namespace land_obj::menu_icon {
 
 menu_icon::menu_icon(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback)
     : contents::character_manage::view::land_obj::menu_icon::menu_icon(in_skeleton, in_caption_id,
-                                                                       std::move(in_callback)) {
+                                                                       std::move(in_callback)) {}
+
+void menu_icon::init() {
+    contents::character_manage::view::land_obj::menu_icon::menu_icon::init();
     fix_caption_color(CAPTION_COLOR);
 }
 

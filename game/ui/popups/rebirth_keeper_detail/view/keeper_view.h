@@ -28,6 +28,7 @@ protected:
     using contents::character_manage::view::land_obj::menu_icon::menu_icon::menu_icon;
     /// An emblem whose caption is the keeper's own.
     menu_icon(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback);
+    void init() override;
 };
 
 /// The ring under the keeper; it takes no touch, the figure itself does.

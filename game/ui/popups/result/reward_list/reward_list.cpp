@@ -49,8 +49,8 @@ private:
 
 } // namespace
 
-reward_list::reward_list(engine::texture_atlas* in_atlas, bool in_is_success_result, engine::rect in_area,
-                         int in_columns, double in_gap_h, double in_gap_v)
+list::list(engine::texture_atlas* in_atlas, bool in_is_success_result, engine::rect in_area, int in_columns,
+           double in_gap_h, double in_gap_v)
     : list_view(in_area,
                 {.item_width = CELL_SIZE,
                  .item_height = CELL_SIZE,

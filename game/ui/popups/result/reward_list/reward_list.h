@@ -6,29 +6,68 @@
 
 namespace packbound::ui::popups::result::reward_list {
 
-/// The rewards of a finished run in a scrolling grid; a touch opens a reward's details.
-class reward_list : public list_view<obj::reward_data> {
+/// The grid of a finished run's rewards; a touch opens a reward's details.
+class list : public list_view<obj::reward_data> {
 public:
-    static constexpr double WIDTH = 204;
-    static constexpr double HEIGHT = 320;
-
     /// The result's two columns; the run's detail lays five.
     static constexpr int COLUMNS = 2;
 
     /// The atlas holds "item_slot_bg". After a success the details open in the form for taking the reward. A wider
     /// area holds more columns, the gaps between them as given.
-    reward_list(engine::texture_atlas* in_atlas, bool in_is_success_result,
-                engine::rect in_area = {0, 0, WIDTH, HEIGHT}, int in_columns = COLUMNS, double in_gap_h = 0,
-                double in_gap_v = 0);
+    list(engine::texture_atlas* in_atlas, bool in_is_success_result, engine::rect in_area, int in_columns = COLUMNS,
+         double in_gap_h = 0, double in_gap_v = 0);
 
-    bool set_info(std::vector<obj::reward_data> in_rewards) {
-        make_list(std::move(in_rewards));
-        return true;
-    }
     /// Whether the rows open their details in the form for taking the reward.
     bool is_success_result() const { return is_success_result_; }
 
 private:
+    bool is_success_result_;
+};
+
+/// The rewards of a finished run in a scrolling grid of 204 x 320.
+class reward_list : public engine::sprite {
+public:
+    static constexpr double WIDTH = 204;
+    static constexpr double HEIGHT = 320;
+
+    reward_list(engine::texture_atlas* in_atlas, bool in_is_success_result)
+        : atlas_(in_atlas), is_success_result_(in_is_success_result) {}
+
+    /// False before `init`.
+    bool set_info(std::vector<obj::reward_data> in_rewards) {
+        if (!list_) return false;
+        list_->make_list(std::move(in_rewards));
+        return true;
+    }
+    /// Measures the scroll's touch area again, once the list has its final place.
+    bool refresh_scroll_rect() { return list_ && list_->refresh_scroll_rect(); }
+    /// The scroll's relays of moves and flings.
+    bool add_event() { return list_ && list_->add_event(); }
+    bool remove_event() { return list_ && list_->remove_event(); }
+    void show() {
+        add_event();
+        set_visible(true);
+    }
+    void hide() {
+        remove_event();
+        set_visible(false);
+    }
+    bool is_success_result() const { return is_success_result_; }
+
+protected:
+    /// The grid at the part's origin.
+    void init() override {
+        list_ = add_child(engine::make<list>(atlas_, is_success_result_, engine::rect{0, 0, WIDTH, HEIGHT}).get());
+    }
+    void on_dispose() override {
+        remove_event();
+        atlas_ = nullptr;
+        sprite::on_dispose();
+    }
+
+private:
+    engine::ref<engine::texture_atlas> atlas_;
+    engine::ref<list> list_;
     bool is_success_result_;
 };
 

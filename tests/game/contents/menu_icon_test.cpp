@@ -1,0 +1,69 @@
+#include "game/contents/character_manage/view/menu_icon.h"
+
+#include "game/logic/game/game_manager.h"
+#include "game/ui/vexel/decoration.h"
+#include "tests/support/game_test.h"
+
+namespace packbound::contents::character_manage::view::land_obj::menu_icon {
+namespace {
+
+class ground_icon : public game_test {
+protected:
+    void SetUp() override {
+        game_test::SetUp();
+        icon = game_manager::getInstance().vexel_root->add_child(
+            engine::make<menu_icon_skill>(engine::callback<>{screen, [this] { ++touches; }}));
+        icon->set_position(300, 400);
+        run(0.5);
+    }
+
+    // Built second, over the ring.
+    const engine::display_object& emblem() const { return *icon->child_at(1); }
+
+    void tap_emblem() {
+        tap_middle(emblem());
+        run(0.1);
+    }
+
+    engine::ref<menu_icon_skill> icon;
+    int touches = 0;
+};
+
+// Only the emblem takes the touch; a selected icon ignores a second one, and a gone icon hears nothing.
+TEST_F(ground_icon, a_touch_that_ends_on_the_emblem_calls_back_until_it_is_selected_or_gone) {
+    tap_emblem();
+    EXPECT_EQ(touches, 1);
+
+    const engine::rect box = emblem().global_bounds();
+    tap(box.center().x, box.bottom() + 30);
+    EXPECT_EQ(touches, 1);
+
+    icon->select();
+    tap_emblem();
+    EXPECT_EQ(touches, 1);
+    icon->unselect();
+    tap_emblem();
+    EXPECT_EQ(touches, 2);
+
+    EXPECT_FALSE(icon->add_event());
+    tap_emblem();
+    EXPECT_EQ(touches, 3);
+
+    const engine::point middle = emblem().global_bounds().center();
+    icon->dispose();
+    run(0.1);
+    tap(middle.x, middle.y);
+    EXPECT_EQ(touches, 3);
+}
+
+// The ring is built first, so the emblem and then the caption stand over it.
+TEST_F(ground_icon, the_ring_lies_under_the_emblem_and_the_caption) {
+    ASSERT_EQ(icon->num_children(), 3);
+    EXPECT_NE(dynamic_cast<decoration*>(icon->child_at(0)), nullptr);
+    EXPECT_NE(dynamic_cast<decoration*>(icon->child_at(1)), nullptr);
+    EXPECT_TRUE(icon->child_at(1)->touchable());
+    EXPECT_NE(dynamic_cast<engine::text_field*>(icon->child_at(2)), nullptr);
+}
+
+} // namespace
+} // namespace packbound::contents::character_manage::view::land_obj::menu_icon
