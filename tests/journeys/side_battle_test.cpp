@@ -299,7 +299,7 @@ TEST_F(bridge_waves, name_the_boss_in_red_whichever_way_its_wave_appears_and_say
         const bool some_hide = hiding > 0 && hiding < field().monster_list()->count();
         half_hidden += some_hide;
         if (some_hide) EXPECT_EQ(surprises, 0);
-        EXPECT_FALSE(run->did_appear_special_type) << "the bridge keeps no mark of a hiding";
+        EXPECT_FALSE(run->did_appear_special_type()) << "the bridge keeps no mark of a hiding";
     }
     EXPECT_GT(half_hidden, 0);
 

@@ -75,7 +75,7 @@ bool game_data::clear() {
     gain_reward_during_game_vec.clear();
     gain_equipment_during_game_vec.clear();
     gain_equipment_info_vec_.clear();
-    did_appear_special_type = false;
+    set_did_appear_special_type(false);
     is_start_consecutively = false;
     did_gain_ad_reward = false;
     is_abusing_ = false;

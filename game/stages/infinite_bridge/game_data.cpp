@@ -49,7 +49,7 @@ bool game_data::clear() {
     gain_reward_during_game_vec_.clear();
     gain_equipment_info_vec_.clear();
     is_rolled_ = false;
-    did_appear_special_type = false;
+    set_did_appear_special_type(false);
     is_abusing_ = false;
     did_gain_ad_reward_ = false;
     play_count_for_save_ = 0;
