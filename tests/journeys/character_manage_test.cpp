@@ -937,8 +937,8 @@ TEST_P(duel_editor_places, stand_where_the_editor_puts_them_on_every_height) {
     EXPECT_EQ(corners("tab"), (std::vector<engine::point>{{45, 646}, {194, 646}, {343, 646}}));
 }
 
-// Both screens stand the backpack at one place from its ring, and it stands on the ring there: the ring's middle lies
-// under it, and its shadow just below the middle.
+// Both screens stand the ring at the equipment icon's origin and the backpack at one place from it, on the ring: the
+// ring's middle lies under it, and its shadow just below the middle.
 TEST_P(duel_editor_places, the_backpack_stands_on_its_ring_in_both_character_screens) {
     start({.profile = "late", .device = {.screen_height = GetParam()}});
     game->run(2);
@@ -951,6 +951,13 @@ TEST_P(duel_editor_places, the_backpack_stands_on_its_ring_in_both_character_scr
         ASSERT_EQ(rings.size(), 1u);
         ASSERT_EQ(emblems.size(), 1u);
         const engine::point middle = rings[0].box.center();
+        // The ring's decoration stands at its icon's origin; the ring is drawn from its corner (it pulses about its
+        // middle).
+        const engine::display_object* const ring = rings[0].node->parent();
+        const engine::point corner = ring->local_to_global({0, 0});
+        const engine::point icon = ring->parent()->local_to_global({0, 0});
+        EXPECT_NEAR(corner.x, icon.x, 0.01);
+        EXPECT_NEAR(corner.y, icon.y, 0.01);
         const engine::rect& emblem = emblems[0].box;
         EXPECT_LT(emblem.x, middle.x);
         EXPECT_GT(emblem.right(), middle.x);

@@ -91,11 +91,11 @@ public:
     bool set_info(const std::any& in_record) override {
         const Record* const record = std::any_cast<Record>(&in_record);
         if (!record) return false;
-        record_ = *record;
+        data_ = *record;
         return true;
     }
     bool refresh() override {
-        if (!layer_ || !record_) return false;
+        if (!layer_ || !data_) return false;
         static_cast<row_layer*>(layer_.get())->refresh();
         return true;
     }
@@ -106,7 +106,7 @@ public:
     }
     double width() const override { return width_; }
     double height() const override { return height_; }
-    const Record& record() const { return *record_; }
+    const Record& record() const { return *data_; }
 
 protected:
     void init() override {
@@ -121,7 +121,7 @@ private:
     double width_;
     double height_;
     row_factory make_layer_;
-    std::optional<Record> record_;
+    std::optional<Record> data_;
 };
 
 /// What a list_obj asks of its concrete list beyond the list's own operations.

@@ -115,6 +115,12 @@ TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
     EXPECT_TRUE(bar->select_using_slot_index(0));
     EXPECT_EQ(taken_off, 0);
     EXPECT_EQ(told.size(), 1u);
+
+    // Asked to tell, a selection is announced as a touch's is; no slot selects nothing.
+    EXPECT_FALSE(bar->select(nullptr));
+    EXPECT_TRUE(bar->select(slots[1]));
+    EXPECT_EQ(bar->select_type(), 1);
+    EXPECT_EQ(told.size(), 2u);
 }
 
 // A slot emptied while it is the bar's choice, by an equip elsewhere, drops its mark; the bar still holds it chosen.

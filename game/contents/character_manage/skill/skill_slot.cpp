@@ -39,7 +39,7 @@ void skill::slot::slot::set_info(const logic::skill::data::skill_data* in_skill)
     // A slot that keeps or changes its skill shows its picture until the next one has come.
     if (!in_skill) {
         // An emptied slot drops its mark; the bar still counts it as the one selected.
-        set_selected(false);
+        unselect();
         pic_->reset();
         return;
     }
@@ -64,12 +64,8 @@ void slot_list::add_skill_slot(slot* in_slot) {
 
 bool slot_list::select_using_slot_index(int in_type) {
     const auto is_of_kind = [in_type](const slot* in_slot) { return in_slot->type() == in_type; };
-    if (std::none_of(skill_slots_.begin(), skill_slots_.end(), is_of_kind)) return false;
-    if (in_type == select_type() && takes_off)
-        on_take_off(in_type);
-    else
-        select_using_type(in_type);
-    return true;
+    const auto found = std::find_if(skill_slots_.begin(), skill_slots_.end(), is_of_kind);
+    return found != skill_slots_.end() && select(*found, false);
 }
 
 } // namespace skill::slot

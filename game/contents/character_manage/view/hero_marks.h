@@ -46,11 +46,12 @@ protected:
     void lay_detail_marks(engine::ref<Hero> in_hero, engine::ref<Skill> in_skill, engine::ref<Inventory> in_inventory) {
         constexpr double ICON_DISTANCE = 222;
         icon_hero_ = add_child(std::move(in_hero));
+        icon_hero_->stand_at(0);
         icon_skill_ = add_child(std::move(in_skill));
-        icon_skill_->set_x(-ICON_DISTANCE);
+        icon_skill_->stand_at(-ICON_DISTANCE);
         icon_skill_->set_emblem_place(Icon::SKILL_EMBLEM_PLACE);
         icon_inventory_ = add_child(std::move(in_inventory));
-        icon_inventory_->set_x(ICON_DISTANCE);
+        icon_inventory_->stand_at(ICON_DISTANCE);
         icon_inventory_->set_emblem_place(Icon::EQUIPMENT_EMBLEM_PLACE);
     }
     void touched(int in_menu) {

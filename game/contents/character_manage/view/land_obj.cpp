@@ -12,19 +12,18 @@ constexpr double RIGHT = 1;
 
 template <class T> T* place(engine::sprite* in_set, const engine::ref<T>& in_icon, double in_x) {
     in_set->add_child(in_icon);
-    in_icon->set_x(in_x);
+    in_icon->stand_at(in_x);
     return in_icon;
 }
 
-/// The tutorial's box round an emblem: its root place and size, adjusted as each set's box is.
+/// The tutorial's box round an icon: its root place and size, adjusted as each set's box is.
 bool hand_tutorial(const menu_icon::menu_icon* in_icon, const engine::rect& in_adjust) {
-    const engine::display_object* const target = in_icon ? in_icon->touch_area() : nullptr;
-    if (!target) return false;
+    if (!in_icon) return false;
     position root;
-    ui_util::get_root_pos(target, root);
+    ui_util::get_root_pos(in_icon, root);
     tutorial::tutorial_manager::getInstance().next_step(0, engine::rect{root.x() + in_adjust.x, root.y() + in_adjust.y,
-                                                                        target->width() + in_adjust.width,
-                                                                        target->height() + in_adjust.height});
+                                                                        in_icon->width() + in_adjust.width,
+                                                                        in_icon->height() + in_adjust.height});
     return true;
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* SKELETON_FOLDER = "kinemo/inventory/";
 constexpr double ICON_RING_SCALE = 1;
+// From the ring's middle.
 constexpr engine::rect CAPTION{-90, 20, 180, 36};
 constexpr engine::rect SKILL_PICTURE{-46, -96, 92, 92};
 // Where the ring's skeleton has its middle.
@@ -23,16 +24,15 @@ menu_icon::menu_icon(double in_ring_scale, bool in_has_caption) {
 }
 
 void menu_icon::init_text() {
-    txt_name_ =
-        ui_util::init_text(this, CAPTION.x, CAPTION.y, CAPTION.width, CAPTION.height, theme::SIZE_BODY, theme::LIGHT,
-                           font_finder::title_font_vexel(), text_align_enum::CENTER, text_align_enum::CENTER);
+    txt_name_ = ui_util::init_text(this, ring_middle_.x + CAPTION.x, ring_middle_.y + CAPTION.y, CAPTION.width,
+                                   CAPTION.height, theme::SIZE_BODY, theme::LIGHT, font_finder::title_font_vexel(),
+                                   text_align_enum::CENTER, text_align_enum::CENTER);
 }
 
 void menu_icon::init_deco_select(double in_ring_scale) {
     deco_select_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select_btm", 0, 0);
-    // Its middle at the icon's origin, where the emblems and the caption are placed from.
-    deco_select_->set_rect_info(-RING_MIDDLE.x * in_ring_scale, -RING_MIDDLE.y * in_ring_scale, in_ring_scale,
-                                in_ring_scale);
+    deco_select_->set_rect_info(0, 0, in_ring_scale, in_ring_scale);
+    ring_middle_ = {RING_MIDDLE.x * in_ring_scale, RING_MIDDLE.y * in_ring_scale};
 }
 
 void menu_icon::add_touch(engine::display_object* in_target, engine::callback<> in_callback) {

@@ -5,7 +5,8 @@
 namespace packbound::contents::character_manage::view::land_obj::menu_icon {
 
 /// A mark on the ground that stands for one part of the screen: a ring that lights up while it is selected, and a
-/// caption. Its origin is the middle of the ring. The plain one lies under the unit and takes no touches.
+/// caption. The ring is drawn from the icon's origin, down and right. The plain one lies under the unit and takes no
+/// touches.
 class menu_icon : public engine::sprite {
 public:
     enum menu_id {
@@ -43,11 +44,11 @@ public:
         set_selected(false);
         return true;
     }
-    /// What a finger must hit; null for one that takes no touches.
-    const engine::display_object* touch_area() const { return touch_area_; }
-    /// Where the emblem stands from the ring's middle; nothing for one without an emblem.
+    /// Where the emblem stands from the icon's origin; nothing for one without an emblem.
     void set_emblem_place(engine::point in_place);
-    /// The emblems' places from their rings' middles, which their pictures are drawn to stand on the ring from.
+    /// Stands the icon on its set with its ring's middle at (x, 0).
+    void stand_at(double in_x) { set_position(in_x - ring_middle_.x, -ring_middle_.y); }
+    /// The emblems' places from the icon's origin, which their pictures are drawn to stand on the ring from.
     static constexpr engine::point SKILL_EMBLEM_PLACE{10, -60};
     static constexpr engine::point EQUIPMENT_EMBLEM_PLACE{12, -78};
     /// Where the selection ring, drawn from its origin down and right, has its middle.
@@ -71,6 +72,8 @@ private:
     engine::ref<decoration> deco_icon_;
     engine::ref<engine::text_field> txt_name_;
     engine::weak<engine::display_object> touch_area_;
+    // Where the ring, at its scale, has its middle; none for one without the ring.
+    engine::point ring_middle_{};
 };
 
 /// The ring under the hero, with no caption: it only marks the hero as chosen.

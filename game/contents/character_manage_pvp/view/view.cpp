@@ -18,6 +18,7 @@ constexpr engine::color_filter GRAY{.gray = true};
 constexpr engine::point FEET{248, 150};
 constexpr engine::point GROUND_CORNER{-320, -56};
 constexpr double ICON_DISTANCE = 222;
+// Centred under the ring.
 constexpr engine::rect CAPTION_BOX{-76, 66, 152, 32};
 constexpr double CAPTION_SIZE = 24;
 constexpr theme::color CAPTION_COLOR = 0xFF0000;
@@ -35,17 +36,15 @@ bool is_menu(int in_menu) {
 namespace land_obj::menu_icon {
 
 menu_icon::menu_icon(engine::callback<> in_callback) : callback_(std::move(in_callback)) {
-    // Its middle at the icon's origin, where the emblem and the caption are placed from.
-    deco_select_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select_btm",
-                                        -shared_icon::RING_MIDDLE.x, -shared_icon::RING_MIDDLE.y);
+    deco_select_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select_btm", 0, 0);
 }
 
 void menu_icon::init_icon(const char* in_skeleton, engine::point in_place, std::string_view in_caption) {
     deco_icon_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + in_skeleton, in_place.x, in_place.y);
     ui_util::on_tap(deco_icon_, {this, [this] { callback_(); }});
-    txt_caption_ = ui_util::init_text(this, CAPTION_BOX.x, CAPTION_BOX.y, CAPTION_BOX.width, CAPTION_BOX.height,
-                                      CAPTION_SIZE, CAPTION_COLOR, font_finder::title_font_vexel(),
-                                      text_align_enum::CENTER, text_align_enum::CENTER);
+    txt_caption_ = ui_util::init_text(
+        this, shared_icon::RING_MIDDLE.x + CAPTION_BOX.x, CAPTION_BOX.y, CAPTION_BOX.width, CAPTION_BOX.height,
+        CAPTION_SIZE, CAPTION_COLOR, font_finder::title_font_vexel(), text_align_enum::CENTER, text_align_enum::CENTER);
     txt_caption_->set_text(in_caption);
 }
 
@@ -91,13 +90,18 @@ static_assert(land_obj_hero::MARK_HERO == menu_icon::MENU_ICON_HERO_STAT &&
               land_obj_hero::MARK_INVENTORY == menu_icon::MENU_ICON_INVENTORY);
 
 land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_land* in_owner) : hero_marks(in_owner) {
+    // Each ring's middle at its place on the land: the hero's feet, and left and right of them.
+    const auto stand_at = [](engine::display_object* in_icon, double in_x) {
+        in_icon->set_position(in_x - shared_icon::RING_MIDDLE.x, -shared_icon::RING_MIDDLE.y);
+    };
     icon_hero_ = add_child(engine::make<menu_icon::menu_icon_hero>());
+    stand_at(icon_hero_, 0);
     icon_skill_ =
         add_child(engine::make<menu_icon::menu_icon_skill>(engine::callback<>{this, &land_obj_hero::onTouchSkill}));
-    icon_skill_->set_x(-ICON_DISTANCE);
+    stand_at(icon_skill_, -ICON_DISTANCE);
     icon_inventory_ = add_child(
         engine::make<menu_icon::menu_icon_inventory>(engine::callback<>{this, &land_obj_hero::onTouchInventory}));
-    icon_inventory_->set_x(ICON_DISTANCE);
+    stand_at(icon_inventory_, ICON_DISTANCE);
 }
 
 void land_obj_hero::onTouchInventory() {

@@ -5,26 +5,7 @@
 #include "game/obj/game_obj/logic/data/local_data.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
 #include "game/obj/hero/outfit.h"
-#include "game/obj/monster/logic/data/local_data.h"
-#include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/unit/battlefield.h"
-
-namespace packbound::obj {
-namespace {
-
-// The monster whose front view an enemy's object of this kind shows, or -1.
-int monster_twin(int in_index) {
-    switch (in_index) {
-    case game_obj_enum::INDEX_MARTIN_MINI: return monster_enum::INDEX_MARTIN_MINI;
-    case game_obj_enum::INDEX_MARTIN: return monster_enum::INDEX_MARTIN;
-    case game_obj_enum::INDEX_SKELETON: return monster_enum::INDEX_SKELETON;
-    case game_obj_enum::INDEX_SKELETON_ARCHER: return monster_enum::INDEX_SKELETON_ARCHER;
-    default: return -1;
-    }
-}
-
-} // namespace
-} // namespace packbound::obj
 
 namespace packbound::obj::game_obj {
 
@@ -72,14 +53,7 @@ game_obj::look game_obj::hero_back_look() {
 }
 
 bool game_obj::init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) {
-    const model_box box{in_offset_x, in_offset_y, width(), height()};
-    if (const monster_data* const twin = monster_table::getInstance().get_data_using_index(monster_twin(index())))
-        return load_look(is_monster_side() ? look{"monster", twin->filename(), model_box::of(twin->base_stat())}
-                                           : look{"monster", in_file, box});
-    // The player's judice lies among the monsters; the enemies' keeps to its row's folder.
-    if (index() == game_obj_enum::INDEX_JUDICE && !is_monster_side()) return load_look({"monster", in_file, box});
-    const bool is_slime = game_obj_enum::is_slime(index());
-    return load_look({"game_obj", in_file + (is_slime && is_monster_side() ? "_f" : ""), box});
+    return load_look({"game_obj", in_file, {in_offset_x, in_offset_y, width(), height()}});
 }
 
 void game_obj::onLoadedArmatureSet() {

@@ -144,11 +144,10 @@ void monster_appear_abstract::choose_appearance(stage_ingame_abstract* in_stage)
 // A mode that names its boss however the wave comes looks for it anywhere in the wave; elsewhere it leads the wave.
 bool monster_appear_abstract::show_boss_appear_in_normal_stage(stage_ingame_abstract* in_stage) {
     const obj::monster_list& monsters = *in_stage->monster_list();
-    const obj::monster::monster* const first =
-        in_stage->telling().names_boss_always ? monsters.get_boss() : monsters.get_item(0);
+    const bool anywhere = in_stage->telling().names_boss_always;
+    const obj::monster::monster* const first = anywhere ? monsters.get_boss() : monsters.get_item(0);
     if (in_stage->game_data_abstract()->is_boss_appear_phase() || !first ||
-        (first->type() != obj::monster_enum::TYPE_BOSS_IN_NORMAL_STAGE &&
-         first->type() != obj::monster_enum::TYPE_BOSS))
+        (!anywhere && first->type() != obj::monster_enum::TYPE_BOSS_IN_NORMAL_STAGE))
         return false;
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_BOSS_APPEAR_IN_NORMAL_STAGE_NOTICE,
                                                         first->name(),

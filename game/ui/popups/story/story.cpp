@@ -24,7 +24,7 @@ void story::init_contents() {
     init_group();
     group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
-    const logic::story::story_data* const scene = logic::story::story_manager::getInstance().get_data(arg_.story_index);
+    const logic::story::story_data* const scene = logic::story::story_manager::getInstance().get_data(story_index_);
     if (!scene) return complete_init();
 
     // Holds the group to the whole screen; the black backdrop shows around the page on other heights.
@@ -49,7 +49,7 @@ void story::check_complete_load() {
 void story::on_dispose() {
     is_loaded_normal_ = false;
     is_loaded_story_ = false;
-    arg_.story_index = -1;
+    story_index_ = -1;
     popup_with::on_dispose();
 }
 

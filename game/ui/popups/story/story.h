@@ -18,6 +18,7 @@ public:
 
     /// Always fades, and announces the end of the scene at once.
     bool hide(bool in_use_tween = true) override;
+    void set_arg(const story_arg& in_arg) override { story_index_ = in_arg.story_index; }
 
 private:
     void init() override { make_atlas("prologue/prologue"); }
@@ -39,6 +40,7 @@ private:
     engine::ref<engine::text_field> txt_page_;
     engine::ref<stages::prologue::action_btn> skip_;
     engine::ref<stages::prologue::action_btn> start_;
+    int story_index_ = -1;
     bool is_loaded_normal_ = false;
     bool is_loaded_story_ = false;
 };

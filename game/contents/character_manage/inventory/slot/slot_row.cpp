@@ -5,13 +5,13 @@ namespace packbound::contents::character_manage::inventory::slot {
 slot_abstract::slot_abstract(int in_type, const engine::rect& in_box, engine::texture* in_ground)
     : type_(in_type), face_{0, 0, in_box.width, in_box.height} {
     set_position(in_box.x, in_box.y);
-    ground_ = kit::add_icon(this, face_, in_ground);
-    ground_->set_touchable(true);
+    img_bg_ = kit::add_icon(this, face_, in_ground);
+    img_bg_->set_touchable(true);
     contents_ = ui_util::init_sprite(this);
     contents_->set_touchable(false);
 }
 
-void slot_abstract::init() { mark_ = add_child(engine::make<select_mark>(face_)); }
+void slot_abstract::init() { deco_select_ = add_child(engine::make<select_mark>(face_)); }
 
 void slot_abstract::onTouch(const engine::touch_event& in_touch) {
     if (!owner_ || !ui_util::is_touch_end(in_touch, touched_)) return;
@@ -31,24 +31,30 @@ void slot_row::add_slot(slot_abstract* in_slot) {
     in_slot->touched_->add_event_listener(engine::TOUCH, in_slot, &slot_abstract::onTouch);
 }
 
-bool slot_row::select_using_type(int in_type) {
-    select_type_ = -1;
-    for (slot_abstract* const entry : item_vec_) {
-        entry->set_selected(entry->type() == in_type);
-        if (entry->type() == in_type) select_type_ = in_type;
+bool slot_row::select(slot_abstract* in_slot, bool in_need_dispatch) {
+    if (!in_slot) return false;
+    if (in_slot == select_item_ && takes_off) {
+        take_off(in_slot->type());
+        return true;
     }
-    return select_type_ != -1;
+    select_using_type(in_slot->type());
+    if (in_need_dispatch) selected_by_touch(in_slot->type());
+    return true;
 }
 
-void slot_row::touch_slot(const slot_abstract& in_slot) {
-    if (!in_slot.accept_touch()) return;
-    if (in_slot.type() == select_type_ && !takes_off && !reselects) return;
-    if (in_slot.type() == select_type_ && takes_off) {
-        take_off(in_slot.type());
-    } else {
-        select_using_type(in_slot.type());
-        selected_by_touch(in_slot.type());
+bool slot_row::select_using_type(int in_type) {
+    select_item_ = nullptr;
+    for (slot_abstract* const entry : item_vec_) {
+        entry->type() == in_type ? entry->select() : entry->unselect();
+        if (entry->type() == in_type) select_item_ = entry;
     }
+    return select_item_ != nullptr;
+}
+
+void slot_row::touch_slot(slot_abstract& in_slot) {
+    if (!in_slot.accept_touch()) return;
+    if (&in_slot == select_item_ && !takes_off && !reselects) return;
+    select(&in_slot);
     play_click();
 }
 

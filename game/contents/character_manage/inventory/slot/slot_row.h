@@ -12,13 +12,21 @@ public:
     slot_abstract(int in_type, const engine::rect& in_box, engine::texture* in_ground);
 
     int type() const { return type_; }
-    void set_selected(bool in_selected) { mark_->set_selected(in_selected); }
+    /// Show or hide the selection mark; true.
+    virtual bool select() {
+        deco_select_->set_selected(true);
+        return true;
+    }
+    virtual bool unselect() {
+        deco_select_->set_selected(false);
+        return true;
+    }
     /// Whether a touch counts. A slot that refuses it may tell the player why.
     virtual bool accept_touch() const { return true; }
     /// What a touch must end on: the whole slot, unless the slot says otherwise.
     virtual engine::display_object* touch_target() { return this; }
     /// The ground lets touches through: only what a subclass shows on it takes them.
-    void set_ground_touchable(bool in_touchable) { ground_->set_touchable(in_touchable); }
+    void set_ground_touchable(bool in_touchable) { img_bg_->set_touchable(in_touchable); }
     /// A touch that ends on the touch target goes to the row, when the slot accepts it.
     virtual void onTouch(const engine::touch_event& in_touch);
 
@@ -36,9 +44,9 @@ private:
     engine::display_object* touched_ = nullptr;
     int type_;
     engine::rect face_;
-    engine::ref<engine::image> ground_;
+    engine::ref<engine::image> img_bg_;
     engine::ref<engine::sprite> contents_;
-    engine::ref<select_mark> mark_;
+    engine::ref<select_mark> deco_select_;
 };
 
 /// Slots side by side, of which at most one is selected. A touch on that one asks to empty it.
@@ -56,16 +64,19 @@ public:
     static engine::rect place(const engine::rect& in_strip, int in_position, int in_count, double in_gap);
 
     void add_slot(slot_abstract* in_slot);
+    /// Selects the slot and, when asked, tells it as a touch does; on the selected one it asks to empty it, as a
+    /// touch does. False for no slot.
+    bool select(slot_abstract* in_slot, bool in_need_dispatch = true);
     /// Without a callback. A type that has no slot selects none and answers false.
     bool select_using_type(int in_type);
     /// False when none was selected.
     bool unselect() {
-        const bool was_selected = select_type_ != -1;
+        const bool was_selected = select_item_ != nullptr;
         select_using_type(-1);
         return was_selected;
     }
     /// -1 while none is selected.
-    int select_type() const { return select_type_; }
+    int select_type() const { return select_item_ ? select_item_->type() : -1; }
 
 protected:
     /// What a touch on an unselected slot does once it is selected, and on the selected one.
@@ -75,10 +86,10 @@ protected:
 private:
     friend class slot_abstract;
 
-    void touch_slot(const slot_abstract& in_slot);
+    void touch_slot(slot_abstract& in_slot);
 
     std::vector<engine::ref<slot_abstract>> item_vec_;
-    int select_type_ = -1;
+    slot_abstract* select_item_ = nullptr;
 };
 
 } // namespace packbound::contents::character_manage::inventory::slot

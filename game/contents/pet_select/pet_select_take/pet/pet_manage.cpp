@@ -37,7 +37,7 @@ stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas, const engine
     : pet_stat(in_atlas, in_box) {
     // The lines stand over the camp's dark land, as in the pet detail.
     use_light_lines();
-    offer(lang_enum::TAKE2, {this, &stat_not_have::on_take});
+    btn_take_ = offer(lang_enum::TAKE2, {this, &stat_not_have::on_take});
 }
 
 bool stat_not_have::set_info(const pet_data* in_pet) {

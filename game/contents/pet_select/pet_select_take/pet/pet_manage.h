@@ -29,6 +29,7 @@ private:
     void on_take();
     void take();
 
+    engine::ref<text_button> btn_take_;
     int pet_index_ = -1;
     int deck_index_ = -1;
 };

@@ -5,10 +5,26 @@
 #include "game/obj/game_obj/my_team/ui/type/game_obj_ghost/model_game_obj_ghost.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/hero/hero.h"
+#include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/unit/battlefield.h"
 
 namespace packbound::obj {
+namespace {
+
+// The monster whose skeleton an enemy object of this kind wears, or -1.
+int monster_twin(int in_index) {
+    switch (in_index) {
+    case game_obj_enum::INDEX_MARTIN_MINI: return monster_enum::INDEX_MARTIN_MINI;
+    case game_obj_enum::INDEX_MARTIN: return monster_enum::INDEX_MARTIN;
+    case game_obj_enum::INDEX_SKELETON: return monster_enum::INDEX_SKELETON;
+    case game_obj_enum::INDEX_SKELETON_ARCHER: return monster_enum::INDEX_SKELETON_ARCHER;
+    default: return -1;
+    }
+}
+
+} // namespace
 
 bool game_obj_monster::set_move() {
     if (is_dead()) return false;
@@ -38,6 +54,10 @@ engine::ref<unit_model> game_obj_monster::init_model() const {
 
 bool game_obj_monster::init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) {
     if (is_varid_ghost()) return load_look(hero_back_look());
+    if (const monster_data* const twin = monster_table::getInstance().get_data_using_index(monster_twin(index())))
+        return load_look({"monster", twin->filename(), model_box::of(twin->base_stat())});
+    // The enemy's slimes face the player.
+    if (game_obj_enum::is_slime(index())) return game_obj::init_armature_set(in_file + "_f", in_offset_x, in_offset_y);
     return game_obj::init_armature_set(in_file, in_offset_x, in_offset_y);
 }
 
