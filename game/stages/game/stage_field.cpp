@@ -209,6 +209,12 @@ bool stage_field::update_bg(double in_move, bool in_need_make_new_item) {
     return true;
 }
 
+bool stage_field::move_result(double in_move) {
+    if (!scenery_) return false;
+    scenery_->move_result(in_move);
+    return true;
+}
+
 stages::skill_bg_effect* stage_field::skill_bg_effect() const { return scenery_ ? scenery_->ground_effects : nullptr; }
 
 stage_ingame_abstract::appearance_telling stage_field::telling() const {

@@ -51,6 +51,8 @@ public:
 
     void reset() override;
     bool update_bg(double in_move, bool in_need_make_new_item) override;
+    /// Moves the result room, the gateway and its door down together.
+    bool move_result(double in_move);
     stages::skill_bg_effect* skill_bg_effect() const override;
     stages::boss_scenery* boss_pieces() const override;
     /// The campaign's way, with the stage number and "F" on the HUD.

@@ -61,11 +61,11 @@ void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed
 
     if (walk_home_.when(total_time_ >= REFRESH_POS_TIME / speed_factor_))
         walk_team_home(in_stage, NO_TIME_LIMIT, speed_factor_);
-    field_scenery& scenery = as_field(in_stage).scenery();
-    scenery.update_bg(step, false);
-    scenery.intro->move(step);
-    scenery.move_result(step);
-    if (scenery.intro->is_stop()) in_stage->change_state<state_make_monster>();
+    stage_field& field = as_field(in_stage);
+    field.update_bg(step, false);
+    field.scenery().intro->move(step);
+    field.move_result(step);
+    if (field.scenery().intro->is_stop()) in_stage->change_state<state_make_monster>();
 }
 
 void state_intro_run::exit(stage_ingame_abstract* in_stage) {

@@ -36,9 +36,9 @@ constexpr double LAST_STEPS_SECONDS = 1.5;
 constexpr double INTRO_GAP = 200;
 
 void scroll_clearing(stage_ingame_abstract* in_stage, double in_step) {
-    field_scenery& scenery = as_field(in_stage).scenery();
-    scenery.update_bg(in_step, true);
-    scenery.move_result(in_step);
+    stage_field& field = as_field(in_stage);
+    field.update_bg(in_step, true);
+    field.move_result(in_step);
 }
 
 } // namespace
