@@ -12,6 +12,9 @@ class bg : public scrolling_strip {
 public:
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
     bg();
+
+private:
+    bool reports_at_once() const override { return true; }
 };
 
 /// The sky beneath the bridge, drifting down on its own; "event_loaded" once its picture is in.
@@ -23,6 +26,9 @@ public:
     bg_btm();
     /// Drifts for that many real seconds.
     bool move(double in_seconds) { return scrolling_strip::move(VEL * in_seconds); }
+
+private:
+    bool reports_at_once() const override { return true; }
 };
 
 /// The sky beneath the bridge and the bridge over it.

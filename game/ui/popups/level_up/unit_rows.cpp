@@ -179,13 +179,13 @@ stat_column::stat_column(const engine::rect& in_box, int in_lines) {
     for (int line = 0; line < in_lines; ++line) {
         auto* added = add_child(engine::make<level_up_stat>(in_box.width));
         added->set_y(line * level_up_stat::STEP);
-        lines_.emplace_back(added);
+        stat_vec_.emplace_back(added);
     }
 }
 
 level_up_stat* stat_column::next_line() {
-    if (used_ >= lines_.size()) return nullptr;
-    level_up_stat* line = lines_[used_++];
+    if (used_ >= stat_vec_.size()) return nullptr;
+    level_up_stat* line = stat_vec_[used_++];
     line->show();
     return line;
 }
@@ -205,7 +205,7 @@ void stat_column::set_info(const obj::unit_stat& in_current, const obj::unit_sta
         {stat_enum::INDEX_HP, "HP", double(in_current.hp), double(in_next.hp)},
         {stat_enum::INDEX_MP, "MP", double(in_current.mp), double(in_next.mp)},
     };
-    for (auto& line : lines_) line->hide();
+    for (auto& line : stat_vec_) line->hide();
     used_ = 0;
     for (const shown& each : stats) {
         if (each.stat_index == stat_enum::INDEX_MP && !in_with_mp) continue;
@@ -218,7 +218,7 @@ void stat_column::set_info(const obj::unit_stat& in_current, const obj::unit_sta
 }
 
 void stat_column::set_plain(int in_attack, int in_defence, int in_hp) {
-    for (auto& line : lines_) line->hide();
+    for (auto& line : stat_vec_) line->hide();
     used_ = 0;
     const std::pair<const char*, int> stats[] = {{"ATK", in_attack}, {"DEF", in_defence}, {"HP", in_hp}};
     for (const auto& [label, value] : stats) {
@@ -230,14 +230,14 @@ void stat_column::set_plain(int in_attack, int in_defence, int in_hp) {
 }
 
 void stat_column::set_text_color(theme::color in_color, theme::color in_gain_color) {
-    for (auto& line : lines_) line->set_text_color(in_color, in_gain_color);
+    for (auto& line : stat_vec_) line->set_text_color(in_color, in_gain_color);
 }
 
 void stat_column::light(const std::vector<int>& in_stat_indexes, theme::color in_color) {
     for (size_t line = 0; line < used_; ++line)
-        if (std::find(in_stat_indexes.begin(), in_stat_indexes.end(), lines_[line]->stat_index()) !=
+        if (std::find(in_stat_indexes.begin(), in_stat_indexes.end(), stat_vec_[line]->stat_index()) !=
             in_stat_indexes.end())
-            lines_[line]->set_text_color(in_color, in_color);
+            stat_vec_[line]->set_text_color(in_color, in_color);
 }
 
 unit_row_base::unit_row_base(double in_width, int in_stat_lines, const kit::face& in_plain, const kit::face& in_lit,
@@ -245,16 +245,20 @@ unit_row_base::unit_row_base(double in_width, int in_stat_lines, const kit::face
     : width_(in_width) {
     const engine::rect box{0, 0, in_width, HEIGHT};
     // A row without a ground stands bare on its screen.
-    if (in_plain.texture) img_plain_ = kit::add_face(this, in_plain, box);
-    if (in_lit.texture) img_lit_ = kit::add_face(this, in_lit, box);
+    plain_ = in_plain.texture;
+    lit_ = in_lit.texture;
+    if (plain_ || lit_) img_bg_ = kit::add_face(this, plain_ ? in_plain : in_lit, box);
     const engine::rect pic{11, 11, PIC_SIZE, PIC_SIZE};
     pic_ = kit::add_pic(this, pic.grown(-4));
     stats_ = add_child(engine::make<stat_column>(engine::rect{TEXT_X, 38, in_stat_width, 0}, in_stat_lines));
 }
 
 void unit_row_base::set_ground(bool in_is_lit) {
-    if (img_plain_) img_plain_->set_visible(!in_is_lit);
-    if (img_lit_) img_lit_->set_visible(in_is_lit);
+    if (!img_bg_) return;
+    // One background that takes the lit or the plain frame.
+    engine::texture* const frame = in_is_lit ? lit_ : plain_;
+    img_bg_->set_visible(frame != nullptr);
+    img_bg_->set_texture(frame);
 }
 
 void unit_row_base::set_picture(unit_ref in_unit, bool in_is_gray) {

@@ -137,7 +137,7 @@ public:
 private:
     level_up_stat* next_line();
 
-    std::vector<engine::ref<level_up_stat>> lines_;
+    std::vector<engine::ref<level_up_stat>> stat_vec_;
     size_t used_ = 0;
 };
 
@@ -169,8 +169,9 @@ protected:
     /// The row's brightness, 0 to 1, and the filter that draws it.
     double bright_ = 0;
     engine::color_filter filter_;
-    engine::ref<scale9_image> img_plain_;
-    engine::ref<scale9_image> img_lit_;
+    engine::ref<scale9_image> img_bg_;
+    engine::texture* plain_ = nullptr;
+    engine::texture* lit_ = nullptr;
     engine::ref<user_pic> pic_;
     engine::ref<stat_column> stats_;
     double width_;

@@ -1,4 +1,5 @@
 #include "engine/vexel/image.h"
+#include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
@@ -81,6 +82,23 @@ TEST_F(bridge_scenery, a_cloud_that_has_left_goes_behind_the_row_as_it_stands_wh
     EXPECT_DOUBLE_EQ(puffs[0]->x(), 1000) << "behind the last cloud, which had not moved yet";
     EXPECT_DOUBLE_EQ(puffs[1]->x() + puffs[1]->width(), 0.5);
     EXPECT_DOUBLE_EQ(puffs[4]->x() + puffs[4]->width(), 890);
+}
+
+// Each picture tells it is in from the loader's answer itself, laid out by then; so the list, when both pictures
+// are in memory already, has heard of both before it has finished joining the screen.
+TEST_F(bridge_scenery, the_bridge_and_the_sky_tell_they_are_in_as_their_pictures_arrive) {
+    for (const char* path : {"full_img/infinite_bridge/bg.png", "full_img/infinite_bridge/bg_btm.jpg"})
+        file_loader::getInstance().load_img(enums::img_path(path),
+                                            {owner(), [](const std::string&, engine::texture*) {}}, nullptr, false);
+    run(0.5);
+    const engine::ref<infinite_bridge::bg_list> ground = engine::make<infinite_bridge::bg_list>();
+    int reports = 0;
+    ground->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, owner(), [&] { ++reports; });
+    game_manager::getInstance().vexel_root->add_child(ground.get());
+    EXPECT_TRUE(ground->is_loaded());
+    EXPECT_EQ(reports, 1);
+    run(0.5);
+    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(bridge_scenery, the_strip_wraps_by_one_picture_and_drops_what_passed_the_bottom) {
