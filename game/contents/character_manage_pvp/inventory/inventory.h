@@ -50,7 +50,7 @@ public:
     using character_manage::inventory::slot::slot::slot;
 
     /// The piece's place in the bag, -1 while empty.
-    int inventory_index() const { return item() ? item()->inventory_index() : -1; }
+    int inventory_index() const override { return item() ? item()->inventory_index() : -1; }
     /// Only the piece's picture takes the touch, and an empty slot keeps its picture's place; the tile's rim
     /// swallows touches.
     engine::display_object* touch_target() override;
