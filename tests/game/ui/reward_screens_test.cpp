@@ -46,7 +46,7 @@ protected:
 
     static void make_hero() {
         logic::dress::full_set::full_set_info_manager::getInstance().add_item(0);
-        hero().set_exp(1e12);
+        hero().exp(1e12);
     }
 
     template <class Widget> Widget* put(const engine::ref<Widget>& in_widget) {
