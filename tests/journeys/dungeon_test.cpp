@@ -1261,11 +1261,12 @@ TEST_F(dungeon, the_free_entries_are_the_servers_so_an_offline_entry_pays_a_key_
     EXPECT_EQ(free_at_entrance(), free_before - 1);
 }
 
-// An entry question opened without its row asks about no dungeon: it closes at once and takes nothing.
-TEST_F(dungeon, an_entry_question_without_its_row_closes_at_once) {
+// An entry question or a reward list opened without its row shows no dungeon: it closes at once and takes nothing.
+TEST_F(dungeon, a_dungeon_s_popup_without_its_row_closes_at_once) {
     const std::pair<const char*, unsigned> questions[] = {
         {"a five-act dungeon", popup_enums::POPUP_DUNGEON_ENTER_CONFIRM},
         {"a special mode", popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM},
+        {"a dungeon's rewards", popup_enums::POPUP_DUNGEON_REWARD},
     };
     const double gold_before = gold();
     const double keys_before = keys();
