@@ -30,6 +30,8 @@
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/card_manage/pick_select.h"
+#include "game/ui/popups/deck_home_help/deck_home_help.h"
+#include "game/ui/popups/deck_manage/deck_manage.h"
 #include "game/ui/popups/deck_manage/deck_rows.h"
 #include "game/ui/widgets/deck_brief.h"
 #include "tests/support/journey_test.h"
@@ -576,6 +578,56 @@ TEST_F(cards, a_boss_s_poster_pays_once_its_card_is_in) {
     game->run(1);
     EXPECT_EQ(game->state().ruby, ruby + deck.reward_value());
     EXPECT_FALSE(box_of(row));
+
+    // The paid poster shows its boss and bounty again, its take button hidden.
+    ASSERT_TRUE(deck_manager::getInstance().show_detail_have_popup(deck.index(), false));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS));
+    game->run(1);
+    EXPECT_TRUE(box_of(lang_text(lang_enum::DECK_BOSS)));
+    EXPECT_FALSE(game->find(lang_text(lang_enum::REWARD_TAKE)));
+}
+
+// Both bars mark a tab again in silence; the deck screen's tabs carry their new badges hidden.
+TEST_F(cards, the_deck_bars_reset_without_telling_and_keep_their_badges_hidden) {
+    start({.profile = "mid"});
+    const auto find_bar = [](unsigned in_id, auto* in_kind) {
+        using bar_type = std::remove_pointer_t<decltype(in_kind)>;
+        std::function<bar_type*(engine::display_object&)> within = [&](engine::display_object& in_node) {
+            if (auto* const bar = dynamic_cast<bar_type*>(&in_node)) return bar;
+            if (auto* const parent = dynamic_cast<engine::container*>(&in_node))
+                for (const auto& child : parent->children())
+                    if (bar_type* const bar = within(*child)) return bar;
+            return static_cast<bar_type*>(nullptr);
+        };
+        return within(*popup_manager::getInstance().get_popup(in_id));
+    };
+    deck_manager::getInstance().show_deck_manage(0, 0);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_MANAGE));
+    game->run(1);
+    using deck_bar = ui::popups::deck_manage::tab::tab_list;
+    deck_bar* const decks = find_bar(popup_enums::POPUP_DECK_MANAGE, static_cast<deck_bar*>(nullptr));
+    ASSERT_TRUE(decks);
+    for (const int type : {deck_bar::TYPE_SHOP, deck_bar::TYPE_INVENTORY}) {
+        const auto* const tab = dynamic_cast<ui::popups::deck_manage::tab::tab_item*>(decks->get_tab(type));
+        ASSERT_TRUE(tab) << type;
+        EXPECT_FALSE(tab->is_new()) << type;
+    }
+    popup_manager::getInstance().show(popup_enums::POPUP_DECK_HOME_HELP);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_HOME_HELP));
+    game->run(1);
+    using help_bar = ui::popups::deck_home_help::tab::tab_list;
+    help_bar* const help = find_bar(popup_enums::POPUP_DECK_HOME_HELP, static_cast<help_bar*>(nullptr));
+    ASSERT_TRUE(help);
+
+    int announced = 0;
+    decks->add_event_listener(tab_enum::EVENT_SELECT, decks, [&](int) { ++announced; });
+    help->add_event_listener(tab_enum::EVENT_SELECT, help, [&](int) { ++announced; });
+    EXPECT_TRUE(decks->reset(deck_bar::TYPE_INVENTORY));
+    EXPECT_TRUE(help->reset(help_bar::TYPE_CARD));
+    EXPECT_FALSE(help->reset(7));
+    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(decks->select_type(), deck_bar::TYPE_INVENTORY);
+    EXPECT_EQ(help->select_tab(), help_bar::TYPE_CARD);
 }
 
 // The poster lays its plate and picture, then their texts and the reward, and its close button over all of them.

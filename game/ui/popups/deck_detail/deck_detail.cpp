@@ -7,6 +7,7 @@
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/shop/shop_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/popups/deck_detail/deck_reward.h"
 #include "game/ui/screen.h"
@@ -46,8 +47,20 @@ int fullest_deck(const std::vector<const logic::deck::data::deck_data*>& in_deck
 
 void deck_detail_abstract::init_contents() {
     init_group();
-    add_events();
     complete_init();
+}
+
+void deck_detail_abstract::refresh() {
+    if (!std::exchange(did_add_event_, true)) add_events();
+    draw();
+}
+
+void deck_detail_abstract::onHide() {
+    if (std::exchange(did_add_event_, false)) {
+        deck_manager::getInstance().remove_event_listeners(this);
+        tutorial::tutorial_manager::getInstance().remove_event_listeners(this);
+    }
+    popup_base::onHide();
 }
 
 obj_reward::obj_reward(engine::texture* in_bg, const engine::rect& in_box) : box_({0, 0, in_box.width, in_box.height}) {
@@ -147,7 +160,7 @@ void deck_detail::add_events() {
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_TAKE, this, &deck_detail::on_take);
 }
 
-void deck_detail::refresh() {
+void deck_detail::draw() {
     deck_index_ = arg_.deck_index;
     const deck_data* const deck = deck_table::getInstance().get_data_using_index(deck_index_);
     if (!set_info(deck)) return;

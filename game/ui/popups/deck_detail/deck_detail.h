@@ -47,7 +47,12 @@ protected:
 
     void init() override { make_atlas("popups/deck_detail/deck_detail"); }
     void init_contents() override;
+    /// Subscribes, once per opening, to the events the screen hears while it shows; then draws the deck.
+    void refresh() final;
+    /// Unsubscribes when the fade out has ended.
+    void onHide() override;
     virtual void add_events() = 0;
+    virtual void draw() = 0;
 
     /// Builds the panel anew, as tall as the deck needs, up to its close button. For a missing one, or one without
     /// cards, it closes the screen at once and answers false.
@@ -77,7 +82,7 @@ public:
 
 private:
     void add_events() override;
-    void refresh() override;
+    void draw() override;
     /// The buy and take buttons in one place, both hidden.
     void add_btn();
     /// Shows the one that suits a deck on offer, and neither for another deck.

@@ -127,8 +127,21 @@ void boss_poster::init_contents() {
     info_reward_ = group_->add_child(engine::make<info_reward>(atlas_));
     add_panel_close();
     contents_ = ui_util::init_sprite(group_);
-    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { hide(); });
     complete_init();
+}
+
+void boss_poster::refresh() {
+    if (!std::exchange(did_add_event_, true)) add_event();
+    draw();
+}
+
+void boss_poster::add_event() {
+    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { hide(); });
+}
+
+void boss_poster::onHide() {
+    if (std::exchange(did_add_event_, false)) deck_manager::getInstance().remove_event_listeners(this);
+    popup_base::onHide();
 }
 
 const boss_poster::deck_data* boss_poster::set_info(int in_deck_index, bool in_is_caught, int in_desc_id) {
@@ -165,13 +178,13 @@ deck_detail_boss_arg deck_detail_boss::sample_arg() {
     return {deck_table::getInstance().get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS)->front()->index()};
 }
 
-void deck_detail_boss::init_contents() {
+void deck_detail_boss::add_event() {
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_TAKE, this, [this] { hide(); });
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_EQUIP_CARD, this, [this] { hide(); });
-    boss_poster::init_contents();
+    boss_poster::add_event();
 }
 
-void deck_detail_boss::refresh() { set_info(arg_.deck_index, false, lang_enum::BOSS_DECK_PATH); }
+void deck_detail_boss::draw() { set_info(arg_.deck_index, false, lang_enum::BOSS_DECK_PATH); }
 
 bool deck_detail_boss::hide(bool in_use_tween) {
     if (!boss_poster::hide(in_use_tween)) return false;

@@ -43,6 +43,13 @@ protected:
 
     void init() override { make_atlas("popups/deck_detail_boss/deck_detail_boss"); }
     void init_contents() override;
+    /// Subscribes, once per opening, to what closes the screen; then draws the deck.
+    void refresh() final;
+    /// Unsubscribes when the fade out has ended.
+    void onHide() override;
+    /// The deck manager's events that close the screen while it shows.
+    virtual void add_event();
+    virtual void draw() = 0;
 
     /// Draws the deck anew, with a text about its boss. For a missing one it closes the screen at once and answers
     /// null.
@@ -70,8 +77,8 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 private:
-    void init_contents() override;
-    void refresh() override;
+    void add_event() override;
+    void draw() override;
 };
 
 } // namespace packbound::ui::popups

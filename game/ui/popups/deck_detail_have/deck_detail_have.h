@@ -14,7 +14,7 @@ public:
 
 private:
     void add_events() override;
-    void refresh() override;
+    void draw() override;
     void refresh_btn();
     /// Puts in every card of which a copy is at hand, when the screen was opened for it.
     void check_auto_equip();

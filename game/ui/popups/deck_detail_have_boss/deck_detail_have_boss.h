@@ -11,7 +11,7 @@ public:
     static deck_detail_have_boss_arg sample_arg() { return {deck_detail_boss::sample_arg().deck_index}; }
 
 private:
-    void refresh() override;
+    void draw() override;
     void take_reward(const deck_data& in_deck);
 };
 
