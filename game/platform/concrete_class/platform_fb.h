@@ -16,6 +16,9 @@ public:
     platform_fb();
 
     /// Asks the page for the player's own information.
+    bool login() override { return false; }
+    void logout() override {}
+    void unregister() override {}
     bool init() override { return get_my_info(); }
     bool retrieve_info_from_loader_info(const engine::json& in_parameters) override {
         return in_parameters.has("user_id");
@@ -24,6 +27,9 @@ public:
     void feed(const std::string& in_pic, const std::string& in_title, const std::string& in_caption,
               const std::string& in_desc, const std::string& in_receiver, int in_type, const std::string& in_info1,
               const std::string& in_info2) override;
+    void share(int, const std::string&) override {}
+    bool invite_friends() override { return true; }
+    bool invite_friends2(const std::vector<std::string>&) override { return true; }
     bool ask_heart() override { return true; }
     bool send_heart(const std::string&) override { return true; }
     bool send_hearts(const std::vector<std::string>&) override { return true; }
@@ -32,6 +38,11 @@ public:
     void delete_request(const std::string& in_id) override;
     void add_friend(const std::string& in_uid) override;
     void beat_friend(const std::string& in_uid) override;
+    bool write_score(int) override { return true; }
+    void show_input_msg(const std::string&) override {}
+    bool promotion_check_available() override { return false; }
+    void promotion_launch() override {}
+    bool init_additional_api(const std::string&, unsigned) override { return false; }
 
     void get_user(const std::string& in_uid);
     /// The receiver is one id or a list of them.
