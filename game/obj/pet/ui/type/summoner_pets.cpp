@@ -9,11 +9,12 @@
 
 namespace packbound::obj {
 
-// A summons needs no target, so these skills start without the check for one. A summoner struck down in the frame
-// of its skill point still summons: the list takes it off the field only at its next update.
+// A summons needs no target, so these skills start without the check for one.
 bool pet_akadi::ani_skill() { return model_->ani_skill(); }
 bool pet_arina::ani_skill() { return model_->ani_skill(); }
 
+// A summoner struck down in the frame of its skill point still summons: the list takes it off the field only at its
+// next update.
 bool pet_akadi::use_skill() {
     util_summon::build_towers(*this);
     return true;
