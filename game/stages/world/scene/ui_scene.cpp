@@ -6,6 +6,7 @@
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/stages/world/object/scenery.h"
+#include "game/stages/world/stage_world.h"
 #include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/common/buff_doll/buff_doll_list.h"
 #include "game/ui/screen.h"
@@ -103,6 +104,13 @@ void ui_scene::init() {
     buff_doll_list_->set_position(buff_doll_list::SCREEN_PLACE.x, buff_doll_list::SCREEN_PLACE.y);
     game_manager::getInstance().add_event_listener(game_enum::EVENT_EVENT_REFRESH, this,
                                                    [this] { refresh_menu(TYPE_EVENT); });
+    did_add_event_ = true;
+}
+
+void ui_scene::on_dispose() {
+    if (std::exchange(did_add_event_, false)) game_manager::getInstance().remove_event_listeners(this);
+    owner_ = nullptr;
+    menu_scene::on_dispose();
 }
 
 void ui_scene::on_touch_option() {
