@@ -29,14 +29,14 @@ public:
 
 protected:
     void add_menu(int in_type, double in_x, double in_y, engine::texture* in_face = nullptr);
-    /// The menus go with the layer.
-    void on_dispose() override {
-        menu_vec_.clear();
-        ui_sprite::on_dispose();
-    }
+    /// The end of the like event refreshes the menu of that type.
+    void add_event_refresh(int in_type);
+    /// The menus go with the layer, and it stops listening.
+    void on_dispose() override;
 
     /// In the order they were made.
     std::vector<ui::menu::menu_abstract*> menu_vec_;
+    bool did_add_event_ = false;
 };
 
 /// The menus along the sides and the bottom, which dim while a character is selected.
@@ -93,7 +93,6 @@ private:
     /// The hub that built it; held until it goes, and read by nobody.
     engine::weak<stage_world> owner_;
     bool is_start_ = false;
-    bool did_add_event_ = false;
 };
 
 } // namespace packbound::stages::world::scene
