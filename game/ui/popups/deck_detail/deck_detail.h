@@ -60,14 +60,16 @@ protected:
     /// The deck's slots, over the panel's fixed parts and its button.
     void refresh_card(const deck_data& in_deck, bool in_has_deck);
 
-    std::vector<engine::ref<deck_card_have>> card_vec_;
+    using card_list = std::vector<engine::ref<deck_card_have>>;
+    /// Each screen keeps its slots, its reward box and its title block as its own.
+    virtual card_list& cards() = 0;
+    virtual engine::ref<obj_reward>& reward_box() = 0;
+    virtual engine::ref<info_stat>& title_block() = 0;
+
     engine::rect btn_box_;
 
 private:
     void add_header(engine::rect in_box, const deck_data& in_deck);
-
-    engine::ref<obj_reward> obj_reward_;
-    engine::ref<info_stat> info_stat_;
 };
 
 /// The deck with the most places, or -1; the driver opens the deck screens on it.
@@ -89,10 +91,17 @@ private:
     void refresh_btn(const deck_data& in_deck);
     void buy();
     void on_take(int in_deck_index);
+    card_list& cards() override { return card_vec_; }
+    engine::ref<obj_reward>& reward_box() override { return obj_reward_; }
+    engine::ref<info_stat>& title_block() override { return info_stat_; }
 
     int deck_index_ = -1;
     /// The deck is on offer but still locked.
     bool is_locked_ = false;
+    /// Its places, always in colour.
+    card_list card_vec_;
+    engine::ref<obj_reward> obj_reward_;
+    engine::ref<info_stat> info_stat_;
     engine::weak<buy_btn> btn_buy_;
     engine::weak<take_btn> btn_take_;
 };
