@@ -160,6 +160,35 @@ TEST_F(cards, a_shop_row_draws_its_reward_over_its_lines) {
     EXPECT_NE(slot, nodes.end());
 }
 
+// An owned deck's row draws its name, then its reward's slot, then its strip of places.
+TEST_F(cards, an_owned_deck_s_row_draws_its_name_then_its_reward_then_its_places) {
+    enter("btn_inventory", popup_enums::POPUP_DECK_MANAGE);
+    const deck_data& deck = gold_deck_on_offer();
+    press_row_button(deck.name());
+    ASSERT_TRUE(press_text(lang_enum::DECK_HAVE));
+    ASSERT_TRUE(press_text(lang_enum::ITEM_GOODS));
+    game->run(1);
+    const std::vector<engine::shown_node> nodes = game->nodes();
+    const std::string line = deck.name() + " " + deck_manager::getInstance().str_progress(deck.index());
+    const auto name =
+        std::ranges::find_if(nodes, [&](const auto& in_node) { return in_node.description.text == line; });
+    ASSERT_NE(name, nodes.end());
+    // The reward's picture, left of the name in the same row.
+    const auto slot = std::ranges::find_if(nodes, [&](const auto& in_node) {
+        return in_node.description.name.starts_with("reward_icon/") && in_node.box.right() <= name->box.x &&
+               in_node.box.y >= name->box.y - 20 &&
+               in_node.box.y < name->box.y + ui::popups::deck_manage::inventory::list::item::HEIGHT - 20;
+    });
+    const auto place = std::ranges::find_if(nodes, [&](const auto& in_node) {
+        return in_node.description.name.starts_with("inventory/card_") && in_node.box.y >= name->box.y &&
+               in_node.box.y < name->box.y + ui::popups::deck_manage::inventory::list::item::HEIGHT;
+    });
+    ASSERT_NE(slot, nodes.end());
+    ASSERT_NE(place, nodes.end());
+    EXPECT_LT(name, slot);
+    EXPECT_LT(slot, place);
+}
+
 // An item deck's slot counts its reward past the picture's edge; the row's lines start right of that count.
 TEST_F(cards, an_item_deck_s_count_stands_clear_of_its_row_s_lines) {
     enter("btn_inventory", popup_enums::POPUP_DECK_MANAGE);
