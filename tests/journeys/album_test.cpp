@@ -245,6 +245,11 @@ TEST_F(album_book, a_note_opens_behind_the_circle_and_an_unknown_one_closes_at_o
     game->run(1);
     EXPECT_FALSE(game->state().shows(popup_enums::POPUP_STORY_NOTE));
     EXPECT_FALSE(circle.is_show_circle());
+
+    // Opened with no note named, it shows none rather than the first one.
+    popup_manager::getInstance().show(popup_enums::POPUP_STORY_NOTE);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_STORY_NOTE));
+    EXPECT_TRUE(game->find_all("note/0.png").empty());
 }
 
 // A deck is a tall entry with no buttons of its own; touching it opens the deck's detail.

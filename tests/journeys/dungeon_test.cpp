@@ -1261,6 +1261,25 @@ TEST_F(dungeon, the_free_entries_are_the_servers_so_an_offline_entry_pays_a_key_
     EXPECT_EQ(free_at_entrance(), free_before - 1);
 }
 
+// An entry question or a reward list opened without its row shows no dungeon: it closes at once and takes nothing.
+TEST_F(dungeon, a_dungeon_s_popup_without_its_row_closes_at_once) {
+    const std::pair<const char*, unsigned> questions[] = {
+        {"a five-act dungeon", popup_enums::POPUP_DUNGEON_ENTER_CONFIRM},
+        {"a special mode", popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM},
+        {"a dungeon's rewards", popup_enums::POPUP_DUNGEON_REWARD},
+    };
+    const double gold_before = gold();
+    const double keys_before = keys();
+    for (const auto& [name, id] : questions) {
+        popup_manager::getInstance().show(id);
+        game->run(2);
+        EXPECT_FALSE(game->state().shows(id)) << name;
+        EXPECT_TRUE(game->find_all(lang_text(lang_enum::TXT_CONFIRM)).empty()) << name;
+    }
+    EXPECT_EQ(gold(), gold_before);
+    EXPECT_EQ(keys(), keys_before);
+}
+
 TEST_F(dungeon, the_confirm_turns_its_free_entry_into_the_key_price_when_the_server_goes_away) {
     logic::dungeon::dungeon_connect_manager::getInstance().free_count_refresh();
     game->run(1);

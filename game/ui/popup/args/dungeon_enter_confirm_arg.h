@@ -4,7 +4,8 @@ namespace packbound {
 
 /// The row of the dungeon table to enter.
 struct dungeon_enter_confirm_arg {
-    int dungeon_index = 0;
+    /// -1 names no row: the question closes at once rather than ask about a dungeon nobody chose.
+    int dungeon_index = -1;
 };
 
 } // namespace packbound

@@ -4,7 +4,8 @@ namespace packbound {
 
 /// The dungeon whose rewards and monsters to show.
 struct dungeon_reward_arg {
-    int dungeon_index = 0;
+    /// -1 names no row: the popup closes at once rather than show the first dungeon's rewards.
+    int dungeon_index = -1;
 };
 
 } // namespace packbound

@@ -137,9 +137,13 @@ void story_note::init_contents() {
     complete_init();
 }
 
+void story_note::set_arg(const story_note_arg& in_arg) {
+    popup_with::set_arg(in_arg);
+    note_index_ = in_arg.note_index;
+    need_show_arrow_ = in_arg.need_show_arrow;
+}
+
 void story_note::refresh() {
-    note_index_ = arg_.note_index;
-    need_show_arrow_ = arg_.need_show_arrow;
     note_index_last_ = logic::story_note::story_note_manager::getInstance().item_length() - 1;
     if (note_index_ > note_index_last_) {
         hide(false);
