@@ -64,6 +64,7 @@ bool game_data::reset() {
     roll_rewards(row()->reward_index());
     stage_exp_ = row()->exp();
     set_gold_per_coin(row()->coin_value());
+    set_did_appear_special_type(false);
     did_gain_ad_reward = false;
     is_abusing_ = false;
     start_time = 0;

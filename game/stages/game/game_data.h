@@ -27,6 +27,11 @@ public:
     const logic::stage_data::data::stage_data* row() const;
     bool is_boss_stage() const;
     bool is_boss_appear_phase() const override;
+    /// Monsters hide at most once in a run, and never before the boss.
+    bool may_monsters_hide() const override { return !did_appear_special_type_ && !is_boss_appear_phase(); }
+    void mark_special_appearance() override { did_appear_special_type_ = true; }
+    bool did_appear_special_type() const { return did_appear_special_type_; }
+    void set_did_appear_special_type(bool in_value) { did_appear_special_type_ = in_value; }
 
     void set_start_time();
     /// Whether the stage was cleared too fast to be believed. Once true, it stays so for the run.
@@ -78,6 +83,8 @@ private:
     double start_time = 0;
     bool is_abusing_ = false;
     int play_count_for_save_ = 0;
+    /// The run's monsters have hidden once.
+    bool did_appear_special_type_ = false;
 };
 
 } // namespace packbound::stages::game

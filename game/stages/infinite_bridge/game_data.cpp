@@ -38,6 +38,7 @@ game_data::reward_vec without_equipment(const game_data::reward_vec& in_rewards)
 bool game_data::reset() {
     if (!game_data_abstract::reset()) return false;
     stage_level = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage();
+    set_did_appear_special_type(false);
     start_time_ = 0;
     is_abusing_ = false;
     did_gain_ad_reward_ = false;

@@ -31,6 +31,9 @@ public:
     /// The bridge rolls its monsters' hiding on every wave, and keeps no mark of a hiding.
     bool may_monsters_hide() const override { return true; }
     void mark_special_appearance() override {}
+    /// Never set on the bridge, so it never holds a wave's hiding back.
+    bool did_appear_special_type() const { return did_appear_special_type_; }
+    void set_did_appear_special_type(bool in_value) { did_appear_special_type_ = in_value; }
 
     /// Rolls the floor's experience, coin value and rewards; false without a row for its difficulty.
     bool set_reward_info(const logic::infinite_bridge::reward_data::local_data* in_table);
@@ -80,6 +83,7 @@ private:
     bool is_abusing_ = false;
     int play_count_for_save_ = 0;
     bool did_gain_ad_reward_ = false;
+    bool did_appear_special_type_ = false;
     util_reward_make util_reward_make_;
     util_rebirth_keeper util_rebirth_keeper_;
     util_rebirth_piece util_rebirth_piece_;

@@ -39,7 +39,6 @@ bool game_data_abstract::reset() {
     select_item_index = -1;
     wave_phase = 1;
     revival_count = 0;
-    set_did_appear_special_type(false);
     forget_gains();
     return true;
 }

@@ -59,13 +59,10 @@ public:
     virtual std::optional<obj::reward_data> get_random_reward_during_game(int /*in_wave*/) { return std::nullopt; }
     virtual std::vector<obj::reward_data> total_gain_reward_during_game_vec() const { return {}; }
     virtual bool is_boss_appear_phase() const { return false; }
-    /// Whether this wave may roll a hidden appearance: in most modes once a run, and never before a boss.
-    virtual bool may_monsters_hide() const { return !did_appear_special_type_ && !is_boss_appear_phase(); }
-    /// Records that this run's monsters have hidden once.
-    virtual void mark_special_appearance() { did_appear_special_type_ = true; }
-    /// Monsters hide at most once in a run.
-    bool did_appear_special_type() const { return did_appear_special_type_; }
-    void set_did_appear_special_type(bool in_value) { did_appear_special_type_ = in_value; }
+    /// Whether this wave may roll a hidden appearance; never before a boss unless a mode says otherwise.
+    virtual bool may_monsters_hide() const { return !is_boss_appear_phase(); }
+    /// Records that this run's monsters have hidden once; a mode that keeps no such mark does nothing.
+    virtual void mark_special_appearance() {}
 
     /// A doll is only given while the server is reached.
     static bool is_buff_doll(const obj::reward_data& in_reward);
@@ -110,7 +107,6 @@ private:
     int gold_per_coin_ = 0;
     int gain_ruby_ = 0;
     bool is_cleared_ = false;
-    bool did_appear_special_type_ = false;
 };
 
 } // namespace packbound::stages

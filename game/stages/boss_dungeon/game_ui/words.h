@@ -14,7 +14,7 @@ public:
     static constexpr double WIDTH = 300;
     static constexpr double HEIGHT = 131;
 
-    explicit act(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) { is_auto_hide_ = false; }
+    explicit act(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
     bool set_info(int in_act);
     /// At half size, in the middle at the top of the screen, above the boss panel's title.
     void place_small();
@@ -24,6 +24,8 @@ public:
 
 protected:
     void init() override;
+    /// It stays until the act begins.
+    bool hides_itself() const override { return false; }
 
 private:
     const engine::texture_atlas* atlas_;
@@ -33,10 +35,11 @@ private:
 /// The mode's name as a run begins.
 class title : public stages::game_ui::word {
 public:
-    explicit title(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) { is_auto_hide_ = false; }
+    explicit title(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 protected:
     void init() override;
+    bool hides_itself() const override { return false; }
 
 private:
     const engine::texture_atlas* atlas_;

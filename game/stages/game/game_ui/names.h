@@ -20,6 +20,7 @@ class revival_time;
 
 namespace hud {
 class gold_ui;
+class hud_btm;
 namespace btn {
 class btn_abstract;
 class btn_pause;
@@ -48,6 +49,7 @@ namespace packbound::stages::game_ui {
 using game::game_ui::gain_reward::gain_reward;
 using game::game_ui::gain_reward::gain_reward_item;
 using game::game_ui::hud::gold_ui;
+using game::game_ui::hud::hud_btm;
 using game::game_ui::hud::btn::btn_abstract;
 using game::game_ui::hud::btn::btn_control;
 using game::game_ui::hud::btn::btn_pause;

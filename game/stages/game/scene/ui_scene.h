@@ -1,14 +1,11 @@
 #pragma once
 
 #include "engine/vexel/container.h"
+#include "game/stages/game/game_ui/names.h"
 #include "game/stages/ingame_abstract/battle_parts.h"
 
 namespace packbound {
 class buff_doll_list;
-}
-
-namespace packbound::stages::game_ui {
-class hud_btm;
 }
 
 namespace packbound::stages::game::scene {

@@ -7,7 +7,7 @@
 namespace packbound::stages::login {
 
 /// Finds out whether the server answers, and whether the device has a network.
-class state_network_state_check : public waiting_state {
+class state_network_state_check : public waiting_state, public engine::singleton<state_network_state_check> {
 public:
     static constexpr double DURATION = 30;
 
@@ -20,7 +20,7 @@ private:
 };
 
 /// Starts loading the sounds.
-class state_resource_load : public login_state {
+class state_resource_load : public login_state, public engine::singleton<state_resource_load> {
 public:
     state_resource_load() : login_state("state_resource_load", loading_gauge::LEVEL_RESOURCE_LOAD) {}
 
@@ -29,7 +29,7 @@ private:
 };
 
 /// Asks for the game servers' addresses.
-class state_server_ip_get : public request_state {
+class state_server_ip_get : public request_state, public engine::singleton<state_server_ip_get> {
 public:
     static constexpr double DURATION = 30;
 
@@ -42,7 +42,7 @@ private:
 };
 
 /// Asks for the newest version. Running out of time here does not by itself end online play.
-class state_server_maintenance_check : public request_state {
+class state_server_maintenance_check : public request_state, public engine::singleton<state_server_maintenance_check> {
 public:
     static constexpr double DURATION = 60;
 
@@ -56,7 +56,7 @@ private:
 };
 
 /// Loads the tables.
-class state_data_load : public login_state {
+class state_data_load : public login_state, public engine::singleton<state_data_load> {
 public:
     state_data_load() : login_state("state_data_load", loading_gauge::LEVEL_DATA_LOAD) {}
 
@@ -65,7 +65,7 @@ private:
 };
 
 /// Loads the saves.
-class state_save_data_load : public login_state {
+class state_save_data_load : public login_state, public engine::singleton<state_save_data_load> {
 public:
     state_save_data_load() : login_state("state_save_data_load", loading_gauge::LEVEL_SAVE_DATA_LOAD) {}
 
@@ -74,7 +74,7 @@ private:
 };
 
 /// Gives the player a uid, and has the server register one that was made offline.
-class state_account_make : public request_state {
+class state_account_make : public request_state, public engine::singleton<state_account_make> {
 public:
     static constexpr double DURATION = 30;
 
@@ -87,7 +87,7 @@ private:
 };
 
 /// Starts the native extensions.
-class state_ane_init : public login_state {
+class state_ane_init : public login_state, public engine::singleton<state_ane_init> {
 public:
     state_ane_init() : login_state("state_ane_init", loading_gauge::LEVEL_ANE_INIT) {}
 
@@ -96,7 +96,7 @@ private:
 };
 
 /// Logs in to the game server.
-class state_server_login : public request_state {
+class state_server_login : public request_state, public engine::singleton<state_server_login> {
 public:
     static constexpr double DURATION = 60;
 
@@ -109,7 +109,7 @@ private:
 };
 
 /// Loads the atlas that all screens share.
-class state_atlas_load : public login_state {
+class state_atlas_load : public login_state, public engine::singleton<state_atlas_load> {
 public:
     state_atlas_load() : login_state("state_atlas_load", loading_gauge::LEVEL_ATLAS_LOAD) {}
 
@@ -118,7 +118,7 @@ private:
 };
 
 /// Signs in to the game service.
-class state_platform_login : public waiting_state {
+class state_platform_login : public waiting_state, public engine::singleton<state_platform_login> {
 public:
     static constexpr double DURATION = 300;
 
@@ -130,7 +130,7 @@ private:
 };
 
 /// Compares the saves with their cloud copy.
-class state_sync_check : public waiting_state {
+class state_sync_check : public waiting_state, public engine::singleton<state_sync_check> {
 public:
     static constexpr double DURATION = 100;
 
@@ -144,7 +144,7 @@ private:
 };
 
 /// Closes the exchange with the server; it never waits.
-class state_basic_info_send : public login_state {
+class state_basic_info_send : public login_state, public engine::singleton<state_basic_info_send> {
 public:
     state_basic_info_send() : login_state("state_basic_info_send", loading_gauge::LEVEL_BASIC_INFO_PACKET_GET) {}
 

@@ -6,7 +6,7 @@ namespace packbound::stages::login {
 
 /// The last state of the login. One step a frame, it puts the saves in order, asks the server for the ban flag and
 /// the time, and leaves for the prologue or the hub.
-class state_enter_game : public login_state {
+class state_enter_game : public login_state, public engine::singleton<state_enter_game> {
 public:
     state_enter_game() : login_state("state_enter_game", loading_gauge::LEVEL_ENTER_STAGE) {}
 

@@ -63,6 +63,16 @@ TEST_F(hud_test, a_word_holds_for_a_second_and_only_its_own_show_brings_it_up) {
     win->show(0);
     run(3);
     EXPECT_TRUE(win->visible()) << "without a fade it does not hide itself";
+
+    win->hide(0, 0);
+    win->is_auto_hide(false);
+    win->show(1);
+    run(3);
+    EXPECT_TRUE(win->visible()) << "told to stay, it waits to be hidden";
+    revival_time* const countdown = add<revival_time>();
+    countdown->show(0.3);
+    run(3);
+    EXPECT_TRUE(countdown->visible()) << "the countdown stays while it counts";
 }
 
 // The HUD centres the start word by its own size, and the revival word on the screen's width, whatever their

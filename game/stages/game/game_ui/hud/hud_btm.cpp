@@ -4,7 +4,10 @@
 #include "game/stages/game/game_ui/hud_kit.h"
 #include "game/ui/util/vexel/util.h"
 
-namespace packbound::stages::game_ui {
+namespace packbound::stages::game::game_ui::hud {
+
+// The HUD's kit.
+using namespace stages::game_ui;
 
 namespace {
 
@@ -75,4 +78,4 @@ bool hud_btm::reset() {
     return true;
 }
 
-} // namespace packbound::stages::game_ui
+} // namespace packbound::stages::game::game_ui::hud

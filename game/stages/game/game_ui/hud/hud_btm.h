@@ -8,7 +8,7 @@ namespace engine {
 class text_field;
 }
 
-namespace packbound::stages::game_ui {
+namespace packbound::stages::game::game_ui::hud {
 
 /// The standing controls at the right edge, and the name of the floor at the top.
 class hud_btm : public ui_sprite {
@@ -34,10 +34,10 @@ private:
     void on_dispose() override;
 
     engine::ref<engine::text_field> txt_stage_;
-    engine::ref<btn_abstract> btn_pause_;
-    engine::ref<btn_abstract> btn_speed_;
-    engine::ref<btn_abstract> btn_control_;
-    engine::ref<btn_abstract> btn_repeat_;
+    engine::ref<btn::btn_abstract> btn_pause_;
+    engine::ref<btn::btn_abstract> btn_speed_;
+    engine::ref<btn::btn_abstract> btn_control_;
+    engine::ref<btn::btn_abstract> btn_repeat_;
 };
 
-} // namespace packbound::stages::game_ui
+} // namespace packbound::stages::game::game_ui::hud

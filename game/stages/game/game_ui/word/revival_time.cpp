@@ -21,7 +21,6 @@ constexpr double TIME_SIZE = 36;
 } // namespace
 
 void revival_time::init() {
-    is_auto_hide_ = false;
     add_frame(this, frames::revival_bg);
     add_title_text(this, TITLE_BOX, TITLE_SIZE, RED)->set_text("Revival");
     txt_remain_time_ = add_title_text(this, TIME_BOX, TIME_SIZE, RED);

@@ -21,6 +21,8 @@ public:
 
 protected:
     void init() override;
+    /// It stays while the countdown runs.
+    bool hides_itself() const override { return false; }
 
 private:
     engine::ref<engine::text_field> txt_remain_time_;

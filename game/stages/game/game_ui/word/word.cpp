@@ -29,12 +29,12 @@ void word::set_visible(bool in_shown) {
 }
 
 bool word::show(double in_duration) {
-    set_fleeting(is_auto_hide_);
+    set_fleeting(hides_itself());
     return ui_sprite::show(in_duration);
 }
 
 void word::onCompleteShowTween() {
-    if (is_auto_hide_) hide(HOLD_SECONDS);
+    if (hides_itself()) hide(HOLD_SECONDS);
 }
 
 void picture_word::init() {

@@ -17,9 +17,6 @@ namespace packbound::stages::game::game_ui::word {
 /// A short message over the field. Only `show` brings it up, so showing the whole HUD does not bring it back.
 class word : public ui_sprite {
 public:
-    /// Off, it stays after its fade in until it is hidden.
-    void is_auto_hide(bool in_is_auto_hide) { is_auto_hide_ = in_is_auto_hide; }
-
     void set_visible(bool in_shown) override;
     /// A word that fades out by itself passes over the field, and over the HUD beneath it, as a toast does.
     bool show(double in_duration = TWEEN_DURATION) override;
@@ -27,8 +24,8 @@ public:
 protected:
     void onCompleteShowTween() override;
 
-    /// Whether it fades out by itself a second after it has faded in.
-    bool is_auto_hide_ = true;
+    /// Whether it fades out by itself a second after it has faded in; a word that stays until hidden says no.
+    virtual bool hides_itself() const { return true; }
 };
 
 /// A word that is one frame of the "ingame" atlas, in the middle of the screen.
@@ -48,12 +45,11 @@ private:
 class atlas_word : public word {
 public:
     atlas_word(const engine::texture_atlas* in_atlas, std::string in_frame, double in_lift)
-        : atlas_(in_atlas), frame_(std::move(in_frame)), lift_(in_lift) {
-        is_auto_hide_ = false;
-    }
+        : atlas_(in_atlas), frame_(std::move(in_frame)), lift_(in_lift) {}
 
 protected:
     void init() override;
+    bool hides_itself() const override { return false; }
 
 private:
     const engine::texture_atlas* atlas_;
@@ -66,11 +62,18 @@ class result_win : public picture_word {
 public:
     result_win();
 
+    /// Off, it stays after its fade in until it is hidden.
+    void is_auto_hide(bool in_is_auto_hide) { is_auto_hide_ = in_is_auto_hide; }
+
 protected:
+    bool hides_itself() const override { return is_auto_hide_; }
     void on_dispose() override {
         is_auto_hide_ = true;
         picture_word::on_dispose();
     }
+
+private:
+    bool is_auto_hide_ = true;
 };
 
 /// Follows the last wave.
