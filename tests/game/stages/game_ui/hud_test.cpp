@@ -242,7 +242,7 @@ TEST_F(hud_test, the_field_hud_builds_its_widgets_in_draw_order_once_it_joins_th
     const engine::ref<ui_scene> hud = engine::make<ui_scene>();
     EXPECT_EQ(hud->num_children(), 0);
     EXPECT_EQ(hud->skill(), nullptr);
-    EXPECT_FALSE(hud->reset(false));
+    EXPECT_FALSE(hud->reset());
     EXPECT_FALSE(hud->update(1, true));
 
     game_manager::getInstance().vexel_root->add_child(hud.get());
@@ -265,7 +265,7 @@ TEST_F(hud_test, the_field_hud_builds_its_widgets_in_draw_order_once_it_joins_th
 
 TEST_F(hud_test, the_duel_hud_does_nothing_until_it_joins_the_screen_then_builds_in_draw_order) {
     const engine::ref<pvp_hero::scene::ui_scene> hud = engine::make<pvp_hero::scene::ui_scene>(nullptr);
-    EXPECT_FALSE(hud->reset(false));
+    EXPECT_FALSE(hud->reset());
     EXPECT_FALSE(hud->update(1, true));
     hud->set_visible_ui(true);
     hud->set_visible_ui(false);
@@ -281,7 +281,7 @@ TEST_F(hud_test, the_duel_hud_does_nothing_until_it_joins_the_screen_then_builds
         ASSERT_NE(order[place], nullptr) << place;
         EXPECT_EQ(hud->child_at(static_cast<int>(place)), order[place]) << place;
     }
-    EXPECT_TRUE(hud->reset(false));
+    EXPECT_TRUE(hud->reset());
 }
 
 TEST_F(hud_test, the_marker_keeps_the_pace_with_which_it_set_out) {
