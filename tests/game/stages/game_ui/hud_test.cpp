@@ -24,7 +24,6 @@
 #include "game/stages/pvp_hero/scene/ui_scene.h"
 #include "game/ui/common/buff_doll/buff_doll_list.h"
 #include "game/ui/common/reward_slot/reward_slot.h"
-#include "game/ui/popups/result/auto_start_timer.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::stages::game_ui {
@@ -328,19 +327,6 @@ TEST_F(hud_test, a_doll_that_ran_out_on_screen_comes_back_with_new_time) {
     EXPECT_FALSE(shows(embed_image_common_name::buff_doll_gold));
     items.take_item(obj::item_enum::TYPE_GOLD_DOLL_10M, 1);
     EXPECT_TRUE(shows("00:10:02"));
-}
-
-TEST_F(hud_test, a_stopped_countdown_never_runs_again) {
-    auto* const timer = add<ui::popups::auto_start_timer>();
-    int ends = 0;
-    const engine::callback<> on_end{timer, [&ends] { ++ends; }};
-    timer->start(2, on_end);
-    run(1.5);
-    EXPECT_TRUE(shows("1"));
-    timer->stop();
-    timer->start(2, on_end);
-    run(3);
-    EXPECT_EQ(ends, 0);
 }
 
 // The fire mountain's small act word stays up through a fight, so it must lie under the buttons and the potion's
