@@ -3,15 +3,10 @@
 
 namespace packbound::ui::popups {
 
-namespace {
-
-constexpr engine::rect BOX{0, 0, 80, 60};
-constexpr theme::text_style STYLE{34, theme::LIGHT_GOLD};
-
-} // namespace
-
 void countdown_text::init() {
-    txt_seconds_ = kit::add_text(this, BOX, {}, STYLE.colored(color_), text_align_enum::LEFT, text_align_enum::TOP);
+    constexpr double TEXT_SIZE = 34;
+    txt_seconds_ =
+        kit::add_text(this, {0, 0, 80, 60}, {}, {TEXT_SIZE, color_}, text_align_enum::LEFT, text_align_enum::TOP);
     set_visible(false);
 }
 

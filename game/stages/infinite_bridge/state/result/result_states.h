@@ -5,6 +5,7 @@
 #include "game/stages/ingame_abstract/state/battle_steps.h"
 #include "game/stages/ingame_abstract/state/go_to_next_state.h"
 #include "game/stages/ingame_abstract/state/walk_back_state.h"
+#include "game/stages/ingame_abstract/util/result_places.h"
 
 #include <optional>
 #include <vector>
@@ -63,13 +64,18 @@ private:
 /// Waits behind the result popup; the clear has granted everything it shows.
 class state_result : public battle_state, public engine::singleton<state_result> {
 public:
-    /// A pet's place in the result line below the hero; none without the hero's place.
-    static std::optional<position> get_pet_base_pos(std::optional<position> in_hero_pos, int in_slot);
-    /// Makes the fallen pets of the team again for the result; false without a pet list.
-    static bool revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets);
-    /// Calms every pet and walks the revived ones up from below the screen; false without hero or pet list.
+    // The floor's result line, as the campaign's: the bridge keeps the same places and the same revival.
+    static std::optional<position> get_pet_base_pos(std::optional<position> in_hero_pos, int in_slot) {
+        if (!in_hero_pos) return std::nullopt;
+        return result_places::get_pet_base_pos(*in_hero_pos, in_slot);
+    }
+    static bool revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets) {
+        return result_places::revival_pet(in_hero, in_pets);
+    }
     static bool refresh_revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets,
-                                    const std::vector<int>& in_revived_indexes);
+                                    const std::vector<int>& in_revived) {
+        return result_places::refresh_revival_pet(in_hero, in_pets, in_revived);
+    }
 
 private:
     void enter(stage_ingame_abstract* in_stage) override;
