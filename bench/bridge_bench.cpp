@@ -40,7 +40,7 @@ void fell_wave() {
 // average and 4 ms at the 99th percentile.
 void bridge_floor_1000_drawn(benchmark::State& in_state) {
     scratch_game game("late");
-    infinite_bridge_info_manager::getInstance().set_current_stage(1000);
+    infinite_bridge_info_manager::getInstance().current_stage(1000);
     logic::game::save_data::getInstance().set_game_speed_type(game_enum::GAME_SPEED_TYPE_3X);
     drive::enter_side_mode(game, "bridge", 0);
     const auto at_last_wave = [] {
@@ -59,7 +59,7 @@ void three_hundred_floors(benchmark::State& in_state) {
     infinite_bridge_info_manager& progress = infinite_bridge_info_manager::getInstance();
     for (auto _ : in_state) {
         for (int played = 1; played <= 300; ++played) {
-            progress.set_current_stage(100);
+            progress.current_stage(100);
             drive::enter_side_mode(game, "bridge", 0);
             const auto cleared = [&] {
                 if (is_fighting()) fell_wave();

@@ -114,7 +114,7 @@ protected:
 
 TEST_F(bridge, floors_follow_one_another_and_the_floor_reached_outlasts_a_restart) {
     start({.profile = "mid", .server = "off"});
-    progress().set_current_stage(9);
+    progress().current_stage(9);
     ASSERT_TRUE(enter());
     ASSERT_TRUE(start_floor());
     const double gold = game->state().gold;
@@ -143,7 +143,7 @@ TEST_F(bridge, floors_follow_one_another_and_the_floor_reached_outlasts_a_restar
 // The advert cloud's prize drops once a floor: a second on the same floor is refused, the next floor's is taken.
 TEST_F(bridge, an_advert_prize_drops_once_a_floor) {
     start({.profile = "mid", .server = "off"});
-    progress().set_current_stage(3);
+    progress().current_stage(3);
     ASSERT_TRUE(enter());
     ASSERT_TRUE(start_floor());
     const auto advert_prize = [] {
@@ -184,7 +184,7 @@ TEST_F(bridge, the_loaded_stage_shows_itself_a_moment_and_a_half_later) {
 
 TEST_F(bridge, a_tenth_floors_boss_stands_on_the_boss_panel_once_its_wave_has_walked_in) {
     start({.profile = "mid", .server = "off"});
-    progress().set_current_stage(10);
+    progress().current_stage(10);
     ASSERT_TRUE(enter());
     ASSERT_TRUE(start_floor());
     const auto boss_wave_fights = [] {
@@ -221,7 +221,7 @@ TEST_F(bridge, the_bridge_goes_on_scrolling_while_the_party_lines_up_after_the_t
 
 TEST_F(bridge, a_reserved_floor_waits_for_the_player) {
     start({.profile = "mid", .server = "off"});
-    progress().set_current_stage(30);
+    progress().current_stage(30);
     progress().reserve_stage_set(31, false);
     ASSERT_TRUE(enter());
     ASSERT_TRUE(start_floor());
@@ -317,14 +317,14 @@ TEST_F(bridge, the_lobby_s_pause_leaves_for_the_hub) {
 TEST_F(bridge, the_lobby_offers_the_keeper_s_view_once_the_hundredth_floor_is_cleared) {
     start({.profile = "late", .server = "off"});
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
-    progress().set_current_stage(100);
+    progress().current_stage(100);
     ASSERT_TRUE(enter());
     EXPECT_TRUE(game->find_all("btn_rebirth_info").empty()) << "floor 99 is the last cleared";
     EXPECT_FALSE(journey_test::shows(lang_text(lang_enum::REBIRTH)));
     ASSERT_TRUE(press("btn_world"));
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
 
-    progress().set_current_stage(101);
+    progress().current_stage(101);
     ASSERT_TRUE(enter());
     ASSERT_TRUE(press("btn_rebirth_info"));
     ASSERT_TRUE(await_popup(popup_enums::POPUP_REBIRTH_KEEPER_DETAIL));
@@ -773,7 +773,7 @@ TEST_F(bridge_services, a_reserve_costs_600_gold_a_floor_ahead) {
     EXPECT_EQ(progress().reserve_stage(), infinite_bridge_info_manager::NO_RESERVE) << "not above the current floor";
     EXPECT_EQ(game->state().gold, gold);
 
-    progress().set_current_stage(150);
+    progress().current_stage(150);
     game->run(2);
     popup_manager::getInstance().hide(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP);
     popup_manager::getInstance().hide(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT);
@@ -833,7 +833,7 @@ TEST_F(bridge_sudden_end, a_floor_clear_keeps_its_floor_gold_drops_and_experienc
     constexpr int ROUNDS = 20;
     constexpr int DROPPED = obj::item_enum::TYPE_REINFORCEMENT_SAFE;
     start({.profile = "mid", .server = "off"});
-    progress().set_current_stage(150);
+    progress().current_stage(150);
     const auto team_exp = [] {
         const auto& sets = logic::dress::full_set::full_set_info_manager::getInstance();
         std::vector<double> exp{
@@ -874,11 +874,11 @@ TEST_F(bridge_sudden_end, a_floor_clear_keeps_its_floor_gold_drops_and_experienc
 TEST_F(bridge_sudden_end, a_move_or_a_reserve_keeps_its_payment_with_its_effect) {
     start({.profile = "mid", .server = "off"});
     // Beyond every floor these buy.
-    progress().set_current_stage(150);
+    progress().current_stage(150);
     for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE(round);
         const bool is_move = round % 2 == 0;
-        progress().set_current_stage(120);
+        progress().current_stage(120);
         const double ruby = game->state().ruby;
         const double gold = game->state().gold;
         const int floor = progress().current_stage();
@@ -900,7 +900,7 @@ TEST_F(bridge_sudden_end, a_rebirth_pays_its_pieces_with_the_fresh_start_or_not_
     start({.profile = "late", .server = "off"});
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
-        progress().set_current_stage(200);
+        progress().current_stage(200);
         const int rebirths = progress().revival_count();
         const auto pieces = logic::rebirth_piece::rebirth_piece_info_manager::getInstance().item_vec().size();
         ASSERT_TRUE(enter());

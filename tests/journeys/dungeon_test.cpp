@@ -671,7 +671,7 @@ TEST_F(dungeon, the_bridge_tab_moves_to_the_first_floor_only_from_a_floor_that_c
     const int highest = bridge.max_stage();
     ASSERT_GE(highest, 100);
 
-    bridge.set_current_stage(99);
+    bridge.current_stage(99);
     ASSERT_TRUE(press_back_to_1f());
     game->run(1);
     EXPECT_TRUE(shows(lang_text(lang_enum::IB_1F_LIMIT, 100))) << "the highest floor does not count";
@@ -679,7 +679,7 @@ TEST_F(dungeon, the_bridge_tab_moves_to_the_first_floor_only_from_a_floor_that_c
     game->back();
     game->run(1);
 
-    bridge.set_current_stage(100);
+    bridge.current_stage(100);
     bridge.reserve_stage_set(150, false);
     const double gold_before = gold();
     ASSERT_TRUE(press_back_to_1f());
@@ -1117,7 +1117,7 @@ TEST_F(journey_test, the_bridges_entrance_follows_the_floor_and_a_later_showing_
     ASSERT_EQ(game->find_all(line_at(bridge.current_stage())).size(), 1u);
 
     const int floor = bridge.current_stage() + 7;
-    bridge.set_current_stage(floor);
+    bridge.current_stage(floor);
     bridge.dispatch_event(logic::infinite_bridge::infinite_bridge_info_manager::EVENT_REFRESH);
     game->run(1);
     EXPECT_EQ(game->find_all(line_at(floor)).size(), 1u);

@@ -397,7 +397,7 @@ TEST_F(hub, an_arrival_brings_one_piece_of_news_and_the_next_waits_for_the_next)
 
     auto& pieces = logic::rebirth_piece::rebirth_piece_info_manager::getInstance();
     bool& wants_bridge = logic::infinite_bridge::infinite_bridge_manager::getInstance().is_reserved_show_reset_ui;
-    pieces.set_recent_gain_count(3);
+    pieces.recent_gain_count(3);
     wants_bridge = true;
     ASSERT_TRUE(game->battle(0, 1));
     ASSERT_TRUE(await_stage(ID_FIELD));

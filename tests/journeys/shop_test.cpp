@@ -227,7 +227,7 @@ TEST_F(shop_journey, a_card_pick_a_skill_and_an_armour_by_touches_and_a_pick_rep
     game->run(0.5);
 
     // A skill leaves the list once bought, by a hero of its level.
-    logic::dress::full_set::full_set_info_manager::getInstance().get_item(0)->set_exp(1e12);
+    logic::dress::full_set::full_set_info_manager::getInstance().get_item(0)->exp(1e12);
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_SKILL)));
     game->run(1);
     const auto skills = logic::skill::data::local_data::getInstance().data();

@@ -264,7 +264,7 @@ protected:
 // The tenth floor's last wave, led by its boss: the bridge names the boss in red however the wave appears, startles
 // nobody when some of it hides, and says nothing when the graves open.
 TEST_F(bridge_waves, name_the_boss_in_red_whichever_way_its_wave_appears_and_say_nothing_else) {
-    logic::infinite_bridge::infinite_bridge_info_manager::getInstance().set_current_stage(10);
+    logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage(10);
     drive::enter_side_mode(*game, "bridge", 0);
     auto* const run = dynamic_cast<stages::infinite_bridge::stage_infinite_bridge&>(field()).game_data();
     const auto boss_wave_fights = [&] {

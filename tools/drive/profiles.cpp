@@ -359,10 +359,10 @@ void write(const profile& in_profile) {
     if (in_profile.level == obj::unit_enum::MAX_LEVEL) add_veteran_records();
     auto& bridge = infinite_bridge::infinite_bridge_info_manager::getInstance();
     for (int rebirth = 0; rebirth < in_profile.bridge_rebirths; ++rebirth) {
-        bridge.set_current_stage(in_profile.bridge_floor);
+        bridge.current_stage(in_profile.bridge_floor);
         bridge.revival(in_profile.bridge_floor);
     }
-    bridge.set_current_stage(in_profile.bridge_floor);
+    bridge.current_stage(in_profile.bridge_floor);
     sync_saves();
 }
 

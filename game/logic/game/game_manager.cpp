@@ -170,8 +170,8 @@ double game_manager::date_time() const { return engine::wall_clock_ms(); }
 void game_manager::set_game_type(int in_game_type) {
     if (in_game_type == game_type_) return;
     game_type_ = in_game_type;
-    logic::infinite_bridge::infinite_bridge_info_manager::getInstance().set_is_mode(
-        game_type_ == game_enum::GAME_TYPE_INFINITE_DUNGEON);
+    logic::infinite_bridge::infinite_bridge_info_manager::getInstance().is_mode(game_type_ ==
+                                                                                game_enum::GAME_TYPE_INFINITE_DUNGEON);
 }
 
 bool game_manager::is_vexel_started() const { return vexel && vexel->is_started(); }

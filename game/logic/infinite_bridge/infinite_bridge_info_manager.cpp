@@ -20,22 +20,22 @@ void save_progress() { data::save_data::getInstance().save(); }
 
 } // namespace
 
-void infinite_bridge_info_manager::set_revival_count(int in_count) {
+void infinite_bridge_info_manager::revival_count(int in_count) {
     progress_.revival_count = in_count;
     save_progress();
 }
 
-void infinite_bridge_info_manager::set_max_stage(int in_stage) {
+void infinite_bridge_info_manager::max_stage(int in_stage) {
     progress_.max_stage = in_stage;
     save_progress();
 }
 
-void infinite_bridge_info_manager::set_current_stage(int in_stage) {
+void infinite_bridge_info_manager::current_stage(int in_stage) {
     progress_.current_stage = in_stage;
-    set_max_stage(std::max(max_stage(), in_stage));
+    max_stage(std::max(max_stage(), in_stage));
 }
 
-void infinite_bridge_info_manager::set_reserve_stage(int in_stage) {
+void infinite_bridge_info_manager::reserve_stage(int in_stage) {
     progress_.reserve_stage = in_stage;
     save_progress();
 }
@@ -43,15 +43,15 @@ void infinite_bridge_info_manager::set_reserve_stage(int in_stage) {
 bool infinite_bridge_info_manager::revival(int in_stage_lv) {
     infinite_bridge_connect_manager& server = infinite_bridge_connect_manager::getInstance();
     server.rebirth(revival_count(), in_stage_lv);
-    set_revival_count(revival_count() + 1);
-    set_current_stage(1);
+    revival_count(revival_count() + 1);
+    current_stage(1);
     reserve_stage_set(NO_RESERVE, false);
     server.set_info(revival_count(), current_stage());
     return true;
 }
 
 bool infinite_bridge_info_manager::move_1f() {
-    set_current_stage(1);
+    current_stage(1);
     reserve_stage_set(NO_RESERVE, false);
     infinite_bridge_connect_manager::getInstance().set_info(revival_count(), current_stage());
     dispatch_event(EVENT_REFRESH);
@@ -61,7 +61,7 @@ bool infinite_bridge_info_manager::move_1f() {
 
 bool infinite_bridge_info_manager::move_stage(int in_stage) {
     if (in_stage < 1) return false;
-    set_current_stage(in_stage);
+    current_stage(in_stage);
     infinite_bridge_connect_manager::getInstance().set_info(revival_count(), current_stage());
     dispatch_event(EVENT_REFRESH);
     show_notice_later(lang_text(lang_enum::SELECT_OK));
@@ -69,7 +69,7 @@ bool infinite_bridge_info_manager::move_stage(int in_stage) {
 }
 
 bool infinite_bridge_info_manager::reserve_stage_set(int in_stage, bool in_is_notice) {
-    set_reserve_stage(in_stage);
+    reserve_stage(in_stage);
     infinite_bridge_connect_manager::getInstance().reserve_stage_set(in_stage);
     if (in_is_notice && in_stage >= 1) show_notice_later(lang_text(lang_enum::TXT_IB_RESERVE, in_stage));
     return true;
@@ -89,7 +89,7 @@ bool infinite_bridge_info_manager::reset() {
     return true;
 }
 
-void infinite_bridge_info_manager::set_is_mode(bool in_is_mode) {
+void infinite_bridge_info_manager::is_mode(bool in_is_mode) {
     if (std::exchange(is_mode_, in_is_mode) != in_is_mode) dispatch_event(EVENT_REFRESH_MODE);
 }
 

@@ -27,11 +27,11 @@ public:
     int reserve_stage() const { return progress_.reserve_stage; }
     bool has_speed_5x() const { return true; }
 
-    void set_revival_count(int in_count);
-    void set_max_stage(int in_stage);
+    void revival_count(int in_count);
+    void max_stage(int in_stage);
     /// Raises the highest floor with it.
-    void set_current_stage(int in_stage);
-    void set_reserve_stage(int in_stage);
+    void current_stage(int in_stage);
+    void reserve_stage(int in_stage);
     /// Counts a rebirth, won on the given floor, and starts over from the first floor; true.
     bool revival(int in_stage_lv);
     /// Back to the first floor, without a reservation; true.
@@ -45,7 +45,7 @@ public:
 
     /// Whether the hub's start leads to the bridge instead of the campaign. Never saved.
     bool is_mode() const { return is_mode_; }
-    void set_is_mode(bool in_is_mode);
+    void is_mode(bool in_is_mode);
 
     /// The loadout of the rebirth battle's boss, which the bridge's battle fills in place. Never saved.
     obj::unit_inventory_data& rebirth_keeper_data() { return rebirth_keeper_data_; }

@@ -30,7 +30,7 @@ bool is_too_strong(const obj::unit_stat& in_keeper, const obj::unit_stat& in_her
 
 bool infinite_bridge_manager::toggle_mode() {
     infinite_bridge_info_manager& record = infinite_bridge_info_manager::getInstance();
-    record.set_is_mode(!record.is_mode());
+    record.is_mode(!record.is_mode());
     notice_manager::getInstance().show_notice(
         lang_text(record.is_mode() ? lang_enum::TXT_IB_MODE : lang_enum::TXT_STAGE_MODE));
     return true;

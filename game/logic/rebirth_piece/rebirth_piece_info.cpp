@@ -25,7 +25,7 @@ engine::json rebirth_piece_info::save() const {
 }
 
 void rebirth_piece_info::load_fields(const engine::json& in_data) {
-    set_store_index(in_data["i"].as_int());
+    index(in_data["i"].as_int());
     type_ = in_data["t"].as_int();
     point_ = in_data["p"].as_int();
     stat_vec_ = stat_obj::load_stats(in_data["s"]);

@@ -17,6 +17,7 @@ public:
 
     /// -1 until the piece is owned.
     int index() const { return store_index(); }
+    void index(int in_index) { set_store_index(in_index); }
     /// One of rebirth_piece_enum::TYPE_*.
     int type() const { return type_; }
     int point() const { return point_; }

@@ -16,7 +16,7 @@ public:
 
     /// How many pieces the last rebirth battle gave, until the hub has announced them.
     int recent_gain_count() const { return recent_gain_count_; }
-    void set_recent_gain_count(int in_count) { recent_gain_count_ = in_count; }
+    void recent_gain_count(int in_count) { recent_gain_count_ = in_count; }
 
     /// Numbers and stores the piece itself, and saves, without an event. False for null.
     bool add(rebirth_piece_info* in_piece);

@@ -126,7 +126,7 @@ void game_data::record_result() {
     logic::save_data::save_data_manager::getInstance().sync();
     logic::leaderboard::leaderboard_manager::getInstance().infinite_bridge_clear(stage_level);
     auto& progress = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
-    progress.set_current_stage(progress.current_stage() + 1);
+    progress.current_stage(progress.current_stage() + 1);
     if (++play_count_for_save_ >= CLEARS_BETWEEN_SYNCS) {
         play_count_for_save_ = 0;
         game_etc_manager::getInstance().sync_game_mode();
@@ -152,7 +152,7 @@ bool game_data::take_rebirth_piece() {
     for (const obj::reward_data& reward : gain_rebirth_piece_vec_)
         if (store.add(reward.additional_as<logic::rebirth_piece::rebirth_piece_info>())) ++count;
     logic::save_data::save_data_manager::getInstance().sync();
-    store.set_recent_gain_count(count);
+    store.recent_gain_count(count);
     return true;
 }
 

@@ -116,7 +116,7 @@ void check_show_additional_popup() {
             lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::TXT_UPDATE),
             {&popups, [] { game_manager::getInstance().show_webpage(enums::market_url()); }});
     } else if (new_pieces > 0) {
-        pieces.set_recent_gain_count(0);
+        pieces.recent_gain_count(0);
         const auto open_pieces = [] {
             popup_manager::getInstance().show(popup_enums::POPUP_LEVELUP_CHARACTER, {level_up_arg::TAB_REBIRTH_PIECE});
         };

@@ -55,7 +55,7 @@ TEST_F(stage_experience, every_member_of_the_team_gets_the_whole_amount_and_the_
 }
 
 TEST_F(stage_experience, experience_stops_at_the_top_of_the_curve) {
-    logic::dress::full_set::full_set_info_manager::getInstance().get_item(0)->set_exp(obj::unit_enum::MAX_EXP - 10);
+    logic::dress::full_set::full_set_info_manager::getInstance().get_item(0)->exp(obj::unit_enum::MAX_EXP - 10);
     ASSERT_TRUE(stage_helper::take_exp(100, false));
     EXPECT_EQ(hero_exp(), obj::unit_enum::MAX_EXP);
 }

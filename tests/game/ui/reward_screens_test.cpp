@@ -1,5 +1,6 @@
 #include "engine/runtime/log.h"
 #include "game/logic/card/info/card_info_manager.h"
+#include "game/logic/cube/cube_enum.h"
 #include "game/logic/cube/data/local_data.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_manager.h"
@@ -46,7 +47,7 @@ protected:
 
     static void make_hero() {
         logic::dress::full_set::full_set_info_manager::getInstance().add_item(0);
-        hero().set_exp(1e12);
+        hero().exp(1e12);
     }
 
     template <class Widget> Widget* put(const engine::ref<Widget>& in_widget) {
@@ -353,6 +354,21 @@ TEST_F(reward_screens, badges_follow_grade_and_level) {
     picture->set_lv(6);
     picture->set_info(equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_A);
     EXPECT_FALSE(shows("equipment/symbol_legend") || shows("equipment/lv_51") || shows("equipment/plus4"));
+    picture->dispose();
+
+    // A cube's picture lies under its badges, which stand in the order level 51, legend, plus.
+    cube_pic* const cube = put(engine::make<cube_pic>());
+    cube->set_lv(3);
+    ASSERT_TRUE(cube->set_info(logic::cube::cube_enum::GRADE_A_51, true));
+    run(0.5);
+    std::vector<std::string> order;
+    for (const engine::shown_node& each : screen->shown_nodes()) {
+        if (each.description.name.find("overview_img/cube/") != std::string::npos) order.emplace_back("icon");
+        for (const char* badge : {"equipment/lv_51", "equipment/symbol_legend", "equipment/plus3"})
+            if (each.description.name == badge) order.emplace_back(badge);
+    }
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"icon", "equipment/lv_51", "equipment/symbol_legend", "equipment/plus3"}));
 }
 
 // The price's places and sizes are counted from the button's corner on a picture of any size; a press

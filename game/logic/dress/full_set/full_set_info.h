@@ -23,7 +23,7 @@ public:
     double exp() const { return exp_.value(); }
     double prev_exp() const { return exp_.prev(); }
     /// Stops at the last level.
-    void set_exp(double in_exp) { exp_.set(in_exp); }
+    void exp(double in_exp) { exp_.set(in_exp); }
 
     /// Refuses a skill that is unknown, above the hero's level or equipped already.
     bool equip_skill(int in_slot, int in_skill_index);

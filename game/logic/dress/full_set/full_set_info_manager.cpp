@@ -65,7 +65,7 @@ bool full_set_info_manager::check_equip_exception() {
 bool full_set_info_manager::add_exp(int in_index, double in_exp, double in_cost, bool in_send_server) {
     full_set_info* set = get_item(in_index);
     if (!set) return false;
-    set->set_exp(set->exp() + in_exp);
+    set->exp(set->exp() + in_exp);
     data::save_data::getInstance().save();
     sync_saves();
     if (in_send_server) full_set_connect_manager::getInstance().exp_add(in_index, in_exp, 0, in_cost);

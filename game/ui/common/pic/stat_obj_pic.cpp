@@ -47,20 +47,35 @@ constexpr set_symbol SET_SYMBOLS[] = {
 } // namespace
 
 stat_obj_pic::stat_obj_pic(std::string in_category, double in_width, double in_height)
-    : category_(std::move(in_category)) {
-    pic_ = kit::add_pic(this, {0, 0, in_width, in_height});
-    pic_->add_event_listener(user_pic::EVENT_LOAD_COMPLETE, this,
-                             [this] { dispatch_event(user_pic::EVENT_LOAD_COMPLETE); });
-    badges_ = ui_util::init_sprite(this);
-    img_grade_lv_ = ui_util::init_img(badges_, common_atlas(), "equipment/lv_51");
-    img_symbol_ = ui_util::init_img(badges_, common_atlas(), "equipment/symbol_legend", SYMBOL_POS.x(), SYMBOL_POS.y());
-    img_lv_ = ui_util::init_img(badges_, common_atlas(), "equipment/plus5", LV_POS.x(), LV_POS.y());
-    img_lv_->set_scale(LV_SCALE);
-    stat_obj_pic::reset();
+    : category_(std::move(in_category)), size_{in_width, in_height} {
     sprite::set_touchable(false);
 }
 
+void stat_obj_pic::init() {
+    init(size_.x, size_.y);
+    stat_obj_pic::reset();
+}
+
+void stat_obj_pic::init_pic(double in_width, double in_height) {
+    pic_ = kit::add_pic(this, {0, 0, in_width, in_height});
+    pic_->set_touchable(touchable());
+    pic_->add_event_listener(user_pic::EVENT_LOAD_COMPLETE, this,
+                             [this] { dispatch_event(user_pic::EVENT_LOAD_COMPLETE); });
+}
+
+void stat_obj_pic::init_img_grade_lv() { img_grade_lv_ = ui_util::init_img(this, common_atlas(), "equipment/lv_51"); }
+
+void stat_obj_pic::init_img_symbol_legend() {
+    img_symbol_ = ui_util::init_img(this, common_atlas(), "equipment/symbol_legend", SYMBOL_POS.x(), SYMBOL_POS.y());
+}
+
+void stat_obj_pic::init_img_lv() {
+    img_lv_ = ui_util::init_img(this, common_atlas(), "equipment/plus5", LV_POS.x(), LV_POS.y());
+    if (img_lv_) img_lv_->set_scale(LV_SCALE);
+}
+
 void stat_obj_pic::set_lv(int in_lv) {
+    if (!img_lv_) return;
     img_lv_->set_visible(in_lv >= FIRST_PLUS_LV && in_lv <= LAST_PLUS_LV);
     if (img_lv_->visible()) img_lv_->set_texture(common_texture("equipment/plus" + std::to_string(in_lv)));
 }
@@ -76,18 +91,21 @@ bool stat_obj_pic::reset() {
 
 void stat_obj_pic::set_touchable(bool in_touchable) {
     sprite::set_touchable(in_touchable);
-    pic_->set_touchable(in_touchable);
+    if (pic_) pic_->set_touchable(in_touchable);
 }
 
 void stat_obj_pic::show_obj(const std::string& in_icon, bool in_is_direct, bool in_is_legend, bool in_is_grade_51) {
-    img_symbol_->set_visible(in_is_legend);
-    img_grade_lv_->set_visible(in_is_grade_51);
+    if (img_symbol_) img_symbol_->set_visible(in_is_legend);
+    if (img_grade_lv_) img_grade_lv_->set_visible(in_is_grade_51);
     pic_->set_pic_using_url(category_, in_icon, in_is_direct);
 }
 
-void equipment_pic::init() {
-    pic_set_symbol_ = engine::make<user_pic>();
-    badges_->add_child_at(pic_set_symbol_, badges_->child_index(img_symbol_) + 1);
+void equipment_pic::init(double in_width, double in_height) {
+    init_pic(in_width, in_height);
+    init_img_grade_lv();
+    init_img_symbol_legend();
+    pic_set_symbol_ = add_child(engine::make<user_pic>());
+    init_img_lv();
 }
 
 bool equipment_pic::set_info(int in_equipment_index, bool in_is_direct) {
@@ -123,6 +141,13 @@ bool equipment_pic::reset() {
     return done;
 }
 
+void cube_pic::init(double in_width, double in_height) {
+    init_pic(in_width, in_height);
+    init_img_grade_lv();
+    init_img_symbol_legend();
+    init_img_lv();
+}
+
 bool cube_pic::set_info(int in_cube_index, bool in_is_direct) {
     index_ = in_cube_index;
     return set_info_using_data(logic::cube::data::local_data::getInstance().get_data_using_index(index_), in_is_direct);
@@ -140,7 +165,7 @@ bool cube_pic::set_info_using_data(const logic::cube::data::cube_data* in_data, 
 bool cube_pic::set_info_using_info(const logic::cube::info::cube_info* in_cube, bool in_is_direct) {
     if (!in_cube || !set_info_using_data(in_cube->data(), in_is_direct)) return false;
     set_lv(in_cube->lv());
-    img_symbol_->set_visible(in_cube->ability_size() > 0);
+    if (img_symbol_) img_symbol_->set_visible(in_cube->ability_size() > 0);
     return true;
 }
 

@@ -45,6 +45,12 @@ public:
     double pic_height() const { return pic_->pic_height(); }
 
 protected:
+    /// Builds the parts, bottom to top; the plain picture has the picture alone.
+    virtual void init(double in_width, double in_height) { init_pic(in_width, in_height); }
+    void init_pic(double in_width, double in_height);
+    void init_img_grade_lv();
+    void init_img_symbol_legend();
+    void init_img_lv();
     void show_obj(const std::string& in_icon, bool in_is_direct, bool in_is_legend, bool in_is_grade_51);
     static bool place(engine::image* in_badge, double in_x, double in_y) {
         if (!in_badge) return false;
@@ -52,12 +58,14 @@ protected:
         return true;
     }
 
-    engine::ref<engine::sprite> badges_;
     engine::ref<engine::image> img_symbol_;
     int index_ = -1;
 
 private:
+    void init() final;
+
     std::string category_;
+    engine::point size_;
     engine::ref<user_pic> pic_;
     engine::ref<engine::image> img_grade_lv_;
     engine::ref<engine::image> img_lv_;
@@ -75,7 +83,8 @@ public:
     int equipment_index() const { return index_; }
 
 private:
-    void init() override;
+    /// The armour's set symbol lies over the legend symbol, under the plus badge.
+    void init(double in_width, double in_height) override;
 
     engine::ref<user_pic> pic_set_symbol_;
 };
@@ -89,6 +98,9 @@ public:
     /// An owned cube, with its plus badge; it is a legend when it has rolled an option, whatever its grade.
     bool set_info_using_info(const logic::cube::info::cube_info* in_cube, bool in_is_direct = false);
     int cube_index() const { return index_; }
+
+private:
+    void init(double in_width, double in_height) override;
 };
 
 // The colour of the slot (kit::add_slot) behind a piece and behind a cube.

@@ -54,7 +54,7 @@ TEST_F(hero_record, a_saved_set_loads_as_written) {
     EXPECT_EQ(set->exp(), 1152900);
     EXPECT_EQ(set->prev_exp(), 1152900);
     EXPECT_EQ(set->get_skill_index(1), 999);
-    set->set_exp(set->exp() + 1);
+    set->exp(set->exp() + 1);
     EXPECT_EQ(set->exp(), 1152880);
 }
 

@@ -22,7 +22,7 @@ using side_modes = gear_test;
 auto& bridge() { return infinite_bridge_info_manager::getInstance(); }
 
 TEST_F(side_modes, the_bridge_keeps_its_highest_floor_through_moves_and_rebirths) {
-    bridge().set_current_stage(250);
+    bridge().current_stage(250);
     bridge().reserve_stage_set(200, false);
     EXPECT_FALSE(bridge().move_stage(0));
     EXPECT_TRUE(bridge().move_stage(120));
@@ -39,7 +39,7 @@ TEST_F(side_modes, the_bridge_keeps_its_highest_floor_through_moves_and_rebirths
 TEST_F(side_modes, a_saved_bridge_raises_only_floors_below_the_first) {
     ASSERT_TRUE(bridge().load(parse(R"({"r_c": -2, "c_s": 1500000, "m_s": 0})")));
     EXPECT_EQ(bridge().save(), parse(R"({"r_c": -2, "c_s": 1500000, "m_s": 1, "r_s": -1})"));
-    bridge().set_current_stage(3);
+    bridge().current_stage(3);
     EXPECT_EQ(bridge().max_stage(), 3);
 }
 
@@ -49,7 +49,7 @@ TEST_F(side_modes, a_strong_keeper_is_announced_on_new_tenth_floors_only) {
         return rules.check_show_rebirth_keeper_warning_popup(in_floor, {owner(), [] {}});
     };
     obj::hero_manager::getInstance().refresh_stat();
-    bridge().set_current_stage(100);
+    bridge().current_stage(100);
     EXPECT_FALSE(warns(110));
     bridge().rebirth_keeper_data().lv = 100;
     EXPECT_TRUE(warns(110));

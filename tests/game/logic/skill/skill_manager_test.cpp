@@ -37,7 +37,7 @@ TEST_F(skills, buying_checks_level_and_price_and_pays_once) {
     auto& purse = user_data::getInstance();
     purse.gold_add(39999);
     EXPECT_EQ(buy(skill_enum::INDEX_HEAL), enums::BUY_FAIL_REASON_ENABLE_LEVEL);
-    hero().set_exp(unit_enum::MAX_EXP);
+    hero().exp(unit_enum::MAX_EXP);
     EXPECT_EQ(buy(skill_enum::INDEX_HEAL), enums::BUY_FAIL_REASON_GOLD_SHORTAGE);
     EXPECT_EQ(buy(skill_enum::INDEX_FIREBALL), enums::BUY_FAIL_REASON_RUBY_SHORTAGE);
     EXPECT_TRUE(did_open(popup_enums::POPUP_COMMON));
@@ -53,7 +53,7 @@ TEST_F(skills, buying_checks_level_and_price_and_pays_once) {
 }
 
 TEST_F(skills, a_third_skill_replaces_the_second) {
-    hero().set_exp(unit_enum::MAX_EXP);
+    hero().exp(unit_enum::MAX_EXP);
     for (const int index : {skill_enum::INDEX_HEAL, skill_enum::INDEX_FIREBALL, skill_enum::INDEX_SHIELD})
         EXPECT_TRUE(manager().set_equip(-1, 0, index, true, true, false));
     EXPECT_FALSE(manager().set_equip(-1, 0, skill_enum::INDEX_HEAL, true, true, false));
@@ -67,7 +67,7 @@ TEST_F(skills, a_third_skill_replaces_the_second) {
 }
 
 TEST_F(skills, the_duel_has_one_slot) {
-    hero().set_exp(unit_enum::MAX_EXP);
+    hero().exp(unit_enum::MAX_EXP);
     EXPECT_FALSE(manager().set_equip_pvp(skill_enum::SLOT_2, 0, skill_enum::INDEX_HEAL, false, false));
     EXPECT_TRUE(manager().set_equip_pvp(skill_enum::SLOT_1, 0, skill_enum::INDEX_HEAL, false, false));
     EXPECT_EQ(hero().pvp_data().skill_index, skill_enum::INDEX_HEAL);

@@ -43,9 +43,9 @@ protected:
 };
 
 TEST_F(hero_stats, grow_with_the_level) {
-    hero().set_exp(4020);
+    hero().exp(4020);
     EXPECT_EQ(composed(), (std::array{291, 224, 1140, 100}));
-    hero().set_exp(2e6);
+    hero().exp(2e6);
     EXPECT_EQ(composed(), (std::array{1005, 785, 3180, 100}));
     EXPECT_EQ(manager.calc_level(1e300), 61);
 }
@@ -83,7 +83,7 @@ TEST_F(hero_stats, the_duel_uses_its_own_loadout_without_pets_and_triples_the_hi
 }
 
 TEST_F(hero_stats, a_bought_level_costs_the_missing_experience_and_none_is_sold_at_the_cap) {
-    hero().set_exp(71);
+    hero().exp(71);
     purse.gold_add(49);
     EXPECT_FALSE(manager.level_up());
     EXPECT_TRUE(did_open(popup_enums::POPUP_COMMON));
@@ -92,7 +92,7 @@ TEST_F(hero_stats, a_bought_level_costs_the_missing_experience_and_none_is_sold_
     EXPECT_EQ(manager.level(), 3);
     EXPECT_EQ(purse.gold(), 0);
 
-    hero().set_exp(unit_enum::MAX_EXP);
+    hero().exp(unit_enum::MAX_EXP);
     purse.gold_add(1e7);
     EXPECT_FALSE(manager.level_up());
     EXPECT_EQ(purse.gold(), 1e7);

@@ -27,7 +27,7 @@ TEST_F(battle_items, prices_grow_with_the_heros_level) {
     auto& purse = user_data::getInstance();
     purse.gold_add(2900);
     EXPECT_TRUE(items().buy_item(item_enum::TYPE_HP_POTION));
-    hero().set_exp(4020);
+    hero().exp(4020);
     EXPECT_TRUE(items().buy_item(item_enum::TYPE_HP_POTION));
     EXPECT_EQ(purse.gold(), 0);
     EXPECT_FALSE(items().buy_item(item_enum::TYPE_PET_SELECT));

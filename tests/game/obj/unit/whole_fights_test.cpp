@@ -16,7 +16,7 @@ protected:
 
     whole_fights() {
         for (const pet_data& kind : pet_table::getInstance().data()) take_pet(kind.index(), 5000);
-        hero().set_exp(5000);
+        hero().exp(5000);
     }
 
     // Fights the monsters from a position of the table on, with pets, gear and speed that vary with it.
