@@ -20,7 +20,7 @@ public:
     virtual double full_screen_height_get(const engine::device::screen* in_stage) const;
 
     virtual int network_status() const { return 0; }
-    bool is_network_enable() const { return network_status() != 0; }
+    virtual bool is_network_enable() const { return network_status() != 0; }
 
     virtual bool process_after_activate() { return false; }
     virtual bool process_after_deactivate() { return false; }

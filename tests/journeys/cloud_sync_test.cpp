@@ -278,7 +278,8 @@ TEST_F(cloud_sync, a_copy_with_an_offline_uid_is_saved_at_once_and_registered_wh
     EXPECT_EQ(player().uid(), "1111222233334444");
 }
 
-TEST_F(cloud_sync, a_service_error_frees_the_screen_and_the_next_sync) {
+// An error frees the screen; the call it broke stays under way, so the cloud takes nothing more until it answers.
+TEST_F(cloud_sync, a_service_error_frees_the_screen_but_not_the_cloud) {
     class failing_once : public engine::device::extension_context {
         engine::device::native_value call(std::string_view in_name,
                                           const engine::device::native_arguments& in_arguments) override {
@@ -307,9 +308,11 @@ TEST_F(cloud_sync, a_service_error_frees_the_screen_and_the_next_sync) {
     game->run(1);
     EXPECT_FALSE(game->state().loading);
     EXPECT_FALSE(game->state().online);
+    const double copied_gold = cloud_gold();
     player().gold_add(1);
     game->run(1);
-    EXPECT_EQ(cloud_gold(), player().gold());
+    EXPECT_EQ(cloud_gold(), copied_gold);
+    EXPECT_NE(cloud_gold(), player().gold());
 }
 
 } // namespace

@@ -203,8 +203,9 @@ void play_game_service_handler::on_load_ans(const std::string& /*in_code*/, cons
 }
 
 void play_game_service_handler::on_error() {
-    // The call that failed may never be answered, and the loading circle it showed takes every touch.
-    if (!is_enable_cloud()) finish_cloud_operation();
+    // The call that failed may never be answered, and the loading circle it showed would take every touch for good.
+    // The call itself stays under way: only its answer frees the cloud.
+    if (!is_enable_cloud()) loading_manager::getInstance().hide_circle();
     logic::Session::getInstance().set_network_disable(true);
 }
 

@@ -57,6 +57,7 @@ void unityads_handler::on_status(const std::string& /*in_code*/, const std::stri
 }
 
 bool unityads_handler::take_reward() {
+    // Cleared even with no video in progress: a stale reservation would pay the next video that is left unwatched.
     is_reserved_reward_ = false;
     if (!std::exchange(did_show_ad_, false)) return false;
     ad_manager::getInstance().show_ad_complete(std::exchange(ad_type_, -1), std::exchange(show_type_, -1));

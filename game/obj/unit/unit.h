@@ -274,7 +274,7 @@ public:
     bool ani_attack_point();
     bool ani_hurt(bool in_is_moving, int in_damage_type);
     /// Moves a playing skill animation on, beside the shared clock.
-    bool update_ani_skill(double in_elapsed_time);
+    virtual bool update_ani_skill(double in_elapsed_time);
     bool is_hurt_ani_ing() const;
     bool is_skill_ani_ing() const;
     bool is_attack_ani_ing() const;
@@ -422,6 +422,10 @@ protected:
     engine::ref<unit_model> model_front_;
     engine::ref<obj::equipment_sub_list> equipment_sub_list_;
     engine::ref<deco::deco_scene> deco_scene_;
+    /// `init` has completed.
+    bool did_init_ = false;
+    /// Monsters fill it for their row and all-side attacks.
+    std::vector<engine::ref<unit>> attack_target_vec_;
 
 private:
     /// The first time only: builds the parts.
@@ -445,12 +449,10 @@ private:
 
     int id_;
     int index_;
-    bool did_init_ = false;
     bool did_add_event_ = false;
     cooltime cooltime_;
     bool is_darkening_field_ = false;
     brain brain_{this};
-    std::vector<engine::ref<unit>> attack_target_vec_;
     engine::ref<effect_bright> effect_bright_;
 };
 

@@ -49,6 +49,7 @@ void unit::unit::start_attack(const unit_vec& in_targets) {
     add_cooltime_attack(false);
     if (ani_attack_start()) return;
     attack_internal(true, -1);
+    // A shot that lands at once may draw a counter that fells it; a fallen fighter does not stand up again.
     if (!is_dead()) ani_idle();
 }
 

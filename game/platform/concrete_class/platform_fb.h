@@ -24,14 +24,27 @@ public:
     void feed(const std::string& in_pic, const std::string& in_title, const std::string& in_caption,
               const std::string& in_desc, const std::string& in_receiver, int in_type, const std::string& in_info1,
               const std::string& in_info2) override;
-    bool ask_heart() override { return true; }
-    bool send_heart(const std::string&) override { return true; }
-    bool send_hearts(const std::vector<std::string>&) override { return true; }
     bool get_friends() override;
     bool like() override;
     void delete_request(const std::string& in_id) override;
     void add_friend(const std::string& in_uid) override;
     void beat_friend(const std::string& in_uid) override;
+
+    // The page signs nobody in or out and offers no promotion; hearts, invitations and scores are taken as sent.
+    bool login() override { return false; }
+    bool promotion_check_available() override { return false; }
+    bool init_additional_api(const std::string&, unsigned) override { return false; }
+    bool ask_heart() override { return true; }
+    bool send_heart(const std::string&) override { return true; }
+    bool send_hearts(const std::vector<std::string>&) override { return true; }
+    bool invite_friends() override { return true; }
+    bool invite_friends2(const std::vector<std::string>&) override { return true; }
+    bool write_score(int) override { return true; }
+    void logout() override {}
+    void unregister() override {}
+    void share(int, const std::string&) override {}
+    void show_input_msg(const std::string&) override {}
+    void promotion_launch() override {}
 
     void get_user(const std::string& in_uid);
     /// The receiver is one id or a list of them.
