@@ -57,7 +57,6 @@ void revival::build_parts() {
 void revival::add_tomb() {
     tomb_ = group_->add_child(engine::make<tomb>());
     tomb_->show(TOMB_PLACE.x, TOMB_PLACE.y);
-    tomb_->add_event_listener(tomb::EVENT_REVIVAL_ANI_END, this, &revival::revive);
 }
 
 void revival::add_warning() {
@@ -66,6 +65,8 @@ void revival::add_warning() {
 }
 
 void revival::refresh() {
+    // Heard from each show until the hide.
+    tomb_->add_event_listener(tomb::EVENT_REVIVAL_ANI_END, this, &revival::revive);
     shop_type_ = shop_type();
     need_ruby_ = revival_purchase::price(shop_type_);
     up_.text->set_text(lang_text(lang_enum::REVIVAL_RUBY_DESC, need_ruby_));
@@ -142,6 +143,12 @@ void revival::buy_revival() {
     revival_purchase::track_use(shop_type_);
     // The price is paid, so a tombstone that cannot play must not hold the revival back.
     if (!is_rising) revive();
+}
+
+bool revival::hide(bool in_use_tween) {
+    if (!run_end_screen::hide(in_use_tween)) return false;
+    tomb_->remove_event_listeners(this);
+    return true;
 }
 
 void revival::revive() {
