@@ -15,9 +15,18 @@ std::optional<rect> image::content_bounds(const matrix& in_map) const {
     return texture_ ? std::optional(in_map.apply(texture_->box())) : std::nullopt;
 }
 
+void image::set_smoothing(bool in_smoothed) {
+    smoothed_ = in_smoothed;
+    set_plain_picture(plain_);
+}
+
 void image::draw(batcher& in_batcher, const draw_state& in_state) {
-    if (texture_) {
+    if (!texture_) return;
+    if (smoothed_) {
         in_batcher.add_quad(texture_->sheet().get(), texture_->source(), texture_->box(), in_state, color(), blending_);
+    } else {
+        in_batcher.add_unsmoothed_quad(texture_->sheet().get(), texture_->source(), texture_->box(), in_state, color(),
+                                       blending_);
     }
 }
 

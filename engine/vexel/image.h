@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// Shows one texture, smoothed, with its top-left corner at the origin. It is hit anywhere in its box.
-// The batcher draws it without calling draw; a subclass that draws otherwise calls set_plain_picture(false).
+// Shows one texture, smoothed unless told otherwise, with its top-left corner at the origin. It is hit anywhere in its
+// box. The batcher draws it without calling draw; a subclass that draws otherwise calls set_plain_picture(false).
 class image : public display_object {
 public:
     explicit image(texture* in_texture) : texture_(in_texture) { set_plain_picture(true); }
@@ -24,10 +24,19 @@ public:
     // Off, the picture replaces what is beneath it: quicker for opaque backgrounds.
     void set_blending(bool in_blending) { blending_ = in_blending; }
 
+    // Off, each screen pixel takes the nearest texel instead of a blend of the four around it.
+    bool is_smoothed() const { return smoothed_; }
+    void set_smoothing(bool in_smoothed);
+
     node_description describe() const override;
 
 protected:
     void on_dispose() override;
+    // An unsmoothed picture goes through draw, so that the quick path of the many smoothed ones stays as it is.
+    void set_plain_picture(bool in_plain) {
+        plain_ = in_plain;
+        display_object::set_plain_picture(in_plain && smoothed_);
+    }
     std::optional<rect> content_bounds(const matrix& in_map) const override;
     void draw(batcher& in_batcher, const draw_state& in_state) override;
 
@@ -38,6 +47,8 @@ private:
     // The tint as a vertex holds it: the bytes red, green and blue, and an opaque alpha.
     std::uint32_t color_bytes_ = 0xFFFFFFFF;
     bool blending_ = true;
+    bool smoothed_ = true;
+    bool plain_ = true;
 };
 
 // A plain rectangle of one colour.

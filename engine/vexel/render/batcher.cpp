@@ -202,19 +202,29 @@ void batcher::add_quad_to_new_run(pixel_sheet* in_sheet, const rect& in_source, 
     put_quad(in_sheet, in_source, in_box, in_state, in_color);
 }
 
+// The run ends with the quad, so that the next quad, smoothed or not, finds its own batch.
+void batcher::add_unsmoothed_quad(pixel_sheet* in_sheet, const rect& in_source, const rect& in_box,
+                                  const draw_state& in_state, std::uint32_t in_color, bool in_blending) {
+    const matrix& map = in_state.map;
+    if (!(std::abs(map.determinant() * in_box.width * in_box.height) > 0)) return;
+    open_run(in_sheet, in_blending || in_state.alpha < 1, false, false);
+    put_quad(in_sheet, in_source, in_box, in_state, in_color);
+    run_ = {};
+}
+
 // Finds or makes room for a sheet in the last batch, starting a new batch when the quad cannot join that one.
-[[gnu::noinline]] void batcher::open_run(pixel_sheet* in_sheet, bool in_blending, bool in_large) {
+[[gnu::noinline]] void batcher::open_run(pixel_sheet* in_sheet, bool in_blending, bool in_large, bool in_smoothed) {
     count_last_batch();
     batch* last = batches_.empty() ? nullptr : &batches_.back();
     bool joins = last && last->blending == in_blending && last->large == in_large && last->quads < batch::MAX_QUADS &&
-                 last->clip == clip_;
+                 last->clip == clip_ && last->smoothed == in_smoothed;
     int slot = 0;
     if (joins) {
         while (slot < last->sheet_count && last->sheets[slot] != in_sheet) ++slot;
         joins = slot < (in_large ? 1 : batch::MAX_SHEETS);
     }
     if (!joins) {
-        last = &batches_.emplace_back(batch{quads_, 0, {}, 0, false, in_blending, in_large, clip_});
+        last = &batches_.emplace_back(batch{quads_, 0, {}, 0, false, in_blending, in_large, clip_, in_smoothed});
         slot = 0;
     }
     last->sheets[slot] = in_sheet;

@@ -66,6 +66,8 @@ struct batch {
     // Holds large quads of one sheet, which deserve the cheapest shader.
     bool large = false;
     rect clip;
+    // Its sheets are sampled with a blend of texels, or by the nearest one.
+    bool smoothed = true;
 
     bool operator==(const batch&) const = default;
 };
@@ -97,6 +99,9 @@ public:
     // Adds the pixels `in_source` of a sheet as the rectangle `in_box`, tinted 0xRRGGBB.
     void add_quad(pixel_sheet* in_sheet, const rect& in_source, const rect& in_box, const draw_state& in_state,
                   std::uint32_t in_color = 0xFFFFFF, bool in_blending = true);
+    // The same for a picture sampled by the nearest texel, in a batch of such pictures.
+    void add_unsmoothed_quad(pixel_sheet* in_sheet, const rect& in_source, const rect& in_box,
+                             const draw_state& in_state, std::uint32_t in_color, bool in_blending);
 
 private:
     // What the last quad was drawn with. One that matches goes straight in, up to quad number `end`.
@@ -118,7 +123,7 @@ private:
                              const draw_state& in_state, std::uint32_t in_color, bool in_blending, bool in_large);
     void put_quad(pixel_sheet* in_sheet, const rect& in_source, const rect& in_box, const draw_state& in_state,
                   std::uint32_t in_color);
-    void open_run(pixel_sheet* in_sheet, bool in_blending, bool in_large);
+    void open_run(pixel_sheet* in_sheet, bool in_blending, bool in_large, bool in_smoothed = true);
     void count_last_batch();
 
     std::vector<vertex> vertices_;

@@ -207,8 +207,15 @@ void renderer::draw(const batcher& in_frame, int in_width, int in_height, const 
         glUseProgram(shader.name);
         glUniform2f(shader.pixel_size, 2.0F / static_cast<float>(in_width), -2.0F / static_cast<float>(in_height));
         for (int slot = 0; slot < each.sheet_count; ++slot) {
+            uploaded_sheet& sheet = sheets_[each.sheets[slot]];
             glActiveTexture(GL_TEXTURE0 + slot);
-            glBindTexture(GL_TEXTURE_2D, sheets_[each.sheets[slot]].name);
+            glBindTexture(GL_TEXTURE_2D, sheet.name);
+            if (sheet.smoothed != each.smoothed) {
+                sheet.smoothed = each.smoothed;
+                const GLint filter = each.smoothed ? GL_LINEAR : GL_NEAREST;
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+            }
         }
         set_enabled(GL_BLEND, each.blending);
         set_enabled(GL_SCISSOR_TEST, each.clip != whole);

@@ -31,6 +31,8 @@ private:
         // While this is held, no other sheet can be made at the same address.
         std::weak_ptr<pixel_sheet> sheet;
         unsigned name = 0;
+        // How the texture is sampled now; a batch of the other kind changes it.
+        bool smoothed = true;
     };
 
     const program& program_for(int in_sheets, bool in_filtered);

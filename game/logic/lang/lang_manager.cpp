@@ -48,7 +48,8 @@ bool lang_manager::set_lang(unsigned in_lang_type) {
     texts_.assign(lang_enum::TEXT_COUNT, {});
     for (const engine::json& record : document->elements()) {
         const int id = find_id(record[KEY_INDEX].as_string());
-        if (id != NO_ID) texts_[id] = {record[KEY_STR].as_string(), record.has(KEY_STR)};
+        // A record without a text still names its id, which then reads empty.
+        if (id != NO_ID) texts_[id] = {record[KEY_STR].as_string(), true};
     }
     // An id that the file does not name, and a name that is no id, stand for the file's first record.
     const std::vector<engine::json>& records = document->elements();

@@ -70,6 +70,11 @@ protected:
 
     engine::ref<engine::texture_atlas> atlas_;
     engine::ref<list_obj> list_obj_;
+    /// The page shown and the index of the last page; -1 until the first show, and without pages. A part that
+    /// sets them itself calls `reset_arrow` afterwards.
+    int current_page_ = -1;
+    int max_page_ = -1;
+    bool did_add_event_ = false;
     bool did_reset_ = false;
     /// Whether turning a page plays the click; a few panels turn theirs in silence.
     bool arrows_click_ = true;
@@ -79,10 +84,6 @@ private:
     std::vector<engine::ref<page_abstract>> page_vec_;
     engine::ref<engine::button> btn_arrow_left_;
     engine::ref<engine::button> btn_arrow_right_;
-    int current_page_ = -1;
-    /// The index of the last page; -1 until the first show, and without pages.
-    int max_page_ = -1;
-    bool did_add_event_ = false;
 };
 
 } // namespace ui::common

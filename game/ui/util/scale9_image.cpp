@@ -34,6 +34,7 @@ void scale9_image::set_texture(engine::texture* in_texture) {
         if (area.is_empty()) continue;
         if (!img_dic_[type]) img_dic_[type] = add_child(engine::make<engine::image>(nullptr).get());
         img_dic_[type]->set_texture(texture_->region(area));
+        img_dic_[type]->set_smoothing(is_smoothed_);
     }
     lay_out();
 }
@@ -76,6 +77,14 @@ void scale9_image::lay_out() {
         const engine::rect area = cell(columns, rows, type);
         img->set_position(area.x, area.y);
         img->set_scale(area.width / img->get_texture()->width(), area.height / img->get_texture()->height());
+    }
+}
+
+void scale9_image::smoothing(std::string_view in_mode) {
+    if (disposed() || is_cleared_) return;
+    is_smoothed_ = in_mode != "none";
+    for (engine::image* const img : img_dic_) {
+        if (img) img->set_smoothing(is_smoothed_);
     }
 }
 

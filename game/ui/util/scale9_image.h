@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/vexel/image.h"
 #include "engine/vexel/sprite.h"
 
@@ -40,6 +42,8 @@ public:
     void set_texture(engine::texture* in_texture);
     engine::texture* texture() const { return texture_.get(); }
     void set_color(std::uint32_t in_color);
+    /// How every piece is sampled: "none" takes the nearest texel, any other mode ("bilinear", as made) blends them.
+    void smoothing(std::string_view in_mode);
 
     engine::node_description describe() const override;
     void set_rim(const rim& in_rim) { rim_ = in_rim; }
@@ -64,6 +68,7 @@ private:
     bool hollow_ = false;
     bool shrinks_whole_ = false;
     bool is_cleared_ = false;
+    bool is_smoothed_ = true;
     /// By piece type; a piece without area is null.
     engine::weak<engine::image> img_dic_[TYPE_BTM_RIGHT + 1];
 };

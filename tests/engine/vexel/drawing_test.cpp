@@ -207,5 +207,33 @@ TEST_F(drawing, SeveralTexturesShareADrawCallAndAnUnchangedFrameIsSkipped) {
     EXPECT_TRUE(view().present(*screen).drawn);
 }
 
+TEST_F(drawing, AnUnsmoothedPictureTakesTheNearestTexelInABatchOfItsOwn) {
+    const std::uint8_t pixels[] = {0, 0, 0, 255, 255, 255, 255, 255};
+    texture* const black_white = texture::from_pixels(2, 1, pixels);
+    for (const int row : {0, 10, 20}) {
+        image* const shown = screen->add_child(make<image>(black_white));
+        shown->set_position(0, row);
+        shown->set_scale(20, 10);
+    }
+    image* const sharp = static_cast<image*>(screen->child_at(1));
+    sharp->set_smoothing(false);
+
+    batcher frame;
+    frame.build(*screen, {}, {0, 0, SIDE, SIDE});
+    ASSERT_EQ(frame.batches().size(), 3U);
+    EXPECT_TRUE(frame.batches()[0].smoothed);
+    EXPECT_FALSE(frame.batches()[1].smoothed);
+    EXPECT_TRUE(frame.batches()[2].smoothed);
+
+    // Just left of the middle a smoothed picture blends in some white; the sharp one keeps black up to the middle.
+    const screenshot shot = shoot();
+    EXPECT_THAT(shot.pixel(19, 15), IsColor(0x000000));
+    EXPECT_THAT(shot.pixel(20, 15), IsColor(0xFFFFFF));
+    EXPECT_GT(shot.pixel(19, 5) & 0xFF, 0x20U);
+    EXPECT_GT(shot.pixel(19, 25) & 0xFF, 0x20U);
+    sharp->set_smoothing(true);
+    EXPECT_GT(shoot().pixel(19, 15) & 0xFF, 0x20U);
+}
+
 } // namespace
 } // namespace engine

@@ -667,6 +667,23 @@ TEST_F(widgets_test, a_nine_slice_picture_keeps_its_corners) {
     ASSERT_EQ(no_left->num_children(), 6);
     EXPECT_EQ(no_left->child_at(5)->bounds(), (engine::rect{280, 90, 20, 10}));
     EXPECT_NEAR(no_left->child_at(2)->height(), 80, 1e-9);
+
+    // Made bilinear; "none" samples every piece by the nearest texel, and after a clear nothing changes.
+    scale9_image* const sharp =
+        ui_util::init_scale9_img(root(), engine::texture::from_color(100, 60), {0, 0, 300, 100}, {20, 10, 60, 40});
+    const auto smoothed = [&] {
+        int count = 0;
+        for (const auto& piece : sharp->children()) count += static_cast<engine::image*>(piece.get())->is_smoothed();
+        return count;
+    };
+    EXPECT_EQ(smoothed(), 9);
+    sharp->smoothing("none");
+    EXPECT_EQ(smoothed(), 0);
+    sharp->smoothing("bilinear");
+    EXPECT_EQ(smoothed(), 9);
+    sharp->smoothing("none");
+    sharp->set_texture(engine::texture::from_color(100, 60));
+    EXPECT_EQ(smoothed(), 0);
 }
 
 TEST_F(widgets_test, a_nine_slice_button_keeps_the_shown_picture_for_a_state_without_its_own) {

@@ -65,12 +65,12 @@ void revival::add_warning() {
 }
 
 void revival::refresh() {
-    // Heard from each show until the hide.
-    tomb_->add_event_listener(tomb::EVENT_REVIVAL_ANI_END, this, &revival::revive);
     shop_type_ = shop_type();
     need_ruby_ = revival_purchase::price(shop_type_);
     up_.text->set_text(lang_text(lang_enum::REVIVAL_RUBY_DESC, need_ruby_));
     if (down_.text) down_.text->set_text(fill_text("{0}F\n", retry_floor()) + lang_text(lang_enum::RETRY));
+    // The tombstone is heard from each show to its hide.
+    tomb_->add_event_listener(tomb::EVENT_REVIVAL_ANI_END, this, &revival::revive);
     if (syncs_game_mode()) game_etc_manager::getInstance().sync_game_mode();
     present(arg_.gold, arg_.reward_vec);
     track(log_enum::CATEGORY_STAGE_FAIL);
@@ -108,6 +108,12 @@ bool revival::stands_on_top() const {
     return !shown.empty() && shown.back() == id();
 }
 
+bool revival::hide(bool in_use_tween) {
+    if (!run_end_screen::hide(in_use_tween)) return false;
+    tomb_->remove_event_listeners(this);
+    return true;
+}
+
 void revival::hide_parts() {
     run_end_screen::hide_parts();
     if (txt_warning_) txt_warning_->set_visible(false);
@@ -143,12 +149,6 @@ void revival::buy_revival() {
     revival_purchase::track_use(shop_type_);
     // The price is paid, so a tombstone that cannot play must not hold the revival back.
     if (!is_rising) revive();
-}
-
-bool revival::hide(bool in_use_tween) {
-    if (!run_end_screen::hide(in_use_tween)) return false;
-    tomb_->remove_event_listeners(this);
-    return true;
 }
 
 void revival::revive() {

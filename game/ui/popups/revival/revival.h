@@ -18,6 +18,7 @@ public:
         return run_end_screen::show(in_arg);
     }
     void set_arg(const revival_arg& in_arg) { arg_ = in_arg; }
+    /// Stops hearing the tombstone as well.
     bool hide(bool in_use_tween = true) override;
 
 protected:
