@@ -43,18 +43,13 @@ void dungeon_result::set_arg(const dungeon_result_arg& in_arg) {
 }
 
 engine::callback<> dungeon_result::awaited_load() {
-    return {this, [this] {
-                is_loaded_deco_next_ = true;
-                complete_when_loaded();
-            }};
+    return {this, [this] { mark_loaded(is_loaded_deco_next_); }};
 }
 
-void dungeon_result::on_parts_built() {
-    is_loaded_atlas_ = true;
-    complete_when_loaded();
-}
+void dungeon_result::on_parts_built() { mark_loaded(is_loaded_atlas_); }
 
-void dungeon_result::complete_when_loaded() {
+void dungeon_result::mark_loaded(bool& out_half) {
+    out_half = true;
     if (is_loaded_atlas_ && is_loaded_deco_next_) finish_build();
 }
 

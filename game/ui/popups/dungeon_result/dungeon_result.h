@@ -28,8 +28,8 @@ protected:
 private:
     void enter_next() override;
     void on_ready() override;
-    /// Whichever half of the build ends last completes it.
-    void complete_when_loaded();
+    /// Marks one half of the build; whichever ends last completes it.
+    void mark_loaded(bool& out_half);
 
     int dungeon_index_ = -1;
     int clear_wave_ = -1;
