@@ -285,10 +285,8 @@ TEST_F(special_monsters, AnEnemySummonerStruckDownAtItsSkillPointStillSummons) {
                                              {monster_enum::INDEX_PET_RIA, game_obj_enum::INDEX_SKELETON_ARCHER},
                                              {monster_enum::INDEX_PET_LENA, game_obj_enum::INDEX_SLIME_RED}};
     for (const auto& [index, summoned] : summoners) {
-        monster::monster* summoner = add_monster(index);
         objs->clear_items();
-        summoner->dead();
-        summoner->model()->dispatch_event(unit_enum::EVENT_SKILL);
+        fall_at_skill_point(add_monster(index));
         EXPECT_GT(objs->get_item_count(summoned), 0) << index;
     }
 }
