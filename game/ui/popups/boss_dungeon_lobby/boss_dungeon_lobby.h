@@ -54,7 +54,6 @@ private:
     engine::ref<stages::world::ui::stat::stat> stat_;
     engine::ref<decoration> start_arrow_;
     std::optional<team_picker> picker_;
-    bool is_listening_ = false;
 };
 
 class boss_dungeon_lobby : public act_lobby {
