@@ -116,7 +116,8 @@ public:
         set_visible(true);
     }
     void hide() {
-        if (list_ && std::exchange(did_add_event_, false)) list_->remove_event();
+        if (list_) list_->remove_event();
+        did_add_event_ = false;
         set_visible(false);
     }
     int type() const { return type_; }
