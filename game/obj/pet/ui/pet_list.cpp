@@ -1,6 +1,7 @@
 #include "game/obj/pet/ui/pet_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/tween/tween.h"
 #include "game/logic/enums.h"
@@ -36,13 +37,26 @@ void pet_list::init() {
 }
 
 void pet_list::on_dispose() {
-    clear_sub_items();
+    clear();
     unit_list::on_dispose();
 }
 
-void pet_list::clear_items() {
+void pet_list::clear_items(bool in_set_null) {
     unit_list::clear_items();
+    is_items_dropped_ = is_items_dropped_ || in_set_null;
     last_id_ = 0;
+}
+
+bool pet_list::clear() {
+    if (std::exchange(is_listening_, false)) {
+        pet_manager::getInstance().remove_event_listener(pet_manager::EVENT_REFRESH_SLOT, this);
+        pet_manager::getInstance().remove_event_listener(pet_manager::EVENT_REFRESH_SUB_SLOT, this);
+    }
+    clear_items(true);
+    clear_sub_items();
+    layer_ = nullptr;
+    dead_count_ = 0;
+    return true;
 }
 
 void pet_list::clear_sub_items() {
@@ -82,7 +96,7 @@ engine::ref<pet::pet> pet_list::make_pet(int in_pet_index) {
 }
 
 pet::pet* pet_list::make_item(int in_pet_index) {
-    const engine::ref<pet::pet> made = is_full_list() ? nullptr : make_pet(in_pet_index);
+    const engine::ref<pet::pet> made = is_items_dropped_ || is_full_list() ? nullptr : make_pet(in_pet_index);
     if (made) items_.push_back(made);
     return made;
 }

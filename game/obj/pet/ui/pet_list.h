@@ -20,7 +20,11 @@ public:
     void refresh(bool in_need_refresh_pos, bool in_need_change_pos, bool in_is_revival);
     /// Null when the team is full or has that pet.
     pet::pet* make_item(int in_pet_index);
-    void clear_items() override;
+    /// Disposes the team; with `in_set_null` the list takes no team again.
+    void clear_items(bool in_set_null);
+    void clear_items() override { clear_items(false); }
+    /// The end of the list with its scene: it stops following the slots and disposes the team and the reserve.
+    bool clear();
     bool update(double in_elapsed_time, bool in_need_update_cooltime);
 
     const std::vector<engine::ref<pet::pet>>& items() const { return data(); }
@@ -102,6 +106,7 @@ private:
     int dead_count_ = 0;
     bool is_listening_;
     bool is_battle_enabled_ = true;
+    bool is_items_dropped_ = false;
 };
 
 } // namespace packbound::obj

@@ -46,6 +46,7 @@ void character_scene::on_dispose() {
     if (hero_) {
         monster_list_->clear();
         monster_list_->dispose();
+        pet_list_->clear();
         pet_list_->dispose();
         my_game_obj_list_->clear();
         enemy_game_obj_list_->clear();

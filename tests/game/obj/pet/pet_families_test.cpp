@@ -263,6 +263,23 @@ TEST_F(pet_families, LenaHasOneSlimeOutAtATime) {
     EXPECT_EQ(my_objs->get_item_count(game_obj_enum::INDEX_SLIME_RED), 5);
 }
 
+// The list takes a fallen pet off the field only at its next update, and a skill point that comes first still
+// summons.
+TEST_F(pet_families, ASummonerStruckDownAtItsSkillPointStillSummons) {
+    const std::pair<int, int> summoners[] = {{INDEX_AKADI, game_obj_enum::INDEX_AKADI_OBJ_RIGHT},
+                                             {INDEX_ARINA, game_obj_enum::INDEX_GHOST},
+                                             {INDEX_SKELETON_MASTER, game_obj_enum::INDEX_SKELETON_ARCHER},
+                                             {INDEX_LENA, game_obj_enum::INDEX_SLIME_RED}};
+    for (const auto& [index, summoned] : summoners) {
+        pet::pet* summoner = field_pet(index);
+        my_objs->clear_items();
+        summoner->dead();
+        summoner->model()->dispatch_event(unit_enum::EVENT_SKILL);
+        EXPECT_GT(my_objs->get_item_count(summoned), 0) << index;
+        pet_info_manager::getInstance().reset();
+    }
+}
+
 TEST_F(pet_families, ReviversWaitForAFall) {
     int requests = 0;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_REVIVAL_HERO, owner(), [&] { ++requests; });

@@ -123,6 +123,19 @@ TEST_F(pets_in_battle, TheReserveFillsItselfAndNeverSharesAnIdWithTheTeam) {
     EXPECT_EQ(ids.size(), 4U);
 }
 
+// A cleared list has gone with its scene: it follows no slot and fields nobody again.
+TEST_F(pets_in_battle, AClearedListFollowsNoSlotAndFieldsNobody) {
+    field_team({INDEX_ROEN, INDEX_RON, INDEX_LUNA, INDEX_LENE}, game_enum::GAME_TYPE_BOSS_DUNGEON);
+    ASSERT_TRUE(pets->is_exist_sub());
+    EXPECT_TRUE(pets->clear());
+    EXPECT_FALSE(pets->is_exist());
+    EXPECT_FALSE(pets->is_exist_sub());
+    pet_info_manager::getInstance().set_use_pet(0, INDEX_LENE);
+    pets->refresh(true, true, false);
+    EXPECT_FALSE(pets->is_exist());
+    EXPECT_EQ(pets->make_item(INDEX_ROEN), nullptr);
+}
+
 TEST_F(pets_in_battle, APetInTwoReserveSlotsIsFieldedOnce) {
     field_team({INDEX_ROEN, INDEX_RON, INDEX_LUNA, INDEX_LENE}, game_enum::GAME_TYPE_BOSS_DUNGEON);
     ASSERT_TRUE(pet_info_manager::getInstance().set_sub_use_pet(1, INDEX_LENE));

@@ -13,8 +13,10 @@ namespace packbound::obj {
 bool pet_akadi::ani_skill() { return model_->ani_skill(); }
 bool pet_arina::ani_skill() { return model_->ani_skill(); }
 
+// A summoner struck down in the frame of its skill point still summons: the list takes it off the field only at its
+// next update.
 bool pet_akadi::use_skill() {
-    if (!is_dead()) util_summon::build_towers(*this);
+    util_summon::build_towers(*this);
     return true;
 }
 
@@ -26,7 +28,7 @@ bool pet_akadi::refresh_equipment_sub() {
 }
 
 bool pet_arina::use_skill() {
-    if (!is_dead()) util_summon::call_ghosts(*this);
+    util_summon::call_ghosts(*this);
     return true;
 }
 
@@ -41,7 +43,7 @@ bool pet_skeleton_master::start_move() {
 }
 
 bool pet_skeleton_master::use_skill() {
-    if (!is_dead()) util_summon::raise_archers(*this);
+    util_summon::raise_archers(*this);
     return true;
 }
 

@@ -59,7 +59,7 @@ bool pet_lena::attack_internal(bool in_need_remove_target, int) {
 }
 
 bool pet_lena::use_skill() {
-    if (const std::optional<engine::point> from = hand(); from && !is_dead()) {
+    if (const std::optional<engine::point> from = hand()) {
         util_summon::throw_red_slimes(*this, *from);
         slime_->hide();
     }
