@@ -76,11 +76,16 @@ std::pair<tab_list_abstract*, double> tabbed_popup::make_face_bar(const std::vec
 void tabbed_popup::add_part(part_abstract* in_part) { add_part(in_part, static_cast<int>(part_vec_.size())); }
 
 void tabbed_popup::add_part(part_abstract* in_part, int in_tab) {
-    // Into the panel first, so that its lists are made where they stand; out of sight until its tab is chosen.
     if (in_tab >= std::ssize(part_vec_)) part_vec_.resize(in_tab + 1);
-    part_vec_[in_tab] = group_->add_child(in_part);
+    part_vec_[in_tab] = join_part(in_part);
+}
+
+part_abstract* tabbed_popup::join_part(part_abstract* in_part) {
+    // Into the panel first, so that its lists are made where they stand; out of sight until its tab is chosen.
+    group_->add_child(in_part);
     in_part->init_list();
     in_part->hide();
+    return in_part;
 }
 
 void tabbed_popup::refresh() {
@@ -107,6 +112,10 @@ bool tabbed_popup::hide(bool in_use_tween) {
 void tabbed_popup::show_part(int in_tab) {
     // The tabs are heard while the screen shows; once it is on its way out a tab changes nothing.
     if (is_hiding() && !hears_tabs_while_hiding()) return;
+    choose_part(in_tab);
+}
+
+void tabbed_popup::choose_part(int in_tab) {
     if (in_tab < 0 || in_tab >= std::ssize(part_vec_) || !part_vec_[in_tab] || select_part_ == part_vec_[in_tab])
         return;
     if (select_part_) select_part_->hide();

@@ -48,6 +48,8 @@ protected:
     void add_part(part_abstract* in_part);
     /// Puts the part of that tab, for a screen that builds its parts in another order than its tabs'.
     void add_part(part_abstract* in_part, int in_tab);
+    /// Puts a part into the panel, out of sight, for a screen that keeps its parts itself.
+    part_abstract* join_part(part_abstract* in_part);
     /// The bar that face tabs stand in; a screen whose bar is of a class of its own makes it here.
     virtual engine::ref<tab_list_abstract> make_face_tab_list() const { return engine::make<tab_list_abstract>(); }
     /// The tab on which every show starts.
@@ -62,6 +64,8 @@ protected:
     part_abstract* shown_part() const { return select_part_; }
 
     void refresh() override;
+    /// Shows the part of a chosen tab; a screen that keeps its parts itself shows them here.
+    virtual void choose_part(int in_tab);
 
 private:
     void show_part(int in_tab);

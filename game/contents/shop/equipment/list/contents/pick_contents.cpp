@@ -121,9 +121,14 @@ const pick_row* pick_contents::find(int in_kind) {
 
 pick_contents::pick_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer,
                              const pick_row& in_row)
-    : free_pick_contents(in_owner, in_atlas, in_offer), row_(in_row) {}
+    : free_pick_contents(in_owner, in_atlas, in_offer), row_(in_row), equipment_type_(in_offer.index) {}
 
-unsigned pick_contents::equipment_type() const { return static_cast<unsigned>(shown().index); }
+unsigned pick_contents::equipment_type() const { return static_cast<unsigned>(equipment_type_); }
+
+void pick_contents::on_dispose() {
+    equipment_type_ = -1;
+    free_pick_contents::on_dispose();
+}
 
 void pick_contents::init() {
     const std::string type_name = ee::str_equipment(equipment_type());

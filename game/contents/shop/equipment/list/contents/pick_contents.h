@@ -68,7 +68,11 @@ private:
     /// Whether the bag has room for the pick; tells the player when it has not.
     bool has_room() const;
 
+    void on_dispose() override;
+
     const pick_row& row_;
+    /// The equipment type sold, 999 for every type; -1 once disposed.
+    int equipment_type_ = -1;
     engine::ref<equipment_show_window> showcase_;
     engine::ref<engine::text_field> txt_fix_grade_b_desc_;
 };
