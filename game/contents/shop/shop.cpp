@@ -30,7 +30,7 @@ void shop::init_contents() {
     init_group();
     img_bg_ = ui_util::init_img(group_, atlas_, "bg");
     set_group_rect();
-    init_tab_bar(bar, TAB_PLACE);
+    init_tab_bar(bar, TAB_PLACE, false);
     add_close_button("btn/btn_close", CLOSE_PLACE);
     complete_init();
     // The parts of tabs 0 to 4, in that order, once the screen stands in its place; it shows itself a moment later.
@@ -61,6 +61,7 @@ void shop::set_arg(const shop_arg& in_arg) {
 
 void shop::refresh() {
     remove_click_event();
+    hear_tabs(true);
     const int tab = show_info_tab_ < 0 ? 0 : show_info_tab_;
     const int sub_tab = show_info_sub_tab_ < 0 ? 0 : show_info_sub_tab_;
     // Marking the tab shows its part as it was left; the part is then shown once more with the asked sub-tab. A tab
@@ -84,6 +85,7 @@ void shop::onHide() {
     // The shop is out of sight before a paused battle hears that it may go on, and it lets go of its screen after.
     set_visible(false);
     game_etc_manager::getInstance().dispatch_resume();
+    hear_tabs(false);
     tabbed_popup::onHide();
 }
 

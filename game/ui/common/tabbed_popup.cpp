@@ -34,10 +34,19 @@ engine::rect tabbed_popup::init_tabbed_panel(std::string_view in_title, double i
     return room;
 }
 
-void tabbed_popup::init_tab_bar(tab_list_abstract* in_bar, engine::point in_place) {
+void tabbed_popup::init_tab_bar(tab_list_abstract* in_bar, engine::point in_place, bool in_hears_now) {
     tab_ = group_->add_child(in_bar);
     tab_->set_position(in_place.x, in_place.y);
-    tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &tabbed_popup::show_part);
+    if (in_hears_now) hear_tabs(true);
+}
+
+void tabbed_popup::hear_tabs(bool in_hears) {
+    if (!tab_ || std::exchange(hears_tabs_, in_hears) == in_hears) return;
+    if (in_hears) {
+        tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &tabbed_popup::show_part);
+    } else {
+        tab_->remove_event_listener(tab_enum::EVENT_SELECT, this);
+    }
 }
 
 engine::rect tabbed_popup::init_tabbed_panel(std::string_view in_title, double in_max_height,

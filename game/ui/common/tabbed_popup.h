@@ -38,8 +38,11 @@ protected:
     /// The same with tabs of those faces, side by side from the top left with their check marks, numbered 0, 1, 2...
     engine::rect init_tabbed_panel(std::string_view in_title, double in_max_height,
                                    const std::vector<face_tab>& in_tabs, icon_tab::look in_look);
-    /// Puts a bar of the screen's own at its place on a panel that the screen drew itself.
-    void init_tab_bar(tab_list_abstract* in_bar, engine::point in_place);
+    /// Puts a bar of the screen's own at its place on a panel that the screen drew itself; a screen that hears its bar
+    /// only while it is shown turns the listener on and off itself.
+    void init_tab_bar(tab_list_abstract* in_bar, engine::point in_place, bool in_hears_now = true);
+    /// Turns the bar's listener on or off; each acts once.
+    void hear_tabs(bool in_hears);
     /// Face tabs on the frame "bg" of the screen's own atlas, which keeps its size on every screen, from that place.
     /// Answers the panel's room below the tabs.
     engine::rect init_tabbed_bg(std::string_view in_title, const std::vector<face_tab>& in_tabs, icon_tab::look in_look,
@@ -76,6 +79,7 @@ private:
     std::vector<engine::ref<part_abstract>> part_vec_;
     engine::ref<part_abstract> select_part_;
     bool brought_stat_ = false;
+    bool hears_tabs_ = false;
 };
 
 } // namespace packbound
