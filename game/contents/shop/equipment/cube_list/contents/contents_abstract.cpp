@@ -74,7 +74,6 @@ void equipment::cube_list::contents::contents_abstract::on_dispose() {
 }
 
 void equipment::cube_list::contents::contents_abstract::init() {
-    const bool sells = grade_ >= 0;
     // The picture's frame takes the touch that opens the overview: one that ends on the frame.
     const double text_left = init_ground("", ROW_HEIGHT, ground::none);
     const engine::rect picture = picture_box();
@@ -83,17 +82,16 @@ void equipment::cube_list::contents::contents_abstract::init() {
         img_obj_bg_->set_touchable(true);
         img_obj_bg_->add_event_listener(engine::TOUCH, this, &contents_abstract::onTouchObj);
     }
-    text_box_ =
-        init_texts(text_left, sells ? lang_text(row_.title) : std::string(),
-                   sells ? lang_text(row_.desc) : std::string(), PICK_PREMIUM_COLOR, ROW_HEIGHT, PICK_PREMIUM_COLOR);
+    text_box_ = init_texts(text_left, "", "", PICK_PREMIUM_COLOR, ROW_HEIGHT, PICK_PREMIUM_COLOR);
     txt_name_->set_font_size(PICK_TITLE_SIZE);
     // As the equipment picks, the cube picks write their lines in the title font.
     txt_name_->set_font(font_finder::title_font_vexel());
     txt_desc_->set_font(font_finder::title_font_vexel());
-    if (sells) init_deco_internal(grade_);
+    init_deco();
     btn_buy_ = add_buy_btn({this, &contents_abstract::onClickBuy});
     refresh_cost(btn_buy_, shop_index_);
     btn_free_ = add_free_btn({this, &contents_abstract::onClickFree});
+    set_text();
 
     // The level 51 rows add their badges, at their own size, in the picture's lower left and upper right corners.
     if (row_.is_lv_51)
@@ -121,6 +119,16 @@ bool equipment::cube_list::contents::contents_normal_51::refresh() {
 
 void equipment::cube_list::contents::contents_normal_51::refresh_pick_count() {
     txt_pick_count_->set_text(logic::cube::cube_fix_grade_info_manager::getInstance().str_desc(grade()));
+}
+
+void equipment::cube_list::contents::contents_abstract::init_deco() {
+    if (grade_ >= 0) init_deco_internal(grade_);
+}
+
+void equipment::cube_list::contents::contents_abstract::set_text() {
+    if (grade_ < 0) return;
+    set_name(lang_text(row_.title));
+    set_desc(lang_text(row_.desc));
 }
 
 void equipment::cube_list::contents::contents_abstract::init_deco_internal(int in_grade) {

@@ -28,9 +28,16 @@ protected:
     /// Where more lines go under the texts.
     engine::rect text_box_;
 
+    void set_name(std::string_view in_text) { txt_name_->set_text(in_text); }
+    void set_desc(std::string_view in_text) { txt_desc_->set_text(in_text); }
+
 private:
+    /// The cube figure of the row's grade; a row that sells nothing has none.
+    void init_deco();
     /// The cube figure with the face of that grade.
     void init_deco_internal(int in_grade);
+    /// The row's title and description; a row that sells nothing writes none.
+    void set_text();
     int card_count() const override;
     bool check_show_free_btn() const override;
     /// A touch that ends on the picture's frame opens the overview of the row's grade.

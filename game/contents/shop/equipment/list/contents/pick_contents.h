@@ -53,7 +53,12 @@ public:
     bool refresh() override;
 
 private:
+    /// The row's pieces, which `set_info` then fills.
     void init() override;
+    /// Writes the title and the description, prices the row, fills the showcase and chooses the button; true.
+    bool set_info();
+    /// The price of the row's goods, read once.
+    void set_cost();
     /// The ten-fold pick asks ten times 90 % of the single pick's price.
     bool refresh_cost(buy_btn* in_button, int in_goods_type) override;
     unsigned equipment_type() const;
