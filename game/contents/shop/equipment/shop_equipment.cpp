@@ -10,7 +10,6 @@
 #include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
-#include "game/logic/stat_obj/stat_obj_facade.h"
 #include "game/logic/util/util_time.h"
 #include "game/ui/common/list_obj.h"
 #include "lang_enum.h"
@@ -97,7 +96,7 @@ bool shop_equipment::remove_event() {
 }
 
 void shop_equipment::on_refresh_shop(int in_type) {
-    if (in_type == logic::stat_obj::stat_obj_facade::ALL_TYPES || in_type == sub_tab()) remake();
+    if (in_type == equipment_manager::ALL_TYPES || in_type == sub_tab()) remake();
 }
 
 void shop_equipment::on_refresh_shop_after_get(int in_type) {
