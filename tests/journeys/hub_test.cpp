@@ -374,6 +374,7 @@ TEST_F(hub, coming_back_from_the_social_page_pays_once_and_takes_the_event_menu_
     start({.profile = "early"});
     const double gold = game->state().gold + logic::event::connect_manager::LIKE_GOLD;
     ASSERT_TRUE(game->find("plus_icon"));
+    ASSERT_FALSE(game->find_all("event_msg").empty());
     for (int visit = 0; visit < 2; ++visit) {
         game_etc_manager::getInstance().is_deactivate_for_like = true;
         game->deactivate();
@@ -385,7 +386,9 @@ TEST_F(hub, coming_back_from_the_social_page_pays_once_and_takes_the_event_menu_
     game->run(1);
     EXPECT_TRUE(shows_text(std::to_string(static_cast<int>(gold))));
     EXPECT_TRUE(game->find("menu/map"));
+    // Both layers of menus hear the end of the like event.
     EXPECT_FALSE(game->find("plus_icon"));
+    EXPECT_TRUE(game->find_all("event_msg").empty());
 }
 
 TEST_F(hub, an_arrival_brings_one_piece_of_news_and_the_next_waits_for_the_next) {

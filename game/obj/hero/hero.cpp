@@ -23,6 +23,7 @@
 #include "game/obj/hero/unit_model_hero.h"
 #include "game/obj/pet/ui/pet.h"
 #include "game/obj/unit/battlefield.h"
+#include "game/obj/unit/ui/stat_gauge.h"
 #include "game/obj/unit/ui/ui_scene.h"
 
 namespace packbound::obj {
@@ -72,6 +73,7 @@ engine::ref<unit_model> hero::hero::init_model() const { return engine::make<uni
 void hero::hero::on_dispose() {
     clear_model(false);
     clear_model_front(false);
+    mp_gauge_.dispose_and_reset();
     is_model_loaded_ = false;
     is_pvp_mode_ = false;
     is_revival_ing_ = false;
@@ -112,7 +114,7 @@ bool hero::hero::remove_event() {
     return true;
 }
 
-void hero::hero::init_lower_gauges() { ui_->init_mp_gauge(); }
+void hero::hero::init_lower_gauges() { mp_gauge_ = ui_->add_mp_gauge(); }
 
 void hero::hero::onLoadedArmatureSet() {
     unit_my_team::onLoadedArmatureSet();
@@ -317,6 +319,11 @@ bool hero::hero::check_unbeatable_after_revival() {
     return unbeatable_start(ability_data_.get_stat_value(ability_enum::TYPE_UNBEATABLE_AFTER_REVIVAL));
 }
 
-bool hero::hero::refresh_mp_gauge() { return ui_->refresh_mp_gauge(stat_.mp, stat_.max_mp); }
+bool hero::hero::refresh_mp_gauge() { return mp_gauge_ && mp_gauge_->show_info(stat_.mp, stat_.max_mp); }
+
+bool hero::hero::hide_mp_gauge() {
+    if (mp_gauge_) mp_gauge_->hide();
+    return mp_gauge_ != nullptr;
+}
 
 } // namespace packbound::obj

@@ -4,6 +4,8 @@
 
 namespace packbound::obj {
 
+class stat_gauge;
+
 namespace hero {
 
 /// The player's hero, as a fighter and as the figure on the screens. It has no stats until its first `reset`.
@@ -26,6 +28,8 @@ public:
     bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
               int in_dps_buff_type, bool in_is_enable_reflect) override;
     void refresh() { ani_idle(); }
+    /// False without the mana gauge.
+    bool hide_mp_gauge();
     /// Off, it keeps its look when the full set's equipment changes.
     void is_refresh_full_set_auto(bool in_value) { is_refresh_full_set_auto_ = in_value; }
 
@@ -91,6 +95,8 @@ private:
 
     int skill_index_ = -1;
     bool is_pvp_mode_;
+    /// Under the hit-point gauge.
+    engine::ref<stat_gauge> mp_gauge_;
     bool is_refresh_full_set_auto_ = true;
     bool is_revival_ing_ = false;
     /// The loaded event goes out once.

@@ -377,7 +377,6 @@ bool unit::unit::refresh_stone_using_dress_index(int in_index) {
 bool unit::unit::show_hp_gauge() { return ui_ && ui_->set_visible_hp_gauge(true); }
 bool unit::unit::hide_hp_gauge() { return ui_ && ui_->set_visible_hp_gauge(false); }
 bool unit::unit::refresh_hp_gauge() { return ui_ && ui_->refresh_hp_gauge(stat_.hp, stat_.max_hp); }
-bool unit::unit::hide_mp_gauge() { return ui_ && ui_->hide_mp_gauge(); }
 
 bool unit::unit::set_visible_circle(bool in_is_visible) {
     return ui_btm_ && ui_btm_->set_visible_circle(in_is_visible);

@@ -291,7 +291,6 @@ public:
     virtual bool show_hp_gauge();
     bool hide_hp_gauge();
     bool refresh_hp_gauge();
-    bool hide_mp_gauge();
     bool set_visible_circle(bool in_is_visible);
     /// Shows or hides the arrow and the circle that invite a touch. A dead fighter shows none.
     bool set_visible_select(bool in_is_visible, bool in_is_change_touchable);

@@ -127,7 +127,7 @@ void stage_infinite_bridge::reset() {
     if (!bg_scene_) return;
     stage_ingame_abstract::reset();
     bg_scene_->reset();
-    hud().reset(false);
+    hud().reset();
     deco_scene_->reset();
     deco_top_scene_->reset();
 }
@@ -141,7 +141,7 @@ bool stage_infinite_bridge::start_game_consecutively() {
     if (!brain() || !brain()->is_idle_mode()) return false;
     reward_list()->reset();
     reward_list()->reset_item_vec();
-    hud().reset(false);
+    hud().reset();
     deco_scene_->reset();
     deco_top_scene_->reset();
     deco_btm_scene_->reset();

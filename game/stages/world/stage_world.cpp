@@ -167,7 +167,7 @@ void stage_world::init_contents() {
     roof_ = contents_->add_child(engine::make<world::roof>());
     load_roof();
     deco_ = contents_->add_child(engine::make<scene::deco_scene>());
-    ui_ = contents_->add_child(engine::make<scene::ui_scene>());
+    ui_ = contents_->add_child(engine::make<scene::ui_scene>(this));
     title_ = contents_->add_child(engine::make<world::title>());
     title_->set_position(TITLE_PLACE.x, TITLE_PLACE.y);
     is_built_ = true;

@@ -68,9 +68,6 @@ void guide::init() {
     deco_->set_touchable(false);
     for (const auto& loaded : {decoration::EVENT_LOADED, decoration::EVENT_LOAD_FAIL})
         deco_->add_event_listener(loaded, this, &guide::on_loaded);
-}
-
-void guide::setup() {
     // Cached skeleton data arrives inside the decoration's own init; the guide reports on a later turn all the same.
     engine::post({this, [this] { deco_->init(); }});
 }
@@ -123,11 +120,10 @@ void tutorial::on_dispose() {
 }
 
 void tutorial::init_contents(engine::texture_atlas* in_atlas) {
-    // Each guide loads its skeleton a moment later.
+    // Each guide starts loading its skeleton as it is made, and reports a moment later.
     for (guide* const made : {static_cast<guide*>(guide_circle_ = engine::make<guide_circle>()),
                               static_cast<guide*>(guide_arrow_ = engine::make<guide_arrow>())}) {
         made->add_event_listener(guide::EVENT_LOADED, this, [this] { check_complete_load(); });
-        made->setup();
         add_child(made);
     }
     msg_ = add_child(engine::make<packbound::tutorial::msg>(in_atlas));

@@ -26,14 +26,13 @@ public:
 
     explicit guide(std::string in_filename) : filename_(std::move(in_filename)) {}
 
-    /// Starts loading the skeleton; "event_loaded" follows on a later turn.
-    void setup();
     /// Shows the skeleton, which plays its first animation, and the guide.
     void show();
     void hide();
     bool is_loaded() const { return is_loaded_; }
 
 protected:
+    /// Starts loading the skeleton; "event_loaded" follows on a later turn.
     void init() override;
 
 private:

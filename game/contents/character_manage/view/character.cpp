@@ -8,6 +8,7 @@
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/obj/hero/hero.h"
+#include "game/obj/monster/ui/type/varid/monster_varid.h"
 #include "game/obj/pet/ui/pet.h"
 #include "game/obj/pet/ui/pet_factory.h"
 
@@ -17,6 +18,14 @@ namespace {
 constexpr engine::rect NAME_BOX{-150, 8, 300, 36};
 constexpr double NAME_SIZE = 28;
 constexpr theme::color NAME_COLOR = 0xFF0000;
+
+/// The hero, or the duel's opponent in the hero's place, carries a mana gauge.
+void hide_mp_gauge(obj::unit::unit& in_figure) {
+    if (auto* const hero = dynamic_cast<obj::hero::hero*>(&in_figure))
+        hero->hide_mp_gauge();
+    else if (auto* const opponent = dynamic_cast<obj::monster_varid*>(&in_figure))
+        opponent->hide_mp_gauge();
+}
 
 } // namespace
 
@@ -61,7 +70,7 @@ void character::set_unit(const character_id& in_id, obj::unit::unit* in_figure) 
     unit_->set_position(0, 0);
     unit_->remove_touch_event();
     unit_->hide_hp_gauge();
-    if (is_hero()) unit_->hide_mp_gauge();
+    hide_mp_gauge(*unit_);
     // A new figure stands from its front model's own idle; the holder's show is not run for it.
     unit_->show_front();
     if (greys_figure_) unit_->set_filter(engine::color_filter{.gray = true});

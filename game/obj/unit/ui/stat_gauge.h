@@ -20,6 +20,11 @@ public:
     bool set_info(int in_value, int in_max);
     double ratio() const { return bar_->ratio(); }
     void show() { set_visible(true); }
+    /// Shows it with value / max.
+    bool show_info(int in_value, int in_max) {
+        show();
+        return set_info(in_value, in_max);
+    }
     void hide() { set_visible(false); }
 
 private:

@@ -55,12 +55,11 @@ bool unit::ui::ui_scene::clear() {
     if (buff_list_) buff_list_->reset();
     if (item_use_list_) item_use_list_->clear();
     for (engine::display_object* part : std::initializer_list<engine::display_object*>{
-             point_.get(), hp_gauge_.get(), mp_gauge_.get(), bubble_.get(), buff_list_.get(), item_use_list_.get()}) {
+             point_.get(), hp_gauge_.get(), bubble_.get(), buff_list_.get(), item_use_list_.get()}) {
         if (part) part->dispose();
     }
     point_ = nullptr;
     hp_gauge_ = nullptr;
-    mp_gauge_ = nullptr;
     bubble_ = nullptr;
     buff_list_ = nullptr;
     item_use_list_ = nullptr;
@@ -102,22 +101,11 @@ bool unit::ui::ui_scene::set_visible_hp_gauge(bool in_visible) {
     return hp_gauge_ != nullptr;
 }
 
-void unit::ui::ui_scene::init_mp_gauge(std::optional<double> in_drop) {
-    if (!hp_gauge_ || mp_gauge_) return;
-    mp_gauge_ = add_child(stat_gauge::make("gauge/mp"));
-    if (mp_gauge_) mp_gauge_->set_y(hp_gauge_->y() + in_drop.value_or(hp_gauge_->height()));
-}
-
-bool unit::ui::ui_scene::refresh_mp_gauge(int in_mp, int in_max_mp) {
-    if (!mp_gauge_) return false;
-    mp_gauge_->show();
-    mp_gauge_->set_info(in_mp, in_max_mp);
-    return true;
-}
-
-bool unit::ui::ui_scene::hide_mp_gauge() {
-    if (mp_gauge_) mp_gauge_->hide();
-    return mp_gauge_ != nullptr;
+obj::stat_gauge* unit::ui::ui_scene::add_mp_gauge(std::optional<double> in_drop) {
+    if (!hp_gauge_) return nullptr;
+    stat_gauge* const made = add_child(stat_gauge::make("gauge/mp"));
+    if (made) made->set_y(hp_gauge_->y() + in_drop.value_or(hp_gauge_->height()));
+    return made;
 }
 
 void unit::ui::ui_scene::init_bubble_msg(double in_x, double in_y) {

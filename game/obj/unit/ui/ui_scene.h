@@ -56,11 +56,9 @@ public:
     bool set_text_lv(int /*in_level*/) { return false; }
     stat_gauge* hp_gauge() const { return hp_gauge_; }
 
-    /// Hangs it that far below the top of the hit-point gauge, or else right under it. Without that gauge there is
-    /// none.
-    void init_mp_gauge(std::optional<double> in_drop = std::nullopt);
-    bool refresh_mp_gauge(int in_mp, int in_max_mp);
-    bool hide_mp_gauge();
+    /// Hangs a mana gauge that far below the top of the hit-point gauge, or else right under it, for the fighter that
+    /// keeps it (the hero, the duel's opponent). Without the hit-point gauge there is none.
+    stat_gauge* add_mp_gauge(std::optional<double> in_drop = std::nullopt);
 
     void init_bubble_msg(double in_x, double in_y);
     bool show_bubble_msg(int in_type);
@@ -76,7 +74,6 @@ private:
     double unit_height_ = 0;
     engine::ref<decoration> point_;
     engine::ref<stat_gauge> hp_gauge_;
-    engine::ref<stat_gauge> mp_gauge_;
     engine::ref<bubble_msg_effect> bubble_;
     engine::ref<obj::buff_list> buff_list_;
     engine::ref<obj::item_use_list> item_use_list_;

@@ -73,13 +73,14 @@ bool walk_state::reset_character(stage_ingame_abstract* in_stage, double in_dura
         if (in_unit.is_dead()) return;
         if (in_need_reset) {
             in_unit.hide_hp_gauge();
-            in_unit.hide_mp_gauge();
             in_unit.reset_cooltime();
             in_unit.reset_buff();
         }
         controller_abstract::move_unit_force(&in_unit, in_place, in_duration_min, in_duration_max);
     };
     const position front = result_places::get_hero_base_pos(*in_stage->hero());
+    // Only the hero has a mana gauge.
+    if (in_need_reset && !in_stage->hero()->is_dead()) in_stage->hero()->hide_mp_gauge();
     send(*in_stage->hero(), front);
     int slot = 0;
     in_stage->pet_list()->for_each(

@@ -6,6 +6,7 @@
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/stages/world/object/scenery.h"
+#include "game/stages/world/stage_world.h"
 #include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/common/buff_doll/buff_doll_list.h"
 #include "game/ui/screen.h"
@@ -58,6 +59,18 @@ void menu_scene::add_menu(int in_type, double in_x, double in_y, engine::texture
     menu_vec_.push_back(ui::menu::add_menu(this, in_type, in_x, in_y, in_face));
 }
 
+void menu_scene::add_event_refresh(int in_type) {
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_EVENT_REFRESH, this,
+                                                   [this, in_type] { refresh_menu(in_type); });
+    did_add_event_ = true;
+}
+
+void menu_scene::on_dispose() {
+    if (std::exchange(did_add_event_, false)) game_manager::getInstance().remove_event_listeners(this);
+    menu_vec_.clear();
+    ui_sprite::on_dispose();
+}
+
 void menu_scene::refresh_menu(int in_type) {
     if (ui::menu::menu_abstract* const found = get_menu(in_type)) found->refresh();
 }
@@ -73,8 +86,7 @@ void ui_btm_scene::init() {
         if (logic::event::event_manager::getInstance().is_exist_event() && plus)
             add_menu(place.type, place.x, enums::HEIGHT() - place.y, plus);
     }
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_EVENT_REFRESH, this,
-                                                   [this] { refresh_menu(TYPE_PLUS_EVENT); });
+    add_event_refresh(TYPE_PLUS_EVENT);
 }
 
 void ui_scene::init() {
@@ -101,8 +113,12 @@ void ui_scene::init() {
     stat_item_->set_position(ITEMS_PLACE.x, enums::HEIGHT() - ITEMS_PLACE.y);
     buff_doll_list_ = add_child(engine::make<buff_doll_list>());
     buff_doll_list_->set_position(buff_doll_list::SCREEN_PLACE.x, buff_doll_list::SCREEN_PLACE.y);
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_EVENT_REFRESH, this,
-                                                   [this] { refresh_menu(TYPE_EVENT); });
+    add_event_refresh(TYPE_EVENT);
+}
+
+void ui_scene::on_dispose() {
+    owner_ = nullptr;
+    menu_scene::on_dispose();
 }
 
 void ui_scene::on_touch_option() {

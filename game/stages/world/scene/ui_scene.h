@@ -14,6 +14,10 @@ class decoration;
 class text_button;
 } // namespace packbound
 
+namespace packbound::stages::world {
+class stage_world;
+}
+
 namespace packbound::stages::world::scene {
 
 /// A layer of the hub's controls that holds menus.
@@ -25,14 +29,14 @@ public:
 
 protected:
     void add_menu(int in_type, double in_x, double in_y, engine::texture* in_face = nullptr);
-    /// The menus go with the layer.
-    void on_dispose() override {
-        menu_vec_.clear();
-        ui_sprite::on_dispose();
-    }
+    /// The end of the like event refreshes the menu of that type.
+    void add_event_refresh(int in_type);
+    /// The menus go with the layer, and it stops listening.
+    void on_dispose() override;
 
     /// In the order they were made.
     std::vector<ui::menu::menu_abstract*> menu_vec_;
+    bool did_add_event_ = false;
 };
 
 /// The menus along the sides and the bottom, which dim while a character is selected.
@@ -53,6 +57,8 @@ protected:
 /// The upper menus, the start arrow under the floor sign, and the panels of a selected character.
 class ui_scene : public menu_scene {
 public:
+    explicit ui_scene(stage_world* in_owner) : owner_(in_owner) {}
+
     /// Readies it for a new start; false once its parts are gone.
     bool reset();
     /// False once the floor text is gone.
@@ -71,6 +77,7 @@ public:
 
 protected:
     void init() override;
+    void on_dispose() override;
 
 private:
     void on_touch_start();
@@ -83,6 +90,8 @@ private:
     engine::ref<ui::stat::stat> stat_;
     engine::ref<stat_item_list> stat_item_;
     engine::ref<buff_doll_list> buff_doll_list_;
+    /// The hub that built it; held until it goes, and read by nobody.
+    engine::weak<stage_world> owner_;
     bool is_start_ = false;
 };
 

@@ -112,8 +112,6 @@ private:
         alarm_->set_position(ALARM_PLACE.x, ALARM_PLACE.y);
         alarm_->hide();
     }
-
-    engine::ref<alarm> alarm_;
 };
 
 /// Leads to the list of events while one is open.

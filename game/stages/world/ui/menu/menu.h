@@ -3,6 +3,10 @@
 #include "engine/vexel/button.h"
 #include "game/stages/world/ui/menu/menu_enum.h"
 
+namespace packbound::stages::world {
+class alarm;
+}
+
 namespace packbound::stages::world::ui::menu {
 
 /// A button of the hub that leads to a screen or a mode. The lobbies borrow the save and game-service menus.
@@ -29,6 +33,8 @@ protected:
     virtual void on_touch();
 
     engine::ref<engine::button> btn_;
+    /// Its badge, for the menus that carry one.
+    engine::ref<alarm> alarm_;
 
 private:
     int type_;

@@ -4,6 +4,7 @@
 #include "game/logic/skill/data/skill_data.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/monster/ui/type/varid/unit_model_varid.h"
+#include "game/obj/unit/ui/stat_gauge.h"
 #include "game/obj/unit/ui/ui_scene.h"
 
 namespace packbound::obj {
@@ -28,7 +29,7 @@ void monster_varid::onLoadedArmatureSet() {
 
 void monster_varid::init() {
     monster::monster::init();
-    ui_->init_mp_gauge(MP_GAUGE_BELOW_HP_GAUGE);
+    mp_gauge_ = ui_->add_mp_gauge(MP_GAUGE_BELOW_HP_GAUGE);
     refresh_mp_gauge();
 
     if (!inventory_data_) return;
@@ -69,6 +70,17 @@ bool monster_varid::use_skill() {
     return true;
 }
 
-bool monster_varid::refresh_mp_gauge() { return ui_->refresh_mp_gauge(stat_.mp, stat_.max_mp); }
+bool monster_varid::refresh_mp_gauge() { return mp_gauge_ && mp_gauge_->show_info(stat_.mp, stat_.max_mp); }
+
+bool monster_varid::hide_mp_gauge() {
+    if (mp_gauge_) mp_gauge_->hide();
+    return mp_gauge_ != nullptr;
+}
+
+void monster_varid::on_dispose() {
+    mp_gauge_.dispose_and_reset();
+    inventory_data_.reset();
+    monster_hero_type::on_dispose();
+}
 
 } // namespace packbound::obj

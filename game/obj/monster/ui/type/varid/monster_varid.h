@@ -5,6 +5,8 @@
 
 namespace packbound::obj {
 
+class stat_gauge;
+
 /// The duel's opponent: another player's hero, rebuilt from a loadout. It pays for its skill with mana.
 class monster_varid : public monster_hero_type {
 public:
@@ -13,6 +15,8 @@ public:
     const std::optional<unit_inventory_data>& inventory_data() const { return inventory_data_; }
     bool reset() override;
     bool set_skill_state() override;
+    /// False without the mana gauge.
+    bool hide_mp_gauge();
 
 protected:
     void init() override;
@@ -22,10 +26,13 @@ protected:
     bool reset_stat() override;
     bool use_skill() override;
     bool refresh_mp_gauge() override;
+    void on_dispose() override;
 
 private:
     std::optional<unit_inventory_data> inventory_data_;
     int need_mp_ = -1;
+    /// Under the hit-point gauge.
+    engine::ref<stat_gauge> mp_gauge_;
 };
 
 } // namespace packbound::obj
