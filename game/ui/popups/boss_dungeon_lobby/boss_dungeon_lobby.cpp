@@ -61,7 +61,8 @@ void act_lobby::init_contents() {
     stat_->set_position(STAT_PLACE.x, STAT_PLACE.y);
     stat_->hide();
 
-    picker_.emplace(this, group_.get(), stat_.get());
+    pet_arrow_ = group_->add_child(engine::make<pet_arrow>());
+    picker_.emplace(this, stat_.get(), selected_unit_, pet_arrow_.get());
 
     engine::sprite* const start = ui_util::init_sprite(group_, START_X, bottom - START_ABOVE_BOTTOM);
     deco_options at_rest;

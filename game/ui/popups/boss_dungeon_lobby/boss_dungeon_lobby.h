@@ -52,7 +52,11 @@ private:
     const act_lobby_rules& rules_;
     engine::ref<engine::text_field> txt_floor_;
     engine::ref<stages::world::ui::stat::stat> stat_;
+    /// Hidden until a pet is selected.
+    engine::ref<pet_arrow> pet_arrow_;
     engine::ref<decoration> start_arrow_;
+    /// None, the hero or one pet.
+    team_picker::selection selected_unit_;
     std::optional<team_picker> picker_;
     bool is_listening_ = false;
 };
