@@ -212,10 +212,10 @@ album_deck::album_deck(engine::texture_atlas* in_atlas)
                            {deck_enum::TYPE_PET, lang_enum::DECK_PET},
                            {deck_enum::TYPE_EQUIPMENT, lang_enum::DECK_EQUIPMENT},
                            {deck_enum::TYPE_ITEM, lang_enum::DECK_ETC}},
-                          deck_enum::TYPE_BOSS, {}) {}
+                          deck_enum::TYPE_BOSS) {}
 
-void album_deck::on_fill(int in_type, std::vector<int> /*in_records*/) {
-    if (list_) static_cast<deck::list::list*>(list_)->make(atlas_.get(), in_type);
+bool album_deck::make_list(int in_type) {
+    return list_ && static_cast<deck::list::list*>(list_)->make(atlas_.get(), in_type);
 }
 
 list_view<int>* album_deck::make_list_view(const engine::rect& in_area) {

@@ -150,11 +150,10 @@ std::vector<album_part_abstract::sub_tab> gear_tabs() {
 } // namespace
 
 album_equipment::album_equipment(engine::texture_atlas* in_atlas)
-    : album_part_abstract(in_atlas, place{EQUIPMENT_LIST_HEIGHT, false}, gear_tabs(), equipment_enum::TYPE_WEAPON, {}) {
-}
+    : album_part_abstract(in_atlas, place{EQUIPMENT_LIST_HEIGHT, false}, gear_tabs(), equipment_enum::TYPE_WEAPON) {}
 
-void album_equipment::on_fill(int in_type, std::vector<int> /*in_records*/) {
-    if (list_) static_cast<equipment::list::list*>(list_)->make(atlas_.get(), in_type);
+bool album_equipment::make_list(int in_type) {
+    return list_ && static_cast<equipment::list::list*>(list_)->make(atlas_.get(), in_type);
 }
 
 void album_equipment::on_dispose() {

@@ -15,7 +15,7 @@ public:
 private:
     list_view<int>* make_list_view(const engine::rect& in_area) override;
     /// The list lists the sub-tab's kinds itself.
-    void on_fill(int in_type, std::vector<int> in_records) override;
+    bool make_list(int in_type) override;
     /// The tab's pictures still waiting in the queue are not wanted any more.
     void on_dispose() override;
 

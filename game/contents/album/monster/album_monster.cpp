@@ -73,14 +73,14 @@ std::vector<int> list::monsters_of(int in_type) {
 
 album_monster::album_monster(engine::texture_atlas* in_atlas)
     : album_part_abstract(in_atlas, place{MONSTER_LIST_HEIGHT},
-                          {{TAB_NORMAL, lang_enum::ALBUM_NORMAL}, {TAB_BOSS, lang_enum::ALBUM_BOSS}}, TAB_NORMAL, {}) {}
+                          {{TAB_NORMAL, lang_enum::ALBUM_NORMAL}, {TAB_BOSS, lang_enum::ALBUM_BOSS}}, TAB_NORMAL) {}
 
 list_view<int>* album_monster::make_list_view(const engine::rect& in_area) {
     return list_ = add_list<monster::list::item, monster::list::list>(this, in_area, FIGURE_LAYOUT, atlas_.get());
 }
 
-void album_monster::on_fill(int in_type, std::vector<int> /*in_records*/) {
-    if (list_) static_cast<monster::list::list*>(list_)->make(atlas_.get(), in_type);
+bool album_monster::make_list(int in_type) {
+    return list_ && static_cast<monster::list::list*>(list_)->make(atlas_.get(), in_type);
 }
 
 } // namespace packbound::contents::album

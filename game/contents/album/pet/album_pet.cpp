@@ -55,15 +55,14 @@ public:
 
 } // namespace
 
-album_pet::album_pet(engine::texture_atlas* in_atlas)
-    : album_part_abstract(in_atlas, place{PET_LIST_HEIGHT}, {}, 0, {}) {}
+album_pet::album_pet(engine::texture_atlas* in_atlas) : album_part_abstract(in_atlas, place{PET_LIST_HEIGHT}, {}, 0) {}
 
 list_view<int>* album_pet::make_list_view(const engine::rect& in_area) {
     return list_ = add_list<pet::list::item, pet::list::list>(this, in_area, FIGURE_LAYOUT, atlas_.get());
 }
 
-void album_pet::on_fill(int in_type, std::vector<int> /*in_records*/) {
-    if (list_) static_cast<pet::list::list*>(list_)->make(atlas_.get(), in_type);
+bool album_pet::make_list(int in_type) {
+    return list_ && static_cast<pet::list::list*>(list_)->make(atlas_.get(), in_type);
 }
 
 } // namespace packbound::contents::album

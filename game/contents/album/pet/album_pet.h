@@ -12,7 +12,7 @@ public:
 private:
     list_view<int>* make_list_view(const engine::rect& in_area) override;
     /// The list lists the sub-tab's records itself.
-    void on_fill(int in_type, std::vector<int> in_records) override;
+    bool make_list(int in_type) override;
 
     list_view<int>* list_ = nullptr;
 };

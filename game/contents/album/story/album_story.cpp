@@ -144,8 +144,7 @@ private:
 
 album_story::album_story(engine::texture_atlas* in_atlas)
     : album_part_abstract(in_atlas, place{STORY_LIST_HEIGHT},
-                          {{TAB_STORY, lang_enum::SCENE}, {TAB_NOTE, lang_enum::TXT_STORY_NOTE, 20, 18}}, TAB_STORY,
-                          {}) {}
+                          {{TAB_STORY, lang_enum::SCENE}, {TAB_NOTE, lang_enum::TXT_STORY_NOTE, 20, 18}}, TAB_STORY) {}
 
 list_view<int>* album_story::make_list_view(const engine::rect& in_area) {
     const list_layout layout{.axis = list_axis::horizontal,
@@ -163,8 +162,6 @@ list_view<int>* album_story::make_list_view(const engine::rect& in_area) {
     return view_;
 }
 
-void album_story::on_fill(int in_type, std::vector<int> /*in_records*/) {
-    if (view_) view_->make(atlas_.get(), in_type);
-}
+bool album_story::make_list(int in_type) { return view_ && view_->make(atlas_.get(), in_type); }
 
 } // namespace packbound::contents::album

@@ -74,8 +74,12 @@ public:
         engine::kill_tweens_of(view_);
         view_->set_alpha(1);
         draw();
-        view_->play_bright_ani(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT, unit_name(unit())));
+        view_->play_bright_ani(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT, unit_name()));
     }
+
+    bool is_hero() const { return unit().is_hero(); }
+    int pet_index() const { return unit().pet_index(); }
+    std::string unit_name() const { return level_up::unit_name(unit()); }
     /// The piece went to another unit.
     void set_rebirth_complete_no() {
         draw();
@@ -145,7 +149,7 @@ private:
 
     void onClickUse() {
         play_click();
-        show_confirm_popup(unit_name(unit()));
+        show_confirm_popup(unit_name());
     }
 
     void show_confirm_popup(const std::string& in_name) {
@@ -252,22 +256,25 @@ void rebirth_piece_use::set_arg(const rebirth_piece_use_arg& in_arg) {
 }
 
 void rebirth_piece_use::on_dispose() {
+    rebirth_piece_manager::getInstance().remove_event_listeners(this);
     rebirth_piece_info_index_ = -1;
+    rebirth_piece_info_ = nullptr;
     popup_with::on_dispose();
 }
 
 void rebirth_piece_use::refresh() {
     remove_click_event();
     state_ = {};
-    state_.piece = rebirth_piece_info_manager::getInstance().get_info_using_index(rebirth_piece_info_index_);
-    if (!state_.piece) {
+    rebirth_piece_info_ = rebirth_piece_info_manager::getInstance().get_info_using_index(rebirth_piece_info_index_);
+    if (!rebirth_piece_info_) {
         hide(false);
         return;
     }
     txt_desc_->set_text(lang_text(lang_enum::REBIRTH_PIECE_USE_DESC));
-    txt_stat_->set_text(piece_stat_line(*state_.piece));
-    txt_point_->set_text(fill_text("- {0} {1}", lang_text(lang_enum::REBIRTH_PIECE_POINT), state_.piece->point()));
-    list_->make(atlas_.get(), state_.piece.get());
+    txt_stat_->set_text(piece_stat_line(*rebirth_piece_info_));
+    txt_point_->set_text(
+        fill_text("- {0} {1}", lang_text(lang_enum::REBIRTH_PIECE_POINT), rebirth_piece_info_->point()));
+    list_->make(atlas_.get(), rebirth_piece_info_.get());
     rebirth_piece_manager::getInstance().add_event_listener(rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE, this,
                                                             &rebirth_piece_use::onRebirthPieceUse);
 }
