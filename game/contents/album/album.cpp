@@ -158,6 +158,7 @@ void album::set_arg(const album_arg& in_arg) {
 }
 
 void album::on_dispose() {
+    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &album::on_backdrop_loaded});
     if (std::exchange(waits_for_picture_, false)) loading_manager::getInstance().hide_circle();
     show_info_tab_ = -1;
     show_info_sub_tab_ = -1;
