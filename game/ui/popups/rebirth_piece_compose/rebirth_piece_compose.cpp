@@ -87,7 +87,7 @@ private:
     void refresh() override {
         if (is_strong_auto_move()) return;
         const auto& piece = *info();
-        const bool is_selected = selection_->contains(piece.index());
+        const bool is_selected = selection_->contains(&piece);
         engine::texture* texture = is_selected ? selected_texture(atlas_, piece.type())
                                                : common_texture(rebirth_piece_enum::get_tex_name(piece.type()));
         if (texture) {
@@ -103,11 +103,10 @@ private:
     /// Picks the piece or lets it go; an eighth is refused in silence. The screen hears of it, then the click sounds.
     void toggle() {
         if (index() < 0 || !info()) return;
-        const bool is_selected = selection_->contains(info()->index());
+        const bool is_selected = selection_->contains(info().get());
         const auto* const grid = static_cast<const list*>(owner());
         if (!is_selected && grid->select_count() >= rebirth_piece_enum::COMPOSE_COUNT) return;
-        game_manager::getInstance().dispatch_event(rebirth_piece_compose::EVENT_ITEM_SELECT,
-                                                   {!is_selected, info().get()});
+        game_manager::getInstance().dispatch_event(rebirth_piece_compose::EVENT_ITEM_SELECT, {!is_selected, info()});
         play_click();
     }
 
@@ -210,8 +209,9 @@ void control::on_compose_btn() {
 
 } // namespace control
 
-bool rebirth_piece_compose::selection::contains(int in_index) const {
-    return std::find(indexes.begin(), indexes.end(), in_index) != indexes.end();
+bool rebirth_piece_compose::selection::contains(const logic::rebirth_piece::rebirth_piece_info* in_piece) const {
+    return std::any_of(pieces.begin(), pieces.end(),
+                       [in_piece](const piece_ref& in_each) { return in_each == in_piece; });
 }
 
 void rebirth_piece_compose::init_contents() {
@@ -275,10 +275,9 @@ void rebirth_piece_compose::reset_selection() {
 
 void rebirth_piece_compose::on_item_select(const item_select& in_select) {
     if (!in_select.info) return;
-    auto& chosen = selection_.indexes;
-    const int index = in_select.info->index();
-    const auto found = std::find(chosen.begin(), chosen.end(), index);
-    if (in_select.is_select && found == chosen.end()) chosen.push_back(index);
+    auto& chosen = selection_.pieces;
+    const auto found = std::find(chosen.begin(), chosen.end(), in_select.info);
+    if (in_select.is_select && found == chosen.end()) chosen.push_back(in_select.info);
     if (!in_select.is_select && found != chosen.end()) chosen.erase(found);
     grid_->set_select_count(static_cast<int>(chosen.size()));
     grid_->refresh();
@@ -287,16 +286,16 @@ void rebirth_piece_compose::on_item_select(const item_select& in_select) {
 
 void rebirth_piece_compose::refresh_panel() {
     std::vector<const logic::rebirth_piece::rebirth_piece_info*> pieces;
-    for (const int index : selection_.indexes)
-        if (const auto* piece = rebirth_piece_info_manager::getInstance().get_info_using_index(index))
-            pieces.push_back(piece);
+    for (const piece_ref& piece : selection_.pieces) pieces.push_back(piece.get());
     const auto expected = logic::rebirth_piece::make_compose_data(pieces);
-    control_->refresh(static_cast<int>(selection_.indexes.size()), expected ? &*expected : nullptr);
+    control_->refresh(static_cast<int>(selection_.pieces.size()), expected ? &*expected : nullptr);
 }
 
 void rebirth_piece_compose::do_compose() {
-    if (selection_.indexes.size() != static_cast<size_t>(rebirth_piece_enum::COMPOSE_COUNT)) return;
-    if (!logic::rebirth_piece::compose(selection_.indexes)) return;
+    if (selection_.pieces.size() != static_cast<size_t>(rebirth_piece_enum::COMPOSE_COUNT)) return;
+    std::vector<int> indexes;
+    for (const piece_ref& piece : selection_.pieces) indexes.push_back(piece->index());
+    if (!logic::rebirth_piece::compose(indexes)) return;
     reset_selection();
     logic::save_data::save_data_manager::getInstance().sync();
 }
