@@ -109,8 +109,7 @@ bool album_part_abstract::remove_event() {
 }
 
 void album_part_abstract::init_list() {
-    list_ = make_list_view({0, sub_tabs_.empty() ? PET_LIST_Y : LIST_Y, enums::WIDTH(), place_.list_height});
-    list_obj_ = list_;
+    list_obj_ = make_list_view({0, sub_tabs_.empty() ? PET_LIST_Y : LIST_Y, enums::WIDTH(), place_.list_height});
 }
 
 void album_part_abstract::show(int in_tab) {

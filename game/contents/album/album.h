@@ -48,7 +48,7 @@ public:
 
 protected:
     /// Makes the list in its area; null when the tab fills lists of its own.
-    virtual list_view<int>* make_list_view(const engine::rect& in_room) = 0;
+    virtual list_obj* make_list_view(const engine::rect& in_room) = 0;
     /// Rebuilds the list for a sub-tab; false without a list.
     virtual bool make_list(int /*in_type*/) { return false; }
     /// The bar of sub-tabs, filled by `init_tab_item`.
@@ -69,7 +69,6 @@ private:
     int default_type_;
     /// The bar of sub-tabs; none for a tab without.
     engine::ref<sub_tab_list> tab_;
-    engine::ref<list_view<int>> list_;
 };
 
 /// The guide's talk panel: a black band at half strength that takes the touches on it; it holds no words.

@@ -31,27 +31,28 @@ inline constexpr list_layout FIGURE_LAYOUT{.axis = list_axis::horizontal,
 
 /// A figure on its plinth, with its name above it, a line about it under the plinth, and a chain to the next plinth.
 /// The figure goes when the cell leaves its record.
-class figure_cell : public album_cell {
+template <class Record> class figure_cell : public album_cell<Record> {
 public:
     figure_cell(const engine::texture_atlas* in_atlas, const char* in_plinth)
-        : album_cell(in_atlas), plinth_(in_plinth) {}
+        : album_cell<Record>(in_atlas), plinth_(in_plinth) {}
 
 protected:
     /// The last row of the table, whose figure the chain leaves out wherever it stands in the list.
     virtual int last_row() const = 0;
     void add_plinth() {
-        const std::string frame = plinth_ + std::to_string(1 + info() % 2);
-        if (engine::image* plinth = ui_util::init_img(contents_, atlas_, frame))
+        const int index = this->info()->index();
+        const std::string frame = plinth_ + std::to_string(1 + index % 2);
+        if (engine::image* plinth = ui_util::init_img(this->contents_, this->atlas_, frame))
             plinth->set_position(std::round(FEET.x - plinth->width() / 2), PLINTH_TOP);
-        if (info() == last_row()) return;
-        ui_util::init_img(contents_, atlas_, "character/chain", CHAIN_PLACE.x, CHAIN_PLACE.y);
+        if (index == last_row()) return;
+        ui_util::init_img(this->contents_, this->atlas_, "character/chain", CHAIN_PLACE.x, CHAIN_PLACE.y);
     }
     // The plinths stand on the page, and their lines are written on it in ink, in the title font.
     void add_caption(std::string_view in_name, std::string_view in_line, const engine::rect& in_line_box,
                      double in_line_size) {
-        kit::add_text(contents_, FIGURE_NAME, fill_text("<{0}>", in_name), theme::HEADING.sized(NAME_SIZE))
+        kit::add_text(this->contents_, FIGURE_NAME, fill_text("<{0}>", in_name), theme::HEADING.sized(NAME_SIZE))
             ->set_font(font_finder::title_font_vexel());
-        kit::add_text(contents_, in_line_box, in_line, theme::BODY.sized(in_line_size).colored(theme::TEXT_MUTED),
+        kit::add_text(this->contents_, in_line_box, in_line, theme::BODY.sized(in_line_size).colored(theme::TEXT_MUTED),
                       text_align_enum::CENTER, text_align_enum::TOP)
             ->set_font(font_finder::title_font_vexel());
     }

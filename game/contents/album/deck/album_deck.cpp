@@ -140,7 +140,7 @@ private:
 
 /// A deck in a row of tall entries, as a boss deck's poster or another deck's reward and cards. Touching it opens the
 /// deck's detail.
-class item : public list_row<int> {
+class item : public list_row<const logic::deck::data::deck_data*> {
 public:
     item(const engine::texture_atlas* in_atlas, double in_top) : atlas_(in_atlas), top_(in_top) {}
 
@@ -150,7 +150,7 @@ private:
     void refresh() override {
         if (is_strong_auto_move()) return;
         reset();
-        const auto* deck = logic::deck::data::local_data::getInstance().get_data_using_index(info());
+        const logic::deck::data::deck_data* const deck = info();
         if (!deck) return;
         const engine::callback<> touch = unless_dragged({this, &item::open});
         if (deck->type() == deck_enum::TYPE_BOSS) {
@@ -164,10 +164,11 @@ private:
     void open() {
         play_click();
         const auto& decks = logic::deck::deck_manager::getInstance();
-        if (logic::deck::info::deck_info_manager::getInstance().get_item(info())) {
-            decks.show_detail_have_popup(info(), false);
+        const int deck_index = info()->index();
+        if (logic::deck::info::deck_info_manager::getInstance().get_item(deck_index)) {
+            decks.show_detail_have_popup(deck_index, false);
         } else {
-            decks.show_detail_popup(info());
+            decks.show_detail_popup(deck_index);
         }
     }
 
@@ -176,22 +177,22 @@ private:
     engine::ref<engine::sprite> holder_;
 };
 
-std::vector<int> decks_of_type(int in_type) {
+std::vector<const logic::deck::data::deck_data*> decks_of_type(int in_type) {
     const auto offer = logic::deck::deck_manager::getInstance()
                            .get_shop_item_vec_part(in_type, true)
                            .value_or(logic::deck::util_deck_shop::deck_list{});
-    std::vector<int> indexes;
+    std::vector<const logic::deck::data::deck_data*> rows;
     for (const auto* deck : *logic::deck::data::local_data::getInstance().get_data_vec_using_type(in_type)) {
         const bool is_offered =
             std::any_of(offer.begin(), offer.end(), [&](auto* in_offer) { return in_offer->index() == deck->index(); });
         if (logic::deck::info::deck_info_manager::getInstance().get_item(deck->index()) || is_offered)
-            indexes.push_back(deck->index());
+            rows.push_back(deck);
     }
-    return indexes;
+    return rows;
 }
 
 /// The decks of one type that the player owns or the deck shop offers, in the deck table's order.
-class list : public list_view<int> {
+class list : public list_view<const logic::deck::data::deck_data*> {
 public:
     using list_view::list_view;
 
@@ -218,7 +219,7 @@ bool album_deck::make_list(int in_type) {
     return list_ && static_cast<deck::list::list*>(list_)->make(atlas_.get(), in_type);
 }
 
-list_view<int>* album_deck::make_list_view(const engine::rect& in_area) {
+list_obj* album_deck::make_list_view(const engine::rect& in_area) {
     return list_ = add_list<deck::list::item, deck::list::list>(this, in_area,
                                                                 {.axis = list_axis::horizontal,
                                                                  .item_width = DECK_CELL.x,

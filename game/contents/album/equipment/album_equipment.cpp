@@ -22,7 +22,7 @@ namespace equipment::list {
 
 /// A card of one kind of gear: its picture, its name, who wears it, its main stat and its first option, drawn at
 /// 0.86 of its size.
-class item : public album_cell {
+class item : public album_cell<const logic::equipment::data::equipment_data*> {
 public:
     using album_cell::album_cell;
 
@@ -39,7 +39,7 @@ private:
         if (is_strong_auto_move()) return;
         reset();
         ui_util::init_img(contents_, atlas_, "slot");
-        const auto* row = logic::equipment::data::local_data::getInstance().get_data_using_index(info());
+        const logic::equipment::data::equipment_data* const row = info();
         const auto* base =
             row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index())
                 : nullptr;
@@ -48,7 +48,7 @@ private:
             auto* pic = contents_->add_child(engine::make<equipment_pic>(album_equipment::CATEGORY));
             pic->set_position(CARD_PIC.x, CARD_PIC.y);
             pic->set_symbol_pos(LEGEND_PLACE.x, LEGEND_PLACE.y);
-            pic->set_info(info());
+            pic->set_info(row->index());
             pic->set_touchable(true);
             // Only the picture opens the kind's detail.
             ui_util::on_tap(pic, unless_dragged({this, &item::open}));
@@ -94,19 +94,18 @@ private:
     void open() {
         if (index() < 0) return;
         play_click();
-        obj::reward_manager::getInstance().show_detail_popup(obj::reward_enum::TYPE_EQUIPMENT, info(), 1);
+        obj::reward_manager::getInstance().show_detail_popup(obj::reward_enum::TYPE_EQUIPMENT, info()->index(), 1);
         // A test build hands the tester one piece of the kind.
         if (conf::is_test() && logic::equipment::info::equipment_info_manager::getInstance().add_item_using_data_index(
-                                   info(), -1, 0, true, true) >= 0)
+                                   info()->index(), -1, 0, true, true) >= 0)
             notice_manager::getInstance().show_notice(
                 logic::equipment::equipment_manager::getInstance().str_name(
-                    logic::equipment::base_data::local_data::getInstance().get_data_using_index(
-                        logic::equipment::data::local_data::getInstance().get_data_using_index(info())->base_index())) +
+                    logic::equipment::base_data::local_data::getInstance().get_data_using_index(info()->base_index())) +
                 " +1");
     }
 };
 
-std::vector<int> equipment_of_type(unsigned in_type) {
+std::vector<const logic::equipment::data::equipment_data*> equipment_of_type(unsigned in_type) {
     std::vector<const logic::equipment::data::equipment_data*> rows;
     for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
         if (equipment_enum::is_blacksmith_piece(row.index())) continue;
@@ -119,13 +118,11 @@ std::vector<int> equipment_of_type(unsigned in_type) {
         const int right = equipment_enum::grade_rank(in_right->grade());
         return left != right ? left > right : in_left->index() > in_right->index();
     });
-    std::vector<int> indexes;
-    for (const auto* row : rows) indexes.push_back(row->index());
-    return indexes;
+    return rows;
 }
 
 /// Every kind of gear of one slot, the best grade first.
-class list : public list_view<int> {
+class list : public list_view<const logic::equipment::data::equipment_data*> {
 public:
     using list_view::list_view;
 
@@ -161,7 +158,7 @@ void album_equipment::on_dispose() {
     album_part_abstract::on_dispose();
 }
 
-list_view<int>* album_equipment::make_list_view(const engine::rect& in_area) {
+list_obj* album_equipment::make_list_view(const engine::rect& in_area) {
     const double width = CARD.x * SCALE_OFFSET;
     const double height = CARD.y * SCALE_OFFSET;
     list_ = add_list<equipment::list::item, equipment::list::list>(

@@ -2,7 +2,16 @@
 
 #include "game/contents/album/album_cell.h"
 
+#include <variant>
+
 namespace packbound::contents::album {
+
+namespace story {
+/// A scene or a note, as its table holds it.
+using story_record = std::variant<const logic::story::story_data*, const logic::story_note::story_note_data*>;
+} // namespace story
+using story::story_record;
+
 namespace {
 
 constexpr double STORY_LIST_HEIGHT = 420;
@@ -17,7 +26,7 @@ constexpr double STORY_CAPTION_SIZE = 22;
 constexpr double FADED_ALPHA = 0.7;
 
 /// A scene or a note: its picture at its own size over its caption.
-class story_cell : public album_cell {
+class story_cell : public album_cell<story_record> {
 public:
     using album_cell::album_cell;
 
@@ -35,9 +44,9 @@ protected:
         return pic;
     }
     /// The record's picture from its folder, greyed and faded while still to come, over its caption.
-    user_pic* draw(std::string_view in_folder, bool in_is_open, std::string_view in_caption) {
+    user_pic* draw(std::string_view in_folder, int in_index, bool in_is_open, std::string_view in_caption) {
         user_pic* const pic =
-            add_picture("overview_img/story_album/" + std::string(in_folder) + "/" + std::to_string(info()) + ".png",
+            add_picture("overview_img/story_album/" + std::string(in_folder) + "/" + std::to_string(in_index) + ".png",
                         in_is_open, FADED_ALPHA);
         add_caption(in_caption);
         return pic;
@@ -58,19 +67,24 @@ private:
         // A fast fling draws nothing; the list draws the cells in view once it ends.
         if (is_strong_auto_move()) return;
         reset();
-        const auto* scene = logic::story::story_manager::getInstance().get_data(info());
+        const logic::story::story_data* const scene = this->scene();
         if (!scene) return;
-        user_pic* const pic = draw("story", logic::story::story_data_manager::getInstance().is_exist(info()),
-                                   lang_text(lang_enum::TXT_SCENE, scene->str_number()));
+        user_pic* const pic =
+            draw("story", scene->index(), logic::story::story_data_manager::getInstance().is_exist(scene->index()),
+                 lang_text(lang_enum::TXT_SCENE, scene->str_number()));
         ui_util::on_tap(pic, unless_dragged({this, &item_story::open}));
     }
     void on_click() override {}
+    const logic::story::story_data* scene() const {
+        const auto* const held = std::get_if<const logic::story::story_data*>(&info());
+        return held ? *held : nullptr;
+    }
     void open() {
-        const auto* scene = logic::story::story_manager::getInstance().get_data(info());
+        const logic::story::story_data* const scene = this->scene();
         if (!scene) return;
         play_click();
-        if (logic::story::story_data_manager::getInstance().is_exist(info())) {
-            popup_manager::getInstance().show(popup_enums::POPUP_STORY, {info()});
+        if (logic::story::story_data_manager::getInstance().is_exist(scene->index())) {
+            popup_manager::getInstance().show(popup_enums::POPUP_STORY, {scene->index()});
             return;
         }
         popup_manager::getInstance().show_common_popup(
@@ -89,31 +103,35 @@ private:
         // A fast fling draws nothing; the list draws the cells in view once it ends.
         if (is_strong_auto_move()) return;
         reset();
-        const auto* note = logic::story_note::story_note_manager::getInstance().get_data(info());
+        const logic::story_note::story_note_data* const note = this->note();
         if (!note) return;
-        const bool is_found = logic::story_note::story_note_data_manager::getInstance().is_exist(info());
-        user_pic* const pic =
-            draw("note", is_found, lang_text(lang_enum::TXT_NOTE_ALBUM_NAME, note->str_number(), note->name()));
+        const bool is_found = logic::story_note::story_note_data_manager::getInstance().is_exist(note->index());
+        user_pic* const pic = draw("note", note->index(), is_found,
+                                   lang_text(lang_enum::TXT_NOTE_ALBUM_NAME, note->str_number(), note->name()));
         // A note still to be found takes no touch.
         if (is_found) ui_util::on_tap(pic, unless_dragged({this, &item_note::open}));
     }
     void on_click() override {}
+    const logic::story_note::story_note_data* note() const {
+        const auto* const held = std::get_if<const logic::story_note::story_note_data*>(&info());
+        return held ? *held : nullptr;
+    }
     void open() {
-        if (!logic::story_note::story_note_data_manager::getInstance().is_exist(info())) return;
+        const logic::story_note::story_note_data* const note = this->note();
+        if (!note || !logic::story_note::story_note_data_manager::getInstance().is_exist(note->index())) return;
         play_click();
-        logic::story_note::story_note_manager::getInstance().show_detail_popup(info(), true);
+        logic::story_note::story_note_manager::getInstance().show_detail_popup(note->index(), true);
     }
 };
 
-std::vector<int> story_of(int in_type) {
-    std::vector<int> indexes;
+std::vector<story_record> story_of(int in_type) {
+    std::vector<story_record> records;
     if (in_type == album_story::TAB_STORY)
-        for (const auto& scene : logic::story::story_manager::getInstance().item_vec())
-            indexes.push_back(scene.index());
+        for (const auto& scene : logic::story::story_manager::getInstance().item_vec()) records.emplace_back(&scene);
     if (in_type == album_story::TAB_NOTE)
         for (const auto& note : logic::story_note::story_note_manager::getInstance().item_vec())
-            indexes.push_back(note.index());
-    return indexes;
+            records.emplace_back(&note);
+    return records;
 }
 
 } // namespace
@@ -121,7 +139,7 @@ std::vector<int> story_of(int in_type) {
 namespace story::list {
 
 /// The scenes or the notes, each listing made of new cells: the two kinds share nothing.
-class list : public list_view<int> {
+class list : public list_view<story_record> {
 public:
     using list_view::list_view;
 
@@ -146,7 +164,7 @@ album_story::album_story(engine::texture_atlas* in_atlas)
     : album_part_abstract(in_atlas, place{STORY_LIST_HEIGHT},
                           {{TAB_STORY, lang_enum::SCENE}, {TAB_NOTE, lang_enum::TXT_STORY_NOTE, 20, 18}}, TAB_STORY) {}
 
-list_view<int>* album_story::make_list_view(const engine::rect& in_area) {
+list_obj* album_story::make_list_view(const engine::rect& in_area) {
     const list_layout layout{.axis = list_axis::horizontal,
                              .item_width = STORY_CELL.x,
                              .item_height = STORY_CELL.y,

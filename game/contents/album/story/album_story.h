@@ -19,7 +19,7 @@ public:
     explicit album_story(engine::texture_atlas* in_atlas);
 
 private:
-    list_view<int>* make_list_view(const engine::rect& in_area) override;
+    list_obj* make_list_view(const engine::rect& in_area) override;
     // A sub-tab other than the scenes' and the notes' leaves the list empty.
     bool make_list(int in_type) override;
 
