@@ -240,7 +240,6 @@ void album::unselect() {
 }
 
 void album::onHide() {
-    unselect();
     book_->hide();
     noel_->hide();
     tab_->remove_event_listener(tab_enum::EVENT_SELECT, this, &album::on_select_tab);
