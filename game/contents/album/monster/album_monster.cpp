@@ -10,7 +10,8 @@ namespace monster::list {
 
 class item : public figure_cell<const obj::monster_data*> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas) : figure_cell(in_atlas, "character/btm_monster") {}
+    explicit item(const engine::texture_atlas* in_atlas)
+        : figure_cell(in_atlas, "character/btm_monster", MONSTER_DESC, MONSTER_DESC_SIZE) {}
 
 private:
     void refresh() override {
@@ -19,15 +20,14 @@ private:
         reset();
         const obj::monster_data* const row = info();
         if (!row) return;
-        add_plinth();
+        set_plinth();
+        set_caption(row->name(), row->desc());
         add_model();
-        add_caption(row->name(), row->desc(), MONSTER_DESC, MONSTER_DESC_SIZE);
     }
     int last_row() const override { return obj::monster_table::getInstance().last_monster_index(); }
     void add_model() {
         obj::monster::monster* const model = obj::monster_factory().make({.index = info()->index()});
-        // Above the plinth, beneath the lines.
-        contents_->add_child_at(model, 1);
+        add_figure(model);
         model->set_position(FEET.x, FEET.y);
         model->remove_touch_event();
         model->hide_hp_gauge();

@@ -10,7 +10,8 @@ namespace pet::list {
 
 class item : public figure_cell<const obj::pet_data*> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas) : figure_cell(in_atlas, "character/btm_soldier") {}
+    explicit item(const engine::texture_atlas* in_atlas)
+        : figure_cell(in_atlas, "character/btm_soldier", PET_DESC, PET_DESC_SIZE) {}
 
 private:
     void refresh() override {
@@ -19,16 +20,15 @@ private:
         reset();
         const obj::pet_data* const pet = info();
         if (!pet) return;
-        add_plinth();
-        add_figure(*pet);
-        add_caption(pet->name(), pet->desc(), PET_DESC, PET_DESC_SIZE);
+        set_plinth();
+        set_caption(pet->name(), pet->desc());
+        add_pet_figure(*pet);
     }
     int last_row() const override { return obj::pet_table::getInstance().last_pet_index(); }
-    void add_figure(const obj::pet_data& in_pet) {
+    void add_pet_figure(const obj::pet_data& in_pet) {
         const obj::pet_data* const pet = &in_pet;
         decoration* const figure = deco_util::init_deco(nullptr, "kinemo/pet/" + pet->armature_name_front(), 0, 0);
-        // Above the plinth, beneath the lines.
-        contents_->add_child_at(figure, 1);
+        add_figure(figure);
         deco_util::set_deco_pos(
             figure, FEET.x, FEET.y,
             {pet->offset_x_front(), pet->offset_y_front(), pet->offset_width_front(), pet->offset_height_front()});
