@@ -25,37 +25,46 @@ constexpr double STORY_CAPTION_SIZE = 22;
 // A scene or note still to come is greyed and faded to this.
 constexpr double FADED_ALPHA = 0.7;
 
-/// A scene or a note: its picture at its own size over its caption.
+/// A scene or a note: its picture at its own size over its caption, both made once and set by the record.
 class story_cell : public album_cell<story_record> {
 public:
     using album_cell::album_cell;
 
 protected:
-    /// The picture, greyed and faded while its record is still to come.
-    user_pic* add_picture(const std::string& in_path, bool in_is_open, double in_faded_alpha) {
-        user_pic* pic = contents_->add_child(engine::make<user_pic>());
-        pic->set_position(0, STORY_TOP);
-        pic->add_event_listener(user_pic::EVENT_REFRESH_SIZE, pic, [pic](double in_width, double) {
+    void init() override {
+        album_cell::init();
+        pic_ = contents_->add_child(engine::make<user_pic>());
+        pic_->set_position(0, STORY_TOP);
+        user_pic* const pic = pic_.get();
+        pic_->add_event_listener(user_pic::EVENT_REFRESH_SIZE, pic, [pic](double in_width, double) {
             pic->set_x(std::round((STORY_CELL.x - in_width) / 2));
         });
-        pic->set_pic_using_url("", enums::img_path(in_path));
-        if (!in_is_open) pic->set_gray_filter();
-        pic->set_alpha(in_is_open ? 1 : in_faded_alpha);
-        return pic;
+        ui_util::on_tap(pic_, unless_dragged({this, &story_cell::open}));
+        txt_caption_ =
+            kit::add_text(contents_, {0, STORY_CAPTION_Y, STORY_CELL.x, STORY_CAPTION_HEIGHT}, "",
+                          theme::HEADING.sized(STORY_CAPTION_SIZE), text_align_enum::CENTER, text_align_enum::TOP);
+        txt_caption_->set_font(font_finder::title_font_vexel());
     }
-    /// The record's picture from its folder, greyed and faded while still to come, over its caption.
-    user_pic* draw(std::string_view in_folder, int in_index, bool in_is_open, std::string_view in_caption) {
-        user_pic* const pic =
-            add_picture("overview_img/story_album/" + std::string(in_folder) + "/" + std::to_string(in_index) + ".png",
-                        in_is_open, FADED_ALPHA);
-        add_caption(in_caption);
-        return pic;
+    // The cell keeps its picture and caption for its record.
+    void reset() override {}
+    void on_click() override {}
+    virtual void open() = 0;
+
+    /// The record's picture from its folder, greyed and faded while still to come, and its caption.
+    void draw(std::string_view in_folder, int in_index, bool in_is_open, std::string_view in_caption) {
+        pic_->set_pic_using_url("", enums::img_path("overview_img/story_album/" + std::string(in_folder) + "/" +
+                                                    std::to_string(in_index) + ".png"));
+        if (in_is_open) {
+            pic_->reset_filter();
+        } else {
+            pic_->set_gray_filter();
+        }
+        pic_->set_alpha(in_is_open ? 1 : FADED_ALPHA);
+        txt_caption_->set_text(in_caption);
     }
-    void add_caption(std::string_view in_text) {
-        kit::add_text(contents_, {0, STORY_CAPTION_Y, STORY_CELL.x, STORY_CAPTION_HEIGHT}, in_text,
-                      theme::HEADING.sized(STORY_CAPTION_SIZE), text_align_enum::CENTER, text_align_enum::TOP)
-            ->set_font(font_finder::title_font_vexel());
-    }
+
+    engine::ref<user_pic> pic_;
+    engine::ref<engine::text_field> txt_caption_;
 };
 
 class item_story : public story_cell {
@@ -66,20 +75,17 @@ private:
     void refresh() override {
         // A fast fling draws nothing; the list draws the cells in view once it ends.
         if (is_strong_auto_move()) return;
-        reset();
         const logic::story::story_data* const scene = this->scene();
         if (!scene) return;
-        user_pic* const pic =
-            draw("story", scene->index(), logic::story::story_data_manager::getInstance().is_exist(scene->index()),
-                 lang_text(lang_enum::TXT_SCENE, scene->str_number()));
-        ui_util::on_tap(pic, unless_dragged({this, &item_story::open}));
+        draw("story", scene->index(), logic::story::story_data_manager::getInstance().is_exist(scene->index()),
+             lang_text(lang_enum::TXT_SCENE, scene->str_number()));
+        pic_->set_touchable(true);
     }
-    void on_click() override {}
     const logic::story::story_data* scene() const {
         const auto* const held = std::get_if<const logic::story::story_data*>(&info());
         return held ? *held : nullptr;
     }
-    void open() {
+    void open() override {
         const logic::story::story_data* const scene = this->scene();
         if (!scene) return;
         play_click();
@@ -102,21 +108,19 @@ private:
     void refresh() override {
         // A fast fling draws nothing; the list draws the cells in view once it ends.
         if (is_strong_auto_move()) return;
-        reset();
         const logic::story_note::story_note_data* const note = this->note();
         if (!note) return;
         const bool is_found = logic::story_note::story_note_data_manager::getInstance().is_exist(note->index());
-        user_pic* const pic = draw("note", note->index(), is_found,
-                                   lang_text(lang_enum::TXT_NOTE_ALBUM_NAME, note->str_number(), note->name()));
+        draw("note", note->index(), is_found,
+             lang_text(lang_enum::TXT_NOTE_ALBUM_NAME, note->str_number(), note->name()));
         // A note still to be found takes no touch.
-        if (is_found) ui_util::on_tap(pic, unless_dragged({this, &item_note::open}));
+        pic_->set_touchable(is_found);
     }
-    void on_click() override {}
     const logic::story_note::story_note_data* note() const {
         const auto* const held = std::get_if<const logic::story_note::story_note_data*>(&info());
         return held ? *held : nullptr;
     }
-    void open() {
+    void open() override {
         const logic::story_note::story_note_data* const note = this->note();
         if (!note || !logic::story_note::story_note_data_manager::getInstance().is_exist(note->index())) return;
         play_click();
