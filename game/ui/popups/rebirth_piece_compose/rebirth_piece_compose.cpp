@@ -237,6 +237,9 @@ void rebirth_piece_compose::init_contents() {
                                                                    .pool_lines = 10},
                                                        make_cell));
     grid_->refresh_scroll_rect();
+    // The base's list owner; its scrolling is heard while the popup shows.
+    list_obj_ = grid_;
+    grid_->remove_event();
     add_close_button(embed_image_common_name::btn_close,
                      {group_width_ - CLOSE_INSET - kit::CLOSE_SIZE / 2, CLOSE_CENTER_Y - kit::CLOSE_SIZE / 2});
     complete_init();
@@ -249,10 +252,12 @@ void rebirth_piece_compose::refresh() {
     hub.remove_event_listeners(this);
     hub.add_event_listener(EVENT_ITEM_SELECT, this, &rebirth_piece_compose::on_item_select);
     hub.add_event_listener(EVENT_DO_COMPOSE, this, &rebirth_piece_compose::do_compose);
+    grid_->add_event();
 }
 
 void rebirth_piece_compose::onHide() {
     game_manager::getInstance().remove_event_listeners(this);
+    grid_->remove_event();
     popup_with::onHide();
 }
 

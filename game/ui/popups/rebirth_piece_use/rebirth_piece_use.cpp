@@ -248,6 +248,9 @@ void rebirth_piece_use::init_contents() {
     };
     list_ = group_->add_child(engine::make<list::list>(area, rebirth_unit_row::LAYOUT, make_row));
     list_->refresh_scroll_rect();
+    // The base's list owner; its scrolling is heard while the popup shows.
+    list_obj_ = list_;
+    list_->remove_event();
 }
 
 void rebirth_piece_use::set_arg(const rebirth_piece_use_arg& in_arg) {
@@ -257,6 +260,7 @@ void rebirth_piece_use::set_arg(const rebirth_piece_use_arg& in_arg) {
 
 void rebirth_piece_use::on_dispose() {
     rebirth_piece_manager::getInstance().remove_event_listeners(this);
+    if (list_) list_->remove_event();
     rebirth_piece_info_index_ = -1;
     rebirth_piece_info_ = nullptr;
     popup_with::on_dispose();
@@ -275,12 +279,14 @@ void rebirth_piece_use::refresh() {
     txt_point_->set_text(
         fill_text("- {0} {1}", lang_text(lang_enum::REBIRTH_PIECE_POINT), rebirth_piece_info_->point()));
     list_->make(atlas_.get(), rebirth_piece_info_.get());
+    list_->add_event();
     rebirth_piece_manager::getInstance().add_event_listener(rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE, this,
                                                             &rebirth_piece_use::onRebirthPieceUse);
 }
 
 void rebirth_piece_use::onHide() {
     rebirth_piece_manager::getInstance().remove_event_listeners(this);
+    list_->remove_event();
     popup_base::onHide();
 }
 
