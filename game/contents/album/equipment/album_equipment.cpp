@@ -114,11 +114,8 @@ private:
     }
 
     engine::ref<equipment_pic> pic_;
-    engine::ref<engine::text_field> txt_name_;
-    engine::ref<engine::text_field> txt_type_;
-    engine::ref<engine::text_field> txt_stat_;
-    engine::ref<engine::text_field> txt_more_;
-    engine::ref<engine::text_field> txt_option_;
+    // The card's lines, from the top.
+    engine::ref<engine::text_field> txt_name_, txt_type_, txt_stat_, txt_more_, txt_option_;
 };
 
 std::vector<const logic::equipment::data::equipment_data*> equipment_of_type(unsigned in_type) {

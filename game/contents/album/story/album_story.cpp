@@ -49,6 +49,11 @@ protected:
     void reset() override {}
     void on_click() override {}
     virtual void open() = 0;
+    /// The record as a row of that table; null for the other kind.
+    template <class Row> const Row* record() const {
+        const auto* const held = std::get_if<const Row*>(&info());
+        return held ? *held : nullptr;
+    }
 
     /// The record's picture from its folder, greyed and faded while still to come, and its caption.
     void draw(std::string_view in_folder, int in_index, bool in_is_open, std::string_view in_caption) {
@@ -81,10 +86,7 @@ private:
              lang_text(lang_enum::TXT_SCENE, scene->str_number()));
         pic_->set_touchable(true);
     }
-    const logic::story::story_data* scene() const {
-        const auto* const held = std::get_if<const logic::story::story_data*>(&info());
-        return held ? *held : nullptr;
-    }
+    const logic::story::story_data* scene() const { return record<logic::story::story_data>(); }
     void open() override {
         const logic::story::story_data* const scene = this->scene();
         if (!scene) return;
@@ -116,10 +118,7 @@ private:
         // A note still to be found takes no touch.
         pic_->set_touchable(is_found);
     }
-    const logic::story_note::story_note_data* note() const {
-        const auto* const held = std::get_if<const logic::story_note::story_note_data*>(&info());
-        return held ? *held : nullptr;
-    }
+    const logic::story_note::story_note_data* note() const { return record<logic::story_note::story_note_data>(); }
     void open() override {
         const logic::story_note::story_note_data* const note = this->note();
         if (!note || !logic::story_note::story_note_data_manager::getInstance().is_exist(note->index())) return;

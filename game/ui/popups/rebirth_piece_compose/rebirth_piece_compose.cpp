@@ -87,26 +87,42 @@ private:
     void refresh() override {
         if (is_strong_auto_move()) return;
         const auto& piece = *info();
-        const bool is_selected = selection_->contains(&piece);
-        engine::texture* texture = is_selected ? selected_texture(atlas_, piece.type())
-                                               : common_texture(rebirth_piece_enum::get_tex_name(piece.type()));
-        if (texture) {
-            pic_->set_pic_using_texture(texture);
-            pic_->set_position(0, 0);
-        }
+        is_select_ = selection_->contains(&piece);
+        draw_picture();
         txt_title_->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT) + " " + std::to_string(piece.point()));
         stats_->set_info(piece.stat_vec());
     }
 
+    /// The picture of the piece's kind, lit while it is chosen.
+    void draw_picture() {
+        const int type = info()->type();
+        engine::texture* texture =
+            is_select_ ? selected_texture(atlas_, type) : common_texture(rebirth_piece_enum::get_tex_name(type));
+        if (texture) {
+            pic_->set_pic_using_texture(texture);
+            pic_->set_position(0, 0);
+        }
+    }
+
+public:
+    /// Drawn as not chosen.
+    void unselect() {
+        is_select_ = false;
+        if (info()) draw_picture();
+    }
+
+private:
     void on_click() override {}
 
     /// Picks the piece or lets it go; an eighth is refused in silence. The screen hears of it, then the click sounds.
     void toggle() {
         if (index() < 0 || !info()) return;
-        const bool is_selected = selection_->contains(info().get());
         const auto* const grid = static_cast<const list*>(owner());
-        if (!is_selected && grid->select_count() >= rebirth_piece_enum::COMPOSE_COUNT) return;
-        game_manager::getInstance().dispatch_event(rebirth_piece_compose::EVENT_ITEM_SELECT, {!is_selected, info()});
+        if (!is_select_ && grid->select_count() >= rebirth_piece_enum::COMPOSE_COUNT) return;
+        // The picture switches at once.
+        is_select_ = !is_select_;
+        draw_picture();
+        game_manager::getInstance().dispatch_event(rebirth_piece_compose::EVENT_ITEM_SELECT, {is_select_, info()});
         play_click();
     }
 
@@ -115,6 +131,8 @@ private:
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<rebirth_piece_stat_list> stats_;
+    /// Whether the piece is chosen; a row that scrolls out and back keeps it.
+    bool is_select_ = false;
 };
 
 } // namespace list
@@ -268,7 +286,8 @@ bool list::list::make() {
 
 void list::list::unselect_all() {
     select_count_ = 0;
-    refresh();
+    for (int at = 0; at < static_cast<int>(records().size()); ++at)
+        if (auto* const row = static_cast<item*>(shown_row(at))) row->unselect();
 }
 
 void rebirth_piece_compose::reset_selection() {
@@ -285,7 +304,6 @@ void rebirth_piece_compose::on_item_select(const item_select& in_select) {
     if (in_select.is_select && found == chosen.end()) chosen.push_back(in_select.info);
     if (!in_select.is_select && found != chosen.end()) chosen.erase(found);
     grid_->set_select_count(static_cast<int>(chosen.size()));
-    grid_->refresh();
     refresh_panel();
 }
 
