@@ -24,18 +24,20 @@ using packbound::card_item_have;
 using packbound::card_list;
 } // namespace card
 
+class item;
+
 namespace contents {
 
 /// What an entry shows of one deck, built and filled at once; the entry makes it anew on every refresh.
 class contents_abstract : public engine::sprite {
 public:
     contents_abstract(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck,
-                      engine::callback<> in_touch)
-        : atlas_(in_atlas), deck_(in_deck), touch_(std::move(in_touch)) {}
+                      item* in_owner)
+        : atlas_(in_atlas), deck_(in_deck), owner_(in_owner) {}
 
 protected:
-    /// The unseen button over the whole entry, over its ground, that opens the deck's detail.
-    void add_touch() { add_touch_area(this, {0, 0, DECK_CELL.x, DECK_CELL.y}, touch_, atlas_, "deck/list"); }
+    /// The unseen button over the whole entry, over its ground, that opens the deck's detail through the entry.
+    void add_touch();
 
     static constexpr theme::text_style NAME_STYLE = CAPTION_STYLE;
 
@@ -46,15 +48,14 @@ protected:
 
     const engine::texture_atlas* atlas_;
     const logic::deck::data::deck_data& deck_;
-    engine::callback<> touch_;
+    item* owner_;
 };
 
 /// A boss deck as a wanted poster: its boss card, its name and, until it is paid, its bounty.
 class contents_boss : public contents_abstract {
 public:
-    contents_boss(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck,
-                  engine::callback<> in_touch)
-        : contents_abstract(in_atlas, in_deck, std::move(in_touch)) {
+    contents_boss(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck, item* in_owner)
+        : contents_abstract(in_atlas, in_deck, in_owner) {
         ui_util::init_img(this, atlas_, "deck/list_boss");
         if (engine::image* wanted = ui_util::init_img(this, atlas_, "deck/wanted"))
             wanted->set_position(std::round((DECK_CELL.x - wanted->width()) / 2), WANTED_TOP);
@@ -92,9 +93,8 @@ private:
 /// Any other deck: its reward, whether it is owned, how many of its cards are placed, and a mark for each card.
 class contents_normal : public contents_abstract {
 public:
-    contents_normal(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck,
-                    engine::callback<> in_touch)
-        : contents_abstract(in_atlas, in_deck, std::move(in_touch)) {
+    contents_normal(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck, item* in_owner)
+        : contents_abstract(in_atlas, in_deck, in_owner) {
         ui_util::init_img(this, atlas_, "deck/list");
         add_touch();
         if (const auto prize =
@@ -142,6 +142,9 @@ private:
 /// deck's detail.
 class item : public list_row<const logic::deck::data::deck_data*> {
 public:
+    /// What a touch on the entry's contents does: the deck's detail, unless the list is being dragged.
+    engine::callback<> touch() { return unless_dragged({this, &item::open}); }
+
     item(const engine::texture_atlas* in_atlas, double in_top) : atlas_(in_atlas), top_(in_top) {}
 
 private:
@@ -152,11 +155,10 @@ private:
         reset();
         const logic::deck::data::deck_data* const deck = info();
         if (!deck) return;
-        const engine::callback<> touch = unless_dragged({this, &item::open});
         if (deck->type() == deck_enum::TYPE_BOSS) {
-            holder_->add_child(engine::make<contents::contents_boss>(atlas_, *deck, touch));
+            holder_->add_child(engine::make<contents::contents_boss>(atlas_, *deck, this));
         } else {
-            holder_->add_child(engine::make<contents::contents_normal>(atlas_, *deck, touch));
+            holder_->add_child(engine::make<contents::contents_normal>(atlas_, *deck, this));
         }
     }
     // The contents' own button takes the touch.
@@ -176,6 +178,10 @@ private:
     double top_;
     engine::ref<engine::sprite> holder_;
 };
+
+void contents::contents_abstract::add_touch() {
+    add_touch_area(this, {0, 0, DECK_CELL.x, DECK_CELL.y}, owner_->touch(), atlas_, "deck/list");
+}
 
 std::vector<const logic::deck::data::deck_data*> decks_of_type(int in_type) {
     const auto offer = logic::deck::deck_manager::getInstance()
