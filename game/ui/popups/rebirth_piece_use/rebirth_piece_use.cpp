@@ -233,7 +233,8 @@ rebirth_piece_use_arg rebirth_piece_use::sample_arg() {
 void rebirth_piece_use::init_contents() {
     builds_close_later_ = true;
     init_panel("");
-    txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE), text_align_enum::LEFT);
+    txt_desc_ = kit::add_text(group_, DESC_BOX, lang_text(lang_enum::REBIRTH_PIECE_USE_DESC),
+                              theme::BODY_LIGHT.sized(LINE_SIZE), text_align_enum::LEFT);
     txt_stat_ = kit::add_text(group_, STAT_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE).colored(PIECE_COLOR),
                               text_align_enum::LEFT);
     txt_point_ = kit::add_text(group_, POINT_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE).colored(PIECE_COLOR),
@@ -274,7 +275,6 @@ void rebirth_piece_use::refresh() {
         hide(false);
         return;
     }
-    txt_desc_->set_text(lang_text(lang_enum::REBIRTH_PIECE_USE_DESC));
     txt_stat_->set_text(piece_stat_line(*rebirth_piece_info_));
     txt_point_->set_text(
         fill_text("- {0} {1}", lang_text(lang_enum::REBIRTH_PIECE_POINT), rebirth_piece_info_->point()));
