@@ -146,7 +146,10 @@ void forge_grid::make(const std::vector<equipment_info*>& in_pieces, equipment_i
         entries.push_back({.piece = piece});
     }
     while (std::ssize(entries) < LEAST_CELLS) entries.push_back({.is_action = std::ssize(entries) == ACTION_INDEX});
-    selected_.clear();
+    // A grid of many choices keeps the marks of the pieces it lists again; its screen clears them when it wants.
+    std::erase_if(selected_, [&](const engine::ref<equipment_info>& in_piece) {
+        return !is_multiple_ || std::find(in_pieces.begin(), in_pieces.end(), in_piece.get()) == in_pieces.end();
+    });
     select_item_.reset();
     list_obj_->make_list(std::move(entries));
 }

@@ -8,6 +8,7 @@
 #include "game/contents/blacksmith/equipment_offer.h"
 #include "game/contents/blacksmith/ingredient/list.h"
 #include "game/contents/blacksmith/reinforcement_stone/list.h"
+#include "game/contents/blacksmith_disassemble/equipment/equipment.h"
 #include "game/contents/blacksmith_disassemble/overview/overview.h"
 #include "game/contents/blacksmith_disassemble/result/result.h"
 #include "game/contents/blacksmith_reinforcement/ani/reinforcement_ani.h"
@@ -686,7 +687,7 @@ TEST_F(forge_popups, a_closed_forge_takes_its_scenes_skeletons_out_of_the_cache)
     EXPECT_EQ(skeletons.user_count("bs_doll"), 0);
 }
 
-TEST_F(forge_popups, a_screen_asked_for_again_while_it_fades_starts_afresh) {
+TEST_F(forge_popups, a_screen_asked_for_again_while_it_fades_keeps_its_picks) {
     for (int count = 0; count < 3; ++count) piece(ROW_D);
     popup_manager& popups = popup_manager::getInstance();
     popups.show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE);
@@ -699,12 +700,15 @@ TEST_F(forge_popups, a_screen_asked_for_again_while_it_fades_starts_afresh) {
     popups.show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE);
     run(1);
     EXPECT_TRUE(popups.is_show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE));
-    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_DISASSEMBLE_DESC1_1)));
-    // The picks above the grid went with the selection.
-    const auto* const picks = first_under<contents::blacksmith_disassemble::overview::list::list>(
-        popups.get_popup(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE));
+    // The same screen shows again: the grid, the lines and the picks above it still agree on all three pieces.
+    EXPECT_FALSE(shows(lang_text(lang_enum::TXT_DISASSEMBLE_DESC1_1)));
+    auto* const screen = popups.get_popup(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE);
+    const auto* const picks = first_under<contents::blacksmith_disassemble::overview::list::list>(screen);
     ASSERT_TRUE(picks);
-    EXPECT_TRUE(picks->records().empty());
+    EXPECT_EQ(picks->records().size(), 3u);
+    const auto* const grid = first_under<contents::blacksmith_disassemble::equipment::equipment>(screen);
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->selection().size(), 3u);
 }
 
 // The longest stat names with the widest values, as a picked piece's row shows them, fit in every language.
