@@ -139,6 +139,31 @@ TEST_F(forge_screens, a_stat_reset_charges_only_for_a_piece_it_can_roll) {
     EXPECT_EQ(purse().ruby(), 399 - control::PRICE_VALUE);
 }
 
+TEST_F(forge_screens, the_stat_reset_panels_let_go_of_what_they_hold_when_disposed) {
+    using namespace contents::blacksmith_stat_reset;
+    const engine::ref<control::control> panel = engine::make<control::control>(nullptr);
+    panel->set_info(piece(ROW_C));
+    ASSERT_TRUE(panel->select_equipment_info());
+    panel->dispose();
+    EXPECT_EQ(panel->select_equipment_info(), nullptr);
+
+    const engine::ref<overview::overview> preview = engine::make<overview::overview>(engine::rect{0, 0, 587, 260});
+    EXPECT_TRUE(preview->reset());
+    preview->dispose();
+    EXPECT_FALSE(preview->reset());
+
+    // A reveal running when its page goes is stopped with it, and nothing answers afterwards.
+    const engine::ref<result::result> page = engine::make<result::result>(engine::rect{0, 0, 587, 260});
+    int continued = 0;
+    page->add_event_listener(result::result::EVENT_CONTINUE, page, [&continued] { ++continued; });
+    page->set_info(piece(ROW_C));
+    page->play_ani();
+    page->dispose();
+    page->stop();
+    run(8);
+    EXPECT_EQ(continued, 0);
+}
+
 class forge_popups : public game_test {};
 
 /// The first node of that kind under a node, or null.
@@ -543,6 +568,24 @@ TEST_F(forge_popups, the_reinforcement_help_turns_its_pages_without_a_sound) {
     EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCEMENT_HELP)));
     EXPECT_FALSE(shows(lang_text(lang_enum::REINFORCEMENT_EQUIPMENT)));
     EXPECT_EQ(sounds(), before);
+}
+
+TEST_F(forge_popups, the_stat_reset_help_shows_one_fixed_page_a_tab) {
+    popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_STAT_RESET_HELP);
+    run(2);
+    EXPECT_TRUE(shows(lang_text(lang_enum::STAT_RESET_STORY1)));
+    EXPECT_FALSE(shows(lang_text(lang_enum::STAT_RESET_HELP2_1)));
+    EXPECT_FALSE(shows("ui/btn_arrow_left"));
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(press(lang_text(lang_enum::STAT_RESET_TAB)));
+        run(0.1);
+        EXPECT_TRUE(shows(lang_text(lang_enum::STAT_RESET_HELP2_1)));
+        EXPECT_FALSE(shows(lang_text(lang_enum::STAT_RESET_STORY1)));
+        ASSERT_TRUE(press(lang_text(lang_enum::STAT_RESET_TITLE)));
+        run(0.1);
+        EXPECT_TRUE(shows(lang_text(lang_enum::STAT_RESET_STORY1)));
+        EXPECT_FALSE(shows("ui/btn_arrow_left"));
+    }
 }
 
 TEST_F(forge_popups, the_shop_puts_its_start_tab_up_without_the_bars_event_and_shows_that_tab) {

@@ -189,11 +189,11 @@ void achievement::point_buff_desc::init() {
     // The texts first, then the gauge over its ground, both frames from one corner, then the benefits.
     txt_title_ = add_forge_help_heading(this, {0, 0, 575, 32}, rules.str_point_type(tier_), 20);
     txt_target_ = add_forge_help_text(
-        this, {0, below, 575, 32}, lang_text(lang_enum::REINFORCEMENT_POINT_DESC4, UserCurrency::thousandsSeperate(target)),
-        18);
-    txt_progress_ = add_forge_help_text(
-        this, {0, below + 48, 258, 32},
-        UserCurrency::thousandsSeperate(point) + "/" + UserCurrency::thousandsSeperate(target), 16);
+        this, {0, below, 575, 32},
+        lang_text(lang_enum::REINFORCEMENT_POINT_DESC4, UserCurrency::thousandsSeperate(target)), 18);
+    txt_progress_ =
+        add_forge_help_text(this, {0, below + 48, 258, 32},
+                            UserCurrency::thousandsSeperate(point) + "/" + UserCurrency::thousandsSeperate(target), 16);
     img_gauge_bg_ = ui_util::init_img(this, atlas_, "point_gauge_bg", 2, below + 30);
     gauge_ = add_child(engine::make<engine::gauge>(atlas_->get_texture("point_gauge")));
     gauge_->set_position(2, below + 30);
