@@ -30,6 +30,8 @@
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/card_manage/pick_select.h"
+#include "game/ui/popups/deck_home_help/deck_home_help.h"
+#include "game/ui/popups/deck_manage/deck_manage.h"
 #include "game/ui/popups/deck_manage/deck_rows.h"
 #include "game/ui/widgets/deck_brief.h"
 #include "tests/support/journey_test.h"
@@ -156,6 +158,35 @@ TEST_F(cards, a_shop_row_draws_its_reward_over_its_lines) {
                in_node.box.bottom() <= title->box.y + ui::popups::deck_manage::shop::list::item::HEIGHT - 20;
     });
     EXPECT_NE(slot, nodes.end());
+}
+
+// An owned deck's row draws its name, then its reward's slot, then its strip of places.
+TEST_F(cards, an_owned_deck_s_row_draws_its_name_then_its_reward_then_its_places) {
+    enter("btn_inventory", popup_enums::POPUP_DECK_MANAGE);
+    const deck_data& deck = gold_deck_on_offer();
+    press_row_button(deck.name());
+    ASSERT_TRUE(press_text(lang_enum::DECK_HAVE));
+    ASSERT_TRUE(press_text(lang_enum::ITEM_GOODS));
+    game->run(1);
+    const std::vector<engine::shown_node> nodes = game->nodes();
+    const std::string line = deck.name() + " " + deck_manager::getInstance().str_progress(deck.index());
+    const auto name =
+        std::ranges::find_if(nodes, [&](const auto& in_node) { return in_node.description.text == line; });
+    ASSERT_NE(name, nodes.end());
+    // The reward's picture, left of the name in the same row.
+    const auto slot = std::ranges::find_if(nodes, [&](const auto& in_node) {
+        return in_node.description.name.starts_with("reward_icon/") && in_node.box.right() <= name->box.x &&
+               in_node.box.y >= name->box.y - 20 &&
+               in_node.box.y < name->box.y + ui::popups::deck_manage::inventory::list::item::HEIGHT - 20;
+    });
+    const auto place = std::ranges::find_if(nodes, [&](const auto& in_node) {
+        return in_node.description.name.starts_with("inventory/card_") && in_node.box.y >= name->box.y &&
+               in_node.box.y < name->box.y + ui::popups::deck_manage::inventory::list::item::HEIGHT;
+    });
+    ASSERT_NE(slot, nodes.end());
+    ASSERT_NE(place, nodes.end());
+    EXPECT_LT(name, slot);
+    EXPECT_LT(slot, place);
 }
 
 // An item deck's slot counts its reward past the picture's edge; the row's lines start right of that count.
@@ -576,6 +607,56 @@ TEST_F(cards, a_boss_s_poster_pays_once_its_card_is_in) {
     game->run(1);
     EXPECT_EQ(game->state().ruby, ruby + deck.reward_value());
     EXPECT_FALSE(box_of(row));
+
+    // The paid poster shows its boss and bounty again, its take button hidden.
+    ASSERT_TRUE(deck_manager::getInstance().show_detail_have_popup(deck.index(), false));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS));
+    game->run(1);
+    EXPECT_TRUE(box_of(lang_text(lang_enum::DECK_BOSS)));
+    EXPECT_FALSE(game->find(lang_text(lang_enum::REWARD_TAKE)));
+}
+
+// Both bars mark a tab again in silence; the deck screen's tabs carry their new badges hidden.
+TEST_F(cards, the_deck_bars_reset_without_telling_and_keep_their_badges_hidden) {
+    start({.profile = "mid"});
+    const auto find_bar = [](unsigned in_id, auto* in_kind) {
+        using bar_type = std::remove_pointer_t<decltype(in_kind)>;
+        std::function<bar_type*(engine::display_object&)> within = [&](engine::display_object& in_node) {
+            if (auto* const bar = dynamic_cast<bar_type*>(&in_node)) return bar;
+            if (auto* const parent = dynamic_cast<engine::container*>(&in_node))
+                for (const auto& child : parent->children())
+                    if (bar_type* const bar = within(*child)) return bar;
+            return static_cast<bar_type*>(nullptr);
+        };
+        return within(*popup_manager::getInstance().get_popup(in_id));
+    };
+    deck_manager::getInstance().show_deck_manage(0, 0);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_MANAGE));
+    game->run(1);
+    using deck_bar = ui::popups::deck_manage::tab::tab_list;
+    deck_bar* const decks = find_bar(popup_enums::POPUP_DECK_MANAGE, static_cast<deck_bar*>(nullptr));
+    ASSERT_TRUE(decks);
+    for (const int type : {deck_bar::TYPE_SHOP, deck_bar::TYPE_INVENTORY}) {
+        const auto* const tab = dynamic_cast<ui::popups::deck_manage::tab::tab_item*>(decks->get_tab(type));
+        ASSERT_TRUE(tab) << type;
+        EXPECT_FALSE(tab->is_new()) << type;
+    }
+    popup_manager::getInstance().show(popup_enums::POPUP_DECK_HOME_HELP);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_HOME_HELP));
+    game->run(1);
+    using help_bar = ui::popups::deck_home_help::tab::tab_list;
+    help_bar* const help = find_bar(popup_enums::POPUP_DECK_HOME_HELP, static_cast<help_bar*>(nullptr));
+    ASSERT_TRUE(help);
+
+    int announced = 0;
+    decks->add_event_listener(tab_enum::EVENT_SELECT, decks, [&](int) { ++announced; });
+    help->add_event_listener(tab_enum::EVENT_SELECT, help, [&](int) { ++announced; });
+    EXPECT_TRUE(decks->reset(deck_bar::TYPE_INVENTORY));
+    EXPECT_TRUE(help->reset(help_bar::TYPE_CARD));
+    EXPECT_FALSE(help->reset(7));
+    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(decks->select_type(), deck_bar::TYPE_INVENTORY);
+    EXPECT_EQ(help->select_tab(), help_bar::TYPE_CARD);
 }
 
 // The poster lays its plate and picture, then their texts and the reward, and its close button over all of them.

@@ -1022,7 +1022,7 @@ TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_oppon
     EXPECT_TRUE(hud.result_win()->visible());
 
     // A new duel starts without the last opponent's button, and the row's own reset only empties it.
-    hud.reset(false);
+    hud.reset();
     EXPECT_EQ(hud.monster_skill()->num_children(), 0);
     ASSERT_TRUE(bar.make(skill));
     EXPECT_EQ(bar.num_children(), 1);

@@ -111,6 +111,9 @@ TEST_F(result, a_request_to_stop_holds_the_countdown) {
     ASSERT_TRUE(fight());
     ASSERT_TRUE(win_until([this] { return shows_countdown(); }));
     game_manager::getInstance().dispatch_event(game_enum::EVENT_RESULT_AUTO_TIMER_STOP);
+    EXPECT_FALSE(shows("2")) << "the seconds go with it";
+    // A reward's popup closing runs the checks of the clear again; a stopped countdown stays stopped.
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_REWARD_TAKE_POPUP_SHOW);
     EXPECT_TRUE(stays_open());
 }
 

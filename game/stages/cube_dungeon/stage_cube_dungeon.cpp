@@ -94,7 +94,7 @@ void stage_cube_dungeon::reset() {
     if (!bg_scene_) return;
     stage_ingame_abstract::reset();
     bg_scene_->reset();
-    ui_scene_->reset(false);
+    ui_scene_->reset();
     deco_scene_->reset();
     game_data()->set_cube_monster_index(rules().dungeon_index, static_cast<const cube_dungeon::brain*>(brain()));
 }

@@ -116,7 +116,7 @@ void stage_dungeon::reset() {
     if (!bg_scene_) return;
     stage_ingame_abstract::reset();
     bg_scene_->reset();
-    hud().reset(false);
+    hud().reset();
     deco_scene_->reset();
 }
 

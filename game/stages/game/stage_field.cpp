@@ -11,6 +11,7 @@
 #include "game/stages/game/bg/bg_list.h"
 #include "game/stages/game/brain.h"
 #include "game/stages/game/controller.h"
+#include "game/stages/game/game_ui/minimap/minimap.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/field_scenery.h"
 #include "game/stages/game/scene/scene.h"
@@ -38,7 +39,7 @@ bool stage_field::init_contents() {
     const bool is_blood =
         stage_data_manager::getInstance().current_level() == logic::stage_data::stage_data_enum::LEVEL_BLOOD;
     bg_scene_ = scene()->make_in<stages::bg_scene>(scene_enum::SCENE_BG, this, is_blood);
-    ui_scene_ = scene()->make_in<stages::ui_scene>(scene_enum::SCENE_UI);
+    ui_scene_ = scene()->make_in<stages::ui_scene>(scene_enum::SCENE_UI, this);
     deco_btm_scene_ = scene()->make_in<stages::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
     deco_scene_ = scene()->make_in<stages::deco_scene>(scene_enum::SCENE_DECORATION, is_blood);
     // The strip lies above the ground on the same layer.
@@ -150,7 +151,7 @@ void stage_field::reset() {
     if (!scenery_) return;
     stage_ingame_abstract::reset();
     scenery_->reset();
-    ui_scene_->reset(game_data()->is_boss_stage());
+    ui_scene_->reset();
     scenery_->reset_deco();
 }
 
@@ -178,12 +179,14 @@ bool stage_field::start_game_consecutively() {
     const bool is_boss_ahead = stage_data_manager::is_boss_stage(current_stage());
     reward_list()->reset();
     reward_list()->reset_item_vec();
-    ui_scene_->reset(is_boss_ahead);
+    ui_scene_->reset();
     scenery_->reset_deco();
     character_scene()->start_game_consecutively();
     if (!is_boss_ahead) clear_boss_stage();
     scenery_->bg->set_visible_light(true);
     game_data()->reset();
+    // The HUD was reset while the record still held the stage just cleared: mark a boss ahead now.
+    if (ui_scene_->minimap()) ui_scene_->minimap()->reset(game_data()->is_boss_stage());
     obj::item_manager::getInstance().reset_use_revival_item();
     game_data()->set_start_time();
     change_state<game::state::intro::state_intro_run>();

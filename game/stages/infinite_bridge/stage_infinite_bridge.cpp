@@ -47,7 +47,11 @@ infinite_bridge::ui_scene& stage_infinite_bridge::hud() const {
     return static_cast<infinite_bridge::ui_scene&>(*ui_scene());
 }
 
-void stage_infinite_bridge::init_brain() { brain_ = engine::make<infinite_bridge::brain>(this); }
+// The brain tells a tick later that its reward table is in; the stage hears it from the brain's making.
+void stage_infinite_bridge::init_brain() {
+    brain_ = engine::make<infinite_bridge::brain>(this);
+    bridge_brain().add_event_listener(brain::EVENT_LOADED, this, &stage_infinite_bridge::on_brain_loaded);
+}
 
 void stage_infinite_bridge::init_controller() { controller_ = engine::make<infinite_bridge::controller>(this); }
 
@@ -67,7 +71,6 @@ void stage_infinite_bridge::on_atlas_loaded(engine::texture_atlas* in_atlas) {
 
 bool stage_infinite_bridge::init_contents() {
     stage_ingame_abstract::init_contents();
-    bridge_brain().add_event_listener(brain::EVENT_LOADED, this, &stage_infinite_bridge::on_brain_loaded);
     bg_scene_ = scene()->make_in<infinite_bridge::bg_scene>(SCENE_BG);
     bg_scene_->add_event_listener(infinite_bridge::bg_scene::EVENT_COMPLETE_LOAD, this,
                                   &stage_infinite_bridge::on_bg_scene_loaded);
@@ -127,7 +130,7 @@ void stage_infinite_bridge::reset() {
     if (!bg_scene_) return;
     stage_ingame_abstract::reset();
     bg_scene_->reset();
-    hud().reset(false);
+    hud().reset();
     deco_scene_->reset();
     deco_top_scene_->reset();
 }
@@ -141,7 +144,7 @@ bool stage_infinite_bridge::start_game_consecutively() {
     if (!brain() || !brain()->is_idle_mode()) return false;
     reward_list()->reset();
     reward_list()->reset_item_vec();
-    hud().reset(false);
+    hud().reset();
     deco_scene_->reset();
     deco_top_scene_->reset();
     deco_btm_scene_->reset();

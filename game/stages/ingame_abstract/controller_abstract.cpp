@@ -35,6 +35,7 @@
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/effect_scene.h"
 #include "game/stages/game/scene/ui_scene.h"
+#include "game/stages/game/state/result/result_states.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/util/result_places.h"
 #include "game/stages/ingame_abstract/util/skill_helper.h"
@@ -313,8 +314,8 @@ void controller_abstract::onSkillBgEffectMake(const skill_bg_effect_request& in_
 void controller_abstract::onLevelUpEffectShow(const unit_id& in_unit) {
     position place = result_places::get_hero_base_pos(*stage_->hero());
     if (in_unit.unit_type == obj::unit_enum::UNIT_TYPE_PET && stage_->pet_list()->get_pet(in_unit.unit_index))
-        place = result_places::get_pet_base_pos({place.x(), place.y() + result_offset_y()},
-                                                stage_->pet_list()->get_list_index(in_unit.unit_index));
+        place = *game::state::result::state_result::get_pet_base_pos(
+            position{place.x(), place.y() + result_offset_y()}, stage_->pet_list()->get_list_index(in_unit.unit_index));
     else if (in_unit.unit_type != obj::unit_enum::UNIT_TYPE_HERO)
         return;
     stage_->effect_scene()->make(obj::effect_enum::TYPE_LEVEL_UP, position{place.x(), place.y()},
@@ -330,7 +331,7 @@ void controller_abstract::onRefreshPet(int in_pet_index) {
     obj::pet_list& pets = *stage_->pet_list();
     if (!pets.get_pet(in_pet_index) && obj::pet_info_manager::getInstance().is_using_pet(in_pet_index) &&
         pets.make_item(in_pet_index))
-        result_places::refresh_revival_pet(stage_->hero(), &pets, {in_pet_index});
+        game::state::result::state_result::refresh_revival_pet(stage_->hero(), &pets, {in_pet_index});
 }
 
 bool controller_abstract::check_show_boss_info() {

@@ -77,7 +77,7 @@ void stage_pvp_hero::reset() {
     if (!bg_scene_) return;
     stage_ingame_abstract::reset();
     bg_scene_->reset();
-    ui_scene_->reset(false);
+    ui_scene_->reset();
     deco_scene_->reset();
 }
 

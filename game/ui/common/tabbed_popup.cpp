@@ -67,7 +67,7 @@ std::pair<tab_list_abstract*, double> tabbed_popup::make_face_bar(const std::vec
         const engine::rect box{x, 0, face ? face->width() : kit::TAB_HEIGHT, face ? face->height() : kit::TAB_HEIGHT};
         height = std::max(height, box.height);
         in_look.face = in_tabs[at].face;
-        bar->add_tab(engine::make<icon_tab>(at, atlas_, box, "", in_tabs[at].caption, in_look));
+        bar->add_tab(make_face_tab(at, box, in_tabs[at].caption, in_look));
         x += box.width + FACE_TAB_GAP;
     }
     return {bar, height};

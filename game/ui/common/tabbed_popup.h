@@ -50,6 +50,12 @@ protected:
     void add_part(part_abstract* in_part, int in_tab);
     /// The bar that face tabs stand in; a screen whose bar is of a class of its own makes it here.
     virtual engine::ref<tab_list_abstract> make_face_tab_list() const { return engine::make<tab_list_abstract>(); }
+    /// A face tab of that bar; a screen whose tabs are of a class of their own makes them here.
+    virtual engine::ref<tab_btn_abstract> make_face_tab(int in_type, const engine::rect& in_box,
+                                                        std::string_view in_caption,
+                                                        const icon_tab::look& in_look) const {
+        return engine::make<icon_tab>(in_type, atlas_.get(), in_box, "", in_caption, in_look);
+    }
     /// The tab on which every show starts.
     virtual int first_tab() const { return 0; }
     /// Whether a show marks that tab without the bar's event and shows its part itself.

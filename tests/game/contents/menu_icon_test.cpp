@@ -65,5 +65,30 @@ TEST_F(ground_icon, the_ring_lies_under_the_emblem_and_the_caption) {
     EXPECT_NE(dynamic_cast<engine::text_field*>(icon->child_at(2)), nullptr);
 }
 
+// The pet's skill icon builds its picture and then its own ring over it; selecting shows that ring and stops the
+// picture's touches, as the base icon does with its ring.
+TEST_F(ground_icon, the_pet_skill_icon_rings_its_picture_when_selected) {
+    int skill_touches = 0;
+    auto pet_skill = game_manager::getInstance().vexel_root->add_child(
+        engine::make<menu_icon_pet_skill>(engine::callback<>{screen, [&] { ++skill_touches; }}));
+    run(0.5);
+    ASSERT_EQ(pet_skill->num_children(), 2);
+    const engine::display_object& picture = *pet_skill->child_at(0);
+    auto* const ring = dynamic_cast<decoration*>(pet_skill->child_at(1));
+    ASSERT_NE(ring, nullptr);
+    EXPECT_FALSE(ring->touchable());
+
+    pet_skill->select();
+    EXPECT_TRUE(ring->visible());
+    EXPECT_FALSE(picture.touchable());
+    pet_skill->unselect();
+    EXPECT_FALSE(ring->visible());
+    EXPECT_TRUE(picture.touchable());
+    pet_skill->select();
+    pet_skill->hide();
+    EXPECT_FALSE(ring->visible());
+    pet_skill->dispose();
+}
+
 } // namespace
 } // namespace packbound::contents::character_manage::view::land_obj::menu_icon

@@ -53,6 +53,7 @@ bool pet_inventory::set_info(int in_pet_index) {
     // The bag hears of the new pet with the target as it stood; then the slots are cleared, and the target with them.
     panel_->set_unit_info(target());
     slot_->unselect();
+    select_type_ = -1;
     refresh_slots();
     // The order of the cubes and their dimming depend on the pet; the accessories are the same for every pet.
     if (is_bag_mode() && panel_->tab_type() == pet_equipment::TAB_CUBE) panel_->refresh_list(false);
@@ -72,7 +73,7 @@ engine::ref<inventory::inven::inven_abstract> pet_inventory::make_bag() const {
 }
 
 wearer pet_inventory::target() const {
-    return {obj::unit_enum::UNIT_TYPE_PET, pet_index_, equipment_type_of(slot_->select_type())};
+    return {obj::unit_enum::UNIT_TYPE_PET, pet_index_, equipment_type_of(select_type_)};
 }
 
 void pet_inventory::on_fresh_panel() {
@@ -83,6 +84,7 @@ void pet_inventory::on_fresh_panel() {
 
 void pet_inventory::set_target(int in_slot_type) {
     slot_->select_using_type(in_slot_type);
+    select_type_ = in_slot_type;
     panel_->set_unit_info(target());
 }
 

@@ -38,6 +38,8 @@ private:
     engine::ref<info::info_cube> info_cube_;
     engine::ref<slot::slot_list> slot_;
     int pet_index_ = -1;
+    /// The slot that an equip fills, always the selected one: slot_list::TYPE_*, or -1.
+    int select_type_ = -1;
 };
 
 } // namespace packbound::contents::character_manage::pet_inventory

@@ -75,9 +75,16 @@ void menu_icon::on_dispose() {
     sprite::on_dispose();
 }
 
-void menu_icon::set_selected(bool in_selected) {
-    if (deco_select_) deco_select_->set_visible(in_selected);
-    set_enabled(!in_selected);
+bool menu_icon::select() {
+    set_enabled(false);
+    if (deco_select_) deco_select_->set_visible(true);
+    return true;
+}
+
+bool menu_icon::unselect() {
+    set_enabled(true);
+    if (deco_select_) deco_select_->set_visible(false);
+    return true;
 }
 
 // The emblem itself takes the touch; the selection ring lies under it and the caption above it.
@@ -90,12 +97,16 @@ void menu_icon::init_icon() {
 void menu_icon_pet_skill::init() {
     // The picture says what it opens: no caption and no ring on the ground, only its own ring over it.
     pic_ = kit::add_pic(this, SKILL_PICTURE);
-    ring_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select", 0, 0);
-    ring_->set_rect_info(SKILL_PICTURE.center().x - SKILL_RING_CENTER.x,
-                         SKILL_PICTURE.center().y - SKILL_RING_CENTER.y);
-    ring_->set_touchable(false);
+    init_deco_select();
     set_touch_area(pic_);
     add_event();
+}
+
+void menu_icon_pet_skill::init_deco_select() {
+    deco_select_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select", 0, 0);
+    deco_select_->set_rect_info(SKILL_PICTURE.center().x - SKILL_RING_CENTER.x,
+                                SKILL_PICTURE.center().y - SKILL_RING_CENTER.y);
+    deco_select_->set_touchable(false);
 }
 
 void menu_icon::set_emblem_place(engine::point in_place) {
@@ -106,11 +117,6 @@ bool menu_icon_pet_skill::set_info(int in_skill_index) {
     pic_->reset();
     const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
     return skill && pic_->set_pic_using_url("", skill->icon_file_path());
-}
-
-void menu_icon_pet_skill::set_selected(bool in_selected) {
-    menu_icon::set_selected(in_selected);
-    ring_->set_visible(in_selected);
 }
 
 } // namespace packbound::contents::character_manage::view::land_obj::menu_icon

@@ -35,16 +35,9 @@ public:
     void set_enabled(bool in_enabled) {
         if (touch_area_) touch_area_->set_touchable(in_enabled);
     }
-    /// A selected icon takes no touches.
-    virtual void set_selected(bool in_selected);
-    bool select() {
-        set_selected(true);
-        return true;
-    }
-    bool unselect() {
-        set_selected(false);
-        return true;
-    }
+    /// Shows the selection ring; a selected icon takes no touches.
+    virtual bool select();
+    virtual bool unselect();
     /// Where the emblem stands from the icon's origin; nothing for one without an emblem.
     void set_emblem_place(engine::point in_place);
     /// Listens, once, for touches on the touch target; false without one or when it listens already.
@@ -81,10 +74,11 @@ protected:
     void set_touch_area(engine::display_object* in_target) { touch_area_ = in_target; }
     void on_dispose() override;
 
+    engine::ref<decoration> deco_select_;
+
 private:
     void on_touch(const engine::touch_event& in_touch);
 
-    engine::ref<decoration> deco_select_;
     engine::ref<decoration> deco_icon_;
     engine::ref<engine::text_field> txt_name_;
     engine::weak<engine::display_object> touch_area_;
@@ -131,15 +125,15 @@ public:
 
     /// False, and no picture, for an unknown skill.
     bool set_info(int in_skill_index);
-    void set_selected(bool in_selected) override;
 
 protected:
     /// Its picture first, then its own ring over it; the picture takes the touch from the start.
     void init() override;
+    /// A ring of its own, round the picture.
+    void init_deco_select() override;
 
 private:
     engine::ref<user_pic> pic_;
-    engine::ref<decoration> ring_;
 };
 
 } // namespace packbound::contents::character_manage::view::land_obj::menu_icon

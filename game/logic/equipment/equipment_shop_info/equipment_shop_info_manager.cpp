@@ -89,7 +89,7 @@ bool equipment_shop_info::make_offer() {
             return in_offer && in_offer->equipment_index() == row->index();
         };
         if (!row || std::any_of(slots_.begin(), slots_.end(), offers_row)) continue;
-        slots_.push_back(info::equipment_info_manager::getInstance().make_info(row->index()));
+        slots_.push_back(info::equipment_info_manager::getInstance().make_info_using_data(row));
         equipment_connect_manager::getInstance().equipment_shop_set(type_, static_cast<int>(slots_.size()) - 1,
                                                                     slots_.back());
         return true;

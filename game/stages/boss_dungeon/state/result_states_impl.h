@@ -12,6 +12,7 @@
 #include "game/stages/boss_dungeon/controller.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
 #include "game/stages/boss_dungeon/state/act_states.h"
+#include "game/stages/game/state/result/result_states.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/util/result_places.h"
 #include "game/ui/popup/args/act_result_arg.h"
@@ -39,7 +40,7 @@ inline void settle_field(stage_boss_dungeon& in_stage) {
 
 /// Brings the pets back and walks everyone to the places of the result.
 inline void bring_team_back(stage_boss_dungeon& in_stage) {
-    result_places::revival_pet(in_stage.hero(), in_stage.pet_list());
+    game::state::result::state_result::revival_pet(in_stage.hero(), in_stage.pet_list());
     result_places::line_up(&in_stage, LINE_UP_MIN, LINE_UP_MAX, PET_SHIFT_Y);
     in_stage.hero()->ani_walk();
     logic::buff_doll::buff_doll_time_manager::getInstance().sub_remain_time();

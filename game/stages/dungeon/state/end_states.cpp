@@ -13,8 +13,8 @@
 #include "game/stages/dungeon/scene/dungeon_scenery.h"
 #include "game/stages/dungeon/stage_dungeon.h"
 #include "game/stages/dungeon/state/states.h"
+#include "game/stages/game/state/result/result_states.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
-#include "game/stages/ingame_abstract/util/result_places.h"
 #include "game/stages/ingame_abstract/util/stage_helper.h"
 #include "game/ui/popup/args/dungeon_result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -31,7 +31,7 @@ constexpr double LEAVE_PITCH_PER_PET = 80;
 void settle_dolls() { logic::buff_doll::buff_doll_time_manager::getInstance().sub_remain_time(); }
 
 void line_up(stage_ingame_abstract* in_stage) {
-    result_places::revival_pet(in_stage->hero(), in_stage->pet_list());
+    game::state::result::state_result::revival_pet(in_stage->hero(), in_stage->pet_list());
     walk_state::reset_character(in_stage, LINE_UP_MIN, LINE_UP_MAX, true);
 }
 

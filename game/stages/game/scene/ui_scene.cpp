@@ -2,6 +2,7 @@
 
 #include "game/logic/enums.h"
 #include "game/obj/item/logic/item_enum.h"
+#include "game/stages/game/game_data.h"
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/game_ui/gain_reward/gain_reward.h"
 #include "game/stages/game/game_ui/hud/gold_ui.h"
@@ -12,6 +13,7 @@
 #include "game/stages/game/game_ui/potion_select/potion_select.h"
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/game_ui/word/revival_time.h"
+#include "game/stages/game/stage_field.h"
 #include "game/ui/common/buff_doll/buff_doll_list.h"
 #include "game/ui/util/vexel/util.h"
 
@@ -33,6 +35,8 @@ template <class Widget> Widget* ui_scene::add(engine::point in_place) {
 }
 
 template <class Widget> Widget* ui_scene::add() { return add_child(engine::make<Widget>()); }
+
+ui_scene::ui_scene(stage_field* in_stage_field) : stage_field_(in_stage_field) {}
 
 void ui_scene::made() { ui_util::on_first_joining(this, {this, &ui_scene::init}); }
 
@@ -113,7 +117,12 @@ void ui_scene::set_visible_ui(bool in_visible) {
     if (boss_info_) boss_info_->set_visible(in_visible);
 }
 
-bool ui_scene::reset(bool in_is_boss_stage) {
+void ui_scene::on_dispose() {
+    stage_field_.reset();
+    sprite::on_dispose();
+}
+
+bool ui_scene::reset() {
     if (!skill_) return false;
     if (hud_btm_) {
         hud_btm_->reset();
@@ -122,7 +131,7 @@ bool ui_scene::reset(bool in_is_boss_stage) {
     skill_->reset(false);
     if (potion_) potion_->reset(false);
     if (potion_select_) potion_select_->hide();
-    if (minimap_) minimap_->reset(in_is_boss_stage);
+    if (minimap_) minimap_->reset(stage_field_ && stage_field_->game_data()->is_boss_stage());
     if (gold_ui_) gold_ui_->reset();
     if (revival_time_) {
         revival_time_->hide();

@@ -8,6 +8,10 @@ namespace packbound {
 class buff_doll_list;
 }
 
+namespace packbound::stages {
+class stage_field;
+}
+
 namespace packbound::stages::game::scene {
 
 /// The HUD's widgets, as every mode names them.
@@ -36,6 +40,8 @@ struct hud_options {
 class ui_scene : public engine::sprite {
 public:
     explicit ui_scene(hud_options in_options = {}) : options_(in_options) {}
+    /// The field's own HUD keeps its stage, whose run record says at each reset whether a boss lies ahead.
+    explicit ui_scene(stage_field* in_stage_field);
 
     // Widgets that are added on top when they are wanted. Asking twice makes one.
     void init_gold_ui();
@@ -48,7 +54,7 @@ public:
     /// Fades the panels in or out. Words, the potion picker and the boss panel are only ever hidden by it.
     virtual void set_visible_ui(bool in_visible);
     /// Prepares every widget for a new run, and leaves the panels shown or hidden as they are.
-    virtual bool reset(bool in_is_boss_stage);
+    virtual bool reset();
     /// Both are false before the build.
     virtual bool update(double in_elapsed_time, bool in_need_update_cooltime);
     /// Tells the skills, the potions and the pets' portraits whether they may be used now.
@@ -78,6 +84,7 @@ protected:
     /// Made, it builds its widgets once it first joins the screen.
     void made() override;
     void init() override;
+    void on_dispose() override;
     virtual void add_own_parts(build_step /*in_step*/) {}
     /// A mode's own words follow the HUD's visibility here, after the pet pictures and before the boss's panels.
     virtual void set_visible_own_parts(bool /*in_visible*/) {}
@@ -89,6 +96,7 @@ private:
     template <class Widget> Widget* add(engine::point in_place);
 
     hud_options options_;
+    engine::weak<stage_field> stage_field_;
     engine::ref<game_ui::gain_reward> gain_reward_;
     engine::ref<game_ui::hud_btm> hud_btm_;
     engine::ref<buff_doll_list> buff_doll_list_;

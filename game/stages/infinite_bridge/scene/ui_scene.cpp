@@ -56,8 +56,8 @@ void ui_scene::set_visible_ui(bool in_visible) {
     if (!in_visible) title_->set_visible(false);
 }
 
-bool ui_scene::reset(bool in_is_boss_stage) {
-    if (!stages::ui_scene::reset(in_is_boss_stage)) return false;
+bool ui_scene::reset() {
+    if (!stages::ui_scene::reset()) return false;
     hud_btm()->repeat_hide();
     rebirth_icon_->hide();
     title_->hide(0, 0);

@@ -20,7 +20,7 @@ public:
     explicit ui_scene(const engine::texture_atlas* in_atlas);
 
     void set_visible_ui(bool in_visible) override;
-    bool reset(bool in_is_boss_stage) override;
+    bool reset() override;
     /// What the keeper's duel shows: the controls, the skills, the potions and the rebirth icon; false before the
     /// HUD is built.
     bool show_ui_when_rebirth_battle();

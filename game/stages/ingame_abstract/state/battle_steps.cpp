@@ -8,7 +8,6 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/tomb/tomb_list.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
-#include "game/stages/ingame_abstract/util/result_places.h"
 
 namespace packbound::stages {
 
@@ -30,7 +29,6 @@ void stand_still(stage_ingame_abstract* in_stage) {
 
 void settle_team_for_result(stage_ingame_abstract* in_stage) {
     obj::hero::hero& hero = *in_stage->hero();
-    result_places::revival_pet(&hero, in_stage->pet_list());
     stand_still(in_stage);
     hero.berserker_mode_end(-1);
     hero.unclocking();

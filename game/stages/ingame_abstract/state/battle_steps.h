@@ -20,7 +20,7 @@ void announce(const engine::event<>& in_event);
 /// Sets the team's animation rate and has the hero walk, or stand.
 void start_walking(stage_ingame_abstract* in_stage, double in_fps);
 void stand_still(stage_ingame_abstract* in_stage);
-/// Brings the fallen pets back and ends every buff and fury, so the team stands plain behind the result.
+/// Ends every buff and fury once the fallen pets are back, so the team stands plain behind the result.
 void settle_team_for_result(stage_ingame_abstract* in_stage);
 /// Moves the hero and the pets down the screen; a negative step moves them up.
 void move_team(stage_ingame_abstract* in_stage, double in_step);

@@ -96,7 +96,7 @@ void stage_fail_abstract::enter(stage_ingame_abstract* in_stage) {
     in_stage->monster_list()->return_home(MONSTER_RETURN_SECONDS);
     in_stage->bullet_list()->reset();
     in_stage->controller()->set_visible_ui(false);
-    if (is_fail_state()) game_etc_manager::getInstance().sync_game_mode();
+    if (syncs_game_mode()) game_etc_manager::getInstance().sync_game_mode();
     announce(game_enum::EVENT_REFRESH_SPEED);
     if (!is_fail_state()) return;
     sound_manager::getInstance().play_bgm(sound_enum::BGM_STAGE_FAIL, sound_enum::BGM_VOLUMN_STAGE_FAIL);

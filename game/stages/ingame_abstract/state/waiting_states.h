@@ -103,6 +103,8 @@ protected:
     /// Whether the wait is the mode's fail state, with the fail music and the buff dolls charged. The dungeon's only
     /// waits for the revival: its fail state comes after.
     virtual bool is_fail_state() const { return true; }
+    /// Whether a fail state asks for the game mode's sync; the bridge's does not.
+    virtual bool syncs_game_mode() const { return is_fail_state(); }
 
 private:
     void enter(stage_ingame_abstract* in_stage) override;

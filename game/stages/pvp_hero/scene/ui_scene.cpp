@@ -223,8 +223,8 @@ void ui_scene::refresh_usable(bool in_is_enable_state) {
     monster_skill_->refresh(in_is_enable_state);
 }
 
-bool ui_scene::reset(bool in_is_boss_stage) {
-    if (!stages::ui_scene::reset(in_is_boss_stage)) return false;
+bool ui_scene::reset() {
+    if (!stages::ui_scene::reset()) return false;
     // The opponent's button comes back only with the next opponent.
     monster_skill_->reset(false);
     result_fail_->hide();

@@ -110,7 +110,7 @@ public:
     explicit ui_scene(const engine::texture_atlas* in_atlas);
 
     void set_visible_ui(bool in_visible) override;
-    bool reset(bool in_is_boss_stage) override;
+    bool reset() override;
     bool update(double in_elapsed_time, bool in_need_update_cooltime) override;
     void refresh_usable(bool in_is_enable_state) override;
 

@@ -1,8 +1,11 @@
 #include "game/ui/popups/card_manage/card_shop.h"
 
+#include "game/logic/Session.h"
 #include "game/logic/card/card_connect_manager.h"
+#include "game/logic/card/card_shop_info/card_shop_info_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/ui/popups/card_manage/pick_panels.h"
+#include "game/ui/popups/card_manage/pick_select.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups::card_manage {
@@ -22,16 +25,41 @@ void card_shop::init() {
     ui_util::init_img(this, atlas_, "shop/layer_btm", BAND.x, BAND.y);
     pick_normal_ = add_child(engine::make<pick_normal>(atlas_, NORMAL_PICK));
     pick_3_ = add_child(engine::make<pick_3>(atlas_, PICK_3));
+    init_select();
 }
 
 // Heard only while the shop is shown, which also asks for the select offer's time at every showing. The select
 // offer's own events concern panels that this shop does not place, and change nothing here.
 bool card_shop::add_event() {
     if (!card_manage_part_abstract::add_event()) return false;
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_CARD_SHOP_CARD_ANI_RESET, this,
-                                                   &card_shop::turn_cards_back);
+    game_manager& hub = game_manager::getInstance();
+    hub.add_event_listener(game_enum::EVENT_CARD_SHOP_CARD_ANI_RESET, this, &card_shop::turn_cards_back);
+    hub.add_event_listener(game_enum::EVENT_CARD_SHOP_SELECT_REFRESH, this, &card_shop::on_select_refresh);
+    hub.add_event_listener(game_enum::EVENT_CARD_SHOP_COOLTIME_REFRESH, this, &card_shop::on_cooltime_refresh);
+    hub.add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this, &card_shop::on_server_status);
     logic::card::card_connect_manager::getInstance().card_shop_cooltime_refresh();
     return true;
+}
+
+void card_shop::hide() {
+    card_manage_part_abstract::hide();
+    if (pick_select_) pick_select_->clear_timer();
+}
+
+void card_shop::on_select_refresh() {
+    if (pick_select_) pick_select_->refresh();
+}
+
+void card_shop::on_cooltime_refresh() {
+    if (pick_select_)
+        pick_select_->set_cooltime(
+            logic::card::card_shop_info::card_shop_info_manager::getInstance().get_cooltime_end_sec());
+}
+
+void card_shop::on_server_status(bool) {
+    if (logic::Session::getInstance().did_login()) return;
+    if (pick_select_) pick_select_.dispose_and_reset();
+    if (!pick_offline_) init_offline();
 }
 
 bool card_shop::remove_event() {

@@ -6,6 +6,8 @@ namespace packbound::ui::popups::card_manage {
 
 class pick_normal;
 class pick_3;
+class pick_select;
+class pick_offline;
 
 /// The counter at which cards are bought: one, ten, or one out of three.
 class card_shop : public card_manage_part_abstract {
@@ -20,10 +22,21 @@ private:
     void init() override;
     bool add_event() override;
     bool remove_event() override;
+    /// Also stops the select offer's timer, when that panel stands.
+    void hide() override;
     void turn_cards_back();
+    /// The places of the select offer's panel and of the offline panel; this shop makes neither.
+    void init_select() {}
+    void init_offline() {}
+    void on_select_refresh();
+    void on_cooltime_refresh();
+    void on_server_status(bool in_is_online);
 
     engine::ref<pick_normal> pick_normal_;
     engine::ref<pick_3> pick_3_;
+    /// Both stay empty.
+    engine::ref<pick_select> pick_select_;
+    engine::ref<pick_offline> pick_offline_;
 };
 
 } // namespace packbound::ui::popups::card_manage

@@ -7,6 +7,7 @@
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/shop/shop_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/common/buy_btn/buy_btn.h"
 #include "game/ui/popups/deck_detail/deck_reward.h"
 #include "game/ui/screen.h"
@@ -46,8 +47,20 @@ int fullest_deck(const std::vector<const logic::deck::data::deck_data*>& in_deck
 
 void deck_detail_abstract::init_contents() {
     init_group();
-    add_events();
     complete_init();
+}
+
+void deck_detail_abstract::refresh() {
+    if (!std::exchange(did_add_event_, true)) add_events();
+    draw();
+}
+
+void deck_detail_abstract::onHide() {
+    if (std::exchange(did_add_event_, false)) {
+        deck_manager::getInstance().remove_event_listeners(this);
+        tutorial::tutorial_manager::getInstance().remove_event_listeners(this);
+    }
+    popup_base::onHide();
 }
 
 obj_reward::obj_reward(engine::texture* in_bg, const engine::rect& in_box) : box_({0, 0, in_box.width, in_box.height}) {
@@ -90,13 +103,15 @@ bool deck_detail_abstract::set_info(const deck_data* in_deck) {
 
 void deck_detail_abstract::add_header(engine::rect in_box, const deck_data& in_deck) {
     in_box = in_box.grown(-theme::GAP);
-    obj_reward_ = engine::make<obj_reward>(atlas_->get_texture("obj_bg"), kit::take_left(in_box, in_box.height));
-    group_->add_child(obj_reward_);
-    obj_reward_->set_info(&in_deck);
+    engine::ref<obj_reward>& reward = reward_box();
+    reward = engine::make<obj_reward>(atlas_->get_texture("obj_bg"), kit::take_left(in_box, in_box.height));
+    group_->add_child(reward);
+    reward->set_info(&in_deck);
 
-    info_stat_ = engine::make<info_stat>(in_box);
-    group_->add_child(info_stat_);
-    info_stat_->set_info(&in_deck);
+    engine::ref<info_stat>& title = title_block();
+    title = engine::make<info_stat>(in_box);
+    group_->add_child(title);
+    title->set_info(&in_deck);
 }
 
 info_stat::info_stat(const engine::rect& in_box) {
@@ -120,7 +135,7 @@ bool info_stat::set_info(const logic::deck::data::deck_data* in_deck) {
 
 void deck_detail_abstract::refresh_card(const deck_data& in_deck, bool in_has_deck) {
     const engine::rect& in_box = CARDS;
-    card_vec_.clear();
+    cards().clear();
     const int count = in_deck.card_count();
     const bool has_two_rows = count > MAX_IN_ONE_ROW;
     const int in_upper = has_two_rows ? IN_UPPER_ROW : count;
@@ -137,7 +152,7 @@ void deck_detail_abstract::refresh_card(const deck_data& in_deck, bool in_has_de
                         : group_->add_child(engine::make<deck_card>(in_deck.index(), at, card_index, false));
         card->set_position(in_box.center().x + from_middle * CARD_PITCH.x - deck_card_have::WIDTH / 2,
                            top + (is_lower ? CARD_PITCH.y : 0));
-        card_vec_.emplace_back(card);
+        cards().emplace_back(card);
     }
 }
 
@@ -147,7 +162,7 @@ void deck_detail::add_events() {
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_TAKE, this, &deck_detail::on_take);
 }
 
-void deck_detail::refresh() {
+void deck_detail::draw() {
     deck_index_ = arg_.deck_index;
     const deck_data* const deck = deck_table::getInstance().get_data_using_index(deck_index_);
     if (!set_info(deck)) return;

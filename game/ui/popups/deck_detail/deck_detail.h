@@ -47,7 +47,12 @@ protected:
 
     void init() override { make_atlas("popups/deck_detail/deck_detail"); }
     void init_contents() override;
+    /// Subscribes, once per opening, to the events the screen hears while it shows; then draws the deck.
+    void refresh() final;
+    /// Unsubscribes when the fade out has ended.
+    void onHide() override;
     virtual void add_events() = 0;
+    virtual void draw() = 0;
 
     /// Builds the panel anew, as tall as the deck needs, up to its close button. For a missing one, or one without
     /// cards, it closes the screen at once and answers false.
@@ -55,14 +60,16 @@ protected:
     /// The deck's slots, over the panel's fixed parts and its button.
     void refresh_card(const deck_data& in_deck, bool in_has_deck);
 
-    std::vector<engine::ref<deck_card_have>> card_vec_;
+    using card_list = std::vector<engine::ref<deck_card_have>>;
+    /// Each screen keeps its slots, its reward box and its title block as its own.
+    virtual card_list& cards() = 0;
+    virtual engine::ref<obj_reward>& reward_box() = 0;
+    virtual engine::ref<info_stat>& title_block() = 0;
+
     engine::rect btn_box_;
 
 private:
     void add_header(engine::rect in_box, const deck_data& in_deck);
-
-    engine::ref<obj_reward> obj_reward_;
-    engine::ref<info_stat> info_stat_;
 };
 
 /// The deck with the most places, or -1; the driver opens the deck screens on it.
@@ -77,17 +84,24 @@ public:
 
 private:
     void add_events() override;
-    void refresh() override;
+    void draw() override;
     /// The buy and take buttons in one place, both hidden.
     void add_btn();
     /// Shows the one that suits a deck on offer, and neither for another deck.
     void refresh_btn(const deck_data& in_deck);
     void buy();
     void on_take(int in_deck_index);
+    card_list& cards() override { return card_vec_; }
+    engine::ref<obj_reward>& reward_box() override { return obj_reward_; }
+    engine::ref<info_stat>& title_block() override { return info_stat_; }
 
     int deck_index_ = -1;
     /// The deck is on offer but still locked.
     bool is_locked_ = false;
+    /// Its places, always in colour.
+    card_list card_vec_;
+    engine::ref<obj_reward> obj_reward_;
+    engine::ref<info_stat> info_stat_;
     engine::weak<buy_btn> btn_buy_;
     engine::weak<take_btn> btn_take_;
 };

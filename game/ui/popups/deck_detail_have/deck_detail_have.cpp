@@ -42,7 +42,7 @@ void deck_detail_have::add_events() {
                                                        &deck_detail_have::on_tutorial_request);
 }
 
-void deck_detail_have::refresh() {
+void deck_detail_have::draw() {
     deck_index_ = arg_.deck_index;
     is_auto_equip_ = arg_.is_auto_equip;
     const bool is_paid = deck_info_manager::getInstance().is_complete(deck_index_);

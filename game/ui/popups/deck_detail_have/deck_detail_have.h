@@ -14,17 +14,24 @@ public:
 
 private:
     void add_events() override;
-    void refresh() override;
+    void draw() override;
     void refresh_btn();
     /// Puts in every card of which a copy is at hand, when the screen was opened for it.
     void check_auto_equip();
     void refresh_after_equip(int in_deck_index, int in_card_index);
     void take_reward();
     void on_tutorial_request(int in_state);
+    card_list& cards() override { return card_vec_; }
+    engine::ref<obj_reward>& reward_box() override { return obj_reward_; }
+    engine::ref<info_stat>& title_block() override { return info_stat_; }
 
     /// The deck shown, -1 until one is given, and whether its cards at hand go in at once.
     int deck_index_ = -1;
     bool is_auto_equip_ = false;
+    /// Its places, grey until their cards are in.
+    card_list card_vec_;
+    engine::ref<obj_reward> obj_reward_;
+    engine::ref<info_stat> info_stat_;
     engine::ref<engine::button> btn_take_reward_;
 };
 

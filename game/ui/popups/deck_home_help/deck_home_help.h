@@ -8,8 +8,8 @@ namespace packbound::ui::popups::deck_home_help {
 namespace tab {
 /// A tab of the help: its label cyan while chosen, black otherwise.
 using tab_btn = help_tab_btn;
-/// The help's three tabs, 144 apart.
-class tab_list : public help_tab_list<tab_btn> {
+/// The help's three tabs, 144 apart; `reset` marks a tab without the bar's event.
+class tab_list : public quiet_tab_list<help_tab_list<tab_btn>> {
 public:
     enum : int { TYPE_DESC, TYPE_DECK, TYPE_CARD };
 };

@@ -2,6 +2,7 @@
 
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/stages/world/ui/menu/alarm.h"
 #include "game/ui/popups/deck_manage/deck_parts.h"
 #include "game/ui/screen.h"
 
@@ -15,7 +16,49 @@ constexpr double BACKDROP_ALPHA = 0.1;
 /// The panel stands a little below the screen's centre.
 constexpr double DROP = 20;
 
+void clear_new_flag(int in_tab) {
+    auto& decks = logic::deck::deck_manager::getInstance();
+    if (in_tab == tab::tab_list::TYPE_SHOP) decks.reset_shop_new();
+    if (in_tab == tab::tab_list::TYPE_INVENTORY) decks.reset_inventory_new();
+}
+
+bool is_new_flag_set(int in_tab) {
+    const auto& decks = logic::deck::deck_manager::getInstance();
+    return in_tab == tab::tab_list::TYPE_SHOP ? decks.is_shop_new() : decks.is_inventory_new();
+}
+
 } // namespace
+
+tab::tab_item::tab_item(int in_type, const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                        std::string_view in_caption, const look& in_look)
+    : icon_tab(in_type, in_atlas, in_box, "", in_caption, in_look) {
+    // A touch on the badge would choose its tab.
+    alarm_ = add_child(engine::make<stages::world::alarm>(engine::callback<>{this, [this] { onClick(); }}));
+    alarm_->set_type(stages::world::alarm::TYPE_NEW);
+    alarm_->set_position(in_box.width - alarm_->width(), 0);
+    alarm_->hide();
+}
+
+tab::tab_item::~tab_item() = default;
+
+bool tab::tab_item::is_new() const { return alarm_ && alarm_->visible(); }
+
+bool tab::tab_item::refresh_new(bool) { return is_new(); }
+
+bool tab::tab_list::select(tab_btn_interface* in_tab, bool in_need_dispatch) {
+    if (!quiet_tab_list::select(in_tab, in_need_dispatch)) return false;
+    const auto* const item = dynamic_cast<const tab_item*>(in_tab);
+    if (item && item->is_new() && is_new_flag_set(in_tab->type())) clear_new_flag(in_tab->type());
+    return true;
+}
+
+bool tab::tab_list::refresh_new(int in_tab, bool in_is_new) {
+    auto* const item = dynamic_cast<tab_item*>(get_tab(in_tab));
+    if (!item) return false;
+    item->refresh_new(in_is_new);
+    if (in_is_new && select_type() == in_tab) clear_new_flag(in_tab);
+    return true;
+}
 
 deck_manage::deck_manage() : popup_with(true, true, BACKDROP_ALPHA) {}
 
@@ -55,10 +98,11 @@ void deck_manage::on_take() {
 }
 
 void deck_manage::refresh_new() {
-    auto& decks = logic::deck::deck_manager::getInstance();
-    const int selected = tab_list()->select_type();
-    if (selected == tab::tab_list::TYPE_SHOP && decks.is_shop_new()) decks.reset_shop_new();
-    if (selected == tab::tab_list::TYPE_INVENTORY && decks.is_inventory_new()) decks.reset_inventory_new();
+    auto* const bar = static_cast<tab::tab_list*>(tab_list());
+    if (!bar) return;
+    const auto& decks = logic::deck::deck_manager::getInstance();
+    bar->refresh_new(tab::tab_list::TYPE_SHOP, decks.is_shop_new());
+    bar->refresh_new(tab::tab_list::TYPE_INVENTORY, decks.is_inventory_new());
 }
 
 bool deck_manage::refresh_pos(double in_offset_x, double in_offset_y) {

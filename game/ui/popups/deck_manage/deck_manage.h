@@ -2,14 +2,40 @@
 
 #include "game/ui/common/tabbed_popup.h"
 #include "game/ui/popup/args/deck_manage_arg.h"
+#include "game/ui/popups/help/help_popup.h"
+
+namespace packbound::stages::world {
+class alarm;
+}
 
 namespace packbound::ui::popups::deck_manage {
 
 namespace tab {
-/// A tab of the deck management: its face, its check mark while chosen, and its caption.
-using tab_item = icon_tab;
-/// The deck shop's tab and the owned decks', side by side.
-using tab_list = shop_inventory_tab_list;
+/// A tab of the deck management: its face, its check mark while chosen, its caption, and a new badge that is made
+/// hidden and that nothing shows.
+class tab_item : public icon_tab {
+public:
+    tab_item(int in_type, const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+             std::string_view in_caption, const look& in_look);
+    ~tab_item() override;
+
+    /// Whether the badge shows.
+    bool is_new() const;
+    /// Changes nothing: the badge stays as it is.
+    bool refresh_new(bool in_is_new);
+
+private:
+    engine::ref<stages::world::alarm> alarm_;
+};
+
+/// The deck shop's tab and the owned decks', side by side; `reset` marks a tab without the bar's event.
+class tab_list : public quiet_tab_list<shop_inventory_tab_list> {
+public:
+    /// Also clears the new flag of the tab chosen when that flag is set and its badge shows.
+    bool select(tab_btn_interface* in_tab, bool in_need_dispatch = true) override;
+    /// Hands the flag to the tab; clears the deck manager's flag of that tab when it is the one chosen and new.
+    bool refresh_new(int in_tab, bool in_is_new);
+};
 } // namespace tab
 
 /// The deck shop and the owned decks, on two tabs.
@@ -28,6 +54,10 @@ private:
     int first_tab() const override { return arg_.tab == -1 ? tab::tab_list::TYPE_SHOP : arg_.tab; }
     bool opens_silently() const override { return true; }
     engine::ref<tab_list_abstract> make_face_tab_list() const override { return engine::make<tab::tab_list>(); }
+    engine::ref<tab_btn_abstract> make_face_tab(int in_type, const engine::rect& in_box, std::string_view in_caption,
+                                                const icon_tab::look& in_look) const override {
+        return engine::make<tab::tab_item>(in_type, atlas_.get(), in_box, in_caption, in_look);
+    }
     void refresh() override;
     /// A deck became owned: the part on show lists its decks again.
     void on_take();

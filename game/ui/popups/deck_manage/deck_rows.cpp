@@ -132,23 +132,25 @@ inventory::list::contents::contents_normal::contents_normal(const engine::textur
     std::string tickets = decks.str_pet_select_item(deck_.reward_type());
     if (!tickets.empty()) tickets.insert(0, "\n");
     const double size = tickets.empty() ? theme::SIZE_BODY : theme::SIZE_SMALL;
-    engine::rect room = OWNED_TEXTS;
     set_action(deck_action_btn::type_for(deck_));
-    // The completion line, or the name and the strip of cards; then the reward's slot.
-    if (decks.is_complete(deck_.index())) {
-        kit::add_text(this, room, lang_text(lang_enum::TXT_DECK_COMPLETE, deck_.name()) + tickets,
+    // The name over the strip of cards, or in the complete look neither; then the reward's slot; then the completion
+    // line, or the strip.
+    const bool is_complete = decks.is_complete(deck_.index());
+    engine::rect room = OWNED_TEXTS;
+    const engine::rect strip = kit::take_bottom(room, card::card_list::HEIGHT);
+    if (!is_complete)
+        kit::add_text(this, room, deck_.name() + " " + decks.str_progress(deck_.index()) + tickets,
+                      theme::BODY_LIGHT.sized(size), text_align_enum::LEFT);
+    deck_reward::add_slot(this, OWNED_SLOT, deck_);
+    if (is_complete) {
+        kit::add_text(this, OWNED_TEXTS, lang_text(lang_enum::TXT_DECK_COMPLETE, deck_.name()) + tickets,
                       COMPLETE_STYLE.sized(size), text_align_enum::LEFT);
-        deck_reward::add_slot(this, OWNED_SLOT, deck_);
         return;
     }
-    const engine::rect strip = kit::take_bottom(room, card::card_list::HEIGHT);
-    kit::add_text(this, room, deck_.name() + " " + decks.str_progress(deck_.index()) + tickets,
-                  theme::BODY_LIGHT.sized(size), text_align_enum::LEFT);
     card::card_list* const places = add_child(engine::make<card::card_list>(card::card_list::look{
         .atlas = atlas_, .fill_frame = "inventory/card_fill", .empty_frame = "inventory/card_empty"}));
     places->set_position(strip.x, strip.y);
     places->refresh(&deck_);
-    deck_reward::add_slot(this, OWNED_SLOT, deck_);
 }
 
 inventory::list::contents::contents_boss::contents_boss(const engine::texture_atlas* in_atlas, const deck_data& in_deck,

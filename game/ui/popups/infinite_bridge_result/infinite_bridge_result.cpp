@@ -24,6 +24,7 @@ constexpr double CHOICES_DELAY_SECONDS = 2;
 constexpr double TIMER_X = 410;
 constexpr double TIMER_X_PER_LETTER = 13;
 constexpr double TIMER_Y = 207;
+constexpr double TIMER_TICK_MS = 1000;
 // The battle's controls in a row above the menu buttons, across from the next floor.
 constexpr double CONTROLS_Y = 200;
 constexpr double CONTROLS_X[] = {508, 588, 668};
@@ -66,18 +67,18 @@ void infinite_bridge_result::init_own_contents() {
                           {this,
                            [this] {
                                play_click();
-                               timer_->stop();
+                               stop_timer();
                                popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE);
                            }},
                           CONTROLS_X[2], CONTROLS_Y, true);
     btn_speed_ = group_->add_child(engine::make<stages::game_ui::btn_speed>());
     btn_speed_->set_position(CONTROLS_X[1], CONTROLS_Y);
     exp_list* const team = group_->add_child(engine::make<exp_list>(atlas_).get());
-    timer_ = group_->add_child(engine::make<auto_start_timer>(theme::LIGHT_TEAL));
+    txt_timer_ = group_->add_child(engine::make<countdown_text>(theme::LIGHT_TEAL));
     // Over the title and the board: the two texts, the gold line, the menus and the buttons, the arrow and the team,
     // each above the one before.
     for (engine::display_object* const part : std::initializer_list<engine::display_object*>{
-             up_.text.get(), timer_.get(), gold_line(), menu_platform_.get(), menu_sync_.get(), btn_world_.get(),
+             up_.text.get(), txt_timer_.get(), gold_line(), menu_platform_.get(), menu_sync_.get(), btn_world_.get(),
              btn_inventory_.get(), rebirth_.get(), keeper_.get(), btn_control_.get(), btn_pause_.get(),
              btn_speed_.get(), up_.arrow.get(), team})
         if (part) group_->set_child_index(part, group_->num_children() - 1);
@@ -88,7 +89,7 @@ void infinite_bridge_result::refresh() {
     game_manager& game = game_manager::getInstance();
     game.add_event_listener(game_enum::EVENT_REFRESH_SPEED, this, [this] { btn_speed_->refresh(); });
     game.add_event_listener(game_enum::EVENT_REFRESH_CONTROL_TYPE, this, [this] { btn_control_->refresh(); });
-    game.add_event_listener(game_enum::EVENT_RESULT_AUTO_TIMER_STOP, this, [this] { timer_->stop(); });
+    game.add_event_listener(game_enum::EVENT_RESULT_AUTO_TIMER_STOP, this, [this] { stop_timer(); });
     // A reward's popup closed before the ways on are in still moves the screen on.
     listen_for_takes();
     let_team_turn();
@@ -98,7 +99,7 @@ void infinite_bridge_result::refresh() {
     btn_control_->refresh();
     keeper_->set_floor(arg_.stage_level);
     // The reserved floor waits for the player.
-    if (progress().reserve_stage() == arg_.stage_level + 1) timer_->stop();
+    if (progress().reserve_stage() == arg_.stage_level + 1) stop_timer();
     present(arg_.gold, arg_.reward_vec);
 }
 
@@ -116,8 +117,7 @@ void infinite_bridge_result::hide_parts() {
 
 bool infinite_bridge_result::hide(bool in_use_tween) {
     if (!run_end_screen::hide(in_use_tween)) return false;
-    timer_->stop();
-    ready_wait_.clear_timeout();
+    stop_timer();
     return true;
 }
 
@@ -141,21 +141,44 @@ void infinite_bridge_result::on_popped(engine::display_object* in_part) {
     present_takes(arg_.reward_vec);
 }
 
-void infinite_bridge_result::on_takes_done() {
-    ready_wait_.set_timeout({this, &infinite_bridge_result::start_ready_timer}, WAIT_BEFORE_COUNT_MS);
-}
+void infinite_bridge_result::on_takes_done() { start_ready_timer(); }
 
 void infinite_bridge_result::start_ready_timer() {
-    if (did_click_ || !timer_->can_start()) return;
+    if (!need_auto_timer_) {
+        txt_timer_->set_visible(false);
+        return;
+    }
+    ready_wait_.set_timeout({this, &infinite_bridge_result::start_auto_timer}, WAIT_BEFORE_COUNT_MS);
+}
+
+void infinite_bridge_result::start_auto_timer() {
+    if (did_click_ || !need_auto_timer_) return;
+    remain_sec_ = AUTO_START_READY_SEC;
+    engine::clear_timer(timer_);
+    timer_ = engine::set_interval({this, &infinite_bridge_result::on_timer_tick}, TIMER_TICK_MS);
     const auto letters = std::ssize(up_.text->text());
-    timer_->set_position(TIMER_X + TIMER_X_PER_LETTER * (letters - 2), TIMER_Y);
-    timer_->start(AUTO_START_READY_SEC, {this, &infinite_bridge_result::on_up});
+    txt_timer_->set_position(TIMER_X + TIMER_X_PER_LETTER * (letters - 2), TIMER_Y);
+    txt_timer_->show_seconds(remain_sec_);
     notice_manager::getInstance().show_notice(lang_text(lang_enum::STAGE_AUTO_START, AUTO_START_READY_SEC));
+}
+
+void infinite_bridge_result::on_timer_tick() {
+    if (--remain_sec_ > 0) return txt_timer_->show_seconds(remain_sec_);
+    stop_timer();
+    on_up();
+}
+
+void infinite_bridge_result::stop_timer() {
+    txt_timer_->set_visible(false);
+    engine::clear_timer(timer_);
+    timer_ = 0;
+    ready_wait_.clear_timeout();
+    need_auto_timer_ = false;
 }
 
 void infinite_bridge_result::on_up() {
     if (did_click_) return;
-    timer_->stop();
+    stop_timer();
     const int next = arg_.stage_level + 1;
     // A reserved floor further on means that the player has already chosen to go there.
     const bool is_reserved_beyond = progress().reserve_stage() > next;
@@ -166,7 +189,7 @@ void infinite_bridge_result::on_up() {
 
 void infinite_bridge_result::go_next_stage() {
     if (!claim_click()) return;
-    timer_->stop();
+    stop_timer();
     hide();
     popup_manager::getInstance().hide(popup_enums::POPUP_SHOP);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_NEXT_STAGE);
@@ -175,7 +198,7 @@ void infinite_bridge_result::go_next_stage() {
 void infinite_bridge_result::on_rebirth() {
     if (did_click_ || !offers_rebirth()) return;
     play_click();
-    timer_->stop();
+    stop_timer();
     const int reserved = progress().reserve_stage();
     infinite_bridge_manager::getInstance().show_common_popup(lang_text(lang_enum::TXT_CONFIRM),
                                                              reserved == infinite_bridge_info_manager::NO_RESERVE
@@ -191,12 +214,12 @@ void infinite_bridge_result::start_rebirth() {
 }
 
 void infinite_bridge_result::on_world() {
-    timer_->stop();
+    stop_timer();
     did_click_ = true;
     hide();
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);
 }
 
-void infinite_bridge_result::on_screen_opened(unsigned) { timer_->stop(); }
+void infinite_bridge_result::on_screen_opened(unsigned) { stop_timer(); }
 
 } // namespace packbound::ui::popups

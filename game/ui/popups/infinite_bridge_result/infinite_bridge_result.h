@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/runtime/timer.h"
 #include "game/logic/util/timeout_obj.h"
 #include "game/stages/game/game_ui/names.h"
 #include "game/ui/popup/args/infinite_bridge_result_arg.h"
-#include "game/ui/popups/result/auto_start_timer.h"
+#include "game/ui/popups/result/countdown_text.h"
 #include "game/ui/popups/result/run_end_screen.h"
 
 namespace packbound {
@@ -42,20 +43,28 @@ protected:
     void on_world() override;
     void on_screen_opened(unsigned in_popup_id) override;
     void on_tutorial_state(int) override {}
-    void on_unit_faced() override { timer_->stop(); }
+    void on_unit_faced() override { stop_timer(); }
     void on_takes_done() override;
 
 private:
     bool offers_rebirth() const;
     void start_ready_timer();
+    void start_auto_timer();
+    void on_timer_tick();
+    /// Once stopped, the countdown never starts again in this popup.
+    void stop_timer();
     void go_next_stage();
     void on_rebirth();
     void start_rebirth();
 
     infinite_bridge_result_arg arg_;
-    // The wait before the countdown: asked again, it starts over.
+    /// The countdown: whether it may still run, the seconds left, the wait before it (asked again, it starts over)
+    /// and its 1000 ms timer.
+    bool need_auto_timer_ = true;
+    int remain_sec_ = 0;
     timeout_obj ready_wait_;
-    engine::ref<auto_start_timer> timer_;
+    engine::timer_id timer_ = 0;
+    engine::ref<countdown_text> txt_timer_;
     engine::ref<btn_rebirth> rebirth_;
     engine::ref<btn_rebirth_keeper_info> keeper_;
     engine::ref<engine::button> btn_pause_;

@@ -25,11 +25,10 @@ namespace {
 namespace stage_data_enum = logic::stage_data::stage_data_enum;
 using tutorial::tutorial_enum;
 
-constexpr double TIMER_POS_Y_NEXT = 207;
-constexpr double TIMER_POS_Y_RETRY = 617;
 // The countdown stands after the stage's name, further right for a longer one.
 constexpr double TIMER_X = 410;
 constexpr double TIMER_X_PER_LETTER = 13;
+constexpr double TIMER_TICK_MS = 1000;
 
 constexpr int LAST_BLOOD_STAGE = 120;
 constexpr int REVIEW_STAGES[] = {60, 70, 90};
@@ -65,10 +64,10 @@ result_arg result::sample_arg() {
 
 void result::init_own_contents() {
     group_->add_child(engine::make<exp_list>(atlas_));
-    timer_ = group_->add_child(engine::make<auto_start_timer>());
+    txt_timer_ = group_->add_child(engine::make<countdown_text>());
     // This screen's own order: the texts of the two ways on with the countdown between the panel and the gold.
     int place = group_->child_index(gold_line());
-    engine::display_object* const beneath_gold[] = {up_.text, down_.text, timer_};
+    engine::display_object* const beneath_gold[] = {up_.text, down_.text, txt_timer_};
     for (engine::display_object* text : beneath_gold) group_->set_child_index(text, place++);
     takes_.on_tutorial = {this, &result::check_tuto_start};
 }
@@ -77,7 +76,7 @@ void result::refresh() {
     set_dark_alpha(0, false);
     game_manager& game = game_manager::getInstance();
     game.add_event_listener(game_enum::EVENT_PET_DETAIL_POPUP_HIDE_AFTER_TAKE, this, &result::on_pet_taken);
-    game.add_event_listener(game_enum::EVENT_RESULT_AUTO_TIMER_STOP, this, [this] { timer_->stop(); });
+    game.add_event_listener(game_enum::EVENT_RESULT_AUTO_TIMER_STOP, this, [this] { stop_timer(); });
     // A reward's popup closed before the ways on are in still moves the screen on.
     listen_for_takes();
     let_team_turn();
@@ -85,12 +84,13 @@ void result::refresh() {
     up_.text->set_text(did_clear_final_stage_ ? lang_text(lang_enum::WORLD_GO)
                                               : fill_text("{0}F", arg_.stage_level + 1));
     down_.text->set_text(fill_text("{0}F", arg_.stage_level));
+    need_auto_timer_ = true;
     present(arg_.gold, arg_.reward_vec);
 }
 
 bool result::hide(bool in_use_tween) {
     if (!run_end_screen::hide(in_use_tween)) return false;
-    timer_->stop();
+    stop_timer();
     return true;
 }
 
@@ -108,7 +108,7 @@ void result::on_popped(engine::display_object* in_part) {
 void result::set_action_enable_state() {
     logic::deck::deck_manager::getInstance().take_boss_deck();
     if (check_prompts())
-        timer_->stop();
+        stop_timer();
     else if (!check_tutorials())
         start_ready_timer();
 }
@@ -151,27 +151,45 @@ bool result::check_tutorials() {
 
 bool result::check_tuto_start(int in_type) {
     if (did_click_ || !tutorials().start(in_type)) return false;
-    timer_->stop();
+    stop_timer();
     return true;
 }
 
 void result::start_ready_timer() {
     const bool repeats = is_repeat_on();
-    if (!timer_->can_start() || (!repeats && did_clear_final_stage_)) return;
-    if (!progress().check_enable_start2(progress().current_level(), arg_.stage_level + (repeats ? 0 : 1), false))
+    if (!need_auto_timer_ || (!repeats && did_clear_final_stage_) ||
+        !progress().check_enable_start2(progress().current_level(), arg_.stage_level + (repeats ? 0 : 1), false)) {
+        txt_timer_->set_visible(false);
         return;
+    }
     start_auto_timer();
 }
 
 void result::start_auto_timer() {
     const bool repeats = is_repeat_on();
     const auto letters = std::ssize((repeats ? down_ : up_).text->text());
-    timer_->set_position(TIMER_X + TIMER_X_PER_LETTER * std::max<std::ptrdiff_t>(0, letters - 2),
-                         repeats ? TIMER_POS_Y_RETRY : TIMER_POS_Y_NEXT);
-    // The setting is read again at the end, since the player may have changed it meanwhile.
-    timer_->start(AUTO_START_READY_SEC, {this, [this] { is_repeat_on() ? retry_stage() : go_next_stage(); }});
+    engine::clear_timer(timer_);
+    timer_ = engine::set_interval({this, &result::on_timer_tick}, TIMER_TICK_MS);
+    remain_sec_ = AUTO_START_READY_SEC;
+    txt_timer_->set_position(TIMER_X + TIMER_X_PER_LETTER * std::max<std::ptrdiff_t>(0, letters - 2),
+                             repeats ? TIMER_POS_Y_RETRY : TIMER_POS_Y_NEXT);
+    txt_timer_->show_seconds(remain_sec_);
     notice_manager::getInstance().show_notice(
         lang_text(repeats ? lang_enum::STAGE_AUTO_START_CURRENT : lang_enum::STAGE_AUTO_START, AUTO_START_READY_SEC));
+}
+
+void result::on_timer_tick() {
+    if (--remain_sec_ > 0) return txt_timer_->show_seconds(remain_sec_);
+    stop_timer();
+    // The setting is read again at the end, since the player may have changed it meanwhile.
+    is_repeat_on() ? retry_stage() : go_next_stage();
+}
+
+void result::stop_timer() {
+    txt_timer_->set_visible(false);
+    engine::clear_timer(timer_);
+    timer_ = 0;
+    need_auto_timer_ = false;
 }
 
 void result::go_next_stage() {
@@ -189,7 +207,7 @@ void result::retry_stage() {
 }
 
 bool result::leave_for_run(const engine::event<>& in_event) {
-    timer_->stop();
+    stop_timer();
     if (!progress().check_enable_start(true)) return false;
     did_click_ = true;
     hide();
@@ -211,7 +229,7 @@ void result::on_world() {
 }
 
 void result::on_screen_opened(unsigned in_popup_id) {
-    timer_->stop();
+    stop_timer();
     if (in_popup_id == popup_enums::POPUP_CHARACTER_MANAGE) tutorials().advance();
 }
 

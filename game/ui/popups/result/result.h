@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/runtime/timer.h"
 #include "game/ui/popup/args/result_arg.h"
-#include "game/ui/popups/result/auto_start_timer.h"
+#include "game/ui/popups/result/countdown_text.h"
 #include "game/ui/popups/result/run_end_screen.h"
 
 namespace packbound::ui::popups::result {
@@ -12,6 +13,8 @@ class result : public run_end_screen {
 public:
     using arg_type = result_arg;
     static constexpr int AUTO_START_READY_SEC = 2;
+    static constexpr double TIMER_POS_Y_NEXT = 207;
+    static constexpr double TIMER_POS_Y_RETRY = 617;
 
     result() : run_end_screen(true, 0) {}
     static result_arg sample_arg();
@@ -32,7 +35,7 @@ protected:
     void on_world() override;
     void on_screen_opened(unsigned in_popup_id) override;
     void on_tutorial_state(int in_state) override;
-    void on_unit_faced() override { timer_->stop(); }
+    void on_unit_faced() override { stop_timer(); }
     void on_takes_done() override { set_action_enable_state(); }
 
 private:
@@ -43,6 +46,9 @@ private:
     void start_ready_timer();
     /// Counts down from two seconds beside the text of the coming action.
     void start_auto_timer();
+    void on_timer_tick();
+    /// Once stopped, the countdown never starts again in this popup.
+    void stop_timer();
     void go_next_stage();
     void retry_stage();
     /// False, with the reason shown, when the current stage may not be started.
@@ -52,7 +58,11 @@ private:
     result_arg arg_;
     /// Whether the cleared stage was the difficulty's last; set as the screen shows.
     bool did_clear_final_stage_ = false;
-    engine::ref<auto_start_timer> timer_;
+    engine::ref<countdown_text> txt_timer_;
+    /// The countdown: the seconds left, its 1000 ms timer, and whether it may still start (set at every show).
+    int remain_sec_ = 0;
+    engine::timer_id timer_ = 0;
+    bool need_auto_timer_ = false;
 };
 
 } // namespace packbound::ui::popups::result

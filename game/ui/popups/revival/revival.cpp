@@ -57,7 +57,6 @@ void revival::build_parts() {
 void revival::add_tomb() {
     tomb_ = group_->add_child(engine::make<tomb>());
     tomb_->show(TOMB_PLACE.x, TOMB_PLACE.y);
-    tomb_->add_event_listener(tomb::EVENT_REVIVAL_ANI_END, this, &revival::revive);
 }
 
 void revival::add_warning() {
@@ -70,6 +69,8 @@ void revival::refresh() {
     need_ruby_ = revival_purchase::price(shop_type_);
     up_.text->set_text(lang_text(lang_enum::REVIVAL_RUBY_DESC, need_ruby_));
     if (down_.text) down_.text->set_text(fill_text("{0}F\n", retry_floor()) + lang_text(lang_enum::RETRY));
+    // The tombstone is heard from each show to its hide.
+    tomb_->add_event_listener(tomb::EVENT_REVIVAL_ANI_END, this, &revival::revive);
     if (syncs_game_mode()) game_etc_manager::getInstance().sync_game_mode();
     present(arg_.gold, arg_.reward_vec);
     track(log_enum::CATEGORY_STAGE_FAIL);
@@ -105,6 +106,12 @@ bool revival::stands_on_top() const {
     std::erase_if(
         shown, [](unsigned in_id) { return in_id == popup_enums::POPUP_STAT || in_id == popup_enums::POPUP_NOTICE; });
     return !shown.empty() && shown.back() == id();
+}
+
+bool revival::hide(bool in_use_tween) {
+    if (!run_end_screen::hide(in_use_tween)) return false;
+    tomb_->remove_event_listeners(this);
+    return true;
 }
 
 void revival::hide_parts() {

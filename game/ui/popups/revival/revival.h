@@ -18,6 +18,8 @@ public:
         return run_end_screen::show(in_arg);
     }
     void set_arg(const revival_arg& in_arg) { arg_ = in_arg; }
+    /// Stops hearing the tombstone as well.
+    bool hide(bool in_use_tween = true) override;
 
 protected:
     /// A fail screen of other parts; the warning stands only where the panel shows what would be lost.

@@ -24,7 +24,6 @@
 #include "game/stages/pvp_hero/scene/ui_scene.h"
 #include "game/ui/common/buff_doll/buff_doll_list.h"
 #include "game/ui/common/reward_slot/reward_slot.h"
-#include "game/ui/popups/result/auto_start_timer.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::stages::game_ui {
@@ -242,7 +241,7 @@ TEST_F(hud_test, the_field_hud_builds_its_widgets_in_draw_order_once_it_joins_th
     const engine::ref<ui_scene> hud = engine::make<ui_scene>();
     EXPECT_EQ(hud->num_children(), 0);
     EXPECT_EQ(hud->skill(), nullptr);
-    EXPECT_FALSE(hud->reset(false));
+    EXPECT_FALSE(hud->reset());
     EXPECT_FALSE(hud->update(1, true));
 
     game_manager::getInstance().vexel_root->add_child(hud.get());
@@ -265,7 +264,7 @@ TEST_F(hud_test, the_field_hud_builds_its_widgets_in_draw_order_once_it_joins_th
 
 TEST_F(hud_test, the_duel_hud_does_nothing_until_it_joins_the_screen_then_builds_in_draw_order) {
     const engine::ref<pvp_hero::scene::ui_scene> hud = engine::make<pvp_hero::scene::ui_scene>(nullptr);
-    EXPECT_FALSE(hud->reset(false));
+    EXPECT_FALSE(hud->reset());
     EXPECT_FALSE(hud->update(1, true));
     hud->set_visible_ui(true);
     hud->set_visible_ui(false);
@@ -281,7 +280,7 @@ TEST_F(hud_test, the_duel_hud_does_nothing_until_it_joins_the_screen_then_builds
         ASSERT_NE(order[place], nullptr) << place;
         EXPECT_EQ(hud->child_at(static_cast<int>(place)), order[place]) << place;
     }
-    EXPECT_TRUE(hud->reset(false));
+    EXPECT_TRUE(hud->reset());
 }
 
 TEST_F(hud_test, the_marker_keeps_the_pace_with_which_it_set_out) {
@@ -328,19 +327,6 @@ TEST_F(hud_test, a_doll_that_ran_out_on_screen_comes_back_with_new_time) {
     EXPECT_FALSE(shows(embed_image_common_name::buff_doll_gold));
     items.take_item(obj::item_enum::TYPE_GOLD_DOLL_10M, 1);
     EXPECT_TRUE(shows("00:10:02"));
-}
-
-TEST_F(hud_test, a_stopped_countdown_never_runs_again) {
-    auto* const timer = add<ui::popups::auto_start_timer>();
-    int ends = 0;
-    const engine::callback<> on_end{timer, [&ends] { ++ends; }};
-    timer->start(2, on_end);
-    run(1.5);
-    EXPECT_TRUE(shows("1"));
-    timer->stop();
-    timer->start(2, on_end);
-    run(3);
-    EXPECT_EQ(ends, 0);
 }
 
 // The fire mountain's small act word stays up through a fight, so it must lie under the buttons and the potion's

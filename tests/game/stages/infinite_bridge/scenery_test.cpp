@@ -24,11 +24,11 @@ protected:
 TEST_F(bridge_scenery, the_hud_builds_its_widgets_when_it_first_joins_the_screen) {
     const engine::ref<infinite_bridge::ui_scene> hud = engine::make<infinite_bridge::ui_scene>(nullptr);
     EXPECT_FALSE(hud->skill());
-    EXPECT_FALSE(hud->reset(false));
+    EXPECT_FALSE(hud->reset());
     hud->set_visible_ui(true);
     game_manager::getInstance().vexel_root->add_child(hud.get());
     ASSERT_TRUE(hud->skill() && hud->rebirth_icon() && hud->title());
-    EXPECT_TRUE(hud->reset(false));
+    EXPECT_TRUE(hud->reset());
 }
 
 TEST_F(bridge_scenery, the_background_and_the_clouds_build_when_they_first_join_the_screen) {

@@ -168,7 +168,22 @@ void state_result::enter(stage_ingame_abstract* in_stage) {
     popup_manager::getInstance().show(popup_enums::POPUP_RESULT,
                                       {run.stage_level, run.total_gain_gold(), run.total_gain_reward_vec()});
 
+    revival_pet(in_stage->hero(), in_stage->pet_list());
     settle_team_for_result(in_stage);
+}
+
+std::optional<position> state_result::get_pet_base_pos(std::optional<position> in_hero_pos, int in_slot) {
+    if (!in_hero_pos) return std::nullopt;
+    return result_places::get_pet_base_pos(*in_hero_pos, in_slot);
+}
+
+bool state_result::revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets) {
+    return result_places::revival_pet(in_hero, in_pets);
+}
+
+bool state_result::refresh_revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets,
+                                       const std::vector<int>& in_revived_indexes) {
+    return result_places::refresh_revival_pet(in_hero, in_pets, in_revived_indexes);
 }
 
 void state_go_to_next::show_way(stage_ingame_abstract* in_stage) {

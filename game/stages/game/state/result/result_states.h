@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "engine/runtime/singleton.h"
+#include "game/logic/util/position.h"
+#include "game/stages/ingame_abstract/state/battle_steps.h"
 #include "game/stages/ingame_abstract/state/go_to_next_state.h"
-#include "game/stages/ingame_abstract/state/result_state_abstract.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"
 #include "game/stages/ingame_abstract/state/walk_back_state.h"
 
@@ -78,7 +79,16 @@ class state_go_to_result_after_reward : public timed_state, public engine::singl
 };
 
 /// Waits behind the result popup; the clear has paid and recorded the run.
-class state_result : public state_result_abstract, public engine::singleton<state_result> {
+class state_result : public battle_state, public engine::singleton<state_result> {
+public:
+    /// A pet's place in the result line below the hero; none without the hero's place.
+    static std::optional<position> get_pet_base_pos(std::optional<position> in_hero_pos, int in_slot);
+    /// Makes the fallen pets of the team again for the result; false without a pet list.
+    static bool revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets);
+    /// Calms every pet and walks the revived ones up from below the screen; false without hero or pet list.
+    static bool refresh_revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets,
+                                    const std::vector<int>& in_revived_indexes);
+
 private:
     void enter(stage_ingame_abstract* in_stage) override;
 };

@@ -48,7 +48,9 @@ using namespace state;
 
 namespace state::result {
 /// The party has fallen: the revival is offered.
-class state_stage_fail : public stage_fail_abstract, public engine::singleton<state_stage_fail> {};
+class state_stage_fail : public stage_fail_abstract, public engine::singleton<state_stage_fail> {
+    bool syncs_game_mode() const override { return false; }
+};
 } // namespace state::result
 using namespace state::result;
 

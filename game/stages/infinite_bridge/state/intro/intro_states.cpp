@@ -1,4 +1,5 @@
 #include "game/stages/infinite_bridge/state/intro/intro_states.h"
+#include "game/stages/infinite_bridge/state/result/result_states.h"
 
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
@@ -58,7 +59,8 @@ void state_intro_appear::enter(stage_ingame_abstract* in_stage) {
         hero->hide_mp_gauge();
         int slot = 0;
         in_stage->pet_list()->for_each([&](obj::unit::unit& in_pet) {
-            const position place = result_places::get_pet_base_pos({base->x(), hero->y()}, slot++);
+            const position place =
+                *infinite_bridge::state::result::state_result::get_pet_base_pos(position{base->x(), hero->y()}, slot++);
             in_pet.set_position(place.x(), place.y());
             in_pet.hide_hp_gauge();
         });

@@ -112,6 +112,7 @@ void state_result::enter(stage_ingame_abstract* in_stage) {
     arg.reward_vec = run.total_gain_reward_vec();
     popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT, arg);
 
+    revival_pet(in_stage->hero(), in_stage->pet_list());
     settle_team_for_result(in_stage);
 }
 

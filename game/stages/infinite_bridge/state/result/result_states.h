@@ -4,10 +4,11 @@
 #include "game/logic/util/position.h"
 #include "game/stages/ingame_abstract/state/battle_steps.h"
 #include "game/stages/ingame_abstract/state/go_to_next_state.h"
-#include "game/stages/ingame_abstract/state/result_state_abstract.h"
 #include "game/stages/ingame_abstract/state/walk_back_state.h"
+#include "game/stages/ingame_abstract/util/result_places.h"
 
 #include <optional>
+#include <vector>
 
 // From the last wave of a floor to the start of the next.
 namespace packbound::stages::infinite_bridge {
@@ -61,7 +62,21 @@ private:
 };
 
 /// Waits behind the result popup; the clear has granted everything it shows.
-class state_result : public state_result_abstract, public engine::singleton<state_result> {
+class state_result : public battle_state, public engine::singleton<state_result> {
+public:
+    // The floor's result line, as the campaign's: the bridge keeps the same places and the same revival.
+    static std::optional<position> get_pet_base_pos(std::optional<position> in_hero_pos, int in_slot) {
+        if (!in_hero_pos) return std::nullopt;
+        return result_places::get_pet_base_pos(*in_hero_pos, in_slot);
+    }
+    static bool revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets) {
+        return result_places::revival_pet(in_hero, in_pets);
+    }
+    static bool refresh_revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets,
+                                    const std::vector<int>& in_revived) {
+        return result_places::refresh_revival_pet(in_hero, in_pets, in_revived);
+    }
+
 private:
     void enter(stage_ingame_abstract* in_stage) override;
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/ui/screen.h"
+
+namespace packbound::ui::popups {
+
+/// The seconds left before a result goes on by itself, beside the text of the coming action. The result popup that
+/// shows it keeps the countdown.
+class countdown_text : public engine::sprite {
+public:
+    explicit countdown_text(theme::color in_color = theme::LIGHT_GOLD) : color_(in_color) {}
+    void show_seconds(int in_seconds);
+
+protected:
+    void init() override;
+
+private:
+    engine::ref<engine::text_field> txt_seconds_;
+    theme::color color_;
+};
+
+} // namespace packbound::ui::popups
