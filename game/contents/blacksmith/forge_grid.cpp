@@ -142,7 +142,20 @@ void forge_grid::init() {
     list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &forge_grid::on_click);
 }
 
+void forge_grid::reset() {
+    list_obj_->make_list({});
+    select_item_.reset();
+    current_slot_equipment_info_.reset();
+}
+
+void forge_grid::clear() {
+    select_item_.reset();
+    current_slot_equipment_info_.reset();
+    list_obj_->make_list({});
+}
+
 void forge_grid::make(const std::vector<equipment_info*>& in_pieces, equipment_info* in_current) {
+    reset();
     current_slot_equipment_info_ = in_current;
     std::vector<entry> entries;
     for (equipment_info* const piece : in_pieces) {
@@ -154,7 +167,6 @@ void forge_grid::make(const std::vector<equipment_info*>& in_pieces, equipment_i
     std::erase_if(selected_, [&](const engine::ref<equipment_info>& in_piece) {
         return !is_multiple_ || std::find(in_pieces.begin(), in_pieces.end(), in_piece.get()) == in_pieces.end();
     });
-    select_item_.reset();
     list_obj_->make_list(std::move(entries));
 }
 

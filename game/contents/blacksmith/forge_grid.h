@@ -90,6 +90,10 @@ public:
     bool select_ok(int in_button_type);
     /// Whether its button without a highlight goes back with none.
     void set_hands_none(bool in_hands_none) { hands_none_ = in_hands_none; }
+    /// Back to the top with every row let go, the highlight and the current piece forgotten.
+    void reset();
+    /// The highlight and the current piece forgotten, then every row gone.
+    void clear();
     /// Chooses every listed piece, or none, without a callback; false when the grid has no cells.
     bool set_all(bool in_is_select);
     /// The pieces listed, in the grid's order.
@@ -151,6 +155,9 @@ public:
     int inventory_index() const;
     int equipment_base_index() const;
     /// The piece's contents, null for the other kinds.
+    /// The cell's highlight; false for a cell without one.
+    bool select() { return contents_ && contents_->select(); }
+    bool unselect() { return contents_ && contents_->unselect(); }
     const contents_normal* normal() const;
 
 private:
