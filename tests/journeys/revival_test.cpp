@@ -10,6 +10,8 @@
 #include "game/obj/tomb/tomb_list.h"
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/game_ui/word/revival_time.h"
+#include "game/ui/popup/vexel/popup.h"
+#include "game/ui/popups/revival/tomb.h"
 #include "tests/support/field_test.h"
 
 namespace packbound {
@@ -202,6 +204,14 @@ TEST_F(revival, a_slot_changed_mid_fight_swaps_a_standing_pet_in_place_and_keeps
 // paid revival makes the team anew from its slots.
 class fail_screen : public revival {
 protected:
+    static ui::popups::revival::tomb* find_tomb(engine::display_object* in_node) {
+        if (auto* const found = dynamic_cast<ui::popups::revival::tomb*>(in_node)) return found;
+        auto* const parent = dynamic_cast<engine::container*>(in_node);
+        if (!parent) return nullptr;
+        for (const auto& child : parent->children())
+            if (auto* const found = find_tomb(child.get())) return found;
+        return nullptr;
+    }
     // Fells the team and waits for the fail popup, passing over the offer of a stone.
     testing::AssertionResult fall() {
         fell_team();
@@ -289,6 +299,27 @@ TEST_F(fail_screen, a_revival_popup_takes_no_price_for_a_revival_that_cannot_hap
         EXPECT_TRUE(game->state().shows(id)) << "it waits for another choice";
         popup_manager::getInstance().hide_all();
         game->run(1);
+    }
+}
+
+// The fail popups hear their tombstone from their show until their hide: a rising that ends during the fade out
+// revives nobody.
+TEST_F(fail_screen, a_tombstone_that_ends_after_the_hide_revives_nobody) {
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    int revived = 0;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_REVIVAL, owner(), [&] { ++revived; });
+    for (const unsigned id : {popup_enums::POPUP_REVIVAL.value, popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL.value,
+                              popup_enums::POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL.value}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(game->popup(id));
+        ASSERT_TRUE(await_popup(id));
+        engine::display_object* const screen = popup_manager::getInstance().get_popup(id);
+        ui::popups::revival::tomb* const stone = find_tomb(screen);
+        ASSERT_NE(stone, nullptr);
+        popup_manager::getInstance().hide(id);
+        stone->dispatch_event(ui::popups::revival::tomb::EVENT_REVIVAL_ANI_END);
+        game->run(1);
+        EXPECT_EQ(revived, 0);
     }
 }
 

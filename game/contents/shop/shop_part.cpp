@@ -156,7 +156,7 @@ void shop_part_abstract::count_rest() {
 }
 
 void shop_part_abstract::on_refresh_shop(int in_type) {
-    if (in_type == logic::stat_obj::stat_obj_facade::ALL_TYPES || in_type == sub_tab()) remake();
+    if (in_type == logic::equipment::equipment_manager::ALL_TYPES || in_type == sub_tab()) remake();
 }
 
 void shop_part_abstract::on_refresh_shop_after_get(int in_type) {

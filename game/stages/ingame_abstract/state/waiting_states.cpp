@@ -20,7 +20,6 @@
 namespace packbound::stages {
 namespace {
 
-constexpr double SHOW_POPUP_TIME = 1;
 constexpr double MONSTER_RETURN_SECONDS = 1.7;
 
 void forbid_skills(stage_ingame_abstract* in_stage) {

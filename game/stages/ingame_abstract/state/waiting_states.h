@@ -97,6 +97,10 @@ private:
 
 /// The whole team has fallen. A real second later the player is offered a way back.
 class stage_fail_abstract : public battle_state {
+public:
+    /// Real seconds before the way back is offered.
+    static constexpr double SHOW_POPUP_TIME = 1;
+
 protected:
     /// By default the revival stone, while it can be used, and else the mode's own revival offer.
     virtual void offer_revival(stage_ingame_abstract* in_stage);

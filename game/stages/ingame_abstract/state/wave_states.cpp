@@ -31,7 +31,6 @@ namespace {
 
 constexpr double WALK_IN_SHARE = 0.65;
 constexpr double EMPTY_WALK_IN_SECONDS = 3;
-constexpr double STAND_APPEAR_SECONDS = 2;
 constexpr double STAND_APPEAR_FLASH_SECONDS = 1.2;
 constexpr double OPEN_APPEARANCE_CHANCE = 0.8;
 constexpr double ALL_HIDDEN_CHANCE = 0.1;
@@ -181,7 +180,7 @@ double state_monster_stand_appear::begin(stage_ingame_abstract* in_stage) {
     });
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
-    return STAND_APPEAR_SECONDS;
+    return DURATION;
 }
 
 void state_monster_stand_appear::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {

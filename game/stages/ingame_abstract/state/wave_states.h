@@ -64,6 +64,10 @@ private:
 
 /// The wave already stands at its homes: the monsters light up, and the fight resumes.
 class state_monster_stand_appear : public timed_state {
+public:
+    /// How long the monsters stand lit before the fight.
+    static constexpr double DURATION = 2;
+
 protected:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;

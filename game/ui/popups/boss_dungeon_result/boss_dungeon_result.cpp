@@ -55,8 +55,11 @@ void act_result::refresh() {
     up_.text->set_text(lang_text(lang_enum::RETRY));
     up_.text->set_color(rules_.retry_color);
     if (!rules_.reward_list_scrolls && reward_list_) reward_list_->remove_event();
-    present(result_.gold, result_.reward_vec, REVEAL_DELAY_SECONDS);
+    present_hidden(result_.gold, result_.reward_vec);
+    reveal();
 }
+
+void act_result::reveal() { pop_first(REVEAL_DELAY_SECONDS); }
 
 void act_result::pop_choices() { pop({up_.arrow, up_.text, btn_world_, btn_inventory_, btn_card_, reward_list_}, 0); }
 

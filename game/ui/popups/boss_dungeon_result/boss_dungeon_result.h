@@ -50,6 +50,8 @@ protected:
     virtual void enter_next();
     /// Runs once the choices have appeared.
     virtual void on_ready() {}
+    /// Starts the pop-in of the board and the gold, two seconds after the result's sound.
+    virtual void reveal();
 
     act_result_arg result_;
 

@@ -1019,8 +1019,9 @@ void list_page::refresh_rows() {
 void keyed_page::init_keyed(std::string_view in_desc2) {
     init_text(lang_text(lang_enum::DUNGEON_DETAIL));
     txt_desc2_ = add_desc2(this, in_desc2);
-    key_info_ = add_child(engine::make<key_info>(atlas_.get()));
+    // The texts, then the key box.
     txt_free_count_ = add_free_count(this);
+    key_info_ = add_child(engine::make<key_info>(atlas_.get()));
 }
 
 void keyed_page::show() {

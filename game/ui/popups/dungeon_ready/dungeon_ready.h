@@ -282,7 +282,7 @@ protected:
     void init() override;
     bool make_list() override;
     bool reset() override;
-    /// With a flag of the page's own: it has no list for the base to wire.
+    /// On the base's flag, without the base's steps: it has no list for the base to wire.
     bool add_event() override;
     bool remove_event() override;
 
@@ -296,7 +296,6 @@ private:
     slot::slot_abstract* slot_move_1f_ = nullptr;
     slot::slot_abstract* slot_move_select_ = nullptr;
     slot::slot_abstract* slot_floor_reserve_ = nullptr;
-    bool did_add_event_ = false;
 };
 
 } // namespace infinite_dungeon

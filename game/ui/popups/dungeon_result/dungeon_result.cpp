@@ -34,6 +34,46 @@ dungeon_result_arg dungeon_result::sample_arg() {
     return sample;
 }
 
+void dungeon_result::set_arg(const dungeon_result_arg& in_arg) {
+    act_result_of::set_arg(in_arg);
+    dungeon_index_ = in_arg.dungeon_index;
+    clear_wave_ = in_arg.clear_wave;
+    gold_ = in_arg.gold;
+    reward_vec_ = in_arg.reward_vec;
+}
+
+engine::callback<> dungeon_result::awaited_load() {
+    return {this, [this] { mark_loaded(is_loaded_deco_next_); }};
+}
+
+void dungeon_result::on_parts_built() { mark_loaded(is_loaded_atlas_); }
+
+void dungeon_result::mark_loaded(bool& out_half) {
+    out_half = true;
+    if (is_loaded_atlas_ && is_loaded_deco_next_) finish_build();
+}
+
+void dungeon_result::reveal() {
+    timeout_obj_.set_timeout({this, [this] { pop_first(); }}, FIRST_PHASE_MS);
+}
+
+bool dungeon_result::hide(bool in_use_tween) {
+    if (!act_result_of::hide(in_use_tween)) return false;
+    timeout_obj_.clear();
+    return true;
+}
+
+void dungeon_result::on_dispose() {
+    timeout_obj_.clear();
+    dungeon_index_ = -1;
+    clear_wave_ = -1;
+    gold_ = 0;
+    reward_vec_.clear();
+    is_loaded_atlas_ = false;
+    is_loaded_deco_next_ = false;
+    act_result_of::on_dispose();
+}
+
 void dungeon_result::enter_next() {
     const int index = logic::dungeon::dungeon_manager::getInstance().dungeon_index;
     if (!logic::dungeon::data::local_data::getInstance().get_data_using_index(index)) return;
@@ -41,8 +81,7 @@ void dungeon_result::enter_next() {
 }
 
 void dungeon_result::on_ready() {
-    logic::dungeon::dungeon_manager::getInstance().show_result_detail(dungeon_index_, clear_wave_, result_.gold,
-                                                                      result_.reward_vec);
+    logic::dungeon::dungeon_manager::getInstance().show_result_detail(dungeon_index_, clear_wave_, gold_, reward_vec_);
 }
 
 } // namespace packbound::ui::popups

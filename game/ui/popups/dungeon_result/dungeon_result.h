@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/logic/util/timeout_obj.h"
 #include "game/ui/popup/args/dungeon_result_arg.h"
 #include "game/ui/popups/boss_dungeon_result/boss_dungeon_result.h"
 
@@ -10,21 +11,33 @@ namespace packbound::ui::popups {
 class dungeon_result : public act_result_of<dungeon_result_arg> {
 public:
     static const act_result_rules RULES;
+    /// The board and the gold pop in this long after the result's sound.
+    static constexpr double FIRST_PHASE_MS = 2000;
 
     dungeon_result() : act_result_of(RULES) {}
     static dungeon_result_arg sample_arg();
-    void set_arg(const dungeon_result_arg& in_arg) override {
-        act_result_of::set_arg(in_arg);
-        dungeon_index_ = in_arg.dungeon_index;
-        clear_wave_ = in_arg.clear_wave;
-    }
+    void set_arg(const dungeon_result_arg& in_arg) override;
+    bool hide(bool in_use_tween = true) override;
+
+protected:
+    engine::callback<> awaited_load() override;
+    void on_parts_built() override;
+    void reveal() override;
+    void on_dispose() override;
 
 private:
     void enter_next() override;
     void on_ready() override;
+    /// Marks one half of the build; whichever ends last completes it.
+    void mark_loaded(bool& out_half);
 
     int dungeon_index_ = -1;
     int clear_wave_ = -1;
+    int gold_ = 0;
+    std::vector<obj::reward_data> reward_vec_;
+    timeout_obj timeout_obj_;
+    bool is_loaded_atlas_ = false;
+    bool is_loaded_deco_next_ = false;
 };
 
 } // namespace packbound::ui::popups

@@ -9,6 +9,8 @@ namespace packbound::ui::popups {
 class dungeon_special_enter_confirm : public popup_with<dungeon_special_enter_confirm_arg, entry_confirm> {
 public:
     static const entry_confirm_rules RULES;
+    /// The colour of the free entry's text.
+    static constexpr theme::color TXT_COLOR_FREE = dungeon_enter_confirm::TXT_COLOR_FREE;
 
     dungeon_special_enter_confirm() : popup_with(RULES) {}
     static dungeon_special_enter_confirm_arg sample_arg() { return {0}; }

@@ -142,7 +142,6 @@ void infinite_bridge_lobby::refresh() {
     txt_floor_->set_text(fill_text("{0}F", floor));
     offers_rebirth() ? rebirth_->show() : rebirth_->hide();
     offers_rebirth() ? keeper_->show() : keeper_->hide();
-    keeper_->set_floor(floor - 1);
     btn_speed_->refresh();
     btn_control_->refresh();
 }

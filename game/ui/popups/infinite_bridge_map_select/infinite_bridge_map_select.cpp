@@ -176,14 +176,14 @@ void floor_select::init_contents() {
         make_buy(group_, kit::centered(buy, buy_size.width, buy.height), {this, &floor_select::on_touch_buy}, buy_face);
     const engine::point grid_size = infinite_bridge_map_select::stage::stage_list_abstract::grid_size();
     list_ = make_list(group_, kit::centered(room, grid_size.x, grid_size.y));
-    list_->add_event_listener(infinite_bridge_map_select::stage::stage_list_abstract::EVENT_SELECT, this,
-                              &floor_select::on_select);
     complete_init();
 }
 
 void floor_select::refresh() {
-    select_stage_lv_ = -1;
-    txt_chosen_->set_text("");
+    // The list is heard from the show on, before it chooses its first floor.
+    if (!std::exchange(did_add_event_, true))
+        list_->add_event_listener(infinite_bridge_map_select::stage::stage_list_abstract::EVENT_SELECT, this,
+                                  &floor_select::on_select);
     if (!read_price()) return;
     const auto* const bridge = logic::dungeon_special::data::local_data::getInstance().get_data_using_index(
         logic::dungeon_special::dungeon_special_enum::INDEX_INFINITE_BRIDGE);
@@ -200,13 +200,13 @@ bool floor_select::is_reached(int in_floor) { return is_cleared(in_floor); }
 
 // Turning a page keeps the floor chosen, though no floor is marked until another is chosen.
 void floor_select::on_select(int in_floor) {
-    select_stage_lv_ = in_floor;
+    set_chosen(in_floor);
     txt_chosen_->set_text(lang_text(lang_enum::IB_MOVE_SELECT, in_floor));
     price(*btn_buy_);
 }
 
 void floor_select::on_touch_buy() {
-    if (select_stage_lv_ < 0 || !is_reached(select_stage_lv_)) return;
+    if (chosen() < 0 || !is_reached(chosen())) return;
     on_buy();
 }
 
@@ -235,6 +235,12 @@ stage::stage_list_abstract* infinite_bridge_map_select::make_list(engine::contai
 buy_btn* infinite_bridge_map_select::make_buy(engine::container* in_parent, const engine::rect& in_box,
                                               engine::callback<> in_callback, const kit::face& in_face) {
     return in_parent->add_child(engine::make<btn_move>(in_box, std::move(in_callback), in_face).get());
+}
+
+void infinite_bridge_map_select::on_dispose() {
+    select_stage_lv_ = -1;
+    cost_data_.reset();
+    floor_select::on_dispose();
 }
 
 void infinite_bridge_map_select::open_list() { static_cast<stage::stage_list&>(*list_).refresh(0); }

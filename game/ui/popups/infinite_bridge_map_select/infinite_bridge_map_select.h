@@ -125,8 +125,9 @@ protected:
     void init_contents() override;
     void refresh() override;
 
-    /// -1 while none is chosen.
-    int chosen() const { return select_stage_lv_; }
+    /// The screen's own chosen floor: -1 while none is chosen.
+    virtual int chosen() const = 0;
+    virtual void set_chosen(int in_floor) = 0;
     void ask(std::string_view in_question, engine::callback<> in_on_confirm);
     static bool is_reached(int in_floor);
     /// Closes it after a confirmed payment.
@@ -139,7 +140,6 @@ private:
     void on_touch_buy();
 
     std::vector<lang_enum::text_id> descs_;
-    int select_stage_lv_ = -1;
     engine::ref<user_pic> pic_mode_;
     engine::ref<engine::text_field> txt_chosen_;
     engine::ref<buy_btn> btn_buy_;
@@ -160,10 +160,14 @@ protected:
     void price(buy_btn& io_button) const override;
     void on_buy() override;
     bool read_price() override;
+    int chosen() const override { return select_stage_lv_; }
+    void set_chosen(int in_floor) override { select_stage_lv_ = in_floor; }
+    void on_dispose() override;
 
 private:
     void move();
 
+    int select_stage_lv_ = -1;
     /// The move's price, read once a showing.
     std::optional<logic::shop::cost_data> cost_data_;
 };

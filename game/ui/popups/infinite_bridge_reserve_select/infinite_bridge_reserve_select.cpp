@@ -83,6 +83,11 @@ buy_btn* infinite_bridge_reserve_select::make_buy(engine::container* in_parent, 
     return in_parent->add_child(engine::make<buy_btn>(in_box, std::move(in_callback), in_face).get());
 }
 
+void infinite_bridge_reserve_select::on_dispose() {
+    select_stage_lv_ = -1;
+    floor_select::on_dispose();
+}
+
 void infinite_bridge_reserve_select::open_list() { static_cast<stage::stage_list&>(*list_).reset(); }
 
 int infinite_bridge_reserve_select::cost() const {

@@ -43,10 +43,15 @@ protected:
     void open_list() override;
     void price(buy_btn& io_button) const override;
     void on_buy() override;
+    int chosen() const override { return select_stage_lv_; }
+    void set_chosen(int in_floor) override { select_stage_lv_ = in_floor; }
+    void on_dispose() override;
 
 private:
     int cost() const;
     void reserve();
+
+    int select_stage_lv_ = -1;
 };
 
 } // namespace infinite_bridge_reserve_select

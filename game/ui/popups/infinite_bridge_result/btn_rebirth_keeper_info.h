@@ -10,7 +10,6 @@ class btn_rebirth_keeper_info : public engine::sprite {
 public:
     btn_rebirth_keeper_info(const engine::texture_atlas* in_atlas, int in_floor);
 
-    void set_floor(int in_floor) { floor_ = in_floor; }
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 

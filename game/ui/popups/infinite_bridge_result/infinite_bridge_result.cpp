@@ -97,7 +97,6 @@ void infinite_bridge_result::refresh() {
     up_.text->set_color(theme::LIGHT_GOOD);
     btn_speed_->refresh();
     btn_control_->refresh();
-    keeper_->set_floor(arg_.stage_level);
     // The reserved floor waits for the player.
     if (progress().reserve_stage() == arg_.stage_level + 1) stop_timer();
     present(arg_.gold, arg_.reward_vec);

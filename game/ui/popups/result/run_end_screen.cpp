@@ -41,7 +41,7 @@ void run_end_screen::init_contents() {
     group_width_ = enums::WIDTH();
     group_height_ = GROUP_HEIGHT;
     build_parts();
-    on_arrow_loaded();
+    on_parts_built();
 }
 
 void run_end_screen::build_parts() {
@@ -144,6 +144,10 @@ engine::callback<> run_end_screen::opener(unsigned in_popup_id) {
 
 void run_end_screen::on_arrow_loaded() {
     if (--arrows_loading_ > 0) return;
+    finish_build();
+}
+
+void run_end_screen::finish_build() {
     complete_init();
     // The list of rewards comes once the panel stands in its place, over all the rest.
     if (layout_.has_panel) {
@@ -156,6 +160,11 @@ void run_end_screen::on_arrow_loaded() {
 }
 
 void run_end_screen::present(int in_gold, const std::vector<obj::reward_data>& in_rewards, double in_first_delay) {
+    present_hidden(in_gold, in_rewards);
+    pop_first(in_first_delay);
+}
+
+void run_end_screen::present_hidden(int in_gold, const std::vector<obj::reward_data>& in_rewards) {
     remove_click_event();
     gold_ = in_gold;
     if (reward_list_) reward_list_->set_info(in_rewards);
@@ -165,10 +174,13 @@ void run_end_screen::present(int in_gold, const std::vector<obj::reward_data>& i
         tutorial::tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this, &run_end_screen::on_tutorial_state);
     sound_manager::getInstance().play_effect(is_success_ ? sound_enum::SOUND_RESULT_SUCCESS
                                                          : sound_enum::SOUND_RESULT_FAIL);
+}
+
+void run_end_screen::pop_first(double in_delay) {
     std::vector<engine::display_object*> first{img_title_};
     if (layout_.has_panel) first = {img_title_, img_result_, result_gold_};
     std::erase(first, nullptr);
-    pop(first, in_first_delay);
+    pop(first, in_delay);
 }
 
 void run_end_screen::pop(const std::vector<engine::display_object*>& in_parts, double in_delay) {

@@ -67,6 +67,10 @@ protected:
     /// Fills and hides every part, then, after the first delay, pops in the title, the panel and the gold, which
     /// counts up.
     void present(int in_gold, const std::vector<obj::reward_data>& in_rewards, double in_first_delay = 0);
+    /// `present` without the pop-in, which the screen starts later with `pop_first`.
+    void present_hidden(int in_gold, const std::vector<obj::reward_data>& in_rewards);
+    /// Pops in the title, the panel and the gold, which counts up.
+    void pop_first(double in_delay = 0);
     /// Runs when the gold begins to count.
     virtual void pop_choices() = 0;
     /// Runs when a part that was given to `pop` has arrived.
@@ -76,7 +80,11 @@ protected:
     /// Shows the currency bar and the buff dolls, where the screen has them; the bar first unless asked otherwise.
     void show_status(bool in_dolls_first = false);
     /// A part that loads by itself, such as a skeleton: the screen completes only once the callback has run too.
-    engine::callback<> awaited_load();
+    virtual engine::callback<> awaited_load();
+    /// Runs once every part has been built on the loaded atlas; the screen completes once nothing is awaited.
+    virtual void on_parts_built() { on_arrow_loaded(); }
+    /// The end of the build: the framework's completion, then the reward list and the buff dolls' place.
+    void finish_build();
     /// Lets a touch turn the hero or a pet on the field to face the player, and back, until the screen hides.
     void let_team_turn();
     /// Runs when a touch has turned someone to the front.

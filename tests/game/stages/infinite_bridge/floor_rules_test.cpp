@@ -2,6 +2,7 @@
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/stages/infinite_bridge/info/monster_appear_info.h"
+#include "game/stages/infinite_bridge/state/result/result_states.h"
 #include "game/stages/infinite_bridge/util/util_rebirth_keeper.h"
 #include "tests/support/rules_test.h"
 
@@ -99,6 +100,16 @@ TEST_F(floor_rules, the_keeper_is_dressed_by_the_floor_and_left_empty_below_the_
     }
     ASSERT_EQ(armours.size(), 4u);
     for (const auto& [armour, count] : armours) EXPECT_GT(count, 60) << armour;
+}
+
+// The walk into the result room slows evenly to 100 and covers the room's 1600 and its 430 of depth.
+TEST_F(floor_rules, the_walk_into_the_room_starts_fast_enough_to_cover_its_distance) {
+    const std::pair<double, double> plans[] = {{4, 915}, {2, 1930}};
+    state_go_to_result& walk = state_go_to_result::getInstance();
+    for (const auto& [seconds, start] : plans) {
+        EXPECT_TRUE(walk.set_velocity(seconds));
+        EXPECT_DOUBLE_EQ(walk.velocity(), start) << seconds;
+    }
 }
 
 } // namespace

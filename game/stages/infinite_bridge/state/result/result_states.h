@@ -45,8 +45,8 @@ public:
     /// Plans a walk that slows evenly to 100 over the duration, or over 4 seconds stretched by the speed factor
     /// when none is given; always true.
     bool set_velocity(double in_duration = 0);
-    double velocity() const { return scroll_.velocity(); }
-    double remain_distance() const { return scroll_.remain_distance(); }
+    double velocity() const { return velocity_; }
+    double remain_distance() const { return total_distance_ - total_move_; }
     /// Where the room stands as the walk begins, far above the screen.
     static double calc_result_distance();
 
@@ -56,7 +56,11 @@ private:
     void finish(stage_ingame_abstract* in_stage) override;
     void exit(stage_ingame_abstract* in_stage) override;
 
-    approach scroll_;
+    // The speed and its change a second, and the walk's length and how much of it is behind.
+    double velocity_ = 0;
+    double accel_ = 0;
+    double total_move_ = 0;
+    double total_distance_ = 0;
     once did_hide_game_ui_;
     once did_door_open_;
 };
