@@ -89,8 +89,8 @@ void act_lobby::init_contents() {
 void act_lobby::refresh() {
     remove_click_event();
     set_dark_alpha(0, false);
-    if (!is_listening_) {
-        is_listening_ = true;
+    if (!did_add_event_) {
+        did_add_event_ = true;
         game_manager& game = game_manager::getInstance();
         game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this,
                                 [this](obj::unit::unit* in_unit) { picker_->select(in_unit); });
@@ -130,7 +130,7 @@ void act_lobby::on_world() {
 bool act_lobby::hide(bool in_use_tween) {
     if (!popup_base::hide(in_use_tween)) return false;
     game_manager::getInstance().remove_event_listeners(this);
-    is_listening_ = false;
+    did_add_event_ = false;
     set_team_touchable(false);
     if (picker_) picker_->unselect(true);
     return true;

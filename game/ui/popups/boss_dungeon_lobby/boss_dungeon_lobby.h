@@ -70,7 +70,6 @@ private:
     /// None, the hero or one pet.
     team_picker::selection selected_unit_;
     std::optional<team_picker> picker_;
-    bool is_listening_ = false;
 };
 
 class boss_dungeon_lobby : public act_lobby {
