@@ -180,6 +180,8 @@ TEST_F(boss_dungeon, the_lobby_exchanges_a_team_pet_with_its_arrows_and_selects_
     EXPECT_FALSE(stage().pet_list()->get_pet(before));
     // The arrows have moved on to the pet that came in.
     EXPECT_TRUE(press("character/choice_left"));
+    game->run(0.5);
+    EXPECT_NE(pets.get_use_index(0), after);
 }
 
 // A touch on the bare field lets a selection go; with none, and when the lobby leaves with none, the field is left.

@@ -13,6 +13,7 @@
 #include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/Session.h"
+#include "game/logic/boss_dungeon/boss_dungeon_manager.h"
 #include "game/logic/dungeon/data/local_data.h"
 #include "game/logic/dungeon/dungeon_connect_manager.h"
 #include "game/logic/dungeon/dungeon_cooltime_manager.h"
@@ -659,6 +660,25 @@ TEST_F(dungeon, the_special_tab_shows_the_entry_tokens_and_counts_down_to_the_ne
     ASSERT_EQ(told, 0);
     game->run(0.3);
     EXPECT_GT(told, 3);
+}
+
+// The boss dungeon's row keeps the players that the server counted while its buttons are set again, each second of
+// the countdown; a count below 0 changes nothing.
+TEST_F(dungeon, the_special_rows_clear_users_outlast_the_countdown_and_a_count_below_0_is_ignored) {
+    auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
+    while (tokens.use_count()) {
+    }
+    game->run(1);
+    ASSERT_TRUE(open_dungeon_entrance(lang_enum::DUNGEON_TAB2));
+    game->run(1);
+    auto& boss = logic::boss_dungeon::boss_dungeon_manager::getInstance();
+    const auto shows = [this](int in_users) { return game->find(lang_text(lang_enum::BOSS_DUNGEON_CLEAR, in_users)); };
+    boss.dispatch_event(logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_USER_COUNT, 4321);
+    EXPECT_TRUE(shows(4321));
+    boss.dispatch_event(logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_USER_COUNT, -1);
+    EXPECT_TRUE(shows(4321));
+    game->run(2);
+    EXPECT_TRUE(shows(4321)) << "through the countdown";
 }
 
 TEST_F(dungeon, the_bridge_tab_moves_to_the_first_floor_only_from_a_floor_that_could_start_a_rebirth) {

@@ -188,6 +188,11 @@ void fight_test::give(obj::unit::unit* in_unit, const ability& in_ability) {
     EXPECT_TRUE(in_unit->ability_data().refresh_ability_internal(in_ability));
 }
 
+void fight_test::fall_at_skill_point(obj::unit::unit* in_unit) {
+    in_unit->dead();
+    in_unit->model()->dispatch_event(obj::unit_enum::EVENT_SKILL);
+}
+
 bool fight_test::afflict(obj::unit::unit* in_unit, int in_buff_type, double in_seconds, double in_dps) {
     return in_unit->do_skill_effect({-1, in_seconds, 0.5, 1, in_buff_type, in_dps});
 }

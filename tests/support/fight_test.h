@@ -38,6 +38,8 @@ protected:
 
     static void give(packbound::obj::unit::unit* in_unit, const ability& in_ability);
     static bool afflict(packbound::obj::unit::unit* in_unit, int in_buff_type, double in_seconds, double in_dps = 0);
+    // Falls in the frame in which its skill animation reaches its skill point.
+    static void fall_at_skill_point(packbound::obj::unit::unit* in_unit);
     // How many hits have landed on a fighter that has not moved sideways.
     int hits_on(const packbound::obj::unit::unit* in_unit) const;
 

@@ -35,6 +35,7 @@ constexpr double NEAR_CLEAR = 0.01;
 void character_manage_pvp::init() { make_atlas(std::string(PATH) + "character_manage"); }
 
 void character_manage_pvp::init_contents() {
+    gray_filter_ = logic::util::util_image::make_gray_filter_vexel();
     file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
                                         {this, &character_manage_pvp::build},
                                         {this, [this](const std::string& in_url) { build(in_url, nullptr); }});
@@ -47,10 +48,10 @@ void character_manage_pvp::build(const std::string&, engine::texture* in_backgro
     init_group();
     // A sheet all but clear that gives the group its size.
     img_bg_ = ui_util::init_rect(group_, {0, 0, duel::FRAME.x, duel::FRAME.y}, theme::BLACK, NEAR_CLEAR, true);
-    engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
-    picture->set_y((duel::FRAME.y - picture->height()) / 2);
+    img_background_ = ui_util::init_img_using_texture(group_, in_background);
+    img_background_->set_y((duel::FRAME.y - img_background_->height()) / 2);
     // The backdrop is grey in the duel; the view greys its ground and the hero itself.
-    picture->set_filter(logic::util::util_image::make_gray_filter_vexel());
+    img_background_->set_filter(gray_filter_);
     view_ = group_->add_child(engine::make<duel_view::character_view>(atlas_));
     view_->set_position(duel::VIEW.x, duel::VIEW.y);
     add_close_button(embed_image_common_name::btn_close, duel::CLOSE);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/vexel/color_filter.h"
 #include "game/ui/popup/args/pvp_hero_arg.h"
 #include "game/ui/screen.h"
+
+#include <optional>
 
 namespace packbound::contents::character_manage {
 class manage_part_abstract;
@@ -37,6 +40,9 @@ private:
     void show_hero_info();
     void on_select_menu(int in_menu);
 
+    /// The grey that the background picture wears, made with the atlas.
+    std::optional<engine::color_filter> gray_filter_;
+    engine::ref<engine::image> img_background_;
     engine::ref<view::character_view> view_;
     std::vector<engine::ref<character_manage::manage_part_abstract>> part_vec_;
     engine::ref<character_manage::manage_part_abstract> select_part_;

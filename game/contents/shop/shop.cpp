@@ -30,15 +30,28 @@ void shop::init_contents() {
     init_group();
     img_bg_ = ui_util::init_img(group_, atlas_, "bg");
     set_group_rect();
-    init_tab_bar(bar, TAB_PLACE);
+    init_tab_bar(bar, TAB_PLACE, false);
     add_close_button("btn/btn_close", CLOSE_PLACE);
     complete_init();
     // The parts of tabs 0 to 4, in that order, once the screen stands in its place; it shows itself a moment later.
-    add_part(engine::make<shop_equipment>(atlas_, LIST_BOX));
-    add_part(engine::make<shop_skill>(atlas_, LIST_BOX));
-    add_part(engine::make<shop_item>(atlas_, LIST_BOX));
-    add_part(engine::make<shop_goods>(atlas_, LIST_BOX));
-    add_part(engine::make<shop_special>(atlas_, LIST_BOX));
+    for (shop_part_abstract* const part :
+         {static_cast<shop_part_abstract*>(engine::make<shop_equipment>(atlas_, LIST_BOX)),
+          static_cast<shop_part_abstract*>(engine::make<shop_skill>(atlas_, LIST_BOX)),
+          static_cast<shop_part_abstract*>(engine::make<shop_item>(atlas_, LIST_BOX)),
+          static_cast<shop_part_abstract*>(engine::make<shop_goods>(atlas_, LIST_BOX)),
+          static_cast<shop_part_abstract*>(engine::make<shop_special>(atlas_, LIST_BOX))}) {
+        join_part(part);
+        shop_part_vec_.emplace_back(part);
+    }
+}
+
+bool shop::select(int in_tab, int in_sub_tab) {
+    if (in_tab < 0 || in_tab >= std::ssize(shop_part_vec_)) return false;
+    shop_part_abstract* const part = shop_part_vec_[in_tab].get();
+    if (select_tab_ != part && select_tab_) select_tab_->hide();
+    part->show(in_sub_tab);
+    select_tab_ = part;
+    return true;
 }
 
 void shop::set_arg(const shop_arg& in_arg) {
@@ -48,12 +61,13 @@ void shop::set_arg(const shop_arg& in_arg) {
 
 void shop::refresh() {
     remove_click_event();
+    hear_tabs(true);
     const int tab = show_info_tab_ < 0 ? 0 : show_info_tab_;
     const int sub_tab = show_info_sub_tab_ < 0 ? 0 : show_info_sub_tab_;
     // Marking the tab shows its part as it was left; the part is then shown once more with the asked sub-tab. A tab
     // that the bar lacks shows nothing, but an open result still stops counting down.
-    if (tab_list()->reset(tab))
-        if (auto* part = dynamic_cast<shop_part_abstract*>(shown_part())) part->show(sub_tab);
+    tab_list()->reset(tab);
+    select(tab, sub_tab);
     game_etc_manager& etc = game_etc_manager::getInstance();
     etc.sync_game_mode();
     etc.dispatch_result_auto_timer_stop();
@@ -62,6 +76,8 @@ void shop::refresh() {
 void shop::on_dispose() {
     show_info_tab_ = -1;
     show_info_sub_tab_ = -1;
+    select_tab_ = nullptr;
+    shop_part_vec_.clear();
     tabbed_popup::on_dispose();
 }
 
@@ -69,6 +85,7 @@ void shop::onHide() {
     // The shop is out of sight before a paused battle hears that it may go on, and it lets go of its screen after.
     set_visible(false);
     game_etc_manager::getInstance().dispatch_resume();
+    hear_tabs(false);
     tabbed_popup::onHide();
 }
 

@@ -3,6 +3,8 @@
 #include "game/ui/common/tabbed_popup.h"
 #include "game/ui/popup/args/shop_arg.h"
 
+#include "game/contents/shop/shop_part.h"
+
 namespace packbound::contents::shop {
 
 /// The shop: five tabs of offers for gold, ruby and pick cards. It opens on the tab and sub-tab that it is asked for,
@@ -23,10 +25,17 @@ private:
     /// Its bar is heard until the fade-out ends.
     bool hears_tabs_while_hiding() const override { return true; }
     void on_dispose() override;
+    /// A touched tab brings its part back as it was left.
+    void choose_part(int in_tab) override { select(in_tab, -1); }
+    /// Shows the part of that tab at that sub-tab (-1: as it was left); false for a tab without a part.
+    bool select(int in_tab, int in_sub_tab);
 
     /// The tab and sub-tab last asked for; -1 when none was.
     int show_info_tab_ = -1;
     int show_info_sub_tab_ = -1;
+    /// The five parts, by tab.
+    std::vector<engine::ref<shop_part_abstract>> shop_part_vec_;
+    engine::ref<shop_part_abstract> select_tab_;
 };
 
 } // namespace packbound::contents::shop

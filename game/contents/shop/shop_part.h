@@ -27,13 +27,12 @@ struct part_spec {
     int default_sub_tab;
     double row_height;
     double row_gap;
-    /// Adds the part's list; the cube picks' list beside it, where there is one.
+    /// Adds the part's list.
     using list_maker = shop_list* (*)(engine::container* in_parent, const engine::rect& in_area,
                                       const list_layout& in_layout, const engine::texture_atlas* in_atlas);
     list_maker add_list;
-    list_maker add_cube_list = nullptr;
-    /// Whose sub-tabs are equipment types, each with a random shop whose rest the rows count down.
-    bool has_random_shop = false;
+    /// The equipment picks' narrower bar, whose sub-tab the part marks without its event and then shows itself.
+    bool is_equipment = false;
     /// Whose sub-tabs are skill types: a skill taken of the shown type leaves the list, which starts again at the top.
     bool lists_skills = false;
     /// How far right of its touch area the list's rows start.
@@ -46,14 +45,12 @@ struct part_spec {
     unknown_sub_tab on_unknown = unknown_sub_tab::keep;
     /// The events, besides its bar's, on which the shown list is built again or redrawn.
     enum listen : unsigned {
-        /// A pick of equipment or cubes redraws the rows; a change of the equipment shop rebuilds the list.
-        to_picks = 1,
         /// The shop manager's call to make the list again.
         to_remake = 2,
         /// A change of the events.
         to_events = 4,
     };
-    unsigned listens_to = to_picks | to_remake | to_events;
+    unsigned listens_to = to_remake | to_events;
 };
 
 /// One tab of the shop: a bar of sub-tabs over one list of offers. Choosing a sub-tab starts its list from the top;
@@ -74,39 +71,35 @@ public:
     /// The list that shows now.
     shop_list* list() const { return list_for(sub_tab_); }
 
-private:
-    void init() override;
+protected:
     void init_list() override;
     void on_dispose() override;
-    using part_abstract::reset;
     bool add_event() override;
     bool remove_event() override;
-
-    void fill(int in_sub_tab, bool in_keep_offset);
-    void on_select(int in_sub_tab) { fill(in_sub_tab, false); }
+    /// Shows a sub-tab's list, from the top or where it stood.
+    virtual void fill(int in_sub_tab, bool in_keep_offset);
     void remake() { fill(sub_tab(), true); }
-    void on_refresh_shop(int in_type);
-    /// As a change of the equipment shop, then asks for the rest of that type's random shop.
-    void on_refresh_shop_after_get(int in_type);
+    /// The list that shows a sub-tab.
+    virtual shop_list* list_for(int /*in_sub_tab*/) const { return list_.get(); }
+    /// The part's own list, whichever sub-tab shows.
+    shop_list* main_list() const { return list_.get(); }
+    /// The area and rows of the part's list.
+    engine::rect list_area() const;
+    list_layout list_rows() const;
+
+private:
+    void init() override;
+    using part_abstract::reset;
+    void on_select(int in_sub_tab) { fill(in_sub_tab, false); }
     void on_take_skill(int in_index);
-    /// The list that shows a sub-tab: the cube picks' own, or the part's.
-    shop_list* list_for(int in_sub_tab) const;
-    void on_random_shop_rest(int in_type);
-    /// Hands the time left of the random shop's rest to the rows, and ends the count when the rest is over.
-    void count_rest();
-    void stop_count() { engine::clear_timer(std::exchange(timer_, 0)); }
 
     engine::rect room_;
     part_spec spec_;
     engine::ref<sub_tab_list> tab_;
     engine::ref<shop_list> list_;
-    engine::ref<shop_list> cube_list_obj_;
     int sub_tab_ = -1;
     /// Whether the part has been reset at least once.
     bool did_init_ = false;
-    /// The end of the random shop's rest, on the game's clock; -1 for none.
-    double end_time_ = -1;
-    engine::timer_id timer_ = 0;
 };
 
 } // namespace packbound::contents::shop

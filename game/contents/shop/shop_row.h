@@ -93,6 +93,13 @@ engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::t
 bool is_dormant_kind(int in_kind);
 engine::ref<contents_abstract> make_dormant_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
                                                      const offer& in_offer);
+/// The slot row's goods for an equipment type: one more slot of its random shop (-1 when it has seven or there is no
+/// such shop), or the shop's renewal at once.
+int slot_add_goods(int in_equipment_type);
+int slot_reset_goods(int in_equipment_type);
+/// What the slot row does on a yes: works the goods out again and pays for them, and the shop gets what was bought
+/// in the same turn. The spending's result, `enums::BUY_OK` when done.
+int buy_slot_goods(int in_equipment_type, bool in_is_add);
 
 /// One row of a shop list. During a strong fling it shows what it last built, and the list redraws it afterwards.
 class shop_row : public row_layer {

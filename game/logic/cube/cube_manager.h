@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/runtime/event.h"
 #include "engine/runtime/singleton.h"
 #include "game/logic/cube/util/util_equip.h"
 #include "game/logic/cube/util/util_info.h"
@@ -10,15 +11,26 @@
 #include "game/logic/cube/util/util_sell.h"
 #include "game/logic/cube/util/util_stat.h"
 #include "game/logic/log/log_enum.h"
-#include "game/logic/stat_obj/stat_obj_facade.h"
+#include "game/logic/stat_obj/stat_range_text.h"
 
 namespace packbound::logic::cube {
 
 /// The one entry point for acting on cubes: picks, equipping, selling, names and the events about them.
-class cube_manager : public stat_obj::stat_obj_facade, public engine::singleton<cube_manager> {
+class cube_manager : public engine::event_dispatcher, public engine::singleton<cube_manager> {
 public:
+    /// Always ALL_TYPES: a pick refreshes every row.
+    static constexpr engine::event<int> EVENT_REFRESH_PICK{"event_refresh_pick"};
     /// The inventory index put on a pet, or -1.
     static constexpr engine::event<int> EVENT_EQUIP{"event_equip"};
+    static constexpr engine::event<> EVENT_SELL{"event_sell"};
+    /// The touched cube's inventory index, and the state that its screen gives.
+    static constexpr engine::event<int, unsigned> EVENT_TOUCH{"event_touch"};
+    /// The inventory index of the cube whose lock was toggled.
+    static constexpr engine::event<int> EVENT_REFRESH_ITEM{"event_refresh_item"};
+    // Nobody sends or hears these two; they carry a type.
+    static constexpr engine::event<int> EVENT_REFRESH_SHOP{"event_refresh_shop"};
+    static constexpr engine::event<int> EVENT_REFRESH_SHOP_AFTER_GET{"event_refresh_shop_after_get"};
+    static constexpr int ALL_TYPES = -1;
 
     // Picks, whose kinds are named by cube_enum::GRADE_*.
     int pick_paid(int in_grade_type) { return pick_.pick_paid(in_grade_type); }
@@ -76,10 +88,23 @@ public:
     std::optional<std::vector<obj::stat_data>> stat_make(const data::cube_data* in_data) const;
     std::vector<ability::data::ability_stat_data> ability_make(const data::cube_data* in_data) const;
 
+    /// "25~63", "1~3%" or "150".
+    std::string str_stat_min_max(const equipment::data::equipment_stat_minmax_data& in_range) const {
+        return stat_obj::str_stat_range(in_range);
+    }
+
+    void dispatch_refresh_item(int in_inventory_index) { dispatch_event(EVENT_REFRESH_ITEM, in_inventory_index); }
+    void dispatch_sell() { dispatch_event(EVENT_SELL); }
     bool dispatch_equip(int in_inventory_index) {
         dispatch_event(EVENT_EQUIP, in_inventory_index);
         return true;
     }
+    bool dispatch_touch(int in_inventory_index, unsigned in_equip_state) {
+        dispatch_event(EVENT_TOUCH, in_inventory_index, in_equip_state);
+        return true;
+    }
+    void dispatch_refresh_shop(int in_type) { dispatch_event(EVENT_REFRESH_SHOP, in_type); }
+    void dispatch_refresh_shop_after_get(int in_type) { dispatch_event(EVENT_REFRESH_SHOP_AFTER_GET, in_type); }
 
 private:
     // The helpers, made in this order.

@@ -3,22 +3,33 @@
 #include <array>
 #include <string>
 
+#include "engine/runtime/event.h"
 #include "engine/runtime/singleton.h"
 #include "game/logic/equipment/util/util_equip.h"
 #include "game/logic/equipment/util/util_pick.h"
 #include "game/logic/equipment/util/util_sell.h"
 #include "game/logic/log/log_enum.h"
-#include "game/logic/stat_obj/stat_obj_facade.h"
+#include "game/logic/stat_obj/stat_range_text.h"
 
 namespace packbound::logic::equipment {
 
 /// The one entry point for acting on equipment: picks, equipping, selling, buying, texts and the events about them.
-class equipment_manager : public stat_obj::stat_obj_facade, public engine::singleton<equipment_manager> {
+class equipment_manager : public engine::event_dispatcher, public engine::singleton<equipment_manager> {
 public:
     using rows = util::util_pick::rows;
+    // The refreshes of the shop carry the equipment type concerned, or ALL_TYPES.
+    static constexpr engine::event<int> EVENT_REFRESH_SHOP{"event_refresh_shop"};
+    static constexpr engine::event<int> EVENT_REFRESH_SHOP_AFTER_GET{"event_refresh_shop_after_get"};
+    static constexpr engine::event<int> EVENT_REFRESH_PICK{"event_refresh_pick"};
     /// The slot, and the inventory index put into it or -1.
     static constexpr engine::event<int, int> EVENT_EQUIP{"event_equip"};
+    static constexpr engine::event<> EVENT_SELL{"event_sell"};
+    /// The inventory index and one of equipment_enum::EQUIP_STATE_*.
+    static constexpr engine::event<int, unsigned> EVENT_TOUCH{"event_touch"};
     static constexpr engine::event<> EVENT_REFRESH_NEW{"event_refresh_new"};
+    /// The inventory index of the piece whose lock was toggled.
+    static constexpr engine::event<int> EVENT_REFRESH_ITEM{"event_refresh_item"};
+    static constexpr int ALL_TYPES = -1;
     // The keys of the tabs' "new" marks in the saved object.
     static constexpr const char* KEY_IS_NEW_WEAPON = "n_w";
     static constexpr const char* KEY_IS_NEW_ARMOR = "n_a";
@@ -137,6 +148,18 @@ public:
     /// Who may wear a row; empty when anyone may.
     std::string str_equip_type(int in_unit_type, int in_unit_range, int in_unit_index) const;
 
+    std::string str_stat_min_max(const data::equipment_stat_minmax_data& in_range) const {
+        return stat_obj::str_stat_range(in_range);
+    }
+
+    void dispatch_refresh_shop(int in_type) { dispatch_event(EVENT_REFRESH_SHOP, in_type); }
+    void dispatch_refresh_shop_after_get(int in_type) { dispatch_event(EVENT_REFRESH_SHOP_AFTER_GET, in_type); }
+    void dispatch_refresh_item(int in_inventory_index) { dispatch_event(EVENT_REFRESH_ITEM, in_inventory_index); }
+    void dispatch_sell() { dispatch_event(EVENT_SELL); }
+    bool dispatch_touch(int in_inventory_index, unsigned in_equip_state) {
+        dispatch_event(EVENT_TOUCH, in_inventory_index, in_equip_state);
+        return true;
+    }
     bool dispatch_equip(unsigned in_slot, int in_inventory_index) {
         dispatch_event(EVENT_EQUIP, in_slot, in_inventory_index);
         return true;

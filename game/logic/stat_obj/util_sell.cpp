@@ -5,7 +5,6 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/notice/notice_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
-#include "game/logic/stat_obj/stat_obj_facade.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/user_currency.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -24,7 +23,7 @@ int util_sell::sell(int in_inventory_index, bool in_need_notice, bool in_need_di
     if (!remove_owned(in_inventory_index, in_save)) return 0;
     user::user_data::getInstance().gold_add(gold, sell_reason());
     if (in_need_send_server) report_sell(in_inventory_index);
-    if (in_need_dispatch) facade_.dispatch_sell();
+    if (in_need_dispatch) dispatch_sell();
     if (in_need_notice) notice_manager::getInstance().show_notice(notice);
     sync_saves();
     return gold;
@@ -63,7 +62,7 @@ void util_sell::sell_all(const std::string& in_done_text) {
     }
     save_inventory();
     report_sell_all(total, indexes);
-    facade_.dispatch_sell();
+    dispatch_sell();
     std::string notice = in_done_text;
     fill_marker(notice, 1, UserCurrency::thousandsSeperate(total));
     notice_manager::getInstance().show_notice(notice);

@@ -3,17 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/object.h"
 #include "game/logic/stat_obj/stat_obj_info.h"
 
 namespace packbound::logic::stat_obj {
-
-class stat_obj_facade;
 
 /// Selling one item, or a hundred at once after the player agrees: what equipment and cubes share. Each kind fills
 /// in where its items lie and what is said and reported about a sale.
 class util_sell {
 public:
-    explicit util_sell(stat_obj_facade& in_facade) : facade_(in_facade) {}
+    explicit util_sell(engine::object& in_facade) : facade_(in_facade) {}
     virtual ~util_sell() = default;
 
     /// Sells one item, worn or locked or not. Screens ask for everything; a sell-all sells each item with nothing and
@@ -46,6 +45,8 @@ protected:
     /// Tells the server's hooks of a sale; the indexes are joined by ",".
     virtual void report_sell(int in_inventory_index) = 0;
     virtual void report_sell_all(int in_gold, const std::string& in_indexes) = 0;
+    /// Tells the screens through the kind's own entry point.
+    virtual void dispatch_sell() = 0;
 
     /// The inventory indexes that the last sell-all confirmation gathered, in gathering order.
     std::vector<int> sell_all_reserve_inventory_index_vec_;
@@ -53,7 +54,8 @@ protected:
 private:
     void sell_all(const std::string& in_done_text);
 
-    stat_obj_facade& facade_;
+    /// The entry point that owns this helper: it answers the sell-all question.
+    engine::object& facade_;
     /// The gathered items themselves: an index freed while the question was open may have passed to a newer item
     /// that the player never chose.
     std::vector<engine::ref<stat_obj_info>> sell_all_reserve_items_;

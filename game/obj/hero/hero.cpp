@@ -160,7 +160,7 @@ bool hero::hero::reset() {
     ability_cooltime_add();
     set_fps(enums::FPS_NORMAL);
     show();
-    unit_my_team::set_idle();
+    enter_idle();
     return true;
 }
 
@@ -183,7 +183,7 @@ bool hero::hero::reset_stat() {
 
 void hero::hero::stat_buff_passive() {
     using namespace pet_enum;
-    stat_buff_passive_using_dark_arron();
+    ability_data_.attack_skill_damage_add_ratio_add(dark_arron_skill_damage_ratio());
     borrow_from_cube(INDEX_SCARLET, {{ability_enum::TYPE_HERO_USE_SKILL_FIREBALL, ability_enum::TYPE_SKILL_FIREBALL}});
     borrow_from_cube(INDEX_ALICE,
                      {{ability_enum::TYPE_HERO_USE_SKILL_PINK_FLARE, ability_enum::TYPE_SKILL_PINK_FLARE}});

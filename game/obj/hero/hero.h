@@ -33,11 +33,14 @@ public:
     /// Off, it keeps its look when the full set's equipment changes.
     void is_refresh_full_set_auto(bool in_value) { is_refresh_full_set_auto_ = in_value; }
 
-    bool set_idle() override { return !is_dead() && unit_my_team::set_idle(); }
+    bool set_idle() override { return !is_dead() && enter_idle(); }
+    bool set_stun() override { return enter_state(states().stun); }
+    bool set_dazzle() override { return enter_state(states().dazzle); }
     bool set_move() override;
     bool is_moving() const override;
+    bool is_action_enable_state() const override { return has_state() && !is_held(); }
     bool set_skill_state() override;
-    bool return_home(double in_duration) override { return !is_dead() && unit_my_team::return_home(in_duration); }
+    bool return_home(double in_duration) override { return !is_dead() && enter_return_home(in_duration); }
     bool ani_return_home() override { return ani_walk(); }
     /// It walks on into whatever comes next; an arrival idles it anyway.
     void on_return_home_exit() override {}

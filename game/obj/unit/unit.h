@@ -170,7 +170,6 @@ public:
 
     // Timers.
     int add_cooltime(int in_type, double in_duration, bool in_is_buff_type, bool in_is_unique);
-    const cooltime_info* get_cooltime(int in_type) const { return cooltime_.get_item(in_type); }
     bool remove_cooltime(int in_type) { return cooltime_.remove_item(in_type); }
     /// Drops the timers without undoing what they stood for; `reset_buff` does that.
     bool reset_cooltime() { return cooltime_.reset(); }
@@ -301,6 +300,8 @@ public:
     bool remove_touch_event();
 
 protected:
+    /// The first running timer of that type.
+    const cooltime_info* get_cooltime(int in_type) const { return cooltime_.get_item(in_type); }
     /// Where a gauge hangs: under the feet or over the head.
     enum class gauge_place { feet, head };
 

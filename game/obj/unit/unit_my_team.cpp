@@ -25,6 +25,12 @@ const pet_info* get_team_pet(int in_pet_index) {
 
 } // namespace
 
+double dark_arron_skill_damage_ratio() {
+    const pet_info* lender = get_team_pet(pet_enum::INDEX_DARK_ARRON);
+    if (!lender || !lender->data() || !lender->data()->ability_data()) return 0;
+    return lender->data()->ability_data()->ratio();
+}
+
 void unit_my_team::init_gauges() {
     init_hp_gauge("gauge/hp", gauge_place::feet);
     init_lower_gauges();
@@ -96,12 +102,6 @@ bool unit_my_team::borrow_from_cube(int in_pet_index, std::initializer_list<lent
         }
     }
     return false;
-}
-
-bool unit_my_team::stat_buff_passive_using_dark_arron() {
-    const pet_info* lender = get_team_pet(pet_enum::INDEX_DARK_ARRON);
-    if (!lender || !lender->data() || !lender->data()->ability_data()) return false;
-    return ability_data_.attack_skill_damage_add_ratio_add(lender->data()->ability_data()->ratio());
 }
 
 bool unit_my_team::stat_buff_passive_using_may() {

@@ -7,18 +7,15 @@
 
 namespace packbound::obj {
 
+/// What the dark arron in the team's slots adds to its teammates' skill damage ratio; 0 in the duel or without it.
+double dark_arron_skill_damage_ratio();
+
 /// The hero or a pet: they walk and strike alike, and gain from the pets beside them.
 class unit_my_team : public unit::unit {
 public:
     using unit::unit;
 
     bool reset() override;
-    bool set_idle() override { return enter_idle(); }
-    bool set_stun() override { return enter_state(states().stun); }
-    bool set_dazzle() override { return enter_state(states().dazzle); }
-    bool set_skill_state() override { return enter_skill_state(); }
-    bool return_home(double in_duration) override { return enter_return_home(in_duration); }
-    bool is_action_enable_state() const override { return has_state() && !is_held(); }
     bool announces_skill() const override { return true; }
     int get_cooltime_reduce_sec() const override;
 
@@ -48,7 +45,6 @@ protected:
     // Passives from pets in the team's slots. None applies in the duel.
     /// Takes the first of these abilities that the pet's cube carries.
     bool borrow_from_cube(int in_pet_index, std::initializer_list<lent_ability> in_abilities);
-    bool stat_buff_passive_using_dark_arron();
     bool stat_buff_passive_using_may();
     bool stat_buff_passive_using_lene();
 };

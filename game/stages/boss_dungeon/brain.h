@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/stages/boss_dungeon/act_game_data.h"
+#include "game/stages/boss_dungeon/game_data.h"
 #include "game/stages/boss_dungeon/state/states.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 
@@ -45,10 +46,10 @@ private:
     engine::ref<act_game_data> made_game_data_;
 };
 
-/// The boss dungeon's brain.
+/// The boss dungeon's brain, which makes the run's record.
 class brain : public act_brain<states> {
 public:
-    using act_brain::act_brain;
+    explicit brain(stage_ingame_abstract* in_stage) : act_brain(in_stage, engine::make<boss_dungeon::game_data>()) {}
 };
 
 } // namespace packbound::stages::boss_dungeon

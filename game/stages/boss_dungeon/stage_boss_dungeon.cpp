@@ -55,9 +55,7 @@ stage_boss_dungeon* as_act_stage(stage_ingame_abstract* in_stage) {
     return dynamic_cast<stage_boss_dungeon*>(in_stage);
 }
 
-void stage_boss_dungeon::init_brain() {
-    brain_ = engine::make<boss_dungeon::brain>(this, engine::make<boss_dungeon::game_data>());
-}
+void stage_boss_dungeon::init_brain() { brain_ = engine::make<boss_dungeon::brain>(this); }
 
 void stage_boss_dungeon::init_controller() { controller_ = engine::make<boss_dungeon::controller>(this); }
 

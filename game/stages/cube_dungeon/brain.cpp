@@ -15,4 +15,10 @@ void brain::init() {
     table_->load_data();
 }
 
+bool brain::clear() {
+    if (table_) table_->remove_event_listeners(this);
+    table_.reset();
+    return brain_abstract::clear();
+}
+
 } // namespace packbound::stages::cube_dungeon

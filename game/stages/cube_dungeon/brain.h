@@ -17,7 +17,7 @@ public:
 
     /// Null without that row.
     const contents::cube_dungeon::logic::data::cube_dungeon_data* get_dungeon_data(int in_index) const {
-        return in_index < 0 ? nullptr : table_->get_data_using_index(in_index);
+        return in_index < 0 || !table_ ? nullptr : table_->get_data_using_index(in_index);
     }
 
     bool is_ready_mode() const override {
@@ -44,6 +44,9 @@ public:
         return change_to<cube_dungeon::state::battle::state_change_mode_ready>();
     }
     bool set_idle_state() override { return change_to<cube_dungeon::state::state_idle>(); }
+
+    /// Lets go of the table and its listeners first, then of the states and the run data.
+    bool clear() override;
 
 protected:
     void init() override;

@@ -42,8 +42,11 @@ void stage_pvp_hero::init_atlas() {
 bool stage_pvp_hero::init_contents() {
     stage_ingame_abstract::init_contents();
     bg_scene_ = scene()->make_in<pvp_hero::scene::bg_scene>(scene_enum::SCENE_BG);
-    bg_scene_->add_event_listener(pvp_hero::scene::bg_scene::EVENT_COMPLETE_LOAD, this,
-                                  &stage_pvp_hero::check_complete_load);
+    is_loaded_bg_scene_ = false;
+    bg_scene_->add_event_listener(pvp_hero::scene::bg_scene::EVENT_COMPLETE_LOAD, this, [this] {
+        is_loaded_bg_scene_ = true;
+        check_complete_load();
+    });
     ui_scene_ = scene()->make_in<pvp_hero::scene::ui_scene>(scene_enum::SCENE_UI, atlas_.get());
     deco_btm_scene_ = scene()->make_in<pvp_hero::scene::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
     deco_scene_ = scene()->make_in<pvp_hero::scene::deco_scene>(scene_enum::SCENE_DECORATION);
@@ -54,7 +57,7 @@ stages::skill_bg_effect* stage_pvp_hero::skill_bg_effect() const {
     return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
 }
 
-bool stage_pvp_hero::is_mode_loaded() const { return bg_scene_ && bg_scene_->is_loaded(); }
+bool stage_pvp_hero::is_mode_loaded() const { return is_loaded_bg_scene_; }
 
 pvp_hero::bg::bg_list* stage_pvp_hero::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
 
@@ -68,6 +71,7 @@ void stage_pvp_hero::clear_contents() {
     deco_btm_scene_.reset();
     deco_scene_.reset();
     atlas_.reset();
+    is_loaded_bg_scene_ = false;
     // The game type is the hub's to set back.
     remove_mode_popups({popup_enums::POPUP_PVP_HERO_LOBBY, popup_enums::POPUP_PVP_HERO_PAUSE});
     stage_ingame_abstract::clear_contents();

@@ -55,6 +55,8 @@ private:
     engine::ref<pvp_hero::scene::bg_scene> bg_scene_;
     engine::ref<pvp_hero::scene::deco_btm_scene> deco_btm_scene_;
     engine::ref<pvp_hero::scene::deco_scene> deco_scene_;
+    /// Set when the background scene reports its pictures in.
+    bool is_loaded_bg_scene_ = false;
 };
 
 inline stage_pvp_hero& as_duel(stage_ingame_abstract* in_stage) { return static_cast<stage_pvp_hero&>(*in_stage); }

@@ -34,10 +34,19 @@ engine::rect tabbed_popup::init_tabbed_panel(std::string_view in_title, double i
     return room;
 }
 
-void tabbed_popup::init_tab_bar(tab_list_abstract* in_bar, engine::point in_place) {
+void tabbed_popup::init_tab_bar(tab_list_abstract* in_bar, engine::point in_place, bool in_hears_now) {
     tab_ = group_->add_child(in_bar);
     tab_->set_position(in_place.x, in_place.y);
-    tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &tabbed_popup::show_part);
+    if (in_hears_now) hear_tabs(true);
+}
+
+void tabbed_popup::hear_tabs(bool in_hears) {
+    if (!tab_ || std::exchange(hears_tabs_, in_hears) == in_hears) return;
+    if (in_hears) {
+        tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &tabbed_popup::show_part);
+    } else {
+        tab_->remove_event_listener(tab_enum::EVENT_SELECT, this);
+    }
 }
 
 engine::rect tabbed_popup::init_tabbed_panel(std::string_view in_title, double in_max_height,
@@ -76,11 +85,16 @@ std::pair<tab_list_abstract*, double> tabbed_popup::make_face_bar(const std::vec
 void tabbed_popup::add_part(part_abstract* in_part) { add_part(in_part, static_cast<int>(part_vec_.size())); }
 
 void tabbed_popup::add_part(part_abstract* in_part, int in_tab) {
-    // Into the panel first, so that its lists are made where they stand; out of sight until its tab is chosen.
     if (in_tab >= std::ssize(part_vec_)) part_vec_.resize(in_tab + 1);
-    part_vec_[in_tab] = group_->add_child(in_part);
+    part_vec_[in_tab] = join_part(in_part);
+}
+
+part_abstract* tabbed_popup::join_part(part_abstract* in_part) {
+    // Into the panel first, so that its lists are made where they stand; out of sight until its tab is chosen.
+    group_->add_child(in_part);
     in_part->init_list();
     in_part->hide();
+    return in_part;
 }
 
 void tabbed_popup::refresh() {
@@ -107,6 +121,10 @@ bool tabbed_popup::hide(bool in_use_tween) {
 void tabbed_popup::show_part(int in_tab) {
     // The tabs are heard while the screen shows; once it is on its way out a tab changes nothing.
     if (is_hiding() && !hears_tabs_while_hiding()) return;
+    choose_part(in_tab);
+}
+
+void tabbed_popup::choose_part(int in_tab) {
     if (in_tab < 0 || in_tab >= std::ssize(part_vec_) || !part_vec_[in_tab] || select_part_ == part_vec_[in_tab])
         return;
     if (select_part_) select_part_->hide();

@@ -38,8 +38,11 @@ protected:
     /// The same with tabs of those faces, side by side from the top left with their check marks, numbered 0, 1, 2...
     engine::rect init_tabbed_panel(std::string_view in_title, double in_max_height,
                                    const std::vector<face_tab>& in_tabs, icon_tab::look in_look);
-    /// Puts a bar of the screen's own at its place on a panel that the screen drew itself.
-    void init_tab_bar(tab_list_abstract* in_bar, engine::point in_place);
+    /// Puts a bar of the screen's own at its place on a panel that the screen drew itself; a screen that hears its bar
+    /// only while it is shown turns the listener on and off itself.
+    void init_tab_bar(tab_list_abstract* in_bar, engine::point in_place, bool in_hears_now = true);
+    /// Turns the bar's listener on or off; each acts once.
+    void hear_tabs(bool in_hears);
     /// Face tabs on the frame "bg" of the screen's own atlas, which keeps its size on every screen, from that place.
     /// Answers the panel's room below the tabs.
     engine::rect init_tabbed_bg(std::string_view in_title, const std::vector<face_tab>& in_tabs, icon_tab::look in_look,
@@ -48,6 +51,8 @@ protected:
     void add_part(part_abstract* in_part);
     /// Puts the part of that tab, for a screen that builds its parts in another order than its tabs'.
     void add_part(part_abstract* in_part, int in_tab);
+    /// Puts a part into the panel, out of sight, for a screen that keeps its parts itself.
+    part_abstract* join_part(part_abstract* in_part);
     /// The bar that face tabs stand in; a screen whose bar is of a class of its own makes it here.
     virtual engine::ref<tab_list_abstract> make_face_tab_list() const { return engine::make<tab_list_abstract>(); }
     /// A face tab of that bar; a screen whose tabs are of a class of their own makes them here.
@@ -68,6 +73,8 @@ protected:
     part_abstract* shown_part() const { return select_part_; }
 
     void refresh() override;
+    /// Shows the part of a chosen tab; a screen that keeps its parts itself shows them here.
+    virtual void choose_part(int in_tab);
 
 private:
     void show_part(int in_tab);
@@ -78,6 +85,7 @@ private:
     std::vector<engine::ref<part_abstract>> part_vec_;
     engine::ref<part_abstract> select_part_;
     bool brought_stat_ = false;
+    bool hears_tabs_ = false;
 };
 
 } // namespace packbound

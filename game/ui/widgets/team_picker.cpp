@@ -22,24 +22,24 @@ void set_team_touchable(bool in_touchable, bool in_with_reserve) {
     if (in_with_reserve) game.pet_list->set_touch_sub(in_touchable);
 }
 
-team_picker::team_picker(engine::display_object* in_lobby, engine::sprite* in_group,
-                         stages::world::ui::stat::stat* in_stat, std::optional<double> in_stat_lift)
-    : group_(in_group), stat_(in_stat), stat_lift_(in_stat_lift) {
+team_picker::team_picker(engine::display_object* in_lobby, stages::world::ui::stat::stat* in_stat,
+                         selection& io_selected, popups::boss_dungeon_lobby::pet_arrow* in_pet_arrow,
+                         std::optional<double> in_stat_lift)
+    : stat_(in_stat), selected_(io_selected), stat_lift_(in_stat_lift), pet_arrow_(in_pet_arrow) {
     using popups::boss_dungeon_lobby::pet_arrow;
-    pet_arrow_ = group_->add_child(engine::make<pet_arrow>());
-    pet_arrow_->add_event_listener(pet_arrow::EVENT_CHANGE_PET,
-                                   {in_lobby, [this](int in_pet) { on_change_pet(in_pet); }});
+    if (in_pet_arrow)
+        in_pet_arrow->add_event_listener(pet_arrow::EVENT_CHANGE_PET,
+                                         {in_lobby, [this](int in_pet) { on_change_pet(in_pet); }});
 }
 
 // A duel has no pets to exchange, so no arrows.
-team_picker::team_picker(engine::display_object* /*in_lobby*/, engine::sprite* in_group,
-                         stages::world::ui::stat::stat* in_stat, const duel_sides& in_duel)
-    : group_(in_group), stat_(in_stat), duel_(in_duel) {}
+team_picker::team_picker(stages::world::ui::stat::stat* in_stat, selection& io_selected, const duel_sides& in_duel)
+    : stat_(in_stat), selected_(io_selected), duel_(in_duel) {}
 
 void team_picker::select(obj::unit::unit* in_unit) {
     if (!in_unit) return;
     const bool is_hero = in_unit == game_manager::getInstance().hero.get();
-    if (in_unit == selected_.get()) {
+    if (in_unit == selected_.unit.get()) {
         if (duel_) return (void)logic::pvp_hero::pvp_hero_manager::getInstance().show_character_detail(is_hero);
         obj::hero_manager::getInstance().show_manage_popup(is_hero, is_hero ? -1 : in_unit->index());
         return;
@@ -47,35 +47,32 @@ void team_picker::select(obj::unit::unit* in_unit) {
     unselect(false);
     if (duel_) {
         if (!show_duellist(in_unit)) return;
-        selected_ = in_unit;
-        has_selection_ = true;
+        selected_ = {in_unit, true};
         game_etc_manager::getInstance().dispatch_character_dark_layer_visible(true, true);
         return;
     }
     in_unit->show_front();
     in_unit->set_visible_circle(true);
-    selected_ = in_unit;
-    has_selection_ = true;
+    selected_ = {in_unit, true};
     if (in_unit == game_manager::getInstance().hero.get()) {
         stat_->refresh_hero(logic::dress::full_set::full_set_manager::getInstance().current_full_set_index());
         stat_->show();
     } else {
         stat_->refresh_pet(in_unit->index());
-        pet_arrow_->select_unit(in_unit->index(), in_unit->center_x(), in_unit->center_y());
+        if (pet_arrow_) pet_arrow_->select_unit(in_unit->index(), in_unit->center_x(), in_unit->center_y());
     }
-    if (stat_lift_) stat_->set_y(in_unit->y() - *stat_lift_ - group_->y());
+    if (stat_lift_ && stat_->parent()) stat_->set_y(in_unit->y() - *stat_lift_ - stat_->parent()->y());
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(true, true);
 }
 
 void team_picker::unselect(bool in_hide_dark_layer) {
     // Without a selection the field and the panel are left as they are.
-    if (!has_selection_) return;
-    has_selection_ = false;
-    if (obj::unit::unit* const unit = selected_.get()) {
+    if (!selected_.is_held) return;
+    if (obj::unit::unit* const unit = selected_.unit.get()) {
         unit->show_back();
         unit->set_visible_circle(false);
     }
-    selected_ = nullptr;
+    selected_ = {};
     if (pet_arrow_) pet_arrow_->hide();
     if (!in_hide_dark_layer) return;
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
@@ -102,7 +99,7 @@ void team_picker::on_change_pet(int in_pet_index) {
                                         : static_cast<obj::unit::unit*>(field->get_sub_pet(in_pet_index));
     if (!joined) return;
     // The replaced pet has left the field already, so its selection ends without touching the field.
-    selected_ = nullptr;
+    selected_.unit = nullptr;
     select(joined);
 }
 

@@ -34,12 +34,18 @@ public:
         std::uint32_t enemy_color;
     };
 
-    /// The arrows go into the group and answer while the lobby lives; the panel is the lobby's own. With a lift the
-    /// panel follows the touched unit, that far above it; without one it stays where the lobby put it.
-    team_picker(engine::display_object* in_lobby, engine::sprite* in_group, stages::world::ui::stat::stat* in_stat,
-                std::optional<double> in_stat_lift = {});
-    team_picker(engine::display_object* in_lobby, engine::sprite* in_group, stages::world::ui::stat::stat* in_stat,
-                const duel_sides& in_duel);
+    /// The unit that a lobby has selected, which the lobby holds.
+    struct selection {
+        engine::weak<obj::unit::unit> unit;
+        /// A unit was selected and not yet let go; it holds while the unit itself has left the field.
+        bool is_held = false;
+    };
+
+    /// The panel, the pet arrows and the selection are the lobby's own; the arrows answer while the lobby lives. With
+    /// a lift the panel follows the touched unit, that far above it; without one it stays where the lobby put it.
+    team_picker(engine::display_object* in_lobby, stages::world::ui::stat::stat* in_stat, selection& io_selected,
+                popups::boss_dungeon_lobby::pet_arrow* in_pet_arrow, std::optional<double> in_stat_lift = {});
+    team_picker(stages::world::ui::stat::stat* in_stat, selection& io_selected, const duel_sides& in_duel);
 
     void select(obj::unit::unit* in_unit);
     /// Lets the selection go; the dark layer and the panel only when asked, so that a new selection does not flicker.
@@ -52,14 +58,11 @@ private:
     /// Selects the pet that the arrows brought in, on the field or in the reserve.
     void on_change_pet(int in_pet_index);
 
-    engine::sprite* group_;
     stages::world::ui::stat::stat* stat_;
+    selection& selected_;
     std::optional<double> stat_lift_;
     std::optional<duel_sides> duel_;
-    engine::weak<obj::unit::unit> selected_;
-    /// A unit was selected and not yet let go; it holds while the unit itself has left the field.
-    bool has_selection_ = false;
-    engine::ref<popups::boss_dungeon_lobby::pet_arrow> pet_arrow_;
+    engine::weak<popups::boss_dungeon_lobby::pet_arrow> pet_arrow_;
 };
 
 } // namespace packbound::ui

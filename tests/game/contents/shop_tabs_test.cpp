@@ -231,5 +231,22 @@ TEST_F(shop_tabs, the_gold_packs_keep_their_scroll_when_rebuilt) {
     part->dispose();
 }
 
+// Of the cube picks only the level 51 row writes the pity line, from its first showing on.
+TEST_F(shop_tabs, only_the_level_51_cube_row_counts_down_to_its_grade_a_cube) {
+    namespace kinds = contents::shop::offer_kind;
+    auto* const list = add_list<contents::shop::shop_row_of<contents::shop::offer>>(
+        game_manager::getInstance().vexel_root.get(), {0, 200, 768, 400}, {.item_height = contents::shop::ROW_HEIGHT},
+        atlas.get());
+    const std::string pity = lang_text(lang_enum::TXT_CUBE_FIX, 6);
+    for (const int kind : {kinds::CUBE_PICK_NORMAL, kinds::CUBE_PICK_NORMAL_51, kinds::CUBE_PICK_GRADE_A_51}) {
+        list->make_list({contents::shop::offer{kind, -1, nullptr}});
+        run(0.1);
+        std::vector<const engine::text_field*> texts;
+        collect_texts(list, texts);
+        const bool has_pity = std::ranges::any_of(texts, [&](const auto* in_text) { return in_text->text() == pity; });
+        EXPECT_EQ(has_pity, kind == kinds::CUBE_PICK_NORMAL_51) << kind;
+    }
+}
+
 } // namespace
 } // namespace packbound

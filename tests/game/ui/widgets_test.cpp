@@ -23,6 +23,7 @@
 #include "game/ui/popups/card_big_list/card_strip.h"
 #include "game/ui/popups/card_pick/card_shop_util.h"
 #include "game/ui/popups/card_pick/turning_card.h"
+#include "game/ui/popups/dungeon_reward/dungeon_reward.h"
 #include "game/ui/screen.h"
 #include "game/ui/tween/tween_alpha.h"
 #include "game/ui/tween/tween_number.h"
@@ -389,17 +390,24 @@ TEST_F(widgets_test, a_sub_tab_bar_steps_its_tabs_and_tells_the_chosen_one_by_it
     EXPECT_FALSE(caption_of(bar, 3)->outline());
 }
 
-// A help's own bar marks a tab at its reset without the event, where the shared bar's reset sends it.
+// A help's own bar marks a tab at its reset without the event, where the shared bar's reset sends it: the boss
+// dungeon's account and a dungeon's sheet alike.
 TEST_F(widgets_test, a_quiet_bar_resets_to_a_tab_without_its_event) {
-    auto* const bar = root()->add_child(engine::make<ui::popups::boss_dungeon_reward::tab::tab_list>());
-    bar->add_event_listener(tab_enum::EVENT_SELECT, note());
-    for (const int type : {0, 1, 2, 3}) ASSERT_TRUE(bar->init_item(type, common_texture("kit/pill"), "T"));
-    EXPECT_FALSE(bar->reset(7));
-    EXPECT_TRUE(bar->reset(2));
-    EXPECT_EQ(bar->select_tab(), 2);
-    EXPECT_TRUE(seen.empty());
-    EXPECT_TRUE(bar->select_using_type(1));
-    EXPECT_THAT(seen, ElementsAre(1));
+    const auto check = [this](auto* in_bar, int in_tabs) {
+        SCOPED_TRACE(in_tabs);
+        seen.clear();
+        in_bar->add_event_listener(tab_enum::EVENT_SELECT, note());
+        for (int type = 0; type < in_tabs; ++type)
+            ASSERT_TRUE(in_bar->init_item(type, common_texture("kit/pill"), "T"));
+        EXPECT_FALSE(in_bar->reset(7));
+        EXPECT_TRUE(in_bar->reset(2));
+        EXPECT_EQ(in_bar->select_tab(), 2);
+        EXPECT_TRUE(seen.empty());
+        EXPECT_TRUE(in_bar->select_using_type(1));
+        EXPECT_THAT(seen, ElementsAre(1));
+    };
+    check(root()->add_child(engine::make<ui::popups::boss_dungeon_reward::tab::tab_list>()), 4);
+    check(root()->add_child(engine::make<ui::popups::dungeon_reward::tab::tab_list>()), 3);
 }
 
 TEST_F(widgets_test, a_text_buttons_label_is_centred_across_its_box_and_set_from_its_top) {

@@ -65,18 +65,21 @@ entry_payment entry_payment_for(const dungeon_special::data::dungeon_special_dat
     return entry_payment::none;
 }
 
-bool enter(const dungeon_special::data::dungeon_special_data& in_row) {
+entry_result enter(const dungeon_special::data::dungeon_special_data& in_row) {
     const int index = dungeon_of(in_row);
     // An entry paid for before, whose run never began, has had its price taken and its play counted.
     const bool is_owed = holds_credit(in_row);
-    if (!is_owed && !pay(in_row)) return false;
+    if (!is_owed && !pay(in_row)) return entry_result::refused;
     if (!is_owed && index >= 0) credit().set_paid(game_enum::GAME_TYPE_CUBE_DUNGEON, index);
     rules().dungeon_index = index;
     game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_CUBE_DUNGEON);
     log::log::getInstance().track_event(log::log_enum::CATEGORY_DUNGEON, log::log_enum::ACTION_CUBE_DUNGEON,
                                         std::to_string(index));
-    if (!is_owed) rules().play_count_add(index);
-    return true;
+    return is_owed ? entry_result::owed : entry_result::paid;
+}
+
+void count_play(const dungeon_special::data::dungeon_special_data& in_row, entry_result in_result) {
+    if (in_result == entry_result::paid) rules().play_count_add(dungeon_of(in_row));
 }
 
 void settle_entry(int in_index) { credit().settle(game_enum::GAME_TYPE_CUBE_DUNGEON, in_index); }

@@ -17,11 +17,15 @@ bool holds_credit(const dungeon_special::data::dungeon_special_data& in_row);
 /// What entering would cost now: a free entry on the dungeon's day or one paid for before, else keys, else its price.
 entry_payment entry_payment_for(const dungeon_special::data::dungeon_special_data& in_row);
 
-/// Pays for an entry the first way that works, chooses the dungeon for the run and counts the play; an entry paid
-/// for before and never played goes in for nothing and is not counted again. The payment is kept as owed until
-/// `settle_entry`. False, with nothing changed, when the player cannot pay; a shortage of gold or Starstones is told
-/// as usual.
-bool enter(const dungeon_special::data::dungeon_special_data& in_row);
+/// How `enter` went.
+enum class entry_result { refused, paid, owed };
+
+/// Pays for an entry the first way that works and chooses the dungeon for the run; an entry paid for before and
+/// never played goes in for nothing (`owed`). The payment is kept as owed until `settle_entry`. Refused, with nothing
+/// changed, when the player cannot pay; a shortage of gold or Starstones is told as usual.
+entry_result enter(const dungeon_special::data::dungeon_special_data& in_row);
+/// Counts a paid entry's play, once the entry's screens are closed; an owed entry was counted when it was paid.
+void count_play(const dungeon_special::data::dungeon_special_data& in_row, entry_result in_result);
 
 /// The run of that dungeon has begun, so its entry is spent.
 void settle_entry(int in_index);

@@ -104,12 +104,16 @@ void cube_dungeon_enter_confirm::pay_and_enter() {
     if (!arg_.data || did_click_) return;
     if (waited_) set_cost();
     waited_ = false;
-    if (!packbound::logic::cube_dungeon::enter(*arg_.data)) return;
+    namespace entry = packbound::logic::cube_dungeon;
+    const entry::entry_result entered = entry::enter(*arg_.data);
+    if (entered == entry::entry_result::refused) return;
     claim_click();
     hide();
     popup_manager& popups = popup_manager::getInstance();
     popups.hide(popup_enums::POPUP_DUNGEON_READY);
     popups.hide(popup_enums::POPUP_CUBE_DUNGEON_RESULT);
+    // The play is counted once the entry's screens are closed, before the run is set off.
+    entry::count_play(*arg_.data, entered);
     game_manager::getInstance().dispatch_event(stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD
                                                    ? game_enum::EVENT_ENTER_GAME
                                                    : game_enum::EVENT_NEXT_STAGE);

@@ -70,7 +70,7 @@ void pvp_hero_lobby::init_contents() {
     stat_->set_x(STAT_X);
     stat_->hide();
     const double middle = enums::HEIGHT() / 2;
-    picker_.emplace(this, group_.get(), stat_.get(),
+    picker_.emplace(stat_.get(), selected_unit_,
                     ::packbound::ui::team_picker::duel_sides{middle + HERO_STAT_BELOW_MIDDLE, HERO_STAT_COLOR,
                                                              middle - ENEMY_STAT_ABOVE_MIDDLE, ENEMY_STAT_COLOR});
     deco_start_arrow_ = deco_util::init_deco(group_, "kinemo/pvp_hero/arrow_fight", START_ARROW_PLACE.x,

@@ -40,6 +40,8 @@ private:
 
     engine::ref<decoration> deco_start_arrow_;
     engine::ref<stages::world::ui::stat::stat> stat_;
+    /// The duellist whose panel is shown, or none.
+    ::packbound::ui::team_picker::selection selected_unit_;
     std::optional<::packbound::ui::team_picker> picker_;
 };
 

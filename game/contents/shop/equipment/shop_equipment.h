@@ -30,6 +30,28 @@ public:
     static constexpr int TAB_TYPE_CUBE = 99;
 
     shop_equipment(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
+
+private:
+    /// The equipment picks' list, then the cube picks' own in the same place; one of the two shows.
+    void init_list() override;
+    bool add_event() override;
+    bool remove_event() override;
+    void on_dispose() override;
+    /// The cube sub-tab shows the cube picks; an equipment type shows its picks and asks for its random shop.
+    void fill(int in_sub_tab, bool in_keep_offset) override;
+    shop_list* list_for(int in_sub_tab) const override;
+    void on_refresh_shop(int in_type);
+    /// As a change of the equipment shop, then asks for the rest of that type's random shop.
+    void on_refresh_shop_after_get(int in_type);
+    void on_random_shop_rest(int in_type);
+    /// Hands the time left of the random shop's rest to the rows, and ends the count when the rest is over.
+    void count_rest();
+    void stop_count() { engine::clear_timer(std::exchange(timer_, 0)); }
+
+    engine::ref<shop_list> cube_list_obj_;
+    engine::timer_id timer_ = 0;
+    /// The end of the random shop's rest, on the game's clock; -1 for none.
+    double end_time_ = -1;
 };
 
 } // namespace packbound::contents::shop

@@ -48,4 +48,6 @@ std::string util_sell::str_sold(const stat_obj::stat_obj_info& in_item, const st
     return lang_text(lang_enum::TXT_SELL_OK, cube_manager::getInstance().str_name(in_item.obj_index(), true), in_gold);
 }
 
+void util_sell::dispatch_sell() { cube_manager::getInstance().dispatch_sell(); }
+
 } // namespace packbound::logic::cube::util

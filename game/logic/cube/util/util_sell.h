@@ -22,6 +22,7 @@ private:
     std::string str_sold(const stat_obj::stat_obj_info& in_item, const std::string& in_gold) const override;
     void report_sell(int in_inventory_index) override;
     void report_sell_all(int in_gold, const std::string& in_indexes) override;
+    void dispatch_sell() override;
 };
 
 } // namespace packbound::logic::cube::util

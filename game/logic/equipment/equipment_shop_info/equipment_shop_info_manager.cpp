@@ -1,7 +1,6 @@
 #include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/runtime/numbers.h"
 #include "game/logic/enums.h"
@@ -10,9 +9,7 @@
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/equipment_prob_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
-#include "game/logic/shop/shop_connect_manager.h"
 #include "game/logic/shop/shop_enum.h"
-#include "game/logic/shop/shop_manager.h"
 #include "game/logic/util/chance.h"
 
 namespace packbound::logic::equipment {
@@ -113,45 +110,6 @@ bool equipment_shop_info_manager::slot_add(int in_type) {
     if (!shop || !shop->slot_add()) return false;
     equipment_manager::getInstance().dispatch_refresh_shop(equipment_manager::ALL_TYPES);
     return true;
-}
-
-int equipment_shop_info_manager::slot_add_goods(int in_type) {
-    const equipment_shop_info* shop = get_info_using_type(in_type);
-    if (!shop || !shop->is_enable_slot_add()) return -1;
-    return shop::shop_enum::TYPE_EQUIPMENT_SLOT_ADD + shop->slot_count() - equipment_enum::SHOP_MIN_COUNT;
-}
-
-int equipment_shop_info_manager::renewal_goods(int in_type) {
-    if (in_type == equipment_enum::TYPE_SHIELD) return shop::shop_enum::TYPE_EQUIPMENT_ARMOR_SLOT_RESET;
-    if (in_type == equipment_enum::TYPE_ACCESSORY) return shop::shop_enum::TYPE_EQUIPMENT_ACCESSORY_SLOT_RESET;
-    return shop::shop_enum::TYPE_EQUIPMENT_WEAPON_SLOT_RESET;
-}
-
-namespace {
-
-/// Spends the goods' price, then lets the shop deliver what it bought before the turn's one commit.
-int pay_then(int in_goods_type, const char* in_reason, const std::function<bool()>& in_deliver) {
-    if (in_goods_type < 0) return enums::BUY_FAIL_REASON_NOT_EXIST;
-    const int paid = shop::shop_manager::getInstance().sub_cost(in_goods_type, in_reason);
-    if (paid != enums::BUY_OK) return paid;
-    in_deliver();
-    shop::shop_connect_manager::getInstance().buy_goods(in_goods_type, false, false);
-    return enums::BUY_OK;
-}
-
-} // namespace
-
-int equipment_shop_info_manager::buy_slot_add(int in_type) {
-    return pay_then(slot_add_goods(in_type), "equipment slot add", [this, in_type] { return slot_add(in_type); });
-}
-
-int equipment_shop_info_manager::buy_renewal(int in_type) {
-    // The weapons' renewal is also what any other type buys, and it renews the weapons' shop.
-    const int goods = renewal_goods(in_type);
-    const int renewed = goods == shop::shop_enum::TYPE_EQUIPMENT_ARMOR_SLOT_RESET       ? equipment_enum::TYPE_SHIELD
-                        : goods == shop::shop_enum::TYPE_EQUIPMENT_ACCESSORY_SLOT_RESET ? equipment_enum::TYPE_ACCESSORY
-                                                                                        : equipment_enum::TYPE_WEAPON;
-    return pay_then(goods, "equipment slot reset", [this, renewed] { return refresh(renewed); });
 }
 
 bool equipment_shop_info_manager::buy_item(const equipment_info* in_info) {

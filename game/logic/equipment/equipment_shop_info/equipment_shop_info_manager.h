@@ -51,15 +51,6 @@ public:
     equipment_shop_info* get_info_using_type(int in_type);
     bool refresh(int in_type);
     bool slot_add(int in_type);
-    /// The price table's goods for one more slot of a type's shop, or -1 when it has seven or no shop.
-    int slot_add_goods(int in_type);
-    /// The goods for renewing a type's shop at once.
-    static int renewal_goods(int in_type);
-    /// Pays for one more slot and adds it in the same turn; the spending's result, `enums::BUY_OK` when done.
-    int buy_slot_add(int in_type);
-    /// Pays for an immediate renewal and renews every slot in the same turn. A type without a shop of its own buys
-    /// the weapons' renewal, and gets it.
-    int buy_renewal(int in_type);
     bool buy_item(const info::equipment_info* in_info);
     bool set_cooltime(int in_type, double in_time);
     double get_cooltime_end_sec(int in_type);

@@ -170,7 +170,8 @@ int hand_over(const data::equipment_data& in_row, unsigned in_grade_type, unsign
     info::equipment_info* piece = add_picked(in_row, true, in_price);
     obj::reward_manager::getInstance().show_detail_popup_equipment(in_row.index(), piece, true, true, true,
                                                                    in_grade_type, in_asked_type);
-    equipment_manager::getInstance().dispatch_refresh_pick();
+    equipment_manager::getInstance().dispatch_event(equipment_manager::EVENT_REFRESH_PICK,
+                                                    equipment_manager::ALL_TYPES);
     track_pick(in_row, in_asked_type);
     return enums::BUY_OK;
 }
@@ -272,7 +273,8 @@ int util_pick::draw_ten(unsigned in_type, bool in_is_paid) {
     for (const info::equipment_info* piece : result.info_vec) added.push_back(piece);
     equipment_connect_manager::getInstance().add_multi(added);
     popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT, result);
-    equipment_manager::getInstance().dispatch_refresh_pick();
+    equipment_manager::getInstance().dispatch_event(equipment_manager::EVENT_REFRESH_PICK,
+                                                    equipment_manager::ALL_TYPES);
     sync_saves();
     return enums::BUY_OK;
 }

@@ -67,4 +67,6 @@ std::string util_sell::str_sold(const stat_obj::stat_obj_info& in_item, const st
                      util_lang::str_name_sub_type3(in_item.name_sub_type()), in_gold);
 }
 
+void util_sell::dispatch_sell() { equipment_manager::getInstance().dispatch_sell(); }
+
 } // namespace packbound::logic::equipment::util

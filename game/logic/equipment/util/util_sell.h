@@ -23,6 +23,7 @@ private:
     std::string str_sold(const stat_obj::stat_obj_info& in_item, const std::string& in_gold) const override;
     void report_sell(int in_inventory_index) override;
     void report_sell_all(int in_gold, const std::string& in_indexes) override;
+    void dispatch_sell() override;
 
     /// The type that the last sell-all confirmation gathered, or -1.
     int sell_all_reserve_type_ = -1;

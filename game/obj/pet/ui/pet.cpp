@@ -106,7 +106,7 @@ bool pet::pet::reset_stat() {
 }
 
 void pet::pet::stat_buff_passive() {
-    stat_buff_passive_using_dark_arron();
+    ability_data_.attack_skill_damage_add_ratio_add(dark_arron_skill_damage_ratio());
     stat_buff_passive_using_may();
     borrow_from_cube(pet_enum::INDEX_LUNA, {{ability_enum::TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS_ALL,
                                              ability_enum::TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS}});
@@ -163,7 +163,7 @@ bool pet::pet::check_use_skill() {
 }
 
 bool pet::pet::set_skill_state() {
-    if (!unit_my_team::set_skill_state()) return false;
+    if (!enter_skill_state()) return false;
     dispatch_skill_remain_time(0);
     return true;
 }

@@ -32,7 +32,12 @@ public:
     bool reset() override;
     bool revival(double in_hp_ratio) override;
     bool set_move() override;
+    bool set_idle() override { return enter_idle(); }
+    bool set_stun() override { return enter_state(states().stun); }
+    bool set_dazzle() override { return enter_state(states().dazzle); }
+    bool return_home(double in_duration) override { return enter_return_home(in_duration); }
     bool is_moving() const override;
+    bool is_action_enable_state() const override { return has_state() && !is_held(); }
 
     bool is_skill_auto() const override;
     /// Casts a ready skill when it may do so on its own, and otherwise tells its portrait that the skill is ready.

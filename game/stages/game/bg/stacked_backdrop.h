@@ -47,7 +47,7 @@ private:
 /// layer, and centres it and tells "event_complete_load" when the pictures are in.
 template <class Backdrop> class backdrop_holder : public scenery_layer {
 public:
-    bool is_loaded() const { return bg_ && bg_->is_loaded(); }
+    bool is_loaded() const { return is_loaded_; }
     Backdrop* bg() const { return bg_; }
 
 protected:
@@ -61,11 +61,14 @@ private:
         bg_ = add_child(engine::make<Backdrop>().get());
         bg_->add_event_listener(Backdrop::EVENT_LOADED, this, [this] {
             bg_->centre();
+            is_loaded_ = true;
             dispatch_event(EVENT_COMPLETE_LOAD);
         });
     }
 
     engine::ref<Backdrop> bg_;
+    /// Set once the pictures are in and placed.
+    bool is_loaded_ = false;
 };
 
 /// A mode's background layer over such a holder: it makes the holder once it has joined the field, and passes its
@@ -74,7 +77,7 @@ template <class Holder> class backdrop_layer : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
-    bool is_loaded() const { return bg_ && bg_->is_loaded(); }
+    bool is_loaded() const { return is_loaded_; }
     Holder* bg() const { return bg_; }
 
 protected:
@@ -85,8 +88,14 @@ protected:
 private:
     void build() {
         bg_ = add_child(engine::make<Holder>().get());
-        bg_->add_event_listener(Holder::EVENT_COMPLETE_LOAD, this, [this] { dispatch_event(EVENT_COMPLETE_LOAD); });
+        bg_->add_event_listener(Holder::EVENT_COMPLETE_LOAD, this, [this] {
+            is_loaded_ = true;
+            dispatch_event(EVENT_COMPLETE_LOAD);
+        });
     }
+
+    /// Set once the backdrop is in.
+    bool is_loaded_ = false;
 };
 
 } // namespace packbound::stages

@@ -52,6 +52,7 @@ void act_lobby::init_contents() {
             ui_util::init_img(group_, atlas_, "sub" + std::to_string(frame + 1), SUB_FRAME_X + SUB_FRAME_PITCH * frame,
                               bottom - SUB_FRAME_ABOVE_BOTTOM);
         if (mark) mark->set_touchable(false);
+        sub_marks_.emplace_back(mark);
     }
     if (rules_.shows_floor) {
         txt_floor_ = kit::add_text(group_, FLOOR_BOX, {}, theme::BODY_LIGHT.sized(FLOOR_SIZE));
@@ -61,7 +62,8 @@ void act_lobby::init_contents() {
     stat_->set_position(STAT_PLACE.x, STAT_PLACE.y);
     stat_->hide();
 
-    picker_.emplace(this, group_.get(), stat_.get());
+    pet_arrow_ = group_->add_child(engine::make<pet_arrow>());
+    picker_.emplace(this, stat_.get(), selected_unit_, pet_arrow_.get());
 
     engine::sprite* const start = ui_util::init_sprite(group_, START_X, bottom - START_ABOVE_BOTTOM);
     deco_options at_rest;
@@ -72,21 +74,23 @@ void act_lobby::init_contents() {
     ui_util::on_tap(start, {this, &act_lobby::on_start});
 
     const double menu_y = WORLD_PLACE.y + (BUTTON_SIZE - MENU_SIZE) / 2;
-    stages::world::ui::menu::add_menu(group_, stages::world::ui::menu::menu_enum::TYPE_PLATFORM, MENU_X(), menu_y);
-    stages::world::ui::menu::add_menu(group_, stages::world::ui::menu::menu_enum::TYPE_SYNC, MENU_X(),
-                                      menu_y + BUTTON_STEP);
-    ui_util::init_btn(group_, atlas_.get(), "btn_world", "", {this, &act_lobby::on_world}, WORLD_PLACE.x, WORLD_PLACE.y,
-                      true);
-    ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_inventory), nullptr,
-                                    {this, &act_lobby::on_inventory}, WORLD_PLACE.x, WORLD_PLACE.y + BUTTON_STEP, true);
+    btn_platform_ =
+        stages::world::ui::menu::add_menu(group_, stages::world::ui::menu::menu_enum::TYPE_PLATFORM, MENU_X(), menu_y);
+    btn_save_ = stages::world::ui::menu::add_menu(group_, stages::world::ui::menu::menu_enum::TYPE_SYNC, MENU_X(),
+                                                  menu_y + BUTTON_STEP);
+    btn_world_ = ui_util::init_btn(group_, atlas_.get(), "btn_world", "", {this, &act_lobby::on_world}, WORLD_PLACE.x,
+                                   WORLD_PLACE.y, true);
+    btn_inventory_ = ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_inventory),
+                                                     nullptr, {this, &act_lobby::on_inventory}, WORLD_PLACE.x,
+                                                     WORLD_PLACE.y + BUTTON_STEP, true);
     complete_init();
 }
 
 void act_lobby::refresh() {
     remove_click_event();
     set_dark_alpha(0, false);
-    if (!is_listening_) {
-        is_listening_ = true;
+    if (!did_add_event_) {
+        did_add_event_ = true;
         game_manager& game = game_manager::getInstance();
         game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this,
                                 [this](obj::unit::unit* in_unit) { picker_->select(in_unit); });
@@ -126,7 +130,7 @@ void act_lobby::on_world() {
 bool act_lobby::hide(bool in_use_tween) {
     if (!popup_base::hide(in_use_tween)) return false;
     game_manager::getInstance().remove_event_listeners(this);
-    is_listening_ = false;
+    did_add_event_ = false;
     set_team_touchable(false);
     if (picker_) picker_->unselect(true);
     return true;

@@ -3,6 +3,8 @@
 #include "game/ui/screen.h"
 #include "game/ui/widgets/team_picker.h"
 
+#include <vector>
+
 namespace packbound {
 class decoration;
 }
@@ -13,6 +15,9 @@ class unit;
 } // namespace packbound::obj
 namespace packbound::stages::world::ui::stat {
 class stat;
+}
+namespace packbound::stages::world::ui::menu {
+class menu_abstract;
 }
 
 namespace packbound::ui::popups::boss_dungeon_lobby {
@@ -50,11 +55,21 @@ private:
     void on_inventory();
 
     const act_lobby_rules& rules_;
+    /// The hub's game-service and save menus, as they are there.
+    engine::ref<stages::world::ui::menu::menu_abstract> btn_platform_;
+    engine::ref<stages::world::ui::menu::menu_abstract> btn_save_;
+    engine::ref<engine::button> btn_world_;
+    engine::ref<engine::button> btn_inventory_;
+    /// One at the foot of each reserve pet's place.
+    std::vector<engine::ref<engine::image>> sub_marks_;
     engine::ref<engine::text_field> txt_floor_;
     engine::ref<stages::world::ui::stat::stat> stat_;
+    /// Hidden until a pet is selected.
+    engine::ref<pet_arrow> pet_arrow_;
     engine::ref<decoration> start_arrow_;
+    /// None, the hero or one pet.
+    team_picker::selection selected_unit_;
     std::optional<team_picker> picker_;
-    bool is_listening_ = false;
 };
 
 class boss_dungeon_lobby : public act_lobby {

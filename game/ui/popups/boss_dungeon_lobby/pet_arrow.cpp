@@ -55,7 +55,10 @@ void pet_arrow::change_pet(int in_offset) {
     } else if (const int reserve = pets.get_sub_slot_index(pet_index_); reserve >= 0) {
         if (pets.change_sub_use_pet(reserve, in_offset)) changed = pets.get_sub_use_index(reserve);
     }
-    if (changed >= 0) dispatch_event(EVENT_CHANGE_PET, changed);
+    if (changed < 0) return;
+    // The arrows serve the pet that came in.
+    pet_index_ = changed;
+    dispatch_event(EVENT_CHANGE_PET, changed);
 }
 
 } // namespace packbound::ui::popups::boss_dungeon_lobby

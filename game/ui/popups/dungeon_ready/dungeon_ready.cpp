@@ -1212,13 +1212,57 @@ public:
 class list : public tab_list_of<item, dungeon_ready_arg::TAB_SPECIAL_DUNGEON> {
 public:
     using tab_list_of::tab_list_of;
+
+    /// Sets every row's buttons anew, the time until the next token over the price; false without rows.
+    bool refresh_btn(const std::string& in_time) {
+        return change_rows([&in_time](entrance_info& io_row) {
+            if (const auto* const row = specials().get_data_using_index(io_row.index))
+                set_price(io_row, *row, logic::dungeon::dungeon_cooltime_manager::getInstance().count() >= 1);
+            io_row.note = in_time;
+        });
+    }
+    /// The boss dungeon's row reads its clear count again; false without that row.
+    bool refresh_boss_dungeon_clear_count() {
+        return change_boss_row([](entrance_info& io_row) {
+            if (const auto* const boss = specials().get_data_using_index(io_row.index))
+                io_row.title = lang_text(lang_enum::BOSS_DUNGEON_STATE, boss->name(),
+                                         logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count() + 1);
+        });
+    }
+    /// The boss dungeon's row shows the players counted at its next stage; false for a count below 0 or without the
+    /// row.
+    bool set_boss_dungeon_clear_user_count(int in_count) {
+        if (in_count < 0) return false;
+        return change_boss_row([in_count](entrance_info& io_row) {
+            if (!io_row.is_locked) io_row.desc = lang_text(lang_enum::BOSS_DUNGEON_CLEAR, in_count);
+        });
+    }
+
+private:
+    template <class Change> bool change_boss_row(Change in_change) {
+        if (std::ranges::find(records(), special::INDEX_BOSS_DUNGEON, &entrance_info::index) == records().end())
+            return false;
+        return change_rows([&in_change](entrance_info& io_row) {
+            if (io_row.index == special::INDEX_BOSS_DUNGEON) in_change(io_row);
+        });
+    }
 };
 
 } // namespace list
 
-void special_dungeon::init_list() {
-    list::list* own = nullptr;
-    init_own_list(own);
+void special_dungeon::init_list() { init_own_list(special_list_); }
+
+// Later showings set the buttons again, with the time as it stands.
+bool special_dungeon::reset() {
+    if (part_abstract::reset()) return true;
+    refresh_btn();
+    return true;
+}
+
+void special_dungeon::refresh_btn() {
+    if (special_list_ && did_reset_)
+        special_list_->refresh_btn(remain_cooltime_ >= 1 ? util_time::time_to_str_num(remain_cooltime_)
+                                                         : std::string());
 }
 
 void special_dungeon::init() {
@@ -1248,7 +1292,7 @@ bool special_dungeon::wire(bool in_add) {
     if (!(in_add ? list_page::add_event() : list_page::remove_event())) return false;
     add_listener(in_add, user_data::getInstance(), user_data::EVENT_REFRESH_KEY, this, [this] {
         key_info_->refresh();
-        refresh_rows();
+        refresh_btn();
     });
     // Offline the tokens are gone and online they are asked for anew: the countdown stops either way.
     add_listener(in_add, game_manager::getInstance(), game_enum::EVENT_SERVER_STATUS_RESULT, this, [this](bool) {
@@ -1256,30 +1300,18 @@ bool special_dungeon::wire(bool in_add) {
         stop_cooltime();
     });
     auto& boss = logic::boss_dungeon::boss_dungeon_manager::getInstance();
-    add_listener(in_add, boss, logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_COUNT, this,
-                 [this](int) { refresh_boss_dungeon_clear_count(); });
+    add_listener(in_add, boss, logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_COUNT, this, [this](int) {
+        if (special_list_) special_list_->refresh_boss_dungeon_clear_count();
+    });
     add_listener(in_add, boss, logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_USER_COUNT, this,
-                 [this](int in_count) { set_boss_dungeon_clear_user_count(in_count); });
+                 [this](int in_count) {
+                     if (in_count >= 0) clear_users_ = in_count;
+                     if (special_list_) special_list_->set_boss_dungeon_clear_user_count(in_count);
+                 });
     add_listener(in_add, logic::dungeon::dungeon_cooltime_manager::getInstance(),
                  logic::dungeon::dungeon_cooltime_manager::EVENT_REFRESH, this,
                  [this](double in_remain_sec) { on_cooltime(in_remain_sec); });
     return true;
-}
-
-// The page's one row is the boss dungeon's, made anew from the records.
-bool special_dungeon::refresh_boss_dungeon_clear_count() {
-    if (rows().empty()) return false;
-    refresh_rows();
-    return true;
-}
-
-bool special_dungeon::set_boss_dungeon_clear_user_count(int in_count) {
-    if (in_count < 0) return false;
-    const int before = clear_users_;
-    clear_users_ = in_count;
-    if (refresh_boss_dungeon_clear_count()) return true;
-    clear_users_ = before;
-    return false;
 }
 
 void special_dungeon::on_cooltime(double in_remain_sec) {
@@ -1303,14 +1335,14 @@ void special_dungeon::count_down() {
         logic::dungeon::dungeon_connect_manager::getInstance().cooltime_refresh();
         return;
     }
-    refresh_rows();
+    refresh_btn();
     cooltime_timer_.set_timeout({this, &special_dungeon::tick}, TICK_MS);
 }
 
 void special_dungeon::stop_cooltime() {
     remain_cooltime_ = -1;
     cooltime_timer_.clear_timeout();
-    refresh_rows();
+    refresh_btn();
 }
 
 void special_dungeon::tell_cooltime() {

@@ -237,14 +237,10 @@ public:
     explicit special_dungeon(engine::texture_atlas* in_atlas) : list_page(in_atlas) {}
     void init_list() override;
     void show() override;
-    /// The boss dungeon's row reads its clear count again; false without that row.
-    bool refresh_boss_dungeon_clear_count();
-    /// The boss dungeon's row shows the players counted at its next stage; false for a count below 0 or without the
-    /// row.
-    bool set_boss_dungeon_clear_user_count(int in_count);
 
 protected:
     void init() override;
+    bool reset() override;
     std::vector<entrance_info> rows() override;
     bool add_event() override;
     bool remove_event() override;
@@ -258,7 +254,10 @@ private:
     /// The time until the next token, when one is owed.
     void tell_cooltime();
     void refresh_tokens();
+    /// The list's buttons with the time until the next token, once the list is made.
+    void refresh_btn();
 
+    list::list* special_list_ = nullptr;
     engine::ref<engine::text_field> txt_desc2_;
     engine::ref<key_info> key_info_;
     engine::ref<cooltime_list> cooltime_;
@@ -282,7 +281,7 @@ protected:
     void init() override;
     bool make_list() override;
     bool reset() override;
-    /// With a flag of the page's own: it has no list for the base to wire.
+    /// On the base's flag, without the base's steps: it has no list for the base to wire.
     bool add_event() override;
     bool remove_event() override;
 
@@ -296,7 +295,6 @@ private:
     slot::slot_abstract* slot_move_1f_ = nullptr;
     slot::slot_abstract* slot_move_select_ = nullptr;
     slot::slot_abstract* slot_floor_reserve_ = nullptr;
-    bool did_add_event_ = false;
 };
 
 } // namespace infinite_dungeon

@@ -188,13 +188,13 @@ dungeon_result_detail_arg dungeon_result_detail::dungeon_result_detail::sample_a
 
 void reward_cell_row::init() {
     // The slot is the touch area; the reward's picture over it lets touches through.
-    ui_util::init_btn(this, atlas_, "slot", "",
-                      unless_dragged({this,
-                                      [this] {
-                                          sound_manager::getInstance().play_effect(0);
-                                          obj::reward_manager::getInstance().show_detail_popup(info());
-                                      }}),
-                      0, 0, false);
+    btn_slot_ = ui_util::init_btn(this, atlas_, "slot", "",
+                                  unless_dragged({this,
+                                                  [this] {
+                                                      sound_manager::getInstance().play_effect(0);
+                                                      obj::reward_manager::getInstance().show_detail_popup(info());
+                                                  }}),
+                                  0, 0, false);
 }
 
 void reward_cell_row::refresh() {
@@ -231,7 +231,8 @@ std::vector<engine::text_field*> list::item::make_stat_lines() {
 list::list::list(const engine::texture_atlas* in_atlas)
     : list_view(DETAIL_AREA,
                 {.item_height = ROW_HEIGHT, .gap_v = DETAIL_GAP, .start_y = LIST_TOP, .pool_lines = POOL_LINES},
-                [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
+                [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }),
+      atlas_(in_atlas) {}
 
 reward_detail::reward_detail() : dungeon_result_detail_reward_abstract(dungeon_result_detail::TYPE_DETAIL) {}
 
@@ -327,6 +328,16 @@ void dungeon_result_detail::set_arg(const dungeon_result_detail_arg& in_arg) {
     clear_wave_ = in_arg.clear_wave;
     gold_ = engine::to_int(in_arg.gold);
     reward_vec_ = in_arg.reward_vec;
+}
+
+void dungeon_result_detail::on_dispose() {
+    popup_with::on_dispose();
+    dungeon_index_ = -1;
+    clear_wave_ = -1;
+    gold_ = 0;
+    reward_vec_.clear();
+    part_vec_.clear();
+    select_part_ = {};
 }
 
 bool dungeon_result_detail::hide(bool in_use_tween) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "game/ui/popup/args/dungeon_result_detail_arg.h"
 #include "game/ui/screen.h"
@@ -61,6 +62,7 @@ private:
     void refresh() override;
 
     const engine::texture_atlas* atlas_;
+    engine::ref<engine::button> btn_slot_;
     engine::weak<engine::display_object> slot_;
 };
 
@@ -72,8 +74,11 @@ namespace tab {
 /// A tab of the account: its picture, and while selected its lit picture, which takes no touches.
 class tab_btn : public texture_tab {
 public:
-    tab_btn(int in_type, engine::texture* in_normal, engine::texture* in_selected, tab_list_abstract* /*in_owner*/)
-        : texture_tab(in_type, in_normal, in_selected) {}
+    tab_btn(int in_type, engine::texture* in_normal, engine::texture* in_selected, tab_list_abstract* in_owner)
+        : texture_tab(in_type, in_normal, in_selected) {
+        owner_ = in_owner;
+        reset();
+    }
     bool select() override {
         set_selected(true);
         return true;
@@ -86,7 +91,11 @@ public:
 };
 
 /// The account's two tabs, the details and the thumbnails, side by side from the left.
-class tab_list : public tab_list_abstract {};
+class tab_list : public tab_list_abstract {
+public:
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+};
 
 } // namespace tab
 
@@ -103,11 +112,12 @@ public:
     bool reset(const std::vector<obj::reward_data>& in_rewards);
     /// A page takes drags only while it shows, so that the one behind it keeps its place.
     void show() {
-        if (list_) list_->add_event();
+        if (list_ && !std::exchange(did_add_event_, true)) list_->add_event();
         set_visible(true);
     }
     void hide() {
         if (list_) list_->remove_event();
+        did_add_event_ = false;
         set_visible(false);
     }
     int type() const { return type_; }
@@ -117,6 +127,8 @@ protected:
 
 private:
     int type_;
+    /// Its list takes drags.
+    bool did_add_event_ = false;
     bool did_reset_ = false;
 };
 
@@ -138,10 +150,13 @@ private:
     std::array<engine::ref<engine::text_field>, STAT_LINES> txt_stat_vec_;
 };
 
-/// The rewards gained, a row each.
+/// The rewards gained, a row each, made with the screen's atlas.
 class list : public list_view<obj::reward_data> {
 public:
     explicit list(const engine::texture_atlas* in_atlas);
+
+private:
+    const engine::texture_atlas* atlas_;
 };
 
 } // namespace list
@@ -201,6 +216,7 @@ protected:
     void init() override { make_atlas("popups/dungeon_result_detail/dungeon_result_detail"); }
     void init_contents() override;
     void refresh() override;
+    void on_dispose() override;
 
 private:
     void select(int in_type);

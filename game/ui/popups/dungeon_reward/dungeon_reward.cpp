@@ -133,7 +133,6 @@ void dungeon_reward::init_contents() {
                                         {TYPE_ITEM, lang_enum::TXT_ITEM},
                                         {TYPE_MONSTER, lang_enum::BOSS_DUNGEON_TAB4}})
         bar->init_item(type, face, lang_text(caption), TAB_LABEL);
-    bar->add_event_listener(tab_enum::EVENT_SELECT, {this, &dungeon_reward::select});
     tabs_ = bar;
     // The dungeon's two lines are set in the title font.
     for (engine::text_field* line : {txt_title_.get(), txt_desc_.get()})
@@ -163,9 +162,11 @@ void dungeon_reward::refresh() {
     txt_desc_->set_text(lang_text(lang_enum::DUNGEON_REWARD_DESC, dungeon->name()));
     txt_desc_->set_y(name_y + dungeon_picture_lines::SECOND_LINE_BELOW);
     // A fresh screen starts on the equipment; a new row keeps the tab that is selected.
-    const int tab = std::max(tabs_->select_type(), TYPE_EQUIPMENT);
-    tabs_->select(tabs_->get_tab(tab), false);
+    const int tab = std::max(tabs_->select_tab(), TYPE_EQUIPMENT);
+    tabs_->reset(tab);
     select(tab);
+    // The tabs are heard from a show that found its row.
+    tabs_->add_event_listener(tab_enum::EVENT_SELECT, {this, &dungeon_reward::select});
 }
 
 void dungeon_reward::select(int in_type) {

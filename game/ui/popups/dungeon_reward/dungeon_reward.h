@@ -23,15 +23,15 @@ public:
     using sub_tab_item_coloured::sub_tab_item_coloured;
 };
 
-/// The sheet's three tabs on its "tab_btn" face, 144 apart.
-class tab_list : public sub_tab_list_of<tab_btn> {
+/// The sheet's three tabs on its "tab_btn" face, 144 apart; `reset` selects without telling.
+class tab_list : public quiet_tab_list<sub_tab_list_of<tab_btn>> {
 public:
     static constexpr int TYPE_EQUIPMENT = 0;
     static constexpr int TYPE_ITEM = 1;
     static constexpr int TYPE_MONSTER = 2;
     static constexpr double PITCH = 144;
 
-    tab_list() : sub_tab_list_of(PITCH) {}
+    tab_list() : quiet_tab_list(PITCH) {}
 };
 
 } // namespace tab
@@ -102,7 +102,7 @@ private:
 
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_desc_;
-    engine::ref<tab_list_abstract> tabs_;
+    engine::ref<tab::tab_list> tabs_;
     list::list* rewards_ = nullptr;
     monster::list* monsters_ = nullptr;
 };

@@ -60,7 +60,8 @@ void infinite_bridge_lobby::init_contents() {
     stat_ = group_->add_child(engine::make<stages::world::ui::stat::stat>());
     stat_->set_position(STAT_X, 0);
     stat_->hide();
-    picker_.emplace(this, group_.get(), stat_.get(), STAT_ABOVE_UNIT);
+    pet_arrow_ = group_->add_child(engine::make<boss_dungeon_lobby::pet_arrow>());
+    picker_.emplace(this, stat_.get(), selected_unit_, pet_arrow_.get(), STAT_ABOVE_UNIT);
     deco_start_ =
         deco_util::init_deco(group_, "kinemo/worldmap/start_btn", START_X, enums::HEIGHT() * 0.5 - START_ABOVE_MIDDLE);
     ui_util::on_tap(deco_start_, {this, &infinite_bridge_lobby::on_start});

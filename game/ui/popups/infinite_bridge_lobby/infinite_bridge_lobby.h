@@ -55,6 +55,8 @@ private:
     engine::ref<stages::game_ui::btn_abstract> btn_control_;
     engine::ref<btn_rebirth_keeper_info> keeper_;
     engine::ref<stages::world::ui::stat::stat> stat_;
+    engine::ref<boss_dungeon_lobby::pet_arrow> pet_arrow_;
+    team_picker::selection selected_unit_;
     std::optional<team_picker> picker_;
     bool is_loaded_atlas_ = false;
     bool is_loaded_rebirth_btn_ = false;

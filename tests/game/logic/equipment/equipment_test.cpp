@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "game/contents/shop/shop_row.h"
+
 #include "game/logic/equipment/appear_set_data/local_data.h"
 #include "game/logic/equipment/base_data/local_data.h"
 #include "game/logic/equipment/data/local_data.h"
@@ -328,32 +330,32 @@ TEST_F(equipment_rules, a_paid_slot_or_renewal_of_the_random_shop_comes_with_its
     const auto cost = [](int in_goods) {
         return logic::shop::shop_manager::getInstance().calc_product_cost_info(in_goods).value().cost;
     };
-    EXPECT_EQ(shops.renewal_goods(equipment_enum::TYPE_SHIELD), goods::TYPE_EQUIPMENT_ARMOR_SLOT_RESET);
-    EXPECT_EQ(shops.renewal_goods(equipment_enum::TYPE_WEAPON), goods::TYPE_EQUIPMENT_WEAPON_SLOT_RESET);
+    EXPECT_EQ(contents::shop::slot_reset_goods(equipment_enum::TYPE_SHIELD), goods::TYPE_EQUIPMENT_ARMOR_SLOT_RESET);
+    EXPECT_EQ(contents::shop::slot_reset_goods(equipment_enum::TYPE_WEAPON), goods::TYPE_EQUIPMENT_WEAPON_SLOT_RESET);
 
     // Too little ruby: nothing paid, nothing added.
     purse().ruby_sub(purse().ruby(), "test");
-    EXPECT_EQ(shops.buy_slot_add(equipment_enum::TYPE_SHIELD), enums::BUY_FAIL_REASON_RUBY_SHORTAGE);
+    EXPECT_EQ(contents::shop::buy_slot_goods(equipment_enum::TYPE_SHIELD, true), enums::BUY_FAIL_REASON_RUBY_SHORTAGE);
     EXPECT_EQ(offers.size(), 2u);
 
     purse().ruby_add(5000, "test");
     for (std::size_t slots = 2; slots < 7; ++slots) {
         SCOPED_TRACE(slots);
-        const int bought = shops.slot_add_goods(equipment_enum::TYPE_SHIELD);
+        const int bought = contents::shop::slot_add_goods(equipment_enum::TYPE_SHIELD);
         ASSERT_EQ(bought, goods::TYPE_EQUIPMENT_SLOT_ADD + static_cast<int>(slots) - 2);
         const double ruby = purse().ruby();
-        EXPECT_EQ(shops.buy_slot_add(equipment_enum::TYPE_SHIELD), enums::BUY_OK);
+        EXPECT_EQ(contents::shop::buy_slot_goods(equipment_enum::TYPE_SHIELD, true), enums::BUY_OK);
         EXPECT_EQ(ruby - purse().ruby(), cost(bought));
         EXPECT_EQ(offers.size(), slots + 1);
     }
     // Seven slots sell no more.
     const double ruby = purse().ruby();
-    EXPECT_EQ(shops.slot_add_goods(equipment_enum::TYPE_SHIELD), -1);
-    EXPECT_NE(shops.buy_slot_add(equipment_enum::TYPE_SHIELD), enums::BUY_OK);
+    EXPECT_EQ(contents::shop::slot_add_goods(equipment_enum::TYPE_SHIELD), -1);
+    EXPECT_NE(contents::shop::buy_slot_goods(equipment_enum::TYPE_SHIELD, true), enums::BUY_OK);
     EXPECT_EQ(purse().ruby(), ruby);
 
     const equipment_info* first = offers.front();
-    EXPECT_EQ(shops.buy_renewal(equipment_enum::TYPE_SHIELD), enums::BUY_OK);
+    EXPECT_EQ(contents::shop::buy_slot_goods(equipment_enum::TYPE_SHIELD, false), enums::BUY_OK);
     EXPECT_EQ(ruby - purse().ruby(), cost(goods::TYPE_EQUIPMENT_ARMOR_SLOT_RESET));
     EXPECT_EQ(offers.size(), 7u);
     EXPECT_NE(offers.front().get(), first);
@@ -371,11 +373,11 @@ TEST_F(equipment_rules, a_renewal_for_a_type_without_a_shop_buys_and_gets_the_we
     purse().ruby_add(100, "test");
     for (const int type : {static_cast<int>(equipment_enum::TYPE_ALL), 99, -1}) {
         SCOPED_TRACE(type);
-        EXPECT_EQ(shops.renewal_goods(type), goods::TYPE_EQUIPMENT_WEAPON_SLOT_RESET);
+        EXPECT_EQ(contents::shop::slot_reset_goods(type), goods::TYPE_EQUIPMENT_WEAPON_SLOT_RESET);
         const equipment_info* weapon = weapons.front();
         const equipment_info* shield = shields.front();
         const double ruby = purse().ruby();
-        EXPECT_EQ(shops.buy_renewal(type), enums::BUY_OK);
+        EXPECT_EQ(contents::shop::buy_slot_goods(type, false), enums::BUY_OK);
         EXPECT_EQ(ruby - purse().ruby(), cost);
         EXPECT_NE(weapons.front().get(), weapon);
         EXPECT_EQ(shields.front().get(), shield);
@@ -383,7 +385,7 @@ TEST_F(equipment_rules, a_renewal_for_a_type_without_a_shop_buys_and_gets_the_we
     // Without the ruby nothing is paid and the offers stay.
     purse().ruby_sub(purse().ruby(), "test");
     const equipment_info* weapon = weapons.front();
-    EXPECT_EQ(shops.buy_renewal(equipment_enum::TYPE_ALL), enums::BUY_FAIL_REASON_RUBY_SHORTAGE);
+    EXPECT_EQ(contents::shop::buy_slot_goods(equipment_enum::TYPE_ALL, false), enums::BUY_FAIL_REASON_RUBY_SHORTAGE);
     EXPECT_EQ(weapons.front().get(), weapon);
 }
 

@@ -275,6 +275,22 @@ TEST_F(special_monsters, TheEnemySlimeThrowerKeepsOneSlimeOutAndThrowsRedOnesInA
     EXPECT_EQ(places, (std::vector<double>{40, 80, 120}));
 }
 
+// The list takes a fallen monster off the field only at its next update, and a skill point that comes first still
+// summons.
+TEST_F(special_monsters, AnEnemySummonerStruckDownAtItsSkillPointStillSummons) {
+    game_obj_list_abstract* objs = battlefield::enemy_objs();
+    ASSERT_NE(objs, nullptr);
+    const std::pair<int, int> summoners[] = {{monster_enum::INDEX_PET_AKADI, game_obj_enum::INDEX_AKADI_OBJ_RIGHT},
+                                             {monster_enum::INDEX_PET_ARINA, game_obj_enum::INDEX_GHOST},
+                                             {monster_enum::INDEX_PET_RIA, game_obj_enum::INDEX_SKELETON_ARCHER},
+                                             {monster_enum::INDEX_PET_LENA, game_obj_enum::INDEX_SLIME_RED}};
+    for (const auto& [index, summoned] : summoners) {
+        objs->clear_items();
+        fall_at_skill_point(add_monster(index));
+        EXPECT_GT(objs->get_item_count(summoned), 0) << index;
+    }
+}
+
 TEST_F(special_monsters, TheEnemyGuardDrawsSkillsUntilItHasCastTwice) {
     monster::monster* guard = add_monster(monster_enum::INDEX_PET_MUMU);
     monster::monster* other = add_dummy();

@@ -273,8 +273,7 @@ TEST_F(pet_families, ASummonerStruckDownAtItsSkillPointStillSummons) {
     for (const auto& [index, summoned] : summoners) {
         pet::pet* summoner = field_pet(index);
         my_objs->clear_items();
-        summoner->dead();
-        summoner->model()->dispatch_event(unit_enum::EVENT_SKILL);
+        fall_at_skill_point(summoner);
         EXPECT_GT(my_objs->get_item_count(summoned), 0) << index;
         pet_info_manager::getInstance().reset();
     }

@@ -8,6 +8,13 @@ namespace {
 
 using abilities_in_battle = fight_test;
 
+/// Reads a fighter's running timer, which only the fighters themselves may ask for.
+struct timer_reader : unit::unit {
+    static const cooltime_info* running(const obj::unit::unit& in_unit, int in_type) {
+        return (in_unit.*&timer_reader::get_cooltime)(in_type);
+    }
+};
+
 TEST_F(abilities_in_battle, TheEmergencyHealFiresOnceAtItsThreshold) {
     give(leader, {ability_enum::TYPE_HEAL_SELF, 0.5, 1});
     const int full = leader->hp();
@@ -131,7 +138,7 @@ TEST_F(abilities_in_battle, EveryTimedAbilityIsArmedFiresAndIsArmedAgain) {
             my_objs->make_item(game_obj_enum::INDEX_SKELETON, 99, 900, {1, 1, 99});
         EXPECT_TRUE(ability_triggers::use_timed_ability(*leader, timed.index)) << timed.index;
         fight(1.2);
-        EXPECT_TRUE(leader->get_cooltime(ability_enum::convert_to_cooltime_type(timed.index)) ||
+        EXPECT_TRUE(timer_reader::running(*leader, ability_enum::convert_to_cooltime_type(timed.index)) ||
                     leader->is_berserker_mode())
             << timed.index;
     }

@@ -108,14 +108,23 @@ public:
     }
 
 private:
+    /// Another armour in the same contents: only the figure, the name and the price change.
+    bool set_data(int in_index) override {
+        set_shown_index(in_index);
+        show(set_info(in_index));
+        return true;
+    }
+
     void init() override {
         ui_util::init_img(this, atlas_, "list_type3");
         init_text();
         init_buy_btn();
-        if (!set_info(item_index())) {
-            txt_name_->set_visible(false);
-            btn_buy_->set_visible(false);
-        }
+        show(set_info(item_index()));
+    }
+    void show(bool in_has_armor) {
+        txt_name_->set_visible(in_has_armor);
+        btn_buy_->set_visible(in_has_armor);
+        if (!in_has_armor && preview_) preview_.dispose_and_reset();
     }
 
     void onClickBuy() override {

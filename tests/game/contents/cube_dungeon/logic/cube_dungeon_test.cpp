@@ -29,6 +29,13 @@ const logic::dungeon_special::data::dungeon_special_data& row_of(int in_dungeon)
         cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(in_dungeon));
 }
 
+// An entry as its confirmation makes it: paid, then its play counted.
+bool enters(const logic::dungeon_special::data::dungeon_special_data& in_row) {
+    const entry_result entered = enter(in_row);
+    count_play(in_row, entered);
+    return entered != entry_result::refused;
+}
+
 std::vector<int> counts() {
     std::vector<int> all;
     for (int index = 0; index < cube_dungeon_enum::DUNGEON_COUNT; ++index) all.push_back(rules().play_count_get(index));
@@ -111,14 +118,14 @@ TEST_F(cube_dungeon_rules, an_entry_is_paid_free_then_by_key_then_in_starstones)
     purse().key_add(3);
     purse().ruby_add(200);
 
-    EXPECT_TRUE(enter(row_of(cube_dungeon_enum::INDEX_DUNGEON_WED)));
+    EXPECT_TRUE(enters(row_of(cube_dungeon_enum::INDEX_DUNGEON_WED)));
     EXPECT_EQ(rules().free_count(), 1);
     EXPECT_EQ(purse().key(), 3);
     EXPECT_EQ(rules().dungeon_index, cube_dungeon_enum::INDEX_DUNGEON_WED);
     EXPECT_EQ(rules().play_count_get(cube_dungeon_enum::INDEX_DUNGEON_WED), 1);
     EXPECT_EQ(game_manager::getInstance().game_type(), game_enum::GAME_TYPE_CUBE_DUNGEON);
 
-    EXPECT_TRUE(enter(row_of(cube_dungeon_enum::INDEX_DUNGEON_MON)));
+    EXPECT_TRUE(enters(row_of(cube_dungeon_enum::INDEX_DUNGEON_MON)));
     EXPECT_EQ(purse().key(), 2);
     EXPECT_EQ(rules().free_count(), 1);
     EXPECT_EQ(rules().play_count_get(cube_dungeon_enum::INDEX_DUNGEON_MON), 1);
@@ -127,10 +134,10 @@ TEST_F(cube_dungeon_rules, an_entry_is_paid_free_then_by_key_then_in_starstones)
 
     purse().key_sub(2);
     EXPECT_EQ(entry_payment_for(row_of(cube_dungeon_enum::INDEX_DUNGEON_MON)), entry_payment::currency);
-    EXPECT_TRUE(enter(row_of(cube_dungeon_enum::INDEX_DUNGEON_MON)));
+    EXPECT_TRUE(enters(row_of(cube_dungeon_enum::INDEX_DUNGEON_MON)));
     EXPECT_EQ(purse().ruby(), 50);
     settle_entry(cube_dungeon_enum::INDEX_DUNGEON_MON);
-    EXPECT_FALSE(enter(row_of(cube_dungeon_enum::INDEX_DUNGEON_MON)));
+    EXPECT_FALSE(enters(row_of(cube_dungeon_enum::INDEX_DUNGEON_MON)));
     EXPECT_EQ(purse().ruby(), 50);
     EXPECT_EQ(rules().play_count_get(cube_dungeon_enum::INDEX_DUNGEON_MON), 2);
 }
@@ -139,7 +146,7 @@ TEST_F(cube_dungeon_rules, an_entry_is_paid_free_then_by_key_then_in_starstones)
 // that dungeon costs nothing and counts no second play, while the other dungeons still take their price.
 TEST_F(cube_dungeon_rules, an_entry_whose_run_never_began_lets_the_next_one_into_that_dungeon_in_for_nothing) {
     purse().key_add(3);
-    ASSERT_TRUE(enter(row_of(cube_dungeon_enum::INDEX_DUNGEON_SAT)));
+    ASSERT_TRUE(enters(row_of(cube_dungeon_enum::INDEX_DUNGEON_SAT)));
     EXPECT_EQ(purse().key(), 2);
     EXPECT_TRUE(holds_credit(row_of(cube_dungeon_enum::INDEX_DUNGEON_SAT)));
     EXPECT_FALSE(holds_credit(row_of(cube_dungeon_enum::INDEX_DUNGEON_MON)));
@@ -153,12 +160,12 @@ TEST_F(cube_dungeon_rules, an_entry_whose_run_never_began_lets_the_next_one_into
     logic::dungeon::dungeon_entry_credit::getInstance().load(saved);
     EXPECT_TRUE(holds_credit(row_of(cube_dungeon_enum::INDEX_DUNGEON_SAT)));
 
-    ASSERT_TRUE(enter(row_of(cube_dungeon_enum::INDEX_DUNGEON_SAT)));
+    ASSERT_TRUE(enters(row_of(cube_dungeon_enum::INDEX_DUNGEON_SAT)));
     EXPECT_EQ(purse().key(), 2);
     EXPECT_EQ(rules().play_count_get(cube_dungeon_enum::INDEX_DUNGEON_SAT), 1);
     settle_entry(cube_dungeon_enum::INDEX_DUNGEON_SAT);
     EXPECT_FALSE(holds_credit(row_of(cube_dungeon_enum::INDEX_DUNGEON_SAT)));
-    ASSERT_TRUE(enter(row_of(cube_dungeon_enum::INDEX_DUNGEON_SAT)));
+    ASSERT_TRUE(enters(row_of(cube_dungeon_enum::INDEX_DUNGEON_SAT)));
     EXPECT_EQ(purse().key(), 1);
     EXPECT_EQ(rules().play_count_get(cube_dungeon_enum::INDEX_DUNGEON_SAT), 2);
 }

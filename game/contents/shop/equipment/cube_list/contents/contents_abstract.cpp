@@ -32,7 +32,6 @@ struct cube_row {
     int desc;
     bool is_lv_51;
     bool is_legend;
-    bool has_pity;
 };
 
 namespace {
@@ -42,12 +41,12 @@ namespace goods = logic::shop::shop_enum;
 
 constexpr cube_row CUBE_ROWS[] = {
     {kind::CUBE_PICK_NORMAL, cube_enum::GRADE_NORMAL, goods::TYPE_PICK_CUBE_NORMAL, lang_enum::CUBE_PICK,
-     lang_enum::CUBE_PICK_DESC, false, false, false},
+     lang_enum::CUBE_PICK_DESC, false, false},
     {kind::CUBE_PICK_NORMAL_51, cube_enum::GRADE_NORMAL_51, goods::TYPE_PICK_CUBE_NORMAL_51, lang_enum::CUBE_51_PICK,
-     lang_enum::CUBE_51_PICK_DESC, true, false, true},
+     lang_enum::CUBE_51_PICK_DESC, true, false},
     {kind::CUBE_PICK_GRADE_A_51, cube_enum::GRADE_A_51, goods::TYPE_PICK_CUBE_GRADE_A_51, lang_enum::CUBE_A_51_PICK,
-     lang_enum::CUBE_A_51_PICK_DESC, true, true, false},
-    {kind::CUBE_PICK_GRADE_A_51_SELECT, -1, -1, -1, -1, false, false, false},
+     lang_enum::CUBE_A_51_PICK_DESC, true, true},
+    {kind::CUBE_PICK_GRADE_A_51_SELECT, -1, -1, -1, -1, false, false},
 };
 
 /// Where the cube figure's middle lies from its skeleton's origin, at its own size.
@@ -66,10 +65,15 @@ const cube_row* equipment::cube_list::contents::contents_abstract::find(int in_k
 equipment::cube_list::contents::contents_abstract::contents_abstract(shop_row* in_owner,
                                                                      const engine::texture_atlas* in_atlas,
                                                                      offer in_offer, const cube_row& in_row)
-    : free_pick_contents(in_owner, in_atlas, in_offer), row_(in_row) {}
+    : free_pick_contents(in_owner, in_atlas, in_offer), row_(in_row), shop_index_(in_row.goods), grade_(in_row.grade) {}
+
+void equipment::cube_list::contents::contents_abstract::on_dispose() {
+    shop_index_ = -1;
+    grade_ = -1;
+    free_pick_contents::on_dispose();
+}
 
 void equipment::cube_list::contents::contents_abstract::init() {
-    const bool sells = row_.grade >= 0;
     // The picture's frame takes the touch that opens the overview: one that ends on the frame.
     const double text_left = init_ground("", ROW_HEIGHT, ground::none);
     const engine::rect picture = picture_box();
@@ -78,32 +82,53 @@ void equipment::cube_list::contents::contents_abstract::init() {
         img_obj_bg_->set_touchable(true);
         img_obj_bg_->add_event_listener(engine::TOUCH, this, &contents_abstract::onTouchObj);
     }
-    engine::rect text =
-        init_texts(text_left, sells ? lang_text(row_.title) : std::string(),
-                   sells ? lang_text(row_.desc) : std::string(), PICK_PREMIUM_COLOR, ROW_HEIGHT, PICK_PREMIUM_COLOR);
+    text_box_ = init_texts(text_left, "", "", PICK_PREMIUM_COLOR, ROW_HEIGHT, PICK_PREMIUM_COLOR);
     txt_name_->set_font_size(PICK_TITLE_SIZE);
     // As the equipment picks, the cube picks write their lines in the title font.
     txt_name_->set_font(font_finder::title_font_vexel());
     txt_desc_->set_font(font_finder::title_font_vexel());
-    if (sells) init_deco_internal(row_.grade);
+    init_deco();
     btn_buy_ = add_buy_btn({this, &contents_abstract::onClickBuy});
-    refresh_cost(btn_buy_, row_.goods);
+    refresh_cost(btn_buy_, shop_index_);
     btn_free_ = add_free_btn({this, &contents_abstract::onClickFree});
+    set_text();
 
-    // The level 51 rows add their badges, and the one with a pity line writes its texts higher to make room for it.
-    // Both at their own size, in the picture's lower left and upper right corners.
+    // The level 51 rows add their badges, at their own size, in the picture's lower left and upper right corners.
     if (row_.is_lv_51)
         if (engine::image* const badge = ui_util::init_img(this, common_atlas(), "equipment/lv_51"))
             badge->set_position(picture.x, picture.bottom() - badge->height());
     if (row_.is_legend)
         if (engine::image* const mark = ui_util::init_img(this, common_atlas(), "equipment/symbol_legend"))
             mark->set_position(picture.right() - mark->width(), picture.y);
-    if (row_.has_pity) {
-        txt_pick_count_ = add_pity_line(this, text);
-        for (engine::text_field* const line : {txt_name_.get(), txt_desc_.get()})
-            line->set_y(line->y() - PITY_ROW_LIFT);
-    }
     refresh();
+}
+
+void equipment::cube_list::contents::contents_normal_51::init() {
+    contents_abstract::init();
+    // Its texts stand higher to make room for the pity line, which the base's refresh could not yet write.
+    txt_pick_count_ = add_pity_line(this, text_box_);
+    for (engine::text_field* const line : {txt_name_.get(), txt_desc_.get()}) line->set_y(line->y() - PITY_ROW_LIFT);
+    refresh();
+}
+
+bool equipment::cube_list::contents::contents_normal_51::refresh() {
+    contents_abstract::refresh();
+    if (txt_pick_count_) refresh_pick_count();
+    return true;
+}
+
+void equipment::cube_list::contents::contents_normal_51::refresh_pick_count() {
+    txt_pick_count_->set_text(logic::cube::cube_fix_grade_info_manager::getInstance().str_desc(grade()));
+}
+
+void equipment::cube_list::contents::contents_abstract::init_deco() {
+    if (grade_ >= 0) init_deco_internal(grade_);
+}
+
+void equipment::cube_list::contents::contents_abstract::set_text() {
+    if (grade_ < 0) return;
+    set_name(lang_text(row_.title));
+    set_desc(lang_text(row_.desc));
 }
 
 void equipment::cube_list::contents::contents_abstract::init_deco_internal(int in_grade) {
@@ -117,16 +142,11 @@ void equipment::cube_list::contents::contents_abstract::init_deco_internal(int i
 
 bool equipment::cube_list::contents::contents_abstract::refresh() {
     refresh_btn();
-    if (txt_pick_count_) refresh_pick_count();
     return true;
 }
 
-void equipment::cube_list::contents::contents_abstract::refresh_pick_count() {
-    txt_pick_count_->set_text(logic::cube::cube_fix_grade_info_manager::getInstance().str_desc(row_.grade));
-}
-
 int equipment::cube_list::contents::contents_abstract::card_count() const {
-    return row_.grade < 0 ? 0 : logic::cube::cube_card::cube_card_info_manager::getInstance().get_count(row_.grade);
+    return grade_ < 0 ? 0 : logic::cube::cube_card::cube_card_info_manager::getInstance().get_count(grade_);
 }
 
 bool equipment::cube_list::contents::contents_abstract::check_show_free_btn() const { return card_count() > 0; }
@@ -134,27 +154,27 @@ bool equipment::cube_list::contents::contents_abstract::check_show_free_btn() co
 void equipment::cube_list::contents::contents_abstract::onTouchObj(const engine::touch_event& in_touch) {
     if (!ui_util::is_touch_end(in_touch, img_obj_bg_.get()) || !enable_click()) return;
     play_click();
-    popup_manager::getInstance().show(popup_enums::POPUP_CUBE_PICK_OVERVIEW, {row_.grade});
+    popup_manager::getInstance().show(popup_enums::POPUP_CUBE_PICK_OVERVIEW, {grade_});
 }
 
 void equipment::cube_list::contents::contents_abstract::onClickBuy() {
-    if (!enable_click() || row_.grade < 0) return;
-    logic::cube::cube_manager::getInstance().show_pick_confirm_popup(row_.grade, {this, &contents_abstract::onPick});
+    if (!enable_click() || grade_ < 0) return;
+    logic::cube::cube_manager::getInstance().show_pick_confirm_popup(grade_, {this, &contents_abstract::onPick});
 }
 
 void equipment::cube_list::contents::contents_abstract::onClickFree() {
-    if (!enable_click() || row_.grade < 0) return;
+    if (!enable_click() || grade_ < 0) return;
     confirm(lang_text(lang_enum::EQUIPMENT_CARD_USE_CONFIRM), {this, &contents_abstract::onPickFree});
 }
 
 void equipment::cube_list::contents::contents_abstract::onPick() {
     if (stat_obj_manager::getInstance().check_inventory_max(true)) return;
-    logic::cube::cube_manager::getInstance().pick_paid(row_.grade);
+    logic::cube::cube_manager::getInstance().pick_paid(grade_);
 }
 
 void equipment::cube_list::contents::contents_abstract::onPickFree() {
     if (stat_obj_manager::getInstance().check_inventory_max(true)) return;
-    logic::cube::cube_manager::getInstance().pick_free(row_.grade, true);
+    logic::cube::cube_manager::getInstance().pick_free(grade_, true);
 }
 
 } // namespace packbound::contents::shop

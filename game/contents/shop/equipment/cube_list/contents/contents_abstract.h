@@ -22,12 +22,22 @@ public:
 
     bool refresh() override;
 
-private:
+protected:
     void init() override;
+    int grade() const { return grade_; }
+    /// Where more lines go under the texts.
+    engine::rect text_box_;
+
+    void set_name(std::string_view in_text) { txt_name_->set_text(in_text); }
+    void set_desc(std::string_view in_text) { txt_desc_->set_text(in_text); }
+
+private:
+    /// The cube figure of the row's grade; a row that sells nothing has none.
+    void init_deco();
     /// The cube figure with the face of that grade.
     void init_deco_internal(int in_grade);
-    /// The level 51 row's line on how many paid picks are left before a grade A cube is sure.
-    void refresh_pick_count();
+    /// The row's title and description; a row that sells nothing writes none.
+    void set_text();
     int card_count() const override;
     bool check_show_free_btn() const override;
     /// A touch that ends on the picture's frame opens the overview of the row's grade.
@@ -37,10 +47,14 @@ private:
     void onPick() override;
     void onPickFree() override;
 
+    void on_dispose() override;
+
     const cube_row& row_;
+    /// The goods that price the row, and the cube grade it sells (also its card type); -1 for none.
+    int shop_index_ = -1;
+    int grade_ = -1;
     engine::ref<engine::image> img_obj_bg_;
     engine::ref<decoration> deco_;
-    engine::ref<engine::text_field> txt_pick_count_;
 };
 
 } // namespace equipment::cube_list::contents
@@ -51,7 +65,19 @@ template <int Kind> using cube_member = family_member<cube_contents, Kind>;
 
 namespace equipment::cube_list::contents {
 using contents_normal = cube_member<offer_kind::CUBE_PICK_NORMAL>;
-using contents_normal_51 = cube_member<offer_kind::CUBE_PICK_NORMAL_51>;
+/// The level 51 pick, with its line on how many paid picks are left before a grade A cube is sure.
+class contents_normal_51 : public cube_member<offer_kind::CUBE_PICK_NORMAL_51> {
+public:
+    using family_member::family_member;
+
+    bool refresh() override;
+
+private:
+    void init() override;
+    void refresh_pick_count();
+
+    engine::ref<engine::text_field> txt_pick_count_;
+};
 using contents_grade_a_51 = cube_member<offer_kind::CUBE_PICK_GRADE_A_51>;
 using contents_grade_a_51_select = cube_member<offer_kind::CUBE_PICK_GRADE_A_51_SELECT>;
 } // namespace equipment::cube_list::contents

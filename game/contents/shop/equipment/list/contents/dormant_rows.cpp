@@ -2,11 +2,13 @@
 #include <algorithm>
 
 #include "game/contents/shop/shop_row.h"
+#include "game/logic/enums.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/logic/game/game_etc_manager.h"
+#include "game/logic/shop/shop_connect_manager.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
@@ -204,8 +206,8 @@ public:
     using contents_abstract::contents_abstract;
 
 private:
-    int slot_add_goods() const { return equipment_shop_info_manager::getInstance().slot_add_goods(shown().index); }
-    int reset_goods() const { return equipment_shop_info_manager::renewal_goods(shown().index); }
+    int slot_add_goods() const { return shop::slot_add_goods(shown().index); }
+    int reset_goods() const { return slot_reset_goods(shown().index); }
 
     void init() override {
         ui_util::init_img(this, atlas_, "equipment/slot_add_bg");
@@ -231,14 +233,7 @@ private:
         if (!price) return;
         const int text = in_is_add ? lang_enum::SLOT_ADD : lang_enum::REFRESH;
         confirm(lang_text(text, std::to_string(engine::to_int(price->cost))),
-                {this, [type = shown().index, in_is_add] {
-                     equipment_shop_info_manager& shops = equipment_shop_info_manager::getInstance();
-                     if (in_is_add) {
-                         shops.buy_slot_add(type);
-                     } else {
-                         shops.buy_renewal(type);
-                     }
-                 }});
+                {this, [type = shown().index, in_is_add] { buy_slot_goods(type, in_is_add); }});
     }
 
     engine::ref<slot_add> slot_add_;
@@ -265,6 +260,38 @@ private:
 };
 
 } // namespace equipment::list::contents
+
+int slot_add_goods(int in_equipment_type) {
+    const int count = equipment_shop_info_manager::getInstance().get_slot_count(in_equipment_type);
+    if (count < ee::SHOP_MIN_COUNT || count >= ee::SHOP_MAX_COUNT) return -1;
+    return logic::shop::shop_enum::TYPE_EQUIPMENT_SLOT_ADD + count - ee::SHOP_MIN_COUNT;
+}
+
+int slot_reset_goods(int in_equipment_type) {
+    namespace goods = logic::shop::shop_enum;
+    if (in_equipment_type == ee::TYPE_SHIELD) return goods::TYPE_EQUIPMENT_ARMOR_SLOT_RESET;
+    if (in_equipment_type == ee::TYPE_ACCESSORY) return goods::TYPE_EQUIPMENT_ACCESSORY_SLOT_RESET;
+    return goods::TYPE_EQUIPMENT_WEAPON_SLOT_RESET;
+}
+
+int buy_slot_goods(int in_equipment_type, bool in_is_add) {
+    const int goods = in_is_add ? slot_add_goods(in_equipment_type) : slot_reset_goods(in_equipment_type);
+    if (goods < 0) return enums::BUY_FAIL_REASON_NOT_EXIST;
+    const int paid =
+        shop_manager::getInstance().sub_cost(goods, in_is_add ? "equipment slot add" : "equipment slot reset");
+    if (paid != enums::BUY_OK) return paid;
+    // What was paid for lands before the turn's one commit. The weapons' renewal is also what any other type buys,
+    // and it renews the weapons' shop.
+    equipment_shop_info_manager& shops = equipment_shop_info_manager::getInstance();
+    if (in_is_add)
+        shops.slot_add(in_equipment_type);
+    else
+        shops.refresh(in_equipment_type == ee::TYPE_SHIELD || in_equipment_type == ee::TYPE_ACCESSORY
+                          ? in_equipment_type
+                          : static_cast<int>(ee::TYPE_WEAPON));
+    logic::shop::shop_connect_manager::getInstance().buy_goods(goods, false, false);
+    return enums::BUY_OK;
+}
 
 bool is_dormant_kind(int in_kind) {
     return in_kind == kind::RANDOM_EQUIPMENT || in_kind == kind::SLOT_ADD || in_kind == kind::OFFLINE;

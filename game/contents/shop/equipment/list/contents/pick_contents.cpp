@@ -121,12 +121,16 @@ const pick_row* pick_contents::find(int in_kind) {
 
 pick_contents::pick_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer,
                              const pick_row& in_row)
-    : free_pick_contents(in_owner, in_atlas, in_offer), row_(in_row) {}
+    : free_pick_contents(in_owner, in_atlas, in_offer), row_(in_row), equipment_type_(in_offer.index) {}
 
-unsigned pick_contents::equipment_type() const { return static_cast<unsigned>(shown().index); }
+unsigned pick_contents::equipment_type() const { return static_cast<unsigned>(equipment_type_); }
+
+void pick_contents::on_dispose() {
+    equipment_type_ = -1;
+    free_pick_contents::on_dispose();
+}
 
 void pick_contents::init() {
-    const std::string type_name = ee::str_equipment(equipment_type());
     const double text_left = init_ground("list_type1", ROW_HEIGHT, ground::picture_frame);
 
     const engine::rect picture = picture_box();
@@ -134,17 +138,13 @@ void pick_contents::init() {
     const engine::rect shown{picture.x + (picture.width - SHOWCASE_SIZE) / 2,
                              picture.y + (picture.height - SHOWCASE_SIZE) / 2, SHOWCASE_SIZE, SHOWCASE_SIZE};
     showcase_->set_position(shown.x, shown.y);
-    showcase_->reset(equipment_type(), row_.grade_type);
     // The mark at its own size, laid over the showcase as over a reward slot, so that it stands in its upper right.
     ui_util::init_img(this, common_atlas(), "equipment/question", shown.x, shown.y);
     if (row_.badge) ui_util::init_img(this, common_atlas(), row_.badge, shown.x, shown.y);
 
-    const std::string desc = row_.low == NO_RANGE ? lang_text(row_.desc, type_name)
-                                                  : lang_text(row_.desc, ee::str_grade(row_.low, false),
-                                                              ee::str_grade(row_.high, false), type_name);
     // The title and the description share the row's colour.
     const theme::color color = row_.grade_type != ee::GRADE_TYPE_NORMAL ? PICK_PREMIUM_COLOR : NORMAL_COLOR;
-    engine::rect text = init_texts(text_left, lang_text(row_.title, type_name), desc, color, ROW_HEIGHT, color);
+    engine::rect text = init_texts(text_left, "", "", color, ROW_HEIGHT, color);
     txt_name_->set_font_size(PICK_TITLE_SIZE);
     // The picks write their lines in the title font.
     txt_name_->set_font(font_finder::title_font_vexel());
@@ -156,12 +156,26 @@ void pick_contents::init() {
         txt_desc_->set_height(std::max(0.0, txt_fix_grade_b_desc_->y() - txt_desc_->y()));
     }
 
-    if (row_.has_price) {
-        btn_buy_ = add_buy_btn({this, &pick_contents::onClickBuy});
-        refresh_cost(btn_buy_, equipment_manager::getInstance().get_pick_cost_index(equipment_type(), row_.grade_type));
-    }
+    if (row_.has_price) btn_buy_ = add_buy_btn({this, &pick_contents::onClickBuy});
     btn_free_ = add_free_btn({this, &pick_contents::onClickFree});
+    set_info();
+}
+
+bool pick_contents::set_info() {
+    const std::string type_name = ee::str_equipment(equipment_type());
+    txt_name_->set_text(lang_text(row_.title, type_name));
+    txt_desc_->set_text(row_.low == NO_RANGE ? lang_text(row_.desc, type_name)
+                                             : lang_text(row_.desc, ee::str_grade(row_.low, false),
+                                                         ee::str_grade(row_.high, false), type_name));
+    set_cost();
+    showcase_->reset(equipment_type(), row_.grade_type);
     refresh();
+    return true;
+}
+
+void pick_contents::set_cost() {
+    if (btn_buy_)
+        refresh_cost(btn_buy_, equipment_manager::getInstance().get_pick_cost_index(equipment_type(), row_.grade_type));
 }
 
 bool pick_contents::refresh_cost(buy_btn* in_button, int in_goods_type) {

@@ -53,7 +53,12 @@ public:
     bool refresh() override;
 
 private:
+    /// The row's pieces, which `set_info` then fills.
     void init() override;
+    /// Writes the title and the description, prices the row, fills the showcase and chooses the button; true.
+    bool set_info();
+    /// The price of the row's goods, read once.
+    void set_cost();
     /// The ten-fold pick asks ten times 90 % of the single pick's price.
     bool refresh_cost(buy_btn* in_button, int in_goods_type) override;
     unsigned equipment_type() const;
@@ -68,7 +73,11 @@ private:
     /// Whether the bag has room for the pick; tells the player when it has not.
     bool has_room() const;
 
+    void on_dispose() override;
+
     const pick_row& row_;
+    /// The equipment type sold, 999 for every type; -1 once disposed.
+    int equipment_type_ = -1;
     engine::ref<equipment_show_window> showcase_;
     engine::ref<engine::text_field> txt_fix_grade_b_desc_;
 };

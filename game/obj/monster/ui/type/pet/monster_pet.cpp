@@ -20,18 +20,19 @@ constexpr double VOLLEY_INTERVAL = 0.05;
 
 } // namespace
 
-// A summons needs no target, so these skills start without the check for one.
+// A summons needs no target, so these skills start without the check for one. A summoner struck down in the frame
+// of its skill point still summons, as the player's own summoners do.
 bool monster_pet_akadi::ani_skill() { return model_->ani_skill(); }
 bool monster_pet_arina::ani_skill() { return model_->ani_skill(); }
 bool monster_pet_lena::ani_skill() { return model_->ani_skill(); }
 
 bool monster_pet_akadi::use_skill() {
-    if (!is_dead()) util_summon::build_towers(*this);
+    util_summon::build_towers(*this);
     return true;
 }
 
 bool monster_pet_arina::use_skill() {
-    if (!is_dead()) util_summon::call_ghosts(*this);
+    util_summon::call_ghosts(*this);
     return true;
 }
 
@@ -52,7 +53,7 @@ bool monster_pet_skeleton_master::reset_stat() {
 }
 
 bool monster_pet_skeleton_master::use_skill() {
-    if (!is_dead()) util_summon::raise_archers(*this);
+    util_summon::raise_archers(*this);
     return true;
 }
 
@@ -111,7 +112,7 @@ bool monster_pet_lena::attack_internal(bool in_need_remove_target, int) {
 }
 
 bool monster_pet_lena::use_skill() {
-    if (!is_dead() && slime_) {
+    if (slime_) {
         util_summon::throw_red_slimes(*this, hand());
         slime_->hide();
     }
