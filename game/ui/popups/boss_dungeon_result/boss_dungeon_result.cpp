@@ -38,6 +38,30 @@ const act_result_rules boss_dungeon_result::RULES{popup_enums::POPUP_BOSS_DUNGEO
 
 boss_dungeon_result_arg boss_dungeon_result::sample_arg() { return {sample()}; }
 
+engine::callback<> boss_dungeon_result::awaited_load() {
+    return {this, [this] { mark_loaded(is_loaded_arrow_); }};
+}
+
+void boss_dungeon_result::on_parts_built() { mark_loaded(is_loaded_atlas_); }
+
+void boss_dungeon_result::mark_loaded(bool& out_flag) {
+    out_flag = true;
+    if (is_loaded_atlas_ && is_loaded_arrow_) finish_build();
+}
+
+void boss_dungeon_result::reveal() {
+    timeout_obj_.set_timeout({this, [this] { pop_first(); }}, REVEAL_MS);
+}
+
+void boss_dungeon_result::on_dispose() {
+    // A result removed before its reveal never starts it.
+    timeout_obj_.clear();
+    result_ = {.gold = 0, .reward_vec = {}, .clear_wave = -1};
+    is_loaded_atlas_ = false;
+    is_loaded_arrow_ = false;
+    act_result_of::on_dispose();
+}
+
 void act_result::init_own_contents() {
     // The ground under everything keeps touches off the field behind.
     ground()->set_touchable(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/logic/util/timeout_obj.h"
 #include "game/ui/popup/args/act_result_arg.h"
 #include "game/ui/popups/result/run_end_screen.h"
 
@@ -72,12 +73,30 @@ public:
     }
 };
 
+/// Closes a run of the boss dungeon. It completes once its atlas has built the parts and its arrow has loaded,
+/// whichever comes last.
 class boss_dungeon_result : public act_result_of<boss_dungeon_result_arg> {
 public:
     static const act_result_rules RULES;
+    /// The board and the gold pop in this long after the result's sound.
+    static constexpr double REVEAL_MS = 2000;
 
     boss_dungeon_result() : act_result_of(RULES) {}
     static boss_dungeon_result_arg sample_arg();
+
+protected:
+    engine::callback<> awaited_load() override;
+    void on_parts_built() override;
+    void reveal() override;
+    void on_dispose() override;
+
+private:
+    /// Sets one flag; once both are set the build completes.
+    void mark_loaded(bool& out_flag);
+
+    timeout_obj timeout_obj_;
+    bool is_loaded_atlas_ = false;
+    bool is_loaded_arrow_ = false;
 };
 
 } // namespace packbound::ui::popups
