@@ -26,11 +26,6 @@ struct info_row {
 
 std::string info_base(const engine::setting& in_host) { return "http://" + in_host.value() + "/vr_global/"; }
 
-// The server-information bases of the three servers; the rows hold their own.
-[[maybe_unused]] std::string GAME_SERVER_LOCAL() { return info_base(settings::SERVER_HOST_LOCAL); }
-[[maybe_unused]] std::string GAME_SERVER_DEV() { return info_base(settings::SERVER_HOST_DEV); }
-[[maybe_unused]] std::string GAME_SERVER_RELEASE() { return info_base(settings::SERVER_HOST); }
-
 info_row make_row(const engine::setting& in_server, bool in_is_debug, bool in_is_test, const std::string& in_gcm_url,
                   bool in_use_server, bool in_is_mobile) {
     return {.ip = info_base(in_server),
@@ -101,6 +96,10 @@ void conf::set_use_server(bool in_use_server) {
 std::string conf::server_info_ip() { return row().ip; }
 std::string conf::gcm_url() { return row().gcm_url; }
 std::string conf::domain_name() { return row().domain_name; }
+
+std::string conf::GAME_SERVER_LOCAL() { return info_base(settings::SERVER_HOST_LOCAL); }
+std::string conf::GAME_SERVER_DEV() { return info_base(settings::SERVER_HOST_DEV); }
+std::string conf::GAME_SERVER_RELEASE() { return info_base(settings::SERVER_HOST); }
 
 std::string conf::GCM_URL_LOCAL() { return "http://" + settings::PUSH_HOST_LOCAL.value() + "/tessov/"; }
 

@@ -60,6 +60,12 @@ struct conf {
     static void set_cdnurl(std::string in_url);
     /// The prefix of the font file's path and of the login screen's picture folder.
     static std::string baseurl();
+
+private:
+    // The server-information bases of the three servers; the rows hold their own.
+    static std::string GAME_SERVER_LOCAL();
+    static std::string GAME_SERVER_DEV();
+    static std::string GAME_SERVER_RELEASE();
 };
 
 } // namespace packbound

@@ -5,10 +5,11 @@
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/ui/popup/popup_manager.h"
+#include "game/ui/util/vexel/util.h"
 
 namespace packbound {
 
-void vexel_main::init() { add_event_listener(engine::ADDED_TO_STAGE, this, &vexel_main::load_fonts); }
+void vexel_main::init() { ui_util::on_first_joining(this, {this, &vexel_main::load_fonts}); }
 
 void vexel_main::set_touchable(bool in_touchable) {
     if (!in_touchable || ui::popup::popup_manager::getInstance().showing_popup_count() == 0)
@@ -16,7 +17,6 @@ void vexel_main::set_touchable(bool in_touchable) {
 }
 
 void vexel_main::load_fonts() {
-    remove_event_listener(engine::ADDED_TO_STAGE, this);
     add_child(&layer_manager::getInstance());
     game_manager::getInstance().set_vexel_root(this);
 

@@ -18,6 +18,7 @@
 #include "game/contents/pvp_hero/ui/pvp_hero_popups.h"
 #include "game/contents/pvp_hero/ui/pvp_hero_ready/pvp_hero_ready.h"
 #include "game/contents/shop/shop.h"
+#include "game/handler/device/device_popups.h"
 #include "game/handler/device/record_lists.h"
 #include "game/ui/popup/args/infinite_bridge_common_popup_arg.h"
 #include "game/ui/popup/args/infinite_bridge_result_pause_arg.h"
@@ -221,8 +222,8 @@ void register_popups() {
     rows.add<ui::popups::ban>(popup_enums::POPUP_BAN);
     rows.add<ui::popups::duplicate>(popup_enums::POPUP_DUPLICATE);
     rows.add<ui::popups::update_notice>(popup_enums::POPUP_UPDATE_NOTICE);
-    rows.add<handler::device::leaderboard_list>(popup_enums::POPUP_DEVICE_LEADERBOARDS);
-    rows.add<handler::device::achievement_list>(popup_enums::POPUP_DEVICE_ACHIEVEMENTS);
+    rows.add<handler::device::leaderboard_list>(handler::device::device_popups::POPUP_LEADERBOARDS);
+    rows.add<handler::device::achievement_list>(handler::device::device_popups::POPUP_ACHIEVEMENTS);
 }
 
 } // namespace packbound::app

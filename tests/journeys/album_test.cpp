@@ -12,6 +12,8 @@
 #include "game/logic/story/story_manager.h"
 #include "game/logic/story_note/story_note_data_manager.h"
 #include "game/logic/story_note/story_note_manager.h"
+#include "game/obj/monster/logic/data/local_data.h"
+#include "game/ui/popup/args/album_arg.h"
 #include "game/ui/popup/args/story_note_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
@@ -131,6 +133,28 @@ TEST_F(album_book, the_figures_of_bosses_and_pets_stay_inside_their_cells) {
         check_figures("pets " + std::to_string(fling));
         game->drag({600, 600}, {100, 600}, 0.3);
     }
+}
+
+// Opened on a tab and a sub-tab, the album shows that very sub-tab: marking the main tab tells nobody, so the tab does
+// not open first on its own default.
+TEST_F(album_book, an_opening_on_a_sub_tab_shows_that_sub_tab) {
+    start({.profile = "mid"});
+    std::string boss, normal;
+    for (const auto& row : obj::monster_table::getInstance().data()) {
+        if (row.name() == "-" || !row.is_album_enable()) continue;
+        std::string& first = row.sort_order() == -1 ? normal : boss;
+        if (first.empty()) first = "<" + row.name() + ">";
+    }
+    ASSERT_FALSE(boss.empty());
+    ASSERT_FALSE(normal.empty());
+    popup_manager::getInstance().show(popup_enums::POPUP_ALBUM, album_arg{3, 1});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_ALBUM));
+    game->run(1);
+    EXPECT_FALSE(shows(lang_text(lang_enum::TXT_WEAPON)));
+    EXPECT_FALSE(shows(normal));
+    game->drag({100, 600}, {700, 600}, 0.3);
+    game->run(1);
+    EXPECT_FALSE(shows(normal));
 }
 
 // A main tab answers a touch on its picture; the caption under it is a label.

@@ -3,6 +3,7 @@
 #include "engine/device/rewarded_video.h"
 #include "engine/runtime/files.h"
 #include "game/common_lib/stage/stage_manager.h"
+#include "game/handler/device/device_popups.h"
 #include "game/logic/achievement/achievement_manager.h"
 #include "game/logic/ad/ad_manager.h"
 #include "game/logic/game/game_manager.h"
@@ -118,9 +119,9 @@ TEST_F(device_services, scores_and_achievements_are_recorded_only_where_allowed_
     EXPECT_EQ(achievements.str_condition(0, 30), "몬스터 30마리 처치하기");
 
     boards.dispatch_show();
-    EXPECT_TRUE(await_popup(popup_enums::POPUP_DEVICE_LEADERBOARDS));
+    EXPECT_TRUE(await_popup(handler::device::device_popups::POPUP_LEADERBOARDS));
     achievements.dispatch_show();
-    EXPECT_TRUE(await_popup(popup_enums::POPUP_DEVICE_ACHIEVEMENTS));
+    EXPECT_TRUE(await_popup(handler::device::device_popups::POPUP_ACHIEVEMENTS));
 }
 
 TEST_F(device_services, analytics_events_leave_three_seconds_apart_and_page_views_at_once) {

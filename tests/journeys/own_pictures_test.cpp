@@ -1,4 +1,5 @@
 #include "engine/runtime/log.h"
+#include "game/handler/device/device_popups.h"
 #include "game/ui/popup/vexel/popup_factory.h"
 #include "tests/support/journey_test.h"
 
@@ -11,8 +12,8 @@ namespace {
 
 // Screens that name no pictures of their own for what the kit draws on them, and why.
 const std::map<int, const char*> drawn_by_the_kit = {
-    {popup_enums::POPUP_DEVICE_LEADERBOARDS.value, "the phone's game service draws its own lists"},
-    {popup_enums::POPUP_DEVICE_ACHIEVEMENTS.value, "the phone's game service draws its own lists"},
+    {handler::device::device_popups::POPUP_LEADERBOARDS.value, "the phone's game service draws its own lists"},
+    {handler::device::device_popups::POPUP_ACHIEVEMENTS.value, "the phone's game service draws its own lists"},
     {popup_enums::POPUP_EQUIPMENT_PICK_OVERVIEW.value,
      "a two-column list of every piece the pick can yield, and its note"},
     {popup_enums::POPUP_CUBE_PICK_OVERVIEW.value,

@@ -3,13 +3,13 @@
 #include "engine/runtime/log.h"
 #include "game/common_lib/registry.h"
 #include "game/common_lib/stage/stage_abstract.h"
+#include "game/ui/util/vexel/util.h"
 
 namespace packbound {
 
-void stage_manager::init() { add_event_listener(engine::ADDED_TO_STAGE, this, &stage_manager::build_stages); }
+void stage_manager::init() { ui_util::on_first_joining(this, {this, &stage_manager::build_stages}); }
 
 void stage_manager::build_stages() {
-    remove_event_listener(engine::ADDED_TO_STAGE, this);
     for (const auto& [id, make_stage] : registry::getInstance().stages) {
         stage_abstract* const made = stages_[id] = make_stage();
         made->set_visible(false);

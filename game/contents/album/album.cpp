@@ -82,8 +82,8 @@ void album_part_abstract::init() {
 }
 
 void album_part_abstract::init_tab() {
-    tabs_ = add_child(engine::make<sub_tab_list>());
-    tabs_->set_position(SUB_TAB_PLACE.x, SUB_TAB_PLACE.y);
+    tab_ = add_child(engine::make<sub_tab_list>());
+    tab_->set_position(SUB_TAB_PLACE.x, SUB_TAB_PLACE.y);
     init_tab_item();
 }
 
@@ -92,41 +92,38 @@ void album_part_abstract::init_tab_item() {
     engine::texture* const face = atlas_->get_texture("btn_tab");
     if (!face) return;
     for (const sub_tab& each : sub_tabs_)
-        tabs_->init_item(each.type, face, lang_text(each.caption_id),
-                         {sub_tab_caption_box(face, each.caption_y), each.font_size});
+        tab_->init_item(each.type, face, lang_text(each.caption_id),
+                        {sub_tab_caption_box(face, each.caption_y), each.font_size});
 }
 
 bool album_part_abstract::add_event() {
     if (!list_obj_ || !part_abstract::add_event()) return false;
-    if (tabs_) tabs_->add_event_listener(tab_enum::EVENT_SELECT, this, &album_part_abstract::fill);
+    if (tab_) tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &album_part_abstract::on_select_tab);
     return true;
 }
 
 bool album_part_abstract::remove_event() {
     if (!part_abstract::remove_event()) return false;
-    if (tabs_) tabs_->remove_event_listener(tab_enum::EVENT_SELECT, this, &album_part_abstract::fill);
+    if (tab_) tab_->remove_event_listener(tab_enum::EVENT_SELECT, this, &album_part_abstract::on_select_tab);
     return true;
 }
 
 void album_part_abstract::init_list() {
-    list_ = make_list_view({0, sub_tabs_.empty() ? PET_LIST_Y : LIST_Y, enums::WIDTH(), place_.list_height});
-    list_obj_ = list_;
+    list_obj_ = make_list_view({0, sub_tabs_.empty() ? PET_LIST_Y : LIST_Y, enums::WIDTH(), place_.list_height});
 }
 
-bool album_part_abstract::reset() {
-    const int type = requested_type_ >= 0 ? std::exchange(requested_type_, -1) : default_type_;
-    if (tabs_) {
-        tabs_->reset(type);
-    } else {
-        fill(type);
-    }
-    return true;
+void album_part_abstract::show(int in_tab) {
+    add_event();
+    reset(in_tab);
+    set_visible(true);
+    // A part is made before the album places it: its list measures its touch box where it now stands.
+    refresh_scroll_rects(this);
 }
 
-void album_part_abstract::fill(int in_type) { on_fill(in_type, lister_ ? lister_(in_type) : std::vector<int>{}); }
-
-void album_part_abstract::on_fill(int /*in_type*/, std::vector<int> in_records) {
-    if (list_) list_->make_list(std::move(in_records));
+bool album_part_abstract::reset(int in_tab) {
+    const int type = in_tab < 0 ? default_type_ : in_tab;
+    if (tab_) return tab_->reset(type);
+    return make_list(type);
 }
 
 // The backdrop's picture first, straight from its file, then the album's atlas.
@@ -160,6 +157,7 @@ void album::set_arg(const album_arg& in_arg) {
 }
 
 void album::on_dispose() {
+    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &album::on_backdrop_loaded});
     if (std::exchange(waits_for_picture_, false)) loading_manager::getInstance().hide_circle();
     show_info_tab_ = -1;
     show_info_sub_tab_ = -1;
@@ -220,23 +218,28 @@ void album::refresh() {
     tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &album::on_select_tab);
     book_->show();
     noel_->show();
-    const int tab = std::max(show_info_tab_, 0);
-    tab_->select(tab_->get_tab(tab), false);
-    select(tab, std::max(show_info_sub_tab_, 0));
+    reset(std::max(show_info_tab_, 0), std::max(show_info_sub_tab_, 0));
+}
+
+bool album::reset(int in_tab, int in_sub_tab) {
+    tab_->reset(in_tab);
+    return select(in_tab, in_sub_tab);
 }
 
 bool album::select(int in_tab, int in_sub_tab) {
     if (in_tab < 0 || in_tab >= std::ssize(part_vec_) || select_part_ == part_vec_[in_tab]) return false;
-    if (select_part_) select_part_->hide();
+    unselect();
     select_part_ = part_vec_[in_tab];
-    select_part_->request_sub_tab(in_sub_tab);
-    select_part_->show();
+    select_part_->show(in_sub_tab);
     talk_->show();
     return true;
 }
 
-void album::onHide() {
+void album::unselect() {
     if (select_part_) select_part_->hide();
+}
+
+void album::onHide() {
     book_->hide();
     noel_->hide();
     tab_->remove_event_listener(tab_enum::EVENT_SELECT, this, &album::on_select_tab);

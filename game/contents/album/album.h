@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "game/contents/album/tab/tab_list.h"
@@ -22,16 +21,12 @@ namespace packbound::contents::album {
 /// One tab of the album: a bar of sub-tabs, if any, over a list of what a table holds.
 class album_part_abstract : public part_abstract {
 public:
-    void init_list() override;
     struct sub_tab {
         int type;
         int caption_id;
         double font_size = 24;
         double caption_y = 14;
     };
-    /// The records of a sub-tab, by their table index; none for a tab whose list lists them itself.
-    using lister = std::function<std::vector<int>(int in_type)>;
-
     /// Where a tab's list stands, 768 wide, from the part's top: under its sub-tabs, if any.
     struct place {
         double list_height;
@@ -40,18 +35,22 @@ public:
     };
 
     album_part_abstract(engine::texture_atlas* in_atlas, place in_place, std::vector<sub_tab> in_sub_tabs,
-                        int in_default_type, lister in_lister)
-        : part_abstract(in_atlas), place_(in_place), sub_tabs_(std::move(in_sub_tabs)), default_type_(in_default_type),
-          lister_(std::move(in_lister)) {}
+                        int in_default_type)
+        : part_abstract(in_atlas), place_(in_place), sub_tabs_(std::move(in_sub_tabs)), default_type_(in_default_type) {
+    }
 
-    /// The sub-tab that the next show opens, once; -1 for the tab's own default.
-    void request_sub_tab(int in_type) { requested_type_ = in_type; }
+    void init_list() override;
+    /// Listening, the sub-tab opened (-1 the tab's own default), then visible.
+    void show(int in_tab);
+    /// Opens the sub-tab through the bar, which rebuilds the list; a tab without a bar lists it at once. An id
+    /// without a button changes nothing.
+    virtual bool reset(int in_tab);
 
 protected:
     /// Makes the list in its area; null when the tab fills lists of its own.
-    virtual list_view<int>* make_list_view(const engine::rect& in_room) = 0;
-    /// Shows the records of a sub-tab.
-    virtual void on_fill(int in_type, std::vector<int> in_records);
+    virtual list_obj* make_list_view(const engine::rect& in_room) = 0;
+    /// Rebuilds the list for a sub-tab; false without a list.
+    virtual bool make_list(int /*in_type*/) { return false; }
     /// The bar of sub-tabs, filled by `init_tab_item`.
     void init_tab();
     /// The tab's sub-tabs, as given at its making.
@@ -63,16 +62,13 @@ protected:
 
 private:
     void init() override;
-    bool reset() override;
-    void fill(int in_type);
+    void on_select_tab(int in_type) { make_list(in_type); }
 
     place place_;
     std::vector<sub_tab> sub_tabs_;
     int default_type_;
-    lister lister_;
-    int requested_type_ = -1;
-    engine::ref<sub_tab_list> tabs_;
-    engine::ref<list_view<int>> list_;
+    /// The bar of sub-tabs; none for a tab without.
+    engine::ref<sub_tab_list> tab_;
 };
 
 /// The guide's talk panel: a black band at half strength that takes the touches on it; it holds no words.
@@ -108,6 +104,10 @@ private:
     void onHide() override;
     /// Shows the part of a tab, on that sub-tab (-1 its own default); nothing for the tab already shown.
     bool select(int in_tab, int in_sub_tab = -1);
+    /// Hides the part shown.
+    void unselect();
+    /// Marks the tab on the bar without telling, then shows it.
+    bool reset(int in_tab, int in_sub_tab);
     void on_select_tab(int in_tab) { select(in_tab); }
 
     engine::ref<tab::tab_list> tab_;

@@ -50,8 +50,8 @@ namespace packbound::contents::album {
 
 inline constexpr theme::text_style CAPTION_STYLE = theme::BODY_LIGHT.sized(20);
 
-/// A cell of the album: a sprite that each record fills anew.
-class album_cell : public list_row<int> {
+/// A cell of the album: a sprite that each record, a row of its table, fills anew.
+template <class Record> class album_cell : public list_row<Record> {
 public:
     explicit album_cell(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 

@@ -30,34 +30,65 @@ inline constexpr list_layout FIGURE_LAYOUT{.axis = list_axis::horizontal,
                                            .pool_lines = 4};
 
 /// A figure on its plinth, with its name above it, a line about it under the plinth, and a chain to the next plinth.
-/// The figure goes when the cell leaves its record.
-class figure_cell : public album_cell {
+/// The plinth, the chain and the lines are made once; the figure is made for each record and goes when the cell leaves
+/// its record.
+template <class Record> class figure_cell : public album_cell<Record> {
 public:
-    figure_cell(const engine::texture_atlas* in_atlas, const char* in_plinth)
-        : album_cell(in_atlas), plinth_(in_plinth) {}
+    figure_cell(const engine::texture_atlas* in_atlas, const char* in_plinth, const engine::rect& in_line_box,
+                double in_line_size)
+        : album_cell<Record>(in_atlas), plinth_(in_plinth), line_box_(in_line_box), line_size_(in_line_size) {}
 
 protected:
     /// The last row of the table, whose figure the chain leaves out wherever it stands in the list.
     virtual int last_row() const = 0;
-    void add_plinth() {
-        const std::string frame = plinth_ + std::to_string(1 + info() % 2);
-        if (engine::image* plinth = ui_util::init_img(contents_, atlas_, frame))
-            plinth->set_position(std::round(FEET.x - plinth->width() / 2), PLINTH_TOP);
-        if (info() == last_row()) return;
-        ui_util::init_img(contents_, atlas_, "character/chain", CHAIN_PLACE.x, CHAIN_PLACE.y);
-    }
+
     // The plinths stand on the page, and their lines are written on it in ink, in the title font.
-    void add_caption(std::string_view in_name, std::string_view in_line, const engine::rect& in_line_box,
-                     double in_line_size) {
-        kit::add_text(contents_, FIGURE_NAME, fill_text("<{0}>", in_name), theme::HEADING.sized(NAME_SIZE))
-            ->set_font(font_finder::title_font_vexel());
-        kit::add_text(contents_, in_line_box, in_line, theme::BODY.sized(in_line_size).colored(theme::TEXT_MUTED),
-                      text_align_enum::CENTER, text_align_enum::TOP)
-            ->set_font(font_finder::title_font_vexel());
+    void init() override {
+        album_cell<Record>::init();
+        plinth_img_ = ui_util::init_img(this->contents_, this->atlas_, plinth_ + "1");
+        chain_ = ui_util::init_img(this->contents_, this->atlas_, "character/chain", CHAIN_PLACE.x, CHAIN_PLACE.y);
+        txt_name_ = kit::add_text(this->contents_, FIGURE_NAME, "", theme::HEADING.sized(NAME_SIZE));
+        txt_name_->set_font(font_finder::title_font_vexel());
+        txt_line_ =
+            kit::add_text(this->contents_, line_box_, "", theme::BODY.sized(line_size_).colored(theme::TEXT_MUTED),
+                          text_align_enum::CENTER, text_align_enum::TOP);
+        txt_line_->set_font(font_finder::title_font_vexel());
+    }
+    /// The cell leaves its record: the figure goes.
+    void reset() override {
+        if (figure_) figure_->dispose();
+        figure_.reset();
+    }
+
+    /// The plinth of the row's parity, and the chain unless the row is the table's last.
+    void set_plinth() {
+        const int index = this->info()->index();
+        if (plinth_img_) {
+            if (engine::texture* const frame = this->atlas_->get_texture(plinth_ + std::to_string(1 + index % 2)))
+                plinth_img_->set_texture(frame);
+            plinth_img_->set_position(std::round(FEET.x - plinth_img_->width() / 2), PLINTH_TOP);
+        }
+        if (chain_) chain_->set_visible(index != last_row());
+    }
+    void set_caption(std::string_view in_name, std::string_view in_line) {
+        txt_name_->set_text(fill_text("<{0}>", in_name));
+        txt_line_->set_text(in_line);
+    }
+    /// The figure stands just above the plinth, beneath the chain and the lines.
+    void add_figure(engine::display_object* in_figure) {
+        figure_ = in_figure;
+        this->contents_->add_child_at(in_figure, plinth_img_ ? this->contents_->child_index(plinth_img_) + 1 : 0);
     }
 
 private:
     std::string plinth_;
+    engine::rect line_box_;
+    double line_size_;
+    engine::ref<engine::image> plinth_img_;
+    engine::ref<engine::image> chain_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_line_;
+    engine::ref<engine::display_object> figure_;
 };
 
 } // namespace packbound::contents::album

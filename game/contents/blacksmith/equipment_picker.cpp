@@ -54,8 +54,10 @@ void equipment_picker::show() {
 bool equipment_picker::init_list() {
     if (grid_) return false;
     grid_ = add_child(make_list(atlas_, look_.viewport));
-    grid_->on_select = {this, &equipment_picker::select};
-    grid_->on_action = {this, &equipment_picker::select_ok};
+    grid_->set_hands_none(has_prev_);
+    grid_->add_event_listener(forge_grid::EVENT_SELECT, this, &equipment_picker::select);
+    grid_->add_event_listener(forge_grid::EVENT_SELECT_OK, this,
+                              [this](equipment_info* in_piece) { dispatch_event(EVENT_SELECT_OK, in_piece); });
     return true;
 }
 
@@ -75,14 +77,11 @@ bool equipment_picker::refresh(std::vector<equipment_info*> in_offer, equipment_
     const bool leads = !in_offer.empty() && in_offer.front() == in_current;
     grid_->make(in_offer, in_current);
     refresh_action();
-    if (leads) {
-        grid_->select(in_current);
-        select(in_current, true);
-    }
+    if (leads) grid_->select(in_current);
     return true;
 }
 
-void equipment_picker::select(equipment_info* in_piece, bool) {
+void equipment_picker::select(equipment_info* in_piece) {
     // The grid has highlighted it already; a touch on the highlighted piece does not come here.
     if (!in_piece) return;
     refresh_action();
@@ -97,23 +96,6 @@ void equipment_picker::refresh_action() {
     } else {
         grid_->set_btn_ok();
     }
-}
-
-void equipment_picker::select_ok() {
-    equipment_info* const highlighted = grid_->select_item();
-    if (!highlighted) {
-        if (has_prev_) dispatch_event(EVENT_SELECT_OK, nullptr);
-        return;
-    }
-    // In the back state the piece already in the slot goes back as it came, locked or not.
-    if (!highlighted->is_lock() || grid_->action_type() != forge_grid::TYPE_OK) {
-        dispatch_event(EVENT_SELECT_OK, highlighted);
-        return;
-    }
-    // The piece highlighted when the player confirms.
-    popup_manager::getInstance().show_common_confirm_popup(
-        lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::LOCK_EQUIPMENT_SELECT),
-        {this, [this] { dispatch_event(EVENT_SELECT_OK, grid_->select_item()); }});
 }
 
 } // namespace packbound::contents::blacksmith

@@ -67,8 +67,7 @@ protected:
     virtual engine::ref<forge_grid> make_list(engine::texture_atlas* in_atlas, const engine::rect& in_viewport);
 
 private:
-    void select(equipment_info* in_piece, bool in_is_select);
-    void select_ok();
+    void select(equipment_info* in_piece);
     void refresh_action();
 
     engine::ref<engine::texture_atlas> atlas_;

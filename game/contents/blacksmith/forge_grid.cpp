@@ -101,7 +101,11 @@ void item::remake(int in_kind) {
     if (in_kind == forge_grid::TYPE_SELECT) {
         // The button's sound follows what it has done.
         const engine::callback<> act{this, [this] {
-                                         grid_->on_action();
+                                         if (grid_->is_multiple_) {
+                                             grid_->on_action();
+                                         } else {
+                                             grid_->select_ok(grid_->action_type());
+                                         }
                                          play_click();
                                      }};
         contents_ = add_child(engine::make<contents_select>(grid_.get(), unless_dragged(act)));
@@ -138,7 +142,20 @@ void forge_grid::init() {
     list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &forge_grid::on_click);
 }
 
+void forge_grid::reset() {
+    list_obj_->make_list({});
+    select_item_.reset();
+    current_slot_equipment_info_.reset();
+}
+
+void forge_grid::clear() {
+    select_item_.reset();
+    current_slot_equipment_info_.reset();
+    list_obj_->make_list({});
+}
+
 void forge_grid::make(const std::vector<equipment_info*>& in_pieces, equipment_info* in_current) {
+    reset();
     current_slot_equipment_info_ = in_current;
     std::vector<entry> entries;
     for (equipment_info* const piece : in_pieces) {
@@ -146,23 +163,48 @@ void forge_grid::make(const std::vector<equipment_info*>& in_pieces, equipment_i
         entries.push_back({.piece = piece});
     }
     while (std::ssize(entries) < LEAST_CELLS) entries.push_back({.is_action = std::ssize(entries) == ACTION_INDEX});
-    selected_.clear();
-    select_item_.reset();
+    // A grid of many choices keeps the marks of the pieces it lists again; its screen clears them when it wants.
+    std::erase_if(selected_, [&](const engine::ref<equipment_info>& in_piece) {
+        return !is_multiple_ || std::find(in_pieces.begin(), in_pieces.end(), in_piece.get()) == in_pieces.end();
+    });
     list_obj_->make_list(std::move(entries));
 }
 
-void forge_grid::select(const equipment_info* in_piece) {
-    selected_.clear();
-    select_item_.reset();
-    for (const entry& listed : list_obj_->records()) {
-        if (!in_piece || listed.piece != in_piece) continue;
-        if (is_multiple_) {
-            selected_.push_back(listed.piece);
-        } else {
-            select_item_ = listed.piece;
-        }
-    }
+bool forge_grid::select(equipment_info* in_piece) {
+    if (!in_piece || in_piece == select_item_.get()) return false;
+    const auto& listed = list_obj_->records();
+    if (std::none_of(listed.begin(), listed.end(), [&](const entry& in_entry) { return in_entry.piece == in_piece; }))
+        return false;
+    select_item_ = in_piece;
     list_obj_->refresh();
+    dispatch_event(EVENT_SELECT, in_piece);
+    return true;
+}
+
+bool forge_grid::unselect() {
+    if (!select_item_) return false;
+    select_item_.reset();
+    list_obj_->refresh();
+    return true;
+}
+
+bool forge_grid::select_ok(int in_button_type) {
+    equipment_info* const highlighted = select_item_.get();
+    if (!highlighted) {
+        if (!hands_none_) return false;
+        dispatch_event(EVENT_SELECT_OK, nullptr);
+        return true;
+    }
+    // In the back state the piece already in the slot goes back as it came, locked or not.
+    if (in_button_type != TYPE_OK || !highlighted->is_lock()) {
+        dispatch_event(EVENT_SELECT_OK, highlighted);
+        return true;
+    }
+    // The piece highlighted when the player confirms.
+    popup_manager::getInstance().show_common_confirm_popup(
+        lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::LOCK_EQUIPMENT_SELECT),
+        {this, [this] { dispatch_event(EVENT_SELECT_OK, select_item_.get()); }});
+    return true;
 }
 
 bool forge_grid::set_all(bool in_is_select) {
@@ -217,9 +259,10 @@ void forge_grid::on_click(int in_position) {
     const bool was_selected = is_selected(piece);
     if (!is_multiple_) {
         // The highlighted piece touched again stays as it is, and still sounds.
-        if (was_selected) return play_click();
-        select_item_ = piece;
-    } else if (was_selected) {
+        select(piece);
+        return play_click();
+    }
+    if (was_selected) {
         std::erase(selected_, piece);
     } else {
         selected_.emplace_back(piece);

@@ -63,7 +63,12 @@ public:
         bool is_action = false;
     };
 
-    /// A touch has chosen a piece (true) or, in a grid of many, let it go again (false).
+    /// In a grid of one choice: a piece has been highlighted.
+    static constexpr engine::event<equipment_info*> EVENT_SELECT{"event_select"};
+    /// In a grid of one choice: the highlighted piece has been handed over; null goes back without one.
+    static constexpr engine::event<equipment_info*> EVENT_SELECT_OK{"event_select_ok"};
+
+    /// In a grid of many: a touch has chosen a piece (true) or let it go again (false), and the button was pressed.
     engine::callback<equipment_info*, bool> on_select;
     engine::callback<> on_action;
 
@@ -75,8 +80,20 @@ public:
     /// chosen for, when there is one.
     void make(const std::vector<equipment_info*>& in_pieces, equipment_info* in_current = nullptr);
     equipment_info* current_slot_equipment_info() const { return current_slot_equipment_info_.get(); }
-    /// Chooses only this piece, or none, without a callback.
-    void select(const equipment_info* in_piece);
+    /// Highlights this listed piece and says so; false, and nothing said, for none, one not listed or the one
+    /// highlighted already.
+    bool select(equipment_info* in_piece);
+    /// Drops the highlight; false when there was none.
+    bool unselect();
+    /// Hands the highlighted piece over, a locked one in the OK state only once the player confirms. Without a
+    /// highlight it goes back with none where the grid hands none over, and otherwise does nothing (false).
+    bool select_ok(int in_button_type);
+    /// Whether its button without a highlight goes back with none.
+    void set_hands_none(bool in_hands_none) { hands_none_ = in_hands_none; }
+    /// Back to the top with every row let go, the highlight and the current piece forgotten.
+    void reset();
+    /// The highlight and the current piece forgotten, then every row gone.
+    void clear();
     /// Chooses every listed piece, or none, without a callback; false when the grid has no cells.
     bool set_all(bool in_is_select);
     /// The pieces listed, in the grid's order.
@@ -120,6 +137,7 @@ private:
     engine::ref<equipment_info> current_slot_equipment_info_;
     std::string caption_;
     int action_type_ = TYPE_OK;
+    bool hands_none_ = false;
 };
 
 namespace forge_cell {
@@ -137,6 +155,9 @@ public:
     int inventory_index() const;
     int equipment_base_index() const;
     /// The piece's contents, null for the other kinds.
+    /// The cell's highlight; false for a cell without one.
+    bool select() { return contents_ && contents_->select(); }
+    bool unselect() { return contents_ && contents_->unselect(); }
     const contents_normal* normal() const;
 
 private:

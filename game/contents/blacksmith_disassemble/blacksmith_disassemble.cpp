@@ -49,13 +49,7 @@ void blacksmith_disassemble::init_contents() {
 
 void blacksmith_disassemble::refresh() {
     remove_click_event();
-    // Every opening starts with nothing picked, one during the fade out of the last too, whose list of picks goes
-    // with them.
-    if (!select_info_vec_.empty()) {
-        select_info_vec_.clear();
-        overview_->list_make(atlas_.get(), nullptr);
-    }
-    result_->hide();
+    // A new screen starts with nothing picked; one shown again during its fade out keeps its picks and its result.
     set_info();
     if (std::exchange(did_add_event_, true)) return;
     game_manager& events = game_manager::getInstance();

@@ -115,6 +115,13 @@ void blacksmith_shop::on_count(int in_index, int) {
     if (in_index == convert_item_index_from_select_tab(tab_)) refresh_count();
 }
 
+void blacksmith_shop::on_dispose() {
+    // No start tab asked for, and none shown.
+    arg_.tab = -1;
+    tab_ = -1;
+    popup_with::on_dispose();
+}
+
 bool blacksmith_shop::hide(bool in_use_tween) {
     popup_with::hide(in_use_tween);
     // Over the reinforcement screen the bar stays, since that screen shows it.

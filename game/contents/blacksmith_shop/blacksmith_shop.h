@@ -22,6 +22,7 @@ private:
     }
     void init_contents() override;
     void refresh() override;
+    void on_dispose() override;
     bool refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
     void select(int in_tab);
     void refresh_count();

@@ -1,4 +1,5 @@
 #include "game/handler/device/device_screens.h"
+#include "game/handler/device/device_popups.h"
 
 #include "engine/device/game_service.h"
 #include "engine/device/rewarded_video.h"
@@ -59,10 +60,12 @@ class advert_placard : public engine::sprite {
 
 void device_screens::init() {
     game_service& service = game_service::getInstance();
-    service.add_event_listener(game_service::SHOW_LEADERBOARDS, this,
-                               [] { popup_manager::getInstance().show(popup_enums::POPUP_DEVICE_LEADERBOARDS); });
-    service.add_event_listener(game_service::SHOW_ACHIEVEMENTS, this,
-                               [] { popup_manager::getInstance().show(popup_enums::POPUP_DEVICE_ACHIEVEMENTS); });
+    service.add_event_listener(game_service::SHOW_LEADERBOARDS, this, [] {
+        popup_manager::getInstance().show(handler::device::device_popups::POPUP_LEADERBOARDS);
+    });
+    service.add_event_listener(game_service::SHOW_ACHIEVEMENTS, this, [] {
+        popup_manager::getInstance().show(handler::device::device_popups::POPUP_ACHIEVEMENTS);
+    });
     rewarded_video& video = rewarded_video::getInstance();
     video.add_event_listener(rewarded_video::BEGAN, this, &device_screens::show_placard);
     video.add_event_listener(rewarded_video::ENDED, this, [this] { placard_.dispose_and_reset(); });

@@ -21,9 +21,18 @@ public:
 
 namespace ui::common {
 
+/// What a popup asks of the panel of one of its tabs: to make its list once, and to be shown and hidden. A fixed panel
+/// of one page is no more than this.
+class part_base : public engine::sprite {
+public:
+    virtual void init_list() {}
+    virtual void show() { set_visible(true); }
+    virtual void hide() { set_visible(false); }
+};
+
 /// The panel of one tab of a popup: a scrolling list, or pages that two arrows flip through. A subclass builds it in
 /// `init`; the popup makes all its parts, gives each its list, hides them and shows the chosen one.
-class part_abstract : public engine::sprite {
+class part_abstract : public part_base {
 public:
     static constexpr engine::point ARROW_LEFT_PLACE{-67, 390};
     static constexpr double ARROW_RIGHT_X = 605;
@@ -32,9 +41,9 @@ public:
     explicit part_abstract(engine::texture_atlas* in_atlas = nullptr) : atlas_(in_atlas) {}
 
     /// A list part makes its list here; its owner calls it once, right after making it.
-    virtual void init_list() {}
-    virtual void show();
-    virtual void hide();
+    void init_list() override {}
+    void show() override;
+    void hide() override;
     /// -1 until the first show, and without pages.
     int current_page() const { return current_page_; }
     /// Hides both arrows for one page or none, else shows them as the page allows; false before `init_arrow`.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/runtime/singleton.h"
 #include "engine/vexel/display_object.h"
 
@@ -20,6 +22,7 @@ public:
     void start();
     /// One frame of the spring, whatever the time; false once it has come to rest, or without a target.
     bool update(double in_elapsed = 0);
+    const engine::display_object* target() const { return target_.get(); }
 
 private:
     engine::weak<engine::display_object> target_;
@@ -29,11 +32,19 @@ private:
 };
 
 /// Where a pressed button would ask for its spring. Buttons darken instead in this edition, so it animates nothing.
+/// Its list of springs stays empty: nothing is added to it.
 class tween_button_manager : public engine::singleton<tween_button_manager> {
 public:
     bool add(engine::display_object*) { return true; }
-    bool remove(engine::display_object*) { return false; }
+    /// False for a target that has no spring in the list.
+    bool remove(engine::display_object* in_target) {
+        return std::erase_if(
+                   list_, [in_target](const tween_button& in_spring) { return in_spring.target() == in_target; }) > 0;
+    }
     bool update(double) { return true; }
+
+private:
+    std::vector<tween_button> list_;
 };
 
 } // namespace packbound

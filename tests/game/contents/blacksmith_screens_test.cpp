@@ -8,6 +8,7 @@
 #include "game/contents/blacksmith/equipment_offer.h"
 #include "game/contents/blacksmith/ingredient/list.h"
 #include "game/contents/blacksmith/reinforcement_stone/list.h"
+#include "game/contents/blacksmith_disassemble/equipment/equipment.h"
 #include "game/contents/blacksmith_disassemble/overview/overview.h"
 #include "game/contents/blacksmith_disassemble/result/result.h"
 #include "game/contents/blacksmith_reinforcement/ani/reinforcement_ani.h"
@@ -136,6 +137,31 @@ TEST_F(forge_screens, a_stat_reset_charges_only_for_a_piece_it_can_roll) {
     EXPECT_EQ(purse().ruby(), 399 - control::PRICE_VALUE);
     EXPECT_FALSE(panel->reset_stat(true));
     EXPECT_EQ(purse().ruby(), 399 - control::PRICE_VALUE);
+}
+
+TEST_F(forge_screens, the_stat_reset_panels_let_go_of_what_they_hold_when_disposed) {
+    using namespace contents::blacksmith_stat_reset;
+    const engine::ref<control::control> panel = engine::make<control::control>(nullptr);
+    panel->set_info(piece(ROW_C));
+    ASSERT_TRUE(panel->select_equipment_info());
+    panel->dispose();
+    EXPECT_EQ(panel->select_equipment_info(), nullptr);
+
+    const engine::ref<overview::overview> preview = engine::make<overview::overview>(engine::rect{0, 0, 587, 260});
+    EXPECT_TRUE(preview->reset());
+    preview->dispose();
+    EXPECT_FALSE(preview->reset());
+
+    // A reveal running when its page goes is stopped with it, and nothing answers afterwards.
+    const engine::ref<result::result> page = engine::make<result::result>(engine::rect{0, 0, 587, 260});
+    int continued = 0;
+    page->add_event_listener(result::result::EVENT_CONTINUE, page, [&continued] { ++continued; });
+    page->set_info(piece(ROW_C));
+    page->play_ani();
+    page->dispose();
+    page->stop();
+    run(8);
+    EXPECT_EQ(continued, 0);
 }
 
 class forge_popups : public game_test {};
@@ -544,6 +570,24 @@ TEST_F(forge_popups, the_reinforcement_help_turns_its_pages_without_a_sound) {
     EXPECT_EQ(sounds(), before);
 }
 
+TEST_F(forge_popups, the_stat_reset_help_shows_one_fixed_page_a_tab) {
+    popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_STAT_RESET_HELP);
+    run(2);
+    EXPECT_TRUE(shows(lang_text(lang_enum::STAT_RESET_STORY1)));
+    EXPECT_FALSE(shows(lang_text(lang_enum::STAT_RESET_HELP2_1)));
+    EXPECT_FALSE(shows("ui/btn_arrow_left"));
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(press(lang_text(lang_enum::STAT_RESET_TAB)));
+        run(0.1);
+        EXPECT_TRUE(shows(lang_text(lang_enum::STAT_RESET_HELP2_1)));
+        EXPECT_FALSE(shows(lang_text(lang_enum::STAT_RESET_STORY1)));
+        ASSERT_TRUE(press(lang_text(lang_enum::STAT_RESET_TITLE)));
+        run(0.1);
+        EXPECT_TRUE(shows(lang_text(lang_enum::STAT_RESET_STORY1)));
+        EXPECT_FALSE(shows("ui/btn_arrow_left"));
+    }
+}
+
 TEST_F(forge_popups, the_shop_puts_its_start_tab_up_without_the_bars_event_and_shows_that_tab) {
     using contents::blacksmith_shop::tab::tab_list;
     auto& popups = popup_manager::getInstance();
@@ -686,7 +730,7 @@ TEST_F(forge_popups, a_closed_forge_takes_its_scenes_skeletons_out_of_the_cache)
     EXPECT_EQ(skeletons.user_count("bs_doll"), 0);
 }
 
-TEST_F(forge_popups, a_screen_asked_for_again_while_it_fades_starts_afresh) {
+TEST_F(forge_popups, a_screen_asked_for_again_while_it_fades_keeps_its_picks) {
     for (int count = 0; count < 3; ++count) piece(ROW_D);
     popup_manager& popups = popup_manager::getInstance();
     popups.show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE);
@@ -699,12 +743,15 @@ TEST_F(forge_popups, a_screen_asked_for_again_while_it_fades_starts_afresh) {
     popups.show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE);
     run(1);
     EXPECT_TRUE(popups.is_show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE));
-    EXPECT_TRUE(shows(lang_text(lang_enum::TXT_DISASSEMBLE_DESC1_1)));
-    // The picks above the grid went with the selection.
-    const auto* const picks = first_under<contents::blacksmith_disassemble::overview::list::list>(
-        popups.get_popup(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE));
+    // The same screen shows again: the grid, the lines and the picks above it still agree on all three pieces.
+    EXPECT_FALSE(shows(lang_text(lang_enum::TXT_DISASSEMBLE_DESC1_1)));
+    auto* const screen = popups.get_popup(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE);
+    const auto* const picks = first_under<contents::blacksmith_disassemble::overview::list::list>(screen);
     ASSERT_TRUE(picks);
-    EXPECT_TRUE(picks->records().empty());
+    EXPECT_EQ(picks->records().size(), 3u);
+    const auto* const grid = first_under<contents::blacksmith_disassemble::equipment::equipment>(screen);
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->selection().size(), 3u);
 }
 
 // The longest stat names with the widest values, as a picked piece's row shows them, fit in every language.

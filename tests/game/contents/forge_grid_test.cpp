@@ -27,6 +27,9 @@ protected:
                                      forge_grid::action_look{.frame = "btn_all"}, in_is_multiple, false));
         grid->on_select = {
             screen, [this](equipment_info* in_piece, bool in_is_select) { told.emplace_back(in_piece, in_is_select); }};
+        // A grid of one choice tells by its own event.
+        grid->add_event_listener(forge_grid::EVENT_SELECT, screen,
+                                 [this](equipment_info* in_piece) { told.emplace_back(in_piece, true); });
     }
 
     void list(int in_count) {
@@ -91,6 +94,35 @@ TEST_F(forge_grid_cells, a_single_choice_touched_again_tells_nothing) {
     for (const int position : {0, 0, 1}) touch(position);
     EXPECT_EQ(grid->select_item(), pieces[1].get());
     EXPECT_EQ(told.size(), 2u);
+}
+
+TEST_F(forge_grid_cells, a_single_choice_is_handed_over_by_the_grid_a_locked_one_once_confirmed) {
+    make_grid(false);
+    list(2);
+    std::vector<equipment_info*> handed;
+    grid->add_event_listener(forge_grid::EVENT_SELECT_OK, screen,
+                             [&handed](equipment_info* in_piece) { handed.push_back(in_piece); });
+    // Nothing highlighted: a grid that goes back says so with none, another does nothing.
+    EXPECT_FALSE(grid->select_ok(forge_grid::TYPE_OK));
+    EXPECT_TRUE(handed.empty());
+    grid->set_hands_none(true);
+    EXPECT_TRUE(grid->select_ok(forge_grid::TYPE_OK));
+    EXPECT_EQ(handed, std::vector<equipment_info*>{nullptr});
+    handed.clear();
+    touch(0);
+    EXPECT_TRUE(grid->select_ok(forge_grid::TYPE_OK));
+    EXPECT_EQ(handed, std::vector<equipment_info*>{pieces[0].get()});
+    // A locked piece waits for the question's answer in the OK state, not in the back state.
+    handed.clear();
+    pieces[0]->toggle_lock();
+    EXPECT_TRUE(grid->select_ok(forge_grid::TYPE_OK));
+    run(1);
+    EXPECT_TRUE(handed.empty());
+    EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM));
+    EXPECT_TRUE(grid->select_ok(forge_grid::TYPE_PREV));
+    EXPECT_EQ(handed, std::vector<equipment_info*>{pieces[0].get()});
+    EXPECT_TRUE(grid->unselect());
+    EXPECT_FALSE(grid->unselect());
 }
 
 TEST_F(forge_grid_cells, only_a_touch_on_the_picture_chooses_and_not_one_on_the_cells_rim) {

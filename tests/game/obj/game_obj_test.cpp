@@ -189,18 +189,25 @@ TEST_F(field_objects, a_ghost_without_the_row_of_its_look_stands_unbuilt) {
     EXPECT_FALSE(ghost->has_state());
 }
 
-// Each side dresses its skeletons: the enemy's wears the monster it stands for, with that monster's box.
-TEST_F(field_objects, an_enemy_skeleton_wears_its_monster_and_the_players_keeps_its_row) {
+// Each side dresses its skeletons: the enemy's wears the monster it stands for, drawn on its own row's body box as
+// the monster is drawn on its feet.
+TEST_F(field_objects, an_enemy_skeleton_wears_its_monster_and_both_keep_their_row) {
     start_fight();
-    const monster_data* const twin = monster_table::getInstance().get_data_using_index(monster_enum::INDEX_SKELETON);
-    ASSERT_TRUE(twin);
+    const monster::monster* const skeleton = add_monster(monster_enum::INDEX_SKELETON, 500);
     const unit::unit* const mine = summon(my_objs, game_obj_enum::INDEX_SKELETON, {100, 800});
     const unit::unit* const theirs = summon(enemy_objs, game_obj_enum::INDEX_SKELETON, {300, 300});
     fight(1);
     ASSERT_TRUE(mine->has_state());
     ASSERT_TRUE(theirs->has_state());
     EXPECT_EQ(mine->width(), 76);
-    EXPECT_EQ(theirs->width(), twin->base_stat().offset_width);
+    EXPECT_EQ(theirs->width(), mine->width());
+    EXPECT_EQ(theirs->height(), mine->height());
+    const auto drawing = [](const unit::unit* in_unit) {
+        const engine::display_object* const clip = in_unit->model()->children().front().get();
+        return engine::point{clip->x(), clip->y()};
+    };
+    EXPECT_EQ(drawing(theirs).x, drawing(skeleton).x);
+    EXPECT_EQ(drawing(theirs).y, drawing(skeleton).y);
 }
 
 } // namespace

@@ -24,18 +24,20 @@ using packbound::card_item_have;
 using packbound::card_list;
 } // namespace card
 
+class item;
+
 namespace contents {
 
 /// What an entry shows of one deck, built and filled at once; the entry makes it anew on every refresh.
 class contents_abstract : public engine::sprite {
 public:
     contents_abstract(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck,
-                      engine::callback<> in_touch)
-        : atlas_(in_atlas), deck_(in_deck), touch_(std::move(in_touch)) {}
+                      item* in_owner)
+        : atlas_(in_atlas), deck_(in_deck), owner_(in_owner) {}
 
 protected:
-    /// The unseen button over the whole entry, over its ground, that opens the deck's detail.
-    void add_touch() { add_touch_area(this, {0, 0, DECK_CELL.x, DECK_CELL.y}, touch_, atlas_, "deck/list"); }
+    /// The unseen button over the whole entry, over its ground, that opens the deck's detail through the entry.
+    void add_touch();
 
     static constexpr theme::text_style NAME_STYLE = CAPTION_STYLE;
 
@@ -46,15 +48,14 @@ protected:
 
     const engine::texture_atlas* atlas_;
     const logic::deck::data::deck_data& deck_;
-    engine::callback<> touch_;
+    item* owner_;
 };
 
 /// A boss deck as a wanted poster: its boss card, its name and, until it is paid, its bounty.
 class contents_boss : public contents_abstract {
 public:
-    contents_boss(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck,
-                  engine::callback<> in_touch)
-        : contents_abstract(in_atlas, in_deck, std::move(in_touch)) {
+    contents_boss(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck, item* in_owner)
+        : contents_abstract(in_atlas, in_deck, in_owner) {
         ui_util::init_img(this, atlas_, "deck/list_boss");
         if (engine::image* wanted = ui_util::init_img(this, atlas_, "deck/wanted"))
             wanted->set_position(std::round((DECK_CELL.x - wanted->width()) / 2), WANTED_TOP);
@@ -92,9 +93,8 @@ private:
 /// Any other deck: its reward, whether it is owned, how many of its cards are placed, and a mark for each card.
 class contents_normal : public contents_abstract {
 public:
-    contents_normal(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck,
-                    engine::callback<> in_touch)
-        : contents_abstract(in_atlas, in_deck, std::move(in_touch)) {
+    contents_normal(const engine::texture_atlas* in_atlas, const logic::deck::data::deck_data& in_deck, item* in_owner)
+        : contents_abstract(in_atlas, in_deck, in_owner) {
         ui_util::init_img(this, atlas_, "deck/list");
         add_touch();
         if (const auto prize =
@@ -140,8 +140,11 @@ private:
 
 /// A deck in a row of tall entries, as a boss deck's poster or another deck's reward and cards. Touching it opens the
 /// deck's detail.
-class item : public list_row<int> {
+class item : public list_row<const logic::deck::data::deck_data*> {
 public:
+    /// What a touch on the entry's contents does: the deck's detail, unless the list is being dragged.
+    engine::callback<> touch() { return unless_dragged({this, &item::open}); }
+
     item(const engine::texture_atlas* in_atlas, double in_top) : atlas_(in_atlas), top_(in_top) {}
 
 private:
@@ -150,13 +153,12 @@ private:
     void refresh() override {
         if (is_strong_auto_move()) return;
         reset();
-        const auto* deck = logic::deck::data::local_data::getInstance().get_data_using_index(info());
+        const logic::deck::data::deck_data* const deck = info();
         if (!deck) return;
-        const engine::callback<> touch = unless_dragged({this, &item::open});
         if (deck->type() == deck_enum::TYPE_BOSS) {
-            holder_->add_child(engine::make<contents::contents_boss>(atlas_, *deck, touch));
+            holder_->add_child(engine::make<contents::contents_boss>(atlas_, *deck, this));
         } else {
-            holder_->add_child(engine::make<contents::contents_normal>(atlas_, *deck, touch));
+            holder_->add_child(engine::make<contents::contents_normal>(atlas_, *deck, this));
         }
     }
     // The contents' own button takes the touch.
@@ -164,10 +166,11 @@ private:
     void open() {
         play_click();
         const auto& decks = logic::deck::deck_manager::getInstance();
-        if (logic::deck::info::deck_info_manager::getInstance().get_item(info())) {
-            decks.show_detail_have_popup(info(), false);
+        const int deck_index = info()->index();
+        if (logic::deck::info::deck_info_manager::getInstance().get_item(deck_index)) {
+            decks.show_detail_have_popup(deck_index, false);
         } else {
-            decks.show_detail_popup(info());
+            decks.show_detail_popup(deck_index);
         }
     }
 
@@ -176,22 +179,26 @@ private:
     engine::ref<engine::sprite> holder_;
 };
 
-std::vector<int> decks_of_type(int in_type) {
+void contents::contents_abstract::add_touch() {
+    add_touch_area(this, {0, 0, DECK_CELL.x, DECK_CELL.y}, owner_->touch(), atlas_, "deck/list");
+}
+
+std::vector<const logic::deck::data::deck_data*> decks_of_type(int in_type) {
     const auto offer = logic::deck::deck_manager::getInstance()
                            .get_shop_item_vec_part(in_type, true)
                            .value_or(logic::deck::util_deck_shop::deck_list{});
-    std::vector<int> indexes;
+    std::vector<const logic::deck::data::deck_data*> rows;
     for (const auto* deck : *logic::deck::data::local_data::getInstance().get_data_vec_using_type(in_type)) {
         const bool is_offered =
             std::any_of(offer.begin(), offer.end(), [&](auto* in_offer) { return in_offer->index() == deck->index(); });
         if (logic::deck::info::deck_info_manager::getInstance().get_item(deck->index()) || is_offered)
-            indexes.push_back(deck->index());
+            rows.push_back(deck);
     }
-    return indexes;
+    return rows;
 }
 
 /// The decks of one type that the player owns or the deck shop offers, in the deck table's order.
-class list : public list_view<int> {
+class list : public list_view<const logic::deck::data::deck_data*> {
 public:
     using list_view::list_view;
 
@@ -212,13 +219,13 @@ album_deck::album_deck(engine::texture_atlas* in_atlas)
                            {deck_enum::TYPE_PET, lang_enum::DECK_PET},
                            {deck_enum::TYPE_EQUIPMENT, lang_enum::DECK_EQUIPMENT},
                            {deck_enum::TYPE_ITEM, lang_enum::DECK_ETC}},
-                          deck_enum::TYPE_BOSS, {}) {}
+                          deck_enum::TYPE_BOSS) {}
 
-void album_deck::on_fill(int in_type, std::vector<int> /*in_records*/) {
-    if (list_) static_cast<deck::list::list*>(list_)->make(atlas_.get(), in_type);
+bool album_deck::make_list(int in_type) {
+    return list_ && static_cast<deck::list::list*>(list_)->make(atlas_.get(), in_type);
 }
 
-list_view<int>* album_deck::make_list_view(const engine::rect& in_area) {
+list_obj* album_deck::make_list_view(const engine::rect& in_area) {
     return list_ = add_list<deck::list::item, deck::list::list>(this, in_area,
                                                                 {.axis = list_axis::horizontal,
                                                                  .item_width = DECK_CELL.x,

@@ -21,8 +21,8 @@ constexpr double OPTION_HEIGHT = 80;
 namespace equipment::list {
 
 /// A card of one kind of gear: its picture, its name, who wears it, its main stat and its first option, drawn at
-/// 0.86 of its size.
-class item : public album_cell {
+/// 0.86 of its size. The card is built once; each record sets its lines and its picture.
+class item : public album_cell<const logic::equipment::data::equipment_data*> {
 public:
     using album_cell::album_cell;
 
@@ -33,80 +33,92 @@ private:
     void init() override {
         album_cell::init();
         contents_->set_scale(SCALE_OFFSET);
+        ui_util::init_img(contents_, atlas_, "slot");
+        pic_ = contents_->add_child(engine::make<equipment_pic>(album_equipment::CATEGORY));
+        pic_->set_position(CARD_PIC.x, CARD_PIC.y);
+        pic_->set_symbol_pos(LEGEND_PLACE.x, LEGEND_PLACE.y);
+        pic_->set_touchable(true);
+        // Only the picture opens the kind's detail.
+        ui_util::on_tap(pic_, unless_dragged({this, &item::open}));
+        // Every line of the card is written in the title font: the name, who wears it, the main stat, "???" and the
+        // first option, from the top.
+        const auto add_line = [this](double in_height, const theme::text_style& in_style, text_align_enum in_valign) {
+            engine::text_field* const line =
+                kit::add_text(contents_, {CARD_LINES.x, CARD_LINES.y, CARD_LINES.width, in_height}, "", in_style,
+                              text_align_enum::LEFT, in_valign);
+            line->set_font(font_finder::title_font_vexel());
+            return line;
+        };
+        txt_name_ = add_line(CARD_LINES.height, LINE_STYLE, text_align_enum::CENTER);
+        txt_type_ = add_line(CARD_LINES.height, LINE_STYLE, text_align_enum::CENTER);
+        txt_stat_ = add_line(CARD_LINES.height, LINE_STYLE, text_align_enum::CENTER);
+        txt_more_ = add_line(CARD_LINES.height, LINE_STYLE.colored(theme::LIGHT_MUTED), text_align_enum::CENTER);
+        txt_more_->set_text("???");
+        txt_option_ = add_line(OPTION_HEIGHT, LINE_STYLE.colored(theme::LIGHT_GOOD), text_align_enum::TOP);
+        txt_option_->set_leading(OPTION_LEADING);
     }
     void refresh() override {
         // A fast fling draws nothing; the list draws the cells in view once it ends.
         if (is_strong_auto_move()) return;
-        reset();
-        ui_util::init_img(contents_, atlas_, "slot");
-        const auto* row = logic::equipment::data::local_data::getInstance().get_data_using_index(info());
+        const logic::equipment::data::equipment_data* const row = info();
         const auto* base =
             row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index())
                 : nullptr;
         if (!base) return;
-        if (!is_strong_auto_move()) {
-            auto* pic = contents_->add_child(engine::make<equipment_pic>(album_equipment::CATEGORY));
-            pic->set_position(CARD_PIC.x, CARD_PIC.y);
-            pic->set_symbol_pos(LEGEND_PLACE.x, LEGEND_PLACE.y);
-            pic->set_info(info());
-            pic->set_touchable(true);
-            // Only the picture opens the kind's detail.
-            ui_util::on_tap(pic, unless_dragged({this, &item::open}));
-        }
         const auto& words = logic::equipment::equipment_manager::getInstance();
-        const auto grade_style = LINE_STYLE.colored(equipment_enum::get_grade_color(row->grade()));
-        // Every line of the card is written in the title font.
-        const auto add_line = [this](const engine::rect& in_box, std::string_view in_text,
-                                     const theme::text_style& in_style, text_align_enum in_valign) {
-            engine::text_field* const line =
-                kit::add_text(contents_, in_box, in_text, in_style, text_align_enum::LEFT, in_valign);
-            line->set_font(font_finder::title_font_vexel());
-            return line;
-        };
-        // The name, who wears it (taking a row only when shown), then three rows kept whether shown or not.
-        engine::rect line = CARD_LINES;
-        const auto next_row = [&line] {
-            const engine::rect at = line;
-            line.y += CARD_LINES.height;
-            return at;
-        };
-        add_line(next_row(), words.str_name(base), grade_style, text_align_enum::CENTER);
+        const theme::color grade_color = equipment_enum::get_grade_color(row->grade());
+        txt_name_->set_text(words.str_name(base));
+        txt_name_->set_color(grade_color);
         const std::string wearer = words.str_equip_type(row->unit_type(), row->unit_range(), row->unit_index());
-        if (!wearer.empty()) add_line(next_row(), fill_text("({0})", wearer), grade_style, text_align_enum::CENTER);
-        const engine::rect stat_row = next_row();
-        const engine::rect more_row = next_row();
-        const engine::rect option_row{line.x, line.y, line.width, OPTION_HEIGHT};
-        if (row->stat() && row->stat()->index() >= 0) {
-            const auto& stats = obj::stat_manager::getInstance();
-            add_line(stat_row,
-                     fill_text("{0} {1}", stats.str_name(row->stat()->index()), words.str_stat_min_max(*row->stat())),
-                     LINE_STYLE, text_align_enum::CENTER);
+        txt_type_->set_visible(!wearer.empty());
+        txt_type_->set_text(wearer.empty() ? std::string() : fill_text("({0})", wearer));
+        txt_type_->set_color(grade_color);
+        const bool has_stat = row->stat() && row->stat()->index() >= 0;
+        txt_stat_->set_visible(has_stat);
+        txt_stat_->set_text(has_stat
+                                ? fill_text("{0} {1}", obj::stat_manager::getInstance().str_name(row->stat()->index()),
+                                            words.str_stat_min_max(*row->stat()))
+                                : std::string());
+        txt_more_->set_visible(!row->add_stat_vec().empty());
+        const bool has_option = !row->ability_vec().empty();
+        txt_option_->set_visible(has_option);
+        txt_option_->set_text(has_option ? logic::ability::ability_manager::getInstance().str_ability_using_data(
+                                               row->ability_vec().front())
+                                         : std::string());
+        // The name, who wears it (taking a row only when shown), then three rows kept whether shown or not.
+        double line_y = CARD_LINES.y;
+        for (engine::text_field* const line :
+             {txt_name_.get(), txt_type_.get(), txt_stat_.get(), txt_more_.get(), txt_option_.get()}) {
+            if (line == txt_type_.get() && !line->visible()) continue;
+            line->set_y(line_y);
+            line_y += CARD_LINES.height;
         }
-        if (!row->add_stat_vec().empty())
-            add_line(more_row, "???", LINE_STYLE.colored(theme::LIGHT_MUTED), text_align_enum::CENTER);
-        if (!row->ability_vec().empty())
-            add_line(option_row,
-                     logic::ability::ability_manager::getInstance().str_ability_using_data(row->ability_vec().front()),
-                     LINE_STYLE.colored(theme::LIGHT_GOOD), text_align_enum::TOP)
-                ->set_leading(OPTION_LEADING);
+        pic_->set_info(row->index());
+    }
+    /// The card leaves its cell: its picture lets go of the kind's icon.
+    void reset() override {
+        if (pic_) pic_->reset();
     }
     void on_click() override {}
     void open() {
         if (index() < 0) return;
         play_click();
-        obj::reward_manager::getInstance().show_detail_popup(obj::reward_enum::TYPE_EQUIPMENT, info(), 1);
+        obj::reward_manager::getInstance().show_detail_popup(obj::reward_enum::TYPE_EQUIPMENT, info()->index(), 1);
         // A test build hands the tester one piece of the kind.
         if (conf::is_test() && logic::equipment::info::equipment_info_manager::getInstance().add_item_using_data_index(
-                                   info(), -1, 0, true, true) >= 0)
+                                   info()->index(), -1, 0, true, true) >= 0)
             notice_manager::getInstance().show_notice(
                 logic::equipment::equipment_manager::getInstance().str_name(
-                    logic::equipment::base_data::local_data::getInstance().get_data_using_index(
-                        logic::equipment::data::local_data::getInstance().get_data_using_index(info())->base_index())) +
+                    logic::equipment::base_data::local_data::getInstance().get_data_using_index(info()->base_index())) +
                 " +1");
     }
+
+    engine::ref<equipment_pic> pic_;
+    // The card's lines, from the top.
+    engine::ref<engine::text_field> txt_name_, txt_type_, txt_stat_, txt_more_, txt_option_;
 };
 
-std::vector<int> equipment_of_type(unsigned in_type) {
+std::vector<const logic::equipment::data::equipment_data*> equipment_of_type(unsigned in_type) {
     std::vector<const logic::equipment::data::equipment_data*> rows;
     for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
         if (equipment_enum::is_blacksmith_piece(row.index())) continue;
@@ -119,13 +131,11 @@ std::vector<int> equipment_of_type(unsigned in_type) {
         const int right = equipment_enum::grade_rank(in_right->grade());
         return left != right ? left > right : in_left->index() > in_right->index();
     });
-    std::vector<int> indexes;
-    for (const auto* row : rows) indexes.push_back(row->index());
-    return indexes;
+    return rows;
 }
 
 /// Every kind of gear of one slot, the best grade first.
-class list : public list_view<int> {
+class list : public list_view<const logic::equipment::data::equipment_data*> {
 public:
     using list_view::list_view;
 
@@ -150,11 +160,10 @@ std::vector<album_part_abstract::sub_tab> gear_tabs() {
 } // namespace
 
 album_equipment::album_equipment(engine::texture_atlas* in_atlas)
-    : album_part_abstract(in_atlas, place{EQUIPMENT_LIST_HEIGHT, false}, gear_tabs(), equipment_enum::TYPE_WEAPON, {}) {
-}
+    : album_part_abstract(in_atlas, place{EQUIPMENT_LIST_HEIGHT, false}, gear_tabs(), equipment_enum::TYPE_WEAPON) {}
 
-void album_equipment::on_fill(int in_type, std::vector<int> /*in_records*/) {
-    if (list_) static_cast<equipment::list::list*>(list_)->make(atlas_.get(), in_type);
+bool album_equipment::make_list(int in_type) {
+    return list_ && static_cast<equipment::list::list*>(list_)->make(atlas_.get(), in_type);
 }
 
 void album_equipment::on_dispose() {
@@ -162,7 +171,7 @@ void album_equipment::on_dispose() {
     album_part_abstract::on_dispose();
 }
 
-list_view<int>* album_equipment::make_list_view(const engine::rect& in_area) {
+list_obj* album_equipment::make_list_view(const engine::rect& in_area) {
     const double width = CARD.x * SCALE_OFFSET;
     const double height = CARD.y * SCALE_OFFSET;
     list_ = add_list<equipment::list::item, equipment::list::list>(

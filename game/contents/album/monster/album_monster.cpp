@@ -8,26 +8,26 @@ namespace {
 constexpr double MONSTER_LIST_HEIGHT = 483;
 namespace monster::list {
 
-class item : public figure_cell {
+class item : public figure_cell<const obj::monster_data*> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas) : figure_cell(in_atlas, "character/btm_monster") {}
+    explicit item(const engine::texture_atlas* in_atlas)
+        : figure_cell(in_atlas, "character/btm_monster", MONSTER_DESC, MONSTER_DESC_SIZE) {}
 
 private:
     void refresh() override {
         // A fast fling draws nothing, figures least of all; the list draws the cells in view once it ends.
         if (is_strong_auto_move()) return;
         reset();
-        const auto* row = obj::monster_table::getInstance().get_data_using_index(info());
+        const obj::monster_data* const row = info();
         if (!row) return;
-        add_plinth();
+        set_plinth();
+        set_caption(row->name(), row->desc());
         add_model();
-        add_caption(row->name(), row->desc(), MONSTER_DESC, MONSTER_DESC_SIZE);
     }
     int last_row() const override { return obj::monster_table::getInstance().last_monster_index(); }
     void add_model() {
-        obj::monster::monster* const model = obj::monster_factory().make({.index = info()});
-        // Above the plinth, beneath the lines.
-        contents_->add_child_at(model, 1);
+        obj::monster::monster* const model = obj::monster_factory().make({.index = info()->index()});
+        add_figure(model);
         model->set_position(FEET.x, FEET.y);
         model->remove_touch_event();
         model->hide_hp_gauge();
@@ -38,7 +38,7 @@ private:
 };
 
 /// The monsters marked for the album, of the fields or the bosses, by their boss order.
-class list : public list_view<int> {
+class list : public list_view<const obj::monster_data*> {
 public:
     using list_view::list_view;
 
@@ -49,10 +49,10 @@ public:
     }
 
 private:
-    static std::vector<int> monsters_of(int in_type);
+    static std::vector<const obj::monster_data*> monsters_of(int in_type);
 };
 
-std::vector<int> list::monsters_of(int in_type) {
+std::vector<const obj::monster_data*> list::monsters_of(int in_type) {
     std::vector<const obj::monster_data*> rows;
     for (const auto& row : obj::monster_table::getInstance().data()) {
         if (row.name() == "-" || !row.is_album_enable()) continue;
@@ -62,9 +62,7 @@ std::vector<int> list::monsters_of(int in_type) {
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](auto* in_left, auto* in_right) { return in_left->sort_order() < in_right->sort_order(); });
-    std::vector<int> indexes;
-    for (const auto* row : rows) indexes.push_back(row->index());
-    return indexes;
+    return rows;
 }
 
 } // namespace monster::list
@@ -73,14 +71,14 @@ std::vector<int> list::monsters_of(int in_type) {
 
 album_monster::album_monster(engine::texture_atlas* in_atlas)
     : album_part_abstract(in_atlas, place{MONSTER_LIST_HEIGHT},
-                          {{TAB_NORMAL, lang_enum::ALBUM_NORMAL}, {TAB_BOSS, lang_enum::ALBUM_BOSS}}, TAB_NORMAL, {}) {}
+                          {{TAB_NORMAL, lang_enum::ALBUM_NORMAL}, {TAB_BOSS, lang_enum::ALBUM_BOSS}}, TAB_NORMAL) {}
 
-list_view<int>* album_monster::make_list_view(const engine::rect& in_area) {
+list_obj* album_monster::make_list_view(const engine::rect& in_area) {
     return list_ = add_list<monster::list::item, monster::list::list>(this, in_area, FIGURE_LAYOUT, atlas_.get());
 }
 
-void album_monster::on_fill(int in_type, std::vector<int> /*in_records*/) {
-    if (list_) static_cast<monster::list::list*>(list_)->make(atlas_.get(), in_type);
+bool album_monster::make_list(int in_type) {
+    return list_ && static_cast<monster::list::list*>(list_)->make(atlas_.get(), in_type);
 }
 
 } // namespace packbound::contents::album

@@ -8,27 +8,27 @@ namespace {
 constexpr double PET_LIST_HEIGHT = 513;
 namespace pet::list {
 
-class item : public figure_cell {
+class item : public figure_cell<const obj::pet_data*> {
 public:
-    explicit item(const engine::texture_atlas* in_atlas) : figure_cell(in_atlas, "character/btm_soldier") {}
+    explicit item(const engine::texture_atlas* in_atlas)
+        : figure_cell(in_atlas, "character/btm_soldier", PET_DESC, PET_DESC_SIZE) {}
 
 private:
     void refresh() override {
         // A fast fling draws nothing, figures least of all; the list draws the cells in view once it ends.
         if (is_strong_auto_move()) return;
         reset();
-        const auto* pet = obj::pet_table::getInstance().get_data_using_index(info());
+        const obj::pet_data* const pet = info();
         if (!pet) return;
-        add_plinth();
-        add_figure(pet->index());
-        add_caption(pet->name(), pet->desc(), PET_DESC, PET_DESC_SIZE);
+        set_plinth();
+        set_caption(pet->name(), pet->desc());
+        add_pet_figure(*pet);
     }
     int last_row() const override { return obj::pet_table::getInstance().last_pet_index(); }
-    void add_figure(int in_pet_index) {
-        const auto* pet = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
+    void add_pet_figure(const obj::pet_data& in_pet) {
+        const obj::pet_data* const pet = &in_pet;
         decoration* const figure = deco_util::init_deco(nullptr, "kinemo/pet/" + pet->armature_name_front(), 0, 0);
-        // Above the plinth, beneath the lines.
-        contents_->add_child_at(figure, 1);
+        add_figure(figure);
         deco_util::set_deco_pos(
             figure, FEET.x, FEET.y,
             {pet->offset_x_front(), pet->offset_y_front(), pet->offset_width_front(), pet->offset_height_front()});
@@ -38,15 +38,15 @@ private:
 };
 
 /// Every pet of the table, owned or not, in table order.
-class list : public list_view<int> {
+class list : public list_view<const obj::pet_data*> {
 public:
     using list_view::list_view;
 
     /// False when the table holds no pet; the type is not used.
     bool make(const engine::texture_atlas* /*in_atlas*/, int /*in_type*/) {
-        std::vector<int> indexes;
-        for (const auto& row : obj::pet_table::getInstance().data()) indexes.push_back(row.index());
-        make_list(std::move(indexes));
+        std::vector<const obj::pet_data*> rows;
+        for (const auto& row : obj::pet_table::getInstance().data()) rows.push_back(&row);
+        make_list(std::move(rows));
         return !records().empty();
     }
 };
@@ -55,15 +55,14 @@ public:
 
 } // namespace
 
-album_pet::album_pet(engine::texture_atlas* in_atlas)
-    : album_part_abstract(in_atlas, place{PET_LIST_HEIGHT}, {}, 0, {}) {}
+album_pet::album_pet(engine::texture_atlas* in_atlas) : album_part_abstract(in_atlas, place{PET_LIST_HEIGHT}, {}, 0) {}
 
-list_view<int>* album_pet::make_list_view(const engine::rect& in_area) {
+list_obj* album_pet::make_list_view(const engine::rect& in_area) {
     return list_ = add_list<pet::list::item, pet::list::list>(this, in_area, FIGURE_LAYOUT, atlas_.get());
 }
 
-void album_pet::on_fill(int in_type, std::vector<int> /*in_records*/) {
-    if (list_) static_cast<pet::list::list*>(list_)->make(atlas_.get(), in_type);
+bool album_pet::make_list(int in_type) {
+    return list_ && static_cast<pet::list::list*>(list_)->make(atlas_.get(), in_type);
 }
 
 } // namespace packbound::contents::album

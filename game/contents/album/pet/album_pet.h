@@ -10,11 +10,11 @@ public:
     explicit album_pet(engine::texture_atlas* in_atlas);
 
 private:
-    list_view<int>* make_list_view(const engine::rect& in_area) override;
+    list_obj* make_list_view(const engine::rect& in_area) override;
     /// The list lists the sub-tab's records itself.
-    void on_fill(int in_type, std::vector<int> in_records) override;
+    bool make_list(int in_type) override;
 
-    list_view<int>* list_ = nullptr;
+    list_obj* list_ = nullptr;
 };
 
 } // namespace packbound::contents::album

@@ -2,7 +2,16 @@
 
 #include "game/contents/album/album_cell.h"
 
+#include <variant>
+
 namespace packbound::contents::album {
+
+namespace story {
+/// A scene or a note, as its table holds it.
+using story_record = std::variant<const logic::story::story_data*, const logic::story_note::story_note_data*>;
+} // namespace story
+using story::story_record;
+
 namespace {
 
 constexpr double STORY_LIST_HEIGHT = 420;
@@ -16,37 +25,51 @@ constexpr double STORY_CAPTION_SIZE = 22;
 // A scene or note still to come is greyed and faded to this.
 constexpr double FADED_ALPHA = 0.7;
 
-/// A scene or a note: its picture at its own size over its caption.
-class story_cell : public album_cell {
+/// A scene or a note: its picture at its own size over its caption, both made once and set by the record.
+class story_cell : public album_cell<story_record> {
 public:
     using album_cell::album_cell;
 
 protected:
-    /// The picture, greyed and faded while its record is still to come.
-    user_pic* add_picture(const std::string& in_path, bool in_is_open, double in_faded_alpha) {
-        user_pic* pic = contents_->add_child(engine::make<user_pic>());
-        pic->set_position(0, STORY_TOP);
-        pic->add_event_listener(user_pic::EVENT_REFRESH_SIZE, pic, [pic](double in_width, double) {
+    void init() override {
+        album_cell::init();
+        pic_ = contents_->add_child(engine::make<user_pic>());
+        pic_->set_position(0, STORY_TOP);
+        user_pic* const pic = pic_.get();
+        pic_->add_event_listener(user_pic::EVENT_REFRESH_SIZE, pic, [pic](double in_width, double) {
             pic->set_x(std::round((STORY_CELL.x - in_width) / 2));
         });
-        pic->set_pic_using_url("", enums::img_path(in_path));
-        if (!in_is_open) pic->set_gray_filter();
-        pic->set_alpha(in_is_open ? 1 : in_faded_alpha);
-        return pic;
+        ui_util::on_tap(pic_, unless_dragged({this, &story_cell::open}));
+        txt_caption_ =
+            kit::add_text(contents_, {0, STORY_CAPTION_Y, STORY_CELL.x, STORY_CAPTION_HEIGHT}, "",
+                          theme::HEADING.sized(STORY_CAPTION_SIZE), text_align_enum::CENTER, text_align_enum::TOP);
+        txt_caption_->set_font(font_finder::title_font_vexel());
     }
-    /// The record's picture from its folder, greyed and faded while still to come, over its caption.
-    user_pic* draw(std::string_view in_folder, bool in_is_open, std::string_view in_caption) {
-        user_pic* const pic =
-            add_picture("overview_img/story_album/" + std::string(in_folder) + "/" + std::to_string(info()) + ".png",
-                        in_is_open, FADED_ALPHA);
-        add_caption(in_caption);
-        return pic;
+    // The cell keeps its picture and caption for its record.
+    void reset() override {}
+    void on_click() override {}
+    virtual void open() = 0;
+    /// The record as a row of that table; null for the other kind.
+    template <class Row> const Row* record() const {
+        const auto* const held = std::get_if<const Row*>(&info());
+        return held ? *held : nullptr;
     }
-    void add_caption(std::string_view in_text) {
-        kit::add_text(contents_, {0, STORY_CAPTION_Y, STORY_CELL.x, STORY_CAPTION_HEIGHT}, in_text,
-                      theme::HEADING.sized(STORY_CAPTION_SIZE), text_align_enum::CENTER, text_align_enum::TOP)
-            ->set_font(font_finder::title_font_vexel());
+
+    /// The record's picture from its folder, greyed and faded while still to come, and its caption.
+    void draw(std::string_view in_folder, int in_index, bool in_is_open, std::string_view in_caption) {
+        pic_->set_pic_using_url("", enums::img_path("overview_img/story_album/" + std::string(in_folder) + "/" +
+                                                    std::to_string(in_index) + ".png"));
+        if (in_is_open) {
+            pic_->reset_filter();
+        } else {
+            pic_->set_gray_filter();
+        }
+        pic_->set_alpha(in_is_open ? 1 : FADED_ALPHA);
+        txt_caption_->set_text(in_caption);
     }
+
+    engine::ref<user_pic> pic_;
+    engine::ref<engine::text_field> txt_caption_;
 };
 
 class item_story : public story_cell {
@@ -57,20 +80,19 @@ private:
     void refresh() override {
         // A fast fling draws nothing; the list draws the cells in view once it ends.
         if (is_strong_auto_move()) return;
-        reset();
-        const auto* scene = logic::story::story_manager::getInstance().get_data(info());
+        const logic::story::story_data* const scene = this->scene();
         if (!scene) return;
-        user_pic* const pic = draw("story", logic::story::story_data_manager::getInstance().is_exist(info()),
-                                   lang_text(lang_enum::TXT_SCENE, scene->str_number()));
-        ui_util::on_tap(pic, unless_dragged({this, &item_story::open}));
+        draw("story", scene->index(), logic::story::story_data_manager::getInstance().is_exist(scene->index()),
+             lang_text(lang_enum::TXT_SCENE, scene->str_number()));
+        pic_->set_touchable(true);
     }
-    void on_click() override {}
-    void open() {
-        const auto* scene = logic::story::story_manager::getInstance().get_data(info());
+    const logic::story::story_data* scene() const { return record<logic::story::story_data>(); }
+    void open() override {
+        const logic::story::story_data* const scene = this->scene();
         if (!scene) return;
         play_click();
-        if (logic::story::story_data_manager::getInstance().is_exist(info())) {
-            popup_manager::getInstance().show(popup_enums::POPUP_STORY, {info()});
+        if (logic::story::story_data_manager::getInstance().is_exist(scene->index())) {
+            popup_manager::getInstance().show(popup_enums::POPUP_STORY, {scene->index()});
             return;
         }
         popup_manager::getInstance().show_common_popup(
@@ -88,32 +110,31 @@ private:
     void refresh() override {
         // A fast fling draws nothing; the list draws the cells in view once it ends.
         if (is_strong_auto_move()) return;
-        reset();
-        const auto* note = logic::story_note::story_note_manager::getInstance().get_data(info());
+        const logic::story_note::story_note_data* const note = this->note();
         if (!note) return;
-        const bool is_found = logic::story_note::story_note_data_manager::getInstance().is_exist(info());
-        user_pic* const pic =
-            draw("note", is_found, lang_text(lang_enum::TXT_NOTE_ALBUM_NAME, note->str_number(), note->name()));
+        const bool is_found = logic::story_note::story_note_data_manager::getInstance().is_exist(note->index());
+        draw("note", note->index(), is_found,
+             lang_text(lang_enum::TXT_NOTE_ALBUM_NAME, note->str_number(), note->name()));
         // A note still to be found takes no touch.
-        if (is_found) ui_util::on_tap(pic, unless_dragged({this, &item_note::open}));
+        pic_->set_touchable(is_found);
     }
-    void on_click() override {}
-    void open() {
-        if (!logic::story_note::story_note_data_manager::getInstance().is_exist(info())) return;
+    const logic::story_note::story_note_data* note() const { return record<logic::story_note::story_note_data>(); }
+    void open() override {
+        const logic::story_note::story_note_data* const note = this->note();
+        if (!note || !logic::story_note::story_note_data_manager::getInstance().is_exist(note->index())) return;
         play_click();
-        logic::story_note::story_note_manager::getInstance().show_detail_popup(info(), true);
+        logic::story_note::story_note_manager::getInstance().show_detail_popup(note->index(), true);
     }
 };
 
-std::vector<int> story_of(int in_type) {
-    std::vector<int> indexes;
+std::vector<story_record> story_of(int in_type) {
+    std::vector<story_record> records;
     if (in_type == album_story::TAB_STORY)
-        for (const auto& scene : logic::story::story_manager::getInstance().item_vec())
-            indexes.push_back(scene.index());
+        for (const auto& scene : logic::story::story_manager::getInstance().item_vec()) records.emplace_back(&scene);
     if (in_type == album_story::TAB_NOTE)
         for (const auto& note : logic::story_note::story_note_manager::getInstance().item_vec())
-            indexes.push_back(note.index());
-    return indexes;
+            records.emplace_back(&note);
+    return records;
 }
 
 } // namespace
@@ -121,7 +142,7 @@ std::vector<int> story_of(int in_type) {
 namespace story::list {
 
 /// The scenes or the notes, each listing made of new cells: the two kinds share nothing.
-class list : public list_view<int> {
+class list : public list_view<story_record> {
 public:
     using list_view::list_view;
 
@@ -144,10 +165,9 @@ private:
 
 album_story::album_story(engine::texture_atlas* in_atlas)
     : album_part_abstract(in_atlas, place{STORY_LIST_HEIGHT},
-                          {{TAB_STORY, lang_enum::SCENE}, {TAB_NOTE, lang_enum::TXT_STORY_NOTE, 20, 18}}, TAB_STORY,
-                          {}) {}
+                          {{TAB_STORY, lang_enum::SCENE}, {TAB_NOTE, lang_enum::TXT_STORY_NOTE, 20, 18}}, TAB_STORY) {}
 
-list_view<int>* album_story::make_list_view(const engine::rect& in_area) {
+list_obj* album_story::make_list_view(const engine::rect& in_area) {
     const list_layout layout{.axis = list_axis::horizontal,
                              .item_width = STORY_CELL.x,
                              .item_height = STORY_CELL.y,
@@ -163,8 +183,6 @@ list_view<int>* album_story::make_list_view(const engine::rect& in_area) {
     return view_;
 }
 
-void album_story::on_fill(int in_type, std::vector<int> /*in_records*/) {
-    if (view_) view_->make(atlas_.get(), in_type);
-}
+bool album_story::make_list(int in_type) { return view_ && view_->make(atlas_.get(), in_type); }
 
 } // namespace packbound::contents::album

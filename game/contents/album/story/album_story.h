@@ -19,9 +19,9 @@ public:
     explicit album_story(engine::texture_atlas* in_atlas);
 
 private:
-    list_view<int>* make_list_view(const engine::rect& in_area) override;
+    list_obj* make_list_view(const engine::rect& in_area) override;
     // A sub-tab other than the scenes' and the notes' leaves the list empty.
-    void on_fill(int in_type, std::vector<int> in_records) override;
+    bool make_list(int in_type) override;
 
     story::list::list* view_ = nullptr;
 };

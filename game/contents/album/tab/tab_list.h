@@ -20,6 +20,9 @@ public:
     static constexpr int TAB_STORY = 4;
 
     explicit tab_list(const engine::texture_atlas* in_atlas);
+
+    /// Selects the tab of that id without telling; false when none has it.
+    bool reset(int in_tab) { return select(get_tab(in_tab), false); }
 };
 
 } // namespace tab

@@ -22,6 +22,13 @@ void control::init() {
     slot_value_->set_position(SLOT_X, SLOT_Y[1]);
 }
 
+void control::on_dispose() {
+    piece_.reset();
+    slot_all_.reset();
+    slot_value_.reset();
+    engine::sprite::on_dispose();
+}
+
 bool control::set_info(equipment_info* in_piece) {
     piece_ = in_piece;
     if (!in_piece) return false;

@@ -27,6 +27,7 @@ public:
 
 private:
     void init() override;
+    void on_dispose() override;
 
     const engine::texture_atlas* atlas_;
     engine::ref<equipment_info> piece_;

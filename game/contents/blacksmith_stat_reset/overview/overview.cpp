@@ -13,6 +13,12 @@ void overview::init() {
     stat_->set_position(box_.x, box_.y + NAME_HEIGHT);
 }
 
+void overview::on_dispose() {
+    txt_name_.dispose_and_reset();
+    stat_.dispose_and_reset();
+    engine::sprite::on_dispose();
+}
+
 void overview::set_name(const equipment_info& in_piece) { write_name(txt_name_, in_piece); }
 
 bool overview::set_info(const equipment_info* in_piece) {

@@ -22,6 +22,7 @@ public:
 
 private:
     void init() override;
+    void on_dispose() override;
     void set_name(const equipment_info& in_piece);
 
     engine::rect box_;

@@ -18,6 +18,13 @@ void result::init() {
     set_visible(false);
 }
 
+void result::on_dispose() {
+    // The block stops its pause and its fades as it goes.
+    stat_.dispose_and_reset();
+    txt_name_.dispose_and_reset();
+    engine::sprite::on_dispose();
+}
+
 bool result::set_info(const equipment_info* in_piece) {
     if (!in_piece) {
         reset();
@@ -29,6 +36,7 @@ bool result::set_info(const equipment_info* in_piece) {
 }
 
 void result::reset() {
+    if (!txt_name_) return;
     txt_name_->set_text("");
     stat_->reset();
 }

@@ -18,14 +18,19 @@ public:
     bool set_info(const equipment_info* in_piece);
     /// Empties the name and hides every line.
     void reset();
-    void play_ani() { stat_->play_ani(); }
+    void play_ani() {
+        if (stat_) stat_->play_ani();
+    }
     /// Calls a running reveal off, without telling the screen.
-    void stop() { stat_->stop(); }
+    void stop() {
+        if (stat_) stat_->stop();
+    }
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
 private:
     void init() override;
+    void on_dispose() override;
 
     engine::rect box_;
     engine::ref<engine::text_field> txt_name_;

@@ -347,6 +347,10 @@ void inventory::refresh_slot(bool in_is_hero) {
 void inventory::onSlotSelect(equipment_info* in_piece) {
     // An empty slot leaves the panel as it was.
     if (!in_piece) return;
+    show_equipment(in_piece);
+}
+
+void inventory::show_equipment(equipment_info* in_piece) {
     info_->set_info(in_piece);
     info_->show();
 }

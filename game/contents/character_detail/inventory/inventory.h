@@ -164,6 +164,8 @@ protected:
 
 private:
     void onSlotSelect(equipment_info* in_piece);
+    /// Fills the panel with the piece and shows it.
+    void show_equipment(equipment_info* in_piece);
 };
 
 } // namespace packbound::contents::character_detail::inventory

@@ -86,13 +86,14 @@ void pet_select_take::onHide() {
     popup_base::onHide();
 }
 
+int pet_select_take::pet_index() const { return view_ ? view_->character_index() : -1; }
+
 void pet_select_take::on_touch_unit(const std::optional<character_id>& in_unit) {
     // A pet without its row leaves the figure as it was and the stat panel empty.
     if (!in_unit || in_unit->type != obj::unit_enum::UNIT_TYPE_PET) return;
-    chosen_ = in_unit->index;
-    view_->refresh_character_pet(chosen_);
+    view_->refresh_character_pet(in_unit->index);
     view_->select_menu(menu_icon::MENU_ICON_PET);
-    show_stat(chosen_);
+    show_stat(in_unit->index);
 }
 
 void pet_select_take::show_stat(int in_pet_index) { pet_manage_->set_info(in_pet_index, view_->slot_index(), false); }

@@ -18,7 +18,8 @@ private:
     /// The pet stands above the strip of cards, which runs along the foot of the frame.
     static constexpr double FEET_Y = 676;
 
-    int pet_index() const override { return chosen_; }
+    /// The pet on the land.
+    int pet_index() const override;
     engine::rect parts_room() const override { return ui::popups::pet_detail::pet_detail::PANEL_ROOM; }
     double feet_y() const override { return FEET_Y; }
     bool builds_parts_last() const override { return true; }
@@ -34,7 +35,6 @@ private:
     engine::ref<pet::pet_manage> pet_manage_;
     /// The deck whose reward is chosen; -1 before the first and after disposal.
     int deck_index_ = -1;
-    int chosen_ = -1;
 };
 
 } // namespace packbound::contents::pet_select::pet_select_take

@@ -21,7 +21,9 @@ bool util_splash::splash_attack(const unit::unit& in_source) const {
                           [](const unit::unit* in_unit) { return !in_unit->is_field_obj(); });
 
     const int damage = in_source.stat().attack();
-    for (unit::unit* victim : victims) victim->hurt(nullptr, damage, unit_enum::DAMAGE_TYPE_BOMB, 0, -1, -1, false);
+    // A bomb among them explodes inside its hit; whoever that blast killed takes nothing more, not even a dodge.
+    for (unit::unit* victim : victims)
+        if (!victim->is_dead()) victim->hurt(nullptr, damage, unit_enum::DAMAGE_TYPE_BOMB, 0, -1, -1, false);
     return !victims.empty();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/common_lib/layer/layer_enum.h"
+#include "game/handler/device/device_popups.h"
 
 namespace packbound {
 namespace {
@@ -125,8 +126,8 @@ constexpr popup_placement PLACEMENTS[] = {
     {popup_enums::POPUP_MONSTER_PET_DETAIL, LAYER_POPUP_TOP_DEPTH1, STACKED},
     {popup_enums::POPUP_REBIRTH_PIECE_COMPOSE, LAYER_POPUP, STACKED},
     {popup_enums::POPUP_REWARD_DETAIL_CUBE_CARD, LAYER_POPUP_TOP_DEPTH1, STACKED},
-    {popup_enums::POPUP_DEVICE_LEADERBOARDS, LAYER_POPUP_TOP_DEPTH3, STACKED},
-    {popup_enums::POPUP_DEVICE_ACHIEVEMENTS, LAYER_POPUP_TOP_DEPTH3, STACKED},
+    {handler::device::device_popups::POPUP_LEADERBOARDS, LAYER_POPUP_TOP_DEPTH3, STACKED},
+    {handler::device::device_popups::POPUP_ACHIEVEMENTS, LAYER_POPUP_TOP_DEPTH3, STACKED},
 };
 
 } // namespace

@@ -124,7 +124,6 @@ struct pet_select_take_arg;
 struct monster_pet_detail_arg;
 struct rebirth_piece_compose_arg;
 struct reward_detail_cube_card_arg;
-struct record_list_arg;
 
 /// The ids of the screens, as constants.
 struct popup_enums {
@@ -241,9 +240,6 @@ struct popup_enums {
     static constexpr popup_id<monster_pet_detail_arg> POPUP_MONSTER_PET_DETAIL{141};
     static constexpr popup_id<rebirth_piece_compose_arg> POPUP_REBIRTH_PIECE_COMPOSE{142};
     static constexpr popup_id<reward_detail_cube_card_arg> POPUP_REWARD_DETAIL_CUBE_CARD{143};
-    // The lists of the desktop's game service.
-    static constexpr popup_id<record_list_arg> POPUP_DEVICE_LEADERBOARDS{200};
-    static constexpr popup_id<record_list_arg> POPUP_DEVICE_ACHIEVEMENTS{201};
 };
 
 /// Where a screen is drawn, and whether the back key closes it (which also makes it hold a battle paused).

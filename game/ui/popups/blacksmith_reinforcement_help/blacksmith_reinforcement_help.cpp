@@ -45,14 +45,16 @@ std::string point_total() {
 }
 
 /// The points of two grades, for each level an attempt aims at, one line every 26 and a blank line between them.
-void add_point_lines(engine::container* in_parent, int in_first, int in_second) {
+std::vector<engine::ref<engine::text_field>> add_point_lines(engine::container* in_parent, int in_first,
+                                                             int in_second) {
     const reinforcement_manager& rules = reinforcement_manager::getInstance();
-    int line = 0;
+    std::vector<engine::ref<engine::text_field>> lines;
     const auto add = [&](std::string_view in_text, theme::color in_color) {
-        add_forge_help_text(in_parent, {33, POINT_LINE_Y + POINT_LINE * line++, 622, 27}, in_text, 20, in_color);
+        const double y = POINT_LINE_Y + POINT_LINE * std::ssize(lines);
+        lines.emplace_back(add_forge_help_text(in_parent, {33, y, 622, 27}, in_text, 20, in_color));
     };
     for (const int grade_index : {in_first, in_second}) {
-        if (line > 0) add("", theme::WHITE);
+        if (!lines.empty()) add("", theme::WHITE);
         const std::string grade = equipment_enum::str_grade(grade_index, false);
         const theme::color color = equipment_enum::get_grade_color(grade_index);
         add(lang_text(lang_enum::REINFORCEMENT_HELP1, grade), color);
@@ -62,6 +64,7 @@ void add_point_lines(engine::container* in_parent, int in_first, int in_second) 
                 color);
         }
     }
+    return lines;
 }
 
 } // namespace
@@ -123,15 +126,15 @@ void desc::desc::init() { add_page(add_child(engine::make<page1>())); }
 void reinforcement::reinforcement_stone_desc::init() {
     const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(index_);
     if (!item) return;
-    ui_util::init_img(this, atlas_, "slot_on");
-    add_forge_help_text(this, {120, 10, 470, 40}, item->name(), 22);
-    add_forge_help_text(this, {120, 49, 482, 40}, item->desc(), 18);
+    img_slot_ = ui_util::init_img(this, atlas_, "slot_on");
+    txt_title_ = add_forge_help_text(this, {120, 10, 470, 40}, item->name(), 22);
+    txt_desc_ = add_forge_help_text(this, {120, 49, 482, 40}, item->desc(), 18);
     const engine::point icon = index_ == obj::item_enum::TYPE_REINFORCEMENT_SAFE       ? engine::point{10, 11}
                                : index_ == obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD ? engine::point{6, 15}
                                                                                        : engine::point{0, 0};
-    user_pic* const pic = add_child(engine::make<user_pic>());
-    pic->set_position(icon.x, icon.y);
-    pic->set_pic_using_url({}, item->icon_file_path, false);
+    pic_ = add_child(engine::make<user_pic>());
+    pic_->set_position(icon.x, icon.y);
+    pic_->set_pic_using_url({}, item->icon_file_path, false);
 }
 
 void reinforcement::page1::init() {
@@ -184,58 +187,65 @@ void achievement::point_buff_desc::init() {
     const int target = rules.get_target_point(tier_);
     const int point = reinforcement_info_manager::getInstance().point();
     // The texts first, then the gauge over its ground, both frames from one corner, then the benefits.
-    add_forge_help_heading(this, {0, 0, 575, 32}, rules.str_point_type(tier_), 20);
-    add_forge_help_text(this, {0, below, 575, 32},
-                        lang_text(lang_enum::REINFORCEMENT_POINT_DESC4, UserCurrency::thousandsSeperate(target)), 18);
-    add_forge_help_text(this, {0, below + 48, 258, 32},
-                        UserCurrency::thousandsSeperate(point) + "/" + UserCurrency::thousandsSeperate(target), 16);
-    ui_util::init_img(this, atlas_, "point_gauge_bg", 2, below + 30);
-    engine::gauge* const gauge = add_child(engine::make<engine::gauge>(atlas_->get_texture("point_gauge")));
-    gauge->set_position(2, below + 30);
-    gauge->set_ratio(std::clamp(static_cast<double>(point) / target, 0.0, 1.0));
+    txt_title_ = add_forge_help_heading(this, {0, 0, 575, 32}, rules.str_point_type(tier_), 20);
+    txt_target_ = add_forge_help_text(
+        this, {0, below, 575, 32},
+        lang_text(lang_enum::REINFORCEMENT_POINT_DESC4, UserCurrency::thousandsSeperate(target)), 18);
+    txt_progress_ =
+        add_forge_help_text(this, {0, below + 48, 258, 32},
+                            UserCurrency::thousandsSeperate(point) + "/" + UserCurrency::thousandsSeperate(target), 16);
+    img_gauge_bg_ = ui_util::init_img(this, atlas_, "point_gauge_bg", 2, below + 30);
+    gauge_ = add_child(engine::make<engine::gauge>(atlas_->get_texture("point_gauge")));
+    gauge_->set_position(2, below + 30);
+    gauge_->set_ratio(std::clamp(static_cast<double>(point) / target, 0.0, 1.0));
     for (int benefit = 1; benefit <= lines; ++benefit)
-        add_forge_help_heading(this, {0, TXT_DESC_START_Y + TXT_DESC_OFFSET_Y * (benefit - 1), 622, 32},
-                               "- " + rules.set_point_buff(benefit, false), 18);
+        txt_desc_vec_.emplace_back(
+            add_forge_help_heading(this, {0, TXT_DESC_START_Y + TXT_DESC_OFFSET_Y * (benefit - 1), 622, 32},
+                                   "- " + rules.set_point_buff(benefit, false), 18));
 }
 
 void achievement::page1::init() {
     add_forge_help_heading(this, {21, 380, 623, 110}, lang_text(lang_enum::REINFORCEMENT_POINT_DESC1), 18)
         ->set_leading(CLOSE_LEADING);
-    add_child(engine::make<point_buff_desc>(1, atlas_))->set_position(30, 489);
-    add_child(engine::make<point_buff_desc>(2, atlas_))->set_position(30, 630);
+    for (const auto& [tier, y] : {std::pair{1, 489.0}, std::pair{2, 630.0}}) {
+        desc_vec_.emplace_back(add_child(engine::make<point_buff_desc>(tier, atlas_)));
+        desc_vec_.back()->set_position(30, y);
+    }
 }
 
 void achievement::page2::init() {
-    add_child(engine::make<point_buff_desc>(3, atlas_))->set_position(30, 389);
-    add_child(engine::make<point_buff_desc>(4, atlas_))->set_position(30, 577);
+    for (const auto& [tier, y] : {std::pair{3, 389.0}, std::pair{4, 577.0}}) {
+        desc_vec_.emplace_back(add_child(engine::make<point_buff_desc>(tier, atlas_)));
+        desc_vec_.back()->set_position(30, y);
+    }
 }
 
 void achievement::achievement::init() {
     // The heading and the player's total stand over both pages; the total is read last.
-    add_forge_help_heading(this, {19, 320, 300, 45}, lang_text(lang_enum::ACHIEVEMENT), 20);
-    engine::text_field* const total = add_forge_help_text(this, {19, 350, 623, 32}, "", 18);
+    txt_title_ = add_forge_help_heading(this, {19, 320, 300, 45}, lang_text(lang_enum::ACHIEVEMENT), 20);
+    txt_point_ = add_forge_help_text(this, {19, 350, 623, 32}, "", 18);
     add_page(add_child(engine::make<page1>(atlas_.get())));
     add_page(add_child(engine::make<page2>(atlas_.get())));
     init_arrow();
     // This help turns its pages in silence.
     arrows_click_ = false;
-    total->set_text(point_total());
+    txt_point_->set_text(point_total());
 }
 
-void point::page1::init() { add_point_lines(this, equipment_enum::GRADE_D, equipment_enum::GRADE_C); }
+void point::page1::init() { txt_vec_ = add_point_lines(this, equipment_enum::GRADE_D, equipment_enum::GRADE_C); }
 
-void point::page2::init() { add_point_lines(this, equipment_enum::GRADE_B, equipment_enum::GRADE_A); }
+void point::page2::init() { txt_vec_ = add_point_lines(this, equipment_enum::GRADE_B, equipment_enum::GRADE_A); }
 
 void point::point::init() {
     // The player's total and what the table tells stand over both pages; the total is read last.
-    engine::text_field* const total = add_forge_help_text(this, {20, 336, 575, 40}, "", 20);
-    add_forge_help_heading(this, {18, 375, 630, 60}, lang_text(lang_enum::REINFORCEMENT_POINT_HELP1), 18);
+    txt_point_ = add_forge_help_text(this, {20, 336, 575, 40}, "", 20);
+    txt_help_ = add_forge_help_heading(this, {18, 375, 630, 60}, lang_text(lang_enum::REINFORCEMENT_POINT_HELP1), 18);
     add_page(add_child(engine::make<page1>()));
     add_page(add_child(engine::make<page2>()));
     init_arrow();
     // This help turns its pages in silence.
     arrows_click_ = false;
-    total->set_text(point_total());
+    txt_point_->set_text(point_total());
 }
 
 } // namespace blacksmith_reinforcement_help

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/vexel/gauge.h"
 #include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/ui/popups/help/help_popup.h"
 
@@ -59,6 +60,12 @@ public:
     explicit atlas_page(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 protected:
+    void on_dispose() override {
+        // Lent by the screen, which frees it.
+        atlas_ = nullptr;
+        page_abstract::on_dispose();
+    }
+
     const engine::texture_atlas* atlas_;
 };
 
@@ -89,6 +96,10 @@ private:
 
     int index_;
     const engine::texture_atlas* atlas_;
+    engine::ref<engine::image> img_slot_;
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<user_pic> pic_;
 };
 class page1 : public page_abstract {
     void init() override;
@@ -128,6 +139,12 @@ private:
 
     int tier_;
     const engine::texture_atlas* atlas_;
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_target_;
+    engine::ref<engine::text_field> txt_progress_;
+    engine::ref<engine::image> img_gauge_bg_;
+    engine::ref<engine::gauge> gauge_;
+    std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
 };
 class page1 : public atlas_page {
 public:
@@ -135,6 +152,8 @@ public:
 
 private:
     void init() override;
+
+    std::vector<engine::ref<point_buff_desc>> desc_vec_;
 };
 class page2 : public atlas_page {
 public:
@@ -142,6 +161,8 @@ public:
 
 private:
     void init() override;
+
+    std::vector<engine::ref<point_buff_desc>> desc_vec_;
 };
 class achievement : public part_abstract {
 public:
@@ -149,6 +170,9 @@ public:
 
 private:
     void init() override;
+
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_point_;
 };
 } // namespace achievement
 
@@ -156,9 +180,15 @@ private:
 namespace point {
 class page1 : public page_abstract {
     void init() override;
+
+    /// In display order.
+    std::vector<engine::ref<engine::text_field>> txt_vec_;
 };
 class page2 : public page_abstract {
     void init() override;
+
+    /// In display order.
+    std::vector<engine::ref<engine::text_field>> txt_vec_;
 };
 class point : public part_abstract {
 public:
@@ -166,6 +196,9 @@ public:
 
 private:
     void init() override;
+
+    engine::ref<engine::text_field> txt_point_;
+    engine::ref<engine::text_field> txt_help_;
 };
 } // namespace point
 

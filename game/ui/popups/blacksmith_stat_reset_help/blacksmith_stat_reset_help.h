@@ -18,7 +18,12 @@ public:
 };
 } // namespace tab
 
-class part_abstract : public ui::common::part_abstract {
+/// A tab's one fixed page: no pages to turn, no arrows, no atlas.
+class part_abstract : public ui::common::part_base {
+protected:
+    /// Builds the tab's texts; nothing here.
+    void init() override {}
+
 public:
     void show() override { set_visible(true); }
     void hide() override { set_visible(false); }

@@ -66,6 +66,12 @@ void croong_hammer::init_body(engine::sprite* in_body, engine::rect in_room) {
 
 void croong_hammer::refresh() { set_info(); }
 
+void croong_hammer::on_dispose() {
+    // Nothing shown any more.
+    arg_.equipment_index = -1;
+    forge_card::on_dispose();
+}
+
 void croong_hammer::set_info() { make_body(group_, room_); }
 
 void croong_hammer::make_body(engine::sprite* in_body, engine::rect) {

@@ -189,7 +189,7 @@ void help_popup_abstract::complete_frame() {
     make_parts({0, 0, group_width_, group_height_});
 }
 
-void help_popup_abstract::add_part(ui::common::part_abstract* in_part) {
+void help_popup_abstract::add_part(ui::common::part_base* in_part) {
     in_part->set_position(0, 0);
     part_vec_.emplace_back(group_->add_child(in_part));
     in_part->init_list();
@@ -233,7 +233,7 @@ bool help_popup_abstract::remove_event() {
 void help_popup_abstract::onSelectTab(int in_tab) { select(in_tab); }
 
 bool help_popup_abstract::select(int in_tab) {
-    ui::common::part_abstract* const part = get_part(in_tab);
+    ui::common::part_base* const part = get_part(in_tab);
     if (!part || part == select_part_.get()) return false;
     unselect();
     select_part_ = part;
@@ -250,7 +250,7 @@ bool help_popup_abstract::unselect() {
 
 bool help_popup_abstract::reset(int in_tab) { return tab_ && tab_->reset(in_tab); }
 
-ui::common::part_abstract* help_popup_abstract::get_part(int in_tab) const {
+ui::common::part_base* help_popup_abstract::get_part(int in_tab) const {
     return in_tab >= 0 && in_tab < std::ssize(part_vec_) ? part_vec_[in_tab].get() : nullptr;
 }
 
@@ -258,7 +258,7 @@ void help_popup_abstract::onClickClose() { onClose(); }
 
 void help_popup_abstract::clear_part_vec() {
     select_part_.reset();
-    for (const engine::ref<ui::common::part_abstract>& part : part_vec_) part->dispose();
+    for (const engine::ref<ui::common::part_base>& part : part_vec_) part->dispose();
     part_vec_.clear();
 }
 

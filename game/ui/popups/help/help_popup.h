@@ -260,7 +260,7 @@ protected:
     virtual engine::ref<tab_list_abstract> make_own_tabs() { return {}; }
     /// Places a part at the group's origin on top of what is there, keeps it in tab order, gives it its list and
     /// hides it.
-    void add_part(ui::common::part_abstract* in_part);
+    void add_part(ui::common::part_base* in_part);
     /// Whether the screen completes itself, with `complete_frame`, once what it waits for is in; otherwise a placed
     /// header completes as soon as it is built.
     virtual bool waits_to_complete() const { return false; }
@@ -287,7 +287,7 @@ protected:
     /// Asks the bar to choose that tab, which then tells its choice.
     bool reset(int in_tab);
     /// Null for a tab without a part.
-    ui::common::part_abstract* get_part(int in_tab) const;
+    ui::common::part_base* get_part(int in_tab) const;
     /// What a showing draws: the first tab.
     virtual void set_info();
     /// Its close button: once a showing, hides the screen with its fade.
@@ -301,8 +301,8 @@ protected:
     engine::ref<user_pic> pic_;
     engine::ref<tab_list_abstract> tab_;
     /// In tab order.
-    std::vector<engine::ref<ui::common::part_abstract>> part_vec_;
-    engine::ref<ui::common::part_abstract> select_part_;
+    std::vector<engine::ref<ui::common::part_base>> part_vec_;
+    engine::ref<ui::common::part_base> select_part_;
 
 private:
     /// The header of `init_frame` at the places of its table.

@@ -65,8 +65,8 @@ void pet_view::build(const std::string&, engine::texture* in_background) {
     // A nearly clear backing fixes the popup's area and catches every touch on it.
     img_bg_ =
         ui_util::init_rect(group_, {0, 0, enums::WIDTH(), theme::MIN_SCREEN_HEIGHT}, theme::BLACK, BACKING_ALPHA, true);
-    engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
-    picture->set_y(std::round((theme::MIN_SCREEN_HEIGHT - picture->height()) / 2));
+    img_bg_layer_ = ui_util::init_img_using_texture(group_, in_background);
+    img_bg_layer_->set_y(std::round((theme::MIN_SCREEN_HEIGHT - img_bg_layer_->height()) / 2));
     stage_ = add_view();
     if (!builds_parts_last()) build_parts(parts_room());
     btn_close_ = kit::add_close_button(group_, CLOSE_CENTER().x, CLOSE_CENTER().y, {this, &pet_view::onClose});

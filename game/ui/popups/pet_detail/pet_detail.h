@@ -76,6 +76,8 @@ protected:
     virtual void show_gear(int /*in_pet_index*/) {}
 
     /// The character screen's land with the pet, its figure holder and its marks.
+    /// The background picture.
+    engine::ref<engine::image> img_bg_layer_;
     engine::ref<contents::character_manage::view::layer_land> layer_land_;
 
 private:

@@ -87,27 +87,42 @@ private:
     void refresh() override {
         if (is_strong_auto_move()) return;
         const auto& piece = *info();
-        const bool is_selected = selection_->contains(piece.index());
-        engine::texture* texture = is_selected ? selected_texture(atlas_, piece.type())
-                                               : common_texture(rebirth_piece_enum::get_tex_name(piece.type()));
-        if (texture) {
-            pic_->set_pic_using_texture(texture);
-            pic_->set_position(0, 0);
-        }
+        is_select_ = selection_->contains(&piece);
+        draw_picture();
         txt_title_->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT) + " " + std::to_string(piece.point()));
         stats_->set_info(piece.stat_vec());
     }
 
+    /// The picture of the piece's kind, lit while it is chosen.
+    void draw_picture() {
+        const int type = info()->type();
+        engine::texture* texture =
+            is_select_ ? selected_texture(atlas_, type) : common_texture(rebirth_piece_enum::get_tex_name(type));
+        if (texture) {
+            pic_->set_pic_using_texture(texture);
+            pic_->set_position(0, 0);
+        }
+    }
+
+public:
+    /// Drawn as not chosen.
+    void unselect() {
+        is_select_ = false;
+        if (info()) draw_picture();
+    }
+
+private:
     void on_click() override {}
 
     /// Picks the piece or lets it go; an eighth is refused in silence. The screen hears of it, then the click sounds.
     void toggle() {
         if (index() < 0 || !info()) return;
-        const bool is_selected = selection_->contains(info()->index());
         const auto* const grid = static_cast<const list*>(owner());
-        if (!is_selected && grid->select_count() >= rebirth_piece_enum::COMPOSE_COUNT) return;
-        game_manager::getInstance().dispatch_event(rebirth_piece_compose::EVENT_ITEM_SELECT,
-                                                   {!is_selected, info().get()});
+        if (!is_select_ && grid->select_count() >= rebirth_piece_enum::COMPOSE_COUNT) return;
+        // The picture switches at once.
+        is_select_ = !is_select_;
+        draw_picture();
+        game_manager::getInstance().dispatch_event(rebirth_piece_compose::EVENT_ITEM_SELECT, {is_select_, info()});
         play_click();
     }
 
@@ -116,6 +131,8 @@ private:
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<rebirth_piece_stat_list> stats_;
+    /// Whether the piece is chosen; a row that scrolls out and back keeps it.
+    bool is_select_ = false;
 };
 
 } // namespace list
@@ -210,8 +227,9 @@ void control::on_compose_btn() {
 
 } // namespace control
 
-bool rebirth_piece_compose::selection::contains(int in_index) const {
-    return std::find(indexes.begin(), indexes.end(), in_index) != indexes.end();
+bool rebirth_piece_compose::selection::contains(const logic::rebirth_piece::rebirth_piece_info* in_piece) const {
+    return std::any_of(pieces.begin(), pieces.end(),
+                       [in_piece](const piece_ref& in_each) { return in_each == in_piece; });
 }
 
 void rebirth_piece_compose::init_contents() {
@@ -237,6 +255,9 @@ void rebirth_piece_compose::init_contents() {
                                                                    .pool_lines = 10},
                                                        make_cell));
     grid_->refresh_scroll_rect();
+    // The base's list owner; its scrolling is heard while the popup shows.
+    list_obj_ = grid_;
+    grid_->remove_event();
     add_close_button(embed_image_common_name::btn_close,
                      {group_width_ - CLOSE_INSET - kit::CLOSE_SIZE / 2, CLOSE_CENTER_Y - kit::CLOSE_SIZE / 2});
     complete_init();
@@ -249,10 +270,12 @@ void rebirth_piece_compose::refresh() {
     hub.remove_event_listeners(this);
     hub.add_event_listener(EVENT_ITEM_SELECT, this, &rebirth_piece_compose::on_item_select);
     hub.add_event_listener(EVENT_DO_COMPOSE, this, &rebirth_piece_compose::do_compose);
+    grid_->add_event();
 }
 
 void rebirth_piece_compose::onHide() {
     game_manager::getInstance().remove_event_listeners(this);
+    grid_->remove_event();
     popup_with::onHide();
 }
 
@@ -263,7 +286,8 @@ bool list::list::make() {
 
 void list::list::unselect_all() {
     select_count_ = 0;
-    refresh();
+    for (int at = 0; at < static_cast<int>(records().size()); ++at)
+        if (auto* const row = static_cast<item*>(shown_row(at))) row->unselect();
 }
 
 void rebirth_piece_compose::reset_selection() {
@@ -275,28 +299,26 @@ void rebirth_piece_compose::reset_selection() {
 
 void rebirth_piece_compose::on_item_select(const item_select& in_select) {
     if (!in_select.info) return;
-    auto& chosen = selection_.indexes;
-    const int index = in_select.info->index();
-    const auto found = std::find(chosen.begin(), chosen.end(), index);
-    if (in_select.is_select && found == chosen.end()) chosen.push_back(index);
+    auto& chosen = selection_.pieces;
+    const auto found = std::find(chosen.begin(), chosen.end(), in_select.info);
+    if (in_select.is_select && found == chosen.end()) chosen.push_back(in_select.info);
     if (!in_select.is_select && found != chosen.end()) chosen.erase(found);
     grid_->set_select_count(static_cast<int>(chosen.size()));
-    grid_->refresh();
     refresh_panel();
 }
 
 void rebirth_piece_compose::refresh_panel() {
     std::vector<const logic::rebirth_piece::rebirth_piece_info*> pieces;
-    for (const int index : selection_.indexes)
-        if (const auto* piece = rebirth_piece_info_manager::getInstance().get_info_using_index(index))
-            pieces.push_back(piece);
+    for (const piece_ref& piece : selection_.pieces) pieces.push_back(piece.get());
     const auto expected = logic::rebirth_piece::make_compose_data(pieces);
-    control_->refresh(static_cast<int>(selection_.indexes.size()), expected ? &*expected : nullptr);
+    control_->refresh(static_cast<int>(selection_.pieces.size()), expected ? &*expected : nullptr);
 }
 
 void rebirth_piece_compose::do_compose() {
-    if (selection_.indexes.size() != static_cast<size_t>(rebirth_piece_enum::COMPOSE_COUNT)) return;
-    if (!logic::rebirth_piece::compose(selection_.indexes)) return;
+    if (selection_.pieces.size() != static_cast<size_t>(rebirth_piece_enum::COMPOSE_COUNT)) return;
+    std::vector<int> indexes;
+    for (const piece_ref& piece : selection_.pieces) indexes.push_back(piece->index());
+    if (!logic::rebirth_piece::compose(indexes)) return;
     reset_selection();
     logic::save_data::save_data_manager::getInstance().sync();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/logic/rebirth_piece/rebirth_piece_info.h"
+#include "game/stages/infinite_bridge/util/util_rebirth_piece.h"
 #include "game/ui/common/list_obj.h"
 #include "game/ui/popup/args/rebirth_piece_compose_arg.h"
 #include "game/ui/popup/vexel/popup.h"
@@ -65,16 +66,16 @@ class rebirth_piece_compose : public popup_with<rebirth_piece_compose_arg> {
 public:
     using piece_ref = engine::ref<logic::rebirth_piece::rebirth_piece_info>;
 
-    /// The chosen pieces' indexes, in the order of choosing.
+    /// The chosen pieces, the owned records themselves, in the order of choosing.
     struct selection {
-        std::vector<int> indexes;
-        bool contains(int in_index) const;
+        std::vector<piece_ref> pieces;
+        bool contains(const logic::rebirth_piece::rebirth_piece_info* in_piece) const;
     };
 
     /// A piece picked or let go in the grid.
     struct item_select {
         bool is_select = false;
-        const logic::rebirth_piece::rebirth_piece_info* info = nullptr;
+        piece_ref info;
     };
     /// Both go through the game's hub: an entry's toggle, and the confirmed compose.
     static constexpr engine::event<const item_select&> EVENT_ITEM_SELECT{"event_item_select"};
@@ -93,6 +94,8 @@ private:
     void onHide() override;
 
     selection selection_;
+    /// The bridge's piece maker; its kind draw is the one the new piece is made with.
+    stages::infinite_bridge::util_rebirth_piece util_rebirth_piece_;
     engine::ref<list::list> grid_;
     engine::ref<control::control> control_;
 };

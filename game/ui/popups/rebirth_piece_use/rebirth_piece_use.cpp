@@ -74,8 +74,12 @@ public:
         engine::kill_tweens_of(view_);
         view_->set_alpha(1);
         draw();
-        view_->play_bright_ani(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT, unit_name(unit())));
+        view_->play_bright_ani(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT, unit_name()));
     }
+
+    bool is_hero() const { return unit().is_hero(); }
+    int pet_index() const { return unit().pet_index(); }
+    std::string unit_name() const { return level_up::unit_name(unit()); }
     /// The piece went to another unit.
     void set_rebirth_complete_no() {
         draw();
@@ -145,7 +149,7 @@ private:
 
     void onClickUse() {
         play_click();
-        show_confirm_popup(unit_name(unit()));
+        show_confirm_popup(unit_name());
     }
 
     void show_confirm_popup(const std::string& in_name) {
@@ -229,7 +233,8 @@ rebirth_piece_use_arg rebirth_piece_use::sample_arg() {
 void rebirth_piece_use::init_contents() {
     builds_close_later_ = true;
     init_panel("");
-    txt_desc_ = kit::add_text(group_, DESC_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE), text_align_enum::LEFT);
+    txt_desc_ = kit::add_text(group_, DESC_BOX, lang_text(lang_enum::REBIRTH_PIECE_USE_DESC),
+                              theme::BODY_LIGHT.sized(LINE_SIZE), text_align_enum::LEFT);
     txt_stat_ = kit::add_text(group_, STAT_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE).colored(PIECE_COLOR),
                               text_align_enum::LEFT);
     txt_point_ = kit::add_text(group_, POINT_BOX, "", theme::BODY_LIGHT.sized(LINE_SIZE).colored(PIECE_COLOR),
@@ -244,6 +249,9 @@ void rebirth_piece_use::init_contents() {
     };
     list_ = group_->add_child(engine::make<list::list>(area, rebirth_unit_row::LAYOUT, make_row));
     list_->refresh_scroll_rect();
+    // The base's list owner; its scrolling is heard while the popup shows.
+    list_obj_ = list_;
+    list_->remove_event();
 }
 
 void rebirth_piece_use::set_arg(const rebirth_piece_use_arg& in_arg) {
@@ -252,28 +260,33 @@ void rebirth_piece_use::set_arg(const rebirth_piece_use_arg& in_arg) {
 }
 
 void rebirth_piece_use::on_dispose() {
+    rebirth_piece_manager::getInstance().remove_event_listeners(this);
+    if (list_) list_->remove_event();
     rebirth_piece_info_index_ = -1;
+    rebirth_piece_info_ = nullptr;
     popup_with::on_dispose();
 }
 
 void rebirth_piece_use::refresh() {
     remove_click_event();
     state_ = {};
-    state_.piece = rebirth_piece_info_manager::getInstance().get_info_using_index(rebirth_piece_info_index_);
-    if (!state_.piece) {
+    rebirth_piece_info_ = rebirth_piece_info_manager::getInstance().get_info_using_index(rebirth_piece_info_index_);
+    if (!rebirth_piece_info_) {
         hide(false);
         return;
     }
-    txt_desc_->set_text(lang_text(lang_enum::REBIRTH_PIECE_USE_DESC));
-    txt_stat_->set_text(piece_stat_line(*state_.piece));
-    txt_point_->set_text(fill_text("- {0} {1}", lang_text(lang_enum::REBIRTH_PIECE_POINT), state_.piece->point()));
-    list_->make(atlas_.get(), state_.piece.get());
+    txt_stat_->set_text(piece_stat_line(*rebirth_piece_info_));
+    txt_point_->set_text(
+        fill_text("- {0} {1}", lang_text(lang_enum::REBIRTH_PIECE_POINT), rebirth_piece_info_->point()));
+    list_->make(atlas_.get(), rebirth_piece_info_.get());
+    list_->add_event();
     rebirth_piece_manager::getInstance().add_event_listener(rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE, this,
                                                             &rebirth_piece_use::onRebirthPieceUse);
 }
 
 void rebirth_piece_use::onHide() {
     rebirth_piece_manager::getInstance().remove_event_listeners(this);
+    list_->remove_event();
     popup_base::onHide();
 }
 

@@ -43,9 +43,8 @@ class rebirth_piece_use : public popup_with<rebirth_piece_use_arg> {
 public:
     using unit_ref = level_up::unit_ref;
 
-    /// What the rows draw from: the piece, and once it is used, on whom and which stats it raised.
+    /// What the rows draw from once the piece is used: on whom and which stats it raised.
     struct use_state {
-        engine::ref<logic::rebirth_piece::rebirth_piece_info> piece;
         std::optional<unit_ref> used_on;
         std::vector<int> raised_stats;
     };
@@ -66,6 +65,8 @@ private:
 
     /// The piece to show; -1 before the first and after disposal.
     int rebirth_piece_info_index_ = -1;
+    /// The owned piece of that index, found at each showing.
+    engine::ref<logic::rebirth_piece::rebirth_piece_info> rebirth_piece_info_;
     use_state state_;
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<engine::text_field> txt_stat_;

@@ -27,6 +27,12 @@ namespace reinforcement_short_sword {
 
 void reinforcement_short_sword::refresh() { set_info(); }
 
+void reinforcement_short_sword::on_dispose() {
+    // Nothing shown any more.
+    arg_.equipment_index = -1;
+    forge_card::on_dispose();
+}
+
 void reinforcement_short_sword::set_info() {
     // The body joins the card above its close button, once for the card's life.
     if (!type_obj_) make_body(group_, room_);

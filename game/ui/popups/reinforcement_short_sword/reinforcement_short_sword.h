@@ -17,6 +17,7 @@ private:
     /// Fills the card at every show: the body made once, and what it shows of the argument.
     void set_info();
     void make_body(engine::sprite* in_body, engine::rect in_room) override;
+    void on_dispose() override;
 
     /// The sword's body, made at the first show for the card's life.
     engine::ref<type::type_abstract> type_obj_;

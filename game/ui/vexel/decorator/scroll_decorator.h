@@ -66,12 +66,12 @@ protected:
         add_event();
     }
 
-    /// Moves the list by whole units along the axis.
-    virtual unsigned move_internal(int in_distance) = 0;
+    /// Moves the list by whole units along the axis; the base has no axis and moves nothing.
+    virtual unsigned move_internal(int) { return 0; }
     /// The step along the axis from the previous place, 0 while there is none.
-    virtual double calc_move_distance(double in_x, double in_y) const = 0;
+    virtual double calc_move_distance(double, double) const { return 0; }
     /// The distance along the axis from the press.
-    virtual double calc_drag_dist(double in_x, double in_y) const = 0;
+    virtual double calc_drag_dist(double, double) const { return 0; }
 
     /// Unset at (-1, -1).
     position prev_pos_{-1, -1};

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/vexel/stage.h"
 #include "game/logic/skill/data/skill_data.h"
 #include "game/obj/bullet/bullet_manager.h"
@@ -135,6 +137,29 @@ TEST_F(special_monsters, BombsSetEachOtherOffAndLoseTheirShields) {
     wound(first, 0);
     EXPECT_TRUE(second->is_dead());
     EXPECT_TRUE(third->is_max_hp());
+}
+
+// The first blast's list of fighters is taken before the second bomb goes off; one that the second killed is not
+// struck again by the first, so no miss shows over it.
+TEST_F(special_monsters, AFighterFelledInsideABlastChainTakesNothingMore) {
+    int chains = 0;
+    for (int round = 0; round < 20; ++round) {
+        start_fight();
+        monster::monster* first = add_monster(monster_enum::INDEX_BOMB_SHORT_RANGE, 100);
+        add_monster(monster_enum::INDEX_BOMB_SHORT_RANGE, 200);
+        monster::monster* bystander = add_dummy(250, 1);
+        bystander->stat().set_origin_dodge_ratio(0.5);
+        const double x = bystander->center_x();
+        numbers.clear();
+        wound(first, 0);
+        if (!bystander->is_dead()) continue;
+        ++chains;
+        const auto last = std::find_if(numbers.rbegin(), numbers.rend(),
+                                       [x](const effect_string_request& in_number) { return in_number.x == x; });
+        ASSERT_NE(last, numbers.rend());
+        EXPECT_GT(last->damage, 0) << "round " << round;
+    }
+    EXPECT_GT(chains, 0);
 }
 
 TEST_F(special_monsters, MiniMartinsAndMartinBombsDieOfTheirOwnAttack) {

@@ -75,6 +75,14 @@ void stat::init() {
     }
 }
 
+void stat::on_dispose() {
+    for (engine::ref<stat_obj>& line : line_vec_) line.dispose_and_reset();
+    for (engine::ref<engine::text_field>& option : option_vec_) option.dispose_and_reset();
+    line_vec_.clear();
+    option_vec_.clear();
+    engine::sprite::on_dispose();
+}
+
 void stat::reset() {
     for (stat_obj* const line : line_vec_) line->hide();
     for (engine::text_field* const option : option_vec_) {

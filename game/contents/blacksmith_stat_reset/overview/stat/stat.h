@@ -54,9 +54,15 @@ public:
     /// False for none.
     bool set_info(const equipment_info* in_piece);
     void reset();
-    stat_obj* line(int in_position) const { return line_vec_[in_position]; }
+    /// Null once the block is gone.
+    stat_obj* line(int in_position) const {
+        return in_position < std::ssize(line_vec_) ? line_vec_[in_position].get() : nullptr;
+    }
     /// How many stat lines the last piece filled.
     int shown_count() const { return shown_count_; }
+
+protected:
+    void on_dispose() override;
 
 private:
     void init() override;

@@ -10,7 +10,8 @@ namespace stat {
 
 void stat::stop() {
     pause_.clear_timeout();
-    for (int position = 0; position < LINE_COUNT; ++position) engine::kill_tweens_of(line(position));
+    for (int position = 0; position < LINE_COUNT; ++position)
+        if (overview::stat::stat_obj* const shown = line(position)) engine::kill_tweens_of(shown);
 }
 
 void stat::play_ani() {

@@ -126,6 +126,11 @@ class item : public list_row<unit_ref> {
 public:
     explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
+    /// Whether the row holds the hero's set.
+    bool is_hero() const { return this->row_layer::item() && info().is_hero(); }
+    /// -1 for the hero's row.
+    int pet_index() const { return this->row_layer::item() ? info().pet_index() : -1; }
+
 private:
     void init() override {
         base_ = add_child(engine::make<unit_row_base>(place::ROW_WIDTH, 3, art::card(atlas_, false),

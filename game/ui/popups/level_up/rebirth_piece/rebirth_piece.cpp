@@ -46,7 +46,6 @@ constexpr double POINT_SIZE = 28;
 } // namespace
 
 namespace list {
-namespace {
 
 class item : public list_row<piece_ref> {
 public:
@@ -96,7 +95,6 @@ private:
     engine::ref<engine::text_field> txt_point_;
 };
 
-} // namespace
 } // namespace list
 
 void rebirth_piece::init() { place::add_desc(this, room_, lang_text(lang_enum::REBIRTH_PIECE_DESC)); }
@@ -129,10 +127,10 @@ bool rebirth_piece::reset() {
     return true;
 }
 
-bool rebirth_piece::make_list() { return list_->make(); }
+bool rebirth_piece::make_list() { return list_->make(atlas_); }
 
-bool list::list::make() {
-    make_list(sorted_pieces(), true);
+bool list::list::make(const engine::texture_atlas* in_atlas) {
+    make_list(sorted_pieces(), true, in_atlas);
     return true;
 }
 

@@ -20,7 +20,7 @@ class list : public list_view<piece_ref> {
 public:
     using list_view::list_view;
     /// Lists the pieces anew, the best first, and stays where it stood as far as it still reaches; true.
-    bool make();
+    bool make(const engine::texture_atlas* in_atlas);
 };
 } // namespace list
 

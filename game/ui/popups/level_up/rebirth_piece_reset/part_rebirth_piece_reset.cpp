@@ -5,6 +5,7 @@
 
 #include "game/logic/rebirth_piece/rebirth_piece_enum.h"
 #include "game/logic/rebirth_piece/rebirth_piece_manager.h"
+#include "game/logic/shop/cost_data.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/obj/unit/unit_enum.h"
@@ -24,7 +25,6 @@ constexpr double RUBY_TOP = 54;
 } // namespace
 
 namespace list {
-namespace {
 
 /// The reset button of a row: "btn_buy" with the reset sign, and the price in starstones under it.
 class btn_reset : public engine::sprite {
@@ -49,6 +49,8 @@ public:
 
     /// "x120"; without a price the text stays empty.
     void set_cost(double in_cost) { txt_cost_->set_text(fill_text("x{0}", static_cast<int>(in_cost))); }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 private:
     engine::ref<engine::text_field> txt_cost_;
@@ -61,17 +63,23 @@ public:
     /// The unit of this row was reset: its new state, and a flash.
     void set_reset_complete_ok() {
         draw();
-        view_->play_bright_ani(lang_text(lang_enum::REBIRTH_PIECE_RESET_OK, unit_name(info())));
+        view_->play_bright_ani(lang_text(lang_enum::REBIRTH_PIECE_RESET_OK, unit_name()));
     }
+
+    bool is_hero() const { return info().is_hero(); }
+    int pet_index() const { return info().pet_index(); }
+    std::string unit_name() const { return level_up::unit_name(info()); }
 
 private:
     void init() override {
         view_ = add_child(engine::make<rebirth_unit_row>(atlas_));
         btn_reset_ = add_child(engine::make<btn_reset>(atlas_, unless_dragged({this, &item::onClickReset})));
         btn_reset_->set_position(view_->button_place().x, view_->button_place().y);
-        const auto cost = logic::shop::shop_manager::getInstance().calc_product_cost_info(
-            logic::shop::shop_enum::TYPE_REBIRTH_PIECE_RESET);
-        if (cost) btn_reset_->set_cost(cost->cost);
+        if (const auto cost = logic::shop::shop_manager::getInstance().calc_product_cost_info(
+                logic::shop::shop_enum::TYPE_REBIRTH_PIECE_RESET)) {
+            cost_data_.emplace(*cost);
+            btn_reset_->set_cost(cost_data_->cost);
+        }
     }
 
     void refresh() override {
@@ -87,20 +95,20 @@ private:
         const unit_ref unit = info();
         const auto without = base_stat(unit, false);
         const auto with = base_stat(unit, true);
-        btn_reset_->set_visible(false);
+        btn_reset_->hide();
         if (!without || !with) return;
         view_->stats()->set_info(*without, *with, unit.is_hero());
         const int point = rebirth_point(unit);
         view_->set_point(fill_text("{0}/{1}", point, logic::rebirth_piece::rebirth_piece_enum::MAX_REBITH_POINT),
                          false);
-        btn_reset_->set_visible(point >= 1);
+        if (point >= 1) btn_reset_->show();
     }
 
     void onClickReset() {
         play_click();
         const unit_ref unit = info();
         popup_manager::getInstance().show_common_confirm_popup(
-            lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REBIRTH_PIECE_RESET_CONFIRM, unit_name(unit)),
+            lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REBIRTH_PIECE_RESET_CONFIRM, unit_name()),
             {this, [unit] {
                  if (const auto target = rebirth_target(unit))
                      rebirth_piece_manager::getInstance().reset_piece(target->first, target->second);
@@ -110,9 +118,14 @@ private:
     const engine::texture_atlas* atlas_;
     engine::ref<rebirth_unit_row> view_;
     engine::ref<btn_reset> btn_reset_;
+    /// The price of the reset, read when the row is made.
+    std::optional<logic::shop::cost_data> cost_data_;
 };
 
-} // namespace
+bool list::make(const engine::texture_atlas* in_atlas) {
+    make_list(listed_units(false), false, in_atlas);
+    return true;
+}
 
 bool list::set_reset_complete(int in_unit_type, int in_unit_index) {
     if (records().empty()) return false;
@@ -157,10 +170,7 @@ bool rebirth_piece_reset::reset() {
     return true;
 }
 
-bool rebirth_piece_reset::make_list() {
-    list_->make_list(listed_units(false));
-    return true;
-}
+bool rebirth_piece_reset::make_list() { return list_->make(atlas_); }
 
 void rebirth_piece_reset::onReset(int in_unit_type, int in_unit_index) {
     list_->set_reset_complete(in_unit_type, in_unit_index);

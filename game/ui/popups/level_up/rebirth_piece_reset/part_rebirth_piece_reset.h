@@ -12,6 +12,8 @@ namespace list {
 class list : public list_view<unit_ref> {
 public:
     using list_view::list_view;
+    /// The hero, the team in slot order, then the other owned pets.
+    bool make(const engine::texture_atlas* in_atlas);
     /// The reset unit's row shows its new state; false for no rows.
     bool set_reset_complete(int in_unit_type, int in_unit_index);
 };
