@@ -160,18 +160,10 @@ TEST_F(journey_test, the_dungeon_results_team_bars_lie_under_its_buttons_and_arr
 
 // Hidden while its reveal waits, a result pops nothing in (and the dungeon's opens no detail); the next one, whose
 // arrow is already loaded and answers inside the build, still completes once its atlas is done too.
-struct late_reveal_case {
-    const char* name;
-    unsigned popup;
-    void (*open)();
-    bool opens_detail;
-};
-void PrintTo(const late_reveal_case& in_case, std::ostream* out) { *out << in_case.name; }
-
-class act_results_loads : public journey_test, public testing::WithParamInterface<late_reveal_case> {};
+class act_results_loads : public journey_test, public testing::WithParamInterface<act_result_case> {};
 
 TEST_P(act_results_loads, hidden_before_the_reveal_pop_nothing_and_the_next_still_builds) {
-    const late_reveal_case& which = GetParam();
+    const act_result_case& which = GetParam();
     start({.profile = "late", .server = "off"});
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     which.open();
@@ -186,16 +178,17 @@ TEST_P(act_results_loads, hidden_before_the_reveal_pop_nothing_and_the_next_stil
     which.open();
     ASSERT_TRUE(game->run_until([&] { return popups().is_show(which.popup); }, 10));
     ASSERT_TRUE(game->run_until([this] { return shows("btn_world"); }, 5));
-    if (which.opens_detail) EXPECT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL));
+    if (which.popup == popup_enums::POPUP_DUNGEON_RESULT)
+        EXPECT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL));
 }
 
 void open_boss_dungeon_result();
 
 INSTANTIATE_TEST_SUITE_P(popups, act_results_loads,
-                         testing::Values(late_reveal_case{"dungeon", popup_enums::POPUP_DUNGEON_RESULT,
-                                                          open_dungeon_result, true},
-                                         late_reveal_case{"boss_dungeon", popup_enums::POPUP_BOSS_DUNGEON_RESULT,
-                                                          open_boss_dungeon_result, false}),
+                         testing::Values(act_result_case{"dungeon", popup_enums::POPUP_DUNGEON_RESULT,
+                                                         open_dungeon_result, true},
+                                         act_result_case{"boss_dungeon", popup_enums::POPUP_BOSS_DUNGEON_RESULT,
+                                                         open_boss_dungeon_result, false}),
                          [](const auto& in_case) { return std::string(in_case.param.name); });
 
 void open_dungeon_result() {

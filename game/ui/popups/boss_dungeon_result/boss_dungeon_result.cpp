@@ -38,21 +38,6 @@ const act_result_rules boss_dungeon_result::RULES{popup_enums::POPUP_BOSS_DUNGEO
 
 boss_dungeon_result_arg boss_dungeon_result::sample_arg() { return {sample()}; }
 
-engine::callback<> boss_dungeon_result::awaited_load() {
-    return {this, [this] { mark_loaded(is_loaded_arrow_); }};
-}
-
-void boss_dungeon_result::on_parts_built() { mark_loaded(is_loaded_atlas_); }
-
-void boss_dungeon_result::mark_loaded(bool& out_flag) {
-    out_flag = true;
-    if (is_loaded_atlas_ && is_loaded_arrow_) finish_build();
-}
-
-void boss_dungeon_result::reveal() {
-    timeout_obj_.set_timeout({this, [this] { pop_first(); }}, REVEAL_MS);
-}
-
 void boss_dungeon_result::on_dispose() {
     // A result removed before its reveal never starts it.
     timeout_obj_.clear();
@@ -84,6 +69,15 @@ void act_result::refresh() {
 }
 
 void act_result::reveal() { pop_first(REVEAL_DELAY_SECONDS); }
+
+void act_result::mark_loaded(bool& out_flag, bool in_other_flag) {
+    out_flag = true;
+    if (in_other_flag) finish_build();
+}
+
+void act_result::reveal_after(timeout_obj& io_timer, double in_delay_ms) {
+    io_timer.set_timeout({this, [this] { pop_first(); }}, in_delay_ms);
+}
 
 void act_result::pop_choices() { pop({up_.arrow, up_.text, btn_world_, btn_inventory_, btn_card_, reward_list_}, 0); }
 

@@ -53,6 +53,10 @@ protected:
     virtual void on_ready() {}
     /// Starts the pop-in of the board and the gold, two seconds after the result's sound.
     virtual void reveal();
+    /// For a result that keeps its own two load flags: sets one, and completes the build once the other is set too.
+    void mark_loaded(bool& out_flag, bool in_other_flag);
+    /// The pop-in of the board and the gold, `in_delay_ms` from now on the result's own timer.
+    void reveal_after(timeout_obj& io_timer, double in_delay_ms);
 
     act_result_arg result_;
 
@@ -85,15 +89,14 @@ public:
     static boss_dungeon_result_arg sample_arg();
 
 protected:
-    engine::callback<> awaited_load() override;
-    void on_parts_built() override;
-    void reveal() override;
+    engine::callback<> awaited_load() override {
+        return {this, [this] { mark_loaded(is_loaded_arrow_, is_loaded_atlas_); }};
+    }
+    void on_parts_built() override { mark_loaded(is_loaded_atlas_, is_loaded_arrow_); }
+    void reveal() override { reveal_after(timeout_obj_, REVEAL_MS); }
     void on_dispose() override;
 
 private:
-    /// Sets one flag; once both are set the build completes.
-    void mark_loaded(bool& out_flag);
-
     timeout_obj timeout_obj_;
     bool is_loaded_atlas_ = false;
     bool is_loaded_arrow_ = false;
