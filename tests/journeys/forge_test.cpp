@@ -334,7 +334,7 @@ TEST_F(forge, a_reinforcement_screen_shown_again_while_it_fades_from_a_result_st
 // The first title is announced in the player's language, with the title's name.
 TEST_F(forge, reaching_a_title_by_a_reinforcement_announces_it) {
     auto& points = logic::blacksmith::reinforcement::reinforcement_info_manager::getInstance();
-    points.set_point(999);
+    points.point(999);
     piece(1);
     piece(1);
     ASSERT_TRUE(press("menu/blacksmith"));

@@ -5,30 +5,30 @@
 namespace packbound::logic::game {
 
 bool game_connect_manager::send_basic_info_req() {
-    if (std::exchange(did_send_basic_info_, true)) return false;
-    is_received_basic_info_packet_ = !Session::getInstance().did_login();
-    if (is_received_basic_info_packet_) return false;
+    if (std::exchange(did_send_basic_info, true)) return false;
+    is_received_basic_info_packet = !Session::getInstance().did_login();
+    if (is_received_basic_info_packet) return false;
     dispatch_event(EVENT_RECEIVED_BASIC_INFO_PACKET);
     return true;
 }
 
 void game_connect_manager::reset() {
-    did_send_basic_info_ = false;
-    is_received_basic_info_packet_ = false;
-    send_packet_count_ = 0;
+    did_send_basic_info = false;
+    is_received_basic_info_packet = false;
+    send_packet_count = 0;
 }
 
 bool game_connect_manager::add_send_basic_packet_count() {
     if (!is_waiting()) return false;
-    ++send_packet_count_;
+    ++send_packet_count;
     return true;
 }
 
 bool game_connect_manager::sub_send_basic_packet_count() {
     if (!is_waiting()) return false;
-    if (--send_packet_count_ <= 0) {
-        send_packet_count_ = 0;
-        is_received_basic_info_packet_ = true;
+    if (--send_packet_count <= 0) {
+        send_packet_count = 0;
+        is_received_basic_info_packet = true;
         dispatch_event(EVENT_RECEIVED_BASIC_INFO_PACKET);
     }
     return true;

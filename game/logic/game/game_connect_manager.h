@@ -32,11 +32,11 @@ public:
     template <class ExpData> bool exp_add_req(const ExpData&) { return true; }
 
 private:
-    bool is_waiting() const { return did_send_basic_info_ && !is_received_basic_info_packet_; }
+    bool is_waiting() const { return did_send_basic_info && !is_received_basic_info_packet; }
 
-    bool did_send_basic_info_ = false;
-    bool is_received_basic_info_packet_ = false;
-    int send_packet_count_ = 0;
+    bool did_send_basic_info = false;
+    bool is_received_basic_info_packet = false;
+    int send_packet_count = 0;
 };
 
 } // namespace packbound::logic::game

@@ -35,6 +35,8 @@ bool tomb::is_playing_revival_ani() const {
 }
 
 void tomb::on_dispose() {
+    picture_ = deco_util::clear_deco(picture_.get());
+    touch_point_ = deco_util::clear_deco(touch_point_.get());
     unit_type_ = -1;
     unit_index_ = -1;
     sprite::on_dispose();

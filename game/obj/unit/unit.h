@@ -404,6 +404,13 @@ protected:
     virtual bool is_clocking_and_no_motion() const { return false; }
     bool dispatch_refresh_hp_gauge() const;
     bool revival_hp(double in_hp_ratio);
+    bool buff_shield_hurt();
+    /// The icon of that buff index, or null.
+    buff_abstract* buff_get(int in_type) const;
+    bool hurt_internal(int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index, unit* in_from,
+                       int in_dps_buff_type, bool in_is_enable_reflect);
+    bool hurt_effect(int in_damage, int in_damage_type, int in_skill_index, int in_dps_buff_type,
+                     int in_from_unit_type) const;
 
     // Skills and mana.
     /// The wind-up has ended: casts. False sends it back to moving.
@@ -435,13 +442,6 @@ private:
     void onSkill();
     void onMove() { set_move(); }
     bool end_ability_cooltime(int in_type);
-    bool buff_shield_hurt();
-    /// The icon of that buff index, or null.
-    buff_abstract* buff_get(int in_type) const;
-    bool hurt_internal(int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index, unit* in_from,
-                       int in_dps_buff_type, bool in_is_enable_reflect);
-    bool hurt_effect(int in_damage, int in_damage_type, int in_skill_index, int in_dps_buff_type,
-                     int in_from_unit_type) const;
     bool start_rage(int in_cooltime_type, double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
                     double in_defence_ratio);
     bool end_rage(int in_id, bool in_need_rearm);

@@ -346,7 +346,7 @@ TEST_F(forge_screens, the_shop_sells_at_a_discount_once_the_points_have_earned_i
          {std::tuple{999, std::vector{94, 95, 96, 97}, std::vector{102, 98, 99, 100, 101}},
           {1000, std::vector{103, 104, 105, 106}, std::vector{102, 98, 99, 100, 101}},
           {5000, std::vector{103, 104, 105, 106}, std::vector{111, 107, 108, 109, 110}}}) {
-        points.set_point(total);
+        points.point(total);
         EXPECT_EQ(goods_of(blacksmith_shop_arg::TAB_SAFE), safe) << total;
         EXPECT_EQ(goods_of(blacksmith_shop_arg::TAB_PROB_ADD), prob_add) << total;
     }
@@ -367,7 +367,7 @@ TEST_F(forge_popups, the_point_panel_shows_the_benefits_earned_and_keeps_every_l
     std::vector<double> places;
     for (const engine::text_field* line : lines()) places.push_back(line->y());
     for (const auto& [total, shown] : {std::pair{999, 0}, {1000, 1}, {10000, 3}, {12000, 3}, {50000, 4}}) {
-        points.set_point(total);
+        points.point(total);
         panel->refresh();
         const std::vector<engine::text_field*> now = lines();
         EXPECT_EQ(now[0]->text().empty(), shown == 0) << total;

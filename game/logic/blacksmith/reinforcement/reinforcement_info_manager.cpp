@@ -7,14 +7,14 @@
 
 namespace packbound::logic::blacksmith::reinforcement {
 
-void reinforcement_info_manager::set_point(int in_point) {
+void reinforcement_info_manager::point(int in_point) {
     prev_point_ = std::exchange(point_, in_point);
     data::save_data::getInstance().save();
     dispatch_event(EVENT_REFRESH_POINT);
 }
 
 bool reinforcement_info_manager::add_point(int in_point) {
-    set_point(engine::to_int(static_cast<double>(point_) + in_point));
+    point(engine::to_int(static_cast<double>(point_) + in_point));
     return true;
 }
 

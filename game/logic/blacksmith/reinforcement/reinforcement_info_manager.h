@@ -15,7 +15,7 @@ public:
     int point() const { return point_; }
     /// The total before the last change, by which a screen sees that a tier was reached.
     int prev_point() const { return prev_point_; }
-    void set_point(int in_point);
+    void point(int in_point);
     /// Always true: an addition of 0 is still a change.
     bool add_point(int in_point);
     /// Takes a total as it stands, without announcing a change.

@@ -34,7 +34,7 @@ void bg_boss_stage::hide() {
 
 bool bg_boss_stage::set_visible_torch(bool in_is_visible) {
     if (torch_vec_.empty()) return false;
-    for (decoration* const torch : torch_vec_) torch->set_visible(in_is_visible);
+    for (decoration* const torch : torch_vec_) deco_util::set_visible_deco(torch, in_is_visible);
     return true;
 }
 

@@ -67,6 +67,7 @@ void end_fight(stage_ingame_abstract* in_stage, bool in_hides_boss_panel) {
 } // namespace
 
 void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
+    need_make_new_item_ = !in_stage->game_data_abstract()->is_boss_appear_phase();
     if (restarts_watchdog_on_enter()) total_time_ = 0;
     is_retrying_ = false;
     begin_wave(in_stage);
@@ -80,9 +81,7 @@ void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
 void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     total_time_ += real_elapsed_time();
     if (total_time_ <= watchdog_seconds()) {
-        if (scroll_velocity() != 0)
-            scroll_ground(in_stage, scroll_velocity() * in_elapsed_time,
-                          !in_stage->game_data_abstract()->is_boss_appear_phase());
+        if (scroll_velocity() != 0) scroll_ground(in_stage, scroll_velocity() * in_elapsed_time, need_make_new_item_);
         return;
     }
 

@@ -32,6 +32,8 @@ private:
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 
     double total_time_ = 0;
+    /// The ground makes new walls and shadows as it scrolls, except in a boss wave.
+    bool need_make_new_item_ = true;
     bool is_retrying_ = false;
 };
 

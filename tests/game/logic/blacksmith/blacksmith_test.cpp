@@ -45,11 +45,11 @@ TEST_F(blacksmith, the_chance_follows_grades_levels_item_and_tier) {
     EXPECT_DOUBLE_EQ(forge().get_prob(piece(ROW_A, 4), piece(equipment_enum::INDEX_WEAPON_BLOOD, 4), true), 0.651);
     EXPECT_EQ(forge().get_prob(piece(ROW_C, 2), piece(ROW_C, 3), true), 0);
 
-    points().set_point(9999);
+    points().point(9999);
     EXPECT_EQ(forge().get_cost(piece(ROW_C)), 20000);
     points().add_point(1);
     EXPECT_EQ(forge().get_cost(piece(ROW_C)), 18000);
-    points().set_point(50000);
+    points().point(50000);
     EXPECT_DOUBLE_EQ(forge().get_prob(piece(ROW_C), piece(ROW_D), true), 0.801);
 }
 
@@ -183,8 +183,8 @@ TEST_F(blacksmith, the_ingredient_record_loads_every_holding_it_holds) {
 
 // The point record takes the saved total as it stands, quietly: no event, and the previous total untouched.
 TEST_F(blacksmith, the_point_record_loads_the_saved_total_as_it_stands) {
-    points().set_point(40);
-    points().set_point(70);
+    points().point(40);
+    points().point(70);
     int refreshed = 0;
     points().add_event_listener(reinforcement::reinforcement_info_manager::EVENT_REFRESH_POINT, &points(),
                                 [&] { ++refreshed; });
