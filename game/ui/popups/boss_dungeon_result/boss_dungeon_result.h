@@ -58,7 +58,8 @@ protected:
     /// The pop-in of the board and the gold, `in_delay_ms` from now on the result's own timer.
     void reveal_after(timeout_obj& io_timer, double in_delay_ms);
 
-    act_result_arg result_;
+    /// What the run paid; the acts cleared are -1 until an argument comes.
+    act_result_arg result_{.gold = 0, .reward_vec = {}, .clear_wave = -1};
 
 private:
     void announce_boss_deck();
