@@ -663,7 +663,7 @@ TEST_F(dungeon, the_special_tab_shows_the_entry_tokens_and_counts_down_to_the_ne
 }
 
 // The boss dungeon's row keeps the players that the server counted while its buttons are set again, each second of
-// the countdown; a count below 0 changes nothing.
+// the countdown; a count below 0 changes nothing. Each redraw reads the stage of the next run from the clear count.
 TEST_F(dungeon, the_special_rows_clear_users_outlast_the_countdown_and_a_count_below_0_is_ignored) {
     auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
     while (tokens.use_count()) {
@@ -679,6 +679,18 @@ TEST_F(dungeon, the_special_rows_clear_users_outlast_the_countdown_and_a_count_b
     EXPECT_TRUE(shows(4321));
     game->run(2);
     EXPECT_TRUE(shows(4321)) << "through the countdown";
+
+    const auto* const row = logic::dungeon_special::data::local_data::getInstance().get_data_using_index(0);
+    ASSERT_NE(row, nullptr);
+    const auto names_stage = [&] {
+        return game->find(lang_text(lang_enum::BOSS_DUNGEON_STATE, row->name(), boss.clear_count() + 1));
+    };
+    EXPECT_TRUE(names_stage());
+    ASSERT_TRUE(boss.dungeon_clear());
+    EXPECT_FALSE(names_stage()) << "until the row is redrawn";
+    // The server tells the wait to the next token: the buttons are set again.
+    tokens.dispatch_event(logic::dungeon::dungeon_cooltime_manager::EVENT_REFRESH, 5.0);
+    EXPECT_TRUE(names_stage()) << "as the buttons are set again";
 }
 
 TEST_F(dungeon, the_bridge_tab_moves_to_the_first_floor_only_from_a_floor_that_could_start_a_rebirth) {

@@ -158,25 +158,38 @@ TEST_F(journey_test, the_dungeon_results_team_bars_lie_under_its_buttons_and_arr
     EXPECT_LT(bars, arrow);
 }
 
-// Hidden while its first phase waits, the result pops nothing in and opens no detail; the next one, whose arrow is
-// already loaded and answers inside the build, still completes once its atlas half is done.
-TEST_F(journey_test, the_dungeon_result_hidden_before_its_first_phase_pops_nothing_and_the_next_still_builds) {
+// Hidden while its reveal waits, a result pops nothing in (and the dungeon's opens no detail); the next one, whose
+// arrow is already loaded and answers inside the build, still completes once its atlas is done too.
+class act_results_loads : public journey_test, public testing::WithParamInterface<act_result_case> {};
+
+TEST_P(act_results_loads, hidden_before_the_reveal_pop_nothing_and_the_next_still_builds) {
+    const act_result_case& which = GetParam();
     start({.profile = "late", .server = "off"});
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
-    open_dungeon_result();
-    ASSERT_TRUE(game->run_until([] { return popups().is_show(popup_enums::POPUP_DUNGEON_RESULT); }, 10));
+    which.open();
+    ASSERT_TRUE(game->run_until([&] { return popups().is_show(which.popup); }, 10));
     game->run(1);
-    popups().hide(popup_enums::POPUP_DUNGEON_RESULT);
+    popups().hide(which.popup);
     game->run(3);
     EXPECT_FALSE(shows("result"));
     EXPECT_FALSE(popups().is_show(popup_enums::POPUP_DUNGEON_RESULT_DETAIL));
-    EXPECT_EQ(popups().get_popup(popup_enums::POPUP_DUNGEON_RESULT), nullptr) << "removed at the end of its fade";
+    EXPECT_EQ(popups().get_popup(which.popup), nullptr) << "removed at the end of its fade";
 
-    open_dungeon_result();
-    ASSERT_TRUE(game->run_until([] { return popups().is_show(popup_enums::POPUP_DUNGEON_RESULT); }, 10));
+    which.open();
+    ASSERT_TRUE(game->run_until([&] { return popups().is_show(which.popup); }, 10));
     ASSERT_TRUE(game->run_until([this] { return shows("btn_world"); }, 5));
-    EXPECT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL));
+    if (which.popup == popup_enums::POPUP_DUNGEON_RESULT)
+        EXPECT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL));
 }
+
+void open_boss_dungeon_result();
+
+INSTANTIATE_TEST_SUITE_P(popups, act_results_loads,
+                         testing::Values(act_result_case{"dungeon", popup_enums::POPUP_DUNGEON_RESULT,
+                                                         open_dungeon_result, true},
+                                         act_result_case{"boss_dungeon", popup_enums::POPUP_BOSS_DUNGEON_RESULT,
+                                                         open_boss_dungeon_result, false}),
+                         [](const auto& in_case) { return std::string(in_case.param.name); });
 
 void open_dungeon_result() {
     dungeon_result_arg lost = ui::popups::dungeon_result::sample_arg();

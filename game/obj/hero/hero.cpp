@@ -32,6 +32,7 @@ namespace {
 using equipment_enum = logic::equipment::equipment_enum;
 
 constexpr const char* SKELETON_FOLDER = "character";
+constexpr engine::point BUBBLE_POS{20, -160};
 /// A countdown of no length would never start; reductions that leave nothing leave this.
 constexpr double MIN_REVIVAL_TIME = 1;
 
@@ -89,11 +90,13 @@ void hero::hero::init() {
 
     init_data(row->name(), row->name_sub_type());
     set_rect(row->offset_width_back(), row->offset_height_back());
-    init_gauges();
+    init_hp_gauge("gauge/hp", gauge_place::feet);
+    mp_gauge_ = ui_->add_mp_gauge();
     model_front_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, row->armature_name_front()),
                                     row->armature_name_front(), row->offset_x_front(), row->offset_y_front(),
                                     row->offset_width_front(), row->offset_height_front());
-    init_marks();
+    init_select_marks();
+    ui_->init_bubble_msg(BUBBLE_POS.x, BUBBLE_POS.y);
     model_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, row->armature_name_back()),
                               row->armature_name_back(), row->offset_x_back(), row->offset_y_back(), width(), height());
     set_equipment_sub_list_pos(-row->offset_x_back(), -height());
@@ -114,15 +117,17 @@ bool hero::hero::remove_event() {
     return true;
 }
 
-void hero::hero::init_lower_gauges() { mp_gauge_ = ui_->add_mp_gauge(); }
-
+// A state set before the skeleton arrived is kept; the figure starts from its idle pose either way.
 void hero::hero::onLoadedArmatureSet() {
-    unit_my_team::onLoadedArmatureSet();
+    model_->init_body(this);
+    if (!has_state()) state_machine().change_state(states().idle);
+    ani_idle();
     check_models_loaded();
 }
 
 void hero::hero::onLoadedFrontArmatureSet() {
-    unit_my_team::onLoadedFrontArmatureSet();
+    model_front_->init_body(this);
+    model_front_->ani_idle();
     check_models_loaded();
 }
 
@@ -153,6 +158,8 @@ int hero::hero::lv() const { return hero_manager::getInstance().level(); }
 
 bool hero::hero::reset() {
     if (!unit_my_team::reset()) return false;
+    // The reset drops a rage's timer; one that outlived its fighter was never ended, so its dark goes here.
+    set_bright(0);
     set_rotation(0);
     skill_index_ = -1;
     is_revival_ing_ = false;
@@ -184,19 +191,23 @@ bool hero::hero::reset_stat() {
 void hero::hero::stat_buff_passive() {
     using namespace pet_enum;
     ability_data_.attack_skill_damage_add_ratio_add(dark_arron_skill_damage_ratio());
-    borrow_from_cube(INDEX_SCARLET, {{ability_enum::TYPE_HERO_USE_SKILL_FIREBALL, ability_enum::TYPE_SKILL_FIREBALL}});
-    borrow_from_cube(INDEX_ALICE,
+    borrow_from_cube(ability_data_, INDEX_SCARLET,
+                     {{ability_enum::TYPE_HERO_USE_SKILL_FIREBALL, ability_enum::TYPE_SKILL_FIREBALL}});
+    borrow_from_cube(ability_data_, INDEX_ALICE,
                      {{ability_enum::TYPE_HERO_USE_SKILL_PINK_FLARE, ability_enum::TYPE_SKILL_PINK_FLARE}});
     stat_buff_passive_using_may();
-    borrow_from_cube(INDEX_LANCE, {{ability_enum::TYPE_SHOCK_A_UNIT_WHEN_HERO_ATTACK, ability_enum::TYPE_SHOCK}});
+    borrow_from_cube(ability_data_, INDEX_LANCE,
+                     {{ability_enum::TYPE_SHOCK_A_UNIT_WHEN_HERO_ATTACK, ability_enum::TYPE_SHOCK}});
     borrow_from_cube(
-        INDEX_LUNA,
+        ability_data_, INDEX_LUNA,
         {{ability_enum::TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS_ALL, ability_enum::TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS},
          {ability_enum::TYPE_DRAGONS_CLAW_A_UNIT_WHEN_HERO_ATTACK, ability_enum::TYPE_DRAGONS_CLAW_A_UNIT}});
-    borrow_from_cube(INDEX_PRING, {{ability_enum::TYPE_HERO_USE_SKILL_HEAL, ability_enum::TYPE_HEAL_SELF_COOLTIME2}});
+    borrow_from_cube(ability_data_, INDEX_PRING,
+                     {{ability_enum::TYPE_HERO_USE_SKILL_HEAL, ability_enum::TYPE_HEAL_SELF_COOLTIME2}});
     stat_buff_passive_using_lene();
-    borrow_from_cube(INDEX_MUSICIAN, {{ability_enum::TYPE_HERO_USE_SKILL_SONATA, ability_enum::TYPE_SKILL_SONATA}});
-    borrow_from_cube(INDEX_UNDERTAKER,
+    borrow_from_cube(ability_data_, INDEX_MUSICIAN,
+                     {{ability_enum::TYPE_HERO_USE_SKILL_SONATA, ability_enum::TYPE_SKILL_SONATA}});
+    borrow_from_cube(ability_data_, INDEX_UNDERTAKER,
                      {{ability_enum::TYPE_HERO_UNBEATABLE_AFTER_REVIVAL, ability_enum::TYPE_UNBEATABLE_AFTER_REVIVAL},
                       {ability_enum::TYPE_HERO_KILL_MONSTER_WHEN_HERO_DEAD, ability_enum::TYPE_KILL_MONSTER}});
 }
@@ -307,6 +318,19 @@ bool hero::hero::revival(double in_hp_ratio) {
     show();
     set_move();
     return true;
+}
+
+void hero::hero::restore(double in_hp_ratio) {
+    skill_index_ = -1;
+    revival_hp(in_hp_ratio);
+    stat_.mp = stat_.max_mp;
+    refresh_mp_gauge();
+    unclocking();
+    reset_cooltime();
+    reset_buff();
+    reset_after_revival();
+    ability_cooltime_add();
+    berserker_mode_end(-1);
 }
 
 bool hero::hero::reset_before_rebirth_battle() {

@@ -65,6 +65,8 @@ public:
     bool check_unbeatable_after_revival();
     /// Its tomb is playing the rebirth.
     bool is_revival_ing() const { return is_revival_ing_; }
+    /// Its wind-up is told to the battle as it starts.
+    bool announces_skill() const override { return true; }
     void set_is_revival_ing(bool in_value) { is_revival_ing_ = in_value; }
 
 protected:
@@ -74,7 +76,6 @@ protected:
     bool add_event() override;
     bool remove_event() override;
     void on_dispose() override;
-    void init_lower_gauges() override;
     engine::ref<unit_model> init_model() const override;
     engine::ref<unit_model> init_model_front() const override;
     void onLoadedArmatureSet() override;
@@ -89,6 +90,8 @@ protected:
     bool refresh_mp_gauge() override;
 
 private:
+    /// The steps of a revival short of showing it and moving it.
+    void restore(double in_hp_ratio);
     void check_models_loaded();
     void on_refresh_full_set(int in_index);
     /// The sub-equipment and the stone that go with what that full set wears.

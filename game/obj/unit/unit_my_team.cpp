@@ -16,8 +16,6 @@
 namespace packbound::obj {
 namespace {
 
-constexpr engine::point BUBBLE_POS{20, -160};
-
 /// Null in the duel and for a pet outside the team's slots.
 const pet_info* get_team_pet(int in_pet_index) {
     return battlefield::is_duel() ? nullptr : pet_info_manager::getInstance().get_using_item(in_pet_index);
@@ -29,45 +27,6 @@ double dark_arron_skill_damage_ratio() {
     const pet_info* lender = get_team_pet(pet_enum::INDEX_DARK_ARRON);
     if (!lender || !lender->data() || !lender->data()->ability_data()) return 0;
     return lender->data()->ability_data()->ratio();
-}
-
-void unit_my_team::init_gauges() {
-    init_hp_gauge("gauge/hp", gauge_place::feet);
-    init_lower_gauges();
-}
-
-void unit_my_team::init_marks() {
-    init_select_marks();
-    ui_->init_bubble_msg(BUBBLE_POS.x, BUBBLE_POS.y);
-}
-
-// A state set before the skeleton arrived is kept; the figure starts from its idle pose either way.
-void unit_my_team::onLoadedArmatureSet() {
-    model_->init_body(this);
-    if (!has_state()) state_machine().change_state(states().idle);
-    ani_idle();
-}
-
-void unit_my_team::onLoadedFrontArmatureSet() {
-    model_front_->init_body(this);
-    model_front_->ani_idle();
-}
-
-bool unit_my_team::reset() {
-    if (!unit::unit::reset()) return false;
-    // The reset drops a rage's timer; one that outlived its fighter was never ended, so its dark goes here.
-    set_bright(0);
-    return true;
-}
-
-void unit_my_team::restore(double in_hp_ratio) {
-    revival_hp(in_hp_ratio);
-    reset_cooltime();
-    reset_buff();
-    reset_after_revival();
-    refresh_hp_gauge();
-    ability_cooltime_add();
-    berserker_mode_end(-1);
 }
 
 int unit_my_team::get_cooltime_reduce_sec() const {
@@ -90,13 +49,14 @@ bool unit_my_team::check_reflect_attack_when_shield(unit* in_from, int in_damage
     return true;
 }
 
-bool unit_my_team::borrow_from_cube(int in_pet_index, std::initializer_list<lent_ability> in_abilities) {
+bool borrow_from_cube(unit_ability_data& io_abilities, int in_pet_index,
+                      std::initializer_list<lent_ability> in_abilities) {
     const pet_info* lender = get_team_pet(in_pet_index);
     if (!lender || !lender->cube()) return false;
     for (const ability_stat_data& ability : lists::or_empty(lender->cube()->ability_vec())) {
         for (const lent_ability& lent : in_abilities) {
             if (ability.index() != lent.on_cube) continue;
-            ability_data_.refresh_ability_internal(
+            io_abilities.refresh_ability_internal(
                 {lent.given, ability.ratio(), ability.probability(), ability.cooltime(), ability.duration()});
             return true;
         }
@@ -105,13 +65,14 @@ bool unit_my_team::borrow_from_cube(int in_pet_index, std::initializer_list<lent
 }
 
 bool unit_my_team::stat_buff_passive_using_may() {
-    return borrow_from_cube(pet_enum::INDEX_MAY, {{ability_enum::TYPE_FIREBALL_TYPE_SKILL_DAMAGE_REDUCE_ALL,
-                                                   ability_enum::TYPE_FIREBALL_TYPE_SKILL_DAMAGE_REDUCE}});
+    return borrow_from_cube(ability_data_, pet_enum::INDEX_MAY,
+                            {{ability_enum::TYPE_FIREBALL_TYPE_SKILL_DAMAGE_REDUCE_ALL,
+                              ability_enum::TYPE_FIREBALL_TYPE_SKILL_DAMAGE_REDUCE}});
 }
 
 bool unit_my_team::stat_buff_passive_using_lene() {
     return borrow_from_cube(
-        pet_enum::INDEX_LENE,
+        ability_data_, pet_enum::INDEX_LENE,
         {{ability_enum::TYPE_BERSERKER_MODE_ATTACK_DAMAGE_ADD_ALL, ability_enum::TYPE_BERSERKER_MODE_ATTACK_DAMAGE_ADD},
          {ability_enum::TYPE_ATTACK_DAMAGE_ADD_AT_BOSS_ALL, ability_enum::TYPE_ATTACK_DAMAGE_ADD_AT_BOSS}});
 }

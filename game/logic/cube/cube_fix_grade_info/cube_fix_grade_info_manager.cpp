@@ -32,6 +32,13 @@ bool cube_fix_grade_info_manager::reset_count(int in_grade_type) {
     return true;
 }
 
+bool cube_fix_grade_info_manager::load_from_server(int in_grade_type, int in_count) {
+    cube_fix_grade_info* item = find(in_grade_type);
+    if (!item) return false;
+    item->count = in_count;
+    return true;
+}
+
 std::string cube_fix_grade_info_manager::str_desc(int in_grade_type) const {
     const cube_fix_grade_info* item = find(in_grade_type);
     if (!item) return {};

@@ -32,6 +32,9 @@ public:
     bool is_empty() const;
     void reset();
     const std::vector<cube_fix_grade_info>& item_vec() const { return items_; }
+    /// Takes a count from a server answer; false for a kind without a counter. The server keeps no counts, so
+    /// nothing calls it.
+    bool load_from_server(int in_grade_type, int in_count);
 
 private:
     const cube_fix_grade_info* find(int in_grade_type) const;

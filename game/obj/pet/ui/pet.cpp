@@ -12,13 +12,15 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/model/unit_model.h"
+#include "game/obj/unit/ui/ui_scene.h"
 
 namespace packbound::obj {
 namespace {
 
 constexpr const char* SKELETON_FOLDER = "pet";
+constexpr engine::point BUBBLE_POS{20, -160};
 
-}
+} // namespace
 
 pet::pet::pet(int in_id, int in_index) : unit_my_team(in_id, in_index) {}
 pet::pet::~pet() = default;
@@ -39,14 +41,27 @@ void pet::pet::init() {
     model_front_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, kind->armature_name_front()),
                                     kind->armature_name_front(), kind->offset_x_front(), kind->offset_y_front(),
                                     kind->offset_width_front(), kind->offset_height_front());
-    init_gauges();
+    init_hp_gauge("gauge/hp", gauge_place::feet);
     reset_stat();
-    init_marks();
+    init_select_marks();
+    ui_->init_bubble_msg(BUBBLE_POS.x, BUBBLE_POS.y);
     model_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, kind->armature_name_back()),
                               kind->armature_name_back(), kind->base_stat().offset_x, kind->base_stat().offset_y,
                               kind->base_stat().offset_width, kind->base_stat().offset_height);
     set_equipment_sub_list_pos(-kind->base_stat().offset_x, -height());
     refresh_equipment_sub();
+}
+
+// A state set before the skeleton arrived is kept; the figure starts from its idle pose either way.
+void pet::pet::onLoadedArmatureSet() {
+    model_->init_body(this);
+    if (!has_state()) state_machine().change_state(states().idle);
+    ani_idle();
+}
+
+void pet::pet::onLoadedFrontArmatureSet() {
+    model_front_->init_body(this);
+    model_front_->ani_idle();
 }
 
 bool pet::pet::add_event() {
@@ -85,6 +100,8 @@ bool pet::pet::refresh_equipment_sub() {
 
 bool pet::pet::reset() {
     if (!did_init() || !unit_my_team::reset()) return false;
+    // The reset drops a rage's timer; one that outlived its fighter was never ended, so its dark goes here.
+    set_bright(0);
     const double first_wait = skill_cooltime() * 0.5;
     add_skill_cooltime(first_wait);
     dispatch_skill_remain_time(first_wait);
@@ -108,8 +125,9 @@ bool pet::pet::reset_stat() {
 void pet::pet::stat_buff_passive() {
     ability_data_.attack_skill_damage_add_ratio_add(dark_arron_skill_damage_ratio());
     stat_buff_passive_using_may();
-    borrow_from_cube(pet_enum::INDEX_LUNA, {{ability_enum::TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS_ALL,
-                                             ability_enum::TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS}});
+    borrow_from_cube(
+        ability_data_, pet_enum::INDEX_LUNA,
+        {{ability_enum::TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS_ALL, ability_enum::TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS}});
     stat_buff_passive_using_lene();
     if (battlefield::is_game_type(game_enum::GAME_TYPE_FIRE_MOUNTAIN)) {
         const double ratio =
@@ -136,7 +154,13 @@ bool pet::pet::is_moving() const {
 
 bool pet::pet::revival(double in_hp_ratio) {
     if (!is_dead() || disposed()) return false;
-    restore(in_hp_ratio);
+    revival_hp(in_hp_ratio);
+    reset_cooltime();
+    reset_buff();
+    reset_after_revival();
+    refresh_hp_gauge();
+    ability_cooltime_add();
+    berserker_mode_end(-1);
     // Showing it plays its idle, and one that fell while walking would glide on in that pose: a change to the same
     // state does not enter it again.
     if (is_moving()) set_idle();

@@ -54,6 +54,8 @@ protected:
     bool remove_event() override;
     /// A pet of the team's slots leaves its skeletons' data in the cache for the next battle.
     void on_dispose() override;
+    void onLoadedArmatureSet() override;
+    void onLoadedFrontArmatureSet() override;
     /// Its row of the pet table, and the player's record of it. Either may be null.
     const pet_data* row() const;
     pet_info* info() const;

@@ -73,11 +73,18 @@ void scroll_ground(stage_ingame_abstract* in_stage, double in_step, bool in_need
     in_stage->tomb_list()->move(in_step);
 }
 
-double approach::advance(double in_elapsed_time) {
-    velocity_ += accel_ * in_elapsed_time;
-    const double step = std::max(0.0, velocity_ * in_elapsed_time);
-    total_move_ += step;
-    return step;
+void approach::plan(double in_distance, double in_duration, double in_end_velocity, double& out_velocity,
+                    double& out_accel) {
+    const double slowing = 2 * (in_distance - in_end_velocity * in_duration) / (in_duration * in_duration);
+    out_velocity = in_end_velocity + slowing * in_duration;
+    out_accel = -slowing;
+}
+
+double approach::step(double& io_velocity, double in_accel, double& io_moved, double in_elapsed_time) {
+    io_velocity += in_accel * in_elapsed_time;
+    const double moved = std::max(0.0, io_velocity * in_elapsed_time);
+    io_moved += moved;
+    return moved;
 }
 
 void timed_state::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {

@@ -37,12 +37,18 @@ void scroll_ground(stage_ingame_abstract* in_stage, double in_step, bool in_need
 class approach {
 public:
     approach() = default;
-    approach(double in_distance, double in_duration, double in_end_velocity)
-        : velocity_(in_end_velocity + 2 * (in_distance - in_end_velocity * in_duration) / in_duration),
-          accel_((in_end_velocity - velocity_) / in_duration), total_distance_(in_distance) {}
+    approach(double in_distance, double in_duration, double in_end_velocity) : total_distance_(in_distance) {
+        plan(in_distance, in_duration, in_end_velocity, velocity_, accel_);
+    }
+
+    /// The start speed and its change a second that cover the distance in that time and end at that speed.
+    static void plan(double in_distance, double in_duration, double in_end_velocity, double& out_velocity,
+                     double& out_accel);
+    /// One frame: the speed changes first, then the scroll moves by it, never backwards. Answers the step.
+    static double step(double& io_velocity, double in_accel, double& io_moved, double in_elapsed_time);
 
     /// Answers this frame's step.
-    double advance(double in_elapsed_time);
+    double advance(double in_elapsed_time) { return step(velocity_, accel_, total_move_, in_elapsed_time); }
     double velocity() const { return velocity_; }
     double moved() const { return total_move_; }
     double remain_distance() const { return total_distance_ - total_move_; }

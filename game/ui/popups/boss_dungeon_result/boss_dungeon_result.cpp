@@ -38,6 +38,15 @@ const act_result_rules boss_dungeon_result::RULES{popup_enums::POPUP_BOSS_DUNGEO
 
 boss_dungeon_result_arg boss_dungeon_result::sample_arg() { return {sample()}; }
 
+void boss_dungeon_result::on_dispose() {
+    // A result removed before its reveal never starts it.
+    timeout_obj_.clear();
+    result_ = {.gold = 0, .reward_vec = {}, .clear_wave = -1};
+    is_loaded_atlas_ = false;
+    is_loaded_arrow_ = false;
+    act_result_of::on_dispose();
+}
+
 void act_result::init_own_contents() {
     // The ground under everything keeps touches off the field behind.
     ground()->set_touchable(true);
@@ -60,6 +69,15 @@ void act_result::refresh() {
 }
 
 void act_result::reveal() { pop_first(REVEAL_DELAY_SECONDS); }
+
+void act_result::mark_loaded(bool& out_flag, bool in_other_flag) {
+    out_flag = true;
+    if (in_other_flag) finish_build();
+}
+
+void act_result::reveal_after(timeout_obj& io_timer, double in_delay_ms) {
+    io_timer.set_timeout({this, [this] { pop_first(); }}, in_delay_ms);
+}
 
 void act_result::pop_choices() { pop({up_.arrow, up_.text, btn_world_, btn_inventory_, btn_card_, reward_list_}, 0); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/logic/util/timeout_obj.h"
 #include "game/ui/popup/args/act_result_arg.h"
 #include "game/ui/popups/result/run_end_screen.h"
 
@@ -52,6 +53,10 @@ protected:
     virtual void on_ready() {}
     /// Starts the pop-in of the board and the gold, two seconds after the result's sound.
     virtual void reveal();
+    /// For a result that keeps its own two load flags: sets one, and completes the build once the other is set too.
+    void mark_loaded(bool& out_flag, bool in_other_flag);
+    /// The pop-in of the board and the gold, `in_delay_ms` from now on the result's own timer.
+    void reveal_after(timeout_obj& io_timer, double in_delay_ms);
 
     act_result_arg result_;
 
@@ -72,12 +77,29 @@ public:
     }
 };
 
+/// Closes a run of the boss dungeon. It completes once its atlas has built the parts and its arrow has loaded,
+/// whichever comes last.
 class boss_dungeon_result : public act_result_of<boss_dungeon_result_arg> {
 public:
     static const act_result_rules RULES;
+    /// The board and the gold pop in this long after the result's sound.
+    static constexpr double REVEAL_MS = 2000;
 
     boss_dungeon_result() : act_result_of(RULES) {}
     static boss_dungeon_result_arg sample_arg();
+
+protected:
+    engine::callback<> awaited_load() override {
+        return {this, [this] { mark_loaded(is_loaded_arrow_, is_loaded_atlas_); }};
+    }
+    void on_parts_built() override { mark_loaded(is_loaded_atlas_, is_loaded_arrow_); }
+    void reveal() override { reveal_after(timeout_obj_, REVEAL_MS); }
+    void on_dispose() override;
+
+private:
+    timeout_obj timeout_obj_;
+    bool is_loaded_atlas_ = false;
+    bool is_loaded_arrow_ = false;
 };
 
 } // namespace packbound::ui::popups

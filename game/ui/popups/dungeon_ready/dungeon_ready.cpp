@@ -251,7 +251,7 @@ void set_dungeon_price(entrance_info& io_row, const logic::dungeon::data::dungeo
 }
 
 // The dungeons: open ones first, the most demanding of them on top; locked ones after, the nearest first.
-std::vector<entrance_info> dungeon_rows() {
+std::vector<const logic::dungeon::data::dungeon_data*> dungeon_order() {
     std::vector<const logic::dungeon::data::dungeon_data*> sorted;
     for (const auto& row : dungeons().data()) sorted.push_back(&row);
     const auto& manager = logic::dungeon::dungeon_manager::getInstance();
@@ -263,47 +263,49 @@ std::vector<entrance_info> dungeon_rows() {
         };
         return locked_a ? key(in_a) < key(in_b) : key(in_b) < key(in_a);
     });
-    std::vector<entrance_info> rows;
-    for (const auto* dungeon : sorted) {
-        entrance_info row = row_of(*dungeon, "normal");
-        row.title_size = DUNGEON_LINES.title;
-        row.desc_size = DUNGEON_LINES.desc;
-        // The name on the picture's darker band, the unlock line under it.
-        const double name_y = dungeon->index() < DUNGEON_PICTURES ? dungeon_picture_lines::name_y(dungeon->index()) : 0;
-        row.title_box = line_at(name_y, row.title_size);
-        row.desc_box = line_at(name_y + dungeon_picture_lines::SECOND_LINE_BELOW, row.desc_size);
-        set_dungeon_price(row, *dungeon);
-        row.press = [](int in_index) {
-            tutorial_manager::getInstance().advance();
-            after_bag_check(
-                [](int in_dungeon) {
-                    popups().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, dungeon_enter_confirm_arg{in_dungeon});
-                },
-                in_index);
-        };
-        row.touch = [](int in_index) {
-            popups().show(popup_enums::POPUP_DUNGEON_REWARD, dungeon_reward_arg{in_index});
-        };
-        rows.push_back(row);
-    }
-    return rows;
+    return sorted;
 }
 
-std::vector<entrance_info> special_rows(int in_clear_users, int in_refill_sec) {
-    std::vector<entrance_info> rows;
-    const auto* const boss = specials().get_data_using_index(special::INDEX_BOSS_DUNGEON);
-    if (!boss) return rows;
+entrance_info dungeon_look(const logic::dungeon::data::dungeon_data& in_dungeon) {
+    const auto* const dungeon = &in_dungeon;
+    entrance_info row = row_of(*dungeon, "normal");
+    row.title_size = DUNGEON_LINES.title;
+    row.desc_size = DUNGEON_LINES.desc;
+    // The name on the picture's darker band, the unlock line under it.
+    const double name_y = dungeon->index() < DUNGEON_PICTURES ? dungeon_picture_lines::name_y(dungeon->index()) : 0;
+    row.title_box = line_at(name_y, row.title_size);
+    row.desc_box = line_at(name_y + dungeon_picture_lines::SECOND_LINE_BELOW, row.desc_size);
+    set_dungeon_price(row, *dungeon);
+    row.press = [](int in_index) {
+        tutorial_manager::getInstance().advance();
+        after_bag_check(
+            [](int in_dungeon) {
+                popups().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, dungeon_enter_confirm_arg{in_dungeon});
+            },
+            in_index);
+    };
+    row.touch = [](int in_index) { popups().show(popup_enums::POPUP_DUNGEON_REWARD, dungeon_reward_arg{in_index}); };
+    return row;
+}
+
+// A special mode's row; the boss dungeon's names the stage its next run plays. `in_clear_users` is -1 until the server
+// has counted them, and `in_time` the time until the next token, shown over the price.
+entrance_info special_look(const logic::dungeon_special::data::dungeon_special_data& in_row, int in_clear_users,
+                           const std::string& in_time) {
+    const auto* const boss = &in_row;
     entrance_info row = row_of(*boss, "special");
     row.title_size = SPECIAL_LINES.title;
     row.desc_size = SPECIAL_LINES.desc;
     row.title_box = line_at(SPECIAL_NAME_Y, row.title_size);
     row.desc_box = line_at(SPECIAL_DESC_Y, row.desc_size);
-    row.title = lang_text(lang_enum::BOSS_DUNGEON_STATE, boss->name(),
-                          logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count() + 1);
+    row.title = boss->index() == special::INDEX_BOSS_DUNGEON
+                    ? lang_text(lang_enum::BOSS_DUNGEON_STATE, boss->name(),
+                                logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count() + 1)
+                    : boss->name();
     const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
     if (!row.is_locked && in_clear_users >= 0) row.desc = lang_text(lang_enum::BOSS_DUNGEON_CLEAR, in_clear_users);
     set_price(row, *boss, tokens.count() >= 1);
-    row.note = util_time::time_to_str_num(in_refill_sec);
+    row.note = in_time;
     // The row serves the boss dungeon and the fire mountain; any other special row neither enters nor opens.
     row.press = [](int in_index) {
         if (in_index != special::INDEX_BOSS_DUNGEON && in_index != special::INDEX_FIRE_MOUNTAIN) return;
@@ -320,8 +322,7 @@ std::vector<entrance_info> special_rows(int in_clear_users, int in_refill_sec) {
         else if (in_index == special::INDEX_FIRE_MOUNTAIN)
             popups().show(popup_enums::POPUP_FIRE_MOUNTAIN_HELP);
     };
-    rows.push_back(row);
-    return rows;
+    return row;
 }
 
 void enter_bridge() {
@@ -391,40 +392,43 @@ void set_cube_price(entrance_info& io_row, const logic::dungeon_special::data::d
                   logic::cube_dungeon::holds_credit(in_row));
 }
 
-std::vector<entrance_info> cube_rows(const std::vector<int>& in_order) {
-    const auto& cubes = logic::cube_dungeon::cube_dungeon_manager::getInstance();
-    std::vector<entrance_info> rows;
-    for (const int index : in_order) {
-        const auto* const row = specials().get_data_using_index(index);
-        if (!row) continue;
-        const int cube = logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(index);
-        entrance_info cell = row_of(*row, "special");
-        // The picture shows the dungeon's day by its signs; the row says how many more runs make a grade-A cube
-        // certain, and how the dungeon opens while it is locked.
-        cell.title = cubes.str_fix_grade(cube);
-        cell.title_size = CUBE_LINES.title;
-        cell.desc_size = CUBE_LINES.desc;
-        cell.title_box = CUBE_PITY_BOX;
-        cell.title_leading = CUBE_PITY_LEADING;
-        cell.desc_box = line_at(CUBE_UNLOCK_Y, cell.desc_size);
-        set_cube_price(cell, *row);
-        cell.press = [](int in_index) {
-            after_bag_check(
-                [](int in_row) {
-                    popups().show(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM,
-                                  cube_dungeon_enter_confirm_arg{specials().get_data_using_index(in_row)});
-                },
-                in_index);
-        };
-        cell.touch = [](int in_index) {
-            popups().show(
-                popup_enums::POPUP_CUBE_DUNGEON_HELP,
-                cube_dungeon_help_arg{
-                    logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(in_index)});
-        };
-        rows.push_back(cell);
-    }
+std::vector<const logic::dungeon_special::data::dungeon_special_data*> cube_rows(const std::vector<int>& in_order) {
+    std::vector<const logic::dungeon_special::data::dungeon_special_data*> rows;
+    for (const int index : in_order)
+        if (const auto* const row = specials().get_data_using_index(index)) rows.push_back(row);
     return rows;
+}
+
+entrance_info cube_look(const logic::dungeon_special::data::dungeon_special_data& in_row) {
+    const auto& cubes = logic::cube_dungeon::cube_dungeon_manager::getInstance();
+    const auto* const row = &in_row;
+    const int index = static_cast<int>(in_row.index());
+    const int cube = logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(index);
+    entrance_info cell = row_of(*row, "special");
+    // The picture shows the dungeon's day by its signs; the row says how many more runs make a grade-A cube
+    // certain, and how the dungeon opens while it is locked.
+    cell.title = cubes.str_fix_grade(cube);
+    cell.title_size = CUBE_LINES.title;
+    cell.desc_size = CUBE_LINES.desc;
+    cell.title_box = CUBE_PITY_BOX;
+    cell.title_leading = CUBE_PITY_LEADING;
+    cell.desc_box = line_at(CUBE_UNLOCK_Y, cell.desc_size);
+    set_cube_price(cell, *row);
+    cell.press = [](int in_index) {
+        after_bag_check(
+            [](int in_row) {
+                popups().show(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM,
+                              cube_dungeon_enter_confirm_arg{specials().get_data_using_index(in_row)});
+            },
+            in_index);
+    };
+    cell.touch = [](int in_index) {
+        popups().show(
+            popup_enums::POPUP_CUBE_DUNGEON_HELP,
+            cube_dungeon_help_arg{
+                logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(in_index)});
+    };
+    return cell;
 }
 
 void buy_keys(int in_goods) {
@@ -439,24 +443,35 @@ void buy_keys(int in_goods) {
          }});
 }
 
-std::vector<entrance_info> shop_rows() {
-    std::vector<entrance_info> rows;
-    for (const key_goods& offer : KEY_GOODS) {
-        const auto* const goods = logic::shop::shop_item_data::local_data::getInstance().get_item(offer.type);
-        if (!goods) continue;
-        entrance_info row;
-        row.title = fill_text("x{0}", goods->value);
-        if (offer.bonus_percent > 0) row.desc = fill_text("(+{0}%)", offer.bonus_percent);
-        row.title_size = KEY_LINES.title;
-        row.desc_size = KEY_LINES.desc;
-        row.kind = entrance_info::offer::price;
-        row.pay_type = goods->pay_type;
-        row.cost = goods->cost;
-        row.index = offer.type;
-        row.press = buy_keys;
-        rows.push_back(row);
-    }
+// The key offers in the order of their goods, those the table lacks left out.
+std::vector<const logic::shop::shop_item_data::shop_item_data*> shop_rows() {
+    std::vector<const logic::shop::shop_item_data::shop_item_data*> rows;
+    for (const key_goods& offer : KEY_GOODS)
+        if (const auto* const goods = logic::shop::shop_item_data::local_data::getInstance().get_item(offer.type))
+            rows.push_back(goods);
     return rows;
+}
+
+// The bonus belongs to the goods, not to the amount.
+int key_bonus_percent(unsigned in_goods) {
+    const auto* const offer = std::ranges::find(KEY_GOODS, static_cast<int>(in_goods), &key_goods::type);
+    return offer == std::end(KEY_GOODS) ? 0 : offer->bonus_percent;
+}
+
+entrance_info shop_look(const logic::shop::shop_item_data::shop_item_data& in_goods) {
+    const auto* const goods = &in_goods;
+    const int bonus_percent = key_bonus_percent(goods->type);
+    entrance_info row;
+    row.title = fill_text("x{0}", goods->value);
+    if (bonus_percent > 0) row.desc = fill_text("(+{0}%)", bonus_percent);
+    row.title_size = KEY_LINES.title;
+    row.desc_size = KEY_LINES.desc;
+    row.kind = entrance_info::offer::price;
+    row.pay_type = goods->pay_type;
+    row.cost = goods->cost;
+    row.index = static_cast<int>(goods->type);
+    row.press = buy_keys;
+    return row;
 }
 
 // The rows' buttons: the atlas's "btn_buy", stretched about its middle, or a kit button while the atlas lacks it.
@@ -524,8 +539,9 @@ private:
     engine::ref<kit::button> btn_;
 };
 
-// One row of any tab: its picture, its name and what it says, and its button.
-class entrance_row : public list_row<entrance_info> {
+// One row of any tab: its picture, its name and what it says, and its button, drawn from what its record says as the
+// row is redrawn.
+class entrance_row : public row_layer {
 public:
     entrance_row(const engine::texture_atlas* in_atlas, const page_rows& in_rows)
         : atlas_(in_atlas), height_(in_rows.height), rows_(in_rows) {}
@@ -566,10 +582,15 @@ private:
         img_lock_ = add_lock(this, button);
     }
 
+public:
     void refresh() override {
         // A fast fling redraws every row once it ends.
         if (is_strong_auto_move()) return;
-        const entrance_info& row = info();
+        redraw();
+    }
+
+private:
+    void draw(const entrance_info& row) {
         if (banner_ && !row.picture.empty()) banner_->set_pic_using_url("", enums::img_path(row.picture));
         lay_texts(row);
         // A locked row keeps its button, which takes no touches there, under the lock.
@@ -624,19 +645,22 @@ public:
     }
 
 protected:
+    /// What the row's record says now.
+    virtual entrance_info look() const = 0;
     /// Redraws what the row's record now says.
-    void redraw() { refresh(); }
+    void redraw() {
+        shown_ = look();
+        draw(shown_);
+    }
 
 private:
     void press() {
-        const entrance_info& row = info();
-        if (row.is_locked || !row.press) return;
-        row.press(row.index);
+        if (shown_.is_locked || !shown_.press) return;
+        shown_.press(shown_.index);
     }
 
     void touch() {
-        const entrance_info& row = info();
-        if (row.touch) row.touch(row.index);
+        if (shown_.touch) shown_.touch(shown_.index);
     }
 
     const engine::texture_atlas* atlas_;
@@ -650,6 +674,7 @@ private:
     engine::ref<dungeon_free_btn> btn_free_;
     engine::ref<buy_cooltime_btn> btn_price_;
     engine::ref<engine::image> img_lock_;
+    entrance_info shown_;
 };
 
 /// A tab of the entrance: a press on it also moves any running tutorial on.
@@ -1000,22 +1025,6 @@ bool dungeon_ready_part_abstract::init_text(std::string_view in_text) {
     return true;
 }
 
-bool list_page::reset() {
-    if (part_abstract::reset()) return true;
-    refresh_rows();
-    return true;
-}
-
-bool list_page::make_list() {
-    if (!list_) return false;
-    list_->make_list(rows());
-    return true;
-}
-
-void list_page::refresh_rows() {
-    if (list_ && did_reset_) list_->make_list(rows(), true);
-}
-
 void keyed_page::init_keyed(std::string_view in_desc2) {
     init_text(lang_text(lang_enum::DUNGEON_DETAIL));
     txt_desc2_ = add_desc2(this, in_desc2);
@@ -1060,22 +1069,22 @@ void keyed_page::refresh_entries() {
 
 namespace {
 
-/// A tab's own list: rows of that tab's look, five displays serving all its records, with the records' order taken
-/// when the list is made.
-class tab_rows : public list_view<entrance_info> {
+/// A tab's own list of the table's records: rows of that tab's look, five displays serving all its records, with the
+/// records' order taken when the list is made.
+template <class Record> class tab_rows : public list_view<const Record*> {
 public:
     tab_rows(int in_tab, row_factory in_make_row)
-        : list_view(LIST_BOX,
-                    {.item_width = ROW_WIDTH, .item_height = PAGE_ROWS[in_tab].height, .gap_v = PAGE_ROWS[in_tab].gap},
-                    std::move(in_make_row)) {}
+        : list_view<const Record*>(
+              LIST_BOX,
+              {.item_width = ROW_WIDTH, .item_height = PAGE_ROWS[in_tab].height, .gap_v = PAGE_ROWS[in_tab].gap},
+              std::move(in_make_row)) {}
 
 protected:
-    /// Rewrites every record with `in_change`, keeping their order, and redraws the shown rows; false without rows.
-    template <class Change> bool change_rows(Change in_change) {
-        if (records().empty()) return false;
-        std::vector<entrance_info> rows = records();
-        for (entrance_info& row : rows) in_change(row);
-        make_list(std::move(rows), true);
+    /// Runs `in_each` on every row shown in one of the displays; false without rows.
+    template <class Row, class Each> bool each_shown(Each in_each) const {
+        if (this->records().empty()) return false;
+        for (row_layer* const shown : this->shown_rows())
+            if (auto* const row = dynamic_cast<Row*>(shown)) in_each(*row);
         return true;
     }
 };
@@ -1089,17 +1098,29 @@ protected:
     bool has_record() const { return owner() && index() >= 0; }
 };
 
-/// A tab's row, of that tab's look.
-template <int Tab> class tab_item : public tab_row {
+/// A tab's row, of that tab's look, keeping the table's record that it shows.
+template <class Record, int Tab> class tab_item : public list_row<const Record*, tab_row> {
 public:
-    explicit tab_item(const engine::texture_atlas* in_atlas) : tab_row(in_atlas, Tab) {}
+    explicit tab_item(const engine::texture_atlas* in_atlas) : list_row<const Record*, tab_row>(in_atlas, Tab) {}
+    /// The record's index, -1 without a record.
+    int dungeon_index() const { return this->has_record() ? static_cast<int>(this->info()->index()) : -1; }
+    /// Sets the buttons from the free entries and the keys as they stand; false without a record.
+    bool refresh_btn() {
+        if (!this->has_record()) return false;
+        this->redraw();
+        return true;
+    }
 };
 
 /// A tab's list of `Item` rows.
-template <class Item, int Tab> class tab_list_of : public tab_rows {
+template <class Item, class Record, int Tab> class tab_list_of : public tab_rows<Record> {
 public:
     explicit tab_list_of(const engine::texture_atlas* in_atlas)
-        : tab_rows(Tab, [in_atlas]() -> engine::ref<row_layer> { return engine::make<Item>(in_atlas); }) {}
+        : tab_rows<Record>(Tab, [in_atlas]() -> engine::ref<row_layer> { return engine::make<Item>(in_atlas); }) {}
+    /// Sets the buttons of every shown row anew; false without rows.
+    bool refresh_btn() {
+        return this->template each_shown<Item>([](Item& io_row) { io_row.refresh_btn(); });
+    }
 };
 
 } // namespace
@@ -1109,47 +1130,36 @@ namespace dungeon {
 /// One dungeon of the list: its picture and name, its lock and how it unlocks, and its free entry or price.
 namespace list {
 
-class item : public tab_item<dungeon_ready_arg::TAB_DUNGEON> {
+class item : public tab_item<logic::dungeon::data::dungeon_data, dungeon_ready_arg::TAB_DUNGEON> {
 public:
     using tab_item::tab_item;
 
-    /// The dungeon's index, -1 without a record.
-    int dungeon_index() const { return has_record() ? info().index : -1; }
-    /// Sets the two buttons from the free entries and the keys as they stand; false without a record.
-    bool refresh_btn() {
-        if (!has_record()) return false;
-        redraw();
-        return true;
-    }
     /// The free entry button's place, while it shows.
     std::optional<engine::rect> get_dungeon_enter_btn_rect() const {
         return has_record() ? free_button_rect() : std::nullopt;
     }
+
+protected:
+    entrance_info look() const override { return dungeon_look(*info()); }
 };
 
 /// The dungeons in the order taken when the list is made.
-class list : public tab_list_of<item, dungeon_ready_arg::TAB_DUNGEON> {
+class list : public tab_list_of<item, logic::dungeon::data::dungeon_data, dungeon_ready_arg::TAB_DUNGEON> {
 public:
     using tab_list_of::tab_list_of;
 
     /// Takes every dungeon of the table in their order; false when the table is missing or empty.
     bool make() {
-        make_list(dungeon_rows());
+        make_list(dungeon_order());
         return !records().empty();
-    }
-    /// Sets the buttons of every row anew, in the order taken; false without rows.
-    bool refresh_btn() {
-        return change_rows([](entrance_info& io_row) {
-            if (const auto* const dungeon = dungeons().get_data_using_index(io_row.index))
-                set_dungeon_price(io_row, *dungeon);
-        });
     }
     /// The free entry button's place in the first shown row of that dungeon; none without one.
     std::optional<engine::rect> get_dungeon_enter_btn_rect(int in_dungeon) const {
-        const auto found = std::ranges::find(records(), in_dungeon, &entrance_info::index);
-        if (found == records().end()) return std::nullopt;
-        const auto* const row = dynamic_cast<const item*>(shown_row(static_cast<int>(found - records().begin())));
-        return row ? row->get_dungeon_enter_btn_rect() : std::nullopt;
+        std::optional<engine::rect> found;
+        each_shown<const item>([&](const item& in_row) {
+            if (!found && in_row.dungeon_index() == in_dungeon) found = in_row.get_dungeon_enter_btn_rect();
+        });
+        return found;
     }
 };
 
@@ -1166,8 +1176,6 @@ void dungeon::refresh_btn() {
 int dungeon::free_count() const { return logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count(); }
 
 void dungeon::init() { init_keyed(lang_text(lang_enum::FREE_COUNT_RESET)); }
-
-std::vector<entrance_info> dungeon::rows() { return dungeon_rows(); }
 
 bool dungeon::add_event() { return wire(true); }
 bool dungeon::remove_event() { return wire(false); }
@@ -1203,48 +1211,83 @@ namespace special_dungeon {
 namespace list {
 
 /// The boss dungeon: its picture, its next stage, its clear users or how it unlocks, and its free entry or price.
-class item : public tab_item<dungeon_ready_arg::TAB_SPECIAL_DUNGEON> {
+class item
+    : public tab_item<logic::dungeon_special::data::dungeon_special_data, dungeon_ready_arg::TAB_SPECIAL_DUNGEON> {
 public:
     using tab_item::tab_item;
+
+    /// A redraw shows no time over the price.
+    void refresh() override {
+        time_.clear();
+        tab_item::refresh();
+    }
+    /// Sets the buttons, `in_time` over the price; false without a record.
+    bool refresh_btn(const std::string& in_time) {
+        if (!has_record()) return false;
+        time_ = in_time;
+        redraw();
+        return true;
+    }
+    /// The boss dungeon's row names the stage the next run plays; false for any other row.
+    bool refresh_clear_count() {
+        if (dungeon_index() != special::INDEX_BOSS_DUNGEON) return false;
+        redraw();
+        return true;
+    }
+    /// The players that the server counts at the next stage; false for a count below 0.
+    bool set_clear_user_count(int in_count) {
+        if (in_count < 0) return false;
+        clear_users_ = in_count;
+        if (has_record()) redraw();
+        return true;
+    }
+
+protected:
+    entrance_info look() const override { return special_look(*info(), clear_users_, time_); }
+
+private:
+    std::string time_;
+    /// -1 until the server has answered.
+    int clear_users_ = -1;
 };
 
 /// The special modes that the tab lists: the boss dungeon's row alone.
-class list : public tab_list_of<item, dungeon_ready_arg::TAB_SPECIAL_DUNGEON> {
+class list : public tab_list_of<item, logic::dungeon_special::data::dungeon_special_data,
+                                dungeon_ready_arg::TAB_SPECIAL_DUNGEON> {
 public:
     using tab_list_of::tab_list_of;
 
-    /// Sets every row's buttons anew, the time until the next token over the price; false without rows.
+    /// Takes the boss dungeon's row; false without it.
+    bool make() {
+        std::vector<const logic::dungeon_special::data::dungeon_special_data*> rows;
+        if (const auto* const boss = specials().get_data_using_index(special::INDEX_BOSS_DUNGEON)) rows.push_back(boss);
+        make_list(std::move(rows));
+        return !records().empty();
+    }
+    /// Sets every shown row's buttons anew, the time until the next token over the price; false without rows.
     bool refresh_btn(const std::string& in_time) {
-        return change_rows([&in_time](entrance_info& io_row) {
-            if (const auto* const row = specials().get_data_using_index(io_row.index))
-                set_price(io_row, *row, logic::dungeon::dungeon_cooltime_manager::getInstance().count() >= 1);
-            io_row.note = in_time;
-        });
+        return each_shown<item>([&in_time](item& io_row) { io_row.refresh_btn(in_time); });
     }
     /// The boss dungeon's row reads its clear count again; false without that row.
     bool refresh_boss_dungeon_clear_count() {
-        return change_boss_row([](entrance_info& io_row) {
-            if (const auto* const boss = specials().get_data_using_index(io_row.index))
-                io_row.title = lang_text(lang_enum::BOSS_DUNGEON_STATE, boss->name(),
-                                         logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count() + 1);
-        });
+        item* const boss = boss_row();
+        return boss && boss->refresh_clear_count();
     }
     /// The boss dungeon's row shows the players counted at its next stage; false for a count below 0 or without the
     /// row.
     bool set_boss_dungeon_clear_user_count(int in_count) {
         if (in_count < 0) return false;
-        return change_boss_row([in_count](entrance_info& io_row) {
-            if (!io_row.is_locked) io_row.desc = lang_text(lang_enum::BOSS_DUNGEON_CLEAR, in_count);
-        });
+        item* const boss = boss_row();
+        return boss && boss->set_clear_user_count(in_count);
     }
 
 private:
-    template <class Change> bool change_boss_row(Change in_change) {
-        if (std::ranges::find(records(), special::INDEX_BOSS_DUNGEON, &entrance_info::index) == records().end())
-            return false;
-        return change_rows([&in_change](entrance_info& io_row) {
-            if (io_row.index == special::INDEX_BOSS_DUNGEON) in_change(io_row);
+    item* boss_row() const {
+        item* found = nullptr;
+        each_shown<item>([&found](item& in_row) {
+            if (!found && in_row.dungeon_index() == special::INDEX_BOSS_DUNGEON) found = &in_row;
         });
+        return found;
     }
 };
 
@@ -1274,7 +1317,7 @@ void special_dungeon::init() {
     ui_util::on_tap(cooltime_, {this, &special_dungeon::tell_cooltime});
 }
 
-std::vector<entrance_info> special_dungeon::rows() { return special_rows(clear_users_, std::max(remain_cooltime_, 0)); }
+bool special_dungeon::make_list() { return special_list_ && special_list_->make(); }
 
 void special_dungeon::show() {
     list_page::show();
@@ -1305,7 +1348,6 @@ bool special_dungeon::wire(bool in_add) {
     });
     add_listener(in_add, boss, logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_USER_COUNT, this,
                  [this](int in_count) {
-                     if (in_count >= 0) clear_users_ = in_count;
                      if (special_list_) special_list_->set_boss_dungeon_clear_user_count(in_count);
                  });
     add_listener(in_add, logic::dungeon::dungeon_cooltime_manager::getInstance(),
@@ -1456,13 +1498,26 @@ namespace cube_dungeon {
 /// One weekday dungeon: its picture, how it unlocks, the runs left to a sure grade-A cube, and its free entry or price.
 namespace list {
 
-class item : public tab_item<dungeon_ready_arg::TAB_CUBE_DUNGEON> {
+class item : public tab_item<logic::dungeon_special::data::dungeon_special_data, dungeon_ready_arg::TAB_CUBE_DUNGEON> {
 public:
     using tab_item::tab_item;
+
+    /// Writes the runs left to a sure grade-A cube anew; false for a row of no weekday dungeon.
+    bool refresh_fix_grade_a_count() {
+        if (!has_record() || logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(
+                                 dungeon_index()) < 0)
+            return false;
+        redraw();
+        return true;
+    }
+
+protected:
+    entrance_info look() const override { return cube_look(*info()); }
 };
 
 /// The weekday dungeons, today's free ones first, in the order taken when the list is made.
-class list : public tab_list_of<item, dungeon_ready_arg::TAB_CUBE_DUNGEON> {
+class list : public tab_list_of<item, logic::dungeon_special::data::dungeon_special_data,
+                                dungeon_ready_arg::TAB_CUBE_DUNGEON> {
 public:
     using tab_list_of::tab_list_of;
 
@@ -1471,18 +1526,9 @@ public:
         make_list(cube_rows(cube_order()));
         return !records().empty();
     }
-    /// Sets every row's buttons anew; false without rows.
-    bool refresh_btn() {
-        return change_rows([](entrance_info& io_row) {
-            if (const auto* const row = specials().get_data_using_index(io_row.index)) set_cube_price(io_row, *row);
-        });
-    }
-    /// Writes every row's runs left to a sure grade-A cube anew; false without rows.
+    /// Writes every shown row's runs left to a sure grade-A cube anew; false without rows.
     bool refresh_fix_grade_a_count() {
-        return change_rows([](entrance_info& io_row) {
-            io_row.title = logic::cube_dungeon::cube_dungeon_manager::getInstance().str_fix_grade(
-                logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(io_row.index));
-        });
+        return each_shown<item>([](item& io_row) { io_row.refresh_fix_grade_a_count(); });
     }
 };
 
@@ -1499,8 +1545,6 @@ void cube_dungeon::refresh_btn() {
 int cube_dungeon::free_count() const { return logic::cube_dungeon::cube_dungeon_manager::getInstance().free_count(); }
 
 void cube_dungeon::init() { init_keyed(lang_text(lang_enum::CUBE_DUNGEON_DESC2_2)); }
-
-std::vector<entrance_info> cube_dungeon::rows() { return cube_rows(cube_order()); }
 
 void cube_dungeon::show() {
     keyed_page::show();
@@ -1529,13 +1573,16 @@ namespace shop {
 /// One key offer: its amount, its bonus and its price in rubies.
 namespace list {
 
-class item : public tab_item<tab::tab_list::TAB_SHOP> {
+class item : public tab_item<logic::shop::shop_item_data::shop_item_data, tab::tab_list::TAB_SHOP> {
 public:
     using tab_item::tab_item;
+
+protected:
+    entrance_info look() const override { return shop_look(*info()); }
 };
 
 /// The key offers in the table's order of goods, those the table lacks left out.
-class list : public tab_list_of<item, tab::tab_list::TAB_SHOP> {
+class list : public tab_list_of<item, logic::shop::shop_item_data::shop_item_data, tab::tab_list::TAB_SHOP> {
 public:
     using tab_list_of::tab_list_of;
 
@@ -1559,8 +1606,6 @@ void shop::init() {
     init_text(lang_text(lang_enum::KEY_SHOP));
     key_info_ = add_child(engine::make<key_info>(atlas_.get()));
 }
-
-std::vector<entrance_info> shop::rows() { return shop_rows(); }
 
 bool shop::reset() {
     part_abstract::reset();

@@ -143,13 +143,6 @@ public:
     using dungeon_ready_part_abstract::dungeon_ready_part_abstract;
 
 protected:
-    bool reset() override;
-    bool make_list() override;
-    /// The rows as they stand now.
-    virtual std::vector<entrance_info> rows() = 0;
-    /// Redraws the rows where they are scrolled to, once the list is built.
-    void refresh_rows();
-
     /// Takes `List` as the page's own list, once.
     template <class List> void init_own_list(List*& io_list) {
         if (list_) return;
@@ -159,7 +152,7 @@ protected:
         list_obj_ = list_;
     }
 
-    list_view<entrance_info>* list_ = nullptr;
+    list_obj* list_ = nullptr;
 };
 
 /// A page of dungeons that keys open: its own list, the keys held, and the free entries of the day with when they
@@ -205,7 +198,6 @@ public:
 
 protected:
     void init() override;
-    std::vector<entrance_info> rows() override;
     bool make_list() override;
     bool add_event() override;
     bool remove_event() override;
@@ -241,7 +233,7 @@ public:
 protected:
     void init() override;
     bool reset() override;
-    std::vector<entrance_info> rows() override;
+    bool make_list() override;
     bool add_event() override;
     bool remove_event() override;
 
@@ -264,8 +256,6 @@ private:
     timeout_obj cooltime_timer_;
     /// Seconds until the next token; -1 while no countdown runs.
     int remain_cooltime_ = -1;
-    /// The players that the server counts at the next boss dungeon stage; -1 until it answers.
-    int clear_users_ = -1;
 };
 
 } // namespace special_dungeon
@@ -315,7 +305,6 @@ public:
 
 protected:
     void init() override;
-    std::vector<entrance_info> rows() override;
     bool make_list() override;
     bool add_event() override;
     bool remove_event() override;
@@ -346,7 +335,6 @@ public:
 
 protected:
     void init() override;
-    std::vector<entrance_info> rows() override;
     bool make_list() override;
     /// Built once; the offers do not change.
     bool reset() override;

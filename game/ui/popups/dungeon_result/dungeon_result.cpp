@@ -42,20 +42,14 @@ void dungeon_result::set_arg(const dungeon_result_arg& in_arg) {
     reward_vec_ = in_arg.reward_vec;
 }
 
+// Whichever half of the build ends last completes it.
 engine::callback<> dungeon_result::awaited_load() {
-    return {this, [this] { mark_loaded(is_loaded_deco_next_); }};
+    return {this, [this] { mark_loaded(is_loaded_deco_next_, is_loaded_atlas_); }};
 }
 
-void dungeon_result::on_parts_built() { mark_loaded(is_loaded_atlas_); }
+void dungeon_result::on_parts_built() { mark_loaded(is_loaded_atlas_, is_loaded_deco_next_); }
 
-void dungeon_result::mark_loaded(bool& out_half) {
-    out_half = true;
-    if (is_loaded_atlas_ && is_loaded_deco_next_) finish_build();
-}
-
-void dungeon_result::reveal() {
-    timeout_obj_.set_timeout({this, [this] { pop_first(); }}, FIRST_PHASE_MS);
-}
+void dungeon_result::reveal() { reveal_after(timeout_obj_, FIRST_PHASE_MS); }
 
 bool dungeon_result::hide(bool in_use_tween) {
     if (!act_result_of::hide(in_use_tween)) return false;

@@ -28,8 +28,6 @@ protected:
 private:
     void enter_next() override;
     void on_ready() override;
-    /// Marks one half of the build; whichever ends last completes it.
-    void mark_loaded(bool& out_half);
 
     int dungeon_index_ = -1;
     int clear_wave_ = -1;

@@ -50,6 +50,12 @@ TEST_F(cube_rules, every_sixth_paid_pick_of_one_run_is_grade_a) {
     EXPECT_EQ(logic::cube::cube_fix_grade_info_manager::getInstance().get_count(cube_enum::GRADE_NORMAL_51), 3);
     restart();
     EXPECT_TRUE(logic::cube::cube_fix_grade_info_manager::getInstance().is_empty());
+    auto& pity = logic::cube::cube_fix_grade_info_manager::getInstance();
+    EXPECT_FALSE(pity.load_from_server(cube_enum::GRADE_NORMAL, 4));
+    EXPECT_TRUE(pity.load_from_server(cube_enum::GRADE_NORMAL_51, 4));
+    EXPECT_EQ(pity.get_count(cube_enum::GRADE_NORMAL_51), 4);
+    EXPECT_EQ(pity.get_count(cube_enum::GRADE_NORMAL), -1);
+    pity.reset();
 }
 
 TEST_F(cube_rules, a_pick_refused_at_the_till_leaves_the_chances_for_the_next_one) {

@@ -42,6 +42,14 @@ TEST_F(hero_in_battle, ACastSpendsManaThatComesBackByTheSecond) {
     EXPECT_EQ(leader->mp(), 72);
 }
 
+TEST_F(hero_in_battle, ItsWindUpIsToldAsItStarts) {
+    int told = 0;
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_ANI_READY_STATE_ENTER, owner(), [&] { ++told; });
+    add_dummy(100);
+    begin_cast();
+    EXPECT_EQ(told, 1);
+}
+
 TEST_F(hero_in_battle, ACounterAttackCutsTheWindUpShortWithoutLosingMana) {
     monster::monster* dummy = add_dummy(100);
     give(leader, {ability_enum::TYPE_COUNTER_ATTACK, 1, 1});

@@ -37,7 +37,6 @@ constexpr double READY_SECONDS = 2;
 constexpr double CLEAR_TO_RESULT = 1.5;
 constexpr double KEEPER_GONE_WAIT = 1;
 constexpr double RESULT_SECONDS = 2;
-constexpr double SHOW_POPUP_TIME = 1;
 constexpr double KEEPER_RETURN_SECONDS = 1.7;
 
 obj::unit::unit* keeper(stage_ingame_abstract* in_stage) { return in_stage->monster_list()->get_item(0); }
@@ -217,7 +216,8 @@ void state_rebirth_fail::enter(stage_ingame_abstract* in_stage) {
 void state_rebirth_fail::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     total_time_ += real_elapsed_time();
     in_stage->monster_list()->update(in_elapsed_time, false);
-    if (offer_.when(total_time_ >= SHOW_POPUP_TIME)) offer_revival();
+    // The same wait as any lost run before the way back is offered.
+    if (offer_.when(total_time_ >= stage_fail_abstract::SHOW_POPUP_TIME)) offer_revival();
 }
 
 } // namespace packbound::stages::infinite_bridge

@@ -1,7 +1,5 @@
 #include "game/stages/infinite_bridge/state/result/result_states.h"
 
-#include <algorithm>
-
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
@@ -72,10 +70,8 @@ void state_stage_clear::finish(stage_ingame_abstract* in_stage) { in_stage->chan
 
 bool state_go_to_result::set_velocity(double in_duration) {
     const double seconds = in_duration == 0 ? DURATION * speed_factor() : in_duration;
-    const double slowing = 2 * (APPROACH_DISTANCE - APPROACH_END_VEL * seconds) / (seconds * seconds);
     total_distance_ = APPROACH_DISTANCE;
-    velocity_ = APPROACH_END_VEL + slowing * seconds;
-    accel_ = -slowing;
+    approach::plan(APPROACH_DISTANCE, seconds, APPROACH_END_VEL, velocity_, accel_);
     return true;
 }
 
@@ -98,10 +94,7 @@ double state_go_to_result::begin(stage_ingame_abstract* in_stage) {
 }
 
 void state_go_to_result::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    velocity_ += accel_ * in_elapsed_time;
-    const double step = std::max(0.0, velocity_ * in_elapsed_time);
-    total_move_ += step;
-    scroll_room(in_stage, step);
+    scroll_room(in_stage, approach::step(velocity_, accel_, total_move_, in_elapsed_time));
     if (did_hide_game_ui_.when(total_move_ >= HIDE_GAME_UI_DISTANCE)) in_stage->controller()->set_visible_ui(false);
     if (did_door_open_.when(total_move_ >= DOOR_OPEN_DISTANCE)) as_bridge(in_stage).deco_scene()->door()->ani_open();
 }
