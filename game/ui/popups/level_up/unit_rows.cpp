@@ -293,7 +293,7 @@ constexpr engine::point BUTTON_PLACE{453, 10};
 } // namespace
 
 // These rows have no ground of their own: their white lines stand on the panel's night field.
-rebirth_unit_row::rebirth_unit_row(const engine::texture_atlas* /*in_atlas*/) {
+void rebirth_unit_row::init_row() {
     pic_ = add_unit_pic(this);
     stat_vec_ = add_stat_lines(this, 4, REBIRTH_STAT_WIDTH, REBIRTH_STAT_Y);
     stat_vec_->set_text_color(theme::LIGHT, REBIRTH_COLOR);

@@ -155,7 +155,7 @@ void show_unit_pic(user_pic& in_pic, unit_ref in_unit, bool in_is_gray);
 engine::ref<stat_column> add_stat_lines(engine::sprite* in_row, int in_lines, double in_width, double in_y);
 
 /// A unit's row of the rebirth screens: the rebirth point over four stat lines, and room for a button at the right.
-class rebirth_unit_row : public engine::sprite {
+class rebirth_unit_row : public row_layer {
 public:
     static constexpr double HEIGHT = unit_row::HEIGHT;
     static constexpr list_layout LAYOUT{.item_width = place::ROW_WIDTH,
@@ -166,8 +166,6 @@ public:
                                         .pool_lines = 6};
     static constexpr theme::color REBIRTH_COLOR = 0x00CCCC;
     static constexpr theme::color OVER_COLOR = 0xFF0000;
-
-    explicit rebirth_unit_row(const engine::texture_atlas* in_atlas);
 
     void set_picture(unit_ref in_unit, bool in_is_gray);
     stat_column* stats() const { return stat_vec_; }
@@ -180,6 +178,10 @@ public:
     void light_point();
     /// Where the row's "btn_buy" stands.
     engine::point button_place() const;
+
+protected:
+    /// Builds the picture, the point and the stat lines; the row's `init` calls it first.
+    void init_row();
 
 private:
     void set_bright(double in_bright);
