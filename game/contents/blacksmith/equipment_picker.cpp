@@ -74,28 +74,14 @@ void equipment_picker::set_desc(const std::vector<std::string>& in_desc, double 
 
 bool equipment_picker::refresh(std::vector<equipment_info*> in_offer, equipment_info* in_current) {
     if (!grid_) return false;
-    const bool leads = !in_offer.empty() && in_offer.front() == in_current;
     grid_->make(in_offer, in_current);
-    refresh_action();
-    if (leads) grid_->select(in_current);
     return true;
 }
 
 void equipment_picker::select(equipment_info* in_piece) {
     // The grid has highlighted it already; a touch on the highlighted piece does not come here.
     if (!in_piece) return;
-    refresh_action();
     dispatch_event(EVENT_SELECT, in_piece);
-}
-
-void equipment_picker::refresh_action() {
-    // A fresh grid offers the way back, until another piece than the slot's is highlighted.
-    equipment_info* const highlighted = grid_->select_item();
-    if (has_prev_ && (!highlighted || highlighted == grid_->current_slot_equipment_info())) {
-        grid_->set_btn_prev();
-    } else {
-        grid_->set_btn_ok();
-    }
 }
 
 } // namespace packbound::contents::blacksmith

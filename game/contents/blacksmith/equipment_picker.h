@@ -68,7 +68,6 @@ protected:
 
 private:
     void select(equipment_info* in_piece);
-    void refresh_action();
 
     engine::ref<engine::texture_atlas> atlas_;
     picker_look look_;

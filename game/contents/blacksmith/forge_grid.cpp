@@ -154,7 +154,10 @@ void item::remake(int in_kind) {
 forge_grid::forge_grid(const engine::texture_atlas* in_atlas, const engine::rect& in_viewport, action_look in_action,
                        bool in_is_multiple, bool in_shows_lock)
     : atlas_(in_atlas), viewport_(in_viewport), action_(std::move(in_action)), is_multiple_(in_is_multiple),
-      shows_lock_(in_shows_lock) {}
+      shows_lock_(in_shows_lock) {
+    // A grid of one choice builds its button in the OK state.
+    if (!is_multiple_) set_action_type(TYPE_OK);
+}
 
 void forge_grid::init() {
     const list_layout cells{.item_width = CELL_SIZE.x,
@@ -196,6 +199,10 @@ void forge_grid::make(const std::vector<equipment_info*>& in_pieces, equipment_i
         return !is_multiple_ || std::find(in_pieces.begin(), in_pieces.end(), in_piece.get()) == in_pieces.end();
     });
     list_obj_->make_list(std::move(entries));
+    if (is_multiple_) return;
+    // A grid that goes back starts in its back state, and the piece already in the slot leads it highlighted.
+    if (hands_none_) set_btn_prev();
+    if (in_current && !in_pieces.empty() && in_pieces.front() == in_current) select(in_current);
 }
 
 bool forge_grid::select(equipment_info* in_piece) {
@@ -204,6 +211,8 @@ bool forge_grid::select(equipment_info* in_piece) {
     if (std::none_of(listed.begin(), listed.end(), [&](const entry& in_entry) { return in_entry.piece == in_piece; }))
         return false;
     select_item_ = in_piece;
+    // The way back stays offered while the piece already in the slot is highlighted.
+    if (hands_none_) set_action_type(in_piece == current_slot_equipment_info_.get() ? TYPE_PREV : TYPE_OK);
     list_obj_->refresh();
     dispatch_event(EVENT_SELECT, in_piece);
     return true;
@@ -256,15 +265,21 @@ void forge_grid::set_action_caption(std::string in_caption) {
     list_obj_->refresh();
 }
 
+void forge_grid::set_action_type(int in_type) {
+    action_type_ = in_type;
+    caption_ =
+        lang_text(in_type == TYPE_OK ? lang_enum::TXT_REINFORCEMENT_SELECT_OK : lang_enum::TXT_REINFORCEMENT_PREV);
+}
+
 bool forge_grid::set_btn_ok() {
-    action_type_ = TYPE_OK;
-    set_action_caption(lang_text(lang_enum::TXT_REINFORCEMENT_SELECT_OK));
+    set_action_type(TYPE_OK);
+    list_obj_->refresh();
     return true;
 }
 
 bool forge_grid::set_btn_prev() {
-    action_type_ = TYPE_PREV;
-    set_action_caption(lang_text(lang_enum::TXT_REINFORCEMENT_PREV));
+    set_action_type(TYPE_PREV);
+    list_obj_->refresh();
     return true;
 }
 

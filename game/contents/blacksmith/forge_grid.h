@@ -88,7 +88,8 @@ public:
     /// Hands the highlighted piece over, a locked one in the OK state only once the player confirms. Without a
     /// highlight it goes back with none where the grid hands none over, and otherwise does nothing (false).
     bool select_ok(int in_button_type);
-    /// Whether its button without a highlight goes back with none.
+    /// Whether its button without a highlight goes back with none; such a grid of one choice also offers the way
+    /// back while nothing or the slot's own piece is highlighted.
     void set_hands_none(bool in_hands_none) { hands_none_ = in_hands_none; }
     /// Back to the top with every row let go, the highlight and the current piece forgotten.
     void reset();
@@ -125,6 +126,8 @@ private:
     void init() override;
     bool is_selected(const equipment_info* in_piece) const;
     void on_click(int in_position);
+    /// The button's state and caption, drawn at the next refresh.
+    void set_action_type(int in_type);
 
     const engine::texture_atlas* atlas_;
     engine::rect viewport_;

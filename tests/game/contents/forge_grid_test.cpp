@@ -125,6 +125,27 @@ TEST_F(forge_grid_cells, a_single_choice_is_handed_over_by_the_grid_a_locked_one
     EXPECT_FALSE(grid->unselect());
 }
 
+TEST_F(forge_grid_cells, a_grid_that_goes_back_leads_with_the_slots_piece_and_sets_its_button_before_telling) {
+    make_grid(false);
+    list(3);
+    std::vector<int> states;
+    grid->add_event_listener(forge_grid::EVENT_SELECT, screen,
+                             [&](equipment_info*) { states.push_back(grid->action_type()); });
+    grid->set_hands_none(true);
+    grid->make({pieces[0].get(), pieces[1].get(), pieces[2].get()}, pieces[0].get());
+    run(0.5);
+    // The slot's own piece is highlighted during the build, the button offering the way back.
+    EXPECT_EQ(grid->select_item(), pieces[0].get());
+    EXPECT_EQ(states, std::vector<int>{forge_grid::TYPE_PREV});
+    touch(2);
+    touch(0);
+    EXPECT_EQ(states, (std::vector<int>{forge_grid::TYPE_PREV, forge_grid::TYPE_OK, forge_grid::TYPE_PREV}));
+    // Without the slot's piece leading, the grid starts unhighlighted in its back state.
+    grid->make({pieces[1].get(), pieces[0].get()}, pieces[0].get());
+    EXPECT_EQ(grid->select_item(), nullptr);
+    EXPECT_EQ(grid->action_type(), forge_grid::TYPE_PREV);
+}
+
 TEST_F(forge_grid_cells, only_a_touch_on_the_picture_chooses_and_not_one_on_the_cells_rim) {
     make_grid(false);
     list(2);

@@ -240,54 +240,42 @@ void stat_column::light(const std::vector<int>& in_stat_indexes, theme::color in
             stat_vec_[line]->set_text_color(in_color, in_color);
 }
 
-unit_row_base::unit_row_base(double in_width, int in_stat_lines, const kit::face& in_plain, const kit::face& in_lit,
-                             double in_stat_width)
-    : width_(in_width) {
-    const engine::rect box{0, 0, in_width, HEIGHT};
-    // A row without a ground stands bare on its screen.
-    plain_ = in_plain.texture;
-    lit_ = in_lit.texture;
-    if (plain_ || lit_) img_bg_ = kit::add_face(this, plain_ ? in_plain : in_lit, box);
-    const engine::rect pic{11, 11, PIC_SIZE, PIC_SIZE};
-    pic_ = kit::add_pic(this, pic.grown(-4));
-    stats_ = add_child(engine::make<stat_column>(engine::rect{TEXT_X, 38, in_stat_width, 0}, in_stat_lines));
+engine::ref<user_pic> add_unit_pic(engine::sprite* in_row) {
+    const engine::rect pic{11, 11, unit_row::PIC_SIZE, unit_row::PIC_SIZE};
+    return kit::add_pic(in_row, pic.grown(-4));
 }
 
-void unit_row_base::set_ground(bool in_is_lit) {
-    if (!img_bg_) return;
-    // One background that takes the lit or the plain frame.
-    engine::texture* const frame = in_is_lit ? lit_ : plain_;
-    img_bg_->set_visible(frame != nullptr);
-    img_bg_->set_texture(frame);
+void show_unit_pic(user_pic& in_pic, unit_ref in_unit, bool in_is_gray) {
+    in_pic.reset();
+    in_pic.set_pic_using_url("", unit_picture(in_unit));
+    if (in_is_gray) in_pic.set_gray_filter();
 }
 
-void unit_row_base::set_picture(unit_ref in_unit, bool in_is_gray) {
-    pic_->reset();
-    pic_->set_pic_using_url("", unit_picture(in_unit));
-    if (in_is_gray) pic_->set_gray_filter();
+engine::ref<stat_column> add_stat_lines(engine::sprite* in_row, int in_lines, double in_width, double in_y) {
+    return in_row->add_child(engine::make<stat_column>(engine::rect{unit_row::TEXT_X, in_y, in_width, 0}, in_lines));
 }
 
-void unit_row_base::clear_picture() { pic_->reset(); }
+void rebirth_unit_row::set_picture(unit_ref in_unit, bool in_is_gray) { show_unit_pic(*pic_, in_unit, in_is_gray); }
 
-void unit_row_base::play_bright_ani(std::string in_notice) {
+void rebirth_unit_row::play_bright_ani(std::string in_notice) {
     stop_ani();
     notice_ = std::move(in_notice);
     engine::tween_to(this, 1)
-        .value(0, 1, {this, &unit_row_base::set_bright})
-        .on_complete({this, &unit_row_base::on_bright_turn});
+        .value(0, 1, {this, &rebirth_unit_row::set_bright})
+        .on_complete({this, &rebirth_unit_row::on_bright_turn});
 }
 
-void unit_row_base::on_bright_turn() {
-    engine::tween_to(this, 1).value(1, 0, {this, &unit_row_base::set_bright});
+void rebirth_unit_row::on_bright_turn() {
+    engine::tween_to(this, 1).value(1, 0, {this, &rebirth_unit_row::set_bright});
     notice_manager::getInstance().show_notice(std::exchange(notice_, {}));
 }
 
-void unit_row_base::stop_ani() {
+void rebirth_unit_row::stop_ani() {
     engine::kill_tweens_of(this);
     set_bright(0);
 }
 
-void unit_row_base::set_bright(double in_bright) {
+void rebirth_unit_row::set_bright(double in_bright) {
     bright_ = in_bright;
     filter_ = engine::color_filter{.brightness = bright_};
     // No brightness, no filter to draw through.
@@ -296,8 +284,8 @@ void unit_row_base::set_bright(double in_bright) {
 
 namespace {
 // A rebirth row of 599 x 142: the point over four stat lines beside the picture, the button at the right.
-constexpr engine::rect POINT_TITLE_BOX{unit_row_base::TEXT_X, 4, 156, 26};
-constexpr engine::rect POINT_BOX{unit_row_base::TEXT_X + 160, 4, 140, 26};
+constexpr engine::rect POINT_TITLE_BOX{unit_row::TEXT_X, 4, 156, 26};
+constexpr engine::rect POINT_BOX{unit_row::TEXT_X + 160, 4, 140, 26};
 constexpr double POINT_SIZE = 20;
 constexpr double REBIRTH_STAT_Y = 32;
 constexpr double REBIRTH_STAT_WIDTH = 240;
@@ -305,10 +293,10 @@ constexpr engine::point BUTTON_PLACE{453, 10};
 } // namespace
 
 // These rows have no ground of their own: their white lines stand on the panel's night field.
-rebirth_unit_row::rebirth_unit_row(const engine::texture_atlas* /*in_atlas*/)
-    : unit_row_base(place::ROW_WIDTH, 4, {}, {}, REBIRTH_STAT_WIDTH) {
-    stats_->set_y(REBIRTH_STAT_Y);
-    stats_->set_text_color(theme::LIGHT, REBIRTH_COLOR);
+void rebirth_unit_row::init_row() {
+    pic_ = add_unit_pic(this);
+    stat_vec_ = add_stat_lines(this, 4, REBIRTH_STAT_WIDTH, REBIRTH_STAT_Y);
+    stat_vec_->set_text_color(theme::LIGHT, REBIRTH_COLOR);
     txt_point_title_ = kit::add_text(this, POINT_TITLE_BOX, lang_text(lang_enum::REBIRTH_PIECE_POINT),
                                      theme::BODY_LIGHT.sized(POINT_SIZE), text_align_enum::LEFT);
     txt_point_ = kit::add_text(this, POINT_BOX, "", theme::BODY_LIGHT.sized(POINT_SIZE), text_align_enum::LEFT);

@@ -141,45 +141,23 @@ private:
     size_t used_ = 0;
 };
 
-/// The ground, picture and stat lines of a unit's row, which every level-up list starts from.
-class unit_row_base : public engine::sprite {
-public:
+/// The measures every level-up list's unit row starts from.
+struct unit_row {
     static constexpr double HEIGHT = 142;
     static constexpr double PIC_SIZE = 120;
     static constexpr double TEXT_X = PIC_SIZE + 24;
-
-    /// The ground is the plain face, or the lit one while `set_ground(true)`; a face without a picture draws none.
-    unit_row_base(double in_width, int in_stat_lines, const kit::face& in_plain, const kit::face& in_lit,
-                  double in_stat_width = 250);
-
-    void set_ground(bool in_is_lit);
-    void set_picture(unit_ref in_unit, bool in_is_gray);
-    void clear_picture();
-    stat_column* stats() const { return stats_; }
-    /// Lights the row up and down again, one second each way, with a notice at the turn.
-    void play_bright_ani(std::string in_notice);
-    /// Stops the flash and the fading, where they are.
-    void stop_ani();
-
-protected:
-    void set_bright(double in_bright);
-    void on_bright_turn();
-
-    std::string notice_;
-    /// The row's brightness, 0 to 1, and the filter that draws it.
-    double bright_ = 0;
-    engine::color_filter filter_;
-    engine::ref<scale9_image> img_bg_;
-    engine::texture* plain_ = nullptr;
-    engine::texture* lit_ = nullptr;
-    engine::ref<user_pic> pic_;
-    engine::ref<stat_column> stats_;
-    double width_;
 };
 
+/// The unit's picture at a row's left.
+engine::ref<user_pic> add_unit_pic(engine::sprite* in_row);
+void show_unit_pic(user_pic& in_pic, unit_ref in_unit, bool in_is_gray);
+/// The row's stat lines beside its picture, from `in_y` down.
+engine::ref<stat_column> add_stat_lines(engine::sprite* in_row, int in_lines, double in_width, double in_y);
+
 /// A unit's row of the rebirth screens: the rebirth point over four stat lines, and room for a button at the right.
-class rebirth_unit_row : public unit_row_base {
+class rebirth_unit_row : public row_layer {
 public:
+    static constexpr double HEIGHT = unit_row::HEIGHT;
     static constexpr list_layout LAYOUT{.item_width = place::ROW_WIDTH,
                                         .item_height = HEIGHT,
                                         .gap_v = 10,
@@ -189,17 +167,34 @@ public:
     static constexpr theme::color REBIRTH_COLOR = 0x00CCCC;
     static constexpr theme::color OVER_COLOR = 0xFF0000;
 
-    explicit rebirth_unit_row(const engine::texture_atlas* in_atlas);
-
+    void set_picture(unit_ref in_unit, bool in_is_gray);
+    stat_column* stats() const { return stat_vec_; }
+    /// Lights the row up and down again, one second each way, with a notice at the turn.
+    void play_bright_ani(std::string in_notice);
+    /// Stops the flash and the fading, where they are.
+    void stop_ani();
     /// Rebirth values in aqua, a sum over the limit in red.
     void set_point(std::string_view in_text, bool in_is_over);
     void light_point();
     /// Where the row's "btn_buy" stands.
     engine::point button_place() const;
 
+protected:
+    /// Builds the picture, the point and the stat lines; the row's `init` calls it first.
+    void init_row();
+
 private:
+    void set_bright(double in_bright);
+    void on_bright_turn();
+
+    engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_point_title_;
     engine::ref<engine::text_field> txt_point_;
+    engine::ref<stat_column> stat_vec_;
+    std::string notice_;
+    /// The row's brightness, 0 to 1, and the filter that draws it.
+    double bright_ = 0;
+    engine::color_filter filter_;
 };
 
 } // namespace packbound::ui::popups::level_up

@@ -64,17 +64,17 @@ private:
 namespace list {
 
 /// A unit's row: what the piece would make of it, then what it made.
-class item : public list_row<entry> {
+class item : public list_row<entry, rebirth_unit_row> {
 public:
     item(const engine::texture_atlas* in_atlas, const rebirth_piece_use::use_state* in_state)
         : atlas_(in_atlas), state_(in_state) {}
 
     /// The piece went to this row's unit.
     void set_rebirth_complete_ok() {
-        engine::kill_tweens_of(view_);
-        view_->set_alpha(1);
+        engine::kill_tweens_of(this);
+        set_alpha(1);
         draw();
-        view_->play_bright_ani(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT, unit_name()));
+        play_bright_ani(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT, unit_name()));
     }
 
     bool is_hero() const { return unit().is_hero(); }
@@ -83,32 +83,32 @@ public:
     /// The piece went to another unit.
     void set_rebirth_complete_no() {
         draw();
-        engine::kill_tweens_of(view_);
-        engine::tween_to(view_, FADE_SECONDS).alpha(FADED_ALPHA);
+        engine::kill_tweens_of(this);
+        engine::tween_to(this, FADE_SECONDS).alpha(FADED_ALPHA);
     }
 
 private:
     void init() override {
-        view_ = add_child(engine::make<rebirth_unit_row>(atlas_));
+        init_row();
         btn_use_ = add_child(engine::make<btn_use>(atlas_, unless_dragged({this, &item::onClickUse})));
-        btn_use_->set_position(view_->button_place().x, view_->button_place().y);
+        btn_use_->set_position(button_place().x, button_place().y);
     }
 
     void refresh() override {
         if (is_strong_auto_move()) return;
-        view_->stop_ani();
-        view_->set_picture(unit(), false);
+        stop_ani();
+        set_picture(unit(), false);
         // A kind of piece without a picture leaves the button bare.
         btn_use_->set_texture(common_texture(rebirth_piece_enum::get_tex_name(piece().type())));
         const bool is_done = state_->used_on.has_value();
         const bool is_used = is_done && *state_->used_on == unit();
-        view_->set_alpha(is_done && !is_used ? FADED_ALPHA : 1);
+        set_alpha(is_done && !is_used ? FADED_ALPHA : 1);
         draw();
     }
 
     void reset() override {
-        engine::kill_tweens_of(view_);
-        view_->stop_ani();
+        engine::kill_tweens_of(this);
+        stop_ani();
     }
 
     /// The preview of the piece until it is used, then the unit as it stands.
@@ -120,20 +120,20 @@ private:
         const int point = rebirth_point(unit);
         const auto& piece = this->piece();
         constexpr int MAX_POINT = rebirth_piece_enum::MAX_REBITH_POINT;
-        view_->stats()->set_text_color(theme::LIGHT, rebirth_unit_row::REBIRTH_COLOR);
+        stats()->set_text_color(theme::LIGHT, rebirth_unit_row::REBIRTH_COLOR);
         if (state_->used_on) {
-            view_->stats()->set_info(*current, *current, unit.is_hero(), true);
-            view_->set_point(fill_text("{0}/{2}", point, 0, MAX_POINT), false);
+            stats()->set_info(*current, *current, unit.is_hero(), true);
+            set_point(fill_text("{0}/{2}", point, 0, MAX_POINT), false);
             if (*state_->used_on == unit) {
-                view_->light_point();
-                view_->stats()->light(state_->raised_stats, rebirth_unit_row::REBIRTH_COLOR);
+                light_point();
+                stats()->light(state_->raised_stats, rebirth_unit_row::REBIRTH_COLOR);
             }
             return;
         }
         obj::unit_stat after;
         after.clone(*current);
         for (const obj::stat_data& stat : piece.stat_vec()) after.buff_origin(stat.index(), stat.value());
-        view_->stats()->set_info(*current, after, unit.is_hero(), true);
+        stats()->set_info(*current, after, unit.is_hero(), true);
         refresh_point(point, piece.point());
         btn_use_->show();
     }
@@ -143,8 +143,8 @@ private:
         constexpr int MAX_POINT = rebirth_piece_enum::MAX_REBITH_POINT;
         const int sum = in_point + in_piece_point;
         is_enable_rebirth_ = sum <= MAX_POINT;
-        view_->set_point(fill_text(in_piece_point == 0 ? "{0}/{2}" : "{0}(+{1})/{2}", sum, in_piece_point, MAX_POINT),
-                         !is_enable_rebirth_);
+        set_point(fill_text(in_piece_point == 0 ? "{0}/{2}" : "{0}(+{1})/{2}", sum, in_piece_point, MAX_POINT),
+                  !is_enable_rebirth_);
     }
 
     void onClickUse() {
@@ -177,7 +177,6 @@ private:
 
     const engine::texture_atlas* atlas_;
     const rebirth_piece_use::use_state* state_;
-    engine::ref<rebirth_unit_row> view_;
     engine::ref<btn_use> btn_use_;
     bool is_enable_rebirth_ = true;
 };

@@ -28,13 +28,13 @@ using obj::unit_enum::MAX_LEVEL;
 // A row of 599 x 142: the picture at its left, the level over three stat lines, the experience under them with its
 // gauge at the foot, and the price button at its right.
 // The level stands clear of the card's rim, a little lower than the rebirth rows' first line.
-constexpr engine::rect LV_BOX{unit_row_base::TEXT_X, 6, 300, 28};
+constexpr engine::rect LV_BOX{unit_row::TEXT_X, 6, 300, 28};
 constexpr double STAT_Y = 28;
 constexpr double STAT_WIDTH = 200;
-constexpr engine::rect EXP_BOX{unit_row_base::TEXT_X, 97, 300, 26};
+constexpr engine::rect EXP_BOX{unit_row::TEXT_X, 97, 300, 26};
 /// The remaining experience follows the experience text by this much for each of its letters.
 constexpr double EXP_LETTER_WIDTH = 13;
-constexpr engine::point GAUGE_PLACE{unit_row_base::TEXT_X, 123};
+constexpr engine::point GAUGE_PLACE{unit_row::TEXT_X, 123};
 constexpr engine::point BUY_PLACE{453, 10};
 constexpr double LV_SIZE = 22;
 constexpr theme::color GAIN_COLOR = 0x009999;
@@ -133,9 +133,14 @@ public:
 
 private:
     void init() override {
-        base_ = add_child(engine::make<unit_row_base>(place::ROW_WIDTH, 3, art::card(atlas_, false),
-                                                      art::card(atlas_, true), STAT_WIDTH));
-        base_->stats()->set_y(STAT_Y);
+        plain_ = art::card(atlas_, false);
+        lit_ = art::card(atlas_, true);
+        // A row without a ground stands bare on its screen.
+        if (plain_.texture || lit_.texture)
+            img_bg_ = kit::add_face(this, plain_.texture ? plain_ : lit_,
+                                    engine::rect{0, 0, place::ROW_WIDTH, unit_row::HEIGHT});
+        pic_ = add_unit_pic(this);
+        stat_vec_ = add_stat_lines(this, 3, STAT_WIDTH, STAT_Y);
         txt_lv_ = kit::add_text(this, LV_BOX, "", theme::BODY.sized(LV_SIZE), text_align_enum::LEFT);
         txt_exp_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
         txt_exp_remain_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
@@ -150,16 +155,16 @@ private:
         const unit_ref unit = info();
         const bool owned = is_owned(unit);
         const bool in_team = unit.is_hero() || obj::pet_info_manager::getInstance().is_using_pet(unit.pet_index());
-        base_->set_ground(owned && in_team);
-        base_->set_picture(unit, !owned);
+        set_ground(owned && in_team);
+        show_unit_pic(*pic_, unit, !owned);
         txt_lv_->set_color(theme::BLACK);
         const auto progress = owned ? progress_of(unit) : std::nullopt;
         if (!progress) return show_not_owned(unit);
 
         txt_lv_->set_text(progress->level < MAX_LEVEL ? fill_text("LV{0} -> {1}", progress->level, progress->level + 1)
                                                       : fill_text("LV{0}", progress->level));
-        base_->stats()->set_info(progress->current, progress->next, false);
-        base_->stats()->set_text_color(theme::BLACK, in_team ? GAIN_COLOR : theme::BLACK);
+        stat_vec_->set_info(progress->current, progress->next, false);
+        stat_vec_->set_text_color(theme::BLACK, in_team ? GAIN_COLOR : theme::BLACK);
         const bool is_max = progress->level >= MAX_LEVEL;
         txt_exp_->set_visible(!is_max);
         txt_exp_remain_->set_visible(!is_max);
@@ -181,15 +186,22 @@ private:
         btn_buy_->set_info(levels.calc_cost(missing), missing);
     }
 
-    void reset() override { base_->clear_picture(); }
+    void reset() override { pic_->reset(); }
+
+    void set_ground(bool in_is_lit) {
+        if (!img_bg_) return;
+        // One background that takes the lit or the plain frame.
+        engine::texture* const frame = in_is_lit ? lit_.texture : plain_.texture;
+        img_bg_->set_visible(frame != nullptr);
+        img_bg_->set_texture(frame);
+    }
 
     void show_not_owned(unit_ref in_unit) {
         txt_lv_->set_text("LV 0");
         const auto* row = obj::pet_table::getInstance().get_data_using_index(in_unit.pet_index());
         if (row)
-            base_->stats()->set_plain(row->base_stat().base_attack, row->base_stat().base_defence,
-                                      row->base_stat().base_hp);
-        base_->stats()->set_text_color(theme::BLACK, theme::BLACK);
+            stat_vec_->set_plain(row->base_stat().base_attack, row->base_stat().base_defence, row->base_stat().base_hp);
+        stat_vec_->set_text_color(theme::BLACK, theme::BLACK);
         txt_exp_->set_visible(false);
         txt_exp_remain_->set_visible(false);
         exp_gauge_->set_visible(false);
@@ -221,7 +233,11 @@ private:
     }
 
     const engine::texture_atlas* atlas_;
-    engine::ref<unit_row_base> base_;
+    kit::face plain_;
+    kit::face lit_;
+    engine::ref<scale9_image> img_bg_;
+    engine::ref<user_pic> pic_;
+    engine::ref<stat_column> stat_vec_;
     engine::ref<engine::text_field> txt_lv_;
     engine::ref<engine::text_field> txt_exp_;
     engine::ref<engine::text_field> txt_exp_remain_;

@@ -56,14 +56,14 @@ private:
     engine::ref<engine::text_field> txt_cost_;
 };
 
-class item : public list_row<unit_ref> {
+class item : public list_row<unit_ref, rebirth_unit_row> {
 public:
     explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
     /// The unit of this row was reset: its new state, and a flash.
     void set_reset_complete_ok() {
         draw();
-        view_->play_bright_ani(lang_text(lang_enum::REBIRTH_PIECE_RESET_OK, unit_name()));
+        play_bright_ani(lang_text(lang_enum::REBIRTH_PIECE_RESET_OK, unit_name()));
     }
 
     bool is_hero() const { return info().is_hero(); }
@@ -72,9 +72,9 @@ public:
 
 private:
     void init() override {
-        view_ = add_child(engine::make<rebirth_unit_row>(atlas_));
+        init_row();
         btn_reset_ = add_child(engine::make<btn_reset>(atlas_, unless_dragged({this, &item::onClickReset})));
-        btn_reset_->set_position(view_->button_place().x, view_->button_place().y);
+        btn_reset_->set_position(button_place().x, button_place().y);
         if (const auto cost = logic::shop::shop_manager::getInstance().calc_product_cost_info(
                 logic::shop::shop_enum::TYPE_REBIRTH_PIECE_RESET)) {
             cost_data_.emplace(*cost);
@@ -84,12 +84,12 @@ private:
 
     void refresh() override {
         if (is_strong_auto_move()) return;
-        view_->stop_ani();
-        view_->set_picture(info(), false);
+        stop_ani();
+        set_picture(info(), false);
         draw();
     }
 
-    void reset() override { view_->stop_ani(); }
+    void reset() override { stop_ani(); }
 
     void draw() {
         const unit_ref unit = info();
@@ -97,10 +97,9 @@ private:
         const auto with = base_stat(unit, true);
         btn_reset_->hide();
         if (!without || !with) return;
-        view_->stats()->set_info(*without, *with, unit.is_hero());
+        stats()->set_info(*without, *with, unit.is_hero());
         const int point = rebirth_point(unit);
-        view_->set_point(fill_text("{0}/{1}", point, logic::rebirth_piece::rebirth_piece_enum::MAX_REBITH_POINT),
-                         false);
+        set_point(fill_text("{0}/{1}", point, logic::rebirth_piece::rebirth_piece_enum::MAX_REBITH_POINT), false);
         if (point >= 1) btn_reset_->show();
     }
 
@@ -116,7 +115,6 @@ private:
     }
 
     const engine::texture_atlas* atlas_;
-    engine::ref<rebirth_unit_row> view_;
     engine::ref<btn_reset> btn_reset_;
     /// The price of the reset, read when the row is made.
     std::optional<logic::shop::cost_data> cost_data_;
