@@ -28,10 +28,7 @@ bool ingredient_info_manager::reset() {
 }
 
 void ingredient_info_manager::load_info_from_server(const network::reply& in_reply) {
-    // One holding for each pair, as the server lists them.
-    holdings_.clear();
-    for (std::size_t field = 1; field + 1 < in_reply.size(); field += 2)
-        holdings_.append(in_reply.integer(field), in_reply.integer(field + 1));
+    holdings_.load_from_server(in_reply);
     data::save_data::getInstance().save();
 }
 

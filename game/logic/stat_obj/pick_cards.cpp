@@ -21,6 +21,11 @@ bool pick_cards::use_card(int in_type, int in_count) {
     return true;
 }
 
+void pick_cards::load_info_from_server(const network::reply& in_reply) {
+    cards_.load_from_server(in_reply);
+    save_record();
+}
+
 bool pick_cards::reset() {
     cards_.clear();
     save_record();

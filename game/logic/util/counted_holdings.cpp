@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/numbers.h"
+#include "game/logic/network/reply.h"
 
 namespace packbound::logic::util {
 
@@ -56,6 +57,12 @@ bool counted_holdings::load(const engine::json& in_data, bool in_keeps_every_rec
             set(item.type, item.count);
     }
     return true;
+}
+
+void counted_holdings::load_from_server(const network::reply& in_reply) {
+    items_.clear();
+    for (std::size_t field = 1; field + 1 < in_reply.size(); field += 2)
+        append(in_reply.integer(field), in_reply.integer(field + 1));
 }
 
 } // namespace packbound::logic::util

@@ -4,6 +4,10 @@
 
 #include "engine/runtime/json.h"
 
+namespace packbound::logic::network {
+class reply;
+}
+
 namespace packbound::logic::util {
 
 /// How many the player holds of one type of thing.
@@ -53,6 +57,9 @@ public:
     /// without a type and a type met again are passed over, unless every record is to be kept as it stands: then
     /// `get_info` finds the first of a type.
     bool load(const engine::json& in_data, bool in_keeps_every_record = false);
+    /// Replaces every holding by the pairs of type and count that follow a server list's first field, one holding
+    /// for each pair, as the server lists them.
+    void load_from_server(const network::reply& in_reply);
 
 private:
     std::vector<holding> items_;

@@ -44,7 +44,7 @@ bool stage_field::init_contents() {
     deco_scene_ = scene()->make_in<stages::deco_scene>(scene_enum::SCENE_DECORATION, is_blood);
     // The strip lies above the ground on the same layer.
     intro_list_ = scene()->make_in<game::intro::intro_list>(scene_enum::SCENE_BG);
-    intro_list_->set_owner({this, [this] { complete_load_intro(); }});
+    intro_list_->set_owner(this);
     bg_scene_->add_event_listener(bg_scene::EVENT_COMPLETE_LOAD, this, [this] { is_loaded_bg_scene_ = true; });
     scenery_ = engine::make<field_scenery>(bg_scene_.get(), deco_btm_scene_.get(), deco_scene_.get(), intro_list_.get(),
                                            is_blood);

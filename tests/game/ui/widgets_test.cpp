@@ -9,6 +9,7 @@
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/sound/sound_manager.h"
+#include "game/stages/world/ui/menu/alarm.h"
 #include "game/ui/card_frame/big/card_frame_big.h"
 #include "game/ui/card_frame/card_frame.h"
 #include "game/ui/common/buff_doll/buff_doll_list.h"
@@ -1015,6 +1016,22 @@ TEST_F(widgets_test, a_reward_cell_lays_its_slot_over_the_whole_button) {
     const auto* const amount = dynamic_cast<const engine::text_field*>(slot.parent()->children().back().get());
     ASSERT_NE(amount, nullptr);
     EXPECT_EQ(amount->text(), "x5");
+}
+
+// A badge wears the face of its kind, refuses a kind it has none of, and mirrors within its own box.
+TEST_F(widgets_test, a_badge_shows_the_face_of_its_kind) {
+    const auto menu = engine::make<engine::sprite>();
+    const auto badge = engine::make<stages::world::alarm>(engine::callback<>{menu.get(), [] {}});
+    const auto* const face = dynamic_cast<const engine::button*>(badge->child_at(0));
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->get_texture()->name(), "alarm/alarrm");
+    EXPECT_TRUE(badge->set_type(stages::world::alarm::TYPE_SUCCESS));
+    EXPECT_EQ(face->get_texture()->name(), "alarrm/alarm_success");
+    EXPECT_FALSE(badge->set_type(3));
+    EXPECT_EQ(face->get_texture()->name(), "alarrm/alarm_success");
+    EXPECT_TRUE(badge->set_inverse());
+    EXPECT_EQ(face->scale_x(), -1);
+    EXPECT_EQ(face->x(), face->width());
 }
 
 } // namespace

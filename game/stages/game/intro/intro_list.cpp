@@ -3,6 +3,7 @@
 #include "game/common_lib/image/image_manager.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/enums.h"
+#include "game/stages/game/stage_field.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/util.h"
 
@@ -93,9 +94,11 @@ bool intro_list::complete_load() {
     return true;
 }
 
+void intro_list::set_owner(stage_field* in_owner) { owner_ = in_owner; }
+
 void intro_list::report_load() {
     is_loading_ = false;
-    if (owner_) owner_();
+    if (owner_) owner_->complete_load_intro();
 }
 
 bool intro_list::move(double in_dy) {

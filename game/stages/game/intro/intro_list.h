@@ -8,6 +8,10 @@
 #include "game/ui/util/vexel/util.h"
 #include "game/ui/vexel/decoration.h"
 
+namespace packbound::stages {
+class stage_field;
+}
+
 namespace packbound::stages::game::intro {
 
 class intro_list;
@@ -59,8 +63,8 @@ private:
 /// Holds the band of the current world and tells the field once it is ready.
 class intro_list : public engine::sprite {
 public:
-    /// The field's way to hear that a band is ready.
-    void set_owner(engine::callback<> in_complete_load_intro) { owner_ = std::move(in_complete_load_intro); }
+    /// The field, which hears when a band is ready.
+    void set_owner(stage_field* in_owner);
     /// False for no world and while a band is being made; without a band, starts making one and answers false; with
     /// one, hides it and answers true.
     bool set_type(int in_world_level);
@@ -82,7 +86,7 @@ private:
     void report_load();
 
     engine::ref<intro_abstract> current_intro_;
-    engine::callback<> owner_;
+    engine::weak<stage_field> owner_;
     engine::timer_id report_timer_ = 0;
     bool is_loading_ = false;
 };

@@ -3,6 +3,7 @@
 #include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
 #include "game/logic/equipment/equipment_fix_grade_info/equipment_fix_grade_info_manager.h"
 #include "game/logic/equipment/equipment_prob_manager.h"
+#include "game/logic/network/reply.h"
 #include "tests/support/gear_test.h"
 
 namespace packbound::testing_gear {
@@ -178,6 +179,9 @@ TEST_F(equipment_picks, a_card_record_is_read_as_it_was_written) {
     EXPECT_EQ(cards().save_info(), parse(R"({"0": {"t": 5, "c": 0}, "1": {"t": 3, "c": 2}, "2": {"t": 5, "c": 4}})"));
     EXPECT_FALSE(cards().load_info(engine::json()));
     EXPECT_EQ(cards().item_vec().size(), 3U);
+    // A server's list replaces the cards by its pairs of type and count that follow the first field.
+    cards().load_info_from_server(logic::network::reply("x|3|2|5|1"));
+    EXPECT_EQ(cards().save_info(), parse(R"({"0": {"t": 3, "c": 2}, "1": {"t": 5, "c": 1}})"));
 }
 
 // Counters are found by their pair, not by the key or the order of the record; others keep their count.

@@ -12,14 +12,23 @@ constexpr const char* FRAMES[] = {embed_image_common_name::alarm_normal, embed_i
 
 } // namespace
 
-alarm::alarm(engine::callback<> in_callback)
-    : btn_(ui_util::init_btn(this, common_atlas(), FRAMES[TYPE_NORMAL], "", std::move(in_callback), 0, 0, true)) {
+alarm::alarm(engine::callback<> in_callback) {
+    for (int kind = TYPE_NORMAL; kind <= TYPE_SUCCESS; ++kind) textures_[kind] = common_texture(FRAMES[kind]);
+    if (textures_[TYPE_NORMAL])
+        btn_ =
+            ui_util::init_btn_using_texture(this, textures_[TYPE_NORMAL], nullptr, std::move(in_callback), 0, 0, true);
     set_normal();
+}
+
+void alarm::on_dispose() {
+    btn_ = nullptr;
+    textures_ = {};
+    sprite::on_dispose();
 }
 
 bool alarm::set_type(int in_kind) {
     if (!btn_ || in_kind < TYPE_NORMAL || in_kind > TYPE_SUCCESS) return false;
-    engine::texture* const face = common_texture(FRAMES[in_kind]);
+    engine::texture* const face = textures_[in_kind];
     if (!face) return false;
     btn_->set_texture(face);
     return true;

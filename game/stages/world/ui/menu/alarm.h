@@ -2,6 +2,8 @@
 
 #include "engine/vexel/button.h"
 
+#include <array>
+
 namespace packbound::stages::world {
 
 /// A badge on a menu or a tab. A touch on it does what a touch on its owner does.
@@ -19,8 +21,13 @@ public:
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
+protected:
+    void on_dispose() override;
+
 private:
     engine::ref<engine::button> btn_;
+    /// By kind, taken when it is built.
+    std::array<engine::texture*, 3> textures_{};
 };
 
 } // namespace packbound::stages::world
