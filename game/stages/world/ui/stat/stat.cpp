@@ -77,21 +77,23 @@ bool stat::refresh_hero(int in_full_set_index) {
     obj::hero_manager& hero = obj::hero_manager::getInstance();
     hero.refresh_stat(nullptr, game_manager::getInstance().is_game_type_pvp());
     const double exp = full_set::full_set_info_manager::getInstance().get_exp(in_full_set_index);
-    fill(hero.level(), hero.stat(), row->name(), exp_text(growth->base_stat, exp), wears_lava_set(in_full_set_index));
-    return true;
+    return fill(hero.level(), hero.stat(), row->name(), exp_text(growth->base_stat, exp),
+                wears_lava_set(in_full_set_index));
 }
 
 bool stat::refresh_pet(int in_pet_index) {
     obj::pet_info* const pet = obj::pet_info_manager::getInstance().get_item(in_pet_index);
     if (!pet || !pet->data()) return false;
     pet->refresh_stat();
-    fill(pet->level(), pet->stat(), pet->data()->name(), exp_text(pet->data()->base_stat(), pet->exp()), false);
+    if (!fill(pet->level(), pet->stat(), pet->data()->name(), exp_text(pet->data()->base_stat(), pet->exp()), false))
+        return false;
     show();
     return true;
 }
 
-void stat::fill(int in_level, const obj::unit_stat& in_stat, const std::string& in_name, const std::string& in_exp_text,
+bool stat::fill(int in_level, const obj::unit_stat& in_stat, const std::string& in_name, const std::string& in_exp_text,
                 bool in_has_lava_set) {
+    if (disposed()) return false;
     const obj::stat_manager& words = obj::stat_manager::getInstance();
     txt_name_->set_text(words.str_level_name(in_level, in_name));
     txt_attack_->set_text(words.str_attack(in_stat.attack()));
@@ -103,6 +105,7 @@ void stat::fill(int in_level, const obj::unit_stat& in_stat, const std::string& 
     txt_exp_->set_y(txt_mp_->y() + (in_stat.mp != 0 ? POS_Y_OFFSET : 0));
     txt_lava_set_desc_->set_y(txt_exp_->y() + POS_Y_OFFSET);
     txt_lava_set_desc_->set_visible(in_has_lava_set);
+    return true;
 }
 
 void stat::set_color(std::uint32_t in_color) {

@@ -24,15 +24,13 @@ public:
 
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
-    /// False, and no change, for a set that does not exist.
+    /// False, and no change, for a set that does not exist or a disposed panel.
     bool refresh_hero(int in_full_set_index);
     /// Shows the panel too. False, and no change, for a pet that is not owned.
     bool refresh_pet(int in_pet_index);
     /// Without a name or experience; false without a record.
     bool refresh_using_stat(int in_level, const obj::unit_stat* in_stat) {
-        if (!in_stat) return false;
-        fill(in_level, *in_stat, {}, {}, false);
-        return true;
+        return in_stat && fill(in_level, *in_stat, {}, {}, false);
     }
     void set_color(std::uint32_t in_color);
 
@@ -40,7 +38,8 @@ protected:
     void init() override;
 
 private:
-    void fill(int in_level, const obj::unit_stat& in_stat, const std::string& in_name, const std::string& in_exp_text,
+    /// False, and no change, once the panel is disposed.
+    bool fill(int in_level, const obj::unit_stat& in_stat, const std::string& in_name, const std::string& in_exp_text,
               bool in_has_lava_set);
     /// The seven lines, top to bottom.
     std::array<engine::text_field*, 7> lines() const;

@@ -95,6 +95,12 @@ void stat_item_list::hide() {
     set_visible(false);
 }
 
+void stat_item_list::on_dispose() {
+    item_manager::getInstance().remove_event_listeners(this);
+    did_add_event_ = false;
+    sprite::on_dispose();
+}
+
 void stat_item_list::set_count(int in_item_index, int in_count) {
     for (const engine::ref<engine::sprite>& cell : cells_) {
         auto* const item = static_cast<stat_item_item*>(cell.get());

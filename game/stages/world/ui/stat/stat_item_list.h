@@ -19,6 +19,7 @@ public:
 
 protected:
     void init() override;
+    void on_dispose() override;
 
 private:
     static constexpr int ITEM_COUNT = 5;
