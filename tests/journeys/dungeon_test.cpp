@@ -922,6 +922,25 @@ TEST_F(locked_entrance, keeps_the_button_under_the_lock_and_only_the_picture_ans
     EXPECT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_REWARD));
 }
 
+// A locked boss dungeon shows how it unlocks where its clear users stand once it opens; a count that arrives goes to
+// its own line, which stays hidden.
+TEST_F(locked_entrance, the_boss_dungeon_shows_its_unlock_line_in_place_of_its_clear_users) {
+    const auto* const boss = logic::dungeon_special::data::local_data::getInstance().get_data_using_index(0);
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(logic::dungeon::dungeon_manager::getInstance().is_locked(boss));
+    ASSERT_TRUE(open_dungeon_entrance(lang_enum::DUNGEON_TAB2));
+    game->run(1);
+    logic::boss_dungeon::boss_dungeon_manager::getInstance().dispatch_event(
+        logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_USER_COUNT, 4321);
+    EXPECT_FALSE(game->find(lang_text(lang_enum::BOSS_DUNGEON_CLEAR, 4321)));
+    const auto pictures = game->find_all("overview_img/dungeon/special/0.png");
+    ASSERT_FALSE(pictures.empty());
+    int unlock_lines = 0;
+    for (const auto& node : game->nodes())
+        if (!node.description.text.empty() && std::abs(node.box.y - pictures[0].box.y - 118) < 1) ++unlock_lines;
+    EXPECT_EQ(unlock_lines, 1) << "the unlock line 118 below the row's top";
+}
+
 TEST_F(dungeon, the_entrance_and_a_dungeons_sheet_close_without_a_click) {
     ASSERT_TRUE(open_dungeon_entrance(lang_enum::DUNGEON_TAB1));
     const auto names = dungeon_names();

@@ -183,12 +183,15 @@ TEST_P(act_results_loads, hidden_before_the_reveal_pop_nothing_and_the_next_stil
 }
 
 void open_boss_dungeon_result();
+void open_fire_mountain_result();
 
 INSTANTIATE_TEST_SUITE_P(popups, act_results_loads,
                          testing::Values(act_result_case{"dungeon", popup_enums::POPUP_DUNGEON_RESULT,
                                                          open_dungeon_result, true},
                                          act_result_case{"boss_dungeon", popup_enums::POPUP_BOSS_DUNGEON_RESULT,
-                                                         open_boss_dungeon_result, false}),
+                                                         open_boss_dungeon_result, false},
+                                         act_result_case{"fire_mountain", popup_enums::POPUP_FIRE_MOUNTAIN_RESULT,
+                                                         open_fire_mountain_result, false}),
                          [](const auto& in_case) { return std::string(in_case.param.name); });
 
 void open_dungeon_result() {

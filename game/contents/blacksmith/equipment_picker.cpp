@@ -31,8 +31,8 @@ engine::text_field* add_desc_line(engine::container* in_block, double in_y, cons
     return line;
 }
 
-void add_corner_icon(engine::container* in_group, const engine::texture_atlas* in_atlas) {
-    ui_util::init_img(in_group, in_atlas, "icon", CORNER_ICON_PLACE.x, CORNER_ICON_PLACE.y);
+engine::image* add_corner_icon(engine::container* in_group, const engine::texture_atlas* in_atlas) {
+    return ui_util::init_img(in_group, in_atlas, "icon", CORNER_ICON_PLACE.x, CORNER_ICON_PLACE.y);
 }
 
 equipment_picker::equipment_picker(engine::texture_atlas* in_atlas, picker_look in_look, bool in_has_prev)

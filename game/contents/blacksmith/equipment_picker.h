@@ -9,7 +9,7 @@ constexpr double ROOM_ABOVE = 120;
 constexpr double ROOM_BELOW = 8;
 
 /// A workshop's mark, the picture "icon" of its atlas, over the top left corner of its panel.
-void add_corner_icon(engine::container* in_group, const engine::texture_atlas* in_atlas);
+engine::image* add_corner_icon(engine::container* in_group, const engine::texture_atlas* in_atlas);
 
 /// A line of a picker's rules, `in_y` down its block.
 engine::text_field* add_desc_line(engine::container* in_block, double in_y, const std::string& in_text);

@@ -27,13 +27,23 @@ public:
     contents_select(const forge_grid* in_grid, engine::callback<> in_on_press)
         : grid_(in_grid), on_press_(std::move(in_on_press)) {}
 
+    static constexpr int TYPE_OK = forge_grid::TYPE_OK;
+    static constexpr int TYPE_PREV = forge_grid::TYPE_PREV;
+
+    // The grid keeps the state for the cell that shows its button after the rows are recycled; a grid of many
+    // choices names its button itself.
     bool refresh(const equipment_info*) override {
-        if (btn_) btn_->set_text(grid_->caption_);
-        return true;
+        if (grid_->is_multiple_) {
+            if (btn_) btn_->set_text(grid_->caption_);
+            return true;
+        }
+        return grid_->action_type() == TYPE_PREV ? set_type_prev() : set_type_ok();
     }
     int item_type() const override { return forge_grid::TYPE_SELECT; }
-    /// `forge_grid::TYPE_OK` or `forge_grid::TYPE_PREV`.
-    int type() const { return grid_->action_type(); }
+    /// `TYPE_OK` or `TYPE_PREV`.
+    int type() const { return type_; }
+    bool set_type_ok() { return set_type(TYPE_OK, lang_enum::TXT_REINFORCEMENT_SELECT_OK); }
+    bool set_type_prev() { return set_type(TYPE_PREV, lang_enum::TXT_REINFORCEMENT_PREV); }
 
 private:
     void init() override {
@@ -49,9 +59,16 @@ private:
         }
     }
 
+    bool set_type(int in_type, int in_text) {
+        type_ = in_type;
+        if (btn_) btn_->set_text(lang_text(in_text));
+        return true;
+    }
+
     engine::weak<const forge_grid> grid_;
     engine::callback<> on_press_;
     engine::ref<text_button> btn_;
+    int type_ = TYPE_OK;
 };
 
 } // namespace packbound::contents::blacksmith_reinforcement::equipment::list::contents
@@ -62,6 +79,16 @@ namespace forge_cell {
 int item::item_type() const {
     const forge_grid::entry& shown = list_row::info();
     return shown.is_action ? forge_grid::TYPE_SELECT : shown.piece ? forge_grid::TYPE_NORMAL : forge_grid::TYPE_EMPTY;
+}
+
+bool item::set_btn_ok() {
+    return contents_ && contents_->item_type() == forge_grid::TYPE_SELECT &&
+           static_cast<contents_select*>(contents_.get())->set_type_ok();
+}
+
+bool item::set_btn_prev() {
+    return contents_ && contents_->item_type() == forge_grid::TYPE_SELECT &&
+           static_cast<contents_select*>(contents_.get())->set_type_prev();
 }
 
 int item::inventory_index() const {
@@ -104,7 +131,8 @@ void item::remake(int in_kind) {
                                          if (grid_->is_multiple_) {
                                              grid_->on_action();
                                          } else {
-                                             grid_->select_ok(grid_->action_type());
+                                             grid_->select_ok(
+                                                 static_cast<const contents_select*>(contents_.get())->type());
                                          }
                                          play_click();
                                      }};

@@ -154,10 +154,13 @@ public:
     /// The piece's place in the bag and its base row; -1 without a piece.
     int inventory_index() const;
     int equipment_base_index() const;
-    /// The piece's contents, null for the other kinds.
     /// The cell's highlight; false for a cell without one.
     bool select() { return contents_ && contents_->select(); }
     bool unselect() { return contents_ && contents_->unselect(); }
+    /// The button's state and caption; false for the other kinds.
+    bool set_btn_ok();
+    bool set_btn_prev();
+    /// The piece's contents, null for the other kinds.
     const contents_normal* normal() const;
 
 private:

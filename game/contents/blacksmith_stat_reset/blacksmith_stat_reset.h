@@ -3,6 +3,9 @@
 #include "game/logic/util/timeout_obj.h"
 #include "game/ui/popup/vexel/popup.h"
 
+namespace packbound {
+class decoration;
+}
 namespace packbound::logic::equipment::info {
 class equipment_info;
 }
@@ -49,6 +52,10 @@ private:
     void on_continue();
     void on_return();
 
+    engine::ref<engine::image> img_bg_top_;
+    engine::ref<engine::image> img_bg_btm_;
+    engine::ref<engine::image> img_icon_;
+    engine::ref<decoration> deco_doll_;
     engine::ref<overview::overview> overview_;
     engine::ref<control::control> control_;
     engine::ref<equipment::equipment> equipment_;

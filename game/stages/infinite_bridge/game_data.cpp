@@ -4,12 +4,10 @@
 #include "engine/runtime/random.h"
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
-#include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/logic/infinite_bridge/reward_data/local_data.h"
-#include "game/logic/leaderboard/leaderboard_manager.h"
 #include "game/logic/log/log_enum.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
@@ -105,8 +103,8 @@ game_data::reward_vec game_data::total_gain_reward_during_game_vec() const { ret
 
 bool game_data::take_reward() { return pay_result(); }
 
-// The goods, the experience of the hero and the team and the floor reached are written in this one turn, so a kill
-// keeps the whole clear or none of it.
+// The goods and the experience of the hero and the team are written in this one turn, so a kill keeps both or
+// neither; the clear writes the floor reached right after, in the same turn.
 void game_data::record_result() {
     constexpr const char* REASON = logic::log::log_enum::GOODS_REASON_STAGE_CLEAR;
     if (gain_gold() > 0) logic::user::user_data::getInstance().gold_add(gain_gold(), REASON);
@@ -124,13 +122,12 @@ void game_data::record_result() {
     }
     stage_helper::take_exp(stage_exp(), false);
     logic::save_data::save_data_manager::getInstance().sync();
-    logic::leaderboard::leaderboard_manager::getInstance().infinite_bridge_clear(stage_level);
-    auto& progress = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
-    progress.current_stage(progress.current_stage() + 1);
-    if (++play_count_for_save_ >= CLEARS_BETWEEN_SYNCS) {
-        play_count_for_save_ = 0;
-        game_etc_manager::getInstance().sync_game_mode();
-    }
+}
+
+bool game_data::count_clear() {
+    if (++play_count_for_save_ < CLEARS_BETWEEN_SYNCS) return false;
+    play_count_for_save_ = 0;
+    return true;
 }
 
 game_data::reward_vec game_data::total_gain_reward_vec() const {

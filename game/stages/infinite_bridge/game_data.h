@@ -43,8 +43,10 @@ public:
     bool add_reawrd_during_game(const obj::reward_data& in_reward);
     reward_vec total_gain_reward_during_game_vec() const override;
 
-    /// Grants the floor and moves the bridge past it, once.
+    /// Grants the floor's goods and experience, once.
     bool take_reward();
+    /// Counts a floor cleared; true, back at 0, on every tenth.
+    bool count_clear();
     /// What the result lists: the rewards without equipment, then the pieces that really went into the bag.
     reward_vec total_gain_reward_vec() const;
     const reward_vec& gain_reward_vec() const { return gain_reward_vec_; }

@@ -295,7 +295,7 @@ void stage_world::reset() {
     ui_->reset();
     ui_btm_->reset();
     characters_->reset();
-    characters_->set_visible(true);
+    characters_->show();
     title_->hide(0, 0);
     hide_stat();
     state_machine()->change_state<state::state_idle>();
@@ -334,7 +334,7 @@ void stage_world::reset_ui() {
     const stage_enum::stage_id came_from = stage_manager::getInstance().prev_stage_id();
     awaits_intro_ = tutorial_manager::getInstance().is_playing(tutorial_enum::TYPE_INTRO);
     if (awaits_intro_) {
-        characters_->set_visible(false);
+        characters_->hide();
         hide_ui();
     } else if (came_from == stage_enum::ID_LOGIN || came_from == stage_enum::ID_PROLOGUE) {
         hide_ui();
@@ -485,7 +485,7 @@ void stage_world::on_tutorial_request(int in_state) {
         guide.next_step(INTRO_TITLE_STEP_MS);
         break;
     case tutorial_enum::STATE_INTRO_CHARACTER_WALK:
-        characters_->set_visible(true);
+        characters_->show();
         state_machine()->change_state<state::state_intro_move>();
         break;
     case tutorial_enum::STATE_INTRO_TITLE_HIDE:

@@ -25,11 +25,16 @@ void set_team_touchable(bool in_touchable, bool in_with_reserve) {
 team_picker::team_picker(engine::display_object* in_lobby, stages::world::ui::stat::stat* in_stat,
                          selection& io_selected, popups::boss_dungeon_lobby::pet_arrow* in_pet_arrow,
                          std::optional<double> in_stat_lift)
-    : stat_(in_stat), selected_(io_selected), stat_lift_(in_stat_lift), pet_arrow_(in_pet_arrow) {
+    : stat_(in_stat), selected_(io_selected), stat_lift_(in_stat_lift), pet_arrow_(in_pet_arrow), lobby_(in_lobby) {}
+
+void team_picker::listen_to_arrows(bool in_listen) {
     using popups::boss_dungeon_lobby::pet_arrow;
-    if (in_pet_arrow)
-        in_pet_arrow->add_event_listener(pet_arrow::EVENT_CHANGE_PET,
-                                         {in_lobby, [this](int in_pet) { on_change_pet(in_pet); }});
+    popups::boss_dungeon_lobby::pet_arrow* const arrows = pet_arrow_.get();
+    if (!arrows || !lobby_) return;
+    arrows->remove_event_listeners(lobby_.get());
+    if (in_listen)
+        arrows->add_event_listener(pet_arrow::EVENT_CHANGE_PET,
+                                   {lobby_.get(), [this](int in_pet) { on_change_pet(in_pet); }});
 }
 
 // A duel has no pets to exchange, so no arrows.

@@ -41,11 +41,14 @@ public:
         bool is_held = false;
     };
 
-    /// The panel, the pet arrows and the selection are the lobby's own; the arrows answer while the lobby lives. With
+    /// The panel, the pet arrows and the selection are the lobby's own; the lobby says when the arrows are heard. With
     /// a lift the panel follows the touched unit, that far above it; without one it stays where the lobby put it.
     team_picker(engine::display_object* in_lobby, stages::world::ui::stat::stat* in_stat, selection& io_selected,
                 popups::boss_dungeon_lobby::pet_arrow* in_pet_arrow, std::optional<double> in_stat_lift = {});
     team_picker(stages::world::ui::stat::stat* in_stat, selection& io_selected, const duel_sides& in_duel);
+
+    /// Starts or stops hearing the pet arrows' changes.
+    void listen_to_arrows(bool in_listen);
 
     void select(obj::unit::unit* in_unit);
     /// Lets the selection go; the dark layer and the panel only when asked, so that a new selection does not flicker.
@@ -63,6 +66,7 @@ private:
     std::optional<double> stat_lift_;
     std::optional<duel_sides> duel_;
     engine::weak<popups::boss_dungeon_lobby::pet_arrow> pet_arrow_;
+    engine::weak<engine::display_object> lobby_;
 };
 
 } // namespace packbound::ui

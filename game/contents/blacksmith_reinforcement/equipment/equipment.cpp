@@ -16,7 +16,7 @@ const blacksmith::picker_look LOOK{
 } // namespace
 
 void equipment_desc::add_line(double in_y, const std::string& in_text) {
-    blacksmith::add_desc_line(this, in_y, in_text);
+    txt_vec_.emplace_back(blacksmith::add_desc_line(this, in_y, in_text));
 }
 
 void main_desc::init_item() {

@@ -14,6 +14,10 @@ protected:
     void init() override { init_item(); }
     virtual void init_item() {}
     void add_line(double in_y, const std::string& in_text);
+
+private:
+    /// In display order.
+    std::vector<engine::ref<engine::text_field>> txt_vec_;
 };
 
 /// For the piece to reinforce: three lines, 34 apart.

@@ -5,11 +5,11 @@
 namespace packbound::ui::popups {
 
 /// Closes a fire mountain run: the boss dungeon's result with the mountain's colour, row and full-bag question.
-class fire_mountain_result : public act_result_of<fire_mountain_result_arg> {
+class fire_mountain_result : public boss_dungeon_result_of<fire_mountain_result_arg> {
 public:
     static const act_result_rules RULES;
 
-    fire_mountain_result() : act_result_of(RULES) {}
+    fire_mountain_result() : boss_dungeon_result_of(RULES) {}
     static fire_mountain_result_arg sample_arg();
 };
 

@@ -49,6 +49,13 @@ void ui_scene::add_own_parts(build_step in_step) {
     }
 }
 
+// The stage frees the atlas; the HUD only lets go of it.
+void ui_scene::on_dispose() {
+    if (txt_reserved_) txt_reserved_->set_text("");
+    atlas_ = nullptr;
+    stages::ui_scene::on_dispose();
+}
+
 void ui_scene::set_visible_ui(bool in_visible) {
     if (!txt_reserved_) return;
     stages::ui_scene::set_visible_ui(in_visible);

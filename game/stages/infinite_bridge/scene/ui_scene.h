@@ -30,6 +30,7 @@ public:
 
 private:
     void add_own_parts(build_step in_step) override;
+    void on_dispose() override;
 
     const engine::texture_atlas* atlas_;
     engine::ref<engine::text_field> txt_reserved_;

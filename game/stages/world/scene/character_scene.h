@@ -38,6 +38,8 @@ public:
     void set_visible_select(bool in_visible);
     /// Everybody turns away from the player.
     void show_back_character();
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
     obj::hero::hero* hero() const { return hero_; }
     obj::pet_list* pet_list() const { return pet_list_; }

@@ -95,6 +95,7 @@ void act_lobby::refresh() {
         game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this,
                                 [this](obj::unit::unit* in_unit) { picker_->select(in_unit); });
         game.add_event_listener(game_enum::EVENT_DARK_IMG_TOUCH, this, [this] { picker_->unselect(true); });
+        picker_->listen_to_arrows(true);
     }
     set_team_touchable(true);
     if (txt_floor_)
@@ -132,7 +133,10 @@ bool act_lobby::hide(bool in_use_tween) {
     game_manager::getInstance().remove_event_listeners(this);
     did_add_event_ = false;
     set_team_touchable(false);
-    if (picker_) picker_->unselect(true);
+    if (picker_) {
+        picker_->listen_to_arrows(false);
+        picker_->unselect(true);
+    }
     return true;
 }
 

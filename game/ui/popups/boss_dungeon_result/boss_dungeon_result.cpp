@@ -16,8 +16,6 @@ namespace packbound::ui::popups {
 namespace {
 
 constexpr int BOSS_DUNGEON_ROW = 0;
-// The board and the gold wait this long after the result's sound.
-constexpr double REVEAL_DELAY_SECONDS = 2;
 
 bool is_boss_card(int in_card) {
     const auto* const card = logic::card::data::local_data::getInstance().get_data_using_index(in_card);
@@ -37,15 +35,6 @@ const act_result_rules boss_dungeon_result::RULES{popup_enums::POPUP_BOSS_DUNGEO
                                                   logic::card::card_enum::INDEX_BOSS_ANDURIEL, ""};
 
 boss_dungeon_result_arg boss_dungeon_result::sample_arg() { return {sample()}; }
-
-void boss_dungeon_result::on_dispose() {
-    // A result removed before its reveal never starts it.
-    timeout_obj_.clear();
-    result_ = {.gold = 0, .reward_vec = {}, .clear_wave = -1};
-    is_loaded_atlas_ = false;
-    is_loaded_arrow_ = false;
-    act_result_of::on_dispose();
-}
 
 void act_result::init_own_contents() {
     // The ground under everything keeps touches off the field behind.
@@ -67,8 +56,6 @@ void act_result::refresh() {
     present_hidden(result_.gold, result_.reward_vec);
     reveal();
 }
-
-void act_result::reveal() { pop_first(REVEAL_DELAY_SECONDS); }
 
 void act_result::mark_loaded(bool& out_flag, bool in_other_flag) {
     out_flag = true;

@@ -51,14 +51,15 @@ protected:
     virtual void enter_next();
     /// Runs once the choices have appeared.
     virtual void on_ready() {}
-    /// Starts the pop-in of the board and the gold, two seconds after the result's sound.
-    virtual void reveal();
+    /// Starts the pop-in of the board and the gold on the result's own timer.
+    virtual void reveal() = 0;
     /// For a result that keeps its own two load flags: sets one, and completes the build once the other is set too.
     void mark_loaded(bool& out_flag, bool in_other_flag);
     /// The pop-in of the board and the gold, `in_delay_ms` from now on the result's own timer.
     void reveal_after(timeout_obj& io_timer, double in_delay_ms);
 
-    act_result_arg result_;
+    /// What the run paid; the acts cleared are -1 until an argument comes.
+    act_result_arg result_{.gold = 0, .reward_vec = {}, .clear_wave = -1};
 
 private:
     void announce_boss_deck();
@@ -77,29 +78,43 @@ public:
     }
 };
 
-/// Closes a run of the boss dungeon. It completes once its atlas has built the parts and its arrow has loaded,
-/// whichever comes last.
-class boss_dungeon_result : public act_result_of<boss_dungeon_result_arg> {
+/// Popup 78's build over its kind of argument, which the fire mountain's result shares: it completes once its atlas
+/// has built the parts and its arrow has loaded, whichever comes last, and reveals on its own timer.
+template <class Arg> class boss_dungeon_result_of : public act_result_of<Arg> {
 public:
-    static const act_result_rules RULES;
     /// The board and the gold pop in this long after the result's sound.
     static constexpr double REVEAL_MS = 2000;
 
-    boss_dungeon_result() : act_result_of(RULES) {}
-    static boss_dungeon_result_arg sample_arg();
+    using act_result_of<Arg>::act_result_of;
 
 protected:
     engine::callback<> awaited_load() override {
-        return {this, [this] { mark_loaded(is_loaded_arrow_, is_loaded_atlas_); }};
+        return {this, [this] { this->mark_loaded(is_loaded_arrow_, is_loaded_atlas_); }};
     }
-    void on_parts_built() override { mark_loaded(is_loaded_atlas_, is_loaded_arrow_); }
-    void reveal() override { reveal_after(timeout_obj_, REVEAL_MS); }
-    void on_dispose() override;
+    void on_parts_built() override { this->mark_loaded(is_loaded_atlas_, is_loaded_arrow_); }
+    void reveal() override { this->reveal_after(timeout_obj_, REVEAL_MS); }
+    void on_dispose() override {
+        // A result removed before its reveal never starts it.
+        timeout_obj_.clear();
+        this->result_ = {.gold = 0, .reward_vec = {}, .clear_wave = -1};
+        is_loaded_atlas_ = false;
+        is_loaded_arrow_ = false;
+        act_result_of<Arg>::on_dispose();
+    }
 
 private:
     timeout_obj timeout_obj_;
     bool is_loaded_atlas_ = false;
     bool is_loaded_arrow_ = false;
+};
+
+/// Closes a run of the boss dungeon.
+class boss_dungeon_result : public boss_dungeon_result_of<boss_dungeon_result_arg> {
+public:
+    static const act_result_rules RULES;
+
+    boss_dungeon_result() : boss_dungeon_result_of(RULES) {}
+    static boss_dungeon_result_arg sample_arg();
 };
 
 } // namespace packbound::ui::popups

@@ -77,6 +77,8 @@ struct page_rows {
     /// A mode's way in: its picture with a touch area that opens its information, a free entry and a lock. An offer
     /// row has only its plate and its price.
     bool is_entry = true;
+    /// The row's clear-users line stands apart from its unlock line, in the same place; one of them shows.
+    bool has_clear_user_line = false;
 };
 // The bridge's entrance and its three services stand still, all four filling the page: the services are as high as
 // their button with a little room, on the plate drawn to their height.
@@ -92,7 +94,7 @@ constexpr double RESERVE_LABEL_SIZE = 24;
 constexpr double RESERVE_COST_SIZE = 30;
 constexpr theme::color RESERVE_COST_COLOR = 0xFFCC00;
 constexpr page_rows PAGE_ROWS[] = {{158, 11},
-                                   {158, 11},
+                                   {.height = 158, .gap = 11, .has_clear_user_line = true},
                                    {BRIDGE_ROW_HEIGHT, BRIDGE_ROW_GAP, BRIDGE_BUTTON_PLACE, "shop/layer"},
                                    {158, 11},
                                    {144, 12, {486, 4}, "shop/layer", "shop/key", false}};
@@ -303,7 +305,7 @@ entrance_info special_look(const logic::dungeon_special::data::dungeon_special_d
                                 logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count() + 1)
                     : boss->name();
     const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
-    if (!row.is_locked && in_clear_users >= 0) row.desc = lang_text(lang_enum::BOSS_DUNGEON_CLEAR, in_clear_users);
+    if (in_clear_users >= 0) row.clear_users = lang_text(lang_enum::BOSS_DUNGEON_CLEAR, in_clear_users);
     set_price(row, *boss, tokens.count() >= 1);
     row.note = in_time;
     // The row serves the boss dungeon and the fire mountain; any other special row neither enters nor opens.
@@ -568,10 +570,12 @@ private:
         txt_title_ = kit::add_text(this, {text_x, theme::GRID, text_width, 56}, "",
                                    theme::BODY_LIGHT.sized(theme::SIZE_HEADING), text_align_enum::LEFT);
         txt_desc_ = kit::add_text(this, {text_x, 64, text_width, 64}, "", theme::BODY_LIGHT, text_align_enum::LEFT);
-        // Every row's lines are set in the title font: the entrances' name and unlock lines, an offer's amount and
-        // bonus.
-        txt_title_->set_font(font_finder::title_font_vexel());
-        txt_desc_->set_font(font_finder::title_font_vexel());
+        if (rows_.has_clear_user_line)
+            txt_clear_user_count_ = kit::add_text(this, {}, "", theme::BODY_LIGHT, text_align_enum::LEFT);
+        // Every row's lines are set in the title font: the entrances' name, unlock and clear-users lines, an offer's
+        // amount and bonus.
+        for (engine::text_field* text : {txt_title_.get(), txt_desc_.get(), txt_clear_user_count_.get()})
+            if (text) text->set_font(font_finder::title_font_vexel());
         if (rows_.is_entry) add_touch_area(this, atlas_, height_, unless_dragged({this, &entrance_row::touch}));
         btn_price_ = add_child(engine::make<buy_cooltime_btn>(
                                    button, clicks_unless_dragged({this, &entrance_row::press}), price_face(atlas_))
@@ -623,9 +627,19 @@ private:
         txt_title_->set_color(in_row.title_color.value_or(theme::LIGHT));
         txt_title_->set_outline(std::nullopt);
         txt_desc_->set_text(in_row.desc);
-        txt_desc_->set_font_size(in_row.desc_size > 0 ? in_row.desc_size : theme::SIZE_BODY);
+        const double desc_size = in_row.desc_size > 0 ? in_row.desc_size : theme::SIZE_BODY;
+        txt_desc_->set_font_size(desc_size);
         txt_desc_->set_color(in_row.desc_color.value_or(in_row.is_locked ? theme::LIGHT_BAD : theme::LIGHT_MUTED));
         txt_desc_->set_outline(std::nullopt);
+        if (!txt_clear_user_count_) return;
+        // The unlock line while the row is locked, else the clear-users line in its place.
+        place(txt_clear_user_count_, in_row.desc_box);
+        txt_clear_user_count_->set_valign(text_align_enum::TOP);
+        txt_clear_user_count_->set_text(in_row.clear_users);
+        txt_clear_user_count_->set_font_size(desc_size);
+        txt_clear_user_count_->set_color(theme::LIGHT_MUTED);
+        txt_clear_user_count_->set_visible(!in_row.is_locked);
+        txt_desc_->set_visible(in_row.is_locked);
     }
 
     static void place(engine::text_field* io_text, const engine::rect& in_box) {
@@ -671,6 +685,7 @@ private:
     engine::ref<engine::image> img_ground_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_desc_;
+    engine::ref<engine::text_field> txt_clear_user_count_;
     engine::ref<dungeon_free_btn> btn_free_;
     engine::ref<buy_cooltime_btn> btn_price_;
     engine::ref<engine::image> img_lock_;

@@ -60,6 +60,8 @@ struct entrance_info {
     std::string picture;
     std::string title;
     std::string desc;
+    /// On a row with a clear-users line apart from its unlock line (`desc`): what it says, shown while open.
+    std::string clear_users;
     bool is_locked = false;
     /// The picture is as large as the row, and the two lines stand at these boxes on it, from the row's top left;
     /// otherwise the lines stand beside the row's badge.

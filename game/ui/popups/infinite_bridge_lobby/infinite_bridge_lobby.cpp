@@ -62,6 +62,7 @@ void infinite_bridge_lobby::init_contents() {
     stat_->hide();
     pet_arrow_ = group_->add_child(engine::make<boss_dungeon_lobby::pet_arrow>());
     picker_.emplace(this, stat_.get(), selected_unit_, pet_arrow_.get(), STAT_ABOVE_UNIT);
+    picker_->listen_to_arrows(true);
     deco_start_ =
         deco_util::init_deco(group_, "kinemo/worldmap/start_btn", START_X, enums::HEIGHT() * 0.5 - START_ABOVE_MIDDLE);
     ui_util::on_tap(deco_start_, {this, &infinite_bridge_lobby::on_start});

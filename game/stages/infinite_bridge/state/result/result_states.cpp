@@ -3,7 +3,10 @@
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
+#include "game/logic/leaderboard/leaderboard_manager.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/tomb/tomb_list.h"
@@ -47,7 +50,12 @@ double state_stage_clear::begin(stage_ingame_abstract* in_stage) {
 
 bool state_stage_clear::clear_stage(stage_ingame_abstract* in_stage) {
     // The gains, the leaderboard, the floor's advance and the clear counter, in that order and in one turn.
-    as_bridge(in_stage).game_data()->take_reward();
+    game_data& run = *as_bridge(in_stage).game_data();
+    run.take_reward();
+    logic::leaderboard::leaderboard_manager::getInstance().infinite_bridge_clear(run.stage_level);
+    auto& progress = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
+    progress.current_stage(progress.current_stage() + 1);
+    if (run.count_clear()) game_etc_manager::getInstance().sync_game_mode();
     return true;
 }
 

@@ -232,7 +232,7 @@ private:
 } // namespace
 } // namespace list
 
-void part_level_up::init() { place::add_desc(this, room_, lang_text(lang_enum::LEVELUP_DESC)); }
+void part_level_up::init() { txt_desc_ = place::add_desc(this, room_, lang_text(lang_enum::LEVELUP_DESC)); }
 
 void part_level_up::init_list() {
     // Rows of 599 x 142, 10 apart, from (8, 9) of an area of 607 x 610.

@@ -97,7 +97,7 @@ private:
 
 } // namespace list
 
-void rebirth_piece::init() { place::add_desc(this, room_, lang_text(lang_enum::REBIRTH_PIECE_DESC)); }
+void rebirth_piece::init() { txt_desc_ = place::add_desc(this, room_, lang_text(lang_enum::REBIRTH_PIECE_DESC)); }
 
 void rebirth_piece::init_list() {
     // Entries of 599 x 142, 9 apart, from the top left of an area of 599 x 610, under the other tabs' rows.
