@@ -14,6 +14,7 @@
 #include "game/stages/boss_dungeon/game_data.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
 #include "game/stages/boss_dungeon/state/states.h"
+#include "game/stages/fire_mountain/scene/scenes.h"
 #include "game/stages/fire_mountain/state/states.h"
 #include "game/stages/game/game_ui/potion/potion.h"
 #include "game/stages/game/game_ui/skill/skill.h"
@@ -104,6 +105,11 @@ protected:
 
 TEST_P(act_battle, the_summons_of_both_sides_outlast_the_first_group_of_an_act_and_go_with_its_last) {
     ASSERT_TRUE(fight_first_of_two_groups());
+    // The fire mountain's small act word came up with the act and stays through its fight.
+    if (const auto* const hud = dynamic_cast<const stages::fire_mountain::scene::ui_scene*>(act_stage().act_ui()))
+        EXPECT_TRUE(hud->act_small()->visible());
+    else
+        EXPECT_TRUE(is_boss_dungeon());
     const int act = act_stage().act_data()->wave_phase;
     summon_on_both_sides();
     game->run(1);

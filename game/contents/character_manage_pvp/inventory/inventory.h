@@ -12,7 +12,12 @@ namespace info {
 /// One stat line of the duel panel: the stat in red, the difference a step per character of it along.
 class stat_obj : public character_manage::inventory::info::stat_obj {
 public:
+    static constexpr double STEP_PER_CHARACTER = 14;
+
     using character_manage::inventory::info::stat_obj::stat_obj;
+
+protected:
+    double diff_x(int in_length) const override { return STEP_PER_CHARACTER * in_length; }
 };
 
 /// The duel panel's stats, options and set bonuses, against the duel loadout.

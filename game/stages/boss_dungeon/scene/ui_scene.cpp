@@ -11,12 +11,7 @@ constexpr double ACT_ABOVE_MIDDLE = 160;
 } // namespace
 
 void ui_scene::add_own_parts(build_step in_step) {
-    // The small act word lies just above the bottom HUD, under the buttons and the potion's picker; the title and
-    // the act word come after the potion's picker, under the win and clear words.
-    if (in_step == build_step::after_bottom_bar && has_small_act_word_) {
-        act_small_ = add_child(engine::make<game_ui::word::act>(atlas_));
-        act_small_->place_small();
-    }
+    // The title and the act word come after the potion's picker, under the win and clear words.
     if (in_step != build_step::before_words) return;
     title_ = add_child(engine::make<game_ui::word::title>(atlas_));
     act_ = add_child(engine::make<game_ui::word::act>(atlas_));
@@ -32,7 +27,6 @@ void ui_scene::reset_own_parts() { hide_words(); }
 
 void ui_scene::hide_words() {
     act_->hide();
-    if (act_small_) act_small_->hide();
     title_->hide();
 }
 

@@ -9,35 +9,29 @@ namespace packbound::stages::boss_dungeon::scene {
 /// mode's title and act words.
 class ui_scene : public stages::ui_scene {
 public:
-    explicit ui_scene(const engine::texture_atlas* in_atlas) : ui_scene(in_atlas, false) {}
-
-    game_ui::word::act* act() const { return act_; }
-    /// Null in the boss dungeon.
-    game_ui::word::act* act_small() const { return act_small_; }
-    game_ui::word::title* title() const { return title_; }
-
-protected:
-    /// With a small act word at the top that stays up through each act.
-    ui_scene(const engine::texture_atlas* in_atlas, bool in_has_small_act_word)
+    explicit ui_scene(const engine::texture_atlas* in_atlas)
         : stages::ui_scene({.has_repeat_btn = false,
                             .has_minimap = false,
                             .has_buff_dolls = false,
                             .has_start_word = false,
                             .own_parts_first = true}),
-          atlas_(in_atlas), has_small_act_word_(in_has_small_act_word) {}
+          atlas_(in_atlas) {}
 
+    game_ui::word::act* act() const { return act_; }
+    game_ui::word::title* title() const { return title_; }
+
+protected:
     void add_own_parts(build_step in_step) override;
     /// The words only follow the HUD out; their moments show them.
     void set_visible_own_parts(bool in_visible) override;
     /// Hides the words; the bottom HUD's repeat button goes after them, since this mode has no stage repeat.
     void reset_own_parts() override;
-
-private:
-    void hide_words();
+    /// The act word, then the title word.
+    virtual void hide_words();
 
     const engine::texture_atlas* atlas_;
-    bool has_small_act_word_;
-    engine::ref<game_ui::word::act> act_small_;
+
+private:
     engine::ref<game_ui::word::title> title_;
     engine::ref<game_ui::word::act> act_;
 };

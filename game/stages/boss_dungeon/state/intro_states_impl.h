@@ -245,14 +245,17 @@ template <class Mode> void state_go_to_battle<Mode>::enter(stage_boss_dungeon& i
             pet, {WALK_SUB_X, enums::HEIGHT() + SUB_PET_EXIT_BELOW + WALK_PITCH * position++}, real_walk, real_walk);
     in_stage.controller()->set_visible_ui(true);
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);
-    boss_dungeon::scene::ui_scene& hud = *in_stage.act_ui();
+    auto& hud = static_cast<typename Mode::ui_scene&>(*in_stage.act_ui());
+    // The fire mountain's small act word keeps the act's number up through the battle.
+    game_ui::word::act* small = nullptr;
+    if constexpr (requires { hud.act_small(); }) small = hud.act_small();
     const int act = in_stage.act_data()->wave_phase;
     if (in_stage.act_data()->is_boss_appear_phase()) {
         if (hud.boss_stage()) hud.boss_stage()->show();
-        if (hud.act_small()) hud.act_small()->set_info(act);
+        if (small) small->set_info(act);
         return;
     }
-    for (game_ui::word::act* word : {hud.act(), hud.act_small()}) {
+    for (game_ui::word::act* word : {hud.act(), small}) {
         if (!word) continue;
         word->set_info(act);
         word->show(WORD_FADE);

@@ -7,6 +7,9 @@
 namespace packbound::stages::boss_dungeon {
 
 class stage_boss_dungeon;
+namespace scene {
+class ui_scene;
+}
 namespace state {
 class state_move_bridge;
 /// The boss dungeon's timed hand-over.
@@ -43,6 +46,7 @@ class state_go_to_next;
 
 /// The boss dungeon's states, by the names that the shared ten-act states use.
 struct states {
+    using ui_scene = boss_dungeon::scene::ui_scene;
     using state_intro_title_show = boss_dungeon::state::intro::state_intro_title_show;
     using state_intro_item_take = boss_dungeon::state::intro::state_intro_item_take;
     using state_intro = boss_dungeon::state::intro::state_intro;

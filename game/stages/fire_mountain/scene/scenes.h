@@ -22,7 +22,28 @@ protected:
 /// number up through the battle.
 class ui_scene : public boss_dungeon::scene::ui_scene {
 public:
-    explicit ui_scene(const engine::texture_atlas* in_atlas) : boss_dungeon::scene::ui_scene(in_atlas, true) {}
+    using boss_dungeon::scene::ui_scene::ui_scene;
+
+    boss_dungeon::game_ui::word::act* act_small() const { return act_small_; }
+
+protected:
+    // It lies just above the bottom HUD, under the buttons and the potion's picker.
+    void add_own_parts(build_step in_step) override {
+        if (in_step == build_step::after_bottom_bar) {
+            act_small_ = add_child(engine::make<boss_dungeon::game_ui::word::act>(atlas_));
+            act_small_->place_small();
+        }
+        boss_dungeon::scene::ui_scene::add_own_parts(in_step);
+    }
+    // Right after the act word, before the title word.
+    void hide_words() override {
+        act()->hide();
+        act_small_->hide();
+        title()->hide();
+    }
+
+private:
+    engine::ref<boss_dungeon::game_ui::word::act> act_small_;
 };
 
 class deco_btm_scene : public boss_dungeon::scene::deco_btm_scene {};

@@ -1,6 +1,7 @@
 #include "game/stages/fire_mountain/state/states.h"
 
 #include "game/stages/boss_dungeon/state/act_states_impl.h"
+#include "game/stages/fire_mountain/scene/scenes.h"
 #include "game/stages/fire_mountain/stage_fire_mountain.h"
 
 namespace packbound::stages::fire_mountain {

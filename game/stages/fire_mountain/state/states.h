@@ -10,6 +10,9 @@ class stage_boss_dungeon;
 namespace packbound::stages::fire_mountain {
 
 class stage_fire_mountain;
+namespace scene {
+class ui_scene;
+}
 namespace state {
 class state_move_bridge;
 class state_bridge;
@@ -42,6 +45,7 @@ class state_go_to_next;
 /// The fire mountain's own states, its bridge, idle state and boss's hold among them, by the names that the shared
 /// ten-act states use.
 struct states {
+    using ui_scene = fire_mountain::scene::ui_scene;
     using state_intro_title_show = fire_mountain::state::intro::state_intro_title_show;
     using state_intro_item_take = fire_mountain::state::intro::state_intro_item_take;
     using state_intro = fire_mountain::state::intro::state_intro;

@@ -46,6 +46,8 @@ const logic::dungeon::data::dungeon_data* row_of(int in_index) {
 
 // The candidates of a tab, major ones first, as their table rows name them; a row named twice is listed twice.
 std::vector<obj::reward_data> rewards_of(const logic::dungeon::data::dungeon_data& in_row, int in_type) {
+    // Only the two reward tabs list anything.
+    if (in_type != dungeon_reward::TYPE_EQUIPMENT && in_type != dungeon_reward::TYPE_ITEM) return {};
     std::vector<int> named;
     for (const auto& major : in_row.reward_vec()) named.push_back(major.dungeon_reward_index());
     for (const auto& sub : in_row.reward_sub_vec()) named.push_back(sub.dungeon_reward_index());

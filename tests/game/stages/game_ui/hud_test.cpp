@@ -332,7 +332,8 @@ TEST_F(hud_test, a_doll_that_ran_out_on_screen_comes_back_with_new_time) {
 // The fire mountain's small act word stays up through a fight, so it must lie under the buttons and the potion's
 // picker; the big words lie under the win and clear words.
 TEST_F(hud_test, a_ten_act_hud_lays_its_words_under_the_buttons_and_the_result_words) {
-    EXPECT_FALSE(add<boss_dungeon::scene::ui_scene>(nullptr)->act_small());
+    auto* const boss = add<boss_dungeon::scene::ui_scene>(nullptr);
+    EXPECT_EQ(boss->child_index(boss->revival_time()), boss->child_index(boss->hud_btm()) + 1);
     auto* const hud = add<fire_mountain::scene::ui_scene>(nullptr);
     ASSERT_TRUE(hud->act_small());
     EXPECT_EQ(hud->child_index(hud->act_small()), hud->child_index(hud->hud_btm()) + 1);

@@ -75,7 +75,6 @@ bool info_equipment::set_info(equipment_info* in_piece, unsigned in_equip_state,
     const auto* const set = logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(
         in_piece->base_index());
     // The duel's lines are red whatever the grade.
-    stat_->set_difference_by_length(wearer_.is_pvp);
     if (wearer_.is_pvp) use_duel_look();
     stat_->set_interval_y(place_lines(in_piece->total_stat_size(), set != nullptr));
     // A piece from the warehouse is always compared with the worn one.

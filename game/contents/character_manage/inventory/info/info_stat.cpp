@@ -23,7 +23,6 @@ constexpr double DIFFERENCE_WIDTH = 160;
 constexpr double SIZE_SHARE = 0.8;
 constexpr double OPTION_HEIGHT = 120;
 constexpr double OPTION_LEADING = -4;
-constexpr double DIFFERENCE_STEP_PER_CHARACTER = 14;
 constexpr engine::point DUEL_STAT_BOX{210, 27};
 constexpr engine::point DUEL_DIFFERENCE_BOX{158, 27};
 constexpr double DUEL_STAT_SIZE = 19;
@@ -56,14 +55,14 @@ stat_obj::stat_obj(double in_width, double in_difference_width, double in_height
 
 void stat_obj::set_info(int, std::string_view in_text) { txt_stat_->set_text(in_text); }
 
-void stat_obj::set_diff_stat(int in_stat_index, double in_difference, double in_step_per_character) {
+void stat_obj::set_diff_stat(int in_stat_index, double in_difference, int in_length) {
     txt_diff_->set_text(obj::stat_manager::getInstance().str_diff_stat_using_value(in_stat_index, in_difference));
     txt_diff_->set_visible(!txt_diff_->text().empty());
     txt_diff_->set_color(equipment_enum::get_diff_stat_color(in_difference));
-    txt_diff_->set_x(in_step_per_character > 0
-                         ? in_step_per_character * static_cast<double>(character_count(txt_stat_->text()))
-                         : txt_stat_->text_bounds().right());
+    txt_diff_->set_x(diff_x(in_length));
 }
+
+double stat_obj::diff_x(int) const { return txt_stat_->text_bounds().right(); }
 
 void stat_obj::set_font_size(double in_size) {
     txt_stat_->set_font_size(in_size);
@@ -189,7 +188,7 @@ double info_stat::fill_stats(const stat_obj_info& in_item, const stat_obj_info* 
         line.set_y(y);
         if (in_compares)
             line.set_diff_stat(index, words.diff_stat(stats[at], in_worn, in_inventory_index),
-                               difference_by_length_ ? DIFFERENCE_STEP_PER_CHARACTER : 0);
+                               static_cast<int>(character_count(line.txt_stat()->text())));
         y += interval_y_;
     }
     return y;

@@ -24,9 +24,9 @@ public:
     stat_obj(double in_width, double in_difference_width, double in_height);
 
     void set_info(int in_stat_index, std::string_view in_text);
-    /// An empty difference hides it; else it takes its sign's colour and stands behind the stat, or, with a step, that
-    /// many units per character of the stat's text along.
-    void set_diff_stat(int in_stat_index, double in_difference, double in_step_per_character = 0);
+    /// An empty difference hides it; else it takes its sign's colour and stands where `diff_x` puts it, given the
+    /// number of characters of the stat's text.
+    void set_diff_stat(int in_stat_index, double in_difference, int in_length);
     void reset_diff_stat() { txt_diff_->set_visible(false); }
     void reset() {
         txt_stat_->set_text("");
@@ -38,6 +38,10 @@ public:
     void hide() { set_visible(false); }
     engine::text_field* txt_stat() const { return txt_stat_; }
     engine::text_field* txt_diff() const { return txt_diff_; }
+
+protected:
+    /// Right behind the drawn stat text; the length is not used here.
+    virtual double diff_x(int /*in_length*/) const;
 
 private:
     engine::ref<engine::text_field> txt_stat_;
@@ -66,9 +70,6 @@ public:
     bool set_info_using_cube(const cube_info* in_cube, int in_pet_index, int in_inventory_index);
     /// Empties and hides the stat lines and the options; the set lines stay until the next fill.
     void reset();
-    /// The duel editor sets each difference a fixed step per character of its stat's text along, in place of
-    /// right after the drawn text.
-    void set_difference_by_length(bool in_by_length) { difference_by_length_ = in_by_length; }
     /// The duel editor's stat lines: at 19, in 210 and 158; its options at 18 in 250 x 47, one spacing apart.
     void set_duel_look();
 
@@ -90,7 +91,6 @@ private:
     std::array<engine::ref<stat_obj>, 4> stats_;
     std::array<engine::ref<engine::text_field>, 3> options_;
     std::array<engine::ref<set_obj>, 3> set_lines_;
-    bool difference_by_length_ = false;
     bool is_pvp_mode_ = false;
     bool is_duel_look_ = false;
     double interval_y_ = 0;
