@@ -24,6 +24,7 @@ namespace menu_icon = contents::character_detail::view::land_obj::menu_icon;
 engine::point CLOSE_CENTER() { return {enums::WIDTH() - 52, 52}; }
 constexpr double BACKING_ALPHA = 0.01;
 
+using contents::character_detail::detail_part;
 using contents::character_detail::manage_part_abstract;
 namespace detail = contents::character_detail;
 
@@ -64,7 +65,7 @@ void loadout_detail::build_parts(const engine::rect& in_room) {
     // The parts stand on the slate sheet itself, their own lines in white beside the fixed reds of a piece.
     for (const auto make :
          {&loadout_detail::make_stat_part, &loadout_detail::make_gear_part, &loadout_detail::make_skill_part}) {
-        manage_part_abstract* const part = parts_.emplace_back(group_->add_child((this->*make)(in_room))).get();
+        detail_part* const part = parts_.emplace_back(group_->add_child((this->*make)(in_room))).get();
         part->init_list(atlas_);
         part->hide();
     }
@@ -95,10 +96,14 @@ bool loadout_detail::hide(bool in_use_tween) {
 
 void loadout_detail::select(int in_type) {
     // The part already shown stays as it is.
-    for (manage_part_abstract* part : parts_) {
+    for (detail_part* part : parts_) {
         if (part->type() != in_type || part == selected_part_.get()) continue;
         if (selected_part_) selected_part_->hide();
-        part->show(is_own_hero());
+        // The duel's parts are told whose loadout they read; the keeper's are shown without an argument.
+        if (auto* const duel_part = dynamic_cast<manage_part_abstract*>(part))
+            duel_part->show(is_own_hero());
+        else
+            part->show();
         selected_part_ = part;
     }
     if (in_type == manage_part_abstract::TYPE_STAT) select_menu(menu_icon::MENU_ICON_HERO_STAT);
@@ -115,15 +120,15 @@ void loadout_detail::on_touch_unit(const std::optional<character_id>& /*in_unit*
 
 void loadout_detail::on_show_hero_info() { select(manage_part_abstract::TYPE_STAT); }
 
-engine::ref<detail::manage_part_abstract> loadout_detail::make_stat_part(const engine::rect& in_room) const {
+engine::ref<detail::detail_part> loadout_detail::make_stat_part(const engine::rect& in_room) const {
     return manage_part_abstract::make<detail::hero_stat::hero_stat>(atlas_, in_room);
 }
 
-engine::ref<detail::manage_part_abstract> loadout_detail::make_gear_part(const engine::rect& in_room) const {
+engine::ref<detail::detail_part> loadout_detail::make_gear_part(const engine::rect& in_room) const {
     return manage_part_abstract::make<detail::inventory::inventory>(atlas_, in_room);
 }
 
-engine::ref<detail::manage_part_abstract> loadout_detail::make_skill_part(const engine::rect& in_room) const {
+engine::ref<detail::detail_part> loadout_detail::make_skill_part(const engine::rect& in_room) const {
     return manage_part_abstract::make<detail::skill::skill_manage>(atlas_, in_room);
 }
 

@@ -45,13 +45,10 @@ protected:
     /// Lights the mark of a part.
     virtual void select_menu(int in_menu) = 0;
     /// The stats part, which reads its fighter each time it is shown.
-    virtual engine::ref<contents::character_detail::manage_part_abstract>
-    make_stat_part(const engine::rect& in_room) const;
+    virtual engine::ref<contents::character_detail::detail_part> make_stat_part(const engine::rect& in_room) const;
     /// The equipment and skill parts, the duel's in the base.
-    virtual engine::ref<contents::character_detail::manage_part_abstract>
-    make_gear_part(const engine::rect& in_room) const;
-    virtual engine::ref<contents::character_detail::manage_part_abstract>
-    make_skill_part(const engine::rect& in_room) const;
+    virtual engine::ref<contents::character_detail::detail_part> make_gear_part(const engine::rect& in_room) const;
+    virtual engine::ref<contents::character_detail::detail_part> make_skill_part(const engine::rect& in_room) const;
     /// The room that the lower parts leave, for what a view adds below them.
     virtual void build_extra(const engine::rect& /*in_room*/) {}
     /// Runs once the lower parts are made.
@@ -77,9 +74,9 @@ private:
 
     /// The stage, whose events the popup hears.
     engine::weak<engine::sprite> view_node_;
-    std::vector<engine::ref<contents::character_detail::manage_part_abstract>> parts_;
+    std::vector<engine::ref<contents::character_detail::detail_part>> parts_;
     /// The part shown, one at a time; none at first.
-    engine::weak<contents::character_detail::manage_part_abstract> selected_part_;
+    engine::weak<contents::character_detail::detail_part> selected_part_;
 };
 
 } // namespace packbound::ui::popups

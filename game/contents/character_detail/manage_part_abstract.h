@@ -6,34 +6,41 @@
 
 namespace packbound::contents::character_detail {
 
-/// One of the three parts that take turns beneath a read-only character view: the stats, the equipment or the
-/// skills. It hears what it listens to only while it is shown.
-class manage_part_abstract : public character_manage::listed_part {
+/// What the duel's parts and the bridge keeper's have in common: one of the three parts that take turns beneath a
+/// read-only character view, built at once through its own `init`. It hears what it listens to only while it is shown.
+class detail_part : public character_manage::listed_part {
 public:
-    static constexpr int TYPE_STAT = 0;
-    static constexpr int TYPE_INVENTORY = 1;
-    static constexpr int TYPE_SKILL_MANAGE = 2;
-
     /// A part made with its atlas and built at once, through its own `init`.
     template <class Part, class... Args>
     static engine::ref<Part> make(engine::texture_atlas* in_atlas, Args&&... in_args) {
         engine::ref<Part> part = engine::make<Part>(in_atlas, std::forward<Args>(in_args)...);
-        static_cast<manage_part_abstract*>(part.get())->init(in_atlas);
+        static_cast<detail_part*>(part.get())->init(in_atlas);
         return part;
     }
+
+protected:
+    /// The part's type and the atlas it draws from; `make` builds it.
+    detail_part(int in_type, engine::texture_atlas* in_atlas) : listed_part(in_type), atlas_(in_atlas) {}
+
+    /// Builds the part's widgets; the base has none.
+    virtual void init(engine::texture_atlas* /*in_atlas*/) {}
+
+    engine::ref<engine::texture_atlas> atlas_;
+};
+
+/// A part of the duel's view, shown for the player's own hero or for the opponent.
+class manage_part_abstract : public detail_part {
+public:
+    static constexpr int TYPE_STAT = 0;
+    static constexpr int TYPE_INVENTORY = 1;
+    static constexpr int TYPE_SKILL_MANAGE = 2;
 
     /// `is_hero` says whether the view shows the player's own duel hero.
     virtual void show(bool /*in_is_hero*/) { listed_part::show(); }
     using listed_part::show;
 
 protected:
-    /// The part's type and the atlas it draws from; `make` builds it.
-    manage_part_abstract(int in_type, engine::texture_atlas* in_atlas) : listed_part(in_type), atlas_(in_atlas) {}
-
-    /// Builds the part's widgets; the base has none.
-    virtual void init(engine::texture_atlas* /*in_atlas*/) {}
-
-    engine::ref<engine::texture_atlas> atlas_;
+    manage_part_abstract(int in_type, engine::texture_atlas* in_atlas) : detail_part(in_type, in_atlas) {}
 };
 
 } // namespace packbound::contents::character_detail

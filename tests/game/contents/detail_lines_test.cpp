@@ -1,5 +1,7 @@
 #include "game/contents/character_detail/inventory/inventory.h"
 
+#include <type_traits>
+
 #include "game/contents/character_detail/character_detail.h"
 #include "game/contents/character_detail/hero_stat/hero_stat.h"
 #include "game/contents/character_manage/inventory/info/info_stat.h"
@@ -171,6 +173,10 @@ TEST_F(detail_lines, a_sets_bonuses_take_the_next_free_lines) {
     EXPECT_FALSE(lines[2].first);
     EXPECT_GT(lines[1].second, lines[0].second);
 }
+
+// The keeper's parts are shown without an argument: its stat part is no duel part.
+static_assert(!std::is_base_of_v<contents::character_detail::manage_part_abstract,
+                                 ui::popups::rebirth_keeper_detail::hero_stat::hero_stat>);
 
 // The duel's stat panel has eight lines; the keeper's has no MP line at all, so its attack follows its HP.
 TEST_F(detail_lines, the_keeper_panel_has_no_mp_line) {

@@ -36,7 +36,7 @@ void rebirth_keeper_detail::hero_stat::hero_stat::show() {
     stat_->refresh();
 }
 
-engine::ref<detail::manage_part_abstract>
+engine::ref<detail::detail_part>
 rebirth_keeper_detail::rebirth_keeper_detail::make_stat_part(const engine::rect& in_room) const {
     return manage_part_abstract::make<hero_stat::hero_stat>(atlas_, in_room);
 }
@@ -70,11 +70,11 @@ void rebirth_keeper_detail::rebirth_keeper_detail::on_shown() {
 
 namespace rebirth_keeper_detail {
 
-engine::ref<detail::manage_part_abstract> rebirth_keeper_detail::make_gear_part(const engine::rect& in_room) const {
+engine::ref<detail::detail_part> rebirth_keeper_detail::make_gear_part(const engine::rect& in_room) const {
     return manage_part_abstract::make<inventory::inventory>(atlas_, in_room);
 }
 
-engine::ref<detail::manage_part_abstract> rebirth_keeper_detail::make_skill_part(const engine::rect& in_room) const {
+engine::ref<detail::detail_part> rebirth_keeper_detail::make_skill_part(const engine::rect& in_room) const {
     return manage_part_abstract::make<skill::skill_manage>(atlas_, in_room);
 }
 

@@ -12,15 +12,14 @@ namespace packbound::ui::popups::rebirth_keeper_detail {
 inline constexpr theme::color PIECE_COLOR = 0xCC0000;
 
 /// The keeper's parts: the same kinds as the duel's, shown without an argument.
-class manage_part_abstract : public contents::character_detail::manage_part_abstract {
+class manage_part_abstract : public contents::character_detail::detail_part {
 public:
     static constexpr int TYPE_HERO_STAT = 0;
     static constexpr int TYPE_INVENTORY = 1;
     static constexpr int TYPE_SKILL_MANAGE = 2;
 
-    using contents::character_detail::manage_part_abstract::manage_part_abstract;
-    void show(bool /*in_is_hero*/) final { show(); }
-    virtual void show() { contents::character_detail::manage_part_abstract::show(false); }
+protected:
+    manage_part_abstract(int in_type, engine::texture_atlas* in_atlas) : detail_part(in_type, in_atlas) {}
 };
 
 namespace hero_stat {
@@ -158,12 +157,9 @@ public:
 
 private:
     void on_dispose() override;
-    engine::ref<contents::character_detail::manage_part_abstract>
-    make_stat_part(const engine::rect& in_room) const override;
-    engine::ref<contents::character_detail::manage_part_abstract>
-    make_gear_part(const engine::rect& in_room) const override;
-    engine::ref<contents::character_detail::manage_part_abstract>
-    make_skill_part(const engine::rect& in_room) const override;
+    engine::ref<contents::character_detail::detail_part> make_stat_part(const engine::rect& in_room) const override;
+    engine::ref<contents::character_detail::detail_part> make_gear_part(const engine::rect& in_room) const override;
+    engine::ref<contents::character_detail::detail_part> make_skill_part(const engine::rect& in_room) const override;
     bool is_gray() const override { return false; }
     bool restores_stat_bar() const override { return false; }
     engine::sprite* add_view(engine::sprite* io_group) override;
