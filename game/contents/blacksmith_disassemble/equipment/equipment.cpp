@@ -120,10 +120,7 @@ std::vector<equipment_info*> equipment::get_info_vec() const {
 }
 
 std::vector<equipment_info*> equipment::selection() const {
-    std::vector<equipment_info*> pieces;
-    if (list_)
-        for (const engine::ref<equipment_info>& piece : list_->selected()) pieces.push_back(piece.get());
-    return pieces;
+    return list_ ? list_->selected() : std::vector<equipment_info*>{};
 }
 
 } // namespace equipment

@@ -48,7 +48,7 @@ public:
     bool is_select_all() const { return list_ && list_->is_select_all(); }
     /// The pieces listed, in the grid's order.
     std::vector<equipment_info*> get_info_vec() const;
-    /// The pieces selected, in the order of the taps.
+    /// The pieces whose cells are selected, in the grid's order.
     std::vector<equipment_info*> selection() const;
     const select_info& info() const { return select_info_; }
 
