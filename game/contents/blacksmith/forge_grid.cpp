@@ -160,6 +160,11 @@ forge_grid::forge_grid(const engine::texture_atlas* in_atlas, const engine::rect
 }
 
 void forge_grid::init() {
+    if (!list_obj_) add_child(make_holder());
+}
+
+engine::ref<list_view<forge_grid::entry>> forge_grid::make_holder() {
+    if (list_obj_) return list_obj_;
     const list_layout cells{.item_width = CELL_SIZE.x,
                             .item_height = CELL_SIZE.y,
                             .line_length = COLUMNS,
@@ -169,8 +174,9 @@ void forge_grid::init() {
                             .start_y = FIRST_ROW_Y,
                             .pool_lines = POOL_ROWS};
     const auto make_row = [this]() -> engine::ref<row_layer> { return new_item(); };
-    list_obj_ = add_child(engine::make<list_view<entry>>(viewport_, cells, make_row));
+    list_obj_ = engine::make<list_view<entry>>(viewport_, cells, make_row);
     list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &forge_grid::on_click);
+    return list_obj_;
 }
 
 void forge_grid::reset() {

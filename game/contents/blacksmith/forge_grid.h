@@ -117,6 +117,10 @@ public:
     bool set_btn_ok();
     bool set_btn_prev();
 
+    /// The holder of the cells, its viewport and its scroll, for a panel that keeps it; made once, and by the grid
+    /// itself at its first joining when no panel asked for it.
+    engine::ref<list_view<entry>> make_holder();
+
     /// The cell at a position while it shows a piece, else null.
     const engine::display_object* get_cell(int in_position) const;
 

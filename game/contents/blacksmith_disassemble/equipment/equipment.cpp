@@ -67,8 +67,10 @@ void equipment::init() {
 
 bool equipment::init_list() {
     if (list_) return false;
-    list_ = add_child(engine::make<list::list>(atlas_));
-    refresh_scroll_rects(list_);
+    list_ = engine::make<list::list>(atlas_);
+    list_obj_ = add_child(list_->make_holder());
+    add_child(list_);
+    refresh_scroll_rects(list_obj_.get());
     list_->on_select = {this, [](equipment_info* in_piece, bool in_is_select) {
                             game_manager::getInstance().dispatch_event(
                                 blacksmith_disassemble::EVENT_BLACKSMITH_DISASSEMBLE_SELECT, in_is_select, in_piece);

@@ -57,6 +57,8 @@ private:
 
     const engine::texture_atlas* atlas_;
     std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
+    /// The holder of the grid's cells, with its viewport and scroll.
+    engine::ref<list_obj> list_obj_;
     engine::ref<list::list> list_;
     select_info select_info_;
 };
