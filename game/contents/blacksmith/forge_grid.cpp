@@ -112,7 +112,7 @@ void item::refresh() {
     if (!contents_ || contents_->item_type() != kind) remake(kind);
     const equipment_info* const piece = info();
     contents_->refresh(piece);
-    if (piece && grid_->is_selected(piece)) {
+    if (piece && (grid_->is_multiple_ ? *list_row::info().is_select : grid_->is_selected(piece))) {
         contents_->select();
     } else {
         contents_->unselect();
@@ -160,6 +160,11 @@ forge_grid::forge_grid(const engine::texture_atlas* in_atlas, const engine::rect
 }
 
 void forge_grid::init() {
+    if (!list_obj_) add_child(make_holder());
+}
+
+engine::ref<list_view<forge_grid::entry>> forge_grid::make_holder() {
+    if (list_obj_) return list_obj_;
     const list_layout cells{.item_width = CELL_SIZE.x,
                             .item_height = CELL_SIZE.y,
                             .line_length = COLUMNS,
@@ -169,8 +174,9 @@ void forge_grid::init() {
                             .start_y = FIRST_ROW_Y,
                             .pool_lines = POOL_ROWS};
     const auto make_row = [this]() -> engine::ref<row_layer> { return new_item(); };
-    list_obj_ = add_child(engine::make<list_view<entry>>(viewport_, cells, make_row));
+    list_obj_ = engine::make<list_view<entry>>(viewport_, cells, make_row);
     list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &forge_grid::on_click);
+    return list_obj_;
 }
 
 void forge_grid::reset() {
@@ -186,6 +192,10 @@ void forge_grid::clear() {
 }
 
 void forge_grid::make(const std::vector<equipment_info*>& in_pieces, equipment_info* in_current) {
+    // A grid of many choices leaves the marks on the cells, place by place; its screen clears them when it wants.
+    std::vector<bool> marks;
+    if (is_multiple_)
+        for (const entry& cell : list_obj_->records()) marks.push_back(*cell.is_select);
     reset();
     current_slot_equipment_info_ = in_current;
     std::vector<entry> entries;
@@ -194,10 +204,8 @@ void forge_grid::make(const std::vector<equipment_info*>& in_pieces, equipment_i
         entries.push_back({.piece = piece});
     }
     while (std::ssize(entries) < LEAST_CELLS) entries.push_back({.is_action = std::ssize(entries) == ACTION_INDEX});
-    // A grid of many choices keeps the marks of the pieces it lists again; its screen clears them when it wants.
-    std::erase_if(selected_, [&](const engine::ref<equipment_info>& in_piece) {
-        return !is_multiple_ || std::find(in_pieces.begin(), in_pieces.end(), in_piece.get()) == in_pieces.end();
-    });
+    for (std::size_t place = 0; place < marks.size() && place < entries.size(); ++place)
+        *entries[place].is_select = marks[place];
     list_obj_->make_list(std::move(entries));
     if (is_multiple_) return;
     // A grid that goes back starts in its back state, and the piece already in the slot leads it highlighted.
@@ -246,11 +254,16 @@ bool forge_grid::select_ok(int in_button_type) {
 
 bool forge_grid::set_all(bool in_is_select) {
     if (list_obj_->records().empty()) return false;
-    selected_.clear();
-    if (in_is_select)
-        for (equipment_info* const piece : pieces()) selected_.emplace_back(piece);
+    for (const entry& cell : list_obj_->records()) *cell.is_select = in_is_select && cell.piece;
     list_obj_->refresh();
     return true;
+}
+
+std::vector<equipment_info*> forge_grid::selected() const {
+    std::vector<equipment_info*> marked;
+    for (const entry& cell : list_obj_->records())
+        if (cell.piece && *cell.is_select) marked.push_back(cell.piece);
+    return marked;
 }
 
 std::vector<equipment_info*> forge_grid::pieces() const {
@@ -291,27 +304,20 @@ const engine::display_object* forge_grid::get_cell(int in_position) const {
     return shown ? shown->slot() : nullptr;
 }
 
-bool forge_grid::is_selected(const equipment_info* in_piece) const {
-    if (!is_multiple_) return in_piece && select_item_ == in_piece;
-    return std::find(selected_.begin(), selected_.end(), in_piece) != selected_.end();
-}
+bool forge_grid::is_selected(const equipment_info* in_piece) const { return in_piece && select_item_ == in_piece; }
 
 void forge_grid::on_click(int in_position) {
-    equipment_info* const piece = list_obj_->records()[in_position].piece;
+    const entry& cell = list_obj_->records()[in_position];
+    equipment_info* const piece = cell.piece;
     if (!piece) return;
-    const bool was_selected = is_selected(piece);
     if (!is_multiple_) {
         // The highlighted piece touched again stays as it is, and still sounds.
         select(piece);
         return play_click();
     }
-    if (was_selected) {
-        std::erase(selected_, piece);
-    } else {
-        selected_.emplace_back(piece);
-    }
+    *cell.is_select = !*cell.is_select;
     list_obj_->refresh();
-    on_select(piece, !was_selected);
+    on_select(piece, *cell.is_select);
     play_click();
 }
 

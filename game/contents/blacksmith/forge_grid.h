@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "game/contents/blacksmith_reinforcement/equipment/list/contents/contents.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/vexel/text_align_enum.h"
@@ -61,6 +63,9 @@ public:
     struct entry {
         engine::ref<equipment_info> piece = {};
         bool is_action = false;
+        /// The cell's own mark in a grid of many, one flag for the cell and its view; a rebuild hands it on to the
+        /// cell at the same place.
+        std::shared_ptr<bool> is_select = std::make_shared<bool>(false);
     };
 
     /// In a grid of one choice: a piece has been highlighted.
@@ -99,8 +104,8 @@ public:
     bool set_all(bool in_is_select);
     /// The pieces listed, in the grid's order.
     std::vector<equipment_info*> pieces() const;
-    /// The pieces chosen in a grid of many, in the order of the touches.
-    const std::vector<engine::ref<equipment_info>>& selected() const { return selected_; }
+    /// The pieces whose cells are marked in a grid of many, in the grid's order.
+    std::vector<equipment_info*> selected() const;
     /// The piece highlighted in a grid of one choice, or null.
     equipment_info* select_item() const { return select_item_.get(); }
     void set_action_caption(std::string in_caption);
@@ -111,6 +116,10 @@ public:
     /// Sets the state with its caption; always true.
     bool set_btn_ok();
     bool set_btn_prev();
+
+    /// The holder of the cells, its viewport and its scroll, for a panel that keeps it; made once, and by the grid
+    /// itself at its first joining when no panel asked for it.
+    engine::ref<list_view<entry>> make_holder();
 
     /// The cell at a position while it shows a piece, else null.
     const engine::display_object* get_cell(int in_position) const;
@@ -135,7 +144,6 @@ private:
     bool is_multiple_;
     bool shows_lock_;
     engine::ref<list_view<entry>> list_obj_;
-    std::vector<engine::ref<equipment_info>> selected_;
     engine::ref<equipment_info> select_item_;
     engine::ref<equipment_info> current_slot_equipment_info_;
     std::string caption_;

@@ -71,19 +71,25 @@ TEST_F(forge_grid_cells, the_button_is_always_fifth_and_three_rows_are_filled) {
     EXPECT_GE(grid->get_cell(15)->global_bounds().y, 345);
 }
 
-TEST_F(forge_grid_cells, many_are_chosen_in_the_order_of_the_touches_and_all_in_the_grids_order) {
+TEST_F(forge_grid_cells, many_are_marked_on_their_cells_and_all_in_the_grids_order) {
     make_grid(true);
     list(6);
     for (const int position : {2, 0, 2}) touch(position);
-    EXPECT_EQ(grid->selected(), (std::vector<engine::ref<equipment_info>>{pieces[0]}));
+    EXPECT_EQ(grid->selected(), (std::vector<equipment_info*>{pieces[0].get()}));
     // Place 4 is the button's, so the sixth piece stands at place 6.
     touch(6);
-    EXPECT_EQ(grid->selected(), (std::vector<engine::ref<equipment_info>>{pieces[0], pieces[5]}));
+    EXPECT_EQ(grid->selected(), (std::vector<equipment_info*>{pieces[0].get(), pieces[5].get()}));
+    // The mark is the cell's: a rebuild leaves it on the cell at the same place, whatever piece that cell now holds.
+    std::vector<equipment_info*> reordered;
+    for (const auto& piece : pieces) reordered.push_back(piece.get());
+    std::swap(reordered[0], reordered[1]);
+    grid->make(reordered);
+    EXPECT_EQ(grid->selected(), (std::vector<equipment_info*>{pieces[1].get(), pieces[5].get()}));
     ASSERT_EQ(told.size(), 4u);
     EXPECT_FALSE(told[2].second);
     EXPECT_TRUE(shows("slot_on"));
     ASSERT_TRUE(grid->set_all(true));
-    EXPECT_EQ(grid->selected(), (std::vector<engine::ref<equipment_info>>(pieces.begin(), pieces.end())));
+    EXPECT_EQ(grid->selected(), reordered);
     ASSERT_TRUE(grid->set_all(false));
     EXPECT_FALSE(shows("slot_on"));
 }

@@ -67,8 +67,10 @@ void equipment::init() {
 
 bool equipment::init_list() {
     if (list_) return false;
-    list_ = add_child(engine::make<list::list>(atlas_));
-    refresh_scroll_rects(list_);
+    list_ = engine::make<list::list>(atlas_);
+    list_obj_ = add_child(list_->make_holder());
+    add_child(list_);
+    refresh_scroll_rects(list_obj_.get());
     list_->on_select = {this, [](equipment_info* in_piece, bool in_is_select) {
                             game_manager::getInstance().dispatch_event(
                                 blacksmith_disassemble::EVENT_BLACKSMITH_DISASSEMBLE_SELECT, in_is_select, in_piece);
@@ -120,10 +122,7 @@ std::vector<equipment_info*> equipment::get_info_vec() const {
 }
 
 std::vector<equipment_info*> equipment::selection() const {
-    std::vector<equipment_info*> pieces;
-    if (list_)
-        for (const engine::ref<equipment_info>& piece : list_->selected()) pieces.push_back(piece.get());
-    return pieces;
+    return list_ ? list_->selected() : std::vector<equipment_info*>{};
 }
 
 } // namespace equipment

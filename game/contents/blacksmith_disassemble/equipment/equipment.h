@@ -48,7 +48,7 @@ public:
     bool is_select_all() const { return list_ && list_->is_select_all(); }
     /// The pieces listed, in the grid's order.
     std::vector<equipment_info*> get_info_vec() const;
-    /// The pieces selected, in the order of the taps.
+    /// The pieces whose cells are selected, in the grid's order.
     std::vector<equipment_info*> selection() const;
     const select_info& info() const { return select_info_; }
 
@@ -57,6 +57,8 @@ private:
 
     const engine::texture_atlas* atlas_;
     std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
+    /// The holder of the grid's cells, with its viewport and scroll.
+    engine::ref<list_obj> list_obj_;
     engine::ref<list::list> list_;
     select_info select_info_;
 };
