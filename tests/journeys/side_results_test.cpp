@@ -185,14 +185,17 @@ TEST_P(act_results_loads, hidden_before_the_reveal_pop_nothing_and_the_next_stil
 void open_boss_dungeon_result();
 void open_fire_mountain_result();
 
-INSTANTIATE_TEST_SUITE_P(popups, act_results_loads,
-                         testing::Values(act_result_case{"dungeon", popup_enums::POPUP_DUNGEON_RESULT,
-                                                         open_dungeon_result, true},
-                                         act_result_case{"boss_dungeon", popup_enums::POPUP_BOSS_DUNGEON_RESULT,
-                                                         open_boss_dungeon_result, false},
-                                         act_result_case{"fire_mountain", popup_enums::POPUP_FIRE_MOUNTAIN_RESULT,
-                                                         open_fire_mountain_result, false}),
-                         [](const auto& in_case) { return std::string(in_case.param.name); });
+// The three results on the shared act screen, for both suites.
+const act_result_case ACT_RESULT_CASES[] = {
+    {"dungeon", popup_enums::POPUP_DUNGEON_RESULT, open_dungeon_result, true},
+    {"boss_dungeon", popup_enums::POPUP_BOSS_DUNGEON_RESULT, open_boss_dungeon_result, false},
+    {"fire_mountain", popup_enums::POPUP_FIRE_MOUNTAIN_RESULT, open_fire_mountain_result, false},
+};
+std::string act_result_name(const testing::TestParamInfo<act_result_case>& in_case) {
+    return std::string(in_case.param.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(popups, act_results_loads, testing::ValuesIn(ACT_RESULT_CASES), act_result_name);
 
 void open_dungeon_result() {
     dungeon_result_arg lost = ui::popups::dungeon_result::sample_arg();
@@ -213,14 +216,7 @@ protected:
     void SetUp() override { start({.profile = "late", .server = "off"}); }
 };
 
-INSTANTIATE_TEST_SUITE_P(popups, act_results,
-                         testing::Values(act_result_case{"dungeon", popup_enums::POPUP_DUNGEON_RESULT,
-                                                         open_dungeon_result, true},
-                                         act_result_case{"boss_dungeon", popup_enums::POPUP_BOSS_DUNGEON_RESULT,
-                                                         open_boss_dungeon_result, false},
-                                         act_result_case{"fire_mountain", popup_enums::POPUP_FIRE_MOUNTAIN_RESULT,
-                                                         open_fire_mountain_result, false}),
-                         [](const auto& in_case) { return std::string(in_case.param.name); });
+INSTANTIATE_TEST_SUITE_P(popups, act_results, testing::ValuesIn(ACT_RESULT_CASES), act_result_name);
 
 // Stands in for the boss deck's popup and notes every deck that it is asked to show.
 struct noted_boss_deck : popup_with<reward_detail_deck_boss_arg> {
