@@ -35,21 +35,12 @@ bool may_drop_early(const obj::reward_data& in_reward) {
 
 void game_data_abstract::init() {
     is_pause = false;
-    game_speed = 1;
-    game_speed_kinemo = 1;
-    select_skill_index = -1;
-    select_item_index = -1;
+    game_speed = game_speed_kinemo = 1;
+    select_skill_index = select_item_index = -1;
     select_src_unit = nullptr;
-    revival_type_ = -1;
-    revival_hp_ratio_ = 0;
     wave_phase = 1;
-    stage_exp_ = 0;
-    gain_gold_ = 0;
-    gain_gold_using_gold_box_ = 0;
-    gold_per_coin_ = 0;
-    gain_ruby_ = 0;
-    revival_count = 0;
-    did_take_reward_ = false;
+    revival_count = stage_exp_ = gold_per_coin_ = 0;
+    forget_gains();
 }
 
 bool game_data_abstract::reset() {
