@@ -16,8 +16,13 @@ constexpr character_manage::hero_stat::stat::look DUEL_LOOK{.text = character_ma
 
 bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_set) {
     if (!in_full_set) return false;
+    // The hero's base with the duel loadout's pieces and the passives, on a stat of the panel's own.
     const obj::hero_manager& hero = obj::hero_manager::getInstance();
-    if (const std::optional<obj::unit_stat> duel = hero.duel_stat()) refresh(hero.level(), *duel);
+    std::optional<obj::unit_stat> duel = hero.base_stat();
+    const std::optional<obj::unit_ability_data> abilities = hero.ability_data();
+    if (!duel || !abilities || !hero.stat_buff_equipment_pvp(*duel)) return true;
+    hero.stat_buff_passive(*duel, *abilities);
+    refresh(hero.level(), *duel);
     return true;
 }
 
