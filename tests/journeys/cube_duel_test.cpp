@@ -1116,6 +1116,7 @@ TEST_F(side_mode_journey, the_duel_editor_shows_the_hero_s_level_and_marks_what_
     ASSERT_TRUE(stat && abilities);
     ASSERT_TRUE(hero.stat_buff_equipment_pvp(*stat));
     hero.stat_buff_passive(*stat, *abilities);
+    obj::stat_manager::getInstance().pvp_hero_buff(*stat);
     // The loadout has never been filled: its own sum would be that of level 1.
     ASSERT_LT(duel.lv, 0);
     ASSERT_NE(logic::pvp_hero::pvp_hero_manager::getInstance().make_enemy_stat(&duel, nullptr)->hp, stat->hp);
