@@ -698,12 +698,14 @@ private:
 namespace tab {
 
 tab_btn::tab_btn(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_texture,
-                 std::string_view in_label, tab_list* /*in_owner*/, double in_x)
+                 std::string_view in_label, tab_list* in_owner, double in_x)
     : icon_tab(in_type, in_atlas, {in_x, 0, TAB_WIDTH, TAB_HEIGHT}, "", in_label, [&] {
           icon_tab::look look = TAB_LOOK;
           look.face = in_texture;
           return look;
-      }()) {}
+      }()) {
+    owner_ = in_owner;
+}
 
 void tab_btn::onClick() {
     icon_tab::onClick();
@@ -1412,6 +1414,12 @@ void special_dungeon::tell_cooltime() {
 
 void special_dungeon::refresh_tokens() { cooltime_->refresh(atlas_.get()); }
 
+void special_dungeon::on_dispose() {
+    cooltime_timer_.clear_timeout();
+    remain_cooltime_ = -1;
+    list_page::on_dispose();
+}
+
 namespace {
 constexpr const char* TOKEN_EMPTY = "dungeon/cooltime_empty";
 constexpr const char* TOKEN_FILL = "dungeon/cooltime_fill";
@@ -1690,6 +1698,7 @@ void dungeon_ready::refresh() {
 }
 
 void dungeon_ready::on_dispose() {
+    select_part_ = nullptr;
     show_type_ = -1;
     popup_with::on_dispose();
 }
