@@ -798,19 +798,20 @@ protected:
             kit::add_text(this, ENTRANCE_LINE_BOX, "", line.colored(BRIDGE_LINE_COLOR), text_align_enum::LEFT);
         for (engine::text_field* text : {txt_name_.get(), txt_stage_clear_.get(), txt_clear_user_count_.get()})
             text->set_font(font_finder::title_font_vexel());
-        btn_touch_ = add_touch_area(this, atlas_, ENTRANCE_HEIGHT, {this, [this] {
-                                        if (data_) popups().show(popup_enums::POPUP_INFINITE_BRIDGE_REWARD);
-                                    }});
+        btn_touch_ = add_touch_area(this, atlas_, ENTRANCE_HEIGHT,
+                                    {this, [this] {
+                                         if (data_) popups().show(popup_enums::POPUP_INFINITE_BRIDGE_REWARD);
+                                     }});
         const engine::rect button = buy_box(atlas_, {});
         const engine::rect place{ROW_WIDTH - button.width, ENTRANCE_HEIGHT - button.height, button.width,
                                  button.height};
-        btn_free_ = add_child(engine::make<dungeon_free_btn>(atlas_, place, engine::callback<>{this, [this] {
-                                                                 if (!data_ || locked()) return;
-                                                                 // The question comes up with the click.
-                                                                 if (data_->index() == special::INDEX_INFINITE_BRIDGE)
-                                                                     enter_bridge();
-                                                                 play_click();
-                                                             }}));
+        btn_free_ = add_child(engine::make<dungeon_free_btn>(
+            atlas_, place, engine::callback<>{this, [this] {
+                                                  if (!data_ || locked()) return;
+                                                  // The question comes up with the click.
+                                                  if (data_->index() == special::INDEX_INFINITE_BRIDGE) enter_bridge();
+                                                  play_click();
+                                              }}));
         btn_free_->set_text(lang_text(lang_enum::DUNGEON_ENTER));
         img_lock_ = add_lock(this, place);
     }
