@@ -18,7 +18,7 @@ public:
 
     /// Groups of the current act still to come.
     int appear_count() const { return appear_count_e_; }
-    void set_appear_count(int in_count) { appear_count_e_ = in_count; }
+    void appear_count(int in_count) { appear_count_e_ = in_count; }
 
     bool reset() override;
     /// Drops the acts' records and the counters, then what the base holds.
@@ -48,8 +48,6 @@ public:
     virtual int current_row() const { return 0; }
     /// The run has cleared its tenth act and has just been paid.
     virtual void record_clear() {}
-    /// Tells the leaderboard and the server how the run ended.
-    virtual void report_end(int /*in_clear_act*/) {}
 
 protected:
     /// Grants one booked drop; false where the player's records refuse it.

@@ -94,7 +94,7 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     // A kill whose row is gone drops no card.
     const std::optional<obj::reward_data> card = monster ? get_random_card_data(monster) : std::nullopt;
     if (card && make_reward_internal(stage, in_src, in_offset, run.wave_phase, *card))
-        run.set_boss_card_drop_count(run.boss_card_drop_count() + 1);
+        run.boss_card_drop_count(run.boss_card_drop_count() + 1);
     return true;
 }
 
