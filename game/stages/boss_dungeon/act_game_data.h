@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/logic/boss_dungeon/boss_dungeon_enum.h"
 #include "game/stages/ingame_abstract/game_data_abstract.h"
 
 #include <array>
@@ -14,7 +15,7 @@ class stage_boss_dungeon;
 class act_game_data : public game_data_abstract {
 public:
     using reward_vec = std::vector<obj::reward_data>;
-    static constexpr int MAX_ACT = 10;
+    static constexpr int MAX_ACT = logic::boss_dungeon::boss_dungeon_enum::MAX_ACT;
 
     /// Groups of the current act still to come.
     int appear_count() const { return appear_count_e_; }
