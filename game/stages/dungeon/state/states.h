@@ -147,6 +147,13 @@ class state_run_magic_print_before : public walk_state, public engine::singleton
 /// The next gate slows into place before the team.
 class state_run_current_act_gate_before : public battle_state,
                                           public engine::singleton<state_run_current_act_gate_before> {
+    /// The running speed, and its change a second.
+    double velocity_ = 0;
+    double accel_ = 0;
+    /// The time spent in the state, and the run's length in stage time.
+    double total_time_ = 0;
+    double duration_ = 0;
+
 public:
     /// The run's real seconds, how far above the gateway starts, the scroll, and a walk home's shortest seconds.
     static constexpr double DURATION = 2;
@@ -156,13 +163,6 @@ public:
 
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
-
-private:
-    /// The running speed and its change a second, the time spent in the state and the run's length in stage time.
-    double velocity_ = 0;
-    double accel_ = 0;
-    double total_time_ = 0;
-    double duration_ = 0;
 };
 } // namespace state
 
