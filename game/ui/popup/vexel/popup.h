@@ -110,9 +110,9 @@ protected:
 
     engine::ref<engine::texture_atlas> atlas_;
     engine::ref<engine::image> img_dark_;
-    /// The panel, which holds all contents, and its ground.
-    engine::ref<engine::sprite> group_;
+    /// The panel's ground, and the panel, which holds all contents.
     engine::ref<engine::display_object> img_bg_;
+    engine::ref<engine::sprite> group_;
     /// Made by `init_panel`.
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::button> btn_close_;
