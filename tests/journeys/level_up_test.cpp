@@ -168,7 +168,7 @@ TEST_F(level_up_screens, a_pet_reaching_level_ten_hears_of_its_second_accessory_
     const auto& levels = logic::unit_level::unit_level_manager::getInstance();
     double exp = 0;
     while (levels.calc_data(row.base_stat(), exp).lv() < 9) exp = levels.calc_data(row.base_stat(), exp).next_exp();
-    pet->set_exp(exp);
+    pet->exp(exp);
     ASSERT_EQ(pet->level(), 9);
 
     ASSERT_TRUE(open_popup(popup_enums::POPUP_LEVELUP_CHARACTER));

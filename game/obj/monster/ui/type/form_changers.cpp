@@ -85,7 +85,7 @@ void monster_angry::on_dispose() {
 bool monster_angry::change_mode() {
     if (!is_due_to_change() || !figure()) return false;
     is_angry_mode_ = true;
-    figure()->set_is_angry_mode(true);
+    figure()->is_angry_mode(true);
     stat_.set_origin_attack_speed(stat_.attack_speed() - stat_.attack_speed() * FAST_RATIO);
     stat_.move_speed += stat_.move_speed * FAST_RATIO;
     ani_idle();
@@ -102,8 +102,8 @@ engine::ref<unit_model> monster_king::init_model() const { return engine::make<u
 unit_model_dust_king* monster_king::figure() const { return dynamic_cast<unit_model_dust_king*>(model_.get()); }
 int monster_king::state() const { return figure() ? figure()->state() : unit_model_dust_king::STATE_SMALL; }
 
-void monster_king::set_state(int in_state) {
-    if (figure()) figure()->set_state(in_state);
+void monster_king::state(int in_state) {
+    if (figure()) figure()->state(in_state);
 }
 bool monster_king::has_next_form() const { return state() == unit_model_dust_king::STATE_BIG; }
 
@@ -143,11 +143,11 @@ bool monster_king::change_mode() {
     if (!king) return false;
     switch (king->state()) {
     case unit_model_dust_king::STATE_SMALL:
-        king->set_state(unit_model_dust_king::STATE_BIG);
+        king->state(unit_model_dust_king::STATE_BIG);
         king->ani_big();
         return true;
     case unit_model_dust_king::STATE_BIG:
-        king->set_state(unit_model_dust_king::STATE_BIG_BIG);
+        king->state(unit_model_dust_king::STATE_BIG_BIG);
         king->ani_big_big();
         stat_.set_origin_attack(engine::round(stat_.attack() + stat_.attack() * SECOND_GROWTH_ATTACK_RATIO));
         return true;

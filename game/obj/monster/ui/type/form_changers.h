@@ -88,7 +88,7 @@ public:
 
     /// One of unit_model_dust_king::STATE_*; 0 without a king's figure.
     int state() const;
-    void set_state(int in_state);
+    void state(int in_state);
     bool reset() override;
     bool start_move() override;
     bool show_hp_gauge() override;
