@@ -254,7 +254,7 @@ TEST_F(special_monsters, TheDarkArronsVolleyTakesTheHeroThenEveryPet) {
                                                      [&](const bullet_obj_data& in_it) {
                                                          if (in_it.from() == archer) hit.push_back(in_it.target());
                                                      });
-    pets->set_is_battle_enabled(false);
+    pets->is_battle_enabled(false);
     leader->set_idle();
     pets->set_idle();
     unit_vec expected{leader.get()};
