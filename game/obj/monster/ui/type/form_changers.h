@@ -62,8 +62,9 @@ public:
         : monster_angry(in_args.of_row(monster_enum::INDEX_KNIFE_BEAR)) {}
 
 protected:
-    engine::ref<unit_model> init_model() const override;
+    /// It changes inside the hit, without holding the battle.
     void start_change() override { change_mode(); }
+    engine::ref<unit_model> init_model() const override;
 };
 
 /// It turns angry while the battle stands still to watch.
