@@ -158,7 +158,9 @@ void controller_abstract::onEventPetSkillRemainTime(const pet_skill_time& in_tim
 }
 
 void controller_abstract::onSkillBgEffectAlphaAni(const skill_bg_flash_request& in_flash) {
-    if (stage_->skill_bg_effect()) stage_->skill_bg_effect()->alpha_ani(in_flash);
+    if (stage_->skill_bg_effect())
+        stage_->skill_bg_effect()->alpha_ani(in_flash.color, in_flash.appear_duration, in_flash.idle_duration,
+                                             in_flash.disappear_duration);
 }
 
 void controller_abstract::onTombTouchPointHide() {
@@ -308,7 +310,8 @@ void controller_abstract::onChangeModeRready() {
 }
 
 void controller_abstract::onSkillBgEffectMake(const skill_bg_effect_request& in_request) {
-    if (stage_->skill_bg_effect()) stage_->skill_bg_effect()->make(in_request);
+    if (stage_->skill_bg_effect())
+        stage_->skill_bg_effect()->make(in_request.filename, in_request.armature_name, in_request.position);
 }
 
 void controller_abstract::onLevelUpEffectShow(const unit_id& in_unit) {
