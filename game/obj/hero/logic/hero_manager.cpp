@@ -34,6 +34,8 @@ namespace packbound::obj {
 using ability_enum = logic::ability::ability_enum;
 using equipment_enum = logic::equipment::equipment_enum;
 using logic::dress::full_set::full_set_info_manager;
+using logic::unit_level::buy_next_level;
+using logic::unit_level::calc_level_data;
 using logic::unit_level::unit_level_manager;
 using full_set_save = logic::dress::full_set::data::save_data;
 
@@ -88,7 +90,7 @@ int hero_manager::level() const { return conf::is_test() ? unit_enum::TEST_LEVEL
 
 int hero_manager::calc_level(double in_exp) const {
     const unit_base_stat* base = hero_base();
-    return base ? unit_level_manager::getInstance().calc_data(*base, in_exp).lv() : 0;
+    return base ? calc_level_data(*base, in_exp).lv() : 0;
 }
 
 std::optional<unit_ability_data> hero_manager::ability_data() const {
@@ -172,43 +174,11 @@ bool hero_manager::stat_buff_passive(unit_stat& in_stat, const unit_ability_data
     return true;
 }
 
-std::optional<unit_stat> hero_manager::duel_stat() const {
-    std::optional<unit_stat> result = outfit::current_info() ? base_stat() : std::nullopt;
-    const std::optional<unit_ability_data> abilities = ability_data();
-    if (!result || !abilities) return std::nullopt;
-    stat_buff_equipment_pvp(*result);
-    stat_buff_passive(*result, *abilities);
-    stat_manager::getInstance().pvp_hero_buff(*result);
-    fill_maxima(*result);
-    return result;
-}
-
-std::optional<unit_stat> hero_manager::make_loadout_stat(const unit_inventory_data& in_loadout,
-                                                         unit_ability_data* out_abilities) const {
-    const unit_base_stat* base = hero_base();
-    if (!base) return std::nullopt;
-    unit_ability_data abilities;
-    abilities.refresh_ability(in_loadout);
-    if (out_abilities) *out_abilities = abilities;
-
-    const stat_manager& rules = stat_manager::getInstance();
-    unit_stat result;
-    result.set_using_base_stat(*base);
-    rules.refresh_stat(result, *base, in_loadout.lv, unit_enum::UNIT_TYPE_HERO);
-    result.mp = hero_enum::DEFAULT_MP;
-    rules.rebirth_buff(result, in_loadout.rebirth_stat_vec());
-    rules.stat_buff_loadout(result, in_loadout);
-    stat_buff_passive(result, abilities);
-    rules.pvp_hero_buff(result);
-    fill_maxima(result);
-    return result;
-}
-
 bool hero_manager::level_up() {
     const unit_base_stat* base = hero_base();
     const auto* full_set = outfit::current_info();
     if (!base || !full_set) return false;
-    const auto bought = unit_level_manager::getInstance().buy_next_level(*base, full_set->exp());
+    const auto bought = buy_next_level(*base, full_set->exp());
     if (!bought) return false;
     full_set_info_manager::getInstance().add_exp(full_set->index(), *bought, *bought * unit_level_manager::GOLD_PER_EXP,
                                                  true);
