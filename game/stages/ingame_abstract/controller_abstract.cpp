@@ -224,13 +224,13 @@ bool controller_abstract::clear() {
 
 bool controller_abstract::reset() {
     if (!stage_) return false;
-    set_is_pause(false);
+    is_pause(false);
     set_fps(enums::FPS_NORMAL);
     onEventRefreshSpeed();
     return true;
 }
 
-void controller_abstract::set_is_pause(bool in_is_pause) {
+void controller_abstract::is_pause(bool in_is_pause) {
     if (!stage_ || !stage_->game_data_abstract()) return;
     stage_->game_data_abstract()->is_pause = in_is_pause;
     auto& dolls = logic::buff_doll::buff_doll_time_manager::getInstance();
@@ -242,7 +242,7 @@ void controller_abstract::set_is_pause(bool in_is_pause) {
 
 bool controller_abstract::set_pause() {
     if (!stage_) return false;
-    set_is_pause(true);
+    is_pause(true);
     show_pause_popup();
     return true;
 }
