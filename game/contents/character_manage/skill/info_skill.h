@@ -35,11 +35,12 @@ protected:
               const std::string& in_last_line);
 
     engine::ref<user_pic> pic_;
+    /// Where the picture stands in the object that holds the lines.
+    engine::rect pic_box_;
     engine::ref<engine::text_field> txt_type_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<engine::text_field> txt_cooltime_;
-    engine::rect pic_box_;
 };
 
 /// The picture of a skill with its type, name and description, and a last line for its cooltime.
