@@ -98,7 +98,8 @@ void stat::init_contents() {
 }
 
 bool stat::show(popup_arg in_arg) {
-    if (visible() || !popup::show(in_arg)) return false;
+    if (is_show_ || !popup::show(in_arg)) return false;
+    is_show_ = true;
     for (const auto& change :
          {user_data::EVENT_REFRESH_ALL, user_data::EVENT_REFRESH_GOLD, user_data::EVENT_REFRESH_RUBY})
         user_data::getInstance().add_event_listener(change, this, &stat::refresh);
@@ -110,9 +111,11 @@ void stat::refresh() {
     if (stat_ruby_) stat_ruby_->refresh();
 }
 
-void stat::onHide() {
+bool stat::hide(bool in_use_tween) {
+    if (!popup::hide(in_use_tween)) return false;
+    is_show_ = false;
     user_data::getInstance().remove_event_listeners(this);
-    popup::onHide();
+    return true;
 }
 
 void stat::on_dispose() {
