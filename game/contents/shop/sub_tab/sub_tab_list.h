@@ -49,6 +49,12 @@ public:
     /// False, adding nothing, without a face.
     bool init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
                    const tab_label& in_label = {});
+    /// The caption in that size of type, `in_text_y` down the face.
+    bool init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption, double in_font_size,
+                   double in_text_y = 14) {
+        return init_item(in_type, in_face, in_caption,
+                         tab_label{.box = sub_tab_caption_box(in_face, in_text_y), .size = in_font_size});
+    }
     /// How many tabs it holds.
     int count() const { return count_; }
 

@@ -32,8 +32,8 @@ public:
     /// Null when it was made without a picture or a callback.
     const kit::button* button() const { return btn_.get(); }
     bool enabled() const { return btn_ && btn_->enabled(); }
-    void show() { set_visible(true); }
-    void hide() { set_visible(false); }
+    virtual void show() { set_visible(true); }
+    virtual void hide() { set_visible(false); }
 
 protected:
     /// Where the texts and icons go: on the widget beside the button and above it, so that the button alone darkens
