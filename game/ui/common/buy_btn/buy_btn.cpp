@@ -259,7 +259,8 @@ free_btn::free_btn(const engine::rect& in_box, engine::callback<> in_callback, c
     // Each line is centred in its tall box, so the pair stands low on the face.
     txt_count_ = add_title_text(face_layer(), FREE_COUNT_BOX, "", LINE_STYLE);
     txt_count_->set_word_wrap(false);
-    add_title_text(face_layer(), FREE_LINE_BOX, lang_text(lang_enum::TXT_PICK_FREE), LINE_STYLE)->set_word_wrap(false);
+    txt_free_ = add_title_text(face_layer(), FREE_LINE_BOX, lang_text(lang_enum::TXT_PICK_FREE), LINE_STYLE);
+    txt_free_->set_word_wrap(false);
 }
 
 bool free_btn::set_info(int in_count) {

@@ -140,6 +140,7 @@ public:
 
 private:
     engine::ref<engine::text_field> txt_count_;
+    engine::ref<engine::text_field> txt_free_;
 };
 
 /// A button that hands something over for nothing, unless it is locked. It is a text button on the face, which
