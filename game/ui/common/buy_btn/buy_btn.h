@@ -67,6 +67,9 @@ public:
     static constexpr double ALPHA_WHEN_DISABLED = 0.3;
 
     buy_btn(engine::point in_at, engine::callback<> in_callback);
+    /// At (0, 0), on that picture at its own size.
+    buy_btn(engine::texture* in_texture, engine::callback<> in_callback)
+        : buy_btn(box_at({}, in_texture), std::move(in_callback), face_of(in_texture)) {}
     buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
 
 protected:
@@ -114,6 +117,9 @@ private:
 class buy_cooltime_btn : public buy_btn {
 public:
     buy_cooltime_btn(engine::point in_at, engine::callback<> in_callback);
+    /// At (0, 0), on that picture at its own size.
+    buy_cooltime_btn(engine::texture* in_texture, engine::callback<> in_callback)
+        : buy_cooltime_btn(box_at({}, in_texture), std::move(in_callback), face_of(in_texture)) {}
     buy_cooltime_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
 
     /// The price; an empty time hides the line and keeps the plain places, any other puts icon and cost side by side
@@ -132,6 +138,9 @@ private:
 class free_btn : public face_offer_btn {
 public:
     free_btn(engine::point in_at, engine::callback<> in_callback);
+    /// At (0, 0), on that picture at its own size.
+    free_btn(engine::texture* in_texture, engine::callback<> in_callback)
+        : free_btn(box_at({}, in_texture), std::move(in_callback), face_of(in_texture)) {}
     /// On a face of a screen's own atlas.
     free_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
 
@@ -148,6 +157,9 @@ private:
 class take_btn : public offer_btn {
 public:
     take_btn(engine::point in_at, engine::callback<> in_callback);
+    /// At (0, 0), on that picture at its own size.
+    take_btn(engine::texture* in_texture, engine::callback<> in_callback)
+        : take_btn(box_at({}, in_texture), std::move(in_callback), face_of(in_texture)) {}
     take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
 
     /// Null when it was made without a picture or a callback.
