@@ -15,20 +15,21 @@ public:
     /// Starts the extensions; "event_ane_init_complete" follows on the hub.
     void init() override {}
 
+protected:
+    virtual void init_complete();
+
+public:
     virtual bool set_full_screen(engine::device::screen*) { return false; }
-    virtual double full_screen_width_get(const engine::device::screen* in_stage) const;
-    virtual double full_screen_height_get(const engine::device::screen* in_stage) const;
-
     virtual int network_status() const { return 0; }
-    virtual bool is_network_enable() const { return network_status() != 0; }
-
     virtual bool process_after_activate() { return false; }
     virtual bool process_after_deactivate() { return false; }
+    virtual double full_screen_width_get(const engine::device::screen* in_stage) const;
+    virtual double full_screen_height_get(const engine::device::screen* in_stage) const;
+    virtual bool is_network_enable() const { return network_status() != 0; }
 
 protected:
     // The extensions start at the login's call to `init`, not when the handler is made.
     void made() override {}
-    virtual void init_complete();
 
     timeout_obj timeout_obj_;
 };

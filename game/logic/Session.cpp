@@ -212,8 +212,8 @@ void Session::close() {
 }
 
 void Session::reconnect() {
-    current_address_.clear();
-    current_port_ = 0;
+    current_address.clear();
+    current_port = 0;
     if (conf::is_mobile())
         initialize();
     else

@@ -68,7 +68,7 @@ public:
     std::optional<double> maintenance_start() const { return std::nullopt; }
     std::optional<double> maintenance_end() const { return std::nullopt; }
     /// Nothing writes it, and nothing reads it.
-    void set_app_id(std::string in_app_id) { app_id_ = std::move(in_app_id); }
+    void set_app_id(std::string in_app_id) { app_id = std::move(in_app_id); }
 
 private:
     void on_server_ip(const network::reply& in_reply);
@@ -84,9 +84,9 @@ private:
     bool need_minor_update_ = false;
     int network_status_ = 0;
     // The socket session's address, which only a reconnection clears.
-    [[maybe_unused]] std::string current_address_;
-    [[maybe_unused]] unsigned current_port_ = 0;
-    [[maybe_unused]] std::string app_id_;
+    [[maybe_unused]] std::string current_address;
+    [[maybe_unused]] unsigned current_port = 0;
+    [[maybe_unused]] std::string app_id;
 };
 
 } // namespace packbound::logic

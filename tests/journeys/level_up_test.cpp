@@ -165,9 +165,9 @@ TEST_F(level_up_screens, a_pet_reaching_level_ten_hears_of_its_second_accessory_
     const obj::pet_data& row = obj::pet_table::getInstance().data().front();
     obj::pet_info* pet = pets().get_item(row.index());
     ASSERT_TRUE(pet);
-    const auto& levels = logic::unit_level::unit_level_manager::getInstance();
     double exp = 0;
-    while (levels.calc_data(row.base_stat(), exp).lv() < 9) exp = levels.calc_data(row.base_stat(), exp).next_exp();
+    using logic::unit_level::calc_level_data;
+    while (calc_level_data(row.base_stat(), exp).lv() < 9) exp = calc_level_data(row.base_stat(), exp).next_exp();
     pet->set_exp(exp);
     ASSERT_EQ(pet->level(), 9);
 

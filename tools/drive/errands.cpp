@@ -205,7 +205,7 @@ std::optional<double> level_price(unit_ref in_unit) {
         exp = pet->exp();
     }
     const auto& levels = unit_level::unit_level_manager::getInstance();
-    const unit_level::unit_level_data next = levels.calc_data(*base, exp);
+    const unit_level::unit_level_data next = unit_level::calc_level_data(*base, exp);
     if (next.next_exp() <= exp) return std::nullopt;
     return levels.calc_cost(next.next_exp() - exp);
 }

@@ -206,8 +206,7 @@ double exp_of_level(int in_level) {
     // Hero and pets climb the same curve.
     const obj::unit_base_stat& curve = obj::pet_table::getInstance().data().front().base_stat();
     double exp = 0;
-    for (int level = 1; level < in_level; ++level)
-        exp = unit_level::unit_level_manager::getInstance().calc_data(curve, exp).next_exp();
+    for (int level = 1; level < in_level; ++level) exp = unit_level::calc_level_data(curve, exp).next_exp();
     return exp;
 }
 

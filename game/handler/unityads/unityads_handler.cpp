@@ -15,16 +15,16 @@ namespace ad_enum = logic::ad::ad_enum;
 
 void unityads_handler::init() {
     ane_ = engine::make<com::orvel::unityads>();
-    if (std::exchange(did_add_event_, true)) return;
+    if (std::exchange(did_add_event, true)) return;
     ane_->add_event_listener(com::orvel::unityads::UNITY_ADS, this, &unityads_handler::on_status);
 }
 
 bool unityads_handler::show(const std::string& in_id, const std::string& in_zone, bool in_is_debug, int in_ad_type,
                             int in_show_type) {
     if (!ane_) return false;
-    ad_type_ = in_ad_type;
-    show_type_ = in_show_type;
-    did_show_ad_ = true;
+    ad_type = in_ad_type;
+    show_type = in_show_type;
+    did_show_ad = true;
     loading_manager::getInstance().show_circle();
     ane_->unity_ads_show(in_id, in_zone, in_is_debug);
     ad_manager::track(logic::log::log_enum::CATEGORY_SHOW_AD_START);
@@ -32,8 +32,8 @@ bool unityads_handler::show(const std::string& in_id, const std::string& in_zone
 }
 
 bool unityads_handler::take_reserved_reward() {
-    if (is_reserved_reward_) return take_reward();
-    if (std::exchange(did_show_ad_, false)) {
+    if (is_reserved_reward) return take_reward();
+    if (std::exchange(did_show_ad, false)) {
         loading_manager::getInstance().hide_circle();
         ad_manager::getInstance().dispatch_refresh_ad_cooltime();
     }
@@ -42,7 +42,7 @@ bool unityads_handler::take_reserved_reward() {
 
 void unityads_handler::on_status(const std::string& /*in_code*/, const std::string& in_level) {
     loading_manager::getInstance().hide_circle();
-    is_reserved_reward_ = false;
+    is_reserved_reward = false;
     const logic::network::reply answer(in_level);
     if (answer.text(0) != "ok") {
         const bool is_empty = answer.text(1) == "empty";
@@ -52,15 +52,15 @@ void unityads_handler::on_status(const std::string& /*in_code*/, const std::stri
     } else if (game_manager::getInstance().is_vexel_started()) {
         take_reward();
     } else {
-        is_reserved_reward_ = true;
+        is_reserved_reward = true;
     }
 }
 
 bool unityads_handler::take_reward() {
     // Cleared even with no video in progress: a stale reservation would pay the next video that is left unwatched.
-    is_reserved_reward_ = false;
-    if (!std::exchange(did_show_ad_, false)) return false;
-    ad_manager::getInstance().show_ad_complete(std::exchange(ad_type_, -1), std::exchange(show_type_, -1));
+    is_reserved_reward = false;
+    if (!std::exchange(did_show_ad, false)) return false;
+    ad_manager::getInstance().show_ad_complete(std::exchange(ad_type, -1), std::exchange(show_type, -1));
     return true;
 }
 

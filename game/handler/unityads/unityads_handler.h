@@ -21,11 +21,11 @@ private:
 
     engine::ref<com::orvel::unityads> ane_;
     /// Its status listener is in place.
-    bool did_add_event_ = false;
-    bool did_show_ad_ = false;
-    bool is_reserved_reward_ = false;
-    int ad_type_ = -1;
-    int show_type_ = -1;
+    bool did_add_event = false;
+    bool did_show_ad = false;
+    bool is_reserved_reward = false;
+    int ad_type = -1;
+    int show_type = -1;
 };
 
 } // namespace packbound::handler::unityads

@@ -130,10 +130,6 @@ double save_data::ad_cooltime_end_sec(int in_ad_type) const {
     return has_stored_cooltime(in_ad_type) ? ad_cooltime_ends_[in_ad_type] : 0;
 }
 
-double save_data::ad_rest_sec(int in_ad_type) const {
-    return engine::round(ad_cooltime_end_sec(in_ad_type) - game_manager::getInstance().current_date_sec());
-}
-
 void save_data::set_need_save_game_mode(int in_mode) {
     if (std::exchange(need_save_game_mode_, in_mode) != in_mode) save();
 }

@@ -39,8 +39,6 @@ public:
     bool ad_cooltime_end_sec_update(int in_ad_type);
     /// When that cooldown ends, on the server-corrected clock.
     double ad_cooltime_end_sec(int in_ad_type) const;
-    /// The whole seconds left of that cooldown, a half rounding up; below 1 the advert may be watched.
-    double ad_rest_sec(int in_ad_type) const;
 
     bool did_accept_terms_and_services() const { return did_accept_terms_and_services_; }
     void set_did_accept_terms_and_services(bool in_did) { store(did_accept_terms_and_services_, in_did); }

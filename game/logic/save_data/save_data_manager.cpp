@@ -217,8 +217,8 @@ void save_data_manager::check_reset_data(int in_version) {
     const std::string previous_account = player().prev_platform_user_uid();
     reset_player_state();
     player().set_uid(uid);
-    player().set_prev_platform_user_uid(previous_account);
     player().set_save_version(in_version);
+    player().set_prev_platform_user_uid(previous_account);
     player().save_data();
 }
 

@@ -30,10 +30,6 @@ unit_level_data unit_level_manager::calc_data(int in_base_exp, double in_inc_exp
     return level;
 }
 
-unit_level_data unit_level_manager::calc_data(const obj::unit_base_stat& in_base, double in_exp) const {
-    return calc_data(in_base.base_exp, in_base.lv_inc_exp, std::min<double>(in_exp, unit_enum::MAX_EXP));
-}
-
 int unit_level_manager::calc_level(int in_base_exp, double in_inc_exp, double in_exp) const {
     return calc_data(in_base_exp, in_inc_exp, in_exp).lv();
 }
@@ -56,10 +52,15 @@ bool unit_level_manager::buy_exp(double in_exp) const {
                                              log::log_enum::GOODS_REASON_HERO_LEVEL_UP);
 }
 
-std::optional<double> unit_level_manager::buy_next_level(const obj::unit_base_stat& in_base, double in_exp) const {
+unit_level_data calc_level_data(const obj::unit_base_stat& in_base, double in_exp) {
+    return unit_level_manager::getInstance().calc_data(in_base.base_exp, in_base.lv_inc_exp,
+                                                       std::min<double>(in_exp, unit_enum::MAX_EXP));
+}
+
+std::optional<double> buy_next_level(const obj::unit_base_stat& in_base, double in_exp) {
     if (in_exp >= unit_enum::MAX_EXP) return std::nullopt;
-    const double missing = calc_data(in_base, in_exp).next_exp() - in_exp;
-    if (!buy_exp(missing)) return std::nullopt;
+    const double missing = calc_level_data(in_base, in_exp).next_exp() - in_exp;
+    if (!unit_level_manager::getInstance().buy_exp(missing)) return std::nullopt;
     return missing;
 }
 

@@ -36,8 +36,6 @@ public:
     static constexpr double GOLD_PER_EXP = 50;
 
     unit_level_data calc_data(int in_base_exp, double in_inc_exp, double in_exp) const;
-    /// The same on the curve of the hero or a pet, which ends at the last level.
-    unit_level_data calc_data(const obj::unit_base_stat& in_base, double in_exp) const;
     int calc_level(int in_base_exp, double in_inc_exp, double in_exp) const;
     double calc_next_exp(int in_base_exp, double in_inc_exp, double in_exp) const;
     /// The share of the current level already gained, from 0 to 1.
@@ -47,9 +45,12 @@ public:
     double calc_cost(double in_exp) const { return in_exp * GOLD_PER_EXP; }
     /// Takes the gold for that much experience; the caller adds the experience.
     bool buy_exp(double in_exp) const;
-    /// Takes the gold for exactly the experience missing to the next level and answers that experience.
-    /// Nothing, and no gold taken, at the last level or when the gold is short.
-    std::optional<double> buy_next_level(const obj::unit_base_stat& in_base, double in_exp) const;
 };
+
+/// Where the hero or a pet stands on its row's curve, which ends at the last level.
+unit_level_data calc_level_data(const obj::unit_base_stat& in_base, double in_exp);
+/// Takes the gold for exactly the experience missing to the next level and answers that experience.
+/// Nothing, and no gold taken, at the last level or when the gold is short.
+std::optional<double> buy_next_level(const obj::unit_base_stat& in_base, double in_exp);
 
 } // namespace packbound::logic::unit_level

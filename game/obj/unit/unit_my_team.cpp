@@ -1,4 +1,4 @@
-#include "game//obj/unit/unit_my_team.h"
+#include "game/obj/unit/unit_my_team.h"
 #include "game/logic/util/lists.h"
 
 #include "engine/runtime/numbers.h"

@@ -1,4 +1,4 @@
-#include "game//ui/widgets/stat_lines.h"
+#include "game/ui/widgets/stat_lines.h"
 #include "game/logic/util/lists.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 

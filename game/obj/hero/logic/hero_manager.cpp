@@ -34,6 +34,8 @@ namespace packbound::obj {
 using ability_enum = logic::ability::ability_enum;
 using equipment_enum = logic::equipment::equipment_enum;
 using logic::dress::full_set::full_set_info_manager;
+using logic::unit_level::buy_next_level;
+using logic::unit_level::calc_level_data;
 using logic::unit_level::unit_level_manager;
 using full_set_save = logic::dress::full_set::data::save_data;
 
@@ -88,7 +90,7 @@ int hero_manager::level() const { return conf::is_test() ? unit_enum::TEST_LEVEL
 
 int hero_manager::calc_level(double in_exp) const {
     const unit_base_stat* base = hero_base();
-    return base ? unit_level_manager::getInstance().calc_data(*base, in_exp).lv() : 0;
+    return base ? calc_level_data(*base, in_exp).lv() : 0;
 }
 
 std::optional<unit_ability_data> hero_manager::ability_data() const {
@@ -208,7 +210,7 @@ bool hero_manager::level_up() {
     const unit_base_stat* base = hero_base();
     const auto* full_set = outfit::current_info();
     if (!base || !full_set) return false;
-    const auto bought = unit_level_manager::getInstance().buy_next_level(*base, full_set->exp());
+    const auto bought = buy_next_level(*base, full_set->exp());
     if (!bought) return false;
     full_set_info_manager::getInstance().add_exp(full_set->index(), *bought, *bought * unit_level_manager::GOLD_PER_EXP,
                                                  true);

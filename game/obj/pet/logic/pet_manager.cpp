@@ -19,6 +19,8 @@ namespace achievement_enum = logic::achievement::achievement_enum;
 using logic::achievement::achievement_manager;
 using logic::leaderboard::leaderboard_manager;
 using logic::save_data::save_data_manager;
+using logic::unit_level::buy_next_level;
+using logic::unit_level::calc_level_data;
 using logic::unit_level::unit_level_manager;
 
 namespace {
@@ -58,7 +60,7 @@ bool pet_manager::take(int in_pet_index) {
 bool pet_manager::level_up(int in_pet_index) {
     pet_info* pupil = owned().get_item(in_pet_index);
     if (!pupil) return false;
-    const auto bought = unit_level_manager::getInstance().buy_next_level(pupil->data()->base_stat(), pupil->exp());
+    const auto bought = buy_next_level(pupil->data()->base_stat(), pupil->exp());
     if (!bought) return false;
     pupil->set_exp(pupil->exp() + *bought);
     pupil->refresh_stat();

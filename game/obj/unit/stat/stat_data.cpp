@@ -1,6 +1,6 @@
 #include "game/obj/unit/stat/stat_data.h"
 
-#include "game/obj/unit/stat/stat_enum.h"
+#include "game/obj/unit/stat/stat_manager.h"
 
 namespace packbound::obj {
 
@@ -18,7 +18,7 @@ bool stat_data::load(const engine::json& in_data) {
 }
 
 bool stat_data::check_exception() {
-    if (!stat_enum::is_percent_unit(index_) || value_ < 1) return false;
+    if (!stat_manager::getInstance().is_percent_unit(index_) || value_ < 1) return false;
     value_ = REPAIRED_PERCENT_VALUE;
     return true;
 }

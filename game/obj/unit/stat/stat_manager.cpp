@@ -1,4 +1,4 @@
-#include "game//obj/unit/stat/stat_manager.h"
+#include "game/obj/unit/stat/stat_manager.h"
 #include "game/logic/util/lists.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "game/contents/shop/goods/list/btn_ad.h"
 
+#include "engine/runtime/numbers.h"
 #include "engine/runtime/timer.h"
 #include "game/conf.h"
 #include "game/logic/ad/ad_enum.h"
@@ -51,7 +52,11 @@ bool btn_ad::reset() {
 
 void btn_ad::set_enabled(bool in_enabled) { btn_->set_enabled(in_enabled); }
 
-double btn_ad::remaining() const { return logic::game::save_data::getInstance().ad_rest_sec(ad_type_); }
+// The whole seconds left, a half rounding up; below 1 the advert may be watched.
+double btn_ad::remaining() const {
+    return engine::round(logic::game::save_data::getInstance().ad_cooltime_end_sec(ad_type_) -
+                         game_manager::getInstance().current_date_sec());
+}
 
 bool btn_ad::refresh() {
     const double left = remaining();

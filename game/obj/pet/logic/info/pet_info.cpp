@@ -1,4 +1,4 @@
-#include "game//obj/pet/logic/info/pet_info.h"
+#include "game/obj/pet/logic/info/pet_info.h"
 #include "game/logic/util/lists.h"
 
 #include <array>
@@ -34,6 +34,8 @@ using logic::ability::data::ability_stat_data;
 using logic::cube::cube_manager;
 using logic::cube::info::cube_info_manager;
 using logic::equipment::equipment_manager;
+using logic::unit_level::buy_next_level;
+using logic::unit_level::calc_level_data;
 using logic::unit_level::unit_level_manager;
 
 namespace {
@@ -70,7 +72,7 @@ int pet_info::level() const {
     // A test build plays every unit at the top level.
     if (conf::is_test()) return unit_enum::TEST_LEVEL;
     const pet_data* row = data();
-    return row ? unit_level_manager::getInstance().calc_data(row->base_stat(), exp()).lv() : 0;
+    return row ? calc_level_data(row->base_stat(), exp()).lv() : 0;
 }
 
 bool pet_info::refresh_stat(const unit_ability_data* in_ability_data) {

@@ -25,7 +25,7 @@ constexpr double LAVA_SET_HEIGHT = 100;
 constexpr int LAVA_SET_GRADE = 3;
 
 std::string exp_text(const obj::unit_base_stat& in_base, double in_exp) {
-    const auto level = logic::unit_level::unit_level_manager::getInstance().calc_data(in_base, in_exp);
+    const auto level = logic::unit_level::calc_level_data(in_base, in_exp);
     return obj::stat_manager::getInstance().str_exp(in_exp - level.prev_exp(), level.next_exp() - level.prev_exp());
 }
 

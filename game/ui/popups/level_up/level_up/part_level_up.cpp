@@ -173,7 +173,7 @@ private:
         if (is_max) return;
 
         const unit_level_manager& levels = unit_level_manager::getInstance();
-        const auto data = levels.calc_data(*progress->base, progress->exp);
+        const auto data = logic::unit_level::calc_level_data(*progress->base, progress->exp);
         const double missing = data.next_exp() - progress->exp;
         txt_exp_->set_color(in_team ? EXP_COLOR_TEAM : EXP_COLOR);
         const std::string exp_text =

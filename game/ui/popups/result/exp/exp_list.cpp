@@ -49,8 +49,8 @@ void exp_list::add_pet(int in_pet_index) {
 void exp_list::add_gauge(unit_id in_unit, const obj::unit_base_stat& in_curve, double in_prev_exp, double in_exp,
                          double in_y) {
     const auto& levels = logic::unit_level::unit_level_manager::getInstance();
-    const logic::unit_level::unit_level_data before = levels.calc_data(in_curve, in_prev_exp);
-    const logic::unit_level::unit_level_data after = levels.calc_data(in_curve, in_exp);
+    const logic::unit_level::unit_level_data before = logic::unit_level::calc_level_data(in_curve, in_prev_exp);
+    const logic::unit_level::unit_level_data after = logic::unit_level::calc_level_data(in_curve, in_exp);
 
     exp* const row = exp_vec_.emplace_back(add_child(engine::make<exp>(atlas_)));
     row->set_position(POS_X, in_y);
