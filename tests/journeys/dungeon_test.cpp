@@ -67,6 +67,7 @@
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/help/help_popup.h"
+#include "tests/support/field_test.h"
 #include "tests/support/ground_steps.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/team_figures.h"
@@ -423,6 +424,33 @@ TEST_P(dungeon_gate_run, lasts_two_real_seconds_and_scrolls_450) {
 
 // The slowest and the fastest of the speed settings.
 INSTANTIATE_TEST_SUITE_P(speeds, dungeon_gate_run, testing::Values(0, 3));
+
+// The dungeon's own states belong to its stage: handed the campaign's field, they leave it and its machine alone.
+class dungeon_states_elsewhere : public field_test {
+protected:
+    void SetUp() override { start({.profile = "late"}); }
+};
+
+TEST_F(dungeon_states_elsewhere, leave_the_campaigns_field_and_its_machine_as_they_are) {
+    ASSERT_TRUE(fight());
+    stages::stage_ingame_abstract& stage = field();
+    const auto* const current = stage.state_machine()->current_state();
+    const engine::point hero_at{stage.hero()->x(), stage.hero()->y()};
+    namespace dungeon = stages::dungeon;
+    for (stages::battle_state* const state : std::initializer_list<stages::battle_state*>{
+             &dungeon::state_dungeon_clear::getInstance(), &dungeon::state_dungeon_fail::getInstance(),
+             &dungeon::state_result::getInstance(), &dungeon::state_go_to_next::getInstance(),
+             &dungeon::state_run_current_act_gate_before::getInstance(), &dungeon::state_init_boss_stage::getInstance(),
+             &dungeon::state_run_boss_stage::getInstance(), &dungeon::state_boss_gate_open::getInstance()}) {
+        state->enter(&stage);
+        state->execute(&stage, 10);
+        state->exit(&stage);
+    }
+    EXPECT_EQ(stage.state_machine()->current_state(), current);
+    EXPECT_EQ(stage.hero()->x(), hero_at.x);
+    EXPECT_EQ(stage.hero()->y(), hero_at.y);
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_DUNGEON_RESULT));
+}
 
 // Opened without the act in which the party fell, the offer cannot name a price: it goes at once and fails the run.
 TEST_F(dungeon, a_revival_offer_without_its_act_fails_the_run_at_once) {

@@ -8,6 +8,9 @@
 // The dungeon's own states, in the order in which a run goes through them, each in the package of its phase.
 namespace packbound::stages::dungeon {
 
+/// Whether a state's owner is the dungeon's stage: the dungeon's states do nothing on any other.
+bool is_dungeon_stage(stage_ingame_abstract* in_stage);
+
 namespace state {
 /// The dungeon's timed hand-over.
 class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {};
@@ -40,6 +43,7 @@ public:
     static constexpr double DURATION = 1.5;
 
 private:
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
@@ -205,10 +209,12 @@ class state_revival_wait : public stage_fail_abstract, public engine::singleton<
 
 namespace state::boss_stage {
 class state_init_boss_stage : public init_boss_stage_abstract, public engine::singleton<state_init_boss_stage> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
 class state_run_boss_stage : public run_boss_stage_abstract, public engine::singleton<state_run_boss_stage> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     void set_off(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
@@ -230,7 +236,9 @@ class state_monster_ready : public monster_ready_abstract, public engine::single
 };
 
 /// The dungeon's own: the caller sets its time and what follows.
-class state_boss_gate_open : public boss_gate_open_abstract, public engine::singleton<state_boss_gate_open> {};
+class state_boss_gate_open : public boss_gate_open_abstract, public engine::singleton<state_boss_gate_open> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
+};
 
 class state_boss_stage_clear : public boss_stage_clear_abstract, public engine::singleton<state_boss_stage_clear> {
     void finish(stage_ingame_abstract* in_stage) override;
@@ -247,6 +255,7 @@ public:
     static constexpr double DURATION = 2;
 
 private:
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
@@ -258,6 +267,7 @@ public:
     static constexpr double DURATION = 2;
 
 private:
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };

@@ -144,6 +144,7 @@ void state_run_magic_print_before::exit(stage_ingame_abstract* in_stage) {
 }
 
 void state_run_current_act_gate_before::enter(stage_ingame_abstract* in_stage) {
+    if (!is_dungeon_stage(in_stage)) return;
     total_time_ = 0;
     duration_ = GATE_SECONDS * speed_factor();
     approach::plan(GATE_DISTANCE, duration_, GATE_END_VEL, velocity_, accel_);
@@ -158,6 +159,7 @@ void state_run_current_act_gate_before::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_run_current_act_gate_before::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!is_dungeon_stage(in_stage)) return;
     double moved = 0;
     const double step = approach::step(velocity_, accel_, moved, in_elapsed_time);
     stage_dungeon& stage = as_dungeon(in_stage);

@@ -83,6 +83,7 @@ void run_boss_stage_abstract::step(stage_ingame_abstract* in_stage, double in_el
 }
 
 void run_boss_stage_abstract::exit(stage_ingame_abstract* in_stage) {
+    if (!owns(in_stage)) return;
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
 }
 
