@@ -1111,11 +1111,15 @@ TEST_F(side_mode_journey, the_duel_editor_shows_the_hero_s_level_and_marks_what_
     start({.profile = "late"});
     auto& duel = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info()->pvp_data();
     const auto& hero = obj::hero_manager::getInstance();
-    const auto stat = hero.duel_stat();
-    ASSERT_TRUE(stat);
+    auto stat = hero.base_stat();
+    const auto abilities = hero.ability_data();
+    ASSERT_TRUE(stat && abilities);
+    ASSERT_TRUE(hero.stat_buff_equipment_pvp(*stat));
+    hero.stat_buff_passive(*stat, *abilities);
+    obj::stat_manager::getInstance().pvp_hero_buff(*stat);
     // The loadout has never been filled: its own sum would be that of level 1.
     ASSERT_LT(duel.lv, 0);
-    ASSERT_NE(hero.make_loadout_stat(duel)->hp, stat->hp);
+    ASSERT_NE(logic::pvp_hero::pvp_hero_manager::getInstance().make_enemy_stat(&duel, nullptr)->hp, stat->hp);
     ASSERT_TRUE(open_popup(popup_enums::POPUP_CHARACTER_MANAGE_PVP));
     const auto& words = obj::stat_manager::getInstance();
     EXPECT_TRUE(shows(words.str_level(hero.level())));

@@ -168,7 +168,7 @@ TEST_F(level_up_screens, a_pet_reaching_level_ten_hears_of_its_second_accessory_
     double exp = 0;
     using logic::unit_level::calc_level_data;
     while (calc_level_data(row.base_stat(), exp).lv() < 9) exp = calc_level_data(row.base_stat(), exp).next_exp();
-    pet->set_exp(exp);
+    pet->exp(exp);
     ASSERT_EQ(pet->level(), 9);
 
     ASSERT_TRUE(open_popup(popup_enums::POPUP_LEVELUP_CHARACTER));

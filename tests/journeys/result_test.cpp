@@ -87,7 +87,7 @@ TEST_F(result, a_boss_stage_counts_its_clear_at_the_fall_and_again_at_the_line_u
     ASSERT_TRUE(fight(10));
     const int gold_before = game->state().gold;
     ASSERT_TRUE(win());
-    EXPECT_EQ(field().game_data()->play_count_for_save(), 2);
+    EXPECT_EQ(field().game_data()->play_count_for_save, 2);
     EXPECT_EQ(game->state().gold - gold_before, field().game_data()->total_gain_gold());
 }
 

@@ -40,7 +40,7 @@ logic::dress::full_set::full_set_info& loadout_test::hero() {
 obj::pet_info& loadout_test::take_pet(int in_pet_index, double in_exp) {
     EXPECT_TRUE(obj::pet_manager::getInstance().take(in_pet_index));
     obj::pet_info& taken = *obj::pet_info_manager::getInstance().get_item(in_pet_index);
-    taken.set_exp(in_exp);
+    taken.exp(in_exp);
     taken.refresh_stat();
     return taken;
 }

@@ -17,7 +17,7 @@ bool dungeon_free_count_info_manager::load_info_from_server(const network::reply
 
 bool dungeon_free_count_info_manager::set_count(int in_count) {
     if (info_vec_.empty()) return false;
-    info_vec_.front().set_count(std::max(in_count, 0));
+    info_vec_.front().count(std::max(in_count, 0));
     return true;
 }
 

@@ -19,7 +19,7 @@ public:
     }
     int type() const { return type_; }
     int count() const { return count_; }
-    void set_count(int in_count) { count_ = in_count; }
+    void count(int in_count) { count_ = in_count; }
 
 private:
     int type_;

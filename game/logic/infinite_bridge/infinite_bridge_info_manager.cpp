@@ -21,22 +21,22 @@ void save_progress() { data::save_data::getInstance().save(); }
 } // namespace
 
 void infinite_bridge_info_manager::revival_count(int in_count) {
-    progress_.revival_count = in_count;
+    revival_count_ = in_count;
     save_progress();
 }
 
 void infinite_bridge_info_manager::max_stage(int in_stage) {
-    progress_.max_stage = in_stage;
+    max_stage_ = in_stage;
     save_progress();
 }
 
 void infinite_bridge_info_manager::current_stage(int in_stage) {
-    progress_.current_stage = in_stage;
+    current_stage_ = in_stage;
     max_stage(std::max(max_stage(), in_stage));
 }
 
 void infinite_bridge_info_manager::reserve_stage(int in_stage) {
-    progress_.reserve_stage = in_stage;
+    reserve_stage_ = in_stage;
     save_progress();
 }
 
@@ -84,7 +84,10 @@ void infinite_bridge_info_manager::show_notice_later(std::string in_text) {
 }
 
 bool infinite_bridge_info_manager::reset() {
-    progress_ = {};
+    revival_count_ = 0;
+    current_stage_ = 1;
+    reserve_stage_ = NO_RESERVE;
+    max_stage_ = 1;
     save_progress();
     return true;
 }
@@ -105,10 +108,10 @@ engine::json infinite_bridge_info_manager::save() const {
 
 bool infinite_bridge_info_manager::load(const engine::json& in_data) {
     if (!in_data.is_object()) return false;
-    progress_.revival_count = in_data["r_c"].as_int();
-    progress_.current_stage = std::max(in_data["c_s"].as_int(), 1);
-    progress_.max_stage = std::max(in_data["m_s"].as_int(), 1);
-    progress_.reserve_stage = in_data["r_s"].as_int(progress_.reserve_stage);
+    revival_count_ = in_data["r_c"].as_int();
+    current_stage_ = std::max(in_data["c_s"].as_int(), 1);
+    max_stage_ = std::max(in_data["m_s"].as_int(), 1);
+    reserve_stage_ = in_data["r_s"].as_int(reserve_stage_);
     return true;
 }
 

@@ -19,12 +19,12 @@ public:
     static constexpr int NO_RESERVE = -1;
 
     /// The rebirths completed.
-    int revival_count() const { return progress_.revival_count; }
+    int revival_count() const { return revival_count_; }
     /// The floor on which the next run starts.
-    int current_stage() const { return progress_.current_stage; }
-    int max_stage() const { return progress_.max_stage; }
+    int current_stage() const { return current_stage_; }
+    int max_stage() const { return max_stage_; }
     /// The floor at which runs stop following each other by themselves, or NO_RESERVE.
-    int reserve_stage() const { return progress_.reserve_stage; }
+    int reserve_stage() const { return reserve_stage_; }
     bool has_speed_5x() const { return true; }
 
     void revival_count(int in_count);
@@ -56,16 +56,12 @@ public:
     bool load(const engine::json& in_data);
 
 private:
-    struct progress {
-        int revival_count = 0;
-        int current_stage = 1;
-        int max_stage = 1;
-        int reserve_stage = NO_RESERVE;
-    };
-
     void show_notice_later(std::string in_text);
 
-    progress progress_;
+    int revival_count_ = 0;
+    int current_stage_ = 1;
+    int max_stage_ = 1;
+    int reserve_stage_ = NO_RESERVE;
     bool is_mode_ = false;
     obj::unit_inventory_data rebirth_keeper_data_;
 };

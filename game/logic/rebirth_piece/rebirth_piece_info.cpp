@@ -4,27 +4,27 @@
 
 namespace packbound::logic::rebirth_piece {
 
-const obj::stat_data* rebirth_piece_info::get_stat_using_index(int in_position) const {
+const obj::stat_data* rebirth_piece_record::get_stat_using_index(int in_position) const {
     return lists::at(stat_vec_, in_position);
 }
 
-bool rebirth_piece_info::push_stat(int in_stat_index, double in_value) {
+bool rebirth_piece_record::push_stat(int in_stat_index, double in_value) {
     if (in_stat_index < 0 || in_value <= 0) return false;
     stat_vec_.push_back({in_stat_index, in_value});
     return true;
 }
 
 bool rebirth_piece_info::sort_stat() {
-    if (stat_vec_.empty()) return false;
-    stat_obj::sort_stats(stat_vec_);
+    if (stat_vec().empty()) return false;
+    stat_obj::sort_stats(stats());
     return true;
 }
 
-engine::json rebirth_piece_info::save() const {
+engine::json rebirth_piece_record::save() const {
     return engine::json::object({{"i", index()}, {"t", type_}, {"p", point_}, {"s", lists::save(stat_vec_)}});
 }
 
-void rebirth_piece_info::load_fields(const engine::json& in_data) {
+void rebirth_piece_record::load_fields(const engine::json& in_data) {
     index(in_data["i"].as_int());
     type_ = in_data["t"].as_int();
     point_ = in_data["p"].as_int();

@@ -9,13 +9,11 @@
 
 namespace packbound::logic::rebirth_piece {
 
-/// A token of permanent stats, which costs the unit that uses it some of its rebirth points.
-class rebirth_piece_info : public util::stored_item {
+/// What an owned piece and a used one hold alike: a token of permanent stats, which costs the unit that uses it some
+/// of its rebirth points.
+class rebirth_piece_record : public util::stored_item {
 public:
-    rebirth_piece_info(int in_index = -1, int in_type = -1, int in_point = 0)
-        : stored_item(in_index), type_(in_type), point_(in_point) {}
-
-    /// -1 until the piece is owned.
+    /// -1 until the record is stored.
     int index() const { return store_index(); }
     void index(int in_index) { set_store_index(in_index); }
     /// One of rebirth_piece_enum::TYPE_*.
@@ -27,26 +25,40 @@ public:
     const obj::stat_data* get_stat_using_index(int in_position) const;
     /// Refuses a negative stat index and a value of 0 or less.
     bool push_stat(int in_stat_index, double in_value);
-    /// Takes copies of the lines; false when that leaves the piece without any.
+    /// Takes copies of the lines; false when that leaves the record without any.
     bool clone_stat(const std::vector<obj::stat_data>& in_stats) {
         stat_vec_ = in_stats;
         return !stat_vec_.empty();
     }
-    /// Orders the lines by stat index; false when there are none.
-    bool sort_stat();
 
     virtual engine::json save() const;
-    /// An owned piece lists its lines by stat index. False for null.
-    virtual bool load(const engine::json& in_data);
+    /// False for null.
+    virtual bool load(const engine::json& in_data) = 0;
 
 protected:
+    rebirth_piece_record(int in_index, int in_type, int in_point)
+        : stored_item(in_index), type_(in_type), point_(in_point) {}
+
     /// Everything that an owned piece and a used one read alike; the lines stay in their stored order.
     void load_fields(const engine::json& in_data);
+    std::vector<obj::stat_data>& stats() { return stat_vec_; }
 
 private:
     int type_;
     int point_;
     std::vector<obj::stat_data> stat_vec_;
+};
+
+/// A rebirth piece that the player owns and has not used.
+class rebirth_piece_info : public rebirth_piece_record {
+public:
+    rebirth_piece_info(int in_index = -1, int in_type = -1, int in_point = 0)
+        : rebirth_piece_record(in_index, in_type, in_point) {}
+
+    /// Orders the lines by stat index; false when there are none.
+    bool sort_stat();
+    /// An owned piece lists its lines by stat index. False for null.
+    bool load(const engine::json& in_data) override;
 };
 
 } // namespace packbound::logic::rebirth_piece

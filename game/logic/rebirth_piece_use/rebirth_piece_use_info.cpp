@@ -3,7 +3,7 @@
 namespace packbound::logic::rebirth_piece_use {
 
 engine::json rebirth_piece_use_info::save() const {
-    engine::json saved = rebirth_piece_info::save();
+    engine::json saved = rebirth_piece_record::save();
     saved.set("u_t", unit_type_).set("u_i", unit_index_);
     return saved;
 }

@@ -97,6 +97,7 @@ void hero::hero::init() {
                                     row->offset_width_front(), row->offset_height_front());
     init_select_marks();
     ui_->init_bubble_msg(BUBBLE_POS.x, BUBBLE_POS.y);
+    ui_->set_text_lv(lv());
     model_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, row->armature_name_back()),
                               row->armature_name_back(), row->offset_x_back(), row->offset_y_back(), width(), height());
     set_equipment_sub_list_pos(-row->offset_x_back(), -height());

@@ -64,7 +64,7 @@ bool game_data::reset() {
     roll_rewards(row()->reward_index());
     stage_exp_ = row()->exp();
     set_gold_per_coin(row()->coin_value());
-    set_did_appear_special_type(false);
+    did_appear_special_type = false;
     did_gain_ad_reward = false;
     is_abusing_ = false;
     start_time = 0;
@@ -76,12 +76,12 @@ bool game_data::clear() {
     gain_reward_during_game_vec.clear();
     gain_equipment_during_game_vec.clear();
     gain_equipment_info_vec_.clear();
-    set_did_appear_special_type(false);
+    did_appear_special_type = false;
     is_start_consecutively = false;
     did_gain_ad_reward = false;
     is_abusing_ = false;
     start_time = 0;
-    play_count_for_save_ = 0;
+    play_count_for_save = 0;
     return game_data_abstract::clear();
 }
 
@@ -167,8 +167,8 @@ bool game_data::clear_stage() {
     records.clear_stage(current_level(), stage_level, is_boss_stage(), false);
     // Saved with the goods, as the rest of the clear.
     records.save_to_client(current_level());
-    if (++play_count_for_save_ >= CLEARS_BETWEEN_SYNCS) {
-        play_count_for_save_ = 0;
+    if (++play_count_for_save >= CLEARS_BETWEEN_SYNCS) {
+        play_count_for_save = 0;
         game_etc_manager::getInstance().sync_game_mode();
     }
     return true;

@@ -19,6 +19,10 @@ public:
     bool did_gain_ad_reward = false;
     /// The run was or will be begun by walking on from the last stage.
     bool is_start_consecutively = false;
+    /// The run's monsters have hidden once.
+    bool did_appear_special_type = false;
+    /// Counted clears since the mode last synced; kept from run to run.
+    int play_count_for_save = 0;
 
     bool reset() override;
     /// Drops the lists, the flags, the start time and the clears counted for the mode's sync.
@@ -28,10 +32,8 @@ public:
     bool is_boss_stage() const;
     bool is_boss_appear_phase() const override;
     /// Monsters hide at most once in a run, and never before the boss.
-    bool may_monsters_hide() const override { return !did_appear_special_type_ && !is_boss_appear_phase(); }
-    void mark_special_appearance() override { did_appear_special_type_ = true; }
-    bool did_appear_special_type() const { return did_appear_special_type_; }
-    void set_did_appear_special_type(bool in_value) { did_appear_special_type_ = in_value; }
+    bool may_monsters_hide() const override { return !did_appear_special_type && !is_boss_appear_phase(); }
+    void mark_special_appearance() override { did_appear_special_type = true; }
 
     void set_start_time();
     /// Whether the stage was cleared too fast to be believed. Once true, it stays so for the run.
@@ -62,9 +64,6 @@ public:
         return gain_equipment_info_vec_;
     }
     bool did_gain_equipment_during_game(int in_equipment_index) const;
-    /// Counted clears since the mode last synced; kept from run to run.
-    int play_count_for_save() const { return play_count_for_save_; }
-    void set_play_count_for_save(int in_count) { play_count_for_save_ = in_count; }
 
 private:
     void roll_rewards(int in_reward_index);
@@ -82,9 +81,6 @@ private:
     /// The server's clock, in seconds, as the run began.
     double start_time = 0;
     bool is_abusing_ = false;
-    int play_count_for_save_ = 0;
-    /// The run's monsters have hidden once.
-    bool did_appear_special_type_ = false;
 };
 
 } // namespace packbound::stages::game

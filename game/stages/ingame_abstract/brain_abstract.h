@@ -18,9 +18,7 @@ public:
 
     /// While set, the stage leaves the skeletons' clock alone.
     bool is_ani_individual_mode() const { return is_ani_individual_mode_; }
-    void set_is_ani_individual_mode(bool in_is_ani_individual_mode) {
-        is_ani_individual_mode_ = in_is_ani_individual_mode;
-    }
+    void is_ani_individual_mode(bool in_is_ani_individual_mode) { is_ani_individual_mode_ = in_is_ani_individual_mode; }
 
     /// Null once cleared.
     battle_state_machine* state_machine() const { return state_machine_.get(); }

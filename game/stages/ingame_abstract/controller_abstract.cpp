@@ -158,7 +158,9 @@ void controller_abstract::onEventPetSkillRemainTime(const pet_skill_time& in_tim
 }
 
 void controller_abstract::onSkillBgEffectAlphaAni(const skill_bg_flash_request& in_flash) {
-    if (stage_->skill_bg_effect()) stage_->skill_bg_effect()->alpha_ani(in_flash);
+    if (stage_->skill_bg_effect())
+        stage_->skill_bg_effect()->alpha_ani(in_flash.color, in_flash.appear_duration, in_flash.idle_duration,
+                                             in_flash.disappear_duration);
 }
 
 void controller_abstract::onTombTouchPointHide() {
@@ -222,13 +224,13 @@ bool controller_abstract::clear() {
 
 bool controller_abstract::reset() {
     if (!stage_) return false;
-    set_is_pause(false);
+    is_pause(false);
     set_fps(enums::FPS_NORMAL);
     onEventRefreshSpeed();
     return true;
 }
 
-void controller_abstract::set_is_pause(bool in_is_pause) {
+void controller_abstract::is_pause(bool in_is_pause) {
     if (!stage_ || !stage_->game_data_abstract()) return;
     stage_->game_data_abstract()->is_pause = in_is_pause;
     auto& dolls = logic::buff_doll::buff_doll_time_manager::getInstance();
@@ -240,7 +242,7 @@ void controller_abstract::set_is_pause(bool in_is_pause) {
 
 bool controller_abstract::set_pause() {
     if (!stage_) return false;
-    set_is_pause(true);
+    is_pause(true);
     show_pause_popup();
     return true;
 }
@@ -308,7 +310,8 @@ void controller_abstract::onChangeModeRready() {
 }
 
 void controller_abstract::onSkillBgEffectMake(const skill_bg_effect_request& in_request) {
-    if (stage_->skill_bg_effect()) stage_->skill_bg_effect()->make(in_request);
+    if (stage_->skill_bg_effect())
+        stage_->skill_bg_effect()->make(in_request.filename, in_request.armature_name, in_request.position);
 }
 
 void controller_abstract::onLevelUpEffectShow(const unit_id& in_unit) {

@@ -33,7 +33,7 @@ public:
     virtual void set_visible_ui(bool in_visible);
 
     /// A pause lasts only while a popup or a loading sign is up; the stage then lifts it.
-    void set_is_pause(bool in_is_pause);
+    void is_pause(bool in_is_pause);
     /// Pauses and opens the pause popup.
     bool set_pause();
     /// The animation rate of the hero and the pets.
@@ -96,7 +96,7 @@ protected:
     virtual void onChangeModeRready();
     virtual void onNextStage() {}
     virtual void show_pause_popup();
-    virtual void onSelectResume() { set_is_pause(false); }
+    virtual void onSelectResume() { is_pause(false); }
     virtual void onSelectExit();
     /// Leaves for the hub behind the curtain; true once the curtain falls.
     virtual bool enter_worldmap();
@@ -141,8 +141,8 @@ private:
     void onEventAniReadyStateExit() {}
     void onPlayOutgameBgm();
     void onStopOutgameBgm() { onPlayBgm(); }
-    void onResume() { set_is_pause(false); }
-    void onPause() { set_is_pause(true); }
+    void onResume() { is_pause(false); }
+    void onPause() { is_pause(true); }
     void onBack() { enter_worldmap(); }
     void onEventBattleStart();
     void onEventBubbleShow(int in_type);

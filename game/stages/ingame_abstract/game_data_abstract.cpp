@@ -33,6 +33,16 @@ bool may_drop_early(const obj::reward_data& in_reward) {
 
 } // namespace
 
+void game_data_abstract::init() {
+    is_pause = false;
+    game_speed = game_speed_kinemo = 1;
+    select_skill_index = select_item_index = -1;
+    select_src_unit = nullptr;
+    wave_phase = 1;
+    revival_count = stage_exp_ = gold_per_coin_ = 0;
+    forget_gains();
+}
+
 bool game_data_abstract::reset() {
     if (is_cleared_) return false;
     select_skill_index = -1;

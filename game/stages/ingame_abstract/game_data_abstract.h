@@ -66,10 +66,12 @@ public:
 
     /// A doll is only given while the server is reached.
     static bool is_buff_doll(const obj::reward_data& in_reward);
-    /// Whether the run's result is paid and recorded: leaving now loses nothing.
-    bool is_result_paid() const { return did_take_reward_; }
 
 protected:
+    /// Gives the record its start values; a mode extends it for its own fields.
+    void init() override;
+    /// Whether the run's result is paid and recorded: leaving now loses nothing.
+    bool is_result_paid() const { return did_take_reward_; }
     /// Pays the run's result and records it, once. Everything `record_result` writes is written in this turn of the
     /// loop, so one commit of the store holds all of it: a quit or a crash keeps the whole result or none of it.
     bool pay_result();

@@ -291,7 +291,7 @@ bool stage_ingame_abstract::onEnterFrame() {
     const stages::game_data_abstract& run = *brain.game_data();
     const popup_manager& popups = popup_manager::getInstance();
     if (run.is_pause) {
-        if (!loading_manager::getInstance().is_loading() && !popups.is_show_anyting()) controller_->set_is_pause(false);
+        if (!loading_manager::getInstance().is_loading() && !popups.is_show_anyting()) controller_->is_pause(false);
         return false;
     }
     if (enums::is_ios() &&

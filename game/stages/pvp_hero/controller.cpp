@@ -86,7 +86,7 @@ void controller::show_pause_popup() {
 }
 
 void controller::onSelectResume() {
-    set_is_pause(false);
+    is_pause(false);
     if (stage_->brain()->is_result_mode())
         logic::pvp_hero::pvp_hero_connect_manager::getInstance().enable(
             {this, [this] { as_duel(stage_).start_game_internal(); }});

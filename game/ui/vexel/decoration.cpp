@@ -29,7 +29,7 @@ void decoration::init() {
 void decoration::onLoadedAramture(engine::kinemo::armature* in_clip) {
     armature_set_->remove_event_listener(armature_set::EVENT_LOADED, this);
     add_child(in_clip);
-    body_ = engine::make<body_abstract>(armature_set_,
+    body_ = engine::make<body_abstract>(armature_set_, &kinemo_factory::getInstance(),
                                         engine::callback<const std::string&>{this, &decoration::onCompleteAni});
     if (play_after_init_ || !reserved_ani_.empty()) start_ani(std::string(reserved_ani_));
     init_contents();

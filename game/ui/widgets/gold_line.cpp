@@ -1,4 +1,6 @@
 #include "game/ui/widgets/gold_line.h"
+
+#include "game/stages/game/game_ui/ui_sprite.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 namespace packbound {
@@ -16,39 +18,39 @@ constexpr theme::text_style TEXT_STYLE{28, 0xFED032};
 
 } // namespace
 
-void gold_line::init() {
-    set_touchable(false);
+template <class Base> void gold_line_of<Base>::init() {
+    this->set_touchable(false);
     const engine::texture_atlas* const effects =
         image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_EFFECT);
     const std::vector<engine::texture*> frames =
         effects ? effects->get_textures("coin") : std::vector<engine::texture*>();
     if (!frames.empty()) {
-        coin_ = add_child(engine::make<engine::movie_clip>(frames, enums::FPS_NORMAL));
+        coin_ = this->add_child(engine::make<engine::movie_clip>(frames, enums::FPS_NORMAL));
         coin_->set_position(COIN_PLACE.x, COIN_PLACE.y);
     }
     const engine::rect text_box{TEXT_PLACE.x, TEXT_PLACE.y, text_width_, TEXT_HEIGHT};
     txt_gold_ = kit::add_text(this, text_box, {}, TEXT_STYLE, text_align_enum::LEFT);
     count_ = engine::make<tween_number>(count_seconds_);
-    count_->set_callback({this, &gold_line::write});
+    count_->set_callback({this, &gold_line_of::write});
 }
 
-void gold_line::on_dispose() {
+template <class Base> void gold_line_of<Base>::on_dispose() {
     count_->dispose();
-    sprite::on_dispose();
+    Base::on_dispose();
 }
 
-void gold_line::count_to(int in_gold, bool in_is_emptied) {
+template <class Base> void gold_line_of<Base>::count_to(int in_gold, bool in_is_emptied) {
     if (in_is_emptied) txt_gold_->set_text("");
     count_->set_value(in_gold);
 }
 
-void gold_line::reset() {
+template <class Base> void gold_line_of<Base>::reset() {
     count_->stop();
     count_->reset();
     write(0);
 }
 
-void gold_line::set_spinning(bool in_is_spinning) {
+template <class Base> void gold_line_of<Base>::set_spinning(bool in_is_spinning) {
     if (!coin_) return;
     if (in_is_spinning)
         coin_->play();
@@ -56,6 +58,11 @@ void gold_line::set_spinning(bool in_is_spinning) {
         coin_->stop();
 }
 
-void gold_line::write(double in_gold) { txt_gold_->set_text(fill_text("x{0}", engine::to_int(in_gold))); }
+template <class Base> void gold_line_of<Base>::write(double in_gold) {
+    txt_gold_->set_text(fill_text("x{0}", engine::to_int(in_gold)));
+}
+
+template class gold_line_of<engine::sprite>;
+template class gold_line_of<stages::game::game_ui::ui_sprite>;
 
 } // namespace packbound

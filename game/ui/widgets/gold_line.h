@@ -7,10 +7,11 @@
 namespace packbound {
 
 /// A spinning coin and an amount that counts up, as "x120". The coin is the battle's own ("coin00"... of the
-/// "effect" atlas), so the line has none where no battle has loaded it.
-class gold_line : public engine::sprite {
+/// "effect" atlas), so the line has none where no battle has loaded it. The battle's counter is one too, over the
+/// HUD's fading sprite.
+template <class Base> class gold_line_of : public Base {
 public:
-    gold_line(double in_count_seconds, double in_text_width)
+    gold_line_of(double in_count_seconds, double in_text_width)
         : count_seconds_(in_count_seconds), text_width_(in_text_width) {}
 
     /// Counts from where the number stands; a result's line is emptied first, the battle's counter counts on.
@@ -33,5 +34,7 @@ private:
     engine::ref<engine::text_field> txt_gold_;
     engine::ref<tween_number> count_;
 };
+
+using gold_line = gold_line_of<engine::sprite>;
 
 } // namespace packbound

@@ -109,7 +109,7 @@ TEST_F(field_objects, an_enemy_slime_makes_every_pet_forget_its_target_even_when
     leader->set_idle();
     pets->set_idle();
     const unit::unit* const dummy = add_dummy();
-    pets->set_is_battle_enabled(false);
+    pets->is_battle_enabled(false);
     ASSERT_FALSE(pets->data().empty());
     for (const auto& member : pets->data()) member->set_attack_target(dummy);
     leader->set_attack_target(dummy);

@@ -1,4 +1,5 @@
 #include "engine/kinemo/world_clock.h"
+#include "engine/vexel/texture.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/unit/unit_enum.h"
@@ -70,6 +71,18 @@ TEST_F(kinemo_effect_test, an_effect_leaves_at_the_end_of_its_play_and_the_layer
     EXPECT_FALSE(layer->remove_item(nullptr));
     layer->dispose();
     EXPECT_EQ(live->parent(), nullptr);
+}
+
+TEST_F(kinemo_effect_test, a_puff_plays_its_frames_out_on_real_time_and_then_leaves_its_layer) {
+    auto* const puffs = root()->add_child(engine::make<sprite_effect>().get());
+    const std::vector frames{engine::texture::from_color(1, 1), engine::texture::from_color(2, 2),
+                             engine::texture::from_color(3, 3)};
+    sprite_effect_data* const puff = puffs->add_child(engine::make<sprite_effect_data>(frames, puffs).get());
+    ASSERT_TRUE(puff->set_fps(16));
+    run(0.15);
+    EXPECT_EQ(puff->parent(), puffs);
+    run(0.15);
+    EXPECT_EQ(puffs->num_children(), 0);
 }
 
 TEST_F(kinemo_effect_test, the_effect_layer_builds_its_families_bottom_first_once_it_joins_the_screen) {

@@ -21,9 +21,9 @@ protected:
 
 TEST_F(skill_bg_effect_test,
        each_circle_leaves_after_its_own_play_and_one_that_never_loads_stays_until_the_layer_goes) {
-    ASSERT_TRUE(layer->make({"kinemo/skill/skill_magic_circle_blood", "skill_magic_circle_blood", {75, 100}}));
-    ASSERT_TRUE(layer->make({"kinemo/skill/skill_magic_circle_wood", "skill_magic_circle_wood", {75, 600}}));
-    ASSERT_TRUE(layer->make({"kinemo/skill/nowhere", "nowhere", {0, 0}}));
+    ASSERT_TRUE(layer->make("kinemo/skill/skill_magic_circle_blood", "skill_magic_circle_blood", {75, 100}));
+    ASSERT_TRUE(layer->make("kinemo/skill/skill_magic_circle_wood", "skill_magic_circle_wood", {75, 600}));
+    ASSERT_TRUE(layer->make("kinemo/skill/nowhere", "nowhere", {0, 0}));
     ASSERT_EQ(layer->items().size(), 3U);
     // The flash lies under every effect, which stand in the order made, each with its top left at its place.
     EXPECT_EQ(layer->child_at(0), layer->flash());
@@ -59,7 +59,7 @@ TEST_F(skill_bg_effect_test, a_flash_tints_the_plain_white_picture_and_a_second_
     EXPECT_EQ(cover.width, enums::WIDTH());
     EXPECT_DOUBLE_EQ(cover.height, enums::HEIGHT() * 1.2);
 
-    ASSERT_TRUE(layer->alpha_ani({0xFF0000, 0.3, 0.3, 0.3}));
+    ASSERT_TRUE(layer->alpha_ani(0xFF0000, 0.3, 0.3, 0.3));
     EXPECT_TRUE(flash->visible());
     EXPECT_EQ(flash->alpha(), 0);
     EXPECT_EQ(flash->image()->color(), 0xFF0000U);
@@ -67,7 +67,7 @@ TEST_F(skill_bg_effect_test, a_flash_tints_the_plain_white_picture_and_a_second_
     EXPECT_EQ(flash->alpha(), 1) << "held";
 
     // Idle 0: straight from appearing to disappearing.
-    ASSERT_TRUE(layer->alpha_ani({0x3366FF, 0.3, 0, 0.3}));
+    ASSERT_TRUE(layer->alpha_ani(0x3366FF, 0.3, 0, 0.3));
     EXPECT_EQ(flash->alpha(), 0);
     EXPECT_EQ(flash->image()->color(), 0x3366FFU);
     run(0.45);

@@ -2,6 +2,7 @@
 
 #include "game/contents/character_manage/widgets.h"
 #include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/unit/stat/stat_manager.h"
 
 namespace packbound::contents::character_manage_pvp::hero_stat {
 namespace {
@@ -16,8 +17,15 @@ constexpr character_manage::hero_stat::stat::look DUEL_LOOK{.text = character_ma
 
 bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_set) {
     if (!in_full_set) return false;
+    // The hero's base with the duel loadout's pieces, the passives and the duel's own buff, on a stat of the
+    // panel's own.
     const obj::hero_manager& hero = obj::hero_manager::getInstance();
-    if (const std::optional<obj::unit_stat> duel = hero.duel_stat()) refresh(hero.level(), *duel);
+    std::optional<obj::unit_stat> duel = hero.base_stat();
+    const std::optional<obj::unit_ability_data> abilities = hero.ability_data();
+    if (!duel || !abilities || !hero.stat_buff_equipment_pvp(*duel)) return true;
+    hero.stat_buff_passive(*duel, *abilities);
+    if (obj::stat_manager::getInstance().pvp_hero_buff(*duel)) duel->max_hp = duel->hp;
+    refresh(hero.level(), *duel);
     return true;
 }
 

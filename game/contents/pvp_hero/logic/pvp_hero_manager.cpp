@@ -6,8 +6,15 @@
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/skill/skill_enum.h"
+#include "game/obj/hero/hero_enum.h"
 #include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/hero/logic/local_data.h"
+#include "game/obj/unit/data/unit_ability_data.h"
+#include "game/obj/unit/data/unit_inventory_data.h"
+#include "game/obj/unit/stat/stat_manager.h"
+#include "game/obj/unit/stat/unit_base_stat.h"
 #include "game/obj/unit/stat/unit_stat.h"
+#include "game/obj/unit/unit_enum.h"
 #include "game/ui/popup/args/character_detail_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
@@ -82,8 +89,25 @@ bool pvp_hero_manager::set_lose() { return count_result(false); }
 
 std::optional<obj::unit_stat> pvp_hero_manager::make_enemy_stat(const obj::unit_inventory_data* in_loadout,
                                                                 obj::unit_ability_data* in_ability_data) const {
-    if (!in_loadout) return std::nullopt;
-    return obj::hero_manager::getInstance().make_loadout_stat(*in_loadout, in_ability_data);
+    const obj::hero_data* row = obj::hero_table::getInstance().get_data();
+    if (!in_loadout || !row) return std::nullopt;
+    obj::unit_ability_data abilities;
+    abilities.refresh_ability(*in_loadout);
+    if (in_ability_data) *in_ability_data = abilities;
+
+    // The opponent's hero at its loadout's level, with that loadout's rebirth bonus and pieces.
+    const obj::stat_manager& rules = obj::stat_manager::getInstance();
+    obj::unit_stat made;
+    made.set_using_base_stat(row->base_stat);
+    rules.refresh_stat(made, row->base_stat, in_loadout->lv, obj::unit_enum::UNIT_TYPE_HERO);
+    made.mp = obj::hero_enum::DEFAULT_MP;
+    rules.rebirth_buff(made, in_loadout->rebirth_stat_vec());
+    rules.stat_buff_loadout(made, *in_loadout);
+    obj::hero_manager::getInstance().stat_buff_passive(made, abilities);
+    rules.pvp_hero_buff(made);
+    made.max_hp = made.hp;
+    made.max_mp = made.mp;
+    return made;
 }
 
 bool pvp_hero_manager::show_common_popup(std::string in_msg, std::string in_msg2, bool in_is_show_close_btn,

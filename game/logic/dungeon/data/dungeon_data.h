@@ -23,11 +23,11 @@ public:
     int dungeon_reward_index() const { return dungeon_reward_index_; }
     const std::vector<double>& ratio_vec() const { return ratio_vec_; }
 
-    void set_reward_type(int in_type) { reward_type_ = in_type; }
-    void set_reward_index(int in_index) { reward_index_ = in_index; }
-    void set_reward_value(double in_value) { reward_value_ = in_value; }
-    void set_reward_value_min(double in_value) { reward_value_min_ = in_value; }
-    void set_reward_value_max(double in_value) { reward_value_max_ = in_value; }
+    void reward_type(int in_type) { reward_type_ = in_type; }
+    void reward_index(int in_index) { reward_index_ = in_index; }
+    void reward_value(double in_value) { reward_value_ = in_value; }
+    void reward_value_min(double in_value) { reward_value_min_ = in_value; }
+    void reward_value_max(double in_value) { reward_value_max_ = in_value; }
 
     /// The first act is position 0; -1 past the last.
     double get_ratio(int in_position) const;

@@ -174,38 +174,6 @@ bool hero_manager::stat_buff_passive(unit_stat& in_stat, const unit_ability_data
     return true;
 }
 
-std::optional<unit_stat> hero_manager::duel_stat() const {
-    std::optional<unit_stat> result = outfit::current_info() ? base_stat() : std::nullopt;
-    const std::optional<unit_ability_data> abilities = ability_data();
-    if (!result || !abilities) return std::nullopt;
-    stat_buff_equipment_pvp(*result);
-    stat_buff_passive(*result, *abilities);
-    stat_manager::getInstance().pvp_hero_buff(*result);
-    fill_maxima(*result);
-    return result;
-}
-
-std::optional<unit_stat> hero_manager::make_loadout_stat(const unit_inventory_data& in_loadout,
-                                                         unit_ability_data* out_abilities) const {
-    const unit_base_stat* base = hero_base();
-    if (!base) return std::nullopt;
-    unit_ability_data abilities;
-    abilities.refresh_ability(in_loadout);
-    if (out_abilities) *out_abilities = abilities;
-
-    const stat_manager& rules = stat_manager::getInstance();
-    unit_stat result;
-    result.set_using_base_stat(*base);
-    rules.refresh_stat(result, *base, in_loadout.lv, unit_enum::UNIT_TYPE_HERO);
-    result.mp = hero_enum::DEFAULT_MP;
-    rules.rebirth_buff(result, in_loadout.rebirth_stat_vec());
-    rules.stat_buff_loadout(result, in_loadout);
-    stat_buff_passive(result, abilities);
-    rules.pvp_hero_buff(result);
-    fill_maxima(result);
-    return result;
-}
-
 bool hero_manager::level_up() {
     const unit_base_stat* base = hero_base();
     const auto* full_set = outfit::current_info();

@@ -36,13 +36,6 @@ public:
     bool stat_buff_equipment_pvp(unit_stat& in_stat) const;
     bool stat_buff_passive(unit_stat& in_stat, const unit_ability_data& in_ability_data) const;
 
-    /// The hero's own duel stats: its base at its level with the full set's rebirth bonuses, and the duel loadout's
-    /// pieces in place of what it wears; nothing without a current full set.
-    std::optional<unit_stat> duel_stat() const;
-    /// The stats of another player's hero. `out_abilities`, when given, is rebuilt from the loadout.
-    std::optional<unit_stat> make_loadout_stat(const unit_inventory_data& in_loadout,
-                                               unit_ability_data* out_abilities = nullptr) const;
-
     /// Buys the experience missing to the next level.
     bool level_up();
     /// Tells the player when the hero's level is too low.

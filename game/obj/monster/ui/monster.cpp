@@ -11,6 +11,7 @@
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/obj/unit/ui/ui_scene.h"
 
 namespace packbound::obj {
 namespace {
@@ -47,6 +48,7 @@ void monster::monster::init() {
     init_hp_gauge(battlefield::is_duel() ? "gauge/hp" : "gauge/hp_monster", gauge_place::head);
     hide_hp_gauge();
     init_select_marks();
+    ui_->set_text_lv(lv());
     init_armature_set(kind->filename(), kind->base_stat().offset_x, kind->base_stat().offset_y);
 }
 

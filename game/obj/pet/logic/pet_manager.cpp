@@ -62,7 +62,7 @@ bool pet_manager::level_up(int in_pet_index) {
     if (!pupil) return false;
     const auto bought = buy_next_level(pupil->data()->base_stat(), pupil->exp());
     if (!bought) return false;
-    pupil->set_exp(pupil->exp() + *bought);
+    pupil->exp(pupil->exp() + *bought);
     pupil->refresh_stat();
     pet_connect_manager::getInstance().exp_add(in_pet_index, *bought, 0, *bought * unit_level_manager::GOLD_PER_EXP);
     save_and_announce(*pupil);

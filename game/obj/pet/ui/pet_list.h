@@ -40,7 +40,7 @@ public:
     int dead_count() const { return dead_count_; }
     /// Off, the pets sit the fight out: nothing aims at them.
     bool is_battle_enabled() const { return is_battle_enabled_; }
-    void set_is_battle_enabled(bool in_value) { is_battle_enabled_ = in_value; }
+    void is_battle_enabled(bool in_value) { is_battle_enabled_ = in_value; }
 
     /// Gives the hero and the pets their homes in rows from `in_top` (0 is the usual line) and, when asked, puts them
     /// below the screen to walk in.

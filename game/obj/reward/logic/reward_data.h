@@ -28,8 +28,8 @@ public:
     /// The piece, cube or rebirth piece when it is rolled already. Never saved.
     const engine::ref<engine::object>& additional_data() const { return record_->additional_data; }
 
-    void set_value(double in_value) { record_->value = in_value; }
-    void set_additional_data(engine::ref<engine::object> in_record) { record_->additional_data = std::move(in_record); }
+    void value(double in_value) { record_->value = in_value; }
+    void additional_data(engine::ref<engine::object> in_record) { record_->additional_data = std::move(in_record); }
     /// The attached record when it is of that class, else null.
     template <typename Record> Record* additional_as() const {
         return dynamic_cast<Record*>(record_->additional_data.get());

@@ -8,7 +8,7 @@ using namespace unit_enum;
 
 body_unit::body_unit(armature_set* in_set, kinemo_factory* in_factory,
                      engine::callback<const std::string&> in_on_ani_complete)
-    : body_abstract(in_set, std::move(in_on_ani_complete)), kinemo_factory_(in_factory) {}
+    : body_abstract(in_set, in_factory, std::move(in_on_ani_complete)) {}
 
 bool body_unit::ani_idle() { return start_ani(ANI_NAME_IDLE); }
 bool body_unit::ani_walk() { return start_ani(ANI_NAME_WALK); }

@@ -2,9 +2,6 @@
 
 #include "game/ui/util/kinemo/body_abstract.h"
 
-namespace packbound {
-class kinemo_factory;
-}
 namespace packbound::logic::dress {
 class dress_data;
 }
@@ -33,9 +30,6 @@ public:
     virtual bool set_equip(const logic::dress::dress_data* /*in_dress*/) { return false; }
     virtual bool reset_equip(const unit_inventory_data* /*in_loadout*/) { return false; }
     virtual bool reset_texture() { return false; }
-
-protected:
-    kinemo_factory* kinemo_factory_;
 };
 
 } // namespace packbound::obj

@@ -12,7 +12,7 @@ public:
     using unit_model::unit_model;
 
     bool is_angry_mode() const { return is_angry_mode_; }
-    void set_is_angry_mode(bool in_value) { is_angry_mode_ = in_value; }
+    void is_angry_mode(bool in_value) { is_angry_mode_ = in_value; }
     /// While angry the angry idle; the plain one when the skeleton lacks it or refuses it because it plays already.
     bool ani_idle() override { return (is_angry_mode_ && start_ani(ANI_NORMAL_ANGRY)) || unit_model::ani_idle(); }
 

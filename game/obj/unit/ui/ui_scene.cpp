@@ -130,8 +130,13 @@ bool item_use_list::make_deco(int in_item_index) {
     if (!armature || !overlay) return false;
     decoration* potion = deco_util::init_deco(this, std::string("kinemo/effect/use_potion/") + armature, POTION_X,
                                               -(overlay->height() + POTION_ABOVE_HEAD));
-    potion->add_event_listener(decoration::EVENT_ANI_COMPLETE, potion, &decoration::dispose);
+    potion->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &item_use_list::on_potion_end);
     return true;
+}
+
+void item_use_list::on_potion_end(decoration* in_potion, const std::string& /*in_name*/) {
+    // Disposing it releases its skeleton from the cache and takes it out of the list.
+    in_potion->dispose();
 }
 
 bool item_use_list::clear() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/vexel/sprite.h"
@@ -23,6 +24,9 @@ public:
     bool make_deco(int in_item_index);
     /// Releases every one still playing; always true.
     bool clear();
+
+private:
+    void on_potion_end(decoration* in_potion, const std::string& in_name);
 };
 
 namespace unit::ui {

@@ -38,8 +38,8 @@ std::string state_monster_ready::boss_notice(stage_ingame_abstract*, const obj::
 
 void state_boss_stage_clear::finish(stage_ingame_abstract* in_stage) {
     state_boss_gate_open& gate_open = state_boss_gate_open::getInstance();
-    gate_open.set_duration(GATE_OPEN_SECONDS);
-    gate_open.set_next_state(enter_state<state_dungeon_clear>);
+    gate_open.duration(GATE_OPEN_SECONDS);
+    gate_open.next_state(enter_state<state_dungeon_clear>);
     in_stage->change_state<state_boss_gate_open>();
 }
 

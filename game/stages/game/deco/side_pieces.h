@@ -21,8 +21,6 @@ engine::image* add_side_shadow(engine::container* in_parent, std::string_view in
 /// below it.
 class side_column : public engine::sprite {
 public:
-    explicit side_column(bool in_is_left_side) : is_left_side_(in_is_left_side) {}
-
     /// False once disposed.
     bool update(double in_step, bool in_need_make_new_item);
     /// Moves every piece down; false when the column is empty.
@@ -41,7 +39,6 @@ protected:
     virtual bool wants_piece() = 0;
     virtual engine::display_object* add_piece() = 0;
 
-    const bool is_left_side_;
     /// The pieces, oldest first; one disposed from outside leaves an empty entry.
     std::vector<engine::weak<engine::display_object>> vec_;
 

@@ -102,7 +102,7 @@ public:
 
     /// Back to the gate's own opening time.
     bool reset_duration() {
-        set_duration(DEFAULT_DURATION);
+        duration(DEFAULT_DURATION);
         return true;
     }
 

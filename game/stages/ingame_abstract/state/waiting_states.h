@@ -30,9 +30,9 @@ void enter_idle(stage_ingame_abstract* in_stage);
 class hand_over_state : public timed_state {
 public:
     void wait(stage_ingame_abstract* in_stage, double in_duration, battle_step in_next);
-    void set_duration(double in_duration) { duration_ = in_duration; }
+    void duration(double in_duration) { duration_ = in_duration; }
     /// None leaves the state that was set.
-    void set_next_state(battle_step in_next) {
+    void next_state(battle_step in_next) {
         if (in_next) next_state_ = in_next;
     }
 
@@ -62,10 +62,10 @@ class bridge_state_abstract : public hand_over_state {
 /// with no time, so a caller sets it before the time; once over, it forgets the next state but keeps the time.
 class idle_before_battle_abstract : public hand_over_state {
 public:
-    void set_next_state(battle_step in_next) {
+    void next_state(battle_step in_next) {
         if (!in_next) return;
-        hand_over_state::set_next_state(in_next);
-        set_duration(0);
+        hand_over_state::next_state(in_next);
+        duration(0);
     }
 
 private:

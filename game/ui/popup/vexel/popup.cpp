@@ -64,11 +64,19 @@ void popup::show_loading_circle() {
     if (holds_circle_) loading_manager::getInstance().show_circle();
 }
 
+bool popup::make_atlas(const std::string& in_path_xml, const std::string& in_path_png, const std::string& in_path_atf) {
+    return load_atlas({enums::img_path(in_path_xml), enums::img_path(in_path_png), enums::img_path(in_path_atf)});
+}
+
 bool popup::make_atlas(const std::string& in_base, const std::string& in_atf) {
+    return load_atlas(atlas_paths::of(in_base, in_atf));
+}
+
+bool popup::load_atlas(const atlas_paths& in_paths) {
     show_loading_circle();
-    texture_atlas_loader::getInstance().load(
-        atlas_paths::of(in_base, in_atf),
-        {this, [this](engine::texture_atlas* in_atlas) { in_atlas ? onLoadedAtlas(in_atlas) : fail_load(); }});
+    texture_atlas_loader::getInstance().load(in_paths, {this, [this](engine::texture_atlas* in_atlas) {
+                                                            in_atlas ? onLoadedAtlas(in_atlas) : fail_load();
+                                                        }});
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "game/ui/tween/tween_alpha.h"
 
 namespace packbound {
+struct atlas_paths;
 namespace ui::common {
 class list_obj;
 }
@@ -63,7 +64,10 @@ protected:
 
     /// Shows the loading circle until `complete_init` or the screen's end; a kept screen shows none.
     void show_loading_circle();
-    /// Loads "images/" + `in_base` (atlas_paths::of) behind the loading circle, then calls `init_contents`.
+    /// Loads the atlas of three paths under "images/" (frame list, picture, device picture) behind the loading
+    /// circle, then calls `init_contents`; true.
+    bool make_atlas(const std::string& in_path_xml, const std::string& in_path_png, const std::string& in_path_atf);
+    /// The same for the three files of one name, "images/" + `in_base` (atlas_paths::of).
     bool make_atlas(const std::string& in_base, const std::string& in_atf = {});
     virtual void onLoadedAtlas(engine::texture_atlas* in_atlas);
     /// Gives up a screen that cannot be built, and tells the player. One that a battle waits on offers a retry instead.
@@ -110,9 +114,9 @@ protected:
 
     engine::ref<engine::texture_atlas> atlas_;
     engine::ref<engine::image> img_dark_;
-    /// The panel, which holds all contents, and its ground.
-    engine::ref<engine::sprite> group_;
+    /// The panel's ground, and the panel, which holds all contents.
     engine::ref<engine::display_object> img_bg_;
+    engine::ref<engine::sprite> group_;
     /// Made by `init_panel`.
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::button> btn_close_;
@@ -144,6 +148,7 @@ private:
     engine::rect dress_panel(std::string_view in_title, bool in_has_close, const kit::face* in_ribbon = nullptr);
     tween_alpha* fade();
     void release_circle();
+    bool load_atlas(const atlas_paths& in_paths);
 
     timeout_obj first_show_;
     unsigned id_ = NO_ID;

@@ -11,7 +11,9 @@ constexpr engine::point CLOSE_POSITION{324, -35};
 
 } // namespace
 
-void message_panel::init() { make_atlas("common_popup/common_popup", "common_popup/common_popup.atf"); }
+void message_panel::init() {
+    make_atlas("common_popup/common_popup.xml", "common_popup/common_popup.png", "common_popup/common_popup.atf");
+}
 
 void message_panel::init_contents() {
     init_group();

@@ -73,7 +73,7 @@ void infinite_bridge_result::init_own_contents() {
                           CONTROLS_X[2], CONTROLS_Y, true);
     btn_speed_ = group_->add_child(engine::make<stages::game_ui::btn_speed>());
     btn_speed_->set_position(CONTROLS_X[1], CONTROLS_Y);
-    exp_list* const team = group_->add_child(engine::make<exp_list>(atlas_).get());
+    exp_list* const team = group_->add_child(engine::make<exp_list>(atlas_, exp_list::PET_START_Y).get());
     txt_timer_ = group_->add_child(engine::make<countdown_text>(theme::LIGHT_TEAL));
     // Over the title and the board: the two texts, the gold line, the menus and the buttons, the arrow and the team,
     // each above the one before.

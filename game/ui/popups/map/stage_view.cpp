@@ -13,8 +13,8 @@ namespace {
 using logic::stage_data::stage_data_manager;
 using logic::stage_data::stage_data_enum::MAX_STAGE_IN_FLOOR;
 
-constexpr theme::color TXT_COLOR_CLEAR = 0x00FFCC;
-constexpr theme::color TXT_COLOR_NOT_CLEAR = 0x666666;
+/// The label's colour, the open stages' too.
+constexpr theme::color LABEL_COLOR = 0x00FFCC;
 
 constexpr engine::rect LABEL_BOX{20, 8, 200, 36};
 constexpr engine::point FIRST_BUTTON{50, 56};
@@ -26,7 +26,6 @@ constexpr engine::point RIGHT_ARROW_PLACE{614, 114};
 
 // Within a button.
 constexpr engine::rect NUMBER_BOX{0, 26, 100, 40};
-constexpr theme::text_style NUMBER_STYLE{theme::SIZE_BODY, TXT_COLOR_CLEAR};
 constexpr engine::point BOSS_PLACE{64, -12};
 constexpr engine::rect BOSS_TEXT_BOX{0, 58, 100, 26};
 constexpr theme::text_style BOSS_STYLE{theme::SIZE_CAPTION, 0xFF0000};
@@ -45,13 +44,18 @@ public:
 
 } // namespace
 
+class stage_list;
+
 /// One stage: its number, whether it is open, a boss or selected, and the time until its boss returns.
 class stage_item : public engine::sprite {
 public:
-    explicit stage_item(const engine::texture_atlas* in_atlas) {
+    static constexpr theme::color TXT_COLOR_CLEAR = 0x00FFCC;
+    static constexpr theme::color TXT_COLOR_NOT_CLEAR = 0x666666;
+
+    stage_item(const engine::texture_atlas* in_atlas, stage_list* in_owner) : owner_(in_owner) {
         btn_ = ui_util::init_btn(this, in_atlas, "btn_not_clear", "", {this, &stage_item::onClick}, 0, 0, true);
         btn_->mAlphaWhenDisabled = 1;
-        txt_stage_ = kit::add_text(this, NUMBER_BOX, {}, NUMBER_STYLE);
+        txt_stage_ = kit::add_text(this, NUMBER_BOX, {}, {theme::SIZE_BODY, TXT_COLOR_CLEAR});
         boss_mark_ = ui_util::init_sprite(this);
         ui_util::init_img(boss_mark_, in_atlas, "boss", BOSS_PLACE.x, BOSS_PLACE.y);
         kit::add_text(boss_mark_, BOSS_TEXT_BOX, "Boss", BOSS_STYLE);
@@ -110,6 +114,8 @@ private:
 
     int level_ = 0;
     int stage_level_ = 0;
+    /// The floor's list that holds it.
+    stage_list* owner_;
     engine::ref<engine::button> btn_;
     engine::ref<engine::text_field> txt_stage_;
     engine::ref<engine::image> img_selected_;
@@ -124,7 +130,7 @@ class stage_list : public engine::sprite {
 public:
     explicit stage_list(engine::texture_atlas* in_atlas) {
         for (int at = 0; at < MAX_STAGE_IN_FLOOR; ++at) {
-            stage_item* const item = add_child(engine::make<stage_item>(in_atlas));
+            stage_item* const item = add_child(engine::make<stage_item>(in_atlas, this));
             item->set_position(COLUMN_STEP * (at % COLUMNS), ROW_STEP * (at / COLUMNS));
             item_vec_.emplace_back(item);
         }
@@ -153,7 +159,7 @@ private:
 };
 
 stage_view::stage_view(engine::texture_atlas* in_atlas) {
-    kit::add_text(this, LABEL_BOX, "Stage", {theme::SIZE_BODY, TXT_COLOR_CLEAR}, text_align_enum::LEFT);
+    kit::add_text(this, LABEL_BOX, "Stage", {theme::SIZE_BODY, LABEL_COLOR}, text_align_enum::LEFT);
     stage_list_ = add_child(engine::make<stage_list>(in_atlas));
     stage_list_->set_position(FIRST_BUTTON.x, FIRST_BUTTON.y);
     btn_left_ = add_arrow(LEFT_ARROW_PLACE, EVENT_ARROW_LEFT);

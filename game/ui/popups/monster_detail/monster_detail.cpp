@@ -22,11 +22,21 @@ void monster_detail::init_contents() {
     if (close) close->set_x(group_width_ - CLOSE_RIGHT_GAP - close->width());
     complete_init();
     // The strip comes after the panel is complete; the screen shows itself a moment later.
-    list_ = group_->add_child(
+    list_obj_ = group_->add_child(
         engine::make<list::list>(engine::rect{0, (group_height_ - STRIP_HEIGHT) / 2, group_width_, STRIP_HEIGHT})
             .get());
+    // The strip scrolls only while the screen is shown.
+    list_obj_->remove_event();
 }
 
-void monster_detail::refresh() { list_->make(atlas_.get(), &arg_.monster_vec); }
+void monster_detail::refresh() {
+    static_cast<list::list*>(list_obj_.get())->make(atlas_.get(), &info_vec_);
+    list_obj_->add_event();
+}
+
+void monster_detail::onHide() {
+    if (list_obj_) list_obj_->remove_event();
+    popup_with::onHide();
+}
 
 } // namespace packbound::ui::popups::monster_detail

@@ -15,12 +15,16 @@ public:
     monster_detail() : popup_with(true, true, 1) {}
     static monster_detail_arg sample_arg() { return {{{1, 5}, {19, 10}, {65, 60}}}; }
 
+    /// Keeps the records it was last given.
+    void set_arg(const monster_detail_arg& in_arg) override { info_vec_ = in_arg.monster_vec; }
+
 private:
     void init() override { make_atlas("popups/monster_detail/monster_detail"); }
     void init_contents() override;
     void refresh() override;
+    void onHide() override;
 
-    engine::ref<list::list> list_;
+    std::vector<obj::unit_index_lv_data> info_vec_;
 };
 
 } // namespace packbound::ui::popups::monster_detail

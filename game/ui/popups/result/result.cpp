@@ -63,7 +63,7 @@ result_arg result::sample_arg() {
 }
 
 void result::init_own_contents() {
-    group_->add_child(engine::make<exp_list>(atlas_));
+    group_->add_child(engine::make<exp_list>(atlas_, exp_list::PET_START_Y));
     txt_timer_ = group_->add_child(engine::make<countdown_text>());
     // This screen's own order: the texts of the two ways on with the countdown between the panel and the gold.
     int place = group_->child_index(gold_line());

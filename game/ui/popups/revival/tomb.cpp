@@ -26,4 +26,10 @@ void tomb::hide() {
     set_visible(false);
 }
 
+void tomb::on_dispose() {
+    if (deco_) deco_->remove_event_listeners(this);
+    deco_ = deco_util::clear_deco(deco_);
+    sprite::on_dispose();
+}
+
 } // namespace packbound::ui::popups::revival

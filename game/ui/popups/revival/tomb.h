@@ -14,10 +14,12 @@ public:
     void show(double in_x, double in_y);
     void hide();
     /// False when the animation could not start, and so will never end.
-    bool ani_rebirth() { return deco_->start_ani(ANI_REBIRTH); }
+    bool ani_rebirth() { return deco_ && deco_->start_ani(ANI_REBIRTH); }
 
 protected:
     void init() override;
+    /// Its skeleton's data leaves the cache with it.
+    void on_dispose() override;
 
 private:
     engine::ref<decoration> deco_;

@@ -2,8 +2,9 @@
 
 namespace packbound {
 
-body_abstract::body_abstract(armature_base_set* in_set, engine::callback<const std::string&> in_on_ani_complete)
-    : armature_set_(in_set), ani_complete_callback_(std::move(in_on_ani_complete)) {}
+body_abstract::body_abstract(armature_base_set* in_set, kinemo_factory* in_factory,
+                             engine::callback<const std::string&> in_on_ani_complete)
+    : armature_set_(in_set), factory_(in_factory), ani_complete_callback_(std::move(in_on_ani_complete)) {}
 
 bool body_abstract::add_event() {
     if (did_add_event_ || !armature_set_ || ani_complete_callback_.expired()) return false;
@@ -68,6 +69,7 @@ void body_abstract::clear() {
     remove_event();
     ani_complete_callback_ = nullptr;
     armature_set_.reset();
+    factory_ = nullptr;
 }
 
 void body_abstract::on_dispose() { clear(); }

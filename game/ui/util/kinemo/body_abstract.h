@@ -4,11 +4,14 @@
 
 namespace packbound {
 
+class kinemo_factory;
+
 /// Plays animations and swaps bone pictures on an armature set. The bodies of all fighters derive from it.
 class body_abstract : public engine::object {
 public:
     /// The callback receives the name of every animation that ends.
-    body_abstract(armature_base_set* in_set, engine::callback<const std::string&> in_on_ani_complete);
+    body_abstract(armature_base_set* in_set, kinemo_factory* in_factory,
+                  engine::callback<const std::string&> in_on_ani_complete);
 
     bool add_event();
     bool remove_event();
@@ -32,6 +35,8 @@ protected:
     void on_dispose() override;
 
     engine::ref<armature_base_set> armature_set_;
+    /// The skeleton factory that holds the set's pictures.
+    kinemo_factory* factory_;
 
 private:
     engine::kinemo::bone* get_bone(std::string_view in_name) const;

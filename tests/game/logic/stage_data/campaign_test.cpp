@@ -144,10 +144,10 @@ TEST_F(campaign, a_hiding_is_marked_on_the_run_and_forgotten_at_the_next_start) 
     ASSERT_TRUE(run->reset());
     EXPECT_TRUE(run->may_monsters_hide());
     run->mark_special_appearance();
-    EXPECT_TRUE(run->did_appear_special_type());
+    EXPECT_TRUE(run->did_appear_special_type);
     EXPECT_FALSE(run->may_monsters_hide());
     ASSERT_TRUE(run->reset());
-    EXPECT_FALSE(run->did_appear_special_type());
+    EXPECT_FALSE(run->did_appear_special_type);
     EXPECT_TRUE(run->may_monsters_hide());
 }
 

@@ -254,7 +254,7 @@ TEST_F(special_monsters, TheDarkArronsVolleyTakesTheHeroThenEveryPet) {
                                                      [&](const bullet_obj_data& in_it) {
                                                          if (in_it.from() == archer) hit.push_back(in_it.target());
                                                      });
-    pets->set_is_battle_enabled(false);
+    pets->is_battle_enabled(false);
     leader->set_idle();
     pets->set_idle();
     unit_vec expected{leader.get()};
@@ -333,11 +333,11 @@ TEST_F(special_monsters, TheEnemyGuardDrawsSkillsUntilItHasCastTwice) {
 // A cleared figure forgets its form, so that a figure made again starts small and calm.
 TEST(changing_figures, ClearingAFigureTakesItBackToItsFirstForm) {
     const auto king = engine::make<unit_model_dust_king>();
-    king->set_state(unit_model_dust_king::STATE_BIG_BIG);
+    king->state(unit_model_dust_king::STATE_BIG_BIG);
     EXPECT_TRUE(king->clear(true));
     EXPECT_EQ(king->state(), unit_model_dust_king::STATE_SMALL);
     const auto judice = engine::make<unit_model_judice>();
-    judice->set_is_angry_mode(true);
+    judice->is_angry_mode(true);
     EXPECT_TRUE(judice->clear(true));
     EXPECT_FALSE(judice->is_angry_mode());
 }

@@ -119,7 +119,7 @@ TEST_F(pet_rules, a_level_costs_the_missing_experience_and_none_is_sold_at_the_c
     EXPECT_TRUE(pet_manager::getInstance().level_up(1));
     EXPECT_EQ((std::array{pet.prev_exp(), pet.exp(), purse.gold()}), (std::array{100.0, 188.0, 1e7}));
 
-    pet.set_exp(unit_enum::MAX_EXP);
+    pet.exp(unit_enum::MAX_EXP);
     EXPECT_FALSE(pet_manager::getInstance().level_up(1));
     EXPECT_EQ(purse.gold(), 1e7);
 }

@@ -54,7 +54,7 @@ TEST_F(aiming, AMeleeFighterTakesTheWeakestAloneAndTheNearestInCompany) {
     pets->refresh(false, false, false);
     EXPECT_EQ(my_team::util_state::find_target(*leader, true), near);
     // A pet that sits the fight out still stands beside the hero.
-    pets->set_is_battle_enabled(false);
+    pets->is_battle_enabled(false);
     EXPECT_EQ(my_team::util_state::find_target(*leader, true), near);
 }
 
@@ -66,7 +66,7 @@ TEST_F(aiming, MonstersGoForTheFrontRowUnlessSomeoneDrawsThem) {
     EXPECT_EQ(enemy_team::util_state::find_target(*dummy, true), leader);
     give(behind, {ability_enum::TYPE_AGRO});
     EXPECT_EQ(enemy_team::util_state::find_target(*dummy, true), behind);
-    pets->set_is_battle_enabled(false);
+    pets->is_battle_enabled(false);
     EXPECT_EQ(enemy_team::util_state::find_target(*dummy, true), leader);
 }
 
@@ -93,7 +93,7 @@ TEST_F(aiming, APetThatSitsTheFightOutStillStandsInTheHerosWay) {
     leader->set_x(300);
     mate->set_x(320);
     leader->data().target_dir = unit_enum::DIR_RIGHT;
-    pets->set_is_battle_enabled(false);
+    pets->is_battle_enabled(false);
     EXPECT_TRUE(my_team::util_state::check_collision_x(*leader, -1));
     leader->data().target_dir = unit_enum::DIR_LEFT;
     EXPECT_FALSE(my_team::util_state::check_collision_x(*leader, -1));

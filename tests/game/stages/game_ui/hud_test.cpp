@@ -181,13 +181,11 @@ TEST_F(hud_test, a_cooltime_counts_whole_seconds_and_one_of_no_length_shows_noth
 }
 
 TEST_F(hud_test, a_boss_loses_the_blue_layer_before_the_red) {
-    const boss_gauge::look look{
-        frames::boss_gauge_type2_bg, frames::boss_gauge_type2_blue, frames::boss_gauge_type2_red, {}};
-    boss_gauge* const bar = add<boss_gauge>(look);
-    const engine::display_object* const red_bar = bar->child_at(1);
-    const auto* const fill = static_cast<const engine::gauge*>(bar->child_at(2));
     engine::texture* const blue = ingame_texture(frames::boss_gauge_type2_blue);
     engine::texture* const red = ingame_texture(frames::boss_gauge_type2_red);
+    boss_gauge* const bar = add<boss_gauge>(ingame_texture(frames::boss_gauge_type2_bg), blue, red, 0.0, 0.0);
+    const engine::display_object* const red_bar = bar->child_at(1);
+    const auto* const fill = static_cast<const engine::gauge*>(bar->child_at(2));
     struct row {
         double life;
         bool shows_red_bar;

@@ -27,12 +27,12 @@ bool fire_mountain_data::load(const engine::json& in_row) {
     reward_vec_.clear();
     for (int row = 1; row <= REWARD_ROWS; ++row) {
         packbound::logic::dungeon::data::dungeon_reward_ratio_data reward(-1);
-        reward.set_reward_type(in_row[fill_text("r{0}_t", row)].as_int());
+        reward.reward_type(in_row[fill_text("r{0}_t", row)].as_int());
         if (reward.reward_type() < 0) continue;
-        reward.set_reward_index(in_row[fill_text("r{0}_i", row)].as_int());
+        reward.reward_index(in_row[fill_text("r{0}_i", row)].as_int());
         if (reward.reward_index() < 0) continue;
-        reward.set_reward_value_min(in_row[fill_text("r{0}_min", row)].as_int());
-        reward.set_reward_value_max(in_row[fill_text("r{0}_max", row)].as_int());
+        reward.reward_value_min(in_row[fill_text("r{0}_min", row)].as_int());
+        reward.reward_value_max(in_row[fill_text("r{0}_max", row)].as_int());
         // Only a number is a chance; anything else, like no key, is never.
         for (int act = 1; act <= MAX_ACT; ++act) {
             const engine::json& ratio = in_row[fill_text("r{0}_p_a{1}", row, act)];

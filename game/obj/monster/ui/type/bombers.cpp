@@ -34,7 +34,13 @@ bool monster_martin::use_skill() {
 
 void monster_martin_bomb::init() {
     monster::monster::init();
-    deco_util::init_deco(this, WARNING_FILE, WARNING_POS.x, WARNING_POS.y - height());
+    symbol_ = deco_util::init_deco(this, WARNING_FILE, WARNING_POS.x, WARNING_POS.y - height());
+}
+
+void monster_martin_bomb::on_dispose() {
+    symbol_ = deco_util::clear_deco(symbol_.get());
+    fuse_.clear();
+    monster::monster::on_dispose();
 }
 
 bool monster_martin_bomb::attack_internal(bool in_need_remove_target, int in_skill_index) {
@@ -56,6 +62,16 @@ bool monster_bomb::update(double in_elapsed_time, bool in_need_update_cooltime) 
     return true;
 }
 
+void monster_bomb::init() {
+    monster::monster::init();
+    splash_.emplace();
+}
+
+void monster_bomb::on_dispose() {
+    splash_.reset();
+    monster::monster::on_dispose();
+}
+
 bool monster_bomb::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio,
                         int in_skill_index, int in_dps_buff_type, bool in_is_enable_reflect) {
     if (!monster::monster::hurt(in_from, in_damage, in_damage_type, in_damage_add_ratio, in_skill_index,
@@ -63,7 +79,7 @@ bool monster_bomb::hurt(unit* in_from, int in_damage, int in_damage_type, double
         return false;
     if (is_dead()) {
         battlefield::make_effect_at_center(effect_enum::TYPE_BOMB, *this);
-        util_splash().splash_attack(*this);
+        if (splash_) splash_->splash_attack(*this);
     }
     return true;
 }

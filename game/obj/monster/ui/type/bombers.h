@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "game/logic/util/timeout_obj.h"
 #include "game/obj/monster/ui/monster.h"
+#include "game/obj/unit/util/util_splash.h"
+#include "game/ui/vexel/decoration.h"
 
 // The martins, and everything on the enemy side that explodes.
 namespace packbound::obj {
@@ -22,9 +26,11 @@ public:
 
 protected:
     void init() override;
+    void on_dispose() override;
     bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
 
 private:
+    engine::ref<decoration> symbol_;
     timeout_obj fuse_;
 };
 
@@ -39,10 +45,15 @@ public:
     bool set_move() override { return false; }
 
 protected:
+    void init() override;
+    void on_dispose() override;
     /// Its skeleton lies with the field objects'.
     bool init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) override {
         return load_skeleton("game_obj", in_file, in_offset_x, in_offset_y);
     }
+
+private:
+    std::optional<util_splash> splash_;
 };
 
 } // namespace packbound::obj

@@ -58,9 +58,9 @@ bool monster_form_changer::hurt(unit* in_from, int in_damage, int in_damage_type
 
 bool monster_form_changer::is_due_to_change() const {
     // The knife bear's, the judice's and the kings' thresholds are one half alike.
-    static_assert(monster_knife_bear::START_ANGRY_MODE_RATIO == monster_king::START_BIG_BIG_RATIO);
+    static_assert(monster_angry::START_ANGRY_MODE_RATIO == monster_king::START_BIG_BIG_RATIO);
     return model_ && has_next_form() && !is_skill_ani_ing() && is_action_enable_state() &&
-           hp_ratio() <= monster_knife_bear::START_ANGRY_MODE_RATIO;
+           hp_ratio() <= monster_angry::START_ANGRY_MODE_RATIO;
 }
 
 void monster_form_changer::start_change() {
@@ -75,17 +75,17 @@ void monster_form_changer::resume_battle() {
 engine::ref<unit_model> monster_knife_bear::init_model() const { return engine::make<unit_model_knife_bear>(); }
 engine::ref<unit_model> monster_judice::init_model() const { return engine::make<unit_model_judice>(); }
 
-unit_model_angry* monster_knife_bear::figure() const { return dynamic_cast<unit_model_angry*>(model_.get()); }
+unit_model_angry* monster_angry::figure() const { return dynamic_cast<unit_model_angry*>(model_.get()); }
 
-void monster_knife_bear::on_dispose() {
+void monster_angry::on_dispose() {
     is_angry_mode_ = false;
     monster_form_changer::on_dispose();
 }
 
-bool monster_knife_bear::change_mode() {
+bool monster_angry::change_mode() {
     if (!is_due_to_change() || !figure()) return false;
     is_angry_mode_ = true;
-    figure()->set_is_angry_mode(true);
+    figure()->is_angry_mode(true);
     stat_.set_origin_attack_speed(stat_.attack_speed() - stat_.attack_speed() * FAST_RATIO);
     stat_.move_speed += stat_.move_speed * FAST_RATIO;
     ani_idle();
@@ -93,7 +93,7 @@ bool monster_knife_bear::change_mode() {
 }
 
 bool monster_judice::change_mode() {
-    if (!monster_knife_bear::change_mode()) return false;
+    if (!monster_angry::change_mode()) return false;
     resume_battle();
     return true;
 }
@@ -102,8 +102,8 @@ engine::ref<unit_model> monster_king::init_model() const { return engine::make<u
 unit_model_dust_king* monster_king::figure() const { return dynamic_cast<unit_model_dust_king*>(model_.get()); }
 int monster_king::state() const { return figure() ? figure()->state() : unit_model_dust_king::STATE_SMALL; }
 
-void monster_king::set_state(int in_state) {
-    if (figure()) figure()->set_state(in_state);
+void monster_king::state(int in_state) {
+    if (figure()) figure()->state(in_state);
 }
 bool monster_king::has_next_form() const { return state() == unit_model_dust_king::STATE_BIG; }
 
@@ -143,11 +143,11 @@ bool monster_king::change_mode() {
     if (!king) return false;
     switch (king->state()) {
     case unit_model_dust_king::STATE_SMALL:
-        king->set_state(unit_model_dust_king::STATE_BIG);
+        king->state(unit_model_dust_king::STATE_BIG);
         king->ani_big();
         return true;
     case unit_model_dust_king::STATE_BIG:
-        king->set_state(unit_model_dust_king::STATE_BIG_BIG);
+        king->state(unit_model_dust_king::STATE_BIG_BIG);
         king->ani_big_big();
         stat_.set_origin_attack(engine::round(stat_.attack() + stat_.attack() * SECOND_GROWTH_ATTACK_RATIO));
         return true;

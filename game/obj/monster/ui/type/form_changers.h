@@ -31,26 +31,22 @@ protected:
     void resume_battle();
 };
 
-/// It turns angry on the spot: twice the attacks and half again the pace.
-class monster_knife_bear : public monster_form_changer {
+/// The judice and the knife bear alike: at half their hit points they turn angry, with twice the attacks and half
+/// again the pace.
+class monster_angry : public monster_form_changer {
 public:
     /// The share of its hit points at which it turns angry.
     static constexpr double START_ANGRY_MODE_RATIO = 0.5;
     /// How much shorter its attack interval and faster its walk become.
     static constexpr double FAST_RATIO = 0.5;
 
-    explicit monster_knife_bear(const monster_args& in_args)
-        : monster_knife_bear(in_args, monster_enum::INDEX_KNIFE_BEAR) {}
+    using monster_form_changer::monster_form_changer;
 
     bool is_angry_mode() const { return is_angry_mode_; }
     bool change_mode() override;
 
 protected:
-    /// For the judice, which has two rows.
-    monster_knife_bear(const monster_args& in_args, int in_index) : monster_form_changer(in_args.of_row(in_index)) {}
-    engine::ref<unit_model> init_model() const override;
     bool has_next_form() const override { return !is_angry_mode_; }
-    void start_change() override { change_mode(); }
     void on_dispose() override;
 
 private:
@@ -59,16 +55,27 @@ private:
     bool is_angry_mode_ = false;
 };
 
-/// It turns angry like the knife bear, but the battle stands still to watch.
-class monster_judice : public monster_knife_bear {
+/// It turns angry on the spot, the fight going on around it.
+class monster_knife_bear : public monster_angry {
 public:
-    explicit monster_judice(const monster_args& in_args) : monster_knife_bear(in_args, in_args.index) {}
+    explicit monster_knife_bear(const monster_args& in_args)
+        : monster_angry(in_args.of_row(monster_enum::INDEX_KNIFE_BEAR)) {}
+
+protected:
+    /// It changes inside the hit, without holding the battle.
+    void start_change() override { change_mode(); }
+    engine::ref<unit_model> init_model() const override;
+};
+
+/// It turns angry while the battle stands still to watch.
+class monster_judice : public monster_angry {
+public:
+    using monster_angry::monster_angry;
 
     bool change_mode() override;
 
 protected:
     engine::ref<unit_model> init_model() const override;
-    void start_change() override { monster_form_changer::start_change(); }
 };
 
 /// The dust king or the slime king. It grows as the fight begins and again at half its hit points, and its skill calls
@@ -82,7 +89,7 @@ public:
 
     /// One of unit_model_dust_king::STATE_*; 0 without a king's figure.
     int state() const;
-    void set_state(int in_state);
+    void state(int in_state);
     bool reset() override;
     bool start_move() override;
     bool show_hp_gauge() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/obj/monster/ui/monster.h"
 
 // The monsters that strike, cast or take a hit in a way of their own.
@@ -14,25 +16,37 @@ public:
               int in_dps_buff_type, bool in_is_enable_reflect) override;
 };
 
-/// Its every attack is a fireball.
-class monster_melisa : public monster::monster {
-public:
-    explicit monster_melisa(const monster_args& in_args) : monster_melisa(in_args, monster_enum::INDEX_MELISA) {}
-
+/// What the melisa and the anduriel share: every attack is a fireball cast as a skill.
+class monster_fireball_caster : public monster::monster {
 protected:
-    monster_melisa(const monster_args& in_args, int in_index) : monster(in_args.of_row(in_index)) {}
-    virtual skill_effect_data attack_effect() const;
+    monster_fireball_caster(const monster_args& in_args, int in_index) : monster(in_args.of_row(in_index)) {}
+    virtual skill_effect_data attack_effect() const = 0;
     bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
 };
 
-/// It attacks with fireballs too, and draws each of its skills from nine.
-class monster_anduriel : public monster_melisa {
+/// Its every attack is a fireball.
+class monster_melisa : public monster_fireball_caster {
 public:
-    explicit monster_anduriel(const monster_args& in_args) : monster_melisa(in_args, monster_enum::INDEX_ANDURIEL) {}
+    explicit monster_melisa(const monster_args& in_args)
+        : monster_fireball_caster(in_args, monster_enum::INDEX_MELISA) {}
+
+protected:
+    skill_effect_data attack_effect() const override;
+};
+
+/// It attacks with fireballs too, and draws each of its skills from nine.
+class monster_anduriel : public monster_fireball_caster {
+public:
+    explicit monster_anduriel(const monster_args& in_args);
 
 protected:
     skill_effect_data attack_effect() const override;
     bool use_skill() override;
+    void on_dispose() override;
+
+private:
+    /// The skills it draws from, with their duration, ratio and probability.
+    std::vector<skill_effect_data> skill_vec_;
 };
 
 } // namespace packbound::obj

@@ -27,7 +27,7 @@ public:
     double exp() const { return exp_.value(); }
     double prev_exp() const { return exp_.prev(); }
     /// Stops at the last level. The caller saves.
-    void set_exp(double in_exp) { exp_.set(in_exp); }
+    void exp(double in_exp) { exp_.set(in_exp); }
 
     /// Valid after refresh_stat.
     const unit_stat& stat() const { return stat_; }

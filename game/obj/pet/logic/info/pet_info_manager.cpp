@@ -164,7 +164,7 @@ bool pet_info_manager::change_use_pet_using_index(int in_pet_index, int in_new_p
 bool pet_info_manager::add_exp(int in_pet_index, double in_exp, bool in_need_save) {
     pet_info* owned = get_item(in_pet_index);
     if (!owned) return false;
-    owned->set_exp(owned->exp() + in_exp);
+    owned->exp(owned->exp() + in_exp);
     if (in_need_save) save_pets();
     return true;
 }

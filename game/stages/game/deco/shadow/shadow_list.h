@@ -7,13 +7,16 @@ namespace packbound::stages {
 /// One column of shadows, one at a time.
 class shadow_vec : public side_column {
 public:
-    explicit shadow_vec(bool in_is_left_side) : side_column(in_is_left_side) {}
+    explicit shadow_vec(bool in_is_left_side) : is_left_side_(in_is_left_side) {}
 
 protected:
     double draw_interval() const override;
     bool is_gathering() const override { return vec_.empty(); }
     bool wants_piece() override;
     engine::display_object* add_piece() override;
+
+private:
+    const bool is_left_side_;
 };
 
 /// Soft shadows, one on each side at a time.

@@ -14,7 +14,7 @@ public:
 /// One column of wall pieces.
 class wall_vec : public side_column {
 public:
-    explicit wall_vec(unsigned in_type) : side_column(in_type == unsigned(wall_enum::TYPE1)), type_(in_type) {}
+    explicit wall_vec(unsigned in_type) : type_(in_type) {}
 
     /// Switching off also drops the pieces that have not come into view yet.
     bool set_enable_make_new_item(bool in_is_enable) override;

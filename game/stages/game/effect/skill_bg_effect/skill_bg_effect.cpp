@@ -80,17 +80,19 @@ void skill_bg_effect::init() {
     img_alpha_ani_->set_visible(false);
 }
 
-bool skill_bg_effect::make(const skill_bg_effect_request& in_request) {
+bool skill_bg_effect::make(const std::string& in_filename, const std::string& in_armature_name,
+                           const position& in_position) {
     skill_bg_effect_data* const item =
-        add_child(engine::make<skill_bg_effect_data>(in_request.filename, in_request.armature_name, this).get());
-    item->set_position(in_request.position.x(), in_request.position.y());
+        add_child(engine::make<skill_bg_effect_data>(in_filename, in_armature_name, this).get());
+    item->set_position(in_position.x(), in_position.y());
     item_vec_.emplace_back(item);
     return true;
 }
 
-bool skill_bg_effect::alpha_ani(const skill_bg_flash_request& in_request) {
-    return img_alpha_ani_ && img_alpha_ani_->show(in_request.color, in_request.appear_duration,
-                                                  in_request.idle_duration, in_request.disappear_duration);
+bool skill_bg_effect::alpha_ani(std::uint32_t in_color, double in_appear_duration, double in_idle_duration,
+                                double in_disappear_duration) {
+    return img_alpha_ani_ &&
+           img_alpha_ani_->show(in_color, in_appear_duration, in_idle_duration, in_disappear_duration);
 }
 
 bool skill_bg_effect::remove_item(skill_bg_effect_data* in_item) {

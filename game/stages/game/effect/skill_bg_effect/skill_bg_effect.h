@@ -57,8 +57,9 @@ private:
 class skill_bg_effect : public engine::sprite {
 public:
     /// Adds the skeleton with its top left at the request's position, above every effect made before it.
-    bool make(const skill_bg_effect_request& in_request);
-    bool alpha_ani(const skill_bg_flash_request& in_request);
+    bool make(const std::string& in_filename, const std::string& in_armature_name, const position& in_position);
+    bool alpha_ani(std::uint32_t in_color, double in_appear_duration, double in_idle_duration,
+                   double in_disappear_duration);
     /// Lets go of a live effect; false for one that this layer does not hold.
     bool remove_item(skill_bg_effect_data* in_item);
 

@@ -25,8 +25,13 @@ sprite_effect_data::sprite_effect_data(const std::vector<engine::texture*>& in_f
 }
 
 void sprite_effect_data::init() {
-    mc_->add_event_listener(engine::movie_clip::COMPLETE, this, [this] { complete(); });
+    add_event_listener(engine::ENTER_FRAME, this, &sprite_effect_data::on_enter_frame);
     did_add_event_ = true;
+}
+
+// The clip stops once its last frame has had its time; the frame after that takes the puff away.
+void sprite_effect_data::on_enter_frame() {
+    if (!mc_ || !mc_->is_playing()) complete();
 }
 
 bool sprite_effect_data::set_fps(int in_fps) {
@@ -42,11 +47,8 @@ bool sprite_effect_data::complete() {
 }
 
 void sprite_effect_data::clear() {
-    if (mc_) {
-        if (did_add_event_) mc_->remove_event_listeners(this);
-        mc_.dispose_and_reset();
-    }
-    did_add_event_ = false;
+    if (std::exchange(did_add_event_, false)) remove_event_listener(engine::ENTER_FRAME, this);
+    mc_.dispose_and_reset();
     owner_.reset();
     dispose();
 }

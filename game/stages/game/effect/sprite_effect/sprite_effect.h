@@ -27,6 +27,8 @@ protected:
     void on_dispose() override;
 
 private:
+    void on_enter_frame();
+
     engine::ref<engine::movie_clip> mc_;
     engine::weak<sprite_effect> owner_;
     bool did_add_event_ = false;

@@ -6,13 +6,22 @@ namespace {
 constexpr double HALF = 0.5;
 }
 
-boss_gauge::boss_gauge(const look& in_look)
-    : tex_gauge_blue_(ingame_texture(in_look.blue)), tex_gauge_red_(ingame_texture(in_look.red)) {
-    img_gauge_bg_ = add_frame(this, in_look.bg);
-    img_gauge_red_ = add_frame(this, in_look.red, in_look.fill_place.x, in_look.fill_place.y);
+boss_gauge::boss_gauge(engine::texture* in_bg, engine::texture* in_blue, engine::texture* in_red, double in_fill_x,
+                       double in_fill_y)
+    : tex_gauge_blue_(in_blue), tex_gauge_red_(in_red) {
+    const auto add_image = [this](engine::texture* in_texture, double in_x, double in_y) {
+        engine::image* const picture = add_child(engine::make<engine::image>(in_texture));
+        picture->set_position(in_x, in_y);
+        picture->set_touchable(false);
+        return picture;
+    };
+    img_gauge_bg_ = add_image(in_bg, 0, 0);
+    img_gauge_red_ = add_image(in_red, in_fill_x, in_fill_y);
     // Without its pictures the bar has no fill, and only the names show.
     if (!tex_gauge_blue_ || !tex_gauge_red_) return;
-    gauge_ = add_frame_gauge(this, in_look.blue, in_look.fill_place);
+    gauge_ = add_child(engine::make<engine::gauge>(tex_gauge_blue_, engine::gauge_axis::horizontal));
+    gauge_->set_position(in_fill_x, in_fill_y);
+    gauge_->set_touchable(false);
     current_gauge_tex_ = tex_gauge_blue_;
 }
 

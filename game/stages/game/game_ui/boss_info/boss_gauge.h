@@ -8,16 +8,13 @@ namespace packbound::stages::game_ui {
 /// turns red and drains in its turn.
 class boss_gauge : public engine::sprite {
 public:
-    struct look {
-        const char* bg;
-        const char* blue;
-        const char* red;
-        engine::point fill_place;
-    };
-
-    explicit boss_gauge(const look& in_look);
+    /// Without the blue and the red the bar has no fill.
+    boss_gauge(engine::texture* in_bg, engine::texture* in_blue, engine::texture* in_red, double in_fill_x,
+               double in_fill_y);
     /// False without a fill.
     bool set_ratio(double in_ratio);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 private:
     engine::ref<engine::image> img_gauge_bg_;

@@ -21,19 +21,21 @@ constexpr double STEP = 95;
 } // namespace
 
 bool gain_reward::add_item(const obj::reward_data* in_reward) {
-    if (!is_reset_ || !in_reward) return false;
+    if (!item_vec_ || !in_reward) return false;
     // A reward handed on again is the same drop, shown once; two drops alike are two cells.
     if (std::ranges::any_of(shown_records_,
                             [&](const obj::reward_data& in_shown) { return in_shown.is_same(*in_reward); }))
         return false;
     shown_records_.push_back(*in_reward);
-    engine::ref<gain_reward_item> cell;
-    const auto show_detail = [this, at = num_children()] {
-        if (auto* const item = dynamic_cast<gain_reward_item*>(child_at(at))) item->show_detail_popup();
+    const int count = static_cast<int>(item_vec_->size());
+    const auto show_detail = [this, count] {
+        if (item_vec_ && count < std::ssize(*item_vec_)) (*item_vec_)[count]->show_detail_popup();
     };
-    cell = engine::make<gain_reward_item>(*in_reward, engine::callback<>{this, show_detail});
-    cell->set_position(STEP * (num_children() / COLUMN_LENGTH), STEP * (num_children() % COLUMN_LENGTH));
+    engine::ref<gain_reward_item> cell =
+        engine::make<gain_reward_item>(*in_reward, engine::callback<>{this, show_detail});
+    cell->set_position(STEP * (count / COLUMN_LENGTH), STEP * (count % COLUMN_LENGTH));
     add_child(cell);
+    item_vec_->push_back(cell);
     return true;
 }
 
@@ -56,9 +58,10 @@ void gain_reward_item::show_detail_popup() const {
 }
 
 bool gain_reward::reset() {
-    remove_children(true);
+    if (item_vec_)
+        for (const engine::ref<gain_reward_item>& cell : *item_vec_) cell->dispose();
+    item_vec_.emplace();
     shown_records_.clear();
-    is_reset_ = true;
     return true;
 }
 

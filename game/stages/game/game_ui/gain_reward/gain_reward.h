@@ -35,8 +35,9 @@ public:
     bool reset();
 
 private:
-    bool is_reset_ = false;
-    /// The records shown in this run.
+    /// The cells in the order made; none before the first reset.
+    std::optional<std::vector<engine::ref<gain_reward_item>>> item_vec_;
+    /// The records handed in, by which a drop handed on again is told from another alike.
     std::vector<obj::reward_data> shown_records_;
 };
 

@@ -15,32 +15,34 @@ constexpr double TEXT_WIDTH = 195;
 
 } // namespace
 
+gold_ui::gold_ui() : gold_line_of(COUNT_SECONDS, TEXT_WIDTH) {}
+
 void gold_ui::init() {
-    line_ = add_child(engine::make<gold_line>(COUNT_SECONDS, TEXT_WIDTH));
-    line_->set_spinning(false);
+    gold_line_of::init();
+    set_spinning(false);
 }
 
 bool gold_ui::add_gold(int in_gold) {
     gold_ += in_gold;
-    line_->count_to(gold_, false);
+    count_to(gold_, false);
     return true;
 }
 
 bool gold_ui::reset() {
     gold_ = 0;
-    line_->reset();
+    gold_line_of::reset();
     return true;
 }
 
 bool gold_ui::show(double in_duration) {
     if (!ui_sprite::show(in_duration)) return false;
-    line_->set_spinning(true);
+    set_spinning(true);
     return true;
 }
 
 bool gold_ui::hide(double in_delay, double in_duration) {
     if (!ui_sprite::hide(in_delay, in_duration)) return false;
-    line_->set_spinning(false);
+    set_spinning(false);
     return true;
 }
 

@@ -1,19 +1,18 @@
 #pragma once
 
 #include "game/stages/game/game_ui/ui_sprite.h"
-
-namespace packbound {
-class gold_line;
-}
+#include "game/ui/widgets/gold_line.h"
 
 namespace packbound::stages::game::game_ui::hud {
 
-/// The gold picked up in this run.
-class gold_ui : public ui_sprite {
+/// The gold picked up in this run: the coin spins only while the counter is shown.
+class gold_ui : public gold_line_of<ui_sprite> {
 public:
     /// Its place on the HUD, to which dropped coins fly.
     static constexpr double POS_X = 10;
     static constexpr double POS_Y = 45;
+
+    gold_ui();
 
     bool add_gold(int in_gold);
     bool reset();
@@ -24,7 +23,6 @@ protected:
     void init() override;
 
 private:
-    engine::ref<gold_line> line_;
     int gold_ = 0;
 };
 

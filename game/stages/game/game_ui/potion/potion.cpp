@@ -44,14 +44,23 @@ public:
 
     int index() const { return index_; }
 
-    void refresh(bool in_is_enable_state) {
+    bool refresh(bool in_is_enable_state) {
         const int count = obj::item_manager::getInstance().get_count(index_);
         txt_count_->set_text(to_text(count));
         enabled(in_is_enable_state && count > 0 && !is_running());
+        return true;
     }
 
-    void update(double in_elapsed_time) {
+    /// False while no cooltime runs.
+    bool update(double in_elapsed_time) {
+        if (!is_running()) return false;
         if (advance_shade(in_elapsed_time)) refresh(true);
+        return true;
+    }
+
+    bool reset(bool in_is_enable_state) {
+        stop_shade();
+        return refresh(in_is_enable_state);
     }
 
     /// False, and nothing changes, for an item without a cooltime.
@@ -64,6 +73,7 @@ public:
     }
 
     void enabled(bool in_enabled) {
+        if (!btn_) return;
         btn_->set_enabled(in_enabled);
         img_icon_->set_alpha(in_enabled ? 1 : DISABLED_ALPHA);
     }
@@ -93,7 +103,7 @@ bool potion::reset(bool in_is_enable_state) {
         item->set_position(COLUMN_X, enums::HEIGHT() - FIRST_ABOVE_BOTTOM - STEP * std::ssize(item_vec_));
         item_vec_.emplace_back(item);
     }
-    refresh(in_is_enable_state);
+    for (potion_item* item : item_vec_) item->reset(in_is_enable_state);
     return true;
 }
 

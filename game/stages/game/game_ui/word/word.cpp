@@ -84,4 +84,11 @@ void boss_stage::hide() {
     set_visible(false);
 }
 
+// Its skeleton's data leaves the cache with it.
+void boss_stage::on_dispose() {
+    if (deco_) deco_->remove_event_listener(decoration::EVENT_ANI_COMPLETE, this);
+    deco_ = deco_util::clear_deco(deco_);
+    sprite::on_dispose();
+}
+
 } // namespace packbound::stages::game::game_ui::word

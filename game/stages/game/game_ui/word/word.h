@@ -107,6 +107,7 @@ public:
 
 protected:
     void init() override;
+    void on_dispose() override;
 
 private:
     engine::ref<decoration> deco_;

@@ -144,9 +144,14 @@ void state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {
 
 void state_battle::on_failed(stage_ingame_abstract* in_stage) { in_stage->change_state<result::state_stage_fail>(); }
 
-void state_battle::on_fighting(stage_ingame_abstract* in_stage) {
+void state_battle::on_sent_in(stage_ingame_abstract* in_stage) {
     const game_data& run = *as_field(in_stage).game_data();
-    if (run.stage_level != LAST_STAGE || !run.is_boss_appear_phase()) return;
+    is_enable_monster_revival_ = run.stage_level == LAST_STAGE && run.is_boss_appear_phase();
+}
+
+void state_battle::on_fighting(stage_ingame_abstract* in_stage) {
+    if (!is_enable_monster_revival_) return;
+    const game_data& run = *as_field(in_stage).game_data();
     monster_revival_time_ += real_elapsed_time();
     if (monster_revival_time_ < HELP_INTERVAL_SECONDS) return;
     monster_revival_time_ = 0;

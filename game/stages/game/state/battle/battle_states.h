@@ -23,10 +23,14 @@ class state_battle : public state_battle_abstract, public engine::singleton<stat
     void mark_wave_cleared(stage_ingame_abstract* in_stage) override;
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
     void tell_wave_cleared(stage_ingame_abstract* in_stage) override;
+    void on_sent_in(stage_ingame_abstract* in_stage) override;
     void on_fighting(stage_ingame_abstract* in_stage) override;
     void on_failed(stage_ingame_abstract* in_stage) override;
 
+    /// Real seconds towards the next call for help; kept from one fight to the next.
     double monster_revival_time_ = 0;
+    /// Only the last stage's boss calls for help.
+    bool is_enable_monster_revival_ = false;
 };
 
 } // namespace packbound::stages::game::state::battle

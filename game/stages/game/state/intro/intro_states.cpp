@@ -14,8 +14,6 @@ namespace {
 
 using battle::state_make_monster;
 
-constexpr double SHOW_GAME_START_UI_TIME = 0.7;
-constexpr double REFRESH_POS_TIME = 0.8;
 constexpr double START_WORD_FADE_SECONDS = 1;
 constexpr double NO_TIME_LIMIT = std::numeric_limits<double>::max();
 
@@ -40,10 +38,14 @@ void state_intro::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_intro_run::enter(stage_ingame_abstract* in_stage) {
-    speed_factor_ = speed_factor();
+    hero_dest_y_ = game_enum::get_run_dest_y(in_stage->hero()->range());
+    const double factor = speed_factor();
     total_time_ = 0;
-    has_arrived_ = false;
+    show_game_start_ui_time_ = SHOW_GAME_START_UI_TIME / factor;
+    refresh_pos_time_ = REFRESH_POS_TIME / factor;
     start_word_ = walk_home_ = {};
+    has_arrived_ = false;
+    velocity_ = RUN_VEL * factor;
     set_off_for_wave(in_stage);
     in_stage->hero()->ani_walk();
     announce(game_enum::EVENT_PLAY_BGM);
@@ -53,14 +55,13 @@ void state_intro_run::enter(stage_ingame_abstract* in_stage) {
 
 void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     total_time_ += in_elapsed_time;
-    if (start_word_.when(total_time_ >= SHOW_GAME_START_UI_TIME / speed_factor_))
+    if (start_word_.when(total_time_ >= show_game_start_ui_time_))
         in_stage->ui_scene()->game_start()->show(START_WORD_FADE_SECONDS);
-    const double step = RUN_VEL * speed_factor_ * in_elapsed_time;
-    has_arrived_ = has_arrived_ || !step_to_run_line(in_stage, step);
+    const double step = velocity_ * in_elapsed_time;
+    has_arrived_ = has_arrived_ || in_stage->hero()->y() < hero_dest_y_ || !step_to_run_line(in_stage, step);
     if (!has_arrived_) return;
 
-    if (walk_home_.when(total_time_ >= REFRESH_POS_TIME / speed_factor_))
-        walk_team_home(in_stage, NO_TIME_LIMIT, speed_factor_);
+    if (walk_home_.when(total_time_ >= refresh_pos_time_)) walk_team_home(in_stage, NO_TIME_LIMIT, velocity_ / RUN_VEL);
     stage_field& field = as_field(in_stage);
     field.update_bg(step, false);
     field.scenery().intro->move(step);

@@ -76,12 +76,12 @@ void state_stage_clear::finish(stage_ingame_abstract* in_stage) {
     in_stage->change_state<state_take_reward>();
 }
 
-approach state_go_to_result::plan(double in_duration) const {
-    return {APPROACH_DISTANCE - (has_reward_ ? CHEST_DISTANCE : 0), in_duration, APPROACH_END_VEL};
-}
-
 bool state_go_to_result::set_velocity(double in_duration) {
-    scroll_ = plan(in_duration == 0 ? APPROACH_SECONDS * speed_factor() : in_duration);
+    total_distance_ = APPROACH_DISTANCE - (has_reward_ ? CHEST_DISTANCE : 0);
+    double accel = 0;
+    approach::plan(total_distance_, in_duration == 0 ? APPROACH_SECONDS * speed_factor() : in_duration,
+                   APPROACH_END_VEL, velocity_, accel);
+    deceleration_ = -accel;
     return true;
 }
 
@@ -90,6 +90,7 @@ double state_go_to_result::calc_result_distance() { return enums::HEIGHT() * 0.5
 double state_go_to_result::begin(stage_ingame_abstract* in_stage) {
     field_scenery& scenery = as_field(in_stage).scenery();
     hide_ui_ = open_door_ = {};
+    total_move_ = 0;
     has_reward_ = !as_field(in_stage).game_data()->gain_reward_vec().empty();
     scenery.result->set_visible_reward_box(has_reward_);
     set_velocity(APPROACH_SECONDS);
@@ -103,12 +104,12 @@ double state_go_to_result::begin(stage_ingame_abstract* in_stage) {
 }
 
 void state_go_to_result::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    const double step = scroll_.advance(in_elapsed_time);
+    const double step = approach::step(velocity_, -deceleration_, total_move_, in_elapsed_time);
     scroll_clearing(in_stage, step);
     if (boss_gate* const gate = as_field(in_stage).scenery().gate; gate && gate->visible())
         gate->set_y(gate->y() + step);
-    if (hide_ui_.when(scroll_.moved() >= HIDE_UI_DISTANCE)) in_stage->controller()->set_visible_ui(false);
-    if (open_door_.when(scroll_.moved() >= RESULT_DOOR_DISTANCE)) as_field(in_stage).scenery().gateway_door->ani_open();
+    if (hide_ui_.when(total_move_ >= HIDE_UI_DISTANCE)) in_stage->controller()->set_visible_ui(false);
+    if (open_door_.when(total_move_ >= RESULT_DOOR_DISTANCE)) as_field(in_stage).scenery().gateway_door->ani_open();
 }
 
 void state_go_to_result::finish(stage_ingame_abstract* in_stage) {
@@ -148,14 +149,18 @@ void state_take_reward::finish(stage_ingame_abstract* in_stage) {
 }
 
 double state_go_to_result_after_reward::begin(stage_ingame_abstract* in_stage) {
-    scroll_ = {CHEST_DISTANCE + state_go_to_result::getInstance().remain_distance(), LAST_STEPS_SECONDS, 0};
+    distance_ = CHEST_DISTANCE + state_go_to_result::getInstance().remain_distance();
+    total_move_ = 0;
+    double accel = 0;
+    approach::plan(distance_, LAST_STEPS_SECONDS, 0, velocity_, accel);
+    deceleration_ = -accel;
     in_stage->hero()->ani_walk();
     as_field(in_stage).scenery().result->set_visible_reward_box(false);
     return LAST_STEPS_SECONDS;
 }
 
 void state_go_to_result_after_reward::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    scroll_clearing(in_stage, scroll_.advance(in_elapsed_time));
+    scroll_clearing(in_stage, approach::step(velocity_, -deceleration_, total_move_, in_elapsed_time));
 }
 
 void state_go_to_result_after_reward::finish(stage_ingame_abstract* in_stage) {

@@ -35,12 +35,11 @@ private:
 /// The clearing scrolls in, and stops short where a chest stands in the way.
 class state_go_to_result : public timed_state, public engine::singleton<state_go_to_result> {
 public:
-    /// The approach of the last visit, stretched over that many seconds.
-    approach plan(double in_duration) const;
-    /// Plans the approach over that many seconds, 0 for four at the saved game speed. True.
+    /// Plans the approach over that many seconds, 0 for four at the saved game speed, over the distance of the last
+    /// visit. True.
     bool set_velocity(double in_duration = 0);
-    double velocity() const { return scroll_.velocity(); }
-    double remain_distance() const { return scroll_.remain_distance(); }
+    double velocity() const { return velocity_; }
+    double remain_distance() const { return total_distance_ - total_move_; }
     /// Where the clearing's strip starts as the approach begins.
     static double calc_result_distance();
 
@@ -50,7 +49,11 @@ private:
     void finish(stage_ingame_abstract* in_stage) override;
     void exit(stage_ingame_abstract* in_stage) override;
 
-    approach scroll_;
+    double velocity_ = 0;
+    /// Speed lost a second.
+    double deceleration_ = 0;
+    double total_move_ = 0;
+    double total_distance_ = 0;
     bool has_reward_ = false;
     once hide_ui_;
     once open_door_;
@@ -75,7 +78,11 @@ class state_go_to_result_after_reward : public timed_state, public engine::singl
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
 
-    approach scroll_;
+    double velocity_ = 0;
+    /// Speed lost a second.
+    double deceleration_ = 0;
+    double distance_ = 0;
+    double total_move_ = 0;
 };
 
 /// Waits behind the result popup; the clear has paid and recorded the run.

@@ -126,7 +126,7 @@ void state_rebirth_ready::exit(stage_ingame_abstract* in_stage) {
 
 void state_rebirth_battle::enter(stage_ingame_abstract* in_stage) {
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
-    in_stage->pet_list()->set_is_battle_enabled(false);
+    in_stage->pet_list()->is_battle_enabled(false);
     in_stage->controller()->reset_touch(true, true);
     if (obj::monster::monster* const boss = in_stage->monster_list()->get_boss(); boss && in_stage->boss_info()) {
         in_stage->boss_info()->refresh(boss);

@@ -50,8 +50,7 @@ public:
     /// Beside the pets' column behind a result, where the team lines up.
     static constexpr double PET_START_Y = 730;
 
-    explicit exp_list(engine::texture_atlas* in_atlas, double in_pet_start_y = PET_START_Y)
-        : atlas_(in_atlas), pet_start_y_(in_pet_start_y) {}
+    exp_list(engine::texture_atlas* in_atlas, double in_pet_start_y) : atlas_(in_atlas), pet_start_y_(in_pet_start_y) {}
 
 protected:
     void init() override;

@@ -31,7 +31,7 @@ public:
 
     int state() const { return state_; }
     /// A size outside the three is refused.
-    void set_state(int in_state) {
+    void state(int in_state) {
         if (in_state >= STATE_SMALL && in_state <= STATE_BIG_BIG) state_ = in_state;
     }
     /// Each plays a growth, into big or into big big, whatever the size; false when it did not start.

@@ -16,7 +16,7 @@ public:
     /// Calm again once the figure is cleared.
     bool clear(bool in_is_remove_from_cache) override {
         unit_model_angry::clear(in_is_remove_from_cache);
-        set_is_angry_mode(false);
+        is_angry_mode(false);
         return true;
     }
 };

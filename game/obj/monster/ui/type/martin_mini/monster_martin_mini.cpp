@@ -21,6 +21,11 @@ bool monster_martin_mini::start_move() {
     return true;
 }
 
+void monster_martin_mini::on_dispose() {
+    run_timer_.clear();
+    monster::monster::on_dispose();
+}
+
 bool monster_martin_mini::attack_internal(bool in_need_remove_target, int in_skill_index) {
     monster::monster::attack_internal(in_need_remove_target, in_skill_index);
     battlefield::make_effect_at_center(effect_enum::TYPE_BOMB, *this);

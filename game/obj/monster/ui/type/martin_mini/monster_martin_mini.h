@@ -15,6 +15,7 @@ public:
 protected:
     engine::ref<unit_model> init_model() const override;
     bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
+    void on_dispose() override;
 
 private:
     timeout_obj run_timer_;

@@ -26,7 +26,7 @@ bool monster_skeleton_king::remove_event_model() {
 void monster_skeleton_king::on_stick_stop() {
     if (!model_) return;
     if (monster::monster::is_attack_cooltime_ok())
-        figure().set_is_attack_enable_motion(true);
+        figure().is_attack_enable_motion(true);
     else
         ani_idle();
 }

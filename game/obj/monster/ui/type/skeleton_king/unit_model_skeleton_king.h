@@ -11,7 +11,7 @@ public:
     static constexpr engine::event<> EVENT_STCK_STOP{"event_stick_stop"};
 
     bool is_attack_enable_motion() const { return is_attack_enable_motion_; }
-    void set_is_attack_enable_motion(bool in_value) { is_attack_enable_motion_ = in_value; }
+    void is_attack_enable_motion(bool in_value) { is_attack_enable_motion_ = in_value; }
     bool ani_idle() override;
 
 protected:

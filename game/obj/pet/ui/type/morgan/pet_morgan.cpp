@@ -23,7 +23,7 @@ public:
     unit_model_morgan() : unit_model(ANGRY_STEPS) {}
 
     bool is_berserker_mode() const { return is_berserker_mode_; }
-    void set_is_berserker_mode(bool in_value) { is_berserker_mode_ = in_value; }
+    void is_berserker_mode(bool in_value) { is_berserker_mode_ = in_value; }
 
     // Each raging motion falls back to the calm one when the skeleton will not play it.
     bool ani_idle() override { return (is_berserker_mode_ && start_ani(ANI_NORMAL_ANGRY)) || unit_model::ani_idle(); }
@@ -54,7 +54,7 @@ private:
 engine::ref<unit_model> pet_morgan::init_model() const { return engine::make<unit_model_morgan>(); }
 
 void pet_morgan::set_angry_look(bool in_is_angry) {
-    static_cast<unit_model_morgan&>(*model_).set_is_berserker_mode(in_is_angry);
+    static_cast<unit_model_morgan&>(*model_).is_berserker_mode(in_is_angry);
 }
 
 void pet_morgan::init() {

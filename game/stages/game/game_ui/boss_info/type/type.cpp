@@ -14,8 +14,7 @@ constexpr double SINGLE_Y = 50;
 constexpr engine::rect TITLE_BOX{65, 8, 332, 33};
 constexpr double TITLE_SIZE = 25;
 constexpr double SINGLE_GAUGE_Y = 97;
-constexpr boss_gauge::look SINGLE_GAUGE{
-    frames::boss_gauge_type1_bg, frames::boss_gauge_type1_blue, frames::boss_gauge_type1_red, {8, 8}};
+constexpr engine::point SINGLE_FILL{8, 8};
 
 constexpr engine::point MULTI_PLACE{111, 39};
 constexpr double ROW_STEP = 50;
@@ -23,8 +22,13 @@ constexpr engine::rect ROW_NAME_BOX{-3, 0, 498, 22};
 constexpr double ROW_NAME_SIZE = 16;
 constexpr theme::color ROW_NAME_COLOR = 0xFF0000;
 constexpr double ROW_GAUGE_Y = 22;
-constexpr boss_gauge::look ROW_GAUGE{
-    frames::boss_gauge_type2_bg, frames::boss_gauge_type2_blue, frames::boss_gauge_type2_red, {0, 0}};
+constexpr engine::point ROW_FILL{0, 0};
+
+/// A bar of three frames of the "ingame" atlas.
+engine::ref<boss_gauge> make_gauge(const char* in_bg, const char* in_blue, const char* in_red, engine::point in_fill) {
+    return engine::make<boss_gauge>(ingame_texture(in_bg), ingame_texture(in_blue), ingame_texture(in_red), in_fill.x,
+                                    in_fill.y);
+}
 
 void center_at(engine::display_object* in_obj, double in_y) {
     in_obj->set_position((enums::WIDTH() - in_obj->width()) / 2, in_y);
@@ -57,7 +61,8 @@ type_normal::type_normal() {
     set_y(SINGLE_Y);
     title_ = add_child(engine::make<boss_title>());
     center_at(title_, 0);
-    gauge_ = add_child(engine::make<boss_gauge>(SINGLE_GAUGE));
+    gauge_ = add_child(make_gauge(frames::boss_gauge_type1_bg, frames::boss_gauge_type1_blue,
+                                  frames::boss_gauge_type1_red, SINGLE_FILL));
     center_at(gauge_, SINGLE_GAUGE_Y);
 }
 
@@ -78,7 +83,8 @@ bool type_normal::set_gauge_ratio(int /*in_id*/, double in_ratio) {
 
 multi_item::multi_item(int in_id) : id_(in_id) {
     txt_name_ = add_title_text(this, ROW_NAME_BOX, ROW_NAME_SIZE, ROW_NAME_COLOR, text_align_enum::LEFT);
-    gauge_ = add_child(engine::make<boss_gauge>(ROW_GAUGE));
+    gauge_ = add_child(
+        make_gauge(frames::boss_gauge_type2_bg, frames::boss_gauge_type2_blue, frames::boss_gauge_type2_red, ROW_FILL));
     gauge_->set_y(ROW_GAUGE_Y);
 }
 

@@ -20,7 +20,7 @@ class boss_title;
 /// One way of showing the bosses' lives.
 class type_abstract : public engine::sprite {
 public:
-    virtual bool set_gauge_ratio(int in_id, double in_ratio) = 0;
+    virtual bool set_gauge_ratio(int /*in_id*/, double /*in_ratio*/) { return false; }
 };
 
 /// One boss: its name on a plate, over a large bar.
