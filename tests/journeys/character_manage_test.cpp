@@ -392,6 +392,21 @@ TEST_F(character_screen, a_pet_gets_rings_and_cubes) {
     EXPECT_EQ(pets().get_item(second)->get_inventory_index(equipment_enum::TYPE_ACCESSORY2), ring);
 }
 
+// A pet's bag sells from its Ring tab the rings that nobody wears, and no piece of another type.
+TEST_F(character_screen, a_pets_ring_tab_sells_its_free_rings_and_nothing_else) {
+    enter("mid");
+    empty_bag();
+    const int ring = add_piece(PLAIN_RING);
+    const int sword = add_piece(PLAIN_SWORD);
+    open();
+    slide(1);
+    push(EQUIPMENT_EMBLEM);
+    push("Sell All");
+    confirm_sale();
+    EXPECT_EQ(bag().get_item_using_inventory_index(ring), nullptr);
+    EXPECT_NE(bag().get_item_using_inventory_index(sword), nullptr);
+}
+
 // The pet's slot row itself tells the game which slot was touched, once, with what it holds.
 TEST_F(character_screen, a_pet_slot_touch_is_announced_once_by_its_row) {
     enter("mid");
