@@ -6,34 +6,15 @@
 namespace packbound::logic::equipment {
 
 /// The thresholds of the grade rolls, each tested in this order on one draw.
-class equipment_prob_manager : public engine::singleton<equipment_prob_manager> {
-public:
-    double normal_prob_a() const { return normal_prob_a_; }
-    void normal_prob_a(double in_value) { normal_prob_a_ = in_value; }
-    double normal_prob_b() const { return normal_prob_b_; }
-    void normal_prob_b(double in_value) { normal_prob_b_ = in_value; }
-    double normal_prob_c() const { return normal_prob_c_; }
-    void normal_prob_c(double in_value) { normal_prob_c_ = in_value; }
-    double premium_prob_a() const { return premium_prob_a_; }
-    void premium_prob_a(double in_value) { premium_prob_a_ = in_value; }
-    double premium_prob_b() const { return premium_prob_b_; }
-    void premium_prob_b(double in_value) { premium_prob_b_ = in_value; }
-    double shop_random_prob_a() const { return shop_random_prob_a_; }
-    void shop_random_prob_a(double in_value) { shop_random_prob_a_ = in_value; }
-    double shop_random_prob_b() const { return shop_random_prob_b_; }
-    void shop_random_prob_b(double in_value) { shop_random_prob_b_ = in_value; }
-    double shop_random_prob_c() const { return shop_random_prob_c_; }
-    void shop_random_prob_c(double in_value) { shop_random_prob_c_ = in_value; }
-
-private:
-    double normal_prob_a_ = equipment_enum::PICK_NORMAL_PROB_A;
-    double normal_prob_b_ = equipment_enum::PICK_NORMAL_PROB_B;
-    double normal_prob_c_ = equipment_enum::PICK_NORMAL_PROB_C;
-    double premium_prob_a_ = equipment_enum::PICK_PREMIUM_PROB_A;
-    double premium_prob_b_ = equipment_enum::PICK_PREMIUM_PROB_B;
-    double shop_random_prob_a_ = equipment_enum::SHOP_RANDOM_PROB_A;
-    double shop_random_prob_b_ = equipment_enum::SHOP_RANDOM_PROB_B;
-    double shop_random_prob_c_ = equipment_enum::SHOP_RANDOM_PROB_C;
+struct equipment_prob_manager : engine::singleton<equipment_prob_manager> {
+    double normal_prob_a = equipment_enum::PICK_NORMAL_PROB_A;
+    double normal_prob_b = equipment_enum::PICK_NORMAL_PROB_B;
+    double normal_prob_c = equipment_enum::PICK_NORMAL_PROB_C;
+    double premium_prob_a = equipment_enum::PICK_PREMIUM_PROB_A;
+    double premium_prob_b = equipment_enum::PICK_PREMIUM_PROB_B;
+    double shop_random_prob_a = equipment_enum::SHOP_RANDOM_PROB_A;
+    double shop_random_prob_b = equipment_enum::SHOP_RANDOM_PROB_B;
+    double shop_random_prob_c = equipment_enum::SHOP_RANDOM_PROB_C;
 };
 
 } // namespace packbound::logic::equipment
