@@ -8,6 +8,7 @@
 #include "engine/runtime/loop.h"
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/contents/character_manage/layout.h"
+#include "game/contents/character_manage/pet_inventory/slot/slot_list.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/set_data/local_data.h"
 #include "game/logic/skill/data/local_data.h"
@@ -390,6 +391,31 @@ TEST_F(character_screen, a_pet_gets_rings_and_cubes) {
     restart();
     EXPECT_EQ(pets().get_item(second)->cube_index(), cube);
     EXPECT_EQ(pets().get_item(second)->get_inventory_index(equipment_enum::TYPE_ACCESSORY2), ring);
+}
+
+// A touch on a pet's selected slot answers whether its item came off: once it has, nothing is left to take off.
+TEST_F(character_screen, taking_off_a_pets_ring_answers_whether_it_came_off) {
+    using contents::character_manage::inventory::slot::slot_abstract;
+    using contents::character_manage::pet_inventory::slot::slot_list;
+    enter("mid");
+    const int ring = pets().get_item(pets().get_use_index(0))->get_inventory_index(equipment_enum::TYPE_ACCESSORY);
+    ASSERT_NE(ring, -1);
+    open();
+    slide(1);
+    push(EQUIPMENT_EMBLEM);
+    slot_abstract* ring_slot = nullptr;
+    slot_list* row = nullptr;
+    for (const engine::shown_node& found : game->find_all("btn_type1"))
+        for (engine::display_object* node = found.node; node && !row; node = node->parent()) {
+            if (auto* const slot = dynamic_cast<slot_abstract*>(node); slot && slot->type() == slot_list::TYPE_ACC)
+                ring_slot = slot;
+            if (ring_slot) row = dynamic_cast<slot_list*>(node);
+        }
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->select_using_type(slot_list::TYPE_ACC));
+    EXPECT_TRUE(row->select(ring_slot));
+    EXPECT_FALSE(gear().is_equipped(ring));
+    EXPECT_FALSE(row->select(ring_slot));
 }
 
 // A pet's bag sells from its Ring tab the rings that nobody wears, and no piece of another type.
