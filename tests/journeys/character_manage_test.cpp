@@ -115,6 +115,15 @@ protected:
         tap({in_step > 0 ? enums::WIDTH() - 40 : 40, places("ui/btn_arrow_left").at(0).y});
         game->run(0.5);
     }
+    // The equipment of the pet in the first team slot; answers the ring it wears, or -1.
+    int open_first_pets_equipment() {
+        const int ring = pets().get_item(pets().get_use_index(0))->get_inventory_index(equipment_enum::TYPE_ACCESSORY);
+        open();
+        slide(1);
+        push(EQUIPMENT_EMBLEM);
+        return ring;
+    }
+
     void confirm_sale() {
         ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
         push("Sell");
@@ -398,11 +407,8 @@ TEST_F(character_screen, taking_off_a_pets_ring_answers_whether_it_came_off) {
     using contents::character_manage::inventory::slot::slot_abstract;
     using contents::character_manage::pet_inventory::slot::slot_list;
     enter("mid");
-    const int ring = pets().get_item(pets().get_use_index(0))->get_inventory_index(equipment_enum::TYPE_ACCESSORY);
+    const int ring = open_first_pets_equipment();
     ASSERT_NE(ring, -1);
-    open();
-    slide(1);
-    push(EQUIPMENT_EMBLEM);
     slot_abstract* ring_slot = nullptr;
     slot_list* row = nullptr;
     for (const engine::shown_node& found : game->find_all("btn_type1"))
@@ -436,11 +442,8 @@ TEST_F(character_screen, a_pets_ring_tab_sells_its_free_rings_and_nothing_else) 
 // The pet's slot row itself tells the game which slot was touched, once, with what it holds.
 TEST_F(character_screen, a_pet_slot_touch_is_announced_once_by_its_row) {
     enter("mid");
-    const int ring = pets().get_item(pets().get_use_index(0))->get_inventory_index(equipment_enum::TYPE_ACCESSORY);
+    const int ring = open_first_pets_equipment();
     ASSERT_NE(ring, -1);
-    open();
-    slide(1);
-    push(EQUIPMENT_EMBLEM);
     std::vector<std::pair<int, int>> heard;
     game_manager::getInstance().add_event_listener(
         game_enum::EVENT_SLOT_TOUCH, owner(),
