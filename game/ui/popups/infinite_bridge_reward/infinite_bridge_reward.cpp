@@ -130,6 +130,40 @@ tab_list::tab_list(engine::texture_atlas* in_atlas) : quiet_tab_list(TAB_PITCH, 
 
 } // namespace tab
 
+void infinite_bridge_reward_part_abstract::show() {
+    add_event();
+    reset();
+    set_visible(true);
+    // A page is made before the popup places it: its list measures its touch box where it now stands.
+    refresh_scroll_rects(this);
+}
+
+void infinite_bridge_reward_part_abstract::hide() {
+    remove_event();
+    set_visible(false);
+}
+
+bool infinite_bridge_reward_part_abstract::add_event() {
+    if (!list_obj_ || std::exchange(did_add_event_, true)) return false;
+    list_obj_->add_event();
+    return true;
+}
+
+bool infinite_bridge_reward_part_abstract::remove_event() {
+    if (!list_obj_ || !std::exchange(did_add_event_, false)) return false;
+    list_obj_->remove_event();
+    return true;
+}
+
+void infinite_bridge_reward_part_abstract::on_dispose() {
+    remove_event();
+    if (list_obj_) list_obj_->dispose();
+    list_obj_.reset();
+    did_reset_ = false;
+    atlas_.reset();
+    part_base::on_dispose();
+}
+
 namespace desc {
 
 void desc::init() {
@@ -189,8 +223,8 @@ void rebirth_piece::init_list() {
     list_obj_ = list_;
 }
 
-bool rebirth_piece::make_list() {
-    if (!list_) return false;
+bool rebirth_piece::reset() {
+    if (!list_ || std::exchange(did_reset_, true)) return false;
     list_->make();
     return true;
 }
@@ -235,8 +269,8 @@ void rebirth_keeper::init_list() {
 }
 
 // Without its atlas the page keeps its texts alone.
-bool rebirth_keeper::make_list() {
-    if (!atlas_ || !list_) return false;
+bool rebirth_keeper::reset() {
+    if (!atlas_ || !list_ || std::exchange(did_reset_, true)) return false;
     list_->make();
     return true;
 }
