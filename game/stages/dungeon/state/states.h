@@ -72,7 +72,9 @@ private:
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
 
-    approach scroll_;
+    // The scroll's speed, and its change a second.
+    double velocity_ = 0;
+    double accel_ = 0;
 };
 
 /// The dungeon's name.
@@ -88,6 +90,12 @@ private:
 
 /// The dungeon's story note and boss deck drop once, and wait to be picked up.
 class state_intro_item_take : public battle_state, public engine::singleton<state_intro_item_take> {
+public:
+    /// Where the story note and the boss deck lie.
+    static constexpr position STORY_NOTE_POS{200, 400};
+    static constexpr position BOSS_DECK_POS{460, 400};
+
+private:
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 };
@@ -159,7 +167,9 @@ private:
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
 
-    approach scroll_;
+    // The scroll's speed, and its change a second.
+    double velocity_ = 0;
+    double accel_ = 0;
 };
 } // namespace state
 

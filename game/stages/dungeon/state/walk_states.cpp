@@ -145,7 +145,7 @@ void state_run_magic_print_before::exit(stage_ingame_abstract* in_stage) {
 
 double state_run_current_act_gate_before::begin(stage_ingame_abstract* in_stage) {
     const double duration = GATE_SECONDS * speed_factor();
-    scroll_ = {GATE_DISTANCE, duration, GATE_END_VEL};
+    approach::plan(GATE_DISTANCE, duration, GATE_END_VEL, velocity_, accel_);
     stage_dungeon& stage = as_dungeon(in_stage);
     stage.bg_scene()->gateway_scene()->hide_gabriel();
     stage.boss_pieces()->show_gateway(GATEWAY_Y);
@@ -158,7 +158,8 @@ double state_run_current_act_gate_before::begin(stage_ingame_abstract* in_stage)
 }
 
 void state_run_current_act_gate_before::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    const double step = scroll_.advance(in_elapsed_time);
+    double moved = 0;
+    const double step = approach::step(velocity_, accel_, moved, in_elapsed_time);
     stage_dungeon& stage = as_dungeon(in_stage);
     stage.update_bg(step);
     stage.move_result(step);
