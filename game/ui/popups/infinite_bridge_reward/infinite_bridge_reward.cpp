@@ -130,40 +130,6 @@ tab_list::tab_list(engine::texture_atlas* in_atlas) : quiet_tab_list(TAB_PITCH, 
 
 } // namespace tab
 
-void infinite_bridge_reward_part_abstract::show() {
-    add_event();
-    reset();
-    set_visible(true);
-    // A page is made before the popup places it: its list measures its touch box where it now stands.
-    refresh_scroll_rects(this);
-}
-
-void infinite_bridge_reward_part_abstract::hide() {
-    remove_event();
-    set_visible(false);
-}
-
-bool infinite_bridge_reward_part_abstract::add_event() {
-    if (!list_obj_ || std::exchange(did_add_event_, true)) return false;
-    list_obj_->add_event();
-    return true;
-}
-
-bool infinite_bridge_reward_part_abstract::remove_event() {
-    if (!list_obj_ || !std::exchange(did_add_event_, false)) return false;
-    list_obj_->remove_event();
-    return true;
-}
-
-void infinite_bridge_reward_part_abstract::on_dispose() {
-    remove_event();
-    if (list_obj_) list_obj_->dispose();
-    list_obj_.reset();
-    did_reset_ = false;
-    atlas_.reset();
-    part_base::on_dispose();
-}
-
 namespace desc {
 
 void desc::init() {

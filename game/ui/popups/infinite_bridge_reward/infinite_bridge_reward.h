@@ -31,27 +31,12 @@ public:
 } // namespace tab
 
 /// What each of the overview's pages shares: the atlas it was given, and a list made the first time it shows.
-class infinite_bridge_reward_part_abstract : public ui::common::part_base {
+class infinite_bridge_reward_part_abstract : public ui::common::list_part {
 public:
     infinite_bridge_reward_part_abstract(engine::texture_atlas* in_atlas, engine::rect in_room)
-        : atlas_(in_atlas), room_(in_room) {}
-
-    /// Hears its list, makes its content the first time, and shows.
-    void show() override;
-    void hide() override;
+        : list_part(in_atlas), room_(in_room) {}
 
 protected:
-    /// Both answer false without a list, or when there is nothing to do.
-    virtual bool add_event();
-    virtual bool remove_event();
-    /// Makes the page's content; nothing here.
-    virtual bool reset() { return false; }
-    void on_dispose() override;
-
-    engine::ref<engine::texture_atlas> atlas_;
-    engine::ref<list_obj> list_obj_;
-    bool did_add_event_ = false;
-    bool did_reset_ = false;
     engine::rect room_;
     engine::rect list_area_;
 };
