@@ -41,10 +41,10 @@ void btn_disassemble::init() {
 
 bool btn_disassemble::refresh(const std::vector<equipment_info*>* in_selection) {
     if (!in_selection || in_selection->empty()) {
-        set_enabled(false);
+        enabled(false);
         return false;
     }
-    set_enabled(true);
+    enabled(true);
     has_grade_above_b_ = select_info::has_grade_above_b(*in_selection);
     return true;
 }
