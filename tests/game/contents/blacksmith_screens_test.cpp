@@ -256,6 +256,10 @@ TEST_F(forge_popups, the_chance_is_told_in_bands_that_include_their_lower_bound)
     EXPECT_EQ(etc::str_prob(0), lang_text(REINFORCE_PROB));
 }
 
+// The result page's block shows stats alone: it is no overview block with its options.
+static_assert(!std::is_base_of_v<contents::blacksmith_stat_reset::overview::stat::stat,
+                                 contents::blacksmith_stat_reset::result::stat::stat>);
+
 // The options are as wide as the screen gives them and step down 27, and 27 more for a text that breaks itself: every
 // piece's options, in every language, must then stand on their own lines without wrapping or shrinking.
 TEST_F(forge_popups, every_piece_s_options_step_down_past_their_written_breaks_in_every_language) {
