@@ -72,4 +72,9 @@ bool slot_strip::select_using_slot_index(int in_type) {
 
 } // namespace slot
 
+void skill_manage::show(bool in_is_hero) {
+    manage_part_abstract::show(in_is_hero);
+    refresh_shown(in_is_hero);
+}
+
 } // namespace packbound::contents::character_detail::skill

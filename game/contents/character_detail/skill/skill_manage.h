@@ -138,10 +138,7 @@ public:
     skill_manage(engine::texture_atlas* in_atlas, const engine::rect& in_room) : skill_part(in_atlas, in_room) {}
 
     /// Shown, the slots read anew and the first selected.
-    void show(bool in_is_hero) override {
-        manage_part_abstract::show(in_is_hero);
-        refresh_shown(in_is_hero);
-    }
+    void show(bool in_is_hero) override;
     using manage_part_abstract::show;
 };
 
