@@ -7,7 +7,7 @@
 namespace packbound::logic::stat_obj {
 
 stat_obj_info::stat_obj_info(int in_inventory_index, int in_obj_index)
-    : stored_item(in_inventory_index), obj_index_(in_obj_index) {}
+    : inventory_index_(in_inventory_index), obj_index_(in_obj_index) {}
 
 double stat_obj_info::sell_cost() const { return std::min(sell_cost_, equipment::equipment_enum::SELL_COST_MAX); }
 
@@ -73,7 +73,7 @@ engine::json stat_obj_info::save_common() const {
 }
 
 void stat_obj_info::load_common(const engine::json& in_data) {
-    set_store_index(in_data["in_i"].as_int(-1));
+    inventory_index_ = in_data["in_i"].as_int(-1);
     obj_index_ = in_data["e_i"].as_int(-1);
     lv_ = in_data["l"].as_int();
     is_lock_ = in_data["i_l"].as_bool();

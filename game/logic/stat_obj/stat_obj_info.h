@@ -12,15 +12,18 @@
 namespace packbound::logic::stat_obj {
 
 /// What equipment and cubes have in common: a place in a collection, a table row, a level, a lock, stats and options.
-class stat_obj_info : public util::stored_item {
+class stat_obj_info : public engine::object {
 public:
     using ability_stat_data = ability::data::ability_stat_data;
 
     stat_obj_info(int in_inventory_index, int in_obj_index);
 
     /// -1 for an item that no collection holds, such as a preview or a reward not yet taken.
-    int inventory_index() const { return store_index(); }
-    void set_inventory_index(int in_inventory_index) { set_store_index(in_inventory_index); }
+    int inventory_index() const { return inventory_index_; }
+    void set_inventory_index(int in_inventory_index) { inventory_index_ = in_inventory_index; }
+    // The collections number their records by the inventory index.
+    int store_index() const { return inventory_index_; }
+    void set_store_index(int in_inventory_index) { inventory_index_ = in_inventory_index; }
     /// The index of the item's table row.
     int obj_index() const { return obj_index_; }
     int lv() const { return lv_; }
@@ -63,6 +66,7 @@ protected:
     engine::json save_common() const;
     void load_common(const engine::json& in_data);
 
+    int inventory_index_;
     int obj_index_;
     int lv_ = 1;
     double sell_cost_ = 0;

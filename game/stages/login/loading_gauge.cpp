@@ -41,14 +41,18 @@ loading_gauge::loading_gauge(const engine::texture_atlas* in_atlas) {
 }
 
 bool loading_gauge::start() {
-    add_event_listener(engine::ENTER_FRAME, this, &loading_gauge::on_enter_frame);
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_SET_LOADING_LEVEL, this, &loading_gauge::set_level);
-    game_manager::getInstance().add_event_listener(game_enum::EVENT_REFRESH, this, &loading_gauge::on_work_done);
-    file_loader::getInstance().add_event_listener(file_loader::EVENT_PROGRESS, this, &loading_gauge::on_work_done);
+    if (!std::exchange(did_add_event_, true)) add_events();
     set_visible(true);
     set_level(LEVEL_NETWORK_STATE_CHECK);
     set_count(0);
     return true;
+}
+
+void loading_gauge::add_events() {
+    add_event_listener(engine::ENTER_FRAME, this, &loading_gauge::on_enter_frame);
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_SET_LOADING_LEVEL, this, &loading_gauge::set_level);
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_REFRESH, this, &loading_gauge::on_work_done);
+    file_loader::getInstance().add_event_listener(file_loader::EVENT_PROGRESS, this, &loading_gauge::on_work_done);
 }
 
 bool loading_gauge::complete() {
@@ -76,6 +80,7 @@ void loading_gauge::clear() {
 }
 
 void loading_gauge::remove_events() {
+    if (!std::exchange(did_add_event_, false)) return;
     remove_event_listeners(this);
     game_manager::getInstance().remove_event_listeners(this);
     file_loader::getInstance().remove_event_listeners(this);

@@ -59,6 +59,7 @@ public:
     double width() const override { return WIDTH; }
 
 private:
+    void add_events();
     void remove_events();
     void set_level(int in_level);
     void on_enter_frame();
@@ -75,6 +76,7 @@ private:
     const loading_level_data* level_data_ = nullptr;
     double total_ms_ = 0;
     double prev_frame_ms_ = 0;
+    bool did_add_event_ = false;
 };
 
 } // namespace packbound::stages::login

@@ -46,6 +46,7 @@ void stage_login::init_contents(engine::texture_atlas* in_atlas) {
     contents_->add_child(loading_gauge_);
     txt_debug_ = ui_util::init_text(contents_, 0, 0, enums::WIDTH(), DEBUG_TEXT_HEIGHT, DEBUG_TEXT_SIZE, theme::WHITE,
                                     font_finder::title_font_vexel());
+    machine_ = state_machine<stage_login>(this);
 
     complete_load();
     show();
@@ -55,7 +56,6 @@ void stage_login::show() {
     if (check_loading()) return;
     // A new login may begin while the last one is still fading out.
     engine::kill_tweens_of(this);
-    machine_.reset();
     add_events();
     loading_gauge_->start();
     set_visible(true);
@@ -78,6 +78,7 @@ void stage_login::clear() {
     set_visible(false);
     if (loading_state() != COMPLETE_LOAD) return;
     reset_load();
+    remove_events();
     if (loading_gauge_) loading_gauge_->clear();
     contents_.dispose_and_reset();
     loading_gauge_.reset();

@@ -65,6 +65,11 @@ void stage_test::show() {
 void stage_test::hide() {
     game_manager::getInstance().remove_event_listeners(this);
     game_manager::getInstance().vexel_root->remove_event_listeners(this);
+    // Left before its picture came, the sandbox has none of these yet.
+    engine::event_dispatcher* const heard[] = {monster_list_.get(), bullet_list_.get(), monster_panel_.get(),
+                                               team_panel_.get()};
+    for (engine::event_dispatcher* const source : heard)
+        if (source) source->remove_event_listeners(this);
     obj::bullet_manager::getInstance().remove_event_listeners(this);
     obj::skill_obj_manager::getInstance().remove_event_listeners(this);
     stage_abstract::hide();
@@ -95,13 +100,9 @@ void stage_test::init_contents(const std::string&, engine::texture* in_backgroun
     character_layer_ = add_child(engine::make<character_layer>());
     character_layer_->reset();
     monster_list_ = engine::make<obj::monster_list>(character_layer_);
-    monster_list_->add_event_listener(obj::monster_list::EVENT_ALL_MONSTER_LOADED, this, &stage_test::place_monsters);
     pet_list_ = engine::make<obj::pet_list>(character_layer_, false);
     replace_hero(full_set::full_set_enum::TYPE_NORMAL);
     bullet_list_ = add_child(engine::make<obj::bullet_list>());
-    bullet_list_->add_event_listener(
-        obj::bullet_list::EVENT_HURT_TARGET, this,
-        [](const obj::bullet_obj_data& in_bullet) { obj::bullet_manager::getInstance().attack(in_bullet); });
     skill_obj_list_ = add_child(engine::make<obj::skill_obj_list>());
     register_units();
     pet_list_->refresh_pos(true);
@@ -132,16 +133,11 @@ void stage_test::init_controls() {
     };
     controls_.emplace_back(controller::add_circle_button(this, "리셋", {this, clear_field}, RESET_PLACE));
 
-    controller_abstract* const monster_panel = add_child(engine::make<controller::monster_controller>());
-    listen_to_panel(monster_panel, [this](void (*in_action)(obj::unit::unit&)) { monster_list_->for_each(in_action); });
-    controls_.emplace_back(monster_panel);
-    controller_abstract* const team_panel = add_child(engine::make<controller::character_controller>());
-    team_panel->set_y(enums::HEIGHT() - TEAM_PANEL_ABOVE_BOTTOM);
-    listen_to_panel(team_panel, [this](void (*in_action)(obj::unit::unit&)) {
-        in_action(*hero_);
-        pet_list_->for_each(in_action);
-    });
-    controls_.emplace_back(team_panel);
+    monster_panel_ = add_child(engine::make<controller::monster_controller>());
+    controls_.emplace_back(monster_panel_.get());
+    team_panel_ = add_child(engine::make<controller::character_controller>());
+    team_panel_->set_y(enums::HEIGHT() - TEAM_PANEL_ABOVE_BOTTOM);
+    controls_.emplace_back(team_panel_.get());
 }
 
 void stage_test::set_visible_controls(bool in_visible) {
@@ -164,6 +160,16 @@ void stage_test::listen_to_panel(engine::event_dispatcher* in_panel,
 }
 
 void stage_test::add_event() {
+    monster_list_->add_event_listener(obj::monster_list::EVENT_ALL_MONSTER_LOADED, this, &stage_test::place_monsters);
+    bullet_list_->add_event_listener(
+        obj::bullet_list::EVENT_HURT_TARGET, this,
+        [](const obj::bullet_obj_data& in_bullet) { obj::bullet_manager::getInstance().attack(in_bullet); });
+    listen_to_panel(monster_panel_.get(),
+                    [this](void (*in_action)(obj::unit::unit&)) { monster_list_->for_each(in_action); });
+    listen_to_panel(team_panel_.get(), [this](void (*in_action)(obj::unit::unit&)) {
+        in_action(*hero_);
+        pet_list_->for_each(in_action);
+    });
     game_manager::getInstance().add_event_listener(game_enum::EVENT_CHARACTER_SELECT, this, &stage_test::on_select);
     game_manager::getInstance().vexel_root->add_event_listener(engine::ENTER_FRAME, this, &stage_test::on_frame);
     obj::bullet_manager::getInstance().add_event_listener(

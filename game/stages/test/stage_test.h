@@ -18,6 +18,10 @@ using game::scene::effect_scene;
 
 namespace packbound::stages::test {
 
+namespace controller {
+class controller_abstract;
+} // namespace controller
+
 /// A developer's sandbox: any hero, pets and monsters on one field, to play single animations or a free battle.
 /// The game never enters it by itself.
 class stage_test : public stage_abstract {
@@ -65,6 +69,8 @@ private:
     /// Everything that a battle hides: the level's label and input, the reset button and both panels.
     std::vector<engine::weak<engine::display_object>> controls_;
     engine::ref<engine::text_input> level_input_;
+    engine::ref<controller::controller_abstract> monster_panel_;
+    engine::ref<controller::controller_abstract> team_panel_;
     static inline bool is_battle_ing_ = false;
 };
 

@@ -92,8 +92,9 @@ const route& current_route() {
     return ROUTES[0];
 }
 
-/// Reserves the scene in which the hero sets out, if this is that first journey.
-bool check_show_intro() {
+} // namespace
+
+bool stage_world::check_show_intro() {
     using namespace logic::story;
     const stage_data_manager& progress = stage_data_manager::getInstance();
     if (!story_manager::getInstance().get_data(story_enum::INDEX_SCENE2) ||
@@ -104,8 +105,7 @@ bool check_show_intro() {
     return true;
 }
 
-/// At most one piece of news greets an arrival; the others wait for the next.
-void check_show_additional_popup() {
+void stage_world::check_show_additional_popup() {
     if (tutorial_manager::getInstance().is_playing()) return;
     popup_manager& popups = popup_manager::getInstance();
     auto& pieces = logic::rebirth_piece::rebirth_piece_info_manager::getInstance();
@@ -129,6 +129,8 @@ void check_show_additional_popup() {
     }
 }
 
+namespace {
+
 void play_music() { sound_manager::getInstance().play_bgm(sound_enum::BGM_OUTGAME); }
 
 void ask_to_quit() {
@@ -149,12 +151,16 @@ void stage_world::listen(engine::event_dispatcher& in_source, const Event& in_ev
 }
 
 void stage_world::init() {
+    vexel_main_ = game_manager::getInstance().vexel_root;
+    is_loaded_bg_ = false;
+    is_loaded_roof_ = false;
     if (image_manager::getInstance().init_outgame()) return init_contents();
     listen(image_manager::getInstance(), image_manager::EVENT_COMPLETE_LOAD, &stage_world::init_contents);
 }
 
 void stage_world::init_contents() {
     image_manager::getInstance().remove_event_listeners(this);
+    is_loaded_atlas_ = true;
     brain_ = engine::make<world::brain>(this);
     contents_ = ui_util::init_sprite(this);
     bg_ = contents_->add_child(engine::make<world::bg>());
@@ -189,17 +195,23 @@ void stage_world::renew_map_pieces() {
 }
 
 void stage_world::load_bg() {
-    bg_->add_event_listener(world::bg::EVENT_LOADED_BG, this, &stage_world::check_complete_load);
+    bg_->add_event_listener(world::bg::EVENT_LOADED_BG, this, [this] {
+        is_loaded_bg_ = true;
+        check_complete_load();
+    });
     bg_->load();
 }
 
 void stage_world::load_roof() {
-    roof_->add_event_listener(world::roof::EVENT_LOADED, this, &stage_world::check_complete_load);
+    roof_->add_event_listener(world::roof::EVENT_LOADED, this, [this] {
+        is_loaded_roof_ = true;
+        check_complete_load();
+    });
     roof_->load();
 }
 
 void stage_world::check_complete_load() {
-    if (loading_state() != LOADING || !is_built_ || !bg_->is_loaded() || !roof_->is_loaded()) return;
+    if (loading_state() != LOADING || !is_built_ || !is_loaded_atlas_ || !is_loaded_bg_ || !is_loaded_roof_) return;
     complete_load();
     show();
 }
@@ -209,7 +221,6 @@ void stage_world::show() {
     notice_manager::getInstance().show_notice("");
     reset();
     add_events();
-    add_record_events();
     loading_manager::getInstance().hide_curtain(true);
     refresh();
     deco_->show_deco();
@@ -225,23 +236,39 @@ void stage_world::show() {
 
 void stage_world::hide() {
     set_visible(false);
-    for (engine::event_dispatcher* source : std::exchange(sources_, {})) {
-        if (source) source->remove_event_listeners(this);
-    }
+    remove_events();
     if (deco_) deco_->hide_deco();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
-    title_timer_.clear();
-    brain_->clear();
+    dispose();
+}
+
+void stage_world::dispose() {
+    remove_events();
+    if (brain_) brain_->clear();
     brain_.dispose_and_reset();
     contents_.dispose_and_reset();
     image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_OUTGAME);
     is_built_ = false;
+    is_loaded_atlas_ = false;
+    is_loaded_bg_ = false;
+    is_loaded_roof_ = false;
     reset_load();
+    title_timer_.clear();
+    vexel_main_.reset();
+}
+
+void stage_world::remove_events() {
+    // The picture loads of a hub still building are heard here too.
+    for (engine::event_dispatcher* source : std::exchange(sources_, {})) {
+        if (source) source->remove_event_listeners(this);
+    }
+    did_add_event_ = false;
 }
 
 void stage_world::add_events() {
+    if (std::exchange(did_add_event_, true)) return;
     game_manager& game = game_manager::getInstance();
-    listen(*game.vexel_root, engine::ENTER_FRAME, &stage_world::on_frame);
+    listen(*vexel_main_, engine::ENTER_FRAME, &stage_world::on_frame);
     listen(game, game_enum::EVENT_ENTER_GAME, &stage_world::on_enter_game);
     listen(game, game_enum::EVENT_START, &stage_world::on_start);
     listen(game, game_enum::EVENT_TOUCH_UNIT, &stage_world::onTouchUnit);
@@ -254,6 +281,7 @@ void stage_world::add_events() {
     });
     listen(tutorial_manager::getInstance(), tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE,
            &stage_world::on_tutorial_request);
+    add_record_events();
 }
 
 void stage_world::add_record_events() {

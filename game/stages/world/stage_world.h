@@ -64,6 +64,9 @@ private:
     void load_roof();
     void add_events();
     void add_record_events();
+    void remove_events();
+    /// Takes the hub down to nothing; the stage object stays, and the next show builds it again.
+    void dispose();
     /// Subscribes until the hub is hidden.
     template <class Event, class Function>
     void listen(engine::event_dispatcher& in_source, const Event& in_event, Function in_function);
@@ -74,6 +77,10 @@ private:
     void reset_ui();
     void show_ui();
     void hide_ui();
+    /// At most one piece of news greets an arrival; the others wait for the next.
+    void check_show_additional_popup();
+    /// Reserves the scene in which the hero sets out, if this is that first journey.
+    bool check_show_intro();
 
     // The selected character.
     void onTouchUnit(obj::unit::unit* in_unit);
@@ -93,6 +100,7 @@ private:
     void on_tutorial_request(int in_state);
     void on_tutorial_end();
 
+    engine::weak<engine::sprite> vexel_main_;
     engine::ref<engine::sprite> contents_;
     engine::weak<world::bg> bg_;
     engine::weak<scene::ui_btm_scene> ui_btm_;
@@ -109,6 +117,10 @@ private:
     bool awaits_intro_ = false;
     /// Every scene is made; the stage then waits only for the ground's and the roof's pictures.
     bool is_built_ = false;
+    bool is_loaded_atlas_ = false;
+    bool is_loaded_bg_ = false;
+    bool is_loaded_roof_ = false;
+    bool did_add_event_ = false;
 };
 
 } // namespace packbound::stages::world

@@ -5,6 +5,7 @@
 #include "game/logic/card/data/local_data.h"
 #include "game/logic/card/info/card_info_manager.h"
 #include "game/logic/util/text_format.h"
+#include "game/logic/util/util_image.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 namespace packbound {
@@ -24,7 +25,7 @@ const card_data* find_card(int in_index) {
 } // namespace
 
 card_frame::card_frame(engine::callback<card_frame*> in_callback, double in_width, double in_height)
-    : callback_(std::move(in_callback)) {
+    : callback_(std::move(in_callback)), gray_filter_(logic::util::util_image::make_gray_filter_vexel()) {
     pic_ = kit::add_pic(
         this, {0, 0, in_width < 1 ? DEFAULT_PIC_WIDTH : in_width, in_height < 1 ? DEFAULT_PIC_HEIGHT : in_height});
     pic_->set_touchable(true);
@@ -68,6 +69,7 @@ bool card_frame::clear() {
     remove_event_listener(engine::TOUCH, this);
     callback_ = {};
     set_filter(std::nullopt);
+    gray_filter_.reset();
     if (pic_) pic_->remove_from_parent(true);
     pic_.reset();
     card_index_ = -1;
@@ -76,7 +78,7 @@ bool card_frame::clear() {
 
 void card_frame::enabled(bool in_enabled) {
     enabled_ = in_enabled;
-    set_filter(in_enabled ? std::nullopt : std::optional(engine::GRAY_FILTER));
+    set_filter(in_enabled ? std::nullopt : gray_filter_);
 }
 
 card_frame_detail::card_frame_detail(engine::callback<card_frame*> in_callback) {

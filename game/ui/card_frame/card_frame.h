@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/ui/kit.h"
 #include "game/ui/user_pic/user_pic.h"
 
@@ -42,6 +44,8 @@ private:
     engine::callback<card_frame*> callback_;
     int card_index_ = -1;
     bool enabled_ = true;
+    /// The frame's own grey, for a disabled card; gone after `clear`.
+    std::optional<engine::color_filter> gray_filter_;
 };
 
 /// A small card above its code and its counts, "held/ever gained". It is meant for a light ground.

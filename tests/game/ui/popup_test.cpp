@@ -256,6 +256,19 @@ TEST_F(popup_test, the_credits_without_their_picture_quietly_stay_away) {
     EXPECT_FALSE(loading_manager::getInstance().is_show_circle());
 }
 
+// A touch that ends on the picture closes the credits, and with them the picture stops hearing touches.
+TEST_F(popup_test, a_touch_on_the_credits_picture_closes_them) {
+    popups().show(popup_enums::POPUP_DEVELOPER);
+    run(2);
+    popup_base* const credits = popups().get_popup(popup_enums::POPUP_DEVELOPER);
+    ASSERT_TRUE(credits && popups().is_show(popup_enums::POPUP_DEVELOPER));
+    const engine::rect panel = credits->panel_bounds();
+    tap(panel.x + panel.width / 2, panel.y + 40);
+    run(2);
+    EXPECT_EQ(popups().get_popup(popup_enums::POPUP_DEVELOPER), nullptr);
+    EXPECT_TRUE(popups().is_show(popup_enums::POPUP_STAT)) << "the currency bar comes back";
+}
+
 TEST_F(popup_test, a_question_is_answered_only_by_its_buttons_and_only_once) {
     popups().show_question("Sure?", note('y'), note('n'));
     run(1);
@@ -430,6 +443,27 @@ TEST_F(popup_test, a_press_on_the_currency_bar_asks_for_the_shop) {
         popups().hide(popup_enums::POPUP_SHOP);
         run(1);
     }
+}
+
+// The bar hears the currencies only while shown, and reads them afresh at each show.
+TEST_F(popup_test, the_currency_bar_counts_only_while_shown_and_reads_afresh_at_each_show) {
+    auto& user = logic::user::user_data::getInstance();
+    user.gold_add(1200);
+    popups().show(popup_enums::POPUP_STAT);
+    run(1);
+    popup_base* const bar = popups().get_popup(popup_enums::POPUP_STAT);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(shows("1200"));
+    EXPECT_FALSE(bar->show()) << "a second show changes nothing";
+
+    user.gold_add(34);
+    EXPECT_TRUE(shows("1234"));
+    EXPECT_TRUE(bar->hide());
+    user.gold_add(1);
+    EXPECT_FALSE(bar->hide()) << "already hidden";
+
+    EXPECT_TRUE(bar->show());
+    EXPECT_TRUE(shows("1235"));
 }
 
 TEST_F(popup_test, the_common_atlas_holds_every_part_of_the_kit) {

@@ -473,6 +473,24 @@ TEST_F(reward_screens, a_disabled_price_button_shows_its_button_icon_and_cost_at
     }
 }
 
+// A price button made from a picture alone stands at (0, 0) at that picture's size, and a press reaches its caller.
+TEST_F(reward_screens, a_price_button_from_a_picture_stands_at_its_corner_at_the_pictures_size) {
+    int presses = 0;
+    engine::texture* const face = common_texture("btn/btn_price");
+    ASSERT_NE(face, nullptr);
+    buy_btn* const button = put(engine::make<buy_btn>(face, engine::callback<>{owner(), [&] { ++presses; }}));
+    button->set_info(0, 1500);
+    run(0.1);
+    ASSERT_NE(button->button(), nullptr);
+    EXPECT_EQ(button->x(), 0);
+    EXPECT_EQ(button->y(), 0);
+    EXPECT_NEAR(button->button()->width(), face->width(), 1e-9);
+    EXPECT_NEAR(button->button()->height(), face->height(), 1e-9);
+    EXPECT_TRUE(press("1,500"));
+    run(0.1);
+    EXPECT_EQ(presses, 1);
+}
+
 // Locked, a take button keeps its full colour with its lock at its own size at (45, 30), reads "Free" and takes no
 // touch; unlocked it reads "Take", hides the lock and answers.
 TEST_F(reward_screens, a_locked_take_button_shows_its_lock_and_ignores_touches) {

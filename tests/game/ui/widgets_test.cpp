@@ -375,6 +375,12 @@ TEST_F(widgets_test, a_sub_tab_bar_steps_its_tabs_and_tells_the_chosen_one_by_it
     std::vector<double> xs;
     for (const int type : {3, 1, 2, 0}) xs.push_back(bar->get_tab(type)->x());
     EXPECT_THAT(xs, ElementsAre(0, 160, 320, 480));
+    // A tab given its type size and line: its caption 5 in and that far down, and its bar's from the start.
+    ASSERT_TRUE(bar->init_item(5, common_texture("kit/pill"), "F", 20, 30));
+    EXPECT_EQ(bar->get_tab(5)->x(), 640);
+    EXPECT_EQ(caption_of(bar, 5)->x(), 5);
+    EXPECT_EQ(caption_of(bar, 5)->y(), 30);
+    EXPECT_EQ(caption_of(bar, 5)->format().size, 20);
     // The button is made first, so the caption lies above it.
     EXPECT_NE(dynamic_cast<engine::button*>(bar->get_tab(1)->child_at(0)), nullptr);
     EXPECT_EQ(bar->get_tab(1)->child_at(1), caption_of(bar, 1));

@@ -23,6 +23,8 @@ constexpr theme::color TXT_COLOR_EQUIP = 0x00CCCC;
 constexpr theme::color TXT_COLOR_NORMAL = 0xF9680C;
 constexpr double CARD_WIDTH = 212;
 constexpr double CHECK_OVERHANG = 26;
+/// The card's lines keep the panels' margin inside its box.
+constexpr double CARD_PADDING = 12;
 constexpr double SLOT_PADDING = 8;
 // The duel's skill pictures and slots are 117 x 111; its cards stand 186 apart, the first 40 and 17 into the list.
 constexpr engine::point DUEL_PICTURE{117, 111};
@@ -70,14 +72,14 @@ skill::list::item::item(const engine::texture_atlas* in_atlas, const engine::rec
     // Rows are made as the list fills, long after the screen was built in its frame: they take its sizes again.
     std::optional<layout::fixed_frame> frame;
     if (in_is_fixed) frame.emplace();
-    card_ = add_child(engine::make<info::info_skill>(in_atlas, in_box, info::info_skill::card,
-                                                     in_is_pvp ? DUEL_PICTURE : engine::point{}));
+    init_column(this, in_box.grown(-CARD_PADDING), false, in_is_pvp ? DUEL_PICTURE : engine::point{});
+    finish_lines();
     // A duel card begins at its picture, so the list's first card stands where its picture does.
-    if (in_is_pvp) card_->set_y(-card_->pic_box().y);
-    img_check_ = ui_util::init_img(this, in_atlas, "check", card_->pic_box().right() - CHECK_OVERHANG,
-                                   card_->y() + card_->pic_box().y - theme::GRID);
+    if (in_is_pvp) shift_lines(-pic_box().y);
+    img_check_ =
+        ui_util::init_img(this, in_atlas, "check", pic_box().right() - CHECK_OVERHANG, pic_box().y - theme::GRID);
     // Only a touch that ends on the skill's picture selects it.
-    set_click_area(card_->picture());
+    set_click_area(pic_);
 }
 
 skill::list::item::~item() = default;
@@ -85,16 +87,16 @@ skill::list::item::~item() = default;
 void skill::list::item::refresh() {
     // A fling redraws every card when it ends.
     if (is_strong_auto_move()) return;
-    card_->set_info(*info(), is_pvp_);
+    set_lines(*info(), is_pvp_);
     const theme::color plain = is_pvp_ ? DUEL_RED : TXT_COLOR_NORMAL;
     // Without the set's record the colour stays as it was.
     if (is_pvp_ || obj::outfit::current_info())
-        card_->set_text_color(is_equipped(info()->index(), is_pvp_) ? TXT_COLOR_EQUIP : plain);
+        set_text_color(is_equipped(info()->index(), is_pvp_) ? TXT_COLOR_EQUIP : plain);
     img_check_->set_visible(is_selected());
 }
 
 void skill::list::item::reset() {
-    card_->reset();
+    skill_lines::reset();
     img_check_->set_visible(false);
 }
 

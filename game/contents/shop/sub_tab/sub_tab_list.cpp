@@ -13,6 +13,14 @@ sub_tab_item::sub_tab_item(unsigned in_type, engine::texture* in_face, std::stri
     init(nullptr, in_face, in_caption);
 }
 
+sub_tab_item::sub_tab_item(unsigned in_type, tab_list_abstract* in_owner, engine::texture* in_face,
+                           std::string_view in_caption, double in_font_size, double in_text_y,
+                           theme::color in_color_select, theme::color in_color_normal)
+    : tab_btn_abstract(static_cast<int>(in_type), in_owner, in_color_select, in_color_normal),
+      label_{.box = sub_tab_caption_box(in_face, in_text_y), .size = in_font_size} {
+    init(nullptr, in_face, in_caption);
+}
+
 void sub_tab_item::init_text(std::string_view in_caption) {
     txt_ = kit::add_text(this, label_.box, in_caption, theme::BODY_LIGHT.sized(label_.size), text_align_enum::CENTER,
                          label_.is_top_aligned ? text_align_enum::TOP : text_align_enum::CENTER);
@@ -24,10 +32,21 @@ void sub_tab_item::init_text(std::string_view in_caption) {
 bool sub_tab_list::init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
                              const tab_label& in_label) {
     if (!in_face) return false;
-    const engine::ref<sub_tab_item> tab = make_item(in_type, in_face, in_caption, in_label);
-    tab->set_x(offset_x_ * count_++);
-    add_tab(tab);
+    place_item(make_item(in_type, in_face, in_caption, in_label));
     return true;
+}
+
+bool sub_tab_list::init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
+                             double in_font_size, double in_text_y) {
+    if (!in_face) return false;
+    place_item(engine::make<sub_tab_item>(in_type, this, in_face, in_caption, in_font_size, in_text_y, color_select_,
+                                          color_normal_));
+    return true;
+}
+
+void sub_tab_list::place_item(sub_tab_item* in_tab) {
+    in_tab->set_x(offset_x_ * count_++);
+    add_tab(in_tab);
 }
 
 engine::ref<sub_tab_item> sub_tab_list::make_item(unsigned in_type, engine::texture* in_face,

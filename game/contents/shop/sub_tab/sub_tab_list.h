@@ -18,6 +18,10 @@ public:
     /// The type is the user's own, which the bar's selection sends.
     sub_tab_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label,
                  theme::color in_color_select = COLOR_SELECT, theme::color in_color_normal = COLOR_NORMAL);
+    /// A tab of its bar from its making: its caption in that size of type, `in_text_y` down the face.
+    sub_tab_item(unsigned in_type, tab_list_abstract* in_owner, engine::texture* in_face, std::string_view in_caption,
+                 double in_font_size, double in_text_y, theme::color in_color_select = COLOR_SELECT,
+                 theme::color in_color_normal = COLOR_NORMAL);
 
 protected:
     void init_text(std::string_view in_caption) override;
@@ -49,6 +53,9 @@ public:
     /// False, adding nothing, without a face.
     bool init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
                    const tab_label& in_label = {});
+    /// The caption in that size of type, `in_text_y` down the face.
+    bool init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption, double in_font_size,
+                   double in_text_y = 14);
     /// How many tabs it holds.
     int count() const { return count_; }
 
@@ -58,6 +65,9 @@ protected:
                                                 const tab_label& in_label) const;
 
 private:
+    /// Each tab `offset_x_` to the right of the one before.
+    void place_item(sub_tab_item* in_tab);
+
     double offset_x_;
     theme::color color_select_;
     theme::color color_normal_;

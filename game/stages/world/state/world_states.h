@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/singleton.h"
 #include "game/common_lib/state/state_machine.h"
 
 namespace packbound::stages::world {
@@ -12,13 +13,13 @@ namespace packbound::stages::world::state {
 using world_state = packbound::state<stage_world>;
 
 /// The team stands in the square; only here does the hub take a call to a battle.
-class state_idle : public world_state {
+class state_idle : public world_state, public engine::singleton<state_idle> {
 public:
     void enter(stage_world* in_owner) override;
 };
 
 /// The door opens and the team walks up through it.
-class state_move : public world_state {
+class state_move : public world_state, public engine::singleton<state_move> {
 public:
     static constexpr double HERO_DEST_Y = -400;
 
@@ -47,7 +48,7 @@ protected:
 };
 
 /// The team walks down the road, off the foot of the screen.
-class state_move_back : public state_walk {
+class state_move_back : public state_walk, public engine::singleton<state_move_back> {
 public:
     void enter(stage_world* in_owner) override;
 
@@ -57,13 +58,13 @@ private:
 };
 
 /// The walk is over: the hub hands over to the battle.
-class state_enter_game : public world_state {
+class state_enter_game : public world_state, public engine::singleton<state_enter_game> {
 public:
     void enter(stage_world* in_owner) override;
 };
 
 /// A new game: the team comes up from below the screen and halts.
-class state_intro_move : public state_walk {
+class state_intro_move : public state_walk, public engine::singleton<state_intro_move> {
 public:
     void enter(stage_world* in_owner) override;
 
@@ -73,7 +74,7 @@ private:
 };
 
 /// After a pause the team walks on to its place in the square.
-class state_intro_move_to_start_pos : public world_state {
+class state_intro_move_to_start_pos : public world_state, public engine::singleton<state_intro_move_to_start_pos> {
 public:
     void enter(stage_world* in_owner) override;
     void execute(stage_world* in_owner, double in_elapsed_time) override;

@@ -30,8 +30,19 @@ void select_character_arrow::init() {
     }
 }
 
-bool select_character_arrow::select(int in_selection, double in_x, double in_y) {
-    if (std::exchange(selected_, in_selection) == in_selection) return false;
+bool select_character_arrow::select_hero(double in_x, double in_y) {
+    if (is_select_hero_) return false;
+    reset();
+    is_select_hero_ = true;
+    show();
+    set_pos(in_x, in_y);
+    return true;
+}
+
+bool select_character_arrow::select_unit(int in_slot, double in_x, double in_y) {
+    if (is_select_slot(in_slot)) return false;
+    reset();
+    slot_index_ = in_slot;
     show();
     set_pos(in_x, in_y);
     return true;
@@ -50,8 +61,8 @@ void select_character_arrow::step(int in_offset) {
     play_click();
     if (is_select_hero()) {
         logic::dress::full_set::full_set_manager::getInstance().change_use(in_offset);
-    } else if (selected_ != NOBODY) {
-        obj::pet_info_manager::getInstance().change_use_pet(selected_, in_offset);
+    } else if (slot_index_ != NO_SLOT) {
+        obj::pet_info_manager::getInstance().change_use_pet(slot_index_, in_offset);
         if (in_offset < 0) tutorial::tutorial_manager::getInstance().advance();
     }
 }

@@ -8,32 +8,34 @@ namespace packbound::stages::world {
 class select_character_arrow : public engine::sprite {
 public:
     // Both show the arrows around a centre, and answer false when that one is selected already.
-    bool select_hero(double in_x, double in_y) { return select(HERO, in_x, in_y); }
-    bool select_unit(int in_slot, double in_x, double in_y) { return select(in_slot, in_x, in_y); }
+    bool select_hero(double in_x, double in_y);
+    bool select_unit(int in_slot, double in_x, double in_y);
     void set_pos(double in_center_x, double in_center_y);
     /// Nobody selected.
-    void reset() { selected_ = NOBODY; }
+    void reset() {
+        is_select_hero_ = false;
+        slot_index_ = NO_SLOT;
+    }
 
     void show() { set_visible(true); }
     /// With `in_need_reset` it forgets the selection too.
     void hide(bool in_need_reset = true);
-    bool is_select_hero() const { return selected_ == HERO; }
-    bool is_select_slot(int in_slot) const { return selected_ == in_slot; }
+    bool is_select_hero() const { return is_select_hero_; }
+    bool is_select_slot(int in_slot) const { return slot_index_ != NO_SLOT && slot_index_ == in_slot; }
     engine::button* btn_arrow_left() const { return btn_arrow_left_; }
 
 protected:
     void init() override;
 
 private:
-    static constexpr int NOBODY = -1;
-    static constexpr int HERO = -2;
+    static constexpr int NO_SLOT = -1;
 
-    bool select(int in_selection, double in_x, double in_y);
     void step(int in_offset);
 
     engine::ref<engine::button> btn_arrow_left_;
-    /// A team slot, HERO or NOBODY.
-    int selected_ = NOBODY;
+    bool is_select_hero_ = false;
+    /// The selected pet's team slot.
+    int slot_index_ = NO_SLOT;
 };
 
 } // namespace packbound::stages::world

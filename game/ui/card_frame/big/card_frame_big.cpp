@@ -32,12 +32,11 @@ struct face_look {
     double title_y;
     double deck_y;
     theme::color deck_color;
-    const char* grade_frame;
 };
 constexpr face_look NORMAL_FACE{"{0}", card_frame_front::TITLE_POS_Y_NORMAL, card_frame_front::DECK_PATH_POS_Y_NORMAL,
-                                card_frame_front::DECK_PATH_COLOR_NORMAL, "grade_blue"};
+                                card_frame_front::DECK_PATH_COLOR_NORMAL};
 constexpr face_look BOSS_FACE{"-{0}-", card_frame_front::TITLE_POS_Y_BOSS, card_frame_front::DECK_PATH_POS_Y_BOSS,
-                              card_frame_front::DECK_PATH_COLOR_BOSS, "grade_pink"};
+                              card_frame_front::DECK_PATH_COLOR_BOSS};
 
 const card_data* find_card(int in_index) {
     return logic::card::data::local_data::getInstance().get_data_using_index(in_index);
@@ -89,7 +88,9 @@ void card_frame_front::build(engine::texture_atlas* in_atlas) {
     ui_util::init_rect(this, FACE, theme::BLACK, 0.01, true);
     pic_ = add_child(engine::make<card_pic>());
     ui_util::init_img(this, in_atlas, "grade_back", GRADE_BACK_POS.x(), GRADE_BACK_POS.y());
-    img_grade_ = ui_util::init_img(this, in_atlas, NORMAL_FACE.grade_frame, GRADE_POS.x(), GRADE_POS.y());
+    texture_grade_pink_ = in_atlas->get_texture("grade_pink");
+    texture_grade_blue_ = in_atlas->get_texture("grade_blue");
+    img_grade_ = ui_util::init_img(this, in_atlas, "grade_blue", GRADE_POS.x(), GRADE_POS.y());
     txt_title_ = kit::add_text(this, TITLE_BOX, "", TITLE_STYLE);
     txt_deck_ = kit::add_text(this, DECK_BOX, "", {DECK_TEXT_SIZE});
     txt_take_path_ = kit::add_text(this, TAKE_PATH_BOX, "", TAKE_PATH_STYLE);
@@ -100,10 +101,11 @@ bool card_frame_front::set_info(const card_data* in_card, bool in_is_one_by_one,
     const face_look& look = is_boss(in_card) ? BOSS_FACE : NORMAL_FACE;
     txt_title_->set_text(fill_text(look.title_format, in_card->name()));
     txt_title_->set_y(look.title_y);
-    if (img_grade_) img_grade_->set_texture(atlas_->get_texture(look.grade_frame));
+    engine::texture* const grade = is_boss(in_card) ? texture_grade_pink_.get() : texture_grade_blue_.get();
+    if (img_grade_ && grade) img_grade_->set_texture(grade);
 
     if (std::exchange(card_index_, static_cast<int>(in_card->index)) != static_cast<int>(in_card->index)) {
-        pic_->set_pic_using_url({}, in_card->filename_big, in_is_one_by_one);
+        pic_->set_pic_using_url(category_, in_card->filename_big, in_is_one_by_one);
         pic_->show();
     }
 
@@ -134,8 +136,11 @@ bool card_frame_front::clear() {
     txt_title_.reset();
     txt_deck_.reset();
     txt_take_path_.reset();
+    texture_grade_pink_.reset();
+    texture_grade_blue_.reset();
     atlas_.reset();
     card_index_ = -1;
+    category_.clear();
     return true;
 }
 

@@ -78,7 +78,12 @@ private:
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_deck_;
     engine::ref<engine::text_field> txt_take_path_;
+    /// The two grade marks, taken from the atlas when the face is built.
+    engine::ref<engine::texture> texture_grade_pink_;
+    engine::ref<engine::texture> texture_grade_blue_;
     int card_index_ = -1;
+    /// Where the pictures queue: always the empty category.
+    std::string category_;
 };
 
 /// The back of a big card; a boss card has its own. A screen that holds the back's picture already can hand it in.

@@ -1,5 +1,8 @@
 #include "game/ui/common/buff_doll/buff_doll_list.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "game/common_lib/font/font_finder.h"
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
@@ -20,6 +23,8 @@ constexpr engine::point PICTURE_PLACE{14, 0};
 constexpr engine::rect TIME_BOX{0, 62, 92, 26};
 constexpr theme::text_style TIME_STYLE{theme::SIZE_CAPTION, 0x00FFFF};
 
+} // namespace
+
 /// One doll. Between two readings of the stored time it counts down by itself.
 class buff_doll : public engine::sprite {
 public:
@@ -39,46 +44,53 @@ public:
 
 protected:
     void init() override {
-        const char* const frame = type_ == item_enum::BUFF_DOLL_TYPE_GOLD ? embed_image_common_name::buff_doll_gold
-                                                                          : embed_image_common_name::buff_doll_exp;
-        user_pic* const pic = add_child(engine::make<user_pic>());
-        pic->set_position(PICTURE_PLACE.x, PICTURE_PLACE.y);
-        pic->set_pic_using_texture(common_texture(frame));
-        pic->set_touchable(true);
-        ui_util::on_tap(pic, {this, &buff_doll::show_detail});
+        pic_ = add_child(engine::make<user_pic>());
+        pic_->set_position(PICTURE_PLACE.x, PICTURE_PLACE.y);
+        if (const char* const frame = frame_of(type_)) pic_->set_pic_using_texture(common_texture(frame));
+        pic_->set_touchable(true);
+        ui_util::on_tap(pic_, {this, &buff_doll::show_detail});
         txt_time_ = kit::add_text(this, TIME_BOX, {}, TIME_STYLE);
         txt_time_->set_font(font_finder::title_font_vexel());
     }
 
+    void on_dispose() override {
+        txt_time_ = ui_util::clear_text(txt_time_);
+        pic_ = ui_util::clear(pic_);
+        type_ = -1;
+        remain_sec_ = 0;
+        sprite::on_dispose();
+    }
+
 private:
+    /// Only the two doll types have a picture.
+    static const char* frame_of(int in_type) {
+        if (in_type == item_enum::BUFF_DOLL_TYPE_GOLD) return embed_image_common_name::buff_doll_gold;
+        return in_type == item_enum::BUFF_DOLL_TYPE_EXP ? embed_image_common_name::buff_doll_exp : nullptr;
+    }
+
     void show_detail() const {
         play_click();
-        obj::reward_manager::getInstance().show_detail_popup_item_buff_doll(
-            item_enum::convert_item_index_using_buff_doll_type(type_), true);
+        const int item = item_enum::convert_item_index_using_buff_doll_type(type_);
+        if (item >= 0) obj::reward_manager::getInstance().show_detail_popup_item_buff_doll(item, true);
     }
 
     int type_;
     double remain_sec_ = 0;
+    engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_time_;
 };
 
-buff_doll* find_doll(const engine::container& in_row, int in_type) {
-    for (engine::display_object* child : in_row.children()) {
-        auto* const doll = static_cast<buff_doll*>(child);
-        if (doll->type() == in_type) return doll;
-    }
-    return nullptr;
-}
-
-} // namespace
+buff_doll_list::buff_doll_list() = default;
+buff_doll_list::~buff_doll_list() = default;
 
 void buff_doll_list::init() {
+    is_listening_ = true;
     obj::item_manager::getInstance().add_event_listener(obj::item_manager::EVENT_BUFF_DOLL_REFRESH, this,
                                                         [this](int in_type) { refresh(in_type); });
     using logic::buff_doll::buff_doll_time_manager;
     buff_doll_time_manager::getInstance().add_event_listener(buff_doll_time_manager::EVENT_SEC_UPDATE, this, [this] {
-        for (engine::display_object* const child : children()) {
-            if (child->visible()) static_cast<buff_doll*>(child)->sec_update();
+        for (const engine::ref<buff_doll>& doll : std::vector(buff_doll_vec_)) {
+            if (doll->visible()) doll->sec_update();
         }
     });
 }
@@ -88,19 +100,36 @@ bool buff_doll_list::refresh(int in_type) {
     for (const int type : {item_enum::BUFF_DOLL_TYPE_EXP, item_enum::BUFF_DOLL_TYPE_GOLD}) {
         if (in_type == type || in_type == item_enum::BUFF_DOLL_TYPE_ALL) refresh_doll(type);
     }
-    for (int at = 0; at < num_children(); ++at) child_at(at)->set_x(-STEP * at);
+    for (std::size_t at = 0; at < buff_doll_vec_.size(); ++at) buff_doll_vec_[at]->set_x(-STEP * at);
     return true;
 }
 
 void buff_doll_list::refresh_doll(int in_type) {
     const double remain_sec = obj::item_manager::getInstance().get_buff_doll_remain_time(in_type);
-    buff_doll* doll = find_doll(*this, in_type);
+    const auto found =
+        std::find_if(buff_doll_vec_.begin(), buff_doll_vec_.end(),
+                     [in_type](const engine::ref<buff_doll>& in_doll) { return in_doll->type() == in_type; });
     if (remain_sec < 1) {
-        ui_util::clear(doll);
+        if (found == buff_doll_vec_.end()) return;
+        ui_util::clear(found->get());
+        buff_doll_vec_.erase(found);
         return;
     }
-    if (!doll) doll = add_child(engine::make<buff_doll>(in_type));
+    buff_doll* doll = found == buff_doll_vec_.end() ? nullptr : found->get();
+    if (!doll) doll = buff_doll_vec_.emplace_back(add_child(engine::make<buff_doll>(in_type))).get();
     doll->refresh(remain_sec);
+}
+
+void buff_doll_list::on_dispose() {
+    if (is_listening_) {
+        obj::item_manager::getInstance().remove_event_listener(obj::item_manager::EVENT_BUFF_DOLL_REFRESH, this);
+        logic::buff_doll::buff_doll_time_manager::getInstance().remove_event_listener(
+            logic::buff_doll::buff_doll_time_manager::EVENT_SEC_UPDATE, this);
+        is_listening_ = false;
+    }
+    for (const engine::ref<buff_doll>& doll : buff_doll_vec_) doll->dispose();
+    buff_doll_vec_.clear();
+    ui_sprite::on_dispose();
 }
 
 } // namespace packbound

@@ -89,26 +89,27 @@ kit::face offer_btn::face_of(engine::texture* in_face) {
     return {in_face, {width / 3, height / 3, width / 3, height / 3}};
 }
 
-offer_btn::offer_btn(engine::point in_at, engine::callback<> in_callback)
-    : offer_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
+offer_btn::offer_btn(const engine::rect& in_box) : box_(in_box) { set_position(in_box.x, in_box.y); }
 
-offer_btn::offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face,
-                     bool in_makes_button)
-    : box_(in_box), callback_(std::move(in_callback)) {
-    set_position(in_box.x, in_box.y);
+face_offer_btn::face_offer_btn(engine::point in_at, engine::callback<> in_callback)
+    : face_offer_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
+
+face_offer_btn::face_offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face,
+                               bool in_makes_button)
+    : offer_btn(in_box), callback_(std::move(in_callback)) {
     if (in_makes_button) make_button(in_face);
 }
 
-void offer_btn::make_button(const kit::face& in_face) {
+void face_offer_btn::make_button(const kit::face& in_face) {
     if (btn_ || !in_face.texture || !callback_) return;
-    btn_ = kit::add_button(this, {0, 0, box_.width, box_.height}, in_face, "", std::move(callback_), false);
+    btn_ = kit::add_button(this, {0, 0, box().width, box().height}, in_face, "", std::move(callback_), false);
 }
 
 buy_btn::buy_btn(engine::point in_at, engine::callback<> in_callback)
     : buy_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
 
 buy_btn::buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
-    : offer_btn(in_box, std::move(in_callback), in_face, false), face_(in_face) {}
+    : face_offer_btn(in_box, std::move(in_callback), in_face, false), face_(in_face) {}
 
 void buy_btn::init(const kit::face& in_face) {
     make_button(in_face);
@@ -254,11 +255,12 @@ free_btn::free_btn(engine::point in_at, engine::callback<> in_callback)
     : free_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
 
 free_btn::free_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
-    : offer_btn(in_box, std::move(in_callback), in_face) {
+    : face_offer_btn(in_box, std::move(in_callback), in_face) {
     // Each line is centred in its tall box, so the pair stands low on the face.
     txt_count_ = add_title_text(face_layer(), FREE_COUNT_BOX, "", LINE_STYLE);
     txt_count_->set_word_wrap(false);
-    add_title_text(face_layer(), FREE_LINE_BOX, lang_text(lang_enum::TXT_PICK_FREE), LINE_STYLE)->set_word_wrap(false);
+    txt_free_ = add_title_text(face_layer(), FREE_LINE_BOX, lang_text(lang_enum::TXT_PICK_FREE), LINE_STYLE);
+    txt_free_->set_word_wrap(false);
 }
 
 bool free_btn::set_info(int in_count) {
@@ -271,7 +273,7 @@ take_btn::take_btn(engine::point in_at, engine::callback<> in_callback)
     : take_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
 
 take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
-    : offer_btn(in_box, {}, in_face, false) {
+    : offer_btn(in_box) {
     // Locked, it keeps its full colour and only stops answering touches, as a text button does.
     if (in_face.texture && in_callback)
         btn_take_ = ui_util::init_text_btn(this, in_face.texture, std::move(in_callback), "", 0, 0,

@@ -8,53 +8,68 @@
 namespace packbound {
 namespace ui::common::buy_btn {
 
-/// What the price, free and take buttons share: a button on a face, placed at a box. A press makes no sound: the
-/// screen that places one plays it where it acts. The icon and the texts keep their places and sizes, counted from the
-/// button's top left, so each screen gives its button a picture of the size they are made for. Given no picture or no
-/// callback it makes no button: what it shows still stands, but nothing of it answers a touch.
+/// What the price, free and take buttons share: a widget placed at a box, whose icon and texts keep their places and
+/// sizes, counted from its top left, so each screen gives its button a picture of the size they are made for. A press
+/// makes no sound: the screen that places one plays it where it acts.
 class offer_btn : public engine::sprite {
 public:
     /// The size of the price pictures, for which those places are made.
     static constexpr double WIDTH = 144;
     static constexpr double HEIGHT = 136;
 
-    /// On the shared price picture.
-    explicit offer_btn(engine::point in_at, engine::callback<> in_callback);
-    /// On a face of a screen's own atlas.
-    offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face,
-              bool in_makes_button = true);
-
     /// The box of a button at `in_at` that wears `in_face` at its own size, or the price pictures' size without one.
     static engine::rect box_at(engine::point in_at, const engine::texture* in_face);
     /// A screen's own price picture, unstretched; no picture when its atlas lacks it.
     static kit::face face_of(engine::texture* in_face);
 
-    /// Null when it was made without a picture or a callback.
-    const kit::button* button() const { return btn_.get(); }
-    bool enabled() const { return btn_ && btn_->enabled(); }
-    void show() { set_visible(true); }
-    void hide() { set_visible(false); }
+    virtual void show() { set_visible(true); }
+    virtual void hide() { set_visible(false); }
 
 protected:
+    explicit offer_btn(const engine::rect& in_box);
+
     /// Where the texts and icons go: on the widget beside the button and above it, so that the button alone darkens
     /// while pressed and dims while disabled. They take no touch: a touch on them is the button's.
     engine::container* face_layer() { return this; }
+    const engine::rect& box() const { return box_; }
+
+private:
+    engine::rect box_;
+};
+
+/// The price and free buttons: a button on a face. Given no picture or no callback it makes no button: what it shows
+/// still stands, but nothing of it answers a touch.
+class face_offer_btn : public offer_btn {
+public:
+    /// On the shared price picture.
+    face_offer_btn(engine::point in_at, engine::callback<> in_callback);
+    /// On a face of a screen's own atlas.
+    face_offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face,
+                   bool in_makes_button = true);
+
+    /// Null when it was made without a picture or a callback.
+    const kit::button* button() const { return btn_.get(); }
+    bool enabled() const { return btn_ && btn_->enabled(); }
+
+protected:
     /// Nothing without a picture or a callback.
     void make_button(const kit::face& in_face);
 
     engine::ref<kit::button> btn_;
 
 private:
-    engine::rect box_;
     engine::callback<> callback_;
 };
 
 /// A button that shows a price in gold, ruby or keys. It fades while disabled.
-class buy_btn : public offer_btn {
+class buy_btn : public face_offer_btn {
 public:
     static constexpr double ALPHA_WHEN_DISABLED = 0.3;
 
     buy_btn(engine::point in_at, engine::callback<> in_callback);
+    /// At (0, 0), on that picture at its own size.
+    buy_btn(engine::texture* in_texture, engine::callback<> in_callback)
+        : buy_btn(box_at({}, in_texture), std::move(in_callback), face_of(in_texture)) {}
     buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
 
 protected:
@@ -80,7 +95,7 @@ protected:
     engine::text_field* add_line(theme::color in_color, bool in_is_title_font = true);
     /// Icon and cost side by side under that line.
     void place_under_line(int in_pay_type);
-    using offer_btn::set_alpha;
+    using face_offer_btn::set_alpha;
     virtual void set_alpha(engine::display_object* in_obj, double in_alpha);
 
 public:
@@ -102,6 +117,9 @@ private:
 class buy_cooltime_btn : public buy_btn {
 public:
     buy_cooltime_btn(engine::point in_at, engine::callback<> in_callback);
+    /// At (0, 0), on that picture at its own size.
+    buy_cooltime_btn(engine::texture* in_texture, engine::callback<> in_callback)
+        : buy_cooltime_btn(box_at({}, in_texture), std::move(in_callback), face_of(in_texture)) {}
     buy_cooltime_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
 
     /// The price; an empty time hides the line and keeps the plain places, any other puts icon and cost side by side
@@ -117,9 +135,12 @@ private:
 };
 
 /// A button for a free pick, which tells how many pick cards the player holds.
-class free_btn : public offer_btn {
+class free_btn : public face_offer_btn {
 public:
     free_btn(engine::point in_at, engine::callback<> in_callback);
+    /// At (0, 0), on that picture at its own size.
+    free_btn(engine::texture* in_texture, engine::callback<> in_callback)
+        : free_btn(box_at({}, in_texture), std::move(in_callback), face_of(in_texture)) {}
     /// On a face of a screen's own atlas.
     free_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
 
@@ -128,6 +149,7 @@ public:
 
 private:
     engine::ref<engine::text_field> txt_count_;
+    engine::ref<engine::text_field> txt_free_;
 };
 
 /// A button that hands something over for nothing, unless it is locked. It is a text button on the face, which
@@ -135,6 +157,9 @@ private:
 class take_btn : public offer_btn {
 public:
     take_btn(engine::point in_at, engine::callback<> in_callback);
+    /// At (0, 0), on that picture at its own size.
+    take_btn(engine::texture* in_texture, engine::callback<> in_callback)
+        : take_btn(box_at({}, in_texture), std::move(in_callback), face_of(in_texture)) {}
     take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
 
     /// Null when it was made without a picture or a callback.

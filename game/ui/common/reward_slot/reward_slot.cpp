@@ -46,14 +46,14 @@ reward_slot_abstract::reward_slot_abstract(std::optional<reward_data> in_reward,
     set_touchable(in_touchable);
 }
 
-bool reward_slot_abstract::move_symbol(double in_x, double in_y) {
-    if (stat_obj_pic_) stat_obj_pic_->set_symbol_pos(in_x, in_y);
-    return stat_obj_pic_;
+bool reward_slot_stat_obj::set_symbol_pos(double in_x, double in_y) {
+    if (pic_) pic_->set_symbol_pos(in_x, in_y);
+    return pic_;
 }
 
-template <class Picture> void reward_slot_abstract::add_stat_obj() {
-    stat_obj_pic_ = add_child(engine::make<Picture>("", width_, height_));
-    stat_obj_pic_->set_info(data_->index());
+template <class Picture> void reward_slot_stat_obj::add_stat_obj() {
+    pic_ = add_child(engine::make<Picture>("", width_, height_));
+    pic_->set_info(data_->index());
 }
 
 template <class Showcase> void reward_slot_abstract::add_random_prize() {

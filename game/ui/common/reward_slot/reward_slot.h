@@ -41,9 +41,6 @@ protected:
     user_pic* add_picture();
     engine::text_field* add_amount();
     card_frame* add_card(int in_card_index, int in_count, bool in_opens_card);
-    template <class Picture> void add_stat_obj();
-    /// Moves the legend symbol of the piece's or the cube's picture; false without one.
-    bool move_symbol(double in_x, double in_y);
     template <class Showcase> void add_random_prize();
     void add_equipment_card();
     void add_pet();
@@ -51,7 +48,6 @@ protected:
     std::optional<obj::reward_data> data_;
     double width_;
     double height_;
-    engine::weak<stat_obj_pic> stat_obj_pic_;
 };
 
 /// The reward's picture alone.
@@ -103,23 +99,33 @@ protected:
     void init() override { add_pet(); }
 };
 
-/// A piece of equipment with its grade and set symbol.
-class reward_slot_equipment : public reward_slot_abstract {
+/// What the piece's and the cube's slots share: they keep their picture, whose legend symbol a list may move.
+class reward_slot_stat_obj : public reward_slot_abstract {
 public:
     using reward_slot_abstract::reward_slot_abstract;
 
-    bool set_symbol_pos(double in_x, double in_y) { return move_symbol(in_x, in_y); }
+    /// Moves the legend symbol of the picture; false without one.
+    bool set_symbol_pos(double in_x, double in_y);
+
+protected:
+    template <class Picture> void add_stat_obj();
+
+    engine::weak<stat_obj_pic> pic_;
+};
+
+/// A piece of equipment with its grade and set symbol.
+class reward_slot_equipment : public reward_slot_stat_obj {
+public:
+    using reward_slot_stat_obj::reward_slot_stat_obj;
 
 protected:
     void init() override;
 };
 
 /// A cube or a cube card.
-class reward_slot_cube : public reward_slot_abstract {
+class reward_slot_cube : public reward_slot_stat_obj {
 public:
-    using reward_slot_abstract::reward_slot_abstract;
-
-    bool set_symbol_pos(double in_x, double in_y) { return move_symbol(in_x, in_y); }
+    using reward_slot_stat_obj::reward_slot_stat_obj;
 
 protected:
     void init() override;

@@ -10,6 +10,9 @@ namespace {
 
 using btn_data = common_popup_btn_data;
 
+/// Half the gap between the two buttons of a question.
+constexpr double BUTTON_HALF_GAP = 5;
+
 /// The button that a record's index shows: no, confirm, or yes for any other index.
 unsigned button_of(unsigned in_kind) {
     return in_kind == common_popup::BTN_CANCEL || in_kind == common_popup::BTN_CONFIRM ? in_kind : common_popup::BTN_OK;
@@ -30,6 +33,9 @@ void common_popup::init_contents() {
                                   {this, [this, at] { on_press(buttons_[at].get()); }});
         buttons_[at]->hide();
     }
+    const double middle = img_bg_->width() / 2;
+    const double width = buttons_[BTN_OK]->width();
+    pos_x_ = {middle - width / 2, middle - width - BUTTON_HALF_GAP, middle + BUTTON_HALF_GAP};
     complete_init();
 }
 
@@ -38,6 +44,7 @@ void common_popup::refresh() {
     for (const auto& button : buttons_) button->hide();
     left_ = nullptr;
     left_callback_ = {};
+    right_ = nullptr;
     right_callback_ = {};
 
     const auto count = std::ssize(arg_.btn_data_vec());
@@ -45,7 +52,7 @@ void common_popup::refresh() {
     if (count == 0 || count > 2) return;
     const auto show_at = [this](const btn_data& in_record, button_place in_place) {
         text_button* const button = buttons_[button_of(in_record.index())].get();
-        place_button(button, in_place);
+        button->set_x(pos_x_[static_cast<std::size_t>(in_place)]);
         button->show();
         return button;
     };
@@ -56,7 +63,7 @@ void common_popup::refresh() {
     }
     left_ = show_at(arg_.btn_data_vec()[0], button_place::left);
     left_callback_ = arg_.btn_data_vec()[0].callback();
-    show_at(arg_.btn_data_vec()[1], button_place::right);
+    right_ = show_at(arg_.btn_data_vec()[1], button_place::right);
     right_callback_ = arg_.btn_data_vec()[1].callback();
 }
 

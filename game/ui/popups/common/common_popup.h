@@ -32,7 +32,10 @@ private:
     std::array<engine::ref<text_button>, 3> buttons_;
     text_button* left_ = nullptr;
     engine::callback<> left_callback_;
+    text_button* right_ = nullptr;
     engine::callback<> right_callback_;
+    /// The row's places: centred, left of the middle and right of it, from the yes button's width.
+    std::array<double, 3> pos_x_{};
 };
 
 } // namespace packbound

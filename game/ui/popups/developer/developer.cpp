@@ -33,13 +33,16 @@ void developer::give_up() { popup_manager::getInstance().remove_item(popup_enums
 void developer::init_contents() {
     init_group();
     img_bg_ = ui_util::init_img_using_texture(group_, picture_);
-    ui_util::on_tap(img_bg_, {this, &developer::onClose});
+    img_bg_->set_touchable(true);
     deco_left_ = deco_util::init_deco(group_, "kinemo/dev/writer", LEFT_FIGURE.x, LEFT_FIGURE.y);
     deco_right_ = deco_util::init_deco(group_, "kinemo/dev/painter", RIGHT_FIGURE.x, RIGHT_FIGURE.y);
     complete_init();
 }
 
 void developer::refresh() {
+    // The picture hears touches from a show to the end of its hide, once.
+    img_bg_->remove_event_listener(engine::TOUCH, img_bg_.get());
+    ui_util::on_tap(img_bg_, {this, &developer::onClose});
     deco_util::set_visible_deco(deco_left_, true);
     deco_util::set_visible_deco(deco_right_, true);
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
@@ -55,6 +58,11 @@ bool developer::hide(bool in_use_tween) {
     deco_util::set_visible_deco(deco_right_, false);
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     return true;
+}
+
+void developer::onHide() {
+    if (img_bg_) img_bg_->remove_event_listener(engine::TOUCH, img_bg_.get());
+    popup::onHide();
 }
 
 } // namespace packbound::ui::popups

@@ -16,6 +16,7 @@ private:
     void init() override;
     void init_contents() override;
     void refresh() override;
+    void onHide() override;
     void give_up();
 
     engine::ref<engine::texture> picture_;

@@ -41,8 +41,8 @@ option::option() : popup_base(true, true, BACKDROP_ALPHA) {}
 void option::init_contents() {
     // The title is a plain line at the top of the panel, with its icon before it.
     engine::rect room = init_panel({});
-    ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
-    kit::add_text(group_, {room.x, TITLE_TOP, room.width, room.y - TITLE_TOP}, TITLE, theme::HEADING);
+    img_icon_ = ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
+    txt_title_ = kit::add_text(group_, {room.x, TITLE_TOP, room.width, room.y - TITLE_TOP}, TITLE, theme::HEADING);
 
     // The picture's night band lies under these lines.
     const engine::rect info = kit::take_bottom(room, INFO_HEIGHT, theme::GRID);
@@ -50,7 +50,7 @@ void option::init_contents() {
                              info.height - 2 * theme::GRID};
     txt_user_id_ = kit::add_text(group_, kit::row(lines, 0, 2, 0), "", theme::BODY_LIGHT, text_align_enum::LEFT);
     txt_version_ = kit::add_text(group_, kit::row(lines, 1, 2, 0), "", theme::BODY_LIGHT, text_align_enum::LEFT);
-    kit::add_text(group_, kit::take_bottom(room, MAKER_HEIGHT), MAKER, theme::CAPTION);
+    txt_maker_ = kit::add_text(group_, kit::take_bottom(room, MAKER_HEIGHT), MAKER, theme::CAPTION);
     // The close button stands over the lines, and under the buttons.
     group_->add_child(btn_close_);
 
@@ -70,6 +70,7 @@ void option::init_buttons(const engine::rect& in_box) {
         const engine::ref<btn_abstract> made = make_btn(type);
         if (!made) continue;
         group_->add_child(made.get())->set_position(box.x, box.y);
+        btn_vec_.push_back(made);
         ++place;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/ui/popup/vexel/popup.h"
 
 namespace packbound::ui::popups::option {
@@ -32,8 +34,12 @@ private:
     void refresh() override;
     void ask_to_reset();
 
+    engine::ref<engine::image> img_icon_;
+    engine::ref<engine::text_field> txt_maker_;
     engine::ref<engine::text_field> txt_user_id_;
     engine::ref<engine::text_field> txt_version_;
+    /// The grid's buttons in the order that the layout placed them.
+    std::vector<engine::ref<btn::btn_abstract>> btn_vec_;
 };
 
 } // namespace packbound::ui::popups::option

@@ -33,7 +33,7 @@ public:
     virtual bool refresh() { return false; }
     /// Shows or hides the crossed-out mark; false without one.
     virtual bool set_visible_x(bool in_visible);
-    int type() const { return type_; }
+    virtual int type() const { return type_; }
 
 protected:
     void on_dispose() override;

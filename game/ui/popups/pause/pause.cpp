@@ -22,26 +22,26 @@ void pause::init_contents() {
     engine::rect room = init_panel("", false);
     const engine::rect heading = kit::take_top(room, TITLE_HEIGHT);
     const double icon_x = heading.x + heading.width / 2 - TITLE_LEAD;
-    ui_util::init_img(group_, atlas_, icon(), icon_x, heading.y + (heading.height - ICON_SIZE) / 2);
+    img_icon_ = ui_util::init_img(group_, atlas_, icon(), icon_x, heading.y + (heading.height - ICON_SIZE) / 2);
     const double text_x = icon_x + ICON_SIZE + ICON_GAP;
     // Dark, as it stands on the light panel.
-    kit::add_text(group_, {text_x, heading.y, heading.x + heading.width - text_x, heading.height}, title(),
-                  theme::TITLE.colored(theme::TEXT), text_align_enum::LEFT);
+    txt_title_ = kit::add_text(group_, {text_x, heading.y, heading.x + heading.width - text_x, heading.height}, title(),
+                               theme::TITLE.colored(theme::TEXT), text_align_enum::LEFT);
 
     const engine::rect toggles = kit::take_top(room, TOGGLE_ROW_HEIGHT);
     const engine::rect buttons = kit::take_bottom(room, kit::BUTTON_HEIGHT);
     // The warning takes what is left between the toggles and the buttons; it is built with the title, before them.
     if (has_warning())
-        kit::add_text(group_, room, "- " + lang_text(lang_enum::TXT_GO_TO_WORLD_WARNING),
-                      theme::BODY.colored(theme::TEXT_BAD));
+        txt_warning_ = kit::add_text(group_, room, "- " + lang_text(lang_enum::TXT_GO_TO_WORLD_WARNING),
+                                     theme::BODY.colored(theme::TEXT_BAD));
 
     engine::texture* const face = atlas_->get_texture("btn_type2");
     const engine::rect leave = kit::column(buttons, 0, 2);
     const engine::rect resume = kit::column(buttons, 1, 2);
-    ui_util::init_text_btn(group_, face, {this, [this] { choose(callback2_); }}, lang_text(lang_enum::TXT_GO_TO_WORLD),
-                           leave.x, leave.y);
-    ui_util::init_text_btn(group_, face, {this, [this] { choose(callback1_); }}, lang_text(lang_enum::TXT_RESUME),
-                           resume.x, resume.y);
+    btn_leave_ = ui_util::init_text_btn(group_, face, {this, [this] { choose(callback2_); }},
+                                        lang_text(lang_enum::TXT_GO_TO_WORLD), leave.x, leave.y);
+    btn_resume_ = ui_util::init_text_btn(group_, face, {this, [this] { choose(callback1_); }},
+                                         lang_text(lang_enum::TXT_RESUME), resume.x, resume.y);
 
     btn_select_vec_ = make_toggles();
     const int count = static_cast<int>(btn_select_vec_.size());
@@ -89,6 +89,10 @@ void pause::choose(engine::callback<> in_callback) {
 }
 
 void pause::on_dispose() {
+    img_icon_.reset();
+    txt_warning_.reset();
+    btn_resume_.reset();
+    btn_leave_.reset();
     btn_select_vec_.clear();
     callback1_ = {};
     callback2_ = {};

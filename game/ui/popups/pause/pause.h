@@ -35,6 +35,10 @@ private:
     /// Takes a copy: the box may be disposed, and its callbacks cleared, before the callback runs.
     void choose(engine::callback<> in_callback);
 
+    engine::ref<engine::image> img_icon_;
+    engine::ref<engine::text_field> txt_warning_;
+    engine::ref<text_button> btn_resume_;
+    engine::ref<text_button> btn_leave_;
     std::vector<engine::ref<btn_select>> btn_select_vec_;
 
 protected:

@@ -34,13 +34,15 @@ stat_counter::stat_counter(const layout& in_layout) {
     img_ = ui_util::init_img(this, common_atlas(), in_layout.icon, in_layout.icon_place.x, in_layout.icon_place.y);
     txt_ = kit::add_text(this, in_layout.count_box, "", COUNT_STYLE, text_align_enum::RIGHT);
     txt_->set_font(font_finder::title_font_vexel());
+    img_->set_touchable(true);
+    txt_->set_touchable(true);
     if (in_layout.touch_whole) {
-        img_->set_touchable(true);
-        txt_->set_touchable(true);
         ui_util::on_tap(this, touch_end);
     } else {
-        ui_util::on_tap(img_, touch_end);
-        ui_util::on_tap(txt_, touch_end);
+        // The half hears its own touches, but only one that ends on the icon or the amount leads on.
+        add_event_listener(engine::TOUCH, this, [this, touch_end](const engine::touch_event& in_touch) {
+            if (ui_util::is_touch_end(in_touch, img_.get()) || ui_util::is_touch_end(in_touch, txt_.get())) touch_end();
+        });
     }
     btn_ = ui_util::init_btn(this, common_atlas(), "goods_more", "", {this, [this] { on_button(); }},
                              in_layout.more_place.x, in_layout.more_place.y, true);
@@ -98,7 +100,8 @@ void stat::init_contents() {
 }
 
 bool stat::show(popup_arg in_arg) {
-    if (visible() || !popup::show(in_arg)) return false;
+    if (is_show_ || !popup::show(in_arg)) return false;
+    is_show_ = true;
     for (const auto& change :
          {user_data::EVENT_REFRESH_ALL, user_data::EVENT_REFRESH_GOLD, user_data::EVENT_REFRESH_RUBY})
         user_data::getInstance().add_event_listener(change, this, &stat::refresh);
@@ -110,9 +113,11 @@ void stat::refresh() {
     if (stat_ruby_) stat_ruby_->refresh();
 }
 
-void stat::onHide() {
+bool stat::hide(bool in_use_tween) {
+    if (!popup::hide(in_use_tween)) return false;
+    is_show_ = false;
     user_data::getInstance().remove_event_listeners(this);
-    popup::onHide();
+    return true;
 }
 
 void stat::on_dispose() {

@@ -63,16 +63,18 @@ public:
     stat() : popup_base(false, false) { is_kept_ = true; }
 
     bool show(popup_arg in_arg = {}) override;
+    bool hide(bool in_use_tween = true) override;
 
 private:
     void init_contents() override;
     bool refresh_pos(double, double) override { return group_ != nullptr; }
     void refresh() override;
-    void onHide() override;
     void on_dispose() override;
 
     engine::ref<stat_gold> stat_gold_;
     engine::ref<stat_ruby> stat_ruby_;
+    /// Set by a show that went through, cleared by a hide that did.
+    bool is_show_ = false;
 };
 
 } // namespace packbound::ui::popups::stat

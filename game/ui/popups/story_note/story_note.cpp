@@ -179,6 +179,19 @@ bool story_note::hide(bool in_use_tween) {
     return true;
 }
 
+void story_note::on_dispose() {
+    // The picture goes with any load it still waits for.
+    pic_.dispose_and_reset();
+    for (engine::text_field* text : txt_vec_) text->dispose();
+    txt_vec_.clear();
+    for (txt_multiline* block : txt_multiline_vec_) block->dispose();
+    txt_multiline_vec_.clear();
+    note_index_ = -1;
+    note_index_last_ = -1;
+    need_show_arrow_ = false;
+    popup_with::on_dispose();
+}
+
 void story_note::onHide() {
     popup::onHide();
     game_etc_manager::getInstance().dispatch_show_reward_take_popup();

@@ -33,6 +33,7 @@ private:
     void init_contents() override;
     void refresh() override;
     void onHide() override;
+    void on_dispose() override;
 
     engine::ref<user_pic> pic_;
     std::vector<engine::ref<engine::text_field>> txt_vec_;

@@ -51,8 +51,8 @@ void type_abstract::init(const engine::texture_atlas* in_atlas) {
 }
 
 void type_abstract::init_icon_internal(engine::texture* in_texture) {
-    if (engine::image* const icon = ui_util::init_img_using_texture(this, in_texture, ICON_PLACE.x, ICON_PLACE.y))
-        set_child_index(icon, icon_at_);
+    img_icon_ = ui_util::init_img_using_texture(this, in_texture, ICON_PLACE.x, ICON_PLACE.y);
+    if (img_icon_) set_child_index(img_icon_.get(), icon_at_);
 }
 
 void type_abstract::set_texts(int in_name_id, int in_desc_id) {

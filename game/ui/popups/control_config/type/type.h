@@ -10,9 +10,9 @@ public:
     static constexpr theme::color TXT_COLOR_NORMAL = 0xFFFFFF;
     static constexpr theme::color TXT_COLOR_SELECT = 0x10A8A3;
 
-    int type() const { return type_; }
+    virtual int type() const { return type_; }
     /// An enabled entry takes touches and is unmarked; the current mode's entry is not enabled.
-    void enabled(bool in_enabled);
+    virtual void enabled(bool in_enabled);
 
 protected:
     type_abstract(const engine::texture_atlas* in_atlas, int in_type) : type_(in_type) { init(in_atlas); }
@@ -30,6 +30,7 @@ private:
     int type_;
     int icon_at_ = 0;
     engine::ref<engine::button> btn_;
+    engine::ref<engine::image> img_icon_;
     engine::ref<engine::image> img_check_;
     engine::ref<scale9_image> img_choice_;
     engine::ref<engine::text_field> txt_name_;
