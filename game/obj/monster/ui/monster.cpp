@@ -135,6 +135,12 @@ bool monster::monster::attack_same_line(int in_range) {
     return true;
 }
 
+bool monster::monster::set_skill_state() {
+    if (disposed() || skill_index() == -1 || !is_skill_cooltime_ok()) return false;
+    state_machine().change_state(states().use_skill);
+    return true;
+}
+
 bool monster::monster::set_move() {
     if (is_hiding()) return false;
     if (range() == game_enum::RANGE_TYPE_SHORT || is_martin_mini())
