@@ -64,7 +64,7 @@ void monster::monster::on_dispose() {
 }
 
 bool monster::monster::init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) {
-    return load_skeleton(monster_enum::get_skeleton_folder(index()), in_file, in_offset_x, in_offset_y);
+    return load_skeleton("monster", in_file, in_offset_x, in_offset_y);
 }
 
 bool monster::monster::load_skeleton(std::string_view in_folder, const std::string& in_file, double in_offset_x,
