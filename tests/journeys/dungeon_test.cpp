@@ -559,7 +559,7 @@ TEST_F(dungeon, clearing_the_fifth_act_leaves_the_boss_panel_up) {
     ASSERT_TRUE(mode->is_fighting());
     stages::dungeon::stage_dungeon& stage = dungeon_stage();
     stage.game_data()->wave_phase = stages::dungeon::game_data::MAX_ACT;
-    stage.game_data()->set_appear_count(0);
+    stage.game_data()->appear_count(0);
     stage.boss_info()->show();
     stage.monster_list()->clear_items();
     game->run(0.1);

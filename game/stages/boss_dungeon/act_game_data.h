@@ -40,8 +40,6 @@ public:
     /// What the payment really granted, in the same order; a piece refused by a full bag is not among them.
     const reward_vec& granted_reward_vec() const { return granted_; }
 
-    /// Refills the groups for the act that `wave_phase` now names; false without a table row.
-    virtual bool reset_appear_count() = 0;
     /// Reserves one group of the current act in the stage's monster list.
     virtual void reserve_group(stage_boss_dungeon& in_stage) = 0;
     /// The table row played, for the HUD.

@@ -25,7 +25,8 @@ public:
     /// False, after the base's part, without a table row for the clear count.
     bool reset() override;
     bool clear() override;
-    bool reset_appear_count() override;
+    /// Refills the groups for the act that `wave_phase` now names; false without a table row.
+    bool reset_appear_count();
     void reserve_group(stage_boss_dungeon& in_stage) override;
     void record_clear() override;
     void report_end(int in_clear_act) override;

@@ -138,7 +138,7 @@ TEST_F(detail_lines, a_cube_s_options_begin_at_its_number_of_stats) {
     ASSERT_EQ(cube->stat_size(), 5);
     const auto panel = game_manager::getInstance().vexel_root->add_child(
         engine::make<character_manage::inventory::info::info_stat>(250));
-    panel->set_interval_y(INTERVAL);
+    panel->interval_y(INTERVAL);
     ASSERT_TRUE(panel->set_info_using_cube(cube, -1, 0));
     std::vector<double> option_places;
     for (const auto& child : panel->children()) {
@@ -162,7 +162,7 @@ TEST_F(detail_lines, a_sets_bonuses_take_the_next_free_lines) {
     ASSERT_TRUE(obj::outfit::current_info());
     const auto panel = game_manager::getInstance().vexel_root->add_child(
         engine::make<character_manage::inventory::info::info_stat>(250));
-    panel->set_interval_y(INTERVAL);
+    panel->interval_y(INTERVAL);
     ASSERT_TRUE(panel->set_info(piece, piece->type(), 0, 0, -1, piece->grade()));
     std::vector<std::pair<bool, double>> lines;
     for (const auto& child : panel->children())

@@ -153,7 +153,7 @@ void info_stat::init() {
 }
 
 void info_stat::set_color(theme::color in_color) {
-    for (const auto& line : stats_) line->set_color(in_color);
+    for (const auto& line : stats_) line->color(in_color);
     for (const auto& line : lines_) line->set_color(in_color);
 }
 

@@ -56,12 +56,12 @@ const skill_data* find_skill(int in_index) {
     return logic::skill::data::local_data::getInstance().get_data_using_index(in_index);
 }
 
-void set_equip(int in_slot, int in_skill_index, bool in_is_pvp) {
+bool set_equip(int in_slot, int in_skill_index, bool in_is_pvp) {
     sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
     if (in_is_pvp)
-        skill_manager::getInstance().set_equip_pvp(skill_enum::SLOT_1, full_set_index(), in_skill_index, true, true);
-    else
-        skill_manager::getInstance().set_equip(in_slot, full_set_index(), in_skill_index, true, true, true);
+        return skill_manager::getInstance().set_equip_pvp(skill_enum::SLOT_1, full_set_index(), in_skill_index, true,
+                                                          true);
+    return skill_manager::getInstance().set_equip(in_slot, full_set_index(), in_skill_index, true, true, true);
 }
 
 } // namespace
@@ -214,7 +214,7 @@ void skill::skill_manage::init_list(engine::texture_atlas* in_atlas) {
 void skill::skill_manage::init_slots(const std::function<engine::rect(int)>& in_box_at) {
     const int COUNT = obj::outfit::full_set_info::SKILL_SLOT_COUNT;
     slot_ = add_child(make_slot_list());
-    slot_->on_take_off = {this, [this](int in_slot) { set_equip(in_slot, NO_SKILL, is_pvp_); }};
+    slot_->on_take_off = [this](int in_slot) { return set_equip(in_slot, NO_SKILL, is_pvp_); };
     for (int at = 0; at < COUNT; ++at) {
         skill::slot::slot* const added = slots_.emplace_back(make_slot(atlas_, at, in_box_at(at)));
         if (is_pvp_ && at != skill_enum::SLOT_1) added->set_alpha(DUEL_UNUSED_SLOT_ALPHA);

@@ -22,7 +22,7 @@ public:
     explicit menu_icon(double in_ring_scale, bool in_has_caption = true)
         : ring_scale_(in_ring_scale), has_caption_(in_has_caption) {}
 
-    void set_text(std::string_view in_text) {
+    void text(std::string_view in_text) {
         if (txt_name_) txt_name_->set_text(in_text);
     }
     /// A caption of another colour, plain, as the duel's are.
@@ -32,7 +32,7 @@ public:
         txt_name_->set_outline(std::nullopt);
     }
     /// Whether the icon takes touches; nothing for one without a touch target.
-    void set_enabled(bool in_enabled) {
+    void enabled(bool in_enabled) {
         if (touch_area_) touch_area_->set_touchable(in_enabled);
     }
     /// Shows the selection ring; a selected icon takes no touches.

@@ -67,7 +67,7 @@ template <class Mode> void state_battle<Mode>::on_wave_cleared(stage_ingame_abst
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
     ++run.wave_phase;
     const bool is_cleared = run.wave_phase > act_game_data::MAX_ACT;
-    if (!is_cleared) run.reset_appear_count();
+    if (!is_cleared) Mode::reset_appear_count(*stage);
     hand_over_state& pause = Mode::state_act_pause::getInstance();
     pause.wait(stage, ACT_PAUSE,
                is_cleared ? enter_state<typename Mode::state_boss_stage_clear>

@@ -32,7 +32,8 @@ void settle_dolls() { logic::buff_doll::buff_doll_time_manager::getInstance().su
 
 void line_up(stage_ingame_abstract* in_stage) {
     game::state::result::state_result::revival_pet(in_stage->hero(), in_stage->pet_list());
-    walk_state::reset_character(in_stage, LINE_UP_MIN, LINE_UP_MAX, true);
+    state_run_prev_act_gate_after::reset_character(in_stage->controller(), in_stage->hero(), in_stage->pet_list(),
+                                                   LINE_UP_MIN, LINE_UP_MAX, true);
 }
 
 } // namespace

@@ -72,7 +72,9 @@ private:
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
 
-    approach scroll_;
+    // The scroll's speed, and its change a second.
+    double velocity_ = 0;
+    double accel_ = 0;
 };
 
 /// The dungeon's name.
@@ -88,6 +90,12 @@ private:
 
 /// The dungeon's story note and boss deck drop once, and wait to be picked up.
 class state_intro_item_take : public battle_state, public engine::singleton<state_intro_item_take> {
+public:
+    /// Where the story note and the boss deck lie.
+    static constexpr position STORY_NOTE_POS{200, 400};
+    static constexpr position BOSS_DECK_POS{460, 400};
+
+private:
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 };
@@ -98,19 +106,17 @@ class state_intro_item_take : public battle_state, public engine::singleton<stat
 namespace state {
 /// The gate opens, the drops are gathered and the team is healed.
 class state_gate_open : public battle_state, public engine::singleton<state_gate_open> {
+public:
+    /// The share of the maximum HP that the gate gives back.
+    static constexpr double HEAL_RATIO = 0.2;
+
+private:
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 };
 
 /// A walk that scrolls the dungeon by a set distance at the walking pace of the moment.
 class walk_state : public battle_state {
-public:
-    /// The walking pace in game seconds, so that it is 400 units a real second.
-    static double get_vel();
-    /// Walks the living team to its marching places within the given real seconds.
-    static bool reset_character(stage_ingame_abstract* in_stage, double in_duration_min, double in_duration_max,
-                                bool in_need_reset);
-
 protected:
     void enter(stage_ingame_abstract* in_stage) override;
     virtual double distance() const = 0;
@@ -130,6 +136,13 @@ public:
     /// The walking pace in units a real second.
     static constexpr double VEL = 400;
 
+    /// The walking pace in game seconds, so that it is 400 units a real second.
+    static double get_vel();
+    /// Walks the living team to its marching places within the given real seconds; false without a controller, a
+    /// hero or the pets.
+    static bool reset_character(controller_abstract* in_controller, obj::hero::hero* in_hero, obj::pet_list* in_pets,
+                                double in_duration_min, double in_duration_max, bool in_need_reset);
+
 private:
     void enter(stage_ingame_abstract* in_stage) override;
     double distance() const override;
@@ -138,6 +151,12 @@ private:
 
 /// On to the magic print of the next act, whose number shows.
 class state_run_magic_print_before : public walk_state, public engine::singleton<state_run_magic_print_before> {
+public:
+    /// How much further than half the screen the walk goes, and how far the print's foot then stands in the screen.
+    static constexpr double EXTRA_DISTANCE = 400;
+    static constexpr double MAGIC_PRINT_MARGIN = 80;
+
+private:
     void enter(stage_ingame_abstract* in_stage) override;
     void exit(stage_ingame_abstract* in_stage) override;
     double distance() const override;
@@ -159,7 +178,9 @@ private:
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
 
-    approach scroll_;
+    // The scroll's speed, and its change a second.
+    double velocity_ = 0;
+    double accel_ = 0;
 };
 } // namespace state
 

@@ -85,6 +85,7 @@ void run_boss_stage_abstract::exit(stage_ingame_abstract* in_stage) {
 
 double enter_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
     light_torches_ = {};
+    vel_ = ENTER_DISTANCE / DURATION;
     in_stage->monster_list()->refresh_pos(true);
     in_stage->monster_list()->for_each([this](obj::unit::unit& in_monster) {
         in_monster.set_position(in_monster.home_x(), in_monster.home_y() - ENTER_DISTANCE);
@@ -112,7 +113,7 @@ double enter_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
 void enter_boss_stage_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     bg_boss_stage* const room = in_stage->boss_pieces()->boss_room;
     // The run and the entry end by time, so the room stands near its place, not on it to the unit.
-    const double step = std::max(0.0, ENTER_DISTANCE / DURATION * in_elapsed_time);
+    const double step = std::max(0.0, vel_ * in_elapsed_time);
     scroll_toward_boss(in_stage, step);
     in_stage->monster_list()->move_monster(step);
     if (room && light_torches_.when(room->y() >= TORCH_LINE_Y)) room->set_visible_torch(true);

@@ -50,6 +50,8 @@ private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 
+    /// The scroll's pace, units a game second.
+    double vel_ = 0;
     once light_torches_;
 };
 
