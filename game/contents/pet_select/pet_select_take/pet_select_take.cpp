@@ -50,7 +50,6 @@ engine::sprite* pet_select_take::add_view() {
 void pet_select_take::build_parts(const engine::rect& in_room) {
     pet_manage_ = group_->add_child(engine::make<pet::pet_manage>(atlas_, in_room));
     pet_manage_->init_list(atlas_);
-    pet_manage_->hide();
 }
 
 void pet_select_take::refresh() {
