@@ -97,7 +97,7 @@ private:
         const auto with = base_stat(unit, true);
         btn_reset_->hide();
         if (!without || !with) return;
-        stats()->set_info(*without, *with, unit.is_hero());
+        set_stat_lines(stats(), *without, *with, unit.is_hero());
         const int point = rebirth_point(unit);
         set_point(fill_text("{0}/{1}", point, logic::rebirth_piece::rebirth_piece_enum::MAX_REBITH_POINT), false);
         if (point >= 1) btn_reset_->show();
