@@ -48,7 +48,7 @@ public:
     }
 
     /// "x120"; without a price the text stays empty.
-    void set_cost(double in_cost) { txt_cost_->set_text(fill_text("x{0}", static_cast<int>(in_cost))); }
+    void cost(double in_cost) { txt_cost_->set_text(fill_text("x{0}", static_cast<int>(in_cost))); }
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
@@ -78,7 +78,7 @@ private:
         if (const auto cost = logic::shop::shop_manager::getInstance().calc_product_cost_info(
                 logic::shop::shop_enum::TYPE_REBIRTH_PIECE_RESET)) {
             cost_data_.emplace(*cost);
-            btn_reset_->set_cost(cost_data_->cost);
+            btn_reset_->cost(cost_data_->cost);
         }
     }
 
