@@ -13,6 +13,8 @@ constexpr engine::point DECK_CELL{208, 405};
 constexpr double DECK_GAP = 17;
 constexpr double DECK_START_X = 13;
 constexpr double DECK_START_Y = 37;
+} // namespace
+
 namespace deck::list {
 
 /// The marks of a deck's cards: the strip that the deck screens share.
@@ -211,7 +213,7 @@ public:
 
 } // namespace deck::list
 
-} // namespace
+namespace {} // namespace
 
 album_deck::album_deck(engine::texture_atlas* in_atlas)
     : album_part_abstract(in_atlas, place{DECK_LIST_HEIGHT},
