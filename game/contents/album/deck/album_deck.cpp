@@ -213,8 +213,6 @@ public:
 
 } // namespace deck::list
 
-namespace {} // namespace
-
 album_deck::album_deck(engine::texture_atlas* in_atlas)
     : album_part_abstract(in_atlas, place{DECK_LIST_HEIGHT},
                           {{deck_enum::TYPE_BOSS, lang_enum::DECK_BOSS},

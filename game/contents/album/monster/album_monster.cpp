@@ -69,8 +69,6 @@ std::vector<const obj::monster_data*> list::monsters_of(int in_type) {
 
 } // namespace monster::list
 
-namespace {} // namespace
-
 album_monster::album_monster(engine::texture_atlas* in_atlas)
     : album_part_abstract(in_atlas, place{MONSTER_LIST_HEIGHT},
                           {{TAB_NORMAL, lang_enum::ALBUM_NORMAL}, {TAB_BOSS, lang_enum::ALBUM_BOSS}}, TAB_NORMAL) {}

@@ -55,8 +55,6 @@ public:
 
 } // namespace pet::list
 
-namespace {} // namespace
-
 album_pet::album_pet(engine::texture_atlas* in_atlas) : album_part_abstract(in_atlas, place{PET_LIST_HEIGHT}, {}, 0) {}
 
 list_obj* album_pet::make_list_view(const engine::rect& in_area) {
