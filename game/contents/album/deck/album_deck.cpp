@@ -151,10 +151,12 @@ public:
 
 private:
     void init() override { holder_ = ui_util::init_sprite(this, 0, top_); }
-    void reset() override { holder_->remove_children(true); }
+    /// Detached, the entry hides its contents; the next refresh makes them anew.
+    void reset() override { holder_->set_visible(false); }
     void refresh() override {
         if (is_strong_auto_move()) return;
-        reset();
+        holder_->remove_children(true);
+        holder_->set_visible(true);
         const logic::deck::data::deck_data* const deck = info();
         if (!deck) return;
         if (deck->type() == deck_enum::TYPE_BOSS) {
