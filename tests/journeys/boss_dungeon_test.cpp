@@ -24,6 +24,7 @@
 #include "game/stages/boss_dungeon/scene/ui_scene.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
 #include "game/stages/boss_dungeon/state/states.h"
+#include "game/stages/fire_mountain/state/states.h"
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/game_ui/gain_reward/gain_reward.h"
 #include "game/stages/game/game_ui/hud/gold_ui.h"
@@ -262,6 +263,13 @@ TEST_F(boss_dungeon, leaving_after_a_run_drops_the_lobby_and_the_result) {
 namespace packbound {
 namespace {
 
+// The act's groups, as the mode's battle state refills them.
+bool refill_groups(stages::boss_dungeon::stage_boss_dungeon& in_stage) {
+    if (stages::fire_mountain::states::owner(&in_stage))
+        return stages::fire_mountain::states::reset_appear_count(in_stage);
+    return stages::boss_dungeon::states::reset_appear_count(in_stage);
+}
+
 /// What a result pays, as the saves hold it.
 struct holdings {
     double gold = 0;
@@ -300,7 +308,7 @@ TEST_P(act_mode_killed, at_any_moment_of_its_result_a_run_is_paid_whole_or_not_a
         drive::enter_side_mode(*game, GetParam(), 0);
         // Straight to the boss's act.
         stage().act_data()->wave_phase = stages::boss_dungeon::act_game_data::MAX_ACT;
-        stage().act_data()->reset_appear_count();
+        refill_groups(stage());
         const holdings before = holdings::now();
         ASSERT_TRUE(game->run_until([] { return stage().brain()->is_battle_mode(); }, 120)) << trial;
         const double delay = moment(moments);

@@ -8,6 +8,7 @@
 #include "engine/runtime/loop.h"
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/contents/character_manage/layout.h"
+#include "game/contents/character_manage/pet_inventory/slot/slot_list.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/set_data/local_data.h"
 #include "game/logic/skill/data/local_data.h"
@@ -114,6 +115,15 @@ protected:
         tap({in_step > 0 ? enums::WIDTH() - 40 : 40, places("ui/btn_arrow_left").at(0).y});
         game->run(0.5);
     }
+    // The equipment of the pet in the first team slot; answers the ring it wears, or -1.
+    int open_first_pets_equipment() {
+        const int ring = pets().get_item(pets().get_use_index(0))->get_inventory_index(equipment_enum::TYPE_ACCESSORY);
+        open();
+        slide(1);
+        push(EQUIPMENT_EMBLEM);
+        return ring;
+    }
+
     void confirm_sale() {
         ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
         push("Sell");
@@ -392,14 +402,48 @@ TEST_F(character_screen, a_pet_gets_rings_and_cubes) {
     EXPECT_EQ(pets().get_item(second)->get_inventory_index(equipment_enum::TYPE_ACCESSORY2), ring);
 }
 
-// The pet's slot row itself tells the game which slot was touched, once, with what it holds.
-TEST_F(character_screen, a_pet_slot_touch_is_announced_once_by_its_row) {
+// A touch on a pet's selected slot answers whether its item came off: once it has, nothing is left to take off.
+TEST_F(character_screen, taking_off_a_pets_ring_answers_whether_it_came_off) {
+    using contents::character_manage::inventory::slot::slot_abstract;
+    using contents::character_manage::pet_inventory::slot::slot_list;
     enter("mid");
-    const int ring = pets().get_item(pets().get_use_index(0))->get_inventory_index(equipment_enum::TYPE_ACCESSORY);
+    const int ring = open_first_pets_equipment();
     ASSERT_NE(ring, -1);
+    slot_abstract* ring_slot = nullptr;
+    slot_list* row = nullptr;
+    for (const engine::shown_node& found : game->find_all("btn_type1"))
+        for (engine::display_object* node = found.node; node && !row; node = node->parent()) {
+            if (auto* const slot = dynamic_cast<slot_abstract*>(node); slot && slot->type() == slot_list::TYPE_ACC)
+                ring_slot = slot;
+            if (ring_slot) row = dynamic_cast<slot_list*>(node);
+        }
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->select_using_type(slot_list::TYPE_ACC));
+    EXPECT_TRUE(row->select(ring_slot));
+    EXPECT_FALSE(gear().is_equipped(ring));
+    EXPECT_FALSE(row->select(ring_slot));
+}
+
+// A pet's bag sells from its Ring tab the rings that nobody wears, and no piece of another type.
+TEST_F(character_screen, a_pets_ring_tab_sells_its_free_rings_and_nothing_else) {
+    enter("mid");
+    empty_bag();
+    const int ring = add_piece(PLAIN_RING);
+    const int sword = add_piece(PLAIN_SWORD);
     open();
     slide(1);
     push(EQUIPMENT_EMBLEM);
+    push("Sell All");
+    confirm_sale();
+    EXPECT_EQ(bag().get_item_using_inventory_index(ring), nullptr);
+    EXPECT_NE(bag().get_item_using_inventory_index(sword), nullptr);
+}
+
+// The pet's slot row itself tells the game which slot was touched, once, with what it holds.
+TEST_F(character_screen, a_pet_slot_touch_is_announced_once_by_its_row) {
+    enter("mid");
+    const int ring = open_first_pets_equipment();
+    ASSERT_NE(ring, -1);
     std::vector<std::pair<int, int>> heard;
     game_manager::getInstance().add_event_listener(
         game_enum::EVENT_SLOT_TOUCH, owner(),

@@ -1321,13 +1321,16 @@ TEST_F(side_mode_journey, the_duel_skill_card_lays_its_picture_under_its_lines_i
     ASSERT_NE(skill, nullptr);
     const auto found = game->find_all(fill_text("{0}초/{1}MP 소모", skill->cooltime(), skill->need_mp()));
     ASSERT_FALSE(found.empty());
-    const auto* const card =
-        dynamic_cast<const contents::character_manage::skill::info::info_skill*>(found.front().node->parent());
-    ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->child_index(card->picture()), 0);
+    const engine::container* const card = found.front().node->parent();
+    const auto* const held = dynamic_cast<const contents::character_manage::skill::info::skill_lines*>(card);
+    ASSERT_NE(held, nullptr);
+    const int picture_at = card->child_index(held->picture());
     std::vector<const engine::display_object*> lines;
-    for (int at = 0; at < card->num_children(); ++at)
-        if (dynamic_cast<const engine::text_field*>(card->child_at(at))) lines.push_back(card->child_at(at));
+    for (int at = 0; at < card->num_children(); ++at) {
+        if (!dynamic_cast<const engine::text_field*>(card->child_at(at))) continue;
+        EXPECT_LT(picture_at, at) << "the picture lies under every line";
+        lines.push_back(card->child_at(at));
+    }
     ASSERT_EQ(lines.size(), 4u);
     std::vector<double> tops;
     for (const engine::display_object* line : lines) tops.push_back(line->y());

@@ -44,6 +44,12 @@ stages::stage_ingame_abstract& field() {
     return *dynamic_cast<stages::stage_ingame_abstract*>(stage_manager::getInstance().current_stage());
 }
 stage_boss_dungeon& act_stage() { return dynamic_cast<stage_boss_dungeon&>(field()); }
+// The act's groups, as the mode's battle state refills them.
+bool refill_groups(stages::boss_dungeon::stage_boss_dungeon& in_stage) {
+    if (stages::fire_mountain::states::owner(&in_stage))
+        return stages::fire_mountain::states::reset_appear_count(in_stage);
+    return stages::boss_dungeon::states::reset_appear_count(in_stage);
+}
 bool is_fighting() { return field().brain() && field().brain()->is_battle_mode(); }
 void fell_monsters() {
     field().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
@@ -90,7 +96,7 @@ protected:
     testing::AssertionResult fight_first_of_two_groups() {
         drive::enter_side_mode(*game, GetParam(), 0);
         act_stage().act_data()->wave_phase = is_boss_dungeon() ? 3 : 8;
-        act_stage().act_data()->reset_appear_count();
+        refill_groups(act_stage());
         const auto first_of_two = [] {
             if (!is_fighting()) return false;
             if (act_stage().act_data()->appear_count() > 0) return true;
@@ -189,7 +195,7 @@ TEST_P(act_battle, a_mode_runs_its_own_states_and_the_others_do_nothing_on_its_s
 TEST_P(act_battle, a_run_after_a_result_starts_with_the_title_and_the_lobby_again) {
     drive::enter_side_mode(*game, GetParam(), 0);
     act_stage().act_data()->wave_phase = stages::boss_dungeon::act_game_data::MAX_ACT;
-    act_stage().act_data()->reset_appear_count();
+    refill_groups(act_stage());
     const popup_manager& popups = popup_manager::getInstance();
     const auto at_result = [&] {
         if (is_fighting()) fell_monsters();

@@ -6,7 +6,9 @@
 #include "game/logic/cube/data/local_data.h"
 #include "game/logic/cube/info/cube_info_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/game/game_etc_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/pet_enum.h"
 #include "game/ui/popup/args/cube_pick_confirm_arg.h"
@@ -21,6 +23,12 @@ namespace {
 info::cube_info_manager& inventory() { return info::cube_info_manager::getInstance(); }
 
 } // namespace
+
+int cube_manager::check_can_pick(int in_grade_type) {
+    if (!cube_enum::is_grade(in_grade_type)) return enums::BUY_FAIL_REASON_NOT_EXIST;
+    if (game_etc_manager::getInstance().check_show_online_connect_popup()) return enums::BUY_FAIL_REASON_OFFLINE;
+    return stat_obj::stat_obj_manager::getInstance().is_inventory_max() ? enums::BUY_FAIL_REASON_MAX : enums::BUY_OK;
+}
 
 bool cube_manager::take(const cube_info* in_info) { return inventory().add_item(in_info, -1, 0, true, true) >= 0; }
 

@@ -10,6 +10,7 @@
 #include "game/logic/cube/util/util_pick.h"
 #include "game/logic/cube/util/util_sell.h"
 #include "game/logic/cube/util/util_stat.h"
+#include "game/logic/enums.h"
 #include "game/logic/log/log_enum.h"
 #include "game/logic/stat_obj/stat_range_text.h"
 
@@ -32,15 +33,21 @@ public:
     static constexpr engine::event<int> EVENT_REFRESH_SHOP_AFTER_GET{"event_refresh_shop_after_get"};
     static constexpr int ALL_TYPES = -1;
 
-    // Picks, whose kinds are named by cube_enum::GRADE_*.
-    int pick_paid(int in_grade_type) { return pick_.pick_paid(in_grade_type); }
-    int pick_normal() { return pick_.pick_normal(); }
-    int pick_normal_51() { return pick_.pick_normal_51(); }
-    int pick_grade_a_51() { return pick_.pick_grade_a_51(); }
-    int pick_free(int in_grade_type, bool in_use_card) { return pick_.pick_free(in_grade_type, in_use_card); }
-    int pick_normal_free(bool in_use_card) { return pick_.pick_normal_free(in_use_card); }
-    int pick_normal_51_free(bool in_use_card) { return pick_.pick_normal_51_free(in_use_card); }
-    int pick_grade_a_51_free(bool in_use_card) { return pick_.pick_grade_a_51_free(in_use_card); }
+    // Picks, whose kinds are named by cube_enum::GRADE_*. They need a login and room in the bag.
+    int pick_paid(int in_grade_type) {
+        const int refusal = check_can_pick(in_grade_type);
+        return refusal == enums::BUY_OK ? pick_.pick_paid(in_grade_type) : refusal;
+    }
+    int pick_normal() { return pick_paid(cube_enum::GRADE_NORMAL); }
+    int pick_normal_51() { return pick_paid(cube_enum::GRADE_NORMAL_51); }
+    int pick_grade_a_51() { return pick_paid(cube_enum::GRADE_A_51); }
+    int pick_free(int in_grade_type, bool in_use_card) {
+        const int refusal = check_can_pick(in_grade_type);
+        return refusal == enums::BUY_OK ? pick_.pick_free(in_grade_type, in_use_card) : refusal;
+    }
+    int pick_normal_free(bool in_use_card) { return pick_free(cube_enum::GRADE_NORMAL, in_use_card); }
+    int pick_normal_51_free(bool in_use_card) { return pick_free(cube_enum::GRADE_NORMAL_51, in_use_card); }
+    int pick_grade_a_51_free(bool in_use_card) { return pick_free(cube_enum::GRADE_A_51, in_use_card); }
     int get_pick_cost_index(int in_grade_type) const { return pick_.get_pick_cost_index(in_grade_type); }
     std::optional<std::vector<const data::cube_data*>> get_pick_enable_vec(int in_grade) const {
         return pick_.get_pick_enable_vec(in_grade);
@@ -107,6 +114,9 @@ public:
     void dispatch_refresh_shop_after_get(int in_type) { dispatch_event(EVENT_REFRESH_SHOP_AFTER_GET, in_type); }
 
 private:
+    /// BUY_OK, or why no pick of that kind can start; the offline answer offers to reconnect.
+    static int check_can_pick(int in_grade_type);
+
     // The helpers, made in this order.
     util::util_equip equip_;
     util::util_sell sell_{*this};

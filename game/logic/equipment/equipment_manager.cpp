@@ -6,11 +6,13 @@
 #include "game/logic/enums.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/data/save_data.h"
+#include "game/logic/equipment/equipment_card/equipment_card_enum.h"
 #include "game/logic/equipment/equipment_connect_manager.h"
 #include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/log/log.h"
 #include "game/logic/shop/shop_manager.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/util/chance.h"
 #include "game/logic/util/lists.h"
 #include "game/obj/pet/logic/data/local_data.h"
@@ -36,6 +38,18 @@ constexpr std::array<lang_enum::text_id, 3> PET_RANGE_TEXTS{lang_enum::TXT_EQUIP
 info::equipment_info_manager& inventory() { return info::equipment_info_manager::getInstance(); }
 
 } // namespace
+
+bool equipment_manager::is_full() { return stat_obj::stat_obj_manager::getInstance().is_inventory_max(); }
+
+bool equipment_manager::lacks_room_for_ten() {
+    return !stat_obj::stat_obj_manager::getInstance().has_room_for(
+        equipment_card::equipment_card_enum::PICK_NORMAL_MULTI_COUNT);
+}
+
+bool equipment_manager::pick_free(int in_card_type, bool in_use_card) {
+    if (stat_obj::stat_obj_manager::getInstance().check_inventory_max(true)) return false;
+    return pick_.pick_free(in_card_type, in_use_card);
+}
 
 int equipment_manager::buy(const equipment_info* in_info) {
     if (!in_info) return enums::BUY_FAIL_REASON_NOT_EXIST;

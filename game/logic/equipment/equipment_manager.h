@@ -5,6 +5,7 @@
 
 #include "engine/runtime/event.h"
 #include "engine/runtime/singleton.h"
+#include "game/logic/enums.h"
 #include "game/logic/equipment/util/util_equip.h"
 #include "game/logic/equipment/util/util_pick.h"
 #include "game/logic/equipment/util/util_sell.h"
@@ -37,31 +38,52 @@ public:
 
     // Picks, handed to the pick rules; each answers enums::BUY_OK or a reason.
     /// One paid pick of the kind GRADE_TYPE_NORMAL, _PREMIUM or _PREMIUM_61.
-    int pick_paid(unsigned in_grade_type, unsigned in_type) { return pick_.pick_paid(in_grade_type, in_type); }
-    int pick_normal(unsigned in_type) { return pick_.pick_normal(in_type); }
-    int pick_premium(unsigned in_type) { return pick_.pick_premium(in_type); }
-    int pick_premium_61(unsigned in_type) { return pick_.pick_premium_61(in_type); }
-    int pick_normal_free(unsigned in_type, bool in_use_card) { return pick_.pick_normal_free(in_type, in_use_card); }
-    int pick_premium_free(unsigned in_type, bool in_use_card) { return pick_.pick_premium_free(in_type, in_use_card); }
+    int pick_paid(unsigned in_grade_type, unsigned in_type) {
+        return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_paid(in_grade_type, in_type);
+    }
+    int pick_normal(unsigned in_type) { return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_normal(in_type); }
+    int pick_premium(unsigned in_type) { return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_premium(in_type); }
+    int pick_premium_61(unsigned in_type) {
+        return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_premium_61(in_type);
+    }
+    int pick_normal_free(unsigned in_type, bool in_use_card) {
+        return pick_with_card(equipment_enum::GRADE_TYPE_NORMAL, in_type, in_use_card);
+    }
+    int pick_premium_free(unsigned in_type, bool in_use_card) {
+        return pick_with_card(equipment_enum::GRADE_TYPE_PREMIUM, in_type, in_use_card);
+    }
     int pick_premium_61_free(unsigned in_type, bool in_use_card) {
-        return pick_.pick_premium_61_free(in_type, in_use_card);
+        return pick_with_card(equipment_enum::GRADE_TYPE_PREMIUM_61, in_type, in_use_card);
     }
-    int pick_grade_a_free(unsigned in_type, bool in_use_card) { return pick_.pick_grade_a_free(in_type, in_use_card); }
+    int pick_grade_a_free(unsigned in_type, bool in_use_card) {
+        return pick_with_card(equipment_enum::GRADE_TYPE_A, in_type, in_use_card);
+    }
     int pick_grade_a_61_free(unsigned in_type, bool in_use_card) {
-        return pick_.pick_grade_a_61_free(in_type, in_use_card);
+        return pick_with_card(equipment_enum::GRADE_TYPE_A_61, in_type, in_use_card);
     }
-    int pick_grade_b_free(unsigned in_type, bool in_use_card) { return pick_.pick_grade_b_free(in_type, in_use_card); }
+    int pick_grade_b_free(unsigned in_type, bool in_use_card) {
+        return pick_with_card(equipment_enum::GRADE_TYPE_B, in_type, in_use_card);
+    }
     int pick_grade_b_61_free(unsigned in_type, bool in_use_card) {
-        return pick_.pick_grade_b_61_free(in_type, in_use_card);
+        return pick_with_card(equipment_enum::GRADE_TYPE_B_61, in_type, in_use_card);
     }
-    int pick_top10_free(unsigned in_type, bool in_use_card) { return pick_.pick_top10_free(in_type, in_use_card); }
-    int pick_top20_free(unsigned in_type, bool in_use_card) { return pick_.pick_top20_free(in_type, in_use_card); }
+    int pick_top10_free(unsigned in_type, bool in_use_card) {
+        return pick_with_card(equipment_enum::GRADE_TYPE_TOP10, in_type, in_use_card);
+    }
+    int pick_top20_free(unsigned in_type, bool in_use_card) {
+        return pick_with_card(equipment_enum::GRADE_TYPE_TOP20, in_type, in_use_card);
+    }
     int pick_with_card(unsigned in_grade_type, unsigned in_type, bool in_use_card) {
-        return pick_.pick_with_card(in_grade_type, in_type, in_use_card);
+        return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_with_card(in_grade_type, in_type, in_use_card);
     }
-    bool pick_free(int in_card_type, bool in_use_card) { return pick_.pick_free(in_card_type, in_use_card); }
-    int pick_normal_multi(unsigned in_type) { return pick_.pick_normal_multi(in_type); }
-    int pick_normal_free_ten(unsigned in_type) { return pick_.pick_normal_free_ten(in_type); }
+    /// Tells the player when the inventory is full.
+    bool pick_free(int in_card_type, bool in_use_card);
+    int pick_normal_multi(unsigned in_type) {
+        return lacks_room_for_ten() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_normal_multi(in_type);
+    }
+    int pick_normal_free_ten(unsigned in_type) {
+        return lacks_room_for_ten() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_normal_free_ten(in_type);
+    }
     std::optional<rows> get_pick_enable_vec(unsigned in_type, unsigned in_grade) const {
         return pick_.get_pick_enable_vec(in_type, in_grade);
     }
@@ -172,6 +194,9 @@ public:
     bool load(const engine::json& in_data);
 
 private:
+    /// The capacity checks that come before any payment or card.
+    static bool is_full();
+    static bool lacks_room_for_ten();
     std::array<bool, 3> is_new_{};
     // The three rule objects, made with the facade.
     util::util_pick pick_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/logic/boss_dungeon/boss_dungeon_enum.h"
 #include "game/stages/ingame_abstract/game_data_abstract.h"
 
 #include <array>
@@ -14,11 +15,11 @@ class stage_boss_dungeon;
 class act_game_data : public game_data_abstract {
 public:
     using reward_vec = std::vector<obj::reward_data>;
-    static constexpr int MAX_ACT = 10;
+    static constexpr int MAX_ACT = logic::boss_dungeon::boss_dungeon_enum::MAX_ACT;
 
     /// Groups of the current act still to come.
     int appear_count() const { return appear_count_e_; }
-    void set_appear_count(int in_count) { appear_count_e_ = in_count; }
+    void appear_count(int in_count) { appear_count_e_ = in_count; }
 
     bool reset() override;
     /// Drops the acts' records and the counters, then what the base holds.
@@ -40,16 +41,12 @@ public:
     /// What the payment really granted, in the same order; a piece refused by a full bag is not among them.
     const reward_vec& granted_reward_vec() const { return granted_; }
 
-    /// Refills the groups for the act that `wave_phase` now names; false without a table row.
-    virtual bool reset_appear_count() = 0;
     /// Reserves one group of the current act in the stage's monster list.
     virtual void reserve_group(stage_boss_dungeon& in_stage) = 0;
     /// The table row played, for the HUD.
     virtual int current_row() const { return 0; }
     /// The run has cleared its tenth act and has just been paid.
     virtual void record_clear() {}
-    /// Tells the leaderboard and the server how the run ended.
-    virtual void report_end(int /*in_clear_act*/) {}
 
 protected:
     /// Grants one booked drop; false where the player's records refuse it.

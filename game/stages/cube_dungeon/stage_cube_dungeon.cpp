@@ -29,7 +29,15 @@ logic::cube_dungeon::cube_dungeon_manager& rules() { return logic::cube_dungeon:
 
 } // namespace
 
-void stage_cube_dungeon::init_brain() { brain_ = engine::make<cube_dungeon::brain>(this); }
+void stage_cube_dungeon::init_brain() {
+    brain_ = engine::make<cube_dungeon::brain>(this);
+    // Right after the brain is made: its report comes a turn later, whether or not the table could be read.
+    is_loaded_brain_ = false;
+    brain_->add_event_listener(brain::EVENT_LOADED, this, [this] {
+        is_loaded_brain_ = true;
+        check_complete_load();
+    });
+}
 
 void stage_cube_dungeon::init_controller() { controller_ = engine::make<cube_dungeon::controller>(this); }
 
@@ -47,11 +55,6 @@ void stage_cube_dungeon::on_atlas_loaded(engine::texture_atlas* in_atlas) {
 
 bool stage_cube_dungeon::init_contents() {
     stage_ingame_abstract::init_contents();
-    is_loaded_brain_ = false;
-    brain()->add_event_listener(brain::EVENT_LOADED, this, [this] {
-        is_loaded_brain_ = true;
-        check_complete_load();
-    });
     bg_scene_ = scene()->make_in<cube_dungeon::scene::bg_scene>(scene_enum::SCENE_BG);
     bg_scene_->add_event_listener(cube_dungeon::scene::bg_scene::EVENT_COMPLETE_LOAD, this, [this] {
         is_loaded_bg_scene_ = true;

@@ -16,7 +16,7 @@
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/reward/logic/reward_enum.h"
-#include "game/stages/boss_dungeon/stage_boss_dungeon.h"
+#include "game/stages/fire_mountain/stage_fire_mountain.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,7 +120,6 @@ bool game_data::clear() {
 
 bool game_data::set_dungeon_data(const fire_mountain_data* in_record) {
     if (!in_record || !util_reward_make_) return false;
-    record_ = in_record;
     appear_count_e_ = in_record->get_enmey_appear_count(1);
     set_gold_per_coin(in_record->coin_value());
     gain_reward_act_vec_.clear();
@@ -137,16 +136,18 @@ bool game_data::reset_appear_count(const fire_mountain_data* in_record) {
 }
 
 void game_data::reserve_group(boss_dungeon::stage_boss_dungeon& in_stage) {
-    if (!record_) return;
+    // The row is the brain's, which the run was started with.
+    const fire_mountain_data* const record = static_cast<stage_fire_mountain&>(in_stage).dungeon_data();
+    if (!record) return;
     obj::monster_list& monsters = *in_stage.monster_list();
     const int act = wave_phase;
-    const int count = record_->get_enmey_count(act);
+    const int count = record->get_enmey_count(act);
     int counted = 0;
     if (is_boss_appear_phase()) {
-        monsters.reserve_item_to_make(BOSS_INDEX, record_->boss_lv(), obj::monster_enum::TYPE_BOSS);
+        monsters.reserve_item_to_make(BOSS_INDEX, record->boss_lv(), obj::monster_enum::TYPE_BOSS);
         counted = 1;
     }
-    const int level = record_->start_level() + record_->level_add() * (act - 1);
+    const int level = record->start_level() + record->level_add() * (act - 1);
     for (const int fixed : fixed_monsters(act)) {
         if (level >= 1) monsters.reserve_item_to_make(fixed, level, obj::monster_enum::TYPE_NORMAL);
         ++counted;

@@ -35,9 +35,6 @@ public:
 
     game_data();
 
-    /// The row that the run plays, as the run's start gave it; null before.
-    const fire_mountain_data* record() const { return record_; }
-
     /// The pool from which every group is filled up.
     std::span<const int> enable_monster_index_vec() const { return enable_monster_index_vec_; }
 
@@ -45,7 +42,6 @@ public:
     bool set_dungeon_data(const fire_mountain_data* in_record);
     /// The appearances of the act now being played, from the row; false without one.
     bool reset_appear_count(const fire_mountain_data* in_record);
-    bool reset_appear_count() override { return reset_appear_count(record_); }
     void reserve_group(boss_dungeon::stage_boss_dungeon& in_stage) override;
 
     /// The rewards rolled for an act slot and not handed out yet; null outside 0 to 9 or before a roll.
@@ -56,7 +52,6 @@ public:
     bool clear() override;
 
 private:
-    const fire_mountain_data* record_ = nullptr;
     std::vector<reward_vec> gain_reward_act_vec_;
     std::unique_ptr<util_reward_make> util_reward_make_;
     /// The monsters that fill up each group, in this order.

@@ -33,6 +33,7 @@ public:
     bool clear() override;
 
 protected:
+    void init_game_data() override;
     void init() override;
 
 private:
@@ -46,7 +47,8 @@ class controller : public boss_dungeon::act_controller<states> {
 public:
     using act_controller::act_controller;
 
-    bool game_end(int /*in_clear_act*/, double /*in_gold*/, double /*in_ruby*/) override { return true; }
+    /// Sends nothing and records nothing; true.
+    bool game_end(int /*in_clear_act*/, double /*in_gold*/, double /*in_ruby*/) { return true; }
 
 protected:
     void init_util_reward() override;
@@ -58,6 +60,8 @@ public:
     stage_fire_mountain() : stage_boss_dungeon(FIRE_MOUNTAIN, "stage_fire_mountain") {}
     /// The brain's run data, null without a brain.
     fire_mountain::game_data* game_data() const;
+    /// The brain's row; null without a brain or its table.
+    const contents::fire_mountain::logic::data::fire_mountain_data* dungeon_data() const;
 
 protected:
     void init_brain() override;

@@ -35,15 +35,18 @@ controller::controller(stage_ingame_abstract* in_stage) : controller_with_hud(in
 
 void controller::init_util_reward() { util_reward_ = engine::make<infinite_bridge::util_reward>(); }
 
-void controller::subscribe() {
-    controller_abstract::subscribe();
+bool controller::add_event() {
+    if (!controller_abstract::add_event()) return false;
     game_manager& hub = game_manager::getInstance();
     listen(hub, game_enum::EVENT_DUNGEON_START, this, &controller::onDungeonStart);
     listen(hub, game_enum::EVENT_RETRY_STAGE, this, &controller::onRetryStage);
     listen(hub, game_enum::EVENT_START_CONSECUTIVELY, this, &controller::onStartConsecutively);
     listen(hub, game_enum::EVENT_REBIRTH_BG_LOAD, this, &controller::onRebirthBgLoad);
     listen(hub, game_enum::EVENT_REBIRTH_BG_LOADED, this, &controller::onRebirthBgLoaded);
+    return true;
 }
+
+bool controller::remove_event() { return controller_abstract::remove_event(); }
 
 bool controller::start_game() {
     stage_->hide_internal();

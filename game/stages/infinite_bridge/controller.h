@@ -20,8 +20,12 @@ public:
     /// The pets count only while they take part.
     bool is_failed() const override;
 
+    /// The bridge's own five after the framework's, once.
+    bool add_event() override;
+    /// The framework's, which drops the bridge's five with its own.
+    bool remove_event() override;
+
 private:
-    void subscribe() override;
     void onPlayBgm() override;
     void onEventRefreshControlType() override;
     void onAllMonsterLoaded() override;

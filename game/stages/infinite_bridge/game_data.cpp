@@ -125,8 +125,9 @@ void game_data::record_result() {
 }
 
 bool game_data::count_clear() {
-    if (++play_count_for_save_ < CLEARS_BETWEEN_SYNCS) return false;
-    play_count_for_save_ = 0;
+    set_play_count_for_save(play_count_for_save_ + 1);
+    if (play_count_for_save_ < CLEARS_BETWEEN_SYNCS) return false;
+    set_play_count_for_save(0);
     return true;
 }
 

@@ -24,6 +24,7 @@ public:
 
     /// Floors cleared in this visit, counted round to ten.
     int play_count_for_save() const { return play_count_for_save_; }
+    void set_play_count_for_save(int in_count) { play_count_for_save_ = in_count; }
 
     bool reset() override;
     /// Forgets the floor's lists, marks and helpers for good.

@@ -19,9 +19,9 @@ class controller_abstract : public engine::object {
 public:
     explicit controller_abstract(stage_ingame_abstract* in_stage);
 
-    /// Both are false when there is nothing to do.
-    bool add_event();
-    bool remove_event();
+    /// Both are false when there is nothing to do. A mode that hears more adds its listeners after the base's.
+    virtual bool add_event();
+    virtual bool remove_event();
     virtual bool reset();
     /// Stops listening, drops the reward utility, cancels every delayed call and forgets the stage; the stage clears
     /// it on leaving. True.

@@ -66,6 +66,8 @@ void deck_action_btn::act(int in_deck_index) const {
         deck_manager::getInstance().show_detail_have_popup(in_deck_index, type_ == TYPE_EQUIP);
 }
 
+namespace ui::popups::deck_manage::inventory::list::card {
+
 card_item_abstract::card_item_abstract(const engine::texture_atlas* in_atlas, std::string_view in_frame)
     : img_(ui_util::init_img(this, in_atlas, in_frame, 0, 0)) {}
 
@@ -101,6 +103,8 @@ bool card_list::refresh(const deck_data* in_deck) {
     return true;
 }
 
+} // namespace ui::popups::deck_manage::inventory::list::card
+
 deck_brief::deck_brief(const deck_data& in_deck, double in_width, engine::callback<> in_on_leave,
                        const engine::texture_atlas* in_atlas)
     : deck_index_(in_deck.index()), is_owned_(deck_info_manager::getInstance().get_item(in_deck.index())),
@@ -125,6 +129,7 @@ deck_brief::deck_brief(const deck_data& in_deck, double in_width, engine::callba
                                                           true, reward_detail_face::button(in_atlas, kit::hue::blue)));
     btn_action_->set_info(is_owned_ ? deck_action_btn::type_for(in_deck) : deck_action_btn::TYPE_SHOW_DETAIL);
 
+    using ui::popups::deck_manage::inventory::list::card::card_list;
     const engine::rect strip = kit::take_bottom(room, card_list::HEIGHT, 0);
     kit::add_text(this, room, in_deck.name() + " " + deck_manager::getInstance().str_progress(deck_index_), theme::BODY,
                   text_align_enum::LEFT);

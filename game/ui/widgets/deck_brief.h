@@ -30,6 +30,8 @@ private:
     int type_ = TYPE_SHOW_DETAIL;
 };
 
+namespace ui::popups::deck_manage::inventory::list::card {
+
 /// One place of a deck's strip: a picture of its frame.
 class card_item_abstract : public engine::sprite {
 public:
@@ -89,6 +91,8 @@ public:
 private:
     look look_;
 };
+
+} // namespace ui::popups::deck_manage::inventory::list::card
 
 /// A deck at a glance: its reward, name and progress, and a button that leads on.
 class deck_brief : public engine::sprite {

@@ -95,7 +95,10 @@ TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
     bar->add_event_listener(skill::slot::slot_list::EVENT_SELECT, screen,
                             [&](const skill::slot::select_data& in_data) { told.push_back(in_data); });
     int taken_off = -1;
-    bar->on_take_off = {screen, [&](int in_type) { taken_off = in_type; }};
+    bar->on_take_off = [&](int in_type) {
+        taken_off = in_type;
+        return true;
+    };
     tap_middle(*slots[1]->touch_target());
     run(0.1);
     ASSERT_EQ(told.size(), 1u);

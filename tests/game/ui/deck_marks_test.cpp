@@ -7,6 +7,8 @@
 namespace packbound {
 namespace {
 
+using namespace ui::popups::deck_manage::inventory::list::card;
+
 using deck_table = logic::deck::data::local_data;
 
 // An item deck of four cards, and another that the player does not own.

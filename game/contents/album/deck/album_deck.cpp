@@ -19,11 +19,11 @@ namespace deck::list {
 
 /// The marks of a deck's cards: the strip that the deck screens share.
 namespace card {
-using packbound::card_item_abstract;
-using packbound::card_item_empty;
-using packbound::card_item_fill;
-using packbound::card_item_have;
-using packbound::card_list;
+using ::packbound::ui::popups::deck_manage::inventory::list::card::card_item_abstract;
+using ::packbound::ui::popups::deck_manage::inventory::list::card::card_item_empty;
+using ::packbound::ui::popups::deck_manage::inventory::list::card::card_item_fill;
+using ::packbound::ui::popups::deck_manage::inventory::list::card::card_item_have;
+using ::packbound::ui::popups::deck_manage::inventory::list::card::card_list;
 } // namespace card
 
 class item;

@@ -15,7 +15,7 @@ void inventory::init() {
     gear_part::init();
     slot_ = add_child(make_slots(logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor()));
     slot_->on_select = {this, &inventory::on_select_slot};
-    slot_->on_take_off = {this, &inventory::take_off};
+    slot_->on_take_off = [this](int in_slot) { return take_off(in_slot); };
 }
 
 void inventory::show() {
@@ -68,7 +68,7 @@ void inventory::on_select_slot(unsigned in_slot) {
     pieces.dispatch_touch(worn ? worn->inventory_index() : -1, equipment_enum::EQUIP_STATE_EQUIPPED);
 }
 
-void inventory::take_off(unsigned in_slot) { target().equip(in_slot, -1); }
+bool inventory::take_off(unsigned in_slot) { return target().equip(in_slot, -1); }
 
 void inventory::onTouchInventory(int in_inventory_index, unsigned in_equip_state) {
     const bool is_worn = in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED;

@@ -30,7 +30,7 @@ private:
 
     void refresh_slots();
     void on_select_slot(unsigned in_slot);
-    void take_off(unsigned in_slot);
+    bool take_off(unsigned in_slot);
 
     engine::ref<slot::slot_list> slot_;
 };

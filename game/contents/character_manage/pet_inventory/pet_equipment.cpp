@@ -5,6 +5,7 @@
 #include "game/logic/cube/data/cube_data.h"
 #include "game/logic/cube/info/cube_info_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
 
 namespace packbound::contents::character_manage {
 namespace {
@@ -38,7 +39,9 @@ grid_listing list_cubes(int in_pet_index) {
 } // namespace
 
 void pet_equipment::init() {
-    equipment::init();
+    build(
+        {"inventory_bg", "equipment/btn_go_warehouse", grid_options{.action_caption = lang_text(lang_enum::SELL_ALL)}});
+    first_grid()->on_action = {this, &pet_equipment::request_sell_all};
     init_cube_list();
 }
 
@@ -73,7 +76,10 @@ void pet_equipment::onTabSelect(int in_type) {
 }
 
 bool pet_equipment::add_event() {
-    if (!equipment::add_event()) return false;
+    if (!inven_abstract::add_event()) return false;
+    // A pet wears rings only.
+    listen(game_manager::getInstance(), game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM, this,
+           [] { logic::equipment::equipment_manager::getInstance().sell_all_confirm(equipment_enum::TYPE_ACCESSORY); });
     // A cube's lock redraws its cell even while the rings show.
     listen(cube_manager::getInstance(), cube_manager::EVENT_REFRESH_ITEM, this,
            [this](int in_inventory_index) { cube_grid_->list_refresh_using_inventory_index(in_inventory_index); });
@@ -82,19 +88,18 @@ bool pet_equipment::add_event() {
     return true;
 }
 
-int pet_equipment::piece_type() const { return equipment_enum::TYPE_ACCESSORY; }
-
 grid_listing pet_equipment::listing(int in_type) const {
-    return in_type == TAB_CUBE ? list_cubes(wearer_.unit_index) : list_pieces_of(equipment_enum::TYPE_ACCESSORY);
+    return in_type == TAB_CUBE ? list_cubes(wearer_.unit_index)
+                               : inventory::inven::list_bag_pieces(equipment_enum::TYPE_ACCESSORY);
 }
 
 void pet_equipment::on_select(stat_obj_info* in_item) {
-    if (!lists_cubes()) return equipment::on_select(in_item);
+    if (!lists_cubes()) return inventory::inven::touch_bag_piece(*in_item);
     cube_manager::getInstance().dispatch_touch(in_item->inventory_index(), equipment_enum::EQUIP_STATE_INVENTORY);
 }
 
 void pet_equipment::request_sell_all() {
-    if (!lists_cubes()) return equipment::request_sell_all();
+    if (!lists_cubes()) return inventory::inven::request_bag_sell_all();
     // The cubes' button clicks before it asks.
     play_click();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_CUBE_SELL_ALL_CONFIRM);

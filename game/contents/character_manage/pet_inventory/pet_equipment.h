@@ -6,7 +6,7 @@
 namespace packbound::contents::character_manage {
 
 /// The bag as a pet sees it: rings on one tab, and on the other the cubes, those made for that pet first.
-class pet_equipment : public inventory::inven::equipment::equipment {
+class pet_equipment : public inventory::inven::inven_abstract {
 public:
     static constexpr int TAB_CUBE = pet_inventory::tab::tab_list::TAB_CUBE;
     static constexpr int TAB_ACC = pet_inventory::tab::tab_list::TAB_ACC;
@@ -14,7 +14,7 @@ public:
     static constexpr int LIST_TYPE_EQUIPMENT = 0;
     static constexpr int LIST_TYPE_CUBE = 1;
 
-    using equipment::equipment;
+    using inven_abstract::inven_abstract;
 
     /// The rings' grid while it shows, else the cubes' while it shows, else -1. Before a tab is chosen both show and
     /// the rings' counts.
@@ -37,8 +37,13 @@ private:
                                            theme::color in_selected) const override {
         return engine::make<pet_inventory::tab::tab_list>(in_atlas, in_selected);
     }
-    int piece_type() const override;
-    void request_sell_all() override;
+    std::string count_text() const override { return inventory::inven::bag_count_text(); }
+    engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                     grid_options in_options) const override {
+        return inventory::inven::make_bag_grid(in_atlas, in_box, std::move(in_options));
+    }
+    /// Each grid's sell-all asks for its own kind.
+    void request_sell_all();
 
     bool lists_cubes() const { return current_list_type() == LIST_TYPE_CUBE; }
 

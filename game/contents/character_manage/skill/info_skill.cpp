@@ -36,22 +36,38 @@ struct column_sizes {
 
 skill::info::info_skill::info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, style in_style,
                                     engine::point in_picture, wear_buttons in_buttons) {
-    // The picture comes first, under the lines that follow it; it takes its place once the lines are laid.
-    pic_ = kit::add_pic(this, {});
     const engine::rect room = in_box.grown(-PADDING);
-    in_style == banner ? init_banner(room, in_picture, in_atlas ? in_atlas->find_texture(BUTTON_FACE) : nullptr)
-                       : init_column(room, in_style == showcase, in_picture);
+    if (in_style == banner) {
+        pic_ = kit::add_pic(this, {});
+        init_banner(room, in_picture, in_atlas ? in_atlas->find_texture(BUTTON_FACE) : nullptr);
+    } else {
+        init_column(this, room, in_style == showcase, in_picture);
+    }
+    finish_lines();
+    if (in_buttons != wear_buttons::none && in_atlas) init_btn(in_atlas, in_buttons == wear_buttons::duel);
+}
+
+void skill::info::skill_lines::finish_lines() {
     pic_->set_pic_width(pic_box_.width);
     pic_->set_pic_height(pic_box_.height);
     pic_->set_position(pic_box_.x, pic_box_.y);
     // Every skill's lines, the list's cards as well as the panels, are written in the title font.
     for (engine::text_field* text : {txt_type_.get(), txt_name_.get(), txt_desc_.get(), txt_cooltime_.get()})
         if (text) text->set_font(font_finder::title_font_vexel());
-    if (in_buttons != wear_buttons::none && in_atlas) init_btn(in_atlas, in_buttons == wear_buttons::duel);
 }
 
-void skill::info::info_skill::init_column(engine::rect in_room, bool in_is_large, engine::point in_picture) {
+void skill::info::skill_lines::shift_lines(double in_dy) {
+    pic_box_.y += in_dy;
+    pic_->set_y(pic_->y() + in_dy);
+    for (engine::text_field* text : {txt_type_.get(), txt_name_.get(), txt_desc_.get(), txt_cooltime_.get()})
+        if (text) text->set_y(text->y() + in_dy);
+}
+
+void skill::info::skill_lines::init_column(engine::container* in_parent, engine::rect in_room, bool in_is_large,
+                                           engine::point in_picture) {
     using layout::stretched;
+    // The picture comes first, under the lines that follow it; it takes its place once the lines are laid.
+    pic_ = kit::add_pic(in_parent, {});
     column_sizes size =
         in_is_large ? column_sizes{stretched(124, 220), stretched(22, 28), stretched(32, 42), stretched(24, 30), 2}
                     : column_sizes{stretched(84, 136), stretched(18, 20), stretched(22, 26), stretched(18, 22), 4};
@@ -61,7 +77,7 @@ void skill::info::info_skill::init_column(engine::rect in_room, bool in_is_large
     engine::rect room = kit::centered(in_room, in_room.width, std::min(in_room.height, height + 4 * gap));
 
     const auto add_line = [&](const theme::text_style& in_style) {
-        return kit::add_text(this, kit::take_top(room, in_style.size * LINE, gap), "", in_style);
+        return kit::add_text(in_parent, kit::take_top(room, in_style.size * LINE, gap), "", in_style);
     };
     if (in_is_large) txt_type_ = add_line(theme::CAPTION_LIGHT.sized(size.small));
     const double picture_width = in_picture.x > 0 ? in_picture.x : size.picture;
@@ -70,8 +86,8 @@ void skill::info::info_skill::init_column(engine::rect in_room, bool in_is_large
     txt_name_ = add_line(theme::HEADING_LIGHT.sized(size.name));
     // The cost line closes the column: its place is kept at the foot before the description takes the rest.
     const engine::rect cost = kit::take_bottom(room, size.small * LINE, gap);
-    txt_desc_ = kit::add_text(this, room, "", theme::BODY_LIGHT.sized(size.desc));
-    txt_cooltime_ = kit::add_text(this, cost, "", theme::BODY_LIGHT.colored(theme::LIGHT_BLUE).sized(size.small));
+    txt_desc_ = kit::add_text(in_parent, room, "", theme::BODY_LIGHT.sized(size.desc));
+    txt_cooltime_ = kit::add_text(in_parent, cost, "", theme::BODY_LIGHT.colored(theme::LIGHT_BLUE).sized(size.small));
 }
 
 void skill::info::info_skill::init_banner(engine::rect in_room, engine::point in_picture,
@@ -98,7 +114,9 @@ bool skill::info::info_skill::set_info(int in_skill_index, int in_cooltime, int 
     return skill != nullptr;
 }
 
-void skill::info::info_skill::set_info(const skill_data& in_skill, bool in_is_pvp) {
+void skill::info::info_skill::set_info(const skill_data& in_skill, bool in_is_pvp) { set_lines(in_skill, in_is_pvp); }
+
+void skill::info::skill_lines::set_lines(const skill_data& in_skill, bool in_is_pvp) {
     fill(in_skill, in_skill.duration(), in_skill.ratio(),
          in_is_pvp ? fill_text(DUEL_SKILL_COST, in_skill.cooltime(), in_skill.need_mp())
                    : lang_text(lang_enum::SKILL_MP, in_skill.cooltime(), in_skill.need_mp()));
@@ -109,8 +127,8 @@ void skill::info::info_skill::set_info_read_only(const skill_data& in_skill) {
     if (txt_cooltime_) txt_cooltime_->set_visible(false);
 }
 
-void skill::info::info_skill::fill(const skill_data& in_skill, int in_duration, double in_ratio,
-                                   const std::string& in_last_line) {
+void skill::info::skill_lines::fill(const skill_data& in_skill, int in_duration, double in_ratio,
+                                    const std::string& in_last_line) {
     const std::string strength = logic::skill::skill_manager::getInstance().str_ratio(in_skill.index(), in_ratio);
     pic_->set_pic_using_url("", in_skill.icon_file_path());
     txt_type_->set_text(fill_text("<{0}>", logic::skill::skill_enum::get_type_str(in_skill.type())));
@@ -191,7 +209,7 @@ void skill::info::info_skill::on_press_unequip() {
     play_click();
 }
 
-void skill::info::info_skill::set_text_color(theme::color in_color) {
+void skill::info::skill_lines::set_text_color(theme::color in_color) {
     for (engine::text_field* const text : {txt_type_, txt_name_, txt_desc_, txt_cooltime_}) {
         if (!text) continue;
         text->set_color(in_color);

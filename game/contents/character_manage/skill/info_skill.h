@@ -10,8 +10,41 @@ namespace packbound::contents::character_manage {
 
 namespace skill::info {
 
+/// A skill's picture and its lines, which the panels and the list's cards each hold as their own: its type, name,
+/// description and a last line for its cooltime, built into the display object that holds them.
+class skill_lines {
+public:
+    /// Plain texts of one colour.
+    void set_text_color(theme::color in_color);
+    void reset() { pic_->reset(); }
+
+    const engine::rect& pic_box() const { return pic_box_; }
+    engine::display_object* picture() const { return pic_; }
+
+protected:
+    /// The picture first, under the lines; every line in the title font. A large column names the type above the
+    /// picture, a narrow one under it.
+    void init_column(engine::container* in_parent, engine::rect in_room, bool in_is_large, engine::point in_picture);
+    /// The picture takes its place, and the lines their font, once they are laid.
+    void finish_lines();
+    /// Moves the picture and the lines together.
+    void shift_lines(double in_dy);
+    /// A skill of the hero, with its own figures and its mana cost, or the duel's fixed words for the last line.
+    void set_lines(const logic::skill::data::skill_data& in_skill, bool in_is_pvp);
+    void fill(const logic::skill::data::skill_data& in_skill, int in_duration, double in_ratio,
+              const std::string& in_last_line);
+
+    engine::ref<user_pic> pic_;
+    /// Where the picture stands in the object that holds the lines.
+    engine::rect pic_box_;
+    engine::ref<engine::text_field> txt_type_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<engine::text_field> txt_cooltime_;
+};
+
 /// The picture of a skill with its type, name and description, and a last line for its cooltime.
-class info_skill : public engine::sprite {
+class info_skill : public engine::sprite, public skill_lines {
 public:
     enum style {
         showcase, ///< a large panel, all in the middle
@@ -39,34 +72,19 @@ public:
     bool refresh_btn();
     /// The skill last set with its full set, or -1.
     int skill_index() const { return skill_index_; }
-    /// Plain texts of one colour.
-    void set_text_color(theme::color in_color);
-    void reset() { pic_->reset(); }
-
-    const engine::rect& pic_box() const { return pic_box_; }
-    engine::display_object* picture() const { return pic_; }
     const engine::rect& button_box() const { return button_box_; }
 
 private:
     /// The hero's equip and unequip buttons in one place beside the texts, of which at most one shows; a duel's panel
     /// sets the one skill of the duel loadout.
     void init_btn(const engine::texture_atlas* in_atlas, bool in_is_pvp);
-    void init_column(engine::rect in_room, bool in_is_large, engine::point in_picture);
     /// The texts leave room at the right for a button of that picture.
     void init_banner(engine::rect in_room, engine::point in_picture, const engine::texture* in_button);
-    void fill(const logic::skill::data::skill_data& in_skill, int in_duration, double in_ratio,
-              const std::string& in_last_line);
     void on_press_equip();
     void on_press_unequip();
 
-    engine::ref<user_pic> pic_;
-    engine::ref<engine::text_field> txt_type_;
-    engine::ref<engine::text_field> txt_name_;
-    engine::ref<engine::text_field> txt_desc_;
-    engine::ref<engine::text_field> txt_cooltime_;
     engine::ref<text_button> btn_equip_;
     engine::ref<text_button> btn_unequip_;
-    engine::rect pic_box_;
     engine::rect button_box_;
     int skill_index_ = -1;
     int full_set_index_ = -1;

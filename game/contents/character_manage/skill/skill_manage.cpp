@@ -23,6 +23,8 @@ constexpr theme::color TXT_COLOR_EQUIP = 0x00CCCC;
 constexpr theme::color TXT_COLOR_NORMAL = 0xF9680C;
 constexpr double CARD_WIDTH = 212;
 constexpr double CHECK_OVERHANG = 26;
+/// The card's lines keep the panels' margin inside its box.
+constexpr double CARD_PADDING = 12;
 constexpr double SLOT_PADDING = 8;
 // The duel's skill pictures and slots are 117 x 111; its cards stand 186 apart, the first 40 and 17 into the list.
 constexpr engine::point DUEL_PICTURE{117, 111};
@@ -54,12 +56,12 @@ const skill_data* find_skill(int in_index) {
     return logic::skill::data::local_data::getInstance().get_data_using_index(in_index);
 }
 
-void set_equip(int in_slot, int in_skill_index, bool in_is_pvp) {
+bool set_equip(int in_slot, int in_skill_index, bool in_is_pvp) {
     sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
     if (in_is_pvp)
-        skill_manager::getInstance().set_equip_pvp(skill_enum::SLOT_1, full_set_index(), in_skill_index, true, true);
-    else
-        skill_manager::getInstance().set_equip(in_slot, full_set_index(), in_skill_index, true, true, true);
+        return skill_manager::getInstance().set_equip_pvp(skill_enum::SLOT_1, full_set_index(), in_skill_index, true,
+                                                          true);
+    return skill_manager::getInstance().set_equip(in_slot, full_set_index(), in_skill_index, true, true, true);
 }
 
 } // namespace
@@ -70,14 +72,14 @@ skill::list::item::item(const engine::texture_atlas* in_atlas, const engine::rec
     // Rows are made as the list fills, long after the screen was built in its frame: they take its sizes again.
     std::optional<layout::fixed_frame> frame;
     if (in_is_fixed) frame.emplace();
-    card_ = add_child(engine::make<info::info_skill>(in_atlas, in_box, info::info_skill::card,
-                                                     in_is_pvp ? DUEL_PICTURE : engine::point{}));
+    init_column(this, in_box.grown(-CARD_PADDING), false, in_is_pvp ? DUEL_PICTURE : engine::point{});
+    finish_lines();
     // A duel card begins at its picture, so the list's first card stands where its picture does.
-    if (in_is_pvp) card_->set_y(-card_->pic_box().y);
-    img_check_ = ui_util::init_img(this, in_atlas, "check", card_->pic_box().right() - CHECK_OVERHANG,
-                                   card_->y() + card_->pic_box().y - theme::GRID);
+    if (in_is_pvp) shift_lines(-pic_box().y);
+    img_check_ =
+        ui_util::init_img(this, in_atlas, "check", pic_box().right() - CHECK_OVERHANG, pic_box().y - theme::GRID);
     // Only a touch that ends on the skill's picture selects it.
-    set_click_area(card_->picture());
+    set_click_area(pic_);
 }
 
 skill::list::item::~item() = default;
@@ -85,16 +87,16 @@ skill::list::item::~item() = default;
 void skill::list::item::refresh() {
     // A fling redraws every card when it ends.
     if (is_strong_auto_move()) return;
-    card_->set_info(*info(), is_pvp_);
+    set_lines(*info(), is_pvp_);
     const theme::color plain = is_pvp_ ? DUEL_RED : TXT_COLOR_NORMAL;
     // Without the set's record the colour stays as it was.
     if (is_pvp_ || obj::outfit::current_info())
-        card_->set_text_color(is_equipped(info()->index(), is_pvp_) ? TXT_COLOR_EQUIP : plain);
+        set_text_color(is_equipped(info()->index(), is_pvp_) ? TXT_COLOR_EQUIP : plain);
     img_check_->set_visible(is_selected());
 }
 
 void skill::list::item::reset() {
-    card_->reset();
+    skill_lines::reset();
     img_check_->set_visible(false);
 }
 
@@ -212,7 +214,7 @@ void skill::skill_manage::init_list(engine::texture_atlas* in_atlas) {
 void skill::skill_manage::init_slots(const std::function<engine::rect(int)>& in_box_at) {
     const int COUNT = obj::outfit::full_set_info::SKILL_SLOT_COUNT;
     slot_ = add_child(make_slot_list());
-    slot_->on_take_off = {this, [this](int in_slot) { set_equip(in_slot, NO_SKILL, is_pvp_); }};
+    slot_->on_take_off = [this](int in_slot) { return set_equip(in_slot, NO_SKILL, is_pvp_); };
     for (int at = 0; at < COUNT; ++at) {
         skill::slot::slot* const added = slots_.emplace_back(make_slot(atlas_, at, in_box_at(at)));
         if (is_pvp_ && at != skill_enum::SLOT_1) added->set_alpha(DUEL_UNUSED_SLOT_ALPHA);

@@ -44,7 +44,7 @@ namespace skill::list {
 
 /// A skill's card in the part's list: its picture, which alone takes the touch, the check while selected, and its
 /// lines.
-class item : public list_row<const logic::skill::data::skill_data*> {
+class item : public list_row<const logic::skill::data::skill_data*>, public info::skill_lines {
 public:
     item(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_pvp, bool in_is_fixed);
     ~item() override;
@@ -55,7 +55,6 @@ public:
     int skill_index() const;
 
 private:
-    engine::ref<info::info_skill> card_;
     engine::ref<engine::image> img_check_;
     bool is_pvp_;
 };

@@ -114,7 +114,7 @@ void land_obj_pet::show() {
 
 bool land_obj_pet::refresh(const obj::pet_data* in_pet) {
     if (!in_pet) return false;
-    icon_pet_->set_text(in_pet->job());
+    icon_pet_->text(in_pet->job());
     icon_pet_skill_->set_info(in_pet->base_stat().skill_index);
     return true;
 }

@@ -39,7 +39,7 @@ land_obj::menu_icon::menu_icon* layer_land::icon(int in_menu) const {
 void layer_land::set_menu_captions(std::string_view in_skill, std::string_view in_equipment, theme::color in_color) {
     for (const auto& [menu, caption] : {std::pair{land_obj::menu_icon::menu_icon::MENU_ICON_SKILL, in_skill},
                                         std::pair{land_obj::menu_icon::menu_icon::MENU_ICON_INVENTORY, in_equipment}}) {
-        icon(menu)->set_text(caption);
+        icon(menu)->text(caption);
         icon(menu)->fix_caption_color(in_color);
     }
 }

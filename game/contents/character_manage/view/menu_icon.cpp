@@ -29,7 +29,7 @@ void menu_icon::init_text() {
     txt_name_ = ui_util::init_text(this, ring_middle_.x + CAPTION.x, ring_middle_.y + CAPTION.y, CAPTION.width,
                                    CAPTION.height, theme::SIZE_BODY, theme::LIGHT, font_finder::title_font_vexel(),
                                    text_align_enum::CENTER, text_align_enum::CENTER);
-    if (caption_id_ >= 0) set_text(lang_text(caption_id_));
+    if (caption_id_ >= 0) text(lang_text(caption_id_));
 }
 
 void menu_icon::init_deco_select() {
@@ -76,13 +76,13 @@ void menu_icon::on_dispose() {
 }
 
 bool menu_icon::select() {
-    set_enabled(false);
+    enabled(false);
     if (deco_select_) deco_select_->set_visible(true);
     return true;
 }
 
 bool menu_icon::unselect() {
-    set_enabled(true);
+    enabled(true);
     if (deco_select_) deco_select_->set_visible(false);
     return true;
 }

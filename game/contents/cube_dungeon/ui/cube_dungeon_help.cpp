@@ -284,24 +284,30 @@ void cube_item_grade_a_51::init() {
     txt_help_->set_position(TEXT_X, NAME_HEIGHT);
     txt_help_->add(lang_text(lang_enum::CUBE_A_51_DESC1));
     txt_help_->add(lang_text(lang_enum::CUBE_A_51_DESC2));
+    for (int at = 0; at < ABILITY_LINES; ++at)
+        ability_vec_.emplace_back(add_entry_text(
+            this, {TEXT_X, ABILITY_START_POS_Y, ENTRY_WIDTH, 2 * ABILITY_SIZE * 1.3}, "", BODY.sized(ABILITY_SIZE)));
     set_info(cube_index_);
 }
 
 bool cube_item_grade_a_51::set_info(int in_cube_index) { return set_ability(in_cube_index); }
 
 bool cube_item_grade_a_51::set_ability(int in_cube_index) {
-    for (const engine::ref<engine::text_field>& line : ability_vec_) line->dispose();
-    ability_vec_.clear();
+    for (const engine::ref<engine::text_field>& line : ability_vec_) {
+        line->set_text("");
+        line->set_visible(false);
+    }
     const auto* const row = cube_row(in_cube_index);
     if (!row) return false;
     const auto& abilities = packbound::logic::ability::ability_manager::getInstance();
+    // Each line stands right under the text of the one before.
     double y = ABILITY_START_POS_Y;
     for (int at = 0; at < std::min<int>(ABILITY_LINES, std::ssize(row->ability_vec())); ++at) {
-        engine::text_field* const line = add_entry_text(
-            this, {TEXT_X, y, ENTRY_WIDTH, 2 * ABILITY_SIZE * 1.3},
-            abilities.str_ability_minmax_using_data(row->ability_vec()[at], true), BODY.sized(ABILITY_SIZE));
-        ability_vec_.emplace_back(line);
-        y += std::max(line->text_bounds().height, ABILITY_SIZE);
+        engine::text_field& line = *ability_vec_[static_cast<std::size_t>(at)];
+        line.set_y(y);
+        line.set_text(abilities.str_ability_minmax_using_data(row->ability_vec()[at], true));
+        line.set_visible(true);
+        y += std::max(line.text_bounds().height, ABILITY_SIZE);
     }
     return true;
 }
@@ -309,7 +315,7 @@ bool cube_item_grade_a_51::set_ability(int in_cube_index) {
 double cube_item_grade_a_51::used_height() const {
     double y = ABILITY_START_POS_Y;
     for (const engine::ref<engine::text_field>& line : ability_vec_)
-        y += std::max(line->text_bounds().height, ABILITY_SIZE);
+        if (line->visible()) y += std::max(line->text_bounds().height, ABILITY_SIZE);
     return std::max(PICTURE_SIZE, y);
 }
 

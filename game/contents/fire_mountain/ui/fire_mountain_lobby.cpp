@@ -3,7 +3,6 @@
 namespace packbound::contents::fire_mountain::ui {
 
 const packbound::ui::popups::boss_dungeon_lobby::act_lobby_rules fire_mountain_lobby::RULES{
-    popup_enums::POPUP_FIRE_MOUNTAIN_LOBBY, false, "성 밖으로 나갈까요?\n(입장할 때 사용한\n열쇠는 사라집니다.)",
-    "나가기"};
+    popup_enums::POPUP_FIRE_MOUNTAIN_LOBBY, "성 밖으로 나갈까요?\n(입장할 때 사용한\n열쇠는 사라집니다.)", "나가기"};
 
 } // namespace packbound::contents::fire_mountain::ui

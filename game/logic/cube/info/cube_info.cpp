@@ -36,7 +36,7 @@ bool cube_info::make_all_stat() {
     return true;
 }
 
-void cube_info::set_lv(int in_lv) {
+void cube_info::lv(int in_lv) {
     lv_ = in_lv;
     cube_info_manager::getInstance().save();
 }

@@ -20,8 +20,9 @@ public:
 
     /// Rolls stats and options; false without a row.
     bool make_all_stat();
+    using stat_obj_info::lv;
     /// Sets the level and saves the inventory.
-    void set_lv(int in_lv);
+    void lv(int in_lv);
     /// Flips the lock, saves, tells the screens and syncs; true.
     bool toggle_lock();
     /// Copies everything but the inventory index and the lock; false for null.

@@ -9,9 +9,7 @@
 #include "game/logic/cube/data/local_data.h"
 #include "game/logic/cube/info/cube_info_manager.h"
 #include "game/logic/enums.h"
-#include "game/logic/game/game_etc_manager.h"
 #include "game/logic/shop/shop_manager.h"
-#include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/util/chance.h"
 #include "game/obj/reward/logic/reward_manager.h"
 
@@ -22,12 +20,6 @@ namespace {
 /// By pick kind.
 constexpr int GOODS[] = {shop::shop_enum::TYPE_PICK_CUBE_NORMAL, shop::shop_enum::TYPE_PICK_CUBE_NORMAL_51,
                          shop::shop_enum::TYPE_PICK_CUBE_GRADE_A_51};
-
-int check_can_pick(int in_grade_type) {
-    if (!cube_enum::is_grade(in_grade_type)) return enums::BUY_FAIL_REASON_NOT_EXIST;
-    if (game_etc_manager::getInstance().check_show_online_connect_popup()) return enums::BUY_FAIL_REASON_OFFLINE;
-    return stat_obj::stat_obj_manager::getInstance().is_inventory_max() ? enums::BUY_FAIL_REASON_MAX : enums::BUY_OK;
-}
 
 int roll_grade(int in_grade_type) {
     switch (in_grade_type) {
@@ -61,7 +53,6 @@ int hand_over(const data::cube_data& in_row, int in_grade_type, int in_pay_type,
 } // namespace
 
 int util_pick::pick_paid(int in_grade_type) {
-    if (const int refusal = check_can_pick(in_grade_type); refusal != enums::BUY_OK) return refusal;
     shop::shop_manager& shop = shop::shop_manager::getInstance();
     const auto price = shop.calc_product_cost_info(get_pick_cost_index(in_grade_type));
     if (!price) return enums::BUY_FAIL_REASON_NOT_EXIST;
@@ -86,7 +77,7 @@ int util_pick::pick_paid(int in_grade_type) {
 }
 
 int util_pick::pick_free(int in_grade_type, bool in_use_card) {
-    if (const int refusal = check_can_pick(in_grade_type); refusal != enums::BUY_OK) return refusal;
+    if (!cube_enum::is_grade(in_grade_type)) return enums::BUY_FAIL_REASON_NOT_EXIST;
     cube_card::cube_card_info_manager& cards = cube_card::cube_card_info_manager::getInstance();
     if (in_use_card && cards.get_count(in_grade_type) < 1) return enums::BUY_FAIL_REASON_CARD_SHORTAGE;
     const data::cube_data* row = choose_row(*this, roll_grade(in_grade_type));

@@ -8,8 +8,9 @@
 
 namespace packbound::logic::cube::util {
 
-/// Random draws of a new cube, whose kinds are named by cube_enum::GRADE_*. They need a login, and answer
-/// enums::BUY_OK or one of enums::BUY_FAIL_REASON_*. A pick that cannot give a cube costs nothing.
+/// Random draws of a new cube, whose kinds are named by cube_enum::GRADE_*. They answer enums::BUY_OK or one of
+/// enums::BUY_FAIL_REASON_*; the facade has checked the login and the bag's room. A pick that cannot give a cube costs
+/// nothing.
 class util_pick {
 public:
     int pick_paid(int in_grade_type);

@@ -33,7 +33,7 @@ int equipment_fix_grade_info_manager::find(int in_grade_type, int in_equipment_t
 bool equipment_fix_grade_info_manager::change_count(int in_grade_type, int in_equipment_type, int in_count) {
     const int position = find(in_grade_type, in_equipment_type);
     if (position < 0) return false;
-    counters_[position].set_count(in_count);
+    counters_[position].count(in_count);
     data::save_data_fix_grade::getInstance().save();
     sync_saves();
     return true;
@@ -85,7 +85,7 @@ bool equipment_fix_grade_info_manager::load_info(const engine::json& in_data) {
     for (const engine::json* entry : lists::entries(in_data)) {
         const int position = find((*entry)[equipment_fix_grade_info::KEY_GRADE_TYPE].as_int(),
                                   (*entry)[equipment_fix_grade_info::KEY_EQUIPMENT_TYPE].as_int());
-        if (position >= 0) counters_[position].set_count((*entry)[equipment_fix_grade_info::KEY_COUNT].as_int());
+        if (position >= 0) counters_[position].count((*entry)[equipment_fix_grade_info::KEY_COUNT].as_int());
     }
     return !in_data.is_null();
 }

@@ -21,7 +21,7 @@ public:
     int grade_type() const { return grade_type_; }
     int equipment_type() const { return equipment_type_; }
     int count() const { return count_; }
-    void set_count(int in_count) { count_ = in_count; }
+    void count(int in_count) { count_ = in_count; }
 
     engine::json save() const;
     bool reset() {

@@ -17,7 +17,6 @@
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/shop/shop_connect_manager.h"
 #include "game/logic/shop/shop_manager.h"
-#include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/util/chance.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/ui/popup/args/equipment_pick_normal_free_multi_result_arg.h"
@@ -27,7 +26,6 @@ namespace packbound::logic::equipment::util {
 
 using equipment_card::equipment_card_info_manager;
 using info::equipment_info_manager;
-using stat_obj::stat_obj_manager;
 
 namespace {
 
@@ -179,7 +177,6 @@ int hand_over(const data::equipment_data& in_row, unsigned in_grade_type, unsign
 } // namespace
 
 int util_pick::pick_paid(unsigned in_grade_type, unsigned in_type) {
-    if (stat_obj_manager::getInstance().is_inventory_max()) return enums::BUY_FAIL_REASON_MAX;
     const paid_pick* pick = find_paid_pick(in_grade_type, in_type);
     const std::optional<shop::cost_data> price = price_of(pick);
     if (!price) return enums::BUY_FAIL_REASON_NOT_EXIST;
@@ -206,7 +203,6 @@ int util_pick::pick_paid(unsigned in_grade_type, unsigned in_type) {
 }
 
 int util_pick::pick_with_card(unsigned in_grade_type, unsigned in_type, bool in_use_card) {
-    if (stat_obj_manager::getInstance().is_inventory_max()) return enums::BUY_FAIL_REASON_MAX;
     equipment_card_info_manager& cards = equipment_card_info_manager::getInstance();
     const int card = card_enum::get_paying_card(in_grade_type, in_type);
     if (in_use_card && (card < 0 || cards.get_count(card) < 1)) return enums::BUY_FAIL_REASON_CARD_SHORTAGE;
@@ -222,7 +218,6 @@ int util_pick::pick_with_card(unsigned in_grade_type, unsigned in_type, bool in_
 }
 
 bool util_pick::pick_free(int in_card_type, bool in_use_card) {
-    if (stat_obj_manager::getInstance().check_inventory_max(true)) return false;
     const unsigned grade_type = card_enum::get_grade(in_card_type);
     if (grade_type == equipment_enum::GRADE_TYPE_TOP10 || grade_type == equipment_enum::GRADE_TYPE_TOP20) return false;
     return pick_with_card(grade_type, card_enum::get_equipment_type(in_card_type), in_use_card) == enums::BUY_OK;
@@ -234,7 +229,6 @@ int util_pick::calc_multi_cost(double in_single_cost) {
 }
 
 int util_pick::pick_normal_multi(unsigned in_type) {
-    if (!stat_obj_manager::getInstance().has_room_for(PICK_NORMAL_MULTI_COUNT)) return enums::BUY_FAIL_REASON_MAX;
     const paid_pick* pick = find_paid_pick(equipment_enum::GRADE_TYPE_NORMAL, in_type);
     const std::optional<shop::cost_data> price = price_of(pick);
     if (!price) return enums::BUY_FAIL_REASON_NOT_EXIST;
@@ -247,7 +241,6 @@ int util_pick::pick_normal_multi(unsigned in_type) {
 }
 
 int util_pick::pick_normal_free_ten(unsigned in_type) {
-    if (!stat_obj_manager::getInstance().has_room_for(PICK_NORMAL_MULTI_COUNT)) return enums::BUY_FAIL_REASON_MAX;
     if (!equipment_card_info_manager::getInstance().use_card(
             card_enum::get_paying_card(equipment_enum::GRADE_TYPE_NORMAL, in_type), PICK_NORMAL_MULTI_COUNT))
         return enums::BUY_FAIL_REASON_CARD_SHORTAGE;

@@ -50,7 +50,7 @@ public:
     int pick_top20_free(unsigned in_type, bool in_use_card) {
         return pick_with_card(equipment_enum::GRADE_TYPE_TOP20, in_type, in_use_card);
     }
-    /// The free pick that a card stands for, the top-list cards excepted. Tells the player when the inventory is full.
+    /// The free pick that a card stands for, the top-list cards excepted.
     bool pick_free(int in_card_type, bool in_use_card);
 
     /// Ten normal picks at a discount, at least one of them above grade D.

@@ -1,5 +1,6 @@
 #include "game/stages/boss_dungeon/state/states.h"
 
+#include "game/stages/boss_dungeon/game_data.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
 #include "game/stages/boss_dungeon/state/act_states_impl.h"
 
@@ -8,6 +9,10 @@ namespace packbound::stages::boss_dungeon {
 stage_boss_dungeon* states::owner(stage_ingame_abstract* in_stage) {
     stage_boss_dungeon* const stage = as_act_stage(in_stage);
     return stage && stage->mode().stage_id == BOSS_DUNGEON.stage_id ? stage : nullptr;
+}
+
+bool states::reset_appear_count(stage_boss_dungeon& in_stage) {
+    return in_stage.game_data() && in_stage.game_data()->reset_appear_count();
 }
 
 namespace act {

@@ -1,6 +1,7 @@
 #include "game/stages/fire_mountain/state/states.h"
 
 #include "game/stages/boss_dungeon/state/act_states_impl.h"
+#include "game/stages/fire_mountain/game_data.h"
 #include "game/stages/fire_mountain/scene/scenes.h"
 #include "game/stages/fire_mountain/stage_fire_mountain.h"
 
@@ -8,6 +9,11 @@ namespace packbound::stages::fire_mountain {
 
 boss_dungeon::stage_boss_dungeon* states::owner(stage_ingame_abstract* in_stage) {
     return dynamic_cast<stage_fire_mountain*>(in_stage);
+}
+
+bool states::reset_appear_count(boss_dungeon::stage_boss_dungeon& in_stage) {
+    auto& stage = static_cast<stage_fire_mountain&>(in_stage);
+    return stage.game_data() && stage.game_data()->reset_appear_count(stage.dungeon_data());
 }
 
 } // namespace packbound::stages::fire_mountain

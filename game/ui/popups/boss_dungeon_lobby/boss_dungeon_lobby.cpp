@@ -33,7 +33,7 @@ constexpr double START_ABOVE_BOTTOM = 874;
 
 } // namespace
 
-const act_lobby_rules boss_dungeon_lobby::RULES{popup_enums::POPUP_BOSS_DUNGEON_LOBBY, true, "", ""};
+const act_lobby_rules boss_dungeon_lobby::RULES{popup_enums::POPUP_BOSS_DUNGEON_LOBBY, "", ""};
 
 } // namespace packbound::ui::popups::boss_dungeon_lobby
 
@@ -54,10 +54,7 @@ void act_lobby::init_contents() {
         if (mark) mark->set_touchable(false);
         sub_marks_.emplace_back(mark);
     }
-    if (rules_.shows_floor) {
-        txt_floor_ = kit::add_text(group_, FLOOR_BOX, {}, theme::BODY_LIGHT.sized(FLOOR_SIZE));
-        txt_floor_->set_font(font_finder::floor_font());
-    }
+    add_own_texts();
     stat_ = group_->add_child(engine::make<stages::world::ui::stat::stat>());
     stat_->set_position(STAT_PLACE.x, STAT_PLACE.y);
     stat_->hide();
@@ -98,9 +95,17 @@ void act_lobby::refresh() {
         picker_->listen_to_arrows(true);
     }
     set_team_touchable(true);
-    if (txt_floor_)
-        txt_floor_->set_text(
-            fill_text("{0}-1", logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count() + 1));
+    refresh_own_texts();
+}
+
+void boss_dungeon_lobby::add_own_texts() {
+    txt_floor_ = kit::add_text(group_, FLOOR_BOX, {}, theme::BODY_LIGHT.sized(FLOOR_SIZE));
+    txt_floor_->set_font(font_finder::floor_font());
+}
+
+void boss_dungeon_lobby::refresh_own_texts() {
+    txt_floor_->set_text(
+        fill_text("{0}-1", logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count() + 1));
 }
 
 void act_lobby::on_inventory() {

@@ -25,8 +25,6 @@ namespace packbound::ui::popups::boss_dungeon_lobby {
 /// What sets the lobbies of the two ten-act modes apart.
 struct act_lobby_rules {
     unsigned popup_id;
-    /// Whether it names the row about to be played.
-    bool shows_floor;
     /// The question before leaving, and its button; empty for the usual texts.
     const char* exit_question;
     const char* exit_button;
@@ -48,6 +46,10 @@ protected:
     void init() override { make_atlas(std::string(PATH) + "boss_dungeon_lobby"); }
     void init_contents() override;
     void refresh() override;
+    /// What a mode's lobby adds over the reserve marks, under the stat panel; nothing by default.
+    virtual void add_own_texts() {}
+    /// Fills them again at each showing.
+    virtual void refresh_own_texts() {}
 
 private:
     void on_start();
@@ -62,7 +64,6 @@ private:
     engine::ref<engine::button> btn_inventory_;
     /// One at the foot of each reserve pet's place.
     std::vector<engine::ref<engine::image>> sub_marks_;
-    engine::ref<engine::text_field> txt_floor_;
     engine::ref<stages::world::ui::stat::stat> stat_;
     /// Hidden until a pet is selected.
     engine::ref<pet_arrow> pet_arrow_;
@@ -76,6 +77,14 @@ class boss_dungeon_lobby : public act_lobby {
 public:
     static const act_lobby_rules RULES;
     boss_dungeon_lobby() : act_lobby(RULES) {}
+
+protected:
+    /// The row about to be played.
+    void add_own_texts() override;
+    void refresh_own_texts() override;
+
+private:
+    engine::ref<engine::text_field> txt_floor_;
 };
 
 } // namespace packbound::ui::popups::boss_dungeon_lobby

@@ -16,8 +16,8 @@ constexpr engine::rect TAKE_BUTTON{24, HEIGHT + theme::GAP, card_frame_front::WI
 
 } // namespace
 
-/// One card of the strip: the plain back, and the face over it.
-class item : public list_row<int> {
+/// One card of the strip: the plain back, and the face over it, with the card's row of the table.
+class item : public list_row<const logic::card::data::card_data*> {
 public:
     item(std::shared_ptr<list::frame_atlas> in_frame, engine::callback<int> in_on_take)
         : atlas_(in_frame->atlas), on_take_(std::move(in_on_take)) {}
@@ -41,7 +41,7 @@ private:
         front_->add_event_listener(card_frame_front::EVENT_LOADED, this, &item::on_front_loaded);
         if (!on_take_) return;
         kit::add_button(this, TAKE_BUTTON, kit::hue::green, lang_text(lang_enum::TAKE),
-                        clicks_unless_dragged({this, [this] { on_take_(info()); }}), false);
+                        clicks_unless_dragged({this, [this] { on_take_(static_cast<int>(info()->index)); }}), false);
     }
 
     void refresh() override {
@@ -50,7 +50,7 @@ private:
             need_refresh_ = true;
             return;
         }
-        front_->set_info(card_shop_util::find_card(info()), true);
+        front_->set_info(info(), true);
     }
     void reset() override {
         need_refresh_ = false;
@@ -59,7 +59,7 @@ private:
 
     void on_dispose() override {
         clear();
-        list_row<int>::on_dispose();
+        list_row::on_dispose();
     }
 
     void on_front_loaded() {
@@ -92,14 +92,19 @@ list* add(engine::container* in_parent, double in_y, engine::callback<int> in_on
 
 bool list::make(const fill_data* in_data) {
     if (!in_data || in_data->card_index_vec.empty()) {
-        make_list(std::vector<int>{});
+        make_list(std::vector<const logic::card::data::card_data*>{});
         return false;
     }
     frame_->atlas = in_data->atlas_card_frame_front;
-    std::vector<int> cards = in_data->card_index_vec;
-    std::erase_if(cards, [](int in_index) { return !card_shop_util::find_card(in_index); });
-    const auto last = std::find(cards.rbegin(), cards.rend(), in_data->select_card_index);
-    const int position = static_cast<int>(cards.rend() - last) - 1;
+    std::vector<const logic::card::data::card_data*> cards;
+    int position = -1;
+    for (const int index : in_data->card_index_vec) {
+        const logic::card::data::card_data* const card = card_shop_util::find_card(index);
+        if (!card) continue;
+        // A card listed twice starts the strip at its last place.
+        if (index == in_data->select_card_index) position = static_cast<int>(cards.size());
+        cards.push_back(card);
+    }
     make_list(std::move(cards));
     if (position >= 0) scroll_to(position);
     return true;

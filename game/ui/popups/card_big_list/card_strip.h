@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/logic/card/data/card_data.h"
 #include "game/ui/card_frame/big/card_frame_big.h"
 #include "game/ui/card_frame/card_frame.h"
 #include "game/ui/common/list_obj.h"
@@ -25,7 +26,7 @@ struct fill_data {
 };
 
 /// The strip: four pooled rows, one card each. Its rows take their faces from the atlas of its fill.
-class list : public list_view<int> {
+class list : public list_view<const logic::card::data::card_data*> {
 public:
     /// Where the rows find the frame atlas that the latest fill gave.
     struct frame_atlas {
@@ -34,7 +35,7 @@ public:
 
     list(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row,
          std::shared_ptr<frame_atlas> in_frame)
-        : list_view<int>(in_box, in_layout, std::move(in_make_row)), frame_(std::move(in_frame)) {}
+        : list_view(in_box, in_layout, std::move(in_make_row)), frame_(std::move(in_frame)) {}
 
     /// Shows the cards that the table knows, with the chosen one as near to the middle as the strip's ends allow;
     /// false, with the strip emptied, without fill data or without a card. A list of cards that the table lacks

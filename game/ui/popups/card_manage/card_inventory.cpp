@@ -12,7 +12,7 @@ namespace packbound::ui::popups::card_manage::inventory {
 namespace list {
 
 /// A card of the grid, with its code and the player's counts under it.
-class item : public list_row<int> {
+class item : public list_row<const logic::card::data::card_data*> {
     void init() override;
     void refresh() override;
     void on_click() override;
@@ -51,11 +51,11 @@ void list::item::init() {
     set_click_area(card_->card());
 }
 
-void list::item::refresh() { card_->set_info(info(), false); }
+void list::item::refresh() { card_->set_info_using_data(info(), false); }
 
 void list::item::on_click() {
     play_click();
-    logic::card::card_manager::getInstance().show_pick_card(info(), false, false);
+    logic::card::card_manager::getInstance().show_pick_card(static_cast<int>(info()->index), false, false);
 }
 
 void inventory::init() {
@@ -89,13 +89,15 @@ void inventory::init_list() {
 }
 
 bool list::list::make(int in_sub_tab) {
-    std::vector<int> cards;
+    std::vector<const logic::card::data::card_data*> cards;
+    card_index_vec_.clear();
     for (const auto& row : logic::card::data::local_data::getInstance().data()) {
-        if (is_listed(row.index, in_sub_tab)) cards.push_back(row.index);
+        if (!is_listed(static_cast<int>(row.index), in_sub_tab)) continue;
+        cards.push_back(&row);
+        card_index_vec_.push_back(static_cast<int>(row.index));
     }
-    const bool has_cards = !cards.empty();
     make_list(std::move(cards));
-    return has_cards;
+    return !card_index_vec_.empty();
 }
 
 } // namespace packbound::ui::popups::card_manage::inventory

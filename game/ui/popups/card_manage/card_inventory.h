@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/contents/shop/sub_tab/sub_tab_list.h"
+#include "game/logic/card/data/card_data.h"
 #include "game/ui/common/list_obj.h"
 #include "game/ui/popups/card_manage/card_manage_part_abstract.h"
 
@@ -19,14 +20,17 @@ public:
 } // namespace sub_tab
 
 namespace list {
-/// The grid of cards, four a row; its records are the card indices of the sub tab it last made.
-class list : public list_view<int> {
+/// The grid of cards, four a row, each cell with its card's row of the table.
+class list : public list_view<const logic::card::data::card_data*> {
 public:
     using list_view::list_view;
     /// Lists, from the top, the cards of the table that the sub tab takes, in table order; false when none qualifies.
     bool make(int in_sub_tab);
     /// The card indices of the sub tab last made, in card-table order.
-    const std::vector<int>& card_index_vec() const { return records(); }
+    const std::vector<int>& card_index_vec() const { return card_index_vec_; }
+
+private:
+    std::vector<int> card_index_vec_;
 };
 } // namespace list
 

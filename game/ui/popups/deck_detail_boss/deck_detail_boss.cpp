@@ -107,7 +107,7 @@ void info_reward::show_detail() {
     obj::reward_manager::getInstance().show_detail_popup(reward_type_, reward_index_, reward_value_);
 }
 
-void deck_detail_boss::init_contents() {
+void boss_poster::init_contents() {
     // The plate, the poster, their texts, the reward and the close button; what belongs to the deck shown goes on
     // top of them at every show.
     builds_close_later_ = true;
@@ -130,24 +130,21 @@ void deck_detail_boss::init_contents() {
     complete_init();
 }
 
-void deck_detail_boss::refresh() {
+void boss_poster::refresh() {
     if (!std::exchange(did_add_event_, true)) add_event();
     draw();
 }
 
-void deck_detail_boss::add_event() {
-    deck_manager& decks = deck_manager::getInstance();
-    decks.add_event_listener(deck_manager::EVENT_TAKE, this, [this] { hide(); });
-    decks.add_event_listener(deck_manager::EVENT_EQUIP_CARD, this, [this] { hide(); });
-    decks.add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { hide(); });
+void boss_poster::add_event() {
+    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { hide(); });
 }
 
-void deck_detail_boss::onHide() {
+void boss_poster::onHide() {
     if (std::exchange(did_add_event_, false)) deck_manager::getInstance().remove_event_listeners(this);
     popup_base::onHide();
 }
 
-const deck_detail_boss::deck_data* deck_detail_boss::set_info(int in_deck_index, bool in_is_caught, int in_desc_id) {
+const boss_poster::deck_data* boss_poster::set_info(int in_deck_index, bool in_is_caught, int in_desc_id) {
     const deck_data* const deck = deck_table::getInstance().get_data_using_index(in_deck_index);
     const auto* const boss = deck_manager::getInstance().get_card_data(deck);
     if (!boss) {
@@ -165,13 +162,13 @@ const deck_detail_boss::deck_data* deck_detail_boss::set_info(int in_deck_index,
     return deck;
 }
 
-bool deck_detail_boss::show(popup_arg in_arg) {
+bool boss_poster::show(popup_arg in_arg) {
     // A deck that cannot be drawn closes the screen, and lets it go, within the show.
-    const engine::ref<deck_detail_boss> keep{this};
-    return popup_with::show(in_arg) && !disposed() && visible() && !is_hiding();
+    const engine::ref<boss_poster> keep{this};
+    return popup_base::show(in_arg) && !disposed() && visible() && !is_hiding();
 }
 
-bool deck_detail_boss::hide_poster(bool in_use_tween) {
+bool boss_poster::hide(bool in_use_tween) {
     if (!popup_base::hide(in_use_tween)) return false;
     game_etc_manager::getInstance().dispatch_show_reward_take_popup();
     return true;
@@ -181,10 +178,16 @@ deck_detail_boss_arg deck_detail_boss::sample_arg() {
     return {deck_table::getInstance().get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS)->front()->index()};
 }
 
+void deck_detail_boss::add_event() {
+    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_TAKE, this, [this] { hide(); });
+    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_EQUIP_CARD, this, [this] { hide(); });
+    boss_poster::add_event();
+}
+
 void deck_detail_boss::draw() { set_info(arg_.deck_index, false, lang_enum::BOSS_DECK_PATH); }
 
 bool deck_detail_boss::hide(bool in_use_tween) {
-    if (!hide_poster(in_use_tween)) return false;
+    if (!boss_poster::hide(in_use_tween)) return false;
     game_etc_manager::getInstance().dispatch_resume();
     return true;
 }

@@ -31,15 +31,11 @@ private:
     double reward_value_ = -1;
 };
 
-/// A boss deck as a wanted poster with its bounty, for a boss whose card is still missing. The poster of a boss whose
-/// card is in place is the same screen with its take button.
-class deck_detail_boss : public popup_with<deck_detail_boss_arg> {
+/// A boss deck as a wanted poster, with its bounty.
+class boss_poster : public popup_base {
 public:
-    static deck_detail_boss_arg sample_arg();
-
     /// False when the deck could not be drawn and the screen closed again.
     bool show(popup_arg in_arg = {}) override;
-    /// Lets a result behind show its next reward, and a paused battle go on.
     bool hide(bool in_use_tween = true) override;
 
 protected:
@@ -51,12 +47,9 @@ protected:
     void refresh() final;
     /// Unsubscribes when the fade out has ended.
     void onHide() override;
-    /// The deck manager's events that close the screen while it shows: a deck taken, a card put in, a reward paid.
+    /// The deck manager's events that close the screen while it shows.
     virtual void add_event();
-    /// Draws the deck of the argument.
-    virtual void draw();
-    /// The fade out and the call to a result waiting behind, which both posters make.
-    bool hide_poster(bool in_use_tween);
+    virtual void draw() = 0;
 
     /// Draws the deck anew, with a text about its boss. For a missing one it closes the screen at once and answers
     /// null.
@@ -74,6 +67,18 @@ private:
     engine::ref<engine::display_object> slot_;
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<info_reward> info_reward_;
+};
+
+/// A boss whose card is still missing.
+class deck_detail_boss : public popup_with<deck_detail_boss_arg, boss_poster> {
+public:
+    static deck_detail_boss_arg sample_arg();
+
+    bool hide(bool in_use_tween = true) override;
+
+private:
+    void add_event() override;
+    void draw() override;
 };
 
 } // namespace packbound::ui::popups

@@ -14,10 +14,6 @@ constexpr double DISABLED_ALPHA = 0.5;
 
 } // namespace
 
-void deck_detail_have_boss::add_event() {
-    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, [this] { hide(); });
-}
-
 void deck_detail_have_boss::draw() {
     const deck_data* const deck = set_info(arg_.deck_index, true, lang_enum::BOSS_DECK_TAKE);
     if (!deck) return;

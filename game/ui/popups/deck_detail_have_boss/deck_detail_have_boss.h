@@ -5,16 +5,12 @@
 
 namespace packbound::ui::popups {
 
-/// A boss whose card is in place, with the button that takes the bounty until it has been paid. Only the payment
-/// closes it of the deck manager's events, and its close lets no paused battle go on.
-class deck_detail_have_boss : public popup_with<deck_detail_have_boss_arg, deck_detail_boss> {
+/// A boss whose card is in place, with the button that takes the bounty until it has been paid.
+class deck_detail_have_boss : public popup_with<deck_detail_have_boss_arg, boss_poster> {
 public:
     static deck_detail_have_boss_arg sample_arg() { return {deck_detail_boss::sample_arg().deck_index}; }
 
-    bool hide(bool in_use_tween = true) override { return hide_poster(in_use_tween); }
-
 private:
-    void add_event() override;
     void draw() override;
     void take_reward(const deck_data& in_deck);
 };

@@ -6,13 +6,16 @@
 #include "game/ui/common/list_obj.h"
 
 namespace packbound {
+class deck_action_btn;
+} // namespace packbound
+
+namespace packbound::ui::popups::deck_manage::inventory::list::card {
 class card_item_abstract;
 class card_item_empty;
 class card_item_fill;
 class card_item_have;
 class card_list;
-class deck_action_btn;
-} // namespace packbound
+} // namespace packbound::ui::popups::deck_manage::inventory::list::card
 
 namespace packbound::ui::popups::deck_manage {
 
@@ -52,15 +55,6 @@ public:
 namespace inventory::list {
 
 class item;
-
-namespace card {
-/// The strip of an owned deck's places and its three kinds of place, which the card reward shares.
-using card_list = ::packbound::card_list;
-using card_item_abstract = ::packbound::card_item_abstract;
-using card_item_fill = ::packbound::card_item_fill;
-using card_item_have = ::packbound::card_item_have;
-using card_item_empty = ::packbound::card_item_empty;
-} // namespace card
 
 namespace contents {
 

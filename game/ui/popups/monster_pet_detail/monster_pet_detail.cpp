@@ -99,7 +99,10 @@ monster_pet_detail::monster_pet_inventory::monster_pet_inventory(engine::texture
     cube_info_->hide();
     slot_ = add_child(engine::make<manage::pet_inventory::slot::slot_list>(
         in_atlas, kit::centered(in_room, in_room.width, SLOT_SIZE)));
-    slot_->on_take_off = {this, &monster_pet_inventory::on_take_off};
+    slot_->on_take_off = [this](int) {
+        on_take_off();
+        return true;
+    };
 }
 
 bool monster_pet_detail::monster_pet_inventory::set_info(int in_pet_index) {

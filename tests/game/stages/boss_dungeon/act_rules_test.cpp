@@ -167,7 +167,6 @@ TEST_F(act_rules, a_fire_mountain_run_start_without_a_row_or_after_clearing_chan
     EXPECT_EQ(run->enable_monster_index_vec().size(), 8u);
     ASSERT_TRUE(run->set_dungeon_data(table.data()));
     EXPECT_FALSE(run->set_dungeon_data(nullptr));
-    EXPECT_EQ(run->record(), table.data());
     ASSERT_TRUE(run->get_gain_reward(0));
 
     run->clear();

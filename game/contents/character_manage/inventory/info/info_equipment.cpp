@@ -76,7 +76,7 @@ bool info_equipment::set_info(equipment_info* in_piece, unsigned in_equip_state,
         in_piece->base_index());
     // The duel's lines are red whatever the grade.
     if (wearer_.is_pvp) use_duel_look();
-    stat_->set_interval_y(place_lines(in_piece->total_stat_size(), set != nullptr));
+    stat_->interval_y(place_lines(in_piece->total_stat_size(), set != nullptr));
     // A piece from the warehouse is always compared with the worn one.
     stat_->set_pvp_mode(wearer_.is_pvp);
     stat_->set_info(in_piece, wearer_.slot_for(in_piece->type()), wearer_.unit_type, wearer_.unit_index,

@@ -184,7 +184,7 @@ double info_stat::fill_stats(const stat_obj_info& in_item, const stat_obj_info* 
         const int index = stats[at].index();
         line.set_font_size(is_duel_look_ ? DUEL_STAT_SIZE : std::floor(interval_y_ * SIZE_SHARE));
         line.set_info(index, words.str_stat(index, stats[at].value()));
-        line.set_color(in_color);
+        line.color(in_color);
         line.set_y(y);
         if (in_compares)
             line.set_diff_stat(index, words.diff_stat(stats[at], in_worn, in_inventory_index),

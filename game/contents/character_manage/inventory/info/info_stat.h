@@ -32,7 +32,7 @@ public:
         txt_stat_->set_text("");
         txt_diff_->set_text("");
     }
-    void set_color(theme::color in_color) { txt_stat_->set_color(in_color); }
+    void color(theme::color in_color) { txt_stat_->set_color(in_color); }
     void set_font_size(double in_size);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
@@ -56,7 +56,7 @@ public:
     explicit info_stat(double in_width);
 
     /// The stats' spacing, which the owning panel sets before each fill.
-    void set_interval_y(double in_interval_y) { interval_y_ = in_interval_y; }
+    void interval_y(double in_interval_y) { interval_y_ = in_interval_y; }
     double interval_y() const { return interval_y_; }
     // The fills answer false for no item. A fixed colour, when given, writes the stats and options in place of the
     // grade's colours.

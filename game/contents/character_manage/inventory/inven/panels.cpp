@@ -51,47 +51,64 @@ void equipment::init() {
 bool equipment::add_event() {
     if (!inven_abstract::add_event()) return false;
     listen(game_manager::getInstance(), game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM, this,
-           [this] { equipment_manager::getInstance().sell_all_confirm(piece_type()); });
+           [this] { equipment_manager::getInstance().sell_all_confirm(tab_type()); });
     return true;
 }
 
 grid_listing equipment::listing(int in_type) const { return list_pieces_of(in_type); }
 
-grid_listing equipment::list_pieces_of(int in_piece_type) const {
-    return list_pieces(logic::equipment::info::equipment_info_manager::getInstance(), in_piece_type,
-                       [this](const stat_obj_info& in_piece) {
-                           // The duel editor hides what a duel loadout holds; what the hero wears stays offered.
-                           const equipment_manager& pieces = equipment_manager::getInstance();
-                           return !equipment_enum::is_blacksmith_piece(in_piece.obj_index()) &&
-                                  !(is_pvp_ ? pieces.is_equipped_using_info_pvp(as_piece(in_piece))
-                                            : pieces.is_equipped_using_info(as_piece(in_piece)));
-                       });
-}
+grid_listing equipment::list_pieces_of(int in_piece_type) const { return list_bag_pieces(in_piece_type, is_pvp_); }
 
-std::string equipment::count_text() const {
-    return fill_text("{0}/{1}", logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count(),
-                     INVENTORY_COUNT_MAX);
-}
+std::string equipment::count_text() const { return bag_count_text(); }
 
-void equipment::on_select(stat_obj_info* in_item) {
-    equipment_manager::getInstance().dispatch_touch(in_item->inventory_index(), equipment_enum::EQUIP_STATE_INVENTORY);
-}
+void equipment::on_select(stat_obj_info* in_item) { touch_bag_piece(*in_item); }
 
 engine::ref<item_grid> equipment::make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                             grid_options in_options) const {
-    return engine::make<inven::equipment::list::list>(in_atlas, in_box, std::move(in_options));
+    return make_bag_grid(in_atlas, in_box, std::move(in_options));
 }
 
 void equipment::equip_pvp(stat_obj_info* in_item) {
     wearer_.equip(wearer_.slot_for(as_piece(*in_item)->type()), in_item->inventory_index());
 }
 
-void equipment::request_sell_all() {
+void equipment::request_sell_all() { request_bag_sell_all(); }
+
+} // namespace inventory::inven::equipment
+
+namespace inventory::inven {
+
+grid_listing list_bag_pieces(int in_piece_type, bool in_is_pvp) {
+    return list_pieces(logic::equipment::info::equipment_info_manager::getInstance(), in_piece_type,
+                       [in_is_pvp](const stat_obj_info& in_piece) {
+                           // The duel editor hides what a duel loadout holds; what the hero wears stays offered.
+                           const equipment_manager& pieces = equipment_manager::getInstance();
+                           return !equipment_enum::is_blacksmith_piece(in_piece.obj_index()) &&
+                                  !(in_is_pvp ? pieces.is_equipped_using_info_pvp(as_piece(in_piece))
+                                              : pieces.is_equipped_using_info(as_piece(in_piece)));
+                       });
+}
+
+std::string bag_count_text() {
+    return fill_text("{0}/{1}", logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count(),
+                     INVENTORY_COUNT_MAX);
+}
+
+engine::ref<item_grid> make_bag_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                     grid_options in_options) {
+    return engine::make<equipment::list::list>(in_atlas, in_box, std::move(in_options));
+}
+
+void touch_bag_piece(const stat_obj_info& in_item) {
+    equipment_manager::getInstance().dispatch_touch(in_item.inventory_index(), equipment_enum::EQUIP_STATE_INVENTORY);
+}
+
+void request_bag_sell_all() {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM);
     play_click();
 }
 
-} // namespace inventory::inven::equipment
+} // namespace inventory::inven
 
 } // namespace packbound::contents::character_manage
 

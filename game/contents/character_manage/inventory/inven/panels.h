@@ -6,6 +6,23 @@
 
 namespace packbound::contents::character_manage {
 
+namespace inventory::inven {
+
+// What the bag panels of the hero and of a pet share: the bag's pieces, its counter, its grid, its touch and its
+// sell-all.
+/// The bag's pieces of one type that nobody wears; the duel's bag leaves out what a duel loadout holds instead.
+grid_listing list_bag_pieces(int in_piece_type, bool in_is_pvp = false);
+/// The bag's count, cubes included, over the shared capacity.
+std::string bag_count_text();
+engine::ref<item_grid> make_bag_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                     grid_options in_options);
+/// Tells that a bag piece was touched.
+void touch_bag_piece(const stat_obj_info& in_item);
+/// The bag's sell-all cell asks the panel on show, and clicks.
+void request_bag_sell_all();
+
+} // namespace inventory::inven
+
 namespace inventory::inven::equipment {
 
 /// The bag as the hero sees it: the pieces that nobody wears, by type. A second touch on one equips it.
@@ -35,11 +52,9 @@ protected:
     grid_listing list_pieces_of(int in_piece_type) const;
 
     bool is_pvp_ = false;
-    /// The type of the pieces that are listed.
-    virtual int piece_type() const { return tab_type(); }
     /// The duel loadout's second touch; the bag's grid equips by itself.
     void equip_pvp(stat_obj_info* in_item);
-    virtual void request_sell_all();
+    void request_sell_all();
 };
 
 } // namespace inventory::inven::equipment

@@ -35,10 +35,7 @@ void slot_row::add_slot(slot_abstract* in_slot) {
 
 bool slot_row::select(slot_abstract* in_slot, bool in_need_dispatch) {
     if (!in_slot) return false;
-    if (in_slot == select_item_ && takes_off) {
-        take_off(in_slot->type());
-        return true;
-    }
+    if (in_slot == select_item_ && takes_off) return take_off(in_slot->type());
     select_using_type(in_slot->type());
     if (in_need_dispatch) selected_by_touch(in_slot->type());
     return true;

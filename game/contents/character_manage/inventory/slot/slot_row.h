@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/contents/character_manage/widgets.h"
 
 namespace packbound::contents::character_manage::inventory::slot {
@@ -54,9 +56,9 @@ private:
 /// Slots side by side, of which at most one is selected. A touch on that one asks to empty it.
 class slot_row : public engine::sprite {
 public:
-    // Both get the type of the slot that was touched.
+    // Both get the type of the slot that was touched; emptying answers whether something came off.
     engine::callback<int> on_select;
-    engine::callback<int> on_take_off;
+    std::function<bool(int)> on_take_off;
     /// A row that only shows ignores a touch on its selected slot,
     bool takes_off = true;
     /// or, with this, selects it again.
@@ -67,7 +69,7 @@ public:
 
     void add_slot(slot_abstract* in_slot);
     /// Selects the slot and, when asked, tells it as a touch does; on the selected one it asks to empty it, as a
-    /// touch does. False for no slot.
+    /// touch does, and answers whether it came off. False for no slot.
     bool select(slot_abstract* in_slot, bool in_need_dispatch = true);
     /// Without a callback. A type that has no slot answers false and changes nothing; -1 selects none.
     bool select_using_type(int in_type);
@@ -83,7 +85,7 @@ public:
 protected:
     /// What a touch on an unselected slot does once it is selected, and on the selected one.
     virtual void selected_by_touch(int in_type) { on_select(in_type); }
-    virtual void take_off(int in_type) { on_take_off(in_type); }
+    virtual bool take_off(int in_type) { return on_take_off && on_take_off(in_type); }
 
 private:
     friend class slot_abstract;

@@ -81,14 +81,15 @@ void slot_list::selected_by_touch(int in_type) {
     on_select(in_type);
 }
 
-void slot_list::take_off(int in_type) {
+bool slot_list::take_off(int in_type) {
     using logic::equipment::equipment_enum;
     const bool took = in_type == TYPE_CUBE
                           ? logic::cube::cube_manager::getInstance().set_equip(pet_index_, -1, true, true)
                           : logic::equipment::equipment_manager::getInstance().set_equip(
                                 in_type == TYPE_ACC ? equipment_enum::TYPE_ACCESSORY : equipment_enum::TYPE_ACCESSORY2,
                                 obj::unit_enum::UNIT_TYPE_PET, pet_index_, -1, true, true);
-    if (took) on_take_off(in_type);
+    if (took && on_take_off) on_take_off(in_type);
+    return took;
 }
 
 void slot_list::refresh_slot(int in_type, const obj::pet_info& in_pet) {

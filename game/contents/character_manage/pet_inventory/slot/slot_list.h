@@ -28,7 +28,7 @@ protected:
     /// Tells the game which slot the player chose, with what it holds.
     void selected_by_touch(int in_type) override;
     /// Empties the touched slot through its manager, with save and notice; the owner hears when something came off.
-    void take_off(int in_type) override;
+    bool take_off(int in_type) override;
 
 private:
     void refresh_slot(int in_type, const obj::pet_info& in_pet);
