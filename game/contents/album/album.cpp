@@ -97,17 +97,13 @@ void album_part_abstract::init_tab_item() {
 }
 
 bool album_part_abstract::add_event() {
-    if (!list_obj_ || did_add_event_) return false;
-    did_add_event_ = true;
-    list_obj_->add_event();
+    if (!list_obj_ || !list_part::add_event()) return false;
     if (tab_) tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &album_part_abstract::on_select_tab);
     return true;
 }
 
 bool album_part_abstract::remove_event() {
-    if (!did_add_event_) return false;
-    did_add_event_ = false;
-    if (list_obj_) list_obj_->remove_event();
+    if (!list_part::remove_event()) return false;
     if (tab_) tab_->remove_event_listener(tab_enum::EVENT_SELECT, this, &album_part_abstract::on_select_tab);
     return true;
 }
@@ -124,19 +120,11 @@ void album_part_abstract::show(int in_tab) {
     refresh_scroll_rects(this);
 }
 
-void album_part_abstract::hide() {
-    remove_event();
-    set_visible(false);
-}
-
 void album_part_abstract::on_dispose() {
     remove_event();
     // The sub-tab bar goes with the part's children.
     tab_.reset();
-    if (list_obj_) list_obj_->dispose();
-    list_obj_.reset();
-    atlas_.reset();
-    sprite::on_dispose();
+    list_part::on_dispose();
 }
 
 bool album_part_abstract::reset(int in_tab) {

@@ -19,7 +19,7 @@ class noel;
 namespace packbound::contents::album {
 
 /// One tab of the album: a bar of sub-tabs, if any, over a list of what a table holds.
-class album_part_abstract : public ui::common::part_base {
+class album_part_abstract : public ui::common::list_part {
 public:
     struct sub_tab {
         int type;
@@ -36,13 +36,11 @@ public:
 
     album_part_abstract(engine::texture_atlas* in_atlas, place in_place, std::vector<sub_tab> in_sub_tabs,
                         int in_default_type)
-        : atlas_(in_atlas), place_(in_place), sub_tabs_(std::move(in_sub_tabs)), default_type_(in_default_type) {}
+        : list_part(in_atlas), place_(in_place), sub_tabs_(std::move(in_sub_tabs)), default_type_(in_default_type) {}
 
     void init_list() override;
     /// Listening, the sub-tab opened (-1 the tab's own default), then visible.
     void show(int in_tab);
-    /// Deaf, then hidden; the list keeps its entries.
-    void hide() override;
     /// Opens the sub-tab through the bar, which rebuilds the list; a tab without a bar lists it at once. An id
     /// without a button changes nothing.
     virtual bool reset(int in_tab);
@@ -58,14 +56,9 @@ protected:
     virtual void init_tab_item();
 
     /// The list's scrolling and the sub-tabs are heard only while the part has its list; each acts once in a row.
-    virtual bool add_event();
-    virtual bool remove_event();
+    bool add_event() override;
+    bool remove_event() override;
     void on_dispose() override;
-
-    /// The album's atlas, lent.
-    engine::ref<engine::texture_atlas> atlas_;
-    engine::ref<list_obj> list_obj_;
-    bool did_add_event_ = false;
 
 private:
     void init() override;
