@@ -101,6 +101,12 @@ void pet_view::refresh() {
     play_music();
 }
 
+void pet_view::on_dispose() {
+    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &pet_view::build});
+    stop_listening();
+    popup_base::on_dispose();
+}
+
 void pet_view::onHide() {
     stop_listening();
     popup_base::onHide();

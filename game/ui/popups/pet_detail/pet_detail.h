@@ -67,6 +67,8 @@ protected:
 
     void refresh() override;
     void onHide() override;
+    /// A picture still on its way is no longer wanted.
+    void on_dispose() override;
     /// Listens to the stage, and to touches on pets, once until the view hides.
     void start_listening();
     void stop_listening();
