@@ -12,7 +12,6 @@ class monster_varid : public monster_hero_type {
 public:
     explicit monster_varid(const monster_args& in_args);
 
-    /// The duel service owns the record; the unit only refers to it until it is disposed.
     const unit_inventory_data* inventory_data() const { return inventory_data_; }
     bool reset() override;
     bool set_skill_state() override;
@@ -30,6 +29,7 @@ protected:
     void on_dispose() override;
 
 private:
+    /// The duel service's record: the unit only refers to it.
     const unit_inventory_data* inventory_data_ = nullptr;
     int need_mp_ = -1;
     /// Under the hit-point gauge.
