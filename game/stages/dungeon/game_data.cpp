@@ -33,19 +33,19 @@ const logic::dungeon::reward::dungeon_reward_data* reward_row(int in_index) {
     return logic::dungeon::reward::local_data::getInstance().get_data_using_index(in_index);
 }
 
-bool is_enable_reward(const obj::reward_data& in_reward) {
+int count_equipment(const game_data::reward_vec& in_rewards) {
+    return static_cast<int>(std::ranges::count(in_rewards, obj::reward_enum::TYPE_EQUIPMENT, &obj::reward_data::type));
+}
+
+} // namespace
+
+bool game_data::is_enable_reward(const obj::reward_data& in_reward) {
     if (in_reward.type() == obj::reward_enum::TYPE_DECK) {
         auto& decks = logic::deck::info::deck_info_manager::getInstance();
         return !decks.is_complete(in_reward.index()) && !decks.get_item(in_reward.index());
     }
     return !game_data_abstract::is_buff_doll(in_reward) || logic::Session::getInstance().did_login();
 }
-
-int count_equipment(const game_data::reward_vec& in_rewards) {
-    return static_cast<int>(std::ranges::count(in_rewards, obj::reward_enum::TYPE_EQUIPMENT, &obj::reward_data::type));
-}
-
-} // namespace
 
 bool game_data::reset() {
     if (!game_data_abstract::reset()) return false;

@@ -21,7 +21,7 @@ public:
 
     /// Waves of the current act still to be made.
     int appear_count() const { return appear_count_; }
-    void set_appear_count(int in_count) { appear_count_ = in_count; }
+    void appear_count(int in_count) { appear_count_ = in_count; }
 
     bool reset() override;
     /// The row of the chosen dungeon, or null.
@@ -61,6 +61,8 @@ private:
     void make_reward_sub_internal(int in_act_index);
     void make_reward_boss_card(int in_act_index);
     bool grant(int in_act_index, const obj::reward_data& in_reward);
+    /// A deck already had, or a buff doll while signed out, may not be rolled.
+    static bool is_enable_reward(const obj::reward_data& in_reward);
     static bool is_act_index(int in_act_index) { return in_act_index >= 0 && in_act_index < MAX_ACT; }
 
     // One entry per act.

@@ -7,7 +7,7 @@
 
 namespace packbound::ui::common {
 
-void part_abstract::show() {
+void list_part::show() {
     add_event();
     reset();
     set_visible(true);
@@ -15,18 +15,18 @@ void part_abstract::show() {
     refresh_scroll_rects(this);
 }
 
-void part_abstract::hide() {
+void list_part::hide() {
     remove_event();
     set_visible(false);
 }
 
-bool part_abstract::add_event() {
+bool list_part::add_event() {
     if (std::exchange(did_add_event_, true)) return false;
     if (list_obj_) list_obj_->add_event();
     return true;
 }
 
-bool part_abstract::remove_event() {
+bool list_part::remove_event() {
     if (!std::exchange(did_add_event_, false)) return false;
     if (list_obj_) list_obj_->remove_event();
     return true;
@@ -124,11 +124,16 @@ void part_abstract::on_dispose() {
     btn_arrow_right_.reset();
     for (const engine::ref<page_abstract>& page : page_vec_) page->dispose();
     page_vec_.clear();
+    current_page_ = -1;
+    max_page_ = -1;
+    list_part::on_dispose();
+}
+
+void list_part::on_dispose() {
+    remove_event();
     if (list_obj_) list_obj_->dispose();
     list_obj_.reset();
     atlas_.reset();
-    current_page_ = -1;
-    max_page_ = -1;
     did_reset_ = false;
     sprite::on_dispose();
 }

@@ -30,31 +30,49 @@ public:
     virtual void hide() { set_visible(false); }
 };
 
-/// The panel of one tab of a popup: a scrolling list, or pages that two arrows flip through. A subclass builds it in
-/// `init`; the popup makes all its parts, gives each its list, hides them and shows the chosen one.
-class part_abstract : public part_base {
+/// A panel with at most one list: it hears the list while shown and makes its content as it shows.
+class list_part : public part_base {
 public:
-    static constexpr engine::point ARROW_LEFT_PLACE{-67, 390};
-    static constexpr double ARROW_RIGHT_X = 605;
-    static constexpr double ARROW_DISABLED_ALPHA = 0.3;
-
-    explicit part_abstract(engine::texture_atlas* in_atlas = nullptr) : atlas_(in_atlas) {}
+    explicit list_part(engine::texture_atlas* in_atlas = nullptr) : atlas_(in_atlas) {}
 
     /// A list part makes its list here; its owner calls it once, right after making it.
     void init_list() override {}
     void show() override;
     void hide() override;
+
+protected:
+    /// Both answer false when there is nothing to do; an override calls the base first.
+    virtual bool add_event();
+    virtual bool remove_event();
+    /// Runs at every show; makes the panel's content. Nothing here.
+    virtual bool reset() { return false; }
+    /// Frees the list and forgets the atlas.
+    void on_dispose() override;
+
+    engine::ref<engine::texture_atlas> atlas_;
+    engine::ref<list_obj> list_obj_;
+    bool did_add_event_ = false;
+    bool did_reset_ = false;
+};
+
+/// The panel of one tab of a popup: a scrolling list, or pages that two arrows flip through. A subclass builds it in
+/// `init`; the popup makes all its parts, gives each its list, hides them and shows the chosen one.
+class part_abstract : public list_part {
+public:
+    static constexpr engine::point ARROW_LEFT_PLACE{-67, 390};
+    static constexpr double ARROW_RIGHT_X = 605;
+    static constexpr double ARROW_DISABLED_ALPHA = 0.3;
+
+    explicit part_abstract(engine::texture_atlas* in_atlas = nullptr) : list_part(in_atlas) {}
+
     /// -1 until the first show, and without pages.
     int current_page() const { return current_page_; }
     /// Hides both arrows for one page or none, else shows them as the page allows; false before `init_arrow`.
     bool reset_arrow();
 
 protected:
-    /// Both answer false when there is nothing to do; an override calls the base first.
-    virtual bool add_event();
-    virtual bool remove_event();
     /// Runs at every show. The first time it opens the first page, calls `make_list` and answers true.
-    virtual bool reset();
+    bool reset() override;
     /// A list part fills its list here; false in the base.
     virtual bool make_list() { return false; }
 
@@ -77,14 +95,10 @@ protected:
     /// Frees the arrows and the pages, and forgets the page shown.
     void on_dispose() override;
 
-    engine::ref<engine::texture_atlas> atlas_;
-    engine::ref<list_obj> list_obj_;
     /// The page shown and the index of the last page; -1 until the first show, and without pages. A part that
     /// sets them itself calls `reset_arrow` afterwards.
     int current_page_ = -1;
     int max_page_ = -1;
-    bool did_add_event_ = false;
-    bool did_reset_ = false;
     /// Whether turning a page plays the click; a few panels turn theirs in silence.
     bool arrows_click_ = true;
 

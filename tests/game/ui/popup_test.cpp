@@ -22,6 +22,11 @@
 #include "game/ui/popup/args/shop_arg.h"
 #include "game/ui/popup/popup_manager.h"
 #include "game/ui/popup/vexel/popup_factory.h"
+#include "game/ui/popups/infinite_bridge_rebirth_revival/infinite_bridge_rebirth_revival.h"
+#include "game/ui/popups/infinite_bridge_result_pause/infinite_bridge_result_pause.h"
+#include "game/ui/popups/infinite_bridge_revival/infinite_bridge_revival.h"
+#include "game/ui/popups/infinite_bridge_reward/infinite_bridge_reward.h"
+#include "game/ui/popups/pause/pause.h"
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
 #include "tests/support/own_assets.h"
@@ -572,5 +577,18 @@ TEST_F(popup_test, the_revival_offer_builds_its_ruby_before_its_texts) {
     walk(*offer);
     EXPECT_THAT(order, ElementsAre("ruby", "description", "price", "warning"));
 }
+
+} // namespace packbound
+
+namespace packbound {
+
+// The bridge's fail, pause and overview boxes stand on bodies of their own, not on the campaign's boxes: a change to
+// those must not reach them.
+static_assert(!std::is_base_of_v<ui::popups::revival::revival, ui::popups::infinite_bridge_revival>);
+static_assert(!std::is_base_of_v<ui::popups::revival::revival, ui::popups::infinite_bridge_rebirth_revival>);
+static_assert(!std::is_base_of_v<ui::popups::infinite_bridge_revival, ui::popups::infinite_bridge_rebirth_revival>);
+static_assert(!std::is_base_of_v<ui::popups::pause, ui::popups::infinite_bridge_result_pause>);
+static_assert(!std::is_base_of_v<ui::common::part_abstract,
+                                 ui::popups::infinite_bridge_reward::infinite_bridge_reward_part_abstract>);
 
 } // namespace packbound

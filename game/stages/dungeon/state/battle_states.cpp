@@ -28,7 +28,7 @@ constexpr int BUBBLE_SURPRISE = 2;
 
 void state_make_monster::begin_wave(stage_ingame_abstract* in_stage) {
     auto& run = *as_dungeon(in_stage).game_data();
-    run.set_appear_count(run.appear_count() - 1);
+    run.appear_count(run.appear_count() - 1);
 }
 
 void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {

@@ -32,10 +32,13 @@ void settle_dolls() { logic::buff_doll::buff_doll_time_manager::getInstance().su
 
 void line_up(stage_ingame_abstract* in_stage) {
     game::state::result::state_result::revival_pet(in_stage->hero(), in_stage->pet_list());
-    walk_state::reset_character(in_stage, LINE_UP_MIN, LINE_UP_MAX, true);
+    state_run_prev_act_gate_after::reset_character(in_stage->controller(), in_stage->hero(), in_stage->pet_list(),
+                                                   LINE_UP_MIN, LINE_UP_MAX, true);
 }
 
 } // namespace
+
+bool is_dungeon_stage(stage_ingame_abstract* in_stage) { return dynamic_cast<stage_dungeon*>(in_stage) != nullptr; }
 
 double state_dungeon_clear::begin(stage_ingame_abstract* in_stage) {
     in_stage->controller()->gain_all_reward();
@@ -69,6 +72,7 @@ double state_dungeon_fail::begin(stage_ingame_abstract* in_stage) {
 void state_dungeon_fail::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }
 
 void state_result::enter(stage_ingame_abstract* in_stage) {
+    if (!is_dungeon_stage(in_stage)) return;
     game_data& run = *as_dungeon(in_stage).game_data();
     const int cleared = run.wave_phase - 1;
     // The payment, the experience and the result's record all go into this turn's one commit.
@@ -94,6 +98,7 @@ void state_result::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_go_to_next::enter(stage_ingame_abstract* in_stage) {
+    if (!is_dungeon_stage(in_stage)) return;
     has_arrived_ = false;
     dest_y_ = LEAVE_LINE_Y - LEAVE_PITCH_PER_PET * obj::pet_info_manager::getInstance().data_length();
     in_stage->hero()->ani_walk();
@@ -104,6 +109,7 @@ void state_go_to_next::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_go_to_next::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!is_dungeon_stage(in_stage)) return;
     if (!has_arrived_) {
         has_arrived_ = in_stage->hero()->y() < dest_y_;
         if (!has_arrived_) {

@@ -23,7 +23,7 @@
 namespace packbound::stages::dungeon {
 
 void state_idle::enter(stage_ingame_abstract* in_stage) {
-    if (dynamic_cast<stage_dungeon*>(in_stage)) idle_state_abstract::enter(in_stage);
+    if (is_dungeon_stage(in_stage)) idle_state_abstract::enter(in_stage);
 }
 
 namespace {
@@ -35,8 +35,6 @@ constexpr double GATEWAY_Y = -1500;
 constexpr double TITLE_PAUSE = 0.5;
 constexpr double TITLE_FADE_SECONDS = 1;
 constexpr double TAKE_PAUSE = 1.5;
-constexpr position STORY_NOTE_PLACE{200, 400};
-constexpr position BOSS_DECK_PLACE{460, 400};
 
 // Granted at once, so that a run that is left here keeps it; it waits on the field to be picked up.
 void drop_once(stage_ingame_abstract* in_stage, int in_type, int in_index, position in_place) {
@@ -84,7 +82,7 @@ void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed
 double state_intro_run_gate::begin(stage_ingame_abstract* in_stage) {
     stage_dungeon& stage = as_dungeon(in_stage);
     const double duration = DURATION * speed_factor();
-    scroll_ = {MOVE_DISTANCE, duration, GATE_SCROLL_END_VEL};
+    approach::plan(MOVE_DISTANCE, duration, GATE_SCROLL_END_VEL, velocity_, accel_);
     // The ground's lowest picture waits just above the screen, to follow the entrance down.
     stage.bg()->reset(stage.bg()->img_height() + enums::HEIGHT());
     stage.bg()->show();
@@ -95,7 +93,8 @@ double state_intro_run_gate::begin(stage_ingame_abstract* in_stage) {
 }
 
 void state_intro_run_gate::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    const double step = scroll_.advance(in_elapsed_time);
+    double moved = 0;
+    const double step = approach::step(velocity_, accel_, moved, in_elapsed_time);
     as_dungeon(in_stage).update_intro(step);
     as_dungeon(in_stage).move_result(step);
 }
@@ -122,11 +121,11 @@ void state_intro_item_take::enter(stage_ingame_abstract* in_stage) {
     if (!dungeon) return;
     if (dungeon->story_note_index() >= 0 &&
         !logic::story_note::story_note_data_manager::getInstance().is_exist(dungeon->story_note_index()))
-        drop_once(in_stage, obj::reward_enum::TYPE_STORY_NOTE, dungeon->story_note_index(), STORY_NOTE_PLACE);
+        drop_once(in_stage, obj::reward_enum::TYPE_STORY_NOTE, dungeon->story_note_index(), STORY_NOTE_POS);
     auto& decks = logic::deck::info::deck_info_manager::getInstance();
     if (dungeon->boss_deck_index() >= 0 && !decks.is_complete(dungeon->boss_deck_index()) &&
         !decks.get_item(dungeon->boss_deck_index()))
-        drop_once(in_stage, obj::reward_enum::TYPE_DECK, dungeon->boss_deck_index(), BOSS_DECK_PLACE);
+        drop_once(in_stage, obj::reward_enum::TYPE_DECK, dungeon->boss_deck_index(), BOSS_DECK_POS);
 }
 
 void state_intro_item_take::execute(stage_ingame_abstract* in_stage, double) {

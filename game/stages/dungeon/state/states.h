@@ -8,6 +8,9 @@
 // The dungeon's own states, in the order in which a run goes through them, each in the package of its phase.
 namespace packbound::stages::dungeon {
 
+/// Whether a state's owner is the dungeon's stage: the dungeon's states do nothing on any other.
+bool is_dungeon_stage(stage_ingame_abstract* in_stage);
+
 namespace state {
 /// The dungeon's timed hand-over.
 class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {};
@@ -40,6 +43,7 @@ public:
     static constexpr double DURATION = 1.5;
 
 private:
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
@@ -72,7 +76,9 @@ private:
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
 
-    approach scroll_;
+    // The scroll's speed, and its change a second.
+    double velocity_ = 0;
+    double accel_ = 0;
 };
 
 /// The dungeon's name.
@@ -88,6 +94,12 @@ private:
 
 /// The dungeon's story note and boss deck drop once, and wait to be picked up.
 class state_intro_item_take : public battle_state, public engine::singleton<state_intro_item_take> {
+public:
+    /// Where the story note and the boss deck lie.
+    static constexpr position STORY_NOTE_POS{200, 400};
+    static constexpr position BOSS_DECK_POS{460, 400};
+
+private:
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 };
@@ -98,19 +110,17 @@ class state_intro_item_take : public battle_state, public engine::singleton<stat
 namespace state {
 /// The gate opens, the drops are gathered and the team is healed.
 class state_gate_open : public battle_state, public engine::singleton<state_gate_open> {
+public:
+    /// The share of the maximum HP that the gate gives back.
+    static constexpr double HEAL_RATIO = 0.2;
+
+private:
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 };
 
 /// A walk that scrolls the dungeon by a set distance at the walking pace of the moment.
 class walk_state : public battle_state {
-public:
-    /// The walking pace in game seconds, so that it is 400 units a real second.
-    static double get_vel();
-    /// Walks the living team to its marching places within the given real seconds.
-    static bool reset_character(stage_ingame_abstract* in_stage, double in_duration_min, double in_duration_max,
-                                bool in_need_reset);
-
 protected:
     void enter(stage_ingame_abstract* in_stage) override;
     virtual double distance() const = 0;
@@ -130,6 +140,13 @@ public:
     /// The walking pace in units a real second.
     static constexpr double VEL = 400;
 
+    /// The walking pace in game seconds, so that it is 400 units a real second.
+    static double get_vel();
+    /// Walks the living team to its marching places within the given real seconds; false without a controller, a
+    /// hero or the pets.
+    static bool reset_character(controller_abstract* in_controller, obj::hero::hero* in_hero, obj::pet_list* in_pets,
+                                double in_duration_min, double in_duration_max, bool in_need_reset);
+
 private:
     void enter(stage_ingame_abstract* in_stage) override;
     double distance() const override;
@@ -138,6 +155,12 @@ private:
 
 /// On to the magic print of the next act, whose number shows.
 class state_run_magic_print_before : public walk_state, public engine::singleton<state_run_magic_print_before> {
+public:
+    /// How much further than half the screen the walk goes, and how far the print's foot then stands in the screen.
+    static constexpr double EXTRA_DISTANCE = 400;
+    static constexpr double MAGIC_PRINT_MARGIN = 80;
+
+private:
     void enter(stage_ingame_abstract* in_stage) override;
     void exit(stage_ingame_abstract* in_stage) override;
     double distance() const override;
@@ -145,8 +168,15 @@ class state_run_magic_print_before : public walk_state, public engine::singleton
 };
 
 /// The next gate slows into place before the team.
-class state_run_current_act_gate_before : public timed_state,
+class state_run_current_act_gate_before : public battle_state,
                                           public engine::singleton<state_run_current_act_gate_before> {
+    /// The running speed, and its change a second.
+    double velocity_ = 0;
+    double accel_ = 0;
+    /// The time spent in the state, and the run's length in stage time.
+    double total_time_ = 0;
+    double duration_ = 0;
+
 public:
     /// The run's real seconds, how far above the gateway starts, the scroll, and a walk home's shortest seconds.
     static constexpr double DURATION = 2;
@@ -154,12 +184,8 @@ public:
     static constexpr double MOVE_DISTANCE = 450;
     static constexpr double DURATION_MIN = 1;
 
-private:
-    double begin(stage_ingame_abstract* in_stage) override;
-    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
-    void finish(stage_ingame_abstract* in_stage) override;
-
-    approach scroll_;
+    void enter(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 };
 } // namespace state
 
@@ -202,10 +228,12 @@ class state_revival_wait : public stage_fail_abstract, public engine::singleton<
 
 namespace state::boss_stage {
 class state_init_boss_stage : public init_boss_stage_abstract, public engine::singleton<state_init_boss_stage> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
 class state_run_boss_stage : public run_boss_stage_abstract, public engine::singleton<state_run_boss_stage> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     void set_off(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
@@ -227,7 +255,9 @@ class state_monster_ready : public monster_ready_abstract, public engine::single
 };
 
 /// The dungeon's own: the caller sets its time and what follows.
-class state_boss_gate_open : public boss_gate_open_abstract, public engine::singleton<state_boss_gate_open> {};
+class state_boss_gate_open : public boss_gate_open_abstract, public engine::singleton<state_boss_gate_open> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
+};
 
 class state_boss_stage_clear : public boss_stage_clear_abstract, public engine::singleton<state_boss_stage_clear> {
     void finish(stage_ingame_abstract* in_stage) override;
@@ -244,6 +274,7 @@ public:
     static constexpr double DURATION = 2;
 
 private:
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
@@ -255,6 +286,7 @@ public:
     static constexpr double DURATION = 2;
 
 private:
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };

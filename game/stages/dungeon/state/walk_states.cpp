@@ -20,10 +20,8 @@ namespace packbound::stages::dungeon {
 namespace {
 
 constexpr int HEAL_SKILL = 4;
-constexpr obj::skill_effect_data HEAL_EFFECT{HEAL_SKILL, 1, 0.2, 1, obj::buff_enum::TYPE_HEAL};
+constexpr obj::skill_effect_data HEAL_EFFECT{HEAL_SKILL, 1, state_gate_open::HEAL_RATIO, 1, obj::buff_enum::TYPE_HEAL};
 constexpr double GATE_PAUSE = 1;
-constexpr double PRINT_EXTRA_DISTANCE = 400;
-constexpr double PRINT_MARGIN = 80;
 constexpr double WORD_FADE_SECONDS = 1;
 constexpr double LINE_UP_MIN = 1;
 constexpr double LINE_UP_MAX = 1.5;
@@ -64,11 +62,12 @@ void state_gate_open::execute(stage_ingame_abstract* in_stage, double) {
     state_bridge::getInstance().wait(in_stage, GATE_PAUSE, enter_state<state_run_prev_act_gate_after>);
 }
 
-double walk_state::get_vel() { return state_run_prev_act_gate_after::VEL / speed_factor(); }
+double state_run_prev_act_gate_after::get_vel() { return VEL / speed_factor(); }
 
-bool walk_state::reset_character(stage_ingame_abstract* in_stage, double in_duration_min, double in_duration_max,
-                                 bool in_need_reset) {
-    if (!in_stage->controller() || !in_stage->hero() || !in_stage->pet_list()) return false;
+bool state_run_prev_act_gate_after::reset_character(controller_abstract* in_controller, obj::hero::hero* in_hero,
+                                                    obj::pet_list* in_pets, double in_duration_min,
+                                                    double in_duration_max, bool in_need_reset) {
+    if (!in_controller || !in_hero || !in_pets) return false;
     const auto send = [=](obj::unit::unit& in_unit, position in_place) {
         if (in_unit.is_dead()) return;
         if (in_need_reset) {
@@ -78,19 +77,19 @@ bool walk_state::reset_character(stage_ingame_abstract* in_stage, double in_dura
         }
         controller_abstract::move_unit_force(&in_unit, in_place, in_duration_min, in_duration_max);
     };
-    const position front = result_places::get_hero_base_pos(*in_stage->hero());
+    const position front = result_places::get_hero_base_pos(*in_hero);
     // Only the hero has a mana gauge.
-    if (in_need_reset && !in_stage->hero()->is_dead()) in_stage->hero()->hide_mp_gauge();
-    send(*in_stage->hero(), front);
+    if (in_need_reset && !in_hero->is_dead()) in_hero->hide_mp_gauge();
+    send(*in_hero, front);
     int slot = 0;
-    in_stage->pet_list()->for_each(
+    in_pets->for_each(
         [&](obj::unit::unit& in_pet) { send(in_pet, result_places::get_pet_base_pos(front, slot++, PET_SHIFT_Y)); });
     return true;
 }
 
 void walk_state::enter(stage_ingame_abstract*) {
     distance_ = distance();
-    speed_ = get_vel();
+    speed_ = state_run_prev_act_gate_after::get_vel();
     moved_ = 0;
 }
 
@@ -103,7 +102,7 @@ void walk_state::execute(stage_ingame_abstract* in_stage, double in_elapsed_time
 
 void state_run_prev_act_gate_after::enter(stage_ingame_abstract* in_stage) {
     walk_state::enter(in_stage);
-    reset_character(in_stage, LINE_UP_MIN, LINE_UP_MAX, false);
+    reset_character(in_stage->controller(), in_stage->hero(), in_stage->pet_list(), LINE_UP_MIN, LINE_UP_MAX, false);
     in_stage->controller()->set_visible_ui(true);
 }
 
@@ -113,7 +112,7 @@ void state_run_prev_act_gate_after::arrive(stage_ingame_abstract* in_stage) {
     in_stage->change_state<state_run_magic_print_before>();
 }
 
-double state_run_magic_print_before::distance() const { return enums::HEIGHT() * 0.5 + PRINT_EXTRA_DISTANCE; }
+double state_run_magic_print_before::distance() const { return enums::HEIGHT() * 0.5 + EXTRA_DISTANCE; }
 
 void state_run_magic_print_before::enter(stage_ingame_abstract* in_stage) {
     walk_state::enter(in_stage);
@@ -121,7 +120,7 @@ void state_run_magic_print_before::enter(stage_ingame_abstract* in_stage) {
     const int act = stage.game_data()->wave_phase;
     if (!stage.game_data()->is_boss_appear_phase()) {
         stage.deco_scene()->magic_print()->show();
-        stage.deco_scene()->magic_print()->set_y(-(magic_print::HEIGHT + distance() - PRINT_MARGIN));
+        stage.deco_scene()->magic_print()->set_y(-(magic_print::HEIGHT + distance() - MAGIC_PRINT_MARGIN));
     }
     for (act_word* const word : {stage.hud().act(), stage.hud().act_small()}) {
         word->set_info(act);
@@ -143,9 +142,11 @@ void state_run_magic_print_before::exit(stage_ingame_abstract* in_stage) {
     stage.intro_list()->hide();
 }
 
-double state_run_current_act_gate_before::begin(stage_ingame_abstract* in_stage) {
-    const double duration = GATE_SECONDS * speed_factor();
-    scroll_ = {GATE_DISTANCE, duration, GATE_END_VEL};
+void state_run_current_act_gate_before::enter(stage_ingame_abstract* in_stage) {
+    if (!is_dungeon_stage(in_stage)) return;
+    total_time_ = 0;
+    duration_ = GATE_SECONDS * speed_factor();
+    approach::plan(GATE_DISTANCE, duration_, GATE_END_VEL, velocity_, accel_);
     stage_dungeon& stage = as_dungeon(in_stage);
     stage.bg_scene()->gateway_scene()->hide_gabriel();
     stage.boss_pieces()->show_gateway(GATEWAY_Y);
@@ -154,18 +155,18 @@ double state_run_current_act_gate_before::begin(stage_ingame_abstract* in_stage)
     };
     go_home(*in_stage->hero());
     in_stage->pet_list()->for_each(go_home);
-    return duration;
 }
 
-void state_run_current_act_gate_before::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    const double step = scroll_.advance(in_elapsed_time);
+void state_run_current_act_gate_before::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!is_dungeon_stage(in_stage)) return;
+    double moved = 0;
+    const double step = approach::step(velocity_, accel_, moved, in_elapsed_time);
     stage_dungeon& stage = as_dungeon(in_stage);
     stage.update_bg(step);
     stage.move_result(step);
     stage.tomb_list()->move(step);
-}
-
-void state_run_current_act_gate_before::finish(stage_ingame_abstract* in_stage) {
+    total_time_ += in_elapsed_time;
+    if (total_time_ < duration_) return;
     state_bridge::getInstance().wait(in_stage, WAVE_PAUSE, enter_state<state_make_monster>);
 }
 

@@ -45,6 +45,14 @@ private:
     static constexpr int COUNT = 5;
     static constexpr double INTERVAL_X = 100;
 
+    void on_dispose() override {
+        img_vec_.clear();
+        tex_vec_.clear();
+        vel_ = 0;
+        engine::sprite::on_dispose();
+    }
+
+    // Neither the clouds nor their rows take touches: the field beneath them must keep its own.
     void init() override {
         set_touchable(false);
         if (tex_vec_.empty()) return;

@@ -16,13 +16,13 @@ constexpr double FADE_SECONDS = 1;
 void rebirth_icon::made() { ui_util::on_first_joining(this, {this, &rebirth_icon::init}); }
 
 void rebirth_icon::init() {
-    set_bright(0);
+    bright(0);
     deco_ =
         deco_util::init_deco(this, "kinemo/infinite_bridge/infinite_bridge_rebirth_btn", 0, 0,
                              {.play_after_init = false}, {this, [this](decoration*) { dispatch_event(EVENT_LOADED); }});
 }
 
-void rebirth_icon::set_bright(double in_bright) {
+void rebirth_icon::bright(double in_bright) {
     bright_ = in_bright;
     set_filter(engine::color_filter{.brightness = in_bright});
 }
@@ -35,31 +35,31 @@ void rebirth_icon::set_touchable(bool in_touchable) {
 void rebirth_icon::show() {
     engine::kill_tweens_of(this);
     if (deco_) deco_->show("normal");
-    set_bright(0);
+    bright(0);
     set_alpha(1);
     set_visible(true);
 }
 
 void rebirth_icon::hide() {
     engine::kill_tweens_of(this);
-    set_bright(0);
+    bright(0);
     if (deco_) deco_->hide();
     set_visible(false);
 }
 
 bool rebirth_icon::hide_ani() {
     engine::kill_tweens_of(this);
-    set_bright(0);
+    bright(0);
     engine::tween_to(this, FADE_SECONDS)
         .alpha(0)
-        .value(0, -1, {this, &rebirth_icon::set_bright})
+        .value(0, -1, {this, [this](double in_bright) { bright(in_bright); }})
         .on_complete({this, &rebirth_icon::hide});
     return true;
 }
 
 bool rebirth_icon::reset() {
     engine::kill_tweens_of(this);
-    set_bright(0);
+    bright(0);
     return true;
 }
 

@@ -23,7 +23,7 @@ public:
     bool reset();
     /// 0 leaves the icon as drawn, -1 makes it black.
     double bright() const { return bright_; }
-    void set_bright(double in_bright);
+    void bright(double in_bright);
     void set_touchable(bool in_touchable) override;
 
 private:

@@ -35,6 +35,11 @@ void bg_scene::report_load() {
     if (is_loaded()) dispatch_event(EVENT_COMPLETE_LOAD);
 }
 
+void bg_scene::on_dispose() {
+    is_loaded_bg_ = is_loaded_result_scene_ = is_loaded_gateway_scene_ = false;
+    engine::sprite::on_dispose();
+}
+
 bool bg_scene::reset() {
     if (!bg_) return false;
     bg_->reset(0);

@@ -26,6 +26,7 @@ private:
     /// Builds its three parts when it first joins the screen.
     void made() override;
     void init() override;
+    void on_dispose() override;
     void report_load();
 
     engine::ref<infinite_bridge::bg_list> bg_;

@@ -65,10 +65,11 @@ void ui_scene::set_visible_ui(bool in_visible) {
 
 bool ui_scene::reset() {
     if (!stages::ui_scene::reset()) return false;
-    hud_btm()->repeat_hide();
     rebirth_icon_->hide();
     title_->hide(0, 0);
     txt_reserved_->set_visible(false);
+    // Last, so that nothing of the campaign's reset offers the repeat again.
+    hud_btm()->repeat_hide();
     return true;
 }
 

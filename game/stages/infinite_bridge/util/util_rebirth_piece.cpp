@@ -37,20 +37,34 @@ struct value_run {
 constexpr value_run ATK_DEF_RUNS[] = {{2, 1, 2}, {6, 1, 2}, {10, 1, 3}, {15, 1, 3}, {20, 1, 6}};
 constexpr value_run HP_RUNS[] = {{4, 2, 2}, {12, 2, 2}, {20, 2, 3}, {30, 2, 3}, {40, 2, 6}};
 
-rebirth_piece_data make_stat_data(int in_type, const value_run (*in_runs)[TOP_POINT]) {
+// A kind's table: its values at each point, from their runs.
+rebirth_piece_data make_table(int in_type, const value_run (*in_runs)[TOP_POINT]) {
     rebirth_piece_data table(in_type);
     for (int point = 1; point <= TOP_POINT; ++point) {
         const value_run run = in_runs ? (*in_runs)[point - 1] : value_run{point, 1, 1};
-        rebirth_piece_stat_data values;
-        for (int n = 0; n < run.count; ++n) values.push(run.start + run.step * n);
-        table.add_stat(point, std::move(values));
+        table.add_stat(point, util_rebirth_piece::make_stat_data(run.start, run.step, run.count));
     }
     return table;
 }
 
 int ceil_div(int in_value, int in_divisor) { return (in_value + in_divisor - 1) / in_divisor; }
 
-obj::reward_data make_reward_data(engine::ref<rebirth_piece_info> in_piece) {
+} // namespace
+
+util_rebirth_piece::util_rebirth_piece() {
+    tables_[rebirth_piece_enum::TYPE_ATK] = make_table(rebirth_piece_enum::TYPE_ATK, &ATK_DEF_RUNS);
+    tables_[rebirth_piece_enum::TYPE_DEF] = make_table(rebirth_piece_enum::TYPE_DEF, &ATK_DEF_RUNS);
+    tables_[rebirth_piece_enum::TYPE_HP] = make_table(rebirth_piece_enum::TYPE_HP, &HP_RUNS);
+    tables_[rebirth_piece_enum::TYPE_MP] = make_table(rebirth_piece_enum::TYPE_MP, nullptr);
+}
+
+rebirth_piece_stat_data util_rebirth_piece::make_stat_data(int in_start, int in_step, int in_count) {
+    rebirth_piece_stat_data values;
+    for (int n = 0; n < in_count; ++n) values.push(in_start + in_step * n);
+    return values;
+}
+
+obj::reward_data util_rebirth_piece::make_reward_data(engine::ref<rebirth_piece_info> in_piece) {
     in_piece->sort_stat();
     if (conf::is_test()) {
         std::string line =
@@ -64,13 +78,11 @@ obj::reward_data make_reward_data(engine::ref<rebirth_piece_info> in_piece) {
     return {obj::reward_enum::TYPE_REBIRTH_PIECE, type, 1, 1, std::move(in_piece)};
 }
 
-} // namespace
-
-util_rebirth_piece::util_rebirth_piece() {
-    tables_[rebirth_piece_enum::TYPE_ATK] = make_stat_data(rebirth_piece_enum::TYPE_ATK, &ATK_DEF_RUNS);
-    tables_[rebirth_piece_enum::TYPE_DEF] = make_stat_data(rebirth_piece_enum::TYPE_DEF, &ATK_DEF_RUNS);
-    tables_[rebirth_piece_enum::TYPE_HP] = make_stat_data(rebirth_piece_enum::TYPE_HP, &HP_RUNS);
-    tables_[rebirth_piece_enum::TYPE_MP] = make_stat_data(rebirth_piece_enum::TYPE_MP, nullptr);
+// A value below 1, or a kind without a stat, adds no line.
+void util_rebirth_piece::push_stat(rebirth_piece_info& io_piece, int in_type, int in_point, int in_position) const {
+    const int stat = rebirth_piece_enum::convert_to_stat_index(in_type);
+    const int amount = value(in_type, in_point, in_position);
+    if (amount >= 1 && stat >= 0) io_piece.push_stat(stat, amount);
 }
 
 namespace {
@@ -146,18 +158,16 @@ int util_rebirth_piece::value(int in_type, int in_point, int in_position) const 
 obj::reward_data util_rebirth_piece::make_random_type(int in_point, int in_position) const {
     const int type = get_random_type(false);
     const auto piece = engine::make<rebirth_piece_info>(-1, type, in_point);
-    piece->push_stat(rebirth_piece_enum::convert_to_stat_index(type), value(type, in_point, in_position));
+    push_stat(*piece, type, in_point, in_position);
     return make_reward_data(piece);
 }
 
 obj::reward_data util_rebirth_piece::make_multi_type(int in_point, int in_from, int in_to) const {
     const auto piece = engine::make<rebirth_piece_info>(-1, rebirth_piece_enum::TYPE_MULTI, in_point);
     const int first = get_random_type(true);
-    piece->push_stat(rebirth_piece_enum::convert_to_stat_index(first),
-                     value(first, in_point, game_util::rand_int(in_to, in_from)));
+    push_stat(*piece, first, in_point, game_util::rand_int(in_to, in_from));
     if (const int second = get_random_type(true, first); second >= 0)
-        piece->push_stat(rebirth_piece_enum::convert_to_stat_index(second),
-                         value(second, in_point, game_util::rand_int(in_to, in_from)));
+        push_stat(*piece, second, in_point, game_util::rand_int(in_to, in_from));
     return make_reward_data(piece);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/logic/rebirth_piece/rebirth_piece_data.h"
+#include "game/logic/rebirth_piece/rebirth_piece_info.h"
 #include "game/obj/reward/logic/reward_data.h"
 
 namespace packbound::stages::infinite_bridge {
@@ -41,6 +42,8 @@ public:
     make_overview_info(int in_floor) const;
     /// A stat kind drawn at random, other than the one excepted; MP only where asked for. -1 when none is found.
     static int get_random_type(bool in_include_mp, int in_excepted = -1);
+    /// The values of one point: the start, then the step added, for that many.
+    static logic::rebirth_piece::rebirth_piece_stat_data make_stat_data(int in_start, int in_step, int in_count);
 
 private:
     using overview_vec = std::vector<logic::rebirth_piece::rebirth_piece_overview_info>;
@@ -67,6 +70,11 @@ private:
     int value(int in_type, int in_point, int in_position) const;
     obj::reward_data make_random_type(int in_point, int in_position) const;
     obj::reward_data make_multi_type(int in_point, int in_from, int in_to) const;
+    /// Adds the kind's line at that place of the point's values.
+    void push_stat(logic::rebirth_piece::rebirth_piece_info& io_piece, int in_type, int in_point,
+                   int in_position) const;
+    /// Sorts the piece's lines and wraps it as a drop.
+    static obj::reward_data make_reward_data(engine::ref<logic::rebirth_piece::rebirth_piece_info> in_piece);
 
     std::map<int, logic::rebirth_piece::rebirth_piece_data> tables_;
 };

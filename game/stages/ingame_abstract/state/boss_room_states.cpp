@@ -58,7 +58,8 @@ double run_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
     boss_scenery& pieces = *in_stage->boss_pieces();
     in_stage->hero()->return_home(UNIT_MOVE_DURATION);
     in_stage->pet_list()->return_home(UNIT_MOVE_DURATION);
-    scroll_ = {};
+    velocity_ = 0;
+    accel_ = 0;
     if (!pieces.gate) {
         engine::report_problem("[state_run_boss_stage] show_boss_gate is null");
         return RUN_SECONDS;
@@ -68,23 +69,27 @@ double run_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
     if (pieces.boss_room) pieces.boss_room->show(-BOSS_GATE_DISTANCE);
     pieces.show_gateway(GATEWAY_Y);
     pieces.gateway->show_gabriel();
-    scroll_ = {RUN_DISTANCE, RUN_SECONDS, 0};
+    approach::plan(RUN_DISTANCE, RUN_SECONDS, 0, velocity_, accel_);
     set_off(in_stage);
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
     return RUN_SECONDS;
 }
 
 void run_boss_stage_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    double moved = 0;
+    const double step = approach::step(velocity_, accel_, moved, in_elapsed_time);
     in_stage->update_game(in_elapsed_time, false);
-    scroll_toward_boss(in_stage, scroll_.advance(in_elapsed_time));
+    scroll_toward_boss(in_stage, step);
 }
 
 void run_boss_stage_abstract::exit(stage_ingame_abstract* in_stage) {
+    if (!owns(in_stage)) return;
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
 }
 
 double enter_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
     light_torches_ = {};
+    vel_ = ENTER_DISTANCE / DURATION;
     in_stage->monster_list()->refresh_pos(true);
     in_stage->monster_list()->for_each([this](obj::unit::unit& in_monster) {
         in_monster.set_position(in_monster.home_x(), in_monster.home_y() - ENTER_DISTANCE);
@@ -112,7 +117,7 @@ double enter_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
 void enter_boss_stage_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     bg_boss_stage* const room = in_stage->boss_pieces()->boss_room;
     // The run and the entry end by time, so the room stands near its place, not on it to the unit.
-    const double step = std::max(0.0, ENTER_DISTANCE / DURATION * in_elapsed_time);
+    const double step = std::max(0.0, vel_ * in_elapsed_time);
     scroll_toward_boss(in_stage, step);
     in_stage->monster_list()->move_monster(step);
     if (room && light_torches_.when(room->y() >= TORCH_LINE_Y)) room->set_visible_torch(true);

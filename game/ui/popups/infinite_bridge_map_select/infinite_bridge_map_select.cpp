@@ -131,12 +131,12 @@ void btn_move::init_text() {
     time_text()->set_font(font_finder::title_font_vexel());
 }
 
-void btn_move::set_cost(int in_cost) {
+void btn_move::cost(int in_cost) {
     cost_ = in_cost;
     redraw();
 }
 
-void btn_move::set_stage_lv(int in_floor) {
+void btn_move::stage_lv(int in_floor) {
     floor_ = fill_text("{0}F", in_floor);
     redraw();
 }
@@ -256,8 +256,8 @@ bool infinite_bridge_map_select::read_price() {
 void infinite_bridge_map_select::price(buy_btn& io_button) const {
     if (!cost_data_) return;
     auto& move = static_cast<btn_move&>(io_button);
-    move.set_cost(engine::to_int(cost_data_->cost));
-    if (chosen() >= 0) move.set_stage_lv(chosen());
+    move.cost(engine::to_int(cost_data_->cost));
+    if (chosen() >= 0) move.stage_lv(chosen());
 }
 
 void infinite_bridge_map_select::on_buy() {

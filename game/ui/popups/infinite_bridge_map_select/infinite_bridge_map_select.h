@@ -88,8 +88,8 @@ namespace infinite_bridge_map_select {
 class btn_move : public buy_cooltime_btn {
 public:
     using buy_cooltime_btn::buy_cooltime_btn;
-    void set_cost(int in_cost);
-    void set_stage_lv(int in_floor);
+    void cost(int in_cost);
+    void stage_lv(int in_floor);
 
 private:
     void init_text() override;

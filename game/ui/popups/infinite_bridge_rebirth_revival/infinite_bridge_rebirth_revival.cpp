@@ -4,6 +4,13 @@
 
 namespace packbound::ui::popups {
 
+void infinite_bridge_rebirth_revival::build_parts() {
+    add_title();
+    add_tomb();
+    add_up(true);
+    add_buttons();
+}
+
 void infinite_bridge_rebirth_revival::pop_choices() { pop({up_.text, up_.arrow, btn_world_}, 0); }
 
 void infinite_bridge_rebirth_revival::on_popped(engine::display_object* in_part) {

@@ -8,7 +8,7 @@ void infinite_bridge_result_pause::refresh() {
     // The box is gone by the time it leaves, so the game holds the step.
     callback2_ = {&game_manager::getInstance(),
                   [] { game_manager::getInstance().dispatch_event(EventIDManager::BACK); }};
-    pause::refresh();
+    pause_abstract::refresh();
 }
 
 std::vector<engine::ref<btn_select>> infinite_bridge_result_pause::make_toggles() const {

@@ -6,7 +6,7 @@ namespace packbound::ui::popups {
 
 /// The bridge's pause between fights, over the lobby or a floor's result: resume, go home, the sound switches and
 /// the way to the bridge's entry screen.
-class infinite_bridge_result_pause : public pause {
+class infinite_bridge_result_pause : public pause_abstract {
 protected:
     void refresh() override;
     std::vector<engine::ref<btn_select>> make_toggles() const override;

@@ -7,14 +7,12 @@ namespace packbound::ui::popups {
 
 /// A lost floor of the bridge: revive the party for rubies, twice a floor at most, play the floor again from its
 /// lobby, or leave.
-class infinite_bridge_revival : public revival::revival {
+class infinite_bridge_revival : public revival::revival_abstract {
 public:
-    infinite_bridge_revival() = default;
+    infinite_bridge_revival() : revival_abstract(run_end_layout{}) {}
     static infinite_bridge_revival_arg sample_arg();
 
 protected:
-    explicit infinite_bridge_revival(run_end_layout in_layout) : revival(in_layout) {}
-
     /// The title and the panel, the tombstone, the description, the retry text and arrow, the revival text and
     /// arrow, the gold, the buff dolls and the buttons.
     void build_parts() override;

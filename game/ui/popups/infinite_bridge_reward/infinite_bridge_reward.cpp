@@ -189,8 +189,8 @@ void rebirth_piece::init_list() {
     list_obj_ = list_;
 }
 
-bool rebirth_piece::make_list() {
-    if (!list_) return false;
+bool rebirth_piece::reset() {
+    if (!list_ || std::exchange(did_reset_, true)) return false;
     list_->make();
     return true;
 }
@@ -235,8 +235,8 @@ void rebirth_keeper::init_list() {
 }
 
 // Without its atlas the page keeps its texts alone.
-bool rebirth_keeper::make_list() {
-    if (!atlas_ || !list_) return false;
+bool rebirth_keeper::reset() {
+    if (!atlas_ || !list_ || std::exchange(did_reset_, true)) return false;
     list_->make();
     return true;
 }

@@ -31,10 +31,10 @@ public:
 } // namespace tab
 
 /// What each of the overview's pages shares: the atlas it was given, and a list made the first time it shows.
-class infinite_bridge_reward_part_abstract : public part_abstract {
+class infinite_bridge_reward_part_abstract : public ui::common::list_part {
 public:
     infinite_bridge_reward_part_abstract(engine::texture_atlas* in_atlas, engine::rect in_room)
-        : part_abstract(in_atlas), room_(in_room) {}
+        : list_part(in_atlas), room_(in_room) {}
 
 protected:
     engine::rect room_;
@@ -83,7 +83,7 @@ public:
 
 private:
     void init() override;
-    bool make_list() override;
+    bool reset() override;
 
     list* list_ = nullptr;
 };
@@ -122,7 +122,7 @@ public:
 
 private:
     void init() override;
-    bool make_list() override;
+    bool reset() override;
 
     list* list_ = nullptr;
 };

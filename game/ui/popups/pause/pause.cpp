@@ -18,7 +18,7 @@ constexpr double TOGGLE_ROW_HEIGHT = 192;
 
 } // namespace
 
-void pause::init_contents() {
+void pause_abstract::init_contents() {
     engine::rect room = init_panel("", false);
     const engine::rect heading = kit::take_top(room, TITLE_HEIGHT);
     const double icon_x = heading.x + heading.width / 2 - TITLE_LEAD;
@@ -53,7 +53,7 @@ void pause::init_contents() {
     complete_init();
 }
 
-std::vector<engine::ref<btn_select>> pause::make_toggles() const {
+std::vector<engine::ref<btn_select>> pause_abstract::make_toggles() const {
     return {engine::make<btn_select_bgm>(atlas_), engine::make<btn_select_sound>(atlas_),
             engine::make<btn_select_sync>(atlas_)};
 }
@@ -70,12 +70,12 @@ bool pause::show(popup_arg in_arg) {
     return false;
 }
 
-void pause::refresh() {
+void pause_abstract::refresh() {
     remove_click_event();
     for (btn_select* toggle : btn_select_vec_) toggle->refresh();
 }
 
-void pause::choose(engine::callback<> in_callback) {
+void pause_abstract::choose(engine::callback<> in_callback) {
     if (!claim_click()) return;
     if (hides_before_choice()) {
         play_click();
@@ -88,7 +88,7 @@ void pause::choose(engine::callback<> in_callback) {
     hide();
 }
 
-void pause::on_dispose() {
+void pause_abstract::on_dispose() {
     img_icon_.reset();
     txt_warning_.reset();
     btn_resume_.reset();

@@ -6,16 +6,11 @@
 namespace packbound::ui::popups {
 
 /// Holds a battle still, and offers to go on, to leave, and the sound settings.
-class pause : public popup_with<pause_arg> {
-public:
-    pause() : popup_with(true, false) {}
-
-    /// It closes again at once outside a battle.
-    bool show(popup_arg in_arg = {}) override;
-    /// Kept here, so that the show after the atlas load, which has no argument, still finds them.
-    void set_arg(const pause_arg& in_arg) override;
-
+/// What the pause boxes share: the title line, the row of switches and the two buttons, resume and leave.
+class pause_abstract : public popup_with<pause_arg> {
 protected:
+    pause_abstract() : popup_with(true, false) {}
+
     void init() override { make_atlas("popups/pause/pause"); }
     void init_contents() override;
     void refresh() override;
@@ -45,6 +40,15 @@ protected:
     /// On resume, and on leave; either may be absent.
     engine::callback<> callback1_;
     engine::callback<> callback2_;
+};
+
+/// The battle's pause: its two buttons run what the battle hands it.
+class pause : public pause_abstract {
+public:
+    /// It closes again at once outside a battle.
+    bool show(popup_arg in_arg = {}) override;
+    /// Kept here, so that the show after the atlas load, which has no argument, still finds them.
+    void set_arg(const pause_arg& in_arg) override;
 };
 
 } // namespace packbound::ui::popups

@@ -34,15 +34,15 @@ void track(const char* in_category, const std::string& in_label = {}) {
 
 } // namespace
 
-revival::revival() : revival(run_end_layout{}) {}
+revival::revival() : revival_abstract(run_end_layout{}) {}
 
-revival::revival(run_end_layout in_layout) : run_end_screen(false, BACKDROP_ALPHA, in_layout) {}
+revival_abstract::revival_abstract(run_end_layout in_layout) : run_end_screen(false, BACKDROP_ALPHA, in_layout) {}
 
 revival_arg revival::sample_arg() {
     return {.gold = 480, .phase = 2, .reward_vec = {{obj::reward_enum::TYPE_ITEM, 0, 2, 1}}};
 }
 
-void revival::build_parts() {
+void revival_abstract::build_parts() {
     add_title();
     add_panel();
     add_tomb();
@@ -54,37 +54,37 @@ void revival::build_parts() {
     add_buff_dolls();
 }
 
-void revival::add_tomb() {
+void revival_abstract::add_tomb() {
     tomb_ = group_->add_child(engine::make<tomb>());
     tomb_->show(TOMB_PLACE.x, TOMB_PLACE.y);
 }
 
-void revival::add_warning() {
+void revival_abstract::add_warning() {
     if (layout().has_panel)
         txt_warning_ = kit::add_text(group_, WARNING_BOX(), lang_text(lang_enum::TXT_FAIL_WARNING), theme::BODY_LIGHT);
 }
 
-void revival::refresh() {
+void revival_abstract::refresh() {
     shop_type_ = shop_type();
     need_ruby_ = revival_purchase::price(shop_type_);
     up_.text->set_text(lang_text(lang_enum::REVIVAL_RUBY_DESC, need_ruby_));
     if (down_.text) down_.text->set_text(fill_text("{0}F\n", retry_floor()) + lang_text(lang_enum::RETRY));
     // The tombstone is heard from each show to its hide.
-    tomb_->add_event_listener(tomb::EVENT_REVIVAL_ANI_END, this, &revival::revive);
+    tomb_->add_event_listener(tomb::EVENT_REVIVAL_ANI_END, this, &revival_abstract::revive);
     if (syncs_game_mode()) game_etc_manager::getInstance().sync_game_mode();
     present(arg_.gold, arg_.reward_vec);
     track(log_enum::CATEGORY_STAGE_FAIL);
     if (runs_map_tutorial()) tutorials().start(tutorial_enum::TYPE_MAP_SELECT);
 }
 
-void revival::pop_choices() {
+void revival_abstract::pop_choices() {
     std::vector<engine::display_object*> parts{down_.text, down_.arrow};
     if (arg_.revival_count < game_enum::MAX_REVIVAL_COUNT) parts.insert(parts.end(), {up_.text, up_.arrow});
     parts.insert(parts.end(), {btn_world_, btn_inventory_, btn_card_, txt_warning_, reward_list_});
     pop(parts, arg_.gold == 0 ? 0 : result_gold::COUNT_SECONDS);
 }
 
-void revival::on_popped(engine::display_object* in_part) {
+void revival_abstract::on_popped(engine::display_object* in_part) {
     if (in_part != txt_warning_) return;
     show_status();
     if (!runs_map_tutorial()) return;
@@ -95,7 +95,7 @@ void revival::on_popped(engine::display_object* in_part) {
         end_early_tutorial();
 }
 
-bool revival::stands_on_top() const {
+bool revival_abstract::stands_on_top() const {
     const popup_manager& popups = popup_manager::getInstance();
     const unsigned opened_here[] = {popup_enums::POPUP_COMMON_CONFIRM, popup_enums::POPUP_CHARACTER_MANAGE,
                                     popup_enums::POPUP_DECK_HOME};
@@ -108,18 +108,18 @@ bool revival::stands_on_top() const {
     return !shown.empty() && shown.back() == id();
 }
 
-bool revival::hide(bool in_use_tween) {
+bool revival_abstract::hide(bool in_use_tween) {
     if (!run_end_screen::hide(in_use_tween)) return false;
     tomb_->remove_event_listeners(this);
     return true;
 }
 
-void revival::hide_parts() {
+void revival_abstract::hide_parts() {
     run_end_screen::hide_parts();
     if (txt_warning_) txt_warning_->set_visible(false);
 }
 
-int revival::shop_type() const {
+int revival_abstract::shop_type() const {
     if (arg_.is_boss_phase) return shop_enum::TYPE_REVIVAL_BOSS;
     if (arg_.phase == 2) return shop_enum::TYPE_REVIVAL2;
     return arg_.phase == 3 ? shop_enum::TYPE_REVIVAL3 : shop_enum::TYPE_REVIVAL1;
@@ -127,35 +127,35 @@ int revival::shop_type() const {
 
 /// The map tutorial leads through this screen's world button. A player who leaves before it has spoken, or who stands
 /// on another screen when it would, leaves it nothing to point at.
-void revival::end_early_tutorial() const {
+void revival_abstract::end_early_tutorial() const {
     if (runs_map_tutorial() && tutorials().is_playing(tutorial_enum::TYPE_MAP_SELECT) &&
         tutorials().current_step() == 0)
         tutorials().end();
 }
 
-void revival::on_up() {
+void revival_abstract::on_up() {
     popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM),
                                                            lang_text(lang_enum::REVIVAL_RUBY_CONFIRM, need_ruby_),
-                                                           {this, &revival::buy_revival});
+                                                           {this, &revival_abstract::buy_revival});
 }
 
-void revival::buy_revival() {
-    if (did_click_ || !revival_purchase::pay(shop_type_)) return;
+void revival_abstract::buy_revival() {
+    if (did_click_ || !revival_purchase::pay(shop_type_, need_ruby_)) return;
     did_click_ = true;
     // The parts go, and with them the end of their pop-in, which the tutorial waits for.
     end_early_tutorial();
     const bool is_rising = tomb_->ani_rebirth();
     hide_parts();
-    revival_purchase::track_use(shop_type_);
+    revival_purchase::track_use(need_ruby_);
     // The price is paid, so a tombstone that cannot play must not hold the revival back.
     if (!is_rising) revive();
 }
 
-void revival::revive() {
+void revival_abstract::revive() {
     if (hide()) game_manager::getInstance().dispatch_event(game_enum::EVENT_REVIVAL);
 }
 
-void revival::on_down() {
+void revival_abstract::on_down() {
     end_early_tutorial();
     did_click_ = true;
     track(log_enum::CATEGORY_RESTART_AFTER_FAIL);
@@ -163,11 +163,11 @@ void revival::on_down() {
     hide();
 }
 
-int revival::retry_floor() const { return progress().current_stage(); }
+int revival_abstract::retry_floor() const { return progress().current_stage(); }
 
-void revival::on_leave() { progress().set_current_stage_when_clear_this_time(); }
+void revival_abstract::on_leave() { progress().set_current_stage_when_clear_this_time(); }
 
-void revival::on_world() {
+void revival_abstract::on_world() {
     end_early_tutorial();
     did_click_ = true;
     hide();
@@ -176,7 +176,7 @@ void revival::on_world() {
     if (world_advances_map_tutorial()) tutorials().advance(tutorial_enum::TYPE_MAP_SELECT);
 }
 
-void revival::on_tutorial_state(int in_state) {
+void revival_abstract::on_tutorial_state(int in_state) {
     if (runs_map_tutorial() && in_state == tutorial_enum::STATE_WORLD_BTN_FIND &&
         tutorials().is_playing(tutorial_enum::TYPE_MAP_SELECT))
         tutorials().point_at(btn_world_);

@@ -6,13 +6,12 @@
 
 namespace packbound::ui::popups::revival {
 
-/// The campaign's fail screen: revive the team for rubies, play the stage again, or give up what was gathered.
-class revival : public run_end_screen {
+/// What the fail screens share: revive the team for rubies, play again, or give up what was gathered. The campaign's
+/// and the bridge's screens each stand on it.
+class revival_abstract : public run_end_screen {
 public:
     using arg_type = revival_arg;
 
-    revival();
-    static revival_arg sample_arg();
     bool show(popup_arg in_arg = {}) override {
         if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
         return run_end_screen::show(in_arg);
@@ -22,8 +21,8 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 protected:
-    /// A fail screen of other parts; the warning stands only where the panel shows what would be lost.
-    explicit revival(run_end_layout in_layout);
+    /// The warning stands only where the panel shows what would be lost.
+    explicit revival_abstract(run_end_layout in_layout);
 
     /// The title and the panel, the tombstone, the revival and retry offers, the warning, the gold, the buttons and
     /// the buff dolls.
@@ -69,6 +68,13 @@ private:
     int shop_type_ = -1;
     engine::ref<tomb> tomb_;
     engine::ref<engine::text_field> txt_warning_;
+};
+
+/// The campaign's fail screen.
+class revival : public revival_abstract {
+public:
+    revival();
+    static revival_arg sample_arg();
 };
 
 } // namespace packbound::ui::popups::revival

@@ -26,7 +26,6 @@ constexpr double ROOM_TOP = 500;
 constexpr double TITLE_FADE_SECONDS = 1;
 constexpr double TITLE_OUT_DELAY = 0.5;
 constexpr double LOBBY_DELAY = 1.5;
-constexpr double REFRESH_POS_TIME = 0.8;
 constexpr double NO_TIME_LIMIT = std::numeric_limits<double>::max();
 
 } // namespace

@@ -52,6 +52,11 @@ class state_intro : public battle_state, public engine::singleton<state_intro> {
 
 /// The party runs out of the room and on up the bridge to the first wave.
 class state_intro_run : public battle_state, public engine::singleton<state_intro_run> {
+public:
+    /// Stage seconds, at speed 1, before the team is sent to its homes.
+    static constexpr double REFRESH_POS_TIME = 0.8;
+
+private:
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void exit(stage_ingame_abstract* in_stage) override;

@@ -166,7 +166,6 @@ void state_rebirth_battle::execute(stage_ingame_abstract* in_stage, double in_el
 // The pieces and the fresh start are saved in the same turn.
 void state_rebirth_clear::enter(stage_ingame_abstract* in_stage) {
     total_time_ = 0;
-    leave_ = {};
     in_stage->tomb_list()->reset();
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
     in_stage->controller()->set_visible_ui(false);
@@ -184,7 +183,8 @@ void state_rebirth_clear::execute(stage_ingame_abstract* in_stage, double) {
     total_time_ += real_elapsed_time();
     const bool is_too_long = total_time_ > DURATION;
     if (is_too_long) in_stage->controller()->gain_all_reward();
-    if (!leave_.when(is_too_long || in_stage->reward_list()->data().empty())) return;
+    if (!is_too_long && !in_stage->reward_list()->data().empty()) return;
+    // The hand-over leaves this state, so it is asked for once.
     state_bridge::getInstance().wait(in_stage, CLEAR_TO_RESULT, enter_state<state_rebirth_result>);
 }
 

@@ -81,7 +81,6 @@ private:
     void exit(stage_ingame_abstract* in_stage) override;
 
     double total_time_ = 0;
-    once leave_;
 };
 
 class state_rebirth_result : public battle_state, public engine::singleton<state_rebirth_result> {
