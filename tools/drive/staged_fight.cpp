@@ -59,7 +59,7 @@ void enter_field() {
     progress.current_level_set(0);
     progress.set_current_stage_using_level(0, ORDINARY_STAGE);
     popup_manager::getInstance().hide_all();
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_NORMAL);
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     if (stage_manager::getInstance().current_stage_id() != stage_enum::ID_FIELD) {
         stage_manager::getInstance().change_stage(stage_enum::ID_FIELD);
         return;

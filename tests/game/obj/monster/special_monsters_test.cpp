@@ -101,7 +101,7 @@ TEST_F(special_monsters, AKingGrowsTwiceAndCallsItsKin) {
     EXPECT_EQ(king->model()->ani_name(), "bridge02");
     ASSERT_TRUE(fight_until([&] { return king->is_moving(); }, 2));
 
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_BOSS_DUNGEON);
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_BOSS_DUNGEON);
     monsters->remove_item(monsters->get_item(2));
     cast(king);
     EXPECT_EQ(monsters->get_item_count(monster_enum::INDEX_DUST), 2) << "the boss dungeon's limit";
