@@ -283,13 +283,9 @@ TEST_F(cards, the_card_screen_keeps_its_tab_while_it_fades_out) {
     EXPECT_FALSE(box_of(lang_text(lang_enum::CARD_TAB1))) << "the inventory's sub tabs came up";
 }
 
-// The deck screen hears its tabs from its show to its hide, not while it fades out.
-TEST_F(cards, the_deck_screen_hears_its_tabs_only_while_it_shows) {
+// The deck screen and the card screen hear their tabs from their show to their hide, not while they fade out.
+TEST_F(cards, the_deck_and_card_screens_hear_their_tabs_only_while_they_show) {
     start({.profile = "mid"});
-    deck_manager::getInstance().show_deck_manage(0, 3);
-    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_MANAGE));
-    game->run(1);
-    ASSERT_TRUE(box_of(lang_text(lang_enum::DECK_BUY)));
     const std::function<tab_list_abstract*(engine::display_object&)> bar_in = [&](engine::display_object& in_node) {
         if (auto* const bar = dynamic_cast<tab_list_abstract*>(&in_node)) return bar;
         if (auto* const parent = dynamic_cast<engine::container*>(&in_node))
@@ -297,14 +293,30 @@ TEST_F(cards, the_deck_screen_hears_its_tabs_only_while_it_shows) {
                 if (tab_list_abstract* const bar = bar_in(*child)) return bar;
         return static_cast<tab_list_abstract*>(nullptr);
     };
-    tab_list_abstract* const bar = bar_in(*popup_manager::getInstance().get_popup(popup_enums::POPUP_DECK_MANAGE));
-    ASSERT_TRUE(bar);
-    EXPECT_TRUE(bar->has_event_listener(tab_enum::EVENT_SELECT));
-    popup_manager::getInstance().hide(popup_enums::POPUP_DECK_MANAGE);
-    EXPECT_FALSE(bar->has_event_listener(tab_enum::EVENT_SELECT));
-    ASSERT_TRUE(press_text(lang_enum::DECK_HAVE));
-    game->run(0.1);
-    EXPECT_FALSE(box_of(lang_text(lang_enum::DECK_INVEN))) << "the owned decks came up while fading out";
+    struct screen {
+        unsigned id, shown, other_tab, other_part;
+    };
+    for (const auto& [id, shown, other_tab, other_part] :
+         {screen{popup_enums::POPUP_DECK_MANAGE, lang_enum::DECK_BUY, lang_enum::DECK_HAVE, lang_enum::DECK_INVEN},
+          screen{popup_enums::POPUP_CARD_MANAGE, lang_enum::CARD_MANAGE_TAB1, lang_enum::CARD_MANAGE_TAB2,
+                 lang_enum::CARD_TAB1}}) {
+        if (id == popup_enums::POPUP_DECK_MANAGE)
+            deck_manager::getInstance().show_deck_manage(0, 3);
+        else
+            popup_manager::getInstance().show(popup_enums::POPUP_CARD_MANAGE);
+        ASSERT_TRUE(await_popup(id));
+        game->run(1);
+        ASSERT_TRUE(box_of(lang_text(shown)));
+        tab_list_abstract* const bar = bar_in(*popup_manager::getInstance().get_popup(id));
+        ASSERT_TRUE(bar);
+        EXPECT_TRUE(bar->has_event_listener(tab_enum::EVENT_SELECT)) << lang_text(shown);
+        popup_manager::getInstance().hide(id);
+        EXPECT_FALSE(bar->has_event_listener(tab_enum::EVENT_SELECT)) << lang_text(shown);
+        ASSERT_TRUE(press_text(other_tab));
+        game->run(0.1);
+        EXPECT_FALSE(box_of(lang_text(other_part))) << "the other part came up while fading out";
+        game->run(1);
+    }
 }
 
 // The deck screen and the library's help mark the tab they open on without their bar's event, also when asked again

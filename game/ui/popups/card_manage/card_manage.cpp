@@ -25,7 +25,7 @@ void card_manage::init_contents() {
     init_tabbed_bg({},
                    {{"menu_shop", lang_text(lang_enum::CARD_MANAGE_TAB1)},
                     {"menu_inventory", lang_text(lang_enum::CARD_MANAGE_TAB2)}},
-                   TAB_LOOK, TAB_PLACE, false);
+                   TAB_LOOK, TAB_PLACE, false, false);
     img_title_ = ui_util::init_img(group_, atlas_, "title");
     if (img_title_) {
         img_title_->set_position(TITLE_CENTER.x - img_title_->width() / 2, TITLE_CENTER.y - img_title_->height() / 2);
@@ -50,8 +50,16 @@ void card_manage::init_contents() {
 
 // A pick that was paid for and not yet chosen, before a quit, is offered again here.
 void card_manage::refresh() {
+    // The tabs are heard from each show to its hide.
+    hear_tabs(true);
     tabbed_popup::refresh();
     logic::card::card_manager::getInstance().offer_pending_pick();
+}
+
+bool card_manage::hide(bool in_use_tween) {
+    const bool did_hide = tabbed_popup::hide(in_use_tween);
+    hear_tabs(false);
+    return did_hide;
 }
 
 void card_manage::onHide() {
