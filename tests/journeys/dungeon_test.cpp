@@ -54,6 +54,7 @@
 #include "game/stages/dungeon/stage_dungeon.h"
 #include "game/stages/dungeon/state/states.h"
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
+#include "game/stages/game/result_scene/gateway_scene.h"
 #include "game/stages/game/scene/scene.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
@@ -66,6 +67,7 @@
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/help/help_popup.h"
+#include "tests/support/field_test.h"
 #include "tests/support/ground_steps.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/team_figures.h"
@@ -388,6 +390,66 @@ TEST_F(dungeon, on_the_march_between_acts_the_pets_close_up_behind_the_hero) {
     });
     ASSERT_EQ(word->description.name, "word/act");
     EXPECT_LE(word->box.bottom(), figures[0].y);
+}
+
+// The last stretch to an act's gate takes two seconds of the player's time at every speed and brings the gateway
+// its 450 units down, less what the frames' steps leave over.
+class dungeon_gate_run : public dungeon, public testing::WithParamInterface<int> {};
+
+TEST_P(dungeon_gate_run, lasts_two_real_seconds_and_scrolls_450) {
+    logic::game::save_data::getInstance().set_game_speed_type(GetParam());
+    const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(*game, "dungeon", 0);
+    ASSERT_TRUE(mode);
+    const auto at_gate = [] {
+        return dungeon_stage().state_machine()->is_in<stages::dungeon::state_run_current_act_gate_before>();
+    };
+    ASSERT_TRUE(game->run_until(
+        [&] {
+            mode->tend(*game);
+            return at_gate();
+        },
+        180));
+    const stages::gateway_scene& gateway = *dungeon_stage().bg_scene()->gateway_scene();
+    const double start_y = gateway.y();
+    EXPECT_NEAR(start_y, -stages::dungeon::state_run_current_act_gate_before::DISTANCE, 20);
+    constexpr double FRAME = 1.0 / 60;
+    double seconds = 0;
+    while (at_gate() && seconds < 5) {
+        game->run(FRAME);
+        seconds += FRAME;
+    }
+    EXPECT_NEAR(seconds, 2, 3 * FRAME);
+    EXPECT_NEAR(gateway.y() - start_y, 450, 12);
+}
+
+// The slowest and the fastest of the speed settings.
+INSTANTIATE_TEST_SUITE_P(speeds, dungeon_gate_run, testing::Values(0, 3));
+
+// The dungeon's own states belong to its stage: handed the campaign's field, they leave it and its machine alone.
+class dungeon_states_elsewhere : public field_test {
+protected:
+    void SetUp() override { start({.profile = "late"}); }
+};
+
+TEST_F(dungeon_states_elsewhere, leave_the_campaigns_field_and_its_machine_as_they_are) {
+    ASSERT_TRUE(fight());
+    stages::stage_ingame_abstract& stage = field();
+    const auto* const current = stage.state_machine()->current_state();
+    const engine::point hero_at{stage.hero()->x(), stage.hero()->y()};
+    namespace dungeon = stages::dungeon;
+    for (stages::battle_state* const state : std::initializer_list<stages::battle_state*>{
+             &dungeon::state_dungeon_clear::getInstance(), &dungeon::state_dungeon_fail::getInstance(),
+             &dungeon::state_result::getInstance(), &dungeon::state_go_to_next::getInstance(),
+             &dungeon::state_run_current_act_gate_before::getInstance(), &dungeon::state_init_boss_stage::getInstance(),
+             &dungeon::state_run_boss_stage::getInstance(), &dungeon::state_boss_gate_open::getInstance()}) {
+        state->enter(&stage);
+        state->execute(&stage, 10);
+        state->exit(&stage);
+    }
+    EXPECT_EQ(stage.state_machine()->current_state(), current);
+    EXPECT_EQ(stage.hero()->x(), hero_at.x);
+    EXPECT_EQ(stage.hero()->y(), hero_at.y);
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_DUNGEON_RESULT));
 }
 
 // Opened without the act in which the party fell, the offer cannot name a price: it goes at once and fails the run.

@@ -44,9 +44,9 @@ void action_button::cover_what_is_beneath() {
     if (engine::display_object* const face = btn_->contents()->child_at(0)) face->set_dimming(true);
 }
 
-void action_button::set_text(std::string_view in_label) { txt_->set_text(in_label); }
+void action_button::text(std::string_view in_label) { txt_->set_text(in_label); }
 
-void action_button::set_enabled(bool in_enabled) {
+void action_button::enabled(bool in_enabled) {
     btn_->set_enabled(in_enabled);
     if (icon_ && dims_icon_) icon_->set_alpha(in_enabled ? 1 : DIMMED_ICON_ALPHA);
 }

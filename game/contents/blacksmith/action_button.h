@@ -12,9 +12,9 @@ public:
     action_button(const engine::texture_atlas* in_atlas, const engine::rect& in_box, std::string_view in_label,
                   theme::color in_label_color, bool in_dims_icon, engine::callback<> in_action);
 
-    void set_enabled(bool in_enabled);
+    void enabled(bool in_enabled);
     /// Replaces the label.
-    void set_text(std::string_view in_label);
+    void text(std::string_view in_label);
     /// For a button laid over another of its kind: the one beneath is out of play while this one stands.
     void cover_what_is_beneath();
 

@@ -256,6 +256,10 @@ bool blacksmith::hide(bool in_use_tween) {
 }
 
 void blacksmith::on_dispose() {
+    // A hub closed while a picture is on its way is not called back.
+    file_loader& files = file_loader::getInstance();
+    files.reset_callback(file_loader::img_callback{this, &blacksmith::load_picture});
+    files.reset_callback(file_loader::img_callback{this, &blacksmith::load_atlas});
     picture_.reset();
     if (std::exchange(holds_picture_circle_, false)) loading_manager::getInstance().hide_circle();
     remove_event();

@@ -53,7 +53,9 @@ void equipment_picker::show() {
 
 bool equipment_picker::init_list() {
     if (grid_) return false;
-    grid_ = add_child(make_list(atlas_, look_.viewport));
+    grid_ = make_list(atlas_, look_.viewport);
+    list_obj_ = add_child(grid_->make_holder());
+    add_child(grid_);
     grid_->set_hands_none(has_prev_);
     grid_->add_event_listener(forge_grid::EVENT_SELECT, this, &equipment_picker::select);
     grid_->add_event_listener(forge_grid::EVENT_SELECT_OK, this,

@@ -73,6 +73,8 @@ private:
     picker_look look_;
     bool has_prev_;
     engine::ref<engine::sprite> desc_;
+    /// The holder of the grid's cells, with its viewport and scroll.
+    engine::ref<list_obj> list_obj_;
     engine::ref<forge_grid> grid_;
 };
 

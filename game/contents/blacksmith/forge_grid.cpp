@@ -31,13 +31,14 @@ public:
     static constexpr int TYPE_PREV = forge_grid::TYPE_PREV;
 
     // The grid keeps the state for the cell that shows its button after the rows are recycled; a grid of many
-    // choices names its button itself.
+    // choices names its button itself. The cell holds no piece, so it answers as every cell without one.
     bool refresh(const equipment_info*) override {
         if (grid_->is_multiple_) {
             if (btn_) btn_->set_text(grid_->caption_);
-            return true;
+        } else {
+            grid_->action_type() == TYPE_PREV ? set_type_prev() : set_type_ok();
         }
-        return grid_->action_type() == TYPE_PREV ? set_type_prev() : set_type_ok();
+        return false;
     }
     int item_type() const override { return forge_grid::TYPE_SELECT; }
     /// `TYPE_OK` or `TYPE_PREV`.

@@ -187,13 +187,13 @@ void blacksmith_reinforcement::on_select_ok(equipment_info* in_piece) {
 }
 
 void blacksmith_reinforcement::on_item_add(bool in_is_use) {
-    control_->set_is_use_item_add(in_is_use);
+    control_->is_use_item_add(in_is_use);
     etc_->refresh_add(in_is_use);
     etc_->set_prob(control_->equipment_info_slot_main(), control_->equipment_info_slot_sub(), in_is_use);
 }
 
 void blacksmith_reinforcement::on_item_safe(bool in_is_use) {
-    control_->set_is_use_item_safe(in_is_use);
+    control_->is_use_item_safe(in_is_use);
     etc_->refresh_safe(in_is_use);
 }
 

@@ -71,8 +71,8 @@ void blacksmith_shop::init_contents() {
                                    CLOSE_PLACE.x, CLOSE_PLACE.y, true);
     complete_init();
     // The list comes last, on the panel as it has been placed.
-    list_ = group_->add_child(engine::make<list::list>(LIST_BOX));
-    list_->set_position(LIST_BOX.x, LIST_BOX.y);
+    list_obj_ = group_->add_child(engine::make<list::list>(LIST_BOX));
+    list_obj_->refresh_scroll_rect();
 }
 
 bool blacksmith_shop::refresh_pos(double in_offset_x, double in_offset_y) {
@@ -97,7 +97,7 @@ void blacksmith_shop::refresh() {
 void blacksmith_shop::select(int in_tab) {
     if (in_tab == tab_) return;
     tab_ = in_tab;
-    list_->make(atlas_.get(), in_tab);
+    goods_list()->make(atlas_.get(), in_tab);
     refresh_count();
     if (in_tab == tab::tab_list::TYPE_ITEM_SAFE) txt_desc_->set_text(lang_text(lang_enum::REINFORCE_SAFE_ITEM_DESC));
     if (in_tab == tab::tab_list::TYPE_ITEM_ADD) txt_desc_->set_text(lang_text(lang_enum::REINFORCE_ADD_ITEM_DESC));

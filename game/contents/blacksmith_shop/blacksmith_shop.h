@@ -31,7 +31,9 @@ private:
     engine::ref<tab::tab_list> tab_list_;
     engine::ref<engine::text_field> txt_count_;
     engine::ref<engine::text_field> txt_desc_;
-    engine::ref<list::list> list_;
+    /// The goods list, which the screen's list holder keeps.
+    list::list* goods_list() const { return static_cast<list::list*>(list_obj_.get()); }
+
     int tab_ = -1;
 };
 

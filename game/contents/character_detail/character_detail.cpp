@@ -19,7 +19,7 @@ namespace packbound::ui::popups {
 namespace {
 
 namespace manage = contents::character_manage;
-namespace menu_icon = contents::character_detail::view::land_obj::menu_icon;
+using menu_icon = contents::character_detail::view::land_obj::menu_icon::menu_icon;
 
 engine::point CLOSE_CENTER() { return {enums::WIDTH() - 52, 52}; }
 constexpr double BACKING_ALPHA = 0.01;

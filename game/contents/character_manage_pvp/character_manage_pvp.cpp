@@ -107,6 +107,15 @@ void character_manage_pvp::onHide() {
     popup_with::onHide();
 }
 
+void character_manage_pvp::on_dispose() {
+    // A picture still on its way is no longer wanted.
+    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &character_manage_pvp::build});
+    if (img_background_) img_background_->set_filter(std::nullopt);
+    gray_filter_.reset();
+    select_part_.reset();
+    popup_with::on_dispose();
+}
+
 void character_manage_pvp::select_part(part_type in_type) {
     if (select_part_ == part_vec_[in_type]) return;
     if (select_part_) select_part_->hide();

@@ -35,6 +35,7 @@ private:
     void build(const std::string& in_path, engine::texture* in_background);
     void refresh() override;
     void onHide() override;
+    void on_dispose() override;
 
     void select_part(part_type in_type);
     void show_hero_info();

@@ -1,5 +1,6 @@
 #include "game/contents/shop/tab_list.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/ui/screen.h"
 
 namespace packbound::contents::shop::tab {
@@ -27,7 +28,10 @@ constexpr tab_row TABS[] = {
 
 tab_item::tab_item(int in_type, const engine::texture_atlas* in_atlas, const engine::rect& in_box,
                    std::string_view in_icon, std::string_view in_caption)
-    : icon_tab(in_type, in_atlas, in_box, in_icon, in_caption, TAB_LOOK) {}
+    : icon_tab(in_type, in_atlas, in_box, in_icon, in_caption, TAB_LOOK) {
+    // The shop's tabs write their captions in the title font.
+    if (txt_) txt_->set_font(font_finder::title_font_vexel());
+}
 
 tab_list::tab_list(const engine::texture_atlas* in_atlas) {
     for (int at = 0; at < std::ssize(TABS); ++at)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/logic/boss_dungeon/boss_dungeon_enum.h"
 #include "game/stages/ingame_abstract/game_data_abstract.h"
 
 #include <array>
@@ -14,11 +15,11 @@ class stage_boss_dungeon;
 class act_game_data : public game_data_abstract {
 public:
     using reward_vec = std::vector<obj::reward_data>;
-    static constexpr int MAX_ACT = 10;
+    static constexpr int MAX_ACT = logic::boss_dungeon::boss_dungeon_enum::MAX_ACT;
 
     /// Groups of the current act still to come.
     int appear_count() const { return appear_count_e_; }
-    void set_appear_count(int in_count) { appear_count_e_ = in_count; }
+    void appear_count(int in_count) { appear_count_e_ = in_count; }
 
     bool reset() override;
     /// Drops the acts' records and the counters, then what the base holds.
@@ -46,8 +47,6 @@ public:
     virtual int current_row() const { return 0; }
     /// The run has cleared its tenth act and has just been paid.
     virtual void record_clear() {}
-    /// Tells the leaderboard and the server how the run ended.
-    virtual void report_end(int /*in_clear_act*/) {}
 
 protected:
     /// Grants one booked drop; false where the player's records refuse it.

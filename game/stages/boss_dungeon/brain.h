@@ -10,8 +10,7 @@ namespace packbound::stages::boss_dungeon {
 /// Says which states of a ten-act run mean what to the shared battle code, the mode's own states that `Mode` names.
 template <class Mode> class act_brain : public brain_abstract {
 public:
-    act_brain(stage_ingame_abstract* in_stage, engine::ref<act_game_data> in_game_data)
-        : brain_abstract(in_stage), made_game_data_(std::move(in_game_data)) {}
+    explicit act_brain(stage_ingame_abstract* in_stage) : brain_abstract(in_stage) {}
 
     bool is_ready_mode() const override {
         return is_in<typename Mode::state_intro, typename Mode::state_intro_title_show,
@@ -37,19 +36,15 @@ public:
     bool set_monster_appear_state() override { return change_to<typename Mode::state_monster_appear>(); }
     bool set_change_mode_ready_state() override { return change_to<typename Mode::state_change_mode_ready>(); }
     bool set_idle_state() override { return change_to<typename Mode::state_idle>(); }
-
-protected:
-    // The mode row's own record, made by the stage.
-    void init_game_data() override { game_data_ = std::move(made_game_data_); }
-
-private:
-    engine::ref<act_game_data> made_game_data_;
 };
 
 /// The boss dungeon's brain, which makes the run's record.
 class brain : public act_brain<states> {
 public:
-    explicit brain(stage_ingame_abstract* in_stage) : act_brain(in_stage, engine::make<boss_dungeon::game_data>()) {}
+    using act_brain::act_brain;
+
+protected:
+    void init_game_data() override { game_data_ = engine::make<boss_dungeon::game_data>(); }
 };
 
 } // namespace packbound::stages::boss_dungeon

@@ -74,9 +74,4 @@ bool act_controller_base::is_failed() const {
 
 std::string act_controller_base::loading_img_path() const { return logic::dungeon::dungeon_enum::loading_img_path(); }
 
-bool act_controller_base::game_end(int in_clear_act, double /*in_gold*/, double /*in_ruby*/) {
-    stage().act_data()->report_end(in_clear_act);
-    return true;
-}
-
 } // namespace packbound::stages::boss_dungeon

@@ -21,8 +21,6 @@ public:
     bool start_game() override;
     /// The team has fallen only when no reserve pet is left either.
     bool is_failed() const override;
-    /// Tells the run's end, with the acts cleared, the run's gold and its ruby; true.
-    virtual bool game_end(int in_clear_act, double in_gold, double in_ruby);
 
 protected:
     void init_util_reward() override;

@@ -16,7 +16,7 @@ public:
 
     /// Cards that kills have dropped in this run.
     int boss_card_drop_count() const { return boss_card_drop_count_e_; }
-    void set_boss_card_drop_count(int in_count) { boss_card_drop_count_e_ = in_count; }
+    void boss_card_drop_count(int in_count) { boss_card_drop_count_e_ = in_count; }
     /// The row played in this run.
     int current_index() const { return current_index_e_; }
     int current_row() const override { return current_index_e_; }
@@ -29,7 +29,8 @@ public:
     bool reset_appear_count();
     void reserve_group(stage_boss_dungeon& in_stage) override;
     void record_clear() override;
-    void report_end(int in_clear_act) override;
+    /// Tells the leaderboard and the server how the run ended.
+    void report_end(int in_clear_act);
 
 private:
     bool grant(const obj::reward_data& in_reward) override;

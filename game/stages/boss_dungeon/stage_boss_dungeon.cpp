@@ -33,6 +33,11 @@ bool show_boss_dungeon_result(const act_result_arg& in_arg) {
     return popup_manager::getInstance().show(popup_enums::POPUP_BOSS_DUNGEON_RESULT, boss_dungeon_result_arg{in_arg});
 }
 
+// The leaderboard's score and the server's report of the run.
+void report_boss_dungeon_end(stage_boss_dungeon& in_stage, int in_clear_act, double /*in_gold*/, double /*in_ruby*/) {
+    if (boss_dungeon::game_data* const run = in_stage.game_data()) run->report_end(in_clear_act);
+}
+
 } // namespace
 
 const act_mode BOSS_DUNGEON{
@@ -44,6 +49,7 @@ const act_mode BOSS_DUNGEON{
     .lobby_popup = popup_enums::POPUP_BOSS_DUNGEON_LOBBY,
     .result_popup = popup_enums::POPUP_BOSS_DUNGEON_RESULT,
     .show_result = show_boss_dungeon_result,
+    .end_run = report_boss_dungeon_end,
     .gives_story_note = true,
     .deck_gift_place = {460, 850},
     .shows_stage_text = true,

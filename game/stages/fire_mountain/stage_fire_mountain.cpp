@@ -18,6 +18,11 @@ bool show_fire_mountain_result(const act_result_arg& in_arg) {
     return popup_manager::getInstance().show(popup_enums::POPUP_FIRE_MOUNTAIN_RESULT, fire_mountain_result_arg{in_arg});
 }
 
+void end_fire_mountain_run(boss_dungeon::stage_boss_dungeon& in_stage, int in_clear_act, double in_gold,
+                           double in_ruby) {
+    static_cast<controller*>(in_stage.controller())->game_end(in_clear_act, in_gold, in_ruby);
+}
+
 } // namespace
 
 const boss_dungeon::act_mode FIRE_MOUNTAIN{
@@ -29,6 +34,7 @@ const boss_dungeon::act_mode FIRE_MOUNTAIN{
     .lobby_popup = popup_enums::POPUP_FIRE_MOUNTAIN_LOBBY,
     .result_popup = popup_enums::POPUP_FIRE_MOUNTAIN_RESULT,
     .show_result = show_fire_mountain_result,
+    .end_run = end_fire_mountain_run,
     .gives_story_note = false,
     .deck_gift_place = {330, 850},
     .shows_stage_text = false,
@@ -36,7 +42,9 @@ const boss_dungeon::act_mode FIRE_MOUNTAIN{
     .ends_run_on_popup = true,
 };
 
-brain::brain(stage_ingame_abstract* in_stage) : act_brain(in_stage, engine::make<fire_mountain::game_data>()) {}
+brain::brain(stage_ingame_abstract* in_stage) : act_brain(in_stage) {}
+
+void brain::init_game_data() { game_data_ = engine::make<fire_mountain::game_data>(); }
 
 void brain::init() {
     act_brain::init();

@@ -33,6 +33,7 @@ public:
     bool clear() override;
 
 protected:
+    void init_game_data() override;
     void init() override;
 
 private:
@@ -46,7 +47,8 @@ class controller : public boss_dungeon::act_controller<states> {
 public:
     using act_controller::act_controller;
 
-    bool game_end(int /*in_clear_act*/, double /*in_gold*/, double /*in_ruby*/) override { return true; }
+    /// Sends nothing and records nothing; true.
+    bool game_end(int /*in_clear_act*/, double /*in_gold*/, double /*in_ruby*/) { return true; }
 
 protected:
     void init_util_reward() override;

@@ -39,6 +39,7 @@
 #include "game/ui/popup/args/ingredient_arg.h"
 #include "game/ui/popup/args/reinforcement_short_sword_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help.h"
 #include "game/ui/popups/croong_hammer/croong_hammer.h"
 #include "game/ui/popups/ingredient/ingredient.h"
 #include "game/ui/popups/reinforcement_short_sword/reinforcement_short_sword.h"
@@ -120,7 +121,7 @@ TEST_F(forge_screens, stat_reset_and_disassembly_offer_their_own_pieces) {
 
 TEST_F(forge_screens, a_stat_reset_charges_only_for_a_piece_it_can_roll) {
     log_in();
-    conf::set_use_server(false);
+    conf::use_server(false);
     purse().ruby_add(399);
     using contents::blacksmith_stat_reset::control::control;
     const engine::ref<control> panel = engine::make<control>(nullptr);
@@ -178,7 +179,7 @@ template <class Node> Node* first_under(engine::display_object* in_node) {
 TEST_F(forge_popups, a_stat_reset_confirmed_while_its_screen_closes_is_still_revealed) {
     // Logged in, as a reset asks, to a server that answers everything alike.
     const scripted_server server([](const std::string&) { return scripted_server::response("x|ok|7"); });
-    conf::set_use_server(true);
+    conf::use_server(true);
     logic::Session::getInstance().set_network_status(1);
     logic::network::server_info_manager::getInstance().reset();
     logic::network::server_info_manager::getInstance().push_ip(server.address());
@@ -255,6 +256,10 @@ TEST_F(forge_popups, the_chance_is_told_in_bands_that_include_their_lower_bound)
     }
     EXPECT_EQ(etc::str_prob(0), lang_text(REINFORCE_PROB));
 }
+
+// The result page's block shows stats alone: it is no overview block with its options.
+static_assert(!std::is_base_of_v<contents::blacksmith_stat_reset::overview::stat::stat,
+                                 contents::blacksmith_stat_reset::result::stat::stat>);
 
 // The options are as wide as the screen gives them and step down 27, and 27 more for a text that breaks itself: every
 // piece's options, in every language, must then stand on their own lines without wrapping or shrinking.
@@ -568,6 +573,21 @@ TEST_F(forge_popups, the_reinforcement_help_turns_its_pages_without_a_sound) {
     EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCEMENT_HELP)));
     EXPECT_FALSE(shows(lang_text(lang_enum::REINFORCEMENT_EQUIPMENT)));
     EXPECT_EQ(sounds(), before);
+    // The bar's reset marks a tab without telling the screen, which keeps the part it shows.
+    using ui::popups::blacksmith_reinforcement_help::tab::tab_list;
+    tab_list* bar = nullptr;
+    const std::function<void(engine::display_object*)> find_bar = [&](engine::display_object* in_node) {
+        if (auto* found = dynamic_cast<tab_list*>(in_node)) bar = found;
+        if (auto* parent = dynamic_cast<engine::container*>(in_node))
+            for (const auto& child : parent->children()) find_bar(child.get());
+    };
+    find_bar(popup_manager::getInstance().get_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP));
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(bar->reset(tab_list::TYPE_DESC));
+    run(0.1);
+    EXPECT_EQ(bar->select_tab(), tab_list::TYPE_DESC);
+    EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCEMENT_HELP)));
+    EXPECT_FALSE(bar->reset(7));
 }
 
 TEST_F(forge_popups, the_stat_reset_help_shows_one_fixed_page_a_tab) {

@@ -1,4 +1,5 @@
 #include "game/contents/character_detail/inventory/inventory.h"
+#include "game/contents/character_detail/view/character_view.h"
 
 #include <type_traits>
 
@@ -44,7 +45,7 @@ protected:
         EXPECT_TRUE(piece->load(saved));
         EXPECT_EQ(piece->stat_size(), in_stat_count);
         block = game_manager::getInstance().vexel_root->add_child(engine::make<info_stat>(250));
-        block->set_interval_y(INTERVAL);
+        block->interval_y(INTERVAL);
         EXPECT_TRUE(block->set_info(piece, piece->grade()));
         shown result;
         for (const auto& child : block->children()) {
@@ -105,7 +106,7 @@ TEST_F(detail_lines, every_piece_s_text_lines_fit_their_width_in_every_language)
     for (const auto language : {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW, lang_enum::LANG_CN}) {
         lang_manager::getInstance().set_lang(language);
         block = game_manager::getInstance().vexel_root->add_child(engine::make<info_stat>(250));
-        block->set_interval_y(INTERVAL);
+        block->interval_y(INTERVAL);
         for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
             piece = pieces.make_info(row.index());
             if (!piece) continue;
@@ -174,9 +175,23 @@ TEST_F(detail_lines, a_sets_bonuses_take_the_next_free_lines) {
     EXPECT_GT(lines[1].second, lines[0].second);
 }
 
-// The keeper's parts are shown without an argument: its stat part is no duel part.
+// The keeper's parts are shown without an argument: none of them is a duel part, and its rows are no duel rows.
 static_assert(!std::is_base_of_v<contents::character_detail::manage_part_abstract,
                                  ui::popups::rebirth_keeper_detail::hero_stat::hero_stat>);
+static_assert(!std::is_base_of_v<contents::character_detail::manage_part_abstract,
+                                 ui::popups::rebirth_keeper_detail::skill::skill_manage>);
+static_assert(!std::is_base_of_v<contents::character_detail::manage_part_abstract,
+                                 ui::popups::rebirth_keeper_detail::inventory::inventory>);
+static_assert(!std::is_base_of_v<contents::character_detail::skill::slot::slot_list,
+                                 ui::popups::rebirth_keeper_detail::skill::slot::slot_list>);
+static_assert(!std::is_base_of_v<contents::character_detail::inventory::slot::slot_list,
+                                 ui::popups::rebirth_keeper_detail::inventory::slot::slot_list>);
+
+// The duel's marks stand on the duel's own base, not on the character screen's.
+static_assert(!std::is_base_of_v<character_manage::view::land_obj::menu_icon::menu_icon_skill,
+                                 contents::character_detail::view::land_obj::menu_icon::menu_icon_skill>);
+static_assert(std::is_base_of_v<contents::character_detail::view::land_obj::menu_icon::menu_icon,
+                                contents::character_detail::view::land_obj::menu_icon::menu_icon_inventory>);
 
 // The duel's stat panel has eight lines; the keeper's has no MP line at all, so its attack follows its HP.
 TEST_F(detail_lines, the_keeper_panel_has_no_mp_line) {

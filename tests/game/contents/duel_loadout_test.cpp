@@ -95,6 +95,34 @@ protected:
     }
 };
 
+// Each duel slot's outline stands at its type's own place on the tile, not in the tile's middle.
+TEST_F(duel_loadout, a_slot_s_outline_stands_at_its_type_s_place) {
+    ASSERT_TRUE(load_atlas());
+    engine::texture* const tile = atlas->get_texture("btn_type1");
+    ASSERT_TRUE(tile);
+    const struct {
+        int type;
+        const char* outline;
+        engine::point place;
+    } cases[] = {{0, "weapon", {25, 22}}, {1, "shield", {23, 26}}, {2, "accessory", {23, 21}}, {4, "armor", {14, 13}}};
+    for (const auto& each : cases) {
+        const auto slot = game_manager::getInstance().vexel_root->add_child(engine::make<inventory::slot::slot>(
+            atlas.get(), each.type, engine::rect{0, 0, tile->width(), tile->height()}, each.outline, true));
+        engine::texture* const wanted = atlas->get_texture(std::string("icon_equipment/") + each.outline);
+        const engine::image* outline = nullptr;
+        std::function<void(const engine::display_object&)> walk = [&](const engine::display_object& in_object) {
+            if (const auto* img = dynamic_cast<const engine::image*>(&in_object); img && img->get_texture() == wanted)
+                outline = img;
+            if (const auto* inner = dynamic_cast<const engine::container*>(&in_object))
+                for (int at = 0; at < inner->num_children(); ++at) walk(*inner->child_at(at));
+        };
+        walk(*slot);
+        ASSERT_TRUE(outline) << each.outline;
+        EXPECT_EQ(outline->x(), each.place.x) << each.outline;
+        EXPECT_EQ(outline->y(), each.place.y) << each.outline;
+    }
+}
+
 TEST_F(duel_loadout, a_hidden_bag_ignores_its_tab_bar) {
     ASSERT_TRUE(load_atlas());
     const auto bag = game_manager::getInstance().vexel_root->add_child(engine::make<counting_bag>(

@@ -41,10 +41,10 @@ void btn_disassemble::init() {
 
 bool btn_disassemble::refresh(const std::vector<equipment_info*>* in_selection) {
     if (!in_selection || in_selection->empty()) {
-        set_enabled(false);
+        enabled(false);
         return false;
     }
-    set_enabled(true);
+    enabled(true);
     has_grade_above_b_ = select_info::has_grade_above_b(*in_selection);
     return true;
 }
@@ -69,15 +69,15 @@ void overview::init() {
 }
 
 bool overview::init_list() {
-    if (list_) return false;
-    list_ = add_child(engine::make<list::list>(LIST_BOX, ROWS, atlas_));
-    list_->refresh_scroll_rect();
+    if (list_obj_) return false;
+    list_obj_ = add_child(engine::make<list::list>(LIST_BOX, ROWS, atlas_));
+    list_obj_->refresh_scroll_rect();
     return true;
 }
 
 bool overview::list_make(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>* in_selection) {
-    if (!list_) return false;
-    return list_->make(in_atlas, in_selection);
+    if (!list_obj_) return false;
+    return list_obj_->make(in_atlas, in_selection);
 }
 
 } // namespace overview

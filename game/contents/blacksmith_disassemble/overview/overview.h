@@ -52,7 +52,7 @@ private:
     void init() override;
 
     const engine::texture_atlas* atlas_;
-    engine::ref<list::list> list_;
+    engine::ref<list::list> list_obj_;
     engine::ref<btn_disassemble> btn_disassemble_;
 };
 

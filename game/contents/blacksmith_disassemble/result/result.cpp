@@ -63,7 +63,7 @@ void result::init() {
     // It lies over the overview, whose list is empty by then, so its button stands where the overview's does, and
     // stays off: nothing is picked after a disassembly.
     overview::btn_disassemble* const button = add_child(engine::make<overview::btn_disassemble>(atlas_));
-    button->set_enabled(false);
+    button->enabled(false);
     button->cover_what_is_beneath();
     for (int position = 0; position < 4; ++position) {
         item_vec_.push_back(add_child(engine::make<result_item>()));

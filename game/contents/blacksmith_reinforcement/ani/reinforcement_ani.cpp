@@ -39,22 +39,22 @@ bool equipment_ani::set_info(int in_equipment_index) {
 
 bool equipment_ani::play_ani(double in_x, double in_y) {
     engine::kill_tweens_of(this);
-    set_bright(0);
+    bright(0);
     engine::tween_to(this, SLIDE_SECONDS)
         .x(in_x)
         .y(in_y)
-        .value(0, 1, {this, &equipment_ani::set_bright})
+        .value(0, 1, {this, [this](double in_bright) { bright(in_bright); }})
         .on_complete({this, [this] { dispatch_event(EVENT_ANI_COMPLETE); }});
     return true;
 }
 
 bool equipment_ani::reset() {
     engine::kill_tweens_of(this);
-    set_bright(0);
+    bright(0);
     return true;
 }
 
-void equipment_ani::set_bright(double in_bright) {
+void equipment_ani::bright(double in_bright) {
     bright_ = in_bright;
     apply_bright(this, in_bright);
 }
@@ -110,7 +110,7 @@ void reinforcement_ani::show() {
 
 bool reinforcement_ani::reset() {
     engine::kill_tweens_of(this);
-    set_bright(0);
+    bright(0);
     has_main_arrived_ = has_sub_arrived_ = false;
     return true;
 }
@@ -138,7 +138,7 @@ void reinforcement_ani::on_ani_complete(bool& out_has_ended) {
 
 void reinforcement_ani::flash() {
     engine::tween_to(this, FLASH_SECONDS)
-        .value(0, 1, {this, &reinforcement_ani::set_bright})
+        .value(0, 1, {this, [this](double in_bright) { bright(in_bright); }})
         .on_complete({this, &reinforcement_ani::finish});
 }
 
@@ -177,7 +177,7 @@ void reinforcement_ani::on_dispose() {
     engine::sprite::on_dispose();
 }
 
-void reinforcement_ani::set_bright(double in_bright) {
+void reinforcement_ani::bright(double in_bright) {
     bright_ = in_bright;
     apply_bright(this, in_bright);
 }

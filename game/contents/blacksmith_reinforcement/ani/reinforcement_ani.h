@@ -21,7 +21,7 @@ public:
     /// Stops where it is, in its own colours; always true.
     bool reset();
     double bright() const { return bright_; }
-    void set_bright(double in_bright);
+    void bright(double in_bright);
 
 private:
     void init() override;
@@ -57,7 +57,7 @@ public:
     /// Black again, no picture in; always true.
     bool reset();
     double bright() const { return bright_; }
-    void set_bright(double in_bright);
+    void bright(double in_bright);
 
 private:
     void init() override;

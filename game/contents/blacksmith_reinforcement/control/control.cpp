@@ -132,7 +132,7 @@ bool control::reset() {
     return true;
 }
 
-void control::refresh_btn() { btn_reinforcement_->set_enabled(slot_main_->info() && slot_sub_->info()); }
+void control::refresh_btn() { btn_reinforcement_->enabled(slot_main_->info() && slot_sub_->info()); }
 
 void control::confirm() {
     popup_manager::getInstance().show_common_confirm_popup(

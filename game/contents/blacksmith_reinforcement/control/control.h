@@ -82,9 +82,9 @@ public:
     int equipment_index_slot_main() const { return slot_main_->equipment_index(); }
     int equipment_index_slot_sub() const { return slot_sub_->equipment_index(); }
     bool is_use_item_add() const { return is_use_item_add_; }
-    void set_is_use_item_add(bool in_is_use) { is_use_item_add_ = in_is_use; }
+    void is_use_item_add(bool in_is_use) { is_use_item_add_ = in_is_use; }
     bool is_use_item_safe() const { return is_use_item_safe_; }
-    void set_is_use_item_safe(bool in_is_use) { is_use_item_safe_ = in_is_use; }
+    void is_use_item_safe(bool in_is_use) { is_use_item_safe_ = in_is_use; }
 
 private:
     void init() override;

@@ -84,7 +84,7 @@ void item_slot::tap() {
         popup_manager::getInstance().show(popup_enums::POPUP_BLACKSMITH_SHOP, {tab});
         return;
     }
-    set_is_check(!is_check_);
+    is_check(!is_check_);
     dispatch_event(EVENT_REFRESH, is_check_);
 }
 
@@ -95,7 +95,7 @@ void item_slot::refresh_count() {
     txt_count_->set_text(std::to_string(count));
 }
 
-void item_slot::set_is_check(bool in_is_check) {
+void item_slot::is_check(bool in_is_check) {
     is_check_ = in_is_check;
     if (img_slot_)
         if (engine::texture* const face = atlas_->get_texture(in_is_check ? "slot_sub_on" : "slot_sub"))
@@ -103,7 +103,7 @@ void item_slot::set_is_check(bool in_is_check) {
 }
 
 void etc::refresh_item_line(item_slot& in_slot, bool in_is_use) {
-    in_slot.set_is_check(in_is_use);
+    in_slot.is_check(in_is_use);
     const bool is_safe = in_slot.item_index() == obj::item_enum::TYPE_REINFORCEMENT_SAFE;
     engine::text_field* const line = is_safe ? txt_item_safe_.get() : txt_item_add_.get();
     line->set_text(lang_text(is_safe ? lang_enum::REINFORCE_SAFE_ITEM : lang_enum::REINFORCE_ADD_ITEM,

@@ -16,7 +16,7 @@ public:
     void refresh_count();
     bool is_check() const { return is_check_; }
     /// Sets the switch and its frame, and tells no one.
-    void set_is_check(bool in_is_check);
+    void is_check(bool in_is_check);
     int item_index() const { return item_index_; }
 
 private:

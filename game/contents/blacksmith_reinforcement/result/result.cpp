@@ -47,7 +47,7 @@ void result::init() {
                                                                                   return;
                                                                               dispatch_event(EVENT_CONTINUE);
                                                                           }}))
-        ->set_text(lang_text(lang_enum::REINFORCE_AGAIN));
+        ->text(lang_text(lang_enum::REINFORCE_AGAIN));
     hide();
 }
 

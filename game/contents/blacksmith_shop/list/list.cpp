@@ -83,18 +83,19 @@ void item::buy() {
          }});
 }
 
+list::list(const engine::rect& in_area)
+    : list_view(in_area, {.item_height = item::HEIGHT, .gap_v = 12, .pool_lines = 4},
+                [this]() -> engine::ref<row_layer> { return engine::make<item>(atlas_); }) {}
+
 bool list::make(const engine::texture_atlas* in_atlas, int in_tab) {
-    if (!list_obj_ && in_atlas)
-        list_obj_ = add_list<item>(this, {0, 0, area_.width, area_.height},
-                                   {.item_height = item::HEIGHT, .gap_v = 12, .pool_lines = 4}, in_atlas);
-    if (!list_obj_) return false;
+    if (!atlas_) atlas_ = in_atlas;
     std::vector<goods_row> rows;
     if (in_atlas)
         for (const int goods : goods_of(in_tab)) {
             if (goods_row found = logic::shop::shop_item_data::local_data::getInstance().get_item(goods))
                 rows.push_back(found);
         }
-    list_obj_->make_list(std::move(rows));
+    make_list(std::move(rows));
     return in_atlas && (in_tab == tab::tab_list::TYPE_ITEM_SAFE || in_tab == tab::tab_list::TYPE_ITEM_ADD);
 }
 

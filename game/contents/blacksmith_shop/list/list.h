@@ -47,17 +47,16 @@ private:
     engine::ref<buy_btn> btn_buy_;
 };
 
-/// The packs of a tab, in a list that scrolls.
-class list : public engine::sprite {
+/// The packs of a tab, in a list that scrolls; its rows draw from the atlas of the first `make`.
+class list : public list_view<goods_row> {
 public:
-    explicit list(const engine::rect& in_area) : area_(in_area) {}
+    explicit list(const engine::rect& in_area);
 
     /// Lists the tab's packs from the top; false, the list left empty, without an atlas or for another tab.
     bool make(const engine::texture_atlas* in_atlas, int in_tab);
 
 private:
-    engine::rect area_;
-    engine::ref<list_view<goods_row>> list_obj_;
+    const engine::texture_atlas* atlas_ = nullptr;
 };
 
 } // namespace list

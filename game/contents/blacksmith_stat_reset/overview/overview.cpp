@@ -9,7 +9,7 @@ namespace overview {
 void overview::init() {
     txt_name_ = kit::add_text(this, {box_.x, box_.y, box_.width, NAME_HEIGHT}, "",
                               theme::BODY_LIGHT.sized(theme::SIZE_HEADING), text_align_enum::LEFT);
-    stat_ = add_child(engine::make<stat::stat>(box_.width, has_options_));
+    stat_ = add_child(engine::make<stat::stat>(box_.width));
     stat_->set_position(box_.x, box_.y + NAME_HEIGHT);
 }
 

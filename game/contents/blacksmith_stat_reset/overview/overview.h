@@ -9,8 +9,7 @@ namespace overview {
 /// A piece's name and level over its stats and options.
 class overview : public engine::sprite {
 public:
-    explicit overview(const engine::rect& in_box, bool in_has_options = true)
-        : box_(in_box), has_options_(in_has_options) {}
+    explicit overview(const engine::rect& in_box) : box_(in_box) {}
 
     /// None empties it; true.
     bool set_info(const equipment_info* in_piece);
@@ -26,7 +25,6 @@ private:
     void set_name(const equipment_info& in_piece);
 
     engine::rect box_;
-    bool has_options_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<stat::stat> stat_;
 };

@@ -25,7 +25,6 @@ namespace {
 using equipment_enum = logic::equipment::equipment_enum;
 
 // The slots are "btn_type1" tiles, 124 apart, or 126 when there are three.
-constexpr double SLOT_STRIP = 124;
 constexpr double SLOT_SIZE = 112;
 constexpr double SLOT_PITCH = 124;
 constexpr double SLOT_PITCH_FEW = 126;
@@ -121,7 +120,7 @@ void info_equipment::refresh_pos(const equipment_info& in_piece) {
     const bool is_many = in_piece.total_stat_size() > FEW_LINES;
     txt_name_->set_y(top_ + (is_many ? NAME_Y_MANY : NAME_Y_FEW));
     stat_->set_y(top_ + (is_many ? LINES_Y_MANY : LINES_Y_FEW));
-    stat_->set_interval_y(is_many ? INTERVAL_MANY : INTERVAL_FEW);
+    stat_->interval_y(is_many ? INTERVAL_MANY : INTERVAL_FEW);
 }
 
 void info_equipment::hide() {
@@ -244,7 +243,7 @@ void info_stat::refresh_ability_pos(const equipment_info& in_piece) {
 
 namespace slot {
 
-slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor)
+slot_strip::slot_strip(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor)
     : character_manage::inventory::slot::slot_list(
           in_atlas, kit::centered(in_strip, in_strip.width, SLOT_SIZE), in_has_armor, false,
           (in_has_armor ? SLOT_PITCH : SLOT_PITCH_FEW) - SLOT_SIZE,
@@ -261,7 +260,7 @@ slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& 
         this, [this](int in_type) { dispatch_event(EVENT_SELECT, dynamic_cast<equipment_info*>(get_item(in_type))); }};
 }
 
-bool slot_list::select_using_type(int in_type) {
+bool slot_strip::select_using_type(int in_type) {
     if (!character_manage::inventory::slot::slot_list::select_using_type(in_type)) return false;
     dispatch_event(EVENT_SELECT, dynamic_cast<equipment_info*>(get_item(in_type)));
     return true;
@@ -286,7 +285,7 @@ bool slot_list::reset() {
     return true;
 }
 
-bool slot_list::refresh_equipment(const obj::unit_inventory_data* in_loadout) {
+bool slot_strip::refresh_equipment(const obj::unit_inventory_data* in_loadout) {
     if (!in_loadout) return false;
     // A piece missing one of its rows shows as an empty slot, as does one of another type.
     struct with_rows {
@@ -302,62 +301,12 @@ bool slot_list::refresh_equipment(const obj::unit_inventory_data* in_loadout) {
 
 } // namespace slot
 
-inventory::inventory(engine::texture_atlas* in_atlas, const engine::rect& in_room)
-    : manage_part_abstract(TYPE_INVENTORY, in_atlas), room_(in_room) {}
+bool has_armor_slot() { return logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor(); }
 
-void inventory::init(engine::texture_atlas* /*in_atlas*/) {
-    engine::rect room = room_.grown(-theme::GAP);
-    const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
-    info_ = add_child(make_info(room));
-    slot_ = add_child(
-        make_slot_list(strip, logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor()));
-}
+void drop_loads(const char* in_category) { file_loader_one_by_one::getInstance().reset_category(in_category); }
 
 engine::ref<info::info_equipment> inventory::make_info(const engine::rect& in_room) const {
     return engine::make<info::info_equipment>(atlas_, in_room, 0xFF0000, true);
-}
-
-engine::ref<slot::slot_list> inventory::make_slot_list(const engine::rect& in_strip, bool in_has_armor) const {
-    return engine::make<slot::slot_list>(atlas_, in_strip, in_has_armor);
-}
-
-bool inventory::add_event() {
-    if (!manage_part_abstract::add_event()) return false;
-    listen(*slot_, slot::slot_list::EVENT_SELECT, this, &inventory::onSlotSelect);
-    return true;
-}
-
-void inventory::show(bool in_is_hero) {
-    manage_part_abstract::show(in_is_hero);
-    reset(in_is_hero);
-}
-
-void inventory::reset(bool in_is_hero) {
-    if (std::exchange(did_reset_, true)) return;
-    info_->hide();
-    refresh_slot(in_is_hero);
-    slot_->select_using_type(equipment_enum::TYPE_WEAPON);
-}
-
-void inventory::refresh_slot(bool in_is_hero) {
-    slot_->unselect();
-    slot_->refresh(in_is_hero);
-}
-
-void inventory::onSlotSelect(equipment_info* in_piece) {
-    // An empty slot leaves the panel as it was.
-    if (!in_piece) return;
-    show_equipment(in_piece);
-}
-
-void inventory::show_equipment(equipment_info* in_piece) {
-    info_->set_info(in_piece);
-    info_->show();
-}
-
-void inventory::on_dispose() {
-    file_loader_one_by_one::getInstance().reset_category(CATEGORY);
-    manage_part_abstract::on_dispose();
 }
 
 } // namespace packbound::contents::character_detail::inventory

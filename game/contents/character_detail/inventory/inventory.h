@@ -4,6 +4,7 @@
 
 #include "game/contents/character_detail/manage_part_abstract.h"
 #include "game/contents/character_manage/inventory/slot/slot_list.h"
+#include "game/logic/equipment/equipment_enum.h"
 
 namespace packbound {
 class equipment_pic;
@@ -16,6 +17,11 @@ struct unit_inventory_data;
 }
 
 namespace packbound::contents::character_detail::inventory {
+
+/// Whether the player's own bag holds a body armour, which gives the row its armour slot.
+bool has_armor_slot();
+/// Drops the queued picture loads of the category.
+void drop_loads(const char* in_category);
 
 using logic::equipment::info::equipment_info;
 
@@ -33,7 +39,7 @@ public:
     /// Empties and hides every line.
     void reset();
     /// The distance between lines, which the panel sets before each fill.
-    void set_interval_y(double in_interval_y) { interval_y_ = in_interval_y; }
+    void interval_y(double in_interval_y) { interval_y_ = in_interval_y; }
     double interval_y() const { return interval_y_; }
     /// Every line is written in the panel's one colour.
     void set_color(theme::color in_color);
@@ -111,17 +117,30 @@ public:
 };
 
 /// Weapon, shield and ring, and armour once the player's own bag holds one: 124 apart, or 126 when there are three.
-class slot_list : public character_manage::inventory::slot::slot_list {
+/// The duel's row and the bridge keeper's each add their own `refresh`.
+class slot_strip : public character_manage::inventory::slot::slot_list {
 public:
     /// A slot was selected, with its piece; null for an empty slot.
     static constexpr engine::event<equipment_info*> EVENT_SELECT{"event_select"};
 
-    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor);
-
     /// Selects the slot of that type and says so; false when no slot has it.
     bool select_using_type(int in_type);
-    /// The player's own duel loadout or the opponent's, every slot emptied first; false without it.
-    virtual bool refresh(bool in_is_hero);
+
+protected:
+    slot_strip(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor);
+    /// Fills each slot with the loadout's piece of its type, or empties it for a piece missing its rows or of
+    /// another type; false, every slot left as it was, without a loadout.
+    bool refresh_equipment(const obj::unit_inventory_data* in_loadout);
+};
+
+/// The duel's row: the player's own duel loadout or the opponent's.
+class slot_list : public slot_strip {
+public:
+    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor)
+        : slot_strip(in_atlas, in_strip, in_has_armor) {}
+
+    /// Every slot emptied, then the loadout; false without it.
+    bool refresh(bool in_is_hero);
     bool reset();
 
 protected:
@@ -129,43 +148,83 @@ protected:
     bool refresh_hero();
     /// The duel opponent's loadout.
     bool refresh_monster_varid();
-    /// Fills each slot with the loadout's piece of its type, or empties it for a piece missing its rows or of
-    /// another type; false, every slot left empty, without a loadout.
-    bool refresh_equipment(const obj::unit_inventory_data* in_loadout);
 };
 
 } // namespace slot
 
-/// The equipment part: the loadout's slots, and above them the panel of the selected slot's piece.
-class inventory : public manage_part_abstract {
+/// The equipment part over either view's part base: the loadout's slots, and above them the panel of the selected
+/// slot's piece.
+template <class Base, class Info, class SlotList> class inventory_part : public Base {
 public:
     static constexpr const char* CATEGORY = "inventory";
 
-    inventory(engine::texture_atlas* in_atlas, const engine::rect& in_room);
+protected:
+    inventory_part(engine::texture_atlas* in_atlas, const engine::rect& in_room)
+        : Base(Base::TYPE_INVENTORY, in_atlas), room_(in_room) {}
+
+    void init(engine::texture_atlas* in_atlas) override {
+        engine::rect room = room_.grown(-theme::GAP);
+        const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
+        info_ = this->add_child(make_info(room));
+        slot_ = this->add_child(engine::make<SlotList>(in_atlas, strip, has_armor_slot()));
+    }
+    void on_dispose() override {
+        drop_loads(CATEGORY);
+        Base::on_dispose();
+    }
+    bool add_event() override {
+        if (!Base::add_event()) return false;
+        this->listen(*slot_, SlotList::EVENT_SELECT, this, &inventory_part::onSlotSelect);
+        return true;
+    }
+    virtual engine::ref<Info> make_info(const engine::rect& in_room) const = 0;
+    /// Once in the part's life, after the base's show: the panel hidden, the row refilled (for the duel, for the
+    /// player's own hero or the opponent) and the weapon selected.
+    template <class... IsHero> void reset(IsHero... in_is_hero) {
+        if (std::exchange(this->did_reset_, true)) return;
+        info_->hide();
+        refresh_slot(in_is_hero...);
+        slot_->select_using_type(logic::equipment::equipment_enum::TYPE_WEAPON);
+    }
+    /// Refills the row from the loadout.
+    template <class... IsHero> void refresh_slot(IsHero... in_is_hero) {
+        slot_->unselect();
+        slot_->refresh(in_is_hero...);
+    }
+
+    engine::rect room_;
+    engine::ref<Info> info_;
+    engine::ref<SlotList> slot_;
+
+private:
+    static constexpr double SLOT_STRIP = 124;
+
+    void onSlotSelect(equipment_info* in_piece) {
+        // An empty slot leaves the panel as it was.
+        if (!in_piece) return;
+        show_equipment(in_piece);
+    }
+    /// Fills the panel with the piece and shows it.
+    void show_equipment(equipment_info* in_piece) {
+        info_->set_info(in_piece);
+        info_->show();
+    }
+};
+
+/// The duel's equipment part, for the player's own hero or the opponent.
+class inventory : public inventory_part<manage_part_abstract, info::info_equipment, slot::slot_list> {
+public:
+    inventory(engine::texture_atlas* in_atlas, const engine::rect& in_room) : inventory_part(in_atlas, in_room) {}
 
     /// Shown; the first time, the slots filled from the loadout and the weapon selected.
-    void show(bool in_is_hero) override;
+    void show(bool in_is_hero) override {
+        manage_part_abstract::show(in_is_hero);
+        reset(in_is_hero);
+    }
     using manage_part_abstract::show;
 
 protected:
-    void init(engine::texture_atlas* in_atlas) override;
-    void on_dispose() override;
-    bool add_event() override;
-    virtual engine::ref<info::info_equipment> make_info(const engine::rect& in_room) const;
-    virtual engine::ref<slot::slot_list> make_slot_list(const engine::rect& in_strip, bool in_has_armor) const;
-    /// Refills the row from the loadout.
-    virtual void refresh_slot(bool in_is_hero);
-    /// Once in the part's life.
-    void reset(bool in_is_hero);
-
-    engine::rect room_;
-    engine::ref<info::info_equipment> info_;
-    engine::ref<slot::slot_list> slot_;
-
-private:
-    void onSlotSelect(equipment_info* in_piece);
-    /// Fills the panel with the piece and shows it.
-    void show_equipment(equipment_info* in_piece);
+    engine::ref<info::info_equipment> make_info(const engine::rect& in_room) const override;
 };
 
 } // namespace packbound::contents::character_detail::inventory

@@ -1,7 +1,6 @@
 #include "game/contents/character_detail/skill/skill_manage.h"
 
 #include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
-#include "game/logic/game/game_enum.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/obj/hero/outfit.h"
 #include "game/obj/unit/data/unit_inventory_data.h"
@@ -9,12 +8,9 @@
 namespace packbound::contents::character_detail::skill {
 namespace {
 
-constexpr double SLOT_STRIP = 124;
 constexpr engine::point SLOT_SIZE{117, 111};
 constexpr double SLOT_PITCH = 145;
 constexpr int SLOT_COUNT = 3;
-// A short room puts the texts beside the picture.
-constexpr double SHOWCASE_HEIGHT = 400;
 
 const logic::skill::data::skill_data* find_skill(int in_skill_index) {
     return logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
@@ -43,7 +39,7 @@ bool slot::set_info(int in_skill_index) {
     return skill != nullptr;
 }
 
-slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, double in_unused_alpha) {
+slot_strip::slot_strip(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, double in_unused_alpha) {
     // The selected slot's icon takes no touch.
     takes_off = false;
     for (int at = 0; at < SLOT_COUNT; ++at) {
@@ -63,12 +59,12 @@ bool slot_list::refresh(bool in_is_hero) {
     return refresh_skill(logic::pvp_hero::pvp_hero_manager::getInstance().enemy_data().skill_index);
 }
 
-bool slot_list::refresh_skill(int in_skill_index) {
+bool slot_strip::refresh_skill(int in_skill_index) {
     slots_.front()->set_info(in_skill_index);
     return true;
 }
 
-bool slot_list::select_using_slot_index(int in_type) {
+bool slot_strip::select_using_slot_index(int in_type) {
     if (!select_using_type(in_type)) return false;
     on_select(in_type);
     return true;
@@ -76,48 +72,9 @@ bool slot_list::select_using_slot_index(int in_type) {
 
 } // namespace slot
 
-skill_manage::skill_manage(engine::texture_atlas* in_atlas, const engine::rect& in_room)
-    : manage_part_abstract(TYPE_SKILL_MANAGE, in_atlas), room_(in_room) {}
-
-void skill_manage::init(engine::texture_atlas* in_atlas) {
-    engine::rect room = room_.grown(-theme::GAP);
-    const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
-    const auto style = room.height < SHOWCASE_HEIGHT ? character_manage::skill::info::info_skill::banner
-                                                     : character_manage::skill::info::info_skill::showcase;
-    // The panel stands on the slate sheet in its own light lines, the picture at 117 x 111.
-    info_ = add_child(engine::make<info::info_skill>(in_atlas, room, style, SLOT_SIZE));
-    slot_ = add_child(make_slot_list(strip));
-}
-
-engine::ref<slot::slot_list> skill_manage::make_slot_list(const engine::rect& in_strip) const {
-    return engine::make<slot::slot_list>(atlas_, in_strip);
-}
-
-bool skill_manage::add_event() {
-    if (!slot_ || !manage_part_abstract::add_event()) return false;
-    listen(*slot_, slot::slot_list::EVENT_SELECT, this,
-           [this](const slot::select_data& in_data) { set_info(in_data.skill_index); });
-    // A skill picked in a list elsewhere; the slots stay as they are.
-    listen(game_manager::getInstance(), game_enum::EVENT_SELECT_SKILL, this,
-           [this](int in_skill_index) { set_info(in_skill_index); });
-    return true;
-}
-
 void skill_manage::show(bool in_is_hero) {
     manage_part_abstract::show(in_is_hero);
-    reset();
-    slot_->refresh(in_is_hero);
-    slot_->select_using_slot_index(0);
-}
-
-void skill_manage::reset() {
-    if (std::exchange(did_reset_, true)) return;
-    info_->hide();
-}
-
-bool skill_manage::set_info(int in_skill_index) {
-    info_->show();
-    return info_->set_info(in_skill_index);
+    refresh_shown(in_is_hero);
 }
 
 } // namespace packbound::contents::character_detail::skill

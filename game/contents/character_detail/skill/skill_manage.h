@@ -3,6 +3,8 @@
 #include "game/contents/character_detail/manage_part_abstract.h"
 #include "game/contents/character_manage/skill/info_skill.h"
 #include "game/contents/character_manage/skill/skill_slot.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_manager.h"
 
 namespace packbound::contents::character_detail::skill {
 
@@ -47,18 +49,16 @@ public:
 
 using character_manage::skill::slot::select_data;
 
-/// Three slots 145 apart, of which only the first ever holds the loadout's one skill. The duel draws the other two
-/// at half strength.
-class slot_list : public character_manage::skill::slot::slot_list {
+/// Three slots 145 apart, of which only the first ever holds the loadout's one skill; the duel's row and the bridge
+/// keeper's each add their own `refresh`.
+class slot_strip : public character_manage::skill::slot::slot_list {
 public:
-    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, double in_unused_alpha = 0.5);
-
-    /// The skill of the player's own duel loadout or of the opponent's; false, the slot left as it was, without it.
-    virtual bool refresh(bool in_is_hero);
     /// Selects the slot of that kind and says so; false when there is none.
     bool select_using_slot_index(int in_type);
 
 protected:
+    /// The second and third slots are drawn at that strength.
+    slot_strip(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, double in_unused_alpha);
     /// Puts a skill into the first slot; -1, or one not in the table, empties it.
     bool refresh_skill(int in_skill_index);
 
@@ -66,30 +66,80 @@ private:
     std::vector<engine::ref<slot>> slots_;
 };
 
+/// The duel's row, which draws the second and third slots at half strength.
+class slot_list : public slot_strip {
+public:
+    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip)
+        : slot_strip(in_atlas, in_strip, 0.5) {}
+
+    /// The skill of the player's own duel loadout or of the opponent's; false, the slot left as it was, without it.
+    bool refresh(bool in_is_hero);
+};
+
 } // namespace slot
 
-/// The skill part: the three slots, and above them the panel that describes the selected slot's skill or one picked
-/// in a list elsewhere while the part is shown.
-class skill_manage : public manage_part_abstract {
+/// The skill part over either view's part base: the three slots, and above them the panel that describes the selected
+/// slot's skill or one picked in a list elsewhere while the part is shown.
+template <class Base, class SlotList> class skill_part : public Base {
 public:
-    skill_manage(engine::texture_atlas* in_atlas, const engine::rect& in_room);
+    /// Shows the panel and fills it; false when the skill is not in the table.
+    bool set_info(int in_skill_index) {
+        info_->show();
+        return info_->set_info(in_skill_index);
+    }
+
+protected:
+    skill_part(engine::texture_atlas* in_atlas, const engine::rect& in_room)
+        : Base(Base::TYPE_SKILL_MANAGE, in_atlas), room_(in_room) {}
+
+    void init(engine::texture_atlas* in_atlas) override {
+        engine::rect room = room_.grown(-theme::GAP);
+        const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
+        const auto style = room.height < SHOWCASE_HEIGHT ? character_manage::skill::info::info_skill::banner
+                                                         : character_manage::skill::info::info_skill::showcase;
+        // The panel stands on the slate sheet in its own light lines, the picture at 117 x 111.
+        info_ = this->add_child(engine::make<info::info_skill>(in_atlas, room, style, engine::point{117, 111}));
+        slot_ = this->add_child(engine::make<SlotList>(in_atlas, strip));
+    }
+    bool add_event() override {
+        if (!slot_ || !Base::add_event()) return false;
+        this->listen(*slot_, SlotList::EVENT_SELECT, this,
+                     [this](const slot::select_data& in_data) { set_info(in_data.skill_index); });
+        // A skill picked in a list elsewhere; the slots stay as they are.
+        this->listen(game_manager::getInstance(), game_enum::EVENT_SELECT_SKILL, this,
+                     [this](int in_skill_index) { set_info(in_skill_index); });
+        return true;
+    }
+    /// After the base's show: the panel hidden on the first show only, the slots read anew (for the duel, for the
+    /// player's own hero or the opponent) and the first selected.
+    template <class... IsHero> void refresh_shown(IsHero... in_is_hero) {
+        reset();
+        slot_->refresh(in_is_hero...);
+        slot_->select_using_slot_index(0);
+    }
+    void reset() {
+        if (std::exchange(this->did_reset_, true)) return;
+        info_->hide();
+    }
+
+    engine::rect room_;
+    engine::ref<info::info_skill> info_;
+    engine::ref<SlotList> slot_;
+
+private:
+    static constexpr double SLOT_STRIP = 124;
+    // A short room puts the texts beside the picture.
+    static constexpr double SHOWCASE_HEIGHT = 400;
+};
+
+/// The duel's skill part, for the player's own hero or the opponent.
+class skill_manage : public skill_part<manage_part_abstract, slot::slot_list> {
+public:
+    skill_manage(engine::texture_atlas* in_atlas, const engine::rect& in_room) : skill_part(in_atlas, in_room) {}
 
     /// Shown, the slots read anew and the first selected.
     void show(bool in_is_hero) override;
     using manage_part_abstract::show;
-    /// Shows the panel and fills it; false when the skill is not in the table.
-    bool set_info(int in_skill_index);
-
-protected:
-    void init(engine::texture_atlas* in_atlas) override;
-    bool add_event() override;
-    virtual engine::ref<slot::slot_list> make_slot_list(const engine::rect& in_strip) const;
-    /// The panel is hidden on the first show only.
-    void reset();
-
-    engine::rect room_;
-    engine::ref<info::info_skill> info_;
-    engine::ref<slot::slot_list> slot_;
 };
 
 } // namespace packbound::contents::character_detail::skill

@@ -9,25 +9,21 @@
 namespace packbound::contents::character_detail::view {
 namespace {
 
-// The captions on the land are red.
-constexpr theme::color CAPTION_COLOR = 0xFF0000;
 constexpr engine::color_filter GRAY{.gray = true};
 
 } // namespace
 
 namespace land_obj {
 
-static_assert(land_obj_hero::MARK_HERO == menu_icon::MENU_ICON_HERO_STAT &&
-              land_obj_hero::MARK_SKILL == menu_icon::MENU_ICON_SKILL &&
-              land_obj_hero::MARK_INVENTORY == menu_icon::MENU_ICON_INVENTORY);
+static_assert(land_obj_hero::MARK_HERO == menu_icon::menu_icon::MENU_ICON_HERO_STAT &&
+              land_obj_hero::MARK_SKILL == menu_icon::menu_icon::MENU_ICON_SKILL &&
+              land_obj_hero::MARK_INVENTORY == menu_icon::menu_icon::MENU_ICON_INVENTORY);
 
 land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_land* in_owner) : hero_marks(in_owner) {
     lay_detail_marks(
         engine::make<menu_icon::menu_icon_hero>(),
         engine::make<menu_icon::menu_icon_skill>(engine::callback<>{this, &land_obj_hero::on_touch_skill}),
         engine::make<menu_icon::menu_icon_inventory>(engine::callback<>{this, &land_obj_hero::on_touch_inventory}));
-    icon_skill_->fix_caption_color(CAPTION_COLOR);
-    icon_inventory_->fix_caption_color(CAPTION_COLOR);
 }
 
 } // namespace land_obj

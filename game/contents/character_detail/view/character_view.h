@@ -13,30 +13,14 @@ class layer_land;
 
 namespace land_obj::menu_icon {
 
-/// The marks of the read-only views take the character screen's look: a ring, and for the skill and the equipment an
-/// emblem with its caption.
-using menu_icon = character_manage::view::land_obj::menu_icon::menu_icon;
-/// The three marks of one fighter, by the part each stands for.
-enum menu_id { MENU_ICON_HERO_STAT = 0, MENU_ICON_SKILL = 1, MENU_ICON_INVENTORY = 2 };
+namespace marks = character_manage::view::land_obj::menu_icon;
 
-/// The ring under the figure; it takes no touch, the figure itself does.
-class menu_icon_hero : public character_manage::view::land_obj::menu_icon::menu_icon_hero {
-public:
-    /// The ring at its own size, as on the character screen.
-    menu_icon_hero() : character_manage::view::land_obj::menu_icon::menu_icon_hero(1) {}
-};
-
-class menu_icon_skill : public character_manage::view::land_obj::menu_icon::menu_icon_skill {
-public:
-    explicit menu_icon_skill(engine::callback<> in_callback)
-        : character_manage::view::land_obj::menu_icon::menu_icon_skill(std::move(in_callback)) {}
-};
-
-class menu_icon_inventory : public character_manage::view::land_obj::menu_icon::menu_icon_inventory {
-public:
-    explicit menu_icon_inventory(engine::callback<> in_callback)
-        : character_manage::view::land_obj::menu_icon::menu_icon_inventory(std::move(in_callback)) {}
-};
+/// The marks' base: the character screen's ring, and for the skill and the equipment an emblem with its caption
+/// in red.
+using menu_icon = marks::detail_menu_icon<0xFF0000, lang_enum::SKILL, lang_enum::EQUIPMENT>;
+using menu_icon_hero = marks::detail_icon_hero<menu_icon>;
+using menu_icon_skill = marks::detail_icon_skill<menu_icon>;
+using menu_icon_inventory = marks::detail_icon_inventory<menu_icon>;
 
 } // namespace land_obj::menu_icon
 
@@ -51,8 +35,8 @@ public:
     land_obj_hero(const engine::texture_atlas* in_atlas, layer_land* in_owner);
 
 private:
-    void on_touch_skill() { touched(menu_icon::MENU_ICON_SKILL); }
-    void on_touch_inventory() { touched(menu_icon::MENU_ICON_INVENTORY); }
+    void on_touch_skill() { touched(menu_icon::menu_icon::MENU_ICON_SKILL); }
+    void on_touch_inventory() { touched(menu_icon::menu_icon::MENU_ICON_INVENTORY); }
 };
 
 } // namespace land_obj

@@ -136,4 +136,37 @@ private:
     engine::ref<user_pic> pic_;
 };
 
+/// The base of the marks of a view that only looks at one fighter: the three ids of its parts, and captions plain in
+/// one colour.
+template <theme::color Caption, int SkillCaption, int EquipmentCaption> class detail_menu_icon : public menu_icon {
+public:
+    /// The three marks, by the part each stands for.
+    enum menu_id { MENU_ICON_HERO_STAT = 0, MENU_ICON_SKILL = 1, MENU_ICON_INVENTORY = 2 };
+    static constexpr int SKILL_CAPTION = SkillCaption;
+    static constexpr int EQUIPMENT_CAPTION = EquipmentCaption;
+
+protected:
+    using menu_icon::menu_icon;
+    void init() override {
+        menu_icon::init();
+        fix_caption_color(Caption);
+    }
+};
+
+/// Such a view's marks over its own base: the ring under the figure, which takes no touch, and the two emblems.
+template <class Base> class detail_icon_hero : public Base {
+public:
+    detail_icon_hero() : Base(1, false) {}
+};
+template <class Base> class detail_icon_skill : public Base {
+public:
+    explicit detail_icon_skill(engine::callback<> in_callback)
+        : Base("inventory_icon_skill", Base::SKILL_CAPTION, std::move(in_callback)) {}
+};
+template <class Base> class detail_icon_inventory : public Base {
+public:
+    explicit detail_icon_inventory(engine::callback<> in_callback)
+        : Base("inventory_icon_equipment", Base::EQUIPMENT_CAPTION, std::move(in_callback)) {}
+};
+
 } // namespace packbound::contents::character_manage::view::land_obj::menu_icon

@@ -24,7 +24,7 @@ bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_se
     const std::optional<obj::unit_ability_data> abilities = hero.ability_data();
     if (!duel || !abilities || !hero.stat_buff_equipment_pvp(*duel)) return true;
     hero.stat_buff_passive(*duel, *abilities);
-    if (obj::stat_manager::getInstance().pvp_hero_buff(*duel)) duel->max_hp = duel->hp;
+    obj::stat_manager::getInstance().pvp_hero_buff(*duel);
     refresh(hero.level(), *duel);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "game/contents/character_manage_pvp/inventory/inventory.h"
 
 #include "game/contents/character_manage/layout.h"
+#include "game/logic/equipment/equipment_enum.h"
 
 namespace packbound::contents::character_manage_pvp::inventory {
 namespace {
@@ -20,7 +21,24 @@ engine::rect strip_of(const engine::rect& in_strip, bool in_has_armor) {
     return strip;
 }
 
+/// Where each type's outline stands on the "btn_type1" tile.
+engine::point outline_offset(int in_type) {
+    using packbound::logic::equipment::equipment_enum;
+    switch (static_cast<unsigned>(in_type)) {
+    case equipment_enum::TYPE_WEAPON: return {25, 22};
+    case equipment_enum::TYPE_SHIELD: return {23, 26};
+    case equipment_enum::TYPE_ACCESSORY: return {23, 21};
+    default: return {14, 13};
+    }
+}
+
 } // namespace
+
+slot::slot::slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
+                 std::string_view in_outline, bool in_empty_takes_touch)
+    : character_manage::inventory::slot::slot(in_atlas, in_type, in_box, in_outline, in_empty_takes_touch) {
+    place_outline(outline_offset(in_type), in_atlas ? in_atlas->get_texture("btn_type1") : nullptr);
+}
 
 engine::display_object* slot::slot::touch_target() {
     if (!picture_place_) {

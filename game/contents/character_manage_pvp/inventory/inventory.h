@@ -52,7 +52,9 @@ namespace slot {
 /// One duel slot: "btn_type1" with the outline of its type under the piece it holds.
 class slot : public character_manage::inventory::slot::slot {
 public:
-    using character_manage::inventory::slot::slot::slot;
+    /// The outline of its type stands at that type's own offset on the tile.
+    slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box, std::string_view in_outline,
+         bool in_empty_takes_touch);
 
     /// The piece's place in the bag, -1 while empty.
     int inventory_index() const override { return item() ? item()->inventory_index() : -1; }

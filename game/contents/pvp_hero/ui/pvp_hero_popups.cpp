@@ -46,6 +46,7 @@ constexpr engine::rect MSG_BOX{0, 78, 431, 221};
 constexpr double MSG_SIZE = 30;
 constexpr engine::rect NOTE_BOX{0, 307, 431, 52};
 constexpr double NOTE_SIZE = 20;
+constexpr theme::color NOTE_COLOR = 0xFF0000;
 constexpr double COMMON_BUTTON_Y = 414;
 constexpr double OK_X = 27;
 constexpr double CANCEL_X = 224;
@@ -192,7 +193,7 @@ void pvp_hero_common_popup::init_contents() {
                                              x, COMMON_BUTTON_Y, label);
     }
     txt_msg_ = kit::add_text(group_, MSG_BOX, "", theme::HEADING.sized(MSG_SIZE));
-    txt_msg2_ = kit::add_text(group_, NOTE_BOX, "", theme::BODY.sized(NOTE_SIZE).colored(theme::TEXT_BAD));
+    txt_msg2_ = kit::add_text(group_, NOTE_BOX, "", theme::BODY.sized(NOTE_SIZE).colored(NOTE_COLOR));
     add_close_button("btn/btn_close3", COMMON_CLOSE_PLACE);
     complete_init();
 }

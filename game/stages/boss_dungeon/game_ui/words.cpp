@@ -28,9 +28,9 @@ bool act::set_info(int in_act) {
     return true;
 }
 
-void act::place_small() {
-    set_scale(SMALL_SCALE);
-    set_position((enums::WIDTH() - WIDTH * SMALL_SCALE) / 2, SMALL_TOP);
+void place_small(act& io_word) {
+    io_word.set_scale(SMALL_SCALE);
+    io_word.set_position((enums::WIDTH() - act::WIDTH * SMALL_SCALE) / 2, SMALL_TOP);
 }
 
 void title::init() {

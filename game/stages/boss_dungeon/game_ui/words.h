@@ -16,8 +16,6 @@ public:
 
     explicit act(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
     bool set_info(int in_act);
-    /// At half size, in the middle at the top of the screen, above the boss panel's title.
-    void place_small();
     /// The same at any scale: the HUD centres the word by these.
     double width() const override { return WIDTH; }
     double height() const override { return HEIGHT; }
@@ -31,6 +29,10 @@ private:
     const engine::texture_atlas* atlas_;
     engine::ref<engine::text_field> txt_act_;
 };
+
+/// Sets an act word at half size, in the middle at the top of the screen, above the boss panel's title: the small
+/// word of the HUDs that keep the act's number up through the fight.
+void place_small(act& io_word);
 
 /// The mode's name as a run begins.
 class title : public stages::game_ui::word {

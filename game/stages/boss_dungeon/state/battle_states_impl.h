@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/logic/boss_dungeon/boss_dungeon_enum.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_etc_manager.h"
@@ -33,7 +34,6 @@ constexpr double RESULT_WORD_FADE = 1;
 constexpr double HEAL_RATIO = 0.2;
 constexpr double ACT_CLEAR_BRIDGE = 1;
 constexpr double MONSTER_RETURN_SECONDS = 1.7;
-constexpr int MAX_REVIVAL_COUNT = 2;
 
 } // namespace battle_detail
 
@@ -118,7 +118,7 @@ template <class Mode> void state_revival_wait<Mode>::execute(stage_boss_dungeon&
     const obj::item_manager& items = obj::item_manager::getInstance();
     if (!items.did_use_revival_item() && items.get_count(obj::item_enum::TYPE_REVIVAL_STONE) > 0) {
         popups.show(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM);
-    } else if (in_stage.act_data()->revival_count < MAX_REVIVAL_COUNT) {
+    } else if (in_stage.act_data()->revival_count < logic::boss_dungeon::boss_dungeon_enum::MAX_REVIVAL_COUNT) {
         if (!popups.show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM,
                          dungeon_revival_confirm_arg{.act = in_stage.act_data()->wave_phase}))
             announce(game_enum::EVENT_REVIVAL_SCENE_SHOW);

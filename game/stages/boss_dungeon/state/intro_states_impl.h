@@ -203,7 +203,7 @@ template <class Mode> void state_move_bridge<Mode>::execute(stage_boss_dungeon& 
 template <class Mode> void state_make_monster<Mode>::enter(stage_ingame_abstract* in_stage) {
     if (!Mode::owner(in_stage)) return;
     auto& run = *Mode::owner(in_stage)->act_data();
-    run.set_appear_count(run.appear_count() - 1);
+    run.appear_count(run.appear_count() - 1);
     state_make_monster_abstract::enter(in_stage);
 }
 

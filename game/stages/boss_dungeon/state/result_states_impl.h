@@ -104,8 +104,7 @@ template <class Mode> void state_result<Mode>::enter(stage_boss_dungeon& in_stag
     if (run.take_reward(cleared) && cleared >= act_game_data::MAX_ACT) run.record_clear();
     in_stage.mode().show_result({run.total_gain_gold(), run.granted_reward_vec(), cleared});
     const auto end_run = [&] {
-        static_cast<act_controller_base*>(in_stage.controller())
-            ->game_end(cleared, run.total_gain_gold(), static_cast<double>(run.gain_ruby()));
+        in_stage.mode().end_run(in_stage, cleared, run.total_gain_gold(), static_cast<double>(run.gain_ruby()));
     };
     if (in_stage.mode().ends_run_on_popup) end_run();
     in_stage.controller()->set_fps(enums::FPS_NORMAL);

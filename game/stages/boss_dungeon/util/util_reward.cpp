@@ -1,6 +1,7 @@
 #include "game/stages/boss_dungeon/util/util_reward.h"
 
 #include "engine/runtime/random.h"
+#include "game/logic/boss_dungeon/boss_dungeon_enum.h"
 #include "game/logic/boss_dungeon/boss_dungeon_manager.h"
 #include "game/logic/boss_dungeon/data/local_data.h"
 #include "game/logic/card/card_enum.h"
@@ -19,6 +20,7 @@ namespace packbound::stages::boss_dungeon {
 namespace {
 
 namespace card_enum = logic::card::card_enum;
+namespace boss_dungeon_enum = logic::boss_dungeon::boss_dungeon_enum;
 
 constexpr int TYPE_RANDOM_DECK = 999;
 constexpr int TYPE_EQUIPMENT_OF_BASE = 14;
@@ -90,11 +92,13 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
         make_reward_gold(stage, in_src, random_gold_count(), LAST_RING_OFFSET);
     }
     auto& run = *stage->game_data();
-    if (run.boss_card_drop_count() >= MAX_BOSS_CARD_DROP_COUNT || engine::random() > BOSS_CARD_DROP_PROB) return true;
+    if (run.boss_card_drop_count() >= boss_dungeon_enum::MAX_BOSS_CARD_DROP_COUNT ||
+        engine::random() > boss_dungeon_enum::BOSS_CARD_DROP_PROB)
+        return true;
     // A kill whose row is gone drops no card.
     const std::optional<obj::reward_data> card = monster ? get_random_card_data(monster) : std::nullopt;
     if (card && make_reward_internal(stage, in_src, in_offset, run.wave_phase, *card))
-        run.set_boss_card_drop_count(run.boss_card_drop_count() + 1);
+        run.boss_card_drop_count(run.boss_card_drop_count() + 1);
     return true;
 }
 

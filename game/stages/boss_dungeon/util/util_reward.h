@@ -15,8 +15,6 @@ namespace packbound::stages::boss_dungeon::util {
 /// of the row, which may be a random boss deck under a catch-up rule. Everything is booked to its act as it drops.
 class util_reward : public util_reward_abstract {
 public:
-    static constexpr double BOSS_CARD_DROP_PROB = 0.07;
-    static constexpr int MAX_BOSS_CARD_DROP_COUNT = 2;
     /// The decks that a random boss deck draws from; the last three are of grade B.
     static constexpr int RANDOM_DECKS[] = {258, 267, 274, 259, 260, 269, 261, 270, 277, 262, 271, 263, 265, 272,
                                            266, 273, 280, 486, 487, 488, 489, 493, 494, 495, 276, 278, 279};

@@ -15,7 +15,7 @@ constexpr double ACT_ABOVE_CENTER = 214;
 void ui_scene::add_own_parts(build_step in_step) {
     if (in_step == build_step::after_minimap) {
         act_small_ = add_child(engine::make<act_word>(atlas_).get());
-        act_small_->place_small();
+        boss_dungeon::game_ui::word::place_small(*act_small_);
         return;
     }
     if (in_step != build_step::before_words) return;

@@ -38,6 +38,8 @@ void line_up(stage_ingame_abstract* in_stage) {
 
 } // namespace
 
+bool is_dungeon_stage(stage_ingame_abstract* in_stage) { return dynamic_cast<stage_dungeon*>(in_stage) != nullptr; }
+
 double state_dungeon_clear::begin(stage_ingame_abstract* in_stage) {
     in_stage->controller()->gain_all_reward();
     in_stage->tomb_list()->reset();
@@ -70,6 +72,7 @@ double state_dungeon_fail::begin(stage_ingame_abstract* in_stage) {
 void state_dungeon_fail::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }
 
 void state_result::enter(stage_ingame_abstract* in_stage) {
+    if (!is_dungeon_stage(in_stage)) return;
     game_data& run = *as_dungeon(in_stage).game_data();
     const int cleared = run.wave_phase - 1;
     // The payment, the experience and the result's record all go into this turn's one commit.
@@ -95,6 +98,7 @@ void state_result::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_go_to_next::enter(stage_ingame_abstract* in_stage) {
+    if (!is_dungeon_stage(in_stage)) return;
     has_arrived_ = false;
     dest_y_ = LEAVE_LINE_Y - LEAVE_PITCH_PER_PET * obj::pet_info_manager::getInstance().data_length();
     in_stage->hero()->ani_walk();
@@ -105,6 +109,7 @@ void state_go_to_next::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_go_to_next::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!is_dungeon_stage(in_stage)) return;
     if (!has_arrived_) {
         has_arrived_ = in_stage->hero()->y() < dest_y_;
         if (!has_arrived_) {

@@ -23,7 +23,7 @@
 namespace packbound::stages::dungeon {
 
 void state_idle::enter(stage_ingame_abstract* in_stage) {
-    if (dynamic_cast<stage_dungeon*>(in_stage)) idle_state_abstract::enter(in_stage);
+    if (is_dungeon_stage(in_stage)) idle_state_abstract::enter(in_stage);
 }
 
 namespace {

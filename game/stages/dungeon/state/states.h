@@ -8,6 +8,9 @@
 // The dungeon's own states, in the order in which a run goes through them, each in the package of its phase.
 namespace packbound::stages::dungeon {
 
+/// Whether a state's owner is the dungeon's stage: the dungeon's states do nothing on any other.
+bool is_dungeon_stage(stage_ingame_abstract* in_stage);
+
 namespace state {
 /// The dungeon's timed hand-over.
 class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {};
@@ -40,6 +43,7 @@ public:
     static constexpr double DURATION = 1.5;
 
 private:
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
@@ -164,8 +168,15 @@ private:
 };
 
 /// The next gate slows into place before the team.
-class state_run_current_act_gate_before : public timed_state,
+class state_run_current_act_gate_before : public battle_state,
                                           public engine::singleton<state_run_current_act_gate_before> {
+    /// The running speed, and its change a second.
+    double velocity_ = 0;
+    double accel_ = 0;
+    /// The time spent in the state, and the run's length in stage time.
+    double total_time_ = 0;
+    double duration_ = 0;
+
 public:
     /// The run's real seconds, how far above the gateway starts, the scroll, and a walk home's shortest seconds.
     static constexpr double DURATION = 2;
@@ -173,14 +184,8 @@ public:
     static constexpr double MOVE_DISTANCE = 450;
     static constexpr double DURATION_MIN = 1;
 
-private:
-    double begin(stage_ingame_abstract* in_stage) override;
-    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
-    void finish(stage_ingame_abstract* in_stage) override;
-
-    // The scroll's speed, and its change a second.
-    double velocity_ = 0;
-    double accel_ = 0;
+    void enter(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 };
 } // namespace state
 
@@ -223,10 +228,12 @@ class state_revival_wait : public stage_fail_abstract, public engine::singleton<
 
 namespace state::boss_stage {
 class state_init_boss_stage : public init_boss_stage_abstract, public engine::singleton<state_init_boss_stage> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
 class state_run_boss_stage : public run_boss_stage_abstract, public engine::singleton<state_run_boss_stage> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     void set_off(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
@@ -248,7 +255,9 @@ class state_monster_ready : public monster_ready_abstract, public engine::single
 };
 
 /// The dungeon's own: the caller sets its time and what follows.
-class state_boss_gate_open : public boss_gate_open_abstract, public engine::singleton<state_boss_gate_open> {};
+class state_boss_gate_open : public boss_gate_open_abstract, public engine::singleton<state_boss_gate_open> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
+};
 
 class state_boss_stage_clear : public boss_stage_clear_abstract, public engine::singleton<state_boss_stage_clear> {
     void finish(stage_ingame_abstract* in_stage) override;
@@ -265,6 +274,7 @@ public:
     static constexpr double DURATION = 2;
 
 private:
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
@@ -276,6 +286,7 @@ public:
     static constexpr double DURATION = 2;
 
 private:
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };

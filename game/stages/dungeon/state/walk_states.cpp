@@ -142,9 +142,11 @@ void state_run_magic_print_before::exit(stage_ingame_abstract* in_stage) {
     stage.intro_list()->hide();
 }
 
-double state_run_current_act_gate_before::begin(stage_ingame_abstract* in_stage) {
-    const double duration = GATE_SECONDS * speed_factor();
-    approach::plan(GATE_DISTANCE, duration, GATE_END_VEL, velocity_, accel_);
+void state_run_current_act_gate_before::enter(stage_ingame_abstract* in_stage) {
+    if (!is_dungeon_stage(in_stage)) return;
+    total_time_ = 0;
+    duration_ = GATE_SECONDS * speed_factor();
+    approach::plan(GATE_DISTANCE, duration_, GATE_END_VEL, velocity_, accel_);
     stage_dungeon& stage = as_dungeon(in_stage);
     stage.bg_scene()->gateway_scene()->hide_gabriel();
     stage.boss_pieces()->show_gateway(GATEWAY_Y);
@@ -153,19 +155,18 @@ double state_run_current_act_gate_before::begin(stage_ingame_abstract* in_stage)
     };
     go_home(*in_stage->hero());
     in_stage->pet_list()->for_each(go_home);
-    return duration;
 }
 
-void state_run_current_act_gate_before::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+void state_run_current_act_gate_before::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!is_dungeon_stage(in_stage)) return;
     double moved = 0;
     const double step = approach::step(velocity_, accel_, moved, in_elapsed_time);
     stage_dungeon& stage = as_dungeon(in_stage);
     stage.update_bg(step);
     stage.move_result(step);
     stage.tomb_list()->move(step);
-}
-
-void state_run_current_act_gate_before::finish(stage_ingame_abstract* in_stage) {
+    total_time_ += in_elapsed_time;
+    if (total_time_ < duration_) return;
     state_bridge::getInstance().wait(in_stage, WAVE_PAUSE, enter_state<state_make_monster>);
 }
 

@@ -31,7 +31,7 @@ protected:
     void add_own_parts(build_step in_step) override {
         if (in_step == build_step::after_bottom_bar) {
             act_small_ = add_child(engine::make<boss_dungeon::game_ui::word::act>(atlas_));
-            act_small_->place_small();
+            boss_dungeon::game_ui::word::place_small(*act_small_);
         }
         boss_dungeon::scene::ui_scene::add_own_parts(in_step);
     }

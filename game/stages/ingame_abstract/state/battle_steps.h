@@ -78,12 +78,15 @@ public:
     explicit timed_state(clock in_clock = clock::game) : clock_(in_clock) {}
 
     void enter(stage_ingame_abstract* in_stage) final {
+        if (!owns(in_stage)) return;
         total_time_ = 0;
         duration_ = begin(in_stage);
     }
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) final;
 
 protected:
+    /// Whether the state acts on that stage; a mode's own state does nothing on another mode's stage.
+    virtual bool owns(stage_ingame_abstract* /*in_stage*/) const { return true; }
     /// Answers how long the state lasts.
     virtual double begin(stage_ingame_abstract* in_stage) = 0;
     virtual void step(stage_ingame_abstract* /*in_stage*/, double /*in_elapsed_time*/) {}

@@ -58,7 +58,8 @@ double run_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
     boss_scenery& pieces = *in_stage->boss_pieces();
     in_stage->hero()->return_home(UNIT_MOVE_DURATION);
     in_stage->pet_list()->return_home(UNIT_MOVE_DURATION);
-    scroll_ = {};
+    velocity_ = 0;
+    accel_ = 0;
     if (!pieces.gate) {
         engine::report_problem("[state_run_boss_stage] show_boss_gate is null");
         return RUN_SECONDS;
@@ -68,18 +69,21 @@ double run_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
     if (pieces.boss_room) pieces.boss_room->show(-BOSS_GATE_DISTANCE);
     pieces.show_gateway(GATEWAY_Y);
     pieces.gateway->show_gabriel();
-    scroll_ = {RUN_DISTANCE, RUN_SECONDS, 0};
+    approach::plan(RUN_DISTANCE, RUN_SECONDS, 0, velocity_, accel_);
     set_off(in_stage);
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
     return RUN_SECONDS;
 }
 
 void run_boss_stage_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    double moved = 0;
+    const double step = approach::step(velocity_, accel_, moved, in_elapsed_time);
     in_stage->update_game(in_elapsed_time, false);
-    scroll_toward_boss(in_stage, scroll_.advance(in_elapsed_time));
+    scroll_toward_boss(in_stage, step);
 }
 
 void run_boss_stage_abstract::exit(stage_ingame_abstract* in_stage) {
+    if (!owns(in_stage)) return;
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
 }
 

@@ -29,7 +29,9 @@ private:
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void exit(stage_ingame_abstract* in_stage) override;
 
-    approach scroll_;
+    /// The running speed, and its change a second.
+    double velocity_ = 0;
+    double accel_ = 0;
 };
 
 /// The team files through the gateway while the room scrolls into place.

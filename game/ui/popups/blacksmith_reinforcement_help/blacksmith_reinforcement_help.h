@@ -37,7 +37,7 @@ namespace tab {
 /// A tab of the help: its label cyan while chosen, black otherwise.
 using tab_btn = help_tab_btn;
 /// The help's four tabs, 144 apart.
-class tab_list : public help_tab_list<tab_btn> {
+class tab_list : public quiet_tab_list<help_tab_list<tab_btn>> {
 public:
     static constexpr int TYPE_DESC = 0;
     static constexpr int TYPE_REINFORCEMENT = 1;

@@ -330,7 +330,7 @@ entrance_info special_look(const logic::dungeon_special::data::dungeon_special_d
 void enter_bridge() {
     ask(lang_text(lang_enum::IB_ENTER_CONFIRM), {&popups(), [] {
                                                      game_manager& game = game_manager::getInstance();
-                                                     game.set_game_type(game_enum::GAME_TYPE_INFINITE_DUNGEON);
+                                                     game.game_type(game_enum::GAME_TYPE_INFINITE_DUNGEON);
                                                      game.dispatch_event(game_enum::EVENT_ENTER_GAME);
                                                      popups().hide(popup_enums::POPUP_DUNGEON_READY);
                                                  }});
@@ -698,12 +698,14 @@ private:
 namespace tab {
 
 tab_btn::tab_btn(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_texture,
-                 std::string_view in_label, tab_list* /*in_owner*/, double in_x)
+                 std::string_view in_label, tab_list* in_owner, double in_x)
     : icon_tab(in_type, in_atlas, {in_x, 0, TAB_WIDTH, TAB_HEIGHT}, "", in_label, [&] {
           icon_tab::look look = TAB_LOOK;
           look.face = in_texture;
           return look;
-      }()) {}
+      }()) {
+    owner_ = in_owner;
+}
 
 void tab_btn::onClick() {
     icon_tab::onClick();
@@ -740,7 +742,7 @@ namespace infinite_dungeon {
 // overview, and the enter button at the right end under its lock.
 class entrance : public engine::sprite {
 public:
-    entrance(const engine::texture_atlas* in_atlas, const list_obj* in_list) : atlas_(in_atlas), list_(in_list) {}
+    explicit entrance(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
     /// The special row shown; false for none.
     bool set_info(const logic::dungeon_special::data::dungeon_special_data* in_data) {
@@ -796,19 +798,20 @@ protected:
             kit::add_text(this, ENTRANCE_LINE_BOX, "", line.colored(BRIDGE_LINE_COLOR), text_align_enum::LEFT);
         for (engine::text_field* text : {txt_name_.get(), txt_stage_clear_.get(), txt_clear_user_count_.get()})
             text->set_font(font_finder::title_font_vexel());
-        btn_touch_ = add_touch_area(this, atlas_, ENTRANCE_HEIGHT, unless_dragged([this] {
-                                        if (data_) popups().show(popup_enums::POPUP_INFINITE_BRIDGE_REWARD);
-                                    }));
+        btn_touch_ = add_touch_area(this, atlas_, ENTRANCE_HEIGHT,
+                                    {this, [this] {
+                                         if (data_) popups().show(popup_enums::POPUP_INFINITE_BRIDGE_REWARD);
+                                     }});
         const engine::rect button = buy_box(atlas_, {});
         const engine::rect place{ROW_WIDTH - button.width, ENTRANCE_HEIGHT - button.height, button.width,
                                  button.height};
-        btn_free_ = add_child(engine::make<dungeon_free_btn>(atlas_, place, unless_dragged([this] {
-                                                                 if (!data_ || locked()) return;
-                                                                 // The question comes up with the click.
-                                                                 if (data_->index() == special::INDEX_INFINITE_BRIDGE)
-                                                                     enter_bridge();
-                                                                 play_click();
-                                                             })));
+        btn_free_ = add_child(engine::make<dungeon_free_btn>(
+            atlas_, place, engine::callback<>{this, [this] {
+                                                  if (!data_ || locked()) return;
+                                                  // The question comes up with the click.
+                                                  if (data_->index() == special::INDEX_INFINITE_BRIDGE) enter_bridge();
+                                                  play_click();
+                                              }}));
         btn_free_->set_text(lang_text(lang_enum::DUNGEON_ENTER));
         img_lock_ = add_lock(this, place);
     }
@@ -819,15 +822,8 @@ protected:
 
 private:
     bool locked() const { return logic::dungeon::dungeon_manager::getInstance().is_locked(data_); }
-    // A drag of the list that starts on the entrance neither opens nor enters.
-    engine::callback<> unless_dragged(std::function<void()> in_action) {
-        return {this, [this, action = std::move(in_action)] {
-                    if (!list_ || list_->enable_click_list()) action();
-                }};
-    }
 
     const engine::texture_atlas* atlas_;
-    const list_obj* list_;
     const logic::dungeon_special::data::dungeon_special_data* data_ = nullptr;
     engine::ref<user_pic> pic_layer_;
     engine::ref<engine::text_field> txt_name_;
@@ -1412,6 +1408,12 @@ void special_dungeon::tell_cooltime() {
 
 void special_dungeon::refresh_tokens() { cooltime_->refresh(atlas_.get()); }
 
+void special_dungeon::on_dispose() {
+    cooltime_timer_.clear_timeout();
+    remain_cooltime_ = -1;
+    list_page::on_dispose();
+}
+
 namespace {
 constexpr const char* TOKEN_EMPTY = "dungeon/cooltime_empty";
 constexpr const char* TOKEN_FILL = "dungeon/cooltime_fill";
@@ -1463,7 +1465,7 @@ void infinite_dungeon::init() {
     init_text(lang_text(lang_enum::DUNGEON_DETAIL));
     txt_desc_count_ = add_free_count(this);
     txt_desc_count_->set_text(lang_text(lang_enum::UNLIMIT));
-    entrance_ = add_child(engine::make<entrance>(atlas_.get(), nullptr).get());
+    entrance_ = add_child(engine::make<entrance>(atlas_.get()).get());
     entrance_->set_position(LIST_BOX.x, LIST_BOX.y);
     double y = LIST_BOX.y + ENTRANCE_HEIGHT + BRIDGE_ROW_GAP;
     const auto stack = [&](engine::ref<slot::slot_abstract> in_slot) {
@@ -1690,6 +1692,7 @@ void dungeon_ready::refresh() {
 }
 
 void dungeon_ready::on_dispose() {
+    select_part_ = nullptr;
     show_type_ = -1;
     popup_with::on_dispose();
 }

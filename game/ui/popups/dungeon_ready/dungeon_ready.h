@@ -238,6 +238,8 @@ protected:
     bool make_list() override;
     bool add_event() override;
     bool remove_event() override;
+    /// The countdown ends with the page.
+    void on_dispose() override;
 
 private:
     bool wire(bool in_add);

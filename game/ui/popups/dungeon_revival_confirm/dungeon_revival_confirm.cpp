@@ -59,8 +59,10 @@ void dungeon_revival_confirm::refresh() {
         hide(false);
         return;
     }
-    set_price(ruby_, price_, PRICE_BOX, PRICE_ICON, common_texture("ruby2"),
-              fill_text("x{0}", revival_purchase::price(shop_type_of(arg_.act))), game_enum::TXT_COLOR_RUBY);
+    product_ = shop_type_of(arg_.act);
+    ruby_price_ = revival_purchase::price(product_);
+    set_price(ruby_, price_, PRICE_BOX, PRICE_ICON, common_texture("ruby2"), fill_text("x{0}", ruby_price_),
+              game_enum::TXT_COLOR_RUBY);
     remove_click_event();
 }
 
@@ -70,12 +72,19 @@ void dungeon_revival_confirm::onClose() {
     announce(game_enum::EVENT_REVIVAL_SCENE_SHOW);
 }
 
+void dungeon_revival_confirm::on_dispose() {
+    popup_with::on_dispose();
+    arg_ = {};
+    ruby_price_ = 0;
+    product_ = -1;
+}
+
 void dungeon_revival_confirm::revive() {
     if (did_click_) return;
     play_click();
-    if (!revival_purchase::pay(shop_type_of(arg_.act))) return;
+    if (!revival_purchase::pay(product_, ruby_price_)) return;
     claim_click();
-    revival_purchase::track_use(shop_type_of(arg_.act));
+    revival_purchase::track_use(ruby_price_);
     hide();
     announce(game_enum::EVENT_REVIVAL);
 }

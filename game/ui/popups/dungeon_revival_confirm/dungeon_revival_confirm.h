@@ -24,9 +24,14 @@ protected:
     void init_contents() override;
     void refresh() override;
     void onClose() override;
+    void on_dispose() override;
 
 private:
     void revive();
+
+    /// The price shown and charged, and the price table's product that stands for this revival.
+    int ruby_price_ = 0;
+    int product_ = -1;
 
     engine::ref<decoration> deco_;
     engine::ref<engine::image> ruby_;

@@ -83,23 +83,13 @@ bool skill::slot::slot_list::refresh() {
         logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_data().skill_index);
 }
 
-engine::ref<detail::skill::slot::slot_list> skill::skill_manage::make_slot_list(const engine::rect& in_strip) const {
-    return engine::make<slot::slot_list>(atlas_, in_strip);
-}
-
 bool inventory::slot::slot_list::refresh() {
     return refresh_equipment(
         &logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_data());
 }
 
-engine::ref<detail::inventory::info::info_equipment>
-inventory::inventory::make_info(const engine::rect& in_room) const {
+engine::ref<inventory::info::info_equipment> inventory::inventory::make_info(const engine::rect& in_room) const {
     return engine::make<info::info_equipment>(atlas_, in_room);
-}
-
-engine::ref<detail::inventory::slot::slot_list> inventory::inventory::make_slot_list(const engine::rect& in_strip,
-                                                                                     bool in_has_armor) const {
-    return engine::make<slot::slot_list>(atlas_, in_strip, in_has_armor);
 }
 
 } // namespace rebirth_keeper_detail

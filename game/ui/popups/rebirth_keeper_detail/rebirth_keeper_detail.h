@@ -61,29 +61,28 @@ namespace slot {
 using slot = contents::character_detail::skill::slot::slot;
 
 /// The keeper's three slots, all at full strength.
-class slot_list : public contents::character_detail::skill::slot::slot_list {
+class slot_list : public contents::character_detail::skill::slot::slot_strip {
 public:
     slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip)
-        : contents::character_detail::skill::slot::slot_list(in_atlas, in_strip, 1) {}
+        : slot_strip(in_atlas, in_strip, 1) {}
 
     /// The keeper's skill; true.
     bool refresh();
-    bool refresh(bool /*in_is_hero*/) final { return refresh(); }
 };
 
 } // namespace slot
 
 /// The keeper's skill part, shown without an argument.
-class skill_manage : public contents::character_detail::skill::skill_manage {
+class skill_manage : public contents::character_detail::skill::skill_part<rebirth_keeper_detail::manage_part_abstract,
+                                                                          slot::slot_list> {
 public:
-    using contents::character_detail::skill::skill_manage::skill_manage;
+    skill_manage(engine::texture_atlas* in_atlas, const engine::rect& in_room) : skill_part(in_atlas, in_room) {}
 
-    void show() override { contents::character_detail::skill::skill_manage::show(false); }
-    void show(bool /*in_is_hero*/) final { show(); }
-
-protected:
-    engine::ref<contents::character_detail::skill::slot::slot_list>
-    make_slot_list(const engine::rect& in_strip) const override;
+    /// Shown, the slots read anew and the first selected.
+    void show() override {
+        manage_part_abstract::show();
+        refresh_shown();
+    }
 };
 
 } // namespace skill
@@ -116,33 +115,34 @@ namespace slot {
 using slot = contents::character_detail::inventory::slot::slot;
 
 /// The keeper's slots, filled once from the keeper's loadout; no slot shows a level badge.
-class slot_list : public contents::character_detail::inventory::slot::slot_list {
+class slot_list : public contents::character_detail::inventory::slot::slot_strip {
 public:
     slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor)
-        : contents::character_detail::inventory::slot::slot_list(in_atlas, in_strip, in_has_armor) {
+        : slot_strip(in_atlas, in_strip, in_has_armor) {
         set_shows_level(false);
     }
 
     /// The keeper's loadout; false without it.
     bool refresh();
-    bool refresh(bool /*in_is_hero*/) final { return refresh(); }
 };
 
 } // namespace slot
 
 /// The keeper's equipment part, shown without an argument.
-class inventory : public contents::character_detail::inventory::inventory {
+class inventory
+    : public contents::character_detail::inventory::inventory_part<rebirth_keeper_detail::manage_part_abstract,
+                                                                   info::info_equipment, slot::slot_list> {
 public:
-    using contents::character_detail::inventory::inventory::inventory;
+    inventory(engine::texture_atlas* in_atlas, const engine::rect& in_room) : inventory_part(in_atlas, in_room) {}
 
-    void show() override { contents::character_detail::inventory::inventory::show(false); }
-    void show(bool /*in_is_hero*/) final { show(); }
+    /// Shown; the first time, the slots filled from the keeper's loadout and the weapon selected.
+    void show() override {
+        manage_part_abstract::show();
+        reset();
+    }
 
 protected:
-    engine::ref<contents::character_detail::inventory::info::info_equipment>
-    make_info(const engine::rect& in_room) const override;
-    engine::ref<contents::character_detail::inventory::slot::slot_list>
-    make_slot_list(const engine::rect& in_strip, bool in_has_armor) const override;
+    engine::ref<info::info_equipment> make_info(const engine::rect& in_room) const override;
 };
 
 } // namespace inventory

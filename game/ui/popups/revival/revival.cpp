@@ -140,13 +140,13 @@ void revival_abstract::on_up() {
 }
 
 void revival_abstract::buy_revival() {
-    if (did_click_ || !revival_purchase::pay(shop_type_)) return;
+    if (did_click_ || !revival_purchase::pay(shop_type_, need_ruby_)) return;
     did_click_ = true;
     // The parts go, and with them the end of their pop-in, which the tutorial waits for.
     end_early_tutorial();
     const bool is_rising = tomb_->ani_rebirth();
     hide_parts();
-    revival_purchase::track_use(shop_type_);
+    revival_purchase::track_use(need_ruby_);
     // The price is paid, so a tombstone that cannot play must not hold the revival back.
     if (!is_rising) revive();
 }

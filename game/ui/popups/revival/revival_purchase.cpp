@@ -22,21 +22,19 @@ int price(int in_shop_type) {
     return cost ? engine::to_int(cost->cost) : FALLBACK_PRICE;
 }
 
-bool pay(int in_shop_type) {
+bool pay(int in_shop_type, int in_price) {
     using logic::user::user_data;
     if (!stages::controller_abstract::can_revive_current_team()) return false;
-    if (!user_data::getInstance().sub_cost(user_data::COST_RUBY, price(in_shop_type),
-                                           logic::log::log_enum::GOODS_REASON_REVIVAL))
+    if (!user_data::getInstance().sub_cost(user_data::COST_RUBY, in_price, logic::log::log_enum::GOODS_REASON_REVIVAL))
         return false;
     logic::shop::shop_connect_manager::getInstance().buy_goods(in_shop_type, false, false);
     return true;
 }
 
-void track_use(int in_shop_type) {
+void track_use(int in_price) {
     logic::log::log::getInstance().track_event(
         logic::log::log_enum::CATEGORY_REVIVAL,
-        logic::stage_data::stage_data_manager::getInstance().current_stage_for_log(),
-        fill_text("ruby {0}", price(in_shop_type)));
+        logic::stage_data::stage_data_manager::getInstance().current_stage_for_log(), fill_text("ruby {0}", in_price));
 }
 
 } // namespace packbound::ui::popups::revival_purchase

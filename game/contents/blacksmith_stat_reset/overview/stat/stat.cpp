@@ -59,14 +59,34 @@ void stat_obj::color(theme::color in_color) {
     txt_value_->set_color(in_color);
 }
 
-void stat::init() {
+void stat_lines::init() {
     for (int position = 0; position < LINE_COUNT; ++position) {
         stat_obj* const added = add_child(engine::make<stat_obj>(width_));
         added->set_pos(0, position * stat_obj::HEIGHT);
         added->hide();
         line_vec_.emplace_back(added);
     }
-    if (!has_options_) return;
+}
+
+void stat_lines::on_dispose() {
+    for (engine::ref<stat_obj>& line : line_vec_) line.dispose_and_reset();
+    line_vec_.clear();
+    engine::sprite::on_dispose();
+}
+
+void stat_lines::reset() {
+    for (stat_obj* const line : line_vec_) line->hide();
+    shown_count_ = 0;
+}
+
+bool stat_lines::set_info(const equipment_info* in_piece) {
+    if (!in_piece) return false;
+    set_stat(*in_piece);
+    return true;
+}
+
+void stat::init() {
+    stat_lines::init();
     const double width = std::min(OPTION_WIDTH, width_);
     for (int position = 0; position < OPTION_COUNT; ++position) {
         option_vec_.emplace_back(kit::add_text(this, {0, 0, width, 54}, "", theme::BODY.sized(20).colored(OPTION_COLOR),
@@ -76,35 +96,30 @@ void stat::init() {
 }
 
 void stat::on_dispose() {
-    for (engine::ref<stat_obj>& line : line_vec_) line.dispose_and_reset();
     for (engine::ref<engine::text_field>& option : option_vec_) option.dispose_and_reset();
-    line_vec_.clear();
     option_vec_.clear();
-    engine::sprite::on_dispose();
+    stat_lines::on_dispose();
 }
 
 void stat::reset() {
-    for (stat_obj* const line : line_vec_) line->hide();
+    stat_lines::reset();
     for (engine::text_field* const option : option_vec_) {
         option->set_x(0);
         option->set_text("");
         option->set_visible(false);
     }
-    shown_count_ = 0;
     option_count_ = 0;
 }
 
 bool stat::set_info(const equipment_info* in_piece) {
-    if (!in_piece) return false;
-    set_stat(*in_piece);
-    if (!has_options_) return true;
+    if (!stat_lines::set_info(in_piece)) return false;
     set_ability(*in_piece);
     set_equipment_sub(*in_piece);
     refresh_ability_pos();
     return true;
 }
 
-void stat::set_stat(const equipment_info& in_piece) {
+void stat_lines::set_stat(const equipment_info& in_piece) {
     for (stat_obj* const line : line_vec_) line->hide();
     shown_count_ = 0;
     const auto* const row = in_piece.data();
@@ -156,8 +171,8 @@ void stat::set_equipment_sub(const equipment_info& in_piece) {
 
 void stat::refresh_ability_pos() {
     double base = 0;
-    for (const stat_obj* const line : line_vec_)
-        if (line->visible()) base = std::max(base, line->y());
+    for (int position = 0; position < LINE_COUNT; ++position)
+        if (line(position)->visible()) base = std::max(base, line(position)->y());
     double y = base + OPTION_GAP;
     for (engine::text_field* const option : option_vec_) {
         if (!option->visible()) continue;

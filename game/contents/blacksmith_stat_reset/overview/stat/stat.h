@@ -41,19 +41,16 @@ private:
     engine::ref<engine::text_field> txt_range_;
 };
 
-/// A piece's stats with their ranges, and under them the options it keeps.
-class stat : public engine::sprite {
+/// A piece's six stat lines with their ranges, which the overview and the result page both show.
+class stat_lines : public engine::sprite {
 public:
     static constexpr int LINE_COUNT = 6;
-    static constexpr int OPTION_COUNT = 7;
-    /// The step from one option line to the next.
-    static constexpr double TXT_ABILITY_OFFSET_Y = 27;
 
-    explicit stat(double in_width, bool in_has_options = true) : width_(in_width), has_options_(in_has_options) {}
+    explicit stat_lines(double in_width) : width_(in_width) {}
 
     /// False for none.
-    bool set_info(const equipment_info* in_piece);
-    void reset();
+    virtual bool set_info(const equipment_info* in_piece);
+    virtual void reset();
     /// Null once the block is gone.
     stat_obj* line(int in_position) const {
         return in_position < std::ssize(line_vec_) ? line_vec_[in_position].get() : nullptr;
@@ -62,20 +59,40 @@ public:
     int shown_count() const { return shown_count_; }
 
 protected:
+    void init() override;
+    void on_dispose() override;
+
+    double width_;
+
+private:
+    void set_stat(const equipment_info& in_piece);
+
+    int shown_count_ = 0;
+    std::vector<engine::ref<stat_obj>> line_vec_;
+};
+
+/// A piece's stats with their ranges, and under them the options it keeps.
+class stat : public stat_lines {
+public:
+    static constexpr int OPTION_COUNT = 7;
+    /// The step from one option line to the next.
+    static constexpr double TXT_ABILITY_OFFSET_Y = 27;
+
+    using stat_lines::stat_lines;
+
+    bool set_info(const equipment_info* in_piece) override;
+    void reset() override;
+
+protected:
     void on_dispose() override;
 
 private:
     void init() override;
-    void set_stat(const equipment_info& in_piece);
     void set_ability(const equipment_info& in_piece);
     void set_equipment_sub(const equipment_info& in_piece);
     void refresh_ability_pos();
 
-    double width_;
-    bool has_options_;
-    int shown_count_ = 0;
     int option_count_ = 0;
-    std::vector<engine::ref<stat_obj>> line_vec_;
     std::vector<engine::ref<engine::text_field>> option_vec_;
 };
 

@@ -38,7 +38,7 @@ void stat::reveal_next() {
 void stat::on_dispose() {
     stop();
     pause_.clear();
-    overview::stat::stat::on_dispose();
+    overview::stat::stat_lines::on_dispose();
 }
 
 } // namespace stat

@@ -9,14 +9,14 @@ namespace result {
 namespace stat {
 
 /// The result page's stat lines, without options: it reveals them one after another and then tells the page.
-class stat : public overview::stat::stat {
+class stat : public overview::stat::stat_lines {
 public:
     static constexpr double PAUSE_MS = 500;
     static constexpr double FADE_SECONDS = 0.5;
     /// The reveal is over.
     static constexpr engine::event<> EVENT_ANI_COMPLETE{"event_ani_complete"};
 
-    explicit stat(double in_width) : overview::stat::stat(in_width, false) {}
+    using stat_lines::stat_lines;
 
     void play_ani();
     /// Calls a running reveal off, without telling the page.

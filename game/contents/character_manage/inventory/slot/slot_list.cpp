@@ -24,6 +24,12 @@ item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_type, const e
     init_pic();
 }
 
+void item_slot::place_outline(engine::point in_offset, const engine::texture* in_ground) {
+    if (!outline_ || !in_ground || in_ground->width() <= 0) return;
+    const double scale = face().width / in_ground->width();
+    outline_->set_position(face().x + in_offset.x * scale, face().y + in_offset.y * scale);
+}
+
 void item_slot::init_pic() {
     icon_ = contents()->add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
     icon_->marks_cube_by_grade = true;

@@ -26,6 +26,10 @@ public:
     /// Only the picture takes a touch.
     void show_only();
 
+protected:
+    /// Stands the outline at this offset from the ground's corner, in the ground picture's own units.
+    void place_outline(engine::point in_offset, const engine::texture* in_ground);
+
 private:
     /// The picture of what is worn, centred on the ground, over the outline.
     void init_pic();

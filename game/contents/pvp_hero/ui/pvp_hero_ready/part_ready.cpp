@@ -151,6 +151,11 @@ bool part_ready::reset() {
     return true;
 }
 
+void part_ready::on_dispose() {
+    did_click_ = false;
+    part_abstract::on_dispose();
+}
+
 void part_ready::check_enter_enable() {
     if (!btn_start_) return;
     btn_start_->set_text(pvp_hero_manager::getInstance().is_enable_enter()

@@ -41,6 +41,7 @@ protected:
     bool add_event() override;
     bool remove_event() override;
     bool reset() override;
+    void on_dispose() override;
 
 private:
     void check_enter_enable();

@@ -7,32 +7,6 @@
 #include "game/sound/sound_manager.h"
 
 namespace packbound::ui::popups::rebirth_keeper_detail::view {
-namespace {
-
-// The keeper's captions are dark red.
-constexpr theme::color CAPTION_COLOR = 0xCC0000;
-
-} // namespace
-
-namespace land_obj::menu_icon {
-
-menu_icon::menu_icon(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback)
-    : contents::character_manage::view::land_obj::menu_icon::menu_icon(in_skeleton, in_caption_id,
-                                                                       std::move(in_callback)) {}
-
-void menu_icon::init() {
-    contents::character_manage::view::land_obj::menu_icon::menu_icon::init();
-    fix_caption_color(CAPTION_COLOR);
-}
-
-menu_icon_skill::menu_icon_skill(engine::callback<> in_callback)
-    : menu_icon("inventory_icon_skill", lang_enum::TXT_SKILL, std::move(in_callback)) {}
-
-menu_icon_inventory::menu_icon_inventory(engine::callback<> in_callback)
-    : menu_icon("inventory_icon_equipment", lang_enum::TXT_EQUIPMENT, std::move(in_callback)) {}
-
-} // namespace land_obj::menu_icon
-
 namespace land_obj {
 
 static_assert(land_obj_hero::MARK_HERO == menu_icon::menu_icon::MENU_ICON_HERO_STAT &&

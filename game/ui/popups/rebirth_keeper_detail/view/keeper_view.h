@@ -17,36 +17,14 @@ class layer_land;
 
 namespace land_obj::menu_icon {
 
-/// A mark of the keeper's land: the character screen's ring, and for the skill and the equipment an emblem with its
-/// caption in the keeper's dark red.
-class menu_icon : public contents::character_manage::view::land_obj::menu_icon::menu_icon {
-public:
-    /// The three marks, by the part each stands for.
-    enum menu_id { MENU_ICON_HERO_STAT = 0, MENU_ICON_SKILL = 1, MENU_ICON_INVENTORY = 2 };
+namespace marks = contents::character_manage::view::land_obj::menu_icon;
 
-protected:
-    using contents::character_manage::view::land_obj::menu_icon::menu_icon::menu_icon;
-    /// An emblem whose caption is the keeper's own.
-    menu_icon(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback);
-    void init() override;
-};
-
-/// The ring under the keeper; it takes no touch, the figure itself does.
-class menu_icon_hero : public menu_icon {
-public:
-    /// The ring at its own size, as on the character screen.
-    menu_icon_hero() : menu_icon(1, false) {}
-};
-
-class menu_icon_skill : public menu_icon {
-public:
-    explicit menu_icon_skill(engine::callback<> in_callback);
-};
-
-class menu_icon_inventory : public menu_icon {
-public:
-    explicit menu_icon_inventory(engine::callback<> in_callback);
-};
+/// The marks' base: the character screen's ring, and for the skill and the equipment an emblem with its caption
+/// in the keeper's dark red.
+using menu_icon = marks::detail_menu_icon<0xCC0000, lang_enum::TXT_SKILL, lang_enum::TXT_EQUIPMENT>;
+using menu_icon_hero = marks::detail_icon_hero<menu_icon>;
+using menu_icon_skill = marks::detail_icon_skill<menu_icon>;
+using menu_icon_inventory = marks::detail_icon_inventory<menu_icon>;
 
 } // namespace land_obj::menu_icon
 
