@@ -11,9 +11,9 @@ public:
     explicit controller(stage_ingame_abstract* in_stage) : controller_abstract(in_stage) {}
 
     bool start_game() override;
+    bool add_event() override;
 
 private:
-    void subscribe() override;
     void onPlayBgm() override;
     void onAllMonsterLoaded() override;
     void show_pause_popup() override;
