@@ -50,7 +50,6 @@ public:
     hero_stat(engine::texture_atlas* in_atlas, const engine::rect& in_room);
     /// Shown, then the panel read anew.
     void show(bool in_is_hero) override;
-    stat* panel() const { return stat_; }
 
 protected:
     using character_detail::manage_part_abstract::show;
