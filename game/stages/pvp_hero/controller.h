@@ -14,6 +14,7 @@ public:
     bool add_event() override;
 
 private:
+    void set_visible_ui(bool in_visible) override;
     void onPlayBgm() override;
     void onAllMonsterLoaded() override;
     void show_pause_popup() override;
