@@ -20,11 +20,11 @@ public:
 
     /// This floor's advert reward has dropped already.
     bool did_gain_ad_reward() const { return did_gain_ad_reward_; }
-    void set_did_gain_ad_reward(bool in_did_gain) { did_gain_ad_reward_ = in_did_gain; }
+    void did_gain_ad_reward(bool in_did_gain) { did_gain_ad_reward_ = in_did_gain; }
 
     /// Floors cleared in this visit, counted round to ten.
     int play_count_for_save() const { return play_count_for_save_; }
-    void set_play_count_for_save(int in_count) { play_count_for_save_ = in_count; }
+    void play_count_for_save(int in_count) { play_count_for_save_ = in_count; }
 
     bool reset() override;
     /// Forgets the floor's lists, marks and helpers for good.
@@ -34,7 +34,7 @@ public:
     void mark_special_appearance() override {}
     /// Never set on the bridge, so it never holds a wave's hiding back.
     bool did_appear_special_type() const { return did_appear_special_type_; }
-    void set_did_appear_special_type(bool in_value) { did_appear_special_type_ = in_value; }
+    void did_appear_special_type(bool in_value) { did_appear_special_type_ = in_value; }
 
     /// Rolls the floor's experience, coin value and rewards; false without a row for its difficulty.
     bool set_reward_info(const logic::infinite_bridge::reward_data::local_data* in_table);
