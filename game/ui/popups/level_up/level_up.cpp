@@ -55,7 +55,7 @@ engine::rect caption_under(double in_width, double in_height) {
 void level_up::init_contents() {
     builds_close_later_ = true;
     const engine::rect panel = init_panel("");
-    init_tab_bar(engine::make<tab::tab_list>(atlas_.get()), TAB_PLACE);
+    init_tab_bar(engine::make<tab::tab_list>(atlas_.get()), TAB_PLACE, false);
     // The close button comes after the tabs, and the compose button after it.
     add_panel_close();
     // It opens the merging in silence.
@@ -75,7 +75,19 @@ void level_up::set_arg(const level_up_arg& in_arg) {
     temp_tab_index_ = in_arg.tab;
 }
 
+// The tabs are heard from each show until its fade out ends.
+void level_up::refresh() {
+    hear_tabs(true);
+    popup_with::refresh();
+}
+
+void level_up::onHide() {
+    popup_with::onHide();
+    hear_tabs(false);
+}
+
 void level_up::on_dispose() {
+    hear_tabs(false);
     temp_tab_index_ = -1;
     popup_with::on_dispose();
 }

@@ -18,6 +18,8 @@ public:
 private:
     void init() override { make_atlas("popups/level_up/level_up"); }
     void init_contents() override;
+    void refresh() override;
+    void onHide() override;
     void on_dispose() override;
     /// None requested opens on the first tab.
     int first_tab() const override { return temp_tab_index_ < 0 ? tab::tab_list::TAB_LEVEL_UP : temp_tab_index_; }

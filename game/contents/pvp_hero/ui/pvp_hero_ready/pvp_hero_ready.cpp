@@ -95,7 +95,7 @@ void pvp_hero_ready::init_contents() {
                                                                      HELP_INTERVAL, text_align_enum::LEFT));
     help->set_position(HELP_PLACE.x, HELP_PLACE.y);
     help->add(TXT_HELP);
-    init_tab_bar(bar, BAR_PLACE);
+    init_tab_bar(bar, BAR_PLACE, false);
     add_close_button("btn/btn_close3", CLOSE_PLACE);
     complete_init();
     // The panels come once the frame is in place, in tab order, each hidden until chosen.
@@ -104,10 +104,11 @@ void pvp_hero_ready::init_contents() {
 }
 
 void pvp_hero_ready::refresh() {
-    // An entry is asked of this screen only while it shows, until its fade out ends.
+    // An entry and the tabs are heard only while this screen shows, until its fade out ends.
     if (!std::exchange(is_listening_, true))
         game_manager::getInstance().add_event_listener(game_enum::EVENT_PVP_HERO_ENTER_CHECK, this,
                                                        &pvp_hero_ready::onEnterCheck);
+    hear_tabs(true);
     game_manager::getInstance().game_type(game_enum::GAME_TYPE_PVP);
     is_duel_mode_ = true;
     pvp_hero_connect_manager::getInstance().record_get(packbound::logic::user::user_data::getInstance().uid());
@@ -121,10 +122,11 @@ bool pvp_hero_ready::hide(bool in_use_tween) {
     return true;
 }
 
-// An entry is heard until the fade out has ended.
+// An entry and the tabs are heard until the fade out has ended.
 void pvp_hero_ready::onHide() {
     if (std::exchange(is_listening_, false))
         game_manager::getInstance().remove_event_listener(game_enum::EVENT_PVP_HERO_ENTER_CHECK, this);
+    hear_tabs(false);
     tabbed_popup::onHide();
 }
 
