@@ -11,6 +11,8 @@ public:
     explicit controller(stage_ingame_abstract* in_stage) : controller_abstract(in_stage) {}
 
     bool start_game() override;
+    /// Alone on its side but for the field objects it raised: no pet, no revival.
+    bool is_failed() const override;
 
 private:
     void subscribe() override;
