@@ -11,11 +11,12 @@ public:
     explicit controller(stage_ingame_abstract* in_stage) : controller_abstract(in_stage) {}
 
     bool start_game() override;
+    bool add_event() override;
     /// Alone on its side but for the field objects it raised: no pet, no revival.
     bool is_failed() const override;
 
 private:
-    void subscribe() override;
+    void set_visible_ui(bool in_visible) override;
     void onPlayBgm() override;
     void onAllMonsterLoaded() override;
     void show_pause_popup() override;
