@@ -67,19 +67,13 @@ public:
     void try_on(const logic::equipment::info::equipment_info& in_piece);
     void ani_equip();
 
-    /// A line under the figure; empty hides it.
-    void set_name(const std::string& in_name);
-
 protected:
     void init() override;
-    void on_unit_set() override;
 
 private:
     // The hero follows the pieces by itself: a touched one is tried on, a worn one celebrated.
     void on_touch_piece(int in_inventory_index, unsigned in_equip_state);
     void on_equip(unsigned in_slot, int in_inventory_index);
-
-    engine::ref<engine::text_field> txt_name_;
 };
 
 } // namespace packbound::contents::character_manage::view
