@@ -1,7 +1,5 @@
 #include "game/contents/character_manage/view/character.h"
-#include "game/ui/util/vexel/text_align_enum.h"
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/logic/dress/local_data.h"
 #include "game/logic/equipment/base_data/equipment_base_data.h"
 #include "game/logic/equipment/equipment_manager.h"
@@ -14,10 +12,6 @@
 
 namespace packbound::contents::character_manage::view {
 namespace {
-
-constexpr engine::rect NAME_BOX{-150, 8, 300, 36};
-constexpr double NAME_SIZE = 28;
-constexpr theme::color NAME_COLOR = 0xFF0000;
 
 /// The hero, or the duel's opponent in the hero's place, carries a mana gauge.
 void hide_mp_gauge(obj::unit::unit& in_figure) {
@@ -81,11 +75,6 @@ void figure_holder::set_unit(const character_id& in_id, obj::unit::unit* in_figu
     on_unit_set();
 }
 
-void character::on_unit_set() {
-    // The name stays above the figure.
-    if (txt_name_) set_child_index(txt_name_, num_children() - 1);
-}
-
 void figure_holder::show() {
     if (unit_) unit_->show();
     set_visible(true);
@@ -100,20 +89,6 @@ void figure_holder::clear() {
     unit_.dispose_and_reset();
     character_type_ = obj::unit_enum::UNIT_TYPE_HERO;
     character_index_ = -1;
-}
-
-void character::set_name(const std::string& in_name) {
-    if (!txt_name_ && in_name.empty()) return;
-    if (!txt_name_) {
-        txt_name_ = ui_util::init_text(this, NAME_BOX.x, NAME_BOX.y, NAME_BOX.width, NAME_BOX.height, NAME_SIZE,
-                                       NAME_COLOR, font_finder::title_font_vexel(), text_align_enum::CENTER);
-    }
-    // The holder is scaled with the figure; the name keeps its own size.
-    const double scale = scale_x() > 0 ? scale_x() : 1;
-    txt_name_->set_scale(1 / scale);
-    txt_name_->set_position(NAME_BOX.x / scale, NAME_BOX.y / scale);
-    txt_name_->set_text(in_name);
-    txt_name_->set_visible(!in_name.empty());
 }
 
 void figure_holder::on_touch(const engine::touch_event& in_touch) {

@@ -75,20 +75,10 @@ private:
     void on_equip(unsigned in_slot, int in_inventory_index);
 };
 
-/// The character screen's holder: the hero follows the pieces the player touches and wears, and a line under the
-/// figure may name it.
+/// The character screen's holder: the hero follows the pieces the player touches and wears.
 class character : public fitting_figure {
 public:
     using fitting_figure::fitting_figure;
-
-    /// A line under the figure; empty hides it.
-    void set_name(const std::string& in_name);
-
-protected:
-    void on_unit_set() override;
-
-private:
-    engine::ref<engine::text_field> txt_name_;
 };
 
 } // namespace packbound::contents::character_manage::view
