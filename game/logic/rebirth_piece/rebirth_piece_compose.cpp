@@ -23,7 +23,6 @@ namespace {
 namespace stat_enum = obj::stat_enum;
 
 constexpr double DUAL_CHANCE_EACH = 0.15;
-constexpr int MAX_DRAWS = 100;
 
 int round_half_up(double in_value) { return static_cast<int>(std::floor(in_value + 0.5)); }
 
@@ -70,34 +69,23 @@ std::optional<rebirth_piece_compose_data> make_compose_data(const std::vector<co
     return result;
 }
 
-int get_random_type(bool in_include_mp, int in_except) {
-    constexpr int TYPES[] = {rebirth_piece_enum::TYPE_ATK, rebirth_piece_enum::TYPE_DEF, rebirth_piece_enum::TYPE_HP,
-                             rebirth_piece_enum::TYPE_MP};
-    const int count = in_include_mp ? 4 : 3;
-    for (int draw = 0; draw < MAX_DRAWS; ++draw) {
-        const int type = TYPES[std::min(count - 1, static_cast<int>(engine::random() * count))];
-        if (type != in_except) return type;
-    }
-    return -1;
-}
-
-engine::ref<rebirth_piece_info> make_new_piece(const rebirth_piece_compose_data& in_data) {
+engine::ref<rebirth_piece_info> make_new_piece(const rebirth_piece_compose_data& in_data, const type_draw& in_draw) {
     const bool is_dual = in_data.dual_probability >= 1 || engine::random() < in_data.dual_probability;
-    const int type = is_dual ? rebirth_piece_enum::TYPE_MULTI : get_random_type(false);
+    const int type = is_dual ? rebirth_piece_enum::TYPE_MULTI : in_draw(false, -1);
     auto piece = engine::make<rebirth_piece_info>(-1, type, in_data.point);
     if (!is_dual) {
         push_stat(*piece, in_data, type);
     } else {
-        const int first = get_random_type(true);
+        const int first = in_draw(true, -1);
         push_stat(*piece, in_data, first);
-        const int second = get_random_type(true, first);
+        const int second = in_draw(true, first);
         if (second >= 0) push_stat(*piece, in_data, second);
     }
     piece->sort_stat();
     return piece;
 }
 
-engine::ref<rebirth_piece_info> compose(const std::vector<int>& in_piece_indexes) {
+engine::ref<rebirth_piece_info> compose(const std::vector<int>& in_piece_indexes, const type_draw& in_draw) {
     rebirth_piece_info_manager& owned = rebirth_piece_info_manager::getInstance();
     std::vector<const rebirth_piece_info*> pieces;
     for (const int index : in_piece_indexes) {
@@ -112,7 +100,7 @@ engine::ref<rebirth_piece_info> compose(const std::vector<int>& in_piece_indexes
     const auto price =
         shop::shop_manager::getInstance().calc_product_cost_info(shop::shop_enum::TYPE_REBIRTH_PIECE_COMPOSE);
     if (!expected || !price) return {};
-    engine::ref<rebirth_piece_info> made = make_new_piece(*expected);
+    engine::ref<rebirth_piece_info> made = make_new_piece(*expected, in_draw);
     // The price, the new piece and the seven gone are written in the same turn, so they are saved together.
     if (shop::shop_manager::getInstance().sub_cost2(price->pay_type, price->cost, "") != enums::BUY_OK) return {};
     shop::shop_connect_manager::getInstance().buy_goods(shop::shop_enum::TYPE_REBIRTH_PIECE_COMPOSE, false, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,14 +21,14 @@ struct rebirth_piece_compose_data {
 
 /// Nothing for no pieces.
 std::optional<rebirth_piece_compose_data> make_compose_data(const std::vector<const rebirth_piece_info*>& in_pieces);
-/// Draws the new piece's kind and stats; it has no index yet.
-engine::ref<rebirth_piece_info> make_new_piece(const rebirth_piece_compose_data& in_data);
-/// A kind of single piece, drawn evenly, MP included or not, and other than `in_except`; -1 when every one of the
-/// hundred draws gave `in_except`.
-int get_random_type(bool in_include_mp, int in_except = -1);
+/// Draws a stat kind (MP included or not, other than the one excepted); the bridge's piece maker gives it.
+using type_draw = std::function<int(bool in_include_mp, int in_except)>;
+
+/// Draws the new piece's kind and stats through `in_draw`; it has no index yet.
+engine::ref<rebirth_piece_info> make_new_piece(const rebirth_piece_compose_data& in_data, const type_draw& in_draw);
 
 /// Melts exactly seven owned pieces into one, for its gold price, and shows the new piece. Nothing is paid or changed
 /// when the player is offline, short of gold or names other pieces than seven owned ones.
-engine::ref<rebirth_piece_info> compose(const std::vector<int>& in_piece_indexes);
+engine::ref<rebirth_piece_info> compose(const std::vector<int>& in_piece_indexes, const type_draw& in_draw);
 
 } // namespace packbound::logic::rebirth_piece

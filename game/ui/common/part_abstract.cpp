@@ -126,6 +126,7 @@ void part_abstract::on_dispose() {
     page_vec_.clear();
     current_page_ = -1;
     max_page_ = -1;
+    did_reset_ = false;
     list_part::on_dispose();
 }
 
@@ -134,7 +135,6 @@ void list_part::on_dispose() {
     if (list_obj_) list_obj_->dispose();
     list_obj_.reset();
     atlas_.reset();
-    did_reset_ = false;
     sprite::on_dispose();
 }
 

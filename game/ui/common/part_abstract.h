@@ -52,7 +52,6 @@ protected:
     engine::ref<engine::texture_atlas> atlas_;
     engine::ref<list_obj> list_obj_;
     bool did_add_event_ = false;
-    bool did_reset_ = false;
 };
 
 /// The panel of one tab of a popup: a scrolling list, or pages that two arrows flip through. A subclass builds it in
@@ -99,6 +98,8 @@ protected:
     /// sets them itself calls `reset_arrow` afterwards.
     int current_page_ = -1;
     int max_page_ = -1;
+    /// Set by the first show's set-up; cleared by the disposal.
+    bool did_reset_ = false;
     /// Whether turning a page plays the click; a few panels turn theirs in silence.
     bool arrows_click_ = true;
 

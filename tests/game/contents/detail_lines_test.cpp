@@ -210,6 +210,9 @@ static_assert(!std::is_base_of_v<character_manage::view::land_obj::menu_icon::me
 static_assert(std::is_base_of_v<contents::character_detail::view::land_obj::menu_icon::menu_icon,
                                 contents::character_detail::view::land_obj::menu_icon::menu_icon_inventory>);
 
+// The duel's figure does not try on the pieces the player touches on the character screen.
+static_assert(!std::is_base_of_v<character_manage::view::character, contents::character_detail::view::character>);
+
 // The duel's stat panel has eight lines; the keeper's has no MP line at all, so its attack follows its HP.
 TEST_F(detail_lines, the_keeper_panel_has_no_mp_line) {
     obj::unit_stat record;

@@ -1,5 +1,8 @@
 #include "game/contents/character_detail/view/character_view.h"
 
+#include "game/common_lib/font/font_finder.h"
+#include "game/ui/util/vexel/text_align_enum.h"
+
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/unit/unit.h"
@@ -10,6 +13,9 @@ namespace packbound::contents::character_detail::view {
 namespace {
 
 constexpr engine::color_filter GRAY{.gray = true};
+constexpr engine::rect NAME_BOX{-150, 8, 300, 36};
+constexpr double NAME_SIZE = 28;
+constexpr theme::color NAME_COLOR = 0xFF0000;
 
 } // namespace
 
@@ -30,7 +36,7 @@ land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_la
 
 bool character::refresh(bool in_is_hero) {
     if (in_is_hero)
-        return character_manage::view::character::refresh(
+        return figure_holder::refresh(
             {obj::unit_enum::UNIT_TYPE_HERO,
              static_cast<int>(logic::dress::full_set::full_set_manager::getInstance().current_full_set_index())});
     engine::ref<obj::unit::unit> figure = make_figure_ ? make_figure_() : engine::ref<obj::unit::unit>{};
@@ -42,6 +48,25 @@ bool character::refresh(bool in_is_hero) {
     // A monster has only its battle model.
     figure->show_back();
     return true;
+}
+
+void character::on_unit_set() {
+    // The name stays above the figure.
+    if (txt_name_) set_child_index(txt_name_, num_children() - 1);
+}
+
+void character::set_name(const std::string& in_name) {
+    if (!txt_name_ && in_name.empty()) return;
+    if (!txt_name_) {
+        txt_name_ = ui_util::init_text(this, NAME_BOX.x, NAME_BOX.y, NAME_BOX.width, NAME_BOX.height, NAME_SIZE,
+                                       NAME_COLOR, font_finder::title_font_vexel(), text_align_enum::CENTER);
+    }
+    // The holder is scaled with the figure; the name keeps its own size.
+    const double scale = scale_x() > 0 ? scale_x() : 1;
+    txt_name_->set_scale(1 / scale);
+    txt_name_->set_position(NAME_BOX.x / scale, NAME_BOX.y / scale);
+    txt_name_->set_text(in_name);
+    txt_name_->set_visible(!in_name.empty());
 }
 
 void character::touched() {

@@ -42,23 +42,27 @@ private:
 } // namespace land_obj
 
 /// Holds the one fighter shown, in grey, with its name under it.
-class character : public character_manage::view::character {
+class character : public character_manage::view::figure_holder {
 public:
     /// Makes the figure of a fighter that is not the player's own hero; none leaves the holder empty.
     using figure_maker = std::function<engine::ref<obj::unit::unit>()>;
 
-    character() : character_manage::view::character(true) {}
+    character() : figure_holder(true) {}
 
     void set_figure_maker(figure_maker in_maker) { make_figure_ = std::move(in_maker); }
     /// The player's hero of the current full set, or the other fighter; false when no figure was made.
     bool refresh(bool in_is_hero);
+    /// A line under the figure; empty hides it.
+    void set_name(const std::string& in_name);
 
 protected:
     /// Tells the popup the figure was touched, naming no unit, then clicks.
     void touched() override;
+    void on_unit_set() override;
 
 private:
     figure_maker make_figure_;
+    engine::ref<engine::text_field> txt_name_;
 };
 
 /// The grey land with the fighter standing on it and its three marks.

@@ -1,7 +1,5 @@
 #include "game/contents/character_manage/view/character.h"
-#include "game/ui/util/vexel/text_align_enum.h"
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/logic/dress/local_data.h"
 #include "game/logic/equipment/base_data/equipment_base_data.h"
 #include "game/logic/equipment/equipment_manager.h"
@@ -14,10 +12,6 @@
 
 namespace packbound::contents::character_manage::view {
 namespace {
-
-constexpr engine::rect NAME_BOX{-150, 8, 300, 36};
-constexpr double NAME_SIZE = 28;
-constexpr theme::color NAME_COLOR = 0xFF0000;
 
 /// The hero, or the duel's opponent in the hero's place, carries a mana gauge.
 void hide_mp_gauge(obj::unit::unit& in_figure) {
@@ -34,20 +28,20 @@ void figure_holder::init() {
     add_event_listener(engine::TOUCH, this, &figure_holder::on_touch);
 }
 
-void character::init() {
+void fitting_figure::init() {
     figure_holder::init();
     auto& pieces = logic::equipment::equipment_manager::getInstance();
-    pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_TOUCH, this, &character::on_touch_piece);
-    pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_EQUIP, this, &character::on_equip);
+    pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_TOUCH, this, &fitting_figure::on_touch_piece);
+    pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_EQUIP, this, &fitting_figure::on_equip);
 }
 
-void character::on_touch_piece(int in_inventory_index, unsigned in_equip_state) {
+void fitting_figure::on_touch_piece(int in_inventory_index, unsigned in_equip_state) {
     if (in_equip_state == logic::equipment::equipment_enum::EQUIP_STATE_WAREHOUSE) return;
     const auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
     if (const auto* const piece = bag.get_item_using_inventory_index(in_inventory_index)) try_on(*piece);
 }
 
-void character::on_equip(unsigned, int in_inventory_index) {
+void fitting_figure::on_equip(unsigned, int in_inventory_index) {
     if (in_inventory_index >= 0) ani_equip();
 }
 
@@ -81,11 +75,6 @@ void figure_holder::set_unit(const character_id& in_id, obj::unit::unit* in_figu
     on_unit_set();
 }
 
-void character::on_unit_set() {
-    // The name stays above the figure.
-    if (txt_name_) set_child_index(txt_name_, num_children() - 1);
-}
-
 void figure_holder::show() {
     if (unit_) unit_->show();
     set_visible(true);
@@ -102,20 +91,6 @@ void figure_holder::clear() {
     character_index_ = -1;
 }
 
-void character::set_name(const std::string& in_name) {
-    if (!txt_name_ && in_name.empty()) return;
-    if (!txt_name_) {
-        txt_name_ = ui_util::init_text(this, NAME_BOX.x, NAME_BOX.y, NAME_BOX.width, NAME_BOX.height, NAME_SIZE,
-                                       NAME_COLOR, font_finder::title_font_vexel(), text_align_enum::CENTER);
-    }
-    // The holder is scaled with the figure; the name keeps its own size.
-    const double scale = scale_x() > 0 ? scale_x() : 1;
-    txt_name_->set_scale(1 / scale);
-    txt_name_->set_position(NAME_BOX.x / scale, NAME_BOX.y / scale);
-    txt_name_->set_text(in_name);
-    txt_name_->set_visible(!in_name.empty());
-}
-
 void figure_holder::on_touch(const engine::touch_event& in_touch) {
     if (ui_util::is_touch_began(in_touch, this)) touched();
 }
@@ -126,14 +101,14 @@ void figure_holder::touched() {
     play_click();
 }
 
-void character::try_on(const logic::equipment::info::equipment_info& in_piece) {
+void fitting_figure::try_on(const logic::equipment::info::equipment_info& in_piece) {
     if (!is_hero() || !in_piece.base_data()) return;
     unit_->reset_equip_model_front();
     unit_->set_equip_model_front(
         logic::dress::local_data::getInstance().get_data_using_index(in_piece.base_data()->dress_index()));
 }
 
-void character::ani_equip() {
+void fitting_figure::ani_equip() {
     if (is_hero()) unit_->ani_equip();
 }
 

@@ -5,7 +5,6 @@
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_etc_manager.h"
-#include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/notice/notice_manager.h"
 #include "game/obj/monster/logic/data/local_data.h"
@@ -132,11 +131,6 @@ bool monster_list::refresh_pos(bool in_need_move, double in_short_row_y) {
         for (unit::unit* member : row) member->set_position(member->home_x(), SHORT_ROW_START_Y - depth);
     }
     return is_exist();
-}
-
-void monster_list::settle_summons() {
-    refresh_pos(false);
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_CHARACTER_SORT_ALL);
 }
 
 bool monster_list::appear_hide_obj(bool in_is_touch_enabled) {

@@ -65,8 +65,6 @@ public:
     bool update(double in_elapsed_time, bool in_need_update_cooltime);
     /// Gives everyone a home in the rows and, when asked, puts them above the screen to walk in.
     bool refresh_pos(bool in_need_move, double in_short_row_y = 0);
-    /// After a summons: gives everyone a new home and draws the field in order again.
-    void settle_summons();
     bool move_monster(double in_distance) { return move(in_distance); }
 
     bool appear_hide_obj(bool in_is_touch_enabled);

@@ -146,8 +146,14 @@ std::optional<util_rebirth_piece_plan> util_rebirth_piece::plan_of(int in_floor)
     }
 }
 
-int util_rebirth_piece::get_random_type(bool in_include_mp, int in_excepted) {
-    return logic::rebirth_piece::get_random_type(in_include_mp, in_excepted);
+int util_rebirth_piece::get_random_type(bool in_include_mp, int in_excepted) const {
+    constexpr int MAX_DRAWS = 100;
+    const int count = in_include_mp ? 4 : 3;
+    for (int draw = 0; draw < MAX_DRAWS; ++draw) {
+        const int type = DUAL_KINDS[std::min(count - 1, static_cast<int>(engine::random() * count))];
+        if (type != in_excepted) return type;
+    }
+    return -1;
 }
 
 int util_rebirth_piece::value(int in_type, int in_point, int in_position) const {

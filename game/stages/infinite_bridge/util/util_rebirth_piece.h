@@ -41,7 +41,7 @@ public:
     std::optional<std::vector<logic::rebirth_piece::rebirth_piece_overview_info>>
     make_overview_info(int in_floor) const;
     /// A stat kind drawn at random, other than the one excepted; MP only where asked for. -1 when none is found.
-    static int get_random_type(bool in_include_mp, int in_excepted = -1);
+    int get_random_type(bool in_include_mp, int in_excepted = -1) const;
     /// The values of one point: the start, then the step added, for that many.
     static logic::rebirth_piece::rebirth_piece_stat_data make_stat_data(int in_start, int in_step, int in_count);
 

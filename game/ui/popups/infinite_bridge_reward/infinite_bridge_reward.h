@@ -39,6 +39,8 @@ public:
 protected:
     engine::rect room_;
     engine::rect list_area_;
+    /// Whether the page's list was made.
+    bool did_reset_ = false;
 };
 
 namespace desc {

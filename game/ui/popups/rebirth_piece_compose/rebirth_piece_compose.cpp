@@ -318,7 +318,10 @@ void rebirth_piece_compose::do_compose() {
     if (selection_.pieces.size() != static_cast<size_t>(rebirth_piece_enum::COMPOSE_COUNT)) return;
     std::vector<int> indexes;
     for (const piece_ref& piece : selection_.pieces) indexes.push_back(piece->index());
-    if (!logic::rebirth_piece::compose(indexes)) return;
+    const auto draw = [this](bool in_include_mp, int in_except) {
+        return util_rebirth_piece_.get_random_type(in_include_mp, in_except);
+    };
+    if (!logic::rebirth_piece::compose(indexes, draw)) return;
     reset_selection();
     logic::save_data::save_data_manager::getInstance().sync();
 }

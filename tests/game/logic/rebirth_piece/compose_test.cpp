@@ -3,6 +3,7 @@
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/obj/unit/stat/stat_enum.h"
+#include "game/stages/infinite_bridge/util/util_rebirth_piece.h"
 #include "tests/support/rules_test.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,12 @@ using namespace logic::rebirth_piece;
 namespace stat_enum = obj::stat_enum;
 
 using compose_rules = rules_test;
+
+// The compose screen draws kinds through the bridge's piece maker, as here.
+int draw_kind(bool in_include_mp, int in_except) {
+    static const stages::infinite_bridge::util_rebirth_piece maker;
+    return maker.get_random_type(in_include_mp, in_except);
+}
 
 struct piece_spec {
     int type;
@@ -78,7 +85,7 @@ TEST_F(compose_rules, the_new_piece_takes_the_mean_point_and_one_mean_value_in_a
 TEST_F(compose_rules, new_pieces_carry_their_kind_and_drop_a_stat_that_rounds_to_nothing) {
     engine::seed_random(7);
     for (int draw = 0; draw < 200; ++draw) {
-        const auto single = make_new_piece({3, 20, 0});
+        const auto single = make_new_piece({3, 20, 0}, draw_kind);
         ASSERT_NE(single->type(), rebirth_piece_enum::TYPE_MULTI);
         ASSERT_EQ(single->stat_vec().size(), 1u);
         EXPECT_EQ(single->stat_vec()[0].index(), rebirth_piece_enum::convert_to_stat_index(single->type()));
@@ -86,7 +93,7 @@ TEST_F(compose_rules, new_pieces_carry_their_kind_and_drop_a_stat_that_rounds_to
         EXPECT_EQ(single->point(), 3);
 
         // MP from a value of 2 rounds to 0, so a dual piece that drew it keeps one line.
-        const auto dual = make_new_piece({5, 2, 1});
+        const auto dual = make_new_piece({5, 2, 1}, draw_kind);
         ASSERT_EQ(dual->type(), rebirth_piece_enum::TYPE_MULTI);
         ASSERT_FALSE(dual->stat_vec().empty());
         ASSERT_LE(dual->stat_vec().size(), 2u);
@@ -95,6 +102,14 @@ TEST_F(compose_rules, new_pieces_carry_their_kind_and_drop_a_stat_that_rounds_to
             EXPECT_LT(dual->stat_vec()[0].index(), dual->stat_vec()[1].index());
         }
     }
+}
+
+TEST_F(compose_rules, a_dual_piece_whose_second_kind_finds_no_other_keeps_its_first) {
+    // Attack first, then no other kind is found.
+    const auto only_attack = [](bool, int in_except) { return in_except == 0 ? -1 : 0; };
+    const auto dual = make_new_piece({5, 20, 1}, only_attack);
+    ASSERT_EQ(dual->stat_vec().size(), 1u);
+    EXPECT_EQ(dual->stat_vec()[0].index(), stat_enum::INDEX_ATTACK);
 }
 
 TEST_F(compose_rules, nothing_is_paid_or_taken_offline_or_for_other_than_seven_owned_pieces) {
@@ -107,7 +122,7 @@ TEST_F(compose_rules, nothing_is_paid_or_taken_offline_or_for_other_than_seven_o
     }
     logic::user::user_data::getInstance().gold_add(1000000);
     const auto try_with = [&](std::vector<int> in_indexes) {
-        EXPECT_FALSE(compose(in_indexes));
+        EXPECT_FALSE(compose(in_indexes, draw_kind));
         EXPECT_EQ(owned.item_vec().size(), 8u);
         EXPECT_EQ(logic::user::user_data::getInstance().gold(), 1000000);
     };

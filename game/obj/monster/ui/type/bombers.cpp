@@ -1,6 +1,8 @@
 #include "game/obj/monster/ui/type/bombers.h"
 
 #include "game/logic/enums.h"
+#include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_manager.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/util/util_splash.h"
@@ -28,7 +30,8 @@ bool monster_martin::use_skill() {
     if (is_dead() || !owner()) return false;
     for (const engine::point& spot : MINI_MARTIN_SPOTS())
         owner()->make_item(monster_enum::INDEX_MARTIN_MINI, lv(), monster_enum::TYPE_BOMB, spot.x, y() + spot.y, true);
-    owner()->settle_summons();
+    owner()->refresh_pos(false);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_CHARACTER_SORT_ALL);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/runtime/numbers.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
+#include "game/logic/game/game_manager.h"
 #include "game/logic/util/chance.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/state/states.h"
@@ -172,7 +173,8 @@ bool monster_king::use_skill() {
         owner()->make_item(kind, lv() - called.levels_below, monster_enum::TYPE_NORMAL, place_x, y() + SUMMONS_AHEAD,
                            true);
     }
-    owner()->settle_summons();
+    owner()->refresh_pos(false);
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_CHARACTER_SORT_ALL);
     return true;
 }
 
