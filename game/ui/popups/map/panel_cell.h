@@ -60,7 +60,10 @@ template <class List, class Item> List* add_panel(engine::sprite* in_panel, int 
     kit::add_text(in_panel, TITLE_BOX, lang_text(in_title_id), TITLE_STYLE, text_align_enum::LEFT);
     kit::add_text(in_panel, DESC_BOX, lang_text(in_desc_id), DESC_STYLE, text_align_enum::RIGHT);
     const auto make_row = []() -> engine::ref<row_layer> { return engine::make<Item>(); };
-    return in_panel->add_child(engine::make<List>(LIST_BOX, LAYOUT, make_row).get());
+    List* const list = in_panel->add_child(engine::make<List>(LIST_BOX, LAYOUT, make_row).get());
+    // The row hears touches and scrolling only once the map listens.
+    list->remove_event();
+    return list;
 }
 
 } // namespace packbound::ui::popups::map::panel

@@ -40,6 +40,8 @@ public:
                                         theme::WHITE, font_finder::title_font_vexel(), text_align_enum::RIGHT,
                                         text_align_enum::CENTER);
         make_shade(ICON_BOX, ICON_BOX);
+        stop_shade();
+        refresh(false);
     }
 
     int index() const { return index_; }
@@ -76,6 +78,18 @@ public:
         if (!btn_) return;
         btn_->set_enabled(in_enabled);
         img_icon_->set_alpha(in_enabled ? 1 : DISABLED_ALPHA);
+    }
+
+protected:
+    void on_dispose() override {
+        // The icon's own dispose drops its load callback.
+        img_icon_ = ui_util::clear(img_icon_.get());
+        btn_ = ui_util::clear_btn(btn_.get());
+        txt_count_ = ui_util::clear_text(txt_count_.get());
+        stop_shade();
+        index_ = 0;
+        owner_.reset();
+        cooltime_overlay::on_dispose();
     }
 
 private:
