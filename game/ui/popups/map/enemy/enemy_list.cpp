@@ -53,16 +53,9 @@ void enemy_list::init() {
     list_ = panel::add_panel<list, item>(this, lang_enum::TXT_MAP_MONSTER, lang_enum::TXT_MAP_MONSTER_DESC);
 }
 
-bool enemy_list::add_event() {
-    if (!list_->add_event()) return false;
-    list_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &enemy_list::show_monsters);
-    return true;
-}
+bool enemy_list::add_event() { return panel::add_event(list_.get(), this, &enemy_list::show_monsters); }
 
-bool enemy_list::remove_event() {
-    list_->remove_event_listener(list_obj::EVENT_ITEM_CLICK, this);
-    return list_->remove_event();
-}
+bool enemy_list::remove_event() { return panel::remove_event(list_.get(), this); }
 
 void enemy_list::show_monsters(int in_position) {
     if (!list_->records()[in_position]) return;

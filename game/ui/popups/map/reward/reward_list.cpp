@@ -48,16 +48,9 @@ void reward_list::init() {
     list_ = panel::add_panel<list, item>(this, lang_enum::TXT_MAP_REWARD, lang_enum::TXT_MAP_REWARD_DESC);
 }
 
-bool reward_list::add_event() {
-    if (!list_->add_event()) return false;
-    list_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &reward_list::show_reward);
-    return true;
-}
+bool reward_list::add_event() { return panel::add_event(list_.get(), this, &reward_list::show_reward); }
 
-bool reward_list::remove_event() {
-    list_->remove_event_listener(list_obj::EVENT_ITEM_CLICK, this);
-    return list_->remove_event();
-}
+bool reward_list::remove_event() { return panel::remove_event(list_.get(), this); }
 
 void reward_list::refresh(int in_level, int in_stage) {
     const auto* const stage =
