@@ -83,11 +83,11 @@ bool conf::is_test() { return row().is_test; }
 bool conf::is_mobile() { return row().is_mobile; }
 
 bool conf::is_low_spec() { return row().is_low_spec; }
-void conf::set_low_spec(bool in_is_low_spec) { row().is_low_spec = in_is_low_spec; }
+void conf::is_low_spec(bool in_is_low_spec) { row().is_low_spec = in_is_low_spec; }
 
 bool conf::use_server() { return row().use_server; }
 
-void conf::set_use_server(bool in_use_server) {
+void conf::use_server(bool in_use_server) {
     logic::log::log::getInstance().print_trace("conf",
                                                std::string("use server set : ") + (in_use_server ? "true" : "false"));
     row().use_server = in_use_server;
@@ -106,7 +106,7 @@ std::string conf::GCM_URL_LOCAL() { return "http://" + settings::PUSH_HOST_LOCAL
 std::string conf::GCM_URL_RELEASE() { return "http://" + settings::PUSH_HOST.value() + "/tessov_gcm/"; }
 
 const std::string& conf::cdnurl() { return row().cdn_url; }
-void conf::set_cdnurl(std::string in_url) { row().cdn_url = std::move(in_url); }
+void conf::cdnurl(std::string in_url) { row().cdn_url = std::move(in_url); }
 std::string conf::baseurl() { return row().base_url; }
 
 } // namespace packbound

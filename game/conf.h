@@ -36,10 +36,10 @@ struct conf {
     static constexpr bool is_korro() { return true; }
 
     static bool is_low_spec();
-    static void set_low_spec(bool in_is_low_spec);
+    static void is_low_spec(bool in_is_low_spec);
     /// False while the game server is lost, and in the modes that never use it.
     static bool use_server();
-    static void set_use_server(bool in_use_server);
+    static void use_server(bool in_use_server);
 
     /// The base of the server-information pages, with its closing slash.
     static std::string server_info_ip();
@@ -57,7 +57,7 @@ struct conf {
 
     /// The prefix of every asset path.
     static const std::string& cdnurl();
-    static void set_cdnurl(std::string in_url);
+    static void cdnurl(std::string in_url);
     /// The prefix of the font file's path and of the login screen's picture folder.
     static std::string baseurl();
 

@@ -45,7 +45,7 @@ public:
     /// Runs once the display list is there: the start-up steps, in their order.
     void init(engine::stage* in_stage, int in_first_stage_id) {
         vexel_ = in_stage;
-        conf::set_cdnurl(conf::baseurl());
+        conf::cdnurl(conf::baseurl());
         if (!make_ane_handler()) return onExitGame();
         set_full_screen();
         measure_screen();
@@ -90,7 +90,7 @@ private:
     }
 
     /// The desktop has no render quality to lower; the mark alone stands.
-    static void check_set_low_spec() { conf::set_low_spec(is_low_spec(screen())); }
+    static void check_set_low_spec() { conf::is_low_spec(is_low_spec(screen())); }
 
     static void set_current_version() { conf::CURRENT_VERSION() = host().profile.version; }
 

@@ -67,7 +67,7 @@ void Session::on_server_ip(const reply& in_reply) {
         for (std::size_t field = FIRST_ADDRESS_FIELD; field < in_reply.size(); ++field)
             addresses.push_ip(in_reply.text(field));
     }
-    if (!is_ok || !addresses.set_aside_last_ip()) conf::set_use_server(false);
+    if (!is_ok || !addresses.set_aside_last_ip()) conf::use_server(false);
     dispatch_event(EVENT_NEXT_STATE_AFTER_SERVER_IP_GET);
 }
 
@@ -150,7 +150,7 @@ void Session::on_login(const reply& in_reply) {
 
 bool Session::set_network_disable(bool in_count) {
     if (did_login_) player().login_offline(in_count);
-    conf::set_use_server(false);
+    conf::use_server(false);
     did_login_ = false;
     clear_server_counters();
     http_connect::getInstance().reset();
@@ -162,7 +162,7 @@ bool Session::set_network_disable(bool in_count) {
 bool Session::connect_again() {
     if (did_login_ || db_idx_ == -1) return false;
     did_login_ = true;
-    conf::set_use_server(true);
+    conf::use_server(true);
     player().reconnect();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_SERVER_STATUS_RESULT, true);
     save_data::save_data_manager::getInstance().sync();

@@ -65,8 +65,10 @@ void sound_item::stop() {
     for (engine::sound_channel* const channel : std::exchange(vec_sound_channel_, {})) channel->stop();
 }
 
-void sound_item::set_volumn(double in_volumn) {
-    volumn_ = std::clamp(in_volumn, 0.0, MAX_VOLUMN);
+void sound_item::set_volumn(double in_volumn) { volumn(std::clamp(in_volumn, 0.0, MAX_VOLUMN)); }
+
+void sound_item::volumn(double in_volumn) {
+    volumn_ = in_volumn;
     for (engine::sound_channel* const channel : vec_sound_channel_) channel->set_gain(volumn_);
 }
 
@@ -74,7 +76,8 @@ void sound_item::fade_in(double in_duration, double in_volumn, engine::callback<
     engine::kill_tweens_of(this);
     set_volumn(0);
     engine::tween_to(this, in_duration)
-        .property(&sound_item::volumn, &sound_item::set_volumn, in_volumn)
+        .property(static_cast<double (sound_item::*)() const>(&sound_item::volumn),
+                  static_cast<void (sound_item::*)(double)>(&sound_item::volumn), in_volumn)
         .on_complete(std::move(in_callback));
 }
 
@@ -94,7 +97,8 @@ void sound_item::fade_out(double in_duration, engine::callback<> in_callback) {
         in_callback();
     };
     engine::tween_to(this, in_duration)
-        .property(&sound_item::volumn, &sound_item::set_volumn, 0)
+        .property(static_cast<double (sound_item::*)() const>(&sound_item::volumn),
+                  static_cast<void (sound_item::*)(double)>(&sound_item::volumn), 0)
         .on_complete({this, finish});
 }
 

@@ -31,6 +31,8 @@ public:
 
     /// A gain from 0 to 10.
     double volumn() const { return volumn_; }
+    /// The fades' property: written as given, without clamping, and applied to every pass.
+    void volumn(double in_volumn);
     void set_volumn(double in_volumn);
     /// From 0 to the volume, then calls back.
     void fade_in(double in_duration, double in_volumn, engine::callback<> in_callback = {});

@@ -60,7 +60,7 @@ protected:
     // What the entry confirmation does once it has been paid.
     testing::AssertionResult enter() {
         if (auto ready = await_stage(stage_enum::ID_WORLD); !ready) return ready;
-        game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_BOSS_DUNGEON);
+        game_manager::getInstance().game_type(game_enum::GAME_TYPE_BOSS_DUNGEON);
         game_manager::getInstance().dispatch_event(game_enum::EVENT_ENTER_GAME);
         if (auto entered = await_stage(stage_enum::ID_BOSS_DUNGEON, 30); !entered) return entered;
         // The gifts of the first visit wait on the field to be picked up.

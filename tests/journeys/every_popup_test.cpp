@@ -66,7 +66,7 @@ TEST_P(every_popup, opens_with_its_sample_and_fits_the_screen) {
     }
     game->close(popup_enums::POPUP_BLACKSMITH);
     // The duel's pause shows only in a duel.
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_PVP);
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_PVP);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_ENTER_GAME);
     ASSERT_TRUE(await_stage(stage_enum::ID_PVP_HERO));
     expect_sound_sample(popup_enums::POPUP_PVP_HERO_PAUSE);

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(seconds, intro_skipped_after, testing::Values(0.0, 3.0,
 
 TEST_F(hub, a_gate_that_leads_nowhere_gives_the_hub_back) {
     start({.profile = "mid"});
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_DUNGEON);
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_DUNGEON);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_ENTER_GAME);
     game->run(12);
     EXPECT_EQ(game->state().stage, ID_WORLD);

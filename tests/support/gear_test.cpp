@@ -58,7 +58,7 @@ void gear_test::log_in(const std::string& in_answer) {
         return scripted_server::response(in_request.find("/login_req") == std::string::npos ? in_answer : "x|ok|7");
     });
     logic::Session& session = logic::Session::getInstance();
-    conf::set_use_server(true);
+    conf::use_server(true);
     session.set_network_status(1);
     logic::network::server_info_manager::getInstance().reset();
     logic::network::server_info_manager::getInstance().push_ip(server->address());

@@ -102,7 +102,7 @@ bool driver::battle(int in_difficulty, int in_stage) {
     progress.current_level_set(in_difficulty);
     progress.set_current_stage_using_level(in_difficulty, in_stage);
     popup_manager::getInstance().hide_all();
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_NORMAL);
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_ENTER_GAME);
     return run_until([] { return current_stage() != stage_enum::ID_WORLD; }, WALK_OUT_LIMIT_SECONDS);
 }

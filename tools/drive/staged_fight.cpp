@@ -37,17 +37,21 @@ public:
 
 private:
     void reserve_wave(stages::stage_ingame_abstract* in_stage) override {
-        const obj::unit_inventory_data loadout = copy_heros_loadout();
-        logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_data() = loadout;
+        loadout_ = copy_heros_loadout();
+        logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_data() = loadout_;
         obj::monster_list& monsters = *in_stage->monster_list();
         for (int at = 0; at < std::ssize(plan.monsters); ++at) {
             const int type = at < plan.bosses ? obj::monster_enum::TYPE_BOSS : obj::monster_enum::TYPE_NORMAL;
-            monsters.reserve_item_to_make(plan.monsters[at], plan.level, type, &loadout);
+            monsters.reserve_item_to_make(plan.monsters[at], plan.level, type, &loadout_);
         }
         monsters.add_event_listener(obj::monster_list::EVENT_ALL_MONSTER_LOADED, in_stage, [this, in_stage] {
             if (in_stage->state_machine()->current_state() == this) in_stage->brain()->set_monster_appear_state();
         });
     }
+
+    /// The opponent's loadout, which the duel's fighter reads for as long as it stands; kept here as the duel keeps
+    /// its own.
+    obj::unit_inventory_data loadout_;
 };
 
 void enter_field() {
@@ -55,7 +59,7 @@ void enter_field() {
     progress.current_level_set(0);
     progress.set_current_stage_using_level(0, ORDINARY_STAGE);
     popup_manager::getInstance().hide_all();
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_NORMAL);
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     if (stage_manager::getInstance().current_stage_id() != stage_enum::ID_FIELD) {
         stage_manager::getInstance().change_stage(stage_enum::ID_FIELD);
         return;

@@ -162,9 +162,9 @@ void file_loader::onFailLoad(int in_loader, const std::string& in_reason) {
     debug_msg("onFailLoad : " + url);
     const fail_callback failed = found->fail_callback;
     const bool is_img = found->type == TYPE_IMG;
-    // Gone before anyone is told, so that a request made in a failure callback reads the file anew.
-    remove_loading_data(in_loader);
+    // Told while its record is still in flight: a request for the path made in the failure callback waits.
     failed(url);
+    remove_loading_data(in_loader);
     if (is_img) fail_ready_vec(url);
 }
 

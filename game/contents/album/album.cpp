@@ -97,13 +97,13 @@ void album_part_abstract::init_tab_item() {
 }
 
 bool album_part_abstract::add_event() {
-    if (!list_obj_ || !part_abstract::add_event()) return false;
+    if (!list_obj_ || !list_part::add_event()) return false;
     if (tab_) tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &album_part_abstract::on_select_tab);
     return true;
 }
 
 bool album_part_abstract::remove_event() {
-    if (!part_abstract::remove_event()) return false;
+    if (!list_part::remove_event()) return false;
     if (tab_) tab_->remove_event_listener(tab_enum::EVENT_SELECT, this, &album_part_abstract::on_select_tab);
     return true;
 }
@@ -118,6 +118,13 @@ void album_part_abstract::show(int in_tab) {
     set_visible(true);
     // A part is made before the album places it: its list measures its touch box where it now stands.
     refresh_scroll_rects(this);
+}
+
+void album_part_abstract::on_dispose() {
+    remove_event();
+    // The sub-tab bar goes with the part's children.
+    tab_.reset();
+    list_part::on_dispose();
 }
 
 bool album_part_abstract::reset(int in_tab) {

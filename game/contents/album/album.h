@@ -19,7 +19,7 @@ class noel;
 namespace packbound::contents::album {
 
 /// One tab of the album: a bar of sub-tabs, if any, over a list of what a table holds.
-class album_part_abstract : public part_abstract {
+class album_part_abstract : public ui::common::list_part {
 public:
     struct sub_tab {
         int type;
@@ -36,8 +36,7 @@ public:
 
     album_part_abstract(engine::texture_atlas* in_atlas, place in_place, std::vector<sub_tab> in_sub_tabs,
                         int in_default_type)
-        : part_abstract(in_atlas), place_(in_place), sub_tabs_(std::move(in_sub_tabs)), default_type_(in_default_type) {
-    }
+        : list_part(in_atlas), place_(in_place), sub_tabs_(std::move(in_sub_tabs)), default_type_(in_default_type) {}
 
     void init_list() override;
     /// Listening, the sub-tab opened (-1 the tab's own default), then visible.
@@ -56,9 +55,10 @@ protected:
     /// The tab's sub-tabs, as given at its making.
     virtual void init_tab_item();
 
-    /// The list's scrolling and the sub-tabs are heard only while the part has its list.
+    /// The list's scrolling and the sub-tabs are heard only while the part has its list; each acts once in a row.
     bool add_event() override;
     bool remove_event() override;
+    void on_dispose() override;
 
 private:
     void init() override;

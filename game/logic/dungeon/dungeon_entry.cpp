@@ -116,7 +116,7 @@ const special_route& route_of_special(int in_row) {
 bool enter_dungeon(const data::dungeon_data& in_row, const std::function<void()>& in_leave) {
     if (!pay(DUNGEON, in_row, "dungeon_enter")) return false;
     dungeon_manager::getInstance().dungeon_index = in_row.index();
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_DUNGEON);
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_DUNGEON);
     log::log::getInstance().track_event(LOG_CATEGORY, "dungeon", std::to_string(in_row.index()));
     if (in_leave) in_leave();
     set_out();
@@ -126,7 +126,7 @@ bool enter_dungeon(const data::dungeon_data& in_row, const std::function<void()>
 bool enter_special(const data::dungeon_entry_data& in_row, const std::function<void()>& in_leave) {
     const special_route& route = route_of_special(in_row.index());
     if (!pay(SPECIAL, in_row, route.action)) return false;
-    if (route.game_type >= 0) game_manager::getInstance().set_game_type(route.game_type);
+    if (route.game_type >= 0) game_manager::getInstance().game_type(route.game_type);
     log::log::getInstance().track_event(LOG_CATEGORY, "boss dungeon", std::to_string(in_row.index()));
     if (in_leave) in_leave();
     set_out();

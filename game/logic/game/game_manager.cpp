@@ -167,7 +167,7 @@ bool game_manager::reset_time() { return frame_calculator_ && frame_calculator_-
 
 double game_manager::date_time() const { return engine::wall_clock_ms(); }
 
-void game_manager::set_game_type(int in_game_type) {
+void game_manager::game_type(int in_game_type) {
     if (in_game_type == game_type_) return;
     game_type_ = in_game_type;
     logic::infinite_bridge::infinite_bridge_info_manager::getInstance().is_mode(game_type_ ==

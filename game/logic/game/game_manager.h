@@ -136,7 +136,8 @@ public:
 
     /// One of game_enum::GAME_TYPE_*; -1 before the first battle.
     int game_type() const { return game_type_; }
-    void set_game_type(int in_game_type);
+    /// A new type also tells the bridge whether its mode runs.
+    void game_type(int in_game_type);
     bool is_game_type_pvp() const { return game_type_ == game_enum::GAME_TYPE_PVP; }
 
     /// False while the application is in the background.

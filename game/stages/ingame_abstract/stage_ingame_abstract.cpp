@@ -257,7 +257,7 @@ bool stage_ingame_abstract::prepare_run() {
 }
 
 void stage_ingame_abstract::leave_side_mode(std::initializer_list<int> in_popups) {
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_NORMAL);
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     remove_mode_popups(in_popups);
 }
 

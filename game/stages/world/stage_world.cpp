@@ -319,7 +319,7 @@ void stage_world::add_record_events() {
 }
 
 void stage_world::reset() {
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_NORMAL);
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     ui_->reset();
     ui_btm_->reset();
     characters_->reset();

@@ -82,14 +82,14 @@ std::pair<tab_list_abstract*, double> tabbed_popup::make_face_bar(const std::vec
     return {bar, height};
 }
 
-void tabbed_popup::add_part(part_abstract* in_part) { add_part(in_part, static_cast<int>(part_vec_.size())); }
+void tabbed_popup::add_part(ui::common::part_base* in_part) { add_part(in_part, static_cast<int>(part_vec_.size())); }
 
-void tabbed_popup::add_part(part_abstract* in_part, int in_tab) {
+void tabbed_popup::add_part(ui::common::part_base* in_part, int in_tab) {
     if (in_tab >= std::ssize(part_vec_)) part_vec_.resize(in_tab + 1);
     part_vec_[in_tab] = join_part(in_part);
 }
 
-part_abstract* tabbed_popup::join_part(part_abstract* in_part) {
+ui::common::part_base* tabbed_popup::join_part(ui::common::part_base* in_part) {
     // Into the panel first, so that its lists are made where they stand; out of sight until its tab is chosen.
     group_->add_child(in_part);
     in_part->init_list();

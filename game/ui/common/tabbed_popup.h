@@ -48,11 +48,11 @@ protected:
     engine::rect init_tabbed_bg(std::string_view in_title, const std::vector<face_tab>& in_tabs, icon_tab::look in_look,
                                 engine::point in_bar_place, bool in_has_close = true);
     /// Appends the part of the next tab.
-    void add_part(part_abstract* in_part);
+    void add_part(ui::common::part_base* in_part);
     /// Puts the part of that tab, for a screen that builds its parts in another order than its tabs'.
-    void add_part(part_abstract* in_part, int in_tab);
+    void add_part(ui::common::part_base* in_part, int in_tab);
     /// Puts a part into the panel, out of sight, for a screen that keeps its parts itself.
-    part_abstract* join_part(part_abstract* in_part);
+    ui::common::part_base* join_part(ui::common::part_base* in_part);
     /// The bar that face tabs stand in; a screen whose bar is of a class of its own makes it here.
     virtual engine::ref<tab_list_abstract> make_face_tab_list() const { return engine::make<tab_list_abstract>(); }
     /// A face tab of that bar; a screen whose tabs are of a class of their own makes them here.
@@ -70,7 +70,7 @@ protected:
     /// Whether the tabs are still heard while the screen fades out, until it is gone.
     virtual bool hears_tabs_while_hiding() const { return false; }
     tab_list_abstract* tab_list() const { return tab_; }
-    part_abstract* shown_part() const { return select_part_; }
+    ui::common::part_base* shown_part() const { return select_part_; }
 
     void refresh() override;
     /// Shows the part of a chosen tab; a screen that keeps its parts itself shows them here.
@@ -82,8 +82,8 @@ private:
     std::pair<tab_list_abstract*, double> make_face_bar(const std::vector<face_tab>& in_tabs, icon_tab::look in_look);
 
     engine::ref<tab_list_abstract> tab_;
-    std::vector<engine::ref<part_abstract>> part_vec_;
-    engine::ref<part_abstract> select_part_;
+    std::vector<engine::ref<ui::common::part_base>> part_vec_;
+    engine::ref<ui::common::part_base> select_part_;
     bool brought_stat_ = false;
     bool hears_tabs_ = false;
 };

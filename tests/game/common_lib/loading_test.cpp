@@ -81,6 +81,19 @@ TEST_F(loading_test, a_picture_is_shared_by_its_waiters_and_a_failure_answers_on
     EXPECT_FALSE(files().load_obj("", note_bytes()));
 }
 
+// The failure is told while its read is still in flight, so a request for the path made then waits behind it.
+TEST_F(loading_test, a_request_made_in_a_failure_callback_waits_behind_the_failed_read) {
+    std::optional<file_loader::img_result> again;
+    const file_loader::fail_callback retry{owner(), [&](const std::string& in_url) {
+                                               answers.push_back("failed " + in_url);
+                                               again = files().load_img(in_url, note());
+                                           }};
+    files().load_img("nowhere.png", note(), retry);
+    run(0.1);
+    EXPECT_EQ(again, file_loader::RESULT_ADD_READY_VEC);
+    EXPECT_THAT(answers, ElementsAre("failed nowhere.png")) << "the waiter gave no failure callback, so it waits";
+}
+
 TEST_F(loading_test, each_answer_is_a_picture_of_its_own_and_a_disposed_one_is_read_again) {
     // The first request asks for disposal: both answers come, then the picture leaves memory.
     EXPECT_EQ(files().load_img(PICTURE, note()), file_loader::RESULT_LOADING_OK);

@@ -121,7 +121,7 @@ TEST_F(forge_screens, stat_reset_and_disassembly_offer_their_own_pieces) {
 
 TEST_F(forge_screens, a_stat_reset_charges_only_for_a_piece_it_can_roll) {
     log_in();
-    conf::set_use_server(false);
+    conf::use_server(false);
     purse().ruby_add(399);
     using contents::blacksmith_stat_reset::control::control;
     const engine::ref<control> panel = engine::make<control>(nullptr);
@@ -179,7 +179,7 @@ template <class Node> Node* first_under(engine::display_object* in_node) {
 TEST_F(forge_popups, a_stat_reset_confirmed_while_its_screen_closes_is_still_revealed) {
     // Logged in, as a reset asks, to a server that answers everything alike.
     const scripted_server server([](const std::string&) { return scripted_server::response("x|ok|7"); });
-    conf::set_use_server(true);
+    conf::use_server(true);
     logic::Session::getInstance().set_network_status(1);
     logic::network::server_info_manager::getInstance().reset();
     logic::network::server_info_manager::getInstance().push_ip(server.address());

@@ -52,7 +52,7 @@ public:
             }
         } else {
             // Until the entry confirmation stands, the driver does what it would do once paid.
-            game_manager::getInstance().set_game_type(mode_.game_type);
+            game_manager::getInstance().game_type(mode_.game_type);
             game_manager::getInstance().dispatch_event(game_enum::EVENT_ENTER_GAME);
         }
         // The gifts of a first visit lie on the field until they are picked up.

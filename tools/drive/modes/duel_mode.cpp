@@ -90,7 +90,7 @@ void open_duel_lobby(driver& in_game, int in_index) {
     prepare_fighters(in_index);
 
     popup_manager::getInstance().hide_all();
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_PVP);
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_PVP);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_ENTER_GAME);
     const auto waits_for_opponent = [] {
         return duel_stage() && duel_stage()->brain() &&

@@ -13,6 +13,8 @@ constexpr engine::point DECK_CELL{208, 405};
 constexpr double DECK_GAP = 17;
 constexpr double DECK_START_X = 13;
 constexpr double DECK_START_Y = 37;
+} // namespace
+
 namespace deck::list {
 
 /// The marks of a deck's cards: the strip that the deck screens share.
@@ -149,10 +151,12 @@ public:
 
 private:
     void init() override { holder_ = ui_util::init_sprite(this, 0, top_); }
-    void reset() override { holder_->remove_children(true); }
+    /// Detached, the entry hides its contents; the next refresh makes them anew.
+    void reset() override { holder_->set_visible(false); }
     void refresh() override {
         if (is_strong_auto_move()) return;
-        reset();
+        holder_->remove_children(true);
+        holder_->set_visible(true);
         const logic::deck::data::deck_data* const deck = info();
         if (!deck) return;
         if (deck->type() == deck_enum::TYPE_BOSS) {
@@ -210,8 +214,6 @@ public:
 };
 
 } // namespace deck::list
-
-} // namespace
 
 album_deck::album_deck(engine::texture_atlas* in_atlas)
     : album_part_abstract(in_atlas, place{DECK_LIST_HEIGHT},

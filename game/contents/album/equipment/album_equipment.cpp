@@ -18,6 +18,8 @@ constexpr engine::point CARD_PIC{45, 4};
 constexpr engine::point LEGEND_PLACE{70, -5};
 constexpr engine::rect CARD_LINES{10, 100, 175, 21};
 constexpr double OPTION_HEIGHT = 80;
+} // namespace
+
 namespace equipment::list {
 
 /// A card of one kind of gear: its picture, its name, who wears it, its main stat and its first option, drawn at
@@ -147,6 +149,8 @@ public:
 };
 
 } // namespace equipment::list
+
+namespace {
 
 std::vector<album_part_abstract::sub_tab> gear_tabs() {
     std::vector<album_part_abstract::sub_tab> tabs{{equipment_enum::TYPE_WEAPON, lang_enum::TXT_WEAPON},

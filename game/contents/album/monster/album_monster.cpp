@@ -6,6 +6,8 @@ namespace packbound::contents::album {
 namespace {
 
 constexpr double MONSTER_LIST_HEIGHT = 483;
+} // namespace
+
 namespace monster::list {
 
 class item : public figure_cell<const obj::monster_data*> {
@@ -66,8 +68,6 @@ std::vector<const obj::monster_data*> list::monsters_of(int in_type) {
 }
 
 } // namespace monster::list
-
-} // namespace
 
 album_monster::album_monster(engine::texture_atlas* in_atlas)
     : album_part_abstract(in_atlas, place{MONSTER_LIST_HEIGHT},

@@ -6,6 +6,8 @@ namespace packbound::contents::album {
 namespace {
 
 constexpr double PET_LIST_HEIGHT = 513;
+} // namespace
+
 namespace pet::list {
 
 class item : public figure_cell<const obj::pet_data*> {
@@ -52,8 +54,6 @@ public:
 };
 
 } // namespace pet::list
-
-} // namespace
 
 album_pet::album_pet(engine::texture_atlas* in_atlas) : album_part_abstract(in_atlas, place{PET_LIST_HEIGHT}, {}, 0) {}
 

@@ -120,7 +120,7 @@ void info_equipment::refresh_pos(const equipment_info& in_piece) {
     const bool is_many = in_piece.total_stat_size() > FEW_LINES;
     txt_name_->set_y(top_ + (is_many ? NAME_Y_MANY : NAME_Y_FEW));
     stat_->set_y(top_ + (is_many ? LINES_Y_MANY : LINES_Y_FEW));
-    stat_->set_interval_y(is_many ? INTERVAL_MANY : INTERVAL_FEW);
+    stat_->interval_y(is_many ? INTERVAL_MANY : INTERVAL_FEW);
 }
 
 void info_equipment::hide() {

@@ -39,7 +39,7 @@ public:
     /// Empties and hides every line.
     void reset();
     /// The distance between lines, which the panel sets before each fill.
-    void set_interval_y(double in_interval_y) { interval_y_ = in_interval_y; }
+    void interval_y(double in_interval_y) { interval_y_ = in_interval_y; }
     double interval_y() const { return interval_y_; }
     /// Every line is written in the panel's one colour.
     void set_color(theme::color in_color);

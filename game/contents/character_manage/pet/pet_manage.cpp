@@ -93,7 +93,11 @@ private:
     engine::ref<engine::text_field> txt_progress_;
 };
 
-bool list::select(int in_position, bool in_need_dispatch, bool in_need_change_pos) {
+} // namespace pet::list
+
+namespace pet {
+
+bool pet_card_list::select(int in_position, bool in_need_dispatch, bool in_need_change_pos) {
     if (in_position < 0 || in_position >= static_cast<int>(records().size())) return false;
     list_obj::select(in_position);
     if (in_need_dispatch)
@@ -104,7 +108,7 @@ bool list::select(int in_position, bool in_need_dispatch, bool in_need_change_po
     return true;
 }
 
-bool list::select_using_pet_index(int in_pet_index, bool in_need_dispatch, bool in_need_change_pos) {
+bool pet_card_list::select_using_pet_index(int in_pet_index, bool in_need_dispatch, bool in_need_change_pos) {
     const auto& listed = records();
     const auto found =
         std::find_if(listed.begin(), listed.end(), [=](auto* in_pet) { return in_pet->index() == in_pet_index; });
@@ -112,7 +116,7 @@ bool list::select_using_pet_index(int in_pet_index, bool in_need_dispatch, bool 
            select(static_cast<int>(found - listed.begin()), in_need_dispatch, in_need_change_pos);
 }
 
-} // namespace pet::list
+} // namespace pet
 
 namespace pet {
 

@@ -7,11 +7,11 @@
 
 namespace packbound::contents::character_manage {
 
-namespace pet::list {
+namespace pet {
 
-/// Every pet of the table along the part's foot: the team, the other owned pets, then the rest. The selected row
-/// stands raised and takes no touch.
-class list : public list_view<const obj::pet_data*> {
+/// A strip of pet cards whose selected card stands raised and takes no touch; the pet screens' strips list their own
+/// pets on it.
+class pet_card_list : public list_view<const obj::pet_data*> {
 public:
     using list_view::list_view;
 
@@ -20,6 +20,16 @@ public:
     bool select(int in_position, bool in_need_dispatch, bool in_need_change_pos);
     /// False when no row shows that pet.
     bool select_using_pet_index(int in_pet_index, bool in_need_dispatch, bool in_need_change_pos);
+};
+
+} // namespace pet
+
+namespace pet::list {
+
+/// Every pet of the table along the part's foot: the team, the other owned pets, then the rest.
+class list : public pet_card_list {
+public:
+    using pet_card_list::pet_card_list;
 };
 
 } // namespace pet::list

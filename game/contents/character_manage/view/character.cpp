@@ -29,9 +29,13 @@ void hide_mp_gauge(obj::unit::unit& in_figure) {
 
 } // namespace
 
-void character::init() {
+void figure_holder::init() {
     // A touch on the figure reaches the holder.
-    add_event_listener(engine::TOUCH, this, &character::on_touch);
+    add_event_listener(engine::TOUCH, this, &figure_holder::on_touch);
+}
+
+void character::init() {
+    figure_holder::init();
     auto& pieces = logic::equipment::equipment_manager::getInstance();
     pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_TOUCH, this, &character::on_touch_piece);
     pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_EQUIP, this, &character::on_equip);
@@ -47,9 +51,9 @@ void character::on_equip(unsigned, int in_inventory_index) {
     if (in_inventory_index >= 0) ani_equip();
 }
 
-bool character::is_hero() const { return unit_ && character_type_ == obj::unit_enum::UNIT_TYPE_HERO; }
+bool figure_holder::is_hero() const { return unit_ && character_type_ == obj::unit_enum::UNIT_TYPE_HERO; }
 
-bool character::refresh(const character_id& in_unit) {
+bool figure_holder::refresh(const character_id& in_unit) {
     if (in_unit.type == character_type_ && in_unit.index == character_index_) return false;
     if (in_unit.type == obj::unit_enum::UNIT_TYPE_HERO) {
         set_unit(in_unit, engine::make<obj::hero::hero>(is_pvp_mode_));
@@ -62,7 +66,7 @@ bool character::refresh(const character_id& in_unit) {
     return true;
 }
 
-void character::set_unit(const character_id& in_id, obj::unit::unit* in_figure) {
+void figure_holder::set_unit(const character_id& in_id, obj::unit::unit* in_figure) {
     character_type_ = in_id.type;
     character_index_ = in_id.index;
     unit_.dispose_and_reset();
@@ -74,21 +78,25 @@ void character::set_unit(const character_id& in_id, obj::unit::unit* in_figure) 
     // A new figure stands from its front model's own idle; the holder's show is not run for it.
     unit_->show_front();
     if (greys_figure_) unit_->set_filter(engine::color_filter{.gray = true});
+    on_unit_set();
+}
+
+void character::on_unit_set() {
     // The name stays above the figure.
     if (txt_name_) set_child_index(txt_name_, num_children() - 1);
 }
 
-void character::show() {
+void figure_holder::show() {
     if (unit_) unit_->show();
     set_visible(true);
 }
 
-void character::hide() {
+void figure_holder::hide() {
     if (unit_) unit_->hide();
     set_visible(false);
 }
 
-void character::clear() {
+void figure_holder::clear() {
     unit_.dispose_and_reset();
     character_type_ = obj::unit_enum::UNIT_TYPE_HERO;
     character_index_ = -1;
@@ -108,11 +116,11 @@ void character::set_name(const std::string& in_name) {
     txt_name_->set_visible(!in_name.empty());
 }
 
-void character::on_touch(const engine::touch_event& in_touch) {
+void figure_holder::on_touch(const engine::touch_event& in_touch) {
     if (ui_util::is_touch_began(in_touch, this)) touched();
 }
 
-void character::touched() {
+void figure_holder::touched() {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
                                                character_id{character_type_, character_index_});
     play_click();

@@ -13,11 +13,13 @@ class unit;
 
 namespace packbound::contents::character_manage::view {
 
-/// Holds the figure of a hero or of one pet, with its feet at the origin.
-class character : public engine::sprite {
+/// Holds the figure of a hero or of one pet, with its feet at the origin, front view and idle, that takes no battle
+/// touch; a touch that begins on it tells the screens which unit stands there. The character screens' holders and the
+/// pet choice's stand on it.
+class figure_holder : public engine::sprite {
 public:
     /// A duel hero wears the duel loadout, and every figure in the duel is grey, unless its holder greys itself.
-    explicit character(bool in_is_pvp_mode, bool in_greys_figure = true)
+    explicit figure_holder(bool in_is_pvp_mode, bool in_greys_figure = true)
         : is_pvp_mode_(in_is_pvp_mode), greys_figure_(in_is_pvp_mode && in_greys_figure) {}
 
     /// The player's hero, by the index of its full set, or a pet. False when that unit stands there already.
@@ -25,18 +27,11 @@ public:
     /// Takes over a figure made elsewhere, with whatever it wears. A touch on it reports `in_id`.
     void set_unit(const character_id& in_id, obj::unit::unit* in_figure);
 
-    // A pet ignores both.
-    /// Shows the piece's look in place of the last one tried on.
-    void try_on(const logic::equipment::info::equipment_info& in_piece);
-    void ani_equip();
-
     /// The figure shown with its idle animation, or hidden and still, with the holder.
     void show();
     void hide();
     /// Nobody stands there.
     void clear();
-    /// A line under the figure; empty hides it.
-    void set_name(const std::string& in_name);
 
     int character_type() const { return character_type_; }
     int character_index() const { return character_index_; }
@@ -44,22 +39,47 @@ public:
 protected:
     /// A touch began on the figure: tells the screens which unit stands here, then clicks.
     virtual void touched();
-
-private:
+    /// A new figure stands in the holder.
+    virtual void on_unit_set() {}
     void init() override;
     bool is_hero() const;
-    void on_touch(const engine::touch_event& in_touch);
-    // The hero follows the pieces by itself: a touched one is tried on, a worn one celebrated.
-    void on_touch_piece(int in_inventory_index, unsigned in_equip_state);
-    void on_equip(unsigned in_slot, int in_inventory_index);
 
     engine::ref<obj::unit::unit> unit_;
-    engine::ref<engine::text_field> txt_name_;
+
+private:
+    void on_touch(const engine::touch_event& in_touch);
+
     /// The unit shown: 0 hero (by its full set) or 1 pet (by its index).
     int character_type_ = 0;
     int character_index_ = -1;
     bool is_pvp_mode_;
     bool greys_figure_;
+};
+
+/// The character screen's holder: the hero follows the pieces the player touches and wears, and a line under the
+/// figure may name it.
+class character : public figure_holder {
+public:
+    using figure_holder::figure_holder;
+
+    // A pet ignores both.
+    /// Shows the piece's look in place of the last one tried on.
+    void try_on(const logic::equipment::info::equipment_info& in_piece);
+    void ani_equip();
+
+    /// A line under the figure; empty hides it.
+    void set_name(const std::string& in_name);
+
+protected:
+    void init() override;
+    void on_unit_set() override;
+
+private:
+    // The hero follows the pieces by itself: a touched one is tried on, a worn one celebrated.
+    void on_touch_piece(int in_inventory_index, unsigned in_equip_state);
+    void on_equip(unsigned in_slot, int in_inventory_index);
+
+    engine::ref<engine::text_field> txt_name_;
 };
 
 } // namespace packbound::contents::character_manage::view

@@ -72,7 +72,7 @@ entry_result enter(const dungeon_special::data::dungeon_special_data& in_row) {
     if (!is_owed && !pay(in_row)) return entry_result::refused;
     if (!is_owed && index >= 0) credit().set_paid(game_enum::GAME_TYPE_CUBE_DUNGEON, index);
     rules().dungeon_index = index;
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_CUBE_DUNGEON);
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_CUBE_DUNGEON);
     log::log::getInstance().track_event(log::log_enum::CATEGORY_DUNGEON, log::log_enum::ACTION_CUBE_DUNGEON,
                                         std::to_string(index));
     return is_owed ? entry_result::owed : entry_result::paid;

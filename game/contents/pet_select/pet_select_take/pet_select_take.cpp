@@ -50,11 +50,11 @@ engine::sprite* pet_select_take::add_view() {
 void pet_select_take::build_parts(const engine::rect& in_room) {
     pet_manage_ = group_->add_child(engine::make<pet::pet_manage>(atlas_, in_room));
     pet_manage_->init_list(atlas_);
-    pet_manage_->hide();
 }
 
 void pet_select_take::refresh() {
     start_listening();
+    remove_click_event();
     pet_manage_->show();
     pet_manage_->set_deck_index(deck_index_);
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
@@ -81,23 +81,19 @@ bool pet_select_take::hide(bool in_use_tween) {
 void pet_select_take::onHide() {
     // The music goes back before the choice is taken off the screen.
     set_visible(false);
-    game_manager::getInstance().remove_event_listeners(this);
+    stop_listening();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_STOP_OUTGAME_BGM);
     popup_base::onHide();
 }
-
-int pet_select_take::pet_index() const { return view_ ? view_->character_index() : -1; }
 
 void pet_select_take::on_touch_unit(const std::optional<character_id>& in_unit) {
     // A pet without its row leaves the figure as it was and the stat panel empty.
     if (!in_unit || in_unit->type != obj::unit_enum::UNIT_TYPE_PET) return;
     view_->refresh_character_pet(in_unit->index);
     view_->select_menu(menu_icon::MENU_ICON_PET);
-    show_stat(in_unit->index);
+    pet_manage_->set_info(in_unit->index, view_->slot_index(), false);
 }
 
-void pet_select_take::show_stat(int in_pet_index) { pet_manage_->set_info(in_pet_index, view_->slot_index(), false); }
-
-void pet_select_take::show_skill(int /*in_pet_index*/) { pet_manage_->show_skill_info(); }
+void pet_select_take::show_skill() { pet_manage_->show_skill_info(); }
 
 } // namespace packbound::contents::pet_select::pet_select_take

@@ -18,8 +18,6 @@ private:
     /// The pet stands above the strip of cards, which runs along the foot of the frame.
     static constexpr double FEET_Y = 676;
 
-    /// The pet on the land.
-    int pet_index() const override;
     engine::rect parts_room() const override { return ui::popups::pet_detail::pet_detail::PANEL_ROOM; }
     double feet_y() const override { return FEET_Y; }
     bool builds_parts_last() const override { return true; }
@@ -27,8 +25,7 @@ private:
     void build_parts(const engine::rect& in_room) override;
     void refresh() override;
     void onHide() override;
-    void show_stat(int in_pet_index) override;
-    void show_skill(int in_pet_index) override;
+    void show_skill() override;
     void on_touch_unit(const std::optional<character_id>& in_unit) override;
 
     engine::ref<view::character_view> view_;

@@ -4,19 +4,6 @@
 
 namespace packbound::obj {
 
-const char* monster_enum::get_skeleton_folder(int in_index) {
-    switch (in_index) {
-    case INDEX_REBIRTH_KEEPER:
-    case INDEX_ROI:
-    case INDEX_VARID:
-    case INDEX_DROY: return "character";
-    case INDEX_BOMB_SHORT_RANGE:
-    case INDEX_BOMB_MID_RANGE:
-    case INDEX_BOMB_LONG_RANGE: return "game_obj";
-    default: return convert_monster_index_to_pet_index(in_index) != -1 ? "pet" : "monster";
-    }
-}
-
 int monster_enum::convert_monster_index_to_pet_index(int in_index) {
     switch (in_index) {
     case INDEX_PET_DARK_VARID: return pet_enum::INDEX_DARK_ARRON;

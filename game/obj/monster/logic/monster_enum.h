@@ -118,9 +118,6 @@ struct monster_enum {
         return in_index == INDEX_MARTIN_MINI || in_index == INDEX_MARTIN_MINI_MID_RANGE;
     }
 
-    /// The folder below "kinemo/" in which a monster's skeleton lies.
-    static const char* get_skeleton_folder(int in_index);
-
     /// The pet of which this monster is an enemy copy, or -1.
     static int convert_monster_index_to_pet_index(int in_index);
 };

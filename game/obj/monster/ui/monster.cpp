@@ -64,7 +64,7 @@ void monster::monster::on_dispose() {
 }
 
 bool monster::monster::init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) {
-    return load_skeleton(monster_enum::get_skeleton_folder(index()), in_file, in_offset_x, in_offset_y);
+    return load_skeleton("monster", in_file, in_offset_x, in_offset_y);
 }
 
 bool monster::monster::load_skeleton(std::string_view in_folder, const std::string& in_file, double in_offset_x,
@@ -132,6 +132,12 @@ bool monster::monster::attack_same_line(int in_range) {
         return in_unit->is_field_obj() || in_unit->is_dead() || in_unit->is_clocking() || in_unit->range() != in_range;
     });
     start_attack(targets);
+    return true;
+}
+
+bool monster::monster::set_skill_state() {
+    if (disposed() || skill_index() == -1 || !is_skill_cooltime_ok()) return false;
+    state_machine().change_state(states().use_skill);
     return true;
 }
 

@@ -18,7 +18,7 @@ struct monster_args {
     int type = monster_enum::TYPE_NORMAL;
     /// Null for a figure that is only shown.
     monster_list* owner = nullptr;
-    /// The duel opponent's loadout. A monster that needs it keeps a copy.
+    /// The duel opponent's loadout, owned by the duel service.
     const unit_inventory_data* inventory = nullptr;
 
     /// The same for a class that stands for one row of the table, whatever index was asked for.
@@ -58,7 +58,8 @@ public:
     bool set_move() override;
     bool set_stun() override { return enter_state(states().stun); }
     bool set_dazzle() override { return enter_state(states().dazzle); }
-    bool set_skill_state() override { return enter_skill_state(); }
+    /// Asks nothing of its life, unlike the hero's: a fallen monster waits for the list to take it away.
+    bool set_skill_state() override;
     bool return_home(double in_duration) override { return enter_return_home(in_duration); }
     bool is_action_enable_state() const override { return has_state() && !is_held(); }
     /// Knocks it back.

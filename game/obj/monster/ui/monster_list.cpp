@@ -29,8 +29,7 @@ bool is_known(unsigned in_index) {
 bool monster_list::reserve_item_to_make(unsigned in_index, int in_level, int in_type,
                                         const unit_inventory_data* in_inventory) {
     if (in_level < 0 || !is_known(in_index)) return false;
-    reserve_.push_back(
-        {static_cast<int>(in_index), in_level, in_type, in_inventory ? std::optional(*in_inventory) : std::nullopt});
+    reserve_.push_back({static_cast<int>(in_index), in_level, in_type, in_inventory});
     return true;
 }
 
@@ -38,8 +37,7 @@ bool monster_list::reserve_item_to_make(unsigned in_index, int in_level, int in_
 bool monster_list::make_reserved_item() {
     if (reserve_.empty()) return false;
     for (const monster_reserve_data& wanted : reserve_)
-        make_item(wanted.index(), wanted.level(), wanted.type(), OFF_SCREEN, OFF_SCREEN, false,
-                  wanted.inventory() ? &*wanted.inventory() : nullptr);
+        make_item(wanted.index(), wanted.level(), wanted.type(), OFF_SCREEN, OFF_SCREEN, false, wanted.inventory());
     if (layer_)
         for (monster::monster* made : snapshot()) layer_->add_child(made);
     return true;

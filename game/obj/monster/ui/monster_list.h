@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,20 +13,20 @@ namespace packbound::obj {
 /// A monster of the coming wave that has not loaded yet.
 class monster_reserve_data {
 public:
-    monster_reserve_data(int in_index, int in_level, int in_type, std::optional<unit_inventory_data> in_inventory)
-        : index_(in_index), level_(in_level), type_(in_type), inventory_(std::move(in_inventory)) {}
+    monster_reserve_data(int in_index, int in_level, int in_type, const unit_inventory_data* in_inventory)
+        : index_(in_index), level_(in_level), type_(in_type), inventory_(in_inventory) {}
 
     int index() const { return index_; }
     int level() const { return level_; }
     int type() const { return type_; }
-    /// Only the duel's enemy hero brings one.
-    const std::optional<unit_inventory_data>& inventory() const { return inventory_; }
+    /// Only the duel's enemy hero brings one; the duel service owns it.
+    const unit_inventory_data* inventory() const { return inventory_; }
 
 private:
     int index_;
     int level_;
     int type_;
-    std::optional<unit_inventory_data> inventory_;
+    const unit_inventory_data* inventory_;
 };
 
 /// The enemy side of a battle: it loads a wave, stands it in rows, runs it and handles one death a frame.

@@ -41,6 +41,21 @@ bool asset_loader::clear() {
 
 namespace {
 
+/// The folder below "kinemo/" in which a monster's skeleton lies: its class loads it from there.
+const char* monster_skeleton_folder(int in_index) {
+    using obj::monster_enum;
+    switch (in_index) {
+    case monster_enum::INDEX_REBIRTH_KEEPER:
+    case monster_enum::INDEX_ROI:
+    case monster_enum::INDEX_VARID:
+    case monster_enum::INDEX_DROY: return "character";
+    case monster_enum::INDEX_BOMB_SHORT_RANGE:
+    case monster_enum::INDEX_BOMB_MID_RANGE:
+    case monster_enum::INDEX_BOMB_LONG_RANGE: return "game_obj";
+    default: return monster_enum::convert_monster_index_to_pet_index(in_index) != -1 ? "pet" : "monster";
+    }
+}
+
 // Calls `in_visit` with the path and armature of each skeleton file that these need; a file without a name is none.
 template <class Visit> void visit_file(const std::string& in_path, const std::string& in_name, Visit& in_visit) {
     if (!in_name.empty()) in_visit(in_path, in_name);
@@ -54,8 +69,7 @@ template <class Visit> void visit_skill(int in_skill_index, Visit& in_visit) {
 template <class Visit> void visit_monster(int in_monster_index, Visit& in_visit) {
     const obj::monster_data* const monster = obj::monster_table::getInstance().get_data_using_index(in_monster_index);
     if (!monster) return;
-    visit_file("kinemo/" + std::string(obj::monster_enum::get_skeleton_folder(in_monster_index)) + "/" +
-                   monster->filename(),
+    visit_file("kinemo/" + std::string(monster_skeleton_folder(in_monster_index)) + "/" + monster->filename(),
                monster->filename(), in_visit);
     visit_skill(monster->base_stat().skill_index, in_visit);
     for (const obj::unit_bullet_info& shot : monster->base_stat().bullet_info_vec()) {

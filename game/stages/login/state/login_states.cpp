@@ -30,7 +30,7 @@ void end_sync_check() {
 } // namespace
 
 void state_network_state_check::begin() {
-    conf::set_use_server(true);
+    conf::use_server(true);
     hub().network_check_start();
 }
 

@@ -154,7 +154,7 @@ void ui_scene::on_touch_start() {
     if (is_start_) return;
     const bool is_bridge = infinite_bridge_info_manager::getInstance().is_mode();
     game_manager& game = game_manager::getInstance();
-    game.set_game_type(is_bridge ? game_enum::GAME_TYPE_INFINITE_DUNGEON : game_enum::GAME_TYPE_NORMAL);
+    game.game_type(is_bridge ? game_enum::GAME_TYPE_INFINITE_DUNGEON : game_enum::GAME_TYPE_NORMAL);
     if (!is_bridge && !stage_data_manager::getInstance().check_enable_start(true)) return;
 
     is_start_ = true;

@@ -330,7 +330,7 @@ entrance_info special_look(const logic::dungeon_special::data::dungeon_special_d
 void enter_bridge() {
     ask(lang_text(lang_enum::IB_ENTER_CONFIRM), {&popups(), [] {
                                                      game_manager& game = game_manager::getInstance();
-                                                     game.set_game_type(game_enum::GAME_TYPE_INFINITE_DUNGEON);
+                                                     game.game_type(game_enum::GAME_TYPE_INFINITE_DUNGEON);
                                                      game.dispatch_event(game_enum::EVENT_ENTER_GAME);
                                                      popups().hide(popup_enums::POPUP_DUNGEON_READY);
                                                  }});

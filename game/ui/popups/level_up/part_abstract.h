@@ -5,12 +5,20 @@
 
 namespace packbound::ui::popups::level_up {
 
-/// The base of the level-up popup's three tabs: a description and one scrolling list.
-class part_abstract : public ui::common::part_abstract {
+/// The base of the level-up popup's three tabs: a description and one scrolling list, rebuilt from its top at every
+/// show and heard only while the tab is shown.
+class part_abstract : public ui::common::list_part {
 public:
-    using ui::common::part_abstract::part_abstract;
+    /// The popup's atlas, borrowed.
+    using list_part::list_part;
 
 protected:
+    /// False without a list holder or when already done; an override acts only when the base did.
+    bool add_event() override { return list_obj_ && list_part::add_event(); }
+    bool remove_event() override { return list_obj_ && list_part::remove_event(); }
+    /// False in the base; a subclass fills its list.
+    virtual bool make_list() { return false; }
+
     /// The description at the top of the tab, made by the subclass in `init`.
     engine::ref<engine::text_field> txt_desc_;
 };

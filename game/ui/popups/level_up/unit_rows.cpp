@@ -174,24 +174,20 @@ void level_up_stat::set_text_color(theme::color in_color, theme::color in_gain_c
     txt_add_->set_color(in_gain_color);
 }
 
-stat_column::stat_column(const engine::rect& in_box, int in_lines) {
-    set_position(in_box.x, in_box.y);
-    for (int line = 0; line < in_lines; ++line) {
-        auto* added = add_child(engine::make<level_up_stat>(in_box.width));
-        added->set_y(line * level_up_stat::STEP);
-        stat_vec_.emplace_back(added);
-    }
-}
+namespace {
 
-level_up_stat* stat_column::next_line() {
-    if (used_ >= stat_vec_.size()) return nullptr;
-    level_up_stat* line = stat_vec_[used_++];
+/// The next hidden line, shown; null when all are taken.
+level_up_stat* next_line(stat_lines& in_lines, size_t& in_used) {
+    if (in_used >= in_lines.size()) return nullptr;
+    level_up_stat* line = in_lines[in_used++];
     line->show();
     return line;
 }
 
-void stat_column::set_info(const obj::unit_stat& in_current, const obj::unit_stat& in_next, bool in_with_mp,
-                           bool in_remembers_stats) {
+} // namespace
+
+void set_stat_lines(stat_lines& in_lines, const obj::unit_stat& in_current, const obj::unit_stat& in_next,
+                    bool in_with_mp, bool in_remembers_stats) {
     namespace stat_enum = obj::stat_enum;
     struct shown {
         int stat_index;
@@ -205,39 +201,39 @@ void stat_column::set_info(const obj::unit_stat& in_current, const obj::unit_sta
         {stat_enum::INDEX_HP, "HP", double(in_current.hp), double(in_next.hp)},
         {stat_enum::INDEX_MP, "MP", double(in_current.mp), double(in_next.mp)},
     };
-    for (auto& line : stat_vec_) line->hide();
-    used_ = 0;
+    for (auto& line : in_lines) line->hide();
+    size_t used = 0;
     for (const shown& each : stats) {
         if (each.stat_index == stat_enum::INDEX_MP && !in_with_mp) continue;
         if (each.next < each.current) continue;
-        level_up_stat* line = next_line();
+        level_up_stat* line = next_line(in_lines, used);
         if (!line) break;
-        line->set_stat_index(in_remembers_stats ? each.stat_index : -1);
+        line->stat_index(in_remembers_stats ? each.stat_index : -1);
         line->set_info(each.label, each.current, each.next);
     }
 }
 
-void stat_column::set_plain(int in_attack, int in_defence, int in_hp) {
-    for (auto& line : stat_vec_) line->hide();
-    used_ = 0;
+void set_plain_stat_lines(stat_lines& in_lines, int in_attack, int in_defence, int in_hp) {
+    for (auto& line : in_lines) line->hide();
+    size_t used = 0;
     const std::pair<const char*, int> stats[] = {{"ATK", in_attack}, {"DEF", in_defence}, {"HP", in_hp}};
     for (const auto& [label, value] : stats) {
-        level_up_stat* line = next_line();
+        level_up_stat* line = next_line(in_lines, used);
         if (!line) break;
-        line->set_stat_index(-1);
+        line->stat_index(-1);
         line->set_info(label, value, -1);
     }
 }
 
-void stat_column::set_text_color(theme::color in_color, theme::color in_gain_color) {
-    for (auto& line : stat_vec_) line->set_text_color(in_color, in_gain_color);
+void set_stat_lines_color(stat_lines& in_lines, theme::color in_color, theme::color in_gain_color) {
+    for (auto& line : in_lines) line->set_text_color(in_color, in_gain_color);
 }
 
-void stat_column::light(const std::vector<int>& in_stat_indexes, theme::color in_color) {
-    for (size_t line = 0; line < used_; ++line)
-        if (std::find(in_stat_indexes.begin(), in_stat_indexes.end(), stat_vec_[line]->stat_index()) !=
-            in_stat_indexes.end())
-            stat_vec_[line]->set_text_color(in_color, in_color);
+void light_stat_lines(stat_lines& in_lines, const std::vector<int>& in_stat_indexes, theme::color in_color) {
+    for (auto& line : in_lines)
+        if (line->visible() &&
+            std::find(in_stat_indexes.begin(), in_stat_indexes.end(), line->stat_index()) != in_stat_indexes.end())
+            line->set_text_color(in_color, in_color);
 }
 
 engine::ref<user_pic> add_unit_pic(engine::sprite* in_row) {
@@ -251,8 +247,14 @@ void show_unit_pic(user_pic& in_pic, unit_ref in_unit, bool in_is_gray) {
     if (in_is_gray) in_pic.set_gray_filter();
 }
 
-engine::ref<stat_column> add_stat_lines(engine::sprite* in_row, int in_lines, double in_width, double in_y) {
-    return in_row->add_child(engine::make<stat_column>(engine::rect{unit_row::TEXT_X, in_y, in_width, 0}, in_lines));
+stat_lines add_stat_lines(engine::sprite* in_row, int in_lines, double in_width, double in_y) {
+    stat_lines lines;
+    for (int line = 0; line < in_lines; ++line) {
+        level_up_stat* const added = in_row->add_child(engine::make<level_up_stat>(in_width));
+        added->set_position(unit_row::TEXT_X, in_y + line * level_up_stat::STEP);
+        lines.emplace_back(added);
+    }
+    return lines;
 }
 
 void rebirth_unit_row::set_picture(unit_ref in_unit, bool in_is_gray) { show_unit_pic(*pic_, in_unit, in_is_gray); }
@@ -296,7 +298,7 @@ constexpr engine::point BUTTON_PLACE{453, 10};
 void rebirth_unit_row::init_row() {
     pic_ = add_unit_pic(this);
     stat_vec_ = add_stat_lines(this, 4, REBIRTH_STAT_WIDTH, REBIRTH_STAT_Y);
-    stat_vec_->set_text_color(theme::LIGHT, REBIRTH_COLOR);
+    set_stat_lines_color(stat_vec_, theme::LIGHT, REBIRTH_COLOR);
     txt_point_title_ = kit::add_text(this, POINT_TITLE_BOX, lang_text(lang_enum::REBIRTH_PIECE_POINT),
                                      theme::BODY_LIGHT.sized(POINT_SIZE), text_align_enum::LEFT);
     txt_point_ = kit::add_text(this, POINT_BOX, "", theme::BODY_LIGHT.sized(POINT_SIZE), text_align_enum::LEFT);

@@ -110,7 +110,7 @@ public:
     void hide() { set_visible(false); }
     /// The stat that the owning row stored for the line; -1 when unset.
     int stat_index() const { return stat_index_; }
-    void set_stat_index(int in_stat_index) { stat_index_ = in_stat_index; }
+    void stat_index(int in_stat_index) { stat_index_ = in_stat_index; }
 
 private:
     engine::ref<engine::text_field> txt_name_;
@@ -119,27 +119,18 @@ private:
     int stat_index_ = -1;
 };
 
-/// Up to four stat lines, from the top: ATK, DEF, HP and, for the hero, MP. A stat that would fall gets no line.
-class stat_column : public engine::sprite {
-public:
-    stat_column(const engine::rect& in_box, int in_lines);
+/// A row's stat lines, from the top: ATK, DEF, HP and, for the hero, MP. A stat that would fall gets no line.
+using stat_lines = std::vector<engine::ref<level_up_stat>>;
 
-    /// The lines show `in_next`, and the gain over `in_current`. Only a row that lights its lines by stat has each
-    /// line remember the stat it shows; the others leave it unset.
-    void set_info(const obj::unit_stat& in_current, const obj::unit_stat& in_next, bool in_with_mp,
-                  bool in_remembers_stats = false);
-    /// The plain values of a kind of unit, such as a pet not owned.
-    void set_plain(int in_attack, int in_defence, int in_hp);
-    void set_text_color(theme::color in_color, theme::color in_gain_color);
-    /// Colours the lines of these stats.
-    void light(const std::vector<int>& in_stat_indexes, theme::color in_color);
-
-private:
-    level_up_stat* next_line();
-
-    std::vector<engine::ref<level_up_stat>> stat_vec_;
-    size_t used_ = 0;
-};
+/// The lines show `in_next`, and the gain over `in_current`. Only a row that lights its lines by stat has each line
+/// remember the stat it shows; the others leave it unset.
+void set_stat_lines(stat_lines& in_lines, const obj::unit_stat& in_current, const obj::unit_stat& in_next,
+                    bool in_with_mp, bool in_remembers_stats = false);
+/// The plain values of a kind of unit, such as a pet not owned.
+void set_plain_stat_lines(stat_lines& in_lines, int in_attack, int in_defence, int in_hp);
+void set_stat_lines_color(stat_lines& in_lines, theme::color in_color, theme::color in_gain_color);
+/// Colours the shown lines of these stats.
+void light_stat_lines(stat_lines& in_lines, const std::vector<int>& in_stat_indexes, theme::color in_color);
 
 /// The measures every level-up list's unit row starts from.
 struct unit_row {
@@ -151,8 +142,8 @@ struct unit_row {
 /// The unit's picture at a row's left.
 engine::ref<user_pic> add_unit_pic(engine::sprite* in_row);
 void show_unit_pic(user_pic& in_pic, unit_ref in_unit, bool in_is_gray);
-/// The row's stat lines beside its picture, from `in_y` down.
-engine::ref<stat_column> add_stat_lines(engine::sprite* in_row, int in_lines, double in_width, double in_y);
+/// The row's stat lines beside its picture, from `in_y` down, one step apart.
+stat_lines add_stat_lines(engine::sprite* in_row, int in_lines, double in_width, double in_y);
 
 /// A unit's row of the rebirth screens: the rebirth point over four stat lines, and room for a button at the right.
 class rebirth_unit_row : public row_layer {
@@ -168,7 +159,7 @@ public:
     static constexpr theme::color OVER_COLOR = 0xFF0000;
 
     void set_picture(unit_ref in_unit, bool in_is_gray);
-    stat_column* stats() const { return stat_vec_; }
+    stat_lines& stats() { return stat_vec_; }
     /// Lights the row up and down again, one second each way, with a notice at the turn.
     void play_bright_ani(std::string in_notice);
     /// Stops the flash and the fading, where they are.
@@ -190,7 +181,7 @@ private:
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_point_title_;
     engine::ref<engine::text_field> txt_point_;
-    engine::ref<stat_column> stat_vec_;
+    stat_lines stat_vec_;
     std::string notice_;
     /// The row's brightness, 0 to 1, and the filter that draws it.
     double bright_ = 0;

@@ -115,7 +115,7 @@ private:
     int level_ = 0;
     int stage_level_ = 0;
     /// The floor's list that holds it.
-    stage_list* owner_;
+    [[maybe_unused]] stage_list* owner_;
     engine::ref<engine::button> btn_;
     engine::ref<engine::text_field> txt_stage_;
     engine::ref<engine::image> img_selected_;

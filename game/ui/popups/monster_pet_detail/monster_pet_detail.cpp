@@ -136,9 +136,9 @@ void monster_pet_detail::monster_pet_inventory::on_dispose() {
     manage_part_abstract::on_dispose();
 }
 
-engine::ref<manage::pet_stat> monster_pet_detail::monster_pet_detail::make_stat(const engine::rect& in_room) {
-    monster_stat_ = engine::make<monster_pet_stat>(atlas_, in_room);
-    return monster_stat_;
+engine::ref<monster_pet_detail::monster_pet_stat>
+monster_pet_detail::monster_pet_detail::make_stat(const engine::rect& in_room) {
+    return engine::make<monster_pet_stat>(atlas_, in_room);
 }
 
 void monster_pet_detail::monster_pet_detail::build_parts(const engine::rect& in_room) {
@@ -146,31 +146,31 @@ void monster_pet_detail::monster_pet_detail::build_parts(const engine::rect& in_
     inventory_ = group_->add_child(engine::make<monster_pet_inventory>(atlas_, in_room));
 }
 
-void monster_pet_detail::monster_pet_detail::fill_rest() {
+void monster_pet_detail::monster_pet_detail::fill_panels() {
+    stat_->set_info(pet_index_, monster_lv_);
+    stat_->set_visible(true);
     // The skill panel holds the monster's own skill, which may differ from the pet's, and waits for the skill icon.
-    if (const auto* monster = obj::monster_table::getInstance().get_data_using_index(monster_pet_index_)) {
-        const obj::unit_base_stat& base = monster->base_stat();
-        info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);
-        info_skill_->set_visible(false);
-    }
-    inventory_->set_info(pet_index());
+    const obj::unit_base_stat& base =
+        obj::monster_table::getInstance().get_data_using_index(monster_pet_index_)->base_stat();
+    info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);
+    info_skill_->set_visible(false);
+    inventory_->set_info(pet_index_);
     inventory_->hide();
 }
 
-void monster_pet_detail::monster_pet_detail::show_gear(int /*in_pet_index*/) {
+void monster_pet_detail::monster_pet_detail::show_gear() {
     stat_->set_visible(false);
     info_skill_->set_visible(false);
     inventory_->show();
 }
 
-void monster_pet_detail::monster_pet_detail::show_stat(int in_pet_index) {
+void monster_pet_detail::monster_pet_detail::show_stat() {
     inventory_->hide();
     info_skill_->set_visible(false);
     stat_->set_visible(true);
-    monster_stat_->set_info(in_pet_index, monster_lv_);
 }
 
-void monster_pet_detail::monster_pet_detail::show_skill(int /*in_pet_index*/) {
+void monster_pet_detail::monster_pet_detail::show_skill() {
     inventory_->hide();
     stat_->set_visible(false);
     info_skill_->set_visible(true);

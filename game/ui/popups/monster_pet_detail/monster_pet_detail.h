@@ -44,7 +44,7 @@ private:
 };
 
 /// The pet behind a monster that fights as one, at the monster's level.
-class monster_pet_detail : public popup_with<monster_pet_detail_arg, pet_panels_view> {
+class monster_pet_detail : public popup_with<monster_pet_detail_arg, pet_panels_view<monster_pet_stat>> {
 public:
     static monster_pet_detail_arg sample_arg();
 
@@ -57,14 +57,13 @@ private:
     engine::rect parts_room() const override { return pet_detail::pet_detail::PANEL_ROOM; }
     int pet_index() const override;
     bool has_subject() const override;
-    engine::ref<contents::character_manage::pet_stat> make_stat(const engine::rect& in_room) override;
+    engine::ref<monster_pet_stat> make_stat(const engine::rect& in_room) override;
     void build_parts(const engine::rect& in_room) override;
-    void fill_rest() override;
-    void show_stat(int in_pet_index) override;
-    void show_skill(int in_pet_index) override;
-    void show_gear(int in_pet_index) override;
+    void fill_panels() override;
+    void show_stat() override;
+    void show_skill() override;
+    void show_gear() override;
 
-    engine::ref<monster_pet_stat> monster_stat_;
     engine::ref<monster_pet_inventory> inventory_;
     int monster_pet_index_ = -1;
     int monster_lv_ = -1;

@@ -45,8 +45,6 @@ using equipment_enum = logic::equipment::equipment_enum;
 engine::point CLOSE_CENTER() { return {enums::WIDTH() - 52, 52}; }
 constexpr double BACKING_ALPHA = 0.01;
 
-const obj::pet_data* pet_row(int in_pet_index) { return pet_table::getInstance().get_data_using_index(in_pet_index); }
-
 } // namespace
 
 void pet_view::init() { make_atlas("popups/character_manage/character_manage"); }
@@ -76,72 +74,48 @@ void pet_view::build(const std::string&, engine::texture* in_background) {
 
 engine::rect pet_view::parts_room() const { return manage::layout::sheet(); }
 
-engine::sprite* pet_view::add_view() {
-    layer_land_ = engine::make<manage::view::layer_land>(atlas_);
-    ui_util::init_sprite(group_, enums::CENTER_X(), feet_y())->add_child(layer_land_);
-    return layer_land_;
-}
-
 void pet_view::start_listening() {
-    remove_click_event();
+    if (did_add_event_ || !stage_) return;
+    did_add_event_ = true;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this,
                                                    &pet_view::on_touch_unit);
-    if (stage_)
-        stage_->add_event_listener(manage::view::layer_land::EVENT_SELECT_MENU, this, &pet_view::on_select_menu);
+    stage_->add_event_listener(manage::view::layer_land::EVENT_SELECT_MENU, this, &pet_view::on_select_menu);
+}
+
+void pet_view::stop_listening() {
+    if (!std::exchange(did_add_event_, false)) return;
+    game_manager::getInstance().remove_event_listeners(this);
+    if (stage_) stage_->remove_event_listeners(this);
 }
 
 void pet_view::play_music() { game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_OUTGAME_BGM); }
 
 void pet_view::refresh() {
-    const int pet = pet_index();
     if (!has_subject()) {
         hide(false);
         return;
     }
-    // Without a pet the stage stays empty.
-    if (pet_row(pet)) {
-        layer_land_->refresh_character_pet(pet);
-        layer_land_->refresh();
-    } else {
-        layer_land_->show_no_pet();
-    }
-    layer_land_->select_icon_using_type(menu_icon::MENU_ICON_PET);
-    show_stat(pet);
-    fill_rest();
+    fill();
     start_listening();
+    remove_click_event();
     play_music();
 }
 
-bool pet_view::has_subject() const { return pet_row(pet_index()) != nullptr; }
+void pet_view::on_dispose() {
+    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &pet_view::build});
+    stop_listening();
+    popup_base::on_dispose();
+}
 
 void pet_view::onHide() {
-    game_manager::getInstance().remove_event_listeners(this);
+    stop_listening();
     popup_base::onHide();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_STOP_OUTGAME_BGM);
 }
 
 void pet_view::on_select_menu(int in_menu) {
-    if (in_menu == menu_icon::MENU_ICON_PET_SKILL) show_skill(pet_index());
-    if (in_menu == menu_icon::MENU_ICON_PET_INVENTORY) show_gear(pet_index());
-}
-
-void pet_view::on_touch_unit(const std::optional<character_id>& in_unit) {
-    if (!in_unit || in_unit->type != obj::unit_enum::UNIT_TYPE_PET || !pet_row(pet_index())) return;
-    layer_land_->select_icon_using_type(menu_icon::MENU_ICON_PET);
-    show_stat(pet_index());
-}
-
-void pet_panels_view::build_parts(const engine::rect& in_room) {
-    stat_ = group_->add_child(make_stat(in_room));
-    // The character screen's skill panel, which stands on the picture without a ground of its own.
-    info_skill_ = group_->add_child(
-        engine::make<manage::pet::info::info_skill>(atlas_, in_room, manage::pet::info::info_skill::showcase));
-    info_skill_->set_visible(false);
-}
-
-void pet_panels_view::show_skill(int /*in_pet_index*/) {
-    stat_->set_visible(false);
-    info_skill_->set_visible(true);
+    if (in_menu == menu_icon::MENU_ICON_PET_SKILL) show_skill();
+    if (in_menu == menu_icon::MENU_ICON_PET_INVENTORY) show_gear();
 }
 
 void pet_detail::pet_detail::set_arg(const pet_detail_arg& in_arg) {
@@ -159,20 +133,25 @@ pet_detail_arg pet_detail::pet_detail::sample_arg() {
     return {rows.empty() ? -1 : rows.front().index()};
 }
 
-engine::ref<manage::pet_stat> pet_detail::pet_detail::make_stat(const engine::rect& in_room) {
-    stat_not_have_ = engine::make<manage::pet::stat::stat_not_have>(atlas_, in_room);
+engine::ref<manage::pet::stat::stat_not_have> pet_detail::pet_detail::make_stat(const engine::rect& in_room) {
+    auto stat = engine::make<manage::pet::stat::stat_not_have>(atlas_, in_room);
     // The lines stand light over the camp's dark land, the ability below them on the slate sheet.
-    stat_not_have_->use_light_lines();
-    return stat_not_have_;
+    stat->use_light_lines();
+    return stat;
 }
 
-void pet_detail::pet_detail::show_stat(int in_pet_index) {
-    const obj::pet_data& pet = *pet_row(in_pet_index);
-    stat_not_have_->set_info(&pet);
+void pet_detail::pet_detail::fill_panels() {
+    const obj::pet_data& pet = *pet_table::getInstance().get_data_using_index(pet_index_);
+    stat_->set_info(&pet);
     stat_->set_visible(true);
     // The skill panel is filled with the stats and waits, hidden, for the skill icon.
     const obj::unit_base_stat& base = pet.base_stat();
     info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);
+    info_skill_->set_visible(false);
+}
+
+void pet_detail::pet_detail::show_stat() {
+    stat_->set_visible(true);
     info_skill_->set_visible(false);
 }
 

@@ -3,7 +3,11 @@
 #include "game/contents/character_manage/manage_part_abstract.h"
 #include "game/contents/character_manage/pet/info_skill.h"
 #include "game/contents/character_manage/pet/pet_stat.h"
+#include "game/contents/character_manage/view/land_obj.h"
+#include "game/contents/character_manage/view/layer_land.h"
 #include "game/logic/game/game_event_data.h"
+#include "game/obj/pet/logic/data/local_data.h"
+#include "game/obj/unit/unit_enum.h"
 #include "game/ui/popup/args/monster_pet_detail_arg.h"
 #include "game/ui/popup/args/pet_detail_arg.h"
 #include "game/ui/popup/args/pet_select_take_arg.h"
@@ -37,7 +41,7 @@ class character_view;
 namespace packbound::ui::popups {
 
 /// The character screen's stage with one pet on it, and its parts beneath, which only look: the frame of the pet
-/// views. A subclass says which pet stands there and what the parts show.
+/// views. A subclass says which pet stands there, what it shows and what the parts show.
 class pet_view : public popup_base {
 public:
     pet_view() : popup_base(true, true, 1, BACKDROP) {}
@@ -45,13 +49,11 @@ public:
 protected:
     static constexpr theme::color BACKDROP = 0x1C190F;
 
-    /// The pet on the stage.
-    virtual int pet_index() const = 0;
     /// Without it the view closes at once.
-    virtual bool has_subject() const;
-    /// Fills the parts for the pet, and shows its stats.
-    virtual void show_stat(int in_pet_index) = 0;
-    virtual void show_skill(int in_pet_index) = 0;
+    virtual bool has_subject() const { return true; }
+    /// Fills the stage and the parts; the stats are shown.
+    virtual void fill() {}
+    virtual void show_skill() = 0;
     /// Builds the parts in their room.
     virtual void build_parts(const engine::rect& in_room) = 0;
     /// Where the parts stand: the character screen's sheet unless a view says otherwise; and the height of the
@@ -59,26 +61,25 @@ protected:
     virtual engine::rect parts_room() const;
     virtual double feet_y() const = 0;
     /// Adds the stage the pet stands on, at its place; its menu events reach the view.
-    virtual engine::sprite* add_view();
+    virtual engine::sprite* add_view() = 0;
     /// The parts are made after the close button, over all else, once the build is complete.
     virtual bool builds_parts_last() const { return false; }
-    /// Fills what else the view shows, after the stats and before it listens.
-    virtual void fill_rest() {}
 
     void refresh() override;
     void onHide() override;
-    /// Listens to the stage, and to touches on pets.
+    /// A picture still on its way is no longer wanted.
+    void on_dispose() override;
+    /// Listens to the stage, and to touches on pets, once until the view hides.
     void start_listening();
+    void stop_listening();
     void play_music();
-    /// A touch on the figure or on a pet's card brings the stats back.
-    virtual void on_touch_unit(const std::optional<character_id>& in_unit);
+    /// A touch on the figure or on a pet's card.
+    virtual void on_touch_unit(const std::optional<character_id>& in_unit) = 0;
     /// The equipment icon leads nowhere unless a view says otherwise.
-    virtual void show_gear(int /*in_pet_index*/) {}
+    virtual void show_gear() {}
 
-    /// The character screen's land with the pet, its figure holder and its marks.
     /// The background picture.
     engine::ref<engine::image> img_bg_layer_;
-    engine::ref<contents::character_manage::view::layer_land> layer_land_;
 
 private:
     void init() override;
@@ -90,23 +91,59 @@ private:
     engine::sprite* stage_ = nullptr;
 };
 
-/// A pet's own stats at level 1, or its skill: one panel at a time in the upper part of the frame, over the ground
+/// A pet's stats, or its skill: one panel at a time in the upper part of the frame, over the character screen's land
 /// with the pet, which stands in its lower middle.
-class pet_panels_view : public pet_view {
+template <class Stat> class pet_panels_view : public pet_view {
 public:
-    static constexpr engine::rect PANEL_ROOM{24, 112, 720, 400};
     static constexpr double FEET_Y = 812;
 
 protected:
-    engine::rect parts_room() const override { return PANEL_ROOM; }
+    /// The pet on the land.
+    virtual int pet_index() const = 0;
+    bool has_subject() const override { return pet_row() != nullptr; }
     double feet_y() const override { return FEET_Y; }
-    void build_parts(const engine::rect& in_room) override;
-    void show_skill(int in_pet_index) override;
+    engine::sprite* add_view() override {
+        layer_land_ = engine::make<contents::character_manage::view::layer_land>(atlas_);
+        ui_util::init_sprite(group_, enums::CENTER_X(), feet_y())->add_child(layer_land_);
+        return layer_land_;
+    }
+    void build_parts(const engine::rect& in_room) override {
+        stat_ = group_->add_child(make_stat(in_room));
+        // The character screen's skill panel, which stands on the picture without a ground of its own.
+        info_skill_ = group_->add_child(engine::make<contents::character_manage::pet::info::info_skill>(
+            atlas_, in_room, contents::character_manage::pet::info::info_skill::showcase));
+        info_skill_->set_visible(false);
+    }
+    /// The land shows the pet, whatever it answers; then the parts are filled.
+    void fill() override {
+        // A monster with no pet behind it stands on the pets' empty land rather than under the hero's icons.
+        if (!layer_land_->refresh_character_pet(pet_index()) && !pet_row()) layer_land_->show_no_pet();
+        fill_panels();
+    }
+    virtual void fill_panels() = 0;
+    /// The stat panel comes back, the other parts go.
+    virtual void show_stat() = 0;
+    void show_skill() override {
+        stat_->set_visible(false);
+        info_skill_->set_visible(true);
+    }
+    /// A pet's touch lights the pet icon and brings the stats back, while the shown pet has its row.
+    void on_touch_unit(const std::optional<character_id>& in_unit) override {
+        if (!in_unit || in_unit->type != obj::unit_enum::UNIT_TYPE_PET || !pet_row()) return;
+        layer_land_->select_icon_using_type(
+            contents::character_manage::view::land_obj::menu_icon::menu_icon::MENU_ICON_PET);
+        show_stat();
+    }
     /// The stat panel, built first of the panels.
-    virtual engine::ref<contents::character_manage::pet_stat> make_stat(const engine::rect& in_room) = 0;
+    virtual engine::ref<Stat> make_stat(const engine::rect& in_room) = 0;
 
-    engine::ref<contents::character_manage::pet_stat> stat_;
+    /// The character screen's land with the pet, its figure holder and its marks.
+    engine::ref<contents::character_manage::view::layer_land> layer_land_;
+    engine::ref<Stat> stat_;
     engine::ref<contents::character_manage::pet::info::info_skill> info_skill_;
+
+private:
+    const obj::pet_data* pet_row() const { return obj::pet_table::getInstance().get_data_using_index(pet_index()); }
 };
 
 } // namespace packbound::ui::popups
@@ -114,7 +151,8 @@ protected:
 namespace packbound::ui::popups::pet_detail {
 
 /// Any pet of the table, owned or not, as the player would meet it.
-class pet_detail : public popup_with<pet_detail_arg, pet_panels_view> {
+class pet_detail
+    : public popup_with<pet_detail_arg, pet_panels_view<contents::character_manage::pet::stat::stat_not_have>> {
 public:
     /// The stat panel has no plate of its own, so its lines stand above the picture's beam and its ability text just
     /// under it; the room ends short of the close button.
@@ -129,11 +167,10 @@ private:
     void on_dispose() override;
     engine::rect parts_room() const override { return PANEL_ROOM; }
     int pet_index() const override { return pet_index_; }
-    engine::ref<contents::character_manage::pet_stat> make_stat(const engine::rect& in_room) override;
-    void show_stat(int in_pet_index) override;
+    engine::ref<contents::character_manage::pet::stat::stat_not_have> make_stat(const engine::rect& in_room) override;
+    void fill_panels() override;
+    void show_stat() override;
 
-    /// The character screen's panel of a pet not owned.
-    engine::ref<contents::character_manage::pet::stat::stat_not_have> stat_not_have_;
     /// The pet shown; -1 before the first and after disposal.
     int pet_index_ = -1;
 };

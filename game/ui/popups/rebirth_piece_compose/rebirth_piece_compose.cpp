@@ -156,7 +156,7 @@ public:
     }
 
     void set_cost(double in_cost) { txt_cost_->set_text(UserCurrency::thousandsSeperate(in_cost)); }
-    void set_enabled(bool in_enabled) {
+    void enabled(bool in_enabled) {
         if (btn_) btn_->set_enabled(in_enabled);
         set_alpha(in_enabled ? 1 : 0.5);
     }
@@ -199,7 +199,7 @@ bool control::refresh(int in_count, const logic::rebirth_piece::rebirth_piece_co
     lines_[LINE_DUAL]->set_text(lang_text(lang_enum::REBIRTH_PIECE_DUAL_PROB,
                                           static_cast<int>(std::floor(in_data->dual_probability * 100 + 0.5))));
     const bool is_full = in_count >= kinds::COMPOSE_COUNT;
-    btn_compose_->set_enabled(is_full);
+    btn_compose_->enabled(is_full);
     txt_help_->set_visible(!is_full);
     return true;
 }
@@ -209,7 +209,7 @@ void control::reset() {
     lines_[LINE_POINT]->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT_EXPECT, 0));
     lines_[LINE_STAT]->set_text(lang_text(lang_enum::REBIRTH_PIECE_STAT_EXPECT, 0, 0, 0, 0));
     lines_[LINE_DUAL]->set_text(lang_text(lang_enum::REBIRTH_PIECE_DUAL_PROB, 0));
-    btn_compose_->set_enabled(false);
+    btn_compose_->enabled(false);
     txt_help_->set_visible(true);
     // The price is written here only.
     if (const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(

@@ -120,20 +120,20 @@ private:
         const int point = rebirth_point(unit);
         const auto& piece = this->piece();
         constexpr int MAX_POINT = rebirth_piece_enum::MAX_REBITH_POINT;
-        stats()->set_text_color(theme::LIGHT, rebirth_unit_row::REBIRTH_COLOR);
+        set_stat_lines_color(stats(), theme::LIGHT, rebirth_unit_row::REBIRTH_COLOR);
         if (state_->used_on) {
-            stats()->set_info(*current, *current, unit.is_hero(), true);
+            set_stat_lines(stats(), *current, *current, unit.is_hero(), true);
             set_point(fill_text("{0}/{2}", point, 0, MAX_POINT), false);
             if (*state_->used_on == unit) {
                 light_point();
-                stats()->light(state_->raised_stats, rebirth_unit_row::REBIRTH_COLOR);
+                light_stat_lines(stats(), state_->raised_stats, rebirth_unit_row::REBIRTH_COLOR);
             }
             return;
         }
         obj::unit_stat after;
         after.clone(*current);
         for (const obj::stat_data& stat : piece.stat_vec()) after.buff_origin(stat.index(), stat.value());
-        stats()->set_info(*current, after, unit.is_hero(), true);
+        set_stat_lines(stats(), *current, after, unit.is_hero(), true);
         refresh_point(point, piece.point());
         btn_use_->show();
     }

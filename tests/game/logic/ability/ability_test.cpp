@@ -63,7 +63,7 @@ TEST_F(abilities, shares_stop_at_one_and_counts_do_not) {
 TEST_F(abilities, revival_holds_once_and_only_in_the_boss_dungeon) {
     obj::unit_ability_data table;
     EXPECT_FALSE(table.refresh_ability_internal({ability_enum::TYPE_REVIVAL, 1, 1}));
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_BOSS_DUNGEON);
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_BOSS_DUNGEON);
     table.refresh_ability_internal({ability_enum::TYPE_REVIVAL, 1, 1});
     EXPECT_TRUE(table.use_revival());
     EXPECT_FALSE(table.use_revival());

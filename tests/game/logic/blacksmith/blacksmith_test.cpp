@@ -28,7 +28,7 @@ class blacksmith : public gear_test {
 protected:
     blacksmith() {
         log_in();
-        conf::set_use_server(false); // spares the server the spending reports
+        conf::use_server(false); // spares the server the spending reports
         purse().gold_add(1e10);
     }
 

@@ -28,7 +28,7 @@ protected:
 
     void go_online() {
         log_in();
-        conf::set_use_server(false); // spares the server the spending reports
+        conf::use_server(false); // spares the server the spending reports
     }
 
     // A purchase either gives its goods for a price or changes nothing.

@@ -46,7 +46,7 @@ scripted_server::script signing_in_and_answering(std::string in_reply) {
 class http_connect_test : public engine_test {
 protected:
     static void go_online(const scripted_server& in_server) {
-        conf::set_use_server(true);
+        conf::use_server(true);
         logic::Session::getInstance().set_network_status(1);
         server_info_manager::getInstance().reset();
         server_info_manager::getInstance().push_ip(in_server.address());
@@ -127,10 +127,10 @@ TEST_F(http_connect_test, requests_left_queued_offline_go_behind_the_next_one) {
     go_online(server);
     send("first");
     send("second");
-    conf::set_use_server(false);
+    conf::use_server(false);
     run(0.2);
     EXPECT_EQ(outcomes, texts{"first ok"});
-    conf::set_use_server(true);
+    conf::use_server(true);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_SERVER_STATUS_RESULT, true);
     run(0.2);
     EXPECT_EQ(server.requests().size(), 1u);

@@ -68,9 +68,9 @@ TEST_F(user_data_test, the_speed_cycles_through_what_the_mode_offers) {
         return speeds;
     };
     EXPECT_EQ(cycle(), (std::vector<double>{2, 1, 1.5, 2}));
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_NORMAL);
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     EXPECT_EQ(cycle(), (std::vector<double>{3.5, 1, 1.5, 2}));
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_PVP);
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_PVP);
     EXPECT_EQ(options().game_speed(), 1.5);
 }
 

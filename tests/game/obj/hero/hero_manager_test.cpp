@@ -78,7 +78,7 @@ TEST_F(hero_stats, the_duel_uses_its_own_loadout_without_pets_and_triples_the_hi
     const int armor = add_piece({.type = equipment_enum::TYPE_ARMOR, .stat = {stat_enum::INDEX_HP, 20}});
     hero().pvp_data().set_equipment(equipment_enum::TYPE_ARMOR,
                                     equipment_info_manager::getInstance().get_item_using_inventory_index(armor));
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_PVP);
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_PVP);
     EXPECT_EQ(composed(true), (std::array{165, 125, 2400, 100}));
 }
 

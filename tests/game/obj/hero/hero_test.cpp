@@ -137,7 +137,7 @@ TEST_F(hero_in_battle, TheCountdownIsShortenedButAlwaysRuns) {
 }
 
 TEST_F(hero_in_battle, InTheDuelItStaysDown) {
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_PVP);
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_PVP);
     start_fight();
     kill();
     fight(25);

@@ -112,6 +112,18 @@ TEST_F(monsters_in_battle, ACasterThatFallsLiftsTheDarkness) {
     EXPECT_EQ(darkness, 0);
 }
 
+// Unlike the hero, a fallen monster is not kept from its skill; the list takes it away with its darkness.
+TEST_F(monsters_in_battle, AFallenMonsterWhoseSkillIsReadyLeavesNoDarkness) {
+    leader->set_idle();
+    monster::monster* caster = add_monster(monster_enum::INDEX_BRANNOX);
+    caster->reset_cooltime();
+    caster->dead();
+    EXPECT_FALSE(caster->set_move());
+    EXPECT_TRUE(caster->set_skill_state());
+    step();
+    EXPECT_EQ(darkness, 0);
+}
+
 TEST_F(monsters_in_battle, ABackStepHoldsTheBattleUntilTheChange) {
     int holds = 0;
     monsters->add_event_listener(monster_list::EVENT_CHANGE_MODE_READY, owner(), [&] { ++holds; });

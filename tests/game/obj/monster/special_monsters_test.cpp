@@ -10,6 +10,7 @@
 #include "game/obj/monster/ui/type/dust_king/unit_model_dust_king.h"
 #include "game/obj/monster/ui/type/form_changers.h"
 #include "game/obj/monster/ui/type/judice/unit_model_judice.h"
+#include "game/obj/monster/ui/type/varid/monster_varid.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_enum.h"
 #include "game/obj/unit/battlefield.h"
@@ -100,7 +101,7 @@ TEST_F(special_monsters, AKingGrowsTwiceAndCallsItsKin) {
     EXPECT_EQ(king->model()->ani_name(), "bridge02");
     ASSERT_TRUE(fight_until([&] { return king->is_moving(); }, 2));
 
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_BOSS_DUNGEON);
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_BOSS_DUNGEON);
     monsters->remove_item(monsters->get_item(2));
     cast(king);
     EXPECT_EQ(monsters->get_item_count(monster_enum::INDEX_DUST), 2) << "the boss dungeon's limit";
@@ -208,9 +209,14 @@ TEST_F(special_monsters, TheDuellistPaysForItsSkill) {
     loadout.lv = 10;
     loadout.skill_index = skill_enum::INDEX_DRAGONS_CLAW;
     const int cost = util_skill::get_skill(loadout.skill_index)->need_mp();
-    monsters->make_item(monster_enum::INDEX_VARID, 10, monster_enum::TYPE_NORMAL, 384, 300, true, &loadout);
+    monsters->reserve_item_to_make(monster_enum::INDEX_VARID, 10, monster_enum::TYPE_NORMAL, &loadout);
+    monsters->make_reserved_item();
+    monsters->clear_reserve_data();
     turn();
-    monster::monster* duellist = monsters->get_item(0);
+    auto* duellist = static_cast<monster_varid*>(monsters->get_item(0));
+    duellist->set_position(384, 300);
+    // The loadout stays the duel's: the fighter reads it where it is and lets go of it when it goes.
+    EXPECT_EQ(duellist->inventory_data(), &loadout);
     EXPECT_EQ(duellist->mp(), 100);
     duellist->stat().mp = cost - 1;
     EXPECT_FALSE(duellist->set_skill_state());
@@ -218,6 +224,8 @@ TEST_F(special_monsters, TheDuellistPaysForItsSkill) {
     duellist->stat().mp = cost;
     cast(duellist);
     EXPECT_EQ(duellist->mp(), 0);
+    duellist->dispose();
+    EXPECT_EQ(duellist->inventory_data(), nullptr);
 }
 
 // The enemy's volley is its whole attack: with every fighter of the team out of sight it hits nobody, and is heard.

@@ -18,7 +18,7 @@ using namespace pet_enum;
 class pets_in_battle : public fight_test {
 protected:
     void field_team(std::initializer_list<int> in_pets, int in_game_type = game_enum::GAME_TYPE_NORMAL) {
-        game_manager::getInstance().set_game_type(in_game_type);
+        game_manager::getInstance().game_type(in_game_type);
         for (const int index : in_pets) take_pet(index);
         start_fight();
     }

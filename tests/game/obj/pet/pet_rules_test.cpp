@@ -105,7 +105,7 @@ TEST_F(pet_rules, ron_and_mumu_strengthen_the_others_and_mumu_never_attacks) {
     scarlet.refresh_stat();
     EXPECT_EQ(scarlet.stat().max_hp, 650);
     EXPECT_EQ(scarlet.stat().defence(), 165);
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_PVP);
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_PVP);
     scarlet.refresh_stat();
     EXPECT_EQ(scarlet.stat().max_hp, 520);
 }

@@ -65,7 +65,7 @@ TEST_F(casts, AResetDropsWhatHasNotLanded) {
 }
 
 TEST_F(casts, TheDuelHalvesTheRatioButNotAFixedDamage) {
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_PVP);
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_PVP);
     monster::monster* dummy = add_dummy();
     leader->stat().set_origin_attack(2);
     const skill_obj_data cast{

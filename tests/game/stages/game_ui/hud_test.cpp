@@ -215,7 +215,7 @@ TEST_F(hud_test, the_boss_panel_follows_the_hud_out_but_comes_back_only_when_sho
 TEST_F(hud_test, the_duel_has_no_x5_speed) {
     btn_speed* const button = add<btn_speed>();
     settings().set_game_speed_type(game_enum::GAME_SPEED_TYPE_5X);
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_PVP);
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_PVP);
     EXPECT_TRUE(button->refresh());
     EXPECT_TRUE(shows(frames::hud_btn_speedx3));
     restart_game();

@@ -144,15 +144,12 @@ bool list::make() {
 } // namespace list
 
 pet_manage::pet_manage(engine::texture_atlas* in_atlas, const engine::rect& in_room)
-    : manage_part_abstract(character_manage::character_manage::TYPE_PET_MANAGE, in_atlas, in_room) {}
-
-void pet_manage::init() {
+    : manage_part_abstract(character_manage::character_manage::TYPE_PET_MANAGE, in_atlas, in_room) {
     // The panels share the room the screen gives; the strip lies apart, along the frame's foot.
-    const engine::rect& room = room_;
-    stat_ = add_child(engine::make<stat::stat>(atlas_, room));
+    stat_ = add_child(engine::make<stat::stat>(in_atlas, in_room));
     // The skill panel has no ground of its own: before a pet is set it shows nothing over the take button.
     info_skill_ = add_child(engine::make<character_manage::pet::info::info_skill>(
-        atlas_, room, character_manage::pet::info::info_skill::showcase));
+        in_atlas, in_room, character_manage::pet::info::info_skill::showcase));
 }
 
 void pet_manage::init_list(engine::texture_atlas*) {

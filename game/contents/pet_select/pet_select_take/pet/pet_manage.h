@@ -57,9 +57,9 @@ namespace list {
 
 /// The cards of the pets that may be drawn and are not owned, in the pet table's order. The selected one stands
 /// raised and takes no touch.
-class list : public character_manage::pet::list::list {
+class list : public character_manage::pet::pet_card_list {
 public:
-    using character_manage::pet::list::list::list;
+    using character_manage::pet::pet_card_list::pet_card_list;
 
     /// Lists the candidates afresh, none selected; true.
     bool make();
@@ -90,7 +90,6 @@ protected:
     bool make_list(const engine::json& in_data = engine::json()) override;
 
 private:
-    void init() override;
     void on_dispose() override;
     void on_click(int in_position);
     list::list* strip() const { return static_cast<list::list*>(list_obj_.get()); }

@@ -38,12 +38,12 @@ private:
 } // namespace land_obj
 
 /// Holds the one pet on offer.
-class character : public character_manage::view::character {
+class character : public character_manage::view::figure_holder {
 public:
-    character() : character_manage::view::character(false) {}
+    character() : figure_holder(false) {}
 
     /// False, and nothing changed, when that unit stands there already or none could be made.
-    bool refresh(int in_type, int in_index) { return character_manage::view::character::refresh({in_type, in_index}); }
+    bool refresh(int in_type, int in_index) { return figure_holder::refresh({in_type, in_index}); }
 };
 
 /// The land with the pet on offer and its marks; the pet stands over them.

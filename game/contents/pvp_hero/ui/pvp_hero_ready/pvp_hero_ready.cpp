@@ -108,7 +108,7 @@ void pvp_hero_ready::refresh() {
     if (!std::exchange(is_listening_, true))
         game_manager::getInstance().add_event_listener(game_enum::EVENT_PVP_HERO_ENTER_CHECK, this,
                                                        &pvp_hero_ready::onEnterCheck);
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_PVP);
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_PVP);
     is_duel_mode_ = true;
     pvp_hero_connect_manager::getInstance().record_get(packbound::logic::user::user_data::getInstance().uid());
     tabbed_popup::refresh();
@@ -136,7 +136,7 @@ void pvp_hero_ready::on_dispose() {
 
 void pvp_hero_ready::leave_duel_mode() {
     if (!std::exchange(is_duel_mode_, false)) return;
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_NORMAL);
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
 }
 
 void pvp_hero_ready::onEnterCheck() {
@@ -144,7 +144,7 @@ void pvp_hero_ready::onEnterCheck() {
     // The answer comes after this screen has gone, so the game itself owns it.
     game_manager& game = game_manager::getInstance();
     pvp_hero_connect_manager::getInstance().enable({&game, [&game] {
-                                                        game.set_game_type(game_enum::GAME_TYPE_PVP);
+                                                        game.game_type(game_enum::GAME_TYPE_PVP);
                                                         game.dispatch_event(game_enum::EVENT_ENTER_GAME);
                                                     }});
 }

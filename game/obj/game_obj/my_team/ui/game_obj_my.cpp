@@ -22,8 +22,9 @@ bool game_obj_my::set_idle() {
     return true;
 }
 
+// Like a monster's, its cast asks nothing of its life: a fallen one waits for the list to take it away.
 bool game_obj_my::set_skill_state() {
-    if (is_dead() || skill_index() == -1 || !is_skill_cooltime_ok()) return false;
+    if (disposed() || skill_index() == -1 || !is_skill_cooltime_ok()) return false;
     state_machine().change_state<game_obj_my_team::state_use_skill>();
     return true;
 }

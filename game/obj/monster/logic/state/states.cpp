@@ -40,14 +40,15 @@ unit::unit* state_move_short_range::find_target(unit::unit& in_unit, bool in_is_
     if (unit::unit* kept = get_unit_using_target_id(in_unit.data().target_id); kept && !kept->is_dead()) return kept;
     unit::unit* chosen = util_state::find_target(in_unit, in_is_force);
     in_unit.set_attack_target(chosen);
-    return chosen;
+    return chosen && !chosen->is_dead() ? chosen : nullptr;
 }
 
 int state_move_short_range::move_y(unit::unit& in_unit, double in_distance, const unit::unit* in_target,
                                    bool in_is_force) {
     if (in_unit.index() == monster_enum::INDEX_ANDURIEL) return MOVE_Y_RESULT_FAIL_COLLISION;
     if (!in_target && !in_is_force) return MOVE_Y_RESULT_FAIL_TARGET_IS_NULL;
-    const double line = in_unit.y() + (in_unit.is_martin_mini() ? 0 : in_unit.reach());
+    // By the index alone: the field objects that borrow this step have indexes of their own table.
+    const double line = in_unit.y() + (monster_enum::is_martin_mini(in_unit.index()) ? 0 : in_unit.reach());
     if (in_target && line > in_target->origin_y()) return MOVE_Y_RESULT_FAIL_COLLISION;
     if (!battlefield::pets() && in_unit.index() != monster_enum::INDEX_MARTIN_MINI)
         return MOVE_Y_RESULT_FAIL_TARGET_IS_NULL;

@@ -91,7 +91,6 @@ std::optional<unit_progress> progress_of(unit_ref in_unit) {
 } // namespace
 
 namespace list {
-namespace {
 
 /// The price button of a row: "btn_buy", the experience it brings over the gold icon, the price under it.
 class exp_buy_btn : public engine::sprite {
@@ -163,8 +162,8 @@ private:
 
         txt_lv_->set_text(progress->level < MAX_LEVEL ? fill_text("LV{0} -> {1}", progress->level, progress->level + 1)
                                                       : fill_text("LV{0}", progress->level));
-        stat_vec_->set_info(progress->current, progress->next, false);
-        stat_vec_->set_text_color(theme::BLACK, in_team ? GAIN_COLOR : theme::BLACK);
+        set_stat_lines(stat_vec_, progress->current, progress->next, false);
+        set_stat_lines_color(stat_vec_, theme::BLACK, in_team ? GAIN_COLOR : theme::BLACK);
         const bool is_max = progress->level >= MAX_LEVEL;
         txt_exp_->set_visible(!is_max);
         txt_exp_remain_->set_visible(!is_max);
@@ -200,8 +199,9 @@ private:
         txt_lv_->set_text("LV 0");
         const auto* row = obj::pet_table::getInstance().get_data_using_index(in_unit.pet_index());
         if (row)
-            stat_vec_->set_plain(row->base_stat().base_attack, row->base_stat().base_defence, row->base_stat().base_hp);
-        stat_vec_->set_text_color(theme::BLACK, theme::BLACK);
+            set_plain_stat_lines(stat_vec_, row->base_stat().base_attack, row->base_stat().base_defence,
+                                 row->base_stat().base_hp);
+        set_stat_lines_color(stat_vec_, theme::BLACK, theme::BLACK);
         txt_exp_->set_visible(false);
         txt_exp_remain_->set_visible(false);
         exp_gauge_->set_visible(false);
@@ -237,7 +237,7 @@ private:
     kit::face lit_;
     engine::ref<scale9_image> img_bg_;
     engine::ref<user_pic> pic_;
-    engine::ref<stat_column> stat_vec_;
+    stat_lines stat_vec_;
     engine::ref<engine::text_field> txt_lv_;
     engine::ref<engine::text_field> txt_exp_;
     engine::ref<engine::text_field> txt_exp_remain_;
@@ -245,7 +245,6 @@ private:
     engine::ref<exp_buy_btn> btn_buy_;
 };
 
-} // namespace
 } // namespace list
 
 void part_level_up::init() { txt_desc_ = place::add_desc(this, room_, lang_text(lang_enum::LEVELUP_DESC)); }
@@ -287,12 +286,12 @@ bool part_level_up::reset() {
     return true;
 }
 
-bool part_level_up::make_list() { return list_->make(); }
+bool part_level_up::make_list() { return list_ && list_->make(atlas_); }
 
 namespace list {
 
-bool list::make() {
-    make_list(listed_units(true));
+bool list::make(const engine::texture_atlas* in_atlas) {
+    make_list(listed_units(true), false, in_atlas);
     return true;
 }
 

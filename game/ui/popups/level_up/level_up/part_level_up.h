@@ -16,7 +16,7 @@ class list : public list_view<unit_ref> {
 public:
     using list_view::list_view;
     /// Lists the units anew from the top; true.
-    bool make();
+    bool make(const engine::texture_atlas* in_atlas);
     /// The hero's row; false when the list has none.
     bool refresh_hero();
     /// A pet's row; false for a negative index or when the list has none.

@@ -48,7 +48,7 @@ public:
     }
 
     /// "x120"; without a price the text stays empty.
-    void set_cost(double in_cost) { txt_cost_->set_text(fill_text("x{0}", static_cast<int>(in_cost))); }
+    void cost(double in_cost) { txt_cost_->set_text(fill_text("x{0}", static_cast<int>(in_cost))); }
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
@@ -78,7 +78,7 @@ private:
         if (const auto cost = logic::shop::shop_manager::getInstance().calc_product_cost_info(
                 logic::shop::shop_enum::TYPE_REBIRTH_PIECE_RESET)) {
             cost_data_.emplace(*cost);
-            btn_reset_->set_cost(cost_data_->cost);
+            btn_reset_->cost(cost_data_->cost);
         }
     }
 
@@ -97,7 +97,7 @@ private:
         const auto with = base_stat(unit, true);
         btn_reset_->hide();
         if (!without || !with) return;
-        stats()->set_info(*without, *with, unit.is_hero());
+        set_stat_lines(stats(), *without, *with, unit.is_hero());
         const int point = rebirth_point(unit);
         set_point(fill_text("{0}/{1}", point, logic::rebirth_piece::rebirth_piece_enum::MAX_REBITH_POINT), false);
         if (point >= 1) btn_reset_->show();

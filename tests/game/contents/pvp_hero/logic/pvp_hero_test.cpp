@@ -66,9 +66,9 @@ TEST_F(duel_rules, a_duellist_has_three_times_the_hit_points_and_no_more_than_le
     ASSERT_TRUE(at_61 && at_70);
     EXPECT_EQ(at_70->attack(), at_61->attack());
     EXPECT_EQ(at_70->hp, at_61->hp);
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_PVP);
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_PVP);
     const auto in_duel = duel().make_enemy_stat(&loadout, nullptr);
-    game_manager::getInstance().set_game_type(game_enum::GAME_TYPE_NORMAL);
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     ASSERT_TRUE(in_duel);
     EXPECT_EQ(in_duel->hp, 3 * at_61->hp);
     EXPECT_FALSE(duel().make_enemy_stat(nullptr, nullptr));

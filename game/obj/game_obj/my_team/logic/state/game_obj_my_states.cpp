@@ -2,6 +2,7 @@
 
 #include "game/logic/game/game_enum.h"
 #include "game/obj/hero/state/states.h"
+#include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/util/util_unit.h"
 
 namespace packbound::obj::game_obj_my_team {
@@ -35,7 +36,9 @@ void state_move_short_range::act(unit::unit& in_unit, double in_elapsed_time) {
     }
 }
 
+// Outside a battle scene there is nobody to strike, and it keeps its target.
 void state_attack::act(unit::unit& in_unit, double) {
+    if (!battlefield::monsters()) return;
     unit::unit* const target = hero_walk::get_unit_using_target_id(in_unit.data().target_id);
     if (keep_target(in_unit, target) && in_unit.is_attack_cooltime_ok()) in_unit.attack(target);
 }

@@ -16,15 +16,13 @@ constexpr double MP_GAUGE_BELOW_HP_GAUGE = 9;
 } // namespace
 
 monster_varid::monster_varid(const monster_args& in_args)
-    : monster_hero_type(in_args.of_row(monster_enum::INDEX_VARID)) {
-    if (in_args.inventory) inventory_data_ = *in_args.inventory;
-}
+    : monster_hero_type(in_args.of_row(monster_enum::INDEX_VARID)), inventory_data_(in_args.inventory) {}
 
 engine::ref<unit_model> monster_varid::init_model() const { return engine::make<unit_model_varid>(); }
 
 void monster_varid::onLoadedArmatureSet() {
     monster::monster::onLoadedArmatureSet();
-    model_->reset_equip(inventory_data_ ? &*inventory_data_ : nullptr);
+    model_->reset_equip(inventory_data_);
 }
 
 void monster_varid::init() {
@@ -46,8 +44,8 @@ bool monster_varid::reset() {
 }
 
 bool monster_varid::reset_stat() {
-    const auto composed = logic::pvp_hero::pvp_hero_manager::getInstance().make_enemy_stat(
-        inventory_data_ ? &*inventory_data_ : nullptr, &ability_data_);
+    const auto composed =
+        logic::pvp_hero::pvp_hero_manager::getInstance().make_enemy_stat(inventory_data_, &ability_data_);
     if (!composed) return false;
     stat_ = *composed;
     if (const skill_data* skill = learn_skill(inventory_data_->skill_index); skill && skill->need_mp() >= 0)
@@ -79,7 +77,7 @@ bool monster_varid::hide_mp_gauge() {
 
 void monster_varid::on_dispose() {
     mp_gauge_.dispose_and_reset();
-    inventory_data_.reset();
+    inventory_data_ = nullptr;
     monster_hero_type::on_dispose();
 }
 

@@ -12,7 +12,7 @@ class monster_varid : public monster_hero_type {
 public:
     explicit monster_varid(const monster_args& in_args);
 
-    const std::optional<unit_inventory_data>& inventory_data() const { return inventory_data_; }
+    const unit_inventory_data* inventory_data() const { return inventory_data_; }
     bool reset() override;
     bool set_skill_state() override;
     /// False without the mana gauge.
@@ -29,7 +29,8 @@ protected:
     void on_dispose() override;
 
 private:
-    std::optional<unit_inventory_data> inventory_data_;
+    /// The duel service's record: the unit only refers to it.
+    const unit_inventory_data* inventory_data_ = nullptr;
     int need_mp_ = -1;
     /// Under the hit-point gauge.
     engine::ref<stat_gauge> mp_gauge_;
