@@ -70,6 +70,10 @@ void controller::onAllMonsterLoaded() {
     if (!stage_->brain()->is_battle_mode()) stage_->change_state<pvp_hero::state::intro::state_intro_appear>();
 }
 
+void controller::set_visible_ui(bool in_visible) {
+    if (stage_ && as_duel(stage_).ui_scene()) as_duel(stage_).ui_scene()->set_visible_ui(in_visible);
+}
+
 void controller::onPlayBgm() {
     using namespace sound_enum;
     if (stage_->brain()->is_battle_mode())

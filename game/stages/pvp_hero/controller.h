@@ -14,6 +14,7 @@ public:
 
 private:
     void subscribe() override;
+    void set_visible_ui(bool in_visible) override;
     void onPlayBgm() override;
     void onAllMonsterLoaded() override;
     void show_pause_popup() override;
