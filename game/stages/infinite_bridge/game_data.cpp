@@ -21,7 +21,6 @@ namespace packbound::stages::infinite_bridge {
 namespace {
 
 constexpr double EARLY_DROP_CHANCE = 0.5;
-constexpr int CLEARS_BETWEEN_SYNCS = 10;
 constexpr double FASTEST_HONEST_CLEAR_SECONDS = 7;
 
 game_data::reward_vec without_equipment(const game_data::reward_vec& in_rewards) {
@@ -122,13 +121,6 @@ void game_data::record_result() {
     }
     stage_helper::take_exp(stage_exp(), false);
     logic::save_data::save_data_manager::getInstance().sync();
-}
-
-bool game_data::count_clear() {
-    set_play_count_for_save(play_count_for_save_ + 1);
-    if (play_count_for_save_ < CLEARS_BETWEEN_SYNCS) return false;
-    set_play_count_for_save(0);
-    return true;
 }
 
 game_data::reward_vec game_data::total_gain_reward_vec() const {

@@ -24,6 +24,8 @@
 namespace packbound::stages::infinite_bridge {
 namespace {
 
+/// Floors of a visit between two syncs of the mode.
+constexpr int CLEARS_BETWEEN_SYNCS = 10;
 constexpr double LINE_UP_SECONDS = 2;
 constexpr double APPROACH_DISTANCE = state_go_to_result::DISTANCE + 430;
 constexpr double APPROACH_END_VEL = 100;
@@ -55,7 +57,12 @@ bool state_stage_clear::clear_stage(stage_ingame_abstract* in_stage) {
     logic::leaderboard::leaderboard_manager::getInstance().infinite_bridge_clear(run.stage_level);
     auto& progress = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
     progress.current_stage(progress.current_stage() + 1);
-    if (run.count_clear()) game_etc_manager::getInstance().sync_game_mode();
+    // Every tenth floor of a visit asks for the mode's sync, and the count starts again.
+    run.set_play_count_for_save(run.play_count_for_save() + 1);
+    if (run.play_count_for_save() >= CLEARS_BETWEEN_SYNCS) {
+        run.set_play_count_for_save(0);
+        game_etc_manager::getInstance().sync_game_mode();
+    }
     return true;
 }
 
