@@ -119,7 +119,7 @@ TEST_F(bridge, floors_follow_one_another_and_the_floor_reached_outlasts_a_restar
     ASSERT_TRUE(start_floor());
     const double gold = game->state().gold;
     // The tenth clear of a visit starts the count again.
-    stage().game_data()->set_play_count_for_save(9);
+    stage().game_data()->play_count_for_save(9);
     bool met_boss = false;
     ASSERT_TRUE(win_floor(&met_boss));
     EXPECT_FALSE(met_boss) << "floor 9 has none";

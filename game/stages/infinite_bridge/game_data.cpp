@@ -35,7 +35,7 @@ game_data::reward_vec without_equipment(const game_data::reward_vec& in_rewards)
 bool game_data::reset() {
     if (!game_data_abstract::reset()) return false;
     stage_level = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage();
-    set_did_appear_special_type(false);
+    did_appear_special_type(false);
     start_time_ = 0;
     is_abusing_ = false;
     did_gain_ad_reward_ = false;
@@ -47,7 +47,7 @@ bool game_data::clear() {
     gain_reward_during_game_vec_.clear();
     gain_equipment_info_vec_.clear();
     is_rolled_ = false;
-    set_did_appear_special_type(false);
+    did_appear_special_type(false);
     is_abusing_ = false;
     did_gain_ad_reward_ = false;
     play_count_for_save_ = 0;

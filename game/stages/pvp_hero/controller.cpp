@@ -33,8 +33,8 @@ pvp_hero_manager& duel() { return pvp_hero_manager::getInstance(); }
 
 } // namespace
 
-void controller::subscribe() {
-    controller_abstract::subscribe();
+bool controller::add_event() {
+    if (!controller_abstract::add_event()) return false;
     game_manager& hub = game_manager::getInstance();
     listen(hub, game_enum::EVENT_DUNGEON_START, this, [this] {
         if (stage_->state_machine()->is_in<pvp_hero::state::intro::state_intro>())
@@ -53,6 +53,7 @@ void controller::subscribe() {
         bar.start_cooltime(in_skill);
         bar.refresh(stage_->brain()->is_battle_mode());
     });
+    return true;
 }
 
 bool controller::start_game() {

@@ -126,7 +126,7 @@ bool ui_scene::reset() {
     if (potion_) potion_->reset(false);
     if (potion_select_) potion_select_->hide();
     if (minimap_) minimap_->reset(stage_field_ && stage_field_->game_data()->is_boss_stage());
-    if (gold_ui_) gold_ui_->reset();
+    if (gold_ui_ && !options_.resets_gold_after_words) gold_ui_->reset();
     if (revival_time_) {
         revival_time_->hide();
         if (!options_.own_parts_first) revival_time_->reset();
@@ -134,6 +134,7 @@ bool ui_scene::reset() {
     for (ui_sprite* const word :
          std::initializer_list<ui_sprite*>{result_win_.get(), result_clear_.get(), game_start_.get()})
         if (word) word->hide();
+    if (gold_ui_ && options_.resets_gold_after_words) gold_ui_->reset();
     if (gain_reward_) gain_reward_->reset();
     if (pet_pic_) pet_pic_->reset();
     if (options_.own_parts_first) reset_own_parts();

@@ -29,6 +29,8 @@ struct hud_options {
     /// The mode's own parts show, hide and reset before the buff dolls; at a reset its revival timer is only hidden
     /// and a repeat button it lacks is hidden last.
     bool own_parts_first = false;
+    /// At a reset the gold counter goes back to nothing only once the timer and the words are hidden.
+    bool resets_gold_after_words = false;
 };
 
 /// The top layer of a battle: it makes, orders, shows, resets and ticks the HUD's widgets.
