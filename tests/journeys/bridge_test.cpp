@@ -118,17 +118,21 @@ TEST_F(bridge, floors_follow_one_another_and_the_floor_reached_outlasts_a_restar
     ASSERT_TRUE(enter());
     ASSERT_TRUE(start_floor());
     const double gold = game->state().gold;
+    // The tenth clear of a visit starts the count again.
+    stage().game_data()->play_count_for_save(9);
     bool met_boss = false;
     ASSERT_TRUE(win_floor(&met_boss));
     EXPECT_FALSE(met_boss) << "floor 9 has none";
     EXPECT_EQ(game->state().floor, 10);
     EXPECT_GT(game->state().gold, gold) << "the floor pays at its clear";
+    EXPECT_EQ(stage().game_data()->play_count_for_save(), 0);
 
     // The result goes on by itself: 2 seconds' wait and a 2 seconds' countdown.
     ASSERT_TRUE(game->run_until(is_fighting, 60));
     ASSERT_TRUE(win_floor(&met_boss));
     EXPECT_TRUE(met_boss) << "every tenth floor ends with its boss";
     EXPECT_EQ(game->state().floor, 11);
+    EXPECT_EQ(stage().game_data()->play_count_for_save(), 1);
 
     ASSERT_TRUE(press("btn_world", 15));
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));

@@ -283,6 +283,30 @@ TEST_F(cards, the_card_screen_keeps_its_tab_while_it_fades_out) {
     EXPECT_FALSE(box_of(lang_text(lang_enum::CARD_TAB1))) << "the inventory's sub tabs came up";
 }
 
+// The deck screen hears its tabs from its show to its hide, not while it fades out.
+TEST_F(cards, the_deck_screen_hears_its_tabs_only_while_it_shows) {
+    start({.profile = "mid"});
+    deck_manager::getInstance().show_deck_manage(0, 3);
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_MANAGE));
+    game->run(1);
+    ASSERT_TRUE(box_of(lang_text(lang_enum::DECK_BUY)));
+    const std::function<tab_list_abstract*(engine::display_object&)> bar_in = [&](engine::display_object& in_node) {
+        if (auto* const bar = dynamic_cast<tab_list_abstract*>(&in_node)) return bar;
+        if (auto* const parent = dynamic_cast<engine::container*>(&in_node))
+            for (const auto& child : parent->children())
+                if (tab_list_abstract* const bar = bar_in(*child)) return bar;
+        return static_cast<tab_list_abstract*>(nullptr);
+    };
+    tab_list_abstract* const bar = bar_in(*popup_manager::getInstance().get_popup(popup_enums::POPUP_DECK_MANAGE));
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->has_event_listener(tab_enum::EVENT_SELECT));
+    popup_manager::getInstance().hide(popup_enums::POPUP_DECK_MANAGE);
+    EXPECT_FALSE(bar->has_event_listener(tab_enum::EVENT_SELECT));
+    ASSERT_TRUE(press_text(lang_enum::DECK_HAVE));
+    game->run(0.1);
+    EXPECT_FALSE(box_of(lang_text(lang_enum::DECK_INVEN))) << "the owned decks came up while fading out";
+}
+
 // The deck screen and the library's help mark the tab they open on without their bar's event, also when asked again
 // while they show, and show that tab's page themselves.
 TEST_F(cards, the_deck_screens_open_on_their_tab_without_the_bars_event) {

@@ -965,11 +965,13 @@ TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_oppon
     drive::open_duel_lobby(*game, 0);
     ASSERT_NE(duel_stage(), nullptr);
     stages::pvp_hero::scene::ui_scene& hud = *duel_stage()->ui_scene();
-    // The field's own panels have no place in a duel.
-    EXPECT_EQ(hud.hud_btm(), nullptr);
-    EXPECT_EQ(hud.potion(), nullptr);
-    EXPECT_EQ(hud.pet_pic(), nullptr);
-    EXPECT_EQ(hud.revival_time(), nullptr);
+    // The field's own panels have no place in a duel: the battle's HUD getters find none, but the hero's skill.
+    const stages::stage_ingame_abstract& battle = *duel_stage();
+    EXPECT_EQ(battle.ui_scene(), nullptr);
+    EXPECT_EQ(battle.potion(), nullptr);
+    EXPECT_EQ(battle.pet_pic(), nullptr);
+    EXPECT_EQ(battle.revival_time(), nullptr);
+    EXPECT_EQ(battle.skill(), hud.skill());
 
     // From the bottom: the panels, both skill rows, the countdown, the title, the win word and the lose word.
     const std::vector<const engine::display_object*> order{hud.hud(),        hud.skill(), hud.monster_skill(),
@@ -978,8 +980,6 @@ TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_oppon
     for (std::size_t at = 1; at < order.size(); ++at)
         EXPECT_LT(hud.child_index(order[at - 1]), hud.child_index(order[at]));
     // Those seven and nothing more: a duel has no floor word and no clear word.
-    EXPECT_EQ(hud.game_start(), nullptr);
-    EXPECT_EQ(hud.result_clear(), nullptr);
     EXPECT_EQ(hud.num_children(), static_cast<int>(order.size()));
 
     hud.hud()->reset();
@@ -1041,7 +1041,8 @@ TEST_F(side_mode_journey, the_duel_s_idle_state_greys_only_the_hero_s_skills) {
     ASSERT_NE(duel_opponent(), nullptr);
     ASSERT_NE(row, nullptr);
     duel_opponent()->stat().mp = row->need_mp();
-    hud.refresh_usable(true);
+    hud.skill()->refresh(true);
+    hud.monster_skill()->refresh(true);
     const auto enabled_in = [&](const engine::container* in_row) {
         for (const auto& node : game->nodes())
             if (const auto* const button = dynamic_cast<const engine::button*>(node.node);

@@ -53,7 +53,7 @@ protected:
     static equipment_info* piece(int in_lv) {
         equipment_info* added =
             bag().get_item_using_inventory_index(bag().add_item_using_data_index(ROW_D, -1, 0, true, false));
-        added->set_lv(in_lv);
+        added->lv(in_lv);
         return added;
     }
     static int count_d() { return std::ssize(bag().get_item_vec(logic::equipment::equipment_enum::TYPE_ALL)); }

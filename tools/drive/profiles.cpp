@@ -229,7 +229,7 @@ void raise_hero(const profile& in_profile) {
         const int index = add_piece(in_profile.hero_gear[at]);
         if (index < 0) continue;
         if (equipment_enum::PIECE_TYPES[at] != equipment_enum::TYPE_ARMOR)
-            equipment_info_manager::getInstance().get_item_using_inventory_index(index)->set_lv(in_profile.gear_level);
+            equipment_info_manager::getInstance().get_item_using_inventory_index(index)->lv(in_profile.gear_level);
         equipment_manager::getInstance().set_equip(equipment_enum::PIECE_TYPES[at], UNIT_TYPE_HERO, HERO, index, true,
                                                    false);
     }

@@ -37,9 +37,10 @@ public:
 
     /// `is_hero` says whether the view shows the player's own duel hero.
     virtual void show(bool /*in_is_hero*/) { listed_part::show(); }
-    using listed_part::show;
 
 protected:
+    /// A duel part is always told whose loadout it shows.
+    using listed_part::show;
     manage_part_abstract(int in_type, engine::texture_atlas* in_atlas) : detail_part(in_type, in_atlas) {}
 };
 

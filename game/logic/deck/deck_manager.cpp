@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/runtime/numbers.h"
+
 #include "game/logic/card/data/local_data.h"
 #include "game/logic/card/info/card_info_manager.h"
 #include "game/logic/deck/data/local_data.h"
@@ -23,6 +25,7 @@
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
+#include "game/logic/user/user_data.h"
 #include "game/logic/util/text_format.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
@@ -130,8 +133,12 @@ void show_reward_notice(const data::deck_data& in_row) {
 
 bool deck_manager::buy(int in_index) {
     const data::deck_data* row = find_ownable(in_index);
-    if (!row || shop_manager::getInstance().sub_cost2(row->cost_type(), row->cost_value(),
-                                                      log::log_enum::GOODS_REASON_DECK_BUY) != enums::BUY_OK)
+    if (!row) return false;
+    // The row's own price, with no sale or bonus; the payment refuses any currency but gold and rubies.
+    const shop::cost_data cost =
+        shop_manager::getInstance().calc_product_cost_info2(row->cost_type(), row->cost_value());
+    if (!user::user_data::getInstance().sub_cost(static_cast<int>(cost.pay_type), engine::to_int(cost.cost),
+                                                 log::log_enum::GOODS_REASON_DECK_BUY))
         return false;
     add_owned(in_index, true);
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_DECK_BUY, row->name()));

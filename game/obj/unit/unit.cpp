@@ -152,8 +152,8 @@ bool unit::unit::set_rect(double in_width, double in_height) {
     data_.offset_width = in_width;
     data_.offset_height = in_height;
     if (ui_) {
-        ui_->set_unit_width(in_width);
-        ui_->set_unit_height(in_height);
+        ui_->unit_width(in_width);
+        ui_->unit_height(in_height);
     }
     return true;
 }

@@ -24,11 +24,12 @@ void act_controller_base::init_util_reward() { util_reward_ = engine::make<boss_
 
 stage_boss_dungeon& act_controller_base::stage() const { return static_cast<stage_boss_dungeon&>(*stage_); }
 
-void act_controller_base::subscribe() {
-    controller_abstract::subscribe();
+bool act_controller_base::add_event() {
+    if (!controller_with_hud::add_event()) return false;
     if (stage().mode().shows_every_monster)
         listen(*stage_->monster_list(), obj::monster_list::EVENT_MONSTER_DEAD, this,
                &act_controller_base::onMonsterDead);
+    return true;
 }
 
 bool act_controller_base::start_game() {

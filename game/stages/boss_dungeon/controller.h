@@ -17,6 +17,7 @@ class stage_boss_dungeon;
 class act_controller_base : public controller_with_hud {
 public:
     explicit act_controller_base(stage_ingame_abstract* in_stage) : controller_with_hud(in_stage) {}
+    bool add_event() override;
 
     bool start_game() override;
     /// The team has fallen only when no reserve pet is left either.
@@ -25,7 +26,6 @@ public:
 protected:
     void init_util_reward() override;
     stage_boss_dungeon& stage() const;
-    void subscribe() override;
 
 private:
     void onPlayBgm() override;
@@ -42,9 +42,8 @@ template <class Mode> class act_controller : public act_controller_base {
 public:
     using act_controller_base::act_controller_base;
 
-protected:
-    void subscribe() override {
-        act_controller_base::subscribe();
+    bool add_event() override {
+        if (!act_controller_base::add_event()) return false;
         game_manager& hub = game_manager::getInstance();
         listen(obj::pet_manager::getInstance(), obj::pet_manager::EVENT_REFRESH_SUB_PET_POS, this, [this] {
             if (stage_->state_machine()->template is_in<typename Mode::state_intro>())
@@ -59,6 +58,7 @@ protected:
                 stage_->template change_state<typename Mode::state_make_monster>();
         });
         listen(hub, game_enum::EVENT_RETRY_STAGE, this, &act_controller::onRetryStage);
+        return true;
     }
 
 private:

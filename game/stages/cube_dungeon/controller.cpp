@@ -19,12 +19,13 @@ controller::controller(stage_ingame_abstract* in_stage) : controller_with_hud(in
 
 void controller::init_util_reward() { util_reward_ = engine::make<cube_dungeon::util::util_reward>(); }
 
-void controller::subscribe() {
-    controller_abstract::subscribe();
+bool controller::add_event() {
+    if (!controller_with_hud::add_event()) return false;
     listen(game_manager::getInstance(), game_enum::EVENT_DUNGEON_START, this, [this] {
         if (stage_->state_machine()->is_in<cube_dungeon::state::intro::state_intro>())
             stage_->change_state<cube_dungeon::state::battle::state_make_monster>();
     });
+    return true;
 }
 
 bool controller::start_game() {

@@ -21,14 +21,15 @@ controller::controller(stage_ingame_abstract* in_stage) : controller_with_hud(in
 
 void controller::init_util_reward() { util_reward_ = engine::make<dungeon::util_reward>(); }
 
-void controller::subscribe() {
-    controller_abstract::subscribe();
+bool controller::add_event() {
+    if (!controller_with_hud::add_event()) return false;
     if (dungeon::bg_list* const ground = as_dungeon(stage_).bg())
         listen(*ground, bg_list::EVENT_COMPLETE_LOAD, this, [this] { start_game(); });
     listen(game_manager::getInstance(), game_enum::EVENT_RETRY_STAGE, this, [this] {
         stage_->change_state<state_idle>();
         start_game();
     });
+    return true;
 }
 
 bool controller::start_game() {

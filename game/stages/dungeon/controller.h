@@ -9,6 +9,7 @@ namespace packbound::stages::dungeon {
 class controller : public controller_with_hud {
 public:
     explicit controller(stage_ingame_abstract* in_stage);
+    bool add_event() override;
 
 protected:
     void init_util_reward() override;
@@ -17,7 +18,6 @@ public:
     bool start_game() override;
 
 private:
-    void subscribe() override;
     void onAllMonsterLoaded() override;
     void onEventRevivalSceneShow() override;
     void onNextStage() override;

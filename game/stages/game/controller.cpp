@@ -33,8 +33,8 @@ controller::controller(stage_ingame_abstract* in_stage) : controller_with_hud(in
 
 void controller::init_util_reward() { util_reward_ = engine::make<util::util_reward>(); }
 
-void controller::subscribe() {
-    controller_abstract::subscribe();
+bool controller::add_event() {
+    if (!controller_with_hud::add_event()) return false;
     game_manager& hub = game_manager::getInstance();
     listen(hub, game_enum::EVENT_START, this, &controller::onStart);
     listen(hub, game_enum::EVENT_START_CONSECUTIVELY, this, [this] { as_field(stage_).start_game_consecutively(); });
@@ -46,6 +46,7 @@ void controller::subscribe() {
     });
     listen(*as_field(stage_).scenery().result->reward_box(), reward_box::EVENT_OPEN, this,
            [this] { stage_->change_state<state_show_reward>(); });
+    return true;
 }
 
 void controller::onStart() {

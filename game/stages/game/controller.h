@@ -8,6 +8,7 @@ namespace packbound::stages::game {
 class controller : public controller_with_hud {
 public:
     explicit controller(stage_ingame_abstract* in_stage);
+    bool add_event() override;
 
 protected:
     void init_util_reward() override;
@@ -21,7 +22,6 @@ public:
     bool make_reward_after_stage_clear(double in_src_x, double in_src_y, double in_offset, bool in_is_alpha_ani);
 
 private:
-    void subscribe() override;
     void onPlayBgm() override;
     void onAllMonsterLoaded() override;
     void onEventRevivalSceneShow() override;

@@ -164,7 +164,7 @@ bool controller::make_reward(int in_reward_type, int in_reward_index, int in_rew
     game_data& run = *as_bridge(stage_).game_data();
     if (in_is_ad_reward) {
         if (run.did_gain_ad_reward()) return false;
-        run.set_did_gain_ad_reward(true);
+        run.did_gain_ad_reward(true);
     }
     const obj::reward_data reward{in_reward_type, in_reward_index, double(in_reward_value), 1};
     return static_cast<infinite_bridge::util_reward*>(controller_abstract::util_reward())

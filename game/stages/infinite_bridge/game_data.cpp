@@ -21,7 +21,6 @@ namespace packbound::stages::infinite_bridge {
 namespace {
 
 constexpr double EARLY_DROP_CHANCE = 0.5;
-constexpr int CLEARS_BETWEEN_SYNCS = 10;
 constexpr double FASTEST_HONEST_CLEAR_SECONDS = 7;
 
 game_data::reward_vec without_equipment(const game_data::reward_vec& in_rewards) {
@@ -36,7 +35,7 @@ game_data::reward_vec without_equipment(const game_data::reward_vec& in_rewards)
 bool game_data::reset() {
     if (!game_data_abstract::reset()) return false;
     stage_level = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage();
-    set_did_appear_special_type(false);
+    did_appear_special_type(false);
     start_time_ = 0;
     is_abusing_ = false;
     did_gain_ad_reward_ = false;
@@ -48,7 +47,7 @@ bool game_data::clear() {
     gain_reward_during_game_vec_.clear();
     gain_equipment_info_vec_.clear();
     is_rolled_ = false;
-    set_did_appear_special_type(false);
+    did_appear_special_type(false);
     is_abusing_ = false;
     did_gain_ad_reward_ = false;
     play_count_for_save_ = 0;
@@ -122,13 +121,6 @@ void game_data::record_result() {
     }
     stage_helper::take_exp(stage_exp(), false);
     logic::save_data::save_data_manager::getInstance().sync();
-}
-
-bool game_data::count_clear() {
-    set_play_count_for_save(play_count_for_save_ + 1);
-    if (play_count_for_save_ < CLEARS_BETWEEN_SYNCS) return false;
-    set_play_count_for_save(0);
-    return true;
 }
 
 game_data::reward_vec game_data::total_gain_reward_vec() const {

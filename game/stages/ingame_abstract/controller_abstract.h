@@ -79,8 +79,7 @@ protected:
     /// A mode with drops makes its reward utility into `util_reward_` here; without one every drop does nothing.
     virtual void init_util_reward() {}
 
-    /// A mode adds its own subscriptions after the base's, through `listen`.
-    virtual void subscribe();
+    /// A mode adds its own subscriptions, through `listen`, in its `add_event` once the base's answered true.
     template <class Event, class Controller, class Handler>
     void listen(engine::event_dispatcher& in_source, const Event& in_event, Controller* in_self, Handler in_handler) {
         in_source.add_event_listener(in_event, in_self, std::move(in_handler));
@@ -191,6 +190,8 @@ private:
     void onRevivalTimeRefresh(double in_seconds);
     void onTombShow(const tomb_request& in_tomb);
     void check_revival_skill();
+    /// The base's own subscriptions, in the order of its table.
+    void subscribe();
 
     bool did_add_event_ = false;
     /// Where the subscriptions were made, the mode's own among them, so that each is taken back where it was made.

@@ -116,8 +116,8 @@ std::optional<obj::reward_data> game_data_abstract::make_reward_equipment(int in
 }
 
 engine::ref<logic::equipment::info::equipment_info> game_data_abstract::make_random_equipment(int in_equipment_index) {
-    if (!is_known_equipment(in_equipment_index)) return nullptr;
-    return logic::equipment::info::equipment_info_manager::getInstance().make_info(in_equipment_index);
+    return logic::equipment::info::equipment_info_manager::getInstance().make_info_using_data(
+        logic::equipment::data::local_data::getInstance().get_data_using_index(in_equipment_index));
 }
 
 } // namespace packbound::stages

@@ -102,17 +102,18 @@ public:
     obj::reward_maker* reward_maker() const;
     obj::reward_ad_maker* reward_ad_maker() const;
 
-    // The HUD and its widgets; null where the mode has none.
+    // The HUD and its widgets; null where the mode has none. A duel keeps a HUD of its own, so these answer null
+    // there but for the hero's skill.
     stages::ui_scene* ui_scene() const { return ui_scene_; }
-    game_ui::pet_pic* pet_pic() const;
-    game_ui::revival_time* revival_time() const;
-    game_ui::skill* skill() const;
-    game_ui::potion* potion() const;
-    game_ui::potion_select* potion_select() const;
-    game_ui::gold_ui* gold_ui() const;
-    game_ui::gain_reward* gain_reward() const;
-    game_ui::boss_info* boss_info() const;
+    virtual game_ui::pet_pic* pet_pic() const;
+    virtual game_ui::revival_time* revival_time() const;
+    virtual game_ui::skill* skill() const;
+    virtual game_ui::potion* potion() const;
+    virtual game_ui::potion_select* potion_select() const;
+    virtual game_ui::gold_ui* gold_ui() const;
+    virtual game_ui::gain_reward* gain_reward() const;
     virtual stages::skill_bg_effect* skill_bg_effect() const { return nullptr; }
+    virtual game_ui::boss_info* boss_info() const;
     /// The way into the boss's room; null in the modes without one.
     virtual stages::boss_scenery* boss_pieces() const { return nullptr; }
 

@@ -33,8 +33,8 @@ pvp_hero_manager& duel() { return pvp_hero_manager::getInstance(); }
 
 } // namespace
 
-void controller::subscribe() {
-    controller_abstract::subscribe();
+bool controller::add_event() {
+    if (!controller_abstract::add_event()) return false;
     game_manager& hub = game_manager::getInstance();
     listen(hub, game_enum::EVENT_DUNGEON_START, this, [this] {
         if (stage_->state_machine()->is_in<pvp_hero::state::intro::state_intro>())
@@ -53,6 +53,7 @@ void controller::subscribe() {
         bar.start_cooltime(in_skill);
         bar.refresh(stage_->brain()->is_battle_mode());
     });
+    return true;
 }
 
 bool controller::start_game() {
@@ -68,6 +69,10 @@ bool controller::start_game() {
 
 void controller::onAllMonsterLoaded() {
     if (!stage_->brain()->is_battle_mode()) stage_->change_state<pvp_hero::state::intro::state_intro_appear>();
+}
+
+void controller::set_visible_ui(bool in_visible) {
+    if (stage_ && as_duel(stage_).ui_scene()) as_duel(stage_).ui_scene()->set_visible_ui(in_visible);
 }
 
 void controller::onPlayBgm() {

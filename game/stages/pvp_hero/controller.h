@@ -11,9 +11,10 @@ public:
     explicit controller(stage_ingame_abstract* in_stage) : controller_abstract(in_stage) {}
 
     bool start_game() override;
+    bool add_event() override;
 
 private:
-    void subscribe() override;
+    void set_visible_ui(bool in_visible) override;
     void onPlayBgm() override;
     void onAllMonsterLoaded() override;
     void show_pause_popup() override;

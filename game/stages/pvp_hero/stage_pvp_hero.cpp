@@ -26,8 +26,11 @@ void stage_pvp_hero::init_brain() { brain_ = engine::make<pvp_hero::brain>(this)
 
 void stage_pvp_hero::init_controller() { controller_ = engine::make<pvp_hero::controller>(this); }
 
-pvp_hero::scene::ui_scene* stage_pvp_hero::ui_scene() const {
-    return static_cast<pvp_hero::scene::ui_scene*>(stage_ingame_abstract::ui_scene());
+stages::game_ui::skill* stage_pvp_hero::skill() const { return ui_scene_ ? ui_scene_->skill() : nullptr; }
+
+bool stage_pvp_hero::update_ui_scene(double in_elapsed_time, bool in_need_update_cooltime) {
+    if (ui_scene_) ui_scene_->update(in_elapsed_time, in_need_update_cooltime);
+    return true;
 }
 
 void stage_pvp_hero::init_atlas() {
@@ -70,6 +73,7 @@ void stage_pvp_hero::clear_contents() {
     bg_scene_.reset();
     deco_btm_scene_.reset();
     deco_scene_.reset();
+    ui_scene_.reset();
     atlas_.reset();
     is_loaded_bg_scene_ = false;
     // The game type is the hub's to set back.

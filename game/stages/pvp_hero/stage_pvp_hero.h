@@ -28,7 +28,11 @@ public:
     pvp_hero::game_data* game_data() const {
         return static_cast<pvp_hero::game_data*>(stage_ingame_abstract::game_data_abstract());
     }
-    pvp_hero::scene::ui_scene* ui_scene() const;
+    /// The duel's own HUD; the base's answers null here.
+    pvp_hero::scene::ui_scene* ui_scene() const { return ui_scene_; }
+    /// The HUD's hero skill.
+    stages::game_ui::skill* skill() const override;
+    bool update_ui_scene(double in_elapsed_time, bool in_need_update_cooltime) override;
 
     /// Starts a duel by looking for an opponent; false while one is already in its intro.
     bool start_game_internal();
@@ -55,6 +59,7 @@ private:
     engine::ref<pvp_hero::scene::bg_scene> bg_scene_;
     engine::ref<pvp_hero::scene::deco_btm_scene> deco_btm_scene_;
     engine::ref<pvp_hero::scene::deco_scene> deco_scene_;
+    engine::ref<pvp_hero::scene::ui_scene> ui_scene_;
     /// Set when the background scene reports its pictures in.
     bool is_loaded_bg_scene_ = false;
 };

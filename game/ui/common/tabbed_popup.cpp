@@ -56,10 +56,11 @@ engine::rect tabbed_popup::init_tabbed_panel(std::string_view in_title, double i
 }
 
 engine::rect tabbed_popup::init_tabbed_bg(std::string_view in_title, const std::vector<face_tab>& in_tabs,
-                                          icon_tab::look in_look, engine::point in_bar_place, bool in_has_close) {
+                                          icon_tab::look in_look, engine::point in_bar_place, bool in_has_close,
+                                          bool in_hears_now) {
     engine::rect room = init_panel(in_title, in_has_close);
     const auto [bar, height] = make_face_bar(in_tabs, in_look);
-    init_tab_bar(bar, in_bar_place);
+    init_tab_bar(bar, in_bar_place, in_hears_now);
     const double below = in_bar_place.y + height;
     room.height -= below - room.y;
     room.y = below;

@@ -44,9 +44,10 @@ protected:
     /// Turns the bar's listener on or off; each acts once.
     void hear_tabs(bool in_hears);
     /// Face tabs on the frame "bg" of the screen's own atlas, which keeps its size on every screen, from that place.
-    /// Answers the panel's room below the tabs.
+    /// Answers the panel's room below the tabs. A screen that hears its bar only while shown passes `in_hears_now`
+    /// false.
     engine::rect init_tabbed_bg(std::string_view in_title, const std::vector<face_tab>& in_tabs, icon_tab::look in_look,
-                                engine::point in_bar_place, bool in_has_close = true);
+                                engine::point in_bar_place, bool in_has_close = true, bool in_hears_now = true);
     /// Appends the part of the next tab.
     void add_part(ui::common::part_base* in_part);
     /// Puts the part of that tab, for a screen that builds its parts in another order than its tabs'.

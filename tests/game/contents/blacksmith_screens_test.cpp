@@ -66,7 +66,7 @@ constexpr int SWORD_B = 295;
 
 equipment_info* piece(int in_row, int in_lv = 1) {
     equipment_info* added = piece_at(bag().add_item_using_data_index(in_row, -1, 0, false, false));
-    if (in_lv > 1) added->set_lv(in_lv);
+    if (in_lv > 1) added->lv(in_lv);
     return added;
 }
 
@@ -318,7 +318,7 @@ TEST_F(forge_popups, every_piece_s_name_fits_under_the_material_slot_in_every_la
         for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
             const engine::ref<equipment_info> shown = pieces.make_info(row.index());
             if (!shown) continue;
-            shown->set_lv(5);
+            shown->lv(5);
             ASSERT_TRUE(slot->set_info(shown.get()));
             const std::string name =
                 lang_text(lang_enum::TXT_REINFORCEMENT_LV,

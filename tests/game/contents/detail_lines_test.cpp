@@ -186,6 +186,23 @@ static_assert(!std::is_base_of_v<contents::character_detail::skill::slot::slot_l
                                  ui::popups::rebirth_keeper_detail::skill::slot::slot_list>);
 static_assert(!std::is_base_of_v<contents::character_detail::inventory::slot::slot_list,
                                  ui::popups::rebirth_keeper_detail::inventory::slot::slot_list>);
+static_assert(!std::is_base_of_v<contents::character_detail::hero_stat::stat,
+                                 ui::popups::rebirth_keeper_detail::hero_stat::stat>);
+static_assert(!std::is_base_of_v<contents::character_detail::inventory::info::info_equipment,
+                                 ui::popups::rebirth_keeper_detail::inventory::info::info_equipment>);
+static_assert(!std::is_base_of_v<contents::character_detail::inventory::info::info_stat,
+                                 ui::popups::rebirth_keeper_detail::inventory::info::info_stat>);
+
+// A duel part is always told whose loadout it shows: it has no show without that.
+template <class Part>
+concept shows_without_argument = requires(Part& in_part) {
+    in_part.show();
+};
+static_assert(!shows_without_argument<contents::character_detail::manage_part_abstract>);
+static_assert(!shows_without_argument<contents::character_detail::hero_stat::hero_stat>);
+static_assert(!shows_without_argument<contents::character_detail::skill::skill_manage>);
+static_assert(!shows_without_argument<contents::character_detail::inventory::inventory>);
+static_assert(shows_without_argument<ui::popups::rebirth_keeper_detail::hero_stat::hero_stat>);
 
 // The duel's marks stand on the duel's own base, not on the character screen's.
 static_assert(!std::is_base_of_v<character_manage::view::land_obj::menu_icon::menu_icon_skill,

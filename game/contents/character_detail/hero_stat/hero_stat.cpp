@@ -15,7 +15,7 @@ constexpr double LINE_HEIGHT = 40;
 
 } // namespace
 
-stat::stat(const engine::rect& in_room, bool in_has_mp) : has_mp_(in_has_mp) {
+stat_lines::stat_lines(const engine::rect& in_room, bool in_has_mp) : has_mp_(in_has_mp) {
     engine::rect lines = in_room.grown(-theme::GAP);
     // The lines stand in white on the slate sheet. The name's row stays in its place when it is empty.
     lines_.emplace_back(kit::add_text(this, kit::take_top(lines, LINE_HEIGHT, 2), "",
@@ -37,7 +37,7 @@ stat::stat(const engine::rect& in_room, bool in_has_mp) : has_mp_(in_has_mp) {
     for (const auto& line : lines_) line->set_font(font_finder::title_font_vexel());
 }
 
-bool stat::set_info(const std::string& in_name, int in_level, const obj::unit_stat& in_stat) {
+bool stat_lines::set_info(const std::string& in_name, int in_level, const obj::unit_stat& in_stat) {
     const auto& words = obj::stat_manager::getInstance();
     std::vector<std::string> texts{in_name, words.str_level(in_level), words.str_hp(in_stat.hp)};
     if (has_mp_) texts.push_back(words.str_mp(in_stat.mp));

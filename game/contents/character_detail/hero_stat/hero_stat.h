@@ -11,18 +11,12 @@ class unit_stat;
 
 namespace packbound::contents::character_detail::hero_stat {
 
-/// The stat lines of a fighter: its name; level, hit points and mana; attack and defence; critical ratio and attack
-/// speed. Each line shrinks its text to fit.
-class stat : public engine::sprite {
+/// The stat lines of a fighter, which the duel's panel and the keeper's share: its name; level, hit points and mana;
+/// attack and defence; critical ratio and attack speed. Each line shrinks its text to fit.
+class stat_lines : public engine::sprite {
 public:
-    /// The lines stand in the room, from its top; a panel without mana has no MP line.
-    explicit stat(const engine::rect& in_room, bool in_has_mp = true);
-
     /// Writes every line from the level and the stats. True.
     bool set_info(const std::string& in_name, int in_level, const obj::unit_stat& in_stat);
-    /// The player's own duel hero as it fights on the duel's field, or the duel opponent's loadout; the name line
-    /// empty. False, and every line as it was, without that source.
-    bool refresh(bool in_is_hero);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
@@ -30,9 +24,23 @@ public:
     int line_count() const { return static_cast<int>(lines_.size()); }
     const engine::text_field* line(int in_position) const { return lines_[in_position].get(); }
 
+protected:
+    /// The lines stand in the room, from its top; a panel without mana has no MP line.
+    stat_lines(const engine::rect& in_room, bool in_has_mp);
+
 private:
     bool has_mp_;
     std::vector<engine::ref<engine::text_field>> lines_;
+};
+
+/// The duel's stat panel: eight lines, with mana.
+class stat : public stat_lines {
+public:
+    explicit stat(const engine::rect& in_room) : stat_lines(in_room, true) {}
+
+    /// The player's own duel hero as it fights on the duel's field, or the duel opponent's loadout; the name line
+    /// empty. False, and every line as it was, without that source.
+    bool refresh(bool in_is_hero);
 };
 
 /// The stats part.
@@ -42,10 +50,9 @@ public:
     hero_stat(engine::texture_atlas* in_atlas, const engine::rect& in_room);
     /// Shown, then the panel read anew.
     void show(bool in_is_hero) override;
-    using character_detail::manage_part_abstract::show;
-    stat* panel() const { return stat_; }
 
 protected:
+    using character_detail::manage_part_abstract::show;
     void init(engine::texture_atlas* in_atlas) override;
 
 private:

@@ -56,8 +56,8 @@ constexpr double TEXT_LINE_SIZE = 18;
 
 namespace info {
 
-info_equipment::info_equipment(const engine::texture_atlas* in_atlas, const engine::rect& in_room,
-                               theme::color in_color, bool in_shows_level)
+piece_panel::piece_panel(const engine::texture_atlas* in_atlas, const engine::rect& in_room, theme::color in_color,
+                         bool in_shows_level)
     : color_(in_color), shows_level_(in_shows_level) {
     engine::rect room = in_room;
     engine::rect left = kit::take_left(room, PIECE_FRAME, theme::GAP);
@@ -69,7 +69,7 @@ info_equipment::info_equipment(const engine::texture_atlas* in_atlas, const engi
     pic_->set_position(frame.x + (frame.width - PIECE_PICTURE) / 2, frame.y + (frame.height - PIECE_PICTURE) / 2);
     pic_->set_symbol_pos(PIECE_PICTURE - 30, -5);
     pic_->set_touchable(true);
-    pic_->add_event_listener(engine::TOUCH, this, &info_equipment::onTouch);
+    pic_->add_event_listener(engine::TOUCH, this, &piece_panel::onTouch);
     txt_grade_ = kit::add_text(this, kit::centered(grade, GRADE_WIDTH, GRADE_HEIGHT), "", theme::BODY.sized(20));
     top_ = room.y;
     txt_name_ = kit::add_text(this, {room.x, room.y, NAME_WIDTH, GRADE_HEIGHT}, "", theme::HEADING.sized(20),
@@ -81,13 +81,13 @@ info_equipment::info_equipment(const engine::texture_atlas* in_atlas, const engi
     set_visible(false);
 }
 
-void info_equipment::init() {
+void piece_panel::init() {
     stat_ = add_child(make_stat(lines_room_.width));
     stat_->set_position(lines_room_.x, lines_room_.y);
     stat_->set_color(color_);
 }
 
-bool info_equipment::set_info(equipment_info* in_piece) {
+bool piece_panel::set_info(equipment_info* in_piece) {
     if (!in_piece || !in_piece->data() || !in_piece->base_data()) return false;
     item_ = in_piece;
     pic_->set_info_using_info(in_piece, true);
@@ -99,7 +99,7 @@ bool info_equipment::set_info(equipment_info* in_piece) {
     return true;
 }
 
-void info_equipment::set_name(const equipment_info& in_piece) {
+void piece_panel::set_name(const equipment_info& in_piece) {
     const auto& pieces = logic::equipment::equipment_manager::getInstance();
     const auto& row = *in_piece.data();
     const std::string wearers = pieces.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
@@ -108,7 +108,7 @@ void info_equipment::set_name(const equipment_info& in_piece) {
     txt_name_->set_color(color_);
 }
 
-void info_equipment::set_grade(const equipment_info& in_piece) {
+void piece_panel::set_grade(const equipment_info& in_piece) {
     const auto& row = *in_piece.data();
     const bool has_grade = logic::equipment::equipment_manager::getInstance().has_grade(row.index(), in_piece.type());
     txt_grade_->set_visible(has_grade);
@@ -116,30 +116,30 @@ void info_equipment::set_grade(const equipment_info& in_piece) {
     txt_grade_->set_color(color_);
 }
 
-void info_equipment::refresh_pos(const equipment_info& in_piece) {
+void piece_panel::refresh_pos(const equipment_info& in_piece) {
     const bool is_many = in_piece.total_stat_size() > FEW_LINES;
     txt_name_->set_y(top_ + (is_many ? NAME_Y_MANY : NAME_Y_FEW));
     stat_->set_y(top_ + (is_many ? LINES_Y_MANY : LINES_Y_FEW));
     stat_->interval_y(is_many ? INTERVAL_MANY : INTERVAL_FEW);
 }
 
-void info_equipment::hide() {
+void piece_panel::hide() {
     set_visible(false);
     reset();
 }
 
-void info_equipment::reset() {
+void piece_panel::reset() {
     item_.reset();
     stat_->reset();
 }
 
-void info_equipment::onTouch(const engine::touch_event& in_touch) {
+void piece_panel::onTouch(const engine::touch_event& in_touch) {
     if (!ui_util::is_touch_end(in_touch, pic_.get()) || !item_) return;
     // The detail offers equipping only for a piece in the player's own bag.
     obj::reward_manager::getInstance().show_detail_popup_equipment(item_->obj_index(), item_, false, false, true);
 }
 
-void info_stat::init() {
+void piece_lines::init() {
     for (auto& line : stats_)
         line =
             add_child(engine::make<character_manage::inventory::info::stat_obj>(width_, DIFFERENCE_WIDTH, STAT_HEIGHT));
@@ -151,12 +151,12 @@ void info_stat::init() {
     reset();
 }
 
-void info_stat::set_color(theme::color in_color) {
+void piece_lines::set_color(theme::color in_color) {
     for (const auto& line : stats_) line->color(in_color);
     for (const auto& line : lines_) line->set_color(in_color);
 }
 
-bool info_stat::set_info(const equipment_info* in_piece, int /*in_grade*/) {
+bool piece_lines::set_info(const equipment_info* in_piece, int /*in_grade*/) {
     // Every line keeps the panel's colour, whatever the grade.
     if (!in_piece) return false;
     set_stat(*in_piece);
@@ -167,7 +167,7 @@ bool info_stat::set_info(const equipment_info* in_piece, int /*in_grade*/) {
     return true;
 }
 
-void info_stat::reset() {
+void piece_lines::reset() {
     for (const auto& line : stats_) {
         line->reset();
         line->hide();
@@ -179,7 +179,7 @@ void info_stat::reset() {
     used_lines_ = 0;
 }
 
-void info_stat::set_stat(const equipment_info& in_piece) {
+void piece_lines::set_stat(const equipment_info& in_piece) {
     for (const auto& line : stats_) {
         line->reset();
         line->hide();
@@ -197,7 +197,7 @@ void info_stat::set_stat(const equipment_info& in_piece) {
     }
 }
 
-void info_stat::set_ability(const equipment_info& in_piece) {
+void piece_lines::set_ability(const equipment_info& in_piece) {
     for (const auto& line : lines_) {
         line->set_text("");
         line->set_visible(false);
@@ -208,7 +208,7 @@ void info_stat::set_ability(const equipment_info& in_piece) {
         add_line(words.str_ability_using_data(option, in_piece.type()));
 }
 
-void info_stat::set_equipment_sub(const equipment_info& in_piece) {
+void piece_lines::set_equipment_sub(const equipment_info& in_piece) {
     const auto* const row =
         logic::equipment::data::local_data::getInstance().get_data_using_index(in_piece.equipment_index());
     if (!row || row->equipment_sub_index() == -1) return;
@@ -217,18 +217,18 @@ void info_stat::set_equipment_sub(const equipment_info& in_piece) {
         add_line(sub->str());
 }
 
-void info_stat::set_set_ability(const equipment_info& in_piece) {
+void piece_lines::set_set_ability(const equipment_info& in_piece) {
     if (equipment_enum::is_lava_berserker_piece(in_piece.obj_index())) add_line(lang_text(lang_enum::BERSERKER_ADD));
 }
 
-void info_stat::add_line(const std::string& in_text) {
+void piece_lines::add_line(const std::string& in_text) {
     if (used_lines_ >= lines_.size()) return;
     engine::text_field& line = *lines_[used_lines_++];
     line.set_text(in_text);
     line.set_visible(true);
 }
 
-void info_stat::refresh_ability_pos(const equipment_info& in_piece) {
+void piece_lines::refresh_ability_pos(const equipment_info& in_piece) {
     // The text lines begin under the piece's last stat, also when a fifth one is not shown.
     double y = static_cast<double>(in_piece.stat_size()) * interval_y_;
     for (const auto& line : lines_) {
@@ -306,7 +306,7 @@ bool has_armor_slot() { return logic::equipment::info::equipment_info_manager::g
 void drop_loads(const char* in_category) { file_loader_one_by_one::getInstance().reset_category(in_category); }
 
 engine::ref<info::info_equipment> inventory::make_info(const engine::rect& in_room) const {
-    return engine::make<info::info_equipment>(atlas_, in_room, 0xFF0000, true);
+    return engine::make<info::info_equipment>(atlas_, in_room);
 }
 
 } // namespace packbound::contents::character_detail::inventory

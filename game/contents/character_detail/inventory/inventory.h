@@ -29,11 +29,8 @@ namespace info {
 
 /// The lines of a piece in a view that only looks: up to four stats with their reinforcement, then up to three text
 /// lines for its options, its sub-equipment and the lava pieces' berserk line. Nothing is compared.
-class info_stat : public engine::sprite {
+class piece_lines : public engine::sprite {
 public:
-    /// The stat lines are as wide as the panel leaves them.
-    explicit info_stat(double in_width) : width_(in_width) {}
-
     /// False for no piece. The grade is its table row's.
     bool set_info(const equipment_info* in_piece, int in_grade);
     /// Empties and hides every line.
@@ -45,6 +42,8 @@ public:
     void set_color(theme::color in_color);
 
 protected:
+    /// The stat lines are as wide as the panel leaves them.
+    explicit piece_lines(double in_width) : width_(in_width) {}
     void init() override;
 
 private:
@@ -65,11 +64,8 @@ private:
 
 /// The piece of the selected slot: its picture on "btn_type3", its grade above it, its name and its lines beside it,
 /// all in one colour whatever the grade. A touch on the picture opens the piece's detail.
-class info_equipment : public engine::sprite {
+class piece_panel : public engine::sprite {
 public:
-    info_equipment(const engine::texture_atlas* in_atlas, const engine::rect& in_room, theme::color in_color,
-                   bool in_shows_level);
-
     /// False, and nothing changed, without the piece or one of its rows. It does not show the panel.
     bool set_info(equipment_info* in_piece);
     void show() { set_visible(true); }
@@ -78,8 +74,10 @@ public:
     void reset();
 
 protected:
+    piece_panel(const engine::texture_atlas* in_atlas, const engine::rect& in_room, theme::color in_color,
+                bool in_shows_level);
     /// The line block, made once the panel is built, with the width its lines have.
-    virtual engine::ref<info_stat> make_stat(double in_width) const { return engine::make<info_stat>(in_width); }
+    virtual engine::ref<piece_lines> make_stat(double in_width) const = 0;
     void init() override;
 
 private:
@@ -95,7 +93,7 @@ private:
     engine::ref<equipment_pic> pic_;
     engine::ref<engine::text_field> txt_grade_;
     engine::ref<engine::text_field> txt_name_;
-    engine::ref<info_stat> stat_;
+    engine::ref<piece_lines> stat_;
     engine::ref<equipment_info> item_;
     theme::color color_;
     bool shows_level_;
@@ -103,6 +101,22 @@ private:
     double top_ = 0;
     /// Where the lines stand, under the name.
     engine::rect lines_room_;
+};
+
+/// The duel's lines of a piece.
+class info_stat : public piece_lines {
+public:
+    explicit info_stat(double in_width) : piece_lines(in_width) {}
+};
+
+/// The duel's piece: every text in its red, with the piece's level badge.
+class info_equipment : public piece_panel {
+public:
+    info_equipment(const engine::texture_atlas* in_atlas, const engine::rect& in_room)
+        : piece_panel(in_atlas, in_room, 0xFF0000, true) {}
+
+protected:
+    engine::ref<piece_lines> make_stat(double in_width) const override { return engine::make<info_stat>(in_width); }
 };
 
 } // namespace info
@@ -221,9 +235,9 @@ public:
         manage_part_abstract::show(in_is_hero);
         reset(in_is_hero);
     }
-    using manage_part_abstract::show;
 
 protected:
+    using manage_part_abstract::show;
     engine::ref<info::info_equipment> make_info(const engine::rect& in_room) const override;
 };
 

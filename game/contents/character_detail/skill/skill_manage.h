@@ -139,6 +139,8 @@ public:
 
     /// Shown, the slots read anew and the first selected.
     void show(bool in_is_hero) override;
+
+protected:
     using manage_part_abstract::show;
 };
 

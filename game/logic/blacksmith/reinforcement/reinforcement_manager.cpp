@@ -87,9 +87,9 @@ bool reinforcement_manager::reinforcement(equipment_info* in_main, equipment_inf
                                                         fill_text("{0}_{1}", in_main->grade(), target_lv));
     const bool is_success = engine::random() < prob;
     if (is_success) {
-        in_main->set_lv(target_lv);
+        in_main->lv(target_lv);
     } else if (!is_safe) {
-        in_main->set_lv(1);
+        in_main->lv(1);
     }
 
     const int point = get_add_point(in_main->grade(), target_lv, is_success);

@@ -102,7 +102,7 @@ bool equipment_info::stat_reset() {
     return true;
 }
 
-void equipment_info::set_lv(int in_lv) {
+void equipment_info::lv(int in_lv) {
     lv_ = in_lv;
     refresh_reinforcement();
     equipment_info_manager::getInstance().save_to_client(type());

@@ -40,8 +40,9 @@ public:
     bool make_all_stat();
     /// Rolls new values for the stats that the piece has. The caller saves.
     bool stat_reset();
+    using stat_obj_info::lv;
     /// Sets the reinforcement level and saves the inventory.
-    void set_lv(int in_lv);
+    void lv(int in_lv);
     /// Flips the lock, saves, tells the screens and syncs.
     bool toggle_lock();
     /// Copies everything but the inventory index and the lock.

@@ -1,5 +1,7 @@
 #include "game/obj/reward/logic/reward_manager.h"
 
+#include <algorithm>
+
 #include "engine/runtime/numbers.h"
 #include "game/logic/card/info/card_info_manager.h"
 #include "game/logic/cube/cube_card/cube_card_info_manager.h"
@@ -122,12 +124,14 @@ bool reward_manager::is_enable_take(int in_level, int in_stage, const reward_dat
 }
 
 bool reward_manager::is_exist_reward_in_range(int in_level, int in_stage, const reward_data& in_reward) const {
-    const int last = stage_data_manager::get_stage_lv_floor_end(in_stage);
-    for (int stage = stage_data_manager::get_stage_lv_floor_start(in_stage); stage <= last; ++stage)
-        if (stage_data_info_manager::getInstance().is_exist_reward(in_level, stage, in_reward.type(),
-                                                                   in_reward.index()))
-            return true;
-    return false;
+    const auto rows = stage_data_manager::getInstance().get_stage_data_vec_using_range(
+        in_level, stage_data_manager::get_stage_lv_floor_start(in_stage),
+        stage_data_manager::get_stage_lv_floor_end(in_stage));
+    if (!rows) return false;
+    return std::any_of(rows->begin(), rows->end(), [&](const logic::stage_data::data::stage_data* in_row) {
+        return stage_data_info_manager::getInstance().is_exist_reward(in_level, in_row->stage(), in_reward.type(),
+                                                                      in_reward.index());
+    });
 }
 
 } // namespace packbound::obj

@@ -40,8 +40,8 @@ public:
     /// Its size is the fighter's, whatever it draws.
     double width() const override { return unit_width_; }
     double height() const override { return unit_height_; }
-    void set_unit_width(double in_width) { unit_width_ = in_width; }
-    void set_unit_height(double in_height) { unit_height_ = in_height; }
+    void unit_width(double in_width) { unit_width_ = in_width; }
+    void unit_height(double in_height) { unit_height_ = in_height; }
 
     /// The arrow's tip stands on the point.
     void init_deco_point(double in_x, double in_y);

@@ -19,8 +19,11 @@ using act_word = boss_dungeon::game_ui::word::act;
 class ui_scene : public stages::ui_scene {
 public:
     ui_scene(const engine::texture_atlas* in_atlas, int in_dungeon_index)
-        : stages::ui_scene(
-              {.has_repeat_btn = false, .has_minimap = false, .has_start_word = false, .own_parts_first = true}),
+        : stages::ui_scene({.has_repeat_btn = false,
+                            .has_minimap = false,
+                            .has_start_word = false,
+                            .own_parts_first = true,
+                            .resets_gold_after_words = true}),
           atlas_(in_atlas), dungeon_index_(in_dungeon_index) {}
 
     act_word* act() const { return act_; }

@@ -41,26 +41,20 @@ ui_scene::ui_scene(stage_field* in_stage_field) : stage_field_(in_stage_field) {
 void ui_scene::made() { ui_util::on_first_joining(this, {this, &ui_scene::init}); }
 
 void ui_scene::init() {
-    if (options_.has_field_panels) {
-        gain_reward_ = add<game_ui::gain_reward>(GAIN_REWARD_PLACE);
-        hud_btm_ = add<game_ui::hud_btm>();
-    }
+    gain_reward_ = add<game_ui::gain_reward>(GAIN_REWARD_PLACE);
+    hud_btm_ = add<game_ui::hud_btm>();
     add_own_parts(build_step::after_bottom_bar);
     if (options_.has_buff_dolls) buff_doll_list_ = add<buff_doll_list>(buff_doll_list::SCREEN_PLACE);
     if (options_.has_minimap) minimap_ = add<game_ui::minimap>(MINIMAP_PLACE);
     add_own_parts(build_step::after_minimap);
-    if (options_.has_field_panels) {
-        revival_time_ = add<game_ui::revival_time>();
-        pet_pic_ = add<game_ui::pet_pic>({PET_PIC_X, enums::HEIGHT() - PET_PIC_ABOVE_BOTTOM});
-    }
+    revival_time_ = add<game_ui::revival_time>();
+    pet_pic_ = add<game_ui::pet_pic>({PET_PIC_X, enums::HEIGHT() - PET_PIC_ABOVE_BOTTOM});
     skill_ = add<game_ui::skill>();
-    if (options_.has_field_panels) {
-        potion_ = add<game_ui::potion>();
-        potion_select_ = add<game_ui::potion_select>();
-    }
+    potion_ = add<game_ui::potion>();
+    potion_select_ = add<game_ui::potion_select>();
     add_own_parts(build_step::before_words);
     if (options_.has_win_word) result_win_ = add<game_ui::result_win>();
-    if (options_.has_clear_word) result_clear_ = add<game_ui::result_clear>();
+    result_clear_ = add<game_ui::result_clear>();
     if (options_.has_start_word) game_start_ = add<game_ui::game_start>();
 }
 
@@ -132,7 +126,7 @@ bool ui_scene::reset() {
     if (potion_) potion_->reset(false);
     if (potion_select_) potion_select_->hide();
     if (minimap_) minimap_->reset(stage_field_ && stage_field_->game_data()->is_boss_stage());
-    if (gold_ui_) gold_ui_->reset();
+    if (gold_ui_ && !options_.resets_gold_after_words) gold_ui_->reset();
     if (revival_time_) {
         revival_time_->hide();
         if (!options_.own_parts_first) revival_time_->reset();
@@ -140,6 +134,7 @@ bool ui_scene::reset() {
     for (ui_sprite* const word :
          std::initializer_list<ui_sprite*>{result_win_.get(), result_clear_.get(), game_start_.get()})
         if (word) word->hide();
+    if (gold_ui_ && options_.resets_gold_after_words) gold_ui_->reset();
     if (gain_reward_) gain_reward_->reset();
     if (pet_pic_) pet_pic_->reset();
     if (options_.own_parts_first) reset_own_parts();

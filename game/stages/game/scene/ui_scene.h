@@ -22,17 +22,15 @@ struct hud_options {
     bool has_repeat_btn = true;
     bool has_minimap = true;
     bool has_buff_dolls = true;
-    /// The bottom bar, potions, pets' portraits, revival timer and gains; a duel has none of them.
-    bool has_field_panels = true;
     /// The floor's number as a run begins.
     bool has_start_word = true;
     /// The word between two waves; a mode of one wave has none.
     bool has_win_word = true;
-    /// The word as a stage is cleared; a duel ends in its own words.
-    bool has_clear_word = true;
     /// The mode's own parts show, hide and reset before the buff dolls; at a reset its revival timer is only hidden
     /// and a repeat button it lacks is hidden last.
     bool own_parts_first = false;
+    /// At a reset the gold counter goes back to nothing only once the timer and the words are hidden.
+    bool resets_gold_after_words = false;
 };
 
 /// The top layer of a battle: it makes, orders, shows, resets and ticks the HUD's widgets.
@@ -60,7 +58,6 @@ public:
     /// Tells the skills, the potions and the pets' portraits whether they may be used now.
     virtual void refresh_usable(bool in_is_enable_state);
 
-    // These five are null without the field's panels.
     game_ui::hud_btm* hud_btm() const { return hud_btm_; }
     game_ui::skill* skill() const { return skill_; }
     game_ui::potion* potion() const { return potion_; }

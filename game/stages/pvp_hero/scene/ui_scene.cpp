@@ -15,6 +15,7 @@
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/pvp_hero/game_ui/hud/btn_pause.h"
+#include "game/ui/util/vexel/util.h"
 
 namespace packbound::stages::pvp_hero {
 
@@ -172,61 +173,51 @@ bool monster_skill::make(int in_skill_index) {
 
 namespace packbound::stages::pvp_hero::scene {
 
-ui_scene::ui_scene(const engine::texture_atlas* in_atlas)
-    : stages::ui_scene({.has_repeat_btn = false,
-                        .has_minimap = false,
-                        .has_buff_dolls = false,
-                        .has_field_panels = false,
-                        .has_start_word = false,
-                        .has_clear_word = false}),
-      atlas_(in_atlas) {}
+void ui_scene::made() { ui_util::on_first_joining(this, {this, &ui_scene::init}); }
 
 // From the bottom: the panels, the hero's skill, the opponent's, the countdown, the title, the win word and the lose
 // word.
 void ui_scene::init() {
-    stages::ui_scene::init();
-    // The lose word fades out by itself; the win word stays until the next duel.
+    hud_ = add_child(engine::make<pvp_hero::hud>(atlas_));
+    skill_ = add_child(engine::make<stages::game_ui::skill>());
+    monster_skill_ = add_child(engine::make<pvp_hero::monster_skill>());
+    ready_time_ = add_child(engine::make<pvp_hero::ready_time>());
+    title_ = add_child(engine::make<game_ui::word::title>(atlas_));
+    // The win word stays until the next duel; the lose word fades out by itself.
+    result_win_ = add_child(engine::make<stages::game_ui::result_win>());
+    result_win_->is_auto_hide(false);
     result_fail_ = add_child(engine::make<game_ui::word::result_fail>());
-    result_win()->is_auto_hide(false);
 }
 
-void ui_scene::add_own_parts(build_step in_step) {
-    if (in_step == build_step::after_bottom_bar) {
-        hud_ = add_child(engine::make<pvp_hero::hud>(atlas_));
-    } else if (in_step == build_step::before_words) {
-        monster_skill_ = add_child(engine::make<pvp_hero::monster_skill>());
-        ready_time_ = add_child(engine::make<pvp_hero::ready_time>());
-        title_ = add_child(engine::make<game_ui::word::title>(atlas_));
-    }
+void ui_scene::on_dispose() {
+    atlas_ = nullptr;
+    sprite::on_dispose();
 }
 
-// Before the layer is built there is nothing to show or hide.
 void ui_scene::set_visible_ui(bool in_visible) {
     if (!hud_) return;
     hud_->set_visible(in_visible);
-    skill()->set_visible(in_visible);
+    skill_->set_visible(in_visible);
     monster_skill_->set_visible(in_visible);
     if (in_visible) return;
-    for (ui_sprite* const word : std::initializer_list<ui_sprite*>{ready_time_, title_, result_fail_, result_win()})
+    for (ui_sprite* const word : std::initializer_list<ui_sprite*>{ready_time_, title_, result_win_, result_fail_})
         word->hide();
 }
 
 bool ui_scene::update(double in_elapsed_time, bool in_need_update_cooltime) {
-    if (!stages::ui_scene::update(in_elapsed_time, in_need_update_cooltime)) return false;
-    if (in_need_update_cooltime) monster_skill_->update(in_elapsed_time);
+    if (!hud_) return false;
+    if (!in_need_update_cooltime) return true;
+    skill_->update(in_elapsed_time);
+    monster_skill_->update(in_elapsed_time);
     return true;
 }
 
-void ui_scene::refresh_usable(bool in_is_enable_state) {
-    if (!monster_skill_) return;
-    stages::ui_scene::refresh_usable(in_is_enable_state);
-    monster_skill_->refresh(in_is_enable_state);
-}
-
 bool ui_scene::reset() {
-    if (!stages::ui_scene::reset()) return false;
+    if (!hud_) return false;
+    skill_->reset(false);
     // The opponent's button comes back only with the next opponent.
     monster_skill_->reset(false);
+    result_win_->hide();
     result_fail_->hide();
     title_->hide();
     ready_time_->hide();

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "game/stages/game/game_ui/skill/skill_abstract.h"
+#include "engine/vexel/container.h"
+#include "game/stages/game/game_ui/names.h"
+#include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/game_ui/ui_sprite.h"
 #include "game/stages/game/game_ui/word/word.h"
-#include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/pvp_hero/game_ui/word/word.h"
 #include "game/ui/util/scale9_image.h"
 
@@ -103,33 +104,40 @@ public:
 
 namespace packbound::stages::pvp_hero::scene {
 
-/// The duel's HUD: the shared one, of which it shows only the hero's skill, with the duellists' panels and the
-/// duel's words on top.
-class ui_scene : public stages::ui_scene {
+/// The duel's HUD: the duellists' panels, the hero's skill and the opponent's, and the duel's words. It builds them
+/// once it first joins the screen; before that it does nothing.
+class ui_scene : public engine::sprite {
 public:
-    explicit ui_scene(const engine::texture_atlas* in_atlas);
+    explicit ui_scene(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
-    void set_visible_ui(bool in_visible) override;
-    bool reset() override;
-    bool update(double in_elapsed_time, bool in_need_update_cooltime) override;
-    void refresh_usable(bool in_is_enable_state) override;
+    /// Shown, the panels and both skills fade in; hidden, every widget fades out.
+    void set_visible_ui(bool in_visible);
+    /// Readies every widget for a new duel; false before the build.
+    bool reset();
+    /// Ticks both skills' cooltimes; false before the build.
+    bool update(double in_elapsed_time, bool in_need_update_cooltime);
 
     pvp_hero::hud* hud() const { return hud_; }
+    stages::game_ui::skill* skill() const { return skill_; }
     pvp_hero::monster_skill* monster_skill() const { return monster_skill_; }
     pvp_hero::ready_time* ready_time() const { return ready_time_; }
     game_ui::word::title* title() const { return title_; }
+    stages::game_ui::result_win* result_win() const { return result_win_; }
     game_ui::word::result_fail* result_fail() const { return result_fail_; }
 
 protected:
+    void made() override;
     void init() override;
-    void add_own_parts(build_step in_step) override;
+    void on_dispose() override;
 
 private:
     const engine::texture_atlas* atlas_;
     engine::ref<pvp_hero::hud> hud_;
+    engine::ref<stages::game_ui::skill> skill_;
     engine::ref<pvp_hero::monster_skill> monster_skill_;
     engine::ref<pvp_hero::ready_time> ready_time_;
     engine::ref<game_ui::word::title> title_;
+    engine::ref<stages::game_ui::result_win> result_win_;
     engine::ref<game_ui::word::result_fail> result_fail_;
 };
 

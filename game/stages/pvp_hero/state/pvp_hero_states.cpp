@@ -192,6 +192,11 @@ void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
     end_duel(in_stage, enter_state<result::state_win>);
 }
 
+void state_battle::on_sent_in(stage_ingame_abstract* in_stage) {
+    if (in_stage->skill()) in_stage->skill()->refresh(true);
+    duel_ui(in_stage).monster_skill()->refresh(true);
+}
+
 void state_battle::on_speed_refreshed(stage_ingame_abstract*) { announce(game_enum::EVENT_CHARACTER_SORT_ALL); }
 
 } // namespace battle

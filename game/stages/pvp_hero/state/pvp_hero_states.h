@@ -106,6 +106,8 @@ class state_battle : public state_battle_abstract, public engine::singleton<stat
     // The skill rows only come alive as the fight begins, so there is no choice to end.
     bool resets_touch_on_entry() const override { return false; }
     void on_speed_refreshed(stage_ingame_abstract* in_stage) override;
+    // Both skill rows wake as the duellists are sent in.
+    void on_sent_in(stage_ingame_abstract* in_stage) override;
     void on_failed(stage_ingame_abstract* in_stage) override;
     // The win clears the field as it is told.
     bool clears_field_when_cleared() const override { return false; }

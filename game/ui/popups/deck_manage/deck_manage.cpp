@@ -68,7 +68,7 @@ void deck_manage::init_contents() {
     builds_close_later_ = true;
     init_tabbed_bg(
         {}, {{"menu_shop", lang_text(lang_enum::DECK_BUY2)}, {"menu_inventory", lang_text(lang_enum::DECK_HAVE)}},
-        TAB_LOOK, TAB_PLACE);
+        TAB_LOOK, TAB_PLACE, true, false);
     add_panel_close();
     add_part(engine::make<deck_shop>(atlas_));
     add_part(engine::make<deck_inventory>(atlas_));
@@ -80,6 +80,8 @@ void deck_manage::refresh() {
     decks.remove_event_listeners(this);
     decks.add_event_listener(logic::deck::deck_manager::EVENT_TAKE, this, &deck_manage::on_take);
     decks.add_event_listener(logic::deck::deck_manager::EVENT_REFRESH_NEW, this, &deck_manage::refresh_new);
+    // The tabs are heard from each show to its hide.
+    hear_tabs(true);
     // The tabs hear the flags before the tab is chosen; the part then shown clears its own.
     refresh_new();
     popup_with::refresh();
@@ -87,6 +89,7 @@ void deck_manage::refresh() {
 
 bool deck_manage::hide(bool in_use_tween) {
     logic::deck::deck_manager::getInstance().remove_event_listeners(this);
+    hear_tabs(false);
     const bool did_hide = popup_with::hide(in_use_tween);
     // The deck hub below keeps the bar hidden while it is open.
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);

@@ -25,9 +25,9 @@ protected:
 namespace hero_stat {
 
 /// The keeper's stat lines: its name, level, HP, attack and defence, critical ratio and attack speed; no MP.
-class stat : public contents::character_detail::hero_stat::stat {
+class stat : public contents::character_detail::hero_stat::stat_lines {
 public:
-    explicit stat(const engine::rect& in_room) : contents::character_detail::hero_stat::stat(in_room, false) {}
+    explicit stat(const engine::rect& in_room) : stat_lines(in_room, false) {}
     /// The keeper of the floor the bridge has set. True.
     bool refresh();
 };
@@ -92,19 +92,19 @@ namespace inventory {
 namespace info {
 
 /// The keeper's piece's lines, in the panel's red.
-class info_stat : public contents::character_detail::inventory::info::info_stat {
+class info_stat : public contents::character_detail::inventory::info::piece_lines {
 public:
-    using contents::character_detail::inventory::info::info_stat::info_stat;
+    explicit info_stat(double in_width) : piece_lines(in_width) {}
 };
 
 /// The keeper's piece: every text in its red, and no level badge.
-class info_equipment : public contents::character_detail::inventory::info::info_equipment {
+class info_equipment : public contents::character_detail::inventory::info::piece_panel {
 public:
     info_equipment(const engine::texture_atlas* in_atlas, const engine::rect& in_room)
-        : contents::character_detail::inventory::info::info_equipment(in_atlas, in_room, PIECE_COLOR, false) {}
+        : piece_panel(in_atlas, in_room, PIECE_COLOR, false) {}
 
 protected:
-    engine::ref<contents::character_detail::inventory::info::info_stat> make_stat(double in_width) const override {
+    engine::ref<contents::character_detail::inventory::info::piece_lines> make_stat(double in_width) const override {
         return engine::make<info_stat>(in_width);
     }
 };

@@ -34,7 +34,7 @@ protected:
 
     static equipment_info* piece(int in_row, int in_lv = 1) {
         equipment_info* added = piece_at(bag().add_item_using_data_index(in_row, -1, 0, false, false));
-        if (in_lv > 1) added->set_lv(in_lv);
+        if (in_lv > 1) added->lv(in_lv);
         return added;
     }
 };

@@ -15,8 +15,8 @@ protected:
     // Sized as a fighter 150 high.
     engine::ref<ui_scene> make_overlay() {
         engine::ref<ui_scene> made = engine::make<ui_scene>();
-        made->set_unit_width(60);
-        made->set_unit_height(150);
+        made->unit_width(60);
+        made->unit_height(150);
         leader->add_child(made);
         return made;
     }

@@ -266,7 +266,6 @@ TEST_F(hud_test, the_duel_hud_does_nothing_until_it_joins_the_screen_then_builds
     EXPECT_FALSE(hud->update(1, true));
     hud->set_visible_ui(true);
     hud->set_visible_ui(false);
-    hud->refresh_usable(true);
     EXPECT_EQ(hud->num_children(), 0);
 
     game_manager::getInstance().vexel_root->add_child(hud.get());

@@ -25,6 +25,8 @@ namespace packbound::stages::infinite_bridge {
 namespace {
 
 constexpr double LINE_UP_SECONDS = 2;
+/// Floors of a visit between two syncs of the mode.
+constexpr int CLEARS_BETWEEN_SYNCS = 10;
 constexpr double APPROACH_DISTANCE = state_go_to_result::DISTANCE + 430;
 constexpr double APPROACH_END_VEL = 100;
 
@@ -55,7 +57,12 @@ bool state_stage_clear::clear_stage(stage_ingame_abstract* in_stage) {
     logic::leaderboard::leaderboard_manager::getInstance().infinite_bridge_clear(run.stage_level);
     auto& progress = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
     progress.current_stage(progress.current_stage() + 1);
-    if (run.count_clear()) game_etc_manager::getInstance().sync_game_mode();
+    // The game mode is synced on every tenth floor cleared in a visit.
+    run.play_count_for_save(run.play_count_for_save() + 1);
+    if (run.play_count_for_save() >= CLEARS_BETWEEN_SYNCS) {
+        run.play_count_for_save(0);
+        game_etc_manager::getInstance().sync_game_mode();
+    }
     return true;
 }
 
