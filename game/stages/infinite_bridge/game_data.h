@@ -50,10 +50,10 @@ public:
     reward_vec total_gain_reward_vec() const;
     using equipment_vec = std::vector<engine::ref<logic::equipment::info::equipment_info>>;
     const reward_vec& gain_reward_vec() const { return gain_reward_vec_; }
-    void set_gain_reward_vec(reward_vec in_rewards) { gain_reward_vec_ = std::move(in_rewards); }
+    void gain_reward_vec(reward_vec in_rewards) { gain_reward_vec_ = std::move(in_rewards); }
     /// The pieces of equipment that the clear really put into the bag.
     const equipment_vec& gain_equipment_info_vec() const { return gain_equipment_info_vec_; }
-    void set_gain_equipment_info_vec(equipment_vec in_pieces) { gain_equipment_info_vec_ = std::move(in_pieces); }
+    void gain_equipment_info_vec(equipment_vec in_pieces) { gain_equipment_info_vec_ = std::move(in_pieces); }
 
     bool set_rebirth_keeper_info(int in_floor) const { return util_rebirth_keeper_.set_info(in_floor); }
     /// A rebirth begun in the lobby counts the floor below.
@@ -64,7 +64,7 @@ public:
     /// Rolls the keeper's pieces once.
     bool make_rebirth_piece();
     const reward_vec& gain_rebirth_piece_vec() const { return gain_rebirth_piece_vec_; }
-    void set_gain_rebirth_piece_vec(reward_vec in_pieces) { gain_rebirth_piece_vec_ = std::move(in_pieces); }
+    void gain_rebirth_piece_vec(reward_vec in_pieces) { gain_rebirth_piece_vec_ = std::move(in_pieces); }
     /// Puts the keeper's pieces into the player's store, whether picked up or not.
     bool take_rebirth_piece();
 

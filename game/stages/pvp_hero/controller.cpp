@@ -11,6 +11,7 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/user/user_data.h"
+#include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_list.h"
@@ -65,6 +66,11 @@ bool controller::start_game() {
                                                                            logic::Session::getInstance().db_idx());
     as_duel(stage_).start_game_internal();
     return true;
+}
+
+bool controller::is_failed() const {
+    const obj::hero::hero* const hero = stage_->hero();
+    return (!hero || hero->is_dead()) && !stage_->my_game_obj_list()->is_exist();
 }
 
 void controller::onAllMonsterLoaded() {

@@ -12,6 +12,8 @@ public:
 
     bool start_game() override;
     bool add_event() override;
+    /// Alone on its side but for the field objects it raised: no pet, no revival.
+    bool is_failed() const override;
 
 private:
     void set_visible_ui(bool in_visible) override;

@@ -621,7 +621,8 @@ TEST_F(forge_popups, the_shop_puts_its_start_tab_up_without_the_bars_event_and_s
     };
     walk(popups.get_popup(popup_enums::POPUP_BLACKSMITH_SHOP));
     ASSERT_TRUE(bar);
-    EXPECT_EQ(bar->select_type(), tab_list::TYPE_ITEM_ADD);
+    ASSERT_TRUE(bar->select_item());
+    EXPECT_EQ(bar->select_item()->type(), tab_list::TYPE_ITEM_ADD);
     EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_ADD_ITEM_DESC)));
     // Shown again on the other tab while it is up: the bar says nothing, the shop turns to that tab itself.
     int heard = 0;
@@ -629,9 +630,18 @@ TEST_F(forge_popups, the_shop_puts_its_start_tab_up_without_the_bars_event_and_s
     popups.show(popup_enums::POPUP_BLACKSMITH_SHOP, blacksmith_shop_arg{blacksmith_shop_arg::TAB_SAFE});
     run(1);
     EXPECT_EQ(heard, 0);
-    EXPECT_EQ(bar->select_type(), tab_list::TYPE_ITEM_SAFE);
+    EXPECT_EQ(bar->select_item()->type(), tab_list::TYPE_ITEM_SAFE);
     EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_SAFE_ITEM_DESC)));
     EXPECT_FALSE(shows(lang_text(lang_enum::REINFORCE_ADD_ITEM_DESC)));
+    // The chosen tab takes no touch; the other one turns the shop to its item and tells the bar's listeners.
+    ASSERT_TRUE(press(lang_text(lang_enum::REINFORCE_SAFE_ITEM2)));
+    run(0.1);
+    EXPECT_EQ(heard, 0);
+    ASSERT_TRUE(press(lang_text(lang_enum::REINFORCE_ADD_ITEM2)));
+    run(0.1);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(bar->select_item()->type(), tab_list::TYPE_ITEM_ADD);
+    EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_ADD_ITEM_DESC)));
 }
 
 TEST_F(forge_popups, the_overview_draws_title_and_arrow_under_its_columns_and_shows_the_arrow_for_the_main_slot) {

@@ -28,11 +28,6 @@ namespace equipment {
 /// broken down, whose fifth cell selects them all.
 class equipment : public engine::sprite {
 public:
-    // The kinds of cell.
-    static constexpr int TYPE_NORMAL = 0;
-    static constexpr int TYPE_EMPTY = 1;
-    static constexpr int TYPE_SELECT = 2;
-
     explicit equipment(const engine::texture_atlas* in_atlas);
 
     /// Builds the grid once; false when it stands already.

@@ -34,20 +34,20 @@ void figure_holder::init() {
     add_event_listener(engine::TOUCH, this, &figure_holder::on_touch);
 }
 
-void character::init() {
+void fitting_figure::init() {
     figure_holder::init();
     auto& pieces = logic::equipment::equipment_manager::getInstance();
-    pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_TOUCH, this, &character::on_touch_piece);
-    pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_EQUIP, this, &character::on_equip);
+    pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_TOUCH, this, &fitting_figure::on_touch_piece);
+    pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_EQUIP, this, &fitting_figure::on_equip);
 }
 
-void character::on_touch_piece(int in_inventory_index, unsigned in_equip_state) {
+void fitting_figure::on_touch_piece(int in_inventory_index, unsigned in_equip_state) {
     if (in_equip_state == logic::equipment::equipment_enum::EQUIP_STATE_WAREHOUSE) return;
     const auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
     if (const auto* const piece = bag.get_item_using_inventory_index(in_inventory_index)) try_on(*piece);
 }
 
-void character::on_equip(unsigned, int in_inventory_index) {
+void fitting_figure::on_equip(unsigned, int in_inventory_index) {
     if (in_inventory_index >= 0) ani_equip();
 }
 
@@ -126,14 +126,14 @@ void figure_holder::touched() {
     play_click();
 }
 
-void character::try_on(const logic::equipment::info::equipment_info& in_piece) {
+void fitting_figure::try_on(const logic::equipment::info::equipment_info& in_piece) {
     if (!is_hero() || !in_piece.base_data()) return;
     unit_->reset_equip_model_front();
     unit_->set_equip_model_front(
         logic::dress::local_data::getInstance().get_data_using_index(in_piece.base_data()->dress_index()));
 }
 
-void character::ani_equip() {
+void fitting_figure::ani_equip() {
     if (is_hero()) unit_->ani_equip();
 }
 

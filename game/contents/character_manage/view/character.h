@@ -56,9 +56,8 @@ private:
     bool greys_figure_;
 };
 
-/// The character screen's holder: the hero follows the pieces the player touches and wears, and a line under the
-/// figure may name it.
-class character : public figure_holder {
+/// A hero's holder whose figure follows the pieces the player touches and wears, for both loadout screens.
+class fitting_figure : public figure_holder {
 public:
     using figure_holder::figure_holder;
 
@@ -67,18 +66,28 @@ public:
     void try_on(const logic::equipment::info::equipment_info& in_piece);
     void ani_equip();
 
-    /// A line under the figure; empty hides it.
-    void set_name(const std::string& in_name);
-
 protected:
     void init() override;
-    void on_unit_set() override;
 
 private:
     // The hero follows the pieces by itself: a touched one is tried on, a worn one celebrated.
     void on_touch_piece(int in_inventory_index, unsigned in_equip_state);
     void on_equip(unsigned in_slot, int in_inventory_index);
+};
 
+/// The character screen's holder: the hero follows the pieces the player touches and wears, and a line under the
+/// figure may name it.
+class character : public fitting_figure {
+public:
+    using fitting_figure::fitting_figure;
+
+    /// A line under the figure; empty hides it.
+    void set_name(const std::string& in_name);
+
+protected:
+    void on_unit_set() override;
+
+private:
     engine::ref<engine::text_field> txt_name_;
 };
 

@@ -69,8 +69,9 @@ class contents_abstract : public equipment::list::contents::contents_abstract {
 public:
     using equipment::list::contents::contents_abstract::contents_abstract;
 
+protected:
     /// The item shown, or -1 without one; an advert row shows the doll of its advert type.
-    int item_index() const {
+    int shown_item_index() const {
         int index = shown().index;
         if (shown().kind == kind::ITEM_AD) {
             index = shown().index == logic::ad::ad_enum::AD_TYPE_GOLD_BUFF  ? obj::item_enum::TYPE_GOLD_DOLL_10M
@@ -79,9 +80,8 @@ public:
         }
         return obj::item_table::getInstance().get_data_using_index(index) ? index : -1;
     }
-    /// An advert row's advert type; -1 on the others.
-    int ad_type() const { return shown().kind == kind::ITEM_AD ? shown().index : -1; }
 
+public:
     /// Shows another item, or another advert type on an advert row: what the row showed goes, and the row is filled
     /// again. False, the row then empty, without an item.
     bool set_data(int in_index) override {
@@ -118,35 +118,38 @@ public:
     }
 
 private:
-    const obj::item_data* item() const { return obj::item_table::getInstance().get_data_using_index(item_index()); }
+    const obj::item_data* item() const {
+        return obj::item_table::getInstance().get_data_using_index(shown_item_index());
+    }
     bool is_normal() const { return shown().kind == kind::ITEM_NORMAL; }
 
     void init() override { set_info(); }
 
     bool refresh() override {
         if (txt_count_)
-            txt_count_->set_text(lang_text(lang_enum::ITEM_HAVE, item_manager::getInstance().get_count(item_index())));
+            txt_count_->set_text(
+                lang_text(lang_enum::ITEM_HAVE, item_manager::getInstance().get_count(shown_item_index())));
         if (btn_ad_) btn_ad_->refresh();
         return true;
     }
 
     void show_detail() {
         if (enable_click() && item())
-            obj::reward_manager::getInstance().show_detail_popup(obj::reward_enum::TYPE_ITEM, item_index(), 1);
+            obj::reward_manager::getInstance().show_detail_popup(obj::reward_enum::TYPE_ITEM, shown_item_index(), 1);
     }
 
     void buy() {
         if (!enable_click() || !item()) return;
         if (is_normal()) {
-            if (item_manager::getInstance().buy_item(item_index())) refresh();
+            if (item_manager::getInstance().buy_item(shown_item_index())) refresh();
             return;
         }
         popup_manager::getInstance().show(
             popup_enums::POPUP_BUFF_DOLL_BUY_CONFIRM,
-            {item_index(), {this, [index = item_index()] {
-                                if (item_manager::getInstance().buy_item(index))
-                                    obj::reward_manager::getInstance().show_detail_popup_item(index, 1);
-                            }}});
+            {shown_item_index(), {this, [index = shown_item_index()] {
+                                      if (item_manager::getInstance().buy_item(index))
+                                          obj::reward_manager::getInstance().show_detail_popup_item(index, 1);
+                                  }}});
     }
 
     engine::ref<engine::text_field> txt_count_;
@@ -156,14 +159,19 @@ private:
 class contents_normal : public contents_abstract {
 public:
     using contents_abstract::contents_abstract;
+    /// -1 without an item.
+    int item_index() const { return shown_item_index(); }
 };
 class contents_special : public contents_abstract {
 public:
     using contents_abstract::contents_abstract;
+    /// -1 without an item.
+    int item_index() const { return shown_item_index(); }
 };
 class contents_ad : public contents_abstract {
 public:
     using contents_abstract::contents_abstract;
+    int ad_type() const { return shown().index; }
 };
 
 } // namespace item::list::contents
