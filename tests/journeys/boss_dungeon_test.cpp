@@ -38,6 +38,7 @@
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/boss_dungeon_lobby/pet_arrow.h"
 #include "tests/support/journey_test.h"
 #include "tools/drive/side_mode.h"
 #include <random>
@@ -183,6 +184,27 @@ TEST_F(boss_dungeon, the_lobby_exchanges_a_team_pet_with_its_arrows_and_selects_
     EXPECT_TRUE(press("character/choice_left"));
     game->run(0.5);
     EXPECT_NE(pets.get_use_index(0), after);
+}
+
+// The lobby hears its pet arrows from its building to its end, so a lobby on its way out still hears them.
+TEST_F(boss_dungeon, the_lobby_hears_its_arrows_until_it_goes) {
+    ASSERT_TRUE(enter());
+    engine::display_object* const lobby = popup_manager::getInstance().get_popup(popup_enums::POPUP_BOSS_DUNGEON_LOBBY);
+    ASSERT_TRUE(lobby);
+    const ui::popups::boss_dungeon_lobby::pet_arrow* arrows = nullptr;
+    const std::function<void(engine::display_object&)> find = [&](engine::display_object& in_node) {
+        if (const auto* const found = dynamic_cast<const ui::popups::boss_dungeon_lobby::pet_arrow*>(&in_node))
+            arrows = found;
+        if (engine::container* const children = in_node.as_container())
+            for (int at = 0; at < children->num_children(); ++at) find(*children->child_at(at));
+    };
+    find(*lobby);
+    ASSERT_TRUE(arrows);
+    EXPECT_TRUE(arrows->has_event_listener(ui::popups::boss_dungeon_lobby::pet_arrow::EVENT_CHANGE_PET));
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
+    popup_manager::getInstance().hide(popup_enums::POPUP_BOSS_DUNGEON_LOBBY);
+    ASSERT_EQ(popup_manager::getInstance().get_popup(popup_enums::POPUP_BOSS_DUNGEON_LOBBY), lobby) << "still fading";
+    EXPECT_TRUE(arrows->has_event_listener(ui::popups::boss_dungeon_lobby::pet_arrow::EVENT_CHANGE_PET));
 }
 
 // A touch on the bare field lets a selection go; with none, and when the lobby leaves with none, the field is left.

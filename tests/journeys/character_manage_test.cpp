@@ -7,8 +7,10 @@
 #include "engine/runtime/log.h"
 #include "engine/runtime/loop.h"
 #include "game/common_lib/image/embed_image_names.h"
+#include "game/contents/character_manage/inventory/tab/tab_list.h"
 #include "game/contents/character_manage/layout.h"
 #include "game/contents/character_manage/pet_inventory/slot/slot_list.h"
+#include "game/contents/character_manage/pet_inventory/tab/tab_list.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/set_data/local_data.h"
 #include "game/logic/skill/data/local_data.h"
@@ -337,6 +339,9 @@ TEST_F(character_screen, the_bags_tabs_follow_the_unit) {
     push("equipment/btn_go_warehouse");
     EXPECT_EQ(captions(),
               named({equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_ACCESSORY}));
+    // A pet's bag has a tab bar of its own, not the hero's bag's bar with other tabs.
+    static_assert(!std::is_base_of_v<contents::character_manage::inventory::tab::tab_list,
+                                     contents::character_manage::pet_inventory::tab::tab_list>);
 }
 
 TEST_F(character_screen, a_pet_gets_rings_and_cubes) {

@@ -222,6 +222,19 @@ TEST_F(stage_map_test, a_selected_drop_keeps_its_reward_above_its_frame) {
     EXPECT_EQ(detail_grounds(), 0) << "a card's detail shows its own picture only";
 }
 
+TEST_F(stage_map_test, the_panels_take_touches_once_the_map_shows) {
+    enter_hub("mid");
+    open_map();
+    game->run(0.5);
+    const std::vector<engine::shown_node> nodes = game->nodes();
+    const auto portrait = std::find_if(nodes.begin(), nodes.end(), [](const engine::shown_node& in_node) {
+        return in_node.description.name.find("pic/monster/") != std::string::npos;
+    });
+    ASSERT_NE(portrait, nodes.end());
+    game->tap({portrait->box.x + portrait->box.width / 2, portrait->box.y + portrait->box.height / 2});
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_MONSTER_DETAIL));
+}
+
 TEST_F(stage_map_test, the_test_stage_fights_until_one_side_is_gone) {
     enter_hub("mid");
     stage_manager::getInstance().change_stage(stage_enum::ID_TEST);

@@ -90,7 +90,7 @@ bool team_picker::show_duellist(obj::unit::unit* in_unit) {
     // The hero turns to the viewer; the opponent already faces it.
     if (is_hero) in_unit->show_front();
     stat_->refresh_using_stat(in_unit->lv(), &in_unit->stat());
-    stat_->set_color(is_hero ? duel_->hero_color : duel_->enemy_color);
+    stat_->color(is_hero ? duel_->hero_color : duel_->enemy_color);
     stat_->set_y(is_hero ? duel_->hero_y : duel_->enemy_y);
     stat_->show();
     return true;

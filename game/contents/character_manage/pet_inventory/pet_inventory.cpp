@@ -79,12 +79,17 @@ wearer pet_inventory::target() const {
 void pet_inventory::on_fresh_panel() {
     panel_->reset_tab(is_bag_mode() ? static_cast<int>(pet_equipment::TAB_ACC)
                                     : static_cast<int>(equipment_enum::TYPE_SHIELD));
-    set_target(-1);
+    // The bag was told the target before; clearing it tells nothing.
+    select_slot(-1);
+}
+
+void pet_inventory::select_slot(int in_slot_type) {
+    slot_->select_using_type(in_slot_type);
+    select_type_ = in_slot_type;
 }
 
 void pet_inventory::set_target(int in_slot_type) {
-    slot_->select_using_type(in_slot_type);
-    select_type_ = in_slot_type;
+    select_slot(in_slot_type);
     panel_->set_unit_info(target());
 }
 
@@ -113,7 +118,8 @@ void pet_inventory::onTouchInventory(int in_inventory_index, unsigned) {
 }
 
 void pet_inventory::on_touch_cube(int in_inventory_index, unsigned) {
-    set_target(slot::slot_list::TYPE_CUBE);
+    // A cube goes into its own slot whatever the bag was told.
+    if (select_type_ != slot::slot_list::TYPE_CUBE) select_slot(slot::slot_list::TYPE_CUBE);
     show_item(logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index),
               loose_state());
 }

@@ -26,6 +26,9 @@ private:
     void onTouchInventory(int in_inventory_index, unsigned in_equip_state) override;
     void onEquipEquipment(unsigned in_slot, int in_inventory_index) override;
 
+    /// Selects the slot and makes it the target, without a slot event.
+    void select_slot(int in_slot_type);
+    /// The same, and the bag hears of it.
     void set_target(int in_slot_type);
     void refresh_slots();
     /// Shows one of the two panels and hides the other; null hides both.

@@ -101,15 +101,6 @@ private:
 
 /// The gate slides open; the caller says what follows. Each mode has its own.
 class boss_gate_open_abstract : public hand_over_state {
-public:
-    static constexpr double DEFAULT_DURATION = 1.5;
-
-    /// Back to the gate's own opening time.
-    bool reset_duration() {
-        duration(DEFAULT_DURATION);
-        return true;
-    }
-
 private:
     double begin(stage_ingame_abstract* in_stage) override;
 };

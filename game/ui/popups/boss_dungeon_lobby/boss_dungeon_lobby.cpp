@@ -33,7 +33,7 @@ constexpr double START_ABOVE_BOTTOM = 874;
 
 } // namespace
 
-const act_lobby_rules boss_dungeon_lobby::RULES{popup_enums::POPUP_BOSS_DUNGEON_LOBBY, "", ""};
+const act_lobby_rules boss_dungeon_lobby::RULES{popup_enums::POPUP_BOSS_DUNGEON_LOBBY, "", "", true};
 
 } // namespace packbound::ui::popups::boss_dungeon_lobby
 
@@ -61,6 +61,7 @@ void act_lobby::init_contents() {
 
     pet_arrow_ = group_->add_child(engine::make<pet_arrow>());
     picker_.emplace(this, stat_.get(), selected_unit_, pet_arrow_.get());
+    if (rules_.hears_arrows_while_hidden) picker_->listen_to_arrows(true);
 
     engine::sprite* const start = ui_util::init_sprite(group_, START_X, bottom - START_ABOVE_BOTTOM);
     deco_options at_rest;
@@ -92,7 +93,7 @@ void act_lobby::refresh() {
         game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this,
                                 [this](obj::unit::unit* in_unit) { picker_->select(in_unit); });
         game.add_event_listener(game_enum::EVENT_DARK_IMG_TOUCH, this, [this] { picker_->unselect(true); });
-        picker_->listen_to_arrows(true);
+        if (!rules_.hears_arrows_while_hidden) picker_->listen_to_arrows(true);
     }
     set_team_touchable(true);
     refresh_own_texts();
@@ -139,7 +140,7 @@ bool act_lobby::hide(bool in_use_tween) {
     did_add_event_ = false;
     set_team_touchable(false);
     if (picker_) {
-        picker_->listen_to_arrows(false);
+        if (!rules_.hears_arrows_while_hidden) picker_->listen_to_arrows(false);
         picker_->unselect(true);
     }
     return true;

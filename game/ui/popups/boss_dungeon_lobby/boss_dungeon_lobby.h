@@ -28,6 +28,8 @@ struct act_lobby_rules {
     /// The question before leaving, and its button; empty for the usual texts.
     const char* exit_question;
     const char* exit_button;
+    /// The lobby hears its pet arrows from its building to its end, not only while it shows.
+    bool hears_arrows_while_hidden = false;
 };
 
 /// The see-through waiting room over the field before a run: the player touches the hero and the pets to see their

@@ -86,6 +86,8 @@ void map::listen() {
     constexpr int FLOOR = stage_data_enum::MAX_STAGE_IN_FLOOR;
     stage_view_->add_event_listener(stage_view::EVENT_ARROW_LEFT, this, [this] { view_floor(floor_start_ - FLOOR); });
     stage_view_->add_event_listener(stage_view::EVENT_ARROW_RIGHT, this, [this] { view_floor(floor_start_ + FLOOR); });
+    reward_list_->add_event();
+    enemy_list_->add_event();
 }
 
 template <class Menu, class... Atlas> void map::add_menu(int in_place, void (*in_action)(map&), Atlas... in_atlas) {

@@ -55,12 +55,27 @@ private:
     engine::ref<engine::sprite> holder_;
 };
 
+/// The row takes touches and scrolls, and tells its panel of a touched cell; false when it already did.
+template <class Panel, class List> bool add_event(List* in_list, Panel* in_panel, void (Panel::*in_on_click)(int)) {
+    if (!in_list->add_event()) return false;
+    in_list->add_event_listener(list_obj::EVENT_ITEM_CLICK, in_panel, in_on_click);
+    return true;
+}
+
+template <class Panel, class List> bool remove_event(List* in_list, Panel* in_panel) {
+    in_list->remove_event_listener(list_obj::EVENT_ITEM_CLICK, in_panel);
+    return in_list->remove_event();
+}
+
 /// The title and its line, then the row of cells under them.
 template <class List, class Item> List* add_panel(engine::sprite* in_panel, int in_title_id, int in_desc_id) {
     kit::add_text(in_panel, TITLE_BOX, lang_text(in_title_id), TITLE_STYLE, text_align_enum::LEFT);
     kit::add_text(in_panel, DESC_BOX, lang_text(in_desc_id), DESC_STYLE, text_align_enum::RIGHT);
     const auto make_row = []() -> engine::ref<row_layer> { return engine::make<Item>(); };
-    return in_panel->add_child(engine::make<List>(LIST_BOX, LAYOUT, make_row).get());
+    List* const list = in_panel->add_child(engine::make<List>(LIST_BOX, LAYOUT, make_row).get());
+    // The row hears touches and scrolling only once the map listens.
+    list->remove_event();
+    return list;
 }
 
 } // namespace packbound::ui::popups::map::panel

@@ -21,12 +21,8 @@ std::vector<tab_entry> type_tabs(int in_unit_type) {
 } // namespace
 
 tab_list::tab_list(const engine::texture_atlas* in_atlas, int in_unit_type, theme::color in_selected)
-    : tab_list(in_atlas, type_tabs(in_unit_type), in_selected) {}
-
-tab_list::tab_list(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs,
-                   theme::color in_selected)
     : sub_tab_list(duel::TAB_PITCH, in_selected, theme::BLACK) {
-    fill_tab_bar(this, in_atlas, in_tabs);
+    fill_tab_bar(this, in_atlas, type_tabs(in_unit_type));
 }
 
 } // namespace packbound::contents::character_manage::inventory::tab

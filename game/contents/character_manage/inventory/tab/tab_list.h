@@ -18,10 +18,6 @@ class tab_list : public sub_tab_list {
 public:
     /// Weapon, shield and ring, and for the hero armour too, on the atlas's "tab" picture; no tab without it.
     tab_list(const engine::texture_atlas* in_atlas, int in_unit_type, theme::color in_selected);
-
-protected:
-    /// A bag whose tabs are of other kinds names them.
-    tab_list(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs, theme::color in_selected);
 };
 
 } // namespace inventory::tab

@@ -1,6 +1,7 @@
 #include "game/stages/game/game_ui/potion/potion.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
+#include "game/common_lib/file_loader/file_loader.h"
 #include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/stages/game/game_ui/cooltime_overlay.h"
@@ -33,13 +34,15 @@ public:
         btn_ = ui_util::init_btn_using_texture(this, common_texture("slot_bg"), nullptr, {this, on_touch}, 0, 0, true);
         btn_->set_alpha(TOUCH_ALPHA);
         btn_->mAlphaWhenDisabled = 1;
-        img_icon_ = kit::add_pic(this, ICON_BOX, in_row.icon_file_path);
-        img_icon_->set_touchable(false);
         // The cooltime's shade and seconds lie over the count.
         txt_count_ = ui_util::init_text(this, COUNT_BOX.x, COUNT_BOX.y, COUNT_BOX.width, COUNT_BOX.height, COUNT_SIZE,
                                         theme::WHITE, font_finder::title_font_vexel(), text_align_enum::RIGHT,
                                         text_align_enum::CENTER);
         make_shade(ICON_BOX, ICON_BOX);
+        // A picture in memory comes inside this call, so the first refresh already sets the look.
+        file_loader::getInstance().load_img(in_row.icon_file_path, {this, &potion_item::on_icon});
+        stop_shade();
+        refresh(false);
     }
 
     int index() const { return index_; }
@@ -47,7 +50,8 @@ public:
     bool refresh(bool in_is_enable_state) {
         const int count = obj::item_manager::getInstance().get_count(index_);
         txt_count_->set_text(to_text(count));
-        enabled(in_is_enable_state && count > 0 && !is_running());
+        // Until its icon has come the slot keeps the state it has.
+        if (img_icon_) enabled(in_is_enable_state && count > 0 && !is_running());
         return true;
     }
 
@@ -75,15 +79,36 @@ public:
     void enabled(bool in_enabled) {
         if (!btn_) return;
         btn_->set_enabled(in_enabled);
-        img_icon_->set_alpha(in_enabled ? 1 : DISABLED_ALPHA);
+        if (img_icon_) img_icon_->set_alpha(in_enabled ? 1 : DISABLED_ALPHA);
+    }
+
+protected:
+    void on_dispose() override {
+        file_loader::getInstance().reset_callback(file_loader::img_callback{this, &potion_item::on_icon});
+        img_icon_ = ui_util::clear_img(img_icon_.get());
+        btn_ = ui_util::clear_btn(btn_.get());
+        txt_count_ = ui_util::clear_text(txt_count_.get());
+        stop_shade();
+        index_ = 0;
+        owner_.reset();
+        cooltime_overlay::on_dispose();
     }
 
 private:
+    void on_icon(const std::string&, engine::texture* in_icon) {
+        if (!in_icon || img_icon_) return;
+        // Just above the touch area, under the count and the cooltime.
+        img_icon_ = ui_util::init_img_using_texture(this, in_icon, ICON_BOX.x, ICON_BOX.y, child_index(btn_) + 1);
+        img_icon_->set_scale(ICON_BOX.width / in_icon->width(), ICON_BOX.height / in_icon->height());
+        img_icon_->set_touchable(false);
+    }
+
     int index_;
     /// The row, which hears the slot's touch.
     engine::weak<potion> owner_;
     engine::ref<engine::button> btn_;
-    engine::ref<user_pic> img_icon_;
+    /// Absent until the icon has come.
+    engine::ref<engine::image> img_icon_;
     engine::ref<engine::text_field> txt_count_;
 };
 

@@ -116,14 +116,13 @@ void state_intro::exit(stage_ingame_abstract* in_stage) {
 }
 
 void state_intro_run::enter(stage_ingame_abstract* in_stage) {
-    speed_factor_ = speed_factor();
     hero_dest_y_ = game_enum::get_run_dest_y(in_stage->hero()->range());
     distance_ = enums::HEIGHT() * 0.5;
     move_distance_ = 0;
     total_time_ = 0;
-    time_refresh_pos_ = REFRESH_POS_TIME / speed_factor_;
+    time_refresh_pos_ = REFRESH_POS_TIME / speed_factor();
     did_refresh_pos_ = did_arrive_ = false;
-    vel_ = RUN_VEL * speed_factor_;
+    vel_ = RUN_VEL * speed_factor();
     set_off_for_wave(in_stage);
     in_stage->hero()->ani_walk();
     announce(game_enum::EVENT_PLAY_BGM);
@@ -141,7 +140,7 @@ void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed
     move_distance_ += step;
     if (!did_refresh_pos_ && total_time_ >= time_refresh_pos_) {
         did_refresh_pos_ = true;
-        walk_team_home(in_stage, NO_TIME_LIMIT, speed_factor_);
+        walk_team_home(in_stage, NO_TIME_LIMIT, speed_factor());
     }
     stage_infinite_bridge& bridge = as_bridge(in_stage);
     bridge.update_bg(step);

@@ -69,7 +69,6 @@ private:
     double time_refresh_pos_ = 0;
     double distance_ = 0;
     double move_distance_ = 0;
-    double speed_factor_ = 1;
 };
 } // namespace state::intro
 using namespace state::intro;

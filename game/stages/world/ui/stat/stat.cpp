@@ -108,7 +108,7 @@ bool stat::fill(int in_level, const obj::unit_stat& in_stat, const std::string& 
     return true;
 }
 
-void stat::set_color(std::uint32_t in_color) {
+void stat::color(std::uint32_t in_color) {
     for (engine::text_field* line : lines()) line->set_color(in_color);
 }
 

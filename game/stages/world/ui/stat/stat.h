@@ -32,7 +32,8 @@ public:
     bool refresh_using_stat(int in_level, const obj::unit_stat* in_stat) {
         return in_stat && fill(in_level, *in_stat, {}, {}, false);
     }
-    void set_color(std::uint32_t in_color);
+    /// Every line takes it, the lava line too.
+    void color(std::uint32_t in_color);
 
 protected:
     void init() override;

@@ -51,11 +51,16 @@ bool list::show_detail_popup() {
 
 void enemy_list::init() {
     list_ = panel::add_panel<list, item>(this, lang_enum::TXT_MAP_MONSTER, lang_enum::TXT_MAP_MONSTER_DESC);
-    list_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, [this](int in_position) {
-        if (!list_->records()[in_position]) return;
-        list_->show_detail_popup();
-        play_click();
-    });
+}
+
+bool enemy_list::add_event() { return panel::add_event(list_.get(), this, &enemy_list::show_monsters); }
+
+bool enemy_list::remove_event() { return panel::remove_event(list_.get(), this); }
+
+void enemy_list::show_monsters(int in_position) {
+    if (!list_->records()[in_position]) return;
+    list_->show_detail_popup();
+    play_click();
 }
 
 void enemy_list::refresh(int in_level, int in_stage) {

@@ -12,11 +12,16 @@ class enemy_list : public engine::sprite {
 public:
     /// Keeps its cells when the stage is missing.
     void refresh(int in_level, int in_stage);
+    /// Its row takes touches and scrolls only while the map hears its own events.
+    bool add_event();
+    bool remove_event();
 
 protected:
     void init() override;
 
 private:
+    void show_monsters(int in_position);
+
     engine::ref<list> list_;
 };
 

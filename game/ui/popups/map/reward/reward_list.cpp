@@ -46,8 +46,11 @@ bool list::set_data(int in_level, int in_stage) {
 
 void reward_list::init() {
     list_ = panel::add_panel<list, item>(this, lang_enum::TXT_MAP_REWARD, lang_enum::TXT_MAP_REWARD_DESC);
-    list_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &reward_list::show_reward);
 }
+
+bool reward_list::add_event() { return panel::add_event(list_.get(), this, &reward_list::show_reward); }
+
+bool reward_list::remove_event() { return panel::remove_event(list_.get(), this); }
 
 void reward_list::refresh(int in_level, int in_stage) {
     const auto* const stage =

@@ -22,6 +22,9 @@ class reward_list : public engine::sprite {
 public:
     /// Keeps its cells when the stage or its reward row is missing.
     void refresh(int in_level, int in_stage);
+    /// Its row takes touches and scrolls only while the map hears its own events.
+    bool add_event();
+    bool remove_event();
 
 protected:
     void init() override;
