@@ -3,6 +3,7 @@
 
 #include "game/common_lib/kinemo_loader/kinemo_factory.h"
 #include "game/logic/game/save_data.h"
+#include "game/obj/hero/state/states.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/state/states.h"
@@ -65,6 +66,24 @@ TEST_F(pets_in_battle, AFallenPetIsTakenOffBeforeItsFallIsTold) {
     step();
     EXPECT_EQ(told, (std::vector<std::string>{"puff", "fall"}));
 }
+
+// The pets walk with the hero's steps; their own states do not carry them.
+template <class State>
+concept offers_walk_steps = requires(unit::unit& in_unit) {
+    State::find_target(in_unit, true);
+};
+template <class State>
+concept offers_home_steps = requires(unit::unit& in_unit) {
+    State::set_ready(in_unit);
+};
+template <class State>
+concept offers_drift_check = requires(unit::unit& in_unit) {
+    State::check_dist_x_interval_short_range(in_unit, in_unit);
+};
+static_assert(offers_walk_steps<hero_states::state_move_short_range> &&
+              !offers_walk_steps<pet_states::state_move_short_range>);
+static_assert(offers_home_steps<hero_states::state_return_home> && !offers_home_steps<pet_states::state_return_home>);
+static_assert(offers_drift_check<hero_states::state_attack> && !offers_drift_check<pet_states::state_attack>);
 
 TEST_F(pets_in_battle, APetGoesHomeStandsAndIsHeldInItsOwnStates) {
     field_team({INDEX_ROEN});
