@@ -41,6 +41,7 @@ struct game_obj_additional_info {
 class game_obj_list_abstract : public unit_list<unit::unit> {
 public:
     ~game_obj_list_abstract() override;
+    using unit_list::get_item_count;
 
     /// Makes an object, keeping it within the screen's height, and starts its skeleton loading. The list passes the
     /// object's unit_enum::EVENT_LOADED on.

@@ -87,7 +87,7 @@ static_assert(offers_drift_check<hero_states::state_attack> && !offers_drift_che
 
 TEST_F(pets_in_battle, APetGoesHomeStandsAndIsHeldInItsOwnStates) {
     field_team({INDEX_ROEN});
-    pet::pet* roen = pets->get_item(0);
+    pet::pet* roen = pets->get_pet_using_list_index(0);
     const double home_x = roen->home_x();
     const double home_y = roen->home_y();
 
@@ -114,7 +114,7 @@ TEST_F(pets_in_battle, APetGoesHomeStandsAndIsHeldInItsOwnStates) {
 
 TEST_F(pets_in_battle, TheRevivalAbilityWorksOnce) {
     field_team({INDEX_ROEN}, game_enum::GAME_TYPE_BOSS_DUNGEON);
-    pet::pet* roen = pets->get_item(0);
+    pet::pet* roen = pets->get_pet_using_list_index(0);
     give(roen, {ability_enum::TYPE_REVIVAL});
     roen->dead();
     step();
@@ -169,7 +169,7 @@ TEST_F(pets_in_battle, ASkillIsReadyAtHalfItsCooltimeAndWaitsUnderManualControl)
         [&](const pet_skill_time& in_time) { told.push_back(in_time.remain_time); });
     logic::game::save_data::getInstance().set_control_type(game_enum::CONTROL_TYPE_MANUAL);
     field_team({INDEX_ROEN});
-    pet::pet* roen = pets->get_item(0);
+    pet::pet* roen = pets->get_pet_using_list_index(0);
     fight(roen->skill_cooltime());
     EXPECT_EQ(told.front(), roen->skill_cooltime() * 0.5);
     EXPECT_EQ(told.back(), 0);
@@ -187,7 +187,7 @@ TEST_F(pets_in_battle, APetsWindUpIsToldAsItStartsAndAsItEnds) {
     hub.add_event_listener(game_enum::EVENT_ANI_READY_STATE_ENTER, owner(), [&] { told.emplace_back("enter"); });
     hub.add_event_listener(game_enum::EVENT_ANI_READY_STATE_EXIT, owner(), [&] { told.emplace_back("exit"); });
     field_team({INDEX_ROEN});
-    fight(pets->get_item(0)->skill_cooltime());
+    fight(pets->get_pet_using_list_index(0)->skill_cooltime());
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.front(), "enter");
     EXPECT_EQ(std::count(told.begin(), told.end(), "enter"), std::count(told.begin(), told.end(), "exit"));
