@@ -17,9 +17,7 @@ namespace packbound::obj {
 namespace {
 
 /// Null in the duel and for a pet outside the team's slots.
-const pet_info* get_team_pet(int in_pet_index) {
-    return battlefield::is_duel() ? nullptr : pet_info_manager::getInstance().get_using_item(in_pet_index);
-}
+const pet_info* get_team_pet(int in_pet_index) { return battlefield::is_duel() ? nullptr : team_pet(in_pet_index); }
 
 } // namespace
 

@@ -119,11 +119,11 @@ void pet_info::add_worn_stats() {
 
 void pet_info::add_team_passives() {
     const auto& pets = pet_info_manager::getInstance();
-    if (const pet_info* ron = pets.get_using_item(pet_enum::INDEX_RON)) add_guard_of_ron(stat_, *ron);
+    if (const pet_info* ron = team_pet(pet_enum::INDEX_RON)) add_guard_of_ron(stat_, *ron);
     if (index_ == pet_enum::INDEX_ROEN && pets.is_using_pet(index_)) add_table_passive(stat_, *this);
     if (!game_manager::getInstance().is_game_type_pvp())
         stat_.buff_origin_ratio(stat_enum::INDEX_HP,
-                                pets.get_team_cube_ratio(pet_enum::INDEX_MUMU, ability_enum::TYPE_HP_ADD_ALL));
+                                team_cube_ratio(pet_enum::INDEX_MUMU, ability_enum::TYPE_HP_ADD_ALL));
 }
 
 void pet_info::add_ability_passives(const unit_ability_data& in_ability_data) {
