@@ -340,7 +340,7 @@ bool unit::unit::update_ani_skill(double in_elapsed_time) {
 bool unit::unit::is_hurt_ani_ing() const { return model_ && model_->is_hurt_ani_ing(); }
 bool unit::unit::is_skill_ani_ing() const { return model_ && model_->is_skill_ani_ing(); }
 bool unit::unit::is_attack_ani_ing() const { return model_ && model_->is_attack_ani_ing(); }
-bool unit::unit::is_ani_ing() const { return model_ && model_->playing_kind() != ani_kind::other; }
+bool unit::unit::is_ani_ing() const { return is_hurt_ani_ing() || is_skill_ani_ing() || is_attack_ani_ing(); }
 
 effect_bright& unit::unit::brightness() {
     if (!effect_bright_) effect_bright_ = engine::make<effect_bright>(this);
