@@ -59,7 +59,7 @@ pet_info* team_pet(int in_pet_index) {
 
 double team_cube_ratio(int in_pet_index, int in_ability_index) {
     const pet_info* wearer = team_pet(in_pet_index);
-    const auto* ability = wearer ? wearer->cube_ability(in_ability_index) : nullptr;
+    const auto* ability = wearer ? worn_cube_ability(*wearer, in_ability_index) : nullptr;
     return ability ? ability->ratio() : 0;
 }
 
