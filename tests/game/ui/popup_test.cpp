@@ -392,6 +392,37 @@ TEST_F(popup_test, a_notice_stays_its_full_time_from_its_own_arrival) {
     EXPECT_FALSE(popups().is_show(popup_enums::POPUP_NOTICE));
 }
 
+/// Counts the closing steps that it runs.
+struct noting_screen : plain_screen {
+    void onHide() override {
+        ++hides;
+        plain_screen::onHide();
+    }
+    static inline int hides = 0;
+};
+
+// Each id stands on its own layer whatever the order of the asking; hide_all takes every screen and the stack at once,
+// without their closing steps.
+TEST_F(popup_test, screens_stand_on_their_ids_layers_and_hide_all_leaves_nothing) {
+    notice_manager::getInstance().show_notice("Saved");
+    popups().show_message("Message");
+    popups().show_common_confirm_popup("Sell", "Sell it?", note('a'));
+    show_own<noting_screen>(popup_enums::POPUP_CUBE_PICK_CONFIRM);
+    show_own<noting_screen>(popup_enums::POPUP_MAP);
+    run(1);
+    EXPECT_THAT(popups().showing_ids(),
+                ElementsAre(popup_enums::POPUP_MAP, popup_enums::POPUP_CUBE_PICK_CONFIRM,
+                            popup_enums::POPUP_COMMON_CONFIRM, popup_enums::POPUP_COMMON, popup_enums::POPUP_NOTICE));
+
+    EXPECT_TRUE(popups().hide_all());
+    EXPECT_EQ(noting_screen::hides, 0);
+    EXPECT_TRUE(popups().showing_ids().empty());
+    EXPECT_EQ(popups().pop_showing_index(), -1);
+    EXPECT_FALSE(popups().remove_item(popup_enums::POPUP_MAP));
+    run(1);
+    EXPECT_FALSE(popups().is_show_anyting());
+}
+
 TEST_F(popup_test, a_screen_keeps_the_argument_it_was_made_with_and_takes_a_new_one_in_the_same_instance) {
     show_own<counting_shop>(popup_enums::POPUP_SHOP, {.tab = 2});
     auto* const shop = static_cast<counting_shop*>(popups().get_popup(popup_enums::POPUP_SHOP));
