@@ -31,8 +31,8 @@ public:
     bool hide(unsigned in_id);
     /// Disposes a screen at once; false when it does not exist.
     bool remove_item(unsigned in_id);
-    /// Takes a screen made elsewhere as the id's live one, on the id's layer unless told another: the desktop's own
-    /// lists, which have no id of the game's, and stand-ins. False, and the screen is not taken, while the id has one.
+    /// Takes a screen made elsewhere as the id's live one, on the id's layer unless told another: the desktop service's
+    /// lists, which the factory does not make, and a test's own screens. False, and it is not taken, while one is live.
     bool adopt(unsigned in_id, popup* in_screen, std::optional<std::uint32_t> in_layer = {});
     /// Disposes every screen without hiding it first; true.
     bool hide_all();
