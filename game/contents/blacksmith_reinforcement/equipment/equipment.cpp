@@ -34,7 +34,7 @@ void sub_desc::init_item() {
     add_line(3 * SUB_DESC_PITCH, lang_text(REINFORCE_HELP6, std::to_string(MAX_LV)));
 }
 
-equipment::equipment(engine::texture_atlas* in_atlas) : equipment_picker(in_atlas, LOOK, true) {}
+equipment::equipment(engine::texture_atlas* in_atlas) : equipment_picker(in_atlas, LOOK) {}
 
 void equipment::init() {
     equipment_picker::init();
@@ -50,9 +50,8 @@ bool equipment::refresh(std::vector<int> in_enable_grade_vec, int in_enable_max_
         .select_type = in_select_type,
         .equipment_info_slot_main = in_equipment_info_slot_main,
         .equipment_info_slot_sub = in_equipment_info_slot_sub};
-    equipment_picker::refresh(blacksmith::equipment_offer::reinforcement(request), in_select_type == SELECT_TYPE_MAIN
-                                                                                       ? in_equipment_info_slot_main
-                                                                                       : in_equipment_info_slot_sub);
+    // No grid stands before the screen's content is in place.
+    if (auto* const grid = static_cast<list::list*>(list())) grid->make(atlas(), &request);
     if (in_select_type == SELECT_TYPE_MAIN) {
         main_desc_->show();
         sub_desc_->hide();

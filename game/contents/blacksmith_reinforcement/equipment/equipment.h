@@ -36,6 +36,11 @@ protected:
 /// may go into it.
 class equipment : public blacksmith::equipment_picker {
 public:
+    /// The cells' pictures wait their turn in the loading queue under this name.
+    static constexpr const char* CATEGORY = blacksmith::forge_grid::CATEGORY;
+    static constexpr engine::event<equipment_info*> EVENT_SELECT = equipment_picker::EVENT_SELECT;
+    static constexpr engine::event<equipment_info*> EVENT_SELECT_OK = equipment_picker::EVENT_SELECT_OK;
+
     explicit equipment(engine::texture_atlas* in_atlas);
 
     /// Offers what the slot of `in_select_type` may take: these grades (every one when empty) up to this level (-1
@@ -44,8 +49,8 @@ public:
                  equipment_info* in_equipment_info_slot_main, equipment_info* in_equipment_info_slot_sub);
 
 protected:
-    engine::ref<blacksmith::forge_grid> make_list(engine::texture_atlas* in_atlas,
-                                                  const engine::rect& in_viewport) override {
+    engine::ref<blacksmith::picker_grid> make_list(engine::texture_atlas* in_atlas,
+                                                   const engine::rect& in_viewport) override {
         return engine::make<list::list>(in_atlas, in_viewport);
     }
 
