@@ -21,7 +21,8 @@ list_layout cell_layout() {
             .gap_v = CELL_GAP.y,
             .start_x = 0,
             .start_y = FIRST_ROW_Y,
-            .pool_lines = POOL_ROWS};
+            .pool_lines = POOL_ROWS,
+            .max_pool_lines = POOL_ROWS};
 }
 
 } // namespace

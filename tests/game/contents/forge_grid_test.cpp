@@ -111,7 +111,7 @@ TEST_F(forge_grid_cells, the_button_is_always_fifth_and_three_rows_are_filled) {
                                           {3, "iii-------------------"},
                                           {4, "iiii------------------"},
                                           {14, "iiii-iiiiiiiiii-------"},
-                                          {20, "iiii-iiiiiiiiiiiiiiii-"}}) {
+                                          {20, "iiii-iiiiiiiiiiiiiii--"}}) {
         list(count);
         EXPECT_EQ(cells(22), expected) << count;
         EXPECT_TRUE(shows("btn_all")) << count;
@@ -120,6 +120,11 @@ TEST_F(forge_grid_cells, the_button_is_always_fifth_and_three_rows_are_filled) {
     list(20);
     EXPECT_LE(grid->get_cell(14)->global_bounds().bottom(), many_grid::VIEWPORT.bottom());
     EXPECT_GE(grid->get_cell(15)->global_bounds().y, many_grid::VIEWPORT.bottom());
+    // Four rows of cell views serve every row: scrolled to the end, the fifth row holds the one last piece, in the
+    // view that the first cell has handed on.
+    grid->scroll_to(20);
+    run(0.5);
+    EXPECT_EQ(cells(22).substr(0, 1) + cells(22).substr(5), "-iiiiiiiiiiiiiiii-");
 }
 
 TEST_F(forge_grid_cells, many_are_marked_on_their_cells_and_all_in_the_grids_order) {

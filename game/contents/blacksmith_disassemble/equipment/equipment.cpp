@@ -55,9 +55,7 @@ bool select_info::has_grade_above_b(const std::vector<equipment_info*>& in_selec
 
 namespace equipment {
 
-equipment::equipment(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
-
-void equipment::init() {
+equipment::equipment(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {
     for (int line = 0; line < DESC_LINES; ++line) {
         txt_desc_vec_.emplace_back(kit::add_text(this, {DESC_X, DESC_Y + line * DESC_PITCH, DESC_WIDTH, DESC_HEIGHT},
                                                  "", theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR),

@@ -48,8 +48,6 @@ public:
     const select_info& info() const { return select_info_; }
 
 private:
-    void init() override;
-
     const engine::texture_atlas* atlas_;
     std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
     /// The grid with its viewport and scroll.

@@ -1,5 +1,7 @@
 #include "game/contents/blacksmith_disassemble/equipment/list/list.h"
 
+#include <algorithm>
+
 #include "game/contents/blacksmith/equipment_offer.h"
 #include "game/contents/blacksmith_disassemble/blacksmith_disassemble.h"
 #include "game/logic/game/game_manager.h"
@@ -35,14 +37,28 @@ void list::list_pieces(const std::vector<equipment_info*>& in_pieces) {
 
 bool list::set_all(bool in_is_select) {
     if (records().empty()) return false;
-    for (const entry& cell : records()) *cell.is_select = in_is_select && cell.piece;
+    for (const entry& cell : records())
+        if (cell.piece) *cell.is_select = in_is_select;
     refresh();
     return true;
 }
 
 bool list::set_all_btn(bool in_is_select_all) {
-    is_select_all_ = in_is_select_all;
+    const entry* const cell = select_all_cell();
+    if (!cell) return false;
+    *cell->is_select = in_is_select_all;
     return true;
+}
+
+bool list::is_select_all() const {
+    const entry* const cell = select_all_cell();
+    return cell && *cell->is_select;
+}
+
+const list::entry* list::select_all_cell() const {
+    const auto found =
+        std::find_if(records().begin(), records().end(), [](const entry& in_entry) { return in_entry.is_action; });
+    return found == records().end() ? nullptr : &*found;
 }
 
 std::vector<equipment_info*> list::get_info_vec() const {
@@ -65,9 +81,19 @@ engine::ref<contents::contents_abstract> list::make_select_cell(engine::callback
 
 void list::press_select_cell(const blacksmith::forge_cell::item&) {
     // The toggle flips on its own taps alone, whatever was picked by hand in between.
-    is_select_all_ = !is_select_all_;
+    set_all_btn(!is_select_all());
     game_manager::getInstance().dispatch_event(disassemble_screen::EVENT_BLACKSMITH_DISASSEMBLE_SELECT_ALL,
-                                               is_select_all_);
+                                               is_select_all());
+}
+
+bool item::select() {
+    *list_row::info().is_select = true;
+    return blacksmith::forge_cell::item::select();
+}
+
+bool item::unselect() {
+    *list_row::info().is_select = false;
+    return blacksmith::forge_cell::item::unselect();
 }
 
 void list::touch_piece(int in_position) {

@@ -13,6 +13,10 @@ namespace list {
 class item : public blacksmith::forge_cell::item {
 public:
     using blacksmith::forge_cell::item::item;
+
+    /// The cell's mark with its look.
+    bool select();
+    bool unselect();
 };
 
 /// A tap on a piece marks it or lets it go, and the select-all cell flips its toggle; the screen is told each time.
@@ -26,14 +30,14 @@ public:
     bool make(const engine::texture_atlas* in_atlas);
     /// Every piece cell marked or not, look included; false when the grid has no cells.
     bool set_all(bool in_is_select);
-    /// The select-all cell's toggle, which flips on its own taps alone; always true, the cell being in every grid.
+    /// The select-all cell's toggle, which flips on its own taps alone; false while the grid has no cells.
     bool set_all_btn(bool in_is_select_all);
     /// The pieces of the grid's cells, in the grid's order.
     std::vector<equipment_info*> get_info_vec() const;
     /// The pieces that may be broken down, in the grid's order.
     static std::vector<equipment_info*> get_equipment_info_vec();
 
-    bool is_select_all() const { return is_select_all_; }
+    bool is_select_all() const;
     /// The pieces whose cells are marked, in the grid's order.
     std::vector<equipment_info*> selected() const;
 
@@ -47,8 +51,8 @@ private:
     void touch_piece(int in_position) override;
     bool is_marked(const entry& in_entry) const override { return *in_entry.is_select; }
     engine::ref<blacksmith::forge_cell::item> new_item() override { return engine::make<item>(this); }
-
-    bool is_select_all_ = false;
+    /// The select-all cell's record, whose mark is the toggle.
+    const entry* select_all_cell() const;
 };
 
 } // namespace list
