@@ -85,10 +85,10 @@ void picker_grid::set_action_type(int in_type) {
 }
 
 void picker_grid::touch_piece(int in_position) {
-    equipment_info* const piece = records()[in_position].piece;
-    if (!piece) return;
+    auto* const row = static_cast<forge_cell::item*>(shown_row(in_position));
+    if (!row || !row->info()) return;
     // The highlighted piece touched again stays as it is, and still sounds.
-    select(piece);
+    select(row);
     play_click();
 }
 
@@ -111,20 +111,19 @@ bool picker_grid::make_offer(const std::vector<equipment_info*>& in_offer, equip
     make_cells(in_offer);
     // A grid that goes back starts in its back state, and the piece already in the slot leads it highlighted.
     if (goes_back_) set_action_type(TYPE_PREV);
-    if (in_current && !in_offer.empty() && in_offer.front() == in_current) select(in_current);
+    if (in_current && !in_offer.empty() && in_offer.front() == in_current)
+        select(static_cast<forge_cell::item*>(shown_row(0)));
     return true;
 }
 
-bool picker_grid::select(equipment_info* in_piece) {
-    if (!in_piece || in_piece == select_item_.get()) return false;
-    const auto& listed = records();
-    if (std::none_of(listed.begin(), listed.end(), [&](const entry& in_entry) { return in_entry.piece == in_piece; }))
-        return false;
-    select_item_ = in_piece;
+bool picker_grid::select(forge_cell::item* in_row) {
+    if (!in_row || !in_row->info() || in_row == select_item_.get()) return false;
+    select_item_ = in_row;
+    equipment_info* const piece = in_row->info();
     // The way back stays offered while the piece already in the slot is highlighted.
-    if (goes_back_) set_action_type(in_piece == current_slot_equipment_info_.get() ? TYPE_PREV : TYPE_OK);
+    if (goes_back_) set_action_type(piece == current_slot_equipment_info_.get() ? TYPE_PREV : TYPE_OK);
     refresh();
-    dispatch_event(EVENT_SELECT, in_piece);
+    dispatch_event(EVENT_SELECT, piece);
     return true;
 }
 
@@ -136,7 +135,7 @@ bool picker_grid::unselect() {
 }
 
 bool picker_grid::select_ok(int in_button_type) {
-    equipment_info* const highlighted = select_item_.get();
+    equipment_info* const highlighted = select_item_info();
     if (!highlighted) {
         if (!goes_back_) return false;
         dispatch_event(EVENT_SELECT_OK, nullptr);
@@ -150,7 +149,7 @@ bool picker_grid::select_ok(int in_button_type) {
     // The piece highlighted when the player confirms.
     popup_manager::getInstance().show_common_confirm_popup(
         lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::LOCK_EQUIPMENT_SELECT),
-        {this, [this] { dispatch_event(EVENT_SELECT_OK, select_item_.get()); }});
+        {this, [this] { dispatch_event(EVENT_SELECT_OK, select_item_info()); }});
     return true;
 }
 

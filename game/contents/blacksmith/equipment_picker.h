@@ -35,9 +35,9 @@ public:
     /// The highlighted piece has been handed over; null goes back without one.
     static constexpr engine::event<equipment_info*> EVENT_SELECT_OK{"event_select_ok"};
 
-    /// Highlights this listed piece and says so; false, and nothing said, for none, one not listed or the one
+    /// Highlights this row's piece and says so; false, and nothing said, for none, a row without a piece or the row
     /// highlighted already.
-    bool select(equipment_info* in_piece);
+    bool select(forge_cell::item* in_row);
     /// Drops the highlight; false when there was none.
     bool unselect();
     /// Hands the highlighted piece over, a locked one in the OK state only once the player confirms. Without a
@@ -48,8 +48,9 @@ public:
     /// The highlight and the current piece forgotten, then every row gone.
     void clear();
 
-    /// The piece highlighted, or null; the button's state.
-    equipment_info* select_item() const { return select_item_.get(); }
+    /// The highlighted row, or null, and its piece; the button's state.
+    const forge_cell::item* select_item() const { return select_item_.get(); }
+    equipment_info* select_item_info() const { return select_item_ ? select_item_->info() : nullptr; }
     equipment_info* current_slot_equipment_info() const { return current_slot_equipment_info_.get(); }
     int action_type() const { return action_type_; }
 
@@ -65,13 +66,15 @@ private:
     engine::ref<contents_abstract> make_select_cell(engine::callback<> in_on_press) override;
     void press_select_cell(const forge_cell::item& in_row) override;
     void touch_piece(int in_position) override;
-    bool is_marked(const entry& in_entry) const override { return in_entry.piece == select_item_; }
+    bool is_marked(const entry& in_entry) const override {
+        return in_entry.piece && in_entry.piece == select_item_info();
+    }
     void refresh_select_cell(forge_cell::item& in_row) override;
     /// The button's state, drawn at once where its row is shown and kept for when it is.
     void set_action_type(int in_type);
 
     bool goes_back_;
-    engine::ref<equipment_info> select_item_;
+    engine::weak<forge_cell::item> select_item_;
     engine::ref<equipment_info> current_slot_equipment_info_;
     int action_type_ = TYPE_OK;
 };

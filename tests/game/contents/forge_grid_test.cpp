@@ -154,7 +154,7 @@ TEST_F(forge_grid_cells, a_single_choice_touched_again_tells_nothing) {
     make_one();
     list(3);
     for (const int position : {0, 0, 1}) touch(position);
-    EXPECT_EQ(one->select_item(), pieces[1].get());
+    EXPECT_EQ(one->select_item_info(), pieces[1].get());
     EXPECT_EQ(told.size(), 2u);
 }
 
@@ -198,14 +198,14 @@ TEST_F(forge_grid_cells, a_grid_that_goes_back_leads_with_the_slots_piece_and_se
     one->make({pieces[0].get(), pieces[1].get(), pieces[2].get()}, pieces[0].get());
     run(0.5);
     // The slot's own piece is highlighted during the build, the button offering the way back.
-    EXPECT_EQ(one->select_item(), pieces[0].get());
+    EXPECT_EQ(one->select_item_info(), pieces[0].get());
     EXPECT_EQ(states, std::vector<int>{picker_grid::TYPE_PREV});
     touch(2);
     touch(0);
     EXPECT_EQ(states, (std::vector<int>{picker_grid::TYPE_PREV, picker_grid::TYPE_OK, picker_grid::TYPE_PREV}));
     // Without the slot's piece leading, the grid starts unhighlighted in its back state.
     one->make({pieces[1].get(), pieces[0].get()}, pieces[0].get());
-    EXPECT_EQ(one->select_item(), nullptr);
+    EXPECT_EQ(one->select_item_info(), nullptr);
     EXPECT_EQ(one->action_type(), picker_grid::TYPE_PREV);
 }
 
@@ -217,10 +217,10 @@ TEST_F(forge_grid_cells, only_a_touch_on_the_picture_chooses_and_not_one_on_the_
         tap(rim.x, rim.y);
         run(0.1);
     }
-    EXPECT_EQ(one->select_item(), nullptr);
+    EXPECT_EQ(one->select_item_info(), nullptr);
     EXPECT_TRUE(told.empty());
     touch(1);
-    EXPECT_EQ(one->select_item(), pieces[1].get());
+    EXPECT_EQ(one->select_item_info(), pieces[1].get());
 }
 
 TEST_F(forge_grid_cells, a_cells_grade_label_lies_under_its_picture_and_the_lock_above_it) {
