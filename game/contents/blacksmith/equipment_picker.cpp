@@ -154,9 +154,7 @@ bool picker_grid::select_ok(int in_button_type) {
 }
 
 equipment_picker::equipment_picker(engine::texture_atlas* in_atlas, picker_look in_look)
-    : atlas_(in_atlas), look_(std::move(in_look)) {}
-
-void equipment_picker::init() {
+    : atlas_(in_atlas), look_(std::move(in_look)) {
     // The picker lies over the panels of its screen, which stay beneath it and out of play while it is open.
     if (!look_.background.empty())
         if (engine::image* const ground = ui_util::init_img(this, atlas_, look_.background, 0, 0, -1, true))

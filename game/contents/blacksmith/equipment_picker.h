@@ -124,7 +124,6 @@ public:
     }
 
 protected:
-    void init() override;
     /// Where the rules stand over the grid.
     engine::sprite* desc() const { return desc_.get(); }
     /// The grid of this picker's screen, in the picker's viewport.

@@ -34,10 +34,7 @@ void sub_desc::init_item() {
     add_line(3 * SUB_DESC_PITCH, lang_text(REINFORCE_HELP6, std::to_string(MAX_LV)));
 }
 
-equipment::equipment(engine::texture_atlas* in_atlas) : equipment_picker(in_atlas, LOOK) {}
-
-void equipment::init() {
-    equipment_picker::init();
+equipment::equipment(engine::texture_atlas* in_atlas) : equipment_picker(in_atlas, LOOK) {
     main_desc_ = desc()->add_child(engine::make<main_desc>());
     sub_desc_ = desc()->add_child(engine::make<sub_desc>());
 }

@@ -11,7 +11,7 @@ public:
     void hide() { set_visible(false); }
 
 protected:
-    void init() override { init_item(); }
+    /// Adds the lines; each block calls it when made.
     virtual void init_item() {}
     void add_line(double in_y, const std::string& in_text);
 
@@ -22,12 +22,18 @@ private:
 
 /// For the piece to reinforce: three lines, 34 apart.
 class main_desc : public equipment_desc {
+public:
+    main_desc() { main_desc::init_item(); }
+
 protected:
     void init_item() override;
 };
 
 /// For the material: four lines, 28 apart.
 class sub_desc : public equipment_desc {
+public:
+    sub_desc() { sub_desc::init_item(); }
+
 protected:
     void init_item() override;
 };
@@ -55,8 +61,6 @@ protected:
     }
 
 private:
-    void init() override;
-
     engine::ref<main_desc> main_desc_;
     engine::ref<sub_desc> sub_desc_;
 };

@@ -24,9 +24,6 @@ protected:
                                                    const engine::rect& in_viewport) override {
         return engine::make<list::list>(in_atlas, in_viewport);
     }
-
-private:
-    void init() override;
 };
 
 } // namespace packbound::contents::blacksmith_stat_reset::equipment
