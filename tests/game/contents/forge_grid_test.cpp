@@ -150,6 +150,25 @@ TEST_F(forge_grid_cells, many_are_marked_on_their_cells_and_all_in_the_grids_ord
     EXPECT_FALSE(shows("slot_on"));
 }
 
+TEST_F(forge_grid_cells, the_select_all_toggle_is_its_cells_mark_and_outlives_marking_and_rebuilding) {
+    make_many();
+    EXPECT_FALSE(many->set_all_btn(true)) << "no cells yet";
+    std::vector<bool> toggles;
+    game_manager::getInstance().add_event_listener(disassemble_screen::EVENT_BLACKSMITH_DISASSEMBLE_SELECT_ALL, screen,
+                                                   [&toggles](bool in_is_all) { toggles.push_back(in_is_all); });
+    list(3);
+    ASSERT_TRUE(press("btn_all"));
+    run(0.1);
+    EXPECT_EQ(toggles, std::vector<bool>{true});
+    // Marking the pieces and a rebuild leave the toggle as its taps set it.
+    ASSERT_TRUE(many->set_all(false));
+    list(3);
+    EXPECT_TRUE(many->is_select_all());
+    ASSERT_TRUE(press("btn_all"));
+    run(0.1);
+    EXPECT_EQ(toggles, (std::vector<bool>{true, false}));
+}
+
 TEST_F(forge_grid_cells, a_single_choice_touched_again_tells_nothing) {
     make_one();
     list(3);
