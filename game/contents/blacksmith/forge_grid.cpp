@@ -31,7 +31,7 @@ namespace forge_cell {
 
 int item::item_type() const {
     const entry& shown = list_row::info();
-    return shown.is_action ? forge_grid::TYPE_SELECT : shown.piece ? forge_grid::TYPE_NORMAL : forge_grid::TYPE_EMPTY;
+    return shown.piece ? forge_grid::TYPE_NORMAL : shown.type;
 }
 
 const contents_normal* item::normal() const {
@@ -89,10 +89,11 @@ forge_grid::forge_grid(const engine::texture_atlas* in_atlas, const engine::rect
 void forge_grid::make_cells(const std::vector<equipment_info*>& in_pieces, std::vector<bool> in_marks) {
     std::vector<entry> entries;
     for (equipment_info* const piece : in_pieces) {
-        if (std::ssize(entries) == SELECT_INDEX) entries.push_back({.is_action = true});
-        entries.push_back({.piece = piece});
+        if (std::ssize(entries) == SELECT_INDEX) entries.push_back({.type = TYPE_SELECT});
+        entries.push_back({.piece = piece, .type = TYPE_NORMAL});
     }
-    while (std::ssize(entries) < LEAST_CELLS) entries.push_back({.is_action = std::ssize(entries) == SELECT_INDEX});
+    while (std::ssize(entries) < LEAST_CELLS)
+        entries.push_back({.type = std::ssize(entries) == SELECT_INDEX ? TYPE_SELECT : TYPE_EMPTY});
     for (std::size_t place = 0; place < in_marks.size() && place < entries.size(); ++place)
         *entries[place].is_select = in_marks[place];
     make_list(std::move(entries));

@@ -24,10 +24,10 @@ using cells::contents_abstract;
 using cells::contents_empty;
 using cells::contents_normal;
 
-/// What a row of a workshop's grid holds: a piece, the grid's button, or neither for a bare slot.
+/// What a grid hands to a row: a piece, or the kind of a cell without one (1 a bare slot, 2 the grid's button).
 struct entry {
     engine::ref<equipment_info> piece = {};
-    bool is_action = false;
+    int type = 0;
     /// The cell's own mark in a grid of many, one flag for the cell and its view; a rebuild hands it on to the
     /// cell at the same place.
     std::shared_ptr<bool> is_select = std::make_shared<bool>(false);

@@ -40,12 +40,10 @@ public:
     bool set_all(bool in_is_select);
     /// The select-all cell's toggle; false before the grid is built.
     bool set_all_btn(bool in_is_select_all);
-    bool is_select_all() const { return list_obj_ && list_obj_->is_select_all(); }
     /// The pieces listed, in the grid's order.
     std::vector<equipment_info*> get_info_vec() const;
     /// The pieces whose cells are selected, in the grid's order.
     std::vector<equipment_info*> selection() const;
-    const select_info& info() const { return select_info_; }
 
 private:
     const engine::texture_atlas* atlas_;

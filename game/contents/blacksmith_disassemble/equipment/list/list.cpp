@@ -56,8 +56,8 @@ bool list::is_select_all() const {
 }
 
 const list::entry* list::select_all_cell() const {
-    const auto found =
-        std::find_if(records().begin(), records().end(), [](const entry& in_entry) { return in_entry.is_action; });
+    const auto found = std::find_if(records().begin(), records().end(),
+                                    [](const entry& in_entry) { return in_entry.type == TYPE_SELECT; });
     return found == records().end() ? nullptr : &*found;
 }
 
