@@ -61,8 +61,8 @@ bool picker_item::set_btn_prev() {
     return cell && cell->set_type_prev();
 }
 
-picker_grid::picker_grid(const engine::texture_atlas* in_atlas, const engine::rect& in_viewport, bool in_goes_back)
-    : forge_grid(in_atlas, in_viewport, true), goes_back_(in_goes_back) {}
+picker_grid::picker_grid(const engine::rect& in_viewport, bool in_goes_back)
+    : forge_grid(in_viewport, true), goes_back_(in_goes_back) {}
 
 engine::ref<forge_cell::contents_abstract> picker_grid::make_select_cell(engine::callback<> in_on_press) {
     return engine::make<forge_cell::cells::contents_select>(atlas_, std::move(in_on_press));
@@ -104,11 +104,12 @@ void picker_grid::clear() {
     drop_rows();
 }
 
-bool picker_grid::make_offer(const std::vector<equipment_info*>& in_offer, equipment_info* in_current) {
+bool picker_grid::make_offer(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_offer,
+                             equipment_info* in_current) {
     reset();
-    if (!atlas_) return false;
+    if (!in_atlas) return false;
     current_slot_equipment_info_ = in_current;
-    make_cells(in_offer);
+    make_cells(in_atlas, in_offer);
     // A grid that goes back starts in its back state, and the piece already in the slot leads it highlighted.
     if (goes_back_) set_action_type(TYPE_PREV);
     if (in_current && !in_offer.empty() && in_offer.front() == in_current)
@@ -169,7 +170,7 @@ void equipment_picker::show() {
 
 bool equipment_picker::init_list() {
     if (list_obj_) return false;
-    list_obj_ = add_child(make_list(atlas_, look_.viewport));
+    list_obj_ = add_child(make_list(look_.viewport));
     refresh_scroll_rects(list_obj_.get());
     // Only a piece is passed on as highlighted; a hand-over passes on whatever it holds.
     list_obj_->add_event_listener(picker_grid::EVENT_SELECT, this, [this](equipment_info* in_piece) {

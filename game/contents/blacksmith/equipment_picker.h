@@ -56,11 +56,12 @@ public:
 
 protected:
     /// With `in_goes_back` the button starts in its back state and goes back with none while nothing is highlighted.
-    picker_grid(const engine::texture_atlas* in_atlas, const engine::rect& in_viewport, bool in_goes_back);
+    picker_grid(const engine::rect& in_viewport, bool in_goes_back);
 
     /// Lists the sorted offer from the top; `in_current`, the piece of the slot being chosen for, is highlighted when
     /// it leads. False, after the reset, without an atlas.
-    bool make_offer(const std::vector<equipment_info*>& in_offer, equipment_info* in_current);
+    bool make_offer(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_offer,
+                    equipment_info* in_current);
 
 private:
     engine::ref<contents_abstract> make_select_cell(engine::callback<> in_on_press) override;
@@ -127,7 +128,7 @@ protected:
     /// Where the rules stand over the grid.
     engine::sprite* desc() const { return desc_.get(); }
     /// The grid of this picker's screen, in the picker's viewport.
-    virtual engine::ref<picker_grid> make_list(engine::texture_atlas* in_atlas, const engine::rect& in_viewport) = 0;
+    virtual engine::ref<picker_grid> make_list(const engine::rect& in_viewport) = 0;
     /// The grid, once built.
     picker_grid* list() const { return list_obj_.get(); }
     engine::texture_atlas* atlas() const { return atlas_.get(); }

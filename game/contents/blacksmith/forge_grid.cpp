@@ -80,13 +80,15 @@ void item::remake(int in_kind) {
 
 } // namespace forge_cell
 
-forge_grid::forge_grid(const engine::texture_atlas* in_atlas, const engine::rect& in_viewport, bool in_shows_lock)
+forge_grid::forge_grid(const engine::rect& in_viewport, bool in_shows_lock)
     : list_view(in_viewport, cell_layout(), [this]() -> engine::ref<row_layer> { return new_item(); }),
-      atlas_(in_atlas), shows_lock_(in_shows_lock) {
+      shows_lock_(in_shows_lock) {
     add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &forge_grid::on_item_click);
 }
 
-void forge_grid::make_cells(const std::vector<equipment_info*>& in_pieces, std::vector<bool> in_marks) {
+void forge_grid::make_cells(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_pieces,
+                            std::vector<bool> in_marks) {
+    atlas_ = in_atlas;
     std::vector<entry> entries;
     for (equipment_info* const piece : in_pieces) {
         if (std::ssize(entries) == SELECT_INDEX) entries.push_back({.type = TYPE_SELECT});

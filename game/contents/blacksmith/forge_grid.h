@@ -57,11 +57,13 @@ protected:
     using entry = forge_cell::entry;
     using contents_abstract = forge_cell::contents_abstract;
 
-    /// The grid in that viewport of its panel; its cells take their frames from the atlas.
-    forge_grid(const engine::texture_atlas* in_atlas, const engine::rect& in_viewport, bool in_shows_lock);
+    /// The grid in that viewport of its panel.
+    forge_grid(const engine::rect& in_viewport, bool in_shows_lock);
 
-    /// Lists these pieces in this order, from the top, the button fifth and bare slots up to three rows.
-    void make_cells(const std::vector<equipment_info*>& in_pieces, std::vector<bool> in_marks = {});
+    /// Lists these pieces in this order, from the top, the button fifth and bare slots up to three rows; the cells
+    /// take their frames from the atlas.
+    void make_cells(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_pieces,
+                    std::vector<bool> in_marks = {});
     /// The button of the fifth cell, which runs that when pressed.
     virtual engine::ref<contents_abstract> make_select_cell(engine::callback<> in_on_press) = 0;
     /// The button of the fifth cell has been pressed, or the picture of a piece's cell touched.
@@ -74,7 +76,7 @@ protected:
     /// A row of this grid; each workshop's grid makes its own.
     virtual engine::ref<forge_cell::item> new_item() = 0;
 
-    const engine::texture_atlas* atlas_;
+    const engine::texture_atlas* atlas_ = nullptr;
 
 private:
     friend class forge_cell::item;

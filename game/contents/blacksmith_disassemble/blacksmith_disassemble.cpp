@@ -40,7 +40,7 @@ void blacksmith_disassemble::init_contents() {
     // Each list is made once its panel stands at its place; the result page lies above both.
     overview_ = group_->add_child(engine::make<overview::overview>(atlas_.get()));
     overview_->init_list();
-    equipment_ = group_->add_child(engine::make<equipment::equipment>(atlas_.get()));
+    equipment_ = group_->add_child(engine::make<equipment::equipment>());
     equipment_->set_position(0, GRID_PANEL_Y);
     equipment_->init_list();
     result_ = group_->add_child(engine::make<result::result>(atlas_.get()));

@@ -23,18 +23,24 @@ using disassemble_screen = blacksmith_disassemble::blacksmith_disassemble;
 // The grids list what a test hands them in place of the bag's offer.
 class many_grid : public many_grid_base {
 public:
-    using many_grid_base::many_grid_base;
-    void make(const std::vector<equipment_info*>& in_pieces) { list_pieces(in_pieces); }
+    explicit many_grid(const engine::texture_atlas* in_atlas) : atlas_of_test_(in_atlas) {}
+    void make(const std::vector<equipment_info*>& in_pieces) { list_pieces(atlas_of_test_, in_pieces); }
+
+private:
+    const engine::texture_atlas* atlas_of_test_;
 };
 
 class one_grid : public picker_list<picker_item> {
 public:
     one_grid(const engine::texture_atlas* in_atlas, bool in_goes_back,
              const engine::rect& in_viewport = {0, 0, 593, 345})
-        : picker_list(in_atlas, in_viewport, in_goes_back) {}
+        : picker_list(in_viewport, in_goes_back), atlas_of_test_(in_atlas) {}
     void make(const std::vector<equipment_info*>& in_pieces, equipment_info* in_current = nullptr) {
-        make_offer(in_pieces, in_current);
+        make_offer(atlas_of_test_, in_pieces, in_current);
     }
+
+private:
+    const engine::texture_atlas* atlas_of_test_;
 };
 
 // A picker whose grid goes back, listing what the test hands it.
@@ -48,8 +54,8 @@ public:
     }
 
 protected:
-    engine::ref<picker_grid> make_list(engine::texture_atlas* in_atlas, const engine::rect& in_viewport) override {
-        return engine::make<one_grid>(in_atlas, true, in_viewport);
+    engine::ref<picker_grid> make_list(const engine::rect& in_viewport) override {
+        return engine::make<one_grid>(atlas(), true, in_viewport);
     }
 };
 

@@ -55,7 +55,7 @@ bool select_info::has_grade_above_b(const std::vector<equipment_info*>& in_selec
 
 namespace equipment {
 
-equipment::equipment(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {
+equipment::equipment() {
     for (int line = 0; line < DESC_LINES; ++line) {
         txt_desc_vec_.emplace_back(kit::add_text(this, {DESC_X, DESC_Y + line * DESC_PITCH, DESC_WIDTH, DESC_HEIGHT},
                                                  "", theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR),
@@ -65,7 +65,7 @@ equipment::equipment(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {
 
 bool equipment::init_list() {
     if (list_obj_) return false;
-    list_obj_ = add_child(engine::make<list::list>(atlas_));
+    list_obj_ = add_child(engine::make<list::list>());
     refresh_scroll_rects(list_obj_.get());
     return true;
 }

@@ -28,7 +28,7 @@ namespace equipment {
 /// broken down, whose fifth cell selects them all.
 class equipment : public engine::sprite {
 public:
-    explicit equipment(const engine::texture_atlas* in_atlas);
+    equipment();
 
     /// Builds the grid once; false when it stands already.
     bool init_list();
@@ -46,7 +46,6 @@ public:
     std::vector<equipment_info*> selection() const;
 
 private:
-    const engine::texture_atlas* atlas_;
     std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
     /// The grid with its viewport and scroll.
     engine::ref<list::list> list_obj_;

@@ -55,9 +55,8 @@ public:
                  equipment_info* in_equipment_info_slot_main, equipment_info* in_equipment_info_slot_sub);
 
 protected:
-    engine::ref<blacksmith::picker_grid> make_list(engine::texture_atlas* in_atlas,
-                                                   const engine::rect& in_viewport) override {
-        return engine::make<list::list>(in_atlas, in_viewport);
+    engine::ref<blacksmith::picker_grid> make_list(const engine::rect& in_viewport) override {
+        return engine::make<list::list>(in_viewport);
     }
 
 private:

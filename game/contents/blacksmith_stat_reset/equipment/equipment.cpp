@@ -42,7 +42,7 @@ bool list::make(const engine::texture_atlas* in_atlas, const pick_request* in_re
         reset();
         return false;
     }
-    return make_offer(get_equipment_info_vec(in_request->equipment_info), in_request->equipment_info);
+    return make_offer(in_atlas, get_equipment_info_vec(in_request->equipment_info), in_request->equipment_info);
 }
 
 std::vector<equipment_info*> list::get_equipment_info_vec(const equipment_info* in_current) {

@@ -23,16 +23,16 @@ std::vector<equipment_info*> list::get_equipment_info_vec() { return blacksmith:
 
 bool list::make(const engine::texture_atlas* in_atlas) {
     if (!in_atlas) return false;
-    list_pieces(get_equipment_info_vec());
+    list_pieces(in_atlas, get_equipment_info_vec());
     return true;
 }
 
-void list::list_pieces(const std::vector<equipment_info*>& in_pieces) {
+void list::list_pieces(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_pieces) {
     // The marks stay on the cells, place by place; the screen clears them when it wants.
     std::vector<bool> marks;
     for (const entry& cell : records()) marks.push_back(*cell.is_select);
     make_list({});
-    make_cells(in_pieces, std::move(marks));
+    make_cells(in_atlas, in_pieces, std::move(marks));
 }
 
 bool list::set_all(bool in_is_select) {

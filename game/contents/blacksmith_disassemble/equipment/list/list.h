@@ -24,7 +24,7 @@ class list : public blacksmith::forge_grid {
 public:
     static constexpr engine::rect VIEWPORT{37, 118, 593, 345};
 
-    explicit list(const engine::texture_atlas* in_atlas) : forge_grid(in_atlas, VIEWPORT, false) {}
+    list() : forge_grid(VIEWPORT, false) {}
 
     /// Lists what may be broken down now, from the top; the marks stay with the places. False without an atlas.
     bool make(const engine::texture_atlas* in_atlas);
@@ -43,7 +43,7 @@ public:
 
 protected:
     /// Lists these pieces in this order, from the top.
-    void list_pieces(const std::vector<equipment_info*>& in_pieces);
+    void list_pieces(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_pieces);
 
 private:
     engine::ref<contents_abstract> make_select_cell(engine::callback<> in_on_press) override;

@@ -13,7 +13,7 @@ bool list::make(const engine::texture_atlas* in_atlas,
     auto* const current =
         const_cast<equipment_info*>(in_request->select_type == SELECT_TYPE_MAIN ? in_request->equipment_info_slot_main
                                                                                 : in_request->equipment_info_slot_sub);
-    return make_offer(blacksmith::equipment_offer::reinforcement(*in_request), current);
+    return make_offer(in_atlas, blacksmith::equipment_offer::reinforcement(*in_request), current);
 }
 
 } // namespace packbound::contents::blacksmith_reinforcement::equipment::list

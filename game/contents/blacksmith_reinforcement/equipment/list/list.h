@@ -15,8 +15,7 @@ public:
 /// The pieces that may go into the slot being picked, its button going back while nothing else is highlighted.
 class list : public blacksmith::picker_list<item> {
 public:
-    explicit list(const engine::texture_atlas* in_atlas, const engine::rect& in_viewport)
-        : picker_list(in_atlas, in_viewport, true) {}
+    explicit list(const engine::rect& in_viewport) : picker_list(in_viewport, true) {}
 
     /// Lists what the request's slot may take, the piece already in it first and highlighted; false, after the
     /// reset, without an atlas or a request.

@@ -24,8 +24,7 @@ struct pick_request {
 /// Every piece that can be rolled again; its button does nothing until a piece is highlighted.
 class list : public blacksmith::picker_list<item> {
 public:
-    list(const engine::texture_atlas* in_atlas, const engine::rect& in_viewport)
-        : picker_list(in_atlas, in_viewport, false) {}
+    explicit list(const engine::rect& in_viewport) : picker_list(in_viewport, false) {}
 
     /// Lists the pieces with the request's first and highlighted; false, after the reset, without an atlas or a
     /// request.
