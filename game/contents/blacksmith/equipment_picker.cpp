@@ -33,6 +33,8 @@ engine::image* add_corner_icon(engine::container* in_group, const engine::textur
 
 namespace {
 
+using forge_cell::cells::contents_select;
+
 forge_cell::cells::contents_select* select_cell(const forge_cell::item& in_row) {
     return in_row.item_type() == forge_grid::TYPE_SELECT && in_row.contents()
                ? static_cast<forge_cell::cells::contents_select*>(in_row.contents())
@@ -75,7 +77,7 @@ void picker_grid::press_select_cell(const forge_cell::item& in_row) {
 void picker_grid::refresh_select_cell(forge_cell::item& in_row) {
     // The state outlives the recycling of the button's row.
     auto& row = static_cast<picker_item&>(in_row);
-    action_type_ == TYPE_PREV ? row.set_btn_prev() : row.set_btn_ok();
+    action_type_ == contents_select::TYPE_PREV ? row.set_btn_prev() : row.set_btn_ok();
 }
 
 void picker_grid::set_action_type(int in_type) {
@@ -111,7 +113,7 @@ bool picker_grid::make_offer(const engine::texture_atlas* in_atlas, const std::v
     current_slot_equipment_info_ = in_current;
     make_cells(in_atlas, in_offer);
     // A grid that goes back starts in its back state, and the piece already in the slot leads it highlighted.
-    if (goes_back_) set_action_type(TYPE_PREV);
+    if (goes_back_) set_action_type(contents_select::TYPE_PREV);
     if (in_current && !in_offer.empty() && in_offer.front() == in_current)
         select(static_cast<forge_cell::item*>(shown_row(0)));
     return true;
@@ -122,7 +124,9 @@ bool picker_grid::select(forge_cell::item* in_row) {
     select_item_ = in_row;
     equipment_info* const piece = in_row->info();
     // The way back stays offered while the piece already in the slot is highlighted.
-    if (goes_back_) set_action_type(piece == current_slot_equipment_info_.get() ? TYPE_PREV : TYPE_OK);
+    if (goes_back_)
+        set_action_type(piece == current_slot_equipment_info_.get() ? contents_select::TYPE_PREV
+                                                                    : contents_select::TYPE_OK);
     refresh();
     dispatch_event(EVENT_SELECT, piece);
     return true;
@@ -143,7 +147,7 @@ bool picker_grid::select_ok(int in_button_type) {
         return true;
     }
     // In the back state the piece already in the slot goes back as it came, locked or not.
-    if (in_button_type != TYPE_OK || !highlighted->is_lock()) {
+    if (in_button_type != contents_select::TYPE_OK || !highlighted->is_lock()) {
         dispatch_event(EVENT_SELECT_OK, highlighted);
         return true;
     }

@@ -28,8 +28,6 @@ class picker_grid : public forge_grid {
 public:
     /// The place of the cell that hands the piece over.
     static constexpr int INDEX_ITEM_SELECT_OK = 4;
-    static constexpr int TYPE_OK = forge_cell::cells::contents_select::TYPE_OK;
-    static constexpr int TYPE_PREV = forge_cell::cells::contents_select::TYPE_PREV;
     /// A piece has been highlighted.
     static constexpr engine::event<equipment_info*> EVENT_SELECT{"event_select"};
     /// The highlighted piece has been handed over; null goes back without one.
@@ -77,7 +75,7 @@ private:
     bool goes_back_;
     engine::weak<forge_cell::item> select_item_;
     engine::ref<equipment_info> current_slot_equipment_info_;
-    int action_type_ = TYPE_OK;
+    int action_type_ = forge_cell::cells::contents_select::TYPE_OK;
 };
 
 /// A row of a picker's grid.

@@ -19,6 +19,7 @@ namespace {
 
 using many_grid_base = blacksmith_disassemble::equipment::list::list;
 using disassemble_screen = blacksmith_disassemble::blacksmith_disassemble;
+using forge_cell::cells::contents_select;
 
 // The grids list what a test hands them in place of the bag's offer.
 class many_grid : public many_grid_base {
@@ -190,25 +191,25 @@ TEST_F(forge_grid_cells, a_single_choice_is_handed_over_by_the_grid_a_locked_one
     one->add_event_listener(picker_grid::EVENT_SELECT_OK, screen,
                             [&handed](equipment_info* in_piece) { handed.push_back(in_piece); });
     // Nothing highlighted: a grid that goes back says so with none, another does nothing.
-    EXPECT_FALSE(one->select_ok(picker_grid::TYPE_OK));
+    EXPECT_FALSE(one->select_ok(contents_select::TYPE_OK));
     EXPECT_TRUE(handed.empty());
     one_grid going_back(atlas.get(), true);
     going_back.add_event_listener(picker_grid::EVENT_SELECT_OK, screen,
                                   [&handed](equipment_info* in_piece) { handed.push_back(in_piece); });
-    EXPECT_TRUE(going_back.select_ok(picker_grid::TYPE_OK));
+    EXPECT_TRUE(going_back.select_ok(contents_select::TYPE_OK));
     EXPECT_EQ(handed, std::vector<equipment_info*>{nullptr});
     handed.clear();
     touch(0);
-    EXPECT_TRUE(one->select_ok(picker_grid::TYPE_OK));
+    EXPECT_TRUE(one->select_ok(contents_select::TYPE_OK));
     EXPECT_EQ(handed, std::vector<equipment_info*>{pieces[0].get()});
     // A locked piece waits for the question's answer in the OK state, not in the back state.
     handed.clear();
     pieces[0]->toggle_lock();
-    EXPECT_TRUE(one->select_ok(picker_grid::TYPE_OK));
+    EXPECT_TRUE(one->select_ok(contents_select::TYPE_OK));
     run(1);
     EXPECT_TRUE(handed.empty());
     EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM));
-    EXPECT_TRUE(one->select_ok(picker_grid::TYPE_PREV));
+    EXPECT_TRUE(one->select_ok(contents_select::TYPE_PREV));
     EXPECT_EQ(handed, std::vector<equipment_info*>{pieces[0].get()});
     EXPECT_TRUE(one->unselect());
     EXPECT_FALSE(one->unselect());
@@ -224,14 +225,15 @@ TEST_F(forge_grid_cells, a_grid_that_goes_back_leads_with_the_slots_piece_and_se
     run(0.5);
     // The slot's own piece is highlighted during the build, the button offering the way back.
     EXPECT_EQ(one->select_item_info(), pieces[0].get());
-    EXPECT_EQ(states, std::vector<int>{picker_grid::TYPE_PREV});
+    EXPECT_EQ(states, std::vector<int>{contents_select::TYPE_PREV});
     touch(2);
     touch(0);
-    EXPECT_EQ(states, (std::vector<int>{picker_grid::TYPE_PREV, picker_grid::TYPE_OK, picker_grid::TYPE_PREV}));
+    EXPECT_EQ(states,
+              (std::vector<int>{contents_select::TYPE_PREV, contents_select::TYPE_OK, contents_select::TYPE_PREV}));
     // Without the slot's piece leading, the grid starts unhighlighted in its back state.
     one->make({pieces[1].get(), pieces[0].get()}, pieces[0].get());
     EXPECT_EQ(one->select_item_info(), nullptr);
-    EXPECT_EQ(one->action_type(), picker_grid::TYPE_PREV);
+    EXPECT_EQ(one->action_type(), contents_select::TYPE_PREV);
 }
 
 TEST_F(forge_grid_cells, only_a_touch_on_the_picture_chooses_and_not_one_on_the_cells_rim) {
