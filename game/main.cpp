@@ -112,7 +112,6 @@ private:
 
     static void fill_registries() {
         app::register_stages();
-        app::register_popups();
         app::register_tables();
         app::register_resets();
         app::register_hooks();
