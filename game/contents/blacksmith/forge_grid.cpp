@@ -34,7 +34,7 @@ public:
     // choices names its button itself. The cell holds no piece, so it answers as every cell without one.
     bool refresh(const equipment_info*) override {
         if (grid_->is_multiple_) {
-            if (btn_) btn_->set_text(grid_->caption_);
+            if (btn_) btn_->text(grid_->caption_);
         } else {
             grid_->action_type() == TYPE_PREV ? set_type_prev() : set_type_ok();
         }
@@ -62,7 +62,7 @@ private:
 
     bool set_type(int in_type, int in_text) {
         type_ = in_type;
-        if (btn_) btn_->set_text(lang_text(in_text));
+        if (btn_) btn_->text(lang_text(in_text));
         return true;
     }
 
