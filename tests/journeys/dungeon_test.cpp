@@ -397,7 +397,7 @@ TEST_F(dungeon, on_the_march_between_acts_the_pets_close_up_behind_the_hero) {
 class dungeon_gate_run : public dungeon, public testing::WithParamInterface<int> {};
 
 TEST_P(dungeon_gate_run, lasts_two_real_seconds_and_scrolls_450) {
-    logic::game::save_data::getInstance().set_game_speed_type(GetParam());
+    logic::game::save_data::getInstance().game_speed_type(GetParam());
     const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(*game, "dungeon", 0);
     ASSERT_TRUE(mode);
     const auto at_gate = [] {

@@ -46,7 +46,7 @@ bool save_data::set_info(const engine::json& in_info) {
     did_accept_terms_and_services_ = in_info["d_a_st"].as_bool();
     did_register_ = in_info["d_r"].as_bool();
     stage_repeat_use_ = in_info["s_r_u"].as_bool();
-    set_game_speed_type(in_info["g_s_t"].as_int());
+    game_speed_type(in_info["g_s_t"].as_int());
     control_type_ = in_info["c_t"].as_int();
     for (std::size_t type = 0; type < ad_cooltime_ends_.size(); ++type)
         ad_cooltime_ends_[type] = in_info[AD_COOLTIMES[type].key].as_number();
@@ -85,7 +85,7 @@ void save_data::set_use_bgm(bool in_use) {
     if (!in_use) sound_manager::getInstance().stop_bgm();
 }
 
-void save_data::set_game_speed_type(int in_type) {
+void save_data::game_speed_type(int in_type) {
     if (in_type < 0 || in_type >= std::ssize(SPEEDS)) return;
     game_speed_type_ = in_type;
     game_manager::getInstance().dispatch_event(game_enum::EVENT_REFRESH_SPEED);
@@ -94,7 +94,7 @@ void save_data::set_game_speed_type(int in_type) {
 bool save_data::toggle_game_speed() {
     const int fastest = game_etc_manager::getInstance().is_speed_5x_enable() ? game_enum::GAME_SPEED_TYPE_5X
                                                                              : game_enum::GAME_SPEED_TYPE_3X;
-    set_game_speed_type(game_speed_type_ < fastest ? game_speed_type_ + 1 : game_enum::GAME_SPEED_TYPE_1X);
+    game_speed_type(game_speed_type_ < fastest ? game_speed_type_ + 1 : game_enum::GAME_SPEED_TYPE_1X);
     save();
     return true;
 }

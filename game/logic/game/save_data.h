@@ -23,7 +23,7 @@ public:
 
     int game_speed_type() const { return game_speed_type_; }
     /// Does not save.
-    void set_game_speed_type(int in_type);
+    void game_speed_type(int in_type);
     bool toggle_game_speed();
     /// The factor of the battle's clock.
     double game_speed() const;
