@@ -79,7 +79,7 @@ void save_data::reset(bool in_save) {
     if (in_save) save();
 }
 
-void save_data::set_use_bgm(bool in_use) {
+void save_data::use_bgm(bool in_use) {
     if (in_use == use_bgm_) return;
     store(use_bgm_, in_use);
     if (!in_use) sound_manager::getInstance().stop_bgm();
@@ -103,7 +103,7 @@ double save_data::game_speed() const { return speed_of(game_speed_type_).battle;
 
 double save_data::game_speed_kinemo() const { return speed_of(game_speed_type_).skeletons; }
 
-void save_data::set_control_type(int in_type) {
+void save_data::control_type(int in_type) {
     if (in_type == -1) return;
     control_type_ = in_type;
     save();
@@ -130,7 +130,7 @@ double save_data::ad_cooltime_end_sec(int in_ad_type) const {
     return has_stored_cooltime(in_ad_type) ? ad_cooltime_ends_[in_ad_type] : 0;
 }
 
-void save_data::set_need_save_game_mode(int in_mode) {
+void save_data::need_save_game_mode(int in_mode) {
     if (std::exchange(need_save_game_mode_, in_mode) != in_mode) save();
 }
 

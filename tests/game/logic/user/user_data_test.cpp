@@ -75,8 +75,8 @@ TEST_F(user_data_test, the_speed_cycles_through_what_the_mode_offers) {
 }
 
 TEST_F(user_data_test, settings_survive_a_restart_and_a_reset_clears_only_the_cooldowns) {
-    options().set_use_effect(false);
-    options().set_control_type(game_enum::CONTROL_TYPE_MANUAL);
+    options().use_effect(false);
+    options().control_type(game_enum::CONTROL_TYPE_MANUAL);
     EXPECT_TRUE(options().ad_cooltime_end_sec_update(1));
     EXPECT_FALSE(options().ad_cooltime_end_sec_update(7));
     restart();
