@@ -102,7 +102,7 @@ void Session::on_account_register(const reply& in_reply) {
     // An acceptance naming no uid would leave the player with an empty one, that neither logs in nor registers again:
     // it is treated as a refusal.
     if (in_reply.integer(1) == REGISTER_ACCEPTED && !in_reply.text(2).empty()) {
-        player().set_uid(in_reply.text(2));
+        player().uid(in_reply.text(2));
         dispatch_event(EVENT_ACCOUNT_REGISTER_COMPLETE);
     } else {
         player().make_random_uid();

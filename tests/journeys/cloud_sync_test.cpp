@@ -47,7 +47,7 @@ protected:
     }
 
     void forget_the_account() {
-        player().set_prev_platform_user_uid({});
+        player().prev_platform_user_uid({});
         player().save_data();
     }
 
