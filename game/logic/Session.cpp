@@ -186,12 +186,12 @@ bool Session::network_status_check() {
     if (conf::is_mobile())
         hub.dispatch_event(game_enum::EVENT_NETWORK_STATUS_CHECK);
     else
-        set_network_status(hub.is_network_available_using_checker() ? game_enum::NETWORK_STATUS_WIFI
-                                                                    : game_enum::NETWORK_STATUS_NOT_CONNECT);
+        network_status(hub.is_network_available_using_checker() ? game_enum::NETWORK_STATUS_WIFI
+                                                                : game_enum::NETWORK_STATUS_NOT_CONNECT);
     return true;
 }
 
-void Session::set_network_status(int in_status) {
+void Session::network_status(int in_status) {
     network_status_ = in_status;
     game_manager::getInstance().dispatch_event(game_enum::EVENT_NETWORK_STATUS_RESULT, in_status);
 }

@@ -47,7 +47,7 @@ class http_connect_test : public engine_test {
 protected:
     static void go_online(const scripted_server& in_server) {
         conf::use_server(true);
-        logic::Session::getInstance().set_network_status(1);
+        logic::Session::getInstance().network_status(1);
         server_info_manager::getInstance().reset();
         server_info_manager::getInstance().push_ip(in_server.address());
     }
