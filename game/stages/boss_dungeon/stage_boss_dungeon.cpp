@@ -19,6 +19,7 @@
 #include "game/stages/game/effect/skill_bg_effect/skill_bg_effect.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/scene.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/ui/popup/args/act_result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
@@ -135,7 +136,7 @@ void stage_boss_dungeon::on_complete_load() {
 }
 
 bool stage_boss_dungeon::start_game_internal() {
-    if (!has_mode_brain() || !prepare_run()) return false;
+    if (!has_mode_brain() || !stages::prepare_run(this)) return false;
     brain()->set_start_game_state();
     logic::dungeon::dungeon_entry_credit::getInstance().settle(mode_.game_type);
     return true;

@@ -2,6 +2,7 @@
 
 #include "game/stages/boss_dungeon/act_game_data.h"
 #include "game/stages/boss_dungeon/act_mode.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ extern const act_mode BOSS_DUNGEON;
 /// A run of ten acts over a scrolling bridge, with a boss in the last: the boss dungeon, and through its mode's
 /// row the fire mountain. The stage loads its atlas and bridge, lays out its layers and runs one run after another
 /// without loading again.
-class stage_boss_dungeon : public stage_ingame_abstract {
+class stage_boss_dungeon : public stage_ingame_abstract, public mode_rules {
 public:
     explicit stage_boss_dungeon(const act_mode& in_mode = BOSS_DUNGEON, std::string in_tag = "stage_boss_dungeon")
         : stage_ingame_abstract(std::move(in_tag)), mode_(in_mode) {}

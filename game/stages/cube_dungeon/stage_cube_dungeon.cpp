@@ -17,6 +17,7 @@
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/scene.h"
 #include "game/stages/game/scene/ui_scene.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::stages::cube_dungeon {
@@ -103,7 +104,7 @@ void stage_cube_dungeon::reset() {
 }
 
 bool stage_cube_dungeon::start_game_internal() {
-    if (!prepare_run()) return false;
+    if (!stages::prepare_run(this)) return false;
     if (!brain()->set_start_game_state()) return false;
     // The run has begun, so the entry paid for it is spent.
     logic::cube_dungeon::settle_entry(rules().dungeon_index);

@@ -220,7 +220,7 @@ bool stage_field::move_result(double in_move) {
 
 stages::skill_bg_effect* stage_field::skill_bg_effect() const { return scenery_ ? scenery_->ground_effects : nullptr; }
 
-stage_ingame_abstract::appearance_telling stage_field::telling() const {
+mode_rules::appearance_telling stage_field::telling() const {
     return {.floor_label = std::to_string(game_data()->stage_level) + "F"};
 }
 

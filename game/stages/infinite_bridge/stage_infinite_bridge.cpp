@@ -9,6 +9,7 @@
 #include "game/stages/infinite_bridge/controller.h"
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
 #include "game/stages/infinite_bridge/state/intro/intro_states.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/stages/ingame_abstract/state/battle_steps.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/theme.h"
@@ -35,7 +36,7 @@ infinite_bridge::brain& stage_infinite_bridge::bridge_brain() const {
 
 // The bridge names a wave's boss in red however it comes, says nothing else of the graves, shows the floor, and puts
 // the boss on its panel.
-stage_ingame_abstract::appearance_telling stage_infinite_bridge::telling() const {
+mode_rules::appearance_telling stage_infinite_bridge::telling() const {
     return {.names_boss_always = true,
             .boss_notice_color = theme::NOTICE_ALERT,
             .is_talkative = false,
@@ -136,7 +137,7 @@ void stage_infinite_bridge::reset() {
 }
 
 bool stage_infinite_bridge::start_game_internal() {
-    if (!prepare_run()) return false;
+    if (!stages::prepare_run(this)) return false;
     return brain()->set_start_game_state();
 }
 

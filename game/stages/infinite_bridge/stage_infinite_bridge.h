@@ -4,6 +4,7 @@
 #include "game/stages/infinite_bridge/game_data.h"
 #include "game/stages/infinite_bridge/scene/bg_scene.h"
 #include "game/stages/infinite_bridge/scene/deco_scene.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ class brain;
 /// The infinite bridge: floor after floor of three waves up an endless bridge, each ending in a room where the next
 /// floor, or from the hundredth on a duel with the rebirth keeper, begins. Nothing of a visit outlives it but the
 /// progress record.
-class stage_infinite_bridge : public stage_ingame_abstract {
+class stage_infinite_bridge : public stage_ingame_abstract, public mode_rules {
 public:
     stage_infinite_bridge() : stage_ingame_abstract("stage_infinite_bridge") {}
     /// The run data of the floor being played.
