@@ -37,6 +37,8 @@ public:
     virtual bool idle_stands_team_still() const { return false; }
     /// The way into the boss's room; null in the modes without one.
     virtual boss_scenery* boss_pieces() const { return nullptr; }
+    /// Scrolls the ground down, in the modes where it moves; false where nothing moved.
+    virtual bool update_bg(double /*in_move*/, bool /*in_need_make_new_item*/ = true) { return false; }
     /// A mode whose run record needs more than the reset readies it here, once the battle's bar is hidden.
     virtual void prepare_run_data() {}
 

@@ -53,8 +53,6 @@ public:
     virtual bool update_game(double in_elapsed_time, bool in_need_update_cooltime, field_parts in_parts = {});
     /// The HUD's share of that step. Always true.
     virtual bool update_ui_scene(double in_elapsed_time, bool in_need_update_cooltime);
-    /// Scrolls the ground down, in the modes where it moves; false where nothing moved.
-    virtual bool update_bg(double /*in_move*/, bool /*in_need_make_new_item*/ = true) { return false; }
     /// Enters a state of the mode.
     template <class State> void change_state() { state_machine()->template change_state<State>(); }
     // The field's share of a frame, in the order a battle step calls them; false where the part is missing.

@@ -156,7 +156,7 @@ bool monster_appear_abstract::show_boss_appear_in_normal_stage(stage_ingame_abst
 }
 
 void monster_appear_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    in_stage->update_bg(vel_ * in_elapsed_time);
+    mode_rules::of(in_stage).update_bg(vel_ * in_elapsed_time);
     in_stage->monster_list()->update(in_elapsed_time, false);
 }
 
