@@ -176,4 +176,10 @@ void stage_boss_dungeon::clear_contents() {
     stage_ingame_abstract::clear_contents();
 }
 
+// The fallen team waits for a revival, though the run's result is not a failure yet.
+bool stage_boss_dungeon::is_waiting_for_revival(const brain_abstract& in_brain) const {
+    const auto* const own = dynamic_cast<const boss_dungeon::brain*>(&in_brain);
+    return own ? own->is_waiting_for_revival() : mode_rules::is_waiting_for_revival(in_brain);
+}
+
 } // namespace packbound::stages::boss_dungeon

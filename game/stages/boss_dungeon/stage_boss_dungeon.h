@@ -42,6 +42,7 @@ public:
 
     const act_mode& mode() const { return mode_; }
     bool holds_choice_through_change_of_form() const override { return true; }
+    bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
     /// The brain's run data, null without a brain: the part that the boss dungeon and the fire mountain share.
     act_game_data* act_data() const { return static_cast<act_game_data*>(game_data_abstract()); }
     /// The boss dungeon's run data; null without a brain, and on the fire mountain, which has its own.

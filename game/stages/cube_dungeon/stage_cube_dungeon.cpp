@@ -115,4 +115,8 @@ stages::skill_bg_effect* stage_cube_dungeon::skill_bg_effect() const {
     return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
 }
 
+bool stage_cube_dungeon::is_waiting_for_revival(const brain_abstract& in_brain) const {
+    return static_cast<const cube_dungeon::brain&>(in_brain).is_waiting_for_revival();
+}
+
 } // namespace packbound::stages::cube_dungeon

@@ -44,6 +44,7 @@ public:
     void reset() override;
     stages::skill_bg_effect* skill_bg_effect() const override;
     bool holds_choice_through_change_of_form() const override { return true; }
+    bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
 
 private:
     void init_brain() override;

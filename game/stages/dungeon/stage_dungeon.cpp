@@ -148,4 +148,8 @@ stages::skill_bg_effect* stage_dungeon::skill_bg_effect() const {
 
 stages::boss_scenery* stage_dungeon::boss_pieces() const { return scenery_.get(); }
 
+bool stage_dungeon::is_waiting_for_revival(const brain_abstract& in_brain) const {
+    return static_cast<const dungeon::brain&>(in_brain).is_waiting_for_revival();
+}
+
 } // namespace packbound::stages::dungeon

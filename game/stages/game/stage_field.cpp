@@ -17,6 +17,7 @@
 #include "game/stages/game/scene/scene.h"
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/game/state/intro/intro_states.h"
+#include "game/stages/game/state/state_run.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::stages {
@@ -225,5 +226,13 @@ mode_rules::appearance_telling stage_field::telling() const {
 }
 
 stages::boss_scenery* stage_field::boss_pieces() const { return scenery_.get(); }
+
+bool stage_field::may_monsters_hide(const stages::game_data_abstract& in_run) const {
+    return !game_data()->did_appear_special_type && mode_rules::may_monsters_hide(in_run);
+}
+
+void stage_field::mark_special_appearance() { game_data()->did_appear_special_type = true; }
+
+hand_over_state* stage_field::bridge_state() const { return &game::state::state_bridge::getInstance(); }
 
 } // namespace packbound::stages

@@ -58,6 +58,10 @@ public:
     stages::boss_scenery* boss_pieces() const override;
     /// The campaign's way, with the stage number and "F" on the HUD.
     appearance_telling telling() const override;
+    /// Monsters hide at most once in a run, and never before the boss.
+    bool may_monsters_hide(const stages::game_data_abstract& in_run) const override;
+    void mark_special_appearance() override;
+    hand_over_state* bridge_state() const override;
     bool idle_stands_team_still() const override { return true; }
 
 private:

@@ -8,6 +8,7 @@
 #include "game/stages/infinite_bridge/brain.h"
 #include "game/stages/infinite_bridge/controller.h"
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
+#include "game/stages/infinite_bridge/state/idle_states.h"
 #include "game/stages/infinite_bridge/state/intro/intro_states.h"
 #include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/stages/ingame_abstract/state/battle_steps.h"
@@ -177,6 +178,13 @@ bool stage_infinite_bridge::move_result(double in_move) {
              bg_scene_->result_scene(), bg_scene_->gateway_scene(), deco_scene_->door()})
         piece->set_y(piece->y() + in_move);
     return true;
+}
+
+hand_over_state* stage_infinite_bridge::bridge_state() const { return &state::state_bridge::getInstance(); }
+
+// A paid revival answers only in the fail states, and the team is left lying while the screens over it change it.
+bool stage_infinite_bridge::is_waiting_for_revival(const brain_abstract& in_brain) const {
+    return static_cast<const infinite_bridge::brain&>(in_brain).is_waiting_for_revival();
 }
 
 } // namespace packbound::stages::infinite_bridge

@@ -58,6 +58,10 @@ public:
     bool move_result(double in_move);
     stages::skill_bg_effect* skill_bg_effect() const override;
     appearance_telling telling() const override;
+    /// The bridge rolls its monsters' hiding on every wave, and keeps no mark of a hiding.
+    bool may_monsters_hide(const stages::game_data_abstract& /*in_run*/) const override { return true; }
+    hand_over_state* bridge_state() const override;
+    bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
 
 private:
     void init_brain() override;

@@ -5,6 +5,7 @@
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/ingame_abstract/game_data_abstract.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
@@ -17,6 +18,10 @@ mode_rules& default_rules() {
     return rules;
 }
 } // namespace
+
+bool mode_rules::may_monsters_hide(const game_data_abstract& in_run) const { return !in_run.is_boss_appear_phase(); }
+
+bool mode_rules::is_waiting_for_revival(const brain_abstract& in_brain) const { return in_brain.is_result_fail_mode(); }
 
 mode_rules& mode_rules::of(stage_ingame_abstract* in_stage) {
     auto* const own = dynamic_cast<mode_rules*>(in_stage);

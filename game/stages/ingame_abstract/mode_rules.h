@@ -7,6 +7,7 @@
 
 namespace packbound::stages {
 
+class hand_over_state;
 class stage_ingame_abstract;
 
 /// A battle mode's own answers to the states that several modes share. A mode's stage derives from it to give its
@@ -39,6 +40,15 @@ public:
     virtual boss_scenery* boss_pieces() const { return nullptr; }
     /// Scrolls the ground down, in the modes where it moves; false where nothing moved.
     virtual bool update_bg(double /*in_move*/, bool /*in_need_make_new_item*/ = true) { return false; }
+    /// Whether this wave may roll a hidden appearance; never before a boss unless a mode says otherwise.
+    virtual bool may_monsters_hide(const game_data_abstract& in_run) const;
+    /// Records that this run's monsters have hidden once; a mode that keeps no such mark does nothing.
+    virtual void mark_special_appearance() {}
+    /// The mode's own timed hand-over, for the shared states that wait before going on; null where none uses it.
+    virtual hand_over_state* bridge_state() const { return nullptr; }
+    /// Whether the fallen team waits for a revival: it is held as it fell, and a paid revival always revives. Every
+    /// mode that offers a revival answers true then; by default that is its result-fail mode.
+    virtual bool is_waiting_for_revival(const brain_abstract& in_brain) const;
     /// A mode whose run record needs more than the reset readies it here, once the battle's bar is hidden.
     virtual void prepare_run_data() {}
 

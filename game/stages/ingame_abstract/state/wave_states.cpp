@@ -119,17 +119,17 @@ double monster_appear_abstract::begin(stage_ingame_abstract* in_stage) {
 void monster_appear_abstract::choose_appearance(stage_ingame_abstract* in_stage) {
     obj::monster_list& monsters = *in_stage->monster_list();
     game_data_abstract& run = *in_stage->game_data_abstract();
-    const double roll = run.may_monsters_hide() ? engine::random() : 0;
+    const double roll = mode_rules::of(in_stage).may_monsters_hide(run) ? engine::random() : 0;
     const bool wants_some_hidden = roll >= OPEN_APPEARANCE_CHANCE + ALL_HIDDEN_CHANCE;
     const mode_rules::appearance_telling telling = mode_rules::of(in_stage).telling();
     appear_type_ = APPEAR_TYPE_NORMAL;
     if (roll >= OPEN_APPEARANCE_CHANCE && !wants_some_hidden) {
         appear_type_ = APPEAR_TYPE_HIDE_USING_OBJ;
-        run.mark_special_appearance();
+        mode_rules::of(in_stage).mark_special_appearance();
         monsters.appear_hide_obj(true);
     } else if (wants_some_hidden && monsters.count() > 2) {
         appear_type_ = APPEAR_TYPE_SOME_HIDE_USING_OBJ;
-        run.mark_special_appearance();
+        mode_rules::of(in_stage).mark_special_appearance();
         hide_some(monsters);
         if (telling.is_talkative) game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
         monsters.show_hp_gauge();
@@ -228,7 +228,7 @@ bool monster_hiding_abstract::check_next_state(stage_ingame_abstract* in_stage) 
                                                                        : lang_enum::TXT_HIDING_MONSTER_APPEAR_NOTICE,
                                                             count));
     }
-    if (hand_over_state* const bridge = in_stage->brain()->bridge_state())
+    if (hand_over_state* const bridge = mode_rules::of(in_stage).bridge_state())
         bridge->wait(in_stage, SURPRISE_SECONDS, resume_battle);
     return true;
 }
