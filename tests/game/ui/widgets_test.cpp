@@ -449,17 +449,17 @@ TEST_F(widgets_test, a_text_buttons_label_triggers_only_when_asked_and_even_on_a
 
     // An untouchable label lets the tap through to the picture beneath it.
     tap(width / 2, height / 2);
-    plain->set_enabled(false);
+    plain->enabled(false);
     tap(width / 2, height / 2);
     EXPECT_FALSE(plain->enabled());
     EXPECT_EQ(plain->text_field()->alpha(), 1) << "the label keeps its opacity on a disabled button";
 
     // A touchable label answers the end of its own touch, however far the finger went, and whatever the switch says.
-    by_label->set_enabled(false);
+    by_label->enabled(false);
     drag({width / 2, 400 + height / 2}, {width / 2 + 300, 400 + height / 2 + 300}, 0.3);
     EXPECT_THAT(seen, ElementsAre(1, 2));
 
-    EXPECT_THROW(engine::make<text_button>(face, engine::callback<>{}, "", text_button::label{}),
+    EXPECT_THROW(engine::make<text_button>(face, engine::callback<>{}, "", 0, 0, 100, 30, 20, 0xFFFFFF, true, false),
                  std::invalid_argument);
 }
 
@@ -578,6 +578,21 @@ TEST_F(widgets_test, a_card_back_takes_a_ready_picture_and_a_cleared_one_never_l
     cleared->clear();
     run(0.5);
     EXPECT_EQ(loaded, 1);
+}
+
+// The back's picture is made when its file has come, at the card's size, and takes the touch.
+TEST_F(widgets_test, a_card_back_makes_its_picture_only_on_arrival) {
+    auto* const back = root()->add_child(engine::make<card_frame_back>());
+    EXPECT_TRUE(back->children().empty());
+    run(0.5);
+    ASSERT_EQ(back->children().size(), 1U);
+    const auto* const picture = dynamic_cast<const engine::image*>(back->children().front().get());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->touchable());
+    EXPECT_DOUBLE_EQ(picture->width(), card_frame_front::WIDTH);
+    EXPECT_DOUBLE_EQ(picture->height(), card_frame_front::HEIGHT);
+    back->clear();
+    EXPECT_TRUE(back->children().empty());
 }
 
 // A face cleared before it is built never gets ready; one cleared after it was built shows nothing any more.
