@@ -141,6 +141,22 @@ TEST_F(bridge_scenery, the_strip_wraps_by_one_picture_and_drops_what_passed_the_
     EXPECT_EQ(wraps, 300 / steps_per_wrap);
 }
 
+// A strip let go stops hearing the loader: a picture that lands later makes nothing and tells nothing.
+TEST_F(bridge_scenery, a_disposed_strip_forgets_its_picture_and_hears_no_late_answer) {
+    const engine::ref<scrolling_strip> strip = engine::make<scrolling_strip>();
+    strip->set_picture("full_img/infinite_bridge/bg_btm.jpg");
+    run(0.5);
+    ASSERT_GT(strip->img_height(), 0);
+    int reports = 0;
+    strip->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, owner(), [&] { ++reports; });
+    strip->set_picture("full_img/infinite_bridge/bg.png");
+    strip->dispose();
+    EXPECT_DOUBLE_EQ(strip->img_height(), 0);
+    run(0.5);
+    EXPECT_EQ(reports, 0);
+    EXPECT_TRUE(strip->children().empty());
+}
+
 TEST_F(bridge_scenery, the_rebirth_sign_darkens_as_it_fades_and_a_show_brings_it_back_whole) {
     int loads = 0;
     const engine::ref<infinite_bridge::rebirth_icon> icon = engine::make<infinite_bridge::rebirth_icon>();
