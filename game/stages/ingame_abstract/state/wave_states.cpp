@@ -198,6 +198,7 @@ void monster_appear_abstract::exit(stage_ingame_abstract* in_stage) {
 }
 
 void monster_hiding_abstract::enter(stage_ingame_abstract* in_stage) {
+    if (!owns(in_stage)) return;
     total_time_ = 0;
     in_stage->hero()->ani_idle();
     game_etc_manager::getInstance().bubble_show(BUBBLE_QUESTION);
@@ -205,6 +206,7 @@ void monster_hiding_abstract::enter(stage_ingame_abstract* in_stage) {
 }
 
 void monster_hiding_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!owns(in_stage)) return;
     for_living_team(in_stage,
                     [=](obj::unit::unit& in_unit) { in_unit.set_y(in_unit.y() - MOVE_VEL * in_elapsed_time); });
     total_time_ += in_elapsed_time;
@@ -214,6 +216,7 @@ void monster_hiding_abstract::execute(stage_ingame_abstract* in_stage, double in
 }
 
 void monster_hiding_abstract::exit(stage_ingame_abstract* in_stage) {
+    if (!owns(in_stage)) return;
     game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
     for_living_team(in_stage,
                     [](obj::unit::unit& in_unit) { in_unit.ani_hurt(false, obj::unit_enum::DAMAGE_TYPE_CRITICAL); });

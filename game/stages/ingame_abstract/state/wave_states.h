@@ -92,6 +92,10 @@ public:
     /// Goes on to the fight when nobody hides any more.
     static bool check_next_state(stage_ingame_abstract* in_stage);
 
+protected:
+    /// Whether the state acts on that stage; a mode's own state does nothing on another mode's stage.
+    virtual bool owns(stage_ingame_abstract* /*in_stage*/) const { return true; }
+
 private:
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
