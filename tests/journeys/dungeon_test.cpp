@@ -437,11 +437,32 @@ TEST_F(dungeon_states_elsewhere, leave_the_campaigns_field_and_its_machine_as_th
     const auto* const current = stage.state_machine()->current_state();
     const engine::point hero_at{stage.hero()->x(), stage.hero()->y()};
     namespace dungeon = stages::dungeon;
-    for (stages::battle_state* const state : std::initializer_list<stages::battle_state*>{
-             &dungeon::state_dungeon_clear::getInstance(), &dungeon::state_dungeon_fail::getInstance(),
-             &dungeon::state_result::getInstance(), &dungeon::state_go_to_next::getInstance(),
-             &dungeon::state_run_current_act_gate_before::getInstance(), &dungeon::state_init_boss_stage::getInstance(),
-             &dungeon::state_run_boss_stage::getInstance(), &dungeon::state_boss_gate_open::getInstance()}) {
+    for (stages::battle_state* const state :
+         std::initializer_list<stages::battle_state*>{&dungeon::state_dungeon_clear::getInstance(),
+                                                      &dungeon::state_dungeon_fail::getInstance(),
+                                                      &dungeon::state_result::getInstance(),
+                                                      &dungeon::state_go_to_next::getInstance(),
+                                                      &dungeon::state_run_current_act_gate_before::getInstance(),
+                                                      &dungeon::state_init_boss_stage::getInstance(),
+                                                      &dungeon::state_run_boss_stage::getInstance(),
+                                                      &dungeon::state_boss_gate_open::getInstance(),
+                                                      &dungeon::state_intro_run::getInstance(),
+                                                      &dungeon::state_intro_run_gate::getInstance(),
+                                                      &dungeon::state_intro_title_show::getInstance(),
+                                                      &dungeon::state_intro_item_take::getInstance(),
+                                                      &dungeon::state_gate_open::getInstance(),
+                                                      &dungeon::state_run_prev_act_gate_after::getInstance(),
+                                                      &dungeon::state_run_magic_print_before::getInstance(),
+                                                      &dungeon::state_make_monster::getInstance(),
+                                                      &dungeon::state_monster_appear::getInstance(),
+                                                      &dungeon::state_battle::getInstance(),
+                                                      &dungeon::state_idle_before_battle::getInstance(),
+                                                      &dungeon::state_change_mode_ready::getInstance(),
+                                                      &dungeon::state_revival_wait::getInstance(),
+                                                      &dungeon::state_enter_boss_stage::getInstance(),
+                                                      &dungeon::state_ready_battle_boss_stage::getInstance(),
+                                                      &dungeon::state_monster_ready::getInstance(),
+                                                      &dungeon::state_boss_stage_clear::getInstance()}) {
         state->enter(&stage);
         state->execute(&stage, 10);
         state->exit(&stage);
