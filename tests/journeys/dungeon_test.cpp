@@ -462,7 +462,8 @@ TEST_F(dungeon_states_elsewhere, leave_the_campaigns_field_and_its_machine_as_th
                                                       &dungeon::state_enter_boss_stage::getInstance(),
                                                       &dungeon::state_ready_battle_boss_stage::getInstance(),
                                                       &dungeon::state_monster_ready::getInstance(),
-                                                      &dungeon::state_boss_stage_clear::getInstance()}) {
+                                                      &dungeon::state_boss_stage_clear::getInstance(),
+                                                      &dungeon::state::state_bridge::getInstance()}) {
         state->enter(&stage);
         state->execute(&stage, 10);
         state->exit(&stage);

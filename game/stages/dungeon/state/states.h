@@ -13,7 +13,9 @@ bool is_dungeon_stage(stage_ingame_abstract* in_stage);
 
 namespace state {
 /// The dungeon's timed hand-over.
-class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {};
+class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
+};
 } // namespace state
 
 namespace state {

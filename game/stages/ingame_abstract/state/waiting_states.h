@@ -58,7 +58,9 @@ private:
 
 /// A wait in which nothing moves. Every use sets its length and what follows anew.
 class bridge_state_abstract : public hand_over_state {
-    void exit(stage_ingame_abstract*) override { forget(); }
+    void exit(stage_ingame_abstract* in_stage) override {
+        if (owns(in_stage)) forget();
+    }
 };
 
 /// The breath between two fights: skills and potions are off, and only the clouds move. A next state set starts
