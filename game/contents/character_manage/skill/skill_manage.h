@@ -44,7 +44,7 @@ namespace skill::list {
 
 /// A skill's card in the part's list: its picture, which alone takes the touch, the check while selected, and its
 /// lines.
-class item : public list_row<const logic::skill::data::skill_data*>, public info::skill_lines {
+class item : public list_row<const logic::skill::data::skill_data*>, public info::skill_lines_with_cost {
 public:
     item(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_pvp, bool in_is_fixed);
     ~item() override;
