@@ -3,7 +3,6 @@
 #include "game/contents/character_manage/inventory/inven/item_grid.h"
 #include "game/contents/character_manage/inventory/wearer.h"
 #include "game/contents/character_manage/manage_part_abstract.h"
-#include "game/contents/shop/sub_tab/sub_tab_list.h"
 
 namespace packbound::contents::character_manage::inventory::inven {
 
@@ -94,8 +93,8 @@ protected:
     /// The tab bar, the chosen tab in that colour.
     virtual void init_tab(theme::color in_select_color);
     /// Every panel makes its own bar, with its tabs; null for none.
-    virtual engine::ref<sub_tab_list> make_tab_bar(const engine::texture_atlas* /*in_atlas*/,
-                                                   theme::color /*in_selected*/) const {
+    virtual engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* /*in_atlas*/,
+                                                    theme::color /*in_selected*/) const {
         return {};
     }
     /// Another grid in the same place, of its own class, answering touches as the first does.
