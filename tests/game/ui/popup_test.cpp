@@ -13,6 +13,7 @@
 #include "game/logic/user/user_data.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/sound/sound_manager.h"
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/buff_doll_buy_confirm_arg.h"
 #include "game/ui/popup/args/cube_pick_confirm_arg.h"
 #include "game/ui/popup/args/dungeon_revival_confirm_arg.h"
@@ -37,7 +38,7 @@ namespace {
 using testing::ElementsAre;
 
 /// A screen with an atlas of its own.
-struct plain_screen : popup_base {
+struct plain_screen : panel_popup {
     void init() override { make_atlas("popups/notice/notice"); }
     void init_contents() override {
         const engine::rect room = init_panel(400, 600, "Title");
@@ -46,8 +47,8 @@ struct plain_screen : popup_base {
     }
     void onShow() override { ++shows; }
 
-    using popup_base::group_;
-    using popup_base::img_dark_;
+    using panel_popup::group_;
+    using panel_popup::img_dark_;
     int shows = 0;
 };
 

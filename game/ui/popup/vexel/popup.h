@@ -50,7 +50,7 @@ protected:
     /// Runs when the screen joins its layer. By default `init_contents` follows a millisecond later; a screen with an
     /// atlas of its own calls `make_atlas` instead.
     void init() override;
-    /// Builds the panel, beginning with `init_panel` or `init_group` and ending, now or later, with `complete_init`.
+    /// Builds the panel, beginning with `init_group` and ending, now or later, with `complete_init`.
     virtual void init_contents() = 0;
     /// Draws the argument and the present state; runs at the end of every successful `show`.
     virtual void refresh() {}
@@ -59,8 +59,6 @@ protected:
     /// Runs when the fade out has ended. It disposes the screen unless `is_kept_`, so an override calls it last.
     virtual void onHide();
     virtual void touch_outside();
-    /// The close button of `init_panel`; hides the screen.
-    virtual void onClose();
 
     /// Shows the loading circle until `complete_init` or the screen's end; a kept screen shows none.
     void show_loading_circle();
@@ -74,19 +72,6 @@ protected:
     void fail_load();
 
     void init_group();
-    /// Makes the group and a framed panel of that size, with a ribbon unless the title is empty, and a close button.
-    /// Answers the room inside. The ribbon and the button reach 40 units above the panel.
-    engine::rect init_panel(double in_width, double in_height, std::string_view in_title, bool in_has_close = true);
-    /// The same on the frame "bg" of the screen's own atlas.
-    engine::rect init_panel(std::string_view in_title, bool in_has_close = true);
-    /// The same on stretched pictures of the screen's own atlas, laid out as the kit's are.
-    engine::rect init_panel(const kit::face& in_ground, const kit::face& in_ribbon, double in_width, double in_height,
-                            std::string_view in_title, bool in_has_close = true);
-    /// A close button of the common atlas at a place of the screen's own; it clicks and hides as the panel's does.
-    engine::button* add_close_button(std::string_view in_frame, engine::point in_place);
-    /// The close button of `init_panel` where `builds_close_later_` held it back: at its place on the panel, but above
-    /// what was built before it. Once only.
-    engine::button* add_panel_close();
     /// Sizes and centres the panel, hides the circle and schedules the first show.
     virtual void complete_init();
     /// The first show, once the panel is built and the circle gone.
@@ -117,9 +102,6 @@ protected:
     /// The panel's ground, and the panel, which holds all contents.
     engine::ref<engine::display_object> img_bg_;
     engine::ref<engine::sprite> group_;
-    /// Made by `init_panel`.
-    engine::ref<engine::text_field> txt_title_;
-    engine::ref<engine::button> btn_close_;
     double group_width_ = 0;
     double group_height_ = 0;
     /// Whether the panel and the backdrop fade; the panel's fade, made on first use.
@@ -133,19 +115,11 @@ protected:
     engine::ref<list_obj> list_obj_;
     /// Stays in the manager after hiding, and loads without the circle.
     bool is_kept_ = false;
-    /// Whether the close button of `init_panel` clicks.
-    bool close_clicks_ = true;
-    /// Set before `init_panel` by a screen that builds its close button later in its order, with `add_panel_close`;
-    /// the room inside is the same.
-    bool builds_close_later_ = false;
 
 private:
     friend class popup_factory;
 
     void on_backdrop_touch(const engine::touch_event& in_touch);
-    /// The close button's press; it clicks only when it can still close, as the kit's buttons do.
-    void on_close_press();
-    engine::rect dress_panel(std::string_view in_title, bool in_has_close, const kit::face* in_ribbon = nullptr);
     tween_alpha* fade();
     void release_circle();
     bool load_atlas(const atlas_paths& in_paths);
