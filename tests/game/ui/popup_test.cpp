@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <utility>
 
 #include "engine/runtime/log.h"
 #include "game/common_lib/layer/layer_manager.h"
@@ -73,6 +74,19 @@ struct guarded_screen : plain_screen {
         kit::add_button(group_, kit::take_top(room, kit::BUTTON_HEIGHT), kit::hue::slate, "Stay", {});
         complete_init();
     }
+};
+
+/// A screen whose close button comes after a button over its whole panel, asked for twice.
+struct late_close_screen : plain_screen {
+    void init_contents() override {
+        builds_close_later_ = true;
+        init_panel(400, 600, "Title");
+        kit::add_button(group_, {0, 0, 400, 600}, kit::hue::green, "Cover", {this, [this] { ++covers; }});
+        made = {add_panel_close(), add_panel_close()};
+        complete_init();
+    }
+    std::pair<engine::button*, engine::button*> made;
+    int covers = 0;
 };
 
 struct screen_without_atlas : plain_screen {
@@ -389,6 +403,21 @@ TEST_F(popup_test, a_button_clicks_only_while_its_screen_still_takes_the_press) 
     run(0.1);
     ASSERT_TRUE(press("Stay"));
     EXPECT_EQ(clicks(), before);
+}
+
+TEST_F(popup_test, a_close_button_built_late_is_made_once_above_what_came_before) {
+    popup_factory::getInstance().add<late_close_screen>(popup_enums::POPUP_OPTION);
+    popups().show(popup_enums::POPUP_OPTION);
+    run(1);
+    const auto* const screen = static_cast<late_close_screen*>(popups().get_popup(popup_enums::POPUP_OPTION));
+    ASSERT_NE(screen->made.first, nullptr);
+    EXPECT_EQ(screen->made.second, nullptr);
+    const int before = sound_manager::getInstance().effects_started();
+    ASSERT_TRUE(press("btn/btn_close"));
+    EXPECT_EQ(screen->covers, 0);
+    EXPECT_EQ(sound_manager::getInstance().effects_started(), before + 1);
+    run(1);
+    EXPECT_FALSE(popups().is_show(popup_enums::POPUP_OPTION));
 }
 
 TEST_F(popup_test, a_notice_stays_its_full_time_from_its_own_arrival) {

@@ -40,6 +40,12 @@ void popup::on_dispose() {
     if (holds_circle_) release_circle();
     list_obj_.dispose_and_reset();
     util_tween_.dispose_and_reset();
+    if (img_dark_) {
+        engine::kill_tweens_of(img_dark_);
+        img_dark_->dispose();
+    }
+    if (img_bg_) img_bg_->dispose();
+    if (group_) group_->dispose();
     atlas_.reset();
     did_add_event_ = false;
     sprite::on_dispose();
@@ -57,7 +63,8 @@ bool popup::make_atlas(const std::string& in_path_xml, const std::string& in_pat
 }
 
 bool popup::make_atlas(const std::string& in_base, const std::string& in_atf) {
-    return load_atlas(atlas_paths::of(in_base, in_atf));
+    const std::string name = in_base.substr(in_base.rfind('/') + 1);
+    return make_atlas(in_base + ".xml", in_base + ".png", in_atf.empty() ? "atf/" + name + ".atf" : in_atf);
 }
 
 bool popup::load_atlas(const atlas_paths& in_paths) {
@@ -69,6 +76,7 @@ bool popup::load_atlas(const atlas_paths& in_paths) {
 }
 
 void popup::onLoadedAtlas(engine::texture_atlas* in_atlas) {
+    if (!in_atlas) return;
     atlas_ = in_atlas;
     init_contents();
 }
@@ -92,7 +100,7 @@ void popup::init_group() {
 void popup::complete_init() {
     set_group_rect();
     refresh_pos();
-    if (init_tween()) refresh_tween_pos();
+    init_tween();
     if (!is_kept_) release_circle();
     is_built_ = true;
     if (!is_first_show_wanted_) return;
@@ -208,8 +216,9 @@ bool popup::set_dark_alpha(double in_alpha, bool in_is_touchable) {
 }
 
 void popup::on_backdrop_touch(const engine::touch_event& in_touch) {
-    if (!closes_on_outside_touch_ || did_click_ || !ui_util::is_touch_end(in_touch, this)) return;
-    if (!game_manager::getInstance().vexel_root->touchable()) return;
+    if (!closes_on_outside_touch_ || did_click_) return;
+    if (!game_manager::getInstance().vexel_root->touchable() || !group_ || !ui_util::is_touch_end(in_touch, this))
+        return;
     const position finger = ui_util::touch_pos(in_touch);
     if (!is_inside(finger.x(), finger.y())) touch_outside();
 }

@@ -45,57 +45,56 @@ public:
     bool takes_clicks() const { return !did_click_ && !is_hiding(); }
 
 protected:
-    // Made, it waits to join its layer before `init` starts it.
-    void made() override {}
+    /// Switch closing by an outside touch on and off; every show switches it on, before `refresh`.
+    virtual void add_click_event() { closes_on_outside_touch_ = true; }
+    virtual void remove_click_event() { closes_on_outside_touch_ = false; }
+    /// Makes the panel's fade, once, for a screen that fades; true when made.
+    virtual bool init_tween();
     /// Runs when the screen joins its layer. By default `init_contents` follows a millisecond later; a screen with an
     /// atlas of its own calls `make_atlas` instead.
     void init() override;
-    /// Builds the panel, beginning with `init_group` and ending, now or later, with `complete_init`.
-    virtual void init_contents() = 0;
-    /// Draws the argument and the present state; runs at the end of every successful `show`.
-    virtual void refresh() {}
-    /// Runs when the fade in has ended.
-    virtual void onShow() {}
-    /// Runs when the fade out has ended. It disposes the screen unless `is_kept_`, so an override calls it last.
-    virtual void onHide();
-    virtual void touch_outside();
-
-    /// Shows the loading circle until `complete_init` or the screen's end; a kept screen shows none.
-    void show_loading_circle();
     /// Loads the atlas of three paths under "images/" (frame list, picture, device picture) behind the loading
     /// circle, then calls `init_contents`; true.
-    bool make_atlas(const std::string& in_path_xml, const std::string& in_path_png, const std::string& in_path_atf);
-    /// The same for the three files of one name, "images/" + `in_base` (atlas_paths::of).
+    virtual bool make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
+                            const std::string& in_path_atf);
+    /// The same for the three files of one name: `in_base` with ".xml" and ".png", and "atf/" + its last part + ".atf"
+    /// unless `in_atf` names another.
     bool make_atlas(const std::string& in_base, const std::string& in_atf = {});
     virtual void onLoadedAtlas(engine::texture_atlas* in_atlas);
-    /// Gives up a screen that cannot be built, and tells the player. One that a battle waits on offers a retry instead.
-    void fail_load();
-
-    void init_group();
+    /// Builds the panel, beginning with `init_group` and ending, now or later, with `complete_init`.
+    virtual void init_contents() = 0;
+    virtual void init_group();
+    /// Takes the panel's size from `img_bg_`, false without one (then set `group_width_` and `group_height_`).
+    virtual bool set_group_rect();
     /// Sizes and centres the panel, hides the circle and schedules the first show.
     virtual void complete_init();
     /// The first show, once the panel is built and the circle gone.
     virtual void onHideLoading() { show(); }
-    /// Takes the panel's size from `img_bg_`, false without one (then set `group_width_` and `group_height_`).
-    virtual bool set_group_rect();
+    virtual bool set_dark_alpha(double in_alpha, bool in_is_touchable);
+    virtual bool show_tween();
+    /// Runs when the fade in has ended.
+    virtual void onShow() {}
+    virtual bool hide_tween();
+    /// Runs when the fade out has ended. It disposes the screen unless `is_kept_`, so an override calls it last.
+    virtual void onHide();
+    virtual bool is_inside(double in_x, double in_y) const;
+    virtual void touch_outside();
     /// Centres the panel, false without one; an offset moves it by half as much the other way.
     virtual bool refresh_pos(double in_offset_x = 0, double in_offset_y = 0);
-    virtual bool is_inside(double in_x, double in_y) const;
+    /// Records the panel's place and size in its fade; false without either.
+    virtual bool refresh_tween_pos();
+    void on_dispose() override;
 
+    // Made, it waits to join its layer before `init` starts it.
+    void made() override {}
+    /// Draws the argument and the present state; runs at the end of every successful `show`.
+    virtual void refresh() {}
+    /// Shows the loading circle until `complete_init` or the screen's end; a kept screen shows none.
+    void show_loading_circle();
+    /// Gives up a screen that cannot be built, and tells the player. One that a battle waits on offers a retry instead.
+    void fail_load();
     /// The one-click guard of a button that ends the screen: false if one has been pressed since the last show.
     bool claim_click() { return !std::exchange(did_click_, true); }
-    /// Switch closing by an outside touch on and off; every show switches it on, before `refresh`.
-    void add_click_event() { closes_on_outside_touch_ = true; }
-    void remove_click_event() { closes_on_outside_touch_ = false; }
-    bool set_dark_alpha(double in_alpha, bool in_is_touchable);
-    /// Makes the panel's fade, once, for a screen that fades; true when made.
-    virtual bool init_tween();
-    /// Records the panel's place and size in its fade; false without either.
-    bool refresh_tween_pos();
-    virtual bool show_tween();
-    virtual bool hide_tween();
-
-    void on_dispose() override;
 
     engine::ref<engine::texture_atlas> atlas_;
     engine::ref<engine::image> img_dark_;
@@ -107,8 +106,8 @@ protected:
     /// Whether the panel and the backdrop fade; the panel's fade, made on first use.
     bool use_tween_;
     engine::ref<tween_alpha> util_tween_;
-    double bg_alpha_;
     bool did_click_ = false;
+    double bg_alpha_;
     /// Free for a screen to mark that its own listeners are registered; cleared when the screen is disposed.
     bool did_add_event_ = false;
     /// A screen's scrolling list, if it has one; disposed with the screen, before the panel.
