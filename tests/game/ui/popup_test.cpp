@@ -178,7 +178,7 @@ TEST_F(popup_test, a_popup_closed_while_it_loads_never_appears_and_the_next_back
 
 TEST_F(popup_test, a_screen_without_a_circle_holds_a_battle_from_the_moment_it_is_asked_for) {
     struct kit_screen : plain_screen {
-        void init() override { popup_base::init(); }
+        void init() override { build_from_shared_atlases(); }
     };
     popup_factory::getInstance().add<kit_screen>(popup_enums::POPUP_MAP);
     popups().show(popup_enums::POPUP_MAP);
@@ -188,7 +188,7 @@ TEST_F(popup_test, a_screen_without_a_circle_holds_a_battle_from_the_moment_it_i
 // A screen drawn from the shared atlases is built a millisecond after it joins its layer, not on the next turn.
 TEST_F(popup_test, a_screen_of_the_shared_atlases_is_built_a_millisecond_after_it_is_asked_for) {
     struct kit_screen : plain_screen {
-        void init() override { popup_base::init(); }
+        void init() override { build_from_shared_atlases(); }
     };
     popup_factory::getInstance().add<kit_screen>(popup_enums::POPUP_MAP);
     popups().show(popup_enums::POPUP_MAP);

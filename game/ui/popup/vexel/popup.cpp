@@ -51,7 +51,9 @@ void popup::on_dispose() {
     sprite::on_dispose();
 }
 
-void popup::init() { engine::set_timeout({this, &popup::init_contents}, SHARED_ATLAS_BUILD_DELAY_MS); }
+void popup::build_from_shared_atlases() {
+    engine::set_timeout({this, &popup::init_contents}, SHARED_ATLAS_BUILD_DELAY_MS);
+}
 
 void popup::show_loading_circle() {
     holds_circle_ = !is_kept_;

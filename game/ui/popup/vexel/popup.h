@@ -50,9 +50,9 @@ protected:
     virtual void remove_click_event() { closes_on_outside_touch_ = false; }
     /// Makes the panel's fade, once, for a screen that fades; true when made.
     virtual bool init_tween();
-    /// Runs when the screen joins its layer. By default `init_contents` follows a millisecond later; a screen with an
-    /// atlas of its own calls `make_atlas` instead.
-    void init() override;
+    /// Runs when the screen joins its layer; the screen starts loading here: `make_atlas` for an atlas of its own,
+    /// `build_from_shared_atlases` for none.
+    void init() override {}
     /// Loads the atlas of three paths under "images/" (frame list, picture, device picture) behind the loading
     /// circle, then calls `init_contents`; true.
     virtual bool make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
@@ -89,6 +89,8 @@ protected:
     void made() override {}
     /// Draws the argument and the present state; runs at the end of every successful `show`.
     virtual void refresh() {}
+    /// Calls `init_contents` a millisecond later, for a screen drawn from the shared atlases only.
+    void build_from_shared_atlases();
     /// Shows the loading circle until `complete_init` or the screen's end; a kept screen shows none.
     void show_loading_circle();
     /// Gives up a screen that cannot be built, and tells the player. One that a battle waits on offers a retry instead.

@@ -11,6 +11,7 @@ public:
     static card_pick_multi_result_arg sample_arg() { return {{30, 31, 16, 44, 2, 30, 51, 22, 57, 60}}; }
 
 private:
+    void init() override { build_from_shared_atlases(); }
     void init_contents() override;
     void refresh() override;
     void add_card(int in_position);

@@ -27,6 +27,7 @@ private:
 
 /// An event of daily gifts for logging in, which no event of this edition offers: it shows its title and closes.
 class event_login_reward : public panel_popup {
+    void init() override { build_from_shared_atlases(); }
     void init_contents() override;
 };
 

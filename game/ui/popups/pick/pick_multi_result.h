@@ -14,6 +14,7 @@ public:
     static equipment_pick_normal_free_multi_result_arg sample_arg();
 
 private:
+    void init() override { build_from_shared_atlases(); }
     void init_contents() override;
     void refresh() override;
     bool has_cards() const;
@@ -31,6 +32,7 @@ namespace packbound::ui::popups {
 
 /// A free single pick offered on its own, which nothing in this edition opens: it shows its title and closes.
 class equipment_pick_normal_free : public panel_popup {
+    void init() override { build_from_shared_atlases(); }
     void init_contents() override;
 };
 

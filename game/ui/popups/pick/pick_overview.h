@@ -19,6 +19,7 @@ struct overview_entry {
 /// Everything that a pick can yield, best first, in two columns. A pick that yields nothing closes it at once.
 class pick_overview_base : public panel_popup {
 protected:
+    void init() override { build_from_shared_atlases(); }
     void init_contents() override;
     /// Fills the list, or closes the screen when there is nothing to list.
     void show_entries(std::string_view in_title, std::vector<overview_entry> in_entries, std::string_view in_note);
