@@ -112,7 +112,7 @@ protected:
 TEST_P(act_battle, the_summons_of_both_sides_outlast_the_first_group_of_an_act_and_go_with_its_last) {
     ASSERT_TRUE(fight_first_of_two_groups());
     // The fire mountain's small act word came up with the act and stays through its fight.
-    if (const auto* const hud = dynamic_cast<const stages::fire_mountain::scene::ui_scene*>(act_stage().act_ui()))
+    if (const auto* const hud = dynamic_cast<const stages::fire_mountain::scene::ui_scene*>(act_stage().ui_scene()))
         EXPECT_TRUE(hud->act_small()->visible());
     else
         EXPECT_TRUE(is_boss_dungeon());

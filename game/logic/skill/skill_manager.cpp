@@ -20,6 +20,7 @@
 #include "game/logic/skill/data/save_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/skill/skill_enum.h"
+#include "game/logic/user/user_data.h"
 #include "game/logic/util/text_format.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/reward/logic/reward_manager.h"
@@ -56,9 +57,10 @@ int skill_manager::buy(const data::skill_data* in_data) {
         return enums::BUY_FAIL_REASON_ENABLE_LEVEL;
     const shop::cost_data price =
         shop_manager::getInstance().calc_product_cost_info2(in_data->cost_type(), in_data->cost_value());
-    const int payment =
-        shop_manager::getInstance().sub_cost2(price.pay_type, price.cost, log::log_enum::GOODS_REASON_SKILL_BUY);
-    if (payment != enums::BUY_OK) return payment;
+    // The purse shows its own shortage popup.
+    if (!user::user_data::getInstance().sub_cost(price.pay_type, price.cost, log::log_enum::GOODS_REASON_SKILL_BUY))
+        return price.pay_type == shop::shop_enum::PAY_TYPE_RUBY ? enums::BUY_FAIL_REASON_RUBY_SHORTAGE
+                                                                : enums::BUY_FAIL_REASON_GOLD_SHORTAGE;
 
     if (!owned().add_item(in_data->index(), true, price.pay_type, price.cost)) return enums::BUY_FAIL_REASON_NOT_EXIST;
     dispatch_event(EVENT_TAKE_SKILL, in_data->index());

@@ -176,7 +176,7 @@ bool hero::hero::reset_stat() {
     const outfit::full_set_info* set = outfit::current_info();
     if (!set) return false;
     if (is_pvp_mode_)
-        ability_data_.refresh_ability(set->pvp_data());
+        refresh_ability_using_loadout(ability_data_, set->pvp_data());
     else
         ability_data_.refresh_ability(set->equipment_info());
     hero_manager::getInstance().refresh_stat(&ability_data_, is_pvp_mode_);

@@ -159,10 +159,12 @@ bool unit::unit::set_rect(double in_width, double in_height) {
 }
 
 void unit::unit::init_hp_gauge(std::string_view in_bar_frame, gauge_place in_place) {
-    const engine::ref<stat_gauge> gauge = stat_gauge::make(in_bar_frame);
+    ui_->init_hp_gauge(stat_gauge::GROUND_FRAME, in_bar_frame, 0, 0);
+    stat_gauge* const gauge = ui_->hp_gauge();
     if (!gauge) return;
-    gauge->set_y(in_place == gauge_place::feet ? GAUGE_GAP : -(height() + gauge->height() + GAUGE_GAP));
-    ui_->init_hp_gauge(gauge);
+    // Centred over the feet, by its own measured size.
+    gauge->set_position(-gauge->width() * 0.5,
+                        in_place == gauge_place::feet ? GAUGE_GAP : -(height() + gauge->height() + GAUGE_GAP));
 }
 
 void unit::unit::init_select_marks() {
@@ -338,7 +340,7 @@ bool unit::unit::update_ani_skill(double in_elapsed_time) {
 bool unit::unit::is_hurt_ani_ing() const { return model_ && model_->is_hurt_ani_ing(); }
 bool unit::unit::is_skill_ani_ing() const { return model_ && model_->is_skill_ani_ing(); }
 bool unit::unit::is_attack_ani_ing() const { return model_ && model_->is_attack_ani_ing(); }
-bool unit::unit::is_ani_ing() const { return model_ && model_->playing_kind() != ani_kind::other; }
+bool unit::unit::is_ani_ing() const { return is_hurt_ani_ing() || is_skill_ani_ing() || is_attack_ani_ing(); }
 
 effect_bright& unit::unit::brightness() {
     if (!effect_bright_) effect_bright_ = engine::make<effect_bright>(this);

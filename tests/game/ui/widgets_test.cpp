@@ -580,6 +580,21 @@ TEST_F(widgets_test, a_card_back_takes_a_ready_picture_and_a_cleared_one_never_l
     EXPECT_EQ(loaded, 1);
 }
 
+// The back's picture is made when its file has come, at the card's size, and takes the touch.
+TEST_F(widgets_test, a_card_back_makes_its_picture_only_on_arrival) {
+    auto* const back = root()->add_child(engine::make<card_frame_back>());
+    EXPECT_TRUE(back->children().empty());
+    run(0.5);
+    ASSERT_EQ(back->children().size(), 1U);
+    const auto* const picture = dynamic_cast<const engine::image*>(back->children().front().get());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->touchable());
+    EXPECT_DOUBLE_EQ(picture->width(), card_frame_front::WIDTH);
+    EXPECT_DOUBLE_EQ(picture->height(), card_frame_front::HEIGHT);
+    back->clear();
+    EXPECT_TRUE(back->children().empty());
+}
+
 // A face cleared before it is built never gets ready; one cleared after it was built shows nothing any more.
 TEST_F(widgets_test, a_cleared_card_face_never_builds_and_refuses_a_card) {
     const auto* const card = ui::popups::card_shop_util::find_card(0);

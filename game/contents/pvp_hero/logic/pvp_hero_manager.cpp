@@ -92,7 +92,7 @@ std::optional<obj::unit_stat> pvp_hero_manager::make_enemy_stat(const obj::unit_
     const obj::hero_data* row = obj::hero_table::getInstance().get_data();
     if (!in_loadout || !row) return std::nullopt;
     obj::unit_ability_data abilities;
-    abilities.refresh_ability(*in_loadout);
+    obj::refresh_ability_using_loadout(abilities, *in_loadout);
     if (in_ability_data) *in_ability_data = abilities;
 
     // The opponent's hero at its loadout's level, with that loadout's rebirth bonus and pieces.

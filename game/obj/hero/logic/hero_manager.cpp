@@ -98,7 +98,7 @@ std::optional<unit_ability_data> hero_manager::ability_data() const {
     if (!full_set) return std::nullopt;
     unit_ability_data abilities;
     if (game_manager::getInstance().is_game_type_pvp())
-        abilities.refresh_ability(full_set->pvp_data());
+        refresh_ability_using_loadout(abilities, full_set->pvp_data());
     else
         abilities.refresh_ability(full_set->equipment_info());
     return abilities;

@@ -6,10 +6,12 @@
 #include "game/logic/card/info/card_info_manager.h"
 #include "game/logic/cube/cube_card/cube_card_info_manager.h"
 #include "game/logic/cube/cube_manager.h"
+#include "game/logic/cube/data/local_data.h"
 #include "game/logic/cube/info/cube_info_manager.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/deck/info/deck_info_manager.h"
+#include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
@@ -47,6 +49,8 @@ using logic::stat_obj::stat_obj_manager;
 using logic::story_note::story_note_data_manager;
 using logic::user::user_data;
 using deck_table = logic::deck::data::local_data;
+using equipment_table = logic::equipment::data::local_data;
+using cube_table = logic::cube::data::local_data;
 
 namespace {
 
@@ -103,16 +107,20 @@ bool reward_manager::take_reward(int in_type, int in_index, double in_value, eng
 }
 
 bool reward_manager::take_reward_equipment(int in_equipment_index, equipment_info* in_rolled) {
-    if (stat_obj_manager::getInstance().is_inventory_max()) return false;
-    const equipment_info* piece =
-        in_rolled ? in_rolled : equipment_info_manager::getInstance().make_info(in_equipment_index).get();
-    return piece && equipment_manager::getInstance().take(piece);
+    if (stat_obj_manager::getInstance().check_inventory_max(false)) return false;
+    if (in_rolled) return equipment_manager::getInstance().take(in_rolled);
+    // A piece is rolled only from a row of the table.
+    const engine::ref<equipment_info> piece = equipment_info_manager::getInstance().make_info_using_data(
+        equipment_table::getInstance().get_data_using_index(in_equipment_index));
+    return piece && equipment_manager::getInstance().take(piece.get());
 }
 
 bool reward_manager::take_reward_cube(int in_cube_index, cube_info* in_rolled) {
-    if (stat_obj_manager::getInstance().is_inventory_max()) return false;
-    const cube_info* cube = in_rolled ? in_rolled : cube_info_manager::getInstance().make_info(in_cube_index).get();
-    return cube && cube_manager::getInstance().take(cube);
+    if (stat_obj_manager::getInstance().check_inventory_max(false)) return false;
+    if (in_rolled) return cube_manager::getInstance().take(in_rolled);
+    const engine::ref<cube_info> cube = cube_info_manager::getInstance().make_info_using_data(
+        cube_table::getInstance().get_data_using_index(in_cube_index));
+    return cube && cube_manager::getInstance().take(cube.get());
 }
 
 bool reward_manager::is_enable_take(int in_level, int in_stage, const reward_data& in_reward) const {

@@ -56,10 +56,11 @@ bool unit_ability_data::refresh_ability(const unit_equipment_info& in_worn) {
                                                 in_worn.get_equipment_info(equipment_enum::TYPE_ARMOR));
 }
 
-bool unit_ability_data::refresh_ability(const unit_inventory_data& in_loadout) {
-    return refresh_ability_using_equipment_info(in_loadout.equipment_info_weapon, in_loadout.equipment_info_shield,
-                                                in_loadout.equipment_info_accessory, nullptr,
-                                                in_loadout.equipment_info_armor);
+bool refresh_ability_using_loadout(unit_ability_data& io_abilities, const unit_inventory_data& in_loadout) {
+    // A loadout has no second accessory.
+    return io_abilities.refresh_ability_using_equipment_info(
+        in_loadout.equipment_info_weapon, in_loadout.equipment_info_shield, in_loadout.equipment_info_accessory,
+        nullptr, in_loadout.equipment_info_armor);
 }
 
 bool unit_ability_data::refresh_ability_using_equipment_info(const equipment_info* in_weapon,

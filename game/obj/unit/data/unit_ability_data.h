@@ -62,7 +62,6 @@ public:
 
     /// Starts over from the pieces worn, with their set bonuses.
     bool refresh_ability(const unit_equipment_info& in_worn);
-    bool refresh_ability(const unit_inventory_data& in_loadout);
     bool refresh_ability_using_equipment_info(const equipment_info* in_weapon, const equipment_info* in_shield,
                                               const equipment_info* in_accessory, const equipment_info* in_accessory2,
                                               const equipment_info* in_armor);
@@ -253,5 +252,8 @@ private:
     std::optional<ability_stat_data> temp_berserker_mode_ability_data_;
     bool is_cleared_ = false;
 };
+
+/// Starts a fighter's abilities over from a duel or keeper loadout, with its set bonuses.
+bool refresh_ability_using_loadout(unit_ability_data& io_abilities, const unit_inventory_data& in_loadout);
 
 } // namespace packbound::obj

@@ -149,7 +149,8 @@ std::string_view unit_model::hurt_ani_name() const { return ANI_NAME_HURT; }
 
 bool unit_model::ani_hurt(bool in_is_moving, int in_damage_type) {
     const bool is_heavy = in_damage_type == DAMAGE_TYPE_CRITICAL || in_damage_type == DAMAGE_TYPE_SKILL;
-    if (!body_ || !(is_heavy || in_is_moving) || playing_kind() != ani_kind::other) return false;
+    if (!body_ || !(is_heavy || in_is_moving) || is_skill_ani_ing() || is_hurt_ani_ing() || is_attack_ani_ing())
+        return false;
     return hurt_ani_name() == ANI_NAME_HURT ? body_->ani_hurt() : start_ani(hurt_ani_name());
 }
 

@@ -110,9 +110,9 @@ public:
     /// Empty when nothing plays.
     std::string_view ani_name() const;
     ani_kind playing_kind() const;
-    bool is_hurt_ani_ing() const { return playing_kind() == ani_kind::hurt; }
-    bool is_skill_ani_ing() const { return playing_kind() == ani_kind::skill; }
-    bool is_attack_ani_ing() const { return playing_kind() == ani_kind::attack; }
+    virtual bool is_hurt_ani_ing() const { return playing_kind() == ani_kind::hurt; }
+    virtual bool is_skill_ani_ing() const { return playing_kind() == ani_kind::skill; }
+    virtual bool is_attack_ani_ing() const { return playing_kind() == ani_kind::attack; }
     /// The top-left corner of the body box, from the fighter's feet.
     double origin_x() const { return -offset_w_ * 0.5; }
     double origin_y() const { return -offset_h_; }

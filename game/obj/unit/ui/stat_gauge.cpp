@@ -5,7 +5,7 @@
 namespace packbound::obj {
 
 engine::ref<stat_gauge> stat_gauge::make(std::string_view in_bar_frame) {
-    engine::texture* background = ingame_texture("gauge/bg");
+    engine::texture* background = ingame_texture(GROUND_FRAME);
     engine::texture* bar = ingame_texture(in_bar_frame);
     if (!background || !bar) return nullptr;
     auto made = engine::make<stat_gauge>(background, bar);

@@ -10,6 +10,8 @@ namespace packbound::obj {
 /// A fighter's bar of hit points or mana.
 class stat_gauge : public engine::sprite {
 public:
+    /// The ground under every fighter's bar.
+    static constexpr std::string_view GROUND_FRAME = "gauge/bg";
     /// From "gauge/bg" and a frame of the "ingame" atlas, centred on x 0. Null while that atlas is not in.
     static engine::ref<stat_gauge> make(std::string_view in_bar_frame);
     /// From two frames of the "ingame" atlas, at the origin. Null without either.

@@ -77,10 +77,6 @@ bool unit::ui::ui_scene::ani_touch_point(double in_elapsed_time) {
     return is_visible_point() && point_->advanceTime(in_elapsed_time);
 }
 
-void unit::ui::ui_scene::init_hp_gauge(stat_gauge* in_gauge) {
-    if (!hp_gauge_) hp_gauge_ = add_child(in_gauge);
-}
-
 void unit::ui::ui_scene::init_hp_gauge(std::string_view in_tex_bg, std::string_view in_tex_gauge, double in_x,
                                        double in_y) {
     if (hp_gauge_) return;

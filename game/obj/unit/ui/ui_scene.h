@@ -49,7 +49,6 @@ public:
     bool is_visible_point() const;
     bool ani_touch_point(double in_elapsed_time);
 
-    void init_hp_gauge(stat_gauge* in_gauge);
     /// The bar from a ground and a bar picture of the "ingame" atlas at that place; nothing without either.
     void init_hp_gauge(std::string_view in_tex_bg, std::string_view in_tex_gauge, double in_x, double in_y);
     bool refresh_hp_gauge(double in_hp, double in_max_hp);

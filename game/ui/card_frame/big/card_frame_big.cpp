@@ -1,5 +1,6 @@
 #include "game/ui/card_frame/big/card_frame_big.h"
 
+#include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/font/font_finder.h"
 #include "game/logic/card/card_enum.h"
 #include "game/logic/card/data/local_data.h"
@@ -145,28 +146,33 @@ bool card_frame_front::clear() {
 }
 
 card_frame_back::card_frame_back(engine::texture* in_ready, int in_card_index) {
-    pic_ = kit::add_pic(this, FACE);
-    pic_->set_touchable(true);
-    pic_->add_event_listener(user_pic::EVENT_LOAD_COMPLETE, this, [this] { dispatch_event(EVENT_LOADED); });
+    set_touchable(true);
     const std::string path = enums::img_path(is_boss(find_card(in_card_index)) ? "full_img/card_frame/back_bg_boss.png"
                                                                                : "full_img/card_frame/back_bg.png");
     const engine::ref<engine::texture> ready = in_ready;
     start_.set_timeout({this,
                         [this, ready, path] {
-                            if (!pic_) return;
                             if (ready)
-                                pic_->set_pic_using_texture(ready);
+                                on_back_loaded(path, ready.get());
                             else
-                                pic_->set_pic_using_url({}, path, true);
+                                file_loader::getInstance().load_img(path, {this, &card_frame_back::on_back_loaded});
                         }},
                        1);
 }
 
+// The picture is made only once its texture is there.
+void card_frame_back::on_back_loaded(const std::string& /*in_url*/, engine::texture* in_texture) {
+    if (!in_texture || img_bg_) return;
+    img_bg_ = ui_util::init_img_using_texture(this, in_texture, 0, 0, -1, true);
+    dispatch_event(EVENT_LOADED);
+}
+
 void card_frame_back::clear() {
     start_.clear_timeout();
-    if (!pic_) return;
-    pic_->remove_from_parent(true);
-    pic_.reset();
+    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &card_frame_back::on_back_loaded});
+    if (!img_bg_) return;
+    img_bg_->remove_from_parent(true);
+    img_bg_ = nullptr;
 }
 
 } // namespace packbound

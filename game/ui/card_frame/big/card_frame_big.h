@@ -100,7 +100,9 @@ public:
     void clear();
 
 private:
-    engine::ref<user_pic> pic_;
+    void on_back_loaded(const std::string& in_url, engine::texture* in_texture);
+
+    engine::image* img_bg_ = nullptr;
     timeout_obj start_;
 };
 

@@ -95,6 +95,14 @@ TEST_F(rewards, a_rolled_piece_is_kept_as_rolled_until_the_bag_is_full) {
     EXPECT_FALSE(did_open(popup_enums::POPUP_COMMON));
 }
 
+TEST_F(rewards, a_piece_or_cube_without_a_table_row_is_not_granted) {
+    constexpr int NO_ROW = 99999;
+    EXPECT_FALSE(manager.take_reward(obj::reward_enum::TYPE_EQUIPMENT, NO_ROW, 1));
+    EXPECT_FALSE(manager.take_reward(obj::reward_enum::TYPE_CUBE, NO_ROW, 1));
+    EXPECT_EQ(bag.total_size(), 0);
+    EXPECT_EQ(cube_info_manager::getInstance().total_size(), 0);
+}
+
 TEST_F(rewards, random_pets_run_out) {
     const int pickable = pet_manager::getInstance().pick_enable_count();
     for (int count = 0; count < pickable; ++count)

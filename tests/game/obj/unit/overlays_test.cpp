@@ -1,3 +1,4 @@
+#include "game/common_lib/image/image_manager.h"
 #include "game/obj/buff/buff_list.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/unit/ui/stat_gauge.h"
@@ -35,7 +36,9 @@ TEST_F(overlays, TheIconsAndThePotionsAreMadeWithTheOverlayThePotionsAbove) {
 
 TEST_F(overlays, TheBarShowsItsShareWithinEmptyAndFull) {
     const engine::ref<ui_scene> overlay = make_overlay();
-    overlay->init_hp_gauge(engine::make<stat_gauge>(nullptr, nullptr));
+    image_manager::getInstance().init_game();
+    fight(1);
+    overlay->init_hp_gauge(stat_gauge::GROUND_FRAME, "gauge/hp", 0, 0);
     ASSERT_TRUE(overlay->hp_gauge());
     stat_gauge& bar = *overlay->hp_gauge();
     const struct {
