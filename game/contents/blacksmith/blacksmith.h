@@ -40,6 +40,9 @@ public:
 
     bool hide(bool in_use_tween = true) override;
 
+protected:
+    void onHide() override;
+
 private:
     /// The house's room behind the forge, then the forge's picture, then the atlas: one after the other.
     void init() override;
@@ -47,7 +50,6 @@ private:
     void load_atlas(const std::string& in_path, engine::texture* in_picture);
     void init_contents() override;
     void refresh() override;
-    void onHide() override;
     void on_dispose() override;
     void init_scene();
     void init_counters();

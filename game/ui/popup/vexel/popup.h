@@ -75,7 +75,8 @@ protected:
     /// Runs when the fade in has ended.
     virtual void onShow() {}
     virtual bool hide_tween();
-    /// Runs when the fade out has ended. It disposes the screen unless `is_kept_`, so an override calls it last.
+    /// Runs when the fade out has ended; makes the screen invisible. The factory's screen then leaves the manager
+    /// unless `is_kept_`.
     virtual void onHide();
     virtual bool is_inside(double in_x, double in_y) const;
     virtual void touch_outside();
