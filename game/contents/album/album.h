@@ -92,9 +92,6 @@ public:
     /// Kept as `show_info_tab_` and `show_info_sub_tab_`; a show without an argument keeps them.
     void set_arg(const album_arg& in_arg) override;
 
-protected:
-    void onHide() override;
-
 private:
     void init() override;
     void on_backdrop_loaded(const std::string& in_path, engine::texture* in_picture);
@@ -104,6 +101,7 @@ private:
     /// The five tabs' parts, made once the frame is complete.
     void build_parts();
     void refresh() override;
+    void onHide() override;
     /// Shows the part of a tab, on that sub-tab (-1 its own default); nothing for the tab already shown.
     bool select(int in_tab, int in_sub_tab = -1);
     /// Hides the part shown.

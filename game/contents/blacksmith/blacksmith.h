@@ -40,9 +40,6 @@ public:
 
     bool hide(bool in_use_tween = true) override;
 
-protected:
-    void onHide() override;
-
 private:
     /// The house's room behind the forge, then the forge's picture, then the atlas: one after the other.
     void init() override;
@@ -50,6 +47,7 @@ private:
     void load_atlas(const std::string& in_path, engine::texture* in_picture);
     void init_contents() override;
     void refresh() override;
+    void onHide() override;
     void on_dispose() override;
     void init_scene();
     void init_counters();

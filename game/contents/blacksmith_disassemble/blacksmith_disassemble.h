@@ -42,13 +42,11 @@ public:
     blacksmith_disassemble();
     ~blacksmith_disassemble() override;
 
-protected:
-    void onHide() override;
-
 private:
     void init() override { make_atlas("popups/blacksmith_disassemble/blacksmith_disassemble"); }
     void init_contents() override;
     void refresh() override;
+    void onHide() override;
 
     void set_info();
     void onSelect(bool in_is_select, equipment_info* in_piece);

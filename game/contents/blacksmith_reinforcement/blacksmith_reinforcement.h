@@ -31,15 +31,13 @@ public:
 
     bool hide(bool in_use_tween = true) override;
 
-protected:
-    void onHide() override;
-
 private:
     using equipment_info = logic::equipment::info::equipment_info;
 
     void init() override { make_atlas("popups/blacksmith_reinforcement/blacksmith_reinforcement"); }
     void init_contents() override;
     void refresh() override;
+    void onHide() override;
     void onClose() override;
 
     /// The level a material may have at most, -1 for any: a material is never above the main piece.

@@ -36,9 +36,6 @@ public:
 
     bool hide(bool in_use_tween = true) override;
 
-protected:
-    void onHide() override;
-
 private:
     using equipment_info = logic::equipment::info::equipment_info;
 
@@ -46,6 +43,7 @@ private:
     void init_contents() override;
     void refresh() override;
     void on_dispose() override;
+    void onHide() override;
 
     void show_picker(equipment_info* in_current);
     void on_select(equipment_info* in_piece);

@@ -30,15 +30,13 @@ public:
     /// Kept for every later show that comes without an argument.
     void set_arg(const character_manage_arg& in_arg) override;
 
-protected:
-    void onHide() override;
-
 private:
     void init() override;
     void init_contents() override;
     void build(const std::string& in_path, engine::texture* in_background);
     void build_parts();
     void refresh() override;
+    void onHide() override;
     /// The screen hears units, the tutorial and the carousel from its first showing until its fade-out ends.
     bool add_event();
     bool remove_event();

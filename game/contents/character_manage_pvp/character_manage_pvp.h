@@ -30,14 +30,12 @@ public:
 
     bool hide(bool in_use_tween = true) override;
 
-protected:
-    void onHide() override;
-
 private:
     void init() override;
     void init_contents() override;
     void build(const std::string& in_path, engine::texture* in_background);
     void refresh() override;
+    void onHide() override;
     void on_dispose() override;
 
     void select_part(part_type in_type);

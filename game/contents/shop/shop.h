@@ -16,13 +16,11 @@ public:
     /// Keeps the asked tab and sub-tab until the screen is built and shown.
     void set_arg(const shop_arg& in_arg) override;
 
-protected:
-    void onHide() override;
-
 private:
     void init() override { make_atlas("contents/shop/shop"); }
     void init_contents() override;
     void refresh() override;
+    void onHide() override;
     bool shows_stat() const override { return false; }
     /// Its bar is heard until the fade-out ends.
     bool hears_tabs_while_hiding() const override { return true; }

@@ -13,9 +13,6 @@ public:
     /// Kept as `deck_index_`; a show without an argument keeps it.
     void set_arg(const pet_select_take_arg& in_arg) override;
 
-protected:
-    void onHide() override;
-
 private:
     void on_dispose() override;
     /// The pet stands above the strip of cards, which runs along the foot of the frame.
@@ -27,6 +24,7 @@ private:
     engine::sprite* add_view() override;
     void build_parts(const engine::rect& in_room) override;
     void refresh() override;
+    void onHide() override;
     void show_skill() override;
     void on_touch_unit(const std::optional<character_id>& in_unit) override;
 

@@ -75,8 +75,7 @@ protected:
     /// Runs when the fade in has ended.
     virtual void onShow() {}
     virtual bool hide_tween();
-    /// Runs when the fade out has ended; makes the screen invisible. The factory's screen then leaves the manager
-    /// unless `is_kept_`.
+    /// Runs when the fade out has ended. It disposes the screen unless `is_kept_`, so an override calls it last.
     virtual void onHide();
     virtual bool is_inside(double in_x, double in_y) const;
     virtual void touch_outside();

@@ -8,22 +8,13 @@
 namespace packbound {
 namespace ui::popup::vexel {
 
-/// A screen as the factory makes it: unless it is kept, once it has hidden it leaves the manager, which disposes it.
-template <class Screen> class closing_screen final : public Screen {
-protected:
-    void onHide() override {
-        Screen::onHide();
-        if (!this->is_kept_ && !this->disposed()) popup_manager::getInstance().remove_item(this->id());
-    }
-};
-
 /// Turns a popup id into a new screen. game/app registers the classes.
 class popup_factory : public engine::singleton<popup_factory> {
 public:
     /// Registers a screen. Its `static sample_arg()`, if it has one, is the argument with which tools open it.
     template <class Screen, class Arg> void add(popup_id<Arg> in_id) {
         row& added = rows_[in_id];
-        added.make = []() -> popup* { return engine::make<closing_screen<Screen>>(); };
+        added.make = []() -> popup* { return engine::make<Screen>(); };
         added.open_sample = [](unsigned in_sample_id) {
             if constexpr (requires { Screen::sample_arg(); }) {
                 popup_manager::getInstance().show(popup_id<Arg>{in_sample_id}, Arg{Screen::sample_arg()});

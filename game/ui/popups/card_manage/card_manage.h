@@ -19,14 +19,12 @@ public:
     card_manage();
     ~card_manage() override;
 
-protected:
-    void onHide() override;
-
 private:
     void init() override { make_atlas("popups/card_manage/card_manage"); }
     void init_contents() override;
     void refresh() override;
     bool hide(bool in_use_tween = true) override;
+    void onHide() override;
     engine::ref<tab_list_abstract> make_face_tab_list() const override { return engine::make<tab::tab_list>(); }
 
     engine::ref<card_shop> card_shop_;

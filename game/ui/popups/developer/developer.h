@@ -12,13 +12,11 @@ public:
 
     bool hide(bool in_use_tween = true) override;
 
-protected:
-    void onHide() override;
-
 private:
     void init() override;
     void init_contents() override;
     void refresh() override;
+    void onHide() override;
     void give_up();
 
     engine::ref<engine::texture> picture_;

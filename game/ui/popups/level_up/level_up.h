@@ -15,13 +15,11 @@ public:
     /// The opener's tab is kept as `temp_tab_index_`; a show without an argument keeps it.
     void set_arg(const level_up_arg& in_arg) override;
 
-protected:
-    void onHide() override;
-
 private:
     void init() override { make_atlas("popups/level_up/level_up"); }
     void init_contents() override;
     void refresh() override;
+    void onHide() override;
     void on_dispose() override;
     /// None requested opens on the first tab.
     int first_tab() const override { return temp_tab_index_ < 0 ? tab::tab_list::TAB_LEVEL_UP : temp_tab_index_; }

@@ -19,13 +19,11 @@ public:
     /// Keeps the records it was last given.
     void set_arg(const monster_detail_arg& in_arg) override { info_vec_ = in_arg.monster_vec; }
 
-protected:
-    void onHide() override;
-
 private:
     void init() override { make_atlas("popups/monster_detail/monster_detail"); }
     void init_contents() override;
     void refresh() override;
+    void onHide() override;
 
     std::vector<obj::unit_index_lv_data> info_vec_;
 };

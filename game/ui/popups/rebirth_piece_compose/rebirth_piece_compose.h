@@ -83,9 +83,6 @@ public:
 
     static rebirth_piece_compose_arg sample_arg() { return {}; }
 
-protected:
-    void onHide() override;
-
 private:
     void init() override { make_atlas("popups/level_up/level_up"); }
     void init_contents() override;
@@ -94,6 +91,7 @@ private:
     void on_item_select(const item_select& in_select);
     void refresh_panel();
     void do_compose();
+    void onHide() override;
 
     selection selection_;
     /// The bridge's piece maker; its kind draw is the one the new piece is made with.

@@ -54,14 +54,12 @@ public:
     /// Kept as `rebirth_piece_info_index_`; a show without an argument keeps it.
     void set_arg(const rebirth_piece_use_arg& in_arg) override;
 
-protected:
-    void onHide() override;
-
 private:
     void on_dispose() override;
     void init() override { make_atlas("popups/level_up/level_up"); }
     void init_contents() override;
     void refresh() override;
+    void onHide() override;
     void onRebirthPieceUse(int in_unit_type, int in_unit_index,
                            logic::rebirth_piece_use::rebirth_piece_use_info* in_record);
 

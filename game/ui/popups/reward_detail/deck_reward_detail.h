@@ -12,7 +12,6 @@ namespace packbound::ui::popups {
 /// result behind it gets to show its next reward.
 class deck_reward_detail : public detail_popup {
 protected:
-    void onHide() override;
     /// A won deck, or a boss deck that has just been completed.
     std::string draw_deck(int in_deck_index);
     /// A won card above the deck that it belongs to.
@@ -20,6 +19,7 @@ protected:
 
 private:
     void made() override;
+    void onHide() override;
     bool refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
     void on_tutorial_request(int in_state);
     void leave();

@@ -36,11 +36,9 @@ class reward_detail_skill : public popup_with<reward_detail_skill_arg, detail_po
 public:
     static reward_detail_skill_arg sample_arg() { return {0, true, false}; }
 
-protected:
-    void onHide() override;
-
 private:
     std::string draw() override;
+    void onHide() override;
     void equip() const;
 };
 
@@ -50,11 +48,9 @@ public:
     reward_detail_pet() : popup_with(1) {}
     static reward_detail_pet_arg sample_arg() { return {0, true}; }
 
-protected:
-    void onHide() override;
-
 private:
     std::string draw() override;
+    void onHide() override;
 };
 
 /// A ticket for a pick of equipment, of a cube or of an item. The player who has just won one may go and use it.

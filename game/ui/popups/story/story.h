@@ -20,15 +20,13 @@ public:
     bool hide(bool in_use_tween = true) override;
     void set_arg(const story_arg& in_arg) override { story_index_ = in_arg.story_index; }
 
-protected:
-    void onHide() override;
-
 private:
     void init() override { make_atlas("prologue/prologue"); }
     void init_contents() override;
     void init_controls();
     void refresh() override;
     void refresh_buttons();
+    void onHide() override;
     void turn_page(int in_offset);
     void ask_to_skip();
     void finish();

@@ -28,13 +28,11 @@ public:
     /// Only a given argument names the note; a showing without one keeps the note, or none.
     void set_arg(const story_note_arg& in_arg) override;
 
-protected:
-    void onHide() override;
-
 private:
     void init() override;
     void init_contents() override;
     void refresh() override;
+    void onHide() override;
     void on_dispose() override;
 
     engine::ref<user_pic> pic_;
