@@ -232,7 +232,7 @@ bool monster_hiding_abstract::check_next_state(stage_ingame_abstract* in_stage) 
 
 void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
     if (marks_game_mode())
-        logic::game::save_data::getInstance().set_need_save_game_mode(game_manager::getInstance().game_type());
+        logic::game::save_data::getInstance().need_save_game_mode(game_manager::getInstance().game_type());
     announce(game_enum::EVENT_REFRESH_SPEED);
     on_speed_refreshed(in_stage);
     pet_skill_check_time_ = 0;

@@ -118,7 +118,7 @@ protected:
     bool is_kept_ = false;
 
 private:
-    friend class popup_factory;
+    friend class popup_manager;
 
     void on_backdrop_touch(const engine::touch_event& in_touch);
     tween_alpha* fade();
