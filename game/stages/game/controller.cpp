@@ -57,12 +57,9 @@ void controller::onStart() {
 bool controller::start_game() {
     if (show_due_story()) return true;
     stage_->hide_internal();
-    did_start_ = false;
-    const bool is_ready = as_field(stage_).when_assets_ready({this, [this] {
-                                                                  loading_manager::getInstance().hide_curtain(true);
-                                                                  did_start_ = as_field(stage_).start_game_internal();
-                                                              }});
-    return is_ready && did_start_;
+    if (!as_field(stage_).start_assets_ready()) return false;
+    loading_manager::getInstance().hide_curtain(true);
+    return as_field(stage_).start_game_internal();
 }
 
 bool controller::show_due_story() {
@@ -79,10 +76,7 @@ void controller::onNextStage() {
     game_data& run = *as_field(stage_).game_data();
     run.is_start_consecutively = !run.is_boss_stage();
     if (run.is_boss_stage()) return stage_->change_state<state_boss_stage_go_to_next>();
-    as_field(stage_).when_assets_ready({this, [this] {
-                                            if (stage_->brain()->is_result_mode())
-                                                stage_->change_state<state_go_to_next>();
-                                        }});
+    if (as_field(stage_).start_assets_ready()) stage_->change_state<state_go_to_next>();
 }
 
 void controller::onAllMonsterLoaded() {

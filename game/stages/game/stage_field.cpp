@@ -81,7 +81,7 @@ void stage_field::clear_contents() {
     deco_scene_.reset();
     is_loaded_bg_scene_ = false;
     is_loaded_boss_stage_bg_ = false;
-    waiting_start_ = nullptr;
+    is_waiting_start_ = false;
     did_ask_boss_atlas_ = false;
     atlas_boss_stage_.reset();
     for (const int id : {int{popup_enums::POPUP_RESULT}, int{popup_enums::POPUP_REVIVAL}})
@@ -91,20 +91,22 @@ void stage_field::clear_contents() {
     stage_ingame_abstract::clear_contents();
 }
 
-bool stage_field::when_assets_ready(engine::callback<> in_callback) {
-    waiting_start_ = std::move(in_callback);
-    return check_complete_load_start();
+bool stage_field::start_assets_ready() {
+    // The field always walks in past the first world's band.
+    is_waiting_start_ = !scenery_->intro->set_type(FIRST_WORLD) || !scenery_->bg->set_bg(current_stage()) ||
+                        !scenery_->is_ground_ready() || !init_boss_stage();
+    if (is_waiting_start_) return false;
+    loading_manager::getInstance().hide_circle();
+    return true;
 }
 
 bool stage_field::check_complete_load_start() {
-    if (!waiting_start_) return false;
-    // The field always walks in past the first world's band.
-    if (!scenery_->intro->set_type(FIRST_WORLD) || !scenery_->bg->set_bg(current_stage()) ||
-        !scenery_->is_ground_ready() || !init_boss_stage())
-        return false;
-    loading_manager::getInstance().hide_circle();
-    waiting_start_.take()();
-    return true;
+    if (!is_waiting_start_ || !controller() || !game_data()) return false;
+    if (game_data()->is_start_consecutively) {
+        static_cast<game::controller*>(controller())->onNextStage();
+        return true;
+    }
+    return controller()->start_game();
 }
 
 bool stage_field::complete_load_intro() { return check_complete_load_start(); }
