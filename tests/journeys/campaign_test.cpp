@@ -166,7 +166,7 @@ TEST_F(campaign, a_run_is_granted_at_its_clear_and_a_late_load_does_not_restart_
     const double gold_before = game->state().gold;
     ASSERT_TRUE(game->battle(0, 5));
     ASSERT_TRUE(game->run_until([] { return field().brain() && field().game_data()->wave_phase == 2; }, 120));
-    field().scenery().dispatch_event(stages::field_scenery::EVENT_COMPLETE_LOAD);
+    field().scenery().bg->dispatch_event(stages::bg_list_abstract::EVENT_COMPLETE_LOAD);
     EXPECT_EQ(field().game_data()->wave_phase, 2);
     EXPECT_GT(field().game_data()->gain_gold(), 0);
     EXPECT_EQ(game->state().gold, gold_before);
@@ -467,6 +467,19 @@ TEST_F(campaign, stage_after_stage_leaves_nothing_behind) {
         left_in_hub.emplace_back(engine::display_object::live_count(), engine::texture::live_bytes());
     }
     EXPECT_EQ(left_in_hub[1], left_in_hub[2]);
+}
+
+// Going on to a boss stage waits for the boss's pieces, and their arrival sends the team on.
+TEST_F(campaign, going_on_to_a_boss_waits_for_its_pieces_and_then_walks_on) {
+    start({.profile = "late"});
+    play_by_itself_at(game_enum::GAME_SPEED_TYPE_3X);
+    ASSERT_TRUE(game->battle(0, 9));
+    ASSERT_EQ(await_ending(), popup_enums::POPUP_RESULT);
+    go_on_to(10);
+    EXPECT_TRUE(field().brain()->is_result_mode()) << "the boss's atlas and room are still on their way";
+    ASSERT_TRUE(await_fight());
+    EXPECT_EQ(field().game_data()->stage_level, 10);
+    EXPECT_NE(field().scenery().gate, nullptr);
 }
 
 // After a boss the team walks up one screen height, and only then does the next stage start from its intro.

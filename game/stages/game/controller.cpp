@@ -46,6 +46,8 @@ bool controller::add_event() {
     });
     listen(*as_field(stage_).scenery().result->reward_box(), reward_box::EVENT_OPEN, this,
            [this] { stage_->change_state<state_show_reward>(); });
+    listen(*as_field(stage_).scenery().bg, bg_list_abstract::EVENT_COMPLETE_LOAD, this,
+           [this] { as_field(stage_).check_complete_load_start(); });
     return true;
 }
 

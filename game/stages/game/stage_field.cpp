@@ -45,10 +45,12 @@ bool stage_field::init_contents() {
     // The strip lies above the ground on the same layer.
     intro_list_ = scene()->make_in<game::intro::intro_list>(scene_enum::SCENE_BG);
     intro_list_->set_owner(this);
-    bg_scene_->add_event_listener(bg_scene::EVENT_COMPLETE_LOAD, this, [this] { is_loaded_bg_scene_ = true; });
+    bg_scene_->add_event_listener(bg_scene::EVENT_COMPLETE_LOAD, this, [this] {
+        is_loaded_bg_scene_ = true;
+        check_complete_load();
+    });
     scenery_ = engine::make<field_scenery>(bg_scene_.get(), deco_btm_scene_.get(), deco_scene_.get(), intro_list_.get(),
                                            is_blood);
-    scenery_->add_event_listener(field_scenery::EVENT_COMPLETE_LOAD, this, &stage_field::on_piece_loaded);
     is_loaded_bg_scene_ = bg_scene_->is_loaded();
     return true;
 }
@@ -60,11 +62,6 @@ stages::deco_btm_scene* stage_field::deco_btm_scene() const { return deco_btm_sc
 stages::deco_scene* stage_field::deco_scene() const { return deco_scene_; }
 
 bool stage_field::is_mode_loaded() const { return is_loaded_bg_scene_; }
-
-void stage_field::on_piece_loaded() {
-    check_complete_load_start();
-    check_complete_load();
-}
 
 void stage_field::on_complete_load() {
     ui_scene_->init_gold_ui();
@@ -113,7 +110,7 @@ bool stage_field::complete_load_intro() { return check_complete_load_start(); }
 
 bool stage_field::complete_load_bg_boss_stage() {
     is_loaded_boss_stage_bg_ = true;
-    on_piece_loaded();
+    check_complete_load_start();
     return true;
 }
 

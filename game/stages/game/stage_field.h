@@ -44,6 +44,9 @@ public:
     /// Goes on to the current stage without leaving the field; the team keeps walking. False unless idle.
     bool start_game_consecutively();
 
+    /// Asks a start that waits for a load again, once a load of it has ended: the next stage's when the team goes on,
+    /// else the full start.
+    bool check_complete_load_start();
     /// The band of the walk in has built itself: the start waiting for it is asked again.
     bool complete_load_intro();
     /// The boss's room has loaded: the start waiting for it is asked again.
@@ -68,8 +71,6 @@ private:
     void clear_contents() override;
     bool onEnterFrame() override;
 
-    void on_piece_loaded();
-    bool check_complete_load_start();
     bool init_boss_stage();
     void on_boss_atlas_loaded(engine::texture_atlas* in_atlas);
     void clear_boss_stage();
