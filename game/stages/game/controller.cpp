@@ -92,12 +92,15 @@ void controller::onAllMonsterLoaded() {
 void controller::onPlayBgm() {
     using namespace sound_enum;
     sound_manager& sound = sound_manager::getInstance();
-    const game_data& run = *as_field(stage_).game_data();
-    if (stage_->brain()->is_result_fail_mode())
+    if (stage_->brain()->is_result_fail_mode()) {
         sound.play_bgm(BGM_STAGE_FAIL, BGM_VOLUMN_STAGE_FAIL);
-    else if (run.is_boss_appear_phase())
+        return;
+    }
+    const game_data* const run = as_field(stage_).game_data();
+    if (!run) return;
+    if (run->is_boss_appear_phase())
         sound.play_bgm(BGM_INGAME_BOSS_PHASE3, BGM_VOLUMN_INGAME_BOSS_PHASE3);
-    else if (run.is_boss_stage())
+    else if (run->is_boss_stage())
         sound.play_bgm(BGM_INGAME_BOSS, BGM_VOLUMN_INGAME_BOSS);
     else
         controller_abstract::onPlayBgm();

@@ -56,15 +56,15 @@ void state_boss_stage_clear::finish(stage_ingame_abstract* in_stage) {
 
 void state_boss_stage_go_to_next::enter(stage_ingame_abstract* in_stage) {
     distance_ = enums::HEIGHT();
-    move_distance_ = 0;
+    move_dist_ = 0;
     start_walking(in_stage, enums::FPS_NORMAL);
 }
 
 void state_boss_stage_go_to_next::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     const double step = RUN_VEL * in_elapsed_time;
     move_team(in_stage, -step);
-    move_distance_ += step;
-    if (move_distance_ < distance_) return;
+    move_dist_ += step;
+    if (move_dist_ < distance_) return;
     in_stage->change_state<state_idle>();
     announce(game_enum::EVENT_START);
 }

@@ -47,7 +47,7 @@ public:
 private:
     /// How far the team walks (one screen height), and how far it has come.
     double distance_ = 0;
-    double move_distance_ = 0;
+    double move_dist_ = 0;
 };
 
 } // namespace packbound::stages::game::state::boss_stage
