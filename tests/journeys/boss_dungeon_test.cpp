@@ -234,7 +234,7 @@ TEST_F(boss_dungeon, the_lobby_clears_the_dark_layer_only_for_a_selection) {
 // boss panel and the gold counter over everything.
 TEST_F(boss_dungeon, the_hud_builds_its_pieces_in_order_from_the_rewards_to_the_gold) {
     ASSERT_TRUE(enter());
-    const stages::boss_dungeon::scene::ui_scene& hud = *stage().act_ui();
+    const stages::boss_dungeon::scene::ui_scene& hud = *stage().ui_scene();
     const std::vector<int> order{
         hud.child_index(hud.gain_reward()),   hud.child_index(hud.hud_btm()),      hud.child_index(hud.revival_time()),
         hud.child_index(hud.pet_pic()),       hud.child_index(hud.skill()),        hud.child_index(hud.potion()),

@@ -61,8 +61,8 @@ protected:
 
     static void announce(const engine::event<>& in_event) { game_manager::getInstance().dispatch_event(in_event); }
     static void play_by_itself_at(int in_speed_type) {
-        logic::game::save_data::getInstance().set_control_type(game_enum::CONTROL_TYPE_AUTO);
-        logic::game::save_data::getInstance().set_game_speed_type(in_speed_type);
+        logic::game::save_data::getInstance().control_type(game_enum::CONTROL_TYPE_AUTO);
+        logic::game::save_data::getInstance().game_speed_type(in_speed_type);
     }
 
     // Answers the popup that ends the run, or -1 when none comes.

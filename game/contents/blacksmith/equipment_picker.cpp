@@ -2,6 +2,9 @@
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/equipment/info/equipment_info.h"
+#include "game/ui/popup/vexel/popup_manager.h"
+
+#include <algorithm>
 
 namespace packbound::contents::blacksmith {
 namespace {
@@ -11,13 +14,6 @@ constexpr double DESC_LINE_HEIGHT = 32;
 constexpr double DESC_SIZE = 20;
 /// The game's colour for instructions, which is dark enough for paper.
 constexpr theme::color DESC_COLOR = 0x0F9785;
-/// The choice's face reaches past its cell, its caption under the mark on it in the colour of the rules.
-const forge_grid::action_look SELECT_LOOK{
-    .frame = "btn_select",
-    .place = {-10, -11},
-    .label = {.box = {19, 30, 86, 60}, .size = 18, .color = DESC_COLOR},
-    .caption_valign = text_align_enum::CENTER,
-};
 /// Reaching out over the panel's corner, as the close button does over the other.
 constexpr engine::point CORNER_ICON_PLACE{-18, -30};
 
@@ -35,10 +31,135 @@ engine::image* add_corner_icon(engine::container* in_group, const engine::textur
     return ui_util::init_img(in_group, in_atlas, "icon", CORNER_ICON_PLACE.x, CORNER_ICON_PLACE.y);
 }
 
-equipment_picker::equipment_picker(engine::texture_atlas* in_atlas, picker_look in_look, bool in_has_prev)
-    : atlas_(in_atlas), look_(std::move(in_look)), has_prev_(in_has_prev) {}
+namespace {
 
-void equipment_picker::init() {
+using forge_cell::cells::contents_select;
+
+forge_cell::cells::contents_select* select_cell(const forge_cell::item& in_row) {
+    return in_row.item_type() == forge_grid::TYPE_SELECT && in_row.contents()
+               ? static_cast<forge_cell::cells::contents_select*>(in_row.contents())
+               : nullptr;
+}
+
+} // namespace
+
+int picker_item::inventory_index() const {
+    const equipment_info* const piece = info();
+    return piece ? piece->inventory_index() : -1;
+}
+
+int picker_item::equipment_base_index() const {
+    const equipment_info* const piece = info();
+    return piece ? piece->base_index() : -1;
+}
+
+bool picker_item::set_btn_ok() {
+    forge_cell::cells::contents_select* const cell = select_cell(*this);
+    return cell && cell->set_type_ok();
+}
+
+bool picker_item::set_btn_prev() {
+    forge_cell::cells::contents_select* const cell = select_cell(*this);
+    return cell && cell->set_type_prev();
+}
+
+picker_grid::picker_grid(const engine::rect& in_viewport, bool in_goes_back)
+    : forge_grid(in_viewport, true), goes_back_(in_goes_back) {}
+
+engine::ref<forge_cell::contents_abstract> picker_grid::make_select_cell(engine::callback<> in_on_press) {
+    return engine::make<forge_cell::cells::contents_select>(atlas_, std::move(in_on_press));
+}
+
+void picker_grid::press_select_cell(const forge_cell::item& in_row) {
+    select_ok(static_cast<const forge_cell::cells::contents_select*>(in_row.contents())->type());
+}
+
+void picker_grid::refresh_select_cell(forge_cell::item& in_row) {
+    // The state outlives the recycling of the button's row.
+    auto& row = static_cast<picker_item&>(in_row);
+    action_type_ == contents_select::TYPE_PREV ? row.set_btn_prev() : row.set_btn_ok();
+}
+
+void picker_grid::set_action_type(int in_type) {
+    action_type_ = in_type;
+    if (auto* const row = static_cast<forge_cell::item*>(shown_row(INDEX_ITEM_SELECT_OK)))
+        if (row->contents()) refresh_select_cell(*row);
+}
+
+void picker_grid::touch_piece(int in_position) {
+    auto* const row = static_cast<forge_cell::item*>(shown_row(in_position));
+    if (!row || !row->info()) return;
+    // The highlighted piece touched again stays as it is, and still sounds.
+    select(row);
+    play_click();
+}
+
+void picker_grid::reset() {
+    make_list({});
+    select_item_.reset();
+    current_slot_equipment_info_.reset();
+}
+
+void picker_grid::clear() {
+    select_item_.reset();
+    current_slot_equipment_info_.reset();
+    drop_rows();
+}
+
+bool picker_grid::make_offer(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_offer,
+                             equipment_info* in_current) {
+    reset();
+    if (!in_atlas) return false;
+    current_slot_equipment_info_ = in_current;
+    make_cells(in_atlas, in_offer);
+    // A grid that goes back starts in its back state, and the piece already in the slot leads it highlighted.
+    if (goes_back_) set_action_type(contents_select::TYPE_PREV);
+    if (in_current && !in_offer.empty() && in_offer.front() == in_current)
+        select(static_cast<forge_cell::item*>(shown_row(0)));
+    return true;
+}
+
+bool picker_grid::select(forge_cell::item* in_row) {
+    if (!in_row || !in_row->info() || in_row == select_item_.get()) return false;
+    select_item_ = in_row;
+    equipment_info* const piece = in_row->info();
+    // The way back stays offered while the piece already in the slot is highlighted.
+    if (goes_back_)
+        set_action_type(piece == current_slot_equipment_info_.get() ? contents_select::TYPE_PREV
+                                                                    : contents_select::TYPE_OK);
+    refresh();
+    dispatch_event(EVENT_SELECT, piece);
+    return true;
+}
+
+bool picker_grid::unselect() {
+    if (!select_item_) return false;
+    select_item_.reset();
+    refresh();
+    return true;
+}
+
+bool picker_grid::select_ok(int in_button_type) {
+    equipment_info* const highlighted = select_item_info();
+    if (!highlighted) {
+        if (!goes_back_) return false;
+        dispatch_event(EVENT_SELECT_OK, nullptr);
+        return true;
+    }
+    // In the back state the piece already in the slot goes back as it came, locked or not.
+    if (in_button_type != contents_select::TYPE_OK || !highlighted->is_lock()) {
+        dispatch_event(EVENT_SELECT_OK, highlighted);
+        return true;
+    }
+    // The piece highlighted when the player confirms.
+    popup_manager::getInstance().show_common_confirm_popup(
+        lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::LOCK_EQUIPMENT_SELECT),
+        {this, [this] { dispatch_event(EVENT_SELECT_OK, select_item_info()); }});
+    return true;
+}
+
+equipment_picker::equipment_picker(engine::texture_atlas* in_atlas, picker_look in_look)
+    : atlas_(in_atlas), look_(std::move(in_look)) {
     // The picker lies over the panels of its screen, which stay beneath it and out of play while it is open.
     if (!look_.background.empty())
         if (engine::image* const ground = ui_util::init_img(this, atlas_, look_.background, 0, 0, -1, true))
@@ -52,38 +173,21 @@ void equipment_picker::show() {
 }
 
 bool equipment_picker::init_list() {
-    if (grid_) return false;
-    grid_ = make_list(atlas_, look_.viewport);
-    list_obj_ = add_child(grid_->make_holder());
-    add_child(grid_);
-    grid_->set_hands_none(has_prev_);
-    grid_->add_event_listener(forge_grid::EVENT_SELECT, this, &equipment_picker::select);
-    grid_->add_event_listener(forge_grid::EVENT_SELECT_OK, this,
-                              [this](equipment_info* in_piece) { dispatch_event(EVENT_SELECT_OK, in_piece); });
+    if (list_obj_) return false;
+    list_obj_ = add_child(make_list(look_.viewport));
+    refresh_scroll_rects(list_obj_.get());
+    // Only a piece is passed on as highlighted; a hand-over passes on whatever it holds.
+    list_obj_->add_event_listener(picker_grid::EVENT_SELECT, this, [this](equipment_info* in_piece) {
+        if (in_piece) dispatch_event(EVENT_SELECT, in_piece);
+    });
+    list_obj_->add_event_listener(picker_grid::EVENT_SELECT_OK, this,
+                                  [this](equipment_info* in_piece) { dispatch_event(EVENT_SELECT_OK, in_piece); });
     return true;
 }
-
-engine::ref<forge_grid> equipment_picker::make_list(engine::texture_atlas* in_atlas, const engine::rect& in_viewport) {
-    return engine::make<forge_grid>(in_atlas, in_viewport, SELECT_LOOK, false, true);
-}
-
-const forge_grid::action_look& equipment_picker::select_look() { return SELECT_LOOK; }
 
 void equipment_picker::set_desc(const std::vector<std::string>& in_desc, double in_line_pitch) {
     desc_->remove_children(true);
     for (int line = 0; line < std::ssize(in_desc); ++line) add_desc_line(desc_, line * in_line_pitch, in_desc[line]);
-}
-
-bool equipment_picker::refresh(std::vector<equipment_info*> in_offer, equipment_info* in_current) {
-    if (!grid_) return false;
-    grid_->make(in_offer, in_current);
-    return true;
-}
-
-void equipment_picker::select(equipment_info* in_piece) {
-    // The grid has highlighted it already; a touch on the highlighted piece does not come here.
-    if (!in_piece) return;
-    dispatch_event(EVENT_SELECT, in_piece);
 }
 
 } // namespace packbound::contents::blacksmith

@@ -23,33 +23,94 @@ struct picker_look {
     engine::rect viewport = {};
 };
 
+/// The pickers' grid of one choice: a touched piece is highlighted, and the fifth cell hands it over.
+class picker_grid : public forge_grid {
+public:
+    /// The place of the cell that hands the piece over.
+    static constexpr int INDEX_ITEM_SELECT_OK = 4;
+    /// A piece has been highlighted.
+    static constexpr engine::event<equipment_info*> EVENT_SELECT{"event_select"};
+    /// The highlighted piece has been handed over; null goes back without one.
+    static constexpr engine::event<equipment_info*> EVENT_SELECT_OK{"event_select_ok"};
+
+    /// Highlights this row's piece and says so; false, and nothing said, for none, a row without a piece or the row
+    /// highlighted already.
+    bool select(forge_cell::item* in_row);
+    /// Drops the highlight; false when there was none.
+    bool unselect();
+    /// Hands the highlighted piece over, a locked one in the OK state only once the player confirms. Without a
+    /// highlight it goes back with none where the grid goes back, and otherwise does nothing (false).
+    bool select_ok(int in_button_type);
+    /// Back to the top with every row let go, the highlight and the current piece forgotten.
+    void reset();
+    /// The highlight and the current piece forgotten, then every row gone.
+    void clear();
+
+    /// The highlighted row, or null, and its piece; the button's state.
+    const forge_cell::item* select_item() const { return select_item_.get(); }
+    equipment_info* select_item_info() const { return select_item_ ? select_item_->info() : nullptr; }
+    equipment_info* current_slot_equipment_info() const { return current_slot_equipment_info_.get(); }
+    int action_type() const { return action_type_; }
+
+protected:
+    /// With `in_goes_back` the button starts in its back state and goes back with none while nothing is highlighted.
+    picker_grid(const engine::rect& in_viewport, bool in_goes_back);
+
+    /// Lists the sorted offer from the top; `in_current`, the piece of the slot being chosen for, is highlighted when
+    /// it leads. False, after the reset, without an atlas.
+    bool make_offer(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_offer,
+                    equipment_info* in_current);
+
+private:
+    engine::ref<contents_abstract> make_select_cell(engine::callback<> in_on_press) override;
+    void press_select_cell(const forge_cell::item& in_row) override;
+    void touch_piece(int in_position) override;
+    bool is_marked(const entry& in_entry) const override {
+        return in_entry.piece && in_entry.piece == select_item_info();
+    }
+    void refresh_select_cell(forge_cell::item& in_row) override;
+    /// The button's state, drawn at once where its row is shown and kept for when it is.
+    void set_action_type(int in_type);
+
+    bool goes_back_;
+    engine::weak<forge_cell::item> select_item_;
+    engine::ref<equipment_info> current_slot_equipment_info_;
+    int action_type_ = forge_cell::cells::contents_select::TYPE_OK;
+};
+
+/// A row of a picker's grid.
+class picker_item : public forge_cell::item {
+public:
+    using forge_cell::item::item;
+
+    /// The piece's place in the bag and its base row; -1 without a piece.
+    int inventory_index() const;
+    int equipment_base_index() const;
+    /// The button's state; false for the other kinds.
+    bool set_btn_ok();
+    bool set_btn_prev();
+};
+
+/// A picker's grid whose rows are `Item`.
+template <class Item> class picker_list : public picker_grid {
+protected:
+    using picker_grid::picker_grid;
+
+private:
+    engine::ref<forge_cell::item> new_item() override { return engine::make<Item>(this); }
+};
+
 /// The lower panel of reinforcement and stat reset: a few lines of rules over a grid of the pieces offered, whose
 /// fifth cell hands the highlighted piece over.
 class equipment_picker : public engine::sprite {
 public:
-    /// A piece has been highlighted.
-    static constexpr engine::event<equipment_info*> EVENT_SELECT{"event_select"};
-    /// A piece has been handed over; null goes back without one.
-    static constexpr engine::event<equipment_info*> EVENT_SELECT_OK{"event_select_ok"};
-    // The kinds of cell, and the place of the one that hands the piece over.
-    static constexpr int TYPE_NORMAL = 0;
-    static constexpr int TYPE_EMPTY = 1;
-    static constexpr int TYPE_SELECT = 2;
-    static constexpr int INDEX_ITEM_SELECT_OK = forge_grid::INDEX_ITEM_SELECT_OK;
-    /// The cells' pictures wait their turn in the loading queue under this name.
-    static constexpr const char* CATEGORY = forge_grid::CATEGORY;
+    static constexpr engine::event<equipment_info*> EVENT_SELECT = picker_grid::EVENT_SELECT;
+    static constexpr engine::event<equipment_info*> EVENT_SELECT_OK = picker_grid::EVENT_SELECT_OK;
 
-    /// With `in_has_prev` the fifth cell reads "back" while the piece already in the slot, or none, is highlighted,
-    /// and hands that back; without it, it does nothing until a piece is highlighted.
-    equipment_picker(engine::texture_atlas* in_atlas, picker_look in_look, bool in_has_prev);
-    /// The fifth cell's face and caption.
-    static const forge_grid::action_look& select_look();
+    explicit equipment_picker(engine::texture_atlas* in_atlas, picker_look in_look);
 
     /// Builds the grid, once its screen's own contents are in place; false when it stands already.
     bool init_list();
-    /// Lists the pieces offered; the current piece, when it leads the list, is highlighted at once. Nothing changes
-    /// before the grid is built.
-    bool refresh(std::vector<equipment_info*> in_offer, equipment_info* in_current);
     /// The rules over the grid, a line every `in_line_pitch`.
     void set_desc(const std::vector<std::string>& in_desc, double in_line_pitch);
     /// Its grid takes presses where it now stands, wherever its screen was placed since it was made.
@@ -57,32 +118,25 @@ public:
     void hide() { set_visible(false); }
 
     /// The cell at a position while it shows a piece, for the tests and the driver.
-    const engine::display_object* get_cell(int in_position) const { return grid_->get_cell(in_position); }
+    const engine::display_object* get_cell(int in_position) const {
+        return list_obj_ ? list_obj_->get_cell(in_position) : nullptr;
+    }
 
 protected:
-    void init() override;
     /// Where the rules stand over the grid.
     engine::sprite* desc() const { return desc_.get(); }
     /// The grid of this picker's screen, in the picker's viewport.
-    virtual engine::ref<forge_grid> make_list(engine::texture_atlas* in_atlas, const engine::rect& in_viewport);
+    virtual engine::ref<picker_grid> make_list(const engine::rect& in_viewport) = 0;
+    /// The grid, once built.
+    picker_grid* list() const { return list_obj_.get(); }
+    engine::texture_atlas* atlas() const { return atlas_.get(); }
 
 private:
-    void select(equipment_info* in_piece);
-
     engine::ref<engine::texture_atlas> atlas_;
     picker_look look_;
-    bool has_prev_;
     engine::ref<engine::sprite> desc_;
-    /// The holder of the grid's cells, with its viewport and scroll.
-    engine::ref<list_obj> list_obj_;
-    engine::ref<forge_grid> grid_;
-};
-
-/// A picker's grid: the workshops' grid of one choice, its pieces marked when locked, whose rows are `Item`.
-template <class Item> class picker_list : public forge_list<Item> {
-public:
-    picker_list(const engine::texture_atlas* in_atlas, const engine::rect& in_viewport)
-        : forge_list<Item>(in_atlas, in_viewport, equipment_picker::select_look(), false, true) {}
+    /// The grid with its viewport and scroll.
+    engine::ref<picker_grid> list_obj_;
 };
 
 } // namespace packbound::contents::blacksmith

@@ -40,7 +40,7 @@ void blacksmith_disassemble::init_contents() {
     // Each list is made once its panel stands at its place; the result page lies above both.
     overview_ = group_->add_child(engine::make<overview::overview>(atlas_.get()));
     overview_->init_list();
-    equipment_ = group_->add_child(engine::make<equipment::equipment>(atlas_.get()));
+    equipment_ = group_->add_child(engine::make<equipment::equipment>());
     equipment_->set_position(0, GRID_PANEL_Y);
     equipment_->init_list();
     result_ = group_->add_child(engine::make<result::result>(atlas_.get()));
@@ -48,16 +48,18 @@ void blacksmith_disassemble::init_contents() {
 }
 
 void blacksmith_disassemble::refresh() {
-    remove_click_event();
     // A new screen starts with nothing picked; one shown again during its fade out keeps its picks and its result.
     set_info();
-    if (std::exchange(did_add_event_, true)) return;
-    game_manager& events = game_manager::getInstance();
-    events.add_event_listener(EVENT_BLACKSMITH_DISASSEMBLE_SELECT, this, &blacksmith_disassemble::onSelect);
-    events.add_event_listener(EVENT_BLACKSMITH_DISASSEMBLE_SELECT_ALL, this, &blacksmith_disassemble::onSelectAll);
-    events.add_event_listener(EVENT_BLACKSMITH_DISASSEMBLE_DISASSEMBLE, this, &blacksmith_disassemble::onDisassemble);
-    blacksmith_manager::getInstance().add_event_listener(blacksmith_manager::EVENT_DISASSEMBLE_RESULT, this,
-                                                         &blacksmith_disassemble::onDisassembleResult);
+    if (!std::exchange(did_add_event_, true)) {
+        game_manager& events = game_manager::getInstance();
+        events.add_event_listener(EVENT_BLACKSMITH_DISASSEMBLE_SELECT, this, &blacksmith_disassemble::onSelect);
+        events.add_event_listener(EVENT_BLACKSMITH_DISASSEMBLE_SELECT_ALL, this, &blacksmith_disassemble::onSelectAll);
+        events.add_event_listener(EVENT_BLACKSMITH_DISASSEMBLE_DISASSEMBLE, this,
+                                  &blacksmith_disassemble::onDisassemble);
+        blacksmith_manager::getInstance().add_event_listener(blacksmith_manager::EVENT_DISASSEMBLE_RESULT, this,
+                                                             &blacksmith_disassemble::onDisassembleResult);
+    }
+    remove_click_event();
 }
 
 void blacksmith_disassemble::onHide() {

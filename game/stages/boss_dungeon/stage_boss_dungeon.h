@@ -46,7 +46,9 @@ public:
     /// The boss dungeon's run data; null without a brain, and on the fire mountain, which has its own.
     boss_dungeon::game_data* game_data() const;
     boss_dungeon::bg::bg_list* bg() const;
-    boss_dungeon::scene::ui_scene* act_ui() const;
+    boss_dungeon::scene::ui_scene* ui_scene() const;
+    stages::game_ui::gold_ui* gold_ui() const override;
+    stages::game_ui::boss_info* boss_info() const override;
     const engine::texture_atlas* atlas_dungeon() const { return atlas_dungeon_.get(); }
 
     /// Starts a run on the contents there are: false without them, or while a run is still in its intro.

@@ -16,7 +16,6 @@
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/scene.h"
-#include "game/stages/game/scene/ui_scene.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::stages::cube_dungeon {
@@ -60,7 +59,9 @@ bool stage_cube_dungeon::init_contents() {
         is_loaded_bg_scene_ = true;
         check_complete_load();
     });
-    ui_scene_ = scene()->make_in<cube_dungeon::scene::ui_scene>(scene_enum::SCENE_UI, atlas_dungeon_.get());
+    auto* const hud = scene()->make_in<cube_dungeon::scene::ui_scene>(scene_enum::SCENE_UI);
+    ui_scene_ = hud;
+    hud->init(atlas_dungeon_.get());
     deco_btm_scene_ = scene()->make_in<cube_dungeon::scene::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
     deco_scene_ = scene()->make_in<cube_dungeon::scene::deco_scene>(scene_enum::SCENE_DECORATION, atlas_dungeon_.get());
     return true;

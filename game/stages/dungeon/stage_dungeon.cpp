@@ -32,6 +32,8 @@ void stage_dungeon::init_brain() { brain_ = engine::make<dungeon::brain>(this); 
 void stage_dungeon::init_controller() { controller_ = engine::make<dungeon::controller>(this); }
 
 dungeon::ui_scene& stage_dungeon::hud() const { return static_cast<dungeon::ui_scene&>(*ui_scene()); }
+stages::game_ui::gold_ui* stage_dungeon::gold_ui() const { return ui_scene_ ? hud().gold_ui() : nullptr; }
+stages::game_ui::boss_info* stage_dungeon::boss_info() const { return ui_scene_ ? hud().boss_info() : nullptr; }
 
 void stage_dungeon::init_atlas() {
     stage_ingame_abstract::init_atlas();
@@ -58,11 +60,12 @@ bool stage_dungeon::init_contents() {
     // Pictures already in memory may have reported before anyone listened.
     is_loaded_intro_ = intro_list_->is_loaded();
     is_loaded_bg_scene_ = bg_scene_->is_loaded();
-    ui_scene_ = scene()->make_in<dungeon::ui_scene>(SCENE_UI, atlas_dungeon_.get(), chosen_dungeon());
+    ui_scene_ = scene()->make_in<dungeon::ui_scene>(SCENE_UI);
+    hud().init(atlas_dungeon_.get());
     deco_btm_scene_ = scene()->make_in<dungeon::deco_btm_scene>(SCENE_DECORATION_BTM);
     deco_scene_ = scene()->make_in<dungeon::deco_scene>(SCENE_DECORATION, atlas_dungeon_.get());
-    ui_scene_->init_boss_stage();
-    ui_scene_->init_boss_info();
+    hud().init_boss_stage();
+    hud().init_boss_info();
     deco_btm_scene_->init_boss_gate(atlas_boss_stage_.get());
     scenery_ = engine::make<dungeon_scenery>(bg_scene_.get(), deco_btm_scene_.get(), deco_scene_.get());
     return true;
@@ -81,7 +84,7 @@ void stage_dungeon::on_bg_scene_loaded() {
 bool stage_dungeon::is_mode_loaded() const { return is_loaded_intro_ && is_loaded_bg_scene_; }
 
 void stage_dungeon::on_complete_load() {
-    ui_scene_->init_gold_ui();
+    hud().init_gold_ui();
     complete_load();
     timeout_obj_.set_timeout({this, [this] { show(); }}, START_DELAY_MS);
 }

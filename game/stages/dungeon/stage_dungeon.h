@@ -24,6 +24,8 @@ class stage_dungeon : public stage_ingame_abstract {
 public:
     stage_dungeon() : stage_ingame_abstract("stage_dungeon") {}
     dungeon::ui_scene& hud() const;
+    stages::game_ui::gold_ui* gold_ui() const override;
+    stages::game_ui::boss_info* boss_info() const override;
     /// The run record of the dungeon.
     dungeon::game_data* game_data() const {
         return static_cast<dungeon::game_data*>(stage_ingame_abstract::game_data_abstract());

@@ -94,7 +94,7 @@ engine::ref<boss_dungeon::scene::bg_scene> stage_fire_mountain::make_bg_scene() 
 }
 
 engine::ref<boss_dungeon::scene::ui_scene> stage_fire_mountain::make_ui_scene() const {
-    return engine::make<scene::ui_scene>(atlas_dungeon());
+    return engine::make<scene::ui_scene>();
 }
 
 engine::ref<boss_dungeon::scene::deco_btm_scene> stage_fire_mountain::make_deco_btm_scene() const {

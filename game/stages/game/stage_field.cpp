@@ -64,7 +64,7 @@ stages::deco_scene* stage_field::deco_scene() const { return deco_scene_; }
 bool stage_field::is_mode_loaded() const { return is_loaded_bg_scene_; }
 
 void stage_field::on_complete_load() {
-    ui_scene_->init_gold_ui();
+    ui_scene()->init_gold_ui();
     stage_ingame_abstract::on_complete_load();
     // The ground's own parts come last, once the stage has shown itself.
     if (bg_list_abstract* const list = bg()) list->init();
@@ -131,8 +131,8 @@ bool stage_field::init_boss_stage() {
 
 void stage_field::on_boss_atlas_loaded(engine::texture_atlas* in_atlas) {
     atlas_boss_stage_ = in_atlas;
-    ui_scene_->init_boss_stage();
-    ui_scene_->init_boss_info();
+    ui_scene()->init_boss_stage();
+    ui_scene()->init_boss_info();
     scenery_->init_boss_gate(in_atlas);
     check_complete_load_start();
 }
@@ -141,8 +141,8 @@ void stage_field::clear_boss_stage() {
     did_ask_boss_atlas_ = false;
     atlas_boss_stage_.reset();
     is_loaded_boss_stage_bg_ = false;
-    ui_scene_->clear_boss_stage();
-    ui_scene_->clear_boss_info();
+    ui_scene()->clear_boss_stage();
+    ui_scene()->clear_boss_info();
     scenery_->clear_boss_pieces();
 }
 
@@ -185,7 +185,7 @@ bool stage_field::start_game_consecutively() {
     scenery_->bg->set_visible_light(true);
     game_data()->reset();
     // The HUD was reset while the record still held the stage just cleared: mark a boss ahead now.
-    if (ui_scene_->minimap()) ui_scene_->minimap()->reset(game_data()->is_boss_stage());
+    if (ui_scene()->minimap()) ui_scene()->minimap()->reset(game_data()->is_boss_stage());
     obj::item_manager::getInstance().reset_use_revival_item();
     game_data()->set_start_time();
     change_state<game::state::intro::state_intro_run>();
@@ -216,6 +216,10 @@ bool stage_field::move_result(double in_move) {
     scenery_->move_result(in_move);
     return true;
 }
+
+stages::ui_scene* stage_field::ui_scene() const { return static_cast<stages::ui_scene*>(ui_scene_.get()); }
+game_ui::gold_ui* stage_field::gold_ui() const { return ui_scene_ ? ui_scene()->gold_ui() : nullptr; }
+game_ui::boss_info* stage_field::boss_info() const { return ui_scene_ ? ui_scene()->boss_info() : nullptr; }
 
 stages::skill_bg_effect* stage_field::skill_bg_effect() const { return scenery_ ? scenery_->ground_effects : nullptr; }
 

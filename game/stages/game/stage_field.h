@@ -56,6 +56,10 @@ public:
     bool update_bg(double in_move, bool in_need_make_new_item) override;
     /// Moves the result room, the gateway and its door down together.
     bool move_result(double in_move);
+    /// The campaign's own HUD.
+    stages::ui_scene* ui_scene() const;
+    game_ui::gold_ui* gold_ui() const override;
+    game_ui::boss_info* boss_info() const override;
     stages::skill_bg_effect* skill_bg_effect() const override;
     stages::boss_scenery* boss_pieces() const override;
     /// The campaign's way, with the stage number and "F" on the HUD.

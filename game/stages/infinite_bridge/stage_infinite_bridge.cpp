@@ -46,6 +46,8 @@ stage_ingame_abstract::appearance_telling stage_infinite_bridge::telling() const
 infinite_bridge::ui_scene& stage_infinite_bridge::hud() const {
     return static_cast<infinite_bridge::ui_scene&>(*ui_scene());
 }
+stages::game_ui::gold_ui* stage_infinite_bridge::gold_ui() const { return ui_scene_ ? hud().gold_ui() : nullptr; }
+stages::game_ui::boss_info* stage_infinite_bridge::boss_info() const { return ui_scene_ ? hud().boss_info() : nullptr; }
 
 // The brain tells a tick later that its reward table is in; the stage hears it from the brain's making.
 void stage_infinite_bridge::init_brain() {
@@ -80,7 +82,7 @@ bool stage_infinite_bridge::init_contents() {
     deco_btm_scene_ = scene()->make_in<infinite_bridge::deco_btm_scene>(SCENE_DECORATION_BTM);
     deco_scene_ = scene()->make_in<infinite_bridge::deco_scene>(SCENE_DECORATION);
     deco_top_scene_ = scene()->make_in<infinite_bridge::deco_top_scene>(SCENE_DECORATION_TOP, atlas_dungeon_.get());
-    ui_scene_->init_boss_info();
+    hud().init_boss_info();
     return true;
 }
 
@@ -102,7 +104,7 @@ bool stage_infinite_bridge::clear_brain() {
 }
 
 void stage_infinite_bridge::on_complete_load() {
-    ui_scene_->init_gold_ui();
+    hud().init_gold_ui();
     complete_load();
     timeout_obj_.set_timeout({this, &stage_infinite_bridge::show}, SHOW_DELAY_MS);
 }

@@ -38,6 +38,8 @@ public:
     }
     infinite_bridge::brain& bridge_brain() const;
     infinite_bridge::ui_scene& hud() const;
+    stages::game_ui::gold_ui* gold_ui() const override;
+    stages::game_ui::boss_info* boss_info() const override;
     infinite_bridge::bg_list* bg() const;
     infinite_bridge::bg_scene* bg_scene() const { return bg_scene_; }
     infinite_bridge::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_; }

@@ -20,8 +20,8 @@
 #include "game/stages/game/game_ui/hud/gold_ui.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/effect_scene.h"
+#include "game/stages/game/scene/hud_layer.h"
 #include "game/stages/game/scene/scene.h"
-#include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/util/asset_loader.h"
@@ -407,21 +407,17 @@ obj::reward_ad_maker* stage_ingame_abstract::reward_ad_maker() const {
     return part_of(character_scene_, &stages::character_scene::reward_ad_maker);
 }
 
-game_ui::pet_pic* stage_ingame_abstract::pet_pic() const { return part_of(ui_scene_, &stages::ui_scene::pet_pic); }
+game_ui::pet_pic* stage_ingame_abstract::pet_pic() const { return part_of(ui_scene_, &stages::hud_layer::pet_pic); }
 game_ui::revival_time* stage_ingame_abstract::revival_time() const {
-    return part_of(ui_scene_, &stages::ui_scene::revival_time);
+    return part_of(ui_scene_, &stages::hud_layer::revival_time);
 }
-game_ui::skill* stage_ingame_abstract::skill() const { return part_of(ui_scene_, &stages::ui_scene::skill); }
-game_ui::potion* stage_ingame_abstract::potion() const { return part_of(ui_scene_, &stages::ui_scene::potion); }
+game_ui::skill* stage_ingame_abstract::skill() const { return part_of(ui_scene_, &stages::hud_layer::skill); }
+game_ui::potion* stage_ingame_abstract::potion() const { return part_of(ui_scene_, &stages::hud_layer::potion); }
 game_ui::potion_select* stage_ingame_abstract::potion_select() const {
-    return part_of(ui_scene_, &stages::ui_scene::potion_select);
+    return part_of(ui_scene_, &stages::hud_layer::potion_select);
 }
-game_ui::gold_ui* stage_ingame_abstract::gold_ui() const { return part_of(ui_scene_, &stages::ui_scene::gold_ui); }
 game_ui::gain_reward* stage_ingame_abstract::gain_reward() const {
-    return part_of(ui_scene_, &stages::ui_scene::gain_reward);
-}
-game_ui::boss_info* stage_ingame_abstract::boss_info() const {
-    return part_of(ui_scene_, &stages::ui_scene::boss_info);
+    return part_of(ui_scene_, &stages::hud_layer::gain_reward);
 }
 
 } // namespace packbound::stages

@@ -103,17 +103,18 @@ public:
     obj::reward_ad_maker* reward_ad_maker() const;
 
     // The HUD and its widgets; null where the mode has none. A duel keeps a HUD of its own, so these answer null
-    // there but for the hero's skill.
-    stages::ui_scene* ui_scene() const { return ui_scene_; }
+    // there but for the hero's skill. Each mode's own HUD answers the gold counter and the boss panel where it has
+    // them.
+    stages::hud_layer* ui_scene() const { return ui_scene_; }
     virtual game_ui::pet_pic* pet_pic() const;
     virtual game_ui::revival_time* revival_time() const;
     virtual game_ui::skill* skill() const;
     virtual game_ui::potion* potion() const;
     virtual game_ui::potion_select* potion_select() const;
-    virtual game_ui::gold_ui* gold_ui() const;
+    virtual game_ui::gold_ui* gold_ui() const { return nullptr; }
     virtual game_ui::gain_reward* gain_reward() const;
     virtual stages::skill_bg_effect* skill_bg_effect() const { return nullptr; }
-    virtual game_ui::boss_info* boss_info() const;
+    virtual game_ui::boss_info* boss_info() const { return nullptr; }
     /// The way into the boss's room; null in the modes without one.
     virtual stages::boss_scenery* boss_pieces() const { return nullptr; }
 
@@ -186,7 +187,7 @@ protected:
     /// For the mode's delayed steps.
     timeout_obj timeout_obj_;
     /// Made by the mode, in its `init_contents`.
-    engine::ref<stages::ui_scene> ui_scene_;
+    engine::ref<stages::hud_layer> ui_scene_;
     /// Made by the mode, in `init_brain` and `init_controller`.
     engine::ref<brain_abstract> brain_;
     engine::ref<controller_abstract> controller_;

@@ -1,4 +1,6 @@
 #include "game/contents/blacksmith/forge_grid.h"
+#include "game/contents/blacksmith_disassemble/blacksmith_disassemble.h"
+#include "game/contents/blacksmith_disassemble/equipment/list/list.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include <functional>
@@ -15,27 +17,81 @@
 namespace packbound::contents::blacksmith {
 namespace {
 
+using many_grid_base = blacksmith_disassemble::equipment::list::list;
+using disassemble_screen = blacksmith_disassemble::blacksmith_disassemble;
+using forge_cell::cells::contents_select;
+
+// The grids list what a test hands them in place of the bag's offer.
+class many_grid : public many_grid_base {
+public:
+    explicit many_grid(const engine::texture_atlas* in_atlas) : atlas_of_test_(in_atlas) {}
+    void make(const std::vector<equipment_info*>& in_pieces) { list_pieces(atlas_of_test_, in_pieces); }
+
+private:
+    const engine::texture_atlas* atlas_of_test_;
+};
+
+class one_grid : public picker_list<picker_item> {
+public:
+    one_grid(const engine::texture_atlas* in_atlas, bool in_goes_back,
+             const engine::rect& in_viewport = {0, 0, 593, 345})
+        : picker_list(in_viewport, in_goes_back), atlas_of_test_(in_atlas) {}
+    void make(const std::vector<equipment_info*>& in_pieces, equipment_info* in_current = nullptr) {
+        make_offer(atlas_of_test_, in_pieces, in_current);
+    }
+
+private:
+    const engine::texture_atlas* atlas_of_test_;
+};
+
+// A picker whose grid goes back, listing what the test hands it.
+class test_picker : public equipment_picker {
+public:
+    using equipment_picker::equipment_picker;
+    bool refresh(const std::vector<equipment_info*>& in_pieces) {
+        if (!list()) return false;
+        static_cast<one_grid*>(list())->make(in_pieces);
+        return true;
+    }
+
+protected:
+    engine::ref<picker_grid> make_list(const engine::rect& in_viewport) override {
+        return engine::make<one_grid>(atlas(), true, in_viewport);
+    }
+};
+
 class forge_grid_cells : public game_test {
 protected:
-    void make_grid(bool in_is_multiple) {
+    void load(const char* in_atlas) {
         texture_atlas_loader::getInstance().load(
-            atlas_paths::of("popups/blacksmith_disassemble/blacksmith_disassemble"),
-            {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+            atlas_paths::of(in_atlas), {screen, [&](engine::texture_atlas* in_loaded) { atlas = in_loaded; }});
         run(1);
-        grid = game_manager::getInstance().vexel_root->add_child(
-            engine::make<forge_grid>(atlas.get(), engine::rect{0, 0, 593, 345},
-                                     forge_grid::action_look{.frame = "btn_all"}, in_is_multiple, false));
-        grid->on_select = {
-            screen, [this](equipment_info* in_piece, bool in_is_select) { told.emplace_back(in_piece, in_is_select); }};
+    }
+
+    void make_many() {
+        load("popups/blacksmith_disassemble/blacksmith_disassemble");
+        many = game_manager::getInstance().vexel_root->add_child(engine::make<many_grid>(atlas.get()));
+        grid = many;
+        game_manager::getInstance().add_event_listener(
+            disassemble_screen::EVENT_BLACKSMITH_DISASSEMBLE_SELECT, screen,
+            [this](bool in_is_select, equipment_info* in_piece) { told.emplace_back(in_piece, in_is_select); });
+    }
+
+    void make_one(bool in_goes_back = false,
+                  const char* in_atlas = "popups/blacksmith_disassemble/blacksmith_disassemble") {
+        load(in_atlas);
+        one = game_manager::getInstance().vexel_root->add_child(engine::make<one_grid>(atlas.get(), in_goes_back));
+        grid = one;
         // A grid of one choice tells by its own event.
-        grid->add_event_listener(forge_grid::EVENT_SELECT, screen,
-                                 [this](equipment_info* in_piece) { told.emplace_back(in_piece, true); });
+        one->add_event_listener(picker_grid::EVENT_SELECT, screen,
+                                [this](equipment_info* in_piece) { told.emplace_back(in_piece, true); });
     }
 
     void list(int in_count) {
         while (std::ssize(pieces) < in_count)
             pieces.push_back(logic::equipment::info::equipment_info_manager::getInstance().make_info(1));
-        grid->make({pieces.begin(), pieces.begin() + in_count});
+        const std::vector<equipment_info*> listed{pieces.begin(), pieces.begin() + in_count};
+        many ? many->make(listed) : one->make(listed);
         // The pictures wait their turn in the loading queue.
         run(0.5);
     }
@@ -50,132 +106,155 @@ protected:
 
     engine::ref<engine::texture_atlas> atlas;
     engine::ref<forge_grid> grid;
+    engine::ref<many_grid> many;
+    engine::ref<one_grid> one;
     std::vector<engine::ref<equipment_info>> pieces;
     std::vector<std::pair<equipment_info*, bool>> told;
 };
 
 TEST_F(forge_grid_cells, the_button_is_always_fifth_and_three_rows_are_filled) {
-    make_grid(true);
+    make_many();
     for (const auto& [count, expected] : {std::pair{0, "----------------------"},
                                           {3, "iii-------------------"},
                                           {4, "iiii------------------"},
                                           {14, "iiii-iiiiiiiiii-------"},
-                                          {20, "iiii-iiiiiiiiiiiiiiii-"}}) {
+                                          {20, "iiii-iiiiiiiiiiiiiii--"}}) {
         list(count);
         EXPECT_EQ(cells(22), expected) << count;
         EXPECT_TRUE(shows("btn_all")) << count;
     }
     // Three rows fill the viewport; the fourth lies below it until the grid scrolls.
     list(20);
-    EXPECT_LE(grid->get_cell(14)->global_bounds().bottom(), 345);
-    EXPECT_GE(grid->get_cell(15)->global_bounds().y, 345);
+    EXPECT_LE(grid->get_cell(14)->global_bounds().bottom(), many_grid::VIEWPORT.bottom());
+    EXPECT_GE(grid->get_cell(15)->global_bounds().y, many_grid::VIEWPORT.bottom());
+    // Four rows of cell views serve every row: scrolled to the end, the fifth row holds the one last piece, in the
+    // view that the first cell has handed on.
+    grid->scroll_to(20);
+    run(0.5);
+    EXPECT_EQ(cells(22).substr(0, 1) + cells(22).substr(5), "-iiiiiiiiiiiiiiii-");
 }
 
 TEST_F(forge_grid_cells, many_are_marked_on_their_cells_and_all_in_the_grids_order) {
-    make_grid(true);
+    make_many();
     list(6);
     for (const int position : {2, 0, 2}) touch(position);
-    EXPECT_EQ(grid->selected(), (std::vector<equipment_info*>{pieces[0].get()}));
+    EXPECT_EQ(many->selected(), (std::vector<equipment_info*>{pieces[0].get()}));
     // Place 4 is the button's, so the sixth piece stands at place 6.
     touch(6);
-    EXPECT_EQ(grid->selected(), (std::vector<equipment_info*>{pieces[0].get(), pieces[5].get()}));
+    EXPECT_EQ(many->selected(), (std::vector<equipment_info*>{pieces[0].get(), pieces[5].get()}));
     // The mark is the cell's: a rebuild leaves it on the cell at the same place, whatever piece that cell now holds.
     std::vector<equipment_info*> reordered;
     for (const auto& piece : pieces) reordered.push_back(piece.get());
     std::swap(reordered[0], reordered[1]);
-    grid->make(reordered);
-    EXPECT_EQ(grid->selected(), (std::vector<equipment_info*>{pieces[1].get(), pieces[5].get()}));
+    many->make(reordered);
+    EXPECT_EQ(many->selected(), (std::vector<equipment_info*>{pieces[1].get(), pieces[5].get()}));
     ASSERT_EQ(told.size(), 4u);
     EXPECT_FALSE(told[2].second);
     EXPECT_TRUE(shows("slot_on"));
-    ASSERT_TRUE(grid->set_all(true));
-    EXPECT_EQ(grid->selected(), reordered);
-    ASSERT_TRUE(grid->set_all(false));
+    ASSERT_TRUE(many->set_all(true));
+    EXPECT_EQ(many->selected(), reordered);
+    ASSERT_TRUE(many->set_all(false));
     EXPECT_FALSE(shows("slot_on"));
 }
 
+TEST_F(forge_grid_cells, the_select_all_toggle_is_its_cells_mark_and_outlives_marking_and_rebuilding) {
+    make_many();
+    EXPECT_FALSE(many->set_all_btn(true)) << "no cells yet";
+    std::vector<bool> toggles;
+    game_manager::getInstance().add_event_listener(disassemble_screen::EVENT_BLACKSMITH_DISASSEMBLE_SELECT_ALL, screen,
+                                                   [&toggles](bool in_is_all) { toggles.push_back(in_is_all); });
+    list(3);
+    ASSERT_TRUE(press("btn_all"));
+    run(0.1);
+    EXPECT_EQ(toggles, std::vector<bool>{true});
+    // Marking the pieces and a rebuild leave the toggle as its taps set it.
+    ASSERT_TRUE(many->set_all(false));
+    list(3);
+    EXPECT_TRUE(many->is_select_all());
+    ASSERT_TRUE(press("btn_all"));
+    run(0.1);
+    EXPECT_EQ(toggles, (std::vector<bool>{true, false}));
+}
+
 TEST_F(forge_grid_cells, a_single_choice_touched_again_tells_nothing) {
-    make_grid(false);
+    make_one();
     list(3);
     for (const int position : {0, 0, 1}) touch(position);
-    EXPECT_EQ(grid->select_item(), pieces[1].get());
+    EXPECT_EQ(one->select_item_info(), pieces[1].get());
     EXPECT_EQ(told.size(), 2u);
 }
 
 TEST_F(forge_grid_cells, a_single_choice_is_handed_over_by_the_grid_a_locked_one_once_confirmed) {
-    make_grid(false);
+    make_one();
     list(2);
     std::vector<equipment_info*> handed;
-    grid->add_event_listener(forge_grid::EVENT_SELECT_OK, screen,
-                             [&handed](equipment_info* in_piece) { handed.push_back(in_piece); });
+    one->add_event_listener(picker_grid::EVENT_SELECT_OK, screen,
+                            [&handed](equipment_info* in_piece) { handed.push_back(in_piece); });
     // Nothing highlighted: a grid that goes back says so with none, another does nothing.
-    EXPECT_FALSE(grid->select_ok(forge_grid::TYPE_OK));
+    EXPECT_FALSE(one->select_ok(contents_select::TYPE_OK));
     EXPECT_TRUE(handed.empty());
-    grid->set_hands_none(true);
-    EXPECT_TRUE(grid->select_ok(forge_grid::TYPE_OK));
+    one_grid going_back(atlas.get(), true);
+    going_back.add_event_listener(picker_grid::EVENT_SELECT_OK, screen,
+                                  [&handed](equipment_info* in_piece) { handed.push_back(in_piece); });
+    EXPECT_TRUE(going_back.select_ok(contents_select::TYPE_OK));
     EXPECT_EQ(handed, std::vector<equipment_info*>{nullptr});
     handed.clear();
     touch(0);
-    EXPECT_TRUE(grid->select_ok(forge_grid::TYPE_OK));
+    EXPECT_TRUE(one->select_ok(contents_select::TYPE_OK));
     EXPECT_EQ(handed, std::vector<equipment_info*>{pieces[0].get()});
     // A locked piece waits for the question's answer in the OK state, not in the back state.
     handed.clear();
     pieces[0]->toggle_lock();
-    EXPECT_TRUE(grid->select_ok(forge_grid::TYPE_OK));
+    EXPECT_TRUE(one->select_ok(contents_select::TYPE_OK));
     run(1);
     EXPECT_TRUE(handed.empty());
     EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_COMMON_CONFIRM));
-    EXPECT_TRUE(grid->select_ok(forge_grid::TYPE_PREV));
+    EXPECT_TRUE(one->select_ok(contents_select::TYPE_PREV));
     EXPECT_EQ(handed, std::vector<equipment_info*>{pieces[0].get()});
-    EXPECT_TRUE(grid->unselect());
-    EXPECT_FALSE(grid->unselect());
+    EXPECT_TRUE(one->unselect());
+    EXPECT_FALSE(one->unselect());
 }
 
 TEST_F(forge_grid_cells, a_grid_that_goes_back_leads_with_the_slots_piece_and_sets_its_button_before_telling) {
-    make_grid(false);
+    make_one(true);
     list(3);
     std::vector<int> states;
-    grid->add_event_listener(forge_grid::EVENT_SELECT, screen,
-                             [&](equipment_info*) { states.push_back(grid->action_type()); });
-    grid->set_hands_none(true);
-    grid->make({pieces[0].get(), pieces[1].get(), pieces[2].get()}, pieces[0].get());
+    one->add_event_listener(picker_grid::EVENT_SELECT, screen,
+                            [&](equipment_info*) { states.push_back(one->action_type()); });
+    one->make({pieces[0].get(), pieces[1].get(), pieces[2].get()}, pieces[0].get());
     run(0.5);
     // The slot's own piece is highlighted during the build, the button offering the way back.
-    EXPECT_EQ(grid->select_item(), pieces[0].get());
-    EXPECT_EQ(states, std::vector<int>{forge_grid::TYPE_PREV});
+    EXPECT_EQ(one->select_item_info(), pieces[0].get());
+    EXPECT_EQ(states, std::vector<int>{contents_select::TYPE_PREV});
     touch(2);
     touch(0);
-    EXPECT_EQ(states, (std::vector<int>{forge_grid::TYPE_PREV, forge_grid::TYPE_OK, forge_grid::TYPE_PREV}));
+    EXPECT_EQ(states,
+              (std::vector<int>{contents_select::TYPE_PREV, contents_select::TYPE_OK, contents_select::TYPE_PREV}));
     // Without the slot's piece leading, the grid starts unhighlighted in its back state.
-    grid->make({pieces[1].get(), pieces[0].get()}, pieces[0].get());
-    EXPECT_EQ(grid->select_item(), nullptr);
-    EXPECT_EQ(grid->action_type(), forge_grid::TYPE_PREV);
+    one->make({pieces[1].get(), pieces[0].get()}, pieces[0].get());
+    EXPECT_EQ(one->select_item_info(), nullptr);
+    EXPECT_EQ(one->action_type(), contents_select::TYPE_PREV);
 }
 
 TEST_F(forge_grid_cells, only_a_touch_on_the_picture_chooses_and_not_one_on_the_cells_rim) {
-    make_grid(false);
+    make_one();
     list(2);
     const engine::rect cell = grid->get_cell(1)->global_bounds();
     for (const engine::point rim : {engine::point{cell.x + 3, cell.center().y}, {cell.center().x, cell.y + 3}}) {
         tap(rim.x, rim.y);
         run(0.1);
     }
-    EXPECT_EQ(grid->select_item(), nullptr);
+    EXPECT_EQ(one->select_item_info(), nullptr);
     EXPECT_TRUE(told.empty());
     touch(1);
-    EXPECT_EQ(grid->select_item(), pieces[1].get());
+    EXPECT_EQ(one->select_item_info(), pieces[1].get());
 }
 
 TEST_F(forge_grid_cells, a_cells_grade_label_lies_under_its_picture_and_the_lock_above_it) {
     // Piece 20 is of grade C.
     pieces.push_back(logic::equipment::info::equipment_info_manager::getInstance().make_info(20));
     pieces.back()->toggle_lock();
-    texture_atlas_loader::getInstance().load(
-        atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
-        {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
-    run(1);
-    grid = game_manager::getInstance().vexel_root->add_child(engine::make<forge_grid>(
-        atlas.get(), engine::rect{0, 0, 593, 345}, forge_grid::action_look{.frame = "btn_select"}, false, true));
+    make_one(false, "popups/blacksmith_reinforcement/blacksmith_reinforcement");
     list(1);
     std::vector<std::string> names;
     const engine::rect cell = grid->get_cell(0)->global_bounds();
@@ -201,8 +280,8 @@ TEST_F(forge_grid_cells, a_picker_offers_the_way_back_until_another_piece_is_tou
         atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
         {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
-    auto* picker = game_manager::getInstance().vexel_root->add_child(engine::make<equipment_picker>(
-        atlas, picker_look{.background = "inventory_bg", .viewport = {38, 131, 593, 345}}, true));
+    auto* picker = game_manager::getInstance().vexel_root->add_child(
+        engine::make<test_picker>(atlas, picker_look{.background = "inventory_bg", .viewport = {38, 131, 593, 345}}));
     equipment_info* chosen = nullptr;
     picker->add_event_listener(equipment_picker::EVENT_SELECT_OK,
                                {screen, [&](equipment_info* in_piece) { chosen = in_piece; }});
@@ -210,10 +289,10 @@ TEST_F(forge_grid_cells, a_picker_offers_the_way_back_until_another_piece_is_tou
         pieces.push_back(logic::equipment::info::equipment_info_manager::getInstance().make_info(1));
     picker->set_desc({"First rule", "Second rule"}, 34);
     // The grid is built once its screen is complete; before that nothing is listed.
-    EXPECT_FALSE(picker->refresh({pieces[0].get(), pieces[1].get()}, nullptr));
+    EXPECT_FALSE(picker->refresh({pieces[0].get(), pieces[1].get()}));
     EXPECT_TRUE(picker->init_list());
     EXPECT_FALSE(picker->init_list());
-    EXPECT_TRUE(picker->refresh({pieces[0].get(), pieces[1].get()}, nullptr));
+    EXPECT_TRUE(picker->refresh({pieces[0].get(), pieces[1].get()}));
     run(0.1);
     EXPECT_TRUE(shows("Second rule"));
     EXPECT_FALSE(shows("empty"));

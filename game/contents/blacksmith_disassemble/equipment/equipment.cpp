@@ -55,9 +55,7 @@ bool select_info::has_grade_above_b(const std::vector<equipment_info*>& in_selec
 
 namespace equipment {
 
-equipment::equipment(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
-
-void equipment::init() {
+equipment::equipment() {
     for (int line = 0; line < DESC_LINES; ++line) {
         txt_desc_vec_.emplace_back(kit::add_text(this, {DESC_X, DESC_Y + line * DESC_PITCH, DESC_WIDTH, DESC_HEIGHT},
                                                  "", theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR),
@@ -66,30 +64,13 @@ void equipment::init() {
 }
 
 bool equipment::init_list() {
-    if (list_) return false;
-    list_ = engine::make<list::list>(atlas_);
-    list_obj_ = add_child(list_->make_holder());
-    add_child(list_);
+    if (list_obj_) return false;
+    list_obj_ = add_child(engine::make<list::list>());
     refresh_scroll_rects(list_obj_.get());
-    list_->on_select = {this, [](equipment_info* in_piece, bool in_is_select) {
-                            game_manager::getInstance().dispatch_event(
-                                blacksmith_disassemble::EVENT_BLACKSMITH_DISASSEMBLE_SELECT, in_is_select, in_piece);
-                        }};
-    list_->on_action = {this, [this] {
-                            // The toggle flips on its own taps alone, whatever was picked by hand in between.
-                            list_->set_all_btn(!list_->is_select_all());
-                            game_manager::getInstance().dispatch_event(
-                                blacksmith_disassemble::EVENT_BLACKSMITH_DISASSEMBLE_SELECT_ALL,
-                                list_->is_select_all());
-                        }};
     return true;
 }
 
-bool equipment::list_make(const engine::texture_atlas* in_atlas) {
-    if (!list_ || !in_atlas) return false;
-    list_->make(list::list::get_equipment_info_vec());
-    return true;
-}
+bool equipment::list_make(const engine::texture_atlas* in_atlas) { return list_obj_ && list_obj_->make(in_atlas); }
 
 bool equipment::refresh(const std::vector<equipment_info*>* in_selection) {
     if (!in_selection) return false;
@@ -113,16 +94,16 @@ bool equipment::refresh(const std::vector<equipment_info*>* in_selection) {
     return true;
 }
 
-bool equipment::set_all(bool in_is_select) { return list_ && list_->set_all(in_is_select); }
+bool equipment::set_all(bool in_is_select) { return list_obj_ && list_obj_->set_all(in_is_select); }
 
-bool equipment::set_all_btn(bool in_is_select_all) { return list_ && list_->set_all_btn(in_is_select_all); }
+bool equipment::set_all_btn(bool in_is_select_all) { return list_obj_ && list_obj_->set_all_btn(in_is_select_all); }
 
 std::vector<equipment_info*> equipment::get_info_vec() const {
-    return list_ ? list_->get_info_vec() : std::vector<equipment_info*>{};
+    return list_obj_ ? list_obj_->get_info_vec() : std::vector<equipment_info*>{};
 }
 
 std::vector<equipment_info*> equipment::selection() const {
-    return list_ ? list_->selected() : std::vector<equipment_info*>{};
+    return list_obj_ ? list_obj_->selected() : std::vector<equipment_info*>{};
 }
 
 } // namespace equipment

@@ -28,7 +28,7 @@ namespace equipment {
 /// broken down, whose fifth cell selects them all.
 class equipment : public engine::sprite {
 public:
-    explicit equipment(const engine::texture_atlas* in_atlas);
+    equipment();
 
     /// Builds the grid once; false when it stands already.
     bool init_list();
@@ -40,21 +40,15 @@ public:
     bool set_all(bool in_is_select);
     /// The select-all cell's toggle; false before the grid is built.
     bool set_all_btn(bool in_is_select_all);
-    bool is_select_all() const { return list_ && list_->is_select_all(); }
     /// The pieces listed, in the grid's order.
     std::vector<equipment_info*> get_info_vec() const;
     /// The pieces whose cells are selected, in the grid's order.
     std::vector<equipment_info*> selection() const;
-    const select_info& info() const { return select_info_; }
 
 private:
-    void init() override;
-
-    const engine::texture_atlas* atlas_;
     std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
-    /// The holder of the grid's cells, with its viewport and scroll.
-    engine::ref<list_obj> list_obj_;
-    engine::ref<list::list> list_;
+    /// The grid with its viewport and scroll.
+    engine::ref<list::list> list_obj_;
     select_info select_info_;
 };
 

@@ -21,8 +21,9 @@ namespace {
 
 // Places within the screen's panel, whose upper picture frames the list and the button.
 constexpr engine::rect LIST_BOX{24, 48, 450, 250};
+/// Three row views serve the picks.
 constexpr list_layout ROWS{
-    .item_width = 440, .item_height = 107, .gap_v = 11, .start_x = 10, .start_y = 10, .pool_lines = 3};
+    .item_width = 440, .item_height = 107, .gap_v = 11, .start_x = 10, .start_y = 10, .max_pool_lines = 3};
 constexpr engine::rect BUTTON_BOX{491, 105, 152, 136};
 /// The action's label, as the reinforcement's.
 constexpr theme::color LABEL_COLOR = 0x0F9785;
@@ -61,9 +62,7 @@ void btn_disassemble::on_click() {
          }});
 }
 
-overview::overview(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
-
-void overview::init() {
+overview::overview(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {
     btn_disassemble_ = add_child(engine::make<btn_disassemble>(atlas_));
     refresh(nullptr);
 }

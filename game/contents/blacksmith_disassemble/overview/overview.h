@@ -49,8 +49,6 @@ public:
     bool refresh(const std::vector<equipment_info*>* in_selection) { return btn_disassemble_->refresh(in_selection); }
 
 private:
-    void init() override;
-
     const engine::texture_atlas* atlas_;
     engine::ref<list::list> list_obj_;
     engine::ref<btn_disassemble> btn_disassemble_;

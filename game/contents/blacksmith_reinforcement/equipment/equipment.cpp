@@ -34,10 +34,7 @@ void sub_desc::init_item() {
     add_line(3 * SUB_DESC_PITCH, lang_text(REINFORCE_HELP6, std::to_string(MAX_LV)));
 }
 
-equipment::equipment(engine::texture_atlas* in_atlas) : equipment_picker(in_atlas, LOOK, true) {}
-
-void equipment::init() {
-    equipment_picker::init();
+equipment::equipment(engine::texture_atlas* in_atlas) : equipment_picker(in_atlas, LOOK) {
     main_desc_ = desc()->add_child(engine::make<main_desc>());
     sub_desc_ = desc()->add_child(engine::make<sub_desc>());
 }
@@ -50,9 +47,8 @@ bool equipment::refresh(std::vector<int> in_enable_grade_vec, int in_enable_max_
         .select_type = in_select_type,
         .equipment_info_slot_main = in_equipment_info_slot_main,
         .equipment_info_slot_sub = in_equipment_info_slot_sub};
-    equipment_picker::refresh(blacksmith::equipment_offer::reinforcement(request), in_select_type == SELECT_TYPE_MAIN
-                                                                                       ? in_equipment_info_slot_main
-                                                                                       : in_equipment_info_slot_sub);
+    // No grid stands before the screen's content is in place.
+    if (auto* const grid = static_cast<list::list*>(list())) grid->make(atlas(), &request);
     if (in_select_type == SELECT_TYPE_MAIN) {
         main_desc_->show();
         sub_desc_->hide();

@@ -11,7 +11,7 @@ public:
     void hide() { set_visible(false); }
 
 protected:
-    void init() override { init_item(); }
+    /// Adds the lines; each block calls it when made.
     virtual void init_item() {}
     void add_line(double in_y, const std::string& in_text);
 
@@ -22,12 +22,18 @@ private:
 
 /// For the piece to reinforce: three lines, 34 apart.
 class main_desc : public equipment_desc {
+public:
+    main_desc() { main_desc::init_item(); }
+
 protected:
     void init_item() override;
 };
 
 /// For the material: four lines, 28 apart.
 class sub_desc : public equipment_desc {
+public:
+    sub_desc() { sub_desc::init_item(); }
+
 protected:
     void init_item() override;
 };
@@ -36,6 +42,11 @@ protected:
 /// may go into it.
 class equipment : public blacksmith::equipment_picker {
 public:
+    /// The cells' pictures wait their turn in the loading queue under this name.
+    static constexpr const char* CATEGORY = blacksmith::forge_grid::CATEGORY;
+    static constexpr engine::event<equipment_info*> EVENT_SELECT = equipment_picker::EVENT_SELECT;
+    static constexpr engine::event<equipment_info*> EVENT_SELECT_OK = equipment_picker::EVENT_SELECT_OK;
+
     explicit equipment(engine::texture_atlas* in_atlas);
 
     /// Offers what the slot of `in_select_type` may take: these grades (every one when empty) up to this level (-1
@@ -44,14 +55,11 @@ public:
                  equipment_info* in_equipment_info_slot_main, equipment_info* in_equipment_info_slot_sub);
 
 protected:
-    engine::ref<blacksmith::forge_grid> make_list(engine::texture_atlas* in_atlas,
-                                                  const engine::rect& in_viewport) override {
-        return engine::make<list::list>(in_atlas, in_viewport);
+    engine::ref<blacksmith::picker_grid> make_list(const engine::rect& in_viewport) override {
+        return engine::make<list::list>(in_viewport);
     }
 
 private:
-    void init() override;
-
     engine::ref<main_desc> main_desc_;
     engine::ref<sub_desc> sub_desc_;
 };

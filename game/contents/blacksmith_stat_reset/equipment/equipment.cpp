@@ -18,10 +18,7 @@ constexpr theme::color HELP_COLOR = 0x0F9785;
 
 } // namespace
 
-equipment::equipment(engine::texture_atlas* in_atlas) : equipment_picker(in_atlas, LOOK, false) {}
-
-void equipment::init() {
-    equipment_picker::init();
+equipment::equipment(engine::texture_atlas* in_atlas) : equipment_picker(in_atlas, LOOK) {
     txt_multiline* const help = desc()->add_child(engine::make<txt_multiline>(
         font_finder::title_font_vexel(), HELP_SIZE, HELP_COLOR, HELP_WIDTH, HELP_LINE_HEIGHT, HELP_PITCH));
     for (const int line : {lang_enum::STAT_RESET_HELP4, lang_enum::STAT_RESET_HELP5, lang_enum::STAT_RESET_HELP6})
@@ -29,12 +26,27 @@ void equipment::init() {
 }
 
 bool equipment::refresh(equipment_info* in_equipment_info) {
-    equipment_picker::refresh(get_equipment_info_vec(in_equipment_info), in_equipment_info);
+    auto* const grid = static_cast<list::list*>(list());
+    if (!grid || !atlas()) return true;
+    const list::pick_request request{.equipment_info = in_equipment_info};
+    grid->make(atlas(), &request);
     return true;
 }
 
-std::vector<equipment_info*> equipment::get_equipment_info_vec(const equipment_info* in_current) {
+} // namespace packbound::contents::blacksmith_stat_reset::equipment
+
+namespace packbound::contents::blacksmith_stat_reset::equipment::list {
+
+bool list::make(const engine::texture_atlas* in_atlas, const pick_request* in_request) {
+    if (!in_atlas || !in_request) {
+        reset();
+        return false;
+    }
+    return make_offer(in_atlas, get_equipment_info_vec(in_request->equipment_info), in_request->equipment_info);
+}
+
+std::vector<equipment_info*> list::get_equipment_info_vec(const equipment_info* in_current) {
     return blacksmith::equipment_offer::stat_reset(in_current);
 }
 
-} // namespace packbound::contents::blacksmith_stat_reset::equipment
+} // namespace packbound::contents::blacksmith_stat_reset::equipment::list

@@ -12,19 +12,17 @@ class equipment : public blacksmith::equipment_picker {
 public:
     explicit equipment(engine::texture_atlas* in_atlas);
 
-    /// Offers the pieces with this one, when given, first and highlighted. Always true.
+    static constexpr engine::event<equipment_info*> EVENT_SELECT = equipment_picker::EVENT_SELECT;
+    static constexpr engine::event<equipment_info*> EVENT_SELECT_OK = equipment_picker::EVENT_SELECT_OK;
+
+    /// Offers the pieces with this one, when given, first and highlighted; nothing changes before the grid is built
+    /// or without an atlas. Always true.
     bool refresh(equipment_info* in_equipment_info);
 
 protected:
-    engine::ref<blacksmith::forge_grid> make_list(engine::texture_atlas* in_atlas,
-                                                  const engine::rect& in_viewport) override {
-        return engine::make<list::list>(in_atlas, in_viewport);
+    engine::ref<blacksmith::picker_grid> make_list(const engine::rect& in_viewport) override {
+        return engine::make<list::list>(in_viewport);
     }
-
-private:
-    /// Every piece that can be rolled again, this one first.
-    static std::vector<equipment_info*> get_equipment_info_vec(const equipment_info* in_current);
-    void init() override;
 };
 
 } // namespace packbound::contents::blacksmith_stat_reset::equipment

@@ -12,7 +12,7 @@
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/game/scene/boss_scenery.h"
-#include "game/stages/game/scene/ui_scene.h"
+#include "game/stages/game/scene/hud_layer.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/ui/theme.h"
 
@@ -127,7 +127,7 @@ double ready_battle_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) 
     in_stage->pet_list()->refresh_pos(false, TEAM_TOP_Y);
     in_stage->hero()->return_home(UNIT_MOVE_DURATION);
     in_stage->pet_list()->return_home(UNIT_MOVE_DURATION);
-    in_stage->ui_scene()->boss_stage()->show();
+    dynamic_cast<boss_stage_holder&>(*in_stage->ui_scene()).boss_stage()->show();
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);
     return UNIT_MOVE_DURATION;

@@ -11,8 +11,11 @@
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/sound/sound_manager.h"
+#include "game/stages/game/game_ui/pet_pic/pet_pic.h"
+#include "game/stages/game/game_ui/potion/potion.h"
+#include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/scene/character_scene.h"
-#include "game/stages/game/scene/ui_scene.h"
+#include "game/stages/game/scene/hud_layer.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/ui/theme.h"
@@ -22,11 +25,17 @@ namespace {
 
 constexpr double MONSTER_RETURN_SECONDS = 1.7;
 
-void forbid_skills(stage_ingame_abstract* in_stage) {
-    if (in_stage->ui_scene()) in_stage->ui_scene()->refresh_usable(false);
-}
+void forbid_skills(stage_ingame_abstract* in_stage) { refresh_usable(in_stage, false); }
 
 } // namespace
+
+void refresh_usable(stage_ingame_abstract* in_stage, bool in_is_enable_state) {
+    hud_layer* const hud = in_stage->ui_scene();
+    if (!hud) return;
+    hud->skill()->refresh(in_is_enable_state);
+    hud->potion()->refresh(in_is_enable_state);
+    hud->pet_pic()->refresh(in_is_enable_state);
+}
 
 void idle_state_abstract::enter(stage_ingame_abstract* in_stage) {
     if (!in_stage->idle_stands_team_still()) return forbid_skills(in_stage);

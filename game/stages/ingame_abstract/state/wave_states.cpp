@@ -21,7 +21,7 @@
 #include "game/stages/game/game_ui/hud/hud_btm.h"
 #include "game/stages/game/game_ui/minimap/minimap.h"
 #include "game/stages/game/scene/character_scene.h"
-#include "game/stages/game/scene/ui_scene.h"
+#include "game/stages/game/scene/hud_layer.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"
@@ -232,7 +232,7 @@ bool monster_hiding_abstract::check_next_state(stage_ingame_abstract* in_stage) 
 
 void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
     if (marks_game_mode())
-        logic::game::save_data::getInstance().set_need_save_game_mode(game_manager::getInstance().game_type());
+        logic::game::save_data::getInstance().need_save_game_mode(game_manager::getInstance().game_type());
     announce(game_enum::EVENT_REFRESH_SPEED);
     on_speed_refreshed(in_stage);
     pet_skill_check_time_ = 0;
@@ -250,7 +250,7 @@ void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
         send_in(in_stage->my_game_obj_list());
         send_in(in_stage->enemy_game_obj_list());
     }
-    if (in_stage->ui_scene()) in_stage->ui_scene()->refresh_usable(true);
+    refresh_usable(in_stage, true);
     on_sent_in(in_stage);
     // Where the HUD was held through a boss's change of form, what was chosen before it is still meant for the fight.
     if (resets_touch_on_entry() &&
@@ -291,14 +291,13 @@ void state_battle_abstract::execute(stage_ingame_abstract* in_stage, double in_e
     on_fighting(in_stage);
 }
 
-void set_off_for_wave(stage_ingame_abstract* in_stage) {
+void set_off_for_wave(stage_ingame_abstract* in_stage, game_ui::minimap* in_minimap) {
     in_stage->controller()->gain_all_reward();
-    show_wave_on_minimap(in_stage);
+    show_wave_on_minimap(in_stage, in_minimap);
 }
 
-void show_wave_on_minimap(stage_ingame_abstract* in_stage) {
-    if (in_stage->ui_scene() && in_stage->ui_scene()->minimap())
-        in_stage->ui_scene()->minimap()->set_wave(in_stage->game_data_abstract()->wave_phase);
+void show_wave_on_minimap(stage_ingame_abstract* in_stage, game_ui::minimap* in_minimap) {
+    if (in_minimap) in_minimap->set_wave(in_stage->game_data_abstract()->wave_phase);
 }
 
 // The marker sets off once the team is on its way.
@@ -307,7 +306,7 @@ double state_run_abstract::begin(stage_ingame_abstract* in_stage) {
     did_refresh_pos_ = {};
     in_stage->controller()->gain_all_reward();
     start_walking(in_stage, enums::FPS_FAST);
-    show_wave_on_minimap(in_stage);
+    show_wave_on_minimap(in_stage, minimap(in_stage));
     return state_run_abstract::DURATION;
 }
 

@@ -1,9 +1,110 @@
 #include "game/contents/blacksmith_disassemble/equipment/list/list.h"
 
+#include <algorithm>
+
 #include "game/contents/blacksmith/equipment_offer.h"
+#include "game/contents/blacksmith_disassemble/blacksmith_disassemble.h"
+#include "game/logic/game/game_manager.h"
 
-namespace packbound::contents::blacksmith_disassemble::equipment {
+namespace packbound::contents::blacksmith_disassemble::equipment::list {
 
-std::vector<equipment_info*> list::list::get_equipment_info_vec() { return blacksmith::equipment_offer::disassemble(); }
+using disassemble_screen = packbound::contents::blacksmith_disassemble::blacksmith_disassemble;
 
-} // namespace packbound::contents::blacksmith_disassemble::equipment
+void contents::contents_all::init() {
+    engine::button* const btn = ui_util::init_btn(this, atlas_, "btn_all", "", std::move(on_press_), 0, 0, true);
+    if (!btn) return;
+    if (engine::image* const symbol = ui_util::init_img(btn, atlas_, "all")) {
+        symbol->set_position((btn->width() - symbol->width()) / 2, (btn->height() - symbol->height()) / 2);
+        symbol->set_touchable(false);
+    }
+}
+
+std::vector<equipment_info*> list::get_equipment_info_vec() { return blacksmith::equipment_offer::disassemble(); }
+
+bool list::make(const engine::texture_atlas* in_atlas) {
+    if (!in_atlas) return false;
+    list_pieces(in_atlas, get_equipment_info_vec());
+    return true;
+}
+
+void list::list_pieces(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_pieces) {
+    // The marks stay on the cells, place by place; the screen clears them when it wants.
+    std::vector<bool> marks;
+    for (const entry& cell : records()) marks.push_back(*cell.is_select);
+    make_list({});
+    make_cells(in_atlas, in_pieces, std::move(marks));
+}
+
+bool list::set_all(bool in_is_select) {
+    if (records().empty()) return false;
+    for (const entry& cell : records())
+        if (cell.piece) *cell.is_select = in_is_select;
+    refresh();
+    return true;
+}
+
+bool list::set_all_btn(bool in_is_select_all) {
+    const entry* const cell = select_all_cell();
+    if (!cell) return false;
+    *cell->is_select = in_is_select_all;
+    return true;
+}
+
+bool list::is_select_all() const {
+    const entry* const cell = select_all_cell();
+    return cell && *cell->is_select;
+}
+
+const list::entry* list::select_all_cell() const {
+    const auto found = std::find_if(records().begin(), records().end(),
+                                    [](const entry& in_entry) { return in_entry.type == TYPE_SELECT; });
+    return found == records().end() ? nullptr : &*found;
+}
+
+std::vector<equipment_info*> list::get_info_vec() const {
+    std::vector<equipment_info*> listed;
+    for (const entry& shown : records())
+        if (shown.piece) listed.push_back(shown.piece);
+    return listed;
+}
+
+std::vector<equipment_info*> list::selected() const {
+    std::vector<equipment_info*> marked;
+    for (const entry& cell : records())
+        if (cell.piece && *cell.is_select) marked.push_back(cell.piece);
+    return marked;
+}
+
+engine::ref<contents::contents_abstract> list::make_select_cell(engine::callback<> in_on_press) {
+    return engine::make<contents::contents_all>(atlas_, std::move(in_on_press));
+}
+
+void list::press_select_cell(const blacksmith::forge_cell::item&) {
+    // The toggle flips on its own taps alone, whatever was picked by hand in between.
+    set_all_btn(!is_select_all());
+    game_manager::getInstance().dispatch_event(disassemble_screen::EVENT_BLACKSMITH_DISASSEMBLE_SELECT_ALL,
+                                               is_select_all());
+}
+
+bool item::select() {
+    *list_row::info().is_select = true;
+    return blacksmith::forge_cell::item::select();
+}
+
+bool item::unselect() {
+    *list_row::info().is_select = false;
+    return blacksmith::forge_cell::item::unselect();
+}
+
+void list::touch_piece(int in_position) {
+    const entry& cell = records()[in_position];
+    equipment_info* const piece = cell.piece;
+    if (!piece) return;
+    *cell.is_select = !*cell.is_select;
+    refresh();
+    game_manager::getInstance().dispatch_event(disassemble_screen::EVENT_BLACKSMITH_DISASSEMBLE_SELECT, *cell.is_select,
+                                               piece);
+    play_click();
+}
+
+} // namespace packbound::contents::blacksmith_disassemble::equipment::list

@@ -6,35 +6,53 @@ namespace packbound::contents::blacksmith_disassemble::equipment {
 
 using blacksmith::equipment_info;
 
-/// The grid: the workshops' grid of many choices, its fifth cell the select-all button, and its rows.
+/// The grid of the pieces that may be broken down, its fifth cell the select-all button, and its rows.
 namespace list {
 
 /// One row of the grid.
 class item : public blacksmith::forge_cell::item {
 public:
     using blacksmith::forge_cell::item::item;
+
+    /// The cell's mark with its look.
+    bool select();
+    bool unselect();
 };
 
-class list : public blacksmith::forge_list<item> {
+/// A tap on a piece marks it or lets it go, and the select-all cell flips its toggle; the screen is told each time.
+class list : public blacksmith::forge_grid {
 public:
     static constexpr engine::rect VIEWPORT{37, 118, 593, 345};
 
-    explicit list(const engine::texture_atlas* in_atlas)
-        : forge_list(in_atlas, VIEWPORT, action_look{.frame = "btn_all", .symbol = "all"}, true, false) {}
+    list() : forge_grid(VIEWPORT, false) {}
 
+    /// Lists what may be broken down now, from the top; the marks stay with the places. False without an atlas.
+    bool make(const engine::texture_atlas* in_atlas);
+    /// Every piece cell marked or not, look included; false when the grid has no cells.
+    bool set_all(bool in_is_select);
+    /// The select-all cell's toggle, which flips on its own taps alone; false while the grid has no cells.
+    bool set_all_btn(bool in_is_select_all);
+    /// The pieces of the grid's cells, in the grid's order.
+    std::vector<equipment_info*> get_info_vec() const;
     /// The pieces that may be broken down, in the grid's order.
     static std::vector<equipment_info*> get_equipment_info_vec();
-    /// The pieces of the grid's cells, in the grid's order.
-    std::vector<equipment_info*> get_info_vec() const { return pieces(); }
-    /// The select-all cell's toggle, which flips on its own taps alone; always true, the cell being in every grid.
-    bool set_all_btn(bool in_is_select_all) {
-        is_select_all_ = in_is_select_all;
-        return true;
-    }
-    bool is_select_all() const { return is_select_all_; }
+
+    bool is_select_all() const;
+    /// The pieces whose cells are marked, in the grid's order.
+    std::vector<equipment_info*> selected() const;
+
+protected:
+    /// Lists these pieces in this order, from the top.
+    void list_pieces(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_pieces);
 
 private:
-    bool is_select_all_ = false;
+    engine::ref<contents_abstract> make_select_cell(engine::callback<> in_on_press) override;
+    void press_select_cell(const blacksmith::forge_cell::item& in_row) override;
+    void touch_piece(int in_position) override;
+    bool is_marked(const entry& in_entry) const override { return *in_entry.is_select; }
+    engine::ref<blacksmith::forge_cell::item> new_item() override { return engine::make<item>(this); }
+    /// The select-all cell's record, whose mark is the toggle.
+    const entry* select_all_cell() const;
 };
 
 } // namespace list

@@ -94,7 +94,7 @@ double state_go_to_result::begin(stage_ingame_abstract* in_stage) {
     has_reward_ = !as_field(in_stage).game_data()->gain_reward_vec().empty();
     scenery.result->set_visible_reward_box(has_reward_);
     set_velocity(APPROACH_SECONDS);
-    in_stage->ui_scene()->minimap()->set_stage_clear();
+    as_field(in_stage).ui_scene()->minimap()->set_stage_clear();
     in_stage->hero()->ani_walk();
     in_stage->controller()->set_fps(enums::FPS_FAST);
     scenery.set_enable_make_new_item(false);

@@ -4,12 +4,27 @@
 
 namespace packbound::contents::blacksmith_disassemble::equipment::list {
 
-/// The cells of the rows, by kind; the select-all cell is the grid's button.
+/// The cells of the rows, by kind: the workshops' own, and the select-all button.
 namespace contents {
 using contents_abstract = blacksmith::forge_cell::contents_abstract;
 using contents_normal = blacksmith::forge_cell::contents_normal;
 using contents_empty = blacksmith::forge_cell::contents_empty;
-using contents_all = blacksmith::forge_cell::contents_select;
+
+/// The button "btn_all", darkened while pressed, with the picture "all" on it; it has no selected look.
+class contents_all : public contents_abstract {
+public:
+    contents_all(const engine::texture_atlas* in_atlas, engine::callback<> in_on_press)
+        : atlas_(in_atlas), on_press_(std::move(in_on_press)) {}
+
+    int item_type() const override { return 2; }
+
+private:
+    void init() override;
+
+    const engine::texture_atlas* atlas_;
+    engine::callback<> on_press_;
+};
+
 } // namespace contents
 
 } // namespace packbound::contents::blacksmith_disassemble::equipment::list

@@ -4,6 +4,7 @@
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/ui/common/pic/stat_obj_pic.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 namespace packbound::contents::blacksmith_reinforcement::equipment::list::contents {
 namespace {
@@ -16,6 +17,9 @@ constexpr engine::point GRADE_LABEL_PLACE{70, 0};
 constexpr engine::point LOCK_PLACE{75, 62};
 /// The level-51 badge reaches out past the picture's corner.
 constexpr engine::point GRADE_51_PLACE{-6, -6};
+/// The button's face reaches past its cell, its caption in the middle of its box in the colour of the rules.
+constexpr engine::point SELECT_PLACE{-10, -11};
+const text_button::label SELECT_LABEL{.box = {19, 30, 86, 60}, .size = 18, .color = 0x0F9785};
 
 } // namespace
 
@@ -64,6 +68,23 @@ bool contents_normal::select() {
 bool contents_normal::unselect() {
     if (img_slot_)
         if (engine::texture* const face = atlas_->get_texture("slot")) img_slot_->set_texture(face);
+    return true;
+}
+
+void contents_select::init() {
+    btn_ = ui_util::init_text_btn(this, atlas_->get_texture("btn_select"), std::move(on_press_), "", SELECT_PLACE.x,
+                                  SELECT_PLACE.y, SELECT_LABEL);
+    if (btn_) btn_->text_valign(text_align_enum::CENTER);
+    set_type(type_, type_ == TYPE_PREV ? lang_enum::TXT_REINFORCEMENT_PREV : lang_enum::TXT_REINFORCEMENT_SELECT_OK);
+}
+
+bool contents_select::set_type_ok() { return set_type(TYPE_OK, lang_enum::TXT_REINFORCEMENT_SELECT_OK); }
+
+bool contents_select::set_type_prev() { return set_type(TYPE_PREV, lang_enum::TXT_REINFORCEMENT_PREV); }
+
+bool contents_select::set_type(int in_type, int in_text) {
+    type_ = in_type;
+    if (btn_) btn_->text(lang_text(in_text));
     return true;
 }
 

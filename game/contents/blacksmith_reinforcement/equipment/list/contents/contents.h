@@ -66,6 +66,30 @@ private:
     const engine::texture_atlas* atlas_;
 };
 
-class contents_select;
+/// The button that hands the highlighted piece over, or goes back; its state outlives the recycling of its row.
+class contents_select : public contents_abstract {
+public:
+    static constexpr int TYPE_OK = 0;
+    static constexpr int TYPE_PREV = 1;
+
+    contents_select(const engine::texture_atlas* in_atlas, engine::callback<> in_on_press)
+        : atlas_(in_atlas), on_press_(std::move(in_on_press)) {}
+
+    int item_type() const override { return 2; }
+    /// `TYPE_OK` or `TYPE_PREV`.
+    int type() const { return type_; }
+    /// Set the state with its caption; true.
+    bool set_type_ok();
+    bool set_type_prev();
+
+private:
+    void init() override;
+    bool set_type(int in_type, int in_text);
+
+    const engine::texture_atlas* atlas_;
+    engine::callback<> on_press_;
+    engine::ref<text_button> btn_;
+    int type_ = TYPE_OK;
+};
 
 } // namespace packbound::contents::blacksmith_reinforcement::equipment::list::contents
