@@ -505,6 +505,24 @@ TEST_F(cards, a_deck_off_the_shop_s_lists_shows_its_detail_without_a_button) {
     EXPECT_FALSE(shows(lang_text(lang_enum::FREE)));
 }
 
+// The reward box's ground takes the touch, also on its rim beside the reward's slot.
+TEST_F(cards, a_touch_on_the_reward_box_s_rim_opens_the_reward_s_detail) {
+    start({.profile = "mid"});
+    const auto offer = deck_manager::getInstance().get_shop_item_vec();
+    const auto item_deck = std::ranges::find_if(
+        offer, [](const deck_data* in_deck) { return in_deck->reward_type() == obj::reward_enum::TYPE_ITEM; });
+    ASSERT_NE(item_deck, offer.end());
+    ASSERT_TRUE(deck_manager::getInstance().show_detail_popup((*item_deck)->index()));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL));
+    game->run(1);
+    const auto nodes = game->nodes();
+    const auto ground = std::ranges::find_if(
+        nodes, [](const engine::shown_node& in_node) { return in_node.description.name == "obj_bg"; });
+    ASSERT_NE(ground, nodes.end());
+    game->tap({ground->box.x + 4, ground->box.y + 4});
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL));
+}
+
 TEST_F(cards, a_deck_without_a_price_shows_a_take_button_that_takes_nothing) {
     enter("btn_inventory", popup_enums::POPUP_DECK_MANAGE);
     deck_data& deck = const_cast<deck_data&>(gold_deck_on_offer());
