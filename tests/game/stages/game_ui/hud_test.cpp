@@ -216,7 +216,7 @@ TEST_F(hud_test, the_boss_panel_follows_the_hud_out_but_comes_back_only_when_sho
 
 TEST_F(hud_test, the_duel_has_no_x5_speed) {
     btn_speed* const button = add<btn_speed>();
-    settings().set_game_speed_type(game_enum::GAME_SPEED_TYPE_5X);
+    settings().game_speed_type(game_enum::GAME_SPEED_TYPE_5X);
     game_manager::getInstance().game_type(game_enum::GAME_TYPE_PVP);
     EXPECT_TRUE(button->refresh());
     EXPECT_TRUE(shows(frames::hud_btn_speedx3));
@@ -285,10 +285,10 @@ TEST_F(hud_test, the_duel_hud_does_nothing_until_it_joins_the_screen_then_builds
 TEST_F(hud_test, the_marker_keeps_the_pace_with_which_it_set_out) {
     minimap* const map = add<minimap>();
     const engine::display_object* const marker = map->child_at(map->num_children() - 1);
-    settings().set_game_speed_type(game_enum::GAME_SPEED_TYPE_3X);
+    settings().game_speed_type(game_enum::GAME_SPEED_TYPE_3X);
     EXPECT_FALSE(map->set_wave(4));
     map->set_wave(2);
-    settings().set_game_speed_type(game_enum::GAME_SPEED_TYPE_1X);
+    settings().game_speed_type(game_enum::GAME_SPEED_TYPE_1X);
     run(0.75);
     EXPECT_NEAR(marker->x(), (-12 + 134) / 2.0, 3);
     run(0.8);
