@@ -83,6 +83,13 @@ protected:
         }
         return std::nullopt;
     }
+    /// The box of the first shown node that draws that frame.
+    std::optional<engine::rect> box_of_frame(const std::string& in_frame) const {
+        for (const engine::shown_node& node : game->nodes()) {
+            if (node.description.name == in_frame) return node.box;
+        }
+        return std::nullopt;
+    }
     /// Taps the button at the right of the row that shows this text.
     void press_row_button(const std::string& in_text) {
         const auto box = box_of(in_text);
@@ -515,11 +522,9 @@ TEST_F(cards, a_touch_on_the_reward_box_s_rim_opens_the_reward_s_detail) {
     ASSERT_TRUE(deck_manager::getInstance().show_detail_popup((*item_deck)->index()));
     ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL));
     game->run(1);
-    const auto nodes = game->nodes();
-    const auto ground = std::ranges::find_if(
-        nodes, [](const engine::shown_node& in_node) { return in_node.description.name == "obj_bg"; });
-    ASSERT_NE(ground, nodes.end());
-    game->tap({ground->box.x + 4, ground->box.y + 4});
+    const auto ground = box_of_frame("obj_bg");
+    ASSERT_TRUE(ground);
+    game->tap({ground->x + 4, ground->y + 4});
     EXPECT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL));
 }
 
