@@ -125,7 +125,7 @@ void boss_poster::init_contents() {
     for (engine::text_field* text : {txt_title_.get(), txt_desc_.get()})
         if (text) text->set_font(font_finder::title_font_vexel());
     info_reward_ = group_->add_child(engine::make<info_reward>(atlas_));
-    add_panel_close();
+    btn_close_ = add_panel_close();
     contents_ = ui_util::init_sprite(group_);
     complete_init();
 }
@@ -152,6 +152,7 @@ const boss_poster::deck_data* boss_poster::set_info(int in_deck_index, bool in_i
         return nullptr;
     }
     deck_index_ = in_deck_index;
+    deck_data_ = deck;
     contents_->remove_children(true);
     if (txt_title_) txt_title_->set_text(boss->name());
     slot_ = contents_->add_child(

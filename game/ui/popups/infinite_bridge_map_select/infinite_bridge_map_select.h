@@ -4,6 +4,7 @@
 
 #include "game/logic/shop/cost_data.h"
 #include "game/ui/common/buy_btn/buy_btn.h"
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
@@ -100,7 +101,7 @@ private:
 /// The bridge's floor pickers: pages of twenty floors, of which those beyond the best floor reached are written in
 /// grey and take no touch, a button that pays for the chosen floor, and a confirmation in the bridge's own popup
 /// before anything is spent.
-class floor_select : public popup_base {
+class floor_select : public panel_popup {
 protected:
     explicit floor_select(std::vector<lang_enum::text_id> in_descs) : descs_(std::move(in_descs)) {}
 
@@ -136,6 +137,7 @@ private:
     void on_touch_buy();
 
     std::vector<lang_enum::text_id> descs_;
+    std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
     engine::ref<user_pic> pic_mode_;
     engine::ref<engine::text_field> txt_chosen_;
     engine::ref<buy_btn> btn_buy_;
