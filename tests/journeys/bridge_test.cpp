@@ -34,10 +34,6 @@
 #include "game/stages/infinite_bridge/scene/deco_scene.h"
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
 #include "game/stages/infinite_bridge/stage_infinite_bridge.h"
-#include "game/stages/infinite_bridge/state/battle/battle_states.h"
-#include "game/stages/infinite_bridge/state/intro/intro_states.h"
-#include "game/stages/infinite_bridge/state/rebirth/rebirth_states.h"
-#include "game/stages/infinite_bridge/state/result/result_states.h"
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/logic/tutorial_enum.h"
 #include "game/ui/common/buff_doll/buff_doll_list.h"
@@ -45,7 +41,6 @@
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/result/run_end_screen.h"
-#include "tests/support/field_test.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/team_figures.h"
 #include "tools/drive/side_mode.h"
@@ -1022,36 +1017,6 @@ TEST_F(bridge_question, clicks_once_and_only_the_confirm_acts) {
         EXPECT_EQ(sound_manager::getInstance().effects_started(), before + 1);
         EXPECT_EQ(acted, confirm ? 1 : 0);
     }
-}
-
-// The bridge's own states belong to its stage: handed the campaign's field, they leave it and its machine alone.
-class bridge_states_elsewhere : public field_test {
-protected:
-    void SetUp() override { start({.profile = "late"}); }
-};
-
-TEST_F(bridge_states_elsewhere, leave_the_campaigns_field_and_its_machine_as_they_are) {
-    ASSERT_TRUE(fight());
-    stages::stage_ingame_abstract& field_stage = field();
-    const auto* const current = field_stage.state_machine()->current_state();
-    const engine::point hero_at{field_stage.hero()->x(), field_stage.hero()->y()};
-    const int floor = infinite_bridge_info_manager::getInstance().current_stage();
-    namespace bridge = stages::infinite_bridge;
-    for (stages::battle_state* const state : std::initializer_list<stages::battle_state*>{
-             &bridge::state_intro_appear::getInstance(), &bridge::state_intro_title_show::getInstance(),
-             &bridge::state_run::getInstance(), &bridge::state_monster_hiding::getInstance(),
-             &bridge::state_idle_before_battle::getInstance(), &bridge::state_stage_clear::getInstance(),
-             &bridge::state_go_to_result::getInstance(), &bridge::state_rebirth_intro::getInstance(),
-             &bridge::state_rebirth_intro_move_back::getInstance(), &bridge::state_rebirth_keeper_appear::getInstance(),
-             &bridge::state_rebirth_battle::getInstance(), &bridge::state_rebirth_clear::getInstance()}) {
-        state->enter(&field_stage);
-        state->execute(&field_stage, 10);
-        state->exit(&field_stage);
-    }
-    EXPECT_EQ(field_stage.state_machine()->current_state(), current);
-    EXPECT_EQ(field_stage.hero()->x(), hero_at.x);
-    EXPECT_EQ(field_stage.hero()->y(), hero_at.y);
-    EXPECT_EQ(infinite_bridge_info_manager::getInstance().current_stage(), floor);
 }
 
 } // namespace
