@@ -26,14 +26,13 @@ public:
     void shop_random_prob_c(double in_prob) { shop_random_prob_c_ = in_prob; }
 
 private:
-    double normal_prob_a_ = equipment_enum::PICK_NORMAL_PROB_A;
-    double normal_prob_b_ = equipment_enum::PICK_NORMAL_PROB_B;
-    double normal_prob_c_ = equipment_enum::PICK_NORMAL_PROB_C;
-    double premium_prob_a_ = equipment_enum::PICK_PREMIUM_PROB_A;
-    double premium_prob_b_ = equipment_enum::PICK_PREMIUM_PROB_B;
-    double shop_random_prob_a_ = equipment_enum::SHOP_RANDOM_PROB_A;
-    double shop_random_prob_b_ = equipment_enum::SHOP_RANDOM_PROB_B;
-    double shop_random_prob_c_ = equipment_enum::SHOP_RANDOM_PROB_C;
+    // Each starts at its constant of equipment_enum.
+    double normal_prob_a_ = equipment_enum::PICK_NORMAL_PROB_A, normal_prob_b_ = equipment_enum::PICK_NORMAL_PROB_B,
+           normal_prob_c_ = equipment_enum::PICK_NORMAL_PROB_C, premium_prob_a_ = equipment_enum::PICK_PREMIUM_PROB_A,
+           premium_prob_b_ = equipment_enum::PICK_PREMIUM_PROB_B,
+           shop_random_prob_a_ = equipment_enum::SHOP_RANDOM_PROB_A,
+           shop_random_prob_b_ = equipment_enum::SHOP_RANDOM_PROB_B,
+           shop_random_prob_c_ = equipment_enum::SHOP_RANDOM_PROB_C;
 };
 
 } // namespace packbound::logic::equipment
