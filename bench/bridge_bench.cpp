@@ -41,7 +41,7 @@ void fell_wave() {
 void bridge_floor_1000_drawn(benchmark::State& in_state) {
     scratch_game game("late");
     infinite_bridge_info_manager::getInstance().current_stage(1000);
-    logic::game::save_data::getInstance().set_game_speed_type(game_enum::GAME_SPEED_TYPE_3X);
+    logic::game::save_data::getInstance().game_speed_type(game_enum::GAME_SPEED_TYPE_3X);
     drive::enter_side_mode(game, "bridge", 0);
     const auto at_last_wave = [] {
         if (is_fighting() && wave() < game_enum::MAX_WAVE) fell_wave();

@@ -69,7 +69,7 @@ BENCHMARK(fire_mountain_tenth_act_drawn)->Unit(benchmark::kMillisecond)->Iterati
 // memory behind.
 void fifty_runs(benchmark::State& in_state, const char* in_mode) {
     scratch_game game("late");
-    logic::game::save_data::getInstance().set_game_speed_type(game_enum::GAME_SPEED_TYPE_3X);
+    logic::game::save_data::getInstance().game_speed_type(game_enum::GAME_SPEED_TYPE_3X);
     const auto in_hub = [&] { return game.state().stage == stage_enum::ID_WORLD && !game.state().loading; };
     for (auto _ : in_state) {
         for (int played = 1; played <= RUNS_IN_A_ROW; ++played) {

@@ -29,7 +29,7 @@ BENCHMARK(start_to_hub)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()-
 // ends. Run it alone, since the other benchmarks leave memory behind.
 void two_hundred_stages(benchmark::State& in_state) {
     scratch_game game("late");
-    logic::game::save_data::getInstance().set_game_speed_type(game_enum::GAME_SPEED_TYPE_3X);
+    logic::game::save_data::getInstance().game_speed_type(game_enum::GAME_SPEED_TYPE_3X);
     game.battle(0, 1);
     double peak = 0;
     for (auto _ : in_state) {

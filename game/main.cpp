@@ -112,7 +112,6 @@ private:
 
     static void fill_registries() {
         app::register_stages();
-        app::register_popups();
         app::register_tables();
         app::register_resets();
         app::register_hooks();
@@ -138,8 +137,8 @@ private:
     static void onBackKey() { back_btn_manager::getInstance().touch_back_btn(); }
 
     void onNetworkStatusCheck() {
-        logic::Session::getInstance().set_network_status(ane_handler_ ? ane_handler_->network_status()
-                                                                      : game_enum::NETWORK_STATUS_NOT_CONNECT);
+        logic::Session::getInstance().network_status(ane_handler_ ? ane_handler_->network_status()
+                                                                  : game_enum::NETWORK_STATUS_NOT_CONNECT);
     }
 
     void onActivate() {

@@ -4,7 +4,6 @@
 namespace packbound::app {
 
 void register_stages();
-void register_popups();
 void register_tables();
 void register_resets();
 void register_hooks();

@@ -102,7 +102,7 @@ void Session::on_account_register(const reply& in_reply) {
     // An acceptance naming no uid would leave the player with an empty one, that neither logs in nor registers again:
     // it is treated as a refusal.
     if (in_reply.integer(1) == REGISTER_ACCEPTED && !in_reply.text(2).empty()) {
-        player().set_uid(in_reply.text(2));
+        player().uid(in_reply.text(2));
         dispatch_event(EVENT_ACCOUNT_REGISTER_COMPLETE);
     } else {
         player().make_random_uid();
@@ -186,12 +186,12 @@ bool Session::network_status_check() {
     if (conf::is_mobile())
         hub.dispatch_event(game_enum::EVENT_NETWORK_STATUS_CHECK);
     else
-        set_network_status(hub.is_network_available_using_checker() ? game_enum::NETWORK_STATUS_WIFI
-                                                                    : game_enum::NETWORK_STATUS_NOT_CONNECT);
+        network_status(hub.is_network_available_using_checker() ? game_enum::NETWORK_STATUS_WIFI
+                                                                : game_enum::NETWORK_STATUS_NOT_CONNECT);
     return true;
 }
 
-void Session::set_network_status(int in_status) {
+void Session::network_status(int in_status) {
     network_status_ = in_status;
     game_manager::getInstance().dispatch_event(game_enum::EVENT_NETWORK_STATUS_RESULT, in_status);
 }

@@ -43,14 +43,14 @@ public:
     bool did_login() const { return did_login_; }
     /// The player's index on the server; -1 until the first login of the run.
     int db_idx() const { return db_idx_; }
-    void set_db_idx(int in_index) { db_idx_ = in_index; }
+    void db_idx(int in_index) { db_idx_ = in_index; }
     bool is_login_first_time() const { return is_login_first_time_; }
     bool need_minor_update() const { return need_minor_update_; }
     void reset_need_minor_update() { need_minor_update_ = false; }
 
     bool network_status_check();
     int network_status() const { return network_status_; }
-    void set_network_status(int in_status);
+    void network_status(int in_status);
     bool is_network_enable() const { return network_status_ != 0; }
 
     /// A message with one confirm button; an empty text asks the player to try again.

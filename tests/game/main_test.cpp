@@ -161,7 +161,7 @@ TEST_F(application_test, music_that_is_turned_off_during_a_switch_stays_off) {
     EXPECT_EQ(sounds().current_bgm(), sound_enum::BGM_OUTGAME);
 
     sounds().play_bgm(sound_enum::BGM_STORY);
-    logic::game::save_data::getInstance().set_use_bgm(false);
+    logic::game::save_data::getInstance().use_bgm(false);
     run(2);
     EXPECT_EQ(sounds().current_bgm(), sound_enum::BGM_NONE);
     EXPECT_FALSE(sounds().play_bgm(sound_enum::BGM_STORY));

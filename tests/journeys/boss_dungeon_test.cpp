@@ -83,7 +83,7 @@ protected:
         // The reserve steps in as the team falls.
         const auto has_fallen = [] {
             stage().pet_list()->for_each([](obj::unit::unit& in_pet) { in_pet.dead(); });
-            return stage().brain()->is_waiting_for_revival();
+            return stages::mode_rules::of(&stage()).is_waiting_for_revival(*stage().brain());
         };
         if (!game->run_until(has_fallen, 30)) return testing::AssertionFailure() << "the team did not fall";
         return await_popup(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM);
@@ -234,7 +234,7 @@ TEST_F(boss_dungeon, the_lobby_clears_the_dark_layer_only_for_a_selection) {
 // boss panel and the gold counter over everything.
 TEST_F(boss_dungeon, the_hud_builds_its_pieces_in_order_from_the_rewards_to_the_gold) {
     ASSERT_TRUE(enter());
-    const stages::boss_dungeon::scene::ui_scene& hud = *stage().act_ui();
+    const stages::boss_dungeon::scene::ui_scene& hud = *stage().ui_scene();
     const std::vector<int> order{
         hud.child_index(hud.gain_reward()),   hud.child_index(hud.hud_btm()),      hud.child_index(hud.revival_time()),
         hud.child_index(hud.pet_pic()),       hud.child_index(hud.skill()),        hud.child_index(hud.potion()),

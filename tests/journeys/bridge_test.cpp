@@ -953,7 +953,7 @@ TEST_F(bridge, the_title_keeps_real_time_and_the_run_between_waves_follows_the_s
     const double factors[] = {1, 1.5, 2, 3.5};
     for (int speed_type = 0; speed_type < 4; ++speed_type) {
         SCOPED_TRACE(speed_type);
-        logic::game::save_data::getInstance().set_game_speed_type(speed_type);
+        logic::game::save_data::getInstance().game_speed_type(speed_type);
         ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
         if (!progress().is_mode()) {
             ASSERT_TRUE(press("infinite_bridge/btn"));

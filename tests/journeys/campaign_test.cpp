@@ -59,8 +59,8 @@ protected:
 
     static void announce(const engine::event<>& in_event) { game_manager::getInstance().dispatch_event(in_event); }
     static void play_by_itself_at(int in_speed_type) {
-        logic::game::save_data::getInstance().set_control_type(game_enum::CONTROL_TYPE_AUTO);
-        logic::game::save_data::getInstance().set_game_speed_type(in_speed_type);
+        logic::game::save_data::getInstance().control_type(game_enum::CONTROL_TYPE_AUTO);
+        logic::game::save_data::getInstance().game_speed_type(in_speed_type);
     }
 
     // Answers the popup that ends the run, or -1 when none comes.
@@ -378,6 +378,20 @@ TEST_F(campaign, the_back_key_cannot_reach_a_battle_held_for_an_advert) {
     EXPECT_FALSE(black.visible());
     game->back();
     EXPECT_TRUE(await_popup(popup_enums::POPUP_PAUSE)) << "the key is the game's again";
+}
+
+// The field's own rules stand on its stage: monsters hide at most once in a run, never in the boss's wave.
+TEST_F(campaign, the_field_lets_monsters_hide_once_in_a_run) {
+    start({.profile = "mid"});
+    ASSERT_TRUE(fight());
+    stages::stage_field& stage = field();
+    stages::mode_rules& rules = stages::mode_rules::of(&stage);
+    ASSERT_EQ(&rules, static_cast<stages::mode_rules*>(&stage));
+    stage.game_data()->did_appear_special_type = false;
+    EXPECT_EQ(rules.may_monsters_hide(*stage.game_data()), !stage.game_data()->is_boss_appear_phase());
+    rules.mark_special_appearance();
+    EXPECT_FALSE(rules.may_monsters_hide(*stage.game_data()));
+    EXPECT_TRUE(rules.bridge_state());
 }
 
 // A drop that lands once the clear has paid the run, as an advert's that ends after it, is granted as it lands.

@@ -934,7 +934,7 @@ TEST_F(cards, a_visit_to_the_library_leaves_the_battle_s_team_fit_for_the_next_s
         };
         return game->run_until(is_result_ready, 300);
     };
-    logic::game::save_data::getInstance().set_control_type(game_enum::CONTROL_TYPE_AUTO);
+    logic::game::save_data::getInstance().control_type(game_enum::CONTROL_TYPE_AUTO);
     ASSERT_TRUE(game->battle(0, 3));
     ASSERT_TRUE(clear_stage());
     ASSERT_TRUE(press(embed_image_common_name::btn_card));

@@ -47,7 +47,7 @@ protected:
     }
 
     void forget_the_account() {
-        player().set_prev_platform_user_uid({});
+        player().prev_platform_user_uid({});
         player().save_data();
     }
 
@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(cloud_sync, a_restart_keeps_what_was_never_uploaded_whenever_the_login_is_cut_short) {
-    options().set_use_effect(false);
+    options().use_effect(false);
     for (int turns = 0; turns < 8; ++turns) kill_during_sync(turns);
     enter();
     EXPECT_FALSE(options().use_effect());

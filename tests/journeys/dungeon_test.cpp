@@ -397,7 +397,7 @@ TEST_F(dungeon, on_the_march_between_acts_the_pets_close_up_behind_the_hero) {
 class dungeon_gate_run : public dungeon, public testing::WithParamInterface<int> {};
 
 TEST_P(dungeon_gate_run, lasts_two_real_seconds_and_scrolls_450) {
-    logic::game::save_data::getInstance().set_game_speed_type(GetParam());
+    logic::game::save_data::getInstance().game_speed_type(GetParam());
     const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(*game, "dungeon", 0);
     ASSERT_TRUE(mode);
     const auto at_gate = [] {
@@ -633,7 +633,7 @@ TEST_F(dungeon, clearing_the_fifth_act_leaves_the_boss_panel_up) {
 // Only the campaign and the bridge store their game mode in the settings when a fight begins.
 TEST_F(dungeon, a_fight_leaves_the_game_mode_in_the_settings_as_it_was) {
     logic::game::save_data& settings = logic::game::save_data::getInstance();
-    settings.set_need_save_game_mode(-1);
+    settings.need_save_game_mode(-1);
     const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
     ASSERT_TRUE(mode->is_fighting());
     EXPECT_EQ(settings.need_save_game_mode(), -1);

@@ -7,10 +7,10 @@
 #include "game/sound/sound_manager.h"
 #include "game/ui/common/list_obj.h"
 #include "game/ui/popup/vexel/popup.h"
-#include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 #include "tools/drive/commands.h"
+#include "tools/drive/popup_samples.h"
 
 #include <algorithm>
 #include <tuple>
@@ -45,10 +45,8 @@ TEST_P(every_popup, opens_with_its_sample_and_fits_the_screen) {
     // The control modes show the battle's own pictures, which are in only during a battle.
     const int in_battle_only[] = {popup_enums::POPUP_PAUSE, popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE,
                                   popup_enums::POPUP_CONTROL_CONFIG};
-    for (const popup_placement& row : popup_placements()) {
-        if (popup_factory::getInstance().has_class(row.id) && !std::ranges::count(in_battle_only, row.id) &&
-            row.id != popup_enums::POPUP_PVP_HERO_PAUSE)
-            expect_sound_sample(row.id);
+    for (const unsigned id : drive::popup_sample_ids()) {
+        if (!std::ranges::count(in_battle_only, id) && id != popup_enums::POPUP_PVP_HERO_PAUSE) expect_sound_sample(id);
     }
     // The forge's workshops open over the forge, with the currency bar that they bring up.
     ASSERT_TRUE(game->popup(popup_enums::POPUP_BLACKSMITH));

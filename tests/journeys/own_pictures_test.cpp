@@ -1,7 +1,7 @@
 #include "engine/runtime/log.h"
 #include "game/handler/device/device_popups.h"
-#include "game/ui/popup/vexel/popup_factory.h"
 #include "tests/support/journey_test.h"
+#include "tools/drive/popup_samples.h"
 
 #include <algorithm>
 #include <map>
@@ -69,18 +69,18 @@ protected:
 // Every screen that opens from the hub of a full save draws its own pictures where it has any.
 TEST_P(own_pictures, every_screen_draws_its_own_pictures) {
     start({.profile = "late", .device = {.screen_height = GetParam()}});
-    for (const popup_placement& row : popup_placements()) {
-        if (!popup_factory::getInstance().has_class(row.id) || !game->popup(row.id)) continue;
+    for (const unsigned id : drive::popup_sample_ids()) {
+        if (!game->popup(id)) continue;
         // The pause screens refuse to show outside a battle: nothing of them is on the screen.
         game->run(1);
-        if (!game->state().shows(row.id)) continue;
-        SCOPED_TRACE("popup " + std::to_string(row.id));
+        if (!game->state().shows(id)) continue;
+        SCOPED_TRACE("popup " + std::to_string(id));
         const std::set<std::string> frames = kit_frames(game->nodes());
-        const bool allowed = drawn_by_the_kit.contains(row.id) || still_on_the_kit.contains(row.id);
+        const bool allowed = drawn_by_the_kit.contains(id) || still_on_the_kit.contains(id);
         EXPECT_TRUE(frames.empty() || allowed) << "shows the kit's " << joined(frames);
-        if (still_on_the_kit.contains(row.id))
+        if (still_on_the_kit.contains(id))
             EXPECT_FALSE(frames.empty()) << "draws its own pictures now: take it off the list";
-        game->close(row.id);
+        game->close(id);
         game->run(1);
         engine::clear_problems();
     }

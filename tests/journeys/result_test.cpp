@@ -24,11 +24,14 @@ protected:
     static bool faces_player(const obj::unit::unit* in_unit) { return !in_unit->model()->visible(); }
     bool shows_countdown() const { return shows(lang_text(lang_enum::STAGE_AUTO_START, 2)); }
 
-    // One that is still loading holds the battle already, but the back key would pass it by.
+    // One that is still loading holds the battle already, but the back key would pass it by; it never closes the
+    // result, the currency bar or a notice.
     bool has_popup_to_close() const {
         const std::vector<unsigned> shown = game->state().popups;
-        return std::any_of(shown.begin(), shown.end(),
-                           [](int in_id) { return find_popup_placement(in_id)->is_stacked; });
+        return std::any_of(shown.begin(), shown.end(), [](unsigned in_id) {
+            return in_id != popup_enums::POPUP_RESULT && in_id != popup_enums::POPUP_STAT &&
+                   in_id != popup_enums::POPUP_NOTICE;
+        });
     }
     // A second back key during the fade would pause the battle.
     void close_popup() {

@@ -27,8 +27,8 @@ protected:
 
     // A fight in which only those fall whom the test fells.
     bool fight_with(std::vector<int> in_pets, int in_control_type = game_enum::CONTROL_TYPE_SEMI_AUTO) {
-        logic::game::save_data::getInstance().set_control_type(in_control_type);
-        logic::game::save_data::getInstance().set_game_speed_type(0);
+        logic::game::save_data::getInstance().control_type(in_control_type);
+        logic::game::save_data::getInstance().game_speed_type(0);
         for (int slot = 0; slot < std::ssize(in_pets); ++slot) {
             obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
             if (!pets.get_item(in_pets[slot])) obj::pet_manager::getInstance().take(in_pets[slot]);

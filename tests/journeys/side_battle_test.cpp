@@ -27,10 +27,10 @@
 #include "game/stages/ingame_abstract/state/wave_states.h"
 #include "game/ui/popup/args/notice_arg.h"
 #include "game/ui/popup/vexel/popup.h"
-#include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/theme.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/stand_in.h"
 #include "tools/drive/side_mode.h"
 
 #include <string_view>
@@ -112,7 +112,7 @@ protected:
 TEST_P(act_battle, the_summons_of_both_sides_outlast_the_first_group_of_an_act_and_go_with_its_last) {
     ASSERT_TRUE(fight_first_of_two_groups());
     // The fire mountain's small act word came up with the act and stays through its fight.
-    if (const auto* const hud = dynamic_cast<const stages::fire_mountain::scene::ui_scene*>(act_stage().act_ui()))
+    if (const auto* const hud = dynamic_cast<const stages::fire_mountain::scene::ui_scene*>(act_stage().ui_scene()))
         EXPECT_TRUE(hud->act_small()->visible());
     else
         EXPECT_TRUE(is_boss_dungeon());
@@ -256,6 +256,8 @@ TEST_F(cube_battle, a_second_visit_loads_the_vault_again_and_fights) {
 
 // Stands in for the notice and notes every notice that is asked for.
 struct noted_notice : popup_with<notice_arg> {
+    // Kept, as the notice is, so that it hears every notice of the run.
+    noted_notice() { is_kept_ = true; }
     void init() override { make_atlas("popups/notice/notice"); }
     void init_contents() override {
         init_panel(400, 200, " ");
@@ -288,8 +290,7 @@ TEST_F(bridge_waves, name_the_boss_in_red_whichever_way_its_wave_appears_and_say
     ASSERT_TRUE(game->run_until(boss_wave_fights, 180));
     ASSERT_TRUE(field().monster_list()->get_boss());
     make_monsters_endless();
-    ui::popup::vexel::popup_factory::getInstance().add<noted_notice>(popup_enums::POPUP_NOTICE);
-    popup_manager::getInstance().remove_item(popup_enums::POPUP_NOTICE);
+    put_stand_in<noted_notice>(popup_enums::POPUP_NOTICE);
     int surprises = 0;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_BUBBLE_SHOW, owner(), [&](int in_type) {
         if (in_type == 2) ++surprises;

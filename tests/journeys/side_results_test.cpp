@@ -21,13 +21,13 @@
 #include "game/ui/popup/args/infinite_bridge_result_arg.h"
 #include "game/ui/popup/args/reward_detail_deck_boss_arg.h"
 #include "game/ui/popup/vexel/popup.h"
-#include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/boss_dungeon_result/boss_dungeon_result.h"
 #include "game/ui/popups/dungeon_result/dungeon_result.h"
 #include "game/ui/popups/dungeon_result_detail/dungeon_result_detail.h"
 #include "game/ui/popups/result/exp/exp_list.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/stand_in.h"
 #include "tools/drive/side_mode.h"
 
 namespace packbound {
@@ -259,7 +259,6 @@ TEST_F(act_results_decks, a_boss_card_that_completes_two_decks_is_announced_as_t
     }
     ASSERT_GE(card, 0);
     const int CARD = card;
-    ui::popup::vexel::popup_factory::getInstance().add<noted_boss_deck>(popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS);
     const std::vector<obj::reward_data> won{{obj::reward_enum::TYPE_CARD, CARD, 1, 1}};
     const struct {
         unsigned popup;
@@ -270,6 +269,7 @@ TEST_F(act_results_decks, a_boss_card_that_completes_two_decks_is_announced_as_t
     for (const auto& row : cases) {
         SCOPED_TRACE(row.popup);
         noted_boss_deck::asked.clear();
+        put_stand_in<noted_boss_deck>(popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS);
         if (row.popup == popup_enums::POPUP_DUNGEON_RESULT)
             popups().show(popup_enums::POPUP_DUNGEON_RESULT, dungeon_result_arg{{0, won, 1}, 0});
         else if (row.popup == popup_enums::POPUP_FIRE_MOUNTAIN_RESULT)

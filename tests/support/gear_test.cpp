@@ -59,7 +59,7 @@ void gear_test::log_in(const std::string& in_answer) {
     });
     logic::Session& session = logic::Session::getInstance();
     conf::use_server(true);
-    session.set_network_status(1);
+    session.network_status(1);
     logic::network::server_info_manager::getInstance().reset();
     logic::network::server_info_manager::getInstance().push_ip(server->address());
     session.login_req("1");

@@ -10,6 +10,7 @@
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/save_data/save_obj_info_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 
 using namespace packbound;
 
@@ -38,11 +39,9 @@ void rules_test::restart() {
     start_rules();
 }
 
-// No screen is registered here, so each request for one ends up among the problems.
+// The screen asked for is taken away at once: the rules need none of its pictures.
 bool rules_test::did_open(unsigned in_popup_id) {
-    const auto& problems = engine::problems();
-    const bool found =
-        std::count(problems.begin(), problems.end(), "no class for popup " + std::to_string(in_popup_id));
+    const bool found = ui::popup::vexel::popup_manager::getInstance().remove_item(in_popup_id);
     engine::clear_problems();
     return found;
 }

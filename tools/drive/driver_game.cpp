@@ -13,8 +13,9 @@
 #include "game/logic/user/user_data.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/tutorial/logic/tutorial_manager.h"
-#include "game/ui/popup/vexel/popup_factory.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/popup_samples.h"
 #include "tools/drive/profiles.h"
 #include "tools/drive/side_mode.h"
 
@@ -90,7 +91,7 @@ bool driver::follow_tutorial() {
     return !tutorial::tutorial_manager::getInstance().is_playing();
 }
 
-bool driver::popup(int in_id) { return popup_factory::getInstance().open_sample(in_id); }
+bool driver::popup(int in_id) { return open_popup_sample(in_id); }
 
 bool driver::close(int in_id) { return popup_manager::getInstance().remove_item(in_id); }
 

@@ -75,8 +75,8 @@ stages::stage_ingame_abstract& field_stage() {
 }
 
 bool start_staged_fight(driver& in_game, const fight_plan& in_plan) {
-    logic::game::save_data::getInstance().set_control_type(game_enum::CONTROL_TYPE_AUTO);
-    logic::game::save_data::getInstance().set_game_speed_type(in_plan.speed_type);
+    logic::game::save_data::getInstance().control_type(game_enum::CONTROL_TYPE_AUTO);
+    logic::game::save_data::getInstance().game_speed_type(in_plan.speed_type);
     for (int slot = 0; slot < std::ssize(in_plan.pets); ++slot)
         obj::pet_info_manager::getInstance().set_use_pet(slot, in_plan.pets[slot]);
     enter_field();

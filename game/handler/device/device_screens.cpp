@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/common_lib/layer/vexel/layer_manager.h"
+#include "game/handler/device/record_lists.h"
 #include "game/handler/device/service_texts.h"
 #include "game/ui/screen.h"
 
@@ -60,15 +61,25 @@ class advert_placard : public engine::sprite {
 
 void device_screens::init() {
     game_service& service = game_service::getInstance();
-    service.add_event_listener(game_service::SHOW_LEADERBOARDS, this, [] {
-        popup_manager::getInstance().show(handler::device::device_popups::POPUP_LEADERBOARDS);
-    });
-    service.add_event_listener(game_service::SHOW_ACHIEVEMENTS, this, [] {
-        popup_manager::getInstance().show(handler::device::device_popups::POPUP_ACHIEVEMENTS);
-    });
+    service.add_event_listener(game_service::SHOW_LEADERBOARDS, this,
+                               [] { show_list(device_popups::POPUP_LEADERBOARDS); });
+    service.add_event_listener(game_service::SHOW_ACHIEVEMENTS, this,
+                               [] { show_list(device_popups::POPUP_ACHIEVEMENTS); });
     rewarded_video& video = rewarded_video::getInstance();
     video.add_event_listener(rewarded_video::BEGAN, this, &device_screens::show_placard);
     video.add_event_listener(rewarded_video::ENDED, this, [this] { placard_.dispose_and_reset(); });
+}
+
+bool device_screens::show_list(unsigned in_id) {
+    popup_manager& popups = popup_manager::getInstance();
+    if (!popups.get_popup(in_id)) {
+        // The game's factory makes none of these: the lists stand above every screen of the game.
+        engine::ref<popup_base> list;
+        if (in_id == device_popups::POPUP_LEADERBOARDS) list = engine::make<leaderboard_list>();
+        if (in_id == device_popups::POPUP_ACHIEVEMENTS) list = engine::make<achievement_list>();
+        if (!popups.adopt(in_id, list.get(), layer_enum::LAYER_POPUP_TOP_DEPTH3)) return false;
+    }
+    return popups.show(in_id);
 }
 
 void device_screens::show_placard() {

@@ -41,8 +41,8 @@ void close_notice() {
 }
 
 void set_identity(std::string in_uid, std::string in_name) {
-    logic::user::user_data::getInstance().set_platform_user_uid(std::move(in_uid));
-    logic::user::user_data::getInstance().set_platform_user_name(std::move(in_name));
+    logic::user::user_data::getInstance().platform_user_uid(std::move(in_uid));
+    logic::user::user_data::getInstance().platform_user_name(std::move(in_name));
 }
 
 } // namespace

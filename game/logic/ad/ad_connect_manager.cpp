@@ -48,7 +48,7 @@ void ad_connect_manager::on_complete(const network::reply& in_reply) {
 
 void ad_connect_manager::on_reward_ad_version(const network::reply& in_reply) {
     if (in_reply.size() >= 2)
-        ad_manager::getInstance().set_is_enable_reward_ad(in_reply.integer(1) >= conf::AD_VERSION_CLIENT);
+        ad_manager::getInstance().is_enable_reward_ad(in_reply.integer(1) >= conf::AD_VERSION_CLIENT);
 }
 
 void ad_connect_manager::on_offer_ruby(const network::reply& in_reply) {

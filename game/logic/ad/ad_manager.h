@@ -23,7 +23,7 @@ public:
     /// False for the rest of the run once an advert has failed.
     bool is_enable_show_ad() const { return is_enable_show_ad_; }
     bool is_enable_reward_ad() const { return is_enable_reward_ad_; }
-    void set_is_enable_reward_ad(bool in_is_enabled) { is_enable_reward_ad_ = in_is_enabled; }
+    void is_enable_reward_ad(bool in_is_enabled) { is_enable_reward_ad_ = in_is_enabled; }
 
 private:
     bool is_enable_show_ad_ = true;

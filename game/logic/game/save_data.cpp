@@ -46,7 +46,7 @@ bool save_data::set_info(const engine::json& in_info) {
     did_accept_terms_and_services_ = in_info["d_a_st"].as_bool();
     did_register_ = in_info["d_r"].as_bool();
     stage_repeat_use_ = in_info["s_r_u"].as_bool();
-    set_game_speed_type(in_info["g_s_t"].as_int());
+    game_speed_type(in_info["g_s_t"].as_int());
     control_type_ = in_info["c_t"].as_int();
     for (std::size_t type = 0; type < ad_cooltime_ends_.size(); ++type)
         ad_cooltime_ends_[type] = in_info[AD_COOLTIMES[type].key].as_number();
@@ -79,13 +79,13 @@ void save_data::reset(bool in_save) {
     if (in_save) save();
 }
 
-void save_data::set_use_bgm(bool in_use) {
+void save_data::use_bgm(bool in_use) {
     if (in_use == use_bgm_) return;
     store(use_bgm_, in_use);
     if (!in_use) sound_manager::getInstance().stop_bgm();
 }
 
-void save_data::set_game_speed_type(int in_type) {
+void save_data::game_speed_type(int in_type) {
     if (in_type < 0 || in_type >= std::ssize(SPEEDS)) return;
     game_speed_type_ = in_type;
     game_manager::getInstance().dispatch_event(game_enum::EVENT_REFRESH_SPEED);
@@ -94,7 +94,7 @@ void save_data::set_game_speed_type(int in_type) {
 bool save_data::toggle_game_speed() {
     const int fastest = game_etc_manager::getInstance().is_speed_5x_enable() ? game_enum::GAME_SPEED_TYPE_5X
                                                                              : game_enum::GAME_SPEED_TYPE_3X;
-    set_game_speed_type(game_speed_type_ < fastest ? game_speed_type_ + 1 : game_enum::GAME_SPEED_TYPE_1X);
+    game_speed_type(game_speed_type_ < fastest ? game_speed_type_ + 1 : game_enum::GAME_SPEED_TYPE_1X);
     save();
     return true;
 }
@@ -103,7 +103,7 @@ double save_data::game_speed() const { return speed_of(game_speed_type_).battle;
 
 double save_data::game_speed_kinemo() const { return speed_of(game_speed_type_).skeletons; }
 
-void save_data::set_control_type(int in_type) {
+void save_data::control_type(int in_type) {
     if (in_type == -1) return;
     control_type_ = in_type;
     save();
@@ -130,7 +130,7 @@ double save_data::ad_cooltime_end_sec(int in_ad_type) const {
     return has_stored_cooltime(in_ad_type) ? ad_cooltime_ends_[in_ad_type] : 0;
 }
 
-void save_data::set_need_save_game_mode(int in_mode) {
+void save_data::need_save_game_mode(int in_mode) {
     if (std::exchange(need_save_game_mode_, in_mode) != in_mode) save();
 }
 

@@ -17,13 +17,13 @@ public:
     void reset(bool in_save);
 
     bool use_bgm() const { return use_bgm_; }
-    void set_use_bgm(bool in_use);
+    void use_bgm(bool in_use);
     bool use_effect() const { return use_effect_; }
-    void set_use_effect(bool in_use) { store(use_effect_, in_use); }
+    void use_effect(bool in_use) { store(use_effect_, in_use); }
 
     int game_speed_type() const { return game_speed_type_; }
     /// Does not save.
-    void set_game_speed_type(int in_type);
+    void game_speed_type(int in_type);
     bool toggle_game_speed();
     /// The factor of the battle's clock.
     double game_speed() const;
@@ -31,7 +31,7 @@ public:
     double game_speed_kinemo() const;
 
     int control_type() const { return control_type_; }
-    void set_control_type(int in_type);
+    void control_type(int in_type);
     bool stage_repeat_use() const { return stage_repeat_use_; }
     bool toggle_stage_repeat();
 
@@ -41,13 +41,13 @@ public:
     double ad_cooltime_end_sec(int in_ad_type) const;
 
     bool did_accept_terms_and_services() const { return did_accept_terms_and_services_; }
-    void set_did_accept_terms_and_services(bool in_did) { store(did_accept_terms_and_services_, in_did); }
+    void did_accept_terms_and_services(bool in_did) { store(did_accept_terms_and_services_, in_did); }
     bool did_register() const { return did_register_; }
-    void set_did_register(bool in_did) { store(did_register_, in_did); }
+    void did_register(bool in_did) { store(did_register_, in_did); }
     bool did_show_update_notice() const { return did_show_update_notice_; }
-    void set_did_show_update_notice(bool in_did) { store(did_show_update_notice_, in_did); }
+    void did_show_update_notice(bool in_did) { store(did_show_update_notice_, in_did); }
     int need_save_game_mode() const { return need_save_game_mode_; }
-    void set_need_save_game_mode(int in_mode);
+    void need_save_game_mode(int in_mode);
 
 private:
     void store(bool& out_flag, bool in_value);

@@ -144,7 +144,7 @@ void save_data_manager::auto_increment_version(int in_cloud_version) {
                             !is_local_incomplete_;
     const bool catches_up_with_offline_play = raised == player().save_version();
     // That commits before the cloud is written: whenever the program dies, the local copy is not behind.
-    if (keeps_step || catches_up_with_offline_play) player().set_save_version(raised);
+    if (keeps_step || catches_up_with_offline_play) player().save_version(raised);
     save_version_to_cloud(raised);
 }
 
@@ -152,7 +152,7 @@ bool save_data_manager::check_version_in_login_stage(int in_cloud_version) {
     const int local_version = is_user_changed(true) ? 0 : player().save_version();
     if (in_cloud_version <= 1 && local_version < 1) {
         check_reset_data(local_version);
-        player().set_save_version(in_cloud_version);
+        player().save_version(in_cloud_version);
         release_reports();
         end_login_sync();
         return true;
@@ -171,7 +171,7 @@ bool save_data_manager::check_version_in_login_stage(int in_cloud_version) {
 
     check_reset_data(local_version);
     // The cloud takes this version over, so a reconnection may no longer lower it.
-    player().set_save_version(local_version);
+    player().save_version(local_version);
     state_version_load_ = STATE_SAVE_VERSION_IN_LOGIN;
     save_version_to_cloud(local_version);
     return true;
@@ -216,9 +216,9 @@ void save_data_manager::check_reset_data(int in_version) {
     const std::string uid = player().uid();
     const std::string previous_account = player().prev_platform_user_uid();
     reset_player_state();
-    player().set_uid(uid);
-    player().set_save_version(in_version);
-    player().set_prev_platform_user_uid(previous_account);
+    player().uid(uid);
+    player().save_version(in_version);
+    player().prev_platform_user_uid(previous_account);
     player().save_data();
 }
 
@@ -278,12 +278,12 @@ bool save_data_manager::complete_load_data_from_cloud(const std::string& in_blob
         outbox().drop_reports_not_in_cloud();
         load_data_from_cloud(blob);
     } else {
-        player().set_uid(uid);
+        player().uid(uid);
         release_reports();
     }
-    player().set_prev_platform_user_uid(previous_account);
-    player().set_is_recent_login_offline(was_offline);
-    player().set_save_version(version);
+    player().prev_platform_user_uid(previous_account);
+    player().is_recent_login_offline(was_offline);
+    player().save_version(version);
     save_data_to_local();
     is_local_incomplete_ = false;
 

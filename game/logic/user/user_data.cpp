@@ -112,7 +112,7 @@ bool user_data::sub_cost(int in_kind, double in_cost, const std::string& in_reas
     return true;
 }
 
-void user_data::set_uid(std::string in_uid) {
+void user_data::uid(std::string in_uid) {
     record_.uid = std::move(in_uid);
     save_data();
 }
@@ -140,7 +140,7 @@ bool user_data::make_random_uid() {
     return true;
 }
 
-void user_data::set_save_version(int in_version) {
+void user_data::save_version(int in_version) {
     record_.save_version = in_version;
     record_.is_offline_settled = record_.is_recent_login_offline;
     did_raise_version_ = false;
@@ -151,17 +151,17 @@ bool user_data::login_offline(bool in_count) {
     if (record_.is_recent_login_offline) return false;
     if (in_count) record_.save_version = engine::to_int(record_.save_version + 1.0);
     did_raise_version_ = in_count;
-    set_is_recent_login_offline(true);
+    is_recent_login_offline(true);
     return true;
 }
 
 void user_data::reconnect() {
     if (!record_.is_recent_login_offline) return;
     if (std::exchange(did_raise_version_, false)) --record_.save_version;
-    set_is_recent_login_offline(false);
+    is_recent_login_offline(false);
 }
 
-void user_data::set_is_recent_login_offline(bool in_is_offline) {
+void user_data::is_recent_login_offline(bool in_is_offline) {
     record_.is_recent_login_offline = in_is_offline;
     record_.is_offline_settled = false;
     save_data();

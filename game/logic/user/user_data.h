@@ -42,7 +42,7 @@ public:
     bool sub_cost(int in_kind, double in_cost, const std::string& in_reason = {});
 
     const std::string& uid() const { return record_.uid; }
-    void set_uid(std::string in_uid);
+    void uid(std::string in_uid);
     bool has_account() const { return !uid().empty(); }
     bool is_online_uid() const;
     /// The uid in groups, for showing.
@@ -53,7 +53,7 @@ public:
 
     int save_version() const { return record_.save_version; }
     /// Takes a version that the cloud shares. That uses up the rise of an offline period, which so ends with this run.
-    void set_save_version(int in_version);
+    void save_version(int in_version);
 
     /// Begins an offline period. When it counts, the save version rises, so that the next login keeps this device's
     /// saves.
@@ -61,16 +61,16 @@ public:
     /// Ends an offline period within the run in which it began, taking back the rise if there was one.
     void reconnect();
     bool is_recent_login_offline() const { return record_.is_recent_login_offline; }
-    void set_is_recent_login_offline(bool in_is_offline);
+    void is_recent_login_offline(bool in_is_offline);
 
     /// The game-service account under which the game was last entered. Setting it does not save.
     const std::string& prev_platform_user_uid() const { return record_.prev_platform_user_uid; }
-    void set_prev_platform_user_uid(std::string in_uid) { record_.prev_platform_user_uid = std::move(in_uid); }
+    void prev_platform_user_uid(std::string in_uid) { record_.prev_platform_user_uid = std::move(in_uid); }
     // The game-service account that is signed in; never saved.
     const std::string& platform_user_uid() const { return platform_user_uid_; }
-    void set_platform_user_uid(std::string in_uid) { platform_user_uid_ = std::move(in_uid); }
+    void platform_user_uid(std::string in_uid) { platform_user_uid_ = std::move(in_uid); }
     const std::string& platform_user_name() const { return platform_user_name_; }
-    void set_platform_user_name(std::string in_name) { platform_user_name_ = std::move(in_name); }
+    void platform_user_name(std::string in_name) { platform_user_name_ = std::move(in_name); }
 
 private:
     struct record {

@@ -7,7 +7,7 @@
 
 namespace packbound::obj {
 
-hero::hero::body::body(armature_set* in_set, kinemo_factory* in_factory,
+hero::hero::body::body(::packbound::armature_set* in_set, kinemo_factory* in_factory,
                        engine::callback<const std::string&> in_on_ani_complete, bool in_is_pvp_mode)
     : body_hero_type(in_set, in_factory, std::move(in_on_ani_complete)), is_pvp_mode_(in_is_pvp_mode) {
     reset_equip(nullptr);

@@ -9,8 +9,8 @@ namespace packbound::obj {
 class hero::hero::body : public body_hero_type {
 public:
     /// A duel body wears the duel loadout's pieces.
-    body(armature_set* in_set, kinemo_factory* in_factory, engine::callback<const std::string&> in_on_ani_complete,
-         bool in_is_pvp_mode);
+    body(::packbound::armature_set* in_set, kinemo_factory* in_factory,
+         engine::callback<const std::string&> in_on_ani_complete, bool in_is_pvp_mode);
 
     /// The loadout is ignored: the full set in use says what to wear. False without it.
     bool reset_equip(const unit_inventory_data* in_loadout) override;

@@ -40,7 +40,7 @@ void platform_fb::onAnsMyInfo(const json& in_info) {
     const std::string uid = in_info["id"].as_string();
     if (uid.empty() || !in_info["picture"]["data"].is_object())
         return logic::log::log::getInstance().print_trace("platform_fb", "malformed answer");
-    logic::user::user_data::getInstance().set_uid(uid);
+    logic::user::user_data::getInstance().uid(uid);
     logic::Session::getInstance().login_req(uid);
 }
 

@@ -19,6 +19,7 @@
 #include "game/stages/game/effect/skill_bg_effect/skill_bg_effect.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/scene.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/ui/popup/args/act_result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
@@ -69,8 +70,12 @@ boss_dungeon::game_data* stage_boss_dungeon::game_data() const {
     return dynamic_cast<boss_dungeon::game_data*>(game_data_abstract());
 }
 
-boss_dungeon::scene::ui_scene* stage_boss_dungeon::act_ui() const {
-    return static_cast<boss_dungeon::scene::ui_scene*>(ui_scene());
+boss_dungeon::scene::ui_scene* stage_boss_dungeon::ui_scene() const {
+    return static_cast<boss_dungeon::scene::ui_scene*>(ui_scene_.get());
+}
+stages::game_ui::gold_ui* stage_boss_dungeon::gold_ui() const { return ui_scene_ ? ui_scene()->gold_ui() : nullptr; }
+stages::game_ui::boss_info* stage_boss_dungeon::boss_info() const {
+    return ui_scene_ ? ui_scene()->boss_info() : nullptr;
 }
 
 void stage_boss_dungeon::init_atlas() {
@@ -92,7 +97,7 @@ engine::ref<boss_dungeon::scene::bg_scene> stage_boss_dungeon::make_bg_scene() c
 }
 
 engine::ref<boss_dungeon::scene::ui_scene> stage_boss_dungeon::make_ui_scene() const {
-    return engine::make<boss_dungeon::scene::ui_scene>(atlas_dungeon_.get());
+    return engine::make<boss_dungeon::scene::ui_scene>();
 }
 
 engine::ref<boss_dungeon::scene::deco_btm_scene> stage_boss_dungeon::make_deco_btm_scene() const {
@@ -111,10 +116,11 @@ bool stage_boss_dungeon::init_contents() {
         check_complete_load();
     });
     ui_scene_ = scene()->layer(scene_enum::SCENE_UI)->add_child(make_ui_scene().get());
+    ui_scene()->init(atlas_dungeon_.get());
     deco_btm_scene_ = scene()->layer(scene_enum::SCENE_DECORATION_BTM)->add_child(make_deco_btm_scene().get());
     deco_scene_ = scene()->layer(scene_enum::SCENE_DECORATION)->add_child(make_deco_scene().get());
-    ui_scene_->init_boss_stage();
-    ui_scene_->init_boss_info();
+    ui_scene()->init_boss_stage();
+    ui_scene()->init_boss_info();
     return true;
 }
 
@@ -129,13 +135,13 @@ stages::skill_bg_effect* stage_boss_dungeon::skill_bg_effect() const {
 }
 
 void stage_boss_dungeon::on_complete_load() {
-    ui_scene_->init_gold_ui();
+    ui_scene()->init_gold_ui();
     complete_load();
     timeout_obj_.set_timeout({this, &stage_boss_dungeon::show}, SHOW_DELAY_MS);
 }
 
 bool stage_boss_dungeon::start_game_internal() {
-    if (!has_mode_brain() || !prepare_run()) return false;
+    if (!has_mode_brain() || !stages::prepare_run(this)) return false;
     brain()->set_start_game_state();
     logic::dungeon::dungeon_entry_credit::getInstance().settle(mode_.game_type);
     return true;
@@ -173,6 +179,12 @@ void stage_boss_dungeon::clear_contents() {
     close_revival_questions();
     leave_side_mode({mode_.lobby_popup, mode_.result_popup});
     stage_ingame_abstract::clear_contents();
+}
+
+// The fallen team waits for a revival, though the run's result is not a failure yet.
+bool stage_boss_dungeon::is_waiting_for_revival(const brain_abstract& in_brain) const {
+    const auto* const own = dynamic_cast<const boss_dungeon::brain*>(&in_brain);
+    return own ? own->is_waiting_for_revival() : mode_rules::is_waiting_for_revival(in_brain);
 }
 
 } // namespace packbound::stages::boss_dungeon

@@ -14,6 +14,7 @@
 #include "game/stages/dungeon/scene/ui_scene.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/scene.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::stages::dungeon {
@@ -32,6 +33,8 @@ void stage_dungeon::init_brain() { brain_ = engine::make<dungeon::brain>(this); 
 void stage_dungeon::init_controller() { controller_ = engine::make<dungeon::controller>(this); }
 
 dungeon::ui_scene& stage_dungeon::hud() const { return static_cast<dungeon::ui_scene&>(*ui_scene()); }
+stages::game_ui::gold_ui* stage_dungeon::gold_ui() const { return ui_scene_ ? hud().gold_ui() : nullptr; }
+stages::game_ui::boss_info* stage_dungeon::boss_info() const { return ui_scene_ ? hud().boss_info() : nullptr; }
 
 void stage_dungeon::init_atlas() {
     stage_ingame_abstract::init_atlas();
@@ -58,11 +61,12 @@ bool stage_dungeon::init_contents() {
     // Pictures already in memory may have reported before anyone listened.
     is_loaded_intro_ = intro_list_->is_loaded();
     is_loaded_bg_scene_ = bg_scene_->is_loaded();
-    ui_scene_ = scene()->make_in<dungeon::ui_scene>(SCENE_UI, atlas_dungeon_.get(), chosen_dungeon());
+    ui_scene_ = scene()->make_in<dungeon::ui_scene>(SCENE_UI);
+    hud().init(atlas_dungeon_.get());
     deco_btm_scene_ = scene()->make_in<dungeon::deco_btm_scene>(SCENE_DECORATION_BTM);
     deco_scene_ = scene()->make_in<dungeon::deco_scene>(SCENE_DECORATION, atlas_dungeon_.get());
-    ui_scene_->init_boss_stage();
-    ui_scene_->init_boss_info();
+    hud().init_boss_stage();
+    hud().init_boss_info();
     deco_btm_scene_->init_boss_gate(atlas_boss_stage_.get());
     scenery_ = engine::make<dungeon_scenery>(bg_scene_.get(), deco_btm_scene_.get(), deco_scene_.get());
     return true;
@@ -81,7 +85,7 @@ void stage_dungeon::on_bg_scene_loaded() {
 bool stage_dungeon::is_mode_loaded() const { return is_loaded_intro_ && is_loaded_bg_scene_; }
 
 void stage_dungeon::on_complete_load() {
-    ui_scene_->init_gold_ui();
+    hud().init_gold_ui();
     complete_load();
     timeout_obj_.set_timeout({this, [this] { show(); }}, START_DELAY_MS);
 }
@@ -105,7 +109,7 @@ void stage_dungeon::clear_contents() {
 }
 
 bool stage_dungeon::start_game_internal() {
-    if (!prepare_run()) return false;
+    if (!stages::prepare_run(this)) return false;
     brain()->set_start_game_state();
     logic::dungeon::dungeon_entry_credit::getInstance().settle(game_enum::GAME_TYPE_DUNGEON);
     return true;
@@ -146,5 +150,9 @@ stages::skill_bg_effect* stage_dungeon::skill_bg_effect() const {
 }
 
 stages::boss_scenery* stage_dungeon::boss_pieces() const { return scenery_.get(); }
+
+bool stage_dungeon::is_waiting_for_revival(const brain_abstract& in_brain) const {
+    return static_cast<const dungeon::brain&>(in_brain).is_waiting_for_revival();
+}
 
 } // namespace packbound::stages::dungeon

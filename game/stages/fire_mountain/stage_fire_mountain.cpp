@@ -94,7 +94,7 @@ engine::ref<boss_dungeon::scene::bg_scene> stage_fire_mountain::make_bg_scene() 
 }
 
 engine::ref<boss_dungeon::scene::ui_scene> stage_fire_mountain::make_ui_scene() const {
-    return engine::make<scene::ui_scene>(atlas_dungeon());
+    return engine::make<scene::ui_scene>();
 }
 
 engine::ref<boss_dungeon::scene::deco_btm_scene> stage_fire_mountain::make_deco_btm_scene() const {
@@ -121,6 +121,11 @@ bool stage_fire_mountain::clear_brain() {
 void stage_fire_mountain::clear_contents() {
     is_loaded_brain_ = false;
     stage_boss_dungeon::clear_contents();
+}
+
+bool stage_fire_mountain::is_waiting_for_revival(const brain_abstract& in_brain) const {
+    const auto* const own = dynamic_cast<const fire_mountain::brain*>(&in_brain);
+    return own ? own->is_waiting_for_revival() : mode_rules::is_waiting_for_revival(in_brain);
 }
 
 } // namespace packbound::stages::fire_mountain

@@ -17,6 +17,7 @@
 #include "game/stages/game/scene/scene.h"
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/game/state/intro/intro_states.h"
+#include "game/stages/game/state/state_run.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::stages {
@@ -67,7 +68,7 @@ void stage_field::on_piece_loaded() {
 }
 
 void stage_field::on_complete_load() {
-    ui_scene_->init_gold_ui();
+    ui_scene()->init_gold_ui();
     stage_ingame_abstract::on_complete_load();
     // The ground's own parts come last, once the stage has shown itself.
     if (bg_list_abstract* const list = bg()) list->init();
@@ -132,8 +133,8 @@ bool stage_field::init_boss_stage() {
 
 void stage_field::on_boss_atlas_loaded(engine::texture_atlas* in_atlas) {
     atlas_boss_stage_ = in_atlas;
-    ui_scene_->init_boss_stage();
-    ui_scene_->init_boss_info();
+    ui_scene()->init_boss_stage();
+    ui_scene()->init_boss_info();
     scenery_->init_boss_gate(in_atlas);
     check_complete_load_start();
 }
@@ -142,8 +143,8 @@ void stage_field::clear_boss_stage() {
     did_ask_boss_atlas_ = false;
     atlas_boss_stage_.reset();
     is_loaded_boss_stage_bg_ = false;
-    ui_scene_->clear_boss_stage();
-    ui_scene_->clear_boss_info();
+    ui_scene()->clear_boss_stage();
+    ui_scene()->clear_boss_info();
     scenery_->clear_boss_pieces();
 }
 
@@ -186,7 +187,7 @@ bool stage_field::start_game_consecutively() {
     scenery_->bg->set_visible_light(true);
     game_data()->reset();
     // The HUD was reset while the record still held the stage just cleared: mark a boss ahead now.
-    if (ui_scene_->minimap()) ui_scene_->minimap()->reset(game_data()->is_boss_stage());
+    if (ui_scene()->minimap()) ui_scene()->minimap()->reset(game_data()->is_boss_stage());
     obj::item_manager::getInstance().reset_use_revival_item();
     game_data()->set_start_time();
     change_state<game::state::intro::state_intro_run>();
@@ -218,12 +219,24 @@ bool stage_field::move_result(double in_move) {
     return true;
 }
 
+stages::ui_scene* stage_field::ui_scene() const { return static_cast<stages::ui_scene*>(ui_scene_.get()); }
+game_ui::gold_ui* stage_field::gold_ui() const { return ui_scene_ ? ui_scene()->gold_ui() : nullptr; }
+game_ui::boss_info* stage_field::boss_info() const { return ui_scene_ ? ui_scene()->boss_info() : nullptr; }
+
 stages::skill_bg_effect* stage_field::skill_bg_effect() const { return scenery_ ? scenery_->ground_effects : nullptr; }
 
-stage_ingame_abstract::appearance_telling stage_field::telling() const {
+mode_rules::appearance_telling stage_field::telling() const {
     return {.floor_label = std::to_string(game_data()->stage_level) + "F"};
 }
 
 stages::boss_scenery* stage_field::boss_pieces() const { return scenery_.get(); }
+
+bool stage_field::may_monsters_hide(const stages::game_data_abstract& in_run) const {
+    return !game_data()->did_appear_special_type && mode_rules::may_monsters_hide(in_run);
+}
+
+void stage_field::mark_special_appearance() { game_data()->did_appear_special_type = true; }
+
+hand_over_state* stage_field::bridge_state() const { return &game::state::state_bridge::getInstance(); }
 
 } // namespace packbound::stages

@@ -2,6 +2,7 @@
 
 #include "engine/vexel/texture_atlas.h"
 #include "game/stages/game/game_data.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 
 namespace packbound::stages {
@@ -23,7 +24,7 @@ class intro_list;
 }
 
 /// The campaign: a corridor up which the team runs through three waves, to a chest or to a boss behind its gate.
-class stage_field : public stage_ingame_abstract {
+class stage_field : public stage_ingame_abstract, public mode_rules {
 public:
     stage_field() : stage_ingame_abstract("stage_field") {}
     field_scenery& scenery() const { return *scenery_; }
@@ -53,17 +54,25 @@ public:
     bool update_bg(double in_move, bool in_need_make_new_item) override;
     /// Moves the result room, the gateway and its door down together.
     bool move_result(double in_move);
+    /// The campaign's own HUD.
+    stages::ui_scene* ui_scene() const;
+    game_ui::gold_ui* gold_ui() const override;
+    game_ui::boss_info* boss_info() const override;
     stages::skill_bg_effect* skill_bg_effect() const override;
     stages::boss_scenery* boss_pieces() const override;
     /// The campaign's way, with the stage number and "F" on the HUD.
     appearance_telling telling() const override;
+    /// Monsters hide at most once in a run, and never before the boss.
+    bool may_monsters_hide(const stages::game_data_abstract& in_run) const override;
+    void mark_special_appearance() override;
+    hand_over_state* bridge_state() const override;
+    bool idle_stands_team_still() const override { return true; }
 
 private:
     void init_brain() override;
     void init_controller() override;
     bool init_contents() override;
     bool is_mode_loaded() const override;
-    bool idle_stands_team_still() const override { return true; }
     void on_complete_load() override;
     void clear_contents() override;
     bool onEnterFrame() override;

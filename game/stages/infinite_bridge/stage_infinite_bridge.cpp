@@ -8,7 +8,9 @@
 #include "game/stages/infinite_bridge/brain.h"
 #include "game/stages/infinite_bridge/controller.h"
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
+#include "game/stages/infinite_bridge/state/idle_states.h"
 #include "game/stages/infinite_bridge/state/intro/intro_states.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/stages/ingame_abstract/state/battle_steps.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/theme.h"
@@ -35,7 +37,7 @@ infinite_bridge::brain& stage_infinite_bridge::bridge_brain() const {
 
 // The bridge names a wave's boss in red however it comes, says nothing else of the graves, shows the floor, and puts
 // the boss on its panel.
-stage_ingame_abstract::appearance_telling stage_infinite_bridge::telling() const {
+mode_rules::appearance_telling stage_infinite_bridge::telling() const {
     return {.names_boss_always = true,
             .boss_notice_color = theme::NOTICE_ALERT,
             .is_talkative = false,
@@ -46,6 +48,8 @@ stage_ingame_abstract::appearance_telling stage_infinite_bridge::telling() const
 infinite_bridge::ui_scene& stage_infinite_bridge::hud() const {
     return static_cast<infinite_bridge::ui_scene&>(*ui_scene());
 }
+stages::game_ui::gold_ui* stage_infinite_bridge::gold_ui() const { return ui_scene_ ? hud().gold_ui() : nullptr; }
+stages::game_ui::boss_info* stage_infinite_bridge::boss_info() const { return ui_scene_ ? hud().boss_info() : nullptr; }
 
 // The brain tells a tick later that its reward table is in; the stage hears it from the brain's making.
 void stage_infinite_bridge::init_brain() {
@@ -80,7 +84,7 @@ bool stage_infinite_bridge::init_contents() {
     deco_btm_scene_ = scene()->make_in<infinite_bridge::deco_btm_scene>(SCENE_DECORATION_BTM);
     deco_scene_ = scene()->make_in<infinite_bridge::deco_scene>(SCENE_DECORATION);
     deco_top_scene_ = scene()->make_in<infinite_bridge::deco_top_scene>(SCENE_DECORATION_TOP, atlas_dungeon_.get());
-    ui_scene_->init_boss_info();
+    hud().init_boss_info();
     return true;
 }
 
@@ -102,7 +106,7 @@ bool stage_infinite_bridge::clear_brain() {
 }
 
 void stage_infinite_bridge::on_complete_load() {
-    ui_scene_->init_gold_ui();
+    hud().init_gold_ui();
     complete_load();
     timeout_obj_.set_timeout({this, &stage_infinite_bridge::show}, SHOW_DELAY_MS);
 }
@@ -136,7 +140,7 @@ void stage_infinite_bridge::reset() {
 }
 
 bool stage_infinite_bridge::start_game_internal() {
-    if (!prepare_run()) return false;
+    if (!stages::prepare_run(this)) return false;
     return brain()->set_start_game_state();
 }
 
@@ -176,6 +180,13 @@ bool stage_infinite_bridge::move_result(double in_move) {
              bg_scene_->result_scene(), bg_scene_->gateway_scene(), deco_scene_->door()})
         piece->set_y(piece->y() + in_move);
     return true;
+}
+
+hand_over_state* stage_infinite_bridge::bridge_state() const { return &state::state_bridge::getInstance(); }
+
+// A paid revival answers only in the fail states, and the team is left lying while the screens over it change it.
+bool stage_infinite_bridge::is_waiting_for_revival(const brain_abstract& in_brain) const {
+    return static_cast<const infinite_bridge::brain&>(in_brain).is_waiting_for_revival();
 }
 
 } // namespace packbound::stages::infinite_bridge

@@ -37,12 +37,14 @@ namespace game::scene {
 class boss_scenery;
 class character_scene;
 class effect_scene;
+class hud_layer;
 class scene;
 class ui_scene;
 } // namespace game::scene
 using game::scene::boss_scenery;
 using game::scene::character_scene;
 using game::scene::effect_scene;
+using game::scene::hud_layer;
 using game::scene::scene;
 using game::scene::ui_scene;
 

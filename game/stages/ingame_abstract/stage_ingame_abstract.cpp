@@ -20,8 +20,8 @@
 #include "game/stages/game/game_ui/hud/gold_ui.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/effect_scene.h"
+#include "game/stages/game/scene/hud_layer.h"
 #include "game/stages/game/scene/scene.h"
-#include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/util/asset_loader.h"
@@ -48,9 +48,10 @@ Part* part_of(const engine::ref<Layer>& in_layer, Part* (Layer::*in_getter)() co
     return in_layer ? (in_layer.get()->*in_getter)() : nullptr;
 }
 
-void add_debug_text(engine::container* in_layer) {
+engine::text_field* add_debug_text(engine::container* in_layer) {
     engine::text_field* const line = kit::add_text(in_layer, DEBUG_TEXT_BOX(), {}, theme::LABEL);
     game_manager::getInstance().add_event_listener(EventIDManager::DEBUG_TEXT, line, &engine::text_field::set_text);
+    return line;
 }
 
 } // namespace
@@ -126,7 +127,8 @@ bool stage_ingame_abstract::init_contents() {
     effect_scene_ = scene_->make_in<stages::effect_scene>(scene_enum::SCENE_EFFECT);
     character_scene_ = scene_->make_in<stages::character_scene>(scene_enum::SCENE_CHARACTER);
     reward_list_ = scene_->make_in<obj::reward_list>(scene_enum::SCENE_REWARD, this);
-    if (conf::is_debug()) add_debug_text(scene_->layer(scene_enum::SCENE_DECORATION_TOP));
+    // Over the whole stage, the HUD included.
+    if (conf::is_debug()) debug_text_ = add_debug_text(this);
     loaded_normal_ = true;
     hide_internal();
     return true;
@@ -184,6 +186,8 @@ void stage_ingame_abstract::clear_contents() {
     if (effect_scene_) effect_scene_->dispose();
     if (character_scene_) character_scene_->dispose();
     scene_.dispose_and_reset();
+    if (debug_text_) debug_text_->dispose();
+    debug_text_.reset();
     ui_scene_.reset();
     effect_scene_.reset();
     character_scene_.reset();
@@ -240,19 +244,6 @@ bool stage_ingame_abstract::remove_event() {
     did_add_event_ = false;
     if (vexel_main_) vexel_main_->remove_event_listener(engine::ENTER_FRAME, this, &self::onEnterFrame);
     if (controller_) controller_->remove_event();
-    return true;
-}
-
-bool stage_ingame_abstract::prepare_run() {
-    if (!brain_ || brain_->is_ready_mode()) return false;
-    show_internal();
-    reset();
-    controller_->set_visible_ui(false);
-    prepare_run_data();
-    character_scene_->start_game();
-    reward_list_->reset_item_vec();
-    obj::item_manager::getInstance().reset_use_revival_item();
-    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     return true;
 }
 
@@ -407,21 +398,17 @@ obj::reward_ad_maker* stage_ingame_abstract::reward_ad_maker() const {
     return part_of(character_scene_, &stages::character_scene::reward_ad_maker);
 }
 
-game_ui::pet_pic* stage_ingame_abstract::pet_pic() const { return part_of(ui_scene_, &stages::ui_scene::pet_pic); }
+game_ui::pet_pic* stage_ingame_abstract::pet_pic() const { return part_of(ui_scene_, &stages::hud_layer::pet_pic); }
 game_ui::revival_time* stage_ingame_abstract::revival_time() const {
-    return part_of(ui_scene_, &stages::ui_scene::revival_time);
+    return part_of(ui_scene_, &stages::hud_layer::revival_time);
 }
-game_ui::skill* stage_ingame_abstract::skill() const { return part_of(ui_scene_, &stages::ui_scene::skill); }
-game_ui::potion* stage_ingame_abstract::potion() const { return part_of(ui_scene_, &stages::ui_scene::potion); }
+game_ui::skill* stage_ingame_abstract::skill() const { return part_of(ui_scene_, &stages::hud_layer::skill); }
+game_ui::potion* stage_ingame_abstract::potion() const { return part_of(ui_scene_, &stages::hud_layer::potion); }
 game_ui::potion_select* stage_ingame_abstract::potion_select() const {
-    return part_of(ui_scene_, &stages::ui_scene::potion_select);
+    return part_of(ui_scene_, &stages::hud_layer::potion_select);
 }
-game_ui::gold_ui* stage_ingame_abstract::gold_ui() const { return part_of(ui_scene_, &stages::ui_scene::gold_ui); }
 game_ui::gain_reward* stage_ingame_abstract::gain_reward() const {
-    return part_of(ui_scene_, &stages::ui_scene::gain_reward);
-}
-game_ui::boss_info* stage_ingame_abstract::boss_info() const {
-    return part_of(ui_scene_, &stages::ui_scene::boss_info);
+    return part_of(ui_scene_, &stages::hud_layer::gain_reward);
 }
 
 } // namespace packbound::stages

@@ -124,7 +124,7 @@ void stage_login::add_road_events() {
                                                                    Session::EVENT_NEXT_STATE_AFTER_SERVER_IP_GET);
     session.add_event_listener(Session::EVENT_NEXT_STATE_AFTER_SERVER_CHECK, this, [this] {
         if (!machine_.is_in<state_server_maintenance_check>()) return;
-        logic::game::save_data::getInstance().set_did_accept_terms_and_services(true);
+        logic::game::save_data::getInstance().did_accept_terms_and_services(true);
         set_data_load_state();
     });
     change_on<state_save_data_load>(hub, game_enum::EVENT_DATA_LOAD_COMPLETE);

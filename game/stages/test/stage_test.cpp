@@ -58,7 +58,7 @@ void sort_units() { game_manager::getInstance().dispatch_event(game_enum::EVENT_
 void stage_test::show() {
     if (check_loading()) return;
     add_event();
-    logic::game::save_data::getInstance().set_game_speed_type(game_enum::GAME_SPEED_TYPE_2X);
+    logic::game::save_data::getInstance().game_speed_type(game_enum::GAME_SPEED_TYPE_2X);
     set_visible(true);
 }
 

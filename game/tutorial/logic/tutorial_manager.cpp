@@ -6,7 +6,6 @@
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/ui/tutorial.h"
 #include "game/tutorial/ui/vexel_mask.h"
-#include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/util/vexel/util.h"
 
 namespace packbound::tutorial {
@@ -14,7 +13,6 @@ namespace packbound::tutorial {
 bool tutorial_manager::start(int in_type, tutorial_info in_info) {
     const tutorial_script* const script = make_type(in_type, nullptr) ? find_script(in_type) : nullptr;
     if (!script || is_playing() || tutorial_data_manager::getInstance().is_exist(in_type)) return false;
-    if (script->needed_popup >= 0 && !popup_factory::getInstance().has_class(script->needed_popup)) return false;
     // The overlay joins its layer first, then the mask, which covers the whole screen until the first step is shown.
     mask_ = engine::make<packbound::tutorial::vexel_mask>();
     view_ = engine::make<tutorial>(mask_);

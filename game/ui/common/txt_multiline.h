@@ -32,7 +32,7 @@ public:
 
     /// The vertical step, for the lines added afterwards.
     double interval() const { return interval_; }
-    void set_interval(double in_interval) { interval_ = in_interval; }
+    void interval(double in_interval) { interval_ = in_interval; }
 
 protected:
     void on_dispose() override;

@@ -180,7 +180,7 @@ TEST_F(forge_popups, a_stat_reset_confirmed_while_its_screen_closes_is_still_rev
     // Logged in, as a reset asks, to a server that answers everything alike.
     const scripted_server server([](const std::string&) { return scripted_server::response("x|ok|7"); });
     conf::use_server(true);
-    logic::Session::getInstance().set_network_status(1);
+    logic::Session::getInstance().network_status(1);
     logic::network::server_info_manager::getInstance().reset();
     logic::network::server_info_manager::getInstance().push_ip(server.address());
     logic::Session::getInstance().login_req("1");

@@ -21,7 +21,6 @@
 #include "game/ui/popup/args/infinite_bridge_common_popup_arg.h"
 #include "game/ui/popup/args/shop_arg.h"
 #include "game/ui/popup/popup_manager.h"
-#include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popups/infinite_bridge_rebirth_revival/infinite_bridge_rebirth_revival.h"
 #include "game/ui/popups/infinite_bridge_result_pause/infinite_bridge_result_pause.h"
 #include "game/ui/popups/infinite_bridge_revival/infinite_bridge_revival.h"
@@ -30,6 +29,7 @@
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
 #include "tests/support/own_assets.h"
+#include "tests/support/stand_in.h"
 
 namespace packbound {
 namespace {
@@ -81,14 +81,6 @@ struct screen_without_atlas : plain_screen {
 struct popup_test : game_test {
     popup_test() { std::tie(device.screen_width, device.screen_height) = std::pair{1080, 1920}; }
 
-    void SetUp() override {
-        game_test::SetUp();
-        popup_factory::getInstance().add<plain_screen>(popup_enums::POPUP_MAP);
-        popup_factory::getInstance().add<plain_screen>(popup_enums::POPUP_OPTION);
-        popup_factory::getInstance().add<plain_screen>(popup_enums::POPUP_DUNGEON_RESULT);
-        popup_factory::getInstance().add<guarded_screen>(popup_enums::POPUP_LEVELUP_CHARACTER);
-    }
-
     static popup_manager& popups() { return popup_manager::getInstance(); }
     engine::callback<> note(char in_letter) {
         return {owner(), [this, in_letter] { calls += in_letter; }};
@@ -99,7 +91,7 @@ struct popup_test : game_test {
 };
 
 TEST_F(popup_test, a_popup_opens_behind_the_circle_and_fades_in_and_out) {
-    popups().show(popup_enums::POPUP_MAP);
+    show_own<plain_screen>(popup_enums::POPUP_MAP);
     auto* const map = static_cast<plain_screen*>(popups().get_popup(popup_enums::POPUP_MAP));
     EXPECT_TRUE(loading_manager::getInstance().is_show_circle());
     EXPECT_FALSE(popups().is_show(popup_enums::POPUP_MAP));
@@ -111,7 +103,7 @@ TEST_F(popup_test, a_popup_opens_behind_the_circle_and_fades_in_and_out) {
     EXPECT_EQ(map->group_->x(), 184);
     EXPECT_EQ(map->group_->y(), 382);
 
-    popups().show(popup_enums::POPUP_MAP);
+    show_own<plain_screen>(popup_enums::POPUP_MAP);
     tap(185, 600);
     run(0.6);
     EXPECT_EQ(map->shows, 1);
@@ -119,7 +111,7 @@ TEST_F(popup_test, a_popup_opens_behind_the_circle_and_fades_in_and_out) {
     EXPECT_FALSE(popups().is_show(popup_enums::POPUP_MAP));
     EXPECT_TRUE(popups().is_show_anyting());
     run(0.2);
-    popups().show(popup_enums::POPUP_MAP);
+    show_own<plain_screen>(popup_enums::POPUP_MAP);
     run(0.6);
     EXPECT_EQ(map->shows, 2);
     ASSERT_TRUE(press("btn/btn_close"));
@@ -131,7 +123,7 @@ TEST_F(popup_test, the_back_key_closes_popups_in_stack_order_and_then_tells_the_
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_BACK_BTN, note('s'));
     for (const int id : {popup_enums::POPUP_MAP.value, popup_enums::POPUP_OPTION.value, popup_enums::POPUP_MAP.value,
                          popup_enums::POPUP_DUNGEON_RESULT.value})
-        popups().show(id);
+        show_own<plain_screen>(id);
     EXPECT_FALSE(popups().show(128));
     run(1);
     press_back_key();
@@ -148,7 +140,7 @@ TEST_F(popup_test, the_back_key_closes_popups_in_stack_order_and_then_tells_the_
 // The back key during a screen's loading takes it off the stack, so it must not appear after all.
 TEST_F(popup_test, a_popup_closed_while_it_loads_never_appears_and_the_next_back_key_reaches_the_stage) {
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_BACK_BTN, note('s'));
-    popups().show(popup_enums::POPUP_MAP);
+    show_own<plain_screen>(popup_enums::POPUP_MAP);
     press_back_key();
     run(1);
     EXPECT_FALSE(popups().is_show(popup_enums::POPUP_MAP));
@@ -156,7 +148,7 @@ TEST_F(popup_test, a_popup_closed_while_it_loads_never_appears_and_the_next_back
     press_back_key();
     EXPECT_EQ(calls, "s");
     // Asked for again, it opens as usual.
-    popups().show(popup_enums::POPUP_MAP);
+    show_own<plain_screen>(popup_enums::POPUP_MAP);
     run(1);
     EXPECT_TRUE(popups().is_show(popup_enums::POPUP_MAP));
 }
@@ -165,8 +157,7 @@ TEST_F(popup_test, a_screen_without_a_circle_holds_a_battle_from_the_moment_it_i
     struct kit_screen : plain_screen {
         void init() override { popup_base::init(); }
     };
-    popup_factory::getInstance().add<kit_screen>(popup_enums::POPUP_MAP);
-    popups().show(popup_enums::POPUP_MAP);
+    show_own<kit_screen>(popup_enums::POPUP_MAP);
     for (int turns = 0; turns < 4; ++turns, turn()) EXPECT_TRUE(popups().is_show_anyting()) << turns;
 }
 
@@ -175,8 +166,7 @@ TEST_F(popup_test, a_screen_of_the_shared_atlases_is_built_a_millisecond_after_i
     struct kit_screen : plain_screen {
         void init() override { popup_base::init(); }
     };
-    popup_factory::getInstance().add<kit_screen>(popup_enums::POPUP_MAP);
-    popups().show(popup_enums::POPUP_MAP);
+    show_own<kit_screen>(popup_enums::POPUP_MAP);
     const auto* const screen = static_cast<kit_screen*>(popups().get_popup(popup_enums::POPUP_MAP));
     engine::loop::getInstance().turn(0.0004);
     engine::loop::getInstance().turn(0.0004);
@@ -220,7 +210,7 @@ TEST_F(popup_test, an_older_popup_keeps_the_touch_from_the_game_until_a_click_ou
 
 TEST_F(popup_test, a_thousand_openings_leave_nothing_behind) {
     const auto open_and_close = [&] {
-        popups().show(popup_enums::POPUP_MAP);
+        show_own<plain_screen>(popup_enums::POPUP_MAP);
         for (int step = 0; step < 4; ++step) engine::loop::getInstance().turn(0.3);
         ASSERT_TRUE(popups().is_show(popup_enums::POPUP_MAP));
         press_back_key();
@@ -234,16 +224,14 @@ TEST_F(popup_test, a_thousand_openings_leave_nothing_behind) {
 }
 
 TEST_F(popup_test, a_missing_atlas_gives_the_touch_back_and_says_so) {
-    popup_factory::getInstance().add<screen_without_atlas>(popup_enums::POPUP_MAP);
-    popups().show(popup_enums::POPUP_MAP);
+    show_own<screen_without_atlas>(popup_enums::POPUP_MAP);
     run(1);
     EXPECT_EQ(popups().get_popup(popup_enums::POPUP_MAP), nullptr);
     ASSERT_TRUE(press("Confirm"));
     run(1);
     EXPECT_FALSE(popups().is_show_anyting());
 
-    popup_factory::getInstance().add<screen_without_atlas>(popup_enums::POPUP_RESULT);
-    popups().show(popup_enums::POPUP_RESULT);
+    show_own<screen_without_atlas>(popup_enums::POPUP_RESULT);
     run(1);
     ASSERT_TRUE(press("Confirm"));
     run(1);
@@ -291,7 +279,6 @@ TEST_F(popup_test, a_question_is_answered_only_by_its_buttons_and_only_once) {
 
 // The inventory-full notice is a question like any other: a touch outside it leaves it standing.
 TEST_F(popup_test, the_inventory_full_notice_yields_only_to_its_buttons) {
-    popup_factory::getInstance().add<plain_screen>(popup_enums::POPUP_CHARACTER_MANAGE);
     logic::stat_obj::stat_obj_manager::getInstance().show_inventory_max_popup();
     run(1);
     tap_outside();
@@ -302,6 +289,7 @@ TEST_F(popup_test, the_inventory_full_notice_yields_only_to_its_buttons) {
     EXPECT_FALSE(popups().is_show_anyting());
     logic::stat_obj::stat_obj_manager::getInstance().show_inventory_max_popup();
     run(1);
+    put_stand_in<plain_screen>(popup_enums::POPUP_CHARACTER_MANAGE);
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_YES)));
     run(1);
     EXPECT_THAT(popups().showing_ids(), ElementsAre(popup_enums::POPUP_CHARACTER_MANAGE));
@@ -367,7 +355,7 @@ TEST_F(popup_test, the_confirm_popup_yields_only_to_its_own_buttons) {
 // A press that the screen ignores, once a button has ended it or while it fades out, makes no sound.
 TEST_F(popup_test, a_button_clicks_only_while_its_screen_still_takes_the_press) {
     const auto clicks = [] { return sound_manager::getInstance().effects_started(); };
-    popups().show(popup_enums::POPUP_LEVELUP_CHARACTER);
+    show_own<guarded_screen>(popup_enums::POPUP_LEVELUP_CHARACTER);
     run(1);
     int before = clicks();
     ASSERT_TRUE(press("Stay"));
@@ -381,7 +369,7 @@ TEST_F(popup_test, a_button_clicks_only_while_its_screen_still_takes_the_press) 
     EXPECT_FALSE(popups().is_show(popup_enums::POPUP_LEVELUP_CHARACTER));
 
     // Closed by the back key, it is silent while it fades.
-    popups().show(popup_enums::POPUP_LEVELUP_CHARACTER);
+    show_own<guarded_screen>(popup_enums::POPUP_LEVELUP_CHARACTER);
     run(1);
     before = clicks();
     press_back_key();
@@ -404,9 +392,39 @@ TEST_F(popup_test, a_notice_stays_its_full_time_from_its_own_arrival) {
     EXPECT_FALSE(popups().is_show(popup_enums::POPUP_NOTICE));
 }
 
+/// Counts the closing steps that it runs.
+struct noting_screen : plain_screen {
+    void onHide() override {
+        ++hides;
+        plain_screen::onHide();
+    }
+    static inline int hides = 0;
+};
+
+// Each id stands on its own layer whatever the order of the asking; hide_all takes every screen and the stack at once,
+// without their closing steps.
+TEST_F(popup_test, screens_stand_on_their_ids_layers_and_hide_all_leaves_nothing) {
+    notice_manager::getInstance().show_notice("Saved");
+    popups().show_message("Message");
+    popups().show_common_confirm_popup("Sell", "Sell it?", note('a'));
+    show_own<noting_screen>(popup_enums::POPUP_CUBE_PICK_CONFIRM);
+    show_own<noting_screen>(popup_enums::POPUP_MAP);
+    run(1);
+    EXPECT_THAT(popups().showing_ids(),
+                ElementsAre(popup_enums::POPUP_MAP, popup_enums::POPUP_CUBE_PICK_CONFIRM,
+                            popup_enums::POPUP_COMMON_CONFIRM, popup_enums::POPUP_COMMON, popup_enums::POPUP_NOTICE));
+
+    EXPECT_TRUE(popups().hide_all());
+    EXPECT_EQ(noting_screen::hides, 0);
+    EXPECT_TRUE(popups().showing_ids().empty());
+    EXPECT_EQ(popups().pop_showing_index(), -1);
+    EXPECT_FALSE(popups().remove_item(popup_enums::POPUP_MAP));
+    run(1);
+    EXPECT_FALSE(popups().is_show_anyting());
+}
+
 TEST_F(popup_test, a_screen_keeps_the_argument_it_was_made_with_and_takes_a_new_one_in_the_same_instance) {
-    popup_factory::getInstance().add<counting_shop>(popup_enums::POPUP_SHOP);
-    popups().show(popup_enums::POPUP_SHOP, {.tab = 2});
+    show_own<counting_shop>(popup_enums::POPUP_SHOP, {.tab = 2});
     auto* const shop = static_cast<counting_shop*>(popups().get_popup(popup_enums::POPUP_SHOP));
     EXPECT_FALSE(popups().is_show(popup_enums::POPUP_SHOP));
     run(1);
@@ -423,7 +441,6 @@ TEST_F(popup_test, a_screen_keeps_the_argument_it_was_made_with_and_takes_a_new_
 // The gold half hears a touch anywhere on it, its button's too, so its button asks twice; the ruby half hears its
 // icon and count apart from its button.
 TEST_F(popup_test, a_press_on_the_currency_bar_asks_for_the_shop) {
-    popup_factory::getInstance().add<counting_shop>(popup_enums::POPUP_SHOP);
     logic::user::user_data::getInstance().gold_add(1234567);
     popups().show(popup_enums::POPUP_STAT);
     run(1);
@@ -442,6 +459,7 @@ TEST_F(popup_test, a_press_on_the_currency_bar_asks_for_the_shop) {
     };
     for (const auto& c : cases) {
         counting_shop::asked = 0;
+        put_stand_in<counting_shop>(popup_enums::POPUP_SHOP);
         tap(c.at.x, c.at.y);
         run(1);
         EXPECT_EQ(counting_shop::asked, c.asked) << c.part;

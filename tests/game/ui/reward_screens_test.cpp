@@ -25,10 +25,10 @@
 #include "game/ui/common/show_window/show_window.h"
 #include "game/ui/popup/args/reward_detail_card_deck_have_arg.h"
 #include "game/ui/popup/args/reward_detail_equipment_arg.h"
-#include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
 #include "tests/support/gear_test.h"
+#include "tools/drive/popup_samples.h"
 
 #include <functional>
 #include <span>
@@ -190,7 +190,7 @@ TEST_F(reward_screens, reward_popups_hand_on_to_the_next_reward_once_however_the
         const std::size_t way_count = id == popup_enums::POPUP_REWARD_DETAIL_SKILL ? 3 : 4;
         for (const auto& close : std::span(ways, way_count)) {
             handed_on = 0;
-            popup_factory::getInstance().open_sample(id);
+            drive::open_popup_sample(id);
             run(1);
             ASSERT_TRUE(popups().is_show(id));
             close();
@@ -240,7 +240,7 @@ TEST_F(reward_screens, a_picked_piece_can_be_worn_and_the_pick_repeated_while_ti
 }
 
 TEST_F(reward_screens, a_touch_on_the_page_of_a_kind_of_equipment_closes_it) {
-    popup_factory::getInstance().open_sample(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE);
+    drive::open_popup_sample(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE);
     run(1);
     ASSERT_TRUE(popups().is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
     tap(enums::WIDTH() / 2, enums::HEIGHT() / 2);

@@ -449,17 +449,17 @@ TEST_F(widgets_test, a_text_buttons_label_triggers_only_when_asked_and_even_on_a
 
     // An untouchable label lets the tap through to the picture beneath it.
     tap(width / 2, height / 2);
-    plain->set_enabled(false);
+    plain->enabled(false);
     tap(width / 2, height / 2);
     EXPECT_FALSE(plain->enabled());
     EXPECT_EQ(plain->text_field()->alpha(), 1) << "the label keeps its opacity on a disabled button";
 
     // A touchable label answers the end of its own touch, however far the finger went, and whatever the switch says.
-    by_label->set_enabled(false);
+    by_label->enabled(false);
     drag({width / 2, 400 + height / 2}, {width / 2 + 300, 400 + height / 2 + 300}, 0.3);
     EXPECT_THAT(seen, ElementsAre(1, 2));
 
-    EXPECT_THROW(engine::make<text_button>(face, engine::callback<>{}, "", text_button::label{}),
+    EXPECT_THROW(engine::make<text_button>(face, engine::callback<>{}, "", 0, 0, 100, 30, 20, 0xFFFFFF, true, false),
                  std::invalid_argument);
 }
 

@@ -11,7 +11,6 @@
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/ui/popup/args/dungeon_ready_arg.h"
 #include "game/ui/popup/args/dungeon_special_enter_confirm_arg.h"
-#include "game/ui/popup/vexel/popup_factory.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/modes/act_mode.h"
@@ -40,20 +39,14 @@ public:
         if (!row) refuse("the mode has no row");
         look_in_at_entrance(in_game, dungeon_ready_arg::TAB_SPECIAL_DUNGEON);
         wayfinder way(in_game);
-        if (popup_factory::getInstance().has_class(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM)) {
-            popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM,
-                                              dungeon_special_enter_confirm_arg{mode_.special_row});
-            way.await_popup(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM);
-            way.press(lang_text(lang_enum::TXT_CONFIRM));
-            in_game.run(wayfinder::GLANCE_SECONDS);
-            if (in_game.state().shows(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM)) {
-                in_game.close(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM);
-                refuse("nothing pays for the entry");
-            }
-        } else {
-            // Until the entry confirmation stands, the driver does what it would do once paid.
-            game_manager::getInstance().game_type(mode_.game_type);
-            game_manager::getInstance().dispatch_event(game_enum::EVENT_ENTER_GAME);
+        popup_manager::getInstance().show(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM,
+                                          dungeon_special_enter_confirm_arg{mode_.special_row});
+        way.await_popup(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM);
+        way.press(lang_text(lang_enum::TXT_CONFIRM));
+        in_game.run(wayfinder::GLANCE_SECONDS);
+        if (in_game.state().shows(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM)) {
+            in_game.close(popup_enums::POPUP_DUNGEON_SPECIAL_ENTER_CONFIRM);
+            refuse("nothing pays for the entry");
         }
         // The gifts of a first visit lie on the field until they are picked up.
         const auto at_lobby = [this] {

@@ -13,13 +13,13 @@ tab_btn::tab_btn(tab_list* in_owner, engine::texture* in_face, std::string_view 
 }
 
 bool tab_btn::select() {
-    btn_->set_enabled(false);
+    btn_->enabled(false);
     btn_->fontColor(TXT_COLOR_SELECT);
     return true;
 }
 
 bool tab_btn::unselect() {
-    btn_->set_enabled(true);
+    btn_->enabled(true);
     btn_->fontColor(TXT_COLOR_NORMAL);
     return true;
 }

@@ -114,7 +114,7 @@ text_button* pet_stat::offer(int in_caption_id, engine::callback<> in_action) {
         btn_ = ui_util::init_text_btn(this, button_face_, {this, [this] { action_(); }}, "", button_pos_.x,
                                       button_pos_.y, {.size = BUTTON_CAPTION_SIZE});
     if (!btn_) return nullptr;
-    btn_->set_text(lang_text(in_caption_id));
+    btn_->text(lang_text(in_caption_id));
     btn_->set_visible(true);
     return btn_;
 }

@@ -207,7 +207,7 @@ void pvp_hero_common_popup::refresh() {
     }
     for (const common_popup_btn_data& record : arg_.btn_vec) {
         if (record.index() >= btns_.size() || !btns_[record.index()]) continue;
-        if (!record.str().empty()) btns_[record.index()]->set_text(record.str());
+        if (!record.str().empty()) btns_[record.index()]->text(record.str());
         btns_[record.index()]->set_visible(true);
     }
     if (btn_close_) btn_close_->set_visible(arg_.is_show_close_btn);

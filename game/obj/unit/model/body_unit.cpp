@@ -6,7 +6,7 @@ namespace packbound::obj {
 
 using namespace unit_enum;
 
-body_unit::body_unit(armature_set* in_set, kinemo_factory* in_factory,
+body_unit::body_unit(::packbound::armature_set* in_set, kinemo_factory* in_factory,
                      engine::callback<const std::string&> in_on_ani_complete)
     : body_abstract(in_set, in_factory, std::move(in_on_ani_complete)) {}
 

@@ -14,7 +14,7 @@ struct unit_inventory_data;
 /// here dressing does nothing and answers false.
 class body_unit : public body_abstract {
 public:
-    body_unit(armature_set* in_set, kinemo_factory* in_factory,
+    body_unit(::packbound::armature_set* in_set, kinemo_factory* in_factory,
               engine::callback<const std::string&> in_on_ani_complete);
 
     virtual bool ani_idle();

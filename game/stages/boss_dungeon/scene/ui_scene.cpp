@@ -1,6 +1,15 @@
 #include "game/stages/boss_dungeon/scene/ui_scene.h"
 
 #include "game/logic/enums.h"
+#include "game/stages/game/game_ui/boss_info/boss_info.h"
+#include "game/stages/game/game_ui/gain_reward/gain_reward.h"
+#include "game/stages/game/game_ui/hud/gold_ui.h"
+#include "game/stages/game/game_ui/hud/hud_btm.h"
+#include "game/stages/game/game_ui/pet_pic/pet_pic.h"
+#include "game/stages/game/game_ui/potion/potion.h"
+#include "game/stages/game/game_ui/potion_select/potion_select.h"
+#include "game/stages/game/game_ui/skill/skill.h"
+#include "game/stages/game/game_ui/word/revival_time.h"
 
 namespace packbound::stages::boss_dungeon::scene {
 namespace {
@@ -10,20 +19,38 @@ constexpr double ACT_ABOVE_MIDDLE = 160;
 
 } // namespace
 
-void ui_scene::add_own_parts(build_step in_step) {
-    // The title and the act word come after the potion's picker, under the win and clear words.
-    if (in_step != build_step::before_words) return;
-    title_ = add_child(engine::make<game_ui::word::title>(atlas_));
-    act_ = add_child(engine::make<game_ui::word::act>(atlas_));
-    act_->set_position((enums::WIDTH() - game_ui::word::act::WIDTH) / 2,
-                       (enums::HEIGHT() - game_ui::word::act::HEIGHT) / 2 - ACT_ABOVE_MIDDLE);
+// The title and the act word come after the potion's picker, under the win and clear words.
+void ui_scene::init(const engine::texture_atlas* in_atlas) {
+    add_gain_reward();
+    hud_btm_ = add<stages::game_ui::hud_btm>();
+    add_over_bottom_bar(in_atlas);
+    add_team_widgets();
+    title_ = add<game_ui::word::title>(in_atlas);
+    act_ = add_at<game_ui::word::act>({(enums::WIDTH() - game_ui::word::act::WIDTH) / 2,
+                                       (enums::HEIGHT() - game_ui::word::act::HEIGHT) / 2 - ACT_ABOVE_MIDDLE},
+                                      in_atlas);
+    add_result_words();
 }
 
-void ui_scene::set_visible_own_parts(bool in_visible) {
+void ui_scene::set_visible_ui(bool in_visible) {
+    if (!follow_controls(in_visible)) return;
+    follow_act_widgets(in_visible);
     if (!in_visible) hide_words();
+    follow_boss_words(in_visible);
 }
 
-void ui_scene::reset_own_parts() { hide_words(); }
+bool ui_scene::reset() {
+    if (!reset_controls()) return false;
+    if (gold_ui_) gold_ui_->reset();
+    hide_all({revival_time_, result_win_, result_clear_});
+    gain_reward_->reset();
+    pet_pic_->reset();
+    hide_words();
+    // This mode has no stage repeat.
+    hud_btm_->repeat_hide();
+    reset_boss_words();
+    return true;
+}
 
 void ui_scene::hide_words() {
     act_->hide();

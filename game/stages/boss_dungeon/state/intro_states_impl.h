@@ -117,14 +117,14 @@ template <class Mode> void state_intro_title_show<Mode>::enter(stage_boss_dungeo
 template <class Mode> void state_intro_title_show<Mode>::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
     total_time_ += in_elapsed_time;
     if (total_time_ >= TITLE_SHOW_DELAY && !std::exchange(did_show_title_, true))
-        in_stage.act_ui()->title()->show(TITLE_FADE);
+        in_stage.ui_scene()->title()->show(TITLE_FADE);
     if (total_time_ >= DURATION)
         Mode::state_bridge::getInstance().wait(&in_stage, TITLE_BRIDGE,
                                                enter_state<typename Mode::state_intro_item_take>);
 }
 
 template <class Mode> void state_intro_title_show<Mode>::exit(stage_boss_dungeon& in_stage) {
-    in_stage.act_ui()->title()->hide(TITLE_HIDE_DELAY, TITLE_FADE);
+    in_stage.ui_scene()->title()->hide(TITLE_HIDE_DELAY, TITLE_FADE);
 }
 
 template <class Mode> void state_intro_item_take<Mode>::enter(stage_boss_dungeon& in_stage) {
@@ -186,7 +186,7 @@ template <class Mode> void state_move_bridge<Mode>::enter(stage_boss_dungeon& in
     reset_character(in_stage, WALK_MIN, WALK_MAX, false);
     act_game_data& run = *in_stage.act_data();
     if (in_stage.mode().shows_stage_text)
-        in_stage.act_ui()->hud_btm()->set_stage(fill_text("{0}-{1}", run.current_row() + 1, run.wave_phase));
+        in_stage.ui_scene()->hud_btm()->set_stage(fill_text("{0}-{1}", run.current_row() + 1, run.wave_phase));
     announce(game_enum::EVENT_REFRESH_SPEED);
     if (run.is_boss_appear_phase())
         sound_manager::getInstance().play_bgm(sound_enum::BGM_INGAME_BOSS_PHASE3,
@@ -245,7 +245,7 @@ template <class Mode> void state_go_to_battle<Mode>::enter(stage_boss_dungeon& i
             pet, {WALK_SUB_X, enums::HEIGHT() + SUB_PET_EXIT_BELOW + WALK_PITCH * position++}, real_walk, real_walk);
     in_stage.controller()->set_visible_ui(true);
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);
-    auto& hud = static_cast<typename Mode::ui_scene&>(*in_stage.act_ui());
+    auto& hud = static_cast<typename Mode::ui_scene&>(*in_stage.ui_scene());
     // The fire mountain's small act word keeps the act's number up through the battle.
     game_ui::word::act* small = nullptr;
     if constexpr (requires { hud.act_small(); }) small = hud.act_small();
@@ -276,7 +276,7 @@ template <class Mode> void state_go_to_battle<Mode>::execute(stage_boss_dungeon&
 
 template <class Mode> void state_go_to_battle<Mode>::exit(stage_boss_dungeon& in_stage) {
     set_boss_info(in_stage);
-    in_stage.act_ui()->act()->hide();
+    in_stage.ui_scene()->act()->hide();
 }
 
 template <class Mode> void state_monster_appear<Mode>::enter(stage_boss_dungeon& in_stage) {

@@ -1,7 +1,14 @@
 #include "game/stages/cube_dungeon/scene/cube_dungeon_scenery.h"
 
+#include "game/obj/item/logic/item_enum.h"
 #include "game/stages/game/game_ui/gain_reward/gain_reward.h"
 #include "game/stages/game/game_ui/hud/hud_btm.h"
+#include "game/stages/game/game_ui/pet_pic/pet_pic.h"
+#include "game/stages/game/game_ui/potion/potion.h"
+#include "game/stages/game/game_ui/potion_select/potion_select.h"
+#include "game/stages/game/game_ui/skill/skill.h"
+#include "game/stages/game/game_ui/word/revival_time.h"
+#include "game/ui/common/buff_doll/buff_doll_list.h"
 
 #include "game/logic/enums.h"
 #include "game/ui/util/kinemo/util.h"
@@ -28,34 +35,50 @@ void deco_btm_scene::build() {
     skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>());
 }
 
+// The circle's skeleton goes with the layer.
+void deco_btm_scene::on_dispose() {
+    deco_util::clear_deco(circle_);
+    circle_.reset();
+    skill_bg_effect_.reset();
+    sprite::on_dispose();
+}
+
 namespace {
+
 /// With no gold counter above it.
 constexpr engine::point GAIN_REWARD_PLACE{5, 120};
+
 } // namespace
 
-ui_scene::ui_scene(const engine::texture_atlas* in_atlas)
-    : stages::ui_scene({.has_repeat_btn = false,
-                        .has_minimap = false,
-                        .has_buff_dolls = true,
-                        .has_start_word = false,
-                        .has_win_word = false,
-                        .own_parts_first = true}),
-      atlas_(in_atlas) {}
-
-void ui_scene::init() {
-    stages::ui_scene::init();
-    gain_reward()->set_position(GAIN_REWARD_PLACE.x, GAIN_REWARD_PLACE.y);
-}
-
-void ui_scene::add_own_parts(build_step in_step) {
+void ui_scene::init(const engine::texture_atlas* in_atlas) {
+    gain_reward_ = add_at<stages::game_ui::gain_reward>(GAIN_REWARD_PLACE);
+    hud_btm_ = add<stages::game_ui::hud_btm>();
+    buff_doll_list_ = add_at<buff_doll_list>(buff_doll_list::SCREEN_PLACE);
+    add_team_widgets();
     // Over the potion's picker, under the clear word.
-    if (in_step == build_step::before_words) title_ = add_child(engine::make<game_ui::word::title>(atlas_, 0));
+    title_ = add<game_ui::word::title>(in_atlas, 0);
+    result_clear_ = add<stages::game_ui::result_clear>();
 }
 
-void ui_scene::set_visible_own_parts(bool in_visible) {
-    if (!in_visible) title_->hide();
+void ui_scene::set_visible_ui(bool in_visible) {
+    if (!follow_controls(in_visible)) return;
+    follow(revival_time_, in_visible);
+    follow(gain_reward_, in_visible);
+    follow(result_clear_, in_visible);
+    follow(pet_pic_, in_visible);
+    follow(title_, in_visible);
+    follow(buff_doll_list_, in_visible);
 }
 
-void ui_scene::reset_own_parts() { title_->hide(); }
+bool ui_scene::reset() {
+    if (!reset_controls()) return false;
+    hide_all({revival_time_, result_clear_});
+    gain_reward_->reset();
+    pet_pic_->reset();
+    title_->hide();
+    buff_doll_list_->refresh(obj::item_enum::BUFF_DOLL_TYPE_ALL);
+    hud_btm_->repeat_hide();
+    return true;
+}
 
 } // namespace packbound::stages::cube_dungeon::scene

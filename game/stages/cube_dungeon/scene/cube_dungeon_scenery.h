@@ -6,8 +6,12 @@
 #include "game/stages/game/effect/skill_bg_effect/skill_bg_effect.h"
 
 #include "game/stages/game/game_ui/word/word.h"
-#include "game/stages/game/scene/ui_scene.h"
+#include "game/stages/game/scene/hud_layer.h"
 #include "game/ui/vexel/decoration.h"
+
+namespace packbound {
+class buff_doll_list;
+}
 
 namespace packbound::stages::cube_dungeon::bg {
 
@@ -68,22 +72,19 @@ namespace packbound::stages::cube_dungeon::scene {
 
 /// The vault's HUD: the rewards gained at the top left, the bottom bar without its repeat button, the buff dolls, the
 /// revival countdown, the pet portraits, the skills and potions, the title and the clear word, in that order.
-class ui_scene : public stages::ui_scene {
+class ui_scene : public hud_layer {
 public:
-    explicit ui_scene(const engine::texture_atlas* in_atlas);
+    /// Makes the widgets; the title is drawn from the mode's atlas.
+    void init(const engine::texture_atlas* in_atlas);
+    /// The title only follows the HUD out; the title show brings it in.
+    void set_visible_ui(bool in_visible) override;
+    /// Ends with the bottom HUD's repeat button hidden: this mode has no stage repeat.
+    bool reset() override;
 
     game_ui::word::title* title() const { return title_; }
 
-protected:
-    void init() override;
-    void add_own_parts(build_step in_step) override;
-    /// The title only follows the HUD out; the title show brings it in.
-    void set_visible_own_parts(bool in_visible) override;
-    /// Hides the title, then the bottom HUD's repeat button: this mode has no stage repeat.
-    void reset_own_parts() override;
-
 private:
-    const engine::texture_atlas* atlas_;
+    engine::ref<buff_doll_list> buff_doll_list_;
     engine::ref<game_ui::word::title> title_;
 };
 
@@ -98,6 +99,7 @@ public:
 
 protected:
     void init() override;
+    void on_dispose() override;
 
 private:
     void build();

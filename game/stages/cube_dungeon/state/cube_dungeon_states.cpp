@@ -20,7 +20,7 @@
 #include "game/stages/cube_dungeon/scene/cube_dungeon_scenery.h"
 #include "game/stages/cube_dungeon/stage_cube_dungeon.h"
 #include "game/stages/game/game_ui/word/word.h"
-#include "game/stages/game/scene/ui_scene.h"
+#include "game/stages/game/scene/hud_layer.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/ui/popup/args/dungeon_revival_confirm_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"

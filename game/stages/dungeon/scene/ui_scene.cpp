@@ -1,7 +1,18 @@
 #include "game/stages/dungeon/scene/ui_scene.h"
 
+#include "game/logic/dungeon/dungeon_manager.h"
 #include "game/logic/enums.h"
-#include "game/logic/util/text_format.h"
+#include "game/obj/item/logic/item_enum.h"
+#include "game/stages/game/game_ui/boss_info/boss_info.h"
+#include "game/stages/game/game_ui/gain_reward/gain_reward.h"
+#include "game/stages/game/game_ui/hud/gold_ui.h"
+#include "game/stages/game/game_ui/hud/hud_btm.h"
+#include "game/stages/game/game_ui/pet_pic/pet_pic.h"
+#include "game/stages/game/game_ui/potion/potion.h"
+#include "game/stages/game/game_ui/potion_select/potion_select.h"
+#include "game/stages/game/game_ui/skill/skill.h"
+#include "game/stages/game/game_ui/word/revival_time.h"
+#include "game/ui/common/buff_doll/buff_doll_list.h"
 
 namespace packbound::stages::dungeon {
 namespace {
@@ -12,31 +23,43 @@ constexpr double ACT_ABOVE_CENTER = 214;
 } // namespace
 
 // The small act word stands under the team's panels, the title and the large act word under the win words.
-void ui_scene::add_own_parts(build_step in_step) {
-    if (in_step == build_step::after_minimap) {
-        act_small_ = add_child(engine::make<act_word>(atlas_).get());
-        boss_dungeon::game_ui::word::place_small(*act_small_);
-        return;
-    }
-    if (in_step != build_step::before_words) return;
-    title_ = add_child(engine::make<dungeon::title>(atlas_, dungeon_index_).get());
-    act_ = add_child(engine::make<act_word>(atlas_).get());
-    act_->set_position((enums::WIDTH() - act_word::WIDTH) / 2,
-                       (enums::HEIGHT() - act_word::HEIGHT) / 2 - ACT_ABOVE_CENTER);
+void ui_scene::init(const engine::texture_atlas* in_atlas) {
+    add_gain_reward();
+    hud_btm_ = add<stages::game_ui::hud_btm>();
+    buff_doll_list_ = add_at<buff_doll_list>(buff_doll_list::SCREEN_PLACE);
+    act_small_ = add<act_word>(in_atlas);
+    boss_dungeon::game_ui::word::place_small(*act_small_);
+    add_team_widgets();
+    title_ = add<dungeon::title>(in_atlas, logic::dungeon::dungeon_manager::getInstance().dungeon_index);
+    act_ = add_at<act_word>(
+        {(enums::WIDTH() - act_word::WIDTH) / 2, (enums::HEIGHT() - act_word::HEIGHT) / 2 - ACT_ABOVE_CENTER},
+        in_atlas);
+    add_result_words();
 }
 
 // The act words and the title only follow the HUD out; their moments show them.
-void ui_scene::set_visible_own_parts(bool in_visible) {
-    if (in_visible) return;
-    act_->set_visible(false);
-    act_small_->set_visible(false);
-    title_->set_visible(false);
+void ui_scene::set_visible_ui(bool in_visible) {
+    if (!follow_controls(in_visible)) return;
+    follow_act_widgets(in_visible);
+    follow(act_, in_visible);
+    follow(act_small_, in_visible);
+    follow(title_, in_visible);
+    follow(buff_doll_list_, in_visible);
+    follow_boss_words(in_visible);
 }
 
-void ui_scene::reset_own_parts() {
-    act_->hide();
-    act_small_->hide();
-    title_->hide();
+bool ui_scene::reset() {
+    if (!reset_controls()) return false;
+    hide_all({revival_time_, result_win_, result_clear_});
+    if (gold_ui_) gold_ui_->reset();
+    gain_reward_->reset();
+    pet_pic_->reset();
+    hide_all({act_, act_small_, title_});
+    buff_doll_list_->refresh(obj::item_enum::BUFF_DOLL_TYPE_ALL);
+    // The dungeon has no stage repeat.
+    hud_btm_->repeat_hide();
+    reset_boss_words();
+    return true;
 }
 
 } // namespace packbound::stages::dungeon

@@ -9,10 +9,11 @@
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_list.h"
+#include "game/stages/dungeon/scene/ui_scene.h"
 #include "game/stages/dungeon/stage_dungeon.h"
 #include "game/stages/dungeon/state/states.h"
 #include "game/stages/game/game_ui/word/word.h"
-#include "game/stages/game/scene/ui_scene.h"
+#include "game/stages/game/scene/hud_layer.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/ui/popup/args/dungeon_revival_confirm_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -63,7 +64,7 @@ void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
 }
 
 void state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {
-    stages::ui_scene& hud = *in_stage->ui_scene();
+    dungeon::ui_scene& hud = as_dungeon(in_stage).hud();
     if (as_dungeon(in_stage).game_data()->wave_phase > game_data::MAX_ACT)
         hud.result_clear()->show(WORD_FADE_SECONDS);
     else

@@ -22,18 +22,13 @@ protected:
 /// number up through the battle.
 class ui_scene : public boss_dungeon::scene::ui_scene {
 public:
-    using boss_dungeon::scene::ui_scene::ui_scene;
-
     boss_dungeon::game_ui::word::act* act_small() const { return act_small_; }
 
 protected:
     // It lies just above the bottom HUD, under the buttons and the potion's picker.
-    void add_own_parts(build_step in_step) override {
-        if (in_step == build_step::after_bottom_bar) {
-            act_small_ = add_child(engine::make<boss_dungeon::game_ui::word::act>(atlas_));
-            boss_dungeon::game_ui::word::place_small(*act_small_);
-        }
-        boss_dungeon::scene::ui_scene::add_own_parts(in_step);
+    void add_over_bottom_bar(const engine::texture_atlas* in_atlas) override {
+        act_small_ = add<boss_dungeon::game_ui::word::act>(in_atlas);
+        boss_dungeon::game_ui::word::place_small(*act_small_);
     }
     // Right after the act word, before the title word.
     void hide_words() override {

@@ -13,6 +13,7 @@ class state_bridge : public bridge_state_abstract, public engine::singleton<stat
 /// The run between waves; the next wave is made at its end.
 class state_run : public state_run_abstract, public engine::singleton<state_run> {
     void finish(stage_ingame_abstract* in_stage) override { in_stage->change_state<battle::state_make_monster>(); }
+    stages::game_ui::minimap* minimap(stage_ingame_abstract* in_stage) const override;
 };
 
 } // namespace packbound::stages::game::state

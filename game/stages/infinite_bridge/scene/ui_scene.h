@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/stages/game/scene/ui_scene.h"
+#include "game/stages/game/scene/hud_layer.h"
 #include "game/stages/infinite_bridge/game_ui/rebirth_icon.h"
 #include "game/stages/infinite_bridge/game_ui/word/title.h"
 
@@ -13,11 +13,11 @@ namespace packbound::stages::infinite_bridge {
 
 namespace scene {
 
-/// The campaign's HUD without the stage repeat, with the reserved floor under the floor's name, the rebirth icon and
-/// the title.
-class ui_scene : public stages::ui_scene {
+/// The bridge's HUD: the battle's widgets with the wave bar and the dolls, the reserved floor under the floor's name,
+/// the rebirth icon and the title. It builds them once it first joins the screen.
+class ui_scene : public wave_hud_layer {
 public:
-    explicit ui_scene(const engine::texture_atlas* in_atlas);
+    explicit ui_scene(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
     void set_visible_ui(bool in_visible) override;
     bool reset() override;
@@ -29,7 +29,8 @@ public:
     infinite_bridge::title* title() const { return title_; }
 
 private:
-    void add_own_parts(build_step in_step) override;
+    void made() override;
+    void init() override;
     void on_dispose() override;
 
     const engine::texture_atlas* atlas_;

@@ -25,6 +25,9 @@ template <class State> void enter_state(stage_ingame_abstract* in_stage) { in_st
 void resume_battle(stage_ingame_abstract* in_stage);
 /// The idle state of the stage's own mode.
 void enter_idle(stage_ingame_abstract* in_stage);
+/// Tells the HUD's skills, potions and pets' portraits whether they may be used now; nothing where the stage has no
+/// battle HUD.
+void refresh_usable(stage_ingame_abstract* in_stage, bool in_is_enable_state);
 
 /// Waits for as long as its caller says, then does what the caller said.
 class hand_over_state : public timed_state {

@@ -151,6 +151,10 @@ public:
     static constexpr double VEL = RUN_VEL;
     static constexpr double DURATION = 3;
 
+protected:
+    /// The mode's HUD's minimap.
+    virtual game_ui::minimap* minimap(stage_ingame_abstract* in_stage) const = 0;
+
 private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
@@ -161,9 +165,9 @@ private:
     once did_refresh_pos_;
 };
 
-/// Has the drops gathered and moves the minimap's marker to the current wave.
-void set_off_for_wave(stage_ingame_abstract* in_stage);
-/// Moves the minimap's marker to the current wave, where the stage has a minimap.
-void show_wave_on_minimap(stage_ingame_abstract* in_stage);
+/// Has the drops gathered and moves the HUD's minimap's marker to the current wave.
+void set_off_for_wave(stage_ingame_abstract* in_stage, game_ui::minimap* in_minimap);
+/// Moves the minimap's marker to the current wave, where the HUD has a minimap.
+void show_wave_on_minimap(stage_ingame_abstract* in_stage, game_ui::minimap* in_minimap);
 
 } // namespace packbound::stages

@@ -53,7 +53,7 @@ void apply_rebirth_pieces() { logic::rebirth_piece::rebirth_piece_manager::getIn
 void record_platform_user() {
     user_data& player = user_data::getInstance();
     if (player.platform_user_uid().empty() || player.platform_user_uid() == player.prev_platform_user_uid()) return;
-    player.set_prev_platform_user_uid(player.platform_user_uid());
+    player.prev_platform_user_uid(player.platform_user_uid());
     logic::save_data::save_data_manager::getInstance().sync();
 }
 
@@ -73,7 +73,7 @@ void check_korro_user() {
 void ask_server_time() { user_connect_manager::getInstance().send_my_info_req(); }
 
 void end_offline_period() {
-    if (logic::Session::getInstance().did_login()) user_data::getInstance().set_is_recent_login_offline(false);
+    if (logic::Session::getInstance().did_login()) user_data::getInstance().is_recent_login_offline(false);
 }
 
 void leave() {

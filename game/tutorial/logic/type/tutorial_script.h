@@ -35,8 +35,6 @@ struct tutorial_script {
     std::span<const tutorial_step> steps;
     /// It counts as done from its first step on, so it does not come again after the application was closed.
     bool is_recorded_at_start = true;
-    /// A screen that it leads to, or -1. It does not start in a game without that screen: it would wait for ever.
-    int needed_popup = -1;
 };
 
 /// Null for a number that is no tutorial.

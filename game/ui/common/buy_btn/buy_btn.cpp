@@ -286,8 +286,8 @@ take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback, c
 
 bool take_btn::set_info(bool in_is_locked) {
     if (!btn_take_) return true;
-    btn_take_->set_enabled(!in_is_locked);
-    btn_take_->set_text(lang_text(in_is_locked ? lang_enum::FREE : lang_enum::TAKE));
+    btn_take_->enabled(!in_is_locked);
+    btn_take_->text(lang_text(in_is_locked ? lang_enum::FREE : lang_enum::TAKE));
     img_lock_->set_visible(in_is_locked);
     return true;
 }

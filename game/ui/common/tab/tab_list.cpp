@@ -29,12 +29,12 @@ public:
 
 } // namespace
 
-void tab_btn_abstract::set_selected(bool in_selected) {
+void tab_btn_abstract::enabled(bool in_enabled) {
     if (!btn_) return;
     btn_->mAlphaWhenDisabled = 1;
-    btn_->set_enabled(!in_selected);
-    if (img_check_) img_check_->set_visible(in_selected);
-    if (txt_) txt_->set_color(in_selected ? txt_color_select_ : txt_color_normal_);
+    btn_->set_enabled(in_enabled);
+    if (img_check_) img_check_->set_visible(!in_enabled);
+    if (txt_) txt_->set_color(in_enabled ? txt_color_normal_ : txt_color_select_);
 }
 
 void tab_btn_abstract::init(const engine::texture_atlas* in_atlas, engine::texture* in_texture,
@@ -43,7 +43,7 @@ void tab_btn_abstract::init(const engine::texture_atlas* in_atlas, engine::textu
     if (btn_) btn_->mAlphaWhenDisabled = 1;
     init_img_check(in_atlas);
     init_text(in_text);
-    set_enabled(true);
+    enabled(true);
 }
 
 texture_tab::texture_tab(int in_type, engine::texture* in_normal, engine::texture* in_selected)
@@ -76,7 +76,7 @@ void tab_btn_abstract::choose() {
 
 void tab_list_abstract::add_tab(tab_btn_abstract* in_tab) {
     in_tab->owner_ = this;
-    in_tab->set_selected(false);
+    in_tab->enabled(true);
     item_vec_.emplace_back(add_child(in_tab));
 }
 

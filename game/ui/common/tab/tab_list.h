@@ -50,21 +50,19 @@ public:
         : type_(in_type), owner_(in_owner), txt_color_select_(in_color_select), txt_color_normal_(in_color_normal) {}
 
     int type() const override { return type_; }
-    virtual void set_selected(bool in_selected);
     /// Both answer true.
     bool select() override {
-        set_selected(true);
+        enabled(false);
         return true;
     }
     bool unselect() override {
-        set_selected(false);
+        enabled(true);
         return true;
     }
     /// Enabled is not selected: the tab takes touches. False without a button.
     bool enabled() const { return btn_ && btn_->enabled(); }
-    void set_enabled(bool in_enabled) {
-        if (btn_) set_selected(!in_enabled);
-    }
+    /// Disabled, it shows its mark and its label in the selected colour; nothing without a button.
+    virtual void enabled(bool in_enabled);
 
 protected:
     using engine::sprite::init;

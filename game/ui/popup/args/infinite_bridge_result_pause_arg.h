@@ -5,6 +5,6 @@
 namespace packbound {
 
 /// The bridge's pause outside a fight, which needs nothing from its opener.
-struct infinite_bridge_result_pause_arg : pause_arg {};
+using infinite_bridge_result_pause_arg = pause_arg;
 
 } // namespace packbound

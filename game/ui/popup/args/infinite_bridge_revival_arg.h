@@ -5,9 +5,9 @@
 namespace packbound {
 
 /// A lost floor of the bridge: the wave in which the party fell, and what it had gathered.
-struct infinite_bridge_revival_arg : revival_arg {};
+using infinite_bridge_revival_arg = revival_arg;
 
 /// A lost duel with the rebirth keeper, which has nothing to show.
-struct infinite_bridge_rebirth_revival_arg : revival_arg {};
+using infinite_bridge_rebirth_revival_arg = revival_arg;
 
 } // namespace packbound

@@ -5,6 +5,6 @@
 namespace packbound {
 
 /// A kind of cube rather than a rolled one.
-struct reward_detail_cube_not_have_arg : reward_detail_cube_have_arg {};
+using reward_detail_cube_not_have_arg = reward_detail_cube_have_arg;
 
 } // namespace packbound

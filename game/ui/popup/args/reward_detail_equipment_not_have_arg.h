@@ -5,6 +5,6 @@
 namespace packbound {
 
 /// A kind of equipment rather than a rolled piece.
-struct reward_detail_equipment_not_have_arg : reward_detail_equipment_arg {};
+using reward_detail_equipment_not_have_arg = reward_detail_equipment_arg;
 
 } // namespace packbound

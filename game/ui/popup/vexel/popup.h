@@ -140,7 +140,7 @@ protected:
     bool builds_close_later_ = false;
 
 private:
-    friend class popup_factory;
+    friend class popup_manager;
 
     void on_backdrop_touch(const engine::touch_event& in_touch);
     /// The close button's press; it clicks only when it can still close, as the kit's buttons do.

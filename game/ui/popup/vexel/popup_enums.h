@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
-
 namespace packbound {
 
 /// The number by which a screen is opened, together with the type of the argument that the screen takes.
@@ -12,6 +9,7 @@ template <class Arg> struct popup_id {
 };
 
 // A screen that takes an argument defines its record in game/ui/popup/args/<name>_arg.h; the others leave it undefined.
+// A screen that reads the record of another id names that record.
 struct pause_arg;
 struct map_arg;
 struct stat_arg;
@@ -51,7 +49,7 @@ struct dungeon_revival_confirm_arg;
 struct card_manage_arg;
 struct card_pick_select_arg;
 struct control_config_arg;
-struct reward_detail_equipment_not_have_arg;
+using reward_detail_equipment_not_have_arg = reward_detail_equipment_arg;
 struct card_pick_multi_arg;
 struct card_big_list_arg;
 struct story_note_arg;
@@ -83,15 +81,15 @@ struct equipment_pick_normal_free_multi_result_arg;
 struct card_pick_multi_result_arg;
 struct infinite_bridge_lobby_arg;
 struct infinite_bridge_result_arg;
-struct infinite_bridge_revival_arg;
+using infinite_bridge_revival_arg = revival_arg;
 struct rebirth_piece_use_arg;
 struct infinite_bridge_common_popup_arg;
-struct infinite_bridge_rebirth_revival_arg;
+using infinite_bridge_rebirth_revival_arg = revival_arg;
 struct rebirth_keeper_detail_arg;
 struct reward_detail_rebirth_piece_arg;
 struct infinite_bridge_reward_arg;
 struct infinite_bridge_map_select_arg;
-struct infinite_bridge_result_pause_arg;
+using infinite_bridge_result_pause_arg = pause_arg;
 struct infinite_bridge_reserve_select_arg;
 struct blacksmith_reinforcement_arg;
 struct blacksmith_reinforcement_help_arg;
@@ -115,7 +113,7 @@ struct event_login_reward_arg;
 struct cube_dungeon_result_arg;
 struct cube_dungeon_help_arg;
 struct reward_detail_cube_have_arg;
-struct reward_detail_cube_not_have_arg;
+using reward_detail_cube_not_have_arg = reward_detail_cube_have_arg;
 struct cube_pick_overview_arg;
 struct cube_pick_confirm_arg;
 struct cube_dungeon_lobby_arg;
@@ -241,18 +239,5 @@ struct popup_enums {
     static constexpr popup_id<rebirth_piece_compose_arg> POPUP_REBIRTH_PIECE_COMPOSE{142};
     static constexpr popup_id<reward_detail_cube_card_arg> POPUP_REWARD_DETAIL_CUBE_CARD{143};
 };
-
-/// Where a screen is drawn, and whether the back key closes it (which also makes it hold a battle paused).
-struct popup_placement {
-    unsigned id;
-    std::uint32_t layer;
-    bool is_stacked;
-};
-
-/// Every screen of the game, by rising id.
-std::span<const popup_placement> popup_placements();
-
-/// Null for a number that is no screen.
-const popup_placement* find_popup_placement(unsigned in_id);
 
 } // namespace packbound

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -29,6 +31,9 @@ public:
     bool hide(unsigned in_id);
     /// Disposes a screen at once; false when it does not exist.
     bool remove_item(unsigned in_id);
+    /// Takes a screen made elsewhere as the id's live one, on the id's layer unless told another: the desktop service's
+    /// lists, which the factory does not make, and a test's own screens. False, and it is not taken, while one is live.
+    bool adopt(unsigned in_id, popup* in_screen, std::optional<std::uint32_t> in_layer = {});
     /// Disposes every screen without hiding it first; true.
     bool hide_all();
 
@@ -60,6 +65,15 @@ protected:
 
 private:
     bool open(unsigned in_id, popup_arg in_arg);
+    /// The live screen of an id, made when asked and the factory knows the id.
+    popup* fetch_popup(unsigned in_id, bool in_make);
+    popup* make_popup(unsigned in_id);
+    void add_to_layer(unsigned in_id, popup* in_screen, std::uint32_t in_layer);
+    static std::uint32_t layer_of(unsigned in_id);
+    static bool is_never_stacked(unsigned in_id);
+    void push_index(unsigned in_id);
+    /// Takes the first occurrence from the bottom off the stack; false when there is none.
+    bool remove_index(unsigned in_id);
 
     std::map<unsigned, engine::ref<popup>> popups_;
     std::vector<unsigned> show_popup_index_vec_;

@@ -76,11 +76,6 @@ bool card_pick_multi::hide(bool in_use_tween) {
     return true;
 }
 
-void card_pick_select::open_sample(unsigned in_id) {
-    card_shop_info_manager::getInstance().refresh(false);
-    popup_manager::getInstance().show(in_id);
-}
-
 std::vector<int> card_pick_select::offer() const { return card_shop_info_manager::getInstance().info().index_vec(); }
 
 int card_pick_select::caption_id() const { return lang_enum::CARD_PICK_SELECT; }

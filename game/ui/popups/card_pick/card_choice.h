@@ -47,10 +47,6 @@ private:
 
 /// The choice from the card shop's select offer.
 class card_pick_select : public card_choice {
-public:
-    /// Rolls an offer and opens the screen on it.
-    static void open_sample(unsigned in_id);
-
 private:
     std::vector<int> offer() const override;
     int caption_id() const override;

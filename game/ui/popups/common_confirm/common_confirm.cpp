@@ -18,7 +18,7 @@ void common_confirm::init_contents() {
 
 void common_confirm::refresh() {
     remove_click_event();
-    btn_action_->set_text(arg_.btn_str);
+    btn_action_->text(arg_.btn_str);
     set_message(arg_.desc);
 }
 

@@ -25,7 +25,7 @@ void deck_detail_have_boss::draw() {
     // Hidden and disabled once the reward cannot be taken, a completed deck's among them.
     const bool can_take = deck_manager::getInstance().is_enable_receive_reward(deck->index(), false);
     take->set_visible(can_take);
-    take->set_enabled(can_take);
+    take->enabled(can_take);
 }
 
 void deck_detail_have_boss::take_reward(const deck_data& in_deck) {

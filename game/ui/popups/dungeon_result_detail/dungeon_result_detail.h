@@ -80,11 +80,11 @@ public:
         reset();
     }
     bool select() override {
-        set_selected(true);
+        enabled(false);
         return true;
     }
     bool unselect() override {
-        set_selected(false);
+        enabled(true);
         return true;
     }
     bool reset() { return true; }

@@ -31,7 +31,7 @@ void infinite_bridge_common_popup::init_contents() {
 
 void infinite_bridge_common_popup::refresh() {
     remove_click_event();
-    if (btn_action_) btn_action_->set_text(arg_.btn_str);
+    if (btn_action_) btn_action_->text(arg_.btn_str);
     txt_desc_->set_text(arg_.desc);
 }
 

@@ -51,20 +51,20 @@ void stage_item::init() {
 bool stage_item::set_info(int in_floor) {
     if (in_floor < 1) return false;
     stage_level_ = in_floor;
-    if (btn_) btn_->set_text(std::to_string(in_floor));
+    if (btn_) btn_->text(std::to_string(in_floor));
     return true;
 }
 
 bool stage_item::set_select() {
     if (!btn_) return false;
-    btn_->set_enabled(true);
+    btn_->enabled(true);
     if (img_character_) img_character_->set_visible(true);
     return true;
 }
 
 bool stage_item::set_clear() {
     if (!btn_) return false;
-    btn_->set_enabled(true);
+    btn_->enabled(true);
     btn_->text_color(TXT_COLOR_CLEAR);
     if (img_character_) img_character_->set_visible(false);
     return true;
@@ -72,7 +72,7 @@ bool stage_item::set_clear() {
 
 bool stage_item::set_not_clear() {
     if (!btn_) return false;
-    btn_->set_enabled(false);
+    btn_->enabled(false);
     btn_->text_color(TXT_COLOR_NOT_CLEAR);
     if (img_character_) img_character_->set_visible(false);
     return true;

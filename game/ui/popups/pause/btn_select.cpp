@@ -62,7 +62,7 @@ void btn_select_bgm::init(const engine::texture_atlas* in_atlas) {
 }
 
 void btn_select_bgm::onClick() {
-    settings().set_use_bgm(!settings().use_bgm());
+    settings().use_bgm(!settings().use_bgm());
     set_visible_x(!settings().use_bgm());
     play_click();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_BGM);
@@ -82,7 +82,7 @@ void btn_select_sound::init(const engine::texture_atlas* in_atlas) {
 
 // The click follows the change, so that only turning the effects on is heard.
 void btn_select_sound::onClick() {
-    settings().set_use_effect(!settings().use_effect());
+    settings().use_effect(!settings().use_effect());
     set_visible_x(!settings().use_effect());
     play_click();
 }

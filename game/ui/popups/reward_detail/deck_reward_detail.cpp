@@ -148,26 +148,4 @@ void deck_reward_detail::onHide() {
     if (!is_deck_screen_open()) game_etc_manager::getInstance().dispatch_show_reward_take_popup();
 }
 
-void open_deck_reward_sample(unsigned in_id) {
-    const bool is_boss = in_id == popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS;
-    const auto& decks =
-        *deck_table::getInstance().get_data_vec_using_type(is_boss ? deck_enum::TYPE_BOSS : deck_enum::TYPE_PET);
-    const auto unowned = std::find_if(decks.begin(), decks.end() - 1, [](const deck_data* in_deck) {
-        deck_info_manager& records = deck_info_manager::getInstance();
-        return !records.get_item(in_deck->index()) && !records.is_complete(in_deck->index());
-    });
-    const deck_data& deck = **unowned;
-    const int card = deck.card_index_vec().front();
-    popup_manager& popups = popup_manager::getInstance();
-    if (is_boss) popups.show(popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS, {deck.index()});
-    if (in_id == popup_enums::POPUP_REWARD_DETAIL_DECK)
-        popups.show(popup_enums::POPUP_REWARD_DETAIL_DECK, {deck.index()});
-    if (in_id == popup_enums::POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE)
-        popups.show(popup_enums::POPUP_REWARD_DETAIL_CARD_DECK_NOT_HAVE, {deck.index(), card});
-    if (in_id == popup_enums::POPUP_REWARD_DETAIL_CARD_DECK_HAVE) {
-        deck_manager::getInstance().take(deck.index(), false);
-        popups.show(popup_enums::POPUP_REWARD_DETAIL_CARD_DECK_HAVE, {deck.index(), card});
-    }
-}
-
 } // namespace packbound::ui::popups

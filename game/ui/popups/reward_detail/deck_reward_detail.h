@@ -43,7 +43,4 @@ using reward_detail_deck_boss = won_deck_detail<reward_detail_deck_boss_arg>;
 using reward_detail_card_deck_have = won_card_detail<reward_detail_card_deck_have_arg>;
 using reward_detail_card_deck_not_have = won_card_detail<reward_detail_card_deck_not_have_arg>;
 
-/// Opens one of the four for a tool, on a deck that suits it.
-void open_deck_reward_sample(unsigned in_id);
-
 } // namespace packbound::ui::popups

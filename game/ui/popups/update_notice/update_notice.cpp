@@ -22,7 +22,7 @@ void update_notice::init_contents() {
 
 void update_notice::refresh() {
     remove_click_event();
-    logic::game::save_data::getInstance().set_did_show_update_notice(true);
+    logic::game::save_data::getInstance().did_show_update_notice(true);
 }
 
 void update_notice::onClose() {

@@ -58,7 +58,7 @@ std::string_view body_abstract::ani_name() const {
     return armature_set_ ? armature_set_->ani_name() : std::string_view();
 }
 
-void body_abstract::set_armature_set(armature_base_set* in_set) {
+void body_abstract::armature_set(armature_base_set* in_set) {
     if (!in_set) return;
     const bool was_listening = remove_event();
     armature_set_ = in_set;

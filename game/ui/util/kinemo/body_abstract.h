@@ -27,7 +27,8 @@ public:
     bool stop_ani();
     std::string_view ani_name() const;
 
-    void set_armature_set(armature_base_set* in_set);
+    /// None is ignored.
+    void armature_set(armature_base_set* in_set);
     void clear();
 
 protected:

@@ -10,21 +10,21 @@
 namespace packbound {
 
 text_button::text_button(engine::texture* in_texture, engine::callback<> in_callback, std::string_view in_text,
-                         const label& in_label)
-    : callback_(std::move(in_callback)), need_click_ani_(in_label.need_click_ani) {
+                         double in_txt_x, double in_txt_y, double in_txt_width, double in_txt_height,
+                         std::uint32_t in_txt_size, std::uint32_t in_txt_color, bool in_need_click_ani,
+                         bool in_is_enable_touch_txt)
+    : callback_(std::move(in_callback)), need_click_ani_(in_need_click_ani) {
     if (!callback_) throw std::invalid_argument("[text_button] callback is null");
     btn_ = ui_util::init_btn_using_texture(this, in_texture, nullptr, {this, &text_button::on_trigger}, 0, 0, true);
     btn_->mAlphaWhenDisabled = 1;
 
-    const engine::rect box =
-        in_label.box.is_empty() ? line_on_face(in_texture->width(), in_texture->height(), in_label.size) : in_label.box;
-    txt_ = ui_util::init_text(this, box.x, box.y, box.width, box.height, in_label.size, in_label.color,
+    txt_ = ui_util::init_text(this, in_txt_x, in_txt_y, in_txt_width, in_txt_height, in_txt_size, in_txt_color,
                               font_finder::string_font_vexel(), text_align_enum::CENTER);
     txt_->set_text(in_text);
-    if (in_label.is_enable_touch) ui_util::on_tap(txt_, {this, &text_button::on_trigger});
+    if (in_is_enable_touch_txt) ui_util::on_tap(txt_, {this, &text_button::on_trigger});
 }
 
-void text_button::set_enabled(bool in_enabled) {
+void text_button::enabled(bool in_enabled) {
     if (disposed()) return;
     btn_->set_enabled(in_enabled);
     txt_->set_alpha(btn_->alpha());

@@ -25,8 +25,10 @@ public:
         bool need_click_ani = true;
     };
 
-    text_button(engine::texture* in_texture, engine::callback<> in_callback, std::string_view in_text,
-                const label& in_label);
+    /// The label's box is from the picture's top-left corner, the colour 0xRRGGBB.
+    text_button(engine::texture* in_texture, engine::callback<> in_callback, std::string_view in_text, double in_txt_x,
+                double in_txt_y, double in_txt_width, double in_txt_height, std::uint32_t in_txt_size,
+                std::uint32_t in_txt_color, bool in_need_click_ani, bool in_is_enable_touch_txt);
 
     /// Where the label goes on a button of that size.
     static engine::rect face_of(double in_width, double in_height);
@@ -39,14 +41,14 @@ public:
 
     bool enabled() const { return !disposed() && btn_->enabled(); }
     /// The label takes the opacity of the whole button, which disabling leaves as it is.
-    void set_enabled(bool in_enabled);
+    void enabled(bool in_enabled);
     /// It starts at 1, so a disabled button looks like an enabled one.
     void alphaWhenDisabled(double in_alpha) {
         if (!disposed()) btn_->mAlphaWhenDisabled = in_alpha;
     }
 
     /// The label's setters do nothing once the button is taken down.
-    void set_text(std::string_view in_text) {
+    void text(std::string_view in_text) {
         if (!disposed()) txt_->set_text(in_text);
     }
     void text_color(std::int32_t in_color) { fontColor(static_cast<theme::color>(in_color)); }

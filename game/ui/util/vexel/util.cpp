@@ -1,5 +1,7 @@
 #include "game/ui/util/vexel/util.h"
 
+#include <cmath>
+
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/util/util.h"
@@ -122,8 +124,14 @@ text_button* util::init_text_btn(engine::container* in_parent, engine::texture* 
                                  engine::callback<> in_callback, std::string_view in_text, double in_x, double in_y,
                                  const text_button::label& in_label) {
     if (!in_texture || in_callback.expired()) return nullptr;
-    return place(in_parent, engine::make<text_button>(in_texture, std::move(in_callback), in_text, in_label), in_x,
-                 in_y);
+    const engine::rect box = in_label.box.is_empty()
+                                 ? text_button::line_on_face(in_texture->width(), in_texture->height(), in_label.size)
+                                 : in_label.box;
+    return place(in_parent,
+                 engine::make<text_button>(in_texture, std::move(in_callback), in_text, box.x, box.y, box.width,
+                                           box.height, static_cast<std::uint32_t>(std::lround(in_label.size)),
+                                           in_label.color, in_label.need_click_ani, in_label.is_enable_touch),
+                 in_x, in_y);
 }
 
 scale9_image* util::init_scale9_img(engine::container* in_parent, engine::texture* in_texture,

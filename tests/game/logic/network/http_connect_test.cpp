@@ -47,14 +47,14 @@ class http_connect_test : public engine_test {
 protected:
     static void go_online(const scripted_server& in_server) {
         conf::use_server(true);
-        logic::Session::getInstance().set_network_status(1);
+        logic::Session::getInstance().network_status(1);
         server_info_manager::getInstance().reset();
         server_info_manager::getInstance().push_ip(in_server.address());
     }
 
     /// Signs player u1 in on the server, as a start does.
     void log_in(const scripted_server& in_server) {
-        logic::user::user_data::getInstance().set_uid("u1");
+        logic::user::user_data::getInstance().uid("u1");
         go_online(in_server);
         logic::Session::getInstance().login_req("u1");
         run(0.2);
@@ -95,7 +95,7 @@ TEST_F(http_connect_test, without_a_social_platform_the_stored_uid_signs_in_once
     EXPECT_EQ(platforms.current_platform_type(), platform::platform_enum::TYPE_NONE);
 
     const scripted_server server(signing_in_and_answering("x|ok"));
-    logic::user::user_data::getInstance().set_uid("u7");
+    logic::user::user_data::getInstance().uid("u7");
     go_online(server);
     EXPECT_TRUE(platform::concrete_class::platform_none().get_my_info());
     run(0.2);
@@ -214,7 +214,7 @@ TEST_F(http_connect_test, a_report_waits_in_the_saves_until_the_server_has_answe
         return refusals-- > 0 ? scripted_server::response("", 500) : scripted_server::response("x|7");
     });
     const auto log_in = [&] {
-        logic::user::user_data::getInstance().set_uid("u1");
+        logic::user::user_data::getInstance().uid("u1");
         go_online(server);
         logic::Session::getInstance().login_req("u1");
         run(0.2);
@@ -268,7 +268,7 @@ TEST_F(http_connect_test, a_report_waits_in_the_saves_until_the_server_has_answe
 TEST_F(http_connect_test, a_report_waits_for_the_cloud_copy_that_holds_its_change) {
     const scripted_server server(signing_in_and_answering("x|1"));
     const auto log_in = [&] {
-        logic::user::user_data::getInstance().set_uid("u1");
+        logic::user::user_data::getInstance().uid("u1");
         go_online(server);
         logic::Session::getInstance().login_req("u1");
         run(0.2);
@@ -366,12 +366,12 @@ TEST_F(http_connect_test, a_report_waiting_for_the_cloud_holds_back_all_behind_i
 TEST_F(http_connect_test, a_report_made_before_the_account_counts_for_it) {
     const scripted_server server(signing_in_and_answering("x|1"));
     auto& player = logic::user::user_data::getInstance();
-    player.set_uid("t1234567890123456");
+    player.uid("t1234567890123456");
     http_connect::getInstance().post("count_req", {{"n", 1}});
-    player.set_uid("9");
+    player.uid("9");
     http_connect::getInstance().post("count_req", {{"n", 2}});
     run(0.2);
-    player.set_uid("1234567890123456");
+    player.uid("1234567890123456");
     go_online(server);
     logic::Session::getInstance().login_req("1234567890123456");
     run(0.2);
@@ -386,7 +386,7 @@ TEST_F(http_connect_test, a_report_made_before_the_account_counts_for_it) {
 TEST_F(http_connect_test, every_report_waits_however_many_there_are) {
     const scripted_server server(signing_in_and_answering("x|1"));
     constexpr int REPORTS = 1200;
-    logic::user::user_data::getInstance().set_uid("u1");
+    logic::user::user_data::getInstance().uid("u1");
     for (int report = 0; report < REPORTS; ++report) http_connect::getInstance().post("count_req", {{"n", report}});
     run(0.2);
     restart_engine();

@@ -41,7 +41,7 @@ TEST_F(user_data_test, an_older_record_loads_with_its_balances_repaired) {
     EXPECT_EQ(player().save(), parse(R"({"uid": "t1234567890123456", "s_v": 3, "gold": 0, "ruby": 10, "key": 2,
                                          "is_recent_login_offline": false, "p_p_u": ""})"));
     EXPECT_EQ(player().uid_seperate(), "t1234-5678-9012-3456");
-    player().set_uid("123456789");
+    player().uid("123456789");
     EXPECT_EQ(player().uid_seperate(), "1234-5678-9");
     EXPECT_TRUE(player().login_offline(true));
     EXPECT_FALSE(player().login_offline(true));
@@ -51,8 +51,8 @@ TEST_F(user_data_test, an_older_record_loads_with_its_balances_repaired) {
 // Going offline without counting (a stop popup) must not make the reconnection lower the version below its own.
 TEST_F(user_data_test, coming_back_online_takes_back_only_the_raise_of_going_offline) {
     for (const bool does_count : {true, false}) {
-        player().set_is_recent_login_offline(false);
-        player().set_save_version(5);
+        player().is_recent_login_offline(false);
+        player().save_version(5);
         player().login_offline(does_count);
         EXPECT_EQ(player().save_version(), does_count ? 6 : 5);
         player().reconnect();
@@ -75,8 +75,8 @@ TEST_F(user_data_test, the_speed_cycles_through_what_the_mode_offers) {
 }
 
 TEST_F(user_data_test, settings_survive_a_restart_and_a_reset_clears_only_the_cooldowns) {
-    options().set_use_effect(false);
-    options().set_control_type(game_enum::CONTROL_TYPE_MANUAL);
+    options().use_effect(false);
+    options().control_type(game_enum::CONTROL_TYPE_MANUAL);
     EXPECT_TRUE(options().ad_cooltime_end_sec_update(1));
     EXPECT_FALSE(options().ad_cooltime_end_sec_update(7));
     restart();

@@ -14,7 +14,7 @@ namespace {
 class hero_in_battle : public fight_test {
 protected:
     hero_in_battle() {
-        logic::game::save_data::getInstance().set_control_type(game_enum::CONTROL_TYPE_AUTO);
+        logic::game::save_data::getInstance().control_type(game_enum::CONTROL_TYPE_AUTO);
         logic::skill::skill_manager::getInstance().take(skill_enum::INDEX_THUNDER);
         game_manager::getInstance().add_event_listener(game_enum::EVENT_REVIVAL_HERO, owner(),
                                                        [this](double in_ratio) { leader->revival(in_ratio); });

@@ -83,7 +83,7 @@ TEST_F(pet_families, AWideningWithoutItsSkillCastsNothingAndManualControlRollsNo
     EXPECT_EQ(casts, 0);
 
     lance->reset();
-    logic::game::save_data::getInstance().set_control_type(game_enum::CONTROL_TYPE_MANUAL);
+    logic::game::save_data::getInstance().control_type(game_enum::CONTROL_TYPE_MANUAL);
     int requests = 0;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_USE_SKILL, owner(),
                                                    [&](unit::unit*) { ++requests; });

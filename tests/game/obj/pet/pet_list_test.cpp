@@ -148,7 +148,7 @@ TEST_F(pets_in_battle, ASkillIsReadyAtHalfItsCooltimeAndWaitsUnderManualControl)
     game_manager::getInstance().add_event_listener(
         game_enum::EVENT_PET_SKILL_REMAIN_TIME, owner(),
         [&](const pet_skill_time& in_time) { told.push_back(in_time.remain_time); });
-    logic::game::save_data::getInstance().set_control_type(game_enum::CONTROL_TYPE_MANUAL);
+    logic::game::save_data::getInstance().control_type(game_enum::CONTROL_TYPE_MANUAL);
     field_team({INDEX_ROEN});
     pet::pet* roen = pets->get_item(0);
     fight(roen->skill_cooltime());
@@ -156,7 +156,7 @@ TEST_F(pets_in_battle, ASkillIsReadyAtHalfItsCooltimeAndWaitsUnderManualControl)
     EXPECT_EQ(told.back(), 0);
     EXPECT_TRUE(roen->is_skill_cooltime_ok());
 
-    logic::game::save_data::getInstance().set_control_type(game_enum::CONTROL_TYPE_SEMI_AUTO);
+    logic::game::save_data::getInstance().control_type(game_enum::CONTROL_TYPE_SEMI_AUTO);
     pets->check_use_skill();
     fight(1);
     EXPECT_GT(roen->stat().attack(), roen->stat().origin_attack());

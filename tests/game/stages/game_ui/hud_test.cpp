@@ -5,6 +5,7 @@
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/stages/boss_dungeon/scene/ui_scene.h"
+#include "game/stages/cube_dungeon/scene/cube_dungeon_scenery.h"
 #include "game/stages/dungeon/scene/ui_scene.h"
 #include "game/stages/fire_mountain/scene/scenes.h"
 #include "game/stages/game/game_ui/boss_info/boss_gauge.h"
@@ -12,6 +13,7 @@
 #include "game/stages/game/game_ui/cooltime_overlay.h"
 #include "game/stages/game/game_ui/gain_reward/gain_reward.h"
 #include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
+#include "game/stages/game/game_ui/hud/gold_ui.h"
 #include "game/stages/game/game_ui/hud/hud_btm.h"
 #include "game/stages/game/game_ui/minimap/minimap.h"
 #include "game/stages/game/game_ui/pet_pic/pet_pic.h"
@@ -214,7 +216,7 @@ TEST_F(hud_test, the_boss_panel_follows_the_hud_out_but_comes_back_only_when_sho
 
 TEST_F(hud_test, the_duel_has_no_x5_speed) {
     btn_speed* const button = add<btn_speed>();
-    settings().set_game_speed_type(game_enum::GAME_SPEED_TYPE_5X);
+    settings().game_speed_type(game_enum::GAME_SPEED_TYPE_5X);
     game_manager::getInstance().game_type(game_enum::GAME_TYPE_PVP);
     EXPECT_TRUE(button->refresh());
     EXPECT_TRUE(shows(frames::hud_btn_speedx3));
@@ -236,7 +238,7 @@ TEST_F(hud_test, the_button_bar_builds_only_once_it_joins_the_screen) {
 }
 
 TEST_F(hud_test, the_field_hud_builds_its_widgets_in_draw_order_once_it_joins_the_screen) {
-    const engine::ref<ui_scene> hud = engine::make<ui_scene>();
+    const engine::ref<ui_scene> hud = engine::make<ui_scene>(nullptr);
     EXPECT_EQ(hud->num_children(), 0);
     EXPECT_EQ(hud->skill(), nullptr);
     EXPECT_FALSE(hud->reset());
@@ -283,10 +285,10 @@ TEST_F(hud_test, the_duel_hud_does_nothing_until_it_joins_the_screen_then_builds
 TEST_F(hud_test, the_marker_keeps_the_pace_with_which_it_set_out) {
     minimap* const map = add<minimap>();
     const engine::display_object* const marker = map->child_at(map->num_children() - 1);
-    settings().set_game_speed_type(game_enum::GAME_SPEED_TYPE_3X);
+    settings().game_speed_type(game_enum::GAME_SPEED_TYPE_3X);
     EXPECT_FALSE(map->set_wave(4));
     map->set_wave(2);
-    settings().set_game_speed_type(game_enum::GAME_SPEED_TYPE_1X);
+    settings().game_speed_type(game_enum::GAME_SPEED_TYPE_1X);
     run(0.75);
     EXPECT_NEAR(marker->x(), (-12 + 134) / 2.0, 3);
     run(0.8);
@@ -329,9 +331,11 @@ TEST_F(hud_test, a_doll_that_ran_out_on_screen_comes_back_with_new_time) {
 // The fire mountain's small act word stays up through a fight, so it must lie under the buttons and the potion's
 // picker; the big words lie under the win and clear words.
 TEST_F(hud_test, a_ten_act_hud_lays_its_words_under_the_buttons_and_the_result_words) {
-    auto* const boss = add<boss_dungeon::scene::ui_scene>(nullptr);
+    auto* const boss = add<boss_dungeon::scene::ui_scene>();
+    boss->init(nullptr);
     EXPECT_EQ(boss->child_index(boss->revival_time()), boss->child_index(boss->hud_btm()) + 1);
-    auto* const hud = add<fire_mountain::scene::ui_scene>(nullptr);
+    auto* const hud = add<fire_mountain::scene::ui_scene>();
+    hud->init(nullptr);
     ASSERT_TRUE(hud->act_small());
     EXPECT_EQ(hud->child_index(hud->act_small()), hud->child_index(hud->hud_btm()) + 1);
     EXPECT_EQ(hud->child_index(hud->revival_time()), hud->child_index(hud->act_small()) + 1);
@@ -344,13 +348,77 @@ TEST_F(hud_test, a_ten_act_hud_lays_its_words_under_the_buttons_and_the_result_w
 // The dungeon's small act word lies between the doll list and the revival countdown; its title and big act word lie
 // above the potion's picker and under the win words.
 TEST_F(hud_test, the_dungeon_hud_lays_its_words_where_they_are_built) {
-    auto* const hud = add<dungeon::ui_scene>(nullptr, -1);
+    auto* const hud = add<dungeon::ui_scene>();
+    hud->init(nullptr);
     ASSERT_TRUE(hud->act_small());
     EXPECT_GT(hud->child_index(hud->act_small()), hud->child_index(hud->hud_btm()) + 1);
     EXPECT_EQ(hud->child_index(hud->revival_time()), hud->child_index(hud->act_small()) + 1);
     EXPECT_EQ(hud->child_index(hud->title()), hud->child_index(hud->potion_select()) + 1);
     EXPECT_EQ(hud->child_index(hud->act()), hud->child_index(hud->title()) + 1);
     EXPECT_EQ(hud->child_index(hud->result_win()), hud->child_index(hud->act()) + 1);
+}
+
+// Each side mode's HUD holds its own widgets and no other, in the order it draws them; the stage's calls build them.
+TEST_F(hud_test, a_side_hud_holds_only_its_own_widgets_in_draw_order) {
+    const auto expect_order = [](const auto& in_hud, const std::vector<engine::display_object*>& in_order,
+                                 const char* in_mode) {
+        ASSERT_EQ(in_hud.num_children(), static_cast<int>(in_order.size())) << in_mode;
+        for (std::size_t place = 0; place < in_order.size(); ++place) {
+            ASSERT_NE(in_order[place], nullptr) << in_mode << " " << place;
+            EXPECT_EQ(in_hud.child_at(static_cast<int>(place)), in_order[place]) << in_mode << " " << place;
+        }
+    };
+
+    auto* const boss = add<boss_dungeon::scene::ui_scene>();
+    EXPECT_EQ(boss->num_children(), 0) << "joining the screen builds nothing";
+    EXPECT_FALSE(boss->reset());
+    EXPECT_FALSE(boss->update(1, true));
+    boss->set_visible_ui(true);
+    boss->init(nullptr);
+    boss->init_boss_stage();
+    boss->init_boss_info();
+    boss->init_gold_ui();
+    expect_order(*boss,
+                 {boss->gain_reward(), boss->hud_btm(), boss->revival_time(), boss->pet_pic(), boss->skill(),
+                  boss->potion(), boss->potion_select(), boss->title(), boss->act(), boss->result_win(),
+                  boss->result_clear(), boss->boss_stage(), boss->boss_info(), boss->gold_ui()},
+                 "boss dungeon");
+
+    auto* const fire = add<fire_mountain::scene::ui_scene>();
+    fire->init(nullptr);
+    fire->init_boss_stage();
+    fire->init_boss_info();
+    fire->init_gold_ui();
+    expect_order(*fire,
+                 {fire->gain_reward(), fire->hud_btm(), fire->act_small(), fire->revival_time(), fire->pet_pic(),
+                  fire->skill(), fire->potion(), fire->potion_select(), fire->title(), fire->act(), fire->result_win(),
+                  fire->result_clear(), fire->boss_stage(), fire->boss_info(), fire->gold_ui()},
+                 "fire mountain");
+
+    auto* const dungeon = add<dungeon::ui_scene>();
+    dungeon->init(nullptr);
+    dungeon->init_boss_stage();
+    dungeon->init_boss_info();
+    dungeon->init_gold_ui();
+    engine::display_object* const dolls = dungeon->child_at(2);
+    EXPECT_NE(dynamic_cast<buff_doll_list*>(dolls), nullptr);
+    expect_order(*dungeon,
+                 {dungeon->gain_reward(), dungeon->hud_btm(), dolls, dungeon->act_small(), dungeon->revival_time(),
+                  dungeon->pet_pic(), dungeon->skill(), dungeon->potion(), dungeon->potion_select(), dungeon->title(),
+                  dungeon->act(), dungeon->result_win(), dungeon->result_clear(), dungeon->boss_stage(),
+                  dungeon->boss_info(), dungeon->gold_ui()},
+                 "dungeon");
+
+    auto* const cube = add<cube_dungeon::scene::ui_scene>();
+    cube->init(nullptr);
+    engine::display_object* const cube_dolls = cube->child_at(2);
+    EXPECT_NE(dynamic_cast<buff_doll_list*>(cube_dolls), nullptr);
+    expect_order(*cube,
+                 {cube->gain_reward(), cube->hud_btm(), cube_dolls, cube->revival_time(), cube->pet_pic(),
+                  cube->skill(), cube->potion(), cube->potion_select(), cube->title(), cube->result_clear()},
+                 "cube dungeon");
+    EXPECT_EQ(cube->gain_reward()->x(), 5);
+    EXPECT_EQ(cube->gain_reward()->y(), 120);
 }
 
 // Only a touch that ends on the backdrop cancels, once for each opening however often the picker was opened.

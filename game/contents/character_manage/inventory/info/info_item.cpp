@@ -161,7 +161,7 @@ void info_item::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
     if (equip_state_ != equipment_enum::EQUIP_STATE_WAREHOUSE) is_equipped_ = is_worn;
     icon_->set_item(in_item);
     btn_equip_->set_visible(equip_state_ != equipment_enum::EQUIP_STATE_WAREHOUSE);
-    btn_equip_->set_text(equip_caption(is_worn, is_pvp()));
+    btn_equip_->text(equip_caption(is_worn, is_pvp()));
     // The duel's caption is red and a little smaller.
     btn_equip_->fontColor(is_pvp() ? DUEL_RED : theme::INK);
     btn_equip_->text_field()->set_font_size(is_pvp() ? theme::SIZE_BODY : theme::SIZE_BUTTON);

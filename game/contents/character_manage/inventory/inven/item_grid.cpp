@@ -148,7 +148,7 @@ public:
 
     /// The caption may have changed since.
     bool refresh(const entry&) override {
-        if (btn_ && caption_) btn_->set_text(*caption_);
+        if (btn_ && caption_) btn_->text(*caption_);
         return btn_ != nullptr;
     }
     void set_caption(const std::string* in_caption) { caption_ = in_caption; }

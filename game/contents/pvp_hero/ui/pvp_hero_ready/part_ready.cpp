@@ -158,9 +158,9 @@ void part_ready::on_dispose() {
 
 void part_ready::check_enter_enable() {
     if (!btn_start_) return;
-    btn_start_->set_text(pvp_hero_manager::getInstance().is_enable_enter()
-                             ? TXT_ENTER
-                             : fill_text(TXT_ENTER_LOCKED, pvp_hero_enum::ENABLE_LV));
+    btn_start_->text(pvp_hero_manager::getInstance().is_enable_enter()
+                         ? TXT_ENTER
+                         : fill_text(TXT_ENTER_LOCKED, pvp_hero_enum::ENABLE_LV));
 }
 
 bool part_ready::set_info_record() {

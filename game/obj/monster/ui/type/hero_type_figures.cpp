@@ -40,7 +40,7 @@ bool body_dressed::wear(const designs& in_designs) {
     return true;
 }
 
-body_headed::body_headed(armature_set* in_set, kinemo_factory* in_factory,
+body_headed::body_headed(::packbound::armature_set* in_set, kinemo_factory* in_factory,
                          engine::callback<const std::string&> in_on_ani_complete, head_rule in_head)
     : body_dressed(in_set, in_factory, std::move(in_on_ani_complete)), head_(in_head) {}
 
@@ -51,7 +51,7 @@ bool body_headed::set_equip(const logic::dress::dress_data* in_dress) {
     return true;
 }
 
-body_costumed::body_costumed(armature_set* in_set, kinemo_factory* in_factory,
+body_costumed::body_costumed(::packbound::armature_set* in_set, kinemo_factory* in_factory,
                              engine::callback<const std::string&> in_on_ani_complete, const costume& in_costume,
                              head_rule in_head)
     : body_headed(in_set, in_factory, std::move(in_on_ani_complete), in_head), costume_(in_costume) {

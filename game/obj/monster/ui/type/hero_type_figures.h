@@ -37,7 +37,7 @@ protected:
 /// A body that also puts on the head its armour calls for.
 class body_headed : public body_dressed {
 public:
-    body_headed(armature_set* in_set, kinemo_factory* in_factory,
+    body_headed(::packbound::armature_set* in_set, kinemo_factory* in_factory,
                 engine::callback<const std::string&> in_on_ani_complete, head_rule in_head);
 
     bool set_equip(const logic::dress::dress_data* in_dress) override;
@@ -49,7 +49,7 @@ private:
 /// A body in one costume for life; the loadout is ignored.
 class body_costumed : public body_headed {
 public:
-    body_costumed(armature_set* in_set, kinemo_factory* in_factory,
+    body_costumed(::packbound::armature_set* in_set, kinemo_factory* in_factory,
                   engine::callback<const std::string&> in_on_ani_complete, const costume& in_costume,
                   head_rule in_head);
 

@@ -116,7 +116,7 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
 }
 
 void state_battle::mark_wave_cleared(stage_ingame_abstract* in_stage) {
-    in_stage->ui_scene()->minimap()->set_wave_clear(as_field(in_stage).game_data()->wave_phase);
+    as_field(in_stage).ui_scene()->minimap()->set_wave_clear(as_field(in_stage).game_data()->wave_phase);
 }
 
 void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
@@ -133,7 +133,7 @@ void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
 }
 
 void state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {
-    ui_scene& hud = *in_stage->ui_scene();
+    ui_scene& hud = *as_field(in_stage).ui_scene();
     if (as_field(in_stage).game_data()->wave_phase <= game_enum::MAX_WAVE) {
         hud.result_win()->show(WORD_FADE_SECONDS);
         return;
@@ -160,3 +160,11 @@ void state_battle::on_fighting(stage_ingame_abstract* in_stage) {
 }
 
 } // namespace packbound::stages::game::state::battle
+
+namespace packbound::stages::game::state {
+
+stages::game_ui::minimap* state_run::minimap(stage_ingame_abstract* in_stage) const {
+    return as_field(in_stage).ui_scene()->minimap();
+}
+
+} // namespace packbound::stages::game::state

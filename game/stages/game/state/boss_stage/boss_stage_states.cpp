@@ -5,6 +5,7 @@
 #include "game/logic/util/util_lang.h"
 #include "game/obj/unit/unit.h"
 #include "game/stages/game/scene/field_scenery.h"
+#include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/game/stage_field.h"
 #include "game/stages/game/state/battle/battle_states.h"
 #include "game/stages/game/state/result/result_states.h"
@@ -23,7 +24,7 @@ constexpr double GATE_OPEN_SECONDS = 3;
 void state_init_boss_stage::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_make_monster>(); }
 
 void state_run_boss_stage::set_off(stage_ingame_abstract* in_stage) {
-    set_off_for_wave(in_stage);
+    set_off_for_wave(in_stage, as_field(in_stage).ui_scene()->minimap());
     as_field(in_stage).scenery().bg->set_visible_light(false);
 }
 

@@ -46,7 +46,7 @@ void state_intro_run::enter(stage_ingame_abstract* in_stage) {
     start_word_ = walk_home_ = {};
     has_arrived_ = false;
     velocity_ = RUN_VEL * factor;
-    set_off_for_wave(in_stage);
+    set_off_for_wave(in_stage, as_field(in_stage).ui_scene()->minimap());
     in_stage->hero()->ani_walk();
     announce(game_enum::EVENT_PLAY_BGM);
     in_stage->controller()->set_fps(enums::FPS_FAST);
@@ -56,7 +56,7 @@ void state_intro_run::enter(stage_ingame_abstract* in_stage) {
 void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     total_time_ += in_elapsed_time;
     if (start_word_.when(total_time_ >= show_game_start_ui_time_))
-        in_stage->ui_scene()->game_start()->show(START_WORD_FADE_SECONDS);
+        as_field(in_stage).ui_scene()->game_start()->show(START_WORD_FADE_SECONDS);
     const double step = velocity_ * in_elapsed_time;
     has_arrived_ = has_arrived_ || in_stage->hero()->y() < hero_dest_y_ || !step_to_run_line(in_stage, step);
     if (!has_arrived_) return;

@@ -53,4 +53,8 @@ void state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {
     hud.result_clear()->show(WORD_FADE_SECONDS);
 }
 
+stages::game_ui::minimap* state::state_run::minimap(stage_ingame_abstract* in_stage) const {
+    return as_bridge(in_stage).hud().minimap();
+}
+
 } // namespace packbound::stages::infinite_bridge

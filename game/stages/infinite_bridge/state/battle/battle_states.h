@@ -41,6 +41,7 @@ namespace state {
 
 class state_run : public state_run_abstract, public engine::singleton<state_run> {
     void finish(stage_ingame_abstract* in_stage) override { in_stage->change_state<state_make_monster>(); }
+    stages::game_ui::minimap* minimap(stage_ingame_abstract* in_stage) const override;
 };
 
 } // namespace state

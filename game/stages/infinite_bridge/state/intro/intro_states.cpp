@@ -123,7 +123,7 @@ void state_intro_run::enter(stage_ingame_abstract* in_stage) {
     time_refresh_pos_ = REFRESH_POS_TIME / speed_factor();
     did_refresh_pos_ = did_arrive_ = false;
     vel_ = RUN_VEL * speed_factor();
-    set_off_for_wave(in_stage);
+    set_off_for_wave(in_stage, as_bridge(in_stage).hud().minimap());
     in_stage->hero()->ani_walk();
     announce(game_enum::EVENT_PLAY_BGM);
     in_stage->controller()->set_fps(enums::FPS_FAST);

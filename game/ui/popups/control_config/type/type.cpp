@@ -27,7 +27,7 @@ void type_abstract::init(const engine::texture_atlas* in_atlas) {
     const auto choose = [this] {
         if (type_ == -1) return;
         play_click();
-        settings().set_control_type(type_);
+        settings().control_type(type_);
     };
     btn_ = ui_util::init_btn(this, in_atlas, "choice", "", {this, choose}, 0, 0, true);
     btn_->set_width(ENTRY_SIZE.x);

@@ -24,7 +24,7 @@ void btn_bgm::init(const engine::texture_atlas* in_atlas) {
 }
 
 void btn_bgm::onClick() {
-    settings().set_use_bgm(!settings().use_bgm());
+    settings().use_bgm(!settings().use_bgm());
     set_visible_x(!settings().use_bgm());
     play_click();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_BGM);
@@ -41,7 +41,7 @@ void btn_effect::init(const engine::texture_atlas* in_atlas) {
 }
 
 void btn_effect::onClick() {
-    settings().set_use_effect(!settings().use_effect());
+    settings().use_effect(!settings().use_effect());
     set_visible_x(!settings().use_effect());
     play_click();
 }

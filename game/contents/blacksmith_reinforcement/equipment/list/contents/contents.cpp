@@ -84,7 +84,7 @@ bool contents_select::set_type_prev() { return set_type(TYPE_PREV, lang_enum::TX
 
 bool contents_select::set_type(int in_type, int in_text) {
     type_ = in_type;
-    if (btn_) btn_->set_text(lang_text(in_text));
+    if (btn_) btn_->text(lang_text(in_text));
     return true;
 }
 

@@ -11,7 +11,7 @@ std::string_view head(int in_dress_index) { return logic::dress::dress_enum::is_
 
 } // namespace
 
-body_droy::body_droy(armature_set* in_set, kinemo_factory* in_factory,
+body_droy::body_droy(::packbound::armature_set* in_set, kinemo_factory* in_factory,
                      engine::callback<const std::string&> in_on_ani_complete)
     : body_costumed(in_set, in_factory, std::move(in_on_ani_complete), COSTUME, head) {}
 

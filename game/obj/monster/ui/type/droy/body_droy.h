@@ -7,7 +7,7 @@ namespace packbound::obj {
 /// The lord of the fire mountain's body, in his one costume.
 class body_droy : public body_costumed {
 public:
-    body_droy(armature_set* in_set, kinemo_factory* in_factory,
+    body_droy(::packbound::armature_set* in_set, kinemo_factory* in_factory,
               engine::callback<const std::string&> in_on_ani_complete);
 };
 

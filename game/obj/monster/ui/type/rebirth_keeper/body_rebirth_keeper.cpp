@@ -19,7 +19,7 @@ std::string_view keeper_head(int in_dress_index) {
 
 } // namespace
 
-body_rebirth_keeper::body_rebirth_keeper(armature_set* in_set, kinemo_factory* in_factory,
+body_rebirth_keeper::body_rebirth_keeper(::packbound::armature_set* in_set, kinemo_factory* in_factory,
                                          engine::callback<const std::string&> in_on_ani_complete)
     : body_headed(in_set, in_factory, std::move(in_on_ani_complete), keeper_head) {
     reset_equip(&logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_data());

@@ -7,7 +7,8 @@ namespace packbound::obj {
 /// Roi's body, in his one costume.
 class body_roi : public body_costumed {
 public:
-    body_roi(armature_set* in_set, kinemo_factory* in_factory, engine::callback<const std::string&> in_on_ani_complete);
+    body_roi(::packbound::armature_set* in_set, kinemo_factory* in_factory,
+             engine::callback<const std::string&> in_on_ani_complete);
 };
 
 } // namespace packbound::obj

@@ -7,7 +7,7 @@ namespace packbound::obj {
 /// The duel opponent's body, dressed by its fighter in the loadout's weapon, shield and armour.
 class body_varid : public body_dressed {
 public:
-    body_varid(armature_set* in_set, kinemo_factory* in_factory,
+    body_varid(::packbound::armature_set* in_set, kinemo_factory* in_factory,
                engine::callback<const std::string&> in_on_ani_complete);
 };
 

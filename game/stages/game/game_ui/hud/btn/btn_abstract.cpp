@@ -55,7 +55,7 @@ void btn_speed::init_btn() { make_btn(frames::hud_btn_speedx1); }
 bool btn_speed::refresh() {
     if (settings().game_speed_type() == game_enum::GAME_SPEED_TYPE_5X &&
         !game_etc_manager::getInstance().is_speed_5x_enable()) {
-        settings().set_game_speed_type(game_enum::GAME_SPEED_TYPE_3X);
+        settings().game_speed_type(game_enum::GAME_SPEED_TYPE_3X);
         settings().save();
     }
     return set_face(SPEED_FACES, settings().game_speed_type());

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "engine/vexel/container.h"
+#include "engine/vexel/geometry.h"
+
+#include "game/stages/game/game_ui/names.h"
+#include "game/stages/ingame_abstract/battle_parts.h"
+#include <initializer_list>
+
+namespace packbound {
+class buff_doll_list;
+}
+
+namespace packbound::stages::game::scene {
+
+/// The HUD's widgets, as every mode names them.
+namespace game_ui = stages::game_ui;
+
+/// The widgets every battle's HUD holds under the same names: the rewards gained, the bottom bar, the revival
+/// countdown, the pets' portraits, the skills, the potions and their picker, and the clear word. Each mode's own layer
+/// builds them in its order, with its own widgets between them, and shows and resets them in its order.
+class hud_layer : public engine::sprite {
+public:
+    /// Passes the flag to every widget; nothing before the build.
+    virtual void set_visible_ui(bool in_visible) = 0;
+    /// Puts every widget back for a new run; false before the build.
+    virtual bool reset() = 0;
+    /// With the flag, the skills' cooltimes move on, then the potions' (each only while shown). False before the
+    /// build.
+    bool update(double in_elapsed_time, bool in_need_update_cooltime);
+
+    game_ui::hud_btm* hud_btm() const { return hud_btm_; }
+    game_ui::skill* skill() const { return skill_; }
+    game_ui::potion* potion() const { return potion_; }
+    game_ui::potion_select* potion_select() const { return potion_select_; }
+    game_ui::revival_time* revival_time() const { return revival_time_; }
+    game_ui::result_clear* result_clear() const { return result_clear_; }
+    game_ui::gain_reward* gain_reward() const { return gain_reward_; }
+    game_ui::pet_pic* pet_pic() const { return pet_pic_; }
+
+protected:
+    /// Adds a widget on top of what was built before it.
+    template <class Widget, class... Args> Widget* add(Args&&... in_args) {
+        return add_child(engine::make<Widget>(std::forward<Args>(in_args)...));
+    }
+    template <class Widget, class... Args> Widget* add_at(engine::point in_place, Args&&... in_args) {
+        Widget* const widget = add<Widget>(std::forward<Args>(in_args)...);
+        widget->set_position(in_place.x, in_place.y);
+        return widget;
+    }
+    /// The rewards gained, under the gold counter at the top left.
+    void add_gain_reward();
+    /// In this order: the revival countdown, the pets' portraits along the bottom, the skills, the potions and the
+    /// potions' picker.
+    void add_team_widgets();
+
+    /// Passes the flag on; a word only follows it out.
+    static void follow(ui_sprite* in_widget, bool in_visible);
+    static void follow(game_ui::potion_select* in_picker, bool in_visible);
+    /// Hides each, in the order given.
+    static void hide_all(std::initializer_list<ui_sprite*> in_widgets);
+    /// The bottom bar, the skills, the potions and the picker follow the flag, in that order; false, doing nothing,
+    /// before the build.
+    bool follow_controls(bool in_visible);
+    /// The bottom bar is reset, the skills and the potions rebuilt unusable, the picker hidden; false, doing nothing,
+    /// before the build.
+    bool reset_controls();
+
+    engine::ref<game_ui::gain_reward> gain_reward_;
+    engine::ref<game_ui::hud_btm> hud_btm_;
+    engine::ref<game_ui::revival_time> revival_time_;
+    engine::ref<game_ui::pet_pic> pet_pic_;
+    engine::ref<game_ui::skill> skill_;
+    engine::ref<game_ui::potion> potion_;
+    engine::ref<game_ui::potion_select> potion_select_;
+    engine::ref<game_ui::result_clear> result_clear_;
+};
+
+/// A HUD that also counts the gold picked up, has a word for a won wave and a panel for the boss.
+class hud_layer_with_boss_panel : public hud_layer {
+public:
+    /// Makes the gold counter on top, once.
+    void init_gold_ui();
+    /// Makes the boss panel on top, hidden, once.
+    void init_boss_info();
+
+    game_ui::gold_ui* gold_ui() const { return gold_ui_; }
+    game_ui::result_win* result_win() const { return result_win_; }
+    game_ui::boss_info* boss_info() const { return boss_info_; }
+
+protected:
+    /// The win word, then the clear word.
+    void add_result_words();
+    /// The panel follows the flag; it shows itself only where it has a boss.
+    void follow_boss_info(bool in_visible);
+    /// The gold counter, the revival countdown, the rewards, the win and clear words and the portraits follow the
+    /// flag, in that order.
+    void follow_act_widgets(bool in_visible);
+
+    engine::ref<game_ui::result_win> result_win_;
+    engine::ref<game_ui::gold_ui> gold_ui_;
+    engine::ref<game_ui::boss_info> boss_info_;
+};
+
+/// A HUD of waves: it also has the wave bar, the start word and the buff dolls.
+class wave_hud_layer : public hud_layer_with_boss_panel {
+public:
+    game_ui::minimap* minimap() const { return minimap_; }
+    game_ui::game_start* game_start() const { return game_start_; }
+
+protected:
+    /// The wave bar at the top left.
+    void add_minimap();
+    /// The wave bar, the gold counter, the countdown, the start word, the rewards, the win and clear words, the
+    /// portraits and the dolls follow the flag, in that order.
+    void follow_wave_widgets(bool in_visible);
+
+    engine::ref<buff_doll_list> buff_doll_list_;
+    engine::ref<game_ui::minimap> minimap_;
+    engine::ref<game_ui::game_start> game_start_;
+};
+
+/// The boss stage's banner of a HUD; the banner and the boss panel may be let go and made anew.
+class boss_stage_holder {
+public:
+    game_ui::boss_stage* boss_stage() const { return boss_stage_; }
+
+protected:
+    ~boss_stage_holder() = default;
+
+    engine::ref<game_ui::boss_stage> boss_stage_;
+};
+
+/// A HUD that also has the boss stage's banner.
+template <class Base> class with_boss_stage : public Base, public boss_stage_holder {
+public:
+    /// Makes the banner on top, once.
+    void init_boss_stage();
+    /// False when there is none.
+    bool clear_boss_stage();
+    bool clear_boss_info();
+
+protected:
+    /// The banner only follows the HUD out; the boss's entrance shows it. Then the panel.
+    void follow_boss_words(bool in_visible);
+    /// The banner hidden and the panel reset, where they exist.
+    void reset_boss_words();
+};
+
+extern template class with_boss_stage<hud_layer_with_boss_panel>;
+extern template class with_boss_stage<wave_hud_layer>;
+
+/// The HUD of a run of acts with a boss stage.
+using hud_layer_with_boss_stage = with_boss_stage<hud_layer_with_boss_panel>;
+
+} // namespace packbound::stages::game::scene
+
+namespace packbound::stages {
+using game::scene::boss_stage_holder;
+using game::scene::hud_layer;
+using game::scene::hud_layer_with_boss_panel;
+using game::scene::hud_layer_with_boss_stage;
+using game::scene::wave_hud_layer;
+} // namespace packbound::stages
