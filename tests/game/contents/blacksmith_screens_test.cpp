@@ -621,6 +621,9 @@ TEST_F(forge_popups, the_shop_puts_its_start_tab_up_without_the_bars_event_and_s
     };
     walk(popups.get_popup(popup_enums::POPUP_BLACKSMITH_SHOP));
     ASSERT_TRUE(bar);
+    // Centred again once built, 50 below the middle of the screen.
+    const engine::rect panel = popups.get_popup(popup_enums::POPUP_BLACKSMITH_SHOP)->panel_bounds();
+    EXPECT_NEAR(panel.y + panel.height / 2, enums::HEIGHT() / 2 + 50, 1);
     ASSERT_TRUE(bar->select_item());
     EXPECT_EQ(bar->select_item()->type(), tab_list::TYPE_ITEM_ADD);
     EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_ADD_ITEM_DESC)));
