@@ -34,7 +34,6 @@ public:
     bool init_outgame() { return init_one(TEXTURE_ATLAS_OUTGAME); }
     /// "ingame" and "effect".
     bool init_game();
-    void remove_atlas(std::string_view in_name);
 
     /// Null while the atlas is not in.
     engine::texture_atlas* get_atlas(std::string_view in_name) const;

@@ -16,9 +16,9 @@ decoration::decoration(std::string in_filename, deco_options in_options)
 void decoration::init() {
     if (filename_.empty() || armature_set_) return;
     ui_util::set_origin_scale3(this);
-    armature_set_ = engine::make<armature_set>();
-    armature_set_->add_event_listener(armature_set::EVENT_LOADED, this, &decoration::onLoadedAramture);
-    armature_set_->add_event_listener(armature_set::EVENT_LOAD_FAIL, this,
+    armature_set_ = engine::make<packbound::armature_set>();
+    armature_set_->add_event_listener(packbound::armature_set::EVENT_LOADED, this, &decoration::onLoadedAramture);
+    armature_set_->add_event_listener(packbound::armature_set::EVENT_LOAD_FAIL, this,
                                       [this] { dispatch_event(EVENT_LOAD_FAIL, this); });
     armature_set_->init_using_loader(kinemo_factory::file_url(filename_),
                                      armature_name_.empty() ? filename_.substr(filename_.rfind('/') + 1)
@@ -27,7 +27,7 @@ void decoration::init() {
 }
 
 void decoration::onLoadedAramture(engine::kinemo::armature* in_clip) {
-    armature_set_->remove_event_listener(armature_set::EVENT_LOADED, this);
+    armature_set_->remove_event_listener(packbound::armature_set::EVENT_LOADED, this);
     add_child(in_clip);
     body_ = engine::make<body_abstract>(armature_set_, &kinemo_factory::getInstance(),
                                         engine::callback<const std::string&>{this, &decoration::onCompleteAni});
