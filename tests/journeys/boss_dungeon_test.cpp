@@ -83,7 +83,7 @@ protected:
         // The reserve steps in as the team falls.
         const auto has_fallen = [] {
             stage().pet_list()->for_each([](obj::unit::unit& in_pet) { in_pet.dead(); });
-            return stage().brain()->is_waiting_for_revival();
+            return stages::mode_rules::of(&stage()).is_waiting_for_revival(*stage().brain());
         };
         if (!game->run_until(has_fallen, 30)) return testing::AssertionFailure() << "the team did not fall";
         return await_popup(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM);

@@ -380,6 +380,20 @@ TEST_F(campaign, the_back_key_cannot_reach_a_battle_held_for_an_advert) {
     EXPECT_TRUE(await_popup(popup_enums::POPUP_PAUSE)) << "the key is the game's again";
 }
 
+// The field's own rules stand on its stage: monsters hide at most once in a run, never in the boss's wave.
+TEST_F(campaign, the_field_lets_monsters_hide_once_in_a_run) {
+    start({.profile = "mid"});
+    ASSERT_TRUE(fight());
+    stages::stage_field& stage = field();
+    stages::mode_rules& rules = stages::mode_rules::of(&stage);
+    ASSERT_EQ(&rules, static_cast<stages::mode_rules*>(&stage));
+    stage.game_data()->did_appear_special_type = false;
+    EXPECT_EQ(rules.may_monsters_hide(*stage.game_data()), !stage.game_data()->is_boss_appear_phase());
+    rules.mark_special_appearance();
+    EXPECT_FALSE(rules.may_monsters_hide(*stage.game_data()));
+    EXPECT_TRUE(rules.bridge_state());
+}
+
 // A drop that lands once the clear has paid the run, as an advert's that ends after it, is granted as it lands.
 // Coins count into the run as they fall: a boss leaves three rings of three and a last ring of one to three, an
 // ordinary monster one to three, and the summoned martins none.

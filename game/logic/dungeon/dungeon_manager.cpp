@@ -1,5 +1,6 @@
 #include "game/logic/dungeon/dungeon_manager.h"
 
+#include "game/conf.h"
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/ui/popup/args/dungeon_result_detail_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -7,8 +8,9 @@
 namespace packbound::logic::dungeon {
 
 bool dungeon_manager::is_locked(const data::dungeon_entry_data* in_data) const {
-    return in_data && stage_data::stage_data_manager::getInstance().is_locked_until(in_data->appear_level(),
-                                                                                    in_data->appear_stage_level());
+    if (conf::is_test() || !in_data) return false;
+    return !stage_data::stage_data_manager::getInstance().is_clear(in_data->appear_level(),
+                                                                   in_data->appear_stage_level());
 }
 
 int dungeon_manager::get_max_level(int in_start_level, int in_level_add) const {

@@ -9,6 +9,7 @@
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/shop/shop_connect_manager.h"
 #include "game/logic/shop/shop_manager.h"
+#include "game/logic/user/user_data.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
@@ -39,7 +40,10 @@ bool rebirth_piece_manager::stat_add(const rebirth_piece_use_info* in_record, bo
 }
 
 void rebirth_piece_manager::stat_reset(int in_unit_type, int in_unit_index, bool in_need_refresh) {
-    if (in_unit_type == UNIT_TYPE_HERO) obj::hero_manager::getInstance().rebirth_stat_reset(in_need_refresh);
+    if (in_unit_type == UNIT_TYPE_HERO) {
+        if (auto* set = dress::full_set::full_set_manager::getInstance().current_full_set_info())
+            set->rebirth_stat_reset(in_need_refresh);
+    }
     if (in_unit_type == UNIT_TYPE_PET)
         obj::pet_manager::getInstance().rebirth_stat_reset(in_unit_index, in_need_refresh);
 }
@@ -62,7 +66,9 @@ bool rebirth_piece_manager::use_piece(int in_piece_index, int in_unit_type, int 
 
 bool rebirth_piece_manager::reset_piece(int in_unit_type, int in_unit_index) {
     constexpr int GOODS = shop::shop_enum::TYPE_REBIRTH_PIECE_RESET;
-    if (shop::shop_manager::getInstance().sub_cost(GOODS, "") != enums::BUY_OK) return false;
+    const auto price = shop::shop_manager::getInstance().calc_product_cost_info(GOODS);
+    if (!price || !user::user_data::getInstance().sub_cost(static_cast<int>(price->pay_type), price->cost, ""))
+        return false;
     shop::shop_connect_manager::getInstance().buy_goods(GOODS, false, false);
 
     stat_reset(in_unit_type, in_unit_index, true);

@@ -79,10 +79,6 @@ bool stage_data_manager::is_enable_play(int in_level, int in_stage) const {
     return conf::is_test() || (in_stage >= 1 && is_clear(in_level, in_stage - 1));
 }
 
-bool stage_data_manager::is_locked_until(int in_level, int in_stage) const {
-    return !conf::is_test() && !is_clear(in_level, in_stage);
-}
-
 bool stage_data_manager::clear_challenge_stage(int in_level, int in_stage) {
     last_game_clear_stage_ = in_stage;
     if (!is_level(in_level) || in_stage <= levels_[in_level].last_clear_stage) return false;

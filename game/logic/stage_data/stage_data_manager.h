@@ -59,8 +59,6 @@ public:
     bool is_enable_level(int in_level) const;
     bool is_clear(int in_level, int in_stage) const;
     bool is_enable_play(int in_level, int in_stage) const;
-    /// Whether a mode that opens with the clear of this stage is still closed.
-    bool is_locked_until(int in_level, int in_stage) const;
 
     /// Records a won battle; true when it was the furthest yet.
     bool clear_challenge_stage(int in_level, int in_stage);

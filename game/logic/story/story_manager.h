@@ -26,8 +26,6 @@ public:
 
     /// "01" to "13".
     std::string str_number() const;
-    /// The two endings lead to the hub; every other scene to the run that it interrupted.
-    bool returns_to_field() const { return index_ != story_enum::INDEX_SCENE12 && index_ != story_enum::INDEX_SCENE13; }
 
 private:
     int index_;

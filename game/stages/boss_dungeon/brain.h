@@ -22,7 +22,7 @@ public:
                      typename Mode::state_dungeon_fail>();
     }
     // The fallen team waits for a revival, though the run's result is not a failure yet.
-    bool is_waiting_for_revival() const override { return is_in<typename Mode::state_revival_wait>(); }
+    bool is_waiting_for_revival() const { return is_in<typename Mode::state_revival_wait>(); }
     bool is_idle_mode() const override { return is_in<typename Mode::state_idle>(); }
     bool is_origin_speed_mode() const override { return is_idle_mode() || is_ready_mode() || is_result_mode(); }
     bool is_change_mode_ready_mode() const override { return is_in<typename Mode::state_change_mode_ready>(); }

@@ -19,6 +19,7 @@
 #include "game/stages/game/effect/skill_bg_effect/skill_bg_effect.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/scene.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/ui/popup/args/act_result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
@@ -140,7 +141,7 @@ void stage_boss_dungeon::on_complete_load() {
 }
 
 bool stage_boss_dungeon::start_game_internal() {
-    if (!has_mode_brain() || !prepare_run()) return false;
+    if (!has_mode_brain() || !stages::prepare_run(this)) return false;
     brain()->set_start_game_state();
     logic::dungeon::dungeon_entry_credit::getInstance().settle(mode_.game_type);
     return true;
@@ -178,6 +179,12 @@ void stage_boss_dungeon::clear_contents() {
     close_revival_questions();
     leave_side_mode({mode_.lobby_popup, mode_.result_popup});
     stage_ingame_abstract::clear_contents();
+}
+
+// The fallen team waits for a revival, though the run's result is not a failure yet.
+bool stage_boss_dungeon::is_waiting_for_revival(const brain_abstract& in_brain) const {
+    const auto* const own = dynamic_cast<const boss_dungeon::brain*>(&in_brain);
+    return own ? own->is_waiting_for_revival() : mode_rules::is_waiting_for_revival(in_brain);
 }
 
 } // namespace packbound::stages::boss_dungeon

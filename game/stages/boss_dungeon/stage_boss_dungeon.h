@@ -2,6 +2,7 @@
 
 #include "game/stages/boss_dungeon/act_game_data.h"
 #include "game/stages/boss_dungeon/act_mode.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 
 namespace engine {
@@ -34,13 +35,14 @@ extern const act_mode BOSS_DUNGEON;
 /// A run of ten acts over a scrolling bridge, with a boss in the last: the boss dungeon, and through its mode's
 /// row the fire mountain. The stage loads its atlas and bridge, lays out its layers and runs one run after another
 /// without loading again.
-class stage_boss_dungeon : public stage_ingame_abstract {
+class stage_boss_dungeon : public stage_ingame_abstract, public mode_rules {
 public:
     explicit stage_boss_dungeon(const act_mode& in_mode = BOSS_DUNGEON, std::string in_tag = "stage_boss_dungeon")
         : stage_ingame_abstract(std::move(in_tag)), mode_(in_mode) {}
 
     const act_mode& mode() const { return mode_; }
     bool holds_choice_through_change_of_form() const override { return true; }
+    bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
     /// The brain's run data, null without a brain: the part that the boss dungeon and the fire mountain share.
     act_game_data* act_data() const { return static_cast<act_game_data*>(game_data_abstract()); }
     /// The boss dungeon's run data; null without a brain, and on the fire mountain, which has its own.

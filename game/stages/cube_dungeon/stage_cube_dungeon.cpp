@@ -16,6 +16,7 @@
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/scene.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::stages::cube_dungeon {
@@ -104,7 +105,7 @@ void stage_cube_dungeon::reset() {
 }
 
 bool stage_cube_dungeon::start_game_internal() {
-    if (!prepare_run()) return false;
+    if (!stages::prepare_run(this)) return false;
     if (!brain()->set_start_game_state()) return false;
     // The run has begun, so the entry paid for it is spent.
     logic::cube_dungeon::settle_entry(rules().dungeon_index);
@@ -113,6 +114,10 @@ bool stage_cube_dungeon::start_game_internal() {
 
 stages::skill_bg_effect* stage_cube_dungeon::skill_bg_effect() const {
     return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
+}
+
+bool stage_cube_dungeon::is_waiting_for_revival(const brain_abstract& in_brain) const {
+    return static_cast<const cube_dungeon::brain&>(in_brain).is_waiting_for_revival();
 }
 
 } // namespace packbound::stages::cube_dungeon

@@ -2,6 +2,7 @@
 
 #include "game/stages/cube_dungeon/game_data.h"
 #include "game/stages/cube_dungeon/scene/cube_dungeon_scenery.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ class deco_scene;
 namespace packbound::stages::cube_dungeon {
 
 /// A weekday dungeon: one wave of four pets' shadows in a vault, fought for a cube. A run restarts in place.
-class stage_cube_dungeon : public stage_ingame_abstract {
+class stage_cube_dungeon : public stage_ingame_abstract, public mode_rules {
 public:
     stage_cube_dungeon() : stage_ingame_abstract("stage_cube_dungeon") {}
     /// The run data of the vault's run.
@@ -43,6 +44,7 @@ public:
     void reset() override;
     stages::skill_bg_effect* skill_bg_effect() const override;
     bool holds_choice_through_change_of_form() const override { return true; }
+    bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
 
 private:
     void init_brain() override;

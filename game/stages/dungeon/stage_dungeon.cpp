@@ -14,6 +14,7 @@
 #include "game/stages/dungeon/scene/ui_scene.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/scene.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::stages::dungeon {
@@ -108,7 +109,7 @@ void stage_dungeon::clear_contents() {
 }
 
 bool stage_dungeon::start_game_internal() {
-    if (!prepare_run()) return false;
+    if (!stages::prepare_run(this)) return false;
     brain()->set_start_game_state();
     logic::dungeon::dungeon_entry_credit::getInstance().settle(game_enum::GAME_TYPE_DUNGEON);
     return true;
@@ -149,5 +150,9 @@ stages::skill_bg_effect* stage_dungeon::skill_bg_effect() const {
 }
 
 stages::boss_scenery* stage_dungeon::boss_pieces() const { return scenery_.get(); }
+
+bool stage_dungeon::is_waiting_for_revival(const brain_abstract& in_brain) const {
+    return static_cast<const dungeon::brain&>(in_brain).is_waiting_for_revival();
+}
 
 } // namespace packbound::stages::dungeon

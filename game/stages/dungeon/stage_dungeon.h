@@ -2,6 +2,7 @@
 
 #include "game/stages/dungeon/game_data.h"
 #include "game/stages/dungeon/scene/dungeon_scenery.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class ui_scene;
 
 /// The five-act dungeon: the team walks from gate to gate, fights each act's waves and meets the boss in its room.
 /// A run starts as soon as the stage has shown itself, and another of the same dungeon from the result.
-class stage_dungeon : public stage_ingame_abstract {
+class stage_dungeon : public stage_ingame_abstract, public mode_rules {
 public:
     stage_dungeon() : stage_ingame_abstract("stage_dungeon") {}
     dungeon::ui_scene& hud() const;
@@ -49,6 +50,7 @@ public:
     stages::skill_bg_effect* skill_bg_effect() const override;
     stages::boss_scenery* boss_pieces() const override;
     bool holds_choice_through_change_of_form() const override { return true; }
+    bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
 
 private:
     void init_brain() override;

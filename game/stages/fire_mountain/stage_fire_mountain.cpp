@@ -123,4 +123,9 @@ void stage_fire_mountain::clear_contents() {
     stage_boss_dungeon::clear_contents();
 }
 
+bool stage_fire_mountain::is_waiting_for_revival(const brain_abstract& in_brain) const {
+    const auto* const own = dynamic_cast<const fire_mountain::brain*>(&in_brain);
+    return own ? own->is_waiting_for_revival() : mode_rules::is_waiting_for_revival(in_brain);
+}
+
 } // namespace packbound::stages::fire_mountain

@@ -71,6 +71,7 @@ protected:
     engine::ref<boss_dungeon::scene::deco_btm_scene> make_deco_btm_scene() const override;
     engine::ref<boss_dungeon::scene::deco_scene> make_deco_scene() const override;
     bool has_mode_brain() const override;
+    bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
     /// Every run plays the table's row afresh, which rolls the run's rewards.
     void prepare_run_data() override;
     bool is_mode_loaded() const override { return is_loaded_brain_ && stage_boss_dungeon::is_mode_loaded(); }

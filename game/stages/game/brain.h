@@ -38,7 +38,6 @@ public:
     bool set_monster_appear_state() override { return change_to<state::battle::state_monster_appear>(); }
     bool set_change_mode_ready_state() override { return change_to<state::battle::state_change_mode_ready>(); }
     bool set_idle_state() override { return change_to<state::state_idle>(); }
-    hand_over_state* bridge_state() const override { return &state::state_bridge::getInstance(); }
 
 protected:
     void init_game_data() override { game_data_ = engine::make<game::game_data>(); }

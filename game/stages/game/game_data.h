@@ -31,9 +31,6 @@ public:
     const logic::stage_data::data::stage_data* row() const;
     bool is_boss_stage() const;
     bool is_boss_appear_phase() const override;
-    /// Monsters hide at most once in a run, and never before the boss.
-    bool may_monsters_hide() const override { return !did_appear_special_type && !is_boss_appear_phase(); }
-    void mark_special_appearance() override { did_appear_special_type = true; }
 
     void set_start_time();
     /// Whether the stage was cleared too fast to be believed. Once true, it stays so for the run.

@@ -17,6 +17,7 @@
 #include "game/stages/game/scene/scene.h"
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/game/state/intro/intro_states.h"
+#include "game/stages/game/state/state_run.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::stages {
@@ -224,10 +225,18 @@ game_ui::boss_info* stage_field::boss_info() const { return ui_scene_ ? ui_scene
 
 stages::skill_bg_effect* stage_field::skill_bg_effect() const { return scenery_ ? scenery_->ground_effects : nullptr; }
 
-stage_ingame_abstract::appearance_telling stage_field::telling() const {
+mode_rules::appearance_telling stage_field::telling() const {
     return {.floor_label = std::to_string(game_data()->stage_level) + "F"};
 }
 
 stages::boss_scenery* stage_field::boss_pieces() const { return scenery_.get(); }
+
+bool stage_field::may_monsters_hide(const stages::game_data_abstract& in_run) const {
+    return !game_data()->did_appear_special_type && mode_rules::may_monsters_hide(in_run);
+}
+
+void stage_field::mark_special_appearance() { game_data()->did_appear_special_type = true; }
+
+hand_over_state* stage_field::bridge_state() const { return &game::state::state_bridge::getInstance(); }
 
 } // namespace packbound::stages

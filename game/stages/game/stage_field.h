@@ -2,6 +2,7 @@
 
 #include "engine/vexel/texture_atlas.h"
 #include "game/stages/game/game_data.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 
 namespace packbound::stages {
@@ -23,7 +24,7 @@ class intro_list;
 }
 
 /// The campaign: a corridor up which the team runs through three waves, to a chest or to a boss behind its gate.
-class stage_field : public stage_ingame_abstract {
+class stage_field : public stage_ingame_abstract, public mode_rules {
 public:
     stage_field() : stage_ingame_abstract("stage_field") {}
     field_scenery& scenery() const { return *scenery_; }
@@ -61,13 +62,17 @@ public:
     stages::boss_scenery* boss_pieces() const override;
     /// The campaign's way, with the stage number and "F" on the HUD.
     appearance_telling telling() const override;
+    /// Monsters hide at most once in a run, and never before the boss.
+    bool may_monsters_hide(const stages::game_data_abstract& in_run) const override;
+    void mark_special_appearance() override;
+    hand_over_state* bridge_state() const override;
+    bool idle_stands_team_still() const override { return true; }
 
 private:
     void init_brain() override;
     void init_controller() override;
     bool init_contents() override;
     bool is_mode_loaded() const override;
-    bool idle_stands_team_still() const override { return true; }
     void on_complete_load() override;
     void clear_contents() override;
     bool onEnterFrame() override;

@@ -32,7 +32,7 @@ public:
                      state_rebirth_fail, state_go_to_retry>();
     }
     /// A paid revival answers only here, and the team is left lying while the screens over it change it.
-    bool is_waiting_for_revival() const override { return is_in<state_stage_fail, state_rebirth_fail>(); }
+    bool is_waiting_for_revival() const { return is_in<state_stage_fail, state_rebirth_fail>(); }
     bool is_idle_mode() const override { return is_in<state_idle>(); }
     bool is_origin_speed_mode() const override { return is_ready_mode() || is_result_mode() || is_idle_mode(); }
     bool is_change_mode_ready_mode() const override { return is_in<state_change_mode_ready>(); }
@@ -52,7 +52,6 @@ public:
     bool set_monster_appear_state() override { return change_to<state_monster_appear>(); }
     bool set_change_mode_ready_state() override { return change_to<state_change_mode_ready>(); }
     bool set_idle_state() override { return change_to<state_idle>(); }
-    hand_over_state* bridge_state() const override { return &state_bridge::getInstance(); }
 
     /// Forgets the appearance lists and the reward table, then the states and the run.
     bool clear() override;

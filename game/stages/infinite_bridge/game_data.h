@@ -29,9 +29,6 @@ public:
     bool reset() override;
     /// Forgets the floor's lists, marks and helpers for good.
     bool clear() override;
-    /// The bridge rolls its monsters' hiding on every wave, and keeps no mark of a hiding.
-    bool may_monsters_hide() const override { return true; }
-    void mark_special_appearance() override {}
     /// Never set on the bridge, so it never holds a wave's hiding back.
     bool did_appear_special_type() const { return did_appear_special_type_; }
     void did_appear_special_type(bool in_value) { did_appear_special_type_ = in_value; }

@@ -8,7 +8,9 @@
 #include "game/stages/infinite_bridge/brain.h"
 #include "game/stages/infinite_bridge/controller.h"
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
+#include "game/stages/infinite_bridge/state/idle_states.h"
 #include "game/stages/infinite_bridge/state/intro/intro_states.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/stages/ingame_abstract/state/battle_steps.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/theme.h"
@@ -35,7 +37,7 @@ infinite_bridge::brain& stage_infinite_bridge::bridge_brain() const {
 
 // The bridge names a wave's boss in red however it comes, says nothing else of the graves, shows the floor, and puts
 // the boss on its panel.
-stage_ingame_abstract::appearance_telling stage_infinite_bridge::telling() const {
+mode_rules::appearance_telling stage_infinite_bridge::telling() const {
     return {.names_boss_always = true,
             .boss_notice_color = theme::NOTICE_ALERT,
             .is_talkative = false,
@@ -138,7 +140,7 @@ void stage_infinite_bridge::reset() {
 }
 
 bool stage_infinite_bridge::start_game_internal() {
-    if (!prepare_run()) return false;
+    if (!stages::prepare_run(this)) return false;
     return brain()->set_start_game_state();
 }
 
@@ -178,6 +180,13 @@ bool stage_infinite_bridge::move_result(double in_move) {
              bg_scene_->result_scene(), bg_scene_->gateway_scene(), deco_scene_->door()})
         piece->set_y(piece->y() + in_move);
     return true;
+}
+
+hand_over_state* stage_infinite_bridge::bridge_state() const { return &state::state_bridge::getInstance(); }
+
+// A paid revival answers only in the fail states, and the team is left lying while the screens over it change it.
+bool stage_infinite_bridge::is_waiting_for_revival(const brain_abstract& in_brain) const {
+    return static_cast<const infinite_bridge::brain&>(in_brain).is_waiting_for_revival();
 }
 
 } // namespace packbound::stages::infinite_bridge

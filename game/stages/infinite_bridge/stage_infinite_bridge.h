@@ -4,6 +4,7 @@
 #include "game/stages/infinite_bridge/game_data.h"
 #include "game/stages/infinite_bridge/scene/bg_scene.h"
 #include "game/stages/infinite_bridge/scene/deco_scene.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ class brain;
 /// The infinite bridge: floor after floor of three waves up an endless bridge, each ending in a room where the next
 /// floor, or from the hundredth on a duel with the rebirth keeper, begins. Nothing of a visit outlives it but the
 /// progress record.
-class stage_infinite_bridge : public stage_ingame_abstract {
+class stage_infinite_bridge : public stage_ingame_abstract, public mode_rules {
 public:
     stage_infinite_bridge() : stage_ingame_abstract("stage_infinite_bridge") {}
     /// The run data of the floor being played.
@@ -59,6 +60,10 @@ public:
     bool move_result(double in_move);
     stages::skill_bg_effect* skill_bg_effect() const override;
     appearance_telling telling() const override;
+    /// The bridge rolls its monsters' hiding on every wave, and keeps no mark of a hiding.
+    bool may_monsters_hide(const stages::game_data_abstract& /*in_run*/) const override { return true; }
+    hand_over_state* bridge_state() const override;
+    bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
 
 private:
     void init_brain() override;

@@ -40,9 +40,6 @@ public:
     virtual bool is_result_mode() const { return false; }
     /// The team has fallen and the run waits for a revival or for the player to give up.
     virtual bool is_result_fail_mode() const { return false; }
-    /// Whether the fallen team waits for a revival: it is held as it fell, and a paid revival always revives. Every
-    /// mode that offers a revival answers true then; by default that is its result-fail mode.
-    virtual bool is_waiting_for_revival() const { return is_result_fail_mode(); }
     /// The stage waits between two runs.
     virtual bool is_idle_mode() const { return false; }
     virtual bool is_monster_hiding_mode() const { return false; }
@@ -61,8 +58,6 @@ public:
     virtual bool set_monster_appear_state() { return false; }
     virtual bool set_change_mode_ready_state() { return false; }
     virtual bool set_idle_state() { return false; }
-    /// The mode's own timed hand-over, for the shared states that wait before going on; null where none uses it.
-    virtual hand_over_state* bridge_state() const { return nullptr; }
 
 protected:
     /// Makes the mode's record of a run into `game_data_`; runs first when the brain is made.

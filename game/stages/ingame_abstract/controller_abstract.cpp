@@ -37,6 +37,7 @@
 #include "game/stages/game/scene/hud_layer.h"
 #include "game/stages/game/state/result/result_states.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/stages/ingame_abstract/util/result_places.h"
 #include "game/stages/ingame_abstract/util/skill_helper.h"
 #include "game/stages/ingame_abstract/util/util_reward_abstract.h"
@@ -327,7 +328,9 @@ void controller_abstract::onLevelUpEffectShow(const unit_id& in_unit) {
 
 // While the team lies fallen, changes made on the screens over the fail popup go to the records only: the revival, or
 // the next run, makes the team anew from its slots.
-bool controller_abstract::is_team_held() const { return stage_->brain()->is_waiting_for_revival(); }
+bool controller_abstract::is_team_held() const {
+    return mode_rules::of(stage_).is_waiting_for_revival(*stage_->brain());
+}
 
 void controller_abstract::onRefreshPet(int in_pet_index) {
     if (is_team_held() || !stage_->brain()->is_result_mode()) return;

@@ -18,6 +18,7 @@
 #include "game/stages/game/scene/hud_layer.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 
 namespace packbound::stages {
@@ -65,7 +66,7 @@ bool controller_abstract::is_failed() const {
 
 // Asked before a revival is paid for, so that nothing is charged for a revival that onRevival would ignore.
 bool controller_abstract::can_revive_team() const {
-    return stage_ && stage_->brain()->is_waiting_for_revival() && is_failed();
+    return stage_ && mode_rules::of(stage_).is_waiting_for_revival(*stage_->brain()) && is_failed();
 }
 
 bool controller_abstract::can_revive_current_team() {

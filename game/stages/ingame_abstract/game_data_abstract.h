@@ -59,10 +59,6 @@ public:
     virtual std::optional<obj::reward_data> get_random_reward_during_game(int /*in_wave*/) { return std::nullopt; }
     virtual std::vector<obj::reward_data> total_gain_reward_during_game_vec() const { return {}; }
     virtual bool is_boss_appear_phase() const { return false; }
-    /// Whether this wave may roll a hidden appearance; never before a boss unless a mode says otherwise.
-    virtual bool may_monsters_hide() const { return !is_boss_appear_phase(); }
-    /// Records that this run's monsters have hidden once; a mode that keeps no such mark does nothing.
-    virtual void mark_special_appearance() {}
 
     /// A doll is only given while the server is reached.
     static bool is_buff_doll(const obj::reward_data& in_reward);

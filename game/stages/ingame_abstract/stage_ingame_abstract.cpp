@@ -49,9 +49,10 @@ Part* part_of(const engine::ref<Layer>& in_layer, Part* (Layer::*in_getter)() co
     return in_layer ? (in_layer.get()->*in_getter)() : nullptr;
 }
 
-void add_debug_text(engine::container* in_layer) {
+engine::text_field* add_debug_text(engine::container* in_layer) {
     engine::text_field* const line = kit::add_text(in_layer, DEBUG_TEXT_BOX(), {}, theme::LABEL);
     game_manager::getInstance().add_event_listener(EventIDManager::DEBUG_TEXT, line, &engine::text_field::set_text);
+    return line;
 }
 
 } // namespace
@@ -127,7 +128,8 @@ bool stage_ingame_abstract::init_contents() {
     effect_scene_ = scene_->make_in<stages::effect_scene>(scene_enum::SCENE_EFFECT);
     character_scene_ = scene_->make_in<stages::character_scene>(scene_enum::SCENE_CHARACTER);
     reward_list_ = scene_->make_in<obj::reward_list>(scene_enum::SCENE_REWARD, this);
-    if (conf::is_debug()) add_debug_text(scene_->layer(scene_enum::SCENE_DECORATION_TOP));
+    // Over the whole stage, the HUD included.
+    if (conf::is_debug()) debug_text_ = add_debug_text(this);
     loaded_normal_ = true;
     hide_internal();
     return true;
@@ -185,6 +187,8 @@ void stage_ingame_abstract::clear_contents() {
     if (effect_scene_) effect_scene_->dispose();
     if (character_scene_) character_scene_->dispose();
     scene_.dispose_and_reset();
+    if (debug_text_) debug_text_->dispose();
+    debug_text_.reset();
     ui_scene_.reset();
     effect_scene_.reset();
     character_scene_.reset();
@@ -241,19 +245,6 @@ bool stage_ingame_abstract::remove_event() {
     did_add_event_ = false;
     if (vexel_main_) vexel_main_->remove_event_listener(engine::ENTER_FRAME, this, &self::onEnterFrame);
     if (controller_) controller_->remove_event();
-    return true;
-}
-
-bool stage_ingame_abstract::prepare_run() {
-    if (!brain_ || brain_->is_ready_mode()) return false;
-    show_internal();
-    reset();
-    controller_->set_visible_ui(false);
-    prepare_run_data();
-    character_scene_->start_game();
-    reward_list_->reset_item_vec();
-    obj::item_manager::getInstance().reset_use_revival_item();
-    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     return true;
 }
 

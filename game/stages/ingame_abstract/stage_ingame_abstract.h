@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class text_field;
+}
+
 namespace packbound::stages {
 
 /// A state of any battle mode. States that several modes share are written against this.
@@ -44,18 +48,11 @@ public:
     void hide_internal();
     /// Prepares a new run without loading anything.
     virtual void reset();
-    /// What every side mode does before its first state: shows the field, resets the run and the team, and forgets
-    /// the last run's drops, revival items and stat popup. False while a run is already on its way in.
-    bool prepare_run();
-    /// A mode whose run record needs more than the reset readies it here, once the battle's bar is hidden.
-    virtual void prepare_run_data() {}
 
     /// One step of the whole fight. The seconds are already multiplied by the game speed. Always true.
     virtual bool update_game(double in_elapsed_time, bool in_need_update_cooltime, field_parts in_parts = {});
     /// The HUD's share of that step. Always true.
     virtual bool update_ui_scene(double in_elapsed_time, bool in_need_update_cooltime);
-    /// Scrolls the ground down, in the modes where it moves; false where nothing moved.
-    virtual bool update_bg(double /*in_move*/, bool /*in_need_make_new_item*/ = true) { return false; }
     /// Enters a state of the mode.
     template <class State> void change_state() { state_machine()->template change_state<State>(); }
     // The field's share of a frame, in the order a battle step calls them; false where the part is missing.
@@ -115,28 +112,6 @@ public:
     virtual game_ui::gain_reward* gain_reward() const;
     virtual stages::skill_bg_effect* skill_bg_effect() const { return nullptr; }
     virtual game_ui::boss_info* boss_info() const { return nullptr; }
-    /// The way into the boss's room; null in the modes without one.
-    virtual stages::boss_scenery* boss_pieces() const { return nullptr; }
-
-    /// How a wave's appearance is told. The campaign's way by default.
-    struct appearance_telling {
-        /// The boss is named whichever way its wave appears, and not only when it walks in openly.
-        bool names_boss_always = false;
-        std::uint32_t boss_notice_color = 0xFFFFFF;
-        /// A half-hidden wave startles the team, and the graves that open are counted aloud.
-        bool is_talkative = true;
-        /// What the bottom HUD's stage label reads as the wave walks in; left as it is when empty.
-        std::string floor_label;
-        /// A boss that walked in shows its life on the boss panel once the wave stands.
-        bool shows_boss_panel = false;
-    };
-    virtual appearance_telling telling() const { return {}; }
-    /// Whether a boss's change of form greys the HUD and leaves the skill or potion chosen before it for the fight
-    /// that follows. Elsewhere the HUD stays as it was and the fight begins with nothing chosen.
-    virtual bool holds_choice_through_change_of_form() const { return false; }
-    /// Whether the idle state also stands the hero still at the normal frame rate and refreshes the speed. Elsewhere
-    /// it only greys the HUD.
-    virtual bool idle_stands_team_still() const { return false; }
 
 protected:
     void made() override { set_visible(false); }
@@ -210,6 +185,8 @@ private:
     engine::ref<stages::stage_helper> stage_helper_;
     /// The display root, whose frames drive the loop; not owned.
     engine::weak<engine::sprite> vexel_main_;
+    /// Debug builds only: the line of the "debug_text" event, over the whole stage.
+    engine::weak<engine::text_field> debug_text_;
     bool loaded_normal_ = false;
     bool loaded_atlas_ = false;
     bool did_report_load_ = false;

@@ -8,6 +8,7 @@
 #include "game/stages/game/effect/skill_bg_effect/skill_bg_effect.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/scene.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/stages/pvp_hero/brain.h"
 #include "game/stages/pvp_hero/controller.h"
 #include "game/stages/pvp_hero/scene/deco_scene.h"
@@ -90,7 +91,7 @@ void stage_pvp_hero::reset() {
 }
 
 bool stage_pvp_hero::start_game_internal() {
-    if (!prepare_run()) return false;
+    if (!stages::prepare_run(this)) return false;
     return brain()->set_start_game_state();
 }
 

@@ -80,7 +80,9 @@ void stage_story::next_stage() {
     tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_LEVEL_SELECT);
     const logic::story::story_data* const scene = story_manager::getInstance().get_data(scene_index());
     stage_manager& stages = stage_manager::getInstance();
-    if (scene && scene->returns_to_field()) {
+    // The two endings lead to the hub; every other scene to the run that it interrupted.
+    if (scene && scene->index() != logic::story::story_enum::INDEX_SCENE12 &&
+        scene->index() != logic::story::story_enum::INDEX_SCENE13) {
         stages.change_stage(stage_enum::ID_FIELD);
         return;
     }

@@ -8,6 +8,7 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/tomb/tomb_list.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 
 namespace packbound::stages {
 
@@ -69,7 +70,7 @@ void walk_team_home(stage_ingame_abstract* in_stage, double in_duration_max, dou
 }
 
 void scroll_ground(stage_ingame_abstract* in_stage, double in_step, bool in_need_make_new_item) {
-    in_stage->update_bg(in_step, in_need_make_new_item);
+    mode_rules::of(in_stage).update_bg(in_step, in_need_make_new_item);
     in_stage->tomb_list()->move(in_step);
 }
 

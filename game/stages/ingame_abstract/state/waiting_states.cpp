@@ -18,6 +18,7 @@
 #include "game/stages/game/scene/hud_layer.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/ui/theme.h"
 
 namespace packbound::stages {
@@ -38,7 +39,7 @@ void refresh_usable(stage_ingame_abstract* in_stage, bool in_is_enable_state) {
 }
 
 void idle_state_abstract::enter(stage_ingame_abstract* in_stage) {
-    if (!in_stage->idle_stands_team_still()) return forbid_skills(in_stage);
+    if (!mode_rules::of(in_stage).idle_stands_team_still()) return forbid_skills(in_stage);
     in_stage->hero()->ani_idle();
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
     forbid_skills(in_stage);
@@ -72,7 +73,7 @@ void change_mode_ready_abstract::enter(stage_ingame_abstract* in_stage) {
     battle_state_duration_ = BATTLE_STATE_DURATION * speed_factor();
     is_battle_state_ = false;
     did_change_state_ = false;
-    if (in_stage->holds_choice_through_change_of_form()) forbid_skills(in_stage);
+    if (mode_rules::of(in_stage).holds_choice_through_change_of_form()) forbid_skills(in_stage);
     in_stage->monster_list()->for_each([](obj::monster::monster& in_monster) {
         if (!in_monster.is_dead() && !in_monster.is_changing_mode() && in_monster.is_action_enable_state())
             in_monster.set_idle();

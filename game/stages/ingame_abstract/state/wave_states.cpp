@@ -24,6 +24,7 @@
 #include "game/stages/game/scene/hud_layer.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"
 
 namespace packbound::stages {
@@ -108,7 +109,7 @@ double monster_appear_abstract::begin(stage_ingame_abstract* in_stage) {
     const double duration = calc_duration(first, WALK_IN_SHARE);
     monsters.return_home(duration);
     vel_ = first ? first->data().return_home_velocity_y() : RUN_VEL;
-    const std::string floor_label = in_stage->telling().floor_label;
+    const std::string floor_label = mode_rules::of(in_stage).telling().floor_label;
     if (!floor_label.empty() && in_stage->ui_scene()) in_stage->ui_scene()->hud_btm()->set_stage(floor_label);
     start_walking(in_stage, enums::FPS_NORMAL);
     choose_appearance(in_stage);
@@ -118,17 +119,17 @@ double monster_appear_abstract::begin(stage_ingame_abstract* in_stage) {
 void monster_appear_abstract::choose_appearance(stage_ingame_abstract* in_stage) {
     obj::monster_list& monsters = *in_stage->monster_list();
     game_data_abstract& run = *in_stage->game_data_abstract();
-    const double roll = run.may_monsters_hide() ? engine::random() : 0;
+    const double roll = mode_rules::of(in_stage).may_monsters_hide(run) ? engine::random() : 0;
     const bool wants_some_hidden = roll >= OPEN_APPEARANCE_CHANCE + ALL_HIDDEN_CHANCE;
-    const stage_ingame_abstract::appearance_telling telling = in_stage->telling();
+    const mode_rules::appearance_telling telling = mode_rules::of(in_stage).telling();
     appear_type_ = APPEAR_TYPE_NORMAL;
     if (roll >= OPEN_APPEARANCE_CHANCE && !wants_some_hidden) {
         appear_type_ = APPEAR_TYPE_HIDE_USING_OBJ;
-        run.mark_special_appearance();
+        mode_rules::of(in_stage).mark_special_appearance();
         monsters.appear_hide_obj(true);
     } else if (wants_some_hidden && monsters.count() > 2) {
         appear_type_ = APPEAR_TYPE_SOME_HIDE_USING_OBJ;
-        run.mark_special_appearance();
+        mode_rules::of(in_stage).mark_special_appearance();
         hide_some(monsters);
         if (telling.is_talkative) game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
         monsters.show_hp_gauge();
@@ -142,20 +143,20 @@ void monster_appear_abstract::choose_appearance(stage_ingame_abstract* in_stage)
 // A mode that names its boss however the wave comes looks for it anywhere in the wave; elsewhere it leads the wave.
 bool monster_appear_abstract::show_boss_appear_in_normal_stage(stage_ingame_abstract* in_stage) {
     const obj::monster_list& monsters = *in_stage->monster_list();
-    const bool anywhere = in_stage->telling().names_boss_always;
+    const bool anywhere = mode_rules::of(in_stage).telling().names_boss_always;
     const obj::monster::monster* const first = anywhere ? monsters.get_boss() : monsters.get_item(0);
     if (in_stage->game_data_abstract()->is_boss_appear_phase() || !first ||
         (!anywhere && first->type() != obj::monster_enum::TYPE_BOSS_IN_NORMAL_STAGE))
         return false;
-    notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_BOSS_APPEAR_IN_NORMAL_STAGE_NOTICE,
-                                                        first->name(),
-                                                        util_lang::str_name_sub_type2(first->data().name_sub_type())),
-                                              notice_arg::POSITION_TOP, in_stage->telling().boss_notice_color);
+    notice_manager::getInstance().show_notice(
+        lang_text(lang_enum::TXT_BOSS_APPEAR_IN_NORMAL_STAGE_NOTICE, first->name(),
+                  util_lang::str_name_sub_type2(first->data().name_sub_type())),
+        notice_arg::POSITION_TOP, mode_rules::of(in_stage).telling().boss_notice_color);
     return true;
 }
 
 void monster_appear_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    in_stage->update_bg(vel_ * in_elapsed_time);
+    mode_rules::of(in_stage).update_bg(vel_ * in_elapsed_time);
     in_stage->monster_list()->update(in_elapsed_time, false);
 }
 
@@ -189,7 +190,8 @@ void state_monster_stand_appear::step(stage_ingame_abstract* in_stage, double in
 void state_monster_stand_appear::finish(stage_ingame_abstract* in_stage) { resume_battle(in_stage); }
 
 void monster_appear_abstract::exit(stage_ingame_abstract* in_stage) {
-    game_ui::boss_info* const panel = in_stage->telling().shows_boss_panel ? in_stage->boss_info() : nullptr;
+    game_ui::boss_info* const panel =
+        mode_rules::of(in_stage).telling().shows_boss_panel ? in_stage->boss_info() : nullptr;
     if (panel && panel->refresh(in_stage->monster_list()->get_boss())) panel->show();
     in_stage->monster_list()->set_idle();
     announce(game_enum::EVENT_PLAY_BGM);
@@ -219,13 +221,14 @@ void monster_hiding_abstract::exit(stage_ingame_abstract* in_stage) {
 
 bool monster_hiding_abstract::check_next_state(stage_ingame_abstract* in_stage) {
     if (in_stage->monster_list()->is_exist_hiding_monster()) return false;
-    if (in_stage->telling().is_talkative && !monster_appear_abstract::show_boss_appear_in_normal_stage(in_stage)) {
+    if (mode_rules::of(in_stage).telling().is_talkative &&
+        !monster_appear_abstract::show_boss_appear_in_normal_stage(in_stage)) {
         const int count = in_stage->monster_list()->count();
         notice_manager::getInstance().show_notice(lang_text(count == 1 ? lang_enum::TXT_HIDING_MONSTER_APPEAR_NOTICE2
                                                                        : lang_enum::TXT_HIDING_MONSTER_APPEAR_NOTICE,
                                                             count));
     }
-    if (hand_over_state* const bridge = in_stage->brain()->bridge_state())
+    if (hand_over_state* const bridge = mode_rules::of(in_stage).bridge_state())
         bridge->wait(in_stage, SURPRISE_SECONDS, resume_battle);
     return true;
 }
@@ -254,7 +257,7 @@ void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
     on_sent_in(in_stage);
     // Where the HUD was held through a boss's change of form, what was chosen before it is still meant for the fight.
     if (resets_touch_on_entry() &&
-        (!in_stage->holds_choice_through_change_of_form() ||
+        (!mode_rules::of(in_stage).holds_choice_through_change_of_form() ||
          !dynamic_cast<const change_mode_ready_abstract*>(in_stage->state_machine()->prev_state())))
         in_stage->controller()->reset_touch(true, true);
 

@@ -37,7 +37,9 @@ bool util_reward_abstract::make_reward_after_monster_dead(stage_ingame_abstract*
         in_monster_index == obj::monster_enum::INDEX_MARTIN_MINI_MID_RANGE ||
         in_monster_index == obj::monster_enum::INDEX_MARTIN_BOMB)
         return false;
-    return make_reward_gold(in_stage, in_src, random_gold_count(), in_offset);
+    // Without a reward list the coins are not made, but the kill still counts as handled.
+    make_reward_gold(in_stage, in_src, random_gold_count(), in_offset);
+    return in_stage->game_data_abstract() != nullptr;
 }
 
 bool util_reward_abstract::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int) {

@@ -137,18 +137,15 @@ TEST_F(campaign, a_dropped_piece_is_the_drop_s_own_and_the_run_lists_that_same_r
     EXPECT_TRUE(listed.front().is_same(drop));
 }
 
-// Monsters hide at most once in a run, and every start of a run lets them hide again.
+// A hiding is marked on the run, and every start of a run lets monsters hide again.
 TEST_F(campaign, a_hiding_is_marked_on_the_run_and_forgotten_at_the_next_start) {
     progress().set_current_stage_using_level(LEVEL_NORMAL, 1);
     const engine::ref<stages::game::game_data> run = engine::make<stages::game::game_data>();
     ASSERT_TRUE(run->reset());
-    EXPECT_TRUE(run->may_monsters_hide());
-    run->mark_special_appearance();
-    EXPECT_TRUE(run->did_appear_special_type);
-    EXPECT_FALSE(run->may_monsters_hide());
+    EXPECT_FALSE(run->did_appear_special_type);
+    run->did_appear_special_type = true;
     ASSERT_TRUE(run->reset());
     EXPECT_FALSE(run->did_appear_special_type);
-    EXPECT_TRUE(run->may_monsters_hide());
 }
 
 // At most two cards, and no equipment beyond the bag's room, however well the candidates roll.

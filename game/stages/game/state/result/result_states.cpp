@@ -14,6 +14,7 @@
 #include "game/stages/game/state/state_run.h"
 #include "game/stages/game/util/util_reward.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/stages/ingame_abstract/util/result_places.h"
 #include "game/ui/popup/args/result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -67,7 +68,7 @@ std::optional<position> state_stage_clear::get_hero_base_pos(const obj::hero::he
 }
 
 void state_stage_clear::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    in_stage->update_bg(velocity_ * in_elapsed_time, false);
+    mode_rules::of(in_stage).update_bg(velocity_ * in_elapsed_time, false);
 }
 
 void state_stage_clear::finish(stage_ingame_abstract* in_stage) {
