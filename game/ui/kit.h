@@ -25,10 +25,7 @@ enum class surface {
 
 /// How far in from each side a part's drawn rim reaches, in the picture's units; what it holds belongs inside.
 struct rim {
-    double left = 0;
-    double top = 0;
-    double right = 0;
-    double bottom = 0;
+    double left = 0, top = 0, right = 0, bottom = 0;
 };
 
 /// A stretched picture of the kit. Below the size of its corners it shrinks as a whole, corners and rim with it, and
