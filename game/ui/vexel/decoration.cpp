@@ -7,7 +7,9 @@
 namespace packbound {
 
 decoration::decoration(std::string in_filename, deco_options in_options)
-    : filename_(std::move(in_filename)), armature_name_(std::move(in_options.armature_name)),
+    : filename_(in_filename.empty() ? std::string() : kinemo_factory::file_url(in_filename)),
+      armature_name_(in_options.armature_name.empty() ? in_filename.substr(in_filename.rfind('/') + 1)
+                                                      : std::move(in_options.armature_name)),
       is_enable_touch_ani_(in_options.is_enable_touch_ani), init_bone_name_(std::move(in_options.bone_name)),
       init_texture_name_(std::move(in_options.texture_name)), play_after_init_(in_options.play_after_init) {
     set_touchable(is_enable_touch_ani_);
@@ -20,9 +22,7 @@ void decoration::init() {
     armature_set_->add_event_listener(packbound::armature_set::EVENT_LOADED, this, &decoration::onLoadedAramture);
     armature_set_->add_event_listener(packbound::armature_set::EVENT_LOAD_FAIL, this,
                                       [this] { dispatch_event(EVENT_LOAD_FAIL, this); });
-    armature_set_->init_using_loader(kinemo_factory::file_url(filename_),
-                                     armature_name_.empty() ? filename_.substr(filename_.rfind('/') + 1)
-                                                            : armature_name_);
+    armature_set_->init_using_loader(filename_, armature_name_);
     add_touch_event();
 }
 

@@ -79,8 +79,8 @@ private:
     void on_touch(const engine::touch_event& in_touch);
     void add_touch_event();
 
+    /// The file's whole address.
     std::string filename_;
-    /// Empty for the one named as the file.
     std::string armature_name_;
     bool is_enable_touch_ani_;
     std::string init_bone_name_;
