@@ -41,7 +41,6 @@
 #include "game/ui/popup/args/dungeon_enter_confirm_arg.h"
 #include "game/ui/popup/args/dungeon_reward_arg.h"
 #include "game/ui/popup/args/dungeon_special_enter_confirm_arg.h"
-#include "game/ui/popup/args/infinite_bridge_common_popup_arg.h"
 #include "game/ui/widgets/dungeon_picture_lines.h"
 
 namespace packbound::ui::popups::dungeon_ready {
@@ -205,12 +204,14 @@ void after_bag_check(void (*in_go)(int), int in_index) {
 }
 
 void ask(const std::string& in_question, engine::callback<> in_on_confirm) {
-    popups().show(
-        popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP,
-        infinite_bridge_common_popup_arg{{lang_text(lang_enum::TXT_CONFIRM), in_question, std::move(in_on_confirm)}});
+    logic::infinite_bridge::infinite_bridge_manager::getInstance().show_common_popup(
+        lang_text(lang_enum::TXT_CONFIRM), in_question, std::move(in_on_confirm));
 }
 
-void tell(const std::string& in_notice) { ask(in_notice, {}); }
+// A notice whose button only closes it.
+void tell(const std::string& in_notice) {
+    ask(in_notice, {&popups(), [] {}});
+}
 
 constexpr std::string_view NO_BREAK_SPACE = "\u00A0";
 
