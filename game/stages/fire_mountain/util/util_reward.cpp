@@ -16,7 +16,7 @@ constexpr int RING_COINS = 3;
 constexpr double ACT_CLEAR_OFFSET = 60;
 
 game_data* run_of(stage_ingame_abstract* in_stage) {
-    boss_dungeon::stage_boss_dungeon* const stage = boss_dungeon::as_act_stage(in_stage);
+    boss_dungeon::act_stage* const stage = boss_dungeon::as_act_stage(in_stage);
     return stage ? dynamic_cast<game_data*>(stage->act_data()) : nullptr;
 }
 
