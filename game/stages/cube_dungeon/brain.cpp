@@ -8,10 +8,12 @@ namespace packbound::stages::cube_dungeon {
 void brain::init() {
     brain_abstract::init();
     table_ = engine::make<contents::cube_dungeon::logic::data::local_data>();
-    // A failure is told inside the reading, before the stage listens; either way the report comes a turn later.
-    const auto report = [this] { engine::post({this, [this] { dispatch_event(EVENT_LOADED); }}); };
-    table_->add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, report);
-    table_->add_event_listener(EventIDManager::EVENT_LOAD_DATA_FAIL, this, report);
+    // The table's success already comes a turn later; a failure is told inside the reading, before the stage
+    // listens, so it is passed on a turn later too.
+    table_->add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, [this] { dispatch_event(EVENT_LOADED); });
+    table_->add_event_listener(EventIDManager::EVENT_LOAD_DATA_FAIL, this, [this] {
+        engine::post({this, [this] { dispatch_event(EVENT_LOADED); }});
+    });
     table_->load_data();
 }
 
