@@ -389,9 +389,7 @@ std::vector<int> cube_order() {
 void set_cube_price(entrance_info& io_row, const logic::dungeon_special::data::dungeon_special_data& in_row) {
     const int cube =
         logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(in_row.index());
-    set_price(io_row, in_row,
-              logic::cube_dungeon::cube_dungeon_manager::getInstance().is_free_entry(cube) ||
-                  logic::cube_dungeon::holds_credit(in_row));
+    set_price(io_row, in_row, logic::cube_dungeon::is_free_entry(cube) || logic::cube_dungeon::holds_credit(in_row));
 }
 
 std::vector<const logic::dungeon_special::data::dungeon_special_data*> cube_rows(const std::vector<int>& in_order) {
