@@ -49,10 +49,14 @@ void file_up(obj::unit::unit& in_unit, double in_y, double in_duration) {
 
 } // namespace
 
-double init_boss_stage_abstract::begin(stage_ingame_abstract*) {
+void init_boss_stage_abstract::enter(stage_ingame_abstract* in_stage) {
+    if (!owns(in_stage)) return;
     sound_manager::getInstance().play_bgm(sound_enum::BGM_INGAME_BOSS_PHASE3,
                                           sound_enum::BGM_VOLUMN_INGAME_BOSS_PHASE3);
-    return 0;
+}
+
+void init_boss_stage_abstract::execute(stage_ingame_abstract* in_stage, double /*in_elapsed_time*/) {
+    if (owns(in_stage)) finish(in_stage);
 }
 
 double run_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
