@@ -179,7 +179,7 @@ TEST_F(battle_hud_test, the_hero_casts_on_a_touch_or_in_auto_control_by_itself) 
 TEST_F(battle_hud_test, in_manual_control_a_pet_waits_for_a_touch_on_its_portrait) {
     ASSERT_TRUE(endless_fight());
     choose_control(lang_enum::CONTROL_TYPE_MANUAL);
-    const obj::pet::pet* const pet = field().pet_list()->get_item(0);
+    const obj::pet::pet* const pet = field().pet_list()->get_pet_using_list_index(0);
     ASSERT_TRUE(game->run_until([pet] { return pet->is_skill_cooltime_ok(); }, 60));
     game->run(3);
     ASSERT_TRUE(pet->is_skill_cooltime_ok());

@@ -183,10 +183,9 @@ TEST_F(growth_sudden_end, a_pet_taken_with_a_ticket_keeps_the_ticket_the_pet_and
     int rounds = 0;
     for (const int index : pet_decks) {
         // A deck is offered again until its pet is taken.
-        while (rounds < ROUNDS && !decks()->is_complete(index) &&
-               !obj::pet_manager::getInstance().pick_enable_index_vec().empty()) {
+        while (rounds < ROUNDS && !decks()->is_complete(index) && !obj::pick_enable_pet_indexes().empty()) {
             SCOPED_TRACE(rounds);
-            const int pet = obj::pet_manager::getInstance().pick_enable_index_vec().front();
+            const int pet = obj::pick_enable_pet_indexes().front();
             const int held = tickets();
             // A deck that names its pet pays it without a choice.
             if (deck()->receive_reward(index)) break;

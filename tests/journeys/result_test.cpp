@@ -99,7 +99,7 @@ TEST_F(result, a_touched_fighter_turns_round_and_holds_the_countdown) {
     ASSERT_TRUE(fight());
     ASSERT_TRUE(win_until([this] { return shows_countdown(); }));
     obj::unit::unit* const hero = field().hero();
-    obj::unit::unit* const pet = field().pet_list()->get_item(0);
+    obj::unit::unit* const pet = field().pet_list()->get_pet_using_list_index(0);
     tap_unit(hero);
     EXPECT_TRUE(faces_player(hero));
     tap_unit(pet);

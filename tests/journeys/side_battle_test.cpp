@@ -25,8 +25,8 @@
 #include "game/stages/ingame_abstract/game_data_abstract.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"
 #include "game/stages/ingame_abstract/state/wave_states.h"
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/notice_arg.h"
-#include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/theme.h"
 #include "tests/support/journey_test.h"
@@ -255,7 +255,7 @@ TEST_F(cube_battle, a_second_visit_loads_the_vault_again_and_fights) {
 }
 
 // Stands in for the notice and notes every notice that is asked for.
-struct noted_notice : popup_with<notice_arg> {
+struct noted_notice : popup_with<notice_arg, panel_popup> {
     // Kept, as the notice is, so that it hears every notice of the run.
     noted_notice() { is_kept_ = true; }
     void init() override { make_atlas("popups/notice/notice"); }

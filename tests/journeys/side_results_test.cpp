@@ -17,10 +17,10 @@
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 #include "game/ui/common/buff_doll/buff_doll_list.h"
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/dungeon_result_arg.h"
 #include "game/ui/popup/args/infinite_bridge_result_arg.h"
 #include "game/ui/popup/args/reward_detail_deck_boss_arg.h"
-#include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/boss_dungeon_result/boss_dungeon_result.h"
 #include "game/ui/popups/dungeon_result/dungeon_result.h"
@@ -219,7 +219,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(popups, act_results, testing::ValuesIn(ACT_RESULT_CASES), act_result_name);
 
 // Stands in for the boss deck's popup and notes every deck that it is asked to show.
-struct noted_boss_deck : popup_with<reward_detail_deck_boss_arg> {
+struct noted_boss_deck : popup_with<reward_detail_deck_boss_arg, panel_popup> {
     void init() override { make_atlas("popups/notice/notice"); }
     void init_contents() override {
         init_panel(400, 400, " ");

@@ -82,7 +82,7 @@ protected:
         ASSERT_TRUE(await_popup(popup_enums::POPUP_PET_SELECT_TAKE));
     }
     /// The first pet on offer, which the choice shows first.
-    static int first_offered() { return obj::pet_manager::getInstance().pick_enable_index_vec().front(); }
+    static int first_offered() { return obj::pick_enable_pet_indexes().front(); }
     static bool owns(int in_pet) { return obj::pet_info_manager::getInstance().get_item(in_pet) != nullptr; }
 
     bool shows_stats() const {

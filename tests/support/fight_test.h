@@ -40,6 +40,10 @@ protected:
     static bool afflict(packbound::obj::unit::unit* in_unit, int in_buff_type, double in_seconds, double in_dps = 0);
     // Falls in the frame in which its skill animation reaches its skill point.
     static void fall_at_skill_point(packbound::obj::unit::unit* in_unit);
+    // The pet list has no call for it: the team stands still one by one.
+    void idle_pets() const {
+        pets->for_each([](packbound::obj::pet::pet& in_pet) { in_pet.set_idle(); });
+    }
     // How many hits have landed on a fighter that has not moved sideways.
     int hits_on(const packbound::obj::unit::unit* in_unit) const;
 

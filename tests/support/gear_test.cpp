@@ -31,7 +31,7 @@ std::string find_inconsistency() {
     for (const obj::pet_info* pet : pets().data()) {
         wearers.push_back(&pet->equipment_info());
         if (pet->cube_index() == -1) continue;
-        if (!pet->cube()) return "a slot with a missing cube";
+        if (!obj::worn_cube(*pet)) return "a slot with a missing cube";
         if (!worn_cubes.insert(pet->cube_index()).second) return "a cube worn twice";
     }
     std::set<int> worn;

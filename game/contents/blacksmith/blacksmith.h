@@ -71,13 +71,14 @@ private:
     engine::ref<engine::sprite> scene_;
     /// Title, counters, point panel and doors: all that the player touches, over the scene.
     engine::ref<engine::sprite> controls_;
+    engine::ref<engine::button> btn_close_;
+    engine::ref<engine::text_field> txt_title_;
     engine::ref<obj::hero::hero> unit_;
     engine::ref<obj::pet_list> pet_list_;
     engine::ref<engine::sprite> character_layer_;
     engine::ref<ingredient::list> ingredient_;
     engine::ref<reinforcement_stone::list> reinforcement_stone_;
     engine::ref<reinforcement_point_stat> reinforcement_point_stat_;
-    engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::button> btn_reinforcement_help_;
     engine::ref<engine::button> btn_stat_reset_help_;
     engine::ref<btn::btn_disassemble> btn_disassemble_;

@@ -23,7 +23,7 @@ constexpr engine::point CLOSE_PLACE{607, -28};
 
 } // namespace
 
-blacksmith_disassemble::blacksmith_disassemble() : popup_base(true, true, 0.01) {}
+blacksmith_disassemble::blacksmith_disassemble() : panel_popup(true, true, 0.01) {}
 blacksmith_disassemble::~blacksmith_disassemble() = default;
 
 void blacksmith_disassemble::init_contents() {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/ui/popup/vexel/popup.h"
+#include "game/ui/common/panel_popup.h"
 
 namespace packbound::logic::blacksmith::disassemble {
 struct disassemble_result_data;
@@ -24,7 +24,7 @@ class result;
 }
 
 /// Breaking pieces down into ingredients: a grid to pick from, the list of those picked and what they came to.
-class blacksmith_disassemble : public popup_base {
+class blacksmith_disassemble : public panel_popup {
     using equipment_info = logic::equipment::info::equipment_info;
 
 public:

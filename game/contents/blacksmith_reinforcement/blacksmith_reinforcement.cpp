@@ -35,7 +35,7 @@ constexpr const char* TITLE_GET = "{0}\n칭호를 획득했습니다!";
 
 } // namespace
 
-blacksmith_reinforcement::blacksmith_reinforcement() : popup_base(true, true, 0.01) {}
+blacksmith_reinforcement::blacksmith_reinforcement() : panel_popup(true, true, 0.01) {}
 blacksmith_reinforcement::~blacksmith_reinforcement() = default;
 
 void blacksmith_reinforcement::init_contents() {
@@ -69,8 +69,8 @@ void blacksmith_reinforcement::init_contents() {
         control_button_box(middle)));
 
     // The close button stays above every panel but the scene.
-    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", "",
-                                   {this, &blacksmith_reinforcement::onClose}, CLOSE_PLACE.x, CLOSE_PLACE.y, true);
+    ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", "", {this, &blacksmith_reinforcement::onClose},
+                      CLOSE_PLACE.x, CLOSE_PLACE.y, true);
     ani_ = group_->add_child(engine::make<reinforcement_ani>());
     ani_->hide(false);
     complete_init();

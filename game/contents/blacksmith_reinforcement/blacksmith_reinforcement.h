@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/popup/vexel/popup.h"
+#include "game/ui/common/panel_popup.h"
 
 namespace packbound::logic::equipment::info {
 class equipment_info;
@@ -24,7 +24,7 @@ class result;
 class reinforcement_ani;
 
 /// Reinforcement: a main piece and a material, two optional items, and the attempt told by a short scene.
-class blacksmith_reinforcement : public popup_base {
+class blacksmith_reinforcement : public panel_popup {
 public:
     blacksmith_reinforcement();
     ~blacksmith_reinforcement() override;

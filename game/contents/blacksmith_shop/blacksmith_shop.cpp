@@ -64,8 +64,8 @@ void blacksmith_shop::init_contents() {
     bar->init_item(tab::tab_list::TYPE_ITEM_SAFE, face, lang_text(lang_enum::REINFORCE_SAFE_ITEM2), label);
     bar->init_item(tab::tab_list::TYPE_ITEM_ADD, face, lang_text(lang_enum::REINFORCE_ADD_ITEM2), label);
     tab_list_ = bar;
-    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", "", {this, &blacksmith_shop::onClose},
-                                   CLOSE_PLACE.x, CLOSE_PLACE.y, true);
+    ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", "", {this, &blacksmith_shop::onClose}, CLOSE_PLACE.x,
+                      CLOSE_PLACE.y, true);
     complete_init();
     // The list comes last, on the panel as it has been placed.
     list_obj_ = group_->add_child(engine::make<list::list>(LIST_BOX));

@@ -2,13 +2,13 @@
 
 #include "game/contents/blacksmith_shop/list/list.h"
 #include "game/contents/blacksmith_shop/tab/tab_list.h"
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/blacksmith_shop_arg.h"
-#include "game/ui/popup/vexel/popup.h"
 
 namespace packbound::contents::blacksmith_shop {
 
 /// The blacksmith's shop: packs of Safety Charms and Lucky Whetstones, a tab for each.
-class blacksmith_shop : public popup_with<blacksmith_shop_arg> {
+class blacksmith_shop : public popup_with<blacksmith_shop_arg, panel_popup> {
 public:
     bool hide(bool in_use_tween = true) override;
     static blacksmith_shop_arg sample_arg() { return {}; }

@@ -19,7 +19,7 @@ constexpr engine::rect OVERVIEW_BOX{40, 48, 587, 260};
 
 } // namespace
 
-blacksmith_stat_reset::blacksmith_stat_reset() : popup_base(true, true) {}
+blacksmith_stat_reset::blacksmith_stat_reset() : panel_popup(true, true) {}
 blacksmith_stat_reset::~blacksmith_stat_reset() = default;
 
 void blacksmith_stat_reset::init_contents() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/logic/util/timeout_obj.h"
-#include "game/ui/popup/vexel/popup.h"
+#include "game/ui/common/panel_popup.h"
 
 namespace packbound {
 class decoration;
@@ -26,7 +26,7 @@ class result;
 }
 
 /// Stat reset: pick a piece, pay Starstones to roll its stats again, and watch the new ones come in.
-class blacksmith_stat_reset : public popup_base {
+class blacksmith_stat_reset : public panel_popup {
 public:
     /// From the last line revealed to the picker's return.
     static constexpr double RETURN_MS = 500;

@@ -55,7 +55,7 @@ void loadout_detail::build(const std::string&, engine::texture* in_background) {
     engine::rect room = sheet;
     const engine::rect parts = kit::take_top(room, std::round(sheet.height * parts_share()), theme::GRID);
     if (parts_share() < 1) build_extra(room);
-    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER().x, CLOSE_CENTER().y, {this, &loadout_detail::onClose});
+    kit::add_close_button(group_, CLOSE_CENTER().x, CLOSE_CENTER().y, {this, &loadout_detail::onClose});
     complete_init();
     // The lower parts come last, each hidden until it is chosen.
     build_parts(parts);

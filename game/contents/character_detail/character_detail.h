@@ -7,6 +7,7 @@
 #include "game/contents/character_detail/skill/skill_manage.h"
 #include "game/logic/game/game_event_data.h"
 #include "game/obj/unit/stat/unit_stat.h"
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/character_detail_arg.h"
 #include "game/ui/screen.h"
 
@@ -23,9 +24,9 @@ namespace packbound::ui::popups {
 
 /// A fighter in a loadout, on the character screen's stage, with its stats, skill or gear beneath; it only looks. The
 /// frame of the duel fighters' and the bridge keeper's views.
-class loadout_detail : public popup_base {
+class loadout_detail : public panel_popup {
 public:
-    loadout_detail() : popup_base(true, true, 1, BACKDROP) {}
+    loadout_detail() : panel_popup(true, true, 1, BACKDROP) {}
 
     bool hide(bool in_use_tween = true) override;
 

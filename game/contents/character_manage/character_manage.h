@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/character_manage_arg.h"
 #include "game/ui/screen.h"
 
@@ -18,7 +19,7 @@ class pet_manage;
 
 /// The screen on which the player looks after the hero and the pets. It changes nothing itself: it chooses the part
 /// that suits the unit on the stage and the menu icon last touched.
-class character_manage : public popup_with<character_manage_arg> {
+class character_manage : public popup_with<character_manage_arg, panel_popup> {
 public:
     enum part_type { TYPE_HERO_STAT, TYPE_INVENTORY, TYPE_SKILL_MANAGE, TYPE_PET_MANAGE, TYPE_PET_INVENTORY };
     static constexpr std::string_view PATH = "popups/character_manage/";
@@ -49,6 +50,7 @@ private:
 
     /// The full-screen picture behind the stage.
     engine::ref<engine::image> img_bg_layer_;
+    engine::ref<engine::button> btn_close_;
     engine::ref<view::character_view> view_;
     /// By part type.
     std::vector<engine::ref<manage_part_abstract>> part_vec_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/vexel/color_filter.h"
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/pvp_hero_arg.h"
 #include "game/ui/screen.h"
 
@@ -18,7 +19,7 @@ class character_view;
 
 /// The hero's duel loadout, set on the character screen's parts in duel mode: the hero alone, in grey, with one skill
 /// slot, and nothing sold, locked or stored. The loadout lives in memory only.
-class character_manage_pvp : public popup_with<character_manage_pvp_arg> {
+class character_manage_pvp : public popup_with<character_manage_pvp_arg, panel_popup> {
 public:
     enum part_type { TYPE_HERO_STAT, TYPE_INVENTORY, TYPE_SKILL_MANAGE };
     /// The atlas it shares with the hero's character screen.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/popup/vexel/popup.h"
+#include "game/ui/common/panel_popup.h"
 
 #include <string>
 #include <vector>
@@ -8,7 +8,7 @@
 namespace packbound::handler::device {
 
 /// A list of what the local game service has recorded for the player.
-class record_list : public popup_base {
+class record_list : public panel_popup {
 protected:
     struct row {
         /// A frame of the list's atlas.

@@ -226,8 +226,6 @@ public:
     bool add_skill_cooltime(double in_cooltime = -1);
     virtual bool is_skill_auto() const { return false; }
     virtual bool has_enough_skill_count() const { return true; }
-    /// It takes the place of every target of an attack on its whole side.
-    virtual bool is_decoy() const { return false; }
     virtual bool check_use_skill() { return false; }
     /// Starts the wind-up; false when it cannot, or when an automatic skill has no target.
     virtual bool ani_skill();

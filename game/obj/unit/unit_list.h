@@ -26,19 +26,9 @@ public:
         const auto found = std::find_if(items_.begin(), items_.end(), [&](Unit* in_item) { return in_test(*in_item); });
         return found == items_.end() ? nullptr : found->get();
     }
-    Unit* get_item(int in_position) const {
-        return in_position >= 0 && in_position < count() ? items_[in_position].get() : nullptr;
-    }
+
     Unit* get_item_using_id(int in_id) const {
         return find([in_id](const unit::unit& in_item) { return in_item.id() == in_id; });
-    }
-    Unit* get_item_using_index(int in_index) const {
-        return find([in_index](const unit::unit& in_item) { return in_item.index() == in_index; });
-    }
-    /// How many are of that kind, dead or alive.
-    int get_item_count(int in_index) const {
-        const auto is_of_kind = [in_index](const Unit* in_item) { return in_item->index() == in_index; };
-        return static_cast<int>(std::count_if(items_.begin(), items_.end(), is_of_kind));
     }
 
     template <class Action> bool for_each(Action in_action) {
@@ -61,24 +51,8 @@ public:
     bool start_move() {
         return for_each([](unit::unit& in_item) { in_item.start_move(); });
     }
-    bool set_idle() {
-        return for_each([](unit::unit& in_item) { in_item.set_idle(); });
-    }
     bool return_home(double in_duration) {
         return for_each([=](unit::unit& in_item) { in_item.return_home(in_duration); });
-    }
-    bool set_touch(bool in_value) {
-        return for_each([=](unit::unit& in_item) { in_item.set_touchable(in_value); });
-    }
-    /// Scrolls everyone down.
-    bool move(double in_distance) {
-        return for_each([=](unit::unit& in_item) { in_item.set_y(in_item.y() + in_distance); });
-    }
-    /// A hiding fighter keeps its gauge hidden.
-    bool show_hp_gauge() {
-        return for_each([](unit::unit& in_item) {
-            if (!in_item.is_hiding()) in_item.show_hp_gauge();
-        });
     }
     /// Shows or hides the selection marks of one row, or of all for -1; true when anyone took the call.
     bool set_visible_touch_point(bool in_is_visible, bool in_is_change_touchable, int in_range = -1) {
@@ -103,6 +77,35 @@ public:
     }
 
 protected:
+    // What only some of the lists offer; each publishes its own.
+    Unit* get_item(int in_position) const {
+        return in_position >= 0 && in_position < count() ? items_[in_position].get() : nullptr;
+    }
+    Unit* get_item_using_index(int in_index) const {
+        return find([in_index](const unit::unit& in_item) { return in_item.index() == in_index; });
+    }
+    /// How many are of that kind, dead or alive.
+    int get_item_count(int in_index) const {
+        const auto is_of_kind = [in_index](const Unit* in_item) { return in_item->index() == in_index; };
+        return static_cast<int>(std::count_if(items_.begin(), items_.end(), is_of_kind));
+    }
+    bool set_idle() {
+        return for_each([](unit::unit& in_item) { in_item.set_idle(); });
+    }
+    bool set_touch(bool in_value) {
+        return for_each([=](unit::unit& in_item) { in_item.set_touchable(in_value); });
+    }
+    /// Scrolls everyone down.
+    bool move(double in_distance) {
+        return for_each([=](unit::unit& in_item) { in_item.set_y(in_item.y() + in_distance); });
+    }
+    /// A hiding fighter keeps its gauge hidden.
+    bool show_hp_gauge() {
+        return for_each([](unit::unit& in_item) {
+            if (!in_item.is_hiding()) in_item.show_hp_gauge();
+        });
+    }
+
     void on_dispose() override {
         clear_items();
         event_dispatcher::on_dispose();

@@ -17,9 +17,7 @@ namespace packbound::obj {
 namespace {
 
 /// Null in the duel and for a pet outside the team's slots.
-const pet_info* get_team_pet(int in_pet_index) {
-    return battlefield::is_duel() ? nullptr : pet_info_manager::getInstance().get_using_item(in_pet_index);
-}
+const pet_info* get_team_pet(int in_pet_index) { return battlefield::is_duel() ? nullptr : team_pet(in_pet_index); }
 
 } // namespace
 
@@ -52,8 +50,8 @@ bool unit_my_team::check_reflect_attack_when_shield(unit* in_from, int in_damage
 bool borrow_from_cube(unit_ability_data& io_abilities, int in_pet_index,
                       std::initializer_list<lent_ability> in_abilities) {
     const pet_info* lender = get_team_pet(in_pet_index);
-    if (!lender || !lender->cube()) return false;
-    for (const ability_stat_data& ability : lists::or_empty(lender->cube()->ability_vec())) {
+    if (!lender || !worn_cube(*lender)) return false;
+    for (const ability_stat_data& ability : lists::or_empty(worn_cube(*lender)->ability_vec())) {
         for (const lent_ability& lent : in_abilities) {
             if (ability.index() != lent.on_cube) continue;
             io_abilities.refresh_ability_internal(

@@ -528,7 +528,7 @@ void stage_world::on_tutorial_request(int in_state) {
         guide.point_at(ui_->select_character_arrow()->btn_arrow_left());
         break;
     case tutorial_enum::STATE_PET_CHANGE_SRC_FIND:
-        if (const obj::pet::pet* const first = characters_->pet_list()->get_item(0)) {
+        if (const obj::pet::pet* const first = characters_->pet_list()->get_pet_using_list_index(0)) {
             const engine::rect body{first->origin_x(), first->origin_y(), first->width(), first->height()};
             guide.next_step(0, body.grown(PET_POINTER_MARGIN));
         } else {

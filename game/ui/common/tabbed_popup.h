@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/common/part_abstract.h"
 #include "game/ui/common/tab/icon_tab.h"
 #include "game/ui/common/tab/tab_list.h"
-#include "game/ui/popup/vexel/popup.h"
 
 namespace packbound {
 
@@ -17,9 +17,9 @@ double panel_height(double in_max_height);
 } // namespace under_stat_bar
 
 /// A large panel, centred on the screen, that shows one part for each of its tabs. Outside touches leave it open.
-class tabbed_popup : public popup_base {
+class tabbed_popup : public panel_popup {
 public:
-    using popup_base::popup_base;
+    using panel_popup::panel_popup;
 
     bool hide(bool in_use_tween = true) override;
 

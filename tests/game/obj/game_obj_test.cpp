@@ -107,7 +107,7 @@ TEST_F(field_objects, an_enemy_slime_makes_every_pet_forget_its_target_even_when
     pet_info_manager::getInstance().set_use_pet(0, pet_enum::INDEX_ARINA);
     start_fight();
     leader->set_idle();
-    pets->set_idle();
+    idle_pets();
     const unit::unit* const dummy = add_dummy();
     pets->is_battle_enabled(false);
     ASSERT_FALSE(pets->data().empty());

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <utility>
 
 #include "engine/runtime/log.h"
 #include "game/common_lib/layer/layer_manager.h"
@@ -13,6 +14,7 @@
 #include "game/logic/user/user_data.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/sound/sound_manager.h"
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/buff_doll_buy_confirm_arg.h"
 #include "game/ui/popup/args/cube_pick_confirm_arg.h"
 #include "game/ui/popup/args/dungeon_revival_confirm_arg.h"
@@ -37,7 +39,7 @@ namespace {
 using testing::ElementsAre;
 
 /// A screen with an atlas of its own.
-struct plain_screen : popup_base {
+struct plain_screen : panel_popup {
     void init() override { make_atlas("popups/notice/notice"); }
     void init_contents() override {
         const engine::rect room = init_panel(400, 600, "Title");
@@ -46,8 +48,8 @@ struct plain_screen : popup_base {
     }
     void onShow() override { ++shows; }
 
-    using popup_base::group_;
-    using popup_base::img_dark_;
+    using panel_popup::group_;
+    using panel_popup::img_dark_;
     int shows = 0;
 };
 
@@ -72,6 +74,19 @@ struct guarded_screen : plain_screen {
         kit::add_button(group_, kit::take_top(room, kit::BUTTON_HEIGHT), kit::hue::slate, "Stay", {});
         complete_init();
     }
+};
+
+/// A screen whose close button comes after a button over its whole panel, asked for twice.
+struct late_close_screen : plain_screen {
+    void init_contents() override {
+        builds_close_later_ = true;
+        init_panel(400, 600, "Title");
+        kit::add_button(group_, {0, 0, 400, 600}, kit::hue::green, "Cover", {this, [this] { ++covers; }});
+        made = {add_panel_close(), add_panel_close()};
+        complete_init();
+    }
+    std::pair<engine::button*, engine::button*> made;
+    int covers = 0;
 };
 
 struct screen_without_atlas : plain_screen {
@@ -155,7 +170,7 @@ TEST_F(popup_test, a_popup_closed_while_it_loads_never_appears_and_the_next_back
 
 TEST_F(popup_test, a_screen_without_a_circle_holds_a_battle_from_the_moment_it_is_asked_for) {
     struct kit_screen : plain_screen {
-        void init() override { popup_base::init(); }
+        void init() override { build_from_shared_atlases(); }
     };
     show_own<kit_screen>(popup_enums::POPUP_MAP);
     for (int turns = 0; turns < 4; ++turns, turn()) EXPECT_TRUE(popups().is_show_anyting()) << turns;
@@ -164,7 +179,7 @@ TEST_F(popup_test, a_screen_without_a_circle_holds_a_battle_from_the_moment_it_i
 // A screen drawn from the shared atlases is built a millisecond after it joins its layer, not on the next turn.
 TEST_F(popup_test, a_screen_of_the_shared_atlases_is_built_a_millisecond_after_it_is_asked_for) {
     struct kit_screen : plain_screen {
-        void init() override { popup_base::init(); }
+        void init() override { build_from_shared_atlases(); }
     };
     show_own<kit_screen>(popup_enums::POPUP_MAP);
     const auto* const screen = static_cast<kit_screen*>(popups().get_popup(popup_enums::POPUP_MAP));
@@ -376,6 +391,20 @@ TEST_F(popup_test, a_button_clicks_only_while_its_screen_still_takes_the_press) 
     run(0.1);
     ASSERT_TRUE(press("Stay"));
     EXPECT_EQ(clicks(), before);
+}
+
+TEST_F(popup_test, a_close_button_built_late_is_made_once_above_what_came_before) {
+    show_own<late_close_screen>(popup_enums::POPUP_OPTION);
+    run(1);
+    const auto* const screen = static_cast<late_close_screen*>(popups().get_popup(popup_enums::POPUP_OPTION));
+    ASSERT_NE(screen->made.first, nullptr);
+    EXPECT_EQ(screen->made.second, nullptr);
+    const int before = sound_manager::getInstance().effects_started();
+    ASSERT_TRUE(press("btn/btn_close"));
+    EXPECT_EQ(screen->covers, 0);
+    EXPECT_EQ(sound_manager::getInstance().effects_started(), before + 1);
+    run(1);
+    EXPECT_FALSE(popups().is_show(popup_enums::POPUP_OPTION));
 }
 
 TEST_F(popup_test, a_notice_stays_its_full_time_from_its_own_arrival) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/cube_dungeon_arg.h"
 #include "game/ui/screen.h"
 
@@ -12,7 +13,7 @@ class price_line;
 namespace packbound::contents::cube_dungeon::ui {
 
 /// The one door into a weekday dungeon: it shows what the entry costs now, takes the payment and sets off.
-class cube_dungeon_enter_confirm : public popup_with<cube_dungeon_enter_confirm_arg> {
+class cube_dungeon_enter_confirm : public popup_with<cube_dungeon_enter_confirm_arg, panel_popup> {
 public:
     static cube_dungeon_enter_confirm_arg sample_arg();
 

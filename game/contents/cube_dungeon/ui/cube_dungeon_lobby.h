@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/cube_dungeon_arg.h"
 #include "game/ui/screen.h"
 
@@ -42,7 +43,7 @@ private:
 
 /// Closes a run: play the same dungeon again, with the plays left to the certain grade-A cube and today's free
 /// entries, or go home.
-class cube_dungeon_result : public popup_with<cube_dungeon_result_arg> {
+class cube_dungeon_result : public popup_with<cube_dungeon_result_arg, panel_popup> {
 protected:
     void init() override;
     void init_contents() override;

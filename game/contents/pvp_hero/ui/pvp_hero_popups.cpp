@@ -194,7 +194,7 @@ void pvp_hero_common_popup::init_contents() {
     }
     txt_msg_ = kit::add_text(group_, MSG_BOX, "", theme::HEADING.sized(MSG_SIZE));
     txt_msg2_ = kit::add_text(group_, NOTE_BOX, "", theme::BODY.sized(NOTE_SIZE).colored(NOTE_COLOR));
-    add_close_button("btn/btn_close3", COMMON_CLOSE_PLACE);
+    btn_close_ = add_close_button("btn/btn_close3", COMMON_CLOSE_PLACE);
     complete_init();
 }
 

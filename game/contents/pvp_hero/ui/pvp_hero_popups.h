@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/kit.h"
 #include "game/ui/popup/args/pvp_hero_arg.h"
 #include "game/ui/screen.h"
@@ -66,7 +67,7 @@ private:
 };
 
 /// The duel's message: a text, a red note, and the buttons its caller chose.
-class pvp_hero_common_popup : public popup_with<pvp_hero_common_popup_arg> {
+class pvp_hero_common_popup : public popup_with<pvp_hero_common_popup_arg, panel_popup> {
 public:
     static pvp_hero_common_popup_arg sample_arg();
 
@@ -81,6 +82,8 @@ private:
     engine::ref<engine::text_field> txt_msg_;
     engine::ref<engine::text_field> txt_msg2_;
     std::array<engine::ref<text_button>, 3> btns_;
+    /// Shown only when the caller asks.
+    engine::ref<engine::button> btn_close_;
 };
 
 } // namespace packbound::contents::pvp_hero::ui

@@ -1,17 +1,25 @@
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
+#include "game/obj/game_obj/ui/game_obj_factory.h"
 #include "game/obj/unit/battlefield.h"
 
 namespace packbound::obj {
 
+game_obj_list_abstract::game_obj_list_abstract(engine::container* in_layer,
+                                               std::unique_ptr<const game_obj_factory_abstract> in_factory)
+    : unit_list(in_layer), factory_(std::move(in_factory)) {}
+
+game_obj_list_abstract::~game_obj_list_abstract() = default;
+
 bool game_obj_list_abstract::make_item(int in_index, double in_x, double in_y, const summoner_stat& in_stat,
                                        const game_obj_additional_info& in_info) {
-    if (disposed() || !layer_ || is_items_dropped_) return false;
-    const engine::ref<unit::unit> made = make_obj(++last_id_, in_index, in_stat, in_info);
+    if (disposed() || !factory_ || !layer_ || is_items_dropped_) return false;
+    const engine::ref<unit::unit> made = factory_->make(++last_id_, in_index, in_stat, in_info);
     if (!made) return false;
     made->add_event_listener(unit_enum::EVENT_LOADED, this, &game_obj_list_abstract::on_loaded);
     made->set_position(in_x, std::clamp(in_y, 0.0, enums::HEIGHT()));
@@ -42,6 +50,7 @@ void game_obj_list_abstract::clear_items(bool in_set_null) {
 
 bool game_obj_list_abstract::clear() {
     clear_items(true);
+    factory_.reset();
     layer_ = nullptr;
     last_id_ = 0;
     return true;

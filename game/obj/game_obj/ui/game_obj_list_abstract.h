@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "game/obj/game_obj/logic/game_obj_enum.h"
 #include "game/obj/unit/unit_list.h"
 
 namespace packbound::obj {
+
+class game_obj_factory_abstract;
 
 /// The summoner's values, which an object's row scales into its own.
 struct summoner_stat {
@@ -34,10 +37,11 @@ struct game_obj_additional_info {
     std::optional<ability_stat_data> shock = std::nullopt;
 };
 
-/// The summoned objects of one side. Its subclass decides what is made for each kind.
+/// The summoned objects of one side. Its subclass hands it the factory that decides what is made for each kind.
 class game_obj_list_abstract : public unit_list<unit::unit> {
 public:
-    using unit_list::unit_list;
+    ~game_obj_list_abstract() override;
+    using unit_list::get_item_count;
 
     /// Makes an object, keeping it within the screen's height, and starts its skeleton loading. The list passes the
     /// object's unit_enum::EVENT_LOADED on.
@@ -49,14 +53,13 @@ public:
     /// keeps no items from then on.
     void clear_items(bool in_set_null);
     void clear_items() override { clear_items(false); }
-    /// Drops the objects and the layer: the list makes nothing afterwards.
+    /// Drops the objects, the factory and the layer: the list makes nothing afterwards.
     bool clear();
     bool update(double in_elapsed_time, bool in_need_update_cooltime);
 
 protected:
-    /// The object, or null. It must not report EVENT_LOADED before it has been added to the layer.
-    virtual engine::ref<unit::unit> make_obj(int in_id, int in_index, const summoner_stat& in_stat,
-                                             const game_obj_additional_info& in_info) = 0;
+    /// The factory's objects must not report EVENT_LOADED before they have been added to the layer.
+    game_obj_list_abstract(engine::container* in_layer, std::unique_ptr<const game_obj_factory_abstract> in_factory);
 
 private:
     static constexpr int ID_BASE = 1000;
@@ -64,6 +67,7 @@ private:
     void on_loaded(unit::unit* in_obj);
     void remove_dead(unit::unit& in_obj);
 
+    std::unique_ptr<const game_obj_factory_abstract> factory_;
     int last_id_ = ID_BASE;
     bool is_items_dropped_ = false;
 };

@@ -54,7 +54,7 @@ double current_exp() {
 }
 
 void add_undertaker_passive(unit_stat& in_stat) {
-    const pet_info* undertaker = pet_info_manager::getInstance().get_using_item(pet_enum::INDEX_UNDERTAKER);
+    const pet_info* undertaker = team_pet(pet_enum::INDEX_UNDERTAKER);
     if (!undertaker || !undertaker->data()->ability_data()) return;
     const auto& passive = *undertaker->data()->ability_data();
     const int stat_index = ability_enum::convert_to_stat_index(passive.index());
@@ -65,17 +65,16 @@ void add_undertaker_passive(unit_stat& in_stat) {
 
 void add_pet_passives(unit_stat& in_stat) {
     add_undertaker_passive(in_stat);
-    const auto& pets = pet_info_manager::getInstance();
     in_stat.buff_origin_ratio(stat_enum::INDEX_HP,
-                              pets.get_team_cube_ratio(pet_enum::INDEX_MUMU, ability_enum::TYPE_HP_ADD_ALL));
+                              team_cube_ratio(pet_enum::INDEX_MUMU, ability_enum::TYPE_HP_ADD_ALL));
     if (outfit::wears_whole_set(equipment_enum::SET_INDEX_BLOOD))
         in_stat.buff_origin_ratio(
             stat_enum::INDEX_ATTACK,
-            pets.get_team_cube_ratio(pet_enum::INDEX_DARK_ARRON, ability_enum::TYPE_VARID_ATK_ADD_WHEN_BLOOD_4SET));
+            team_cube_ratio(pet_enum::INDEX_DARK_ARRON, ability_enum::TYPE_VARID_ATK_ADD_WHEN_BLOOD_4SET));
     if (outfit::wears_whole_set(equipment_enum::SET_INDEX_LAVA))
         in_stat.buff_origin_ratio(
             stat_enum::INDEX_ATTACK,
-            pets.get_team_cube_ratio(pet_enum::INDEX_ELLY, ability_enum::TYPE_VARID_ATK_ADD_WHEN_LAVA_4SET));
+            team_cube_ratio(pet_enum::INDEX_ELLY, ability_enum::TYPE_VARID_ATK_ADD_WHEN_LAVA_4SET));
 }
 
 void fill_maxima(unit_stat& in_stat) {

@@ -23,7 +23,7 @@ double reach_line(const unit::unit& in_unit) { return in_unit.origin_y() - in_un
 
 } // namespace
 
-bool state_striking_up::check_dist_x_interval_short_range(unit::unit& in_unit, const unit::unit& in_target) {
+bool walk::check_dist_x_interval_short_range(unit::unit& in_unit, const unit::unit& in_target) {
     const int gap = util_unit::calc_dist_x_interval(in_unit, in_target);
     if (!is_melee(in_unit) || gap < DIST_X_MIN || gap <= in_unit.data().target_dist_x) return false;
     in_unit.data().target_dist_x = gap;
@@ -32,20 +32,19 @@ bool state_striking_up::check_dist_x_interval_short_range(unit::unit& in_unit, c
     return true;
 }
 
-unit::unit* state_walking_melee::get_unit_using_target_id(int in_id) {
+unit::unit* walk::get_unit_using_target_id(int in_id) {
     if (in_id == -1) return nullptr;
     unit::unit* found = battlefield::monsters() ? battlefield::monsters()->get_item_using_id(in_id) : nullptr;
     return found || !battlefield::enemy_objs() ? found : battlefield::enemy_objs()->get_item_using_id(in_id);
 }
 
-unit::unit* state_walking_melee::find_target(unit::unit& in_unit, bool in_is_force) {
+unit::unit* walk::find_target(unit::unit& in_unit, bool in_is_force) {
     if (unit::unit* kept = get_unit_using_target_id(in_unit.data().target_id); kept && !kept->is_dead()) return kept;
     unit::unit* chosen = util_state::find_target(in_unit, in_is_force);
     return in_unit.set_attack_target(chosen) ? chosen : nullptr;
 }
 
-int state_walking_melee::move_y(unit::unit& in_unit, double in_distance, const unit::unit* in_target,
-                                bool in_is_force) {
+int walk::move_y(unit::unit& in_unit, double in_distance, const unit::unit* in_target, bool in_is_force) {
     if (!is_below_screen(in_unit)) {
         if (!in_target && !in_is_force) return MOVE_Y_RESULT_FAIL_TARGET_IS_NULL;
         const double line = in_unit.is_martin_mini() ? in_unit.origin_y() : reach_line(in_unit);
@@ -65,19 +64,18 @@ int state_walking_melee::move_y(unit::unit& in_unit, double in_distance, const u
 }
 
 void state_walking_ranged::act(unit::unit& in_unit, double in_elapsed_time) {
-    state_walking_melee::move_y(in_unit, in_unit.move_vel() * in_elapsed_time, nullptr, true);
-    if (const unit::unit* target = state_walking_melee::find_target(in_unit, false))
-        engage(in_unit, *target, attack_state());
+    walk::move_y(in_unit, in_unit.move_vel() * in_elapsed_time, nullptr, true);
+    if (const unit::unit* target = walk::find_target(in_unit, false)) engage(in_unit, *target, attack_state());
 }
 
 void state_walking_melee::act(unit::unit& in_unit, double in_elapsed_time) {
-    const unit::unit* target = find_target(in_unit, true);
+    const unit::unit* target = walk::find_target(in_unit, true);
     if (!target) return;
     const bool did_step_aside = util_unit::move_x_my_item(in_unit, in_elapsed_time, *target);
-    const int result = move_y(in_unit, in_unit.move_vel() * in_elapsed_time, target, false);
+    const int result = walk::move_y(in_unit, in_unit.move_vel() * in_elapsed_time, target, false);
     if (result == MOVE_Y_RESULT_FAIL_TARGET_WAIT && !is_melee(*target)) {
         in_unit.reset_target();
-        find_target(in_unit, true);
+        walk::find_target(in_unit, true);
     } else if (result == MOVE_Y_RESULT_FAIL_COLLISION && !did_step_aside) {
         engage(in_unit, *target, attack_state());
     }
@@ -88,8 +86,8 @@ void state_striking_up::act(unit::unit& in_unit, double) {
         in_unit.set_move();
         return;
     }
-    unit::unit* target = state_walking_melee::get_unit_using_target_id(in_unit.data().target_id);
-    if (keep_target(in_unit, target) && !check_dist_x_interval_short_range(in_unit, *target) &&
+    unit::unit* target = walk::get_unit_using_target_id(in_unit.data().target_id);
+    if (keep_target(in_unit, target) && !walk::check_dist_x_interval_short_range(in_unit, *target) &&
         in_unit.is_attack_cooltime_ok())
         in_unit.attack(target);
 }

@@ -16,17 +16,21 @@ private:
     void act(unit::unit& in_unit, double in_elapsed_time) override;
 };
 
-/// A melee fighter closes in on its target. The pets and the player's field objects walk and pick their targets with
-/// the hero's helpers.
-class state_walking_melee : public state_walking {
-public:
-    /// The fighter's target while that lives; otherwise a new one, which it then remembers.
-    static unit::unit* find_target(unit::unit& in_unit, bool in_is_force);
-    /// One step up the field; answers one of unit_enum::MOVE_Y_RESULT_*.
-    static int move_y(unit::unit& in_unit, double in_distance, const unit::unit* in_target, bool in_is_force);
-    /// The monster or enemy object with that id, dead or alive.
-    static unit::unit* get_unit_using_target_id(int in_id);
+/// The steps that the player's side walks and picks its targets with. Only the hero's states offer them by name (the
+/// pets and the player's field objects borrow them from there).
+namespace walk {
+/// The fighter's target while that lives; otherwise a new one, which it then remembers.
+unit::unit* find_target(unit::unit& in_unit, bool in_is_force);
+/// One step up the field; answers one of unit_enum::MOVE_Y_RESULT_*.
+int move_y(unit::unit& in_unit, double in_distance, const unit::unit* in_target, bool in_is_force);
+/// The monster or enemy object with that id, dead or alive.
+unit::unit* get_unit_using_target_id(int in_id);
+/// A melee fighter goes after a target that has drifted aside: true when it was sent walking again.
+bool check_dist_x_interval_short_range(unit::unit& in_unit, const unit::unit& in_target);
+} // namespace walk
 
+/// A melee fighter closes in on its target.
+class state_walking_melee : public state_walking {
 protected:
     virtual unit_state& attack_state() const = 0;
 
@@ -36,10 +40,6 @@ private:
 
 /// Strikes its target wherever it goes; a melee fighter follows one that drifts aside.
 class state_striking_up : public state_striking {
-public:
-    /// A melee fighter goes after a target that has drifted aside: true when it was sent walking again.
-    static bool check_dist_x_interval_short_range(unit::unit& in_unit, const unit::unit& in_target);
-
 private:
     void act(unit::unit& in_unit, double in_elapsed_time) override;
 };

@@ -11,6 +11,46 @@ class hero;
 /// What the hero does on the field. The pets and the monsters have states of the same names of their own.
 using hero_states = my_team::states_of<hero::hero>;
 
+/// The hero's states offer the steps that the pets, the player's field objects and the monsters borrow.
+template <>
+class my_team::states_of<hero::hero>::state_attack
+    : public my_team::state_striking_up,
+      public engine::singleton<my_team::states_of<hero::hero>::state_attack> {
+public:
+    static bool check_dist_x_interval_short_range(unit::unit& in_unit, const unit::unit& in_target) {
+        return walk::check_dist_x_interval_short_range(in_unit, in_target);
+    }
+};
+
+template <>
+class my_team::states_of<hero::hero>::state_move_short_range
+    : public my_team::state_walking_melee,
+      public engine::singleton<my_team::states_of<hero::hero>::state_move_short_range> {
+public:
+    static unit::unit* find_target(unit::unit& in_unit, bool in_is_force) {
+        return walk::find_target(in_unit, in_is_force);
+    }
+    static int move_y(unit::unit& in_unit, double in_distance, const unit::unit* in_target, bool in_is_force) {
+        return walk::move_y(in_unit, in_distance, in_target, in_is_force);
+    }
+    static unit::unit* get_unit_using_target_id(int in_id) { return walk::get_unit_using_target_id(in_id); }
+
+private:
+    unit_state& attack_state() const override { return state_attack::getInstance(); }
+};
+
+template <>
+class my_team::states_of<hero::hero>::state_return_home
+    : public state_going_home,
+      public engine::singleton<my_team::states_of<hero::hero>::state_return_home> {
+public:
+    static bool set_ready(unit::unit& in_unit) { return going_home::set_ready(in_unit); }
+    static bool move(unit::unit& in_unit, double in_elapsed_time) { return going_home::move(in_unit, in_elapsed_time); }
+
+private:
+    unit_state& idle_state() const override { return state_idle::getInstance(); }
+};
+
 /// The hero lies in its tomb while the revival counts down. In the duel it just stays down.
 template <>
 class my_team::states_of<hero::hero>::state_dead

@@ -45,6 +45,11 @@ public:
     /// As both coordinates of a new monster, this sends it to its place in the rows.
     static constexpr double AT_HOME = -1;
 
+    using unit_list::get_item;
+    using unit_list::get_item_using_index;
+    using unit_list::set_idle;
+    using unit_list::set_touch;
+    using unit_list::show_hp_gauge;
     using unit_list::unit_list;
 
     /// False for a negative level or an unknown index.

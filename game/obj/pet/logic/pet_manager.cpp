@@ -80,7 +80,7 @@ bool pet_manager::rebirth_stat_reset(int in_pet_index, bool in_need_refresh) {
     return target && target->rebirth_stat_reset(in_need_refresh);
 }
 
-std::vector<int> pet_manager::pick_enable_index_vec() const {
+std::vector<int> pick_enable_pet_indexes() {
     std::vector<int> indexes;
     for (const pet_data& row : pet_table::getInstance().data())
         if (row.pick_enable() && !owned().get_item(row.index())) indexes.push_back(row.index());

@@ -25,6 +25,9 @@ struct pet_slot_change {
     bool operator==(const pet_slot_change&) const = default;
 };
 
+/// The pets that may be drawn and are not owned, in table order.
+std::vector<int> pick_enable_pet_indexes();
+
 /// Gaining and improving pets, and the events about them.
 class pet_manager : public engine::event_dispatcher, public engine::singleton<pet_manager> {
 public:
@@ -43,9 +46,7 @@ public:
     bool rebirth_stat_add(const logic::rebirth_piece_use::rebirth_piece_use_info* in_piece, bool in_need_refresh);
     bool rebirth_stat_reset(int in_pet_index, bool in_need_refresh);
 
-    /// The pets that may be drawn and are not owned, in table order.
-    std::vector<int> pick_enable_index_vec() const;
-    int pick_enable_count() const { return static_cast<int>(pick_enable_index_vec().size()); }
+    int pick_enable_count() const { return static_cast<int>(pick_enable_pet_indexes().size()); }
     std::string get_name(int in_pet_index) const;
 
     bool dispatch_refresh(int in_pet_index) {

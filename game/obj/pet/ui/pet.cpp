@@ -115,7 +115,7 @@ bool pet::pet::reset_stat() {
     if (!owned || !row()) return false;
     ability_data_.refresh_ability(owned->equipment_info());
     ability_data_.refresh_ability_using_ability_data(row()->ability_data());
-    ability_data_.refresh_ability_using_cube(owned->cube());
+    ability_data_.refresh_ability_using_cube(worn_cube(*owned));
     owned->refresh_stat(&ability_data_);
     stat_.clone(owned->stat());
     stat_buff_passive();

@@ -15,6 +15,8 @@ class pet_list : public unit_list<pet::pet> {
 public:
     /// A list that listens follows changes of the saved slots by itself.
     pet_list(engine::container* in_layer, bool in_is_listening);
+    using unit_list::set_touch;
+    using unit_list::show_hp_gauge;
 
     /// Makes the team anew from its slots, and the reserve too unless this is a revival.
     void refresh(bool in_need_refresh_pos, bool in_need_change_pos, bool in_is_revival);

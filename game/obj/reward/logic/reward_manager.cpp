@@ -56,7 +56,7 @@ namespace {
 
 bool take_random_pet() {
     auto& pets = pet_manager::getInstance();
-    const std::vector<int> candidates = pets.pick_enable_index_vec();
+    const std::vector<int> candidates = pick_enable_pet_indexes();
     return !candidates.empty() && pets.take(chance::any_of(candidates));
 }
 

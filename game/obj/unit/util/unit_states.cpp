@@ -29,7 +29,7 @@ void state_held::execute(unit::unit* in_unit, double in_elapsed_time) {
 
 void state_held::exit(unit::unit* in_unit) { in_unit->on_status_exit(); }
 
-bool state_going_home::set_ready(unit::unit& in_unit) {
+bool going_home::set_ready(unit::unit& in_unit) {
     engine::kill_tweens_of(&in_unit);
     unit_data& data = in_unit.data();
     data.return_home_total_time = 0;
@@ -39,7 +39,7 @@ bool state_going_home::set_ready(unit::unit& in_unit) {
     return true;
 }
 
-bool state_going_home::move(unit::unit& in_unit, double in_elapsed_time) {
+bool going_home::move(unit::unit& in_unit, double in_elapsed_time) {
     unit_data& data = in_unit.data();
     in_unit.set_position(in_unit.x() + data.return_home_velocity_x() * in_elapsed_time,
                          in_unit.y() + data.return_home_velocity_y() * in_elapsed_time);
@@ -50,7 +50,7 @@ bool state_going_home::move(unit::unit& in_unit, double in_elapsed_time) {
 }
 
 void state_going_home::enter(unit::unit* in_unit) {
-    if (!set_ready(*in_unit)) {
+    if (!going_home::set_ready(*in_unit)) {
         in_unit->state_machine().change_state(idle_state());
         return;
     }
@@ -58,7 +58,7 @@ void state_going_home::enter(unit::unit* in_unit) {
 }
 
 void state_going_home::execute(unit::unit* in_unit, double in_elapsed_time) {
-    if (!move(*in_unit, in_elapsed_time)) in_unit->state_machine().change_state(idle_state());
+    if (!going_home::move(*in_unit, in_elapsed_time)) in_unit->state_machine().change_state(idle_state());
 }
 
 void state_going_home::exit(unit::unit* in_unit) { in_unit->on_return_home_exit(); }

@@ -36,14 +36,17 @@ public:
 class state_stun : public state_stunned, public engine::singleton<state_stun> {};
 class state_dazzle : public state_dazzled, public engine::singleton<state_dazzle> {};
 
+/// The walk home's two steps. Only the hero's return-home state offers them by name; the others walk with them.
+namespace going_home {
+/// Sets the walk's velocity from the time it is given; false for a walk too short to take.
+bool set_ready(unit::unit& in_unit);
+/// One step of the walk; false once it has arrived, snapped to its home.
+bool move(unit::unit& in_unit, double in_elapsed_time);
+} // namespace going_home
+
 /// Goes home in a straight line within the time given, then idles in the state that `idle_state` names.
 class state_going_home : public unit_state {
 public:
-    /// Sets the walk's velocity from the time it is given; false for a walk too short to take.
-    static bool set_ready(unit::unit& in_unit);
-    /// One step of the walk; false once it has arrived, snapped to its home.
-    static bool move(unit::unit& in_unit, double in_elapsed_time);
-
     void enter(unit::unit* in_unit) override;
     void execute(unit::unit* in_unit, double in_elapsed_time) override;
     void exit(unit::unit* in_unit) override;

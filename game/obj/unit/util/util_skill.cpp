@@ -44,7 +44,8 @@ bool is_side_mumu(const unit::unit& in_unit) {
 void let_decoy_step_in(unit_vec& out_side) {
     const auto found = std::find_if(out_side.begin(), out_side.end(),
                                     [](const unit::unit* in_unit) { return is_side_mumu(*in_unit); });
-    if (found == out_side.end() || !(*found)->is_decoy()) return;
+    // Only a mumu has uses to count; the factories make its class for its index.
+    if (found == out_side.end() || !(*found)->has_enough_skill_count()) return;
     unit::unit* const decoy = *found;
     decoy->set_skill_state();
     std::fill(out_side.begin(), out_side.end(), decoy);

@@ -57,7 +57,7 @@ bool refresh_revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets,
     in_pets->refresh_pos(false);
     const position front = get_hero_base_pos(*in_hero);
     for (int slot = 0; slot < in_pets->count(); ++slot) {
-        obj::pet::pet* const pet = in_pets->get_item(slot);
+        obj::pet::pet* const pet = in_pets->get_pet_using_list_index(slot);
         pet->hide_hp_gauge();
         pet->reset();
         engine::kill_tweens_of(pet);

@@ -1,6 +1,5 @@
 #include "game/ui/popup/vexel/popup.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "game/common_lib/image/image_manager.h"
@@ -9,7 +8,6 @@
 #include "game/loading/loading_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
-#include "game/sound/sound_manager.h"
 #include "game/ui/common/list_obj.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
@@ -20,16 +18,6 @@ constexpr double BACKDROP_FADE_DURATION = 0.3;
 constexpr double BACKDROP_OVERHANG = 1.2;
 constexpr double FIRST_SHOW_DELAY_MS = 0.2;
 constexpr double SHARED_ATLAS_BUILD_DELAY_MS = 1;
-
-// The dress of a framed panel.
-constexpr double PANEL_PADDING = 36;
-constexpr double SHADOW_HEIGHT = 6;
-constexpr double PADDING_UNDER_RIBBON = 64;
-constexpr double RIBBON_MAX_WIDTH = 500;
-constexpr double RIBBON_SIDE_ROOM = 72;
-constexpr double RIBBON_CENTER_Y = 4;
-constexpr double CLOSE_INSET = 26;
-constexpr double CLOSE_CENTER_Y = 10;
 
 /// A stage stands still until these screens have been answered.
 bool is_awaited(unsigned in_id) {
@@ -52,12 +40,20 @@ void popup::on_dispose() {
     if (holds_circle_) release_circle();
     list_obj_.dispose_and_reset();
     util_tween_.dispose_and_reset();
+    if (img_dark_) {
+        engine::kill_tweens_of(img_dark_);
+        img_dark_->dispose();
+    }
+    if (img_bg_) img_bg_->dispose();
+    if (group_) group_->dispose();
     atlas_.reset();
     did_add_event_ = false;
     sprite::on_dispose();
 }
 
-void popup::init() { engine::set_timeout({this, &popup::init_contents}, SHARED_ATLAS_BUILD_DELAY_MS); }
+void popup::build_from_shared_atlases() {
+    engine::set_timeout({this, &popup::init_contents}, SHARED_ATLAS_BUILD_DELAY_MS);
+}
 
 void popup::show_loading_circle() {
     holds_circle_ = !is_kept_;
@@ -69,7 +65,8 @@ bool popup::make_atlas(const std::string& in_path_xml, const std::string& in_pat
 }
 
 bool popup::make_atlas(const std::string& in_base, const std::string& in_atf) {
-    return load_atlas(atlas_paths::of(in_base, in_atf));
+    const std::string name = in_base.substr(in_base.rfind('/') + 1);
+    return make_atlas(in_base + ".xml", in_base + ".png", in_atf.empty() ? "atf/" + name + ".atf" : in_atf);
 }
 
 bool popup::load_atlas(const atlas_paths& in_paths) {
@@ -81,6 +78,7 @@ bool popup::load_atlas(const atlas_paths& in_paths) {
 }
 
 void popup::onLoadedAtlas(engine::texture_atlas* in_atlas) {
+    if (!in_atlas) return;
     atlas_ = in_atlas;
     init_contents();
 }
@@ -101,44 +99,10 @@ void popup::init_group() {
     if (!group_) group_ = ui_util::init_sprite(this);
 }
 
-engine::rect popup::init_panel(double in_width, double in_height, std::string_view in_title, bool in_has_close) {
-    init_group();
-    img_bg_ = kit::add_surface(group_, kit::surface::panel, {0, 0, in_width, in_height});
-    return dress_panel(in_title, in_has_close);
-}
-
-engine::rect popup::init_panel(std::string_view in_title, bool in_has_close) {
-    init_group();
-    img_bg_ = ui_util::init_img(group_, atlas_, "bg");
-    return dress_panel(in_title, in_has_close);
-}
-
-engine::rect popup::init_panel(const kit::face& in_ground, const kit::face& in_ribbon, double in_width,
-                               double in_height, std::string_view in_title, bool in_has_close) {
-    init_group();
-    img_bg_ = kit::add_face(group_, in_ground, {0, 0, in_width, in_height});
-    return dress_panel(in_title, in_has_close, &in_ribbon);
-}
-
-engine::rect popup::dress_panel(std::string_view in_title, bool in_has_close, const kit::face* in_ribbon) {
-    popup::set_group_rect();
-    if (!in_title.empty()) {
-        const double width = std::min(RIBBON_MAX_WIDTH, group_width_ - 2 * RIBBON_SIDE_ROOM);
-        txt_title_ = in_ribbon ? kit::add_ribbon(group_, *in_ribbon, group_width_ / 2, RIBBON_CENTER_Y, width, in_title)
-                               : kit::add_ribbon(group_, group_width_ / 2, RIBBON_CENTER_Y, width, in_title);
-    }
-    if (in_has_close) {
-        btn_close_.reset();
-        if (!builds_close_later_) add_panel_close();
-    }
-    const double top = in_title.empty() && !in_has_close ? PANEL_PADDING : PADDING_UNDER_RIBBON;
-    return {PANEL_PADDING, top, group_width_ - 2 * PANEL_PADDING, group_height_ - top - PANEL_PADDING - SHADOW_HEIGHT};
-}
-
 void popup::complete_init() {
     set_group_rect();
     refresh_pos();
-    if (init_tween()) refresh_tween_pos();
+    init_tween();
     if (!is_kept_) release_circle();
     is_built_ = true;
     if (!is_first_show_wanted_) return;
@@ -214,28 +178,6 @@ void popup::onHide() {
     if (!is_kept_ && !disposed()) popup_manager::getInstance().remove_item(id_);
 }
 
-void popup::onClose() {
-    if (claim_click()) hide();
-}
-
-engine::button* popup::add_close_button(std::string_view in_frame, engine::point in_place) {
-    btn_close_ = ui_util::init_btn(group_, common_atlas(), in_frame, "", {this, &popup::on_close_press}, in_place.x,
-                                   in_place.y, true);
-    return btn_close_.get();
-}
-
-engine::button* popup::add_panel_close() {
-    if (!group_ || (btn_close_ && btn_close_->parent() == group_.get())) return btn_close_.get();
-    btn_close_ = kit::add_close_button(group_, group_width_ - CLOSE_INSET, CLOSE_CENTER_Y,
-                                       {this, &popup::on_close_press}, false);
-    return btn_close_.get();
-}
-
-void popup::on_close_press() {
-    if (close_clicks_ && takes_clicks()) play_click();
-    onClose();
-}
-
 bool takes_clicks(const engine::display_object* in_part) {
     for (const engine::display_object* part = in_part; part; part = part->parent())
         if (const auto* const screen = dynamic_cast<const popup*>(part)) return screen->takes_clicks();
@@ -276,8 +218,9 @@ bool popup::set_dark_alpha(double in_alpha, bool in_is_touchable) {
 }
 
 void popup::on_backdrop_touch(const engine::touch_event& in_touch) {
-    if (!closes_on_outside_touch_ || did_click_ || !ui_util::is_touch_end(in_touch, this)) return;
-    if (!game_manager::getInstance().vexel_root->touchable()) return;
+    if (!closes_on_outside_touch_ || did_click_) return;
+    if (!game_manager::getInstance().vexel_root->touchable() || !group_ || !ui_util::is_touch_end(in_touch, this))
+        return;
     const position finger = ui_util::touch_pos(in_touch);
     if (!is_inside(finger.x(), finger.y())) touch_outside();
 }

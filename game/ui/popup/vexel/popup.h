@@ -45,107 +45,82 @@ public:
     bool takes_clicks() const { return !did_click_ && !is_hiding(); }
 
 protected:
-    // Made, it waits to join its layer before `init` starts it.
-    void made() override {}
-    /// Runs when the screen joins its layer. By default `init_contents` follows a millisecond later; a screen with an
-    /// atlas of its own calls `make_atlas` instead.
-    void init() override;
-    /// Builds the panel, beginning with `init_panel` or `init_group` and ending, now or later, with `complete_init`.
-    virtual void init_contents() = 0;
-    /// Draws the argument and the present state; runs at the end of every successful `show`.
-    virtual void refresh() {}
-    /// Runs when the fade in has ended.
-    virtual void onShow() {}
-    /// Runs when the fade out has ended. It disposes the screen unless `is_kept_`, so an override calls it last.
-    virtual void onHide();
-    virtual void touch_outside();
-    /// The close button of `init_panel`; hides the screen.
-    virtual void onClose();
-
-    /// Shows the loading circle until `complete_init` or the screen's end; a kept screen shows none.
-    void show_loading_circle();
+    /// Switch closing by an outside touch on and off; every show switches it on, before `refresh`.
+    virtual void add_click_event() { closes_on_outside_touch_ = true; }
+    virtual void remove_click_event() { closes_on_outside_touch_ = false; }
+    /// Makes the panel's fade, once, for a screen that fades; true when made.
+    virtual bool init_tween();
+    /// Runs when the screen joins its layer; the screen starts loading here: `make_atlas` for an atlas of its own,
+    /// `build_from_shared_atlases` for none.
+    void init() override {}
     /// Loads the atlas of three paths under "images/" (frame list, picture, device picture) behind the loading
     /// circle, then calls `init_contents`; true.
-    bool make_atlas(const std::string& in_path_xml, const std::string& in_path_png, const std::string& in_path_atf);
-    /// The same for the three files of one name, "images/" + `in_base` (atlas_paths::of).
+    virtual bool make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
+                            const std::string& in_path_atf);
+    /// The same for the three files of one name: `in_base` with ".xml" and ".png", and "atf/" + its last part + ".atf"
+    /// unless `in_atf` names another.
     bool make_atlas(const std::string& in_base, const std::string& in_atf = {});
     virtual void onLoadedAtlas(engine::texture_atlas* in_atlas);
-    /// Gives up a screen that cannot be built, and tells the player. One that a battle waits on offers a retry instead.
-    void fail_load();
-
-    void init_group();
-    /// Makes the group and a framed panel of that size, with a ribbon unless the title is empty, and a close button.
-    /// Answers the room inside. The ribbon and the button reach 40 units above the panel.
-    engine::rect init_panel(double in_width, double in_height, std::string_view in_title, bool in_has_close = true);
-    /// The same on the frame "bg" of the screen's own atlas.
-    engine::rect init_panel(std::string_view in_title, bool in_has_close = true);
-    /// The same on stretched pictures of the screen's own atlas, laid out as the kit's are.
-    engine::rect init_panel(const kit::face& in_ground, const kit::face& in_ribbon, double in_width, double in_height,
-                            std::string_view in_title, bool in_has_close = true);
-    /// A close button of the common atlas at a place of the screen's own; it clicks and hides as the panel's does.
-    engine::button* add_close_button(std::string_view in_frame, engine::point in_place);
-    /// The close button of `init_panel` where `builds_close_later_` held it back: at its place on the panel, but above
-    /// what was built before it. Once only.
-    engine::button* add_panel_close();
+    /// Builds the panel, beginning with `init_group` and ending, now or later, with `complete_init`.
+    virtual void init_contents() = 0;
+    virtual void init_group();
+    /// Takes the panel's size from `img_bg_`, false without one (then set `group_width_` and `group_height_`).
+    virtual bool set_group_rect();
     /// Sizes and centres the panel, hides the circle and schedules the first show.
     virtual void complete_init();
     /// The first show, once the panel is built and the circle gone.
     virtual void onHideLoading() { show(); }
-    /// Takes the panel's size from `img_bg_`, false without one (then set `group_width_` and `group_height_`).
-    virtual bool set_group_rect();
+    virtual bool set_dark_alpha(double in_alpha, bool in_is_touchable);
+    virtual bool show_tween();
+    /// Runs when the fade in has ended.
+    virtual void onShow() {}
+    virtual bool hide_tween();
+    /// Runs when the fade out has ended. It disposes the screen unless `is_kept_`, so an override calls it last.
+    virtual void onHide();
+    virtual bool is_inside(double in_x, double in_y) const;
+    virtual void touch_outside();
     /// Centres the panel, false without one; an offset moves it by half as much the other way.
     virtual bool refresh_pos(double in_offset_x = 0, double in_offset_y = 0);
-    virtual bool is_inside(double in_x, double in_y) const;
+    /// Records the panel's place and size in its fade; false without either.
+    virtual bool refresh_tween_pos();
+    void on_dispose() override;
 
+    // Made, it waits to join its layer before `init` starts it.
+    void made() override {}
+    /// Draws the argument and the present state; runs at the end of every successful `show`.
+    virtual void refresh() {}
+    /// Calls `init_contents` a millisecond later, for a screen drawn from the shared atlases only.
+    void build_from_shared_atlases();
+    /// Shows the loading circle until `complete_init` or the screen's end; a kept screen shows none.
+    void show_loading_circle();
+    /// Gives up a screen that cannot be built, and tells the player. One that a battle waits on offers a retry instead.
+    void fail_load();
     /// The one-click guard of a button that ends the screen: false if one has been pressed since the last show.
     bool claim_click() { return !std::exchange(did_click_, true); }
-    /// Switch closing by an outside touch on and off; every show switches it on, before `refresh`.
-    void add_click_event() { closes_on_outside_touch_ = true; }
-    void remove_click_event() { closes_on_outside_touch_ = false; }
-    bool set_dark_alpha(double in_alpha, bool in_is_touchable);
-    /// Makes the panel's fade, once, for a screen that fades; true when made.
-    virtual bool init_tween();
-    /// Records the panel's place and size in its fade; false without either.
-    bool refresh_tween_pos();
-    virtual bool show_tween();
-    virtual bool hide_tween();
-
-    void on_dispose() override;
 
     engine::ref<engine::texture_atlas> atlas_;
     engine::ref<engine::image> img_dark_;
     /// The panel's ground, and the panel, which holds all contents.
     engine::ref<engine::display_object> img_bg_;
     engine::ref<engine::sprite> group_;
-    /// Made by `init_panel`.
-    engine::ref<engine::text_field> txt_title_;
-    engine::ref<engine::button> btn_close_;
     double group_width_ = 0;
     double group_height_ = 0;
     /// Whether the panel and the backdrop fade; the panel's fade, made on first use.
     bool use_tween_;
     engine::ref<tween_alpha> util_tween_;
-    double bg_alpha_;
     bool did_click_ = false;
+    double bg_alpha_;
     /// Free for a screen to mark that its own listeners are registered; cleared when the screen is disposed.
     bool did_add_event_ = false;
     /// A screen's scrolling list, if it has one; disposed with the screen, before the panel.
     engine::ref<list_obj> list_obj_;
     /// Stays in the manager after hiding, and loads without the circle.
     bool is_kept_ = false;
-    /// Whether the close button of `init_panel` clicks.
-    bool close_clicks_ = true;
-    /// Set before `init_panel` by a screen that builds its close button later in its order, with `add_panel_close`;
-    /// the room inside is the same.
-    bool builds_close_later_ = false;
 
 private:
     friend class popup_manager;
 
     void on_backdrop_touch(const engine::touch_event& in_touch);
-    /// The close button's press; it clicks only when it can still close, as the kit's buttons do.
-    void on_close_press();
-    engine::rect dress_panel(std::string_view in_title, bool in_has_close, const kit::face* in_ribbon = nullptr);
     tween_alpha* fade();
     void release_circle();
     bool load_atlas(const atlas_paths& in_paths);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/appear_info_arg.h"
 #include "game/ui/popups/appear_info/list/list.h"
 #include "game/ui/screen.h"
@@ -29,7 +30,7 @@ private:
 };
 
 /// Everything that drops on one floor, faded where the player has not had it yet, over a panel on the selected drop.
-class appear_info : public popup_with<appear_info_arg> {
+class appear_info : public popup_with<appear_info_arg, panel_popup> {
 public:
     static appear_info_arg sample_arg();
 
@@ -42,6 +43,7 @@ protected:
 private:
     void init_header(engine::rect in_box);
 
+    engine::ref<engine::text_field> txt_title_;
     engine::ref<list::list> list_;
     engine::ref<info_detail> info_detail_;
 };

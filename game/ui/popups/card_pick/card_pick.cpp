@@ -39,7 +39,7 @@ void card_pick::init_contents() {
     add_event_listener(engine::ENTER_FRAME, rays,
                        [rays](double in_sec) { rays->set_rotation(rays->rotation() + in_sec * RAYS_RADIANS_PER_SEC); });
 
-    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &card_pick::onClose});
+    kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &card_pick::onClose});
     btn_pick_ = group_->add_child(engine::make<btn_pick>(PICK_BUTTON, engine::callback<>{this, &card_pick::pick_again},
                                                          card_shop_util::pick_face(atlas_.get())));
     btn_pick_->set_desc_color(PICK_DESC_COLOR);

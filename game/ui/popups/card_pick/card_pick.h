@@ -2,8 +2,8 @@
 
 #include "game/logic/util/timeout_obj.h"
 #include "game/ui/common/buy_btn/buy_btn_fwd.h"
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/card_pick_arg.h"
-#include "game/ui/popup/vexel/popup.h"
 
 namespace packbound {
 class card_frame_front;
@@ -14,7 +14,7 @@ namespace packbound::ui::popups {
 class turning_card;
 
 /// One card at full size: one that the player has won, picked or asked about.
-class card_pick : public popup_with<card_pick_arg> {
+class card_pick : public popup_with<card_pick_arg, panel_popup> {
 public:
     card_pick();
     ~card_pick() override;

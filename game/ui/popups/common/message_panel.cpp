@@ -41,8 +41,8 @@ void message_panel::place_button(text_button* in_button, button_place in_place) 
 }
 
 void message_panel::add_close_button(engine::callback<> in_callback) {
-    btn_close_ = ui_util::init_btn(group_, atlas_, "btn_close", "", std::move(in_callback), CLOSE_POSITION.x,
-                                   CLOSE_POSITION.y, true);
+    ui_util::init_btn(group_, atlas_, "btn_close", "", std::move(in_callback), CLOSE_POSITION.x, CLOSE_POSITION.y,
+                      true);
 }
 
 } // namespace packbound

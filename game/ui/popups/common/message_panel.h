@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/ui/popup/vexel/popup.h"
+#include "game/ui/common/panel_popup.h"
 
 namespace packbound {
 
 /// The small panel that the message, confirm, ban and save-conflict popups share: one message above a row of buttons.
-class message_panel : public popup_base {
+class message_panel : public panel_popup {
 public:
     enum class button_place { center, left, right };
 

@@ -27,7 +27,7 @@ engine::ref<type::type_abstract> control_config::make_entry(int in_type) const {
     }
 }
 
-control_config::control_config() : popup_base(true, false, BACKDROP_ALPHA) {}
+control_config::control_config() : panel_popup(true, false, BACKDROP_ALPHA) {}
 
 void control_config::init_contents() {
     init_panel({}, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups::control_config {
@@ -9,7 +10,7 @@ class type_abstract;
 }
 
 /// Lets the player choose how much of a battle plays by itself. It stands beside the HUD's button.
-class control_config : public popup_base {
+class control_config : public panel_popup {
 public:
     control_config();
 

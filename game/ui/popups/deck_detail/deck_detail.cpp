@@ -97,7 +97,7 @@ bool deck_detail_abstract::set_info(const deck_data* in_deck) {
     refresh_pos();
     btn_box_ = BUTTON;
     add_header(HEADER, *in_deck);
-    add_panel_close();
+    btn_close_ = add_panel_close();
     return true;
 }
 

@@ -4,8 +4,8 @@
 
 #include "game/logic/deck/data/deck_data.h"
 #include "game/ui/common/buy_btn/buy_btn_fwd.h"
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/deck_detail_arg.h"
-#include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popups/deck_detail/deck_card.h"
 
 namespace packbound::ui::popups::deck_detail {
@@ -37,7 +37,7 @@ private:
 };
 
 /// A deck's reward, title and places, above one button.
-class deck_detail_abstract : public popup_base {
+class deck_detail_abstract : public panel_popup {
 public:
     /// False when the deck could not be shown and the screen closed.
     bool show(popup_arg in_arg = {}) override;
@@ -67,6 +67,7 @@ protected:
     virtual engine::ref<info_stat>& title_block() = 0;
 
     engine::rect btn_box_;
+    engine::ref<engine::button> btn_close_;
 
 private:
     void add_header(engine::rect in_box, const deck_data& in_deck);

@@ -125,7 +125,7 @@ void boss_poster::init_contents() {
     for (engine::text_field* text : {txt_title_.get(), txt_desc_.get()})
         if (text) text->set_font(font_finder::title_font_vexel());
     info_reward_ = group_->add_child(engine::make<info_reward>(atlas_));
-    add_panel_close();
+    btn_close_ = add_panel_close();
     contents_ = ui_util::init_sprite(group_);
     complete_init();
 }

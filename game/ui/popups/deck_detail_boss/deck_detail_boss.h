@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/logic/deck/data/deck_data.h"
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/deck_detail_boss_arg.h"
-#include "game/ui/popup/vexel/popup.h"
 #include "game/ui/user_pic/user_pic.h"
 
 namespace packbound::ui::popups {
@@ -32,7 +32,7 @@ private:
 };
 
 /// A boss deck as a wanted poster, with its bounty.
-class boss_poster : public popup_base {
+class boss_poster : public panel_popup {
 public:
     /// False when the deck could not be drawn and the screen closed again.
     bool show(popup_arg in_arg = {}) override;
@@ -62,11 +62,13 @@ private:
     /// -1 while unset.
     int deck_index_ = -1;
     engine::ref<engine::image> img_title_;
+    engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::image> img_wanted_;
     /// The boss card, made anew for every deck.
     engine::ref<engine::display_object> slot_;
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<info_reward> info_reward_;
+    engine::ref<engine::button> btn_close_;
 };
 
 /// A boss whose card is still missing.

@@ -94,8 +94,8 @@ void deck_home::init_contents() {
         play_click();
         hide();
     };
-    btn_close_ = ui_util::init_btn(scene_, common_atlas(), embed_image_common_name::btn_close2, "", {this, close},
-                                   CLOSE_CENTER.x - CLOSE_SIZE / 2, top + CLOSE_CENTER.y - CLOSE_SIZE / 2, true);
+    ui_util::init_btn(scene_, common_atlas(), embed_image_common_name::btn_close2, "", {this, close},
+                      CLOSE_CENTER.x - CLOSE_SIZE / 2, top + CLOSE_CENTER.y - CLOSE_SIZE / 2, true);
     ui_util::init_btn(scene_, atlas_, "btn_question", "", opening(this, popup_enums::POPUP_DECK_HOME_HELP),
                       HELP_PLACE.x, HELP_PLACE.y, true);
     add_door<btn::btn_manage>("btn_inventory", MANAGE_DOOR);

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "game/ui/popup/vexel/popup.h"
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/vexel/decoration.h"
 
 namespace packbound::ui::popups {
 
 /// The credits: one picture with the makers waving from it. Any touch closes it.
-class developer : public popup_base {
+class developer : public panel_popup {
 public:
-    developer() : popup_base(true, true, 1) {}
+    developer() : panel_popup(true, true, 1) {}
 
     bool hide(bool in_use_tween = true) override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/logic/dungeon/dungeon_entry.h"
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/dungeon_enter_confirm_arg.h"
 #include "game/ui/screen.h"
 
@@ -22,7 +23,7 @@ struct entry_confirm_rules {
 
 /// Asks before entering a dungeon mode, with what the entry will take: a free entry, keys, or the price. Its
 /// confirmation pays and sets out; a shortage leaves it open.
-class entry_confirm : public popup_base {
+class entry_confirm : public panel_popup {
 public:
     /// False, once built, without a row to enter: the popup has closed again at once.
     bool show(popup_arg in_arg = {}) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/logic/util/timeout_obj.h"
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/common/part_abstract.h"
 #include "game/ui/common/tab/icon_tab.h"
 #include "game/ui/popup/args/dungeon_ready_arg.h"
@@ -356,7 +357,7 @@ private:
 /// The entrance of every side mode, behind the hub's dungeon button: the dungeons, the special modes, the infinite
 /// bridge's services, the weekday cube dungeons and the key shop, one tab and one page each. It is built anew at
 /// every opening.
-class dungeon_ready : public popup_with<dungeon_ready_arg> {
+class dungeon_ready : public popup_with<dungeon_ready_arg, panel_popup> {
 public:
     static constexpr int TAB_DUNGEON = tab::tab_list::TAB_DUNGEON;
     static constexpr int TAB_SPECIAL_DUNGEON = tab::tab_list::TAB_SPECIAL_DUNGEON;

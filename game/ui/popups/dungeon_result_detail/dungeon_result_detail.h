@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/dungeon_result_detail_arg.h"
 #include "game/ui/screen.h"
 
@@ -199,7 +200,7 @@ public:
 
 /// The account of a finished dungeon run over its result: the acts cleared, the gold, and what the run granted, in
 /// rows with their names or as a grid. It changes nothing.
-class dungeon_result_detail : public popup_with<dungeon_result_detail_arg> {
+class dungeon_result_detail : public popup_with<dungeon_result_detail_arg, panel_popup> {
 public:
     static constexpr int TYPE_DETAIL = 0;
     static constexpr int TYPE_THUMBNAIL = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/dungeon_revival_confirm_arg.h"
 #include "game/ui/screen.h"
 
@@ -11,7 +12,7 @@ namespace packbound::ui::popups {
 
 /// Offers the fallen party of a dungeon mode a revival for Starstones, priced by the act in which it fell. It always
 /// answers: with a revival, or with the mode's failed run.
-class dungeon_revival_confirm : public popup_with<dungeon_revival_confirm_arg> {
+class dungeon_revival_confirm : public popup_with<dungeon_revival_confirm_arg, panel_popup> {
 public:
     static dungeon_revival_confirm_arg sample_arg() { return {.act = 3}; }
     /// The price table's product for a fall in that act: the fifth and any other number share the last.

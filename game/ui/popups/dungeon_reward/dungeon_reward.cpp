@@ -121,9 +121,9 @@ void dungeon_reward::init_contents() {
     init_panel({});
     pic_ = group_->add_child(engine::make<user_pic>().get());
     pic_->set_position(PICTURE_PLACE.x, PICTURE_PLACE.y);
-    txt_title_ = kit::add_text(group_, {LINE_X, 0, LINE_WIDTH, NAME_HEIGHT}, "",
-                               theme::BODY_LIGHT.sized(NAME_SIZE).colored(LINE_COLOR), text_align_enum::CENTER,
-                               text_align_enum::TOP);
+    txt_name_ = kit::add_text(group_, {LINE_X, 0, LINE_WIDTH, NAME_HEIGHT}, "",
+                              theme::BODY_LIGHT.sized(NAME_SIZE).colored(LINE_COLOR), text_align_enum::CENTER,
+                              text_align_enum::TOP);
     txt_desc_ = kit::add_text(group_, {LINE_X, 0, LINE_WIDTH, DESC_HEIGHT}, "",
                               theme::BODY_LIGHT.sized(DESC_SIZE).colored(LINE_COLOR), text_align_enum::CENTER,
                               text_align_enum::TOP);
@@ -137,8 +137,7 @@ void dungeon_reward::init_contents() {
         bar->init_item(type, face, lang_text(caption), TAB_LABEL);
     tabs_ = bar;
     // The dungeon's two lines are set in the title font.
-    for (engine::text_field* line : {txt_title_.get(), txt_desc_.get()})
-        line->set_font(font_finder::title_font_vexel());
+    for (engine::text_field* line : {txt_name_.get(), txt_desc_.get()}) line->set_font(font_finder::title_font_vexel());
     add_panel_close();
     rewards_ = group_->add_child(engine::make<list::list>(atlas_.get()).get());
     monsters_ = group_->add_child(engine::make<monster::list>(MONSTER_AREA).get());
@@ -159,8 +158,8 @@ void dungeon_reward::refresh() {
     pic_->set_pic_using_url("", enums::img_path(fill_text("overview_img/dungeon/normal/{0}.png", dungeon->index())));
     // The two lines as the entrance writes them on the same picture.
     const double name_y = PICTURE_PLACE.y + dungeon_picture_lines::name_y(dungeon->index());
-    txt_title_->set_text(dungeon->name());
-    txt_title_->set_y(name_y);
+    txt_name_->set_text(dungeon->name());
+    txt_name_->set_y(name_y);
     txt_desc_->set_text(lang_text(lang_enum::DUNGEON_REWARD_DESC, dungeon->name()));
     txt_desc_->set_y(name_y + dungeon_picture_lines::SECOND_LINE_BELOW);
     // A fresh screen starts on the equipment; a new row keeps the tab that is selected.

@@ -3,6 +3,7 @@
 #include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/obj/reward/logic/reward_data.h"
 #include "game/obj/unit/data/unit_index_lv_data.h"
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/dungeon_reward_arg.h"
 #include "game/ui/popups/dungeon_result_detail/dungeon_result_detail.h"
 #include "game/ui/popups/help/help_popup.h"
@@ -82,7 +83,7 @@ public:
 } // namespace monster
 
 /// What a dungeon may give and who guards it: its equipment, its other rewards and its monsters, a tab each.
-class dungeon_reward : public popup_with<dungeon_reward_arg> {
+class dungeon_reward : public popup_with<dungeon_reward_arg, panel_popup> {
 public:
     static constexpr int TYPE_EQUIPMENT = tab::tab_list::TYPE_EQUIPMENT;
     static constexpr int TYPE_ITEM = tab::tab_list::TYPE_ITEM;
@@ -101,6 +102,7 @@ private:
     void select(int in_type);
 
     engine::ref<user_pic> pic_;
+    engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<tab::tab_list> tabs_;
     list::list* rewards_ = nullptr;

@@ -17,7 +17,7 @@ private:
 };
 
 /// The gift for visiting the community page: it opens the page, and the gift comes when the player is back.
-class event_like : public popup_base {
+class event_like : public panel_popup {
 private:
     void init() override { make_atlas("contents/shop/shop"); }
     void init_contents() override;
@@ -26,7 +26,8 @@ private:
 };
 
 /// An event of daily gifts for logging in, which no event of this edition offers: it shows its title and closes.
-class event_login_reward : public popup_base {
+class event_login_reward : public panel_popup {
+    void init() override { build_from_shared_atlases(); }
     void init_contents() override;
 };
 

@@ -143,7 +143,8 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
         tab_ = kit::add_tabs(group_, bar, in_labels, {}, {}, TAB_COLORS);
     }
     if (!is_own_ground) kit::add_surface(group_, kit::surface::inset, room);
-    if (add_panel_close() && in_header.close_face) btn_close_->set_texture(common_texture(in_header.close_face));
+    engine::button* const close = add_panel_close();
+    if (close && in_header.close_face) close->set_texture(common_texture(in_header.close_face));
     complete_init();
     make_parts(room);
 }
@@ -178,9 +179,8 @@ void help_popup_abstract::init_placed_header(const header& in_header, std::vecto
                               text_align_enum::TOP);
     tab_ = add_face_tabs(atlas_->get_texture(in_header.tab_face ? in_header.tab_face : ""), places.tabs,
                          places.tab_pitch, places.tab_label, in_labels);
-    btn_close_ =
-        ui_util::init_btn(group_, common_atlas(), in_header.close_face ? in_header.close_face : "btn/btn_close3", "",
-                          {this, &help_popup_abstract::onClickClose}, places.close.x, places.close.y, true);
+    keep_close(ui_util::init_btn(group_, common_atlas(), in_header.close_face ? in_header.close_face : "btn/btn_close3",
+                                 "", {this, &help_popup_abstract::onClickClose}, places.close.x, places.close.y, true));
     if (!waits_to_complete()) complete_frame();
 }
 

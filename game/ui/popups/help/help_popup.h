@@ -7,8 +7,8 @@
 #include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/obj/unit/data/unit_index_lv_data.h"
 #include "game/ui/common/list_obj.h"
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/common/part_abstract.h"
-#include "game/ui/popup/vexel/popup.h"
 #include "game/ui/theme.h"
 #include "game/ui/user_pic/user_pic.h"
 #include "game/ui/util/vexel/text_align_enum.h"
@@ -224,7 +224,7 @@ template <class List> engine::ref<List> add_still_monster_list(engine::container
 
 /// What the help screens share: a header with a picture and an explanation under the title, a bar of tabs and one
 /// part for each tab, in which pages may turn. Outside touches close it.
-class help_popup_abstract : public popup_base {
+class help_popup_abstract : public panel_popup {
 protected:
     struct header {
         /// A frame of the screen's own atlas over the picture's corner; null for none.

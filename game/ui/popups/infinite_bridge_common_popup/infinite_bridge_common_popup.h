@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/infinite_bridge_common_popup_arg.h"
 #include "game/ui/screen.h"
 
@@ -11,7 +12,7 @@ namespace packbound::ui::popups {
 
 /// The bridge's own question box, on the reward detail panel: a message, one button that runs the caller's action and
 /// a close button that runs nothing.
-class infinite_bridge_common_popup : public popup_with<infinite_bridge_common_popup_arg, popup_base> {
+class infinite_bridge_common_popup : public popup_with<infinite_bridge_common_popup_arg, panel_popup> {
 public:
     static infinite_bridge_common_popup_arg sample_arg();
 

@@ -4,6 +4,7 @@
 
 #include "game/logic/shop/cost_data.h"
 #include "game/ui/common/buy_btn/buy_btn.h"
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
@@ -104,7 +105,7 @@ private:
 /// The bridge's floor pickers: pages of twenty floors, of which those beyond the best floor reached are written in
 /// grey and take no touch, a button that pays for the chosen floor, and a confirmation in the bridge's own popup
 /// before anything is spent.
-class floor_select : public popup_base {
+class floor_select : public panel_popup {
 protected:
     explicit floor_select(std::vector<lang_enum::text_id> in_descs) : descs_(std::move(in_descs)) {}
 

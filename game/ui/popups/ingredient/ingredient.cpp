@@ -38,14 +38,14 @@ template <class Arg> void forge_card<Arg>::init_contents() {
     room_ = this->init_panel({}, false).grown(-theme::GAP);
     body_ = ui_util::init_sprite(this->group_);
     init_body(body_, room_);
-    this->btn_close_ = ui_util::init_btn(this->group_, common_atlas(), close_face(), "",
-                                         {this,
-                                          [this] {
-                                              if (!this->claim_click()) return;
-                                              play_click();
-                                              this->hide();
-                                          }},
-                                         this->group_width_ + CLOSE_OFFSET.x, CLOSE_OFFSET.y, true);
+    this->keep_close(ui_util::init_btn(this->group_, common_atlas(), close_face(), "",
+                                       {this,
+                                        [this] {
+                                            if (!this->claim_click()) return;
+                                            play_click();
+                                            this->hide();
+                                        }},
+                                       this->group_width_ + CLOSE_OFFSET.x, CLOSE_OFFSET.y, true));
     this->complete_init();
 }
 

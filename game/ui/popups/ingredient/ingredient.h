@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/common/pic/stat_obj_pic.h"
 #include "game/ui/popup/args/croong_hammer_arg.h"
 #include "game/ui/popup/args/ingredient_arg.h"
 #include "game/ui/popup/args/reinforcement_short_sword_arg.h"
-#include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popups/ingredient/type/type.h"
 #include "game/ui/theme.h"
 #include "game/ui/user_pic/user_pic.h"
@@ -20,7 +20,7 @@ namespace packbound::ui::popups {
 
 /// A small card that explains one thing of the forge; a touch outside closes it. Unless a card keeps the body it made
 /// first, every show draws the body afresh from the argument.
-template <class Arg> class forge_card : public popup_with<Arg> {
+template <class Arg> class forge_card : public popup_with<Arg, panel_popup> {
 protected:
     /// The card's atlas, whose frame "bg" is the card, and the close button's frame of the common atlas.
     virtual const char* atlas_base() const { return "popups/ingredient/ingredient"; }
@@ -64,7 +64,9 @@ private:
     void refresh() override;
     void make_body(engine::sprite* in_body, engine::rect in_room) override;
     void on_dispose() override;
+    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 
+    engine::ref<engine::button> btn_close_;
     engine::ref<type::type_abstract> type_obj_;
     int type_ = -1;
     bool is_show_count_ = false;

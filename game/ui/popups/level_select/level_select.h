@@ -1,12 +1,13 @@
 #pragma once
 
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popups/level_select/tab/tab_list.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups::level_select {
 
 /// Chooses the campaign's difficulty. A change is announced once, when the screen closes.
-class level_select : public popup_base {
+class level_select : public panel_popup {
 public:
     bool hide(bool in_use_tween = true) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/screen.h"
 
 #include <vector>
@@ -21,7 +22,7 @@ class stage_view;
 class tab_info;
 
 /// Chooses the current stage of the campaign, a floor of ten stages at a time. It starts no battle.
-class map : public popup_base {
+class map : public panel_popup {
 public:
     /// The difficulty's menu, or null.
     menu::menu_difficulty* get_level_select_menu() const;

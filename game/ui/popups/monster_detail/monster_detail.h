@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/monster_detail_arg.h"
 #include "game/ui/screen.h"
 
@@ -10,7 +11,7 @@ class list;
 namespace packbound::ui::popups::monster_detail {
 
 /// A whole screen on which the enemies of a stage stand side by side, each above its stats.
-class monster_detail : public popup_with<monster_detail_arg> {
+class monster_detail : public popup_with<monster_detail_arg, panel_popup> {
 public:
     monster_detail() : popup_with(true, true, 1) {}
     static monster_detail_arg sample_arg() { return {{{1, 5}, {19, 10}, {65, 60}}}; }

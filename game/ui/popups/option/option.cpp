@@ -36,13 +36,14 @@ constexpr option::btn_type LAYOUT_IOS[] = {BTN_TYPE_BGM, BTN_TYPE_EFFECT, BTN_TY
 
 } // namespace
 
-option::option() : popup_base(true, true, BACKDROP_ALPHA) {}
+option::option() : panel_popup(true, true, BACKDROP_ALPHA) {}
 
 void option::init_contents() {
     // The title is a plain line at the top of the panel, with its icon before it.
+    builds_close_later_ = true;
     engine::rect room = init_panel({});
     img_icon_ = ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
-    txt_title_ = kit::add_text(group_, {room.x, TITLE_TOP, room.width, room.y - TITLE_TOP}, TITLE, theme::HEADING);
+    kit::add_text(group_, {room.x, TITLE_TOP, room.width, room.y - TITLE_TOP}, TITLE, theme::HEADING);
 
     // The picture's night band lies under these lines.
     const engine::rect info = kit::take_bottom(room, INFO_HEIGHT, theme::GRID);
@@ -52,7 +53,7 @@ void option::init_contents() {
     txt_version_ = kit::add_text(group_, kit::row(lines, 1, 2, 0), "", theme::BODY_LIGHT, text_align_enum::LEFT);
     txt_maker_ = kit::add_text(group_, kit::take_bottom(room, MAKER_HEIGHT), MAKER, theme::CAPTION);
     // The close button stands over the lines, and under the buttons.
-    group_->add_child(btn_close_);
+    add_panel_close();
 
     kit::take_top(room, GRID_TOP_MARGIN, 0);
     init_buttons(room);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/ui/popup/vexel/popup.h"
+#include "game/ui/common/panel_popup.h"
 
 namespace packbound::ui::popups::option {
 
@@ -11,7 +11,7 @@ class btn_abstract;
 }
 
 /// The sound settings, the cloud save and the outside links, over the player's id and the game's version.
-class option : public popup_base {
+class option : public panel_popup {
 public:
     enum btn_type {
         BTN_TYPE_BGM,

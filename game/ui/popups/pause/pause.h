@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/pause_arg.h"
 #include "game/ui/popups/pause/btn_select.h"
 
@@ -7,7 +8,7 @@ namespace packbound::ui::popups {
 
 /// Holds a battle still, and offers to go on, to leave, and the sound settings.
 /// What the pause boxes share: the title line, the row of switches and the two buttons, resume and leave.
-class pause_abstract : public popup_with<pause_arg> {
+class pause_abstract : public popup_with<pause_arg, panel_popup> {
 protected:
     pause_abstract() : popup_with(true, false) {}
 

@@ -67,7 +67,7 @@ void pet_view::build(const std::string&, engine::texture* in_background) {
     img_bg_layer_->set_y(std::round((theme::MIN_SCREEN_HEIGHT - img_bg_layer_->height()) / 2));
     stage_ = add_view();
     if (!builds_parts_last()) build_parts(parts_room());
-    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER().x, CLOSE_CENTER().y, {this, &pet_view::onClose});
+    keep_close(kit::add_close_button(group_, CLOSE_CENTER().x, CLOSE_CENTER().y, {this, &pet_view::onClose}));
     complete_init();
     if (builds_parts_last()) build_parts(parts_room());
 }

@@ -8,6 +8,7 @@
 #include "game/logic/game/game_event_data.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/unit/unit_enum.h"
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/monster_pet_detail_arg.h"
 #include "game/ui/popup/args/pet_detail_arg.h"
 #include "game/ui/popup/args/pet_select_take_arg.h"
@@ -42,9 +43,9 @@ namespace packbound::ui::popups {
 
 /// The character screen's stage with one pet on it, and its parts beneath, which only look: the frame of the pet
 /// views. A subclass says which pet stands there, what it shows and what the parts show.
-class pet_view : public popup_base {
+class pet_view : public panel_popup {
 public:
-    pet_view() : popup_base(true, true, 1, BACKDROP) {}
+    pet_view() : panel_popup(true, true, 1, BACKDROP) {}
 
 protected:
     static constexpr theme::color BACKDROP = 0x1C190F;
@@ -170,9 +171,11 @@ private:
     engine::ref<contents::character_manage::pet::stat::stat_not_have> make_stat(const engine::rect& in_room) override;
     void fill_panels() override;
     void show_stat() override;
+    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 
     /// The pet shown; -1 before the first and after disposal.
     int pet_index_ = -1;
+    engine::ref<engine::button> btn_close_;
 };
 
 } // namespace packbound::ui::popups::pet_detail

@@ -78,7 +78,8 @@ equipment_pick_normal_free_multi_result_arg equipment_pick_normal_free_multi_res
 }
 
 void equipment_pick_normal_free_multi_result::init_contents() {
-    engine::rect room = init_panel(PANEL_WIDTH, std::min(PANEL_HEIGHT, enums::HEIGHT() - 96), " ");
+    engine::rect room =
+        init_panel(PANEL_WIDTH, std::min(PANEL_HEIGHT, enums::HEIGHT() - 96), lang_text(lang_enum::PICK_10_RESULT));
     const engine::rect buttons = kit::take_bottom(room, BUTTON_HEIGHT, theme::GAP);
     kit::add_surface(group_, kit::surface::well, room);
     list_ = add_list<result_cell>(group_, room.grown(-theme::GRID), GRID);
@@ -94,7 +95,6 @@ bool equipment_pick_normal_free_multi_result::has_cards() const {
 }
 
 void equipment_pick_normal_free_multi_result::refresh() {
-    txt_title_->set_text(lang_text(lang_enum::PICK_10_RESULT));
     list_->make_list(arg_.info_vec);
     btn_again_->text(has_cards() ? lang_text(lang_enum::PICK_10_2) : std::string(GOLD_CAPTION));
 }

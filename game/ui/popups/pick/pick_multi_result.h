@@ -1,18 +1,20 @@
 #pragma once
 
 #include "game/ui/common/list_obj.h"
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/equipment_pick_normal_free_multi_result_arg.h"
-#include "game/ui/popup/vexel/popup.h"
 
 namespace packbound::ui::popups {
 
 /// The ten pieces of a ten-fold pick, and a button that repeats it: with ten cards while the player holds them,
 /// else for gold.
-class equipment_pick_normal_free_multi_result : public popup_with<equipment_pick_normal_free_multi_result_arg> {
+class equipment_pick_normal_free_multi_result
+    : public popup_with<equipment_pick_normal_free_multi_result_arg, panel_popup> {
 public:
     static equipment_pick_normal_free_multi_result_arg sample_arg();
 
 private:
+    void init() override { build_from_shared_atlases(); }
     void init_contents() override;
     void refresh() override;
     bool has_cards() const;
@@ -29,7 +31,8 @@ private:
 namespace packbound::ui::popups {
 
 /// A free single pick offered on its own, which nothing in this edition opens: it shows its title and closes.
-class equipment_pick_normal_free : public popup_base {
+class equipment_pick_normal_free : public panel_popup {
+    void init() override { build_from_shared_atlases(); }
     void init_contents() override;
 };
 

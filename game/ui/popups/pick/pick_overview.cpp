@@ -173,7 +173,7 @@ void pick_overview_base::show_entries(std::string_view in_title, std::vector<ove
         hide(false);
         return;
     }
-    txt_title_->set_text(in_title);
+    txt_ribbon_->set_text(in_title);
     txt_note_->set_text(in_note);
     txt_note_->set_visible(!in_note.empty());
     lay_out_list(!in_note.empty(), in_entries.front().is_cube);

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "game/ui/common/list_obj.h"
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/cube_pick_overview_arg.h"
 #include "game/ui/popup/args/equipment_pick_overview_arg.h"
-#include "game/ui/popup/vexel/popup.h"
 
 namespace packbound::ui::popups {
 
@@ -17,8 +17,9 @@ struct overview_entry {
 };
 
 /// Everything that a pick can yield, best first, in two columns. A pick that yields nothing closes it at once.
-class pick_overview_base : public popup_base {
+class pick_overview_base : public panel_popup {
 protected:
+    void init() override { build_from_shared_atlases(); }
     void init_contents() override;
     /// Fills the list, or closes the screen when there is nothing to list.
     void show_entries(std::string_view in_title, std::vector<overview_entry> in_entries, std::string_view in_note);
@@ -27,8 +28,11 @@ private:
     /// Builds the list over the room that the note leaves, in rows tall enough for cubes when it lists them; again
     /// only when either changes.
     void lay_out_list(bool in_has_note, bool in_has_cubes);
+    /// The ribbon names the pick, which each show writes.
+    void keep_title(engine::text_field* in_title) override { txt_ribbon_ = in_title; }
 
     engine::rect room_;
+    engine::ref<engine::text_field> txt_ribbon_;
     engine::ref<engine::text_field> txt_note_;
     engine::ref<engine::sprite> body_;
     engine::ref<list_view<overview_entry>> list_;

@@ -6,8 +6,8 @@
 #include "game/logic/rebirth_piece/rebirth_piece_info.h"
 #include "game/stages/infinite_bridge/util/util_rebirth_piece.h"
 #include "game/ui/common/list_obj.h"
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/rebirth_piece_compose_arg.h"
-#include "game/ui/popup/vexel/popup.h"
 
 namespace packbound::logic::rebirth_piece {
 struct rebirth_piece_compose_data;
@@ -62,7 +62,7 @@ private:
 } // namespace list
 
 /// Melts seven owned rebirth pieces into one for gold. The panel above the grid tells what the new piece will be.
-class rebirth_piece_compose : public popup_with<rebirth_piece_compose_arg> {
+class rebirth_piece_compose : public popup_with<rebirth_piece_compose_arg, panel_popup> {
 public:
     using piece_ref = engine::ref<logic::rebirth_piece::rebirth_piece_info>;
 

@@ -5,8 +5,8 @@
 
 #include "game/logic/rebirth_piece/rebirth_piece_info.h"
 #include "game/ui/common/list_obj.h"
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/rebirth_piece_use_arg.h"
-#include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popups/level_up/unit_rows.h"
 
 namespace packbound::logic::rebirth_piece_use {
@@ -39,7 +39,7 @@ public:
 
 /// Uses one owned rebirth piece on the hero or an owned pet. Every unit that can take it shows what it would become;
 /// after the use the chosen unit's row flashes and the others fade.
-class rebirth_piece_use : public popup_with<rebirth_piece_use_arg> {
+class rebirth_piece_use : public popup_with<rebirth_piece_use_arg, panel_popup> {
 public:
     using unit_ref = level_up::unit_ref;
 

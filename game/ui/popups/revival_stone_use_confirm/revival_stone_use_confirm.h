@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/screen.h"
 
 namespace packbound {
@@ -10,7 +11,7 @@ namespace packbound::ui::popups {
 
 /// Asks a fallen team whether to use a revival stone. It always answers: with a revival, or with the mode's fail
 /// screen.
-class revival_stone_use_confirm : public popup_base {
+class revival_stone_use_confirm : public panel_popup {
 public:
     bool hide(bool in_use_tween = true) override;
 

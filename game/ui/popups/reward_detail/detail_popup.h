@@ -2,18 +2,19 @@
 
 #include <string>
 
+#include "game/ui/common/panel_popup.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
 
 /// What the popups that explain a reward share. The panel is as tall as what it holds, so every show builds it anew;
 /// closing lets a battle that waited for it go on.
-class detail_popup : public popup_base {
+class detail_popup : public panel_popup {
 public:
     static constexpr double DIM = 0.6;
     static constexpr double DARK = 0.8;
 
-    explicit detail_popup(double in_bg_alpha = DIM) : popup_base(true, true, in_bg_alpha) {}
+    explicit detail_popup(double in_bg_alpha = DIM) : panel_popup(true, true, in_bg_alpha) {}
 
 protected:
     static constexpr double ROOM_WIDTH = 588;

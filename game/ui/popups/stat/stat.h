@@ -66,6 +66,7 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 private:
+    void init() override { build_from_shared_atlases(); }
     void init_contents() override;
     bool refresh_pos(double, double) override { return group_ != nullptr; }
     void refresh() override;

@@ -118,7 +118,7 @@ story_note::story_note() : popup_with(true, true, BACKDROP_ALPHA) {}
 
 void story_note::init() {
     show_loading_circle();
-    popup::init();
+    build_from_shared_atlases();
 }
 
 bool story_note::show(popup_arg in_arg) {

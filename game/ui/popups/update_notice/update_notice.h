@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/ui/popup/vexel/popup.h"
+#include "game/ui/common/panel_popup.h"
 
 namespace packbound::ui::popups {
 
 /// A picture that announces an update.
-class update_notice : public popup_base {
+class update_notice : public panel_popup {
 private:
     void init() override;
     void init_contents() override;

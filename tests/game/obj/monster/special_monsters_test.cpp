@@ -22,6 +22,12 @@
 namespace packbound::obj {
 namespace {
 
+// How many monsters of a kind stand in the list, dead or alive.
+long count_kind(const monster_list& in_list, int in_index) {
+    return std::ranges::count_if(in_list.data(),
+                                 [=](const auto& in_monster) { return in_monster->index() == in_index; });
+}
+
 class special_monsters : public fight_test {
 protected:
     // The hero only stands there and takes it.
@@ -104,7 +110,7 @@ TEST_F(special_monsters, AKingGrowsTwiceAndCallsItsKin) {
     game_manager::getInstance().game_type(game_enum::GAME_TYPE_BOSS_DUNGEON);
     monsters->remove_item(monsters->get_item(2));
     cast(king);
-    EXPECT_EQ(monsters->get_item_count(monster_enum::INDEX_DUST), 2) << "the boss dungeon's limit";
+    EXPECT_EQ(count_kind(*monsters, monster_enum::INDEX_DUST), 2) << "the boss dungeon's limit";
 }
 
 TEST_F(special_monsters, TheRobotRevivesOnceAndTheBossPanelLearnsItAtTheNextHit) {
@@ -170,7 +176,7 @@ TEST_F(special_monsters, MiniMartinsAndMartinBombsDieOfTheirOwnAttack) {
         monster::monster* boss = add_monster(caller, 384, 400, 30);
         cast(boss);
         if (caller == monster_enum::INDEX_ROI) cast(boss); // his bombs still live
-        EXPECT_EQ(monsters->get_item_count(called), count);
+        EXPECT_EQ(count_kind(*monsters, called), count);
         monsters->remove_item(boss);
         EXPECT_TRUE(fight_until([&] { return !monsters->is_exist(); })) << called;
     }
@@ -238,7 +244,7 @@ TEST_F(special_monsters, TheDarkArronsVolleyGoesOffWithNobodyInSight) {
                                                      });
     for (unit::unit* mine : battlefield::my_side()) afflict(mine, buff_enum::TYPE_CLOCKING, 10);
     leader->set_idle();
-    pets->set_idle();
+    idle_pets();
     // Sounds play only once the game has a display.
     const auto screen = engine::make<engine::stage>(768, 1024);
     game_manager::getInstance().vexel = screen.get();
@@ -264,7 +270,7 @@ TEST_F(special_monsters, TheDarkArronsVolleyTakesTheHeroThenEveryPet) {
                                                      });
     pets->is_battle_enabled(false);
     leader->set_idle();
-    pets->set_idle();
+    idle_pets();
     unit_vec expected{leader.get()};
     for (const auto& mate : pets->items()) expected.push_back(mate.get());
     ASSERT_EQ(expected.size(), 3U);
@@ -285,7 +291,7 @@ TEST_F(special_monsters, TheEnemySlimeThrowerKeepsOneSlimeOutAndThrowsRedOnesInA
     };
     swing();
     ASSERT_TRUE(fight_until([&] { return objs->count() == 1; }));
-    const unit::unit* thrown = objs->get_item(0);
+    const unit::unit* thrown = objs->data().front().get();
     EXPECT_EQ(thrown->index(), game_obj_enum::INDEX_SLIME);
     const double spot_x = thrown->x();
     const double spot_y = thrown->y();

@@ -22,7 +22,7 @@ protected:
         pet_info_manager::getInstance().set_use_pet(0, in_index);
         start_fight();
         leader->set_idle();
-        pets->set_idle();
+        idle_pets();
         pet::pet* fielded = pets->get_pet(in_index);
         fielded->set_x(384);
         return fielded;
@@ -255,7 +255,7 @@ TEST_F(pet_families, LenaHasOneSlimeOutAtATime) {
     }
     ASSERT_EQ(my_objs->count(), 1);
     lena->remove_cooltime(cooltime_enum::TYPE_ATTACK);
-    my_objs->get_item(0)->dead();
+    my_objs->data().front().get()->dead();
     step();
     EXPECT_FALSE(lena->is_attack_cooltime_ok()) << "the next throw waits a whole interval";
     give(lena, {ability_enum::TYPE_SLIME_RED_COUNT_ADD, 2, 1});

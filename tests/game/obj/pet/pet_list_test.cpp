@@ -3,6 +3,7 @@
 
 #include "game/common_lib/kinemo_loader/kinemo_factory.h"
 #include "game/logic/game/save_data.h"
+#include "game/obj/hero/state/states.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/state/states.h"
@@ -66,9 +67,27 @@ TEST_F(pets_in_battle, AFallenPetIsTakenOffBeforeItsFallIsTold) {
     EXPECT_EQ(told, (std::vector<std::string>{"puff", "fall"}));
 }
 
+// The pets walk with the hero's steps; their own states do not carry them.
+template <class State>
+concept offers_walk_steps = requires(unit::unit& in_unit) {
+    State::find_target(in_unit, true);
+};
+template <class State>
+concept offers_home_steps = requires(unit::unit& in_unit) {
+    State::set_ready(in_unit);
+};
+template <class State>
+concept offers_drift_check = requires(unit::unit& in_unit) {
+    State::check_dist_x_interval_short_range(in_unit, in_unit);
+};
+static_assert(offers_walk_steps<hero_states::state_move_short_range> &&
+              !offers_walk_steps<pet_states::state_move_short_range>);
+static_assert(offers_home_steps<hero_states::state_return_home> && !offers_home_steps<pet_states::state_return_home>);
+static_assert(offers_drift_check<hero_states::state_attack> && !offers_drift_check<pet_states::state_attack>);
+
 TEST_F(pets_in_battle, APetGoesHomeStandsAndIsHeldInItsOwnStates) {
     field_team({INDEX_ROEN});
-    pet::pet* roen = pets->get_item(0);
+    pet::pet* roen = pets->get_pet_using_list_index(0);
     const double home_x = roen->home_x();
     const double home_y = roen->home_y();
 
@@ -95,7 +114,7 @@ TEST_F(pets_in_battle, APetGoesHomeStandsAndIsHeldInItsOwnStates) {
 
 TEST_F(pets_in_battle, TheRevivalAbilityWorksOnce) {
     field_team({INDEX_ROEN}, game_enum::GAME_TYPE_BOSS_DUNGEON);
-    pet::pet* roen = pets->get_item(0);
+    pet::pet* roen = pets->get_pet_using_list_index(0);
     give(roen, {ability_enum::TYPE_REVIVAL});
     roen->dead();
     step();
@@ -150,7 +169,7 @@ TEST_F(pets_in_battle, ASkillIsReadyAtHalfItsCooltimeAndWaitsUnderManualControl)
         [&](const pet_skill_time& in_time) { told.push_back(in_time.remain_time); });
     logic::game::save_data::getInstance().control_type(game_enum::CONTROL_TYPE_MANUAL);
     field_team({INDEX_ROEN});
-    pet::pet* roen = pets->get_item(0);
+    pet::pet* roen = pets->get_pet_using_list_index(0);
     fight(roen->skill_cooltime());
     EXPECT_EQ(told.front(), roen->skill_cooltime() * 0.5);
     EXPECT_EQ(told.back(), 0);
@@ -168,7 +187,7 @@ TEST_F(pets_in_battle, APetsWindUpIsToldAsItStartsAndAsItEnds) {
     hub.add_event_listener(game_enum::EVENT_ANI_READY_STATE_ENTER, owner(), [&] { told.emplace_back("enter"); });
     hub.add_event_listener(game_enum::EVENT_ANI_READY_STATE_EXIT, owner(), [&] { told.emplace_back("exit"); });
     field_team({INDEX_ROEN});
-    fight(pets->get_item(0)->skill_cooltime());
+    fight(pets->get_pet_using_list_index(0)->skill_cooltime());
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.front(), "enter");
     EXPECT_EQ(std::count(told.begin(), told.end(), "enter"), std::count(told.begin(), told.end(), "exit"));

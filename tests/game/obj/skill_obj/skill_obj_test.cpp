@@ -114,7 +114,7 @@ TEST_F(casts, DarkArronRaisesTheSkillsOfAHeroInTheWholeBloodSet) {
     wear_set(logic::equipment::equipment_enum::SET_INDEX_BLOOD, 3);
     start_fight();
     leader->set_idle();
-    pets->set_idle();
+    idle_pets();
     leader->stat().set_origin_attack(10'000);
     monster::monster* dummy = add_dummy();
     const auto damage = [&] {

@@ -61,7 +61,7 @@ TEST_F(aiming, AMeleeFighterTakesTheWeakestAloneAndTheNearestInCompany) {
 TEST_F(aiming, MonstersGoForTheFrontRowUnlessSomeoneDrawsThem) {
     take_pet(pet_enum::INDEX_SCARLET);
     start_fight();
-    pet::pet* behind = pets->get_item(0);
+    pet::pet* behind = pets->get_pet_using_list_index(0);
     monster::monster* dummy = add_dummy();
     EXPECT_EQ(enemy_team::util_state::find_target(*dummy, true), leader);
     give(behind, {ability_enum::TYPE_AGRO});
@@ -89,7 +89,7 @@ TEST_F(aiming, ASidestepStopsAtTheTargetAndAtAComradeOfItsRow) {
 TEST_F(aiming, APetThatSitsTheFightOutStillStandsInTheHerosWay) {
     take_pet(pet_enum::INDEX_ROEN);
     pets->refresh(false, false, false);
-    pet::pet* mate = pets->get_item(0);
+    pet::pet* mate = pets->get_pet_using_list_index(0);
     leader->set_x(300);
     mate->set_x(320);
     leader->data().target_dir = unit_enum::DIR_RIGHT;

@@ -20,6 +20,9 @@ protected:
     engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
         return engine::make<contents::fire_mountain::ui::help::tab::tab_list>();
     }
+    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
+
+    engine::ref<engine::button> btn_close_;
 };
 
 } // namespace packbound::ui::popups

@@ -135,7 +135,7 @@ private:
 
 bool list::make() {
     std::vector<const pet_data*> offered;
-    for (const int index : obj::pet_manager::getInstance().pick_enable_index_vec())
+    for (const int index : obj::pick_enable_pet_indexes())
         if (const pet_data* pet = obj::pet_table::getInstance().get_data_using_index(index)) offered.push_back(pet);
     make_list(std::move(offered));
     return true;

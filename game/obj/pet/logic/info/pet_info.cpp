@@ -108,8 +108,8 @@ void pet_info::add_worn_stats() {
         rules.stat_buff_equipment(accessory_stats, slot, piece);
         rules.stat_buff_equipment_ability(accessory_ratios, slot, piece, unit_enum::UNIT_TYPE_PET, index_);
     }
-    rules.stat_buff_cube(cube_stats, cube());
-    rules.stat_buff_cube_ability(cube_ratios, cube());
+    rules.stat_buff_cube(cube_stats, worn_cube(*this));
+    rules.stat_buff_cube_ability(cube_ratios, worn_cube(*this));
 
     accessory_stats.apply_flat(stat_);
     accessory_ratios.apply_ratio(stat_);
@@ -119,11 +119,11 @@ void pet_info::add_worn_stats() {
 
 void pet_info::add_team_passives() {
     const auto& pets = pet_info_manager::getInstance();
-    if (const pet_info* ron = pets.get_using_item(pet_enum::INDEX_RON)) add_guard_of_ron(stat_, *ron);
+    if (const pet_info* ron = team_pet(pet_enum::INDEX_RON)) add_guard_of_ron(stat_, *ron);
     if (index_ == pet_enum::INDEX_ROEN && pets.is_using_pet(index_)) add_table_passive(stat_, *this);
     if (!game_manager::getInstance().is_game_type_pvp())
         stat_.buff_origin_ratio(stat_enum::INDEX_HP,
-                                pets.get_team_cube_ratio(pet_enum::INDEX_MUMU, ability_enum::TYPE_HP_ADD_ALL));
+                                team_cube_ratio(pet_enum::INDEX_MUMU, ability_enum::TYPE_HP_ADD_ALL));
 }
 
 void pet_info::add_ability_passives(const unit_ability_data& in_ability_data) {
@@ -148,7 +148,7 @@ void pet_info::disarm_if_peaceful(unit_stat& in_stat) const {
 unit_ability_data pet_info::ability_data() const {
     unit_ability_data abilities;
     abilities.refresh_ability(equipment_);
-    abilities.refresh_ability_using_cube(cube());
+    abilities.refresh_ability_using_cube(worn_cube(*this));
     return abilities;
 }
 
@@ -178,12 +178,13 @@ bool pet_info::unequip_equipment(unsigned in_slot) {
     return true;
 }
 
-logic::cube::info::cube_info* pet_info::cube() const {
-    return cube_index_ < 0 ? nullptr : cube_info_manager::getInstance().get_item_using_inventory_index(cube_index_);
+logic::cube::info::cube_info* worn_cube(const pet_info& in_pet) {
+    const int index = in_pet.cube_index();
+    return index < 0 ? nullptr : cube_info_manager::getInstance().get_item_using_inventory_index(index);
 }
 
-const ability_stat_data* pet_info::cube_ability(int in_ability_index) const {
-    const auto* worn = cube();
+const ability_stat_data* worn_cube_ability(const pet_info& in_pet, int in_ability_index) {
+    const auto* worn = worn_cube(in_pet);
     if (!worn) return nullptr;
     for (const ability_stat_data& ability : lists::or_empty(worn->ability_vec()))
         if (ability.index() == in_ability_index) return &ability;
@@ -258,7 +259,7 @@ bool pet_info::load(const engine::json& in_data) {
     exp_.load(in_data["e"].as_number());
     equipment_.load(in_data["e_i"]);
     cube_index_ = in_data["c"].as_int(-1);
-    if (!cube()) cube_index_ = -1;
+    if (!worn_cube(*this)) cube_index_ = -1;
     return true;
 }
 

@@ -48,10 +48,6 @@ public:
     bool unequip_equipment(unsigned in_slot);
 
     int cube_index() const { return cube_index_; }
-    /// The worn cube, or null.
-    logic::cube::info::cube_info* cube() const;
-    /// The first ability with that id on the worn cube, or null.
-    const logic::ability::data::ability_stat_data* cube_ability(int in_ability_index) const;
     /// Answers one of equipment_enum::EQUIP_RESULT_*.
     unsigned cube_equip(int in_inventory_index);
     bool cube_unequip();
@@ -85,5 +81,10 @@ private:
     int cube_index_ = -1;
     unit_stat stat_;
 };
+
+/// The cube that the pet wears, or null.
+logic::cube::info::cube_info* worn_cube(const pet_info& in_pet);
+/// The first ability with that id on the cube that the pet wears, or null.
+const logic::ability::data::ability_stat_data* worn_cube_ability(const pet_info& in_pet, int in_ability_index);
 
 } // namespace packbound::obj

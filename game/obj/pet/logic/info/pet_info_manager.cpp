@@ -52,13 +52,14 @@ pet_info* pet_info_manager::get_item(int in_pet_index) const {
     return position < 0 ? nullptr : pets_[position].get();
 }
 
-pet_info* pet_info_manager::get_using_item(int in_pet_index) const {
-    return is_using_pet(in_pet_index) ? get_item(in_pet_index) : nullptr;
+pet_info* team_pet(int in_pet_index) {
+    const pet_info_manager& pets = pet_info_manager::getInstance();
+    return pets.is_using_pet(in_pet_index) ? pets.get_item(in_pet_index) : nullptr;
 }
 
-double pet_info_manager::get_team_cube_ratio(int in_pet_index, int in_ability_index) const {
-    const pet_info* wearer = get_using_item(in_pet_index);
-    const auto* ability = wearer ? wearer->cube_ability(in_ability_index) : nullptr;
+double team_cube_ratio(int in_pet_index, int in_ability_index) {
+    const pet_info* wearer = team_pet(in_pet_index);
+    const auto* ability = wearer ? worn_cube_ability(*wearer, in_ability_index) : nullptr;
     return ability ? ability->ratio() : 0;
 }
 

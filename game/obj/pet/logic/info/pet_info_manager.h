@@ -20,10 +20,6 @@ public:
     const std::vector<engine::ref<pet_info>>& data() const { return pets_; }
     int data_length() const { return static_cast<int>(pets_.size()); }
     pet_info* get_item(int in_pet_index) const;
-    /// The pet when it stands in the team, else null.
-    pet_info* get_using_item(int in_pet_index) const;
-    /// The ratio of an ability on the cube of a pet that stands in the team; else 0.
-    double get_team_cube_ratio(int in_pet_index, int in_ability_index) const;
     int get_vector_index(int in_pet_index) const;
     /// 0 for a pet that is not owned.
     int get_level(int in_pet_index) const;
@@ -86,5 +82,10 @@ private:
     use_slots use_{-1, -1, -1};
     sub_use_slots sub_use_{-1, -1, -1, -1};
 };
+
+/// The owned pet when it stands in the team, else null.
+pet_info* team_pet(int in_pet_index);
+/// The ratio of an ability on the cube of a pet that stands in the team; else 0.
+double team_cube_ratio(int in_pet_index, int in_ability_index);
 
 } // namespace packbound::obj

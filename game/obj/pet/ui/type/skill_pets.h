@@ -132,7 +132,6 @@ public:
     bool check_use_skill() override { return false; }
     bool set_skill_state() override;
     bool has_enough_skill_count() const override { return skill_remain_count_ >= 1; }
-    bool is_decoy() const override { return has_enough_skill_count(); }
 
 protected:
     bool reset_stat() override;

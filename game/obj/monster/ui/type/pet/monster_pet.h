@@ -125,7 +125,6 @@ public:
     }
     bool set_skill_state() override { return has_enough_skill_count() && monster::monster::set_skill_state(); }
     bool has_enough_skill_count() const override { return skill_remain_count_ >= 1; }
-    bool is_decoy() const override { return has_enough_skill_count(); }
 
 protected:
     bool use_skill() override {
