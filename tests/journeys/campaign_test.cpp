@@ -7,6 +7,7 @@
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/logic/ad/ad_enum.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
+#include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
@@ -30,6 +31,7 @@
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/game/stage_field.h"
 #include "game/stages/game/state/battle/battle_states.h"
+#include "game/stages/game/state/boss_stage/boss_stage_states.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"
@@ -164,7 +166,7 @@ TEST_F(campaign, a_run_is_granted_at_its_clear_and_a_late_load_does_not_restart_
     const double gold_before = game->state().gold;
     ASSERT_TRUE(game->battle(0, 5));
     ASSERT_TRUE(game->run_until([] { return field().brain() && field().game_data()->wave_phase == 2; }, 120));
-    field().scenery().dispatch_event(stages::field_scenery::EVENT_COMPLETE_LOAD);
+    field().scenery().bg->dispatch_event(stages::bg_list_abstract::EVENT_COMPLETE_LOAD);
     EXPECT_EQ(field().game_data()->wave_phase, 2);
     EXPECT_GT(field().game_data()->gain_gold(), 0);
     EXPECT_EQ(game->state().gold, gold_before);
@@ -479,6 +481,42 @@ TEST_F(campaign, stage_after_stage_leaves_nothing_behind) {
         left_in_hub.emplace_back(engine::display_object::live_count(), engine::texture::live_bytes());
     }
     EXPECT_EQ(left_in_hub[1], left_in_hub[2]);
+}
+
+// Going on to a boss stage waits for the boss's pieces, and their arrival sends the team on.
+TEST_F(campaign, going_on_to_a_boss_waits_for_its_pieces_and_then_walks_on) {
+    start({.profile = "late"});
+    play_by_itself_at(game_enum::GAME_SPEED_TYPE_3X);
+    ASSERT_TRUE(game->battle(0, 9));
+    ASSERT_EQ(await_ending(), popup_enums::POPUP_RESULT);
+    go_on_to(10);
+    EXPECT_TRUE(field().brain()->is_result_mode()) << "the boss's atlas and room are still on their way";
+    ASSERT_TRUE(await_fight());
+    EXPECT_EQ(field().game_data()->stage_level, 10);
+    EXPECT_NE(field().scenery().gate, nullptr);
+}
+
+// After a boss the team walks up one screen height, and only then does the next stage start from its intro.
+TEST_F(campaign, after_a_boss_the_team_walks_one_screen_up_before_the_next_stage) {
+    start({.profile = "late"});
+    play_by_itself_at(game_enum::GAME_SPEED_TYPE_3X);
+    ASSERT_TRUE(game->battle(0, 10));
+    ASSERT_EQ(await_ending(), popup_enums::POPUP_RESULT);
+    go_on_to(11);
+    using walk_out = stages::game::state::boss_stage::state_boss_stage_go_to_next;
+    ASSERT_TRUE(field().state_machine()->is_in<walk_out>());
+    const double start_y = field().hero()->y();
+    double last_y = start_y;
+    ASSERT_TRUE(game->run_until(
+        [&] {
+            if (!field().state_machine()->is_in<walk_out>()) return true;
+            last_y = field().hero()->y();
+            return false;
+        },
+        10));
+    EXPECT_NEAR(start_y - last_y, enums::HEIGHT(), 400.0 / 60 * 3.5 + 1) << "one screen height, at 400 a second";
+    ASSERT_TRUE(await_fight());
+    EXPECT_EQ(field().game_data()->stage_level, 11);
 }
 
 // Auto-play and the result's arrow go on without the hub, so nothing is freed by leaving the field.

@@ -83,6 +83,13 @@ protected:
         }
         return std::nullopt;
     }
+    /// The box of the first shown node that draws that frame.
+    std::optional<engine::rect> box_of_frame(const std::string& in_frame) const {
+        for (const engine::shown_node& node : game->nodes()) {
+            if (node.description.name == in_frame) return node.box;
+        }
+        return std::nullopt;
+    }
     /// Taps the button at the right of the row that shows this text.
     void press_row_button(const std::string& in_text) {
         const auto box = box_of(in_text);
@@ -503,6 +510,22 @@ TEST_F(cards, a_deck_off_the_shop_s_lists_shows_its_detail_without_a_button) {
     EXPECT_TRUE(shows("obj_bg"));
     EXPECT_FALSE(shows("btn_buy"));
     EXPECT_FALSE(shows(lang_text(lang_enum::FREE)));
+}
+
+// The reward box's ground takes the touch, also on its rim beside the reward's slot.
+TEST_F(cards, a_touch_on_the_reward_box_s_rim_opens_the_reward_s_detail) {
+    start({.profile = "mid"});
+    const auto offer = deck_manager::getInstance().get_shop_item_vec();
+    const auto item_deck = std::ranges::find_if(
+        offer, [](const deck_data* in_deck) { return in_deck->reward_type() == obj::reward_enum::TYPE_ITEM; });
+    ASSERT_NE(item_deck, offer.end());
+    ASSERT_TRUE(deck_manager::getInstance().show_detail_popup((*item_deck)->index()));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL));
+    game->run(1);
+    const auto ground = box_of_frame("obj_bg");
+    ASSERT_TRUE(ground);
+    game->tap({ground->x + 4, ground->y + 4});
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL));
 }
 
 TEST_F(cards, a_deck_without_a_price_shows_a_take_button_that_takes_nothing) {

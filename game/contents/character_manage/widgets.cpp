@@ -1,6 +1,6 @@
 #include "game/contents/character_manage/widgets.h"
-#include "game/contents/shop/sub_tab/sub_tab_list.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/ui/util/kinemo/util.h"
 
 namespace packbound::contents::character_manage {
@@ -30,25 +30,42 @@ void select_mark::set_selected(bool in_selected) {
     if (deco_->visible() != in_selected) deco_->set_visible(in_selected);
 }
 
+type_tab::type_tab(int in_type, tab_list_abstract* in_owner, engine::texture* in_face, std::string_view in_caption,
+                   theme::color in_selected, theme::color in_normal)
+    : tab_btn_abstract(in_type, in_owner, in_selected, in_normal), face_(in_face) {
+    init(nullptr, in_face, in_caption);
+}
+
+void type_tab::init_text(std::string_view in_caption) {
+    txt_ = kit::add_text(this, sub_tab_caption_box(face_, TAB_LABEL_Y), in_caption,
+                         theme::BODY_LIGHT.sized(TAB_LABEL_SIZE));
+    txt_->set_font(font_finder::string_font_vexel());
+    txt_->set_touchable(false);
+}
+
+void type_tab_list::fill(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs) {
+    engine::texture* const face = in_atlas->get_texture("tab");
+    if (!face) return;
+    for (const auto& [type, label] : in_tabs) {
+        const engine::ref<type_tab> tab = make_tab(type, face, label);
+        tab->set_x(duel::TAB_PITCH * count_++);
+        add_tab(tab);
+    }
+}
+
+engine::ref<type_tab> type_tab_list::make_tab(int in_type, engine::texture* in_face, std::string_view in_caption) {
+    return engine::make<type_tab>(in_type, this, in_face, in_caption, selected_);
+}
+
 tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::texture_atlas* in_atlas,
                                engine::point in_origin, const std::vector<tab_entry>& in_tabs,
                                engine::callback<int> in_on_select, theme::color in_selected,
-                               engine::ref<sub_tab_list> in_bar) {
-    sub_tab_list* const bar =
-        in_parent->add_child(in_bar ? in_bar : engine::make<sub_tab_list>(duel::TAB_PITCH, in_selected, theme::BLACK));
+                               engine::ref<type_tab_list> in_bar) {
+    type_tab_list* const bar = in_parent->add_child(in_bar ? in_bar : engine::make<type_tab_list>(in_selected));
     bar->set_position(in_origin.x, in_origin.y);
-    fill_tab_bar(bar, in_atlas, in_tabs);
+    bar->fill(in_atlas, in_tabs);
     if (!in_on_select.expired()) bar->add_event_listener(tab_enum::EVENT_SELECT, std::move(in_on_select));
     return bar;
-}
-
-void fill_tab_bar(sub_tab_list* in_bar, const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs) {
-    engine::texture* const face = in_atlas->get_texture("tab");
-    if (!face) return;
-    for (const auto& [type, label] : in_tabs)
-        in_bar->init_item(
-            type, face, label,
-            {.box = sub_tab_caption_box(face, TAB_LABEL_Y), .size = TAB_LABEL_SIZE, .is_string_font = true});
 }
 
 double tab_bar_width(const engine::texture_atlas* in_atlas, int in_count) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include <string>
 #include <vector>
 
 #include "game/contents/character_manage/layout.h"
+#include "game/ui/common/tab/tab_list.h"
 
 namespace packbound {
 class decoration;
@@ -42,14 +42,46 @@ inline std::string equip_caption(bool in_is_worn, bool in_is_pvp) {
     if (in_is_pvp) return in_is_worn ? DUEL_UNEQUIP : DUEL_EQUIP;
     return lang_text(in_is_worn ? lang_enum::UNEQUIP : lang_enum::EQUIP);
 }
+/// A tab of the character screens' bars by type: the "tab" picture, darkened while pressed, and its label in the
+/// string font, black, in the bar's colour while the tab is selected, when it takes no touch.
+class type_tab : public tab_btn_abstract {
+public:
+    type_tab(int in_type, tab_list_abstract* in_owner, engine::texture* in_face, std::string_view in_caption,
+             theme::color in_selected, theme::color in_normal = theme::BLACK);
+
+protected:
+    void init_text(std::string_view in_caption) override;
+
+private:
+    engine::texture* face_;
+};
+
+/// A row of such tabs, each one pitch right of the one before, in the order added.
+class type_tab_list : public tab_list_abstract {
+public:
+    explicit type_tab_list(theme::color in_selected) : selected_(in_selected) {}
+
+    /// Adds those tabs on the atlas's "tab" picture; none without it.
+    void fill(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs);
+    /// How many tabs it holds.
+    int count() const { return count_; }
+
+protected:
+    /// A bar whose tabs are of a class of their own makes them here.
+    virtual engine::ref<type_tab> make_tab(int in_type, engine::texture* in_face, std::string_view in_caption);
+    theme::color selected() const { return selected_; }
+
+private:
+    theme::color selected_;
+    int count_ = 0;
+};
+
 /// A bar of tabs on the screen's "tab" picture, 149 apart from the given top left, with black labels, and one of the
 /// given colour on the selected tab. A part whose tabs are of a class of their own hands its bar in.
 tab_list_abstract* add_tab_bar(engine::container* in_parent, const engine::texture_atlas* in_atlas,
                                engine::point in_origin, const std::vector<tab_entry>& in_tabs,
                                engine::callback<int> in_on_select, theme::color in_selected = TAB_SELECTED,
-                               engine::ref<sub_tab_list> in_bar = {});
-/// Adds those tabs to a bar, on the screen's "tab" picture; none without it.
-void fill_tab_bar(sub_tab_list* in_bar, const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs);
+                               engine::ref<type_tab_list> in_bar = {});
 /// The width of such a bar of that many tabs.
 double tab_bar_width(const engine::texture_atlas* in_atlas, int in_count);
 /// The top left of such a bar in the middle of a box.

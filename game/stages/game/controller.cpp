@@ -46,6 +46,8 @@ bool controller::add_event() {
     });
     listen(*as_field(stage_).scenery().result->reward_box(), reward_box::EVENT_OPEN, this,
            [this] { stage_->change_state<state_show_reward>(); });
+    listen(*as_field(stage_).scenery().bg, bg_list_abstract::EVENT_COMPLETE_LOAD, this,
+           [this] { as_field(stage_).check_complete_load_start(); });
     return true;
 }
 
@@ -57,12 +59,9 @@ void controller::onStart() {
 bool controller::start_game() {
     if (show_due_story()) return true;
     stage_->hide_internal();
-    did_start_ = false;
-    const bool is_ready = as_field(stage_).when_assets_ready({this, [this] {
-                                                                  loading_manager::getInstance().hide_curtain(true);
-                                                                  did_start_ = as_field(stage_).start_game_internal();
-                                                              }});
-    return is_ready && did_start_;
+    if (!as_field(stage_).start_assets_ready()) return false;
+    loading_manager::getInstance().hide_curtain(true);
+    return as_field(stage_).start_game_internal();
 }
 
 bool controller::show_due_story() {
@@ -79,10 +78,7 @@ void controller::onNextStage() {
     game_data& run = *as_field(stage_).game_data();
     run.is_start_consecutively = !run.is_boss_stage();
     if (run.is_boss_stage()) return stage_->change_state<state_boss_stage_go_to_next>();
-    as_field(stage_).when_assets_ready({this, [this] {
-                                            if (stage_->brain()->is_result_mode())
-                                                stage_->change_state<state_go_to_next>();
-                                        }});
+    if (as_field(stage_).start_assets_ready()) stage_->change_state<state_go_to_next>();
 }
 
 void controller::onAllMonsterLoaded() {
@@ -96,12 +92,15 @@ void controller::onAllMonsterLoaded() {
 void controller::onPlayBgm() {
     using namespace sound_enum;
     sound_manager& sound = sound_manager::getInstance();
-    const game_data& run = *as_field(stage_).game_data();
-    if (stage_->brain()->is_result_fail_mode())
+    if (stage_->brain()->is_result_fail_mode()) {
         sound.play_bgm(BGM_STAGE_FAIL, BGM_VOLUMN_STAGE_FAIL);
-    else if (run.is_boss_appear_phase())
+        return;
+    }
+    const game_data* const run = as_field(stage_).game_data();
+    if (!run) return;
+    if (run->is_boss_appear_phase())
         sound.play_bgm(BGM_INGAME_BOSS_PHASE3, BGM_VOLUMN_INGAME_BOSS_PHASE3);
-    else if (run.is_boss_stage())
+    else if (run->is_boss_stage())
         sound.play_bgm(BGM_INGAME_BOSS, BGM_VOLUMN_INGAME_BOSS);
     else
         controller_abstract::onPlayBgm();

@@ -15,6 +15,8 @@ protected:
 
 public:
     bool start_game() override;
+    /// Also asked again by the stage once a load of the coming stage ends.
+    void onNextStage() override;
     bool make_reward(int in_reward_type, int in_reward_index, int in_reward_value, double in_src_x, double in_src_y,
                      int in_dest_index, double in_offset, bool in_is_alpha_ani,
                      engine::ref<engine::object> in_additional_info, bool in_is_ad_reward) override;
@@ -25,14 +27,10 @@ private:
     void onPlayBgm() override;
     void onAllMonsterLoaded() override;
     void onEventRevivalSceneShow() override;
-    void onNextStage() override;
     std::string loading_img_path() const override;
 
     bool show_due_story();
     void onStart();
-
-    /// Whether the last start that found everything ready began the run.
-    bool did_start_ = false;
 };
 
 } // namespace packbound::stages::game

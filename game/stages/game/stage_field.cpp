@@ -46,10 +46,12 @@ bool stage_field::init_contents() {
     // The strip lies above the ground on the same layer.
     intro_list_ = scene()->make_in<game::intro::intro_list>(scene_enum::SCENE_BG);
     intro_list_->set_owner(this);
-    bg_scene_->add_event_listener(bg_scene::EVENT_COMPLETE_LOAD, this, [this] { is_loaded_bg_scene_ = true; });
+    bg_scene_->add_event_listener(bg_scene::EVENT_COMPLETE_LOAD, this, [this] {
+        is_loaded_bg_scene_ = true;
+        check_complete_load();
+    });
     scenery_ = engine::make<field_scenery>(bg_scene_.get(), deco_btm_scene_.get(), deco_scene_.get(), intro_list_.get(),
                                            is_blood);
-    scenery_->add_event_listener(field_scenery::EVENT_COMPLETE_LOAD, this, &stage_field::on_piece_loaded);
     is_loaded_bg_scene_ = bg_scene_->is_loaded();
     return true;
 }
@@ -61,11 +63,6 @@ stages::deco_btm_scene* stage_field::deco_btm_scene() const { return deco_btm_sc
 stages::deco_scene* stage_field::deco_scene() const { return deco_scene_; }
 
 bool stage_field::is_mode_loaded() const { return is_loaded_bg_scene_; }
-
-void stage_field::on_piece_loaded() {
-    check_complete_load_start();
-    check_complete_load();
-}
 
 void stage_field::on_complete_load() {
     ui_scene()->init_gold_ui();
@@ -82,7 +79,7 @@ void stage_field::clear_contents() {
     deco_scene_.reset();
     is_loaded_bg_scene_ = false;
     is_loaded_boss_stage_bg_ = false;
-    waiting_start_ = nullptr;
+    is_waiting_start_ = false;
     did_ask_boss_atlas_ = false;
     atlas_boss_stage_.reset();
     for (const int id : {int{popup_enums::POPUP_RESULT}, int{popup_enums::POPUP_REVIVAL}})
@@ -92,27 +89,29 @@ void stage_field::clear_contents() {
     stage_ingame_abstract::clear_contents();
 }
 
-bool stage_field::when_assets_ready(engine::callback<> in_callback) {
-    waiting_start_ = std::move(in_callback);
-    return check_complete_load_start();
+bool stage_field::start_assets_ready() {
+    // The field always walks in past the first world's band.
+    is_waiting_start_ = !scenery_->intro->set_type(FIRST_WORLD) || !scenery_->bg->set_bg(current_stage()) ||
+                        !scenery_->is_ground_ready() || !init_boss_stage();
+    if (is_waiting_start_) return false;
+    loading_manager::getInstance().hide_circle();
+    return true;
 }
 
 bool stage_field::check_complete_load_start() {
-    if (!waiting_start_) return false;
-    // The field always walks in past the first world's band.
-    if (!scenery_->intro->set_type(FIRST_WORLD) || !scenery_->bg->set_bg(current_stage()) ||
-        !scenery_->is_ground_ready() || !init_boss_stage())
-        return false;
-    loading_manager::getInstance().hide_circle();
-    waiting_start_.take()();
-    return true;
+    if (!is_waiting_start_ || !controller() || !game_data()) return false;
+    if (game_data()->is_start_consecutively) {
+        static_cast<game::controller*>(controller())->onNextStage();
+        return true;
+    }
+    return controller()->start_game();
 }
 
 bool stage_field::complete_load_intro() { return check_complete_load_start(); }
 
 bool stage_field::complete_load_bg_boss_stage() {
     is_loaded_boss_stage_bg_ = true;
-    on_piece_loaded();
+    check_complete_load_start();
     return true;
 }
 

@@ -37,14 +37,17 @@ public:
     /// The brain's run record, null without a brain.
     game::game_data* game_data() const { return static_cast<game::game_data*>(game_data_abstract()); }
 
-    /// Makes sure that the current stage's ground and boss pieces are in, then calls back. A newer request replaces it.
-    /// True when they were in and the callback has run at once.
-    bool when_assets_ready(engine::callback<> in_callback);
+    /// Makes ready the current stage's intro band, ground and boss pieces; true once they are in, with the loading
+    /// circle hidden. While one loads, its report asks the start again (`check_complete_load_start`).
+    bool start_assets_ready();
     /// Starts the current stage with the team below the screen; false without a brain or while the team runs on.
     bool start_game_internal();
     /// Goes on to the current stage without leaving the field; the team keeps walking. False unless idle.
     bool start_game_consecutively();
 
+    /// Asks a start that waits for a load again, once a load of it has ended: the next stage's when the team goes on,
+    /// else the full start.
+    bool check_complete_load_start();
     /// The band of the walk in has built itself: the start waiting for it is asked again.
     bool complete_load_intro();
     /// The boss's room has loaded: the start waiting for it is asked again.
@@ -77,8 +80,6 @@ private:
     void clear_contents() override;
     bool onEnterFrame() override;
 
-    void on_piece_loaded();
-    bool check_complete_load_start();
     bool init_boss_stage();
     void on_boss_atlas_loaded(engine::texture_atlas* in_atlas);
     void clear_boss_stage();
@@ -92,8 +93,9 @@ private:
     engine::ref<field_scenery> scenery_;
     /// Held while a boss stage is played; its gate is drawn from it.
     engine::ref<engine::texture_atlas> atlas_boss_stage_;
-    /// The start that waits for a load; a report that comes without one changes nothing.
-    engine::callback<> waiting_start_;
+    /// Whether a start waits for a load; a report that comes without one changes nothing, so a late one cannot
+    /// restart a run under way.
+    bool is_waiting_start_ = false;
     bool did_ask_boss_atlas_ = false;
     bool is_loaded_bg_scene_ = false;
     bool is_loaded_boss_stage_bg_ = false;

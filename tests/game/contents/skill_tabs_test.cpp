@@ -35,7 +35,8 @@ TEST_F(skill_tabs, a_tab_is_chosen_before_its_click_sounds) {
     const engine::ref<engine::texture_atlas> atlas = load_atlas();
     ASSERT_TRUE(atlas);
     auto bar = game_manager::getInstance().vexel_root->add_child(engine::make<skill::tab::tab_list>());
-    for (const int type : {-1, 0, 1}) ASSERT_TRUE(bar->init_item(type, atlas->get_texture("tab"), "Tab"));
+    bar->fill(atlas.get(), {{-1, "Tab"}, {0, "Tab"}, {1, "Tab"}});
+    ASSERT_EQ(bar->count(), 3);
     bar->select_using_type(-1);
 
     sound_manager& sounds = sound_manager::getInstance();

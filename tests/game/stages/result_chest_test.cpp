@@ -85,6 +85,10 @@ TEST_F(result_chest, the_gateway_and_its_angel_load_only_once_they_join_the_scre
     run(0.5);
     EXPECT_TRUE(arch->is_loaded());
     EXPECT_EQ(reports, 1);
+    const auto* const piece = dynamic_cast<engine::container*>(arch->child_at(0));
+    ASSERT_NE(piece, nullptr);
+    ASSERT_EQ(piece->num_children(), 3) << "the picture, then the two torches";
+    EXPECT_NE(dynamic_cast<engine::image*>(piece->child_at(0)), nullptr) << "the picture lies under the torches";
 }
 
 TEST_F(result_chest, the_field_layers_make_their_pieces_in_order_once_they_join_the_screen) {

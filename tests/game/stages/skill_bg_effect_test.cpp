@@ -1,7 +1,7 @@
 #include "engine/kinemo/world_clock.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
-#include "game/obj/unit/ui/bubble_msg_effect.h"
+#include "game/stages/game/effect/bubble_msg_effect.h"
 #include "game/stages/game/effect/skill_bg_effect/skill_bg_effect.h"
 #include "tests/support/game_test.h"
 

@@ -4,7 +4,20 @@
 
 namespace packbound::contents::character_manage::pet::info {
 
-/// A pet's skill shows on the same panel as the hero's.
-using info_skill = skill::info::info_skill;
+/// A pet's skill: its picture with the type above it, its name, its description and its cooltime, with that pet's
+/// own figures.
+class info_skill : public engine::sprite, public skill::info::skill_lines_with_cost {
+public:
+    enum style {
+        showcase, ///< a large panel, all in the middle
+        card,     ///< the same, narrow enough for a list
+    };
+
+    /// The atlas is not used: the panel has no ground and stands on the sheet itself.
+    info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, style in_style = showcase);
+
+    /// False, and no change, for an unknown skill.
+    bool set_info(int in_skill_index, int in_cooltime, int in_duration, double in_ratio);
+};
 
 } // namespace packbound::contents::character_manage::pet::info

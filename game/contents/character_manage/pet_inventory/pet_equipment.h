@@ -33,8 +33,8 @@ private:
     bool add_event() override;
     grid_listing listing(int in_type) const override;
     void on_select(stat_obj_info* in_item) override;
-    engine::ref<sub_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas,
-                                           theme::color in_selected) const override {
+    engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas,
+                                            theme::color in_selected) const override {
         return engine::make<pet_inventory::tab::tab_list>(in_atlas, in_selected);
     }
     std::string count_text() const override { return inventory::inven::bag_count_text(); }

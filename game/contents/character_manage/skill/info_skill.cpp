@@ -52,19 +52,29 @@ void skill::info::skill_lines::finish_lines() {
     pic_->set_pic_height(pic_box_.height);
     pic_->set_position(pic_box_.x, pic_box_.y);
     // Every skill's lines, the list's cards as well as the panels, are written in the title font.
-    for (engine::text_field* text : {txt_type_.get(), txt_name_.get(), txt_desc_.get(), txt_cooltime_.get()})
+    for (engine::text_field* text : {txt_type_.get(), txt_name_.get(), txt_desc_.get()})
         if (text) text->set_font(font_finder::title_font_vexel());
+}
+
+void skill::info::skill_lines_with_cost::finish_lines() {
+    skill_lines::finish_lines();
+    if (txt_cooltime_) txt_cooltime_->set_font(font_finder::title_font_vexel());
 }
 
 void skill::info::skill_lines::shift_lines(double in_dy) {
     pic_box_.y += in_dy;
     pic_->set_y(pic_->y() + in_dy);
-    for (engine::text_field* text : {txt_type_.get(), txt_name_.get(), txt_desc_.get(), txt_cooltime_.get()})
+    for (engine::text_field* text : {txt_type_.get(), txt_name_.get(), txt_desc_.get()})
         if (text) text->set_y(text->y() + in_dy);
 }
 
-void skill::info::skill_lines::init_column(engine::container* in_parent, engine::rect in_room, bool in_is_large,
-                                           engine::point in_picture) {
+void skill::info::skill_lines_with_cost::shift_lines(double in_dy) {
+    skill_lines::shift_lines(in_dy);
+    if (txt_cooltime_) txt_cooltime_->set_y(txt_cooltime_->y() + in_dy);
+}
+
+skill::info::skill_lines::foot skill::info::skill_lines::init_column(engine::container* in_parent, engine::rect in_room,
+                                                                     bool in_is_large, engine::point in_picture) {
     using layout::stretched;
     // The picture comes first, under the lines that follow it; it takes its place once the lines are laid.
     pic_ = kit::add_pic(in_parent, {});
@@ -87,7 +97,14 @@ void skill::info::skill_lines::init_column(engine::container* in_parent, engine:
     // The cost line closes the column: its place is kept at the foot before the description takes the rest.
     const engine::rect cost = kit::take_bottom(room, size.small * LINE, gap);
     txt_desc_ = kit::add_text(in_parent, room, "", theme::BODY_LIGHT.sized(size.desc));
-    txt_cooltime_ = kit::add_text(in_parent, cost, "", theme::BODY_LIGHT.colored(theme::LIGHT_BLUE).sized(size.small));
+    return {cost, size.small};
+}
+
+void skill::info::skill_lines_with_cost::init_column(engine::container* in_parent, engine::rect in_room,
+                                                     bool in_is_large, engine::point in_picture) {
+    const foot kept = skill_lines::init_column(in_parent, in_room, in_is_large, in_picture);
+    txt_cooltime_ =
+        kit::add_text(in_parent, kept.box, "", theme::BODY_LIGHT.colored(theme::LIGHT_BLUE).sized(kept.size));
 }
 
 void skill::info::info_skill::init_banner(engine::rect in_room, engine::point in_picture,
@@ -108,33 +125,32 @@ void skill::info::info_skill::init_banner(engine::rect in_room, engine::point in
                               text_align_enum::TOP);
 }
 
-bool skill::info::info_skill::set_info(int in_skill_index, int in_cooltime, int in_duration, double in_ratio) {
-    const skill_data* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
-    if (skill) fill(*skill, in_duration, in_ratio, lang_text(lang_enum::COOLTIME, in_cooltime));
-    return skill != nullptr;
+void skill::info::info_skill::set_info(const skill_data& in_skill) {
+    fill(in_skill, in_skill.duration(), in_skill.ratio());
 }
 
-void skill::info::info_skill::set_info(const skill_data& in_skill, bool in_is_pvp) { set_lines(in_skill, in_is_pvp); }
-
-void skill::info::skill_lines::set_lines(const skill_data& in_skill, bool in_is_pvp) {
+void skill::info::skill_lines_with_cost::set_lines(const skill_data& in_skill, bool in_is_pvp) {
     fill(in_skill, in_skill.duration(), in_skill.ratio(),
          in_is_pvp ? fill_text(DUEL_SKILL_COST, in_skill.cooltime(), in_skill.need_mp())
                    : lang_text(lang_enum::SKILL_MP, in_skill.cooltime(), in_skill.need_mp()));
 }
 
 void skill::info::info_skill::set_info_read_only(const skill_data& in_skill) {
-    fill(in_skill, in_skill.duration(), in_skill.ratio() > 0 ? in_skill.ratio() : 1, "");
-    if (txt_cooltime_) txt_cooltime_->set_visible(false);
+    fill(in_skill, in_skill.duration(), in_skill.ratio() > 0 ? in_skill.ratio() : 1);
 }
 
-void skill::info::skill_lines::fill(const skill_data& in_skill, int in_duration, double in_ratio,
-                                    const std::string& in_last_line) {
+void skill::info::skill_lines::fill(const skill_data& in_skill, int in_duration, double in_ratio) {
     const std::string strength = logic::skill::skill_manager::getInstance().str_ratio(in_skill.index(), in_ratio);
     pic_->set_pic_using_url("", in_skill.icon_file_path());
     txt_type_->set_text(fill_text("<{0}>", logic::skill::skill_enum::get_type_str(in_skill.type())));
     txt_name_->set_text(in_skill.name());
     txt_desc_->set_text(fill_text(in_skill.desc(), in_duration, strength));
-    if (txt_cooltime_) txt_cooltime_->set_text(in_last_line);
+}
+
+void skill::info::skill_lines_with_cost::fill(const skill_data& in_skill, int in_duration, double in_ratio,
+                                              const std::string& in_last_line) {
+    skill_lines::fill(in_skill, in_duration, in_ratio);
+    txt_cooltime_->set_text(in_last_line);
 }
 
 void skill::info::info_skill::init_btn(const engine::texture_atlas* in_atlas, bool in_is_pvp) {
@@ -159,7 +175,7 @@ bool skill::info::info_skill::set_info(int in_skill_index, int in_full_set_index
     if (!skill) return false;
     skill_index_ = in_skill_index;
     full_set_index_ = in_full_set_index;
-    set_info(*skill, is_pvp_);
+    set_info(*skill);
     refresh_btn();
     return true;
 }
@@ -210,11 +226,18 @@ void skill::info::info_skill::on_press_unequip() {
 }
 
 void skill::info::skill_lines::set_text_color(theme::color in_color) {
-    for (engine::text_field* const text : {txt_type_, txt_name_, txt_desc_, txt_cooltime_}) {
+    for (engine::text_field* const text : {txt_type_, txt_name_, txt_desc_}) {
         if (!text) continue;
         text->set_color(in_color);
         text->set_outline(std::nullopt);
     }
+}
+
+void skill::info::skill_lines_with_cost::set_text_color(theme::color in_color) {
+    skill_lines::set_text_color(in_color);
+    if (!txt_cooltime_) return;
+    txt_cooltime_->set_color(in_color);
+    txt_cooltime_->set_outline(std::nullopt);
 }
 
 } // namespace packbound::contents::character_manage

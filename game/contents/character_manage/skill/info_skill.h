@@ -10,8 +10,8 @@ namespace packbound::contents::character_manage {
 
 namespace skill::info {
 
-/// A skill's picture and its lines, which the panels and the list's cards each hold as their own: its type, name,
-/// description and a last line for its cooltime, built into the display object that holds them.
+/// A skill's picture and its lines, which the panels and the list's cards each hold as their own: its type, name and
+/// description, built into the display object that holds them.
 class skill_lines {
 public:
     /// Plain texts of one colour.
@@ -22,17 +22,20 @@ public:
     engine::display_object* picture() const { return pic_; }
 
 protected:
+    /// The room kept at a column's foot for a last line, and that line's type size.
+    struct foot {
+        engine::rect box;
+        double size;
+    };
+
     /// The picture first, under the lines; every line in the title font. A large column names the type above the
-    /// picture, a narrow one under it.
-    void init_column(engine::container* in_parent, engine::rect in_room, bool in_is_large, engine::point in_picture);
+    /// picture, a narrow one under it. The column's foot is kept for a last line.
+    foot init_column(engine::container* in_parent, engine::rect in_room, bool in_is_large, engine::point in_picture);
     /// The picture takes its place, and the lines their font, once they are laid.
     void finish_lines();
     /// Moves the picture and the lines together.
     void shift_lines(double in_dy);
-    /// A skill of the hero, with its own figures and its mana cost, or the duel's fixed words for the last line.
-    void set_lines(const logic::skill::data::skill_data& in_skill, bool in_is_pvp);
-    void fill(const logic::skill::data::skill_data& in_skill, int in_duration, double in_ratio,
-              const std::string& in_last_line);
+    void fill(const logic::skill::data::skill_data& in_skill, int in_duration, double in_ratio);
 
     engine::ref<user_pic> pic_;
     /// Where the picture stands in the object that holds the lines.
@@ -40,16 +43,32 @@ protected:
     engine::ref<engine::text_field> txt_type_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_desc_;
+};
+
+/// The same lines closed by one for the skill's cooltime: the list's cards and a pet's skill panel.
+class skill_lines_with_cost : public skill_lines {
+public:
+    void set_text_color(theme::color in_color);
+
+protected:
+    void init_column(engine::container* in_parent, engine::rect in_room, bool in_is_large, engine::point in_picture);
+    void finish_lines();
+    void shift_lines(double in_dy);
+    void fill(const logic::skill::data::skill_data& in_skill, int in_duration, double in_ratio,
+              const std::string& in_last_line);
+    /// A skill of the hero, with its own figures and its mana cost, or the duel's fixed words for the last line.
+    void set_lines(const logic::skill::data::skill_data& in_skill, bool in_is_pvp);
+
     engine::ref<engine::text_field> txt_cooltime_;
 };
 
-/// The picture of a skill with its type, name and description, and a last line for its cooltime.
+/// The picture of a skill with its type, name and description, and the buttons that wear it.
 class info_skill : public engine::sprite, public skill_lines {
 public:
     enum style {
         showcase, ///< a large panel, all in the middle
         card,     ///< the same, narrow enough for a list
-        banner,   ///< the texts beside the picture, without the last line but with room for a button
+        banner,   ///< the texts beside the picture, with room for a button
     };
     /// The equip and unequip buttons a banner is made with: none, the hero's, or the duel loadout's.
     enum class wear_buttons { none, hero, duel };
@@ -58,12 +77,9 @@ public:
     info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, style in_style,
                engine::point in_picture = {}, wear_buttons in_buttons = wear_buttons::none);
 
-    /// A pet's skill, with the figures of that pet. False, and no change, for an unknown skill.
-    bool set_info(int in_skill_index, int in_cooltime, int in_duration, double in_ratio);
-    /// A skill of the hero, with its own figures and its mana cost.
-    /// The duel's cards write the last line in its own fixed words.
-    void set_info(const logic::skill::data::skill_data& in_skill, bool in_is_pvp = false);
-    /// For a view that only looks: no last line, and a ratio of 0 or less reads as 1.
+    /// A skill of the hero, with its own figures.
+    void set_info(const logic::skill::data::skill_data& in_skill);
+    /// For a view that only looks: a ratio of 0 or less reads as 1.
     void set_info_read_only(const logic::skill::data::skill_data& in_skill);
     /// A skill of the hero for a full set, with the button that fits it. False, and no change, for an unknown skill.
     bool set_info(int in_skill_index, int in_full_set_index);

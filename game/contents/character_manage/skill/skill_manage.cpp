@@ -96,7 +96,7 @@ void skill::list::item::refresh() {
 }
 
 void skill::list::item::reset() {
-    skill_lines::reset();
+    skill_lines_with_cost::reset();
     img_check_->set_visible(false);
 }
 

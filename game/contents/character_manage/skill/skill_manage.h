@@ -7,20 +7,19 @@
 #include "game/contents/character_manage/skill/info_skill.h"
 #include "game/contents/character_manage/skill/skill_slot.h"
 #include "game/contents/character_manage/widgets.h"
-#include "game/contents/shop/sub_tab/sub_tab_list.h"
 
 namespace packbound::contents::character_manage {
 
 namespace skill::tab {
 
 /// A type's tab, its caption in the two colours given. A click has the list of the type built first, then sounds.
-template <theme::color Select, theme::color Normal> class tab_btn_of : public sub_tab_item {
+template <theme::color Select, theme::color Normal> class tab_btn_of : public type_tab {
 public:
     static constexpr theme::color TXT_COLOR_SELECT = Select;
     static constexpr theme::color TXT_COLOR_NORMAL = Normal;
 
-    tab_btn_of(int in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label)
-        : sub_tab_item(in_type, in_face, in_caption, in_label, Select, Normal) {}
+    tab_btn_of(int in_type, tab_list_abstract* in_owner, engine::texture* in_face, std::string_view in_caption)
+        : type_tab(in_type, in_owner, in_face, in_caption, Select, Normal) {}
 
 protected:
     void onClick() override {
@@ -32,11 +31,19 @@ protected:
 /// The hero's type tabs: black captions, cyan while selected.
 using tab_btn = tab_btn_of<TAB_SELECTED, theme::BLACK>;
 
-/// The three type tabs side by side: all, attack, support.
-class tab_list : public sub_tab_list_of<tab_btn> {
+/// A bar of type tabs of the class `Tab`, captioned in that class's colours.
+template <class Tab> class tab_list_of : public type_tab_list {
 public:
-    tab_list() : sub_tab_list_of(duel::TAB_PITCH) {}
+    tab_list_of() : type_tab_list(Tab::TXT_COLOR_SELECT) {}
+
+protected:
+    engine::ref<type_tab> make_tab(int in_type, engine::texture* in_face, std::string_view in_caption) override {
+        return engine::make<Tab>(in_type, this, in_face, in_caption);
+    }
 };
+
+/// The three type tabs side by side: all, attack, support.
+class tab_list : public tab_list_of<tab_btn> {};
 
 } // namespace skill::tab
 
@@ -44,7 +51,7 @@ namespace skill::list {
 
 /// A skill's card in the part's list: its picture, which alone takes the touch, the check while selected, and its
 /// lines.
-class item : public list_row<const logic::skill::data::skill_data*>, public info::skill_lines {
+class item : public list_row<const logic::skill::data::skill_data*>, public info::skill_lines_with_cost {
 public:
     item(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_pvp, bool in_is_fixed);
     ~item() override;
@@ -103,7 +110,7 @@ protected:
     virtual engine::ref<skill::list::list> make_skill_list(const engine::rect& in_box, const list_layout& in_layout,
                                                            row_factory in_make_row) const;
     /// Null for the screens' plain tab bar.
-    virtual engine::ref<sub_tab_list> make_tab_list() const { return engine::make<skill::tab::tab_list>(); }
+    virtual engine::ref<type_tab_list> make_tab_list() const { return engine::make<skill::tab::tab_list>(); }
     virtual engine::ref<skill::slot::slot_list> make_slot_list() const {
         return engine::make<skill::slot::slot_list>();
     }

@@ -30,9 +30,16 @@ void figure_holder::init() {
 
 void fitting_figure::init() {
     figure_holder::init();
+    if (std::exchange(did_add_event_, true)) return;
     auto& pieces = logic::equipment::equipment_manager::getInstance();
     pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_TOUCH, this, &fitting_figure::on_touch_piece);
     pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_EQUIP, this, &fitting_figure::on_equip);
+}
+
+void fitting_figure::on_dispose() {
+    if (std::exchange(did_add_event_, false))
+        logic::equipment::equipment_manager::getInstance().remove_event_listeners(this);
+    figure_holder::on_dispose();
 }
 
 void fitting_figure::on_touch_piece(int in_inventory_index, unsigned in_equip_state) {
@@ -54,7 +61,7 @@ bool figure_holder::refresh(const character_id& in_unit) {
         return true;
     }
     if (in_unit.type != obj::unit_enum::UNIT_TYPE_PET) return false;
-    engine::ref<obj::pet::pet> pet = obj::pet_factory().make(-1, in_unit.index);
+    engine::ref<obj::pet::pet> pet = pet_factory_.make(-1, in_unit.index);
     if (!pet) return false;
     set_unit(in_unit, pet);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/obj/pet/ui/pet_factory.h"
 #include "game/ui/screen.h"
 
 namespace packbound::logic::equipment::info {
@@ -54,6 +55,7 @@ private:
     int character_index_ = -1;
     bool is_pvp_mode_;
     bool greys_figure_;
+    obj::pet_factory pet_factory_;
 };
 
 /// A hero's holder whose figure follows the pieces the player touches and wears, for both loadout screens.
@@ -68,11 +70,14 @@ public:
 
 protected:
     void init() override;
+    void on_dispose() override;
 
 private:
     // The hero follows the pieces by itself: a touched one is tried on, a worn one celebrated.
     void on_touch_piece(int in_inventory_index, unsigned in_equip_state);
     void on_equip(unsigned in_slot, int in_inventory_index);
+
+    bool did_add_event_ = false;
 };
 
 /// The character screen's holder: the hero follows the pieces the player touches and wears.

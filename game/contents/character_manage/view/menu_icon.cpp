@@ -114,6 +114,7 @@ void menu_icon::set_emblem_place(engine::point in_place) {
 }
 
 bool menu_icon_pet_skill::set_info(int in_skill_index) {
+    pic_->set_visible(true);
     pic_->reset();
     const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
     return skill && pic_->set_pic_using_url("", skill->icon_file_path());

@@ -2,7 +2,6 @@
 
 #include "game/contents/character_manage/character_manage.h"
 #include "game/contents/character_manage/skill/skill_manage.h"
-#include "game/contents/shop/sub_tab/sub_tab_list.h"
 
 namespace packbound::contents::character_manage_pvp::skill {
 
@@ -12,12 +11,7 @@ namespace tab {
 using tab_btn = character_manage::skill::tab::tab_btn_of<0xFF0000, 0x000000>;
 
 /// The three type tabs, 149 apart: all, attack, support.
-class tab_list : public sub_tab_list_of<tab_btn> {
-public:
-    static constexpr double PITCH = 149;
-
-    tab_list() : sub_tab_list_of(PITCH) {}
-};
+class tab_list : public character_manage::skill::tab::tab_list_of<tab_btn> {};
 
 } // namespace tab
 
@@ -86,7 +80,9 @@ protected:
     make_skill_list(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row) const override {
         return engine::make<list::list>(in_box, in_layout, std::move(in_make_row));
     }
-    engine::ref<sub_tab_list> make_tab_list() const override { return engine::make<tab::tab_list>(); }
+    engine::ref<character_manage::type_tab_list> make_tab_list() const override {
+        return engine::make<tab::tab_list>();
+    }
     engine::ref<character_manage::skill::slot::slot_list> make_slot_list() const override {
         return engine::make<slot::slot_list>();
     }

@@ -200,7 +200,8 @@ bool util_equip::set_equip_pvp(unsigned in_slot, int in_unit_type, int in_unit_i
     if (!set) return false;
     if (in_inventory_index != -1) {
         const int level = obj::hero_manager::getInstance().level();
-        if (!accept(is_enable_equip_pvp(in_unit_type, in_unit_index, level, in_inventory_index, in_slot, true),
+        if (!accept(equipment_manager::getInstance().is_enable_equip_pvp(in_unit_type, in_unit_index, level,
+                                                                         in_inventory_index, in_slot, true),
                     in_need_notice))
             return false;
     }

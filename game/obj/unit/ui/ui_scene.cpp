@@ -7,8 +7,8 @@
 
 #include "game/obj/buff/buff_list.h"
 #include "game/obj/item/logic/item_enum.h"
-#include "game/obj/unit/ui/bubble_msg_effect.h"
 #include "game/obj/unit/ui/stat_gauge.h"
+#include "game/stages/game/effect/bubble_msg_effect.h"
 #include "game/ui/util/kinemo/util.h"
 
 namespace packbound::obj {

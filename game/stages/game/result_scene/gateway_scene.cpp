@@ -1,5 +1,7 @@
 #include "game/stages/game/result_scene/gateway_scene.h"
 
+#include "game/common_lib/file_loader/file_loader.h"
+#include "game/logic/enums.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/util.h"
 #include "game/ui/vexel/decoration.h"
@@ -14,12 +16,16 @@ constexpr position GABRIEL{480, 460};
 
 } // namespace
 
-void gateway::arrange(const std::vector<engine::image*>&) {
+// The picture comes first, under the torches; one that fails leaves the arch unreported.
+void gateway::on_picture(const std::string& /*in_url*/, engine::texture* in_texture) {
+    img_ = ui_util::init_img_using_texture(this, in_texture, 0, 0, 0);
+    img_->set_blending(true);
     const auto add = [this](position in_place) {
         return deco_util::init_deco(this, TORCH_FILE, in_place.x(), in_place.y(), {.play_after_init = false});
     };
     deco_torch_left_ = add(TORCH_LEFT);
     deco_torch_right_ = add(TORCH_RIGHT);
+    dispatch_event(EVENT_LOADED);
 }
 
 bool gateway::show() {
@@ -37,7 +43,11 @@ bool gateway::hide() {
 }
 
 void gateway::init() {
-    ui_util::on_first_joining(this, {this, [this] { load({"full_img/result/gateway.png"}); }});
+    ui_util::on_first_joining(this,
+                              {this, [this] {
+                                   file_loader::getInstance().load_img(enums::img_path("full_img/result/gateway.png"),
+                                                                       {this, &gateway::on_picture});
+                               }});
 }
 
 void gateway_scene::init() {

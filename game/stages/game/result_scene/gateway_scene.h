@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/runtime/event.h"
+#include "engine/vexel/image.h"
 #include "game/logic/util/position.h"
-#include "game/stages/game/bg/picture_stack.h"
 #include "game/stages/world/object/gabriel.h"
 
 #include <optional>
@@ -14,7 +14,7 @@ class decoration;
 namespace packbound::stages {
 
 /// The arch between two stages, with a torch burning on each side.
-class gateway : public picture_stack {
+class gateway : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
     static constexpr const char* TORCH_ANI_LEFT = "left";
@@ -28,9 +28,9 @@ public:
 private:
     /// Its picture loads once it joins the screen.
     void init() override;
-    void arrange(const std::vector<engine::image*>& in_pictures) override;
-    void report_loaded() override { dispatch_event(EVENT_LOADED); }
+    void on_picture(const std::string& in_url, engine::texture* in_texture);
 
+    engine::ref<engine::image> img_;
     engine::ref<decoration> deco_torch_left_;
     engine::ref<decoration> deco_torch_right_;
 };

@@ -18,12 +18,7 @@ void field_scenery::init() {
     bg = bg_scene->bg();
     result = bg_scene->result_scene();
     gateway = bg_scene->gateway_scene();
-    // The ground's own report is heard apart from the layer's, which waits for the result strip and the gateway.
-    bg->add_event_listener(bg_list_abstract::EVENT_COMPLETE_LOAD, this, [this] {
-        is_bg_loaded_ = true;
-        report_load();
-    });
-    bg_scene->add_event_listener(bg_scene::EVENT_COMPLETE_LOAD, this, &field_scenery::report_load);
+    bg->add_event_listener(bg_list_abstract::EVENT_COMPLETE_LOAD, this, [this] { is_bg_loaded_ = true; });
     ground_effects = deco_btm_scene->skill_bg_effect();
     gateway_door = deco_scene->door();
 }

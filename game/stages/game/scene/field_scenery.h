@@ -9,9 +9,6 @@ namespace packbound::stages::game::scene {
 /// Everything of the campaign's corridor that is neither a fighter nor the HUD, spread over three layers of the scene.
 class field_scenery : public boss_scenery {
 public:
-    /// Sent whenever one of its pieces has loaded.
-    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
-
     /// Over the layers that the stage has made; their pieces as the field's states reach them.
     field_scenery(stages::bg_scene* in_bg_scene, stages::deco_btm_scene* in_deco_btm_scene,
                   stages::deco_scene* in_deco_scene, game::intro::intro_list* in_intro, bool in_is_blood)
@@ -52,8 +49,6 @@ protected:
     void init() override;
 
 private:
-    void report_load() { dispatch_event(EVENT_COMPLETE_LOAD); }
-
     const bool is_blood_;
     bool is_bg_loaded_ = false;
 };

@@ -60,7 +60,7 @@ void list::item::on_click() {
 
 void inventory::init() {
     // Built in the order ground, sub tabs, grid.
-    ui_util::init_img(this, atlas_, "inventory/layer", LAYER.x, LAYER.y);
+    img_layer_ = ui_util::init_img(this, atlas_, "inventory/layer", LAYER.x, LAYER.y);
     engine::texture* const face = atlas_->get_texture("inventory/tab_btn");
     sub_tab_list_ = add_child(engine::make<sub_tab::sub_tab_list>());
     sub_tab_list_->set_position(SUB_TABS.x, SUB_TABS.y);

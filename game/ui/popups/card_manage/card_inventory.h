@@ -50,6 +50,7 @@ private:
     }
     void fill(int in_sub_tab) { grid_->make(in_sub_tab); }
 
+    engine::ref<engine::image> img_layer_;
     engine::ref<sub_tab::sub_tab_list> sub_tab_list_;
     engine::ref<list::list> grid_;
 };

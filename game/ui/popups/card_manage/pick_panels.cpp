@@ -53,21 +53,27 @@ void pick_card::reset() {
 
 engine::rect pick_panel::init_plate(std::string_view in_ground, std::string_view in_title, std::string_view in_subtitle,
                                     std::string_view in_desc, bool in_stretches_ground,
-                                    const theme::text_style& in_desc_style) {
+                                    const theme::text_style& in_desc_style,
+                                    engine::weak<engine::text_field>* out_subtitle) {
     engine::texture* const ground = atlas_ && !in_ground.empty() ? atlas_->get_texture(in_ground) : nullptr;
     if (ground && in_stretches_ground)
-        kit::add_face(this, {ground, GROUND_GRID}, box_);
+        img_bg_ = kit::add_face(this, {ground, GROUND_GRID}, box_);
     else if (ground)
-        ui_util::init_img_using_texture(this, ground, box_.x, box_.y);
+        img_bg_ = ui_util::init_img_using_texture(this, ground, box_.x, box_.y);
     else
-        kit::add_surface(this, kit::surface::inset, box_);
+        img_bg_ = kit::add_surface(this, kit::surface::inset, box_);
     engine::rect room = kit::centered(box_, box_.width - 2 * theme::MARGIN, CONTENTS_HEIGHT);
     const engine::rect title = kit::take_top(room, TITLE_HEIGHT, 0);
-    kit::add_text(this, kit::column(title, 0, 2, 0), in_title,
-                  theme::text_style{theme::SIZE_HEADING, theme::LIGHT_GOLD}, text_align_enum::LEFT);
-    kit::add_text(this, kit::column(title, 1, 2, 0), in_subtitle, theme::BODY_LIGHT.colored(theme::LIGHT_BLUE),
-                  text_align_enum::RIGHT);
-    kit::add_text(this, kit::take_top(room, DESC_HEIGHT, CARD_GAP), in_desc, in_desc_style, text_align_enum::LEFT);
+    txt_title_ = kit::add_text(this, kit::column(title, 0, 2, 0), in_title,
+                               theme::text_style{theme::SIZE_HEADING, theme::LIGHT_GOLD}, text_align_enum::LEFT);
+    if (!in_subtitle.empty()) {
+        engine::text_field* const subtitle =
+            kit::add_text(this, kit::column(title, 1, 2, 0), in_subtitle, theme::BODY_LIGHT.colored(theme::LIGHT_BLUE),
+                          text_align_enum::RIGHT);
+        if (out_subtitle) *out_subtitle = subtitle;
+    }
+    txt_desc_ =
+        kit::add_text(this, kit::take_top(room, DESC_HEIGHT, CARD_GAP), in_desc, in_desc_style, text_align_enum::LEFT);
     return room;
 }
 
@@ -106,8 +112,9 @@ void pick_normal::init() {
     const auto ask_ten = [this] {
         confirm(lang_text(lang_enum::CARD_PICK_MULTI_CONFIRM), {this, &pick_normal::pick_ten});
     };
-    show_price(add_buy_btn<btn_pick>(kit::column(row, 0, 2, CARD_GAP), {this, ask_ten}),
-               shop_enum::TYPE_CARD_PICK_NORMAL, lang_text(lang_enum::CARD_PICK_10), PICK_NORMAL_MULTI_COUNT);
+    btn_pick_ten_ = add_buy_btn<btn_pick>(kit::column(row, 0, 2, CARD_GAP), {this, ask_ten});
+    show_price(btn_pick_ten_, shop_enum::TYPE_CARD_PICK_NORMAL, lang_text(lang_enum::CARD_PICK_10),
+               PICK_NORMAL_MULTI_COUNT);
     btn_pick_one_ = add_buy_btn<btn_pick>(kit::column(row, 1, 2, CARD_GAP), {this, &pick_normal::pick_one});
     show_price(btn_pick_one_, shop_enum::TYPE_CARD_PICK_NORMAL, lang_text(lang_enum::CARD_PICK_1));
 }
@@ -136,9 +143,9 @@ void pick_normal::pick_ten() {
 }
 
 void pick_3::init() {
-    engine::rect row =
-        init_plate("shop/layer_mid", lang_text(lang_enum::CARD_PICK_PREMIUM),
-                   lang_text(lang_enum::CARD_PICK_PREMIUM_DESC1), lang_text(lang_enum::CARD_PICK_PREMIUM_DESC2));
+    engine::rect row = init_plate(
+        "shop/layer_mid", lang_text(lang_enum::CARD_PICK_PREMIUM), lang_text(lang_enum::CARD_PICK_PREMIUM_DESC1),
+        lang_text(lang_enum::CARD_PICK_PREMIUM_DESC2), true, theme::CAPTION_LIGHT, &txt_subtitle_);
     for (int count = 0; count < CARD_COUNT; ++count) {
         add_card(row);
         card_vec_.back()->add_event_listener(pick_card::EVENT_ANI_COMPLETE, this, &pick_3::on_card_turned);

@@ -50,7 +50,8 @@ protected:
     /// plate without that atlas.
     engine::rect init_plate(std::string_view in_ground, std::string_view in_title, std::string_view in_subtitle,
                             std::string_view in_desc, bool in_stretches_ground = true,
-                            const theme::text_style& in_desc_style = theme::CAPTION_LIGHT);
+                            const theme::text_style& in_desc_style = theme::CAPTION_LIGHT,
+                            engine::weak<engine::text_field>* out_subtitle = nullptr);
     const engine::texture_atlas* atlas() const { return atlas_; }
     /// Takes its place from the left of the row.
     void add_card(engine::rect& out_row);
@@ -62,6 +63,9 @@ protected:
 private:
     const engine::texture_atlas* atlas_;
     engine::rect box_;
+    engine::weak<engine::display_object> img_bg_;
+    engine::weak<engine::text_field> txt_title_;
+    engine::weak<engine::text_field> txt_desc_;
 };
 
 /// One card, or ten, for gold.
@@ -75,6 +79,7 @@ private:
     void pick_ten();
     void on_card_turned();
 
+    engine::ref<btn_pick> btn_pick_ten_;
     engine::ref<btn_pick> btn_pick_one_;
     /// The card of the last single pick.
     int pick_index_ = -1;
@@ -95,6 +100,7 @@ private:
     void pick();
     void on_card_turned();
 
+    engine::weak<engine::text_field> txt_subtitle_;
     engine::ref<buy_btn> btn_buy_;
     std::vector<int> pick_index_vec_;
     /// The cards of this pick that have finished their turn.

@@ -65,17 +65,25 @@ void deck_detail_abstract::onHide() {
 
 obj_reward::obj_reward(engine::texture* in_bg, const engine::rect& in_box) : box_({0, 0, in_box.width, in_box.height}) {
     set_position(in_box.x, in_box.y);
-    if (in_bg) kit::add_icon(this, box_, in_bg);
     // The ground takes the touch; the slot above it takes none.
-    add_touch_area(this, box_, {this, [this] {
-                                    if (data_) deck_reward::show_detail(*data_);
-                                }});
+    const engine::callback<> show_detail{this, [this] {
+                                             if (data_) deck_reward::show_detail(*data_);
+                                         }};
+    if (in_bg) {
+        img_bg_ = kit::add_icon(this, box_, in_bg);
+        ui_util::on_tap(img_bg_, show_detail);
+    } else {
+        img_bg_ = add_touch_area(this, box_, show_detail);
+    }
 }
 
 bool obj_reward::set_info(const logic::deck::data::deck_data* in_deck) {
     data_ = in_deck;
+    if (slot_) remove_child(slot_.get(), true);
+    slot_ = nullptr;
     if (!in_deck) return false;
-    return deck_reward::add_slot(this, box_, *in_deck);
+    slot_ = deck_reward::add_slot(this, box_, *in_deck);
+    return slot_ != nullptr;
 }
 
 bool deck_detail_abstract::show(popup_arg in_arg) {

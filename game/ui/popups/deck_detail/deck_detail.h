@@ -20,6 +20,10 @@ public:
 
 private:
     engine::rect box_;
+    /// The ground, which takes the touch.
+    engine::ref<engine::display_object> img_bg_;
+    /// The reward, which takes none.
+    engine::weak<engine::display_object> slot_;
     const logic::deck::data::deck_data* data_ = nullptr;
 };
 

@@ -29,42 +29,44 @@ void show_detail(const deck_data& in_deck) {
                                                          in_deck.reward_value());
 }
 
-bool add_slot(engine::container* in_parent, const engine::rect& in_box, const deck_data& in_deck,
-              engine::texture* in_ground) {
+engine::display_object* add_slot(engine::container* in_parent, const engine::rect& in_box, const deck_data& in_deck,
+                                 engine::texture* in_ground) {
     if (in_ground) kit::add_icon(in_parent, in_box, in_ground);
     // The slot keeps its own size, in the middle of the box.
     const engine::ref<reward_slot_abstract> slot = reward_slot_factory::getInstance().make_for_deck(&in_deck, false, 1);
-    if (!slot) return false;
+    if (!slot) return nullptr;
     // A boss deck's card keeps the card's own size and hangs from the box's corner.
     if (in_deck.type() == logic::deck::deck_enum::TYPE_BOSS)
         in_parent->add_child(slot)->set_position(in_box.x, in_box.y);
     else
         in_parent->add_child(slot)->set_position(std::round(in_box.center().x - slot->width() / 2),
                                                  std::round(in_box.center().y - slot->height() / 2));
-    return true;
+    return slot.get();
 }
 
-void add_bounty(engine::container* in_parent, engine::rect in_box, const deck_data& in_deck, double in_amount_size,
-                double in_name_size, text_align_enum in_name_align) {
+bounty add_bounty(engine::container* in_parent, engine::rect in_box, const deck_data& in_deck, double in_amount_size,
+                  double in_name_size, text_align_enum in_name_align) {
     const int type = in_deck.reward_type();
     if (type == reward_enum::TYPE_GOLD_BOX || type == reward_enum::TYPE_RUBY) {
         if (in_name_align == text_align_enum::CENTER) kit::take_left(in_box, in_box.width / 2 - in_box.height * 1.5, 0);
-        kit::add_icon(in_parent, kit::take_left(in_box, in_box.height, theme::GRID),
-                      obj::get_reward_icon_texture(type, in_deck.reward_index()));
-        kit::add_text(in_parent, in_box,
-                      fill_text(type == reward_enum::TYPE_RUBY ? "{0}" : "{0}G", in_deck.reward_value()),
-                      theme::text_style{in_amount_size, theme::WHITE}, text_align_enum::LEFT);
-        return;
+        bounty made;
+        made.picture = kit::add_icon(in_parent, kit::take_left(in_box, in_box.height, theme::GRID),
+                                     obj::get_reward_icon_texture(type, in_deck.reward_index()));
+        made.text = kit::add_text(in_parent, in_box,
+                                  fill_text(type == reward_enum::TYPE_RUBY ? "{0}" : "{0}G", in_deck.reward_value()),
+                                  theme::text_style{in_amount_size, theme::WHITE}, text_align_enum::LEFT);
+        return made;
     }
     // White, or the grade's colour, without an outline.
     theme::text_style style{in_name_size, theme::WHITE};
     if (type == reward_enum::TYPE_EQUIPMENT) {
         const auto* const design =
             logic::equipment::data::local_data::getInstance().get_data_using_index(in_deck.reward_index());
-        if (!design) return;
+        if (!design) return {};
         style.fill = logic::equipment::equipment_enum::get_grade_color(design->grade());
     }
-    kit::add_text(in_parent, in_box, fill_text("{0}x{1}", name(in_deck), in_deck.reward_value()), style, in_name_align);
+    return {nullptr, kit::add_text(in_parent, in_box, fill_text("{0}x{1}", name(in_deck), in_deck.reward_value()),
+                                   style, in_name_align)};
 }
 
 } // namespace packbound::ui::popups::deck_reward

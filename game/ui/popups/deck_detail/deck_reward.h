@@ -12,11 +12,16 @@ std::string name(const deck_data& in_deck);
 void show_detail(const deck_data& in_deck);
 
 /// Puts the reward, at the slot's own size, in the middle of the box, over a screen's own ground picture when given
-/// (for a boss deck the boss's card). False when no slot could be made.
-bool add_slot(engine::container* in_parent, const engine::rect& in_box, const deck_data& in_deck,
-              engine::texture* in_ground = nullptr);
+/// (for a boss deck the boss's card). The slot, or null when none could be made.
+engine::display_object* add_slot(engine::container* in_parent, const engine::rect& in_box, const deck_data& in_deck,
+                                 engine::texture* in_ground = nullptr);
+/// What `add_bounty` made: the picture of gold and rubies only, and the text, each null when not made.
+struct bounty {
+    engine::image* picture = nullptr;
+    engine::text_field* text = nullptr;
+};
 /// A boss deck's bounty, for a dark ground: gold and rubies as an icon and an amount, anything else by name.
-void add_bounty(engine::container* in_parent, engine::rect in_box, const deck_data& in_deck, double in_amount_size,
-                double in_name_size, text_align_enum in_name_align);
+bounty add_bounty(engine::container* in_parent, engine::rect in_box, const deck_data& in_deck, double in_amount_size,
+                  double in_name_size, text_align_enum in_name_align);
 
 } // namespace packbound::ui::popups::deck_reward

@@ -152,6 +152,7 @@ const boss_poster::deck_data* boss_poster::set_info(int in_deck_index, bool in_i
         return nullptr;
     }
     deck_index_ = in_deck_index;
+    deck_data_ = deck;
     contents_->remove_children(true);
     if (txt_title_) txt_title_->set_text(boss->name());
     slot_ = contents_->add_child(

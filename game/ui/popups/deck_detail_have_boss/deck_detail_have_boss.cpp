@@ -17,15 +17,15 @@ constexpr double DISABLED_ALPHA = 0.5;
 void deck_detail_have_boss::draw() {
     const deck_data* const deck = set_info(arg_.deck_index, true, lang_enum::BOSS_DECK_TAKE);
     if (!deck) return;
-    text_button* const take = ui_util::init_text_btn(contents_, atlas_->get_texture("btn_receive"),
-                                                     {this, [this, deck] { take_reward(*deck); }},
-                                                     lang_text(lang_enum::REWARD_TAKE), TAKE_BUTTON.x, TAKE_BUTTON.y);
-    if (!take) return;
-    take->alphaWhenDisabled(DISABLED_ALPHA);
+    btn_take_ = ui_util::init_text_btn(contents_, atlas_->get_texture("btn_receive"),
+                                       {this, [this, deck] { take_reward(*deck); }}, lang_text(lang_enum::REWARD_TAKE),
+                                       TAKE_BUTTON.x, TAKE_BUTTON.y);
+    if (!btn_take_) return;
+    btn_take_->alphaWhenDisabled(DISABLED_ALPHA);
     // Hidden and disabled once the reward cannot be taken, a completed deck's among them.
     const bool can_take = deck_manager::getInstance().is_enable_receive_reward(deck->index(), false);
-    take->set_visible(can_take);
-    take->enabled(can_take);
+    btn_take_->set_visible(can_take);
+    btn_take_->enabled(can_take);
 }
 
 void deck_detail_have_boss::take_reward(const deck_data& in_deck) {

@@ -2,6 +2,7 @@
 
 #include "game/ui/popup/args/deck_detail_have_boss_arg.h"
 #include "game/ui/popups/deck_detail_boss/deck_detail_boss.h"
+#include "game/ui/util/vexel/text_button.h"
 
 namespace packbound::ui::popups {
 
@@ -13,6 +14,9 @@ public:
 private:
     void draw() override;
     void take_reward(const deck_data& in_deck);
+
+    /// Made anew with the deck at every show.
+    engine::weak<text_button> btn_take_;
 };
 
 } // namespace packbound::ui::popups

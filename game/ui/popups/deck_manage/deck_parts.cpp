@@ -49,8 +49,9 @@ std::pair<double, double> fullness(const logic::deck::data::deck_data* in_deck) 
 } // namespace
 
 void deck_part_abstract::init_text(int in_title_id, int in_desc_id) {
-    kit::add_text(this, TITLE, lang_text(in_title_id), theme::HEADING.sized(theme::SIZE_TAB), text_align_enum::LEFT);
-    kit::add_text(this, DESC, lang_text(in_desc_id), theme::CAPTION, text_align_enum::RIGHT);
+    txt_title_ = kit::add_text(this, TITLE, lang_text(in_title_id), theme::HEADING.sized(theme::SIZE_TAB),
+                               text_align_enum::LEFT);
+    txt_desc_ = kit::add_text(this, DESC, lang_text(in_desc_id), theme::CAPTION, text_align_enum::RIGHT);
 }
 
 template <class Row, class List> List* deck_part_abstract::add_deck_list(double in_top, double in_gap) {

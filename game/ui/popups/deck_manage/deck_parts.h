@@ -30,6 +30,10 @@ protected:
 
     bool remove_event() override;
     virtual void clear_new_flag() = 0;
+
+private:
+    engine::weak<engine::text_field> txt_title_;
+    engine::weak<engine::text_field> txt_desc_;
 };
 
 /// The decks on offer.

@@ -38,24 +38,33 @@ constexpr theme::text_style COMPLETE_STYLE{theme::SIZE_BODY, 0xFFCC00};
 constexpr engine::rect ROW_GRID{40, 40, 568, 72};
 
 /// A ground of the screen's atlas, or the kit's surface without it.
-void add_ground(engine::container* in_parent, const engine::texture_atlas* in_atlas, std::string_view in_frame,
-                kit::surface in_fallback, double in_height) {
+scale9_image* add_ground(engine::container* in_parent, const engine::texture_atlas* in_atlas, std::string_view in_frame,
+                         kit::surface in_fallback, double in_height) {
     const engine::rect box{0, 0, ROW_WIDTH, in_height};
     if (engine::texture* const ground = in_atlas ? in_atlas->get_texture(in_frame) : nullptr)
-        kit::add_face(in_parent, {ground, ROW_GRID}, box);
-    else
-        kit::add_surface(in_parent, in_fallback, box);
+        return kit::add_face(in_parent, {ground, ROW_GRID}, box);
+    return kit::add_surface(in_parent, in_fallback, box);
 }
 
 } // namespace
 
 void shop::list::item::init() {
-    add_ground(this, atlas_, "shop/list", kit::surface::paper, HEIGHT);
+    img_bg_ = add_ground(this, atlas_, "shop/list", kit::surface::paper, HEIGHT);
     // Left of the buttons the row opens the deck's detail, silently; the strip right of them does nothing. The slot
     // and the texts lie above it.
-    add_touch_area(this, {0, 0, SHOP_BUTTON.x, HEIGHT}, unless_dragged({this, [this] { on_click(); }}));
+    touch_area_ = add_touch_area(this, {0, 0, SHOP_BUTTON.x, HEIGHT}, unless_dragged({this, [this] { on_click(); }}));
     set_click_area(nullptr);
-    contents_ = ui_util::init_sprite(this);
+    // The name over three lines: the reward, the cards it needs, and the cards held or, while locked, the unlock.
+    engine::rect lines = SHOP_TEXTS;
+    txt_name_ = kit::add_text(this, kit::take_top(lines, NAME_HEIGHT, 0), "", theme::HEADING.sized(theme::SIZE_TAB),
+                              text_align_enum::LEFT);
+    const auto add_line = [&](int in_line, theme::color in_color) {
+        return kit::add_text(this, kit::row(lines, in_line, 3, 0), "", SHOP_LINE.colored(in_color),
+                             text_align_enum::LEFT);
+    };
+    txt_reward_ = add_line(0, theme::TEXT_ACCENT);
+    txt_need_card_ = add_line(1, theme::TEXT_MUTED);
+    txt_have_card_ = add_line(2, theme::TEXT_MUTED);
     engine::texture* const buy_face = atlas_ ? atlas_->get_texture("btn_buy") : nullptr;
     const engine::callback<> buy =
         clicks_unless_dragged({this, [this] { deck_manager::getInstance().buy(info()->index()); }});
@@ -65,6 +74,7 @@ void shop::list::item::init() {
     // The take button stands where the buy button does, in the same face. It only shows: an open deck's takes a touch
     // and does nothing with it, a locked deck's is disabled.
     btn_take_ = add_child(engine::make<take_btn>(box, engine::callback<>{this, [] {}}, face));
+    txt_unlock_ = add_line(2, theme::TEXT_BAD);
 }
 
 void shop::list::item::refresh() {
@@ -72,26 +82,13 @@ void shop::list::item::refresh() {
     if (is_strong_auto_move()) return;
     const deck_manager& decks = deck_manager::getInstance();
     const deck_data& deck = *info();
-    contents_->remove_children(true);
 
-    engine::rect lines = SHOP_TEXTS;
-    kit::add_text(contents_, kit::take_top(lines, NAME_HEIGHT, 0), deck.name(), theme::HEADING.sized(theme::SIZE_TAB),
-                  text_align_enum::LEFT);
-    const auto add_line = [&](int in_line, const std::string& in_text, theme::color in_color) {
-        kit::add_text(contents_, kit::row(lines, in_line, 3, 0), in_text, SHOP_LINE.colored(in_color),
-                      text_align_enum::LEFT);
-    };
-    add_line(0, lang_text(lang_enum::DECK_REWARD, deck_reward::name(deck)), theme::TEXT_ACCENT);
-    add_line(1, lang_text(lang_enum::NEED_CARD, deck.card_count()), theme::TEXT_MUTED);
-    if (decks.is_enable_appear(deck.appear_level(), deck.appear_stage_level())) {
-        const int held = decks.get_have_count_using_data(&deck, true);
-        add_line(2, lang_text(lang_enum::HAVE_CARD, held), held > 0 ? theme::TEXT_GOOD : theme::TEXT_MUTED);
-    } else {
-        add_line(2,
-                 lang_text(lang_enum::UNLOCK_AFTER_CLEAR,
-                           logic::stage_data::stage_data_enum::str_lv(deck.appear_level()), deck.appear_stage_level()),
-                 theme::TEXT_BAD);
-    }
+    txt_name_->set_text(deck.name());
+    txt_reward_->set_text(lang_text(lang_enum::DECK_REWARD, deck_reward::name(deck)));
+    txt_need_card_->set_text(lang_text(lang_enum::NEED_CARD, deck.card_count()));
+    const int held = decks.get_have_count_using_data(&deck, true);
+    txt_have_card_->set_text(lang_text(lang_enum::HAVE_CARD, held));
+    txt_have_card_->set_color(held > 0 ? theme::TEXT_GOOD : theme::TEXT_MUTED);
 
     const bool is_locked = decks.is_locked(&deck);
     const auto price =
@@ -101,20 +98,31 @@ void shop::list::item::refresh() {
     btn_take_->set_info(is_locked);
     btn_buy_->set_visible(has_price);
     if (has_price) btn_buy_->set_info(price.pay_type, price.cost);
-    // The reward's slot comes after the texts and the button.
-    deck_reward::add_slot(contents_, SHOP_SLOT, deck);
+
+    if (slot_) remove_child(slot_.get(), true);
+    slot_ = deck_reward::add_slot(this, SHOP_SLOT, deck);
+
+    // Until the deck's stage is cleared, the unlock stands where the held count does.
+    const bool is_open = decks.is_enable_appear(deck.appear_level(), deck.appear_stage_level());
+    txt_have_card_->set_visible(is_open);
+    txt_unlock_->set_visible(!is_open);
+    if (!is_open)
+        txt_unlock_->set_text(lang_text(lang_enum::UNLOCK_AFTER_CLEAR,
+                                        logic::stage_data::stage_data_enum::str_lv(deck.appear_level()),
+                                        deck.appear_stage_level()));
 }
 
 void shop::list::item::on_click() { deck_manager::getInstance().show_detail_popup(info()->index()); }
 
 void inventory::list::contents::contents_abstract::init_view(std::string_view in_frame) {
-    ::packbound::ui::popups::deck_manage::add_ground(this, atlas_, in_frame, kit::surface::inset,
-                                                     inventory::list::item::HEIGHT);
+    img_bg_ = ::packbound::ui::popups::deck_manage::add_ground(this, atlas_, in_frame, kit::surface::inset,
+                                                               inventory::list::item::HEIGHT);
     // Left of the button the row opens the deck's detail, silently; the strip right of the button does nothing. The
     // slot and the texts lie above it.
-    add_touch_area(this, {0, 0, OWNED_BUTTON.x, inventory::list::item::HEIGHT},
-                   owner_->unless_dragged(
-                       {this, [this] { deck_manager::getInstance().show_detail_have_popup(deck_.index(), false); }}));
+    touch_area_ = add_touch_area(
+        this, {0, 0, OWNED_BUTTON.x, inventory::list::item::HEIGHT},
+        owner_->unless_dragged(
+            {this, [this] { deck_manager::getInstance().show_detail_have_popup(deck_.index(), false); }}));
     btn_action_ = add_child(engine::make<deck_action_btn>(
         OWNED_BUTTON, owner_->clicks_unless_dragged({this, [this] { btn_action_->act(deck_.index()); }}), false));
 }
@@ -139,12 +147,13 @@ inventory::list::contents::contents_normal::contents_normal(const engine::textur
     engine::rect room = OWNED_TEXTS;
     const engine::rect strip = kit::take_bottom(room, card::card_list::HEIGHT);
     if (!is_complete)
-        kit::add_text(this, room, deck_.name() + " " + decks.str_progress(deck_.index()) + tickets,
-                      theme::BODY_LIGHT.sized(size), text_align_enum::LEFT);
-    deck_reward::add_slot(this, OWNED_SLOT, deck_);
+        txt_name_ = kit::add_text(this, room, deck_.name() + " " + decks.str_progress(deck_.index()) + tickets,
+                                  theme::BODY_LIGHT.sized(size), text_align_enum::LEFT);
+    slot_ = deck_reward::add_slot(this, OWNED_SLOT, deck_);
     if (is_complete) {
-        kit::add_text(this, OWNED_TEXTS, lang_text(lang_enum::TXT_DECK_COMPLETE, deck_.name()) + tickets,
-                      COMPLETE_STYLE.sized(size), text_align_enum::LEFT);
+        txt_complete_ =
+            kit::add_text(this, OWNED_TEXTS, lang_text(lang_enum::TXT_DECK_COMPLETE, deck_.name()) + tickets,
+                          COMPLETE_STYLE.sized(size), text_align_enum::LEFT);
         return;
     }
     card::card_list* const places = add_child(engine::make<card::card_list>(card::card_list::look{
@@ -161,11 +170,14 @@ inventory::list::contents::contents_boss::contents_boss(const engine::texture_at
     const auto* const boss = deck_manager::getInstance().get_card_data(&deck_);
     if (!boss) return;
     // The name, the reward, then the boss card's slot.
-    kit::add_text(this, kit::row(OWNED_TEXTS, 0, 2, 0), lang_text(lang_enum::DECK_BOSS) + "_" + boss->name(),
-                  theme::BODY_LIGHT, text_align_enum::LEFT);
-    deck_reward::add_bounty(this, kit::row(OWNED_TEXTS, 1, 2, 0), deck_, theme::SIZE_HEADING, theme::SIZE_SMALL,
-                            text_align_enum::LEFT);
-    deck_reward::add_slot(this, BOSS_SLOT, deck_);
+    txt_name_ =
+        kit::add_text(this, kit::row(OWNED_TEXTS, 0, 2, 0), lang_text(lang_enum::DECK_BOSS) + "_" + boss->name(),
+                      theme::BODY_LIGHT, text_align_enum::LEFT);
+    const deck_reward::bounty bounty = deck_reward::add_bounty(
+        this, kit::row(OWNED_TEXTS, 1, 2, 0), deck_, theme::SIZE_HEADING, theme::SIZE_SMALL, text_align_enum::LEFT);
+    img_reward_ = bounty.picture;
+    txt_value_ = bounty.text;
+    slot_ = deck_reward::add_slot(this, BOSS_SLOT, deck_);
     const int action = deck_action_btn::type_for(deck_);
     set_action(action == deck_action_btn::TYPE_EQUIP ? deck_action_btn::TYPE_SHOW_DETAIL : action);
 }

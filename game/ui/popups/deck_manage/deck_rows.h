@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/vexel/button.h"
+#include "engine/vexel/text_field.h"
 #include "engine/vexel/texture_atlas.h"
 #include "game/logic/deck/data/deck_data.h"
 #include "game/ui/common/buy_btn/buy_btn_fwd.h"
@@ -36,7 +38,17 @@ private:
     void on_click() override;
 
     const engine::texture_atlas* atlas_;
-    engine::weak<engine::sprite> contents_;
+    engine::weak<engine::display_object> img_bg_;
+    /// Left of the buttons, it opens the deck's detail.
+    engine::weak<engine::button> touch_area_;
+    /// Made anew for every deck.
+    engine::weak<engine::display_object> slot_;
+    engine::weak<engine::text_field> txt_name_;
+    engine::weak<engine::text_field> txt_reward_;
+    engine::weak<engine::text_field> txt_need_card_;
+    engine::weak<engine::text_field> txt_have_card_;
+    /// In the held line's place while the deck is locked.
+    engine::weak<engine::text_field> txt_unlock_;
     engine::weak<buy_btn> btn_buy_;
     engine::weak<take_btn> btn_take_;
 };
@@ -79,7 +91,13 @@ protected:
     const engine::texture_atlas* atlas_;
     const deck_data& deck_;
     item* owner_;
+    engine::weak<engine::display_object> img_bg_;
+    /// Left of the button, it opens the deck's detail.
+    engine::weak<engine::button> touch_area_;
     engine::weak<deck_action_btn> btn_action_;
+    engine::weak<engine::display_object> slot_;
+    /// The deck's name, or a boss deck's name with its card's.
+    engine::weak<engine::text_field> txt_name_;
     int action_ = -1;
 };
 
@@ -87,12 +105,20 @@ protected:
 class contents_normal final : public contents_abstract {
 public:
     contents_normal(const engine::texture_atlas* in_atlas, const deck_data& in_deck, item* in_owner);
+
+private:
+    engine::weak<engine::text_field> txt_complete_;
 };
 
 /// A boss deck: its boss card's name and the bounty, with no strip.
 class contents_boss final : public contents_abstract {
 public:
     contents_boss(const engine::texture_atlas* in_atlas, const deck_data& in_deck, item* in_owner);
+
+private:
+    /// The bounty's picture, for gold and rubies only, and its text.
+    engine::weak<engine::image> img_reward_;
+    engine::weak<engine::text_field> txt_value_;
 };
 
 } // namespace contents

@@ -67,20 +67,21 @@ void infinite_bridge_lobby::init_contents() {
         deco_util::init_deco(group_, "kinemo/worldmap/start_btn", START_X, enums::HEIGHT() * 0.5 - START_ABOVE_MIDDLE);
     ui_util::on_tap(deco_start_, {this, &infinite_bridge_lobby::on_start});
 
-    stages::world::ui::menu::add_menu(group_, stages::world::ui::menu::menu_enum::TYPE_PLATFORM, HUB_MENU_PLACE.x,
-                                      HUB_MENU_PLACE.y);
-    stages::world::ui::menu::add_menu(group_, stages::world::ui::menu::menu_enum::TYPE_SYNC, HUB_MENU_PLACE.x,
-                                      HUB_MENU_PLACE.y + HUB_MENU_STEP);
+    menu_platform_ = stages::world::ui::menu::add_menu(group_, stages::world::ui::menu::menu_enum::TYPE_PLATFORM,
+                                                       HUB_MENU_PLACE.x, HUB_MENU_PLACE.y);
+    menu_sync_ = stages::world::ui::menu::add_menu(group_, stages::world::ui::menu::menu_enum::TYPE_SYNC,
+                                                   HUB_MENU_PLACE.x, HUB_MENU_PLACE.y + HUB_MENU_STEP);
     const double menu_top = enums::HEIGHT() - MENU_ABOVE_BOTTOM;
-    ui_util::init_btn(group_, atlas_, "btn_world", "", {this, &infinite_bridge_lobby::on_world}, MENU_X, menu_top,
-                      true);
-    ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_inventory), nullptr,
-                                    {this,
-                                     [] {
-                                         play_click();
-                                         popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_MANAGE);
-                                     }},
-                                    MENU_X + MENU_STEP, menu_top, true);
+    btn_world_ = ui_util::init_btn(group_, atlas_, "btn_world", "", {this, &infinite_bridge_lobby::on_world}, MENU_X,
+                                   menu_top, true);
+    btn_inventory_ =
+        ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_inventory), nullptr,
+                                        {this,
+                                         [] {
+                                             play_click();
+                                             popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_MANAGE);
+                                         }},
+                                        MENU_X + MENU_STEP, menu_top, true);
 
     // The lobby shows itself once its rebirth sign has loaded too.
     engine::ref<btn_rebirth> rebirth =
@@ -95,13 +96,14 @@ void infinite_bridge_lobby::init_contents() {
     btn_control_ = group_->add_child(engine::make<stages::game_ui::btn_control>());
     btn_control_->set_position(HUD_COLUMN.x, HUD_COLUMN.y + 2 * HUD_BUTTON_STEP);
     // The same column as the battle's controls.
-    ui_util::init_btn(group_, ingame_atlas(), "hud/pause", "",
-                      {this,
-                       [] {
-                           play_click();
-                           popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE);
-                       }},
-                      HUD_COLUMN.x, HUD_COLUMN.y, true);
+    btn_pause_ =
+        ui_util::init_btn(group_, ingame_atlas(), "hud/pause", "",
+                          {this,
+                           [] {
+                               play_click();
+                               popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE);
+                           }},
+                          HUD_COLUMN.x, HUD_COLUMN.y, true);
     btn_speed_ = group_->add_child(engine::make<stages::game_ui::btn_speed>());
     btn_speed_->set_position(HUD_COLUMN.x, HUD_COLUMN.y + HUD_BUTTON_STEP);
     on_atlas_loaded();

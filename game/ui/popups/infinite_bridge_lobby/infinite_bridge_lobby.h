@@ -10,6 +10,9 @@ class decoration;
 namespace packbound::stages::world::ui::stat {
 class stat;
 }
+namespace packbound::stages::world::ui::menu {
+class menu_abstract;
+}
 namespace packbound::obj {
 namespace unit {
 class unit;
@@ -50,9 +53,15 @@ private:
 
     engine::ref<engine::text_field> txt_floor_;
     engine::ref<decoration> deco_start_;
+    /// The buttons, in the order they are made.
+    engine::ref<stages::world::ui::menu::menu_abstract> menu_platform_;
+    engine::ref<stages::world::ui::menu::menu_abstract> menu_sync_;
+    engine::ref<engine::button> btn_world_;
+    engine::ref<engine::button> btn_inventory_;
     engine::ref<btn_rebirth> rebirth_;
     engine::ref<stages::game_ui::btn_abstract> btn_speed_;
     engine::ref<stages::game_ui::btn_abstract> btn_control_;
+    engine::ref<engine::button> btn_pause_;
     engine::ref<btn_rebirth_keeper_info> keeper_;
     engine::ref<stages::world::ui::stat::stat> stat_;
     engine::ref<boss_dungeon_lobby::pet_arrow> pet_arrow_;

@@ -162,9 +162,9 @@ void floor_select::init_contents() {
     const engine::rect descs =
         kit::take_top(room, DESC_LINE_HEIGHT * static_cast<double>(descs_.size()) + theme::GAP * 2);
     for (std::size_t line = 0; line < descs_.size(); ++line)
-        kit::add_text(group_,
-                      kit::row(descs.grown(-theme::GAP), static_cast<int>(line), static_cast<int>(descs_.size()), 0),
-                      lang_text(descs_[line]), theme::BODY.sized(theme::SIZE_SMALL), text_align_enum::LEFT);
+        txt_desc_vec_.emplace_back(kit::add_text(
+            group_, kit::row(descs.grown(-theme::GAP), static_cast<int>(line), static_cast<int>(descs_.size()), 0),
+            lang_text(descs_[line]), theme::BODY.sized(theme::SIZE_SMALL), text_align_enum::LEFT));
     pic_mode_ = kit::add_pic(group_, picture);
     add_panel_close();
 

@@ -141,6 +141,7 @@ private:
     void on_touch_buy();
 
     std::vector<lang_enum::text_id> descs_;
+    std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
     engine::ref<user_pic> pic_mode_;
     engine::ref<engine::text_field> txt_chosen_;
     engine::ref<buy_btn> btn_buy_;

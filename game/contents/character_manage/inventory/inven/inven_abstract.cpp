@@ -46,7 +46,7 @@ void inven_abstract::init_btn_change(const char* in_frame, const engine::rect& i
 }
 
 void inven_abstract::init_tab(theme::color in_select_color) {
-    engine::ref<sub_tab_list> bar = make_tab_bar(atlas_, in_select_color);
+    engine::ref<type_tab_list> bar = make_tab_bar(atlas_, in_select_color);
     if (!bar) return;
     // The bar's choice is heard from `add_event`, so only while the panel shows.
     const engine::point origin = tab_bar_origin(atlas_, bar->count(), layout_.tabs);

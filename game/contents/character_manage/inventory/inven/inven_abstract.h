@@ -3,7 +3,6 @@
 #include "game/contents/character_manage/inventory/inven/item_grid.h"
 #include "game/contents/character_manage/inventory/wearer.h"
 #include "game/contents/character_manage/manage_part_abstract.h"
-#include "game/contents/shop/sub_tab/sub_tab_list.h"
 
 namespace packbound::contents::character_manage::inventory::inven {
 
@@ -29,7 +28,7 @@ public:
         : atlas_(in_atlas), layout_(in_layout) {}
 
     /// Whose slot a second touch on a cell fills, handed to the grid; true.
-    bool set_unit_info(const wearer& in_wearer) {
+    virtual bool set_unit_info(const wearer& in_wearer) {
         wearer_ = in_wearer;
         if (grid_) grid_->set_unit_info(in_wearer.unit_type, in_wearer.unit_index, in_wearer.equipment_type);
         for (item_grid* const added : added_grids_)
@@ -38,34 +37,36 @@ public:
     }
     /// Selects a tab and lists it from the top.
     /// False without a tab bar.
-    bool reset_tab(int in_type) {
+    virtual bool reset_tab(int in_type) {
         if (!tab_) return false;
         tab_->reset(in_type);
         return true;
     }
     int tab_type() const { return tab_->select_type(); }
     /// Lists what the selected tab holds; false without a tab bar.
-    bool refresh_list(bool in_keep_offset) {
+    virtual bool refresh_list(bool in_keep_offset) {
         if (!tab_) return false;
         return make_list_using_info(tab_type(), in_keep_offset);
     }
     /// Lists the pieces of a type, from the top or from where the grid stood; false without a grid.
-    bool make_list_using_info(int in_type, bool in_need_restore_pos) {
+    virtual bool make_list_using_info(int in_type, bool in_need_restore_pos) {
         item_grid* const shown = grid();
         if (!shown) return false;
         shown->make(listing(in_type), in_need_restore_pos);
         return true;
     }
     /// The grid, where it stands, and the counter; true.
-    bool refresh();
-    bool refresh_count();
+    virtual bool refresh();
+    virtual bool refresh_count();
     /// Clears the grid's selection.
-    bool list_unselect() {
+    virtual bool list_unselect() {
         grid()->unselect();
         return true;
     }
     /// Redraws the cell of that piece alone; false when it is not listed.
-    bool list_refresh(int in_inventory_index) { return grid()->list_refresh_using_inventory_index(in_inventory_index); }
+    virtual bool list_refresh(int in_inventory_index) {
+        return grid()->list_refresh_using_inventory_index(in_inventory_index);
+    }
     /// Selects the cell of that piece without a touch event; false when it is not listed.
     virtual bool list_select(int in_inventory_index) {
         return grid()->list_select_using_inventory_index(in_inventory_index);
@@ -86,14 +87,14 @@ protected:
     /// A subclass calls it from `init`.
     void build(const look& in_look);
     /// Makes the grid; false when it exists already.
-    bool init_list(const grid_options& in_options);
+    virtual bool init_list(const grid_options& in_options);
     /// The button that leads to the other store, darkened while pressed; it sends EVENT_CHANGE_MODE.
     void init_btn_change(const char* in_frame, const engine::rect& in_place);
     /// The tab bar, the chosen tab in that colour.
-    void init_tab(theme::color in_select_color);
+    virtual void init_tab(theme::color in_select_color);
     /// Every panel makes its own bar, with its tabs; null for none.
-    virtual engine::ref<sub_tab_list> make_tab_bar(const engine::texture_atlas* /*in_atlas*/,
-                                                   theme::color /*in_selected*/) const {
+    virtual engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* /*in_atlas*/,
+                                                    theme::color /*in_selected*/) const {
         return {};
     }
     /// Another grid in the same place, of its own class, answering touches as the first does.

@@ -44,8 +44,8 @@ protected:
     engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                      grid_options in_options) const override;
 
-    engine::ref<sub_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas,
-                                           theme::color in_selected) const override {
+    engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas,
+                                            theme::color in_selected) const override {
         return engine::make<tab::tab_list>(in_atlas, obj::unit_enum::UNIT_TYPE_HERO, in_selected);
     }
     /// The bag's pieces of one type that nobody wears.
@@ -77,8 +77,8 @@ private:
     void on_select(stat_obj_info* in_item) override;
     engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                      grid_options in_options) const override;
-    engine::ref<sub_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas,
-                                           theme::color in_selected) const override {
+    engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas,
+                                            theme::color in_selected) const override {
         return engine::make<tab::tab_list>(in_atlas, unit_type_, in_selected);
     }
 

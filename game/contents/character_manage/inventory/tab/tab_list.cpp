@@ -21,8 +21,12 @@ std::vector<tab_entry> type_tabs(int in_unit_type) {
 } // namespace
 
 tab_list::tab_list(const engine::texture_atlas* in_atlas, int in_unit_type, theme::color in_selected)
-    : sub_tab_list(duel::TAB_PITCH, in_selected, theme::BLACK) {
-    fill_tab_bar(this, in_atlas, type_tabs(in_unit_type));
+    : type_tab_list(in_selected) {
+    fill(in_atlas, type_tabs(in_unit_type));
+}
+
+engine::ref<type_tab> tab_list::make_tab(int in_type, engine::texture* in_face, std::string_view in_caption) {
+    return engine::make<tab_btn>(in_type, this, in_face, in_caption, selected());
 }
 
 } // namespace packbound::contents::character_manage::inventory::tab

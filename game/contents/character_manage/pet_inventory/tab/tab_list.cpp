@@ -6,11 +6,13 @@ namespace packbound::contents::character_manage::pet_inventory::tab {
 
 using logic::equipment::equipment_enum;
 
-tab_list::tab_list(const engine::texture_atlas* in_atlas, theme::color in_selected)
-    : sub_tab_list(duel::TAB_PITCH, in_selected, theme::BLACK) {
-    fill_tab_bar(this, in_atlas,
-                 {{TAB_ACC, equipment_enum::str_equipment(equipment_enum::TYPE_ACCESSORY)},
-                  {TAB_CUBE, lang_text(lang_enum::CUBE)}});
+tab_list::tab_list(const engine::texture_atlas* in_atlas, theme::color in_selected) : type_tab_list(in_selected) {
+    fill(in_atlas, {{TAB_ACC, equipment_enum::str_equipment(equipment_enum::TYPE_ACCESSORY)},
+                    {TAB_CUBE, lang_text(lang_enum::CUBE)}});
+}
+
+engine::ref<type_tab> tab_list::make_tab(int in_type, engine::texture* in_face, std::string_view in_caption) {
+    return engine::make<tab_btn>(in_type, this, in_face, in_caption, selected());
 }
 
 } // namespace packbound::contents::character_manage::pet_inventory::tab

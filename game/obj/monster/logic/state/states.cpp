@@ -13,9 +13,9 @@
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/unit/battlefield.h"
-#include "game/obj/unit/ui/bubble_msg_effect.h"
 #include "game/obj/unit/util/targeting.h"
 #include "game/obj/unit/util/util_unit.h"
+#include "game/stages/game/effect/bubble_msg_effect.h"
 
 namespace packbound::obj::enemy_team {
 namespace {

@@ -22,11 +22,11 @@ constexpr double STEP = 95;
 
 bool gain_reward::add_item(const obj::reward_data* in_reward) {
     if (!item_vec_ || !in_reward) return false;
-    // A reward handed on again is the same drop, shown once; two drops alike are two cells.
-    if (std::ranges::any_of(shown_records_,
-                            [&](const obj::reward_data& in_shown) { return in_shown.is_same(*in_reward); }))
+    // A record that a cell already shows is the same drop handed on again; two drops alike are two cells.
+    if (std::ranges::any_of(*item_vec_, [&](const engine::ref<gain_reward_item>& in_cell) {
+            return in_cell->data() && in_cell->data()->is_same(*in_reward);
+        }))
         return false;
-    shown_records_.push_back(*in_reward);
     const int count = static_cast<int>(item_vec_->size());
     const auto show_detail = [this, count] {
         if (item_vec_ && count < std::ssize(*item_vec_)) (*item_vec_)[count]->show_detail_popup();
@@ -61,7 +61,6 @@ bool gain_reward::reset() {
     if (item_vec_)
         for (const engine::ref<gain_reward_item>& cell : *item_vec_) cell->dispose();
     item_vec_.emplace();
-    shown_records_.clear();
     return true;
 }
 

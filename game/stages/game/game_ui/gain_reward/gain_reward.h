@@ -37,8 +37,6 @@ public:
 private:
     /// The cells in the order made; none before the first reset.
     std::optional<std::vector<engine::ref<gain_reward_item>>> item_vec_;
-    /// The records handed in, by which a drop handed on again is told from another alike.
-    std::vector<obj::reward_data> shown_records_;
 };
 
 } // namespace packbound::stages::game::game_ui::gain_reward

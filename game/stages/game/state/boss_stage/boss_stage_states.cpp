@@ -55,16 +55,17 @@ void state_boss_stage_clear::finish(stage_ingame_abstract* in_stage) {
     state_boss_gate_open::getInstance().wait(in_stage, GATE_OPEN_SECONDS, enter_state<state_stage_clear>);
 }
 
-double state_boss_stage_go_to_next::begin(stage_ingame_abstract* in_stage) {
+void state_boss_stage_go_to_next::enter(stage_ingame_abstract* in_stage) {
+    distance_ = enums::HEIGHT();
+    move_dist_ = 0;
     start_walking(in_stage, enums::FPS_NORMAL);
-    return enums::HEIGHT() / RUN_VEL;
 }
 
-void state_boss_stage_go_to_next::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    move_team(in_stage, -RUN_VEL * in_elapsed_time);
-}
-
-void state_boss_stage_go_to_next::finish(stage_ingame_abstract* in_stage) {
+void state_boss_stage_go_to_next::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    const double step = RUN_VEL * in_elapsed_time;
+    move_team(in_stage, -step);
+    move_dist_ += step;
+    if (move_dist_ < distance_) return;
     in_stage->change_state<state_idle>();
     announce(game_enum::EVENT_START);
 }

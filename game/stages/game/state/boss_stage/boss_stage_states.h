@@ -39,10 +39,15 @@ class state_boss_stage_clear : public boss_stage_clear_abstract, public engine::
 class state_boss_gate_open : public boss_gate_open_abstract, public engine::singleton<state_boss_gate_open> {};
 
 /// After the result the team walks out through the gate, and the next stage starts afresh.
-class state_boss_stage_go_to_next : public timed_state, public engine::singleton<state_boss_stage_go_to_next> {
-    double begin(stage_ingame_abstract* in_stage) override;
-    void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
-    void finish(stage_ingame_abstract* in_stage) override;
+class state_boss_stage_go_to_next : public battle_state, public engine::singleton<state_boss_stage_go_to_next> {
+public:
+    void enter(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+
+private:
+    /// How far the team walks (one screen height), and how far it has come.
+    double distance_ = 0;
+    double move_dist_ = 0;
 };
 
 } // namespace packbound::stages::game::state::boss_stage

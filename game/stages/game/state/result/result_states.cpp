@@ -151,7 +151,6 @@ void state_take_reward::finish(stage_ingame_abstract* in_stage) {
 
 double state_go_to_result_after_reward::begin(stage_ingame_abstract* in_stage) {
     distance_ = CHEST_DISTANCE + state_go_to_result::getInstance().remain_distance();
-    total_move_ = 0;
     double accel = 0;
     approach::plan(distance_, LAST_STEPS_SECONDS, 0, velocity_, accel);
     deceleration_ = -accel;
@@ -161,7 +160,8 @@ double state_go_to_result_after_reward::begin(stage_ingame_abstract* in_stage) {
 }
 
 void state_go_to_result_after_reward::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    scroll_clearing(in_stage, approach::step(velocity_, -deceleration_, total_move_, in_elapsed_time));
+    double moved = 0;
+    scroll_clearing(in_stage, approach::step(velocity_, -deceleration_, moved, in_elapsed_time));
 }
 
 void state_go_to_result_after_reward::finish(stage_ingame_abstract* in_stage) {

@@ -82,7 +82,6 @@ class state_go_to_result_after_reward : public timed_state, public engine::singl
     /// Speed lost a second.
     double deceleration_ = 0;
     double distance_ = 0;
-    double total_move_ = 0;
 };
 
 /// Waits behind the result popup; the clear has paid and recorded the run.

@@ -1,4 +1,4 @@
-#include "game/obj/unit/ui/bubble_msg_effect.h"
+#include "game/stages/game/effect/bubble_msg_effect.h"
 
 #include "game/ui/util/kinemo/util.h"
 

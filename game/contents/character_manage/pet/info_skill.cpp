@@ -1,0 +1,23 @@
+#include "game/contents/character_manage/pet/info_skill.h"
+
+#include "game/logic/skill/data/local_data.h"
+
+namespace packbound::contents::character_manage::pet::info {
+namespace {
+
+constexpr double PADDING = 12;
+
+} // namespace
+
+info_skill::info_skill(const engine::texture_atlas*, const engine::rect& in_box, style in_style) {
+    init_column(this, in_box.grown(-PADDING), in_style == showcase, {});
+    finish_lines();
+}
+
+bool info_skill::set_info(int in_skill_index, int in_cooltime, int in_duration, double in_ratio) {
+    const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
+    if (skill) fill(*skill, in_duration, in_ratio, lang_text(lang_enum::COOLTIME, in_cooltime));
+    return skill != nullptr;
+}
+
+} // namespace packbound::contents::character_manage::pet::info
