@@ -68,7 +68,7 @@ public:
     std::optional<double> maintenance_start() const { return maintenance_start_; }
     std::optional<double> maintenance_end() const { return maintenance_end_; }
     /// Nothing writes it, and nothing reads it.
-    void set_app_id(std::string in_app_id) { app_id = std::move(in_app_id); }
+    void app_id(std::string in_app_id) { app_id_ = std::move(in_app_id); }
 
 private:
     void on_server_ip(const network::reply& in_reply);
@@ -91,7 +91,7 @@ private:
     // The socket session's address, which only a reconnection clears.
     [[maybe_unused]] std::string current_address;
     [[maybe_unused]] unsigned current_port = 0;
-    [[maybe_unused]] std::string app_id;
+    [[maybe_unused]] std::string app_id_;
 };
 
 } // namespace packbound::logic
