@@ -6,7 +6,7 @@ namespace packbound::logic::stat_obj {
 
 bool pick_cards::take_card(int in_type, int in_count) {
     report_count(in_type, in_count, false);
-    cards_.set(in_type, engine::to_int(static_cast<double>(get_count(in_type)) + in_count));
+    set(in_type, engine::to_int(static_cast<double>(get_count(in_type)) + in_count));
     save_record();
     return true;
 }
@@ -15,19 +15,19 @@ bool pick_cards::use_card(int in_type, int in_count) {
     // A negative count would give cards instead of spending them.
     if (in_count < 0 || get_count(in_type) < in_count) return false;
     report_count(in_type, in_count, true);
-    if (!cards_.get_info(in_type)) return false;
-    cards_.set(in_type, get_count(in_type) - in_count);
+    if (!get_info(in_type)) return false;
+    set(in_type, get_count(in_type) - in_count);
     save_record();
     return true;
 }
 
 void pick_cards::load_info_from_server(const network::reply& in_reply) {
-    cards_.load_from_server(in_reply);
+    counted_holdings::load_from_server(in_reply);
     save_record();
 }
 
 bool pick_cards::reset() {
-    cards_.clear();
+    clear();
     save_record();
     return true;
 }

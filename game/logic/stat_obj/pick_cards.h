@@ -5,13 +5,13 @@
 namespace packbound::logic::stat_obj {
 
 /// Tickets for free picks, counted by card type and saved on every change.
-class pick_cards {
+class pick_cards : protected util::counted_holdings {
 public:
     virtual ~pick_cards() = default;
 
-    const std::vector<util::holding>& item_vec() const { return cards_.item_vec(); }
-    const util::holding* get_info(int in_type) const { return cards_.get_info(in_type); }
-    int get_count(int in_type) const { return cards_.get_count(in_type); }
+    using counted_holdings::get_count;
+    using counted_holdings::get_info;
+    using counted_holdings::item_vec;
 
     /// A negative count takes cards away, down to none.
     bool take_card(int in_type, int in_count);
@@ -20,9 +20,9 @@ public:
     /// Empties the list and saves; true.
     bool reset();
 
-    engine::json save_info() const { return cards_.save(); }
+    engine::json save_info() const { return save(); }
     /// One entry for each saved one, two of a type included, so that a save is written back as it was read.
-    bool load_info(const engine::json& in_data) { return cards_.load(in_data, true); }
+    bool load_info(const engine::json& in_data) { return load(in_data, true); }
     /// Replaces the cards by the pairs of type and count that follow a server list's first field, and saves.
     /// Nothing sends such a list.
     void load_info_from_server(const network::reply& in_reply);
@@ -31,8 +31,6 @@ private:
     virtual void save_record() = 0;
     /// Tells the server's hooks of cards taken or spent.
     virtual void report_count(int in_type, int in_count, bool in_is_use) = 0;
-
-    util::counted_holdings cards_;
 };
 
 } // namespace packbound::logic::stat_obj

@@ -20,10 +20,10 @@ public:
 
     /// -1 for an item that no collection holds, such as a preview or a reward not yet taken.
     int inventory_index() const { return inventory_index_; }
-    void set_inventory_index(int in_inventory_index) { inventory_index_ = in_inventory_index; }
+    void inventory_index(int in_inventory_index) { inventory_index_ = in_inventory_index; }
     // The collections number their records by the inventory index.
     int store_index() const { return inventory_index_; }
-    void set_store_index(int in_inventory_index) { inventory_index_ = in_inventory_index; }
+    void set_store_index(int in_inventory_index) { inventory_index(in_inventory_index); }
     /// The index of the item's table row.
     int obj_index() const { return obj_index_; }
     int lv() const { return lv_; }

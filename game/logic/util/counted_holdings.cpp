@@ -8,7 +8,7 @@
 namespace packbound::logic::util {
 
 const holding* counted_holdings::get_info(int in_type) const {
-    for (const holding& item : items_)
+    for (const holding& item : item_vec_)
         if (item.type == in_type) return &item;
     return nullptr;
 }
@@ -20,11 +20,11 @@ int counted_holdings::get_count(int in_type) const {
 
 void counted_holdings::set(int in_type, int in_count) {
     const holding* known = get_info(in_type);
-    holding& item = known ? items_[known - items_.data()] : items_.emplace_back();
+    holding& item = known ? item_vec_[known - item_vec_.data()] : item_vec_.emplace_back();
     item = {in_type, std::max(0, in_count)};
 }
 
-void counted_holdings::append(int in_type, int in_count) { items_.push_back({in_type, std::max(0, in_count)}); }
+void counted_holdings::append(int in_type, int in_count) { item_vec_.push_back({in_type, std::max(0, in_count)}); }
 
 bool counted_holdings::add(int in_type, int in_count) {
     if (in_count < 1) return false;
@@ -41,13 +41,13 @@ bool counted_holdings::use(int in_type, int in_count) {
 
 engine::json counted_holdings::save() const {
     auto saved = engine::json::object();
-    for (const holding& item : items_) saved.set(saved.size(), item.save());
+    for (const holding& item : item_vec_) saved.set(saved.size(), item.save());
     return saved;
 }
 
 bool counted_holdings::load(const engine::json& in_data, bool in_keeps_every_record) {
     if (!in_data.is_object() && !in_data.is_array()) return false;
-    items_.clear();
+    item_vec_.clear();
     for (const engine::json* record : in_data.values()) {
         holding item;
         if (!item.load(*record)) continue;
@@ -60,7 +60,7 @@ bool counted_holdings::load(const engine::json& in_data, bool in_keeps_every_rec
 }
 
 void counted_holdings::load_from_server(const network::reply& in_reply) {
-    items_.clear();
+    item_vec_.clear();
     for (std::size_t field = 1; field + 1 < in_reply.size(); field += 2)
         append(in_reply.integer(field), in_reply.integer(field + 1));
 }

@@ -37,7 +37,7 @@ struct holding {
 /// a type that ran out keeps its entry.
 class counted_holdings {
 public:
-    const std::vector<holding>& item_vec() const { return items_; }
+    const std::vector<holding>& item_vec() const { return item_vec_; }
     /// Null for a type that was never held.
     const holding* get_info(int in_type) const;
     int get_count(int in_type) const;
@@ -49,7 +49,7 @@ public:
     bool add(int in_type, int in_count);
     /// False, and nothing spent, for a count below 1 or above what is held.
     bool use(int in_type, int in_count);
-    void clear() { items_.clear(); }
+    void clear() { item_vec_.clear(); }
 
     /// {"0": {"t": type, "c": count}, "1": ...}
     engine::json save() const;
@@ -61,8 +61,8 @@ public:
     /// for each pair, as the server lists them.
     void load_from_server(const network::reply& in_reply);
 
-private:
-    std::vector<holding> items_;
+protected:
+    std::vector<holding> item_vec_;
 };
 
 } // namespace packbound::logic::util

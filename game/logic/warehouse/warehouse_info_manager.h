@@ -11,8 +11,9 @@ public:
     /// Stores and saves a copy; answers its warehouse index, or -1 when `can_add` says no.
     int add_item(const equipment::info::equipment_info* in_item);
     bool is_max() const override;
-    /// Works once; false after that.
+    /// Works once; false after that, and after a server's list.
     bool load_from_client() override;
+    bool load_info_from_server(const network::reply& in_reply) override;
 
 private:
     common_lib::save_data::save_data_abstract& record(unsigned in_type) const override;

@@ -70,9 +70,9 @@ void equipment_shop_info::load_info_from_server(const network::reply& in_reply) 
 
 const data::equipment_data* equipment_shop_info::draw_row() const {
     const equipment_prob_manager& odds = equipment_prob_manager::getInstance();
-    const int grade = chance::roll({{odds.shop_random_prob_a, equipment_enum::GRADE_A},
-                                    {odds.shop_random_prob_b, equipment_enum::GRADE_B},
-                                    {odds.shop_random_prob_c, equipment_enum::GRADE_C}},
+    const int grade = chance::roll({{odds.shop_random_prob_a(), equipment_enum::GRADE_A},
+                                    {odds.shop_random_prob_b(), equipment_enum::GRADE_B},
+                                    {odds.shop_random_prob_c(), equipment_enum::GRADE_C}},
                                    equipment_enum::GRADE_D);
     const auto rows = data::local_data::getInstance().get_data_vec_using_type_and_grade(type_, grade);
     const auto* row = rows ? chance::choose(*rows) : nullptr;

@@ -5,8 +5,10 @@
 #include <set>
 #include <utility>
 
+#include "engine/runtime/numbers.h"
 #include "game/logic/equipment/base_data/local_data.h"
 #include "game/logic/equipment/data/local_data.h"
+#include "game/logic/network/reply.h"
 #include "game/logic/util/lists.h"
 
 namespace packbound::logic::equipment::info {
@@ -16,6 +18,12 @@ namespace {
 /// The order in which the four records are saved and read when all of them are.
 constexpr std::array RECORD_ORDER{equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ARMOR,
                                   equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_WEAPON};
+
+// A server's list: its result, then for each piece its index, its row, its values and its lock.
+constexpr std::size_t FIRST_PIECE_FIELD = 1;
+enum piece_field : std::size_t { PIECE_INDEX, PIECE_ROW, PIECE_VALUES };
+constexpr std::size_t PIECE_LOCK = PIECE_VALUES + equipment_info::SERVER_VALUE_COUNT;
+constexpr std::size_t PIECE_FIELD_COUNT = PIECE_LOCK + 1;
 
 bool is_piece_type(unsigned in_type) {
     return std::find(equipment_enum::PIECE_TYPES.begin(), equipment_enum::PIECE_TYPES.end(), in_type) !=
@@ -182,6 +190,23 @@ bool equipment_store::load_info(unsigned in_type, const engine::json& in_data) {
         if (can_hold(piece->equipment_index())) push(piece);
     }
     return !in_data.is_null();
+}
+
+bool equipment_store::load_info_from_server(const network::reply& in_reply) {
+    if (in_reply.size() == 0) return false;
+    for (const unsigned type : equipment_enum::PIECE_TYPES) vec_of(type)->clear();
+    for (std::size_t first = FIRST_PIECE_FIELD; first + PIECE_FIELD_COUNT <= in_reply.size();
+         first += PIECE_FIELD_COUNT) {
+        const auto number = [&](std::size_t in_field) { return in_reply.number(first + in_field).value_or(0); };
+        std::array<double, equipment_info::SERVER_VALUE_COUNT> values{};
+        for (std::size_t at = 0; at < values.size(); ++at) values[at] = number(PIECE_VALUES + at);
+        const auto piece =
+            engine::make<equipment_info>(engine::to_int(number(PIECE_INDEX)), engine::to_int(number(PIECE_ROW)));
+        piece->load_from_server(values, number(PIECE_LOCK) != 0);
+        if (can_hold(piece->equipment_index())) push(piece);
+    }
+    save_to_client(equipment_enum::TYPE_ALL);
+    return true;
 }
 
 } // namespace packbound::logic::equipment::info

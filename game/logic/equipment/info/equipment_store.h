@@ -7,6 +7,10 @@
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/info/equipment_info.h"
 
+namespace packbound::logic::network {
+class reply;
+}
+
 namespace packbound::logic::equipment::info {
 
 /// A collection of equipment that is saved in one record for each type: the inventory or the warehouse.
@@ -68,6 +72,8 @@ public:
     engine::json save_info(unsigned in_type) const;
     /// Replaces the pieces, dropping those that cannot be held; null leaves none and answers false.
     bool load_info(unsigned in_type, const engine::json& in_data);
+    /// Replaces every piece by those of a server's list and saves; false for an empty list. Nothing sends one.
+    virtual bool load_info_from_server(const network::reply& in_reply);
 
 protected:
     /// Stores an unlocked copy under the lowest free index and answers it, or null when it is refused.

@@ -99,20 +99,20 @@ unsigned roll_grade(unsigned in_grade_type) {
     };
     switch (in_grade_type) {
     case equipment_enum::GRADE_TYPE_NORMAL:
-        return with_class(chance::roll({{odds.normal_prob_a, equipment_enum::GRADE_A},
-                                        {odds.normal_prob_b, equipment_enum::GRADE_B},
-                                        {odds.normal_prob_c, equipment_enum::GRADE_C}},
+        return with_class(chance::roll({{odds.normal_prob_a(), equipment_enum::GRADE_A},
+                                        {odds.normal_prob_b(), equipment_enum::GRADE_B},
+                                        {odds.normal_prob_c(), equipment_enum::GRADE_C}},
                                        equipment_enum::GRADE_D));
     case equipment_enum::GRADE_TYPE_PREMIUM:
         return with_class(chance::roll(
-            {{odds.premium_prob_a, equipment_enum::GRADE_A}, {odds.premium_prob_b, equipment_enum::GRADE_B}},
+            {{odds.premium_prob_a(), equipment_enum::GRADE_A}, {odds.premium_prob_b(), equipment_enum::GRADE_B}},
             equipment_enum::GRADE_C));
     case equipment_enum::GRADE_TYPE_B:
         return with_class(chance::roll({{ABOVE_B_PROB_A, equipment_enum::GRADE_A}}, equipment_enum::GRADE_B));
     case equipment_enum::GRADE_TYPE_A: return with_class(equipment_enum::GRADE_A);
     case equipment_enum::GRADE_TYPE_PREMIUM_61:
         return chance::roll(
-            {{odds.premium_prob_a, equipment_enum::GRADE_A_61}, {odds.premium_prob_b, equipment_enum::GRADE_B_61}},
+            {{odds.premium_prob_a(), equipment_enum::GRADE_A_61}, {odds.premium_prob_b(), equipment_enum::GRADE_B_61}},
             equipment_enum::GRADE_C_61);
     case equipment_enum::GRADE_TYPE_B_61:
         return chance::roll({{ABOVE_B_61_PROB_A, equipment_enum::GRADE_A_61}}, equipment_enum::GRADE_B_61);

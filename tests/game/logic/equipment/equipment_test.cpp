@@ -8,6 +8,7 @@
 #include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
 #include "game/logic/equipment/set_data/local_data.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/logic/network/reply.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
@@ -169,6 +170,27 @@ TEST_F(equipment_rules, the_warehouse_refuses_what_is_locked_worn_or_doubled) {
     restart();
     EXPECT_EQ(stored().total_size(), 100u);
     EXPECT_TRUE(piece_at(locked)->is_lock());
+}
+
+TEST_F(equipment_rules, a_server_list_replaces_the_pieces_and_keeps_only_those_that_can_be_held) {
+    add_piece(PLAIN_SHIELD);
+    // Each piece: index, row, level, sell price, four stat pairs, three option triples, lock.
+    const std::string options = "|-1|-1|-1|-1|-1|-1|-1|-1|-1";
+    const logic::network::reply list("x|4|" + std::to_string(PLAIN_WEAPON) + "|3|50|0|12|-1|-1|-1|-1|-1|-1" + options +
+                                     "|1|7|99999|1|0|-1|-1|-1|-1|-1|-1|-1|-1" + options + "|0");
+    ASSERT_TRUE(bag().load_info_from_server(list));
+    restart();
+    EXPECT_EQ(bag().total_size(), 1u);
+    ASSERT_TRUE(piece_at(4));
+    EXPECT_EQ(piece_at(4)->lv(), 3);
+    EXPECT_TRUE(piece_at(4)->is_lock());
+    ASSERT_EQ(piece_at(4)->stat_size(), 1);
+    EXPECT_EQ(piece_at(4)->get_stat(0)->value(), 12);
+    EXPECT_FALSE(bag().load_info_from_server(logic::network::reply()));
+
+    // Once a server's list was read, the warehouse no longer reads its records.
+    EXPECT_TRUE(stored().load_info_from_server(list));
+    EXPECT_FALSE(stored().load_from_client());
 }
 
 TEST_F(equipment_rules, who_may_wear_what) {

@@ -69,7 +69,8 @@ TEST_F(equipment_picks, every_fifth_and_tenth_paid_pick_is_better_even_across_a_
     for (int pick = 1; pick <= 20; ++pick) {
         if (pick == 8) restart();
         auto& chances = logic::equipment::equipment_prob_manager::getInstance();
-        chances.premium_prob_a = chances.premium_prob_b = 0;
+        chances.premium_prob_a(0);
+        chances.premium_prob_b(0);
         for (const unsigned grade : {picked(gear().pick_premium(equipment_enum::TYPE_WEAPON)).grade(),
                                      picked(gear().pick_premium_61(equipment_enum::TYPE_ALL)).grade()}) {
             EXPECT_EQ(equipment_enum::get_total_grade(grade) >= static_cast<int>(equipment_enum::GRADE_B),
@@ -117,7 +118,9 @@ TEST_F(equipment_picks, a_pick_refused_at_the_till_leaves_the_chances_for_the_ne
 
 TEST_F(equipment_picks, only_the_paid_ten_pick_promises_a_grade_c) {
     auto& chances = logic::equipment::equipment_prob_manager::getInstance();
-    chances.normal_prob_a = chances.normal_prob_b = chances.normal_prob_c = 0;
+    chances.normal_prob_a(0);
+    chances.normal_prob_b(0);
+    chances.normal_prob_c(0);
     purse().gold_add(100000);
     cards().take_card(card_enum::TYPE_WEAPON_NORMAL, 19);
     EXPECT_EQ(gear().pick_normal_multi(equipment_enum::TYPE_WEAPON), enums::BUY_OK);
