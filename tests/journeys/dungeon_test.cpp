@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/runtime/host.h"
+#include "engine/vexel/asset_store.h"
 #include "engine/vexel/image.h"
 #include "engine/vexel/text_field.h"
 #include "engine/vexel/texture.h"
@@ -188,8 +189,8 @@ TEST_F(dungeon, the_results_gold_line_has_the_battles_coin_only_while_the_battle
         popup_manager::getInstance().hide(popup_enums::POPUP_DUNGEON_RESULT_DETAIL.value);
         game->run(1);
     }
-    image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_EFFECT);
-    image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_INGAME);
+    game_manager::getInstance().asset_manager()->remove_atlas(image_manager::TEXTURE_ATLAS_EFFECT);
+    game_manager::getInstance().asset_manager()->remove_atlas(image_manager::TEXTURE_ATLAS_INGAME);
 }
 
 // The run's detail turns its pages while it is shown; a tab touched as it fades out turns none.
