@@ -256,6 +256,7 @@ engine::json pet_info::save() const {
 
 bool pet_info::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
+    index_ = in_data["i"].as_int(index_);
     exp_.load(in_data["e"].as_number());
     equipment_.load(in_data["e_i"]);
     cube_index_ = in_data["c"].as_int(-1);
