@@ -138,14 +138,14 @@ TEST_F(special_monsters, OnlyACloakedMiguelKeepsItsLookAndStandsStill) {
     struct row {
         int index;
         double alpha;
-        bool plays_idle;
+        bool walks;
     };
     for (const row& each : {row{monster_enum::INDEX_MIGUEL, 1, false}, row{monster_enum::INDEX_MIGUEL4, 1, false},
                             row{monster_enum::INDEX_SKELETON, 0.3, true}}) {
         monster::monster* cloaked = add_monster(each.index);
         ASSERT_TRUE(afflict(cloaked, buff_enum::TYPE_CLOCKING, 5));
         EXPECT_DOUBLE_EQ(cloaked->model()->alpha(), each.alpha) << each.index;
-        EXPECT_EQ(cloaked->ani_idle(), each.plays_idle) << each.index;
+        EXPECT_EQ(cloaked->ani_walk(), each.walks) << each.index;
     }
 }
 
