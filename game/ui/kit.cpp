@@ -16,7 +16,7 @@ struct stretched {
     const char* frame;
     engine::rect grid;
     // As drawn there: the panel's wood, the ribbon's folded ends, the thin edge of the others.
-    scale9_image::rim rim{2, 2, 2, 2};
+    kit::rim rim{2, 2, 2, 2};
 };
 
 constexpr stretched SURFACES[] = {
@@ -43,19 +43,52 @@ engine::texture* tinted(const stretched& in_part, hue in_hue) {
     return common_texture(std::string(in_part.frame) + HUE_NAMES[static_cast<int>(in_hue)]);
 }
 
-scale9_image* add_part(engine::container* in_parent, engine::texture* in_texture, const engine::rect& in_grid,
-                       const engine::rect& in_box, const scale9_image::rim& in_rim = {}) {
+part* add_part(engine::container* in_parent, engine::texture* in_texture, const engine::rect& in_grid,
+               const engine::rect& in_box, const kit::rim& in_rim = {}) {
     if (!in_texture) {
         engine::report_problem("a screen was built without one of its pictures");
         in_texture = engine::texture::from_color(in_grid.right(), in_grid.bottom(), theme::PAPER);
     }
-    scale9_image* const part = ui_util::init_scale9_img(in_parent, in_texture, in_box, in_grid);
-    part->set_shrinks_whole(true);
-    part->set_rim(in_rim);
-    return part;
+    const engine::ref<part> made = engine::make<part>(in_texture, in_grid, in_rim);
+    made->set_position(in_box.x, in_box.y);
+    made->set_size(in_box.width, in_box.height);
+    made->set_touchable(false);
+    if (in_parent) in_parent->add_child(made.get());
+    return made.get();
 }
 
 } // namespace
+
+part::part(engine::texture* in_texture, const engine::rect& in_grid, const kit::rim& in_rim)
+    : scale9_image(in_texture, in_grid), rim_(in_rim) {}
+
+void part::set_size(double in_width, double in_height) {
+    scale9_image::set_size(std::max(0.0, in_width), std::max(0.0, in_height));
+}
+
+double part::corner_scale() const {
+    const double across = texture_->width() - grid_.width;
+    const double down = texture_->height() - grid_.height;
+    const auto room = [](double in_size, double in_corners) {
+        return in_size < in_corners ? in_size / in_corners : 1.0;
+    };
+    return std::min(room(size_.x, across), room(size_.y, down));
+}
+
+void part::set_color(std::uint32_t in_color) {
+    for (const auto& child : children()) {
+        if (auto* const piece = dynamic_cast<engine::image*>(child.get())) piece->set_color(in_color);
+    }
+}
+
+std::optional<engine::rect> part::room() const {
+    const double across = rim_.left + rim_.right;
+    const double down = rim_.top + rim_.bottom;
+    // Below the size of its corners the part shrinks as a whole, and so does its rim.
+    const double shrink = std::min(size_.x < across ? size_.x / across : 1.0, size_.y < down ? size_.y / down : 1.0);
+    return engine::rect{rim_.left * shrink, rim_.top * shrink, std::max(0.0, size_.x - across * shrink),
+                        std::max(0.0, size_.y - down * shrink)};
+}
 
 /// The click comes only when the screen that holds the button still takes a press; its own guard then decides.
 engine::callback<> with_click(engine::display_object* in_button, engine::callback<> in_callback) {
@@ -67,7 +100,7 @@ engine::callback<> with_click(engine::display_object* in_button, engine::callbac
 
 face button_face(hue in_hue) { return {tinted(BUTTON, in_hue), BUTTON.grid, BUTTON.rim}; }
 
-void button::set_hue(hue in_hue) { upState()->set_texture(tinted(BUTTON, in_hue)); }
+void button::set_hue(hue in_hue) { static_cast<part*>(upState())->set_texture(tinted(BUTTON, in_hue)); }
 
 void button::set_icon(engine::texture* in_texture) {
     icon_ = ui_util::clear(icon_);
@@ -112,10 +145,10 @@ void gauge::set_ratio(double in_ratio) {
                                               : std::nullopt);
 }
 
-scale9_image* add_surface(engine::container* in_parent, surface in_surface, const engine::rect& in_box) {
-    scale9_image* const part = add_face(in_parent, surface_face(in_surface), in_box);
-    part->set_hollow(in_surface == surface::highlight);
-    return part;
+part* add_surface(engine::container* in_parent, surface in_surface, const engine::rect& in_box) {
+    part* const made = add_face(in_parent, surface_face(in_surface), in_box);
+    made->set_hollow(in_surface == surface::highlight);
+    return made;
 }
 
 face surface_face(surface in_surface) {
@@ -123,11 +156,11 @@ face surface_face(surface in_surface) {
     return {common_texture(part.frame), part.grid, part.rim};
 }
 
-scale9_image* add_slot(engine::container* in_parent, hue in_hue, const engine::rect& in_box) {
+part* add_slot(engine::container* in_parent, hue in_hue, const engine::rect& in_box) {
     return add_part(in_parent, tinted(SLOT, in_hue), SLOT.grid, in_box, SLOT.rim);
 }
 
-void set_slot_hue(scale9_image* in_slot, hue in_hue) { in_slot->set_texture(tinted(SLOT, in_hue)); }
+void set_slot_hue(part* in_slot, hue in_hue) { in_slot->set_texture(tinted(SLOT, in_hue)); }
 
 engine::text_field* add_text(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
                              const theme::text_style& in_style, text_align_enum in_halign, text_align_enum in_valign) {
@@ -144,7 +177,7 @@ button* add_button(engine::container* in_parent, const engine::rect& in_box, hue
     return add_button(in_parent, in_box, button_face(in_hue), in_text, std::move(in_callback), in_clicks);
 }
 
-scale9_image* add_face(engine::container* in_parent, const face& in_face, const engine::rect& in_box) {
+part* add_face(engine::container* in_parent, const face& in_face, const engine::rect& in_box) {
     return add_part(in_parent, in_face.texture, in_face.grid, in_box, in_face.rim);
 }
 

@@ -23,12 +23,45 @@ enum class surface {
     highlight,  ///< a gold frame around what is selected
 };
 
+/// How far in from each side a part's drawn rim reaches, in the picture's units; what it holds belongs inside.
+struct rim {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+/// A stretched picture of the kit. Below the size of its corners it shrinks as a whole, corners and rim with it, and
+/// never goes under 0; it tells the room inside its rim, and takes another picture or a tint.
+class part : public scale9_image {
+public:
+    part(engine::texture* in_texture, const engine::rect& in_grid, const kit::rim& in_rim = {});
+
+    void set_size(double in_width, double in_height) override;
+    /// Another picture with the same grid, at the present size.
+    void set_texture(engine::texture* in_texture) { cut(in_texture); }
+    engine::texture* texture() const { return texture_.get(); }
+    void set_color(std::uint32_t in_color);
+    /// For a frame that is drawn only around its room.
+    void set_hollow(bool in_hollow) { hollow_ = in_hollow; }
+    bool is_hollow() const override { return hollow_; }
+    /// Inside its rim.
+    std::optional<engine::rect> room() const override;
+
+protected:
+    void on_size() override { lay_out(corner_scale()); }
+
+private:
+    /// Below 1 while the size is under that of the corners.
+    double corner_scale() const;
+
+    kit::rim rim_;
+    bool hollow_ = false;
+};
+
 /// A stretchable picture, often of a screen's own atlas, and the part of it that stretches.
 struct face {
     engine::texture* texture = nullptr;
     engine::rect grid;
     /// Where texts and pictures on it belong, as its rim leaves them room.
-    scale9_image::rim rim;
+    kit::rim rim;
 };
 
 /// The kit's own button of that colour.
@@ -65,7 +98,7 @@ public:
     void set_text(std::string_view in_text) { text_->set_text(in_text); }
 
 private:
-    engine::ref<scale9_image> fill_;
+    engine::ref<part> fill_;
     engine::ref<engine::text_field> text_;
     engine::rect fill_box_;
     double ratio_ = 1;
@@ -76,12 +109,12 @@ inline constexpr double TAB_HEIGHT = 64;
 inline constexpr double RIBBON_HEIGHT = 80;
 inline constexpr double CLOSE_SIZE = 72;
 
-scale9_image* add_surface(engine::container* in_parent, surface in_surface, const engine::rect& in_box);
+part* add_surface(engine::container* in_parent, surface in_surface, const engine::rect& in_box);
 face surface_face(surface in_surface);
 /// The coloured frame behind an item's picture.
-scale9_image* add_slot(engine::container* in_parent, hue in_hue, const engine::rect& in_box);
+part* add_slot(engine::container* in_parent, hue in_hue, const engine::rect& in_box);
 /// Changes the colour of a slot made by `add_slot`.
-void set_slot_hue(scale9_image* in_slot, hue in_hue);
+void set_slot_hue(part* in_slot, hue in_hue);
 
 /// A text that wraps and shrinks to fit its box; centred unless told otherwise.
 engine::text_field* add_text(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
@@ -96,7 +129,7 @@ button* add_button(engine::container* in_parent, const engine::rect& in_box, hue
 button* add_button(engine::container* in_parent, const engine::rect& in_box, const face& in_face,
                    std::string_view in_text, engine::callback<> in_callback, bool in_clicks = true);
 /// A stretched picture of a screen's own atlas, such as a row's ground.
-scale9_image* add_face(engine::container* in_parent, const face& in_face, const engine::rect& in_box);
+part* add_face(engine::container* in_parent, const face& in_face, const engine::rect& in_box);
 /// A press that plays the button click first, while the screen that holds the button still takes presses.
 engine::callback<> with_click(engine::display_object* in_button, engine::callback<> in_callback);
 /// The red close button, centred on a point; some screens close without the click.

@@ -744,6 +744,7 @@ TEST_F(bridge_services, the_move_builds_its_close_button_between_its_picture_and
     EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(order);
     EXPECT_TRUE(journey_test::shows("150")) << "the move's price is written as a bare number";
     EXPECT_FALSE(journey_test::shows("x150"));
+    EXPECT_TRUE(journey_test::shows("101F")) << "the floor chosen stands over the price";
 }
 
 // A floor clicks when it is chosen; the move and reserve buttons act in silence, and the question they put clicks

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/runtime/host.h"
+#include "engine/vexel/asset_store.h"
 #include "engine/vexel/image.h"
 #include "engine/vexel/text_field.h"
 #include "engine/vexel/texture.h"
@@ -56,6 +57,10 @@
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/result_scene/gateway_scene.h"
 #include "game/stages/game/scene/scene.h"
+#include "game/stages/infinite_bridge/state/battle/battle_states.h"
+#include "game/stages/infinite_bridge/state/intro/intro_states.h"
+#include "game/stages/infinite_bridge/state/rebirth/rebirth_states.h"
+#include "game/stages/infinite_bridge/state/result/result_states.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/util/result_places.h"
@@ -188,8 +193,8 @@ TEST_F(dungeon, the_results_gold_line_has_the_battles_coin_only_while_the_battle
         popup_manager::getInstance().hide(popup_enums::POPUP_DUNGEON_RESULT_DETAIL.value);
         game->run(1);
     }
-    image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_EFFECT);
-    image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_INGAME);
+    game_manager::getInstance().asset_manager()->remove_atlas(image_manager::TEXTURE_ATLAS_EFFECT);
+    game_manager::getInstance().asset_manager()->remove_atlas(image_manager::TEXTURE_ATLAS_INGAME);
 }
 
 // The run's detail turns its pages while it is shown; a tab touched as it fades out turns none.
@@ -425,7 +430,8 @@ TEST_P(dungeon_gate_run, lasts_two_real_seconds_and_scrolls_450) {
 // The slowest and the fastest of the speed settings.
 INSTANTIATE_TEST_SUITE_P(speeds, dungeon_gate_run, testing::Values(0, 3));
 
-// The dungeon's own states belong to its stage: handed the campaign's field, they leave it and its machine alone.
+// The dungeon's and the bridge's own states belong to their stages: handed the campaign's field, they leave it and
+// its machine alone.
 class dungeon_states_elsewhere : public field_test {
 protected:
     void SetUp() override { start({.profile = "late"}); }
@@ -436,12 +442,48 @@ TEST_F(dungeon_states_elsewhere, leave_the_campaigns_field_and_its_machine_as_th
     stages::stage_ingame_abstract& stage = field();
     const auto* const current = stage.state_machine()->current_state();
     const engine::point hero_at{stage.hero()->x(), stage.hero()->y()};
+    const int floor = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage();
     namespace dungeon = stages::dungeon;
-    for (stages::battle_state* const state : std::initializer_list<stages::battle_state*>{
-             &dungeon::state_dungeon_clear::getInstance(), &dungeon::state_dungeon_fail::getInstance(),
-             &dungeon::state_result::getInstance(), &dungeon::state_go_to_next::getInstance(),
-             &dungeon::state_run_current_act_gate_before::getInstance(), &dungeon::state_init_boss_stage::getInstance(),
-             &dungeon::state_run_boss_stage::getInstance(), &dungeon::state_boss_gate_open::getInstance()}) {
+    namespace bridge = stages::infinite_bridge;
+    for (stages::battle_state* const state :
+         std::initializer_list<stages::battle_state*>{&dungeon::state_dungeon_clear::getInstance(),
+                                                      &dungeon::state_dungeon_fail::getInstance(),
+                                                      &dungeon::state_result::getInstance(),
+                                                      &dungeon::state_go_to_next::getInstance(),
+                                                      &dungeon::state_run_current_act_gate_before::getInstance(),
+                                                      &dungeon::state_init_boss_stage::getInstance(),
+                                                      &dungeon::state_run_boss_stage::getInstance(),
+                                                      &dungeon::state_boss_gate_open::getInstance(),
+                                                      &dungeon::state_intro_run::getInstance(),
+                                                      &dungeon::state_intro_run_gate::getInstance(),
+                                                      &dungeon::state_intro_title_show::getInstance(),
+                                                      &dungeon::state_intro_item_take::getInstance(),
+                                                      &dungeon::state_gate_open::getInstance(),
+                                                      &dungeon::state_run_prev_act_gate_after::getInstance(),
+                                                      &dungeon::state_run_magic_print_before::getInstance(),
+                                                      &dungeon::state_make_monster::getInstance(),
+                                                      &dungeon::state_monster_appear::getInstance(),
+                                                      &dungeon::state_battle::getInstance(),
+                                                      &dungeon::state_idle_before_battle::getInstance(),
+                                                      &dungeon::state_change_mode_ready::getInstance(),
+                                                      &dungeon::state_revival_wait::getInstance(),
+                                                      &dungeon::state_enter_boss_stage::getInstance(),
+                                                      &dungeon::state_ready_battle_boss_stage::getInstance(),
+                                                      &dungeon::state_monster_ready::getInstance(),
+                                                      &dungeon::state_boss_stage_clear::getInstance(),
+                                                      &dungeon::state::state_bridge::getInstance(),
+                                                      &bridge::state_intro_appear::getInstance(),
+                                                      &bridge::state_intro_title_show::getInstance(),
+                                                      &bridge::state_run::getInstance(),
+                                                      &bridge::state_monster_hiding::getInstance(),
+                                                      &bridge::state_idle_before_battle::getInstance(),
+                                                      &bridge::state_stage_clear::getInstance(),
+                                                      &bridge::state_go_to_result::getInstance(),
+                                                      &bridge::state_rebirth_intro::getInstance(),
+                                                      &bridge::state_rebirth_intro_move_back::getInstance(),
+                                                      &bridge::state_rebirth_keeper_appear::getInstance(),
+                                                      &bridge::state_rebirth_battle::getInstance(),
+                                                      &bridge::state_rebirth_clear::getInstance()}) {
         state->enter(&stage);
         state->execute(&stage, 10);
         state->exit(&stage);
@@ -450,6 +492,7 @@ TEST_F(dungeon_states_elsewhere, leave_the_campaigns_field_and_its_machine_as_th
     EXPECT_EQ(stage.hero()->x(), hero_at.x);
     EXPECT_EQ(stage.hero()->y(), hero_at.y);
     EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_DUNGEON_RESULT));
+    EXPECT_EQ(logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage(), floor);
 }
 
 // Opened without the act in which the party fell, the offer cannot name a price: it goes at once and fails the run.

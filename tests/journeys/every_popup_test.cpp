@@ -238,12 +238,12 @@ namespace {
 class later_lists : public journey_test {};
 
 // The shown list under a screen, or null.
-list_obj* shown_list(engine::display_object* in_part) {
+list_view_base* shown_list(engine::display_object* in_part) {
     if (!in_part->visible()) return nullptr;
-    if (auto* const view = dynamic_cast<list_obj*>(in_part)) return view;
+    if (auto* const view = dynamic_cast<list_view_base*>(in_part)) return view;
     if (engine::container* const holder = in_part->as_container())
         for (const auto& child : holder->children())
-            if (list_obj* const found = shown_list(child.get())) return found;
+            if (list_view_base* const found = shown_list(child.get())) return found;
     return nullptr;
 }
 
@@ -260,7 +260,7 @@ TEST_F(later_lists, a_list_built_before_its_part_was_placed_scrolls_where_it_is_
             ASSERT_GT(std::ssize(tabs), tab);
             game->tap(tabs[tab].box.center());
             game->run(1);
-            list_obj* const view = shown_list(popup_manager::getInstance().get_popup(id));
+            list_view_base* const view = shown_list(popup_manager::getInstance().get_popup(id));
             ASSERT_TRUE(view);
             const engine::point corner = view->local_to_global({0, 0});
             const double ratio = enums::RESOLUTION_RATIO();

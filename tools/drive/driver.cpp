@@ -38,7 +38,7 @@ int frames_in(double in_seconds) { return engine::to_int(engine::round(in_second
 // tab placed after the list was built, does not scroll where it is seen.
 void report_misplaced_lists(const engine::display_object* in_node) {
     if (!in_node->visible()) return;
-    if (const auto* const view = dynamic_cast<const list_obj*>(in_node);
+    if (const auto* const view = dynamic_cast<const list_view_base*>(in_node);
         view && view->scroll() && view->list() && view->list()->sprite()) {
         const engine::sprite* const area = view->list()->sprite();
         const double ratio = enums::RESOLUTION_RATIO();

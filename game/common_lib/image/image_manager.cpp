@@ -52,8 +52,6 @@ void image_manager::sub_loading_count() {
     dispatch_event(EVENT_COMPLETE_LOAD);
 }
 
-void image_manager::remove_atlas(std::string_view in_name) { asset_mgr_->remove_atlas(in_name); }
-
 engine::texture_atlas* image_manager::get_atlas(std::string_view in_name) const {
     return asset_mgr_->get_atlas(in_name);
 }

@@ -27,14 +27,12 @@ public:
     static constexpr const char* TEXTURE_ATLAS_OUTGAME = "outgame";
     static constexpr const char* TEXTURE_ATLAS_COMMON = "common";
     static constexpr const char* TEXTURE_ATLAS_EFFECT = "effect";
-    static constexpr const char* BG_WHITE = embed_image_name::bg_white;
 
     /// True when the atlas is there already; else it loads behind the circle, and EVENT_COMPLETE_LOAD follows.
     bool init_common() { return init_one(TEXTURE_ATLAS_COMMON); }
     bool init_outgame() { return init_one(TEXTURE_ATLAS_OUTGAME); }
     /// "ingame" and "effect".
     bool init_game();
-    void remove_atlas(std::string_view in_name);
 
     /// Null while the atlas is not in.
     engine::texture_atlas* get_atlas(std::string_view in_name) const;

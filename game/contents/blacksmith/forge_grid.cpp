@@ -83,7 +83,7 @@ void item::remake(int in_kind) {
 forge_grid::forge_grid(const engine::rect& in_viewport, bool in_shows_lock)
     : list_view(in_viewport, cell_layout(), [this]() -> engine::ref<row_layer> { return new_item(); }),
       shows_lock_(in_shows_lock) {
-    add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &forge_grid::on_item_click);
+    add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &forge_grid::on_item_click);
 }
 
 void forge_grid::make_cells(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_pieces,

@@ -55,7 +55,7 @@ void blacksmith_reinforcement::init_contents() {
     const engine::rect top = OVERVIEW_BOX;
     const engine::rect middle = CONTROL_BOX;
     const engine::rect bottom = ETC_BOX;
-    overview_ = group_->add_child(engine::make<overview::overview>(top));
+    overview_ = group_->add_child(engine::make<overview::overview>());
     etc_ = group_->add_child(engine::make<etc>(atlas_.get(), bottom));
     etc_->set_position(0, BTM_Y);
     control_ = group_->add_child(engine::make<control::control>(atlas_.get(), middle, CONTROL_Y));

@@ -47,15 +47,15 @@ int blacksmith_shop::convert_item_index_from_select_tab(int in_tab) {
 
 void blacksmith_shop::init_contents() {
     init_panel({}, false);
-    ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
-    engine::text_field* const help = kit::add_text(group_, HELP_BOX, lang_text(lang_enum::BLACKSMITH_SHOP_DESC),
-                                                   theme::BODY_LIGHT.sized(HELP_SIZE), text_align_enum::LEFT);
+    img_icon_ = ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
+    txt_help_ = kit::add_text(group_, HELP_BOX, lang_text(lang_enum::BLACKSMITH_SHOP_DESC),
+                              theme::BODY_LIGHT.sized(HELP_SIZE), text_align_enum::LEFT);
     txt_count_ =
         kit::add_text(group_, COUNT_BOX, "", theme::BODY.sized(COUNT_SIZE).colored(COUNT_COLOR), text_align_enum::LEFT);
     txt_desc_ =
         kit::add_text(group_, DESC_BOX, "", theme::BODY.sized(DESC_SIZE).colored(DESC_COLOR), text_align_enum::LEFT);
     // The shop writes in the title font, all but its tab labels.
-    for (engine::text_field* const text : {help, txt_count_.get(), txt_desc_.get()})
+    for (engine::text_field* const text : {txt_help_.get(), txt_count_.get(), txt_desc_.get()})
         text->set_font(font_finder::title_font_vexel());
     auto* const bar = group_->add_child(engine::make<tab::tab_list>());
     bar->set_position(TABS_PLACE.x, TABS_PLACE.y);
@@ -64,16 +64,17 @@ void blacksmith_shop::init_contents() {
     bar->init_item(tab::tab_list::TYPE_ITEM_SAFE, face, lang_text(lang_enum::REINFORCE_SAFE_ITEM2), label);
     bar->init_item(tab::tab_list::TYPE_ITEM_ADD, face, lang_text(lang_enum::REINFORCE_ADD_ITEM2), label);
     tab_list_ = bar;
-    ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", "", {this, &blacksmith_shop::onClose}, CLOSE_PLACE.x,
-                      CLOSE_PLACE.y, true);
+    btn_close_ = ui_util::init_btn(group_, common_atlas(), "btn/btn_close3", "", {this, &blacksmith_shop::onClose},
+                                   CLOSE_PLACE.x, CLOSE_PLACE.y, true);
     complete_init();
+}
+
+void blacksmith_shop::complete_init() {
+    popup_with::complete_init();
+    refresh_pos(0, OFFSET_Y);
     // The list comes last, on the panel as it has been placed.
     list_obj_ = group_->add_child(engine::make<list::list>(LIST_BOX));
     list_obj_->refresh_scroll_rect();
-}
-
-bool blacksmith_shop::refresh_pos(double in_offset_x, double in_offset_y) {
-    return popup_base::refresh_pos(in_offset_x, in_offset_y + OFFSET_Y);
 }
 
 void blacksmith_shop::refresh() {
@@ -116,6 +117,9 @@ void blacksmith_shop::on_dispose() {
     // No start tab asked for, and none shown.
     arg_.tab = -1;
     tab_ = -1;
+    img_icon_.reset();
+    txt_help_.reset();
+    btn_close_.reset();
     popup_with::on_dispose();
 }
 

@@ -21,13 +21,17 @@ private:
         make_atlas("popups/blacksmith_shop/blacksmith_shop");
     }
     void init_contents() override;
+    /// Centred again a little below the middle, then the empty goods list on the panel as it stands.
+    void complete_init() override;
     void refresh() override;
     void on_dispose() override;
-    bool refresh_pos(double in_offset_x = 0, double in_offset_y = 0) override;
     void select(int in_tab);
     void refresh_count();
     void on_count(int in_index, int in_count);
 
+    engine::ref<engine::image> img_icon_;
+    engine::ref<engine::text_field> txt_help_;
+    engine::ref<engine::button> btn_close_;
     engine::ref<tab::tab_list> tab_list_;
     engine::ref<engine::text_field> txt_count_;
     engine::ref<engine::text_field> txt_desc_;

@@ -145,7 +145,7 @@ private:
 };
 
 /// A list of the shop: the rows of one sub-tab at a time, each list by the rules of its tab.
-class shop_list : public list_obj {
+class shop_list : public list_view_base {
 public:
     /// Builds the rows of a sub-tab, from the top or where the list stood, by the list's own `make`.
     virtual bool make_sub_tab(const engine::texture_atlas* in_atlas, int in_sub_tab, bool in_keep_place) = 0;
@@ -158,7 +158,7 @@ public:
     int shown_sub_tab() const { return shown_sub_tab_; }
 
 protected:
-    using list_obj::list_obj;
+    using list_view_base::list_view_base;
     virtual bool is_empty() const = 0;
 
     int shown_sub_tab_ = -1;

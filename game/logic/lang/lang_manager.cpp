@@ -10,8 +10,6 @@
 namespace packbound {
 namespace {
 
-constexpr const char* KEY_INDEX = "i";
-constexpr const char* KEY_STR = "s";
 constexpr int NO_ID = -1;
 
 int find_id(std::string_view in_name) {
@@ -47,7 +45,7 @@ bool lang_manager::set_lang(unsigned in_lang_type) {
 
     texts_.assign(lang_enum::TEXT_COUNT, {});
     for (const engine::json& record : document->elements()) {
-        const int id = find_id(record[KEY_INDEX].as_string());
+        const int id = find_id(record[lang_manager::KEY_INDEX].as_string());
         // A record without a text still names its id, which then reads empty.
         if (id != NO_ID) texts_[id] = {record[KEY_STR].as_string(), true};
     }

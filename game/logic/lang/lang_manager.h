@@ -13,6 +13,10 @@ namespace packbound {
 /// Holds the texts of the one language that was chosen at start-up.
 class lang_manager : public engine::singleton<lang_manager> {
 public:
+    /// The members of a record of a language file: the text id's name, and its text.
+    static constexpr const char* KEY_INDEX = "i";
+    static constexpr const char* KEY_STR = "s";
+
     /// Loads that language's file. An id without a file, or a file that cannot be read, leaves the texts as they are;
     /// true in every case.
     bool set_lang(unsigned in_lang_type);

@@ -24,8 +24,6 @@ namespace {
 constexpr double START_DELAY_MS = 1500;
 constexpr double SHADOW_PACE = 0.7;
 
-int chosen_dungeon() { return logic::dungeon::dungeon_manager::getInstance().dungeon_index; }
-
 } // namespace
 
 void stage_dungeon::init_brain() { brain_ = engine::make<dungeon::brain>(this); }
@@ -53,10 +51,9 @@ void stage_dungeon::init_atlas() {
 bool stage_dungeon::init_contents() {
     stage_ingame_abstract::init_contents();
     using namespace scene_enum;
-    const std::string picture = fill_text("full_img/dungeon/{0}.jpg", chosen_dungeon());
-    intro_list_ = scene()->make_in<dungeon::intro_list>(SCENE_BG, picture);
+    intro_list_ = scene()->make_in<dungeon::intro_list>(SCENE_BG);
     intro_list_->add_event_listener(intro_list::EVENT_COMPLETE_LOAD, this, &stage_dungeon::on_intro_loaded);
-    bg_scene_ = scene()->make_in<dungeon::bg_scene>(SCENE_BG, picture);
+    bg_scene_ = scene()->make_in<dungeon::bg_scene>(SCENE_BG);
     bg_scene_->add_event_listener(dungeon::bg_scene::EVENT_COMPLETE_LOAD, this, &stage_dungeon::on_bg_scene_loaded);
     // Pictures already in memory may have reported before anyone listened.
     is_loaded_intro_ = intro_list_->is_loaded();

@@ -52,6 +52,10 @@ stages::game_ui::gold_ui* stage_infinite_bridge::gold_ui() const { return ui_sce
 stages::game_ui::boss_info* stage_infinite_bridge::boss_info() const { return ui_scene_ ? hud().boss_info() : nullptr; }
 
 // The brain tells a tick later that its reward table is in; the stage hears it from the brain's making.
+bool is_bridge_stage(stage_ingame_abstract* in_stage) {
+    return dynamic_cast<stage_infinite_bridge*>(in_stage) != nullptr;
+}
+
 void stage_infinite_bridge::init_brain() {
     brain_ = engine::make<infinite_bridge::brain>(this);
     bridge_brain().add_event_listener(brain::EVENT_LOADED, this, &stage_infinite_bridge::on_brain_loaded);

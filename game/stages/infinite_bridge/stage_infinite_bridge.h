@@ -4,6 +4,7 @@
 #include "game/stages/infinite_bridge/game_data.h"
 #include "game/stages/infinite_bridge/scene/bg_scene.h"
 #include "game/stages/infinite_bridge/scene/deco_scene.h"
+#include "game/stages/infinite_bridge/state/idle_states.h"
 #include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 

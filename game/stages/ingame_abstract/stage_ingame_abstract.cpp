@@ -3,6 +3,7 @@
 #include "engine/kinemo/world_clock.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/timer.h"
+#include "engine/vexel/asset_store.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/conf.h"
 #include "game/loading/loading_circle.h"
@@ -203,8 +204,8 @@ void stage_ingame_abstract::clear_contents() {
         reward_list_->remove_from_parent();
     }
     reward_list_.reset();
-    image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_EFFECT);
-    image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_INGAME);
+    game_manager::getInstance().asset_manager()->remove_atlas(image_manager::TEXTURE_ATLAS_EFFECT);
+    game_manager::getInstance().asset_manager()->remove_atlas(image_manager::TEXTURE_ATLAS_INGAME);
     asset_loader_.dispose_and_reset();
     timeout_obj_.clear();
     reset_load();

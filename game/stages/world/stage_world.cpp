@@ -1,6 +1,7 @@
 #include "game/stages/world/stage_world.h"
 
 #include "engine/kinemo/world_clock.h"
+#include "engine/vexel/asset_store.h"
 #include "game/common_lib/file_loader/file_loader_one_by_one.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
@@ -14,6 +15,7 @@
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/dungeon/dungeon_manager.h"
 #include "game/logic/game/game_etc_manager.h"
+#include "game/logic/game/game_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/logic/log/log.h"
@@ -247,7 +249,7 @@ void stage_world::dispose() {
     if (brain_) brain_->clear();
     brain_.dispose_and_reset();
     contents_.dispose_and_reset();
-    image_manager::getInstance().remove_atlas(image_manager::TEXTURE_ATLAS_OUTGAME);
+    game_manager::getInstance().asset_manager()->remove_atlas(image_manager::TEXTURE_ATLAS_OUTGAME);
     is_built_ = false;
     is_loaded_atlas_ = false;
     is_loaded_bg_ = false;

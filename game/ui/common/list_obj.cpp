@@ -15,9 +15,9 @@ int row_layer::index() const {
     return row->owner()->get_item_index(row);
 }
 
-list_obj* row_layer::owner() const {
+list_view_base* row_layer::owner() const {
     const ui::vexel::list::list_item* const row = item_.get();
-    return row && row->owner() ? dynamic_cast<list_obj*>(row->owner()->owner()) : nullptr;
+    return row && row->owner() ? dynamic_cast<list_view_base*>(row->owner()->owner()) : nullptr;
 }
 
 bool row_layer::enable_click_list() const { return index() >= 0 && item_->enable_click_list(); }
@@ -37,7 +37,7 @@ engine::callback<> row_layer::clicks_unless_dragged(engine::callback<> in_action
                            }});
 }
 
-void row_layer::on_click() { owner()->dispatch_event(list_obj::EVENT_ITEM_CLICK, index()); }
+void row_layer::on_click() { owner()->dispatch_event(list_view_base::EVENT_ITEM_CLICK, index()); }
 
 void row_layer::set_click_area(engine::display_object* in_area) {
     click_area_ = in_area;
@@ -60,7 +60,7 @@ void row_layer::on_touch(const engine::touch_event& in_touch) {
 
 // The list's place on the screen.
 
-list_obj::list_obj(const engine::rect& in_box) {
+list_view_base::list_view_base(const engine::rect& in_box) {
     set_position(in_box.x, in_box.y);
     area_ = ui_util::make_list_bg(this, 0, 0, in_box.width, in_box.height);
 }
@@ -68,7 +68,6 @@ list_obj::list_obj(const engine::rect& in_box) {
 bool list_obj::set_list(ui::vexel::list::list* in_list) {
     if (!in_list) return false;
     list_ = in_list;
-    filled_ = dynamic_cast<filled_list*>(in_list);
     return true;
 }
 
@@ -93,7 +92,7 @@ bool list_obj::add_event() {
     scroll_->add_event_listener(ui::vexel::decorator::scroll_decorator::EVENT_STRONG_AUTO_MOVE, this,
                                 [this](bool in_is_start, bool in_need_refresh) {
                                     is_strong_auto_move_ = in_is_start;
-                                    if (in_need_refresh) refresh();
+                                    if (in_need_refresh) list_->refresh();
                                 });
     // A screen that pages in more records hears the recycled lines here.
     for (const auto* const added : {&ui::vexel::list::list::EVENT_ADD_TOP_ITEM_AFTER_MOVE,
@@ -146,12 +145,12 @@ void list_obj::hide() {
     set_visible(false);
 }
 
-void list_obj::select(int in_index) {
+void list_view_base::select(int in_index) {
     selected_index_ = in_index >= 0 && in_index < count_ ? in_index : -1;
     refresh();
 }
 
-std::vector<row_layer*> list_obj::shown_rows() const {
+std::vector<row_layer*> list_view_base::shown_rows() const {
     std::vector<row_layer*> shown;
     for (int index = 0; index < count_; ++index) {
         if (row_layer* const row = shown_row(index)) shown.push_back(row);
@@ -159,8 +158,8 @@ std::vector<row_layer*> list_obj::shown_rows() const {
     return shown;
 }
 
-void list_obj::fill(const std::any& in_records, int in_count, bool in_keep_offset,
-                    const engine::texture_atlas* in_atlas) {
+void list_view_base::fill(const std::any& in_records, int in_count, bool in_keep_offset,
+                          const engine::texture_atlas* in_atlas) {
     const double was_at = offset();
     selected_index_ = -1;
     count_ = in_count;

@@ -13,8 +13,10 @@ namespace packbound {
 
 namespace ui::common {
 class list_obj;
-}
+class list_view_base;
+} // namespace ui::common
 using ui::common::list_obj;
+using ui::common::list_view_base;
 
 enum class list_axis { vertical, horizontal };
 
@@ -55,7 +57,7 @@ public:
     bool is_strong_auto_move() const;
 
 protected:
-    list_obj* owner() const;
+    list_view_base* owner() const;
     /// Wraps the action of one of the row's buttons, so that a drag does not click it.
     engine::callback<> unless_dragged(engine::callback<> in_action);
     /// The same with the button sound, for a row's silent button: a press that the list refuses makes no sound.
@@ -107,6 +109,7 @@ public:
     double width() const override { return width_; }
     double height() const override { return height_; }
     const Record& record() const { return *data_; }
+    row_layer* row() const { return static_cast<row_layer*>(layer_.get()); }
 
 protected:
     void init() override {
@@ -182,10 +185,10 @@ public:
         set_offset(engine::round((area - pitch) / 2 - start_ - pitch * (in_index / line_)));
     }
     row_layer* shown_row(int in_index) const override {
-        const ui::vexel::list::list_item* const row =
-            in_index >= 0 && static_cast<unsigned>(in_index) < this->info_index_ ? this->get_item(in_index) : nullptr;
+        const auto* const row = static_cast<const record_item<Record>*>(
+            in_index >= 0 && static_cast<unsigned>(in_index) < this->info_index_ ? this->get_item(in_index) : nullptr);
         if (!row || !row->sprite() || !row->sprite()->visible()) return nullptr;
-        return static_cast<row_layer*>(row->layer());
+        return row->row();
     }
     void drop_rows() override {
         this->reset();
@@ -204,13 +207,11 @@ private:
 
 namespace ui::common {
 
-/// The sprite that a screen places where a scrolling list goes: it joins the list's area, the list and its scrolling.
-/// Most screens want `list_view`, which also holds the records.
+/// The sprite that a screen places where a scrolling list goes: it owns the list and its scrolling, answers the rows
+/// as the list's owner and sends the list's events on. Most screens want `list_view`, which also holds the records.
 class list_obj : public engine::sprite, public list_owner_interface {
 public:
     static constexpr engine::event<> EVENT_SCROLL_MOVING{"event_scroll_moving"};
-    /// Sent with a record's position when its row is clicked.
-    static constexpr engine::event<int> EVENT_ITEM_CLICK{"event_item_click"};
 
     /// Its two events of recycled lines are sent again by the list_obj.
     ui::vexel::list::list* list() const { return list_; }
@@ -222,10 +223,6 @@ public:
     /// Measures the scrolling's touch rectangle on the list's area again; false without either. The rectangle is
     /// measured nowhere else, so a screen that places or moves its list after building it calls this then.
     bool refresh_scroll_rect();
-    const ui::vexel::decorator::scroll_decorator* scroll() const { return scroll_.get(); }
-    void refresh() {
-        if (list_) list_->refresh();
-    }
 
     /// Turn the scrolling on and off; it starts on. False when it already was so.
     bool add_event();
@@ -236,6 +233,30 @@ public:
     /// A fast fling runs, as the scrolling's last event told; rows that come into view meanwhile wait to be drawn.
     bool is_strong_auto_move() const override { return is_strong_auto_move_; }
     bool enable_click_list() const override { return !scroll_ || scroll_->enable_click_list(); }
+
+protected:
+    void on_dispose() override;
+
+    engine::ref<ui::vexel::decorator::scroll_decorator> scroll_;
+
+private:
+    engine::ref<ui::vexel::list::list> list_;
+    bool is_strong_auto_move_ = false;
+    bool did_add_event_ = false;
+};
+
+/// A `list_obj` of records on its own area: it makes the concrete list, keeps the selected record and tells which row
+/// was clicked. The base of every `list_view`.
+class list_view_base : public list_obj {
+public:
+    /// Sent with a record's position when its row is clicked.
+    static constexpr engine::event<int> EVENT_ITEM_CLICK{"event_item_click"};
+
+    const ui::vexel::decorator::scroll_decorator* scroll() const { return scroll_.get(); }
+    /// Redraws every row in view.
+    void refresh() {
+        if (list()) list()->refresh();
+    }
 
     /// The position of the selected record, or -1. Changing it redraws the rows; a new fill clears it.
     int selected_index() const { return selected_index_; }
@@ -258,10 +279,9 @@ public:
     std::vector<row_layer*> shown_rows() const;
 
 protected:
-    explicit list_obj(const engine::rect& in_box);
+    explicit list_view_base(const engine::rect& in_box);
     /// Makes the concrete list for records of that kind on the area, with its scrolling.
     template <class Record> void make_list_of(const list_layout& in_layout, row_factory in_make_row);
-    void on_dispose() override;
     /// Fills the list with the records, a `const std::vector<Record>*`, of which there are that many; new rows take
     /// the atlas.
     void fill(const std::any& in_records, int in_count, bool in_keep_offset,
@@ -269,19 +289,15 @@ protected:
 
 private:
     engine::sprite* area_ = nullptr;
-    engine::ref<ui::vexel::list::list> list_;
-    /// The list again, when it is one of records.
+    /// The list again, as one of records.
     filled_list* filled_ = nullptr;
-    engine::ref<ui::vexel::decorator::scroll_decorator> scroll_;
-    bool is_strong_auto_move_ = false;
-    bool did_add_event_ = false;
     int selected_index_ = -1;
     int count_ = 0;
 };
 
 } // namespace ui::common
 
-template <class Record> void list_obj::make_list_of(const list_layout& in_layout, row_factory in_make_row) {
+template <class Record> void list_view_base::make_list_of(const list_layout& in_layout, row_factory in_make_row) {
     namespace layouts = ui::vexel::list;
     const bool is_vertical = in_layout.axis == list_axis::vertical;
     const double area_width = area_->mask()->width;
@@ -306,6 +322,7 @@ template <class Record> void list_obj::make_list_of(const list_layout& in_layout
                               engine::make<ui::vexel::decorator::scrollv_decorator>(made.get()))
                         : engine::ref<ui::vexel::decorator::scroll_decorator>(
                               engine::make<ui::vexel::decorator::scrollh_decorator>(made.get()));
+        filled_ = made.get();
         set_list(made.get());
         set_scroll(scroll.get());
     };
@@ -324,7 +341,7 @@ template <class Record> void list_obj::make_list_of(const list_layout& in_layout
 }
 
 /// A scrolling list of records. A family of lists that share more than the list's operations names its own base.
-template <class Record, class Base = list_obj> class list_view : public Base {
+template <class Record, class Base = list_view_base> class list_view : public Base {
 public:
     list_view(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row) : Base(in_box) {
         this->template make_list_of<Record>(in_layout, std::move(in_make_row));

@@ -7,7 +7,9 @@
 namespace packbound {
 
 decoration::decoration(std::string in_filename, deco_options in_options)
-    : filename_(std::move(in_filename)), armature_name_(std::move(in_options.armature_name)),
+    : filename_(in_filename.empty() ? std::string() : kinemo_factory::file_url(in_filename)),
+      armature_name_(in_options.armature_name.empty() ? in_filename.substr(in_filename.rfind('/') + 1)
+                                                      : std::move(in_options.armature_name)),
       is_enable_touch_ani_(in_options.is_enable_touch_ani), init_bone_name_(std::move(in_options.bone_name)),
       init_texture_name_(std::move(in_options.texture_name)), play_after_init_(in_options.play_after_init) {
     set_touchable(is_enable_touch_ani_);
@@ -16,18 +18,16 @@ decoration::decoration(std::string in_filename, deco_options in_options)
 void decoration::init() {
     if (filename_.empty() || armature_set_) return;
     ui_util::set_origin_scale3(this);
-    armature_set_ = engine::make<armature_set>();
-    armature_set_->add_event_listener(armature_set::EVENT_LOADED, this, &decoration::onLoadedAramture);
-    armature_set_->add_event_listener(armature_set::EVENT_LOAD_FAIL, this,
+    armature_set_ = engine::make<packbound::armature_set>();
+    armature_set_->add_event_listener(packbound::armature_set::EVENT_LOADED, this, &decoration::onLoadedAramture);
+    armature_set_->add_event_listener(packbound::armature_set::EVENT_LOAD_FAIL, this,
                                       [this] { dispatch_event(EVENT_LOAD_FAIL, this); });
-    armature_set_->init_using_loader(kinemo_factory::file_url(filename_),
-                                     armature_name_.empty() ? filename_.substr(filename_.rfind('/') + 1)
-                                                            : armature_name_);
+    armature_set_->init_using_loader(filename_, armature_name_);
     add_touch_event();
 }
 
 void decoration::onLoadedAramture(engine::kinemo::armature* in_clip) {
-    armature_set_->remove_event_listener(armature_set::EVENT_LOADED, this);
+    armature_set_->remove_event_listener(packbound::armature_set::EVENT_LOADED, this);
     add_child(in_clip);
     body_ = engine::make<body_abstract>(armature_set_, &kinemo_factory::getInstance(),
                                         engine::callback<const std::string&>{this, &decoration::onCompleteAni});

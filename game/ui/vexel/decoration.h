@@ -59,7 +59,7 @@ public:
     /// Empties it but leaves it in its parent. Disposing clears it too.
     virtual bool clear(bool in_remove_from_cache = true);
 
-    armature_set* get_armature_set() const { return armature_set_; }
+    packbound::armature_set* armature_set() const { return armature_set_; }
     std::string_view ani_name() const { return body_ ? body_->ani_name() : std::string_view(); }
     /// The animation asked for before the skeleton arrived, which starts with it.
     std::string_view reserved_ani() const { return reserved_ani_; }
@@ -72,15 +72,15 @@ protected:
     virtual void init_contents() {}
     virtual void onCompleteAni(const std::string& in_name);
 
-    engine::ref<armature_set> armature_set_;
+    engine::ref<packbound::armature_set> armature_set_;
     engine::ref<body_abstract> body_;
 
 private:
     void on_touch(const engine::touch_event& in_touch);
     void add_touch_event();
 
+    /// The file's whole address.
     std::string filename_;
-    /// Empty for the one named as the file.
     std::string armature_name_;
     bool is_enable_touch_ani_;
     std::string init_bone_name_;

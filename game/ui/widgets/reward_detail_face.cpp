@@ -13,19 +13,19 @@ constexpr engine::point SIGIL_CENTER{108, 92};
 
 // The middles of the stretching pictures, and the rims that their drawings leave.
 constexpr engine::rect PANEL_GRID{44, 44, 40, 228};
-constexpr scale9_image::rim PANEL_RIM{16, 16, 16, 24};
+constexpr kit::rim PANEL_RIM{16, 16, 16, 24};
 constexpr engine::rect TITLE_GRID{80, 40, 16, 1};
-constexpr scale9_image::rim TITLE_RIM{44, 2, 44, 11};
+constexpr kit::rim TITLE_RIM{44, 2, 44, 11};
 constexpr engine::rect SHOWCASE_GRID{24, 24, 16, 112};
 constexpr engine::rect WELL_GRID{18, 18, 12, 12};
 constexpr engine::rect PLATE_GRID{20, 20, 24, 56};
 constexpr engine::rect SLOT_GRID{18, 18, 76, 76};
 constexpr engine::rect BUTTON_GRID{28, 40, 184, 2};
-constexpr scale9_image::rim THIN_RIM{2, 2, 2, 2};
+constexpr kit::rim THIN_RIM{2, 2, 2, 2};
 constexpr const char* HUE_NAMES[] = {"green", "gold", "red", "slate", "blue", "violet"};
 
 kit::face face_of(const engine::texture_atlas* in_atlas, const std::string& in_frame, const engine::rect& in_grid,
-                  const scale9_image::rim& in_rim = THIN_RIM) {
+                  const kit::rim& in_rim = THIN_RIM) {
     return {in_atlas ? in_atlas->get_texture(in_frame) : nullptr, in_grid, in_rim};
 }
 

@@ -284,7 +284,7 @@ TEST_F(loading_test, decorations_share_their_data_until_the_last_is_cleared) {
 TEST_F(loading_test, a_bone_picture_asked_for_again_shows_but_is_no_swap) {
     decoration* const hero = deco_util::init_deco(root(), "kinemo/character/hero", 0, 0, {.play_after_init = false});
     run(0.1);
-    const engine::kinemo::bone* const head = hero->get_armature_set()->armature()->get_bone("head");
+    const engine::kinemo::bone* const head = hero->armature_set()->armature()->get_bone("head");
     EXPECT_TRUE(hero->set_texture("head", "head/h2"));
     EXPECT_FALSE(hero->set_texture("head", "head/h2"));
     EXPECT_TRUE(hero->set_texture("head", ""));

@@ -621,6 +621,9 @@ TEST_F(forge_popups, the_shop_puts_its_start_tab_up_without_the_bars_event_and_s
     };
     walk(popups.get_popup(popup_enums::POPUP_BLACKSMITH_SHOP));
     ASSERT_TRUE(bar);
+    // Centred again once built, 50 below the middle of the screen.
+    const engine::rect panel = popups.get_popup(popup_enums::POPUP_BLACKSMITH_SHOP)->panel_bounds();
+    EXPECT_NEAR(panel.y + panel.height / 2, enums::HEIGHT() / 2 + 50, 1);
     ASSERT_TRUE(bar->select_item());
     EXPECT_EQ(bar->select_item()->type(), tab_list::TYPE_ITEM_ADD);
     EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_ADD_ITEM_DESC)));
@@ -646,8 +649,7 @@ TEST_F(forge_popups, the_shop_puts_its_start_tab_up_without_the_bars_event_and_s
 
 TEST_F(forge_popups, the_overview_draws_title_and_arrow_under_its_columns_and_shows_the_arrow_for_the_main_slot) {
     using namespace contents::blacksmith_reinforcement;
-    auto* const view = game_manager::getInstance().vexel_root->add_child(
-        engine::make<overview::overview>(engine::rect{0, 0, 700, 300}));
+    auto* const view = game_manager::getInstance().vexel_root->add_child(engine::make<overview::overview>());
     const auto& children = view->children();
     ASSERT_EQ(children.size(), 4u);
     auto* const arrow = dynamic_cast<engine::text_field*>(children[1].get());
@@ -655,6 +657,12 @@ TEST_F(forge_popups, the_overview_draws_title_and_arrow_under_its_columns_and_sh
     EXPECT_EQ(arrow->text(), "->");
     EXPECT_TRUE(dynamic_cast<overview::stat::stat_before*>(children[2].get()));
     EXPECT_TRUE(dynamic_cast<overview::stat::stat_after*>(children[3].get()));
+    // The columns stand at their own places in the panel, their names at their corners, with no room of ours.
+    EXPECT_EQ(std::pair(children[2]->x(), children[2]->y()), std::pair(35.0, 81.0));
+    EXPECT_EQ(std::pair(children[3]->x(), children[3]->y()), std::pair(367.0, 81.0));
+    const auto& column = dynamic_cast<engine::sprite*>(children[2].get())->children();
+    EXPECT_EQ(std::pair(column[0]->x(), column[0]->y()), std::pair(0.0, 0.0));
+    EXPECT_EQ(std::pair(column[1]->x(), column[1]->y()), std::pair(0.0, 32.0));
     equipment_info* const shown = piece(ROW_B, 3);
     EXPECT_TRUE(view->set_info(shown, SELECT_TYPE_MAIN));
     EXPECT_TRUE(arrow->visible());

@@ -66,7 +66,7 @@ TEST_F(bg_list_test, a_stage_of_a_new_region_loads_its_picture_and_one_of_the_sa
 TEST_F(bg_list_test, the_end_light_fades_between_stages_and_stands_at_once_on_reset) {
     const auto atlas = engine::make<engine::texture_atlas>("ingame");
     atlas->add_texture("light/light_end",
-                       image_manager::getInstance().get_texture(image_manager::BG_WHITE)->region({0, 0, 4, 4}));
+                       image_manager::getInstance().get_texture(embed_image_name::bg_white)->region({0, 0, 4, 4}));
     game_manager::getInstance().asset_manager()->add_atlas("ingame", atlas);
     const engine::ref<bg_list_abstract> field = make_bg_list(false);
     game_manager::getInstance().vexel_root->add_child(field.get());

@@ -20,7 +20,7 @@ class side_pieces : public game_test {
 protected:
     void SetUp() override {
         game_test::SetUp();
-        engine::texture* const white = image_manager::getInstance().get_texture(image_manager::BG_WHITE);
+        engine::texture* const white = image_manager::getInstance().get_texture(embed_image_name::bg_white);
         const auto atlas = engine::make<engine::texture_atlas>("ingame");
         atlas->add_texture("deco/wall/type1", white->region({0, 0, 1, LEFT_WALL_HEIGHT}));
         atlas->add_texture("deco/wall/type2", white->region({0, 0, 1, RIGHT_WALL_HEIGHT}));

@@ -66,7 +66,7 @@ struct widgets_test : game_test {
         std::vector<int> numbers;
         for (int number = 0; number < in_count; ++number) numbers.push_back(number);
         view->make_list(numbers);
-        view->add_event_listener(list_obj::EVENT_ITEM_CLICK, note());
+        view->add_event_listener(list_view_base::EVENT_ITEM_CLICK, note());
         return view;
     }
     engine::callback<int> note() {
@@ -286,12 +286,8 @@ TEST_F(widgets_test, a_fling_goes_on_over_a_new_fill) {
     EXPECT_LT(view->offset(), -50);
 }
 
-struct bare_list_obj : list_obj {
-    bare_list_obj() : list_obj({0, 0, 400, 350}) {}
-};
-
 TEST_F(widgets_test, a_list_owner_refuses_without_its_list_and_scrolling_and_fills_through_the_list) {
-    auto* const bare = root()->add_child(engine::make<bare_list_obj>().get());
+    list_obj* const bare = root()->add_child(engine::make<list_obj>().get());
     EXPECT_FALSE(bare->set_list(nullptr));
     EXPECT_FALSE(bare->set_scroll(nullptr));
     EXPECT_FALSE(bare->make_list(nullptr));
@@ -309,7 +305,7 @@ TEST_F(widgets_test, a_list_owner_refuses_without_its_list_and_scrolling_and_fil
     ASSERT_TRUE(bare->set_scroll(engine::make<ui::vexel::decorator::scrollv_decorator>(list.get()).get()));
     EXPECT_EQ(bare->list(), list.get());
     EXPECT_FALSE(bare->make_list(nullptr)) << "a list of no records takes no data";
-    EXPECT_EQ(bare->offset(), 0);
+    EXPECT_EQ(list->mask()->y(), 0);
     EXPECT_TRUE(bare->add_event());
     EXPECT_FALSE(bare->add_event());
     EXPECT_TRUE(bare->remove_event());
@@ -345,7 +341,7 @@ TEST_F(widgets_test, a_kit_tab_keeps_its_picture_when_chosen_and_only_its_label_
         std::pair<engine::texture*, engine::text_field*> parts{};
         for (const auto& child : tabs->get_tab(in_type)->children())
             if (auto* face = dynamic_cast<kit::button*>(child.get()))
-                parts = {face->upState()->texture(), face->text_field()};
+                parts = {static_cast<kit::part*>(face->upState())->texture(), face->text_field()};
         return parts;
     };
     engine::texture* const plain = parts_of(1).first;
@@ -711,9 +707,12 @@ TEST_F(widgets_test, a_nine_slice_picture_keeps_its_corners) {
     EXPECT_EQ(smoothed(), 0);
     sharp->smoothing("bilinear");
     EXPECT_EQ(smoothed(), 9);
-    sharp->smoothing("none");
-    sharp->set_texture(engine::texture::from_color(100, 60));
-    EXPECT_EQ(smoothed(), 0);
+    // The kit's parts take another picture, which is sampled as the one before.
+    const engine::ref<kit::part> tinted =
+        engine::make<kit::part>(engine::texture::from_color(100, 60), engine::rect{20, 10, 60, 40});
+    tinted->smoothing("none");
+    tinted->set_texture(engine::texture::from_color(100, 60));
+    for (const auto& piece : tinted->children()) EXPECT_FALSE(static_cast<engine::image*>(piece.get())->is_smoothed());
 }
 
 TEST_F(widgets_test, a_nine_slice_button_keeps_the_shown_picture_for_a_state_without_its_own) {

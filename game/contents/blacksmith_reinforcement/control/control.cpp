@@ -28,6 +28,7 @@ equipment_slot::equipment_slot(const engine::texture_atlas* in_atlas, std::strin
 
 void equipment_slot::init() {
     img_slot_ = ui_util::init_img(this, atlas_, frame_, box_.x, box_.y);
+    img_slot_on_ = ui_util::init_img(this, atlas_, frame_ + "_on", box_.x, box_.y);
     // An unseen button of the empty frame over the whole slot.
     btn_ = ui_util::init_btn(this, atlas_, frame_, "", {this, [this] { on_tap_(); }}, box_.x, box_.y, true);
     if (btn_) btn_->set_alpha(INVISIBLE_ALPHA);
@@ -50,9 +51,8 @@ bool equipment_slot::set_info(equipment_info* in_piece) {
     txt_placeholder_->set_visible(!in_piece);
     txt_name_->set_visible(in_piece);
     pic_->set_visible(in_piece);
-    if (img_slot_)
-        if (engine::texture* const face = atlas_->get_texture(in_piece ? frame_ + "_on" : frame_))
-            img_slot_->set_texture(face);
+    if (img_slot_) img_slot_->set_visible(!in_piece);
+    if (img_slot_on_) img_slot_on_->set_visible(in_piece);
     if (!in_piece) {
         pic_->reset();
         txt_name_->set_text("");

@@ -29,7 +29,9 @@ private:
     engine::rect box_;
     int placeholder_;
     engine::callback<> on_tap_;
+    /// The ground while empty and while it holds a piece.
     engine::ref<engine::image> img_slot_;
+    engine::ref<engine::image> img_slot_on_;
     /// Takes the touch over the whole slot.
     engine::ref<engine::button> btn_;
     engine::ref<equipment_pic> pic_;

@@ -6,19 +6,15 @@ using namespace parts;
 
 namespace overview {
 
-overview::overview(const engine::rect& in_box) : box_(in_box) {}
-
 void overview::init() {
     txt_title_ = kit::add_text(this, OVERVIEW_TITLE_BOX, "", theme::BODY_LIGHT.sized(OVERVIEW_TITLE_SIZE),
                                text_align_enum::LEFT);
     txt_arrow_ = kit::add_text(this, OVERVIEW_ARROW_BOX, "->",
                                theme::BODY_LIGHT.sized(OVERVIEW_TITLE_SIZE).colored(stat::stat_after::STAT_COLOR));
-    const double lines_height = COLUMN_LINES_Y + stat::stat_abstract::LINE_COUNT *
-                                                     packbound::ui::popups::reward_detail_equipment::stat_obj::HEIGHT;
-    before_ = add_child(
-        engine::make<stat::stat_before>(engine::rect{BEFORE_PLACE.x, BEFORE_PLACE.y, COLUMN_WIDTH, lines_height}));
-    after_ = add_child(
-        engine::make<stat::stat_after>(engine::rect{AFTER_PLACE.x, AFTER_PLACE.y, COLUMN_WIDTH, lines_height}));
+    before_ = add_child(engine::make<stat::stat_before>());
+    before_->set_position(BEFORE_PLACE.x, BEFORE_PLACE.y);
+    after_ = add_child(engine::make<stat::stat_after>());
+    after_->set_position(AFTER_PLACE.x, AFTER_PLACE.y);
     reset();
 }
 

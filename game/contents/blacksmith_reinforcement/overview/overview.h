@@ -9,7 +9,7 @@ namespace overview {
 /// The piece in focus: its name and level change, and its stats before and after.
 class overview : public engine::sprite {
 public:
-    explicit overview(const engine::rect& in_box);
+    overview() = default;
 
     /// Null empties it. The main slot's view compares with the next level; the material's shows it as it is.
     /// Always true.
@@ -21,7 +21,6 @@ public:
 private:
     void init() override;
 
-    engine::rect box_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_arrow_;
     engine::ref<stat::stat_before> before_;

@@ -41,7 +41,7 @@ constexpr theme::color BONUS_COLOR = 0x0099CC;
 namespace list {
 
 void item::init() {
-    ui_util::init_img(this, atlas_, "list_bg");
+    img_bg_ = ui_util::init_img(this, atlas_, "list_bg");
     pic_ = kit::add_pic(this, PIC_BOX);
     txt_value_ = kit::add_text(this, VALUE_BOX, "", theme::HEADING.sized(VALUE_SIZE).colored(VALUE_COLOR),
                                text_align_enum::LEFT);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/vexel/image.h"
 #include "engine/vexel/text_field.h"
 #include "game/ui/common/buy_btn/buy_btn_fwd.h"
 #include "game/ui/common/list_obj.h"
@@ -41,6 +42,7 @@ private:
     void buy();
 
     const engine::texture_atlas* atlas_;
+    engine::ref<engine::image> img_bg_;
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_value_;
     engine::ref<engine::text_field> txt_bonus_;

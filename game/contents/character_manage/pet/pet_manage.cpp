@@ -99,7 +99,7 @@ namespace pet {
 
 bool pet_card_list::select(int in_position, bool in_need_dispatch, bool in_need_change_pos) {
     if (in_position < 0 || in_position >= static_cast<int>(records().size())) return false;
-    list_obj::select(in_position);
+    list_view_base::select(in_position);
     if (in_need_dispatch)
         game_manager::getInstance().dispatch_event(
             game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
@@ -139,7 +139,7 @@ void pet_manage::init_list(engine::texture_atlas*) {
     list_obj_ = add_child(engine::make<pet::list::list>(
         strip, LIST, [atlas]() -> engine::ref<row_layer> { return engine::make<pet::list::list_item>(atlas); }));
     pet_list()->refresh_scroll_rect();
-    pet_list()->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
+    pet_list()->add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
 }
 
 bool pet_manage::add_event() {

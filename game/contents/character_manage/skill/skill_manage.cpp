@@ -118,7 +118,7 @@ bool skill::list::list::select_using_skill_index(int in_skill_index) {
     const auto& listed = records();
     const auto found =
         in_skill_index < 0 ? listed.end() : std::find(listed.begin(), listed.end(), find_skill(in_skill_index));
-    list_obj::select(found == listed.end() ? -1 : static_cast<int>(found - listed.begin()));
+    list_view_base::select(found == listed.end() ? -1 : static_cast<int>(found - listed.begin()));
     return found != listed.end();
 }
 
@@ -129,14 +129,14 @@ bool skill::list::list::select(int in_position, bool in_is_dispatch) {
         set_equip(ANY_SLOT, skill_index, is_pvp_);
         return true;
     }
-    list_obj::select(in_position);
+    list_view_base::select(in_position);
     if (in_is_dispatch) game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, skill_index);
     return true;
 }
 
 bool skill::list::list::unselect() {
     const bool was_selected = selected_index() >= 0;
-    list_obj::select(-1);
+    list_view_base::select(-1);
     return was_selected;
 }
 
@@ -208,7 +208,7 @@ void skill::skill_manage::init_list(engine::texture_atlas* in_atlas) {
     };
     list_obj_ = add_child(make_skill_list(list_box, cards, make_row));
     skill_list()->set_pvp(pvp);
-    skill_list()->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &skill::skill_manage::on_click);
+    skill_list()->add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &skill::skill_manage::on_click);
 }
 
 void skill::skill_manage::init_slots(const std::function<engine::rect(int)>& in_box_at) {

@@ -1,19 +1,30 @@
 #include "game/stages/dungeon/bg/bg_list.h"
 
 #include "game/loading/loading_manager.h"
+#include "game/logic/dungeon/dungeon_manager.h"
+#include "game/logic/util/text_format.h"
 
 namespace packbound::stages::dungeon {
 
+int chosen_dungeon_index() { return logic::dungeon::dungeon_manager::getInstance().dungeon_index; }
+
+std::string picture_path(int in_dungeon_index) { return fill_text("full_img/dungeon/{0}.jpg", in_dungeon_index); }
+
+bg::bg(bg_list* in_owner, int in_dungeon_index)
+    : scrolling_strip(true), owner_(in_owner), dungeon_index_(in_dungeon_index) {
+    set_touchable(false);
+    set_picture(picture_path(dungeon_index_));
+}
+
+// The ground is the last picture the stage waits for, so the loading circle goes with it.
+void bg::report_loaded() {
+    loading_manager::getInstance().hide_circle();
+    if (bg_list* const owner = owner_.get()) owner->complete_load();
+}
+
 void bg_list::init() {
     set_touchable(false);
-    bg_ = add_child(engine::make<dungeon::bg>().get());
-    bg_->set_touchable(false);
-    // The ground is the last picture the stage waits for, so the loading circle goes with it.
-    bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] {
-        loading_manager::getInstance().hide_circle();
-        complete_load();
-    });
-    bg_->set_picture(path_);
+    bg_ = add_child(engine::make<dungeon::bg>(this, chosen_dungeon_index()).get());
 }
 
 bool bg_list::reset(double in_pos) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/object.h"
 #include "game/stages/game/bg/scenery_layer.h"
 #include "game/stages/game/bg/scrolling_strip.h"
 
@@ -7,17 +8,29 @@
 
 namespace packbound::stages::dungeon {
 
-/// The dungeon's ground: three copies of its picture stacked upwards, on whole units.
+class bg_list;
+
+/// The chosen dungeon's index, read as a piece of its scenery is built.
+int chosen_dungeon_index();
+/// The dungeon's picture, which its entrance and its ground both show.
+std::string picture_path(int in_dungeon_index);
+
+/// The dungeon's ground: three copies of its picture stacked upwards, on whole units. It asks for the picture of
+/// its dungeon as soon as it is made, and tells its list once that is in.
 class bg : public scrolling_strip {
 public:
-    bg() : scrolling_strip(true) {}
+    bg(bg_list* in_owner, int in_dungeon_index);
+
+private:
+    void report_loaded() override;
+
+    engine::weak<bg_list> owner_;
+    int dungeon_index_;
 };
 
 /// Holds the ground, which scrolls down on whole units and starts over once its lowest picture has left the screen.
 class bg_list : public stages::scenery_layer {
 public:
-    explicit bg_list(std::string in_path) : path_(std::move(in_path)) {}
-
     bool is_loaded() const { return bg_->is_loaded(); }
     /// With 0 the lowest picture ends at the screen's bottom; otherwise the ground stands that far above it.
     bool reset(double in_pos);
@@ -28,7 +41,6 @@ public:
 private:
     void init() override;
 
-    std::string path_;
     engine::ref<dungeon::bg> bg_;
 };
 

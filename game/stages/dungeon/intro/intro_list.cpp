@@ -1,8 +1,19 @@
 #include "game/stages/dungeon/intro/intro_list.h"
+#include "game/stages/dungeon/bg/bg_list.h"
 
 #include <cmath>
 
 namespace packbound::stages::dungeon {
+
+intro_dungeon::intro_dungeon(intro_list* in_owner) : owner_(in_owner) {
+    set_touchable(false);
+    const std::string path = picture_path(chosen_dungeon_index());
+    load({path, path, path});
+}
+
+void intro_dungeon::report_loaded() {
+    if (intro_list* const owner = owner_.get()) owner->complete_load();
+}
 
 void intro_dungeon::arrange(const std::vector<engine::image*>& in_pictures) {
     double top = 0;
@@ -14,9 +25,7 @@ void intro_dungeon::arrange(const std::vector<engine::image*>& in_pictures) {
 
 void intro_list::init() {
     set_touchable(false);
-    intro_dungeon_ = add_child(engine::make<dungeon::intro_dungeon>().get());
-    intro_dungeon_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &intro_list::complete_load);
-    intro_dungeon_->set_picture(path_);
+    intro_dungeon_ = add_child(engine::make<dungeon::intro_dungeon>(this).get());
 }
 
 bool intro_list::reset(double in_y) {

@@ -4,7 +4,7 @@ namespace packbound::stages::dungeon {
 
 void bg_scene::init() {
     set_touchable(false);
-    bg_ = add_child(engine::make<dungeon::bg_list>(path_).get());
+    bg_ = add_child(engine::make<dungeon::bg_list>().get());
     bg_boss_stage_ = add_child(engine::make<stages::bg_boss_stage>().get());
     gateway_scene_ = add_child(engine::make<stages::gateway_scene>().get());
     bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, &bg_scene::report_load);

@@ -12,8 +12,6 @@ class bg_scene : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
-    explicit bg_scene(std::string in_path) : path_(std::move(in_path)) {}
-
     bool is_loaded() const {
         return bg_ && bg_->is_loaded() && bg_boss_stage_->is_loaded() && gateway_scene_->is_loaded();
     }
@@ -31,7 +29,6 @@ private:
     void init() override;
     void report_load();
 
-    std::string path_;
     engine::ref<dungeon::bg_list> bg_;
     engine::ref<stages::bg_boss_stage> bg_boss_stage_;
     engine::ref<stages::gateway_scene> gateway_scene_;

@@ -59,6 +59,7 @@ double state_intro::begin(stage_ingame_abstract* in_stage) {
 void state_intro::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_intro_run>(); }
 
 void state_intro_run::enter(stage_ingame_abstract* in_stage) {
+    if (!is_dungeon_stage(in_stage)) return;
     did_arrive_ = false;
     speed_ = VEL / speed_factor();
     dest_y_ = result_places::get_hero_base_pos(*in_stage->hero()).y() + START_LINE_BELOW_BASE;
@@ -72,6 +73,7 @@ bool state_intro_run::move_pet(stage_ingame_abstract* in_stage, double in_step) 
 }
 
 void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!is_dungeon_stage(in_stage)) return;
     did_arrive_ = did_arrive_ || in_stage->hero()->y() < dest_y_;
     if (did_arrive_) return in_stage->change_state<state_intro_run_gate>();
     const double step = speed_ * in_elapsed_time;
@@ -113,10 +115,12 @@ void state_intro_title_show::finish(stage_ingame_abstract* in_stage) {
 }
 
 void state_intro_title_show::exit(stage_ingame_abstract* in_stage) {
+    if (!is_dungeon_stage(in_stage)) return;
     as_dungeon(in_stage).hud().title()->hide(TITLE_FADE_SECONDS);
 }
 
 void state_intro_item_take::enter(stage_ingame_abstract* in_stage) {
+    if (!is_dungeon_stage(in_stage)) return;
     const auto* const dungeon = as_dungeon(in_stage).game_data()->row();
     if (!dungeon) return;
     if (dungeon->story_note_index() >= 0 &&
@@ -129,6 +133,7 @@ void state_intro_item_take::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_intro_item_take::execute(stage_ingame_abstract* in_stage, double) {
+    if (!is_dungeon_stage(in_stage)) return;
     if (in_stage->reward_list()->data().empty()) in_stage->change_state<state_gate_open>();
 }
 

@@ -13,7 +13,9 @@ bool is_dungeon_stage(stage_ingame_abstract* in_stage);
 
 namespace state {
 /// The dungeon's timed hand-over.
-class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {};
+class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
+};
 } // namespace state
 
 namespace state {
@@ -28,10 +30,14 @@ namespace state::battle {
 /// The breath after an act and before the boss fight: the HUD's controls are off; the caller sets what follows, then
 /// the time.
 class state_idle_before_battle : public idle_before_battle_abstract,
-                                 public engine::singleton<state_idle_before_battle> {};
+                                 public engine::singleton<state_idle_before_battle> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
+};
 
 /// Holds the team while a monster steps back or changes its mode.
-class state_change_mode_ready : public change_mode_ready_abstract, public engine::singleton<state_change_mode_ready> {};
+class state_change_mode_ready : public change_mode_ready_abstract, public engine::singleton<state_change_mode_ready> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
+};
 } // namespace state::battle
 
 // The entrance: intro_states.cpp.
@@ -72,6 +78,7 @@ public:
     static constexpr double MOVE_DISTANCE = 1350;
 
 private:
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
@@ -87,6 +94,7 @@ public:
     static constexpr double DURATION = 1.5;
 
 private:
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
     void exit(stage_ingame_abstract* in_stage) override;
@@ -194,6 +202,7 @@ public:
 namespace state::battle {
 /// Makes one of the act's waves; the fifth act's boss comes first.
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     void begin_wave(stage_ingame_abstract* in_stage) override;
     void reserve_wave(stage_ingame_abstract* in_stage) override;
     // The team waits at the gate while the act's monsters load.
@@ -202,9 +211,12 @@ class state_make_monster : public state_make_monster_abstract, public engine::si
 };
 
 /// The act's monsters light up where they stand.
-class state_monster_appear : public state_monster_stand_appear, public engine::singleton<state_monster_appear> {};
+class state_monster_appear : public state_monster_stand_appear, public engine::singleton<state_monster_appear> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
+};
 
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     // Only the campaign, the bridge and the duel send the summoned objects in anew.
     bool sends_in_field_objects() const override { return false; }
     // A dungeon run leaves the game mode kept in the settings as it was.
@@ -219,6 +231,7 @@ class state_battle : public state_battle_abstract, public engine::singleton<stat
 
 /// The team has fallen: the revival stone, then rubies while fewer than two revivals were used, else the end.
 class state_revival_wait : public stage_fail_abstract, public engine::singleton<state_revival_wait> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     void offer_revival(stage_ingame_abstract* in_stage) override;
     bool is_fail_state() const override { return false; }
 };
@@ -239,16 +252,19 @@ class state_run_boss_stage : public run_boss_stage_abstract, public engine::sing
 };
 
 class state_enter_boss_stage : public enter_boss_stage_abstract, public engine::singleton<state_enter_boss_stage> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     void finish(stage_ingame_abstract* in_stage) override;
     bool sets_boss_idle() const override { return true; }
 };
 
 class state_ready_battle_boss_stage : public ready_battle_boss_stage_abstract,
                                       public engine::singleton<state_ready_battle_boss_stage> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
 class state_monster_ready : public monster_ready_abstract, public engine::singleton<state_monster_ready> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     std::string boss_notice(stage_ingame_abstract* in_stage, const obj::unit::unit& in_boss) const override;
     idle_before_battle_abstract& breath() const override { return battle::state_idle_before_battle::getInstance(); }
     bool closes_gate_for_battle() const override { return true; }
@@ -270,6 +286,7 @@ private:
 };
 
 class state_boss_stage_clear : public boss_stage_clear_abstract, public engine::singleton<state_boss_stage_clear> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_dungeon_stage(in_stage); }
     void finish(stage_ingame_abstract* in_stage) override;
 };
 } // namespace state::boss_stage

@@ -50,6 +50,7 @@ void scroll_walk(stage_ingame_abstract* in_stage, double in_step) {
 } // namespace
 
 void state_gate_open::enter(stage_ingame_abstract* in_stage) {
+    if (!is_dungeon_stage(in_stage)) return;
     as_dungeon(in_stage).deco_scene()->door()->ani_open();
     in_stage->controller()->gain_all_reward();
     // The gate after the entrance comes before any fight.
@@ -59,6 +60,7 @@ void state_gate_open::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_gate_open::execute(stage_ingame_abstract* in_stage, double) {
+    if (!is_dungeon_stage(in_stage)) return;
     state_bridge::getInstance().wait(in_stage, GATE_PAUSE, enter_state<state_run_prev_act_gate_after>);
 }
 
@@ -94,6 +96,7 @@ void walk_state::enter(stage_ingame_abstract*) {
 }
 
 void walk_state::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!is_dungeon_stage(in_stage)) return;
     const double step = speed_ * in_elapsed_time;
     scroll_walk(in_stage, step);
     moved_ += step;
@@ -101,6 +104,7 @@ void walk_state::execute(stage_ingame_abstract* in_stage, double in_elapsed_time
 }
 
 void state_run_prev_act_gate_after::enter(stage_ingame_abstract* in_stage) {
+    if (!is_dungeon_stage(in_stage)) return;
     walk_state::enter(in_stage);
     reset_character(in_stage->controller(), in_stage->hero(), in_stage->pet_list(), LINE_UP_MIN, LINE_UP_MAX, false);
     in_stage->controller()->set_visible_ui(true);
@@ -115,6 +119,7 @@ void state_run_prev_act_gate_after::arrive(stage_ingame_abstract* in_stage) {
 double state_run_magic_print_before::distance() const { return enums::HEIGHT() * 0.5 + EXTRA_DISTANCE; }
 
 void state_run_magic_print_before::enter(stage_ingame_abstract* in_stage) {
+    if (!is_dungeon_stage(in_stage)) return;
     walk_state::enter(in_stage);
     stage_dungeon& stage = as_dungeon(in_stage);
     const int act = stage.game_data()->wave_phase;
@@ -137,6 +142,7 @@ void state_run_magic_print_before::arrive(stage_ingame_abstract* in_stage) {
 }
 
 void state_run_magic_print_before::exit(stage_ingame_abstract* in_stage) {
+    if (!is_dungeon_stage(in_stage)) return;
     stage_dungeon& stage = as_dungeon(in_stage);
     stage.hud().act()->hide(WORD_FADE_SECONDS);
     stage.intro_list()->hide();

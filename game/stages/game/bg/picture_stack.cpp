@@ -17,6 +17,15 @@ void picture_stack::load(std::vector<std::string> in_paths) {
     load_next();
 }
 
+void picture_stack::on_dispose() {
+    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &picture_stack::on_picture});
+    engine::clear_timers(this, &picture_stack::complete);
+    path_vec_.clear();
+    img_vec_.clear();
+    is_loaded_ = false;
+    engine::sprite::on_dispose();
+}
+
 void picture_stack::load_next() {
     if (path_vec_.empty()) {
         if (reports_at_once()) return complete();

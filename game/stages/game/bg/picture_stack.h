@@ -32,6 +32,8 @@ protected:
     virtual bool reports_at_once() const { return false; }
     /// What it shows, in the order of their paths.
     const std::vector<engine::ref<engine::image>>& pictures() const { return img_vec_; }
+    /// Stops hearing the loader and lets go of its pictures.
+    void on_dispose() override;
 
 private:
     void load_next();

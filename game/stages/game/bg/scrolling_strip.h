@@ -20,6 +20,10 @@ public:
 
 protected:
     void arrange(const std::vector<engine::image*>& in_pictures) override;
+    void on_dispose() override {
+        img_height_ = 0;
+        picture_stack::on_dispose();
+    }
 
 private:
     const bool rounds_steps_;

@@ -5,6 +5,9 @@
 // The bridge's general waits, which every part of a floor goes through.
 namespace packbound::stages::infinite_bridge {
 
+/// Whether a state's owner is the bridge's stage: the bridge's own states do nothing on any other.
+bool is_bridge_stage(stage_ingame_abstract* in_stage);
+
 namespace state {
 
 /// The bridge's rest between floors and while the stage is left.

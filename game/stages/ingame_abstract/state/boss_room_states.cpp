@@ -162,6 +162,7 @@ void monster_ready_abstract::finish(stage_ingame_abstract* in_stage) {
 }
 
 void monster_ready_abstract::exit(stage_ingame_abstract* in_stage) {
+    if (!owns(in_stage)) return;
     if (in_stage->boss_info()->refresh(in_stage->monster_list()->get_boss())) in_stage->boss_info()->show();
     boss_gate& gate = *mode_rules::of(in_stage).boss_pieces()->gate;
     if (closes_gate_for_battle()) gate.door()->close();

@@ -67,6 +67,7 @@ void idle_before_battle_abstract::step(stage_ingame_abstract* in_stage, double i
 }
 
 void change_mode_ready_abstract::enter(stage_ingame_abstract* in_stage) {
+    if (!owns(in_stage)) return;
     total_time_ = 0;
     battle_state_total_time_ = 0;
     duration_ = DURATION * speed_factor();
@@ -81,6 +82,7 @@ void change_mode_ready_abstract::enter(stage_ingame_abstract* in_stage) {
 }
 
 void change_mode_ready_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!owns(in_stage)) return;
     obj::monster_list& monsters = *in_stage->monster_list();
     total_time_ += in_elapsed_time;
     if (is_battle_state_) battle_state_total_time_ += in_elapsed_time;
@@ -98,6 +100,7 @@ void change_mode_ready_abstract::execute(stage_ingame_abstract* in_stage, double
 }
 
 void stage_fail_abstract::enter(stage_ingame_abstract* in_stage) {
+    if (!owns(in_stage)) return;
     total_time_ = 0;
     did_show_popup_ = {};
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_FAIL_NOTICE), notice_arg::POSITION_TOP,
@@ -113,6 +116,7 @@ void stage_fail_abstract::enter(stage_ingame_abstract* in_stage) {
 }
 
 void stage_fail_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!owns(in_stage)) return;
     total_time_ += real_elapsed_time();
     in_stage->monster_list()->update(in_elapsed_time, false);
     if (did_show_popup_.when(total_time_ >= SHOW_POPUP_TIME)) offer_revival(in_stage);

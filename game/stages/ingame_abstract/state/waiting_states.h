@@ -58,7 +58,9 @@ private:
 
 /// A wait in which nothing moves. Every use sets its length and what follows anew.
 class bridge_state_abstract : public hand_over_state {
-    void exit(stage_ingame_abstract*) override { forget(); }
+    void exit(stage_ingame_abstract* in_stage) override {
+        if (owns(in_stage)) forget();
+    }
 };
 
 /// The breath between two fights: skills and potions are off, and only the clouds move. A next state set starts
@@ -74,7 +76,9 @@ public:
 private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
-    void exit(stage_ingame_abstract*) override { forget_next(); }
+    void exit(stage_ingame_abstract* in_stage) override {
+        if (owns(in_stage)) forget_next();
+    }
 };
 
 /// Holds the team while a boss steps back and changes its form, for ten real seconds at most.
@@ -83,6 +87,10 @@ public:
     /// Real seconds the hold lasts at most, and after the monsters are ready to fight (game time is scaled to match).
     static constexpr double DURATION = 10;
     static constexpr double BATTLE_STATE_DURATION = 1.5;
+
+protected:
+    /// Whether the state acts on that stage; a mode's own state does nothing on another mode's stage.
+    virtual bool owns(stage_ingame_abstract* /*in_stage*/) const { return true; }
 
 private:
     void enter(stage_ingame_abstract* in_stage) override;
@@ -112,6 +120,8 @@ protected:
     virtual bool is_fail_state() const { return true; }
     /// Whether a fail state asks for the game mode's sync; the bridge's does not.
     virtual bool syncs_game_mode() const { return is_fail_state(); }
+    /// Whether the state acts on that stage; a mode's own state does nothing on another mode's stage.
+    virtual bool owns(stage_ingame_abstract* /*in_stage*/) const { return true; }
 
 private:
     void enter(stage_ingame_abstract* in_stage) override;

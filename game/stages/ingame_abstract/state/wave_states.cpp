@@ -68,6 +68,7 @@ void end_fight(stage_ingame_abstract* in_stage, bool in_hides_boss_panel) {
 } // namespace
 
 void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
+    if (!owns(in_stage)) return;
     need_make_new_item_ = !in_stage->game_data_abstract()->is_boss_appear_phase();
     if (restarts_watchdog_on_enter()) total_time_ = 0;
     is_retrying_ = false;
@@ -80,6 +81,7 @@ void state_make_monster_abstract::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!owns(in_stage)) return;
     total_time_ += real_elapsed_time();
     if (total_time_ <= watchdog_seconds()) {
         if (scroll_velocity() != 0) scroll_ground(in_stage, scroll_velocity() * in_elapsed_time, need_make_new_item_);
@@ -190,6 +192,7 @@ void state_monster_stand_appear::step(stage_ingame_abstract* in_stage, double in
 void state_monster_stand_appear::finish(stage_ingame_abstract* in_stage) { resume_battle(in_stage); }
 
 void monster_appear_abstract::exit(stage_ingame_abstract* in_stage) {
+    if (!owns(in_stage)) return;
     game_ui::boss_info* const panel =
         mode_rules::of(in_stage).telling().shows_boss_panel ? in_stage->boss_info() : nullptr;
     if (panel && panel->refresh(in_stage->monster_list()->get_boss())) panel->show();
@@ -198,6 +201,7 @@ void monster_appear_abstract::exit(stage_ingame_abstract* in_stage) {
 }
 
 void monster_hiding_abstract::enter(stage_ingame_abstract* in_stage) {
+    if (!owns(in_stage)) return;
     total_time_ = 0;
     in_stage->hero()->ani_idle();
     game_etc_manager::getInstance().bubble_show(BUBBLE_QUESTION);
@@ -205,6 +209,7 @@ void monster_hiding_abstract::enter(stage_ingame_abstract* in_stage) {
 }
 
 void monster_hiding_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!owns(in_stage)) return;
     for_living_team(in_stage,
                     [=](obj::unit::unit& in_unit) { in_unit.set_y(in_unit.y() - MOVE_VEL * in_elapsed_time); });
     total_time_ += in_elapsed_time;
@@ -214,6 +219,7 @@ void monster_hiding_abstract::execute(stage_ingame_abstract* in_stage, double in
 }
 
 void monster_hiding_abstract::exit(stage_ingame_abstract* in_stage) {
+    if (!owns(in_stage)) return;
     game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
     for_living_team(in_stage,
                     [](obj::unit::unit& in_unit) { in_unit.ani_hurt(false, obj::unit_enum::DAMAGE_TYPE_CRITICAL); });
@@ -234,6 +240,7 @@ bool monster_hiding_abstract::check_next_state(stage_ingame_abstract* in_stage) 
 }
 
 void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
+    if (!owns(in_stage)) return;
     if (marks_game_mode())
         logic::game::save_data::getInstance().need_save_game_mode(game_manager::getInstance().game_type());
     announce(game_enum::EVENT_REFRESH_SPEED);
@@ -267,6 +274,7 @@ void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_battle_abstract::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!owns(in_stage)) return;
     in_stage->update_game(in_elapsed_time, true);
     if (in_stage->controller()->is_failed()) {
         end_fight(in_stage, hides_boss_panel_at_its_end());
@@ -320,6 +328,8 @@ void state_run_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed
     scroll_ground(in_stage, vel_ * in_elapsed_time, true);
 }
 
-void state_run_abstract::exit(stage_ingame_abstract* in_stage) { in_stage->controller()->set_visible_ui(true); }
+void state_run_abstract::exit(stage_ingame_abstract* in_stage) {
+    if (owns(in_stage)) in_stage->controller()->set_visible_ui(true);
+}
 
 } // namespace packbound::stages

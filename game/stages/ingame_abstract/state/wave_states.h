@@ -25,6 +25,8 @@ protected:
     virtual bool restarts_watchdog_on_enter() const { return true; }
     /// Real seconds before a wave that has not loaded is drawn again.
     virtual double watchdog_seconds() const { return DURATION; }
+    /// Whether the state acts on that stage; a mode's own state does nothing on another mode's stage.
+    virtual bool owns(stage_ingame_abstract* /*in_stage*/) const { return true; }
 
     void enter(stage_ingame_abstract* in_stage) override;
 
@@ -92,6 +94,10 @@ public:
     /// Goes on to the fight when nobody hides any more.
     static bool check_next_state(stage_ingame_abstract* in_stage);
 
+protected:
+    /// Whether the state acts on that stage; a mode's own state does nothing on another mode's stage.
+    virtual bool owns(stage_ingame_abstract* /*in_stage*/) const { return true; }
+
 private:
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
@@ -103,6 +109,8 @@ private:
 /// The fight itself. The mode says what follows a defeat and a victory.
 class state_battle_abstract : public battle_state {
 protected:
+    /// Whether the state acts on that stage; a mode's own state does nothing on another mode's stage.
+    virtual bool owns(stage_ingame_abstract* /*in_stage*/) const { return true; }
     void enter(stage_ingame_abstract* in_stage) override;
     /// Enters the mode's own state after a defeat.
     virtual void on_failed(stage_ingame_abstract* in_stage) = 0;

@@ -30,9 +30,9 @@ constexpr double YIELD_PANEL_HEIGHT = 168;
 
 /// The picture of a piece, loaded at once, on the card's frame "slot" when there is one.
 equipment_pic* add_piece_pic(engine::container* in_parent, engine::rect& out_room,
-                             const engine::texture_atlas* in_slots) {
+                             const engine::texture_atlas* in_slots, engine::ref<engine::image>& out_slot) {
     const engine::rect slot = kit::centered(kit::take_top(out_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
-    ui_util::init_img(in_parent, in_slots, "slot", slot.x, slot.y);
+    out_slot = ui_util::init_img(in_parent, in_slots, "slot", slot.x, slot.y);
     equipment_pic* const pic = in_parent->add_child(engine::make<equipment_pic>());
     pic->set_position(slot.x + PIC_INSET, slot.y + PIC_INSET);
     return pic;
@@ -55,7 +55,7 @@ void croong_hammer::init_body(engine::sprite* in_body, engine::rect in_room) {
     const theme::text_style text = theme::BODY_LIGHT.sized(TEXT_SIZE);
     // Each line is centred over the card's whole width; the card's face reaches its edges.
     in_room = {0, in_room.y, HAMMER_CARD_WIDTH, in_room.height};
-    pic_ = add_piece_pic(in_body, in_room, atlas_);
+    pic_ = add_piece_pic(in_body, in_room, atlas_, img_slot_);
     txt_name_ = add_card_line(in_body, in_room, 36, "", theme::BODY_LIGHT.sized(20));
     txt_desc_ = add_card_line(in_body, in_room, TEXT_HEIGHT, "", text.colored(DESC_COLOR));
     const engine::rect row = kit::take_top(in_room, YIELD_PANEL_HEIGHT, theme::GAP);
@@ -69,6 +69,9 @@ void croong_hammer::refresh() { set_info(); }
 void croong_hammer::on_dispose() {
     // Nothing shown any more.
     arg_.equipment_index = -1;
+    img_slot_.reset();
+    btn_close_.reset();
+    type_obj_.reset();
     forge_card::on_dispose();
 }
 

@@ -22,7 +22,10 @@ private:
     void set_info();
     void make_body(engine::sprite* in_body, engine::rect in_room) override;
     void on_dispose() override;
+    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 
+    engine::ref<engine::image> img_slot_;
+    engine::ref<engine::button> btn_close_;
     engine::ref<equipment_pic> pic_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_desc_;

@@ -131,19 +131,17 @@ void btn_move::init_text() {
     time_text()->set_font(font_finder::title_font_vexel());
 }
 
+// The move is shown in Starstones whatever the goods are paid in, its price as a bare number; the two texts are all
+// that the button keeps.
 void btn_move::cost(int in_cost) {
-    cost_ = in_cost;
-    redraw();
+    const std::string floor{time_text()->text()};
+    if (set_info2(logic::shop::shop_enum::PAY_TYPE_RUBY, in_cost, floor)) txt_cost_->set_text(std::to_string(in_cost));
 }
 
 void btn_move::stage_lv(int in_floor) {
-    floor_ = fill_text("{0}F", in_floor);
-    redraw();
-}
-
-// The move is shown in Starstones whatever the goods are paid in, its price as a bare number.
-void btn_move::redraw() {
-    if (set_info2(logic::shop::shop_enum::PAY_TYPE_RUBY, cost_, floor_)) txt_cost_->set_text(std::to_string(cost_));
+    time_text()->set_text(fill_text("{0}F", in_floor));
+    time_text()->set_visible(true);
+    place_under_line(logic::shop::shop_enum::PAY_TYPE_RUBY);
 }
 
 } // namespace infinite_bridge_map_select

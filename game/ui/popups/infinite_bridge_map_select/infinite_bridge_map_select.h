@@ -94,10 +94,6 @@ public:
 
 private:
     void init_text() override;
-    void redraw();
-
-    int cost_ = 0;
-    std::string floor_;
 };
 
 } // namespace infinite_bridge_map_select

@@ -37,6 +37,15 @@ public:
         : list_part(in_atlas), room_(in_room) {}
 
 protected:
+    /// Both answer false for a page without a list, as for one already in that state.
+    bool add_event() override { return list_obj_ && list_part::add_event(); }
+    bool remove_event() override { return list_obj_ && list_part::remove_event(); }
+    /// Lets go of the list and the atlas, and forgets that the list was made.
+    void on_dispose() override {
+        did_reset_ = false;
+        list_part::on_dispose();
+    }
+
     engine::rect room_;
     engine::rect list_area_;
     /// Whether the page's list was made.

@@ -58,12 +58,12 @@ private:
 /// The row takes touches and scrolls, and tells its panel of a touched cell; false when it already did.
 template <class Panel, class List> bool add_event(List* in_list, Panel* in_panel, void (Panel::*in_on_click)(int)) {
     if (!in_list->add_event()) return false;
-    in_list->add_event_listener(list_obj::EVENT_ITEM_CLICK, in_panel, in_on_click);
+    in_list->add_event_listener(list_view_base::EVENT_ITEM_CLICK, in_panel, in_on_click);
     return true;
 }
 
 template <class Panel, class List> bool remove_event(List* in_list, Panel* in_panel) {
-    in_list->remove_event_listener(list_obj::EVENT_ITEM_CLICK, in_panel);
+    in_list->remove_event_listener(list_view_base::EVENT_ITEM_CLICK, in_panel);
     return in_list->remove_event();
 }
 

@@ -60,7 +60,7 @@ class result_cell : public list_row<piece_ref> {
                                                                            false, true);
     }
 
-    engine::ref<scale9_image> slot_;
+    engine::ref<kit::part> slot_;
     engine::ref<equipment_pic> pic_;
 };
 

@@ -99,8 +99,8 @@ class overview_cell : public list_row<overview_entry> {
         }
     }
 
-    engine::ref<scale9_image> ground_;
-    engine::ref<scale9_image> slot_;
+    engine::ref<kit::part> ground_;
+    engine::ref<kit::part> slot_;
     engine::ref<equipment_pic> piece_;
     engine::ref<cube_pic> cube_;
     engine::ref<engine::text_field> txt_name_;

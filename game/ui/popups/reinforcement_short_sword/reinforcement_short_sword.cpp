@@ -30,6 +30,8 @@ void reinforcement_short_sword::refresh() { set_info(); }
 void reinforcement_short_sword::on_dispose() {
     // Nothing shown any more.
     arg_.equipment_index = -1;
+    btn_close_.reset();
+    type_obj_.reset();
     forge_card::on_dispose();
 }
 

@@ -18,7 +18,9 @@ private:
     void set_info();
     void make_body(engine::sprite* in_body, engine::rect in_room) override;
     void on_dispose() override;
+    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 
+    engine::ref<engine::button> btn_close_;
     /// The sword's body, made at the first show for the card's life.
     engine::ref<type::type_abstract> type_obj_;
 };

@@ -212,7 +212,7 @@ void run_end_screen::hide_parts() {
     }
     // The arrows stop moving as they go.
     for (const offer* way : {&up_, &down_}) {
-        if (armature_set* const moving = way->deco ? way->deco->get_armature_set() : nullptr) moving->stop();
+        if (armature_set* const moving = way->deco ? way->deco->armature_set() : nullptr) moving->stop();
     }
     if (buff_doll_list_) buff_doll_list_->hide(0, 0);
 }

@@ -20,8 +20,6 @@ public:
     /// Shows the picture "parts/" + name on a bone. An empty name hides the bone; so does a missing picture, with
     /// false.
     bool set_texture(std::string_view in_bone_name, std::string_view in_texture_name);
-    /// True while the bone shows the picture "parts/" + name.
-    bool is_showing_texture(std::string_view in_bone_name, std::string_view in_texture_name) const;
 
     bool start_ani(std::string_view in_name, bool in_force = false);
     bool stop_ani();
@@ -33,6 +31,8 @@ public:
 
 protected:
     void init() override { add_event(); }
+    /// True while the bone shows the picture "parts/" + name.
+    bool is_showing_texture(std::string_view in_bone_name, std::string_view in_texture_name) const;
     void on_dispose() override;
 
     engine::ref<armature_base_set> armature_set_;

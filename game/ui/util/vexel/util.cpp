@@ -75,7 +75,7 @@ engine::image* util::init_img_using_bitmap(engine::container* in_parent, int in_
 engine::image* util::init_rect(engine::container* in_parent, const engine::rect& in_box, std::uint32_t in_color,
                                double in_alpha, bool in_is_touch_img) {
     // Every rectangle draws a white of its own, which goes with it.
-    engine::texture* const white = image_manager::getInstance().get_texture(image_manager::BG_WHITE, false);
+    engine::texture* const white = image_manager::getInstance().get_texture(embed_image_name::bg_white, false);
     engine::image* const img = init_img_using_texture(in_parent, white, in_box.x, in_box.y, -1, in_is_touch_img);
     img->set_scale(in_box.width / white->width(), in_box.height / white->height());
     img->set_color(in_color);

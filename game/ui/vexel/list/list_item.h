@@ -52,7 +52,6 @@ public:
     /// The pool sprite that shows it, or null.
     engine::sprite* sprite() const override { return sprite_; }
     engine::sprite* mask() const override { return nullptr; }
-    engine::sprite* layer() const { return layer_; }
     list* owner() const { return owner_; }
 
     /// False without a list or an owner of the list, else what the owner says.

@@ -13,7 +13,7 @@ class shots : public fight_test {
 protected:
     shots() {
         const auto atlas = engine::make<engine::texture_atlas>("ingame");
-        atlas->add_texture("game/bullet/6", image_manager::getInstance().get_texture(image_manager::BG_WHITE));
+        atlas->add_texture("game/bullet/6", image_manager::getInstance().get_texture(embed_image_name::bg_white));
         game_manager::getInstance().asset_manager()->add_atlas("ingame", atlas);
         leader->set_idle();
         target = add_dummy();

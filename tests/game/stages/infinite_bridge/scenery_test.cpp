@@ -1,9 +1,11 @@
 #include "engine/vexel/image.h"
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/logic/dungeon/dungeon_manager.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
+#include "game/stages/dungeon/intro/intro_list.h"
 #include "game/stages/dungeon/scene/dungeon_scenery.h"
 #include "game/stages/game/bg/scrolling_strip.h"
 #include "game/stages/infinite_bridge/scene/bg_scene.h"
@@ -46,7 +48,8 @@ TEST_F(bridge_scenery, the_background_and_the_clouds_build_when_they_first_join_
 
 // The dungeon's ground and the layer under its fighters do the same.
 TEST_F(bridge_scenery, the_dungeon_s_ground_and_skill_layer_build_when_they_first_join_the_screen) {
-    const engine::ref<dungeon::bg_scene> ground = engine::make<dungeon::bg_scene>("full_img/dungeon/1/bg.jpg");
+    logic::dungeon::dungeon_manager::getInstance().dungeon_index = 1;
+    const engine::ref<dungeon::bg_scene> ground = engine::make<dungeon::bg_scene>();
     const engine::ref<dungeon::deco_btm_scene> under = engine::make<dungeon::deco_btm_scene>();
     EXPECT_FALSE(ground->bg() || ground->bg_boss_stage() || ground->gateway_scene());
     EXPECT_FALSE(ground->is_loaded() || ground->reset());
@@ -55,6 +58,17 @@ TEST_F(bridge_scenery, the_dungeon_s_ground_and_skill_layer_build_when_they_firs
     game_manager::getInstance().vexel_root->add_child(under.get());
     EXPECT_TRUE(ground->bg() && ground->bg_boss_stage() && ground->gateway_scene());
     EXPECT_TRUE(under->skill_bg_effect());
+    // The ground and the entrance read the chosen dungeon as they are built, and tell their lists once it is in.
+    const engine::ref<dungeon::intro_list> entrance = engine::make<dungeon::intro_list>();
+    int told = 0;
+    for (stages::scenery_layer* const list :
+         std::initializer_list<stages::scenery_layer*>{entrance.get(), ground->bg()})
+        list->add_event_listener(stages::scenery_layer::EVENT_COMPLETE_LOAD, owner(), [&] { ++told; });
+    game_manager::getInstance().vexel_root->add_child(entrance.get());
+    run(0.5);
+    EXPECT_TRUE(entrance->is_loaded() && ground->bg()->is_loaded());
+    EXPECT_GT(ground->bg()->img_height(), 0) << "the picture of dungeon 1";
+    EXPECT_EQ(told, 2);
 }
 
 // A cloud moves and is then tested before the next one moves: one that has left goes 100 past the row's rightmost
@@ -139,6 +153,22 @@ TEST_F(bridge_scenery, the_strip_wraps_by_one_picture_and_drops_what_passed_the_
         EXPECT_EQ(frame % steps_per_wrap, 0) << "wrap " << wraps;
     }
     EXPECT_EQ(wraps, 300 / steps_per_wrap);
+}
+
+// A strip let go stops hearing the loader: a picture that lands later makes nothing and tells nothing.
+TEST_F(bridge_scenery, a_disposed_strip_forgets_its_picture_and_hears_no_late_answer) {
+    const engine::ref<scrolling_strip> strip = engine::make<scrolling_strip>();
+    strip->set_picture("full_img/infinite_bridge/bg_btm.jpg");
+    run(0.5);
+    ASSERT_GT(strip->img_height(), 0);
+    int reports = 0;
+    strip->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, owner(), [&] { ++reports; });
+    strip->set_picture("full_img/infinite_bridge/bg.png");
+    strip->dispose();
+    EXPECT_DOUBLE_EQ(strip->img_height(), 0);
+    run(0.5);
+    EXPECT_EQ(reports, 0);
+    EXPECT_TRUE(strip->children().empty());
 }
 
 TEST_F(bridge_scenery, the_rebirth_sign_darkens_as_it_fades_and_a_show_brings_it_back_whole) {

@@ -7,14 +7,11 @@ using namespace parts;
 namespace overview {
 namespace stat {
 
-stat_abstract::stat_abstract(const engine::rect& in_box, theme::color in_stat_color)
-    : box_(in_box), stat_color_(in_stat_color) {}
-
 void stat_abstract::init() {
-    txt_name_ = kit::add_text(this, {box_.x, box_.y, box_.width, COLUMN_NAME_HEIGHT}, "",
-                              theme::BODY_LIGHT.sized(NAME_SIZE), text_align_enum::LEFT);
+    txt_name_ = kit::add_text(this, {0, 0, COLUMN_WIDTH, COLUMN_NAME_HEIGHT}, "", theme::BODY_LIGHT.sized(NAME_SIZE),
+                              text_align_enum::LEFT);
     for (engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>& line :
-         add_lines(this, box_.x, box_.y + COLUMN_LINES_Y, LINE_COUNT))
+         add_lines(this, 0, COLUMN_LINES_Y, LINE_COUNT))
         line_vec_.push_back(std::move(line));
 }
 

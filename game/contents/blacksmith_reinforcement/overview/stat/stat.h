@@ -22,7 +22,7 @@ public:
     bool reset();
 
 protected:
-    stat_abstract(const engine::rect& in_box, theme::color in_stat_color);
+    explicit stat_abstract(theme::color in_stat_color) : stat_color_(in_stat_color) {}
 
     /// The line at a place; null past the sixth.
     packbound::ui::popups::reward_detail_equipment::stat_obj* get_stat_obj(int in_index) const;
@@ -31,7 +31,6 @@ protected:
 private:
     void init() override;
 
-    engine::rect box_;
     theme::color stat_color_;
     engine::ref<engine::text_field> txt_name_;
     std::vector<engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>> line_vec_;
@@ -41,14 +40,14 @@ private:
 class stat_before final : public stat_abstract {
 public:
     static constexpr theme::color STAT_COLOR = 0x07D48E;
-    explicit stat_before(const engine::rect& in_box) : stat_abstract(in_box, STAT_COLOR) {}
+    stat_before() : stat_abstract(STAT_COLOR) {}
 };
 
 /// The piece one level on.
 class stat_after final : public stat_abstract {
 public:
     static constexpr theme::color STAT_COLOR = 0x00FF00;
-    explicit stat_after(const engine::rect& in_box) : stat_abstract(in_box, STAT_COLOR) {}
+    stat_after() : stat_abstract(STAT_COLOR) {}
 };
 
 } // namespace stat

@@ -246,7 +246,7 @@ void item_grid::init() {
                             .pool_lines = 4};
     const auto make_row = [this, size]() -> engine::ref<row_layer> { return new_item(size); };
     list_obj_ = add_child(engine::make<list_view<entry>>(box_, cells, make_row));
-    list_obj_->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &item_grid::on_click);
+    list_obj_->add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &item_grid::on_click);
 }
 
 void item_grid::make(grid_listing in_listing, bool in_need_restore_pos) {

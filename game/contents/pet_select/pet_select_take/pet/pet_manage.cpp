@@ -159,7 +159,7 @@ void pet_manage::init_list(engine::texture_atlas*) {
     list_obj_ = add_child(engine::make<list::list>(
         area, CARDS, [atlas]() -> engine::ref<row_layer> { return engine::make<list::list_item>(atlas); }));
     list_obj_->refresh_scroll_rect();
-    strip()->add_event_listener(list_obj::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
+    strip()->add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &pet_manage::on_click);
 }
 
 bool pet_manage::make_list(const engine::json&) {

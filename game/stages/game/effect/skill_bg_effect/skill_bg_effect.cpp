@@ -37,7 +37,7 @@ void skill_bg_effect_data::on_dispose() {
 }
 
 void img_alpha_ani::init() {
-    engine::texture* const white = image_manager::getInstance().get_texture(image_manager::BG_WHITE, false);
+    engine::texture* const white = image_manager::getInstance().get_texture(embed_image_name::bg_white, false);
     if (!white) return;
     img_ = add_child(engine::make<engine::image>(white).get());
     img_->set_scale(enums::WIDTH() / white->width(), enums::HEIGHT() * 1.2 / white->height());

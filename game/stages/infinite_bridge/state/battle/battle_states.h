@@ -13,9 +13,14 @@ namespace state::battle {
 struct bridge_states;
 /// The creep up on the graves, which then waits on the bridge's own hand-over; the walk in of a floor's band; the
 /// pause after each wave; the hold while a boss changes its form.
-using state_monster_hiding = own_state<monster_hiding_abstract, bridge_states>;
+class state_monster_hiding : public monster_hiding_abstract, public engine::singleton<state_monster_hiding> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_bridge_stage(in_stage); }
+};
 using state_monster_appear = own_state<monster_appear_with<state_monster_hiding>, bridge_states>;
-using state_idle_before_battle = own_state<idle_before_battle_abstract, bridge_states>;
+class state_idle_before_battle : public idle_before_battle_abstract,
+                                 public engine::singleton<state_idle_before_battle> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_bridge_stage(in_stage); }
+};
 using state_change_mode_ready = own_state<change_mode_ready_abstract, bridge_states>;
 
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
@@ -40,6 +45,7 @@ using namespace state::battle;
 namespace state {
 
 class state_run : public state_run_abstract, public engine::singleton<state_run> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_bridge_stage(in_stage); }
     void finish(stage_ingame_abstract* in_stage) override { in_stage->change_state<state_make_monster>(); }
     stages::game_ui::minimap* minimap(stage_ingame_abstract* in_stage) const override;
 };

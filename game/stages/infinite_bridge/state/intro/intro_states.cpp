@@ -39,6 +39,7 @@ std::optional<position> state_intro_appear::get_hero_base_pos(const obj::hero::h
 
 // The room fills the screen, with the gateway 1364 below it, out of sight.
 void state_intro_appear::enter(stage_ingame_abstract* in_stage) {
+    if (!is_bridge_stage(in_stage)) return;
     stage_infinite_bridge& bridge = as_bridge(in_stage);
     bg_scene* const bg = bridge.bg_scene();
     door* const gate_door = bridge.deco_scene() ? bridge.deco_scene()->door() : nullptr;
@@ -70,6 +71,7 @@ void state_intro_appear::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_intro_appear::execute(stage_ingame_abstract* in_stage, double) {
+    if (!is_bridge_stage(in_stage)) return;
     obj::hero::hero* const hero = in_stage->hero();
     if (!hero) return in_stage->change_state<state_intro_title_show>();
     const double step = VEL * real_elapsed_time();
@@ -101,6 +103,7 @@ void state_intro_title_show::finish(stage_ingame_abstract* in_stage) {
 }
 
 void state_intro_title_show::exit(stage_ingame_abstract* in_stage) {
+    if (!is_bridge_stage(in_stage)) return;
     as_bridge(in_stage).hud().title()->hide(TITLE_OUT_DELAY, TITLE_FADE_SECONDS);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/singleton.h"
 #include "game/logic/util/position.h"
+#include "game/stages/infinite_bridge/state/idle_states.h"
 #include "game/stages/ingame_abstract/state/battle_steps.h"
 
 #include <optional>
@@ -36,6 +37,7 @@ public:
     static constexpr double TITLE_SHOW_DELAY = 1;
 
 private:
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_bridge_stage(in_stage); }
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;

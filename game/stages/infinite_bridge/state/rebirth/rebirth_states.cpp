@@ -58,6 +58,7 @@ void state_rebirth_change_bg::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_rebirth_intro::enter(stage_ingame_abstract* in_stage) {
+    if (!is_bridge_stage(in_stage)) return;
     total_time_ = 0;
     as_bridge(in_stage).hud().rebirth_icon()->show();
     in_stage->hero()->reset_before_rebirth_battle();
@@ -67,15 +68,18 @@ void state_rebirth_intro::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_rebirth_intro::execute(stage_ingame_abstract* in_stage, double) {
+    if (!is_bridge_stage(in_stage)) return;
     total_time_ += real_elapsed_time();
     if (total_time_ >= DURATION) in_stage->change_state<state_rebirth_intro_move_back>();
 }
 
-void state_rebirth_intro_move_back::enter(stage_ingame_abstract*) {
+void state_rebirth_intro_move_back::enter(stage_ingame_abstract* in_stage) {
+    if (!is_bridge_stage(in_stage)) return;
     target_y_ = enums::HEIGHT() * 0.5 + MARK_FROM_MIDDLE;
 }
 
 void state_rebirth_intro_move_back::execute(stage_ingame_abstract* in_stage, double) {
+    if (!is_bridge_stage(in_stage)) return;
     obj::hero::hero& hero = *in_stage->hero();
     const double step = VEL * real_elapsed_time();
     if (hero.y() + step < target_y_) return move_team(in_stage, step);
@@ -93,6 +97,7 @@ void state_rebirth_keeper_make::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_rebirth_keeper_appear::enter(stage_ingame_abstract* in_stage) {
+    if (!is_bridge_stage(in_stage)) return;
     target_y_ = enums::HEIGHT() * 0.5 - MARK_FROM_MIDDLE;
     if (obj::unit::unit* const boss = keeper(in_stage)) {
         boss->set_position(game_enum::HERO_CENTER_POS_X, KEEPER_START_Y);
@@ -101,6 +106,7 @@ void state_rebirth_keeper_appear::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_rebirth_keeper_appear::execute(stage_ingame_abstract* in_stage, double) {
+    if (!is_bridge_stage(in_stage)) return;
     obj::unit::unit* const boss = keeper(in_stage);
     if (boss && boss->y() + VEL * real_elapsed_time() < target_y_)
         return boss->set_y(boss->y() + VEL * real_elapsed_time());
@@ -125,6 +131,7 @@ void state_rebirth_ready::exit(stage_ingame_abstract* in_stage) {
 }
 
 void state_rebirth_battle::enter(stage_ingame_abstract* in_stage) {
+    if (!is_bridge_stage(in_stage)) return;
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
     in_stage->pet_list()->is_battle_enabled(false);
     in_stage->controller()->reset_touch(true, true);
@@ -150,6 +157,7 @@ void state_rebirth_battle::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_rebirth_battle::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!is_bridge_stage(in_stage)) return;
     in_stage->update_game(in_elapsed_time, true, {.pets = false, .clouds = false});
     if (in_stage->controller()->is_failed()) {
         end_duel(in_stage);
@@ -165,6 +173,7 @@ void state_rebirth_battle::execute(stage_ingame_abstract* in_stage, double in_el
 
 // The pieces and the fresh start are saved in the same turn.
 void state_rebirth_clear::enter(stage_ingame_abstract* in_stage) {
+    if (!is_bridge_stage(in_stage)) return;
     total_time_ = 0;
     in_stage->tomb_list()->reset();
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
@@ -180,6 +189,7 @@ void state_rebirth_clear::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_rebirth_clear::execute(stage_ingame_abstract* in_stage, double) {
+    if (!is_bridge_stage(in_stage)) return;
     total_time_ += real_elapsed_time();
     const bool is_too_long = total_time_ > DURATION;
     if (is_too_long) in_stage->controller()->gain_all_reward();
@@ -188,7 +198,10 @@ void state_rebirth_clear::execute(stage_ingame_abstract* in_stage, double) {
     state_bridge::getInstance().wait(in_stage, CLEAR_TO_RESULT, enter_state<state_rebirth_result>);
 }
 
-void state_rebirth_clear::exit(stage_ingame_abstract* in_stage) { in_stage->controller()->gain_all_reward(); }
+void state_rebirth_clear::exit(stage_ingame_abstract* in_stage) {
+    if (!is_bridge_stage(in_stage)) return;
+    in_stage->controller()->gain_all_reward();
+}
 
 void state_rebirth_result::enter(stage_ingame_abstract*) {
     total_time_ = 0;

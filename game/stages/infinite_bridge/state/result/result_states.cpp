@@ -117,7 +117,10 @@ void state_go_to_result::step(stage_ingame_abstract* in_stage, double in_elapsed
 void state_go_to_result::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }
 
 // However the walk ends, the team's pace goes back to normal.
-void state_go_to_result::exit(stage_ingame_abstract* in_stage) { in_stage->controller()->set_fps(enums::FPS_NORMAL); }
+void state_go_to_result::exit(stage_ingame_abstract* in_stage) {
+    if (!is_bridge_stage(in_stage)) return;
+    in_stage->controller()->set_fps(enums::FPS_NORMAL);
+}
 
 void state_result::enter(stage_ingame_abstract* in_stage) {
     game_data& run = *as_bridge(in_stage).game_data();

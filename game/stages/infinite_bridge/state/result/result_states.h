@@ -2,6 +2,7 @@
 
 #include "engine/runtime/singleton.h"
 #include "game/logic/util/position.h"
+#include "game/stages/infinite_bridge/state/idle_states.h"
 #include "game/stages/ingame_abstract/state/battle_steps.h"
 #include "game/stages/ingame_abstract/state/go_to_next_state.h"
 #include "game/stages/ingame_abstract/state/walk_back_state.h"
@@ -25,6 +26,7 @@ public:
     static std::optional<position> get_hero_base_pos(const obj::hero::hero* in_hero);
 
 private:
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_bridge_stage(in_stage); }
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
@@ -51,6 +53,7 @@ public:
     static double calc_result_distance();
 
 private:
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_bridge_stage(in_stage); }
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;

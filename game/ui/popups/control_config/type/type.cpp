@@ -3,6 +3,7 @@
 
 #include "game/common_lib/font/font_finder.h"
 #include "game/logic/game/save_data.h"
+#include "game/ui/kit.h"
 
 namespace packbound::ui::popups::control_config::type {
 
@@ -43,10 +44,11 @@ void type_abstract::init(const engine::texture_atlas* in_atlas) {
     // words show through it.
     engine::texture* const choice = in_atlas->get_texture("choice");
     const engine::point own_size{choice->width(), choice->height()};
-    img_choice_ = ui_util::init_scale9_img(
-        this, choice, {0, 0, own_size.x, own_size.y},
-        {CHOICE_CORNER, CHOICE_CORNER, own_size.x - 2 * CHOICE_CORNER, own_size.y - 2 * CHOICE_CORNER});
-    img_choice_->set_hollow(true);
+    kit::part* const frame = kit::add_face(
+        this, {choice, {CHOICE_CORNER, CHOICE_CORNER, own_size.x - 2 * CHOICE_CORNER, own_size.y - 2 * CHOICE_CORNER}},
+        {0, 0, own_size.x, own_size.y});
+    frame->set_hollow(true);
+    img_choice_ = frame;
     img_check_ = ui_util::init_img(this, in_atlas, "check", CHECK_PLACE.x, CHECK_PLACE.y);
 }
 

@@ -34,7 +34,7 @@ void item_ingredient::init() {
     // The picture is a button at its own size, centred over the texts, darkened while pressed, that clicks and
     // opens the ingredient's detail.
     double text_y = 0;
-    if (engine::button* const picture = ui_util::init_btn_using_texture(
+    if (engine::button* const picture = btn_ = ui_util::init_btn_using_texture(
             this, common_texture(ingredient_enum::get_tex_name(type_)), nullptr,
             {this,
              [this] {
@@ -47,11 +47,11 @@ void item_ingredient::init() {
     }
     // Its name and count range in the title font.
     const theme::text_style caption = theme::BODY_LIGHT.sized(TEXT_SIZE).colored(DESC_COLOR);
-    kit::add_text(this, {0, text_y + 4, WIDTH, 26}, ingredient_enum::get_name(type_), caption)
-        ->set_font(font_finder::title_font_vexel());
-    kit::add_text(this, {0, text_y + 30, WIDTH, 26}, std::to_string(count_min_) + "~" + std::to_string(count_max_),
-                  caption)
-        ->set_font(font_finder::title_font_vexel());
+    txt_name_ = kit::add_text(this, {0, text_y + 4, WIDTH, 26}, ingredient_enum::get_name(type_), caption);
+    txt_count_ = kit::add_text(this, {0, text_y + 30, WIDTH, 26},
+                               std::to_string(count_min_) + "~" + std::to_string(count_max_), caption);
+    for (engine::text_field* const text : {txt_name_.get(), txt_count_.get()})
+        text->set_font(font_finder::title_font_vexel());
 }
 
 void type_abstract::init_item_vec_internal(int in_type, int in_count_min, int in_count_max, double in_x, double in_y) {

@@ -23,6 +23,9 @@ private:
     int type_;
     int count_min_;
     int count_max_;
+    engine::ref<engine::button> btn_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_count_;
 };
 
 /// A hammer's yield: its entries across the panel, in the order made.

@@ -235,7 +235,7 @@ private:
     const engine::texture_atlas* atlas_;
     kit::face plain_;
     kit::face lit_;
-    engine::ref<scale9_image> img_bg_;
+    engine::ref<kit::part> img_bg_;
     engine::ref<user_pic> pic_;
     stat_lines stat_vec_;
     engine::ref<engine::text_field> txt_lv_;

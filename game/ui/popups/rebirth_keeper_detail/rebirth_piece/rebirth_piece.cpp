@@ -24,7 +24,7 @@ constexpr theme::color DUAL_HELP_COLOR = theme::LIGHT_GOOD;
 /// The stat lines in the green of the pieces' stat lines elsewhere.
 constexpr theme::color STAT_COLOR = 0x07D48E;
 
-// The piece's picture stands at its own size.
+// The room the piece's picture takes at the left.
 constexpr double PICTURE = 112;
 constexpr double TEXT_X = PICTURE + 2 * theme::GRID;
 // The name, the point and the help line, one under another.
@@ -41,7 +41,8 @@ constexpr double DUAL_STATS_TOP = HELP_TOP + 12;
 namespace list {
 
 void item::init() {
-    img_pic_ = kit::add_icon(this, {theme::GRID, (HEIGHT - PICTURE) / 2, PICTURE, PICTURE}, nullptr);
+    pic_ = add_child(engine::make<user_pic>());
+    pic_->set_touchable(false);
     const double text_width = WIDTH - TEXT_X - theme::GRID;
     txt_name_ =
         kit::add_text(this, {TEXT_X, NAME_TOP, text_width, 26}, "", theme::BODY_LIGHT.sized(20), text_align_enum::LEFT);
@@ -55,10 +56,10 @@ void item::init() {
 void item::refresh() {
     if (is_strong_auto_move()) return;
     const rebirth_piece_overview_info& kind = info();
+    // At the texture's own size, on the left.
     if (auto* texture = common_texture(rebirth_piece_enum::get_tex_name(kind.type()))) {
-        img_pic_->set_texture(texture);
-        img_pic_->set_scale(1);
-        img_pic_->set_position(theme::GRID, std::round((HEIGHT - texture->height()) / 2));
+        pic_->set_pic_using_texture(texture);
+        pic_->set_position(theme::GRID, std::round((HEIGHT - texture->height()) / 2));
     }
     txt_name_->set_text(lang_text(lang_enum::REBIRTH_PIECE));
     txt_point_->set_text(lang_text(lang_enum::REBIRTH_PIECE_POINT) + " " + std::to_string(kind.point()));

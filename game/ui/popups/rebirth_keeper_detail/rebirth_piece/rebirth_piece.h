@@ -5,6 +5,7 @@
 #include "game/logic/rebirth_piece/rebirth_piece_data.h"
 #include "game/stages/infinite_bridge/util/util_rebirth_piece.h"
 #include "game/ui/screen.h"
+#include "game/ui/user_pic/user_pic.h"
 
 namespace packbound {
 class rebirth_piece_stat_list;
@@ -30,7 +31,7 @@ public:
 private:
     void init() override;
 
-    engine::ref<engine::image> img_pic_;
+    engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_point_;
     engine::ref<engine::text_field> txt_help_;
