@@ -286,7 +286,7 @@ namespace packbound {
 namespace {
 
 // The act's groups, as the mode's battle state refills them.
-bool refill_groups(stages::boss_dungeon::stage_boss_dungeon& in_stage) {
+bool refill_groups(stages::boss_dungeon::act_stage& in_stage) {
     if (stages::fire_mountain::states::owner(&in_stage))
         return stages::fire_mountain::states::reset_appear_count(in_stage);
     return stages::boss_dungeon::states::reset_appear_count(in_stage);
@@ -312,8 +312,9 @@ class act_mode_killed : public journey_test, public testing::WithParamInterface<
 protected:
     void SetUp() override { start({.profile = "late", .server = "off"}); }
 
-    static stage_boss_dungeon& stage() {
-        return *dynamic_cast<stage_boss_dungeon*>(stage_manager::getInstance().current_stage());
+    // Either mode's stage.
+    static stages::boss_dungeon::act_stage& stage() {
+        return *dynamic_cast<stages::boss_dungeon::act_stage*>(stage_manager::getInstance().current_stage());
     }
 };
 

@@ -664,7 +664,7 @@ TEST_F(weekday_dungeon_killed, the_server_counts_what_the_saves_paid_for_whateve
             if (is_seventh) ASSERT_NO_FATAL_FAILURE(make_the_next_run_the_seventh(dungeon));
             const bool was_owed = logic::cube_dungeon::holds_credit(cube_row(dungeon));
             const int free = cube_rules().free_count();
-            const bool is_free = !was_owed && cube_rules().is_free_entry(dungeon);
+            const bool is_free = !was_owed && logic::cube_dungeon::is_free_entry(dungeon);
             const std::int64_t plays = server_plays(dungeon);
             bool has_run = false;
             ASSERT_TRUE(open_confirmation(dungeon));

@@ -873,6 +873,28 @@ TEST_F(dungeon, the_rows_draw_picture_lines_touch_area_button_and_lock_in_that_o
     EXPECT_FALSE(game->find_all("x500").empty());
 }
 
+// A play counted while the weekday tab shows is told by the counts' event; each row's line of runs left follows it,
+// and the rest of the row stands as it was drawn.
+TEST_F(dungeon, the_cube_rows_runs_left_follow_the_play_counts_while_the_tab_shows) {
+    auto& rules = logic::cube_dungeon::cube_dungeon_manager::getInstance();
+    ASSERT_TRUE(open_dungeon_entrance(lang_enum::DUNGEON_TAB4));
+    game->run(1);
+    constexpr int MONDAY = logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_MON;
+    const int before = rules.play_count_get(MONDAY);
+    const std::string left_before = rules.str_fix_grade(MONDAY);
+    ASSERT_FALSE(game->find_all(left_before).empty());
+    const std::size_t pictures = game->find_all("overview_img/dungeon/special/4.png").size();
+    ASSERT_EQ(pictures, 1u);
+    rules.play_count_add(MONDAY);
+    rules.dispatch_refresh_play_count();
+    game->run(0.1);
+    ASSERT_EQ(rules.play_count_get(MONDAY), before + 1);
+    const std::string left_after = rules.str_fix_grade(MONDAY);
+    ASSERT_NE(left_after, left_before);
+    EXPECT_FALSE(game->find_all(left_after).empty());
+    EXPECT_EQ(game->find_all("overview_img/dungeon/special/4.png").size(), pictures);
+}
+
 TEST_F(dungeon, keys_bought_in_the_key_tab_show_in_its_key_box_at_once) {
     auto& user = logic::user::user_data::getInstance();
     ASSERT_TRUE(user.ruby_sub(user.ruby() - 500));

@@ -7,9 +7,13 @@
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/obj/hero/hero.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
+#include "game/obj/pet/ui/pet.h"
 #include "game/sound/sound_manager.h"
+#include "game/stages/game/character/character_layer.h"
+#include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
@@ -279,6 +283,36 @@ TEST_P(forge_hall, is_centred_with_everything_on_it_and_the_room_around_it) {
 }
 
 INSTANTIATE_TEST_SUITE_P(heights, forge_hall, testing::Values(1024, 1707));
+
+const stages::character_layer* figures_of(const engine::display_object* in_node) {
+    if (const auto* const found = dynamic_cast<const stages::character_layer*>(in_node)) return found;
+    if (const auto* const box = dynamic_cast<const engine::container*>(in_node))
+        for (const auto& child : box->children())
+            if (const stages::character_layer* const found = figures_of(child.get())) return found;
+    return nullptr;
+}
+
+// The team stands by the anvil in depth order: the pets further back higher up, the hero in front of them all.
+TEST_F(forge, the_hall_draws_its_hero_in_front_of_the_pets_behind_it) {
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_BLACKSMITH));
+    game->run(1);
+    const stages::character_layer* const figures =
+        figures_of(popup_manager::getInstance().get_popup(popup_enums::POPUP_BLACKSMITH));
+    ASSERT_NE(figures, nullptr);
+    std::vector<double> pets;
+    int hero_at = -1;
+    for (int at = 0; at < figures->num_children(); ++at) {
+        const engine::display_object* const node = figures->child_at(at);
+        if (dynamic_cast<const obj::hero::hero*>(node)) hero_at = at;
+        if (dynamic_cast<const obj::pet::pet*>(node)) {
+            EXPECT_EQ(hero_at, -1) << "a pet drawn over the hero";
+            pets.push_back(node->y());
+        }
+    }
+    ASSERT_GE(hero_at, 0);
+    ASSERT_FALSE(pets.empty());
+    EXPECT_TRUE(std::is_sorted(pets.begin(), pets.end()));
+}
 
 TEST_F(forge, reinforcing_by_touches_pays_uses_the_material_and_keeps_the_level_through_a_restart) {
     equipment_info* const main = piece(1);

@@ -38,14 +38,12 @@
 namespace packbound {
 namespace {
 
-using stages::boss_dungeon::stage_boss_dungeon;
-
 stages::stage_ingame_abstract& field() {
     return *dynamic_cast<stages::stage_ingame_abstract*>(stage_manager::getInstance().current_stage());
 }
-stage_boss_dungeon& act_stage() { return dynamic_cast<stage_boss_dungeon&>(field()); }
+stages::boss_dungeon::act_stage& ten_act_stage() { return dynamic_cast<stages::boss_dungeon::act_stage&>(field()); }
 // The act's groups, as the mode's battle state refills them.
-bool refill_groups(stages::boss_dungeon::stage_boss_dungeon& in_stage) {
+bool refill_groups(stages::boss_dungeon::act_stage& in_stage) {
     if (stages::fire_mountain::states::owner(&in_stage))
         return stages::fire_mountain::states::reset_appear_count(in_stage);
     return stages::boss_dungeon::states::reset_appear_count(in_stage);
@@ -95,11 +93,11 @@ protected:
     // Straight to an act of two groups, fighting its first.
     testing::AssertionResult fight_first_of_two_groups() {
         drive::enter_side_mode(*game, GetParam(), 0);
-        act_stage().act_data()->wave_phase = is_boss_dungeon() ? 3 : 8;
-        refill_groups(act_stage());
+        ten_act_stage().act_data()->wave_phase = is_boss_dungeon() ? 3 : 8;
+        refill_groups(ten_act_stage());
         const auto first_of_two = [] {
             if (!is_fighting()) return false;
-            if (act_stage().act_data()->appear_count() > 0) return true;
+            if (ten_act_stage().act_data()->appear_count() > 0) return true;
             fell_monsters();
             return false;
         };
@@ -112,11 +110,11 @@ protected:
 TEST_P(act_battle, the_summons_of_both_sides_outlast_the_first_group_of_an_act_and_go_with_its_last) {
     ASSERT_TRUE(fight_first_of_two_groups());
     // The fire mountain's small act word came up with the act and stays through its fight.
-    if (const auto* const hud = dynamic_cast<const stages::fire_mountain::scene::ui_scene*>(act_stage().ui_scene()))
+    if (const auto* const hud = dynamic_cast<const stages::fire_mountain::scene::ui_scene*>(ten_act_stage().ui_scene()))
         EXPECT_TRUE(hud->act_small()->visible());
     else
         EXPECT_TRUE(is_boss_dungeon());
-    const int act = act_stage().act_data()->wave_phase;
+    const int act = ten_act_stage().act_data()->wave_phase;
     summon_on_both_sides();
     game->run(1);
     ASSERT_EQ(field().my_game_obj_list()->count(), 1);
@@ -124,14 +122,14 @@ TEST_P(act_battle, the_summons_of_both_sides_outlast_the_first_group_of_an_act_a
 
     fell_monsters();
     ASSERT_TRUE(game->run_until([] { return !is_fighting(); }, 5));
-    EXPECT_EQ(act_stage().act_data()->wave_phase, act) << "the act goes on with its second group";
+    EXPECT_EQ(ten_act_stage().act_data()->wave_phase, act) << "the act goes on with its second group";
     EXPECT_EQ(field().my_game_obj_list()->count(), 1);
     EXPECT_EQ(field().enemy_game_obj_list()->count(), 1);
 
     ASSERT_TRUE(game->run_until(is_fighting, 60));
     fell_monsters();
     ASSERT_TRUE(game->run_until([] { return !is_fighting(); }, 5));
-    EXPECT_EQ(act_stage().act_data()->wave_phase, act + 1);
+    EXPECT_EQ(ten_act_stage().act_data()->wave_phase, act + 1);
     EXPECT_EQ(field().my_game_obj_list()->count(), 0);
     EXPECT_EQ(field().enemy_game_obj_list()->count(), 0);
     // The boss dungeon greys the skills in its own pause for six seconds; the fire mountain holds all still.
@@ -194,12 +192,12 @@ TEST_P(act_battle, a_mode_runs_its_own_states_and_the_others_do_nothing_on_its_s
 // A new run after a result starts with the mode's own title again, then its lobby.
 TEST_P(act_battle, a_run_after_a_result_starts_with_the_title_and_the_lobby_again) {
     drive::enter_side_mode(*game, GetParam(), 0);
-    act_stage().act_data()->wave_phase = stages::boss_dungeon::act_game_data::MAX_ACT;
-    refill_groups(act_stage());
+    ten_act_stage().act_data()->wave_phase = stages::boss_dungeon::act_game_data::MAX_ACT;
+    refill_groups(ten_act_stage());
     const popup_manager& popups = popup_manager::getInstance();
     const auto at_result = [&] {
         if (is_fighting()) fell_monsters();
-        return popups.is_show(act_stage().mode().result_popup);
+        return popups.is_show(ten_act_stage().mode().result_popup);
     };
     ASSERT_TRUE(game->run_until(at_result, 300));
     game_manager::getInstance().dispatch_event(game_enum::EVENT_NEXT_STAGE);
@@ -209,10 +207,10 @@ TEST_P(act_battle, a_run_after_a_result_starts_with_the_title_and_the_lobby_agai
                    : field().state_machine()->is_in<stages::fire_mountain::state::intro::state_intro_title_show>();
     };
     ASSERT_TRUE(game->run_until(at_title, 60));
-    EXPECT_EQ(act_stage().act_data()->wave_phase, 1);
+    EXPECT_EQ(ten_act_stage().act_data()->wave_phase, 1);
     const auto at_lobby = [&] {
         if (field().controller()) field().controller()->gain_all_reward();
-        return popups.is_show(act_stage().mode().lobby_popup);
+        return popups.is_show(ten_act_stage().mode().lobby_popup);
     };
     ASSERT_TRUE(game->run_until(at_lobby, 60));
     EXPECT_TRUE(field().brain()->is_ready_mode());

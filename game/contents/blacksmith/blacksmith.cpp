@@ -16,6 +16,7 @@
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet.h"
 #include "game/obj/pet/ui/pet_list.h"
+#include "game/stages/game/character/character_layer.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/kinemo/util.h"
 
@@ -137,7 +138,7 @@ void blacksmith::init_scene() {
     for (const deco_place& deco : DECOS)
         deco_vec_.emplace_back(deco_util::init_deco(scene_, std::string("kinemo/blacksmith/") + deco.name, deco.place.x,
                                                     deco.place.y, {.is_enable_touch_ani = true}));
-    character_layer_ = ui_util::init_sprite(scene_);
+    character_layer_ = scene_->add_child(engine::make<stages::character_layer>());
     character_layer_->set_touchable(false);
     unit_ = character_layer_->add_child(engine::make<obj::hero::hero>(false));
     unit_->remove_touch_event();
@@ -223,6 +224,8 @@ void blacksmith::set_info() {
     reinforcement_stone_->refresh();
     refresh_pet();
     reinforcement_point_stat_->refresh();
+    // Those further back stand higher up.
+    character_layer_->sort();
 }
 
 void blacksmith::play_bgm() { sound_manager::getInstance().play_bgm(sound_enum::BGM_BLACKSMITH1); }
@@ -238,10 +241,6 @@ void blacksmith::refresh_pet() {
         companion->hide_hp_gauge();
         companion->show_front();
     }
-    // Those further back stand higher up.
-    character_layer_->sort_children([](const engine::display_object* in_left, const engine::display_object* in_right) {
-        return in_left->y() < in_right->y();
-    });
 }
 
 void blacksmith::refresh_ingredient_using_type(int in_type) { ingredient_->refresh_using_type(in_type); }

@@ -8,6 +8,10 @@ namespace packbound {
 class decoration;
 } // namespace packbound
 
+namespace packbound::stages {
+class character_layer;
+} // namespace packbound::stages
+
 namespace packbound::obj {
 namespace hero {
 class hero;
@@ -75,7 +79,7 @@ private:
     engine::ref<engine::text_field> txt_title_;
     engine::ref<obj::hero::hero> unit_;
     engine::ref<obj::pet_list> pet_list_;
-    engine::ref<engine::sprite> character_layer_;
+    engine::ref<stages::character_layer> character_layer_;
     engine::ref<ingredient::list> ingredient_;
     engine::ref<reinforcement_stone::list> reinforcement_stone_;
     engine::ref<reinforcement_point_stat> reinforcement_point_stat_;

@@ -8,7 +8,7 @@
 
 namespace packbound::stages::boss_dungeon {
 
-class stage_boss_dungeon;
+class act_stage;
 
 /// The record of one run of ten acts. What an act brings (coins and drops) is booked to that act as it falls, and
 /// only the acts cleared are paid, once, at the result. Acts count from 1; their slots from 0.
@@ -42,7 +42,7 @@ public:
     const reward_vec& granted_reward_vec() const { return granted_; }
 
     /// Reserves one group of the current act in the stage's monster list.
-    virtual void reserve_group(stage_boss_dungeon& in_stage) = 0;
+    virtual void reserve_group(act_stage& in_stage) = 0;
     /// The table row played, for the HUD.
     virtual int current_row() const { return 0; }
     /// The run has cleared its tenth act and has just been paid.

@@ -8,7 +8,7 @@ struct act_result_arg;
 
 namespace packbound::stages::boss_dungeon {
 
-class stage_boss_dungeon;
+class act_stage;
 
 /// What sets the boss dungeon and the fire mountain apart. Both walk ten acts over a bridge with the same stage,
 /// states, controller and HUD; everything else of theirs is a row of this.
@@ -26,7 +26,7 @@ struct act_mode {
     /// Opens the result popup with what the run paid.
     bool (*show_result)(const act_result_arg& in_arg);
     /// Tells how the run ended, with the acts cleared, the run's gold and its ruby.
-    void (*end_run)(stage_boss_dungeon& in_stage, int in_clear_act, double in_gold, double in_ruby);
+    void (*end_run)(act_stage& in_stage, int in_clear_act, double in_gold, double in_ruby);
     /// Whether the intro also hands out the special row's story note.
     bool gives_story_note;
     /// Where the intro lays the gifted deck on the field, above the bottom of the screen.

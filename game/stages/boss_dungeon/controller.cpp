@@ -22,7 +22,7 @@ namespace packbound::stages::boss_dungeon {
 
 void act_controller_base::init_util_reward() { util_reward_ = engine::make<boss_dungeon::util::util_reward>(); }
 
-stage_boss_dungeon& act_controller_base::stage() const { return static_cast<stage_boss_dungeon&>(*stage_); }
+act_stage& act_controller_base::stage() const { return static_cast<act_stage&>(*stage_); }
 
 bool act_controller_base::add_event() {
     if (!controller_with_hud::add_event()) return false;

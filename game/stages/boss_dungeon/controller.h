@@ -10,7 +10,7 @@
 
 namespace packbound::stages::boss_dungeon {
 
-class stage_boss_dungeon;
+class act_stage;
 
 /// The switchboard of a ten-act run, whatever the mode's states: the boss panel, the reserve pets that step in, and
 /// the run's report.
@@ -25,7 +25,7 @@ public:
 
 protected:
     void init_util_reward() override;
-    stage_boss_dungeon& stage() const;
+    act_stage& stage() const;
 
 private:
     void onPlayBgm() override;

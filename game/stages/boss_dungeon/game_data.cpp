@@ -52,7 +52,7 @@ bool game_data::reset_appear_count() {
     return true;
 }
 
-void game_data::reserve_group(stage_boss_dungeon& in_stage) {
+void game_data::reserve_group(act_stage& in_stage) {
     const auto* const played = row();
     if (!played) return;
     obj::monster_list& monsters = *in_stage.monster_list();

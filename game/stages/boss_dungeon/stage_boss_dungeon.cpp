@@ -35,8 +35,9 @@ bool show_boss_dungeon_result(const act_result_arg& in_arg) {
 }
 
 // The leaderboard's score and the server's report of the run.
-void report_boss_dungeon_end(stage_boss_dungeon& in_stage, int in_clear_act, double /*in_gold*/, double /*in_ruby*/) {
-    if (boss_dungeon::game_data* const run = in_stage.game_data()) run->report_end(in_clear_act);
+void report_boss_dungeon_end(act_stage& in_stage, int in_clear_act, double /*in_gold*/, double /*in_ruby*/) {
+    if (boss_dungeon::game_data* const run = static_cast<stage_boss_dungeon&>(in_stage).game_data())
+        run->report_end(in_clear_act);
 }
 
 } // namespace
@@ -58,9 +59,7 @@ const act_mode BOSS_DUNGEON{
     .ends_run_on_popup = false,
 };
 
-stage_boss_dungeon* as_act_stage(stage_ingame_abstract* in_stage) {
-    return dynamic_cast<stage_boss_dungeon*>(in_stage);
-}
+act_stage* as_act_stage(stage_ingame_abstract* in_stage) { return dynamic_cast<act_stage*>(in_stage); }
 
 void stage_boss_dungeon::init_brain() { brain_ = engine::make<boss_dungeon::brain>(this); }
 
@@ -70,15 +69,13 @@ boss_dungeon::game_data* stage_boss_dungeon::game_data() const {
     return dynamic_cast<boss_dungeon::game_data*>(game_data_abstract());
 }
 
-boss_dungeon::scene::ui_scene* stage_boss_dungeon::ui_scene() const {
+boss_dungeon::scene::ui_scene* act_stage::ui_scene() const {
     return static_cast<boss_dungeon::scene::ui_scene*>(ui_scene_.get());
 }
-stages::game_ui::gold_ui* stage_boss_dungeon::gold_ui() const { return ui_scene_ ? ui_scene()->gold_ui() : nullptr; }
-stages::game_ui::boss_info* stage_boss_dungeon::boss_info() const {
-    return ui_scene_ ? ui_scene()->boss_info() : nullptr;
-}
+stages::game_ui::gold_ui* act_stage::gold_ui() const { return ui_scene_ ? ui_scene()->gold_ui() : nullptr; }
+stages::game_ui::boss_info* act_stage::boss_info() const { return ui_scene_ ? ui_scene()->boss_info() : nullptr; }
 
-void stage_boss_dungeon::init_atlas() {
+void act_stage::init_atlas() {
     load_owner_ = engine::make<engine::object>();
     stage_ingame_abstract::init_atlas();
     texture_atlas_loader::getInstance().load_required(
@@ -86,32 +83,32 @@ void stage_boss_dungeon::init_atlas() {
         {load_owner_, [this](engine::texture_atlas* in_atlas) { on_atlas_loaded(in_atlas); }});
 }
 
-void stage_boss_dungeon::on_atlas_loaded(engine::texture_atlas* in_atlas) {
+void act_stage::on_atlas_loaded(engine::texture_atlas* in_atlas) {
     if (!in_atlas) return;
     atlas_dungeon_ = in_atlas;
     check_complete_load_atlas();
 }
 
-engine::ref<boss_dungeon::scene::bg_scene> stage_boss_dungeon::make_bg_scene() const {
-    return engine::make<boss_dungeon::scene::bg_scene>(mode_.bridge_folder);
+engine::ref<boss_dungeon::scene::act_bg_scene> stage_boss_dungeon::make_bg_scene() const {
+    return engine::make<boss_dungeon::scene::bg_scene>(mode().bridge_folder);
 }
 
-engine::ref<boss_dungeon::scene::ui_scene> stage_boss_dungeon::make_ui_scene() const {
+engine::ref<boss_dungeon::scene::ui_scene> act_stage::make_ui_scene() const {
     return engine::make<boss_dungeon::scene::ui_scene>();
 }
 
-engine::ref<boss_dungeon::scene::deco_btm_scene> stage_boss_dungeon::make_deco_btm_scene() const {
+engine::ref<boss_dungeon::scene::act_deco_btm_scene> stage_boss_dungeon::make_deco_btm_scene() const {
     return engine::make<boss_dungeon::scene::deco_btm_scene>();
 }
 
-engine::ref<boss_dungeon::scene::deco_scene> stage_boss_dungeon::make_deco_scene() const {
-    return engine::make<boss_dungeon::scene::deco_scene>(atlas_dungeon_.get());
+engine::ref<boss_dungeon::scene::act_deco_scene> stage_boss_dungeon::make_deco_scene() const {
+    return engine::make<boss_dungeon::scene::deco_scene>(atlas_dungeon());
 }
 
-bool stage_boss_dungeon::init_contents() {
+bool act_stage::init_contents() {
     stage_ingame_abstract::init_contents();
     bg_scene_ = scene()->layer(scene_enum::SCENE_BG)->add_child(make_bg_scene().get());
-    bg_scene_->add_event_listener(boss_dungeon::scene::bg_scene::EVENT_COMPLETE_LOAD, this, [this] {
+    bg_scene_->add_event_listener(boss_dungeon::scene::act_bg_scene::EVENT_COMPLETE_LOAD, this, [this] {
         is_loaded_bg_scene_ = true;
         check_complete_load();
     });
@@ -124,30 +121,30 @@ bool stage_boss_dungeon::init_contents() {
     return true;
 }
 
-bool stage_boss_dungeon::is_mode_loaded() const { return is_loaded_bg_scene_; }
+bool act_stage::is_mode_loaded() const { return is_loaded_bg_scene_; }
 
-boss_dungeon::bg::bg_list* stage_boss_dungeon::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
+boss_dungeon::bg::bridge_list* act_stage::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
 
-stages::magic_print* stage_boss_dungeon::print() const { return deco_scene_ ? deco_scene_->magic_print() : nullptr; }
+stages::magic_print* act_stage::print() const { return deco_scene_ ? deco_scene_->magic_print() : nullptr; }
 
-stages::skill_bg_effect* stage_boss_dungeon::skill_bg_effect() const {
+stages::skill_bg_effect* act_stage::skill_bg_effect() const {
     return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
 }
 
-void stage_boss_dungeon::on_complete_load() {
+void act_stage::on_complete_load() {
     ui_scene()->init_gold_ui();
     complete_load();
-    timeout_obj_.set_timeout({this, &stage_boss_dungeon::show}, SHOW_DELAY_MS);
+    timeout_obj_.set_timeout({this, &act_stage::show}, SHOW_DELAY_MS);
 }
 
-bool stage_boss_dungeon::start_game_internal() {
+bool act_stage::start_game_internal() {
     if (!has_mode_brain() || !stages::prepare_run(this)) return false;
     brain()->set_start_game_state();
     logic::dungeon::dungeon_entry_credit::getInstance().settle(mode_.game_type);
     return true;
 }
 
-void stage_boss_dungeon::reset() {
+void act_stage::reset() {
     if (!bg_scene_) return;
     stage_ingame_abstract::reset();
     bg_scene_->reset();
@@ -155,20 +152,20 @@ void stage_boss_dungeon::reset() {
     deco_scene_->reset();
 }
 
-bool stage_boss_dungeon::update_bg(double in_move, bool in_need_make_new_item) {
+bool act_stage::update_bg(double in_move, bool in_need_make_new_item) {
     if (in_move == 0 || !bg_scene_) return false;
     bg_scene_->bg()->move(in_move);
     deco_scene_->shadow_list()->update(in_move * SHADOW_PACE, in_need_make_new_item);
     return true;
 }
 
-bool stage_boss_dungeon::move_result(double in_move) {
+bool act_stage::move_result(double in_move) {
     if (!deco_scene_) return false;
     deco_scene_->magic_print()->move(in_move);
     return true;
 }
 
-void stage_boss_dungeon::clear_contents() {
+void act_stage::clear_contents() {
     load_owner_.reset();
     bg_scene_.reset();
     deco_btm_scene_.reset();

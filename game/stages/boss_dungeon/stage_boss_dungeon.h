@@ -17,37 +17,33 @@ class shadow_list;
 namespace packbound::stages::boss_dungeon {
 
 namespace bg {
-class bg_list;
+class bridge_list;
 } // namespace bg
 
 class game_data;
 
 namespace scene {
-class bg_scene;
-class deco_btm_scene;
-class deco_scene;
+class act_bg_scene;
+class act_deco_btm_scene;
+class act_deco_scene;
 class ui_scene;
 } // namespace scene
 
-/// The boss dungeon's rules, and the stage that the fire mountain shares.
+/// The boss dungeon's rules.
 extern const act_mode BOSS_DUNGEON;
 
-/// A run of ten acts over a scrolling bridge, with a boss in the last: the boss dungeon, and through its mode's
-/// row the fire mountain. The stage loads its atlas and bridge, lays out its layers and runs one run after another
-/// without loading again.
-class stage_boss_dungeon : public stage_ingame_abstract, public mode_rules {
+/// What the stages of the two ten-act modes share, each over its mode's row: a run of ten acts over a scrolling
+/// bridge, with a boss in the last. The stage loads its atlas and bridge, lays out its layers and runs one run after
+/// another without loading again. Each mode's stage makes its own brain and controller.
+class act_stage : public stage_ingame_abstract, public mode_rules {
 public:
-    explicit stage_boss_dungeon(const act_mode& in_mode = BOSS_DUNGEON, std::string in_tag = "stage_boss_dungeon")
-        : stage_ingame_abstract(std::move(in_tag)), mode_(in_mode) {}
+    act_stage(const act_mode& in_mode, std::string in_tag) : stage_ingame_abstract(std::move(in_tag)), mode_(in_mode) {}
 
     const act_mode& mode() const { return mode_; }
     bool holds_choice_through_change_of_form() const override { return true; }
-    bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
     /// The brain's run data, null without a brain: the part that the boss dungeon and the fire mountain share.
     act_game_data* act_data() const { return static_cast<act_game_data*>(game_data_abstract()); }
-    /// The boss dungeon's run data; null without a brain, and on the fire mountain, which has its own.
-    boss_dungeon::game_data* game_data() const;
-    boss_dungeon::bg::bg_list* bg() const;
+    boss_dungeon::bg::bridge_list* bg() const;
     boss_dungeon::scene::ui_scene* ui_scene() const;
     stages::game_ui::gold_ui* gold_ui() const override;
     stages::game_ui::boss_info* boss_info() const override;
@@ -60,21 +56,19 @@ public:
     bool update_bg(double in_move, bool in_need_make_new_item = true) override;
     /// Moves the magic print down by the move; false without its layer.
     bool move_result(double in_move);
-    boss_dungeon::scene::bg_scene* bg_scene() const { return bg_scene_.get(); }
-    boss_dungeon::scene::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_.get(); }
-    boss_dungeon::scene::deco_scene* deco_scene() const { return deco_scene_.get(); }
+    boss_dungeon::scene::act_bg_scene* bg_scene() const { return bg_scene_.get(); }
+    boss_dungeon::scene::act_deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_.get(); }
+    boss_dungeon::scene::act_deco_scene* deco_scene() const { return deco_scene_.get(); }
     /// Hidden in these modes: nothing shows it, and it only passes with the ground.
     stages::magic_print* print() const;
     stages::skill_bg_effect* skill_bg_effect() const override;
 
 protected:
-    void init_brain() override;
-    void init_controller() override;
     /// The mode's scenes of the ground, under the fighters and over them.
-    virtual engine::ref<boss_dungeon::scene::bg_scene> make_bg_scene() const;
+    virtual engine::ref<boss_dungeon::scene::act_bg_scene> make_bg_scene() const = 0;
     virtual engine::ref<boss_dungeon::scene::ui_scene> make_ui_scene() const;
-    virtual engine::ref<boss_dungeon::scene::deco_btm_scene> make_deco_btm_scene() const;
-    virtual engine::ref<boss_dungeon::scene::deco_scene> make_deco_scene() const;
+    virtual engine::ref<boss_dungeon::scene::act_deco_btm_scene> make_deco_btm_scene() const = 0;
+    virtual engine::ref<boss_dungeon::scene::act_deco_scene> make_deco_scene() const = 0;
     /// Whether the brain is the one that this mode makes; a run starts with no other.
     virtual bool has_mode_brain() const { return brain() != nullptr; }
     void init_atlas() override;
@@ -89,16 +83,32 @@ private:
 
     const act_mode& mode_;
     engine::ref<engine::texture_atlas> atlas_dungeon_;
-    engine::ref<boss_dungeon::scene::bg_scene> bg_scene_;
-    engine::ref<boss_dungeon::scene::deco_btm_scene> deco_btm_scene_;
-    engine::ref<boss_dungeon::scene::deco_scene> deco_scene_;
+    engine::ref<boss_dungeon::scene::act_bg_scene> bg_scene_;
+    engine::ref<boss_dungeon::scene::act_deco_btm_scene> deco_btm_scene_;
+    engine::ref<boss_dungeon::scene::act_deco_scene> deco_scene_;
     /// The bridge has told that its pictures are in.
     bool is_loaded_bg_scene_ = false;
     /// Only the loads of the current visit are answered.
     engine::ref<engine::object> load_owner_;
 };
 
+/// The boss dungeon's stage (id 3).
+class stage_boss_dungeon : public act_stage {
+public:
+    stage_boss_dungeon() : act_stage(BOSS_DUNGEON, "stage_boss_dungeon") {}
+    /// The brain's run data as the boss dungeon's; null without a brain.
+    boss_dungeon::game_data* game_data() const;
+
+protected:
+    void init_brain() override;
+    void init_controller() override;
+    bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
+    engine::ref<boss_dungeon::scene::act_bg_scene> make_bg_scene() const override;
+    engine::ref<boss_dungeon::scene::act_deco_btm_scene> make_deco_btm_scene() const override;
+    engine::ref<boss_dungeon::scene::act_deco_scene> make_deco_scene() const override;
+};
+
 /// The stage of a state or a controller of these modes; null for any other stage.
-stage_boss_dungeon* as_act_stage(stage_ingame_abstract* in_stage);
+act_stage* as_act_stage(stage_ingame_abstract* in_stage);
 
 } // namespace packbound::stages::boss_dungeon

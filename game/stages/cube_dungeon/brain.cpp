@@ -8,10 +8,12 @@ namespace packbound::stages::cube_dungeon {
 void brain::init() {
     brain_abstract::init();
     table_ = engine::make<contents::cube_dungeon::logic::data::local_data>();
-    // A failure is told inside the reading, before the stage listens; either way the report comes a turn later.
-    const auto report = [this] { engine::post({this, [this] { dispatch_event(EVENT_LOADED); }}); };
-    table_->add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, report);
-    table_->add_event_listener(EventIDManager::EVENT_LOAD_DATA_FAIL, this, report);
+    // The table's success already comes after the reading has returned; a failure is told inside it, before the
+    // stage listens, so it is passed on after the same wait.
+    table_->add_event_listener(EventIDManager::EVENT_LOADED_DATA, this, [this] { dispatch_event(EVENT_LOADED); });
+    table_->add_event_listener(EventIDManager::EVENT_LOAD_DATA_FAIL, this, [this] {
+        engine::set_timeout({this, [this] { dispatch_event(EVENT_LOADED); }}, table_reader_base::LATER_ANSWER_MS);
+    });
     table_->load_data();
 }
 

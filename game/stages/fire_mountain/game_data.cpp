@@ -135,7 +135,7 @@ bool game_data::reset_appear_count(const fire_mountain_data* in_record) {
     return true;
 }
 
-void game_data::reserve_group(boss_dungeon::stage_boss_dungeon& in_stage) {
+void game_data::reserve_group(boss_dungeon::act_stage& in_stage) {
     // The row is the brain's, which the run was started with.
     const fire_mountain_data* const record = static_cast<stage_fire_mountain&>(in_stage).dungeon_data();
     if (!record) return;

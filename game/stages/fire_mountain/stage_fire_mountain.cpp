@@ -18,8 +18,7 @@ bool show_fire_mountain_result(const act_result_arg& in_arg) {
     return popup_manager::getInstance().show(popup_enums::POPUP_FIRE_MOUNTAIN_RESULT, fire_mountain_result_arg{in_arg});
 }
 
-void end_fire_mountain_run(boss_dungeon::stage_boss_dungeon& in_stage, int in_clear_act, double in_gold,
-                           double in_ruby) {
+void end_fire_mountain_run(boss_dungeon::act_stage& in_stage, int in_clear_act, double in_gold, double in_ruby) {
     static_cast<controller*>(in_stage.controller())->game_end(in_clear_act, in_gold, in_ruby);
 }
 
@@ -89,7 +88,7 @@ void controller::init_util_reward() { util_reward_ = engine::make<fire_mountain:
 
 void stage_fire_mountain::init_controller() { controller_ = engine::make<fire_mountain::controller>(this); }
 
-engine::ref<boss_dungeon::scene::bg_scene> stage_fire_mountain::make_bg_scene() const {
+engine::ref<boss_dungeon::scene::act_bg_scene> stage_fire_mountain::make_bg_scene() const {
     return engine::make<scene::bg_scene>(mode().bridge_folder);
 }
 
@@ -97,11 +96,11 @@ engine::ref<boss_dungeon::scene::ui_scene> stage_fire_mountain::make_ui_scene() 
     return engine::make<scene::ui_scene>();
 }
 
-engine::ref<boss_dungeon::scene::deco_btm_scene> stage_fire_mountain::make_deco_btm_scene() const {
+engine::ref<boss_dungeon::scene::act_deco_btm_scene> stage_fire_mountain::make_deco_btm_scene() const {
     return engine::make<scene::deco_btm_scene>();
 }
 
-engine::ref<boss_dungeon::scene::deco_scene> stage_fire_mountain::make_deco_scene() const {
+engine::ref<boss_dungeon::scene::act_deco_scene> stage_fire_mountain::make_deco_scene() const {
     return engine::make<scene::deco_scene>(atlas_dungeon());
 }
 
@@ -115,12 +114,12 @@ void stage_fire_mountain::prepare_run_data() {
 
 bool stage_fire_mountain::clear_brain() {
     if (brain()) brain()->remove_event_listeners(this);
-    return stage_boss_dungeon::clear_brain();
+    return act_stage::clear_brain();
 }
 
 void stage_fire_mountain::clear_contents() {
     is_loaded_brain_ = false;
-    stage_boss_dungeon::clear_contents();
+    act_stage::clear_contents();
 }
 
 bool stage_fire_mountain::is_waiting_for_revival(const brain_abstract& in_brain) const {

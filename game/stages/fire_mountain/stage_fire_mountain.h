@@ -55,9 +55,9 @@ protected:
 };
 
 /// The fire mountain: ten acts up a lava road, with its own row, fixed monster sets and rewards rolled ahead.
-class stage_fire_mountain : public boss_dungeon::stage_boss_dungeon {
+class stage_fire_mountain : public boss_dungeon::act_stage {
 public:
-    stage_fire_mountain() : stage_boss_dungeon(FIRE_MOUNTAIN, "stage_fire_mountain") {}
+    stage_fire_mountain() : act_stage(FIRE_MOUNTAIN, "stage_fire_mountain") {}
     /// The brain's run data, null without a brain.
     fire_mountain::game_data* game_data() const;
     /// The brain's row; null without a brain or its table.
@@ -66,15 +66,15 @@ public:
 protected:
     void init_brain() override;
     void init_controller() override;
-    engine::ref<boss_dungeon::scene::bg_scene> make_bg_scene() const override;
+    engine::ref<boss_dungeon::scene::act_bg_scene> make_bg_scene() const override;
     engine::ref<boss_dungeon::scene::ui_scene> make_ui_scene() const override;
-    engine::ref<boss_dungeon::scene::deco_btm_scene> make_deco_btm_scene() const override;
-    engine::ref<boss_dungeon::scene::deco_scene> make_deco_scene() const override;
+    engine::ref<boss_dungeon::scene::act_deco_btm_scene> make_deco_btm_scene() const override;
+    engine::ref<boss_dungeon::scene::act_deco_scene> make_deco_scene() const override;
     bool has_mode_brain() const override;
     bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
     /// Every run plays the table's row afresh, which rolls the run's rewards.
     void prepare_run_data() override;
-    bool is_mode_loaded() const override { return is_loaded_brain_ && stage_boss_dungeon::is_mode_loaded(); }
+    bool is_mode_loaded() const override { return is_loaded_brain_ && act_stage::is_mode_loaded(); }
     bool clear_brain() override;
     void clear_contents() override;
 

@@ -22,7 +22,7 @@ namespace packbound::drive {
 namespace {
 
 using stages::boss_dungeon::act_mode;
-using stages::boss_dungeon::stage_boss_dungeon;
+using stages::boss_dungeon::act_stage;
 
 constexpr double ARRIVAL_SECONDS = 60;
 
@@ -69,8 +69,8 @@ public:
     int act() const override { return stage() && stage()->brain() ? stage()->act_data()->wave_phase : 0; }
 
 private:
-    stage_boss_dungeon* stage() const {
-        auto* const current = dynamic_cast<stage_boss_dungeon*>(stage_manager::getInstance().current_stage());
+    act_stage* stage() const {
+        auto* const current = dynamic_cast<act_stage*>(stage_manager::getInstance().current_stage());
         return current && current->mode().stage_id == mode_.stage_id ? current : nullptr;
     }
 

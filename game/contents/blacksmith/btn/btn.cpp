@@ -21,6 +21,10 @@ void open(int in_popup_id) {
 } // namespace
 
 btn_abstract::btn_abstract(const engine::texture_atlas* in_atlas, std::string_view in_texture) {
+    init(in_atlas, in_texture);
+}
+
+void btn_abstract::init(const engine::texture_atlas* in_atlas, std::string_view in_texture) {
     btn_ = ui_util::init_btn(this, in_atlas, in_texture, "", {this, [this] { onClick(); }}, 0, 0, true);
     if (!btn_) return;
     txt_ = ui_util::init_text(this, CAPTION.x, CAPTION.y, CAPTION.width, CAPTION.height, CAPTION_SIZE, theme::LIGHT,

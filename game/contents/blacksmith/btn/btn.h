@@ -13,6 +13,9 @@ public:
     bool has_button() const { return btn_ != nullptr; }
 
 protected:
+    using engine::sprite::init;
+    /// Makes the button, then its caption.
+    virtual void init(const engine::texture_atlas* in_atlas, std::string_view in_texture);
     /// What a press does; nothing here.
     virtual void onClick() {}
     void text(std::string_view in_caption);

@@ -47,8 +47,6 @@ public:
     /// Makes the figure of a fighter that is not the player's own hero; none leaves the holder empty.
     using figure_maker = std::function<engine::ref<obj::unit::unit>()>;
 
-    character() : figure_holder(true) {}
-
     void set_figure_maker(figure_maker in_maker) { make_figure_ = std::move(in_maker); }
     /// The player's hero of the current full set, or the other fighter; false when no figure was made.
     bool refresh(bool in_is_hero);
@@ -59,6 +57,9 @@ protected:
     /// Tells the popup the figure was touched, naming no unit, then clicks.
     void touched() override;
     void on_unit_set() override;
+    /// The duel's hero wears the duel loadout, and the figure stands in grey.
+    bool is_pvp_mode() const override { return true; }
+    bool greys_figure() const override { return true; }
 
 private:
     figure_maker make_figure_;

@@ -23,6 +23,20 @@ constexpr double ABILITY_SIZE = theme::SIZE_SMALL;
 constexpr double ABILITY_HEIGHT = 60;
 constexpr double BUTTON_CAPTION_SIZE = 30;
 constexpr int STAT_COUNT = 6;
+constexpr const char* BUTTON_FACE = "btn_type3";
+
+/// The panel's room: its contents in the middle of the box, in from its edges; the card's own ground lies under the
+/// picture, and the lines stand in ink until the owner lights them for the camp's dark land or the slate sheet.
+engine::rect stat_room(const engine::rect& in_box) {
+    const double content = NAME_HEIGHT + PET_CARD.height + theme::GRID + ABILITY_HEIGHT;
+    return kit::centered(in_box, in_box.width, std::min(in_box.height, content + 2 * PADDING)).grown(-PADDING);
+}
+
+/// A button's face at its own size, at the top right of the room.
+engine::rect button_box(const engine::rect& in_room, const engine::texture* in_face) {
+    const double width = in_face ? in_face->width() : 0;
+    return {in_room.right() - width, in_room.y, width, 0};
+}
 
 } // namespace
 
@@ -41,20 +55,14 @@ pet_card_button add_pet_card_button(engine::container* in_parent, const engine::
 }
 
 pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
-    // The card's own ground lies under the picture; the lines stand in the middle of the room, in ink until the owner
-    // lights them for the camp's dark land or the slate sheet.
-    const double content = NAME_HEIGHT + PET_CARD.height + theme::GRID + ABILITY_HEIGHT;
-    const engine::rect box = kit::centered(in_box, in_box.width, std::min(in_box.height, content + 2 * PADDING));
-    engine::rect room = box.grown(-PADDING);
-    // The button, its picture at its own size, stands at the top right, beside the name and the first stat lines.
-    engine::texture* const button_face = in_atlas->get_texture("btn_type3");
-    const double button_width = button_face ? button_face->width() : 0;
-    const engine::rect button{room.right() - button_width, room.y, button_width, 0};
+    engine::rect room = stat_room(in_box);
+    // The lines leave room for a button at the top right, which the panels that have one put there.
+    const engine::rect button = button_box(room, in_atlas->get_texture(BUTTON_FACE));
     const engine::rect name{room.x, room.y, PET_CARD.width, NAME_HEIGHT};
     kit::take_top(room, NAME_HEIGHT, 0);
     const engine::rect ability = kit::take_bottom(room, ABILITY_HEIGHT, theme::GRID);
 
-    // Built in this order: the card's ground and the picture, the name, the six lines, the ability, the button.
+    // Built in this order: the card's ground and the picture, the name, the six lines, the ability.
     portrait_ = ui_util::init_sprite(this, room.x, room.y);
     pic_ = add_pet_card(portrait_, in_atlas);
     txt_name_ = kit::add_text(this, name, "", theme::BODY.sized(TEXT_SIZE), text_align_enum::CENTER);
@@ -70,8 +78,12 @@ pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in
     txt_name_->set_font(font_finder::title_font_vexel());
     for (engine::text_field* const text : stat_lines()) text->set_font(font_finder::title_font_vexel());
     txt_ability_->set_font(font_finder::title_font_vexel());
-    // The button comes last, when a panel offers it.
-    button_face_ = button_face;
+}
+
+pet_stat_with_button::pet_stat_with_button(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
+    : pet_stat(in_atlas, in_box), button_face_(in_atlas->get_texture(BUTTON_FACE)) {
+    // The button comes last, when the panel offers it.
+    const engine::rect button = button_box(stat_room(in_box), button_face_);
     button_pos_ = {button.x, button.y};
 }
 
@@ -107,7 +119,7 @@ void pet_stat::set_info_not_have(const obj::pet_data& in_pet, bool in_is_faded) 
     fill(in_pet, in_pet.name(), stat, in_is_faded ? ALPHA_IMG : 1);
 }
 
-text_button* pet_stat::offer(int in_caption_id, engine::callback<> in_action) {
+text_button* pet_stat_with_button::offer(int in_caption_id, engine::callback<> in_action) {
     action_ = std::move(in_action);
     // Each action plays the button sound itself, after it has acted.
     if (!btn_)
@@ -147,7 +159,7 @@ void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, co
 namespace pet::stat {
 
 stat_normal::stat_normal(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
-    : pet_stat(in_atlas, in_box) {
+    : pet_stat_with_button(in_atlas, in_box) {
     // A pet in a team slot can be replaced from here but never taken out.
     btn_change_ = offer(lang_enum::UNEQUIP2, {});
     withdraw();
@@ -169,7 +181,7 @@ void stat_normal::on_dispose() {
 }
 
 stat_not_using::stat_not_using(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
-    : pet_stat(in_atlas, in_box) {
+    : pet_stat_with_button(in_atlas, in_box) {
     btn_change_ = offer(lang_enum::CHANGE, {this, &stat_not_using::on_change});
 }
 
@@ -194,7 +206,7 @@ void stat_not_using::on_change() {
 }
 
 stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
-    : pet_stat(in_atlas, in_box) {
+    : pet_stat_with_button(in_atlas, in_box) {
     if (conf::is_debug())
         btn_take_ = offer(lang_enum::TAKE2, {this, [this] {
                                                  obj::pet_manager::getInstance().take(pet_index_);

@@ -24,12 +24,6 @@ public:
     bool reset();
     /// A pet that the player does not own: faded, with the figures of level 1.
     void set_info_not_have(const obj::pet_data& in_pet, bool in_is_faded = true);
-    /// Shows the button, made at its first offer, with that caption and action, until it is withdrawn; null without
-    /// its face.
-    text_button* offer(int in_caption_id, engine::callback<> in_action);
-    void withdraw() {
-        if (btn_) btn_->set_visible(false);
-    }
     /// Recolours the name and the six stat lines.
     void set_line_color(theme::color in_color);
     /// The name and the stats in white and the ability in light green, for a slate ground.
@@ -50,8 +44,6 @@ private:
         return {txt_range_, txt_attack_, txt_defence_, txt_hp_, txt_critical_, txt_attack_speed_};
     }
 
-    engine::texture* button_face_ = nullptr;
-    engine::point button_pos_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_range_;
     engine::ref<engine::text_field> txt_attack_;
@@ -60,6 +52,23 @@ private:
     engine::ref<engine::text_field> txt_critical_;
     engine::ref<engine::text_field> txt_attack_speed_;
     engine::ref<engine::text_field> txt_ability_;
+};
+
+/// A stat panel with one button at its top right, beside the name and the first stat lines, made at its first offer.
+class pet_stat_with_button : public pet_stat {
+public:
+    pet_stat_with_button(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+
+    /// Shows the button, made at its first offer, with that caption and action, until it is withdrawn; null without
+    /// its face.
+    text_button* offer(int in_caption_id, engine::callback<> in_action);
+    void withdraw() {
+        if (btn_) btn_->set_visible(false);
+    }
+
+private:
+    engine::texture* button_face_ = nullptr;
+    engine::point button_pos_;
     engine::ref<text_button> btn_;
     engine::callback<> action_;
 };
@@ -67,7 +76,7 @@ private:
 namespace pet::stat {
 
 /// An owned pet in a team slot: it only shows. Its button, "UNEQUIP2", is made hidden and never shown.
-class stat_normal : public pet_stat {
+class stat_normal : public pet_stat_with_button {
 public:
     stat_normal(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
 
@@ -86,7 +95,7 @@ private:
 };
 
 /// An owned pet in no team slot, with the button that puts it into the slot on show.
-class stat_not_using : public pet_stat {
+class stat_not_using : public pet_stat_with_button {
 public:
     stat_not_using(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
 
@@ -108,7 +117,7 @@ private:
 };
 
 /// A pet that the player does not own: faded, at level 1. A debug build offers to take it at once.
-class stat_not_have : public pet_stat {
+class stat_not_have : public pet_stat_with_button {
 public:
     stat_not_have(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
 

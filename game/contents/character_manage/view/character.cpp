@@ -57,7 +57,7 @@ bool figure_holder::is_hero() const { return unit_ && character_type_ == obj::un
 bool figure_holder::refresh(const character_id& in_unit) {
     if (in_unit.type == character_type_ && in_unit.index == character_index_) return false;
     if (in_unit.type == obj::unit_enum::UNIT_TYPE_HERO) {
-        set_unit(in_unit, engine::make<obj::hero::hero>(is_pvp_mode_));
+        set_unit(in_unit, engine::make<obj::hero::hero>(is_pvp_mode()));
         return true;
     }
     if (in_unit.type != obj::unit_enum::UNIT_TYPE_PET) return false;
@@ -78,7 +78,7 @@ void figure_holder::set_unit(const character_id& in_id, obj::unit::unit* in_figu
     hide_mp_gauge(*unit_);
     // A new figure stands from its front model's own idle; the holder's show is not run for it.
     unit_->show_front();
-    if (greys_figure_) unit_->set_filter(engine::color_filter{.gray = true});
+    if (greys_figure()) unit_->set_filter(engine::color_filter{.gray = true});
     on_unit_set();
 }
 

@@ -19,10 +19,6 @@ namespace packbound::contents::character_manage::view {
 /// pet choice's stand on it.
 class figure_holder : public engine::sprite {
 public:
-    /// A duel hero wears the duel loadout, and every figure in the duel is grey, unless its holder greys itself.
-    explicit figure_holder(bool in_is_pvp_mode, bool in_greys_figure = true)
-        : is_pvp_mode_(in_is_pvp_mode), greys_figure_(in_is_pvp_mode && in_greys_figure) {}
-
     /// The player's hero, by the index of its full set, or a pet. False when that unit stands there already.
     bool refresh(const character_id& in_unit);
     /// Takes over a figure made elsewhere, with whatever it wears. A touch on it reports `in_id`.
@@ -44,6 +40,9 @@ protected:
     virtual void on_unit_set() {}
     void init() override;
     bool is_hero() const;
+    /// A duel's holder shows the hero in the duel loadout, and may grey its figure; a plain holder does neither.
+    virtual bool is_pvp_mode() const { return false; }
+    virtual bool greys_figure() const { return false; }
 
     engine::ref<obj::unit::unit> unit_;
 
@@ -53,15 +52,15 @@ private:
     /// The unit shown: 0 hero (by its full set) or 1 pet (by its index).
     int character_type_ = 0;
     int character_index_ = -1;
-    bool is_pvp_mode_;
-    bool greys_figure_;
     obj::pet_factory pet_factory_;
 };
 
 /// A hero's holder whose figure follows the pieces the player touches and wears, for both loadout screens.
 class fitting_figure : public figure_holder {
 public:
-    using figure_holder::figure_holder;
+    /// A duel hero wears the duel loadout, and every figure in the duel is grey, unless its holder greys itself.
+    explicit fitting_figure(bool in_is_pvp_mode, bool in_greys_figure = true)
+        : is_pvp_mode_(in_is_pvp_mode), greys_figure_(in_is_pvp_mode && in_greys_figure) {}
 
     // A pet ignores both.
     /// Shows the piece's look in place of the last one tried on.
@@ -76,8 +75,12 @@ private:
     // The hero follows the pieces by itself: a touched one is tried on, a worn one celebrated.
     void on_touch_piece(int in_inventory_index, unsigned in_equip_state);
     void on_equip(unsigned in_slot, int in_inventory_index);
+    bool is_pvp_mode() const override { return is_pvp_mode_; }
+    bool greys_figure() const override { return greys_figure_; }
 
     bool did_add_event_ = false;
+    bool is_pvp_mode_;
+    bool greys_figure_;
 };
 
 /// The character screen's holder: the hero follows the pieces the player touches and wears.

@@ -51,6 +51,8 @@ void ask_counts() { cube_dungeon_connect_manager::getInstance().free_count_refre
 
 const dungeon::dungeon_entry::server_counts COUNTS{are_counts_known, ask_counts};
 
+bool is_free_entry(int in_index) { return rules().is_free_enable_day(in_index) && rules().free_count() >= 1; }
+
 bool holds_credit(const dungeon_special::data::dungeon_special_data& in_row) {
     const int index = dungeon_of(in_row);
     return index >= 0 && credit().is_paid(game_enum::GAME_TYPE_CUBE_DUNGEON, index);
@@ -58,7 +60,7 @@ bool holds_credit(const dungeon_special::data::dungeon_special_data& in_row) {
 
 entry_payment entry_payment_for(const dungeon_special::data::dungeon_special_data& in_row) {
     const int index = dungeon_of(in_row);
-    if (rules().is_free_entry(index) || holds_credit(in_row)) return entry_payment::free;
+    if (is_free_entry(index) || holds_credit(in_row)) return entry_payment::free;
     if (user::user_data::getInstance().key() >= in_row.key_cost()) return entry_payment::keys;
     if (in_row.cost_type() == user::user_data::COST_GOLD || in_row.cost_type() == user::user_data::COST_RUBY)
         return entry_payment::currency;

@@ -11,6 +11,9 @@ enum class entry_payment { free, keys, currency, none };
 /// The free count and the weekday, which the server tells.
 extern const dungeon::dungeon_entry::server_counts COUNTS;
 
+/// A free entry into that dungeon needs its day and a free count, as the screens test both.
+bool is_free_entry(int in_index);
+
 /// Whether an entry into this dungeon was paid for and its run never began.
 bool holds_credit(const dungeon_special::data::dungeon_special_data& in_row);
 

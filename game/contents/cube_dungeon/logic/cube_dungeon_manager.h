@@ -57,8 +57,6 @@ public:
     int today() const { return today_; }
 
     bool is_free_enable_day(int in_index) const;
-    /// A free entry needs the dungeon's day and a free count.
-    bool is_free_entry(int in_index) const { return is_free_enable_day(in_index) && free_count_ >= 1; }
     /// Spends one free entry at once and tells the server; false when none is left.
     bool free_count_use();
     // A negative value is refused and the old one stays.

@@ -61,10 +61,10 @@ void cube_dungeon_enter_confirm::init_contents() {
 
 void cube_dungeon_enter_confirm::refresh() {
     if (!arg_.data) return (void)hide(false);
-    remove_click_event();
     set_cost();
     game_manager::getInstance().add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this,
                                                    &cube_dungeon_enter_confirm::on_server_status);
+    remove_click_event();
 }
 
 void cube_dungeon_enter_confirm::set_cost() {

@@ -20,25 +20,26 @@ constexpr double STACK_OVERLAP = 2;
 
 namespace bg {
 
-bg::bg(std::string in_folder) : folder_(std::move(in_folder)), bottom_line_(enums::HEIGHT() + BELOW_BOTTOM) {}
+bridge_strip::bridge_strip(std::string in_folder)
+    : folder_(std::move(in_folder)), bottom_line_(enums::HEIGHT() + BELOW_BOTTOM) {}
 
-void bg::init() {
+void bridge_strip::init() {
     set_touchable(false);
     load({folder_ + "1.jpg", folder_ + "2.jpg", folder_ + "3.jpg"});
 }
 
-void bg::arrange(const std::vector<engine::image*>& in_pictures) {
+void bridge_strip::arrange(const std::vector<engine::image*>& in_pictures) {
     pictures_ = in_pictures;
     for (engine::image* const picture : pictures_) picture->set_x(0);
     reset_pos(0);
     loading_manager::getInstance().hide_circle();
 }
 
-void bg::report_loaded() {
+void bridge_strip::report_loaded() {
     engine::set_timeout({this, [this] { dispatch_event(EVENT_COMPLETE_LOAD); }}, COMPLETE_DELAY_MS);
 }
 
-bool bg::reset_pos(double in_start_y) {
+bool bridge_strip::reset_pos(double in_start_y) {
     bare_distance_ = 0;
     if (pictures_.empty()) return false;
     double cursor = enums::HEIGHT() + in_start_y;
@@ -50,7 +51,7 @@ bool bg::reset_pos(double in_start_y) {
     return true;
 }
 
-bool bg::move(double in_step) {
+bool bridge_strip::move(double in_step) {
     if (pictures_.empty()) {
         bare_distance_ += in_step;
         if (bare_distance_ < enums::HEIGHT()) return false;
@@ -73,20 +74,20 @@ bool bg::move(double in_step) {
     return true;
 }
 
-void bg_list::init() {
+void bridge_list::init() {
     set_touchable(false);
     bg_ = add_child(make_bg());
-    bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &bg_list::complete_load);
+    bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &bridge_list::complete_load);
 }
 
-bool bg_list::reset(double in_start_y) {
+bool bridge_list::reset(double in_start_y) {
     set_y(0);
     if (!bg_) return false;
     bg_->set_y(0);
     return bg_->reset_pos(in_start_y);
 }
 
-bool bg_list::move(double in_distance) { return bg_ && bg_->move(in_distance); }
+bool bridge_list::move(double in_distance) { return bg_ && bg_->move(in_distance); }
 
 } // namespace bg
 

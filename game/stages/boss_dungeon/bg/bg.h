@@ -8,13 +8,13 @@ namespace packbound::stages::boss_dungeon {
 
 namespace bg {
 
-/// The bridge of the ten-act modes: three pictures in a closed loop that scrolls down under the team. Each time the
-/// first picture's top edge comes down across the top of the screen, a walk over the bridge has ended,
-/// and game_enum::EVENT_MOVE_BRIDGE_END goes out game-wide inside that `move`.
-class bg : public picture_stack {
+/// The bridge of the ten-act modes, which each mode's own bridge is: three pictures in a closed loop that scrolls down
+/// under the team. Each time the first picture's top edge comes down across the top of the screen, a walk over the
+/// bridge has ended, and game_enum::EVENT_MOVE_BRIDGE_END goes out game-wide inside that `move`.
+class bridge_strip : public picture_stack {
 public:
     /// Loads "1.jpg" to "3.jpg" of a folder below "images/". A picture that does not come is left out.
-    explicit bg(std::string in_folder);
+    explicit bridge_strip(std::string in_folder);
 
     /// Stacks the pictures upward, the first one's bottom edge `in_start_y` below the screen. False without pictures.
     bool reset_pos(double in_start_y);
@@ -38,12 +38,12 @@ private:
 };
 
 /// Holds the bridge, which it puts back in place and moves; it tells when the bridge's pictures are in. It takes no
-/// touches.
-class bg_list : public engine::sprite {
+/// touches. Each mode's own list is one.
+class bridge_list : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
-    explicit bg_list(std::string in_folder) : folder_(std::move(in_folder)) {}
+    explicit bridge_list(std::string in_folder) : folder_(std::move(in_folder)) {}
 
     /// The list and its bridge back at y 0, then the bridge stacked from `in_start_y` below the screen. False without
     /// the bridge's pictures.
@@ -56,12 +56,27 @@ public:
 protected:
     void init() override;
     /// The mode's bridge, from the list's folder.
-    virtual engine::ref<bg> make_bg() const { return engine::make<bg>(folder_); }
+    virtual engine::ref<bridge_strip> make_bg() const = 0;
     const std::string& folder() const { return folder_; }
 
 private:
     std::string folder_;
-    engine::ref<bg> bg_;
+    engine::ref<bridge_strip> bg_;
+};
+
+/// The boss dungeon's bridge.
+class bg : public bridge_strip {
+public:
+    using bridge_strip::bridge_strip;
+};
+
+/// The boss dungeon's bridge list.
+class bg_list : public bridge_list {
+public:
+    using bridge_list::bridge_list;
+
+protected:
+    engine::ref<bridge_strip> make_bg() const override { return engine::make<bg>(folder()); }
 };
 
 } // namespace bg

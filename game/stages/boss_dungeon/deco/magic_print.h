@@ -5,7 +5,7 @@
 namespace packbound::stages::boss_dungeon {
 
 namespace deco {
-/// The ten-act modes' magic print: made hidden, and nothing of theirs shows it.
+/// The boss dungeon's magic print: made hidden, and nothing of the mode shows it.
 class magic_print : public stages::magic_print {};
 } // namespace deco
 

@@ -9,32 +9,32 @@ namespace packbound::stages::boss_dungeon {
 namespace scene {
 
 // The bridge is made, and starts to load, when the layer joins the field.
-void bg_scene::init() { ui_util::on_first_joining(this, {this, &bg_scene::build}); }
+void act_bg_scene::init() { ui_util::on_first_joining(this, {this, &act_bg_scene::build}); }
 
-void bg_scene::build() {
+void act_bg_scene::build() {
     bg_ = add_child(make_list());
-    bg_->add_event_listener(boss_dungeon::bg::bg_list::EVENT_COMPLETE_LOAD, this, [this] {
+    bg_->add_event_listener(boss_dungeon::bg::bridge_list::EVENT_COMPLETE_LOAD, this, [this] {
         is_loaded_ = true;
         dispatch_event(EVENT_COMPLETE_LOAD);
     });
 }
 
-bool bg_scene::reset() { return bg_ && bg_->reset(0); }
+bool act_bg_scene::reset() { return bg_ && bg_->reset(0); }
 
-void deco_btm_scene::init() { ui_util::on_first_joining(this, {this, &deco_btm_scene::build}); }
+void act_deco_btm_scene::init() { ui_util::on_first_joining(this, {this, &act_deco_btm_scene::build}); }
 
-void deco_btm_scene::build() { skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>()); }
+void act_deco_btm_scene::build() { skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>()); }
 
-engine::ref<deco::magic_print> deco_scene::make_print() const { return engine::make<deco::magic_print>(); }
+engine::ref<stages::magic_print> deco_scene::make_print() const { return engine::make<deco::magic_print>(); }
 
-void deco_scene::init() {
+void act_deco_scene::init() {
     magic_print_ = add_child(make_print());
     magic_print_->set_position((enums::WIDTH() - magic_print_->width()) / 2, 0);
     magic_print_->hide();
     shadow_list_ = add_child(engine::make<stages::shadow_list>());
 }
 
-bool deco_scene::reset() {
+bool act_deco_scene::reset() {
     if (!shadow_list_) return false;
     shadow_list_->reset();
     return true;

@@ -17,16 +17,17 @@ namespace packbound::stages::boss_dungeon {
 
 namespace scene {
 
-/// The field's lowest layer: the bridge's list. It tells, once, when the bridge is in.
-class bg_scene : public engine::sprite {
+/// The field's lowest layer of the ten-act modes, which each mode's own is: the bridge's list. It tells, once, when
+/// the bridge is in.
+class act_bg_scene : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
-    explicit bg_scene(std::string in_folder) : folder_(std::move(in_folder)) {}
+    explicit act_bg_scene(std::string in_folder) : folder_(std::move(in_folder)) {}
 
     /// The bridge stacked from the screen's foot. False without the list.
     bool reset();
-    boss_dungeon::bg::bg_list* bg() const { return bg_; }
+    boss_dungeon::bg::bridge_list* bg() const { return bg_; }
     bool is_loaded() const { return is_loaded_; }
 
 protected:
@@ -34,19 +35,28 @@ protected:
     /// Makes the list, which loads the bridge.
     void build();
     /// The mode's list of its bridge, from the scene's folder.
-    virtual engine::ref<boss_dungeon::bg::bg_list> make_list() const {
-        return engine::make<boss_dungeon::bg::bg_list>(folder_);
-    }
+    virtual engine::ref<boss_dungeon::bg::bridge_list> make_list() const = 0;
     const std::string& folder() const { return folder_; }
 
 private:
     std::string folder_;
-    engine::ref<boss_dungeon::bg::bg_list> bg_;
+    engine::ref<boss_dungeon::bg::bridge_list> bg_;
     bool is_loaded_ = false;
 };
 
-/// The layer under the fighters: the skills' ground effects.
-class deco_btm_scene : public engine::sprite {
+/// The boss dungeon's lowest layer.
+class bg_scene : public act_bg_scene {
+public:
+    using act_bg_scene::act_bg_scene;
+
+protected:
+    engine::ref<boss_dungeon::bg::bridge_list> make_list() const override {
+        return engine::make<boss_dungeon::bg::bg_list>(folder());
+    }
+};
+
+/// The layer under the fighters of the ten-act modes, which each mode's own is: the skills' ground effects.
+class act_deco_btm_scene : public engine::sprite {
 public:
     /// Nothing of it changes between runs.
     bool reset() { return true; }
@@ -61,11 +71,15 @@ private:
     engine::ref<stages::skill_bg_effect> skill_bg_effect_;
 };
 
-/// The layer over the fighters: the magic print, hidden in these modes, and the side shadows over it.
-class deco_scene : public engine::sprite {
+/// The boss dungeon's layer under the fighters.
+class deco_btm_scene : public act_deco_btm_scene {};
+
+/// The layer over the fighters of the ten-act modes, which each mode's own is: the magic print, hidden in these
+/// modes, and the side shadows over it.
+class act_deco_scene : public engine::sprite {
 public:
     /// The mode's atlas, which nothing of this layer draws from.
-    explicit deco_scene(const engine::texture_atlas* /*in_atlas*/) {}
+    explicit act_deco_scene(const engine::texture_atlas* /*in_atlas*/) {}
 
     /// The shadows start again. False without them.
     bool reset();
@@ -75,11 +89,20 @@ public:
 protected:
     void init() override;
     /// The mode's magic print.
-    virtual engine::ref<deco::magic_print> make_print() const;
+    virtual engine::ref<stages::magic_print> make_print() const = 0;
 
 private:
-    engine::ref<deco::magic_print> magic_print_;
+    engine::ref<stages::magic_print> magic_print_;
     engine::ref<stages::shadow_list> shadow_list_;
+};
+
+/// The boss dungeon's layer over the fighters.
+class deco_scene : public act_deco_scene {
+public:
+    using act_deco_scene::act_deco_scene;
+
+protected:
+    engine::ref<stages::magic_print> make_print() const override;
 };
 
 } // namespace scene

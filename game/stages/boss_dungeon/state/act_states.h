@@ -7,7 +7,7 @@
 // mode's own states (`Mode::state_intro` and so on, its bridge and idle state among them) and finds its stage
 // (`Mode::owner`, null for any other stage); a state acts only on that stage.
 namespace packbound::stages::boss_dungeon {
-class stage_boss_dungeon;
+class act_stage;
 } // namespace packbound::stages::boss_dungeon
 
 namespace packbound::stages::boss_dungeon::act {
@@ -19,9 +19,9 @@ template <class Mode> class act_state : public battle_state {
     void exit(stage_ingame_abstract* in_stage) final;
 
 protected:
-    virtual void enter(stage_boss_dungeon& /*in_stage*/) {}
-    virtual void execute(stage_boss_dungeon& /*in_stage*/, double /*in_elapsed_time*/) {}
-    virtual void exit(stage_boss_dungeon& /*in_stage*/) {}
+    virtual void enter(act_stage& /*in_stage*/) {}
+    virtual void execute(act_stage& /*in_stage*/, double /*in_elapsed_time*/) {}
+    virtual void exit(act_stage& /*in_stage*/) {}
 };
 
 /// The first state of every run: the team takes its places and the mode's title shows.
@@ -35,9 +35,9 @@ public:
     static bool set_sub_pet_pos(obj::pet_list* in_pets);
 
 private:
-    void enter(stage_boss_dungeon& in_stage) override;
-    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
-    void exit(stage_boss_dungeon& in_stage) override;
+    void enter(act_stage& in_stage) override;
+    void execute(act_stage& in_stage, double in_elapsed_time) override;
+    void exit(act_stage& in_stage) override;
 
     double total_time_ = 0;
     bool did_show_title_ = false;
@@ -45,14 +45,14 @@ private:
 
 /// Lays the mode's gifts on the field and waits until the player has picked them up.
 template <class Mode> class state_intro_item_take : public act_state<Mode> {
-    void enter(stage_boss_dungeon& in_stage) override;
-    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+    void enter(act_stage& in_stage) override;
+    void execute(act_stage& in_stage, double in_elapsed_time) override;
 };
 
 /// The lobby is open; the controller leaves this on its start.
 template <class Mode> class state_intro : public act_state<Mode> {
-    void enter(stage_boss_dungeon& in_stage) override;
-    void exit(stage_boss_dungeon& in_stage) override;
+    void enter(act_stage& in_stage) override;
+    void exit(act_stage& in_stage) override;
 };
 
 /// The team walks over the bridge to the next act, until the bridge says that its section has ended.
@@ -60,11 +60,11 @@ template <class Mode> class state_move_bridge : public act_state<Mode> {
 public:
     static constexpr double VEL = 500;
     /// Sends the living hero and pets to their walking places.
-    static bool reset_character(stage_boss_dungeon& in_stage, double in_min, double in_max, bool in_need_reset);
+    static bool reset_character(act_stage& in_stage, double in_min, double in_max, bool in_need_reset);
 
 private:
-    void enter(stage_boss_dungeon& in_stage) override;
-    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+    void enter(act_stage& in_stage) override;
+    void execute(act_stage& in_stage, double in_elapsed_time) override;
 
     double vel_ = 0;
 };
@@ -83,12 +83,12 @@ public:
     static constexpr double DISTANCE = 740;
     static constexpr double VEL = 500;
     /// Puts the group into the boss panel and shows it.
-    static bool set_boss_info(stage_boss_dungeon& in_stage);
+    static bool set_boss_info(act_stage& in_stage);
 
 private:
-    void enter(stage_boss_dungeon& in_stage) override;
-    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
-    void exit(stage_boss_dungeon& in_stage) override;
+    void enter(act_stage& in_stage) override;
+    void execute(act_stage& in_stage, double in_elapsed_time) override;
+    void exit(act_stage& in_stage) override;
 
     double vel_ = 0;
     double total_distance_ = 0;
@@ -101,9 +101,9 @@ public:
     static constexpr double DURATION = 2;
 
 private:
-    void enter(stage_boss_dungeon& in_stage) override;
-    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
-    void exit(stage_boss_dungeon& in_stage) override;
+    void enter(act_stage& in_stage) override;
+    void execute(act_stage& in_stage, double in_elapsed_time) override;
+    void exit(act_stage& in_stage) override;
 
     double total_time_ = 0;
 };
@@ -124,8 +124,8 @@ template <class Mode> class state_battle : public state_battle_abstract {
 
 /// Between two acts: the drops are gathered and the living team is healed.
 template <class Mode> class state_act_clear : public act_state<Mode> {
-    void enter(stage_boss_dungeon& in_stage) override;
-    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+    void enter(act_stage& in_stage) override;
+    void execute(act_stage& in_stage, double in_elapsed_time) override;
 };
 
 /// The team has fallen: a second later a revival is offered, while there is one to offer.
@@ -135,8 +135,8 @@ public:
     static constexpr double SHOW_POPUP_TIME = 1;
 
 private:
-    void enter(stage_boss_dungeon& in_stage) override;
-    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+    void enter(act_stage& in_stage) override;
+    void execute(act_stage& in_stage, double in_elapsed_time) override;
 
     double total_time_ = 0;
     bool did_show_popup_ = false;
@@ -148,8 +148,8 @@ public:
     static constexpr double DURATION = 0.3;
 
 private:
-    void enter(stage_boss_dungeon& in_stage) override;
-    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+    void enter(act_stage& in_stage) override;
+    void execute(act_stage& in_stage, double in_elapsed_time) override;
 
     double total_time_ = 0;
 };
@@ -160,29 +160,27 @@ public:
     static constexpr double DURATION = 2;
 
 private:
-    void enter(stage_boss_dungeon& in_stage) override;
-    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+    void enter(act_stage& in_stage) override;
+    void execute(act_stage& in_stage, double in_elapsed_time) override;
 
     double total_time_ = 0;
 };
 
 /// The run is lost: the field is cleared and the team walks in for the result.
 template <class Mode> class state_dungeon_fail : public act_state<Mode> {
-    void enter(stage_boss_dungeon& in_stage) override;
-    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+    void enter(act_stage& in_stage) override;
+    void execute(act_stage& in_stage, double in_elapsed_time) override;
 
     double total_time_ = 0;
 };
 
 /// Pays the cleared acts, records a won run at once, and opens the result.
-template <class Mode> class state_result : public act_state<Mode> {
-    void enter(stage_boss_dungeon& in_stage) override;
-};
+template <class Mode> class state_result : public act_state<Mode> { void enter(act_stage& in_stage) override; };
 
 /// The team walks off the top of the screen; then the next run starts.
 template <class Mode> class state_go_to_next : public act_state<Mode> {
-    void enter(stage_boss_dungeon& in_stage) override;
-    void execute(stage_boss_dungeon& in_stage, double in_elapsed_time) override;
+    void enter(act_stage& in_stage) override;
+    void execute(act_stage& in_stage, double in_elapsed_time) override;
 
     double hero_dest_y_ = 0;
     bool did_arrive_ = false;

@@ -53,7 +53,7 @@ template <class Mode> void state_battle<Mode>::on_failed(stage_ingame_abstract* 
 }
 
 template <class Mode> bool state_battle<Mode>::start_next_group(stage_ingame_abstract* in_stage) {
-    stage_boss_dungeon* const stage = Mode::owner(in_stage);
+    act_stage* const stage = Mode::owner(in_stage);
     if (!stage || stage->act_data()->appear_count() <= 0) return false;
     game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
     stage->change_state<typename Mode::state_make_monster>();
@@ -61,7 +61,7 @@ template <class Mode> bool state_battle<Mode>::start_next_group(stage_ingame_abs
 }
 
 template <class Mode> void state_battle<Mode>::on_wave_cleared(stage_ingame_abstract* in_stage) {
-    stage_boss_dungeon* const stage = Mode::owner(in_stage);
+    act_stage* const stage = Mode::owner(in_stage);
     if (!stage) return;
     act_game_data& run = *stage->act_data();
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
@@ -75,7 +75,7 @@ template <class Mode> void state_battle<Mode>::on_wave_cleared(stage_ingame_abst
 }
 
 template <class Mode> void state_battle<Mode>::tell_wave_cleared(stage_ingame_abstract* in_stage) {
-    stage_boss_dungeon* const stage = Mode::owner(in_stage);
+    act_stage* const stage = Mode::owner(in_stage);
     if (!stage) return;
     boss_dungeon::scene::ui_scene& hud = *stage->ui_scene();
     if (stage->act_data()->wave_phase > act_game_data::MAX_ACT)
@@ -84,7 +84,7 @@ template <class Mode> void state_battle<Mode>::tell_wave_cleared(stage_ingame_ab
         hud.result_win()->show(RESULT_WORD_FADE);
 }
 
-template <class Mode> void state_act_clear<Mode>::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_act_clear<Mode>::enter(act_stage& in_stage) {
     in_stage.controller()->gain_all_reward();
     const auto heal = [](obj::unit::unit& in_unit) {
         if (in_unit.is_dead()) return;
@@ -95,11 +95,11 @@ template <class Mode> void state_act_clear<Mode>::enter(stage_boss_dungeon& in_s
     in_stage.pet_list()->for_each(heal);
 }
 
-template <class Mode> void state_act_clear<Mode>::execute(stage_boss_dungeon& in_stage, double) {
+template <class Mode> void state_act_clear<Mode>::execute(act_stage& in_stage, double) {
     Mode::state_bridge::getInstance().wait(&in_stage, ACT_CLEAR_BRIDGE, enter_state<typename Mode::state_move_bridge>);
 }
 
-template <class Mode> void state_revival_wait<Mode>::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_revival_wait<Mode>::enter(act_stage& in_stage) {
     total_time_ = 0;
     did_show_popup_ = false;
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_FAIL_NOTICE), notice_arg::POSITION_TOP,
@@ -110,7 +110,7 @@ template <class Mode> void state_revival_wait<Mode>::enter(stage_boss_dungeon& i
     announce(game_enum::EVENT_REFRESH_SPEED);
 }
 
-template <class Mode> void state_revival_wait<Mode>::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+template <class Mode> void state_revival_wait<Mode>::execute(act_stage& in_stage, double in_elapsed_time) {
     total_time_ += real_elapsed_time();
     in_stage.monster_list()->update(in_elapsed_time, false);
     if (total_time_ < SHOW_POPUP_TIME || std::exchange(did_show_popup_, true)) return;

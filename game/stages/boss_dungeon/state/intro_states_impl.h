@@ -61,7 +61,7 @@ constexpr double BATTLE_BRIDGE = 0.5;
 
 inline void place(obj::unit::unit& in_unit, double in_x, double in_y) { in_unit.set_position(in_x, in_y); }
 
-inline void lay_gift(stage_boss_dungeon& in_stage, int in_type, int in_index, double in_x) {
+inline void lay_gift(act_stage& in_stage, int in_type, int in_index, double in_x) {
     obj::reward_manager::getInstance().take_reward(in_type, in_index, 1);
     const position at{in_x, enums::HEIGHT() - GIFT_ABOVE_BOTTOM};
     in_stage.reward_list()->make({in_type, in_index, 1, 1}, at, at);
@@ -72,15 +72,15 @@ inline void lay_gift(stage_boss_dungeon& in_stage, int in_type, int in_index, do
 using namespace intro_detail;
 
 template <class Mode> void act_state<Mode>::enter(stage_ingame_abstract* in_stage) {
-    if (stage_boss_dungeon* const stage = Mode::owner(in_stage)) enter(*stage);
+    if (act_stage* const stage = Mode::owner(in_stage)) enter(*stage);
 }
 
 template <class Mode> void act_state<Mode>::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    if (stage_boss_dungeon* const stage = Mode::owner(in_stage)) execute(*stage, in_elapsed_time);
+    if (act_stage* const stage = Mode::owner(in_stage)) execute(*stage, in_elapsed_time);
 }
 
 template <class Mode> void act_state<Mode>::exit(stage_ingame_abstract* in_stage) {
-    if (stage_boss_dungeon* const stage = Mode::owner(in_stage)) exit(*stage);
+    if (act_stage* const stage = Mode::owner(in_stage)) exit(*stage);
 }
 
 template <class Mode> bool state_intro_title_show<Mode>::set_sub_pet_pos(obj::pet_list* in_pets) {
@@ -93,7 +93,7 @@ template <class Mode> bool state_intro_title_show<Mode>::set_sub_pet_pos(obj::pe
     return true;
 }
 
-template <class Mode> void state_intro_title_show<Mode>::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_intro_title_show<Mode>::enter(act_stage& in_stage) {
     total_time_ = 0;
     did_show_title_ = false;
     obj::hero::hero& hero = *in_stage.hero();
@@ -114,7 +114,7 @@ template <class Mode> void state_intro_title_show<Mode>::enter(stage_boss_dungeo
     announce(game_enum::EVENT_REFRESH_SPEED);
 }
 
-template <class Mode> void state_intro_title_show<Mode>::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+template <class Mode> void state_intro_title_show<Mode>::execute(act_stage& in_stage, double in_elapsed_time) {
     total_time_ += in_elapsed_time;
     if (total_time_ >= TITLE_SHOW_DELAY && !std::exchange(did_show_title_, true))
         in_stage.ui_scene()->title()->show(TITLE_FADE);
@@ -123,11 +123,11 @@ template <class Mode> void state_intro_title_show<Mode>::execute(stage_boss_dung
                                                enter_state<typename Mode::state_intro_item_take>);
 }
 
-template <class Mode> void state_intro_title_show<Mode>::exit(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_intro_title_show<Mode>::exit(act_stage& in_stage) {
     in_stage.ui_scene()->title()->hide(TITLE_HIDE_DELAY, TITLE_FADE);
 }
 
-template <class Mode> void state_intro_item_take<Mode>::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_intro_item_take<Mode>::enter(act_stage& in_stage) {
     const auto* const row =
         logic::dungeon_special::data::local_data::getInstance().get_data_using_index(in_stage.mode().special_row);
     if (!row) return;
@@ -140,19 +140,18 @@ template <class Mode> void state_intro_item_take<Mode>::enter(stage_boss_dungeon
         lay_gift(in_stage, obj::reward_enum::TYPE_DECK, row->boss_deck_index(), in_stage.mode().deck_gift_place.x);
 }
 
-template <class Mode> void state_intro_item_take<Mode>::execute(stage_boss_dungeon& in_stage, double) {
+template <class Mode> void state_intro_item_take<Mode>::execute(act_stage& in_stage, double) {
     if (in_stage.reward_list()->data().empty()) in_stage.change_state<typename Mode::state_intro>();
 }
 
-template <class Mode> void state_intro<Mode>::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_intro<Mode>::enter(act_stage& in_stage) {
     popup_manager::getInstance().show(in_stage.mode().lobby_popup);
 }
 
-template <class Mode> void state_intro<Mode>::exit(stage_boss_dungeon& in_stage) { in_stage.pet_pic()->reset(); }
+template <class Mode> void state_intro<Mode>::exit(act_stage& in_stage) { in_stage.pet_pic()->reset(); }
 
 template <class Mode>
-bool state_move_bridge<Mode>::reset_character(stage_boss_dungeon& in_stage, double in_min, double in_max,
-                                              bool in_need_reset) {
+bool state_move_bridge<Mode>::reset_character(act_stage& in_stage, double in_min, double in_max, bool in_need_reset) {
     obj::hero::hero& hero = *in_stage.hero();
     if (in_need_reset) {
         hero.hide_hp_gauge();
@@ -181,7 +180,7 @@ bool state_move_bridge<Mode>::reset_character(stage_boss_dungeon& in_stage, doub
     return true;
 }
 
-template <class Mode> void state_move_bridge<Mode>::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_move_bridge<Mode>::enter(act_stage& in_stage) {
     vel_ = VEL / speed_factor();
     reset_character(in_stage, WALK_MIN, WALK_MAX, false);
     act_game_data& run = *in_stage.act_data();
@@ -193,7 +192,7 @@ template <class Mode> void state_move_bridge<Mode>::enter(stage_boss_dungeon& in
                                               sound_enum::BGM_VOLUMN_INGAME_BOSS_PHASE3);
 }
 
-template <class Mode> void state_move_bridge<Mode>::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+template <class Mode> void state_move_bridge<Mode>::execute(act_stage& in_stage, double in_elapsed_time) {
     const double step = vel_ * in_elapsed_time;
     in_stage.update_bg(step);
     in_stage.move_result(step);
@@ -208,10 +207,10 @@ template <class Mode> void state_make_monster<Mode>::enter(stage_ingame_abstract
 }
 
 template <class Mode> void state_make_monster<Mode>::reserve_wave(stage_ingame_abstract* in_stage) {
-    if (stage_boss_dungeon* const stage = Mode::owner(in_stage)) stage->act_data()->reserve_group(*stage);
+    if (act_stage* const stage = Mode::owner(in_stage)) stage->act_data()->reserve_group(*stage);
 }
 
-template <class Mode> bool state_go_to_battle<Mode>::set_boss_info(stage_boss_dungeon& in_stage) {
+template <class Mode> bool state_go_to_battle<Mode>::set_boss_info(act_stage& in_stage) {
     stages::game_ui::boss_info* const panel = in_stage.boss_info();
     if (!panel || !in_stage.monster_list()->is_exist()) return false;
     std::vector<obj::unit::unit*> shown;
@@ -225,7 +224,7 @@ template <class Mode> bool state_go_to_battle<Mode>::set_boss_info(stage_boss_du
     return true;
 }
 
-template <class Mode> void state_go_to_battle<Mode>::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_go_to_battle<Mode>::enter(act_stage& in_stage) {
     vel_ = VEL / speed_factor();
     total_distance_ = 0;
     const double walk = DISTANCE / vel_;
@@ -262,7 +261,7 @@ template <class Mode> void state_go_to_battle<Mode>::enter(stage_boss_dungeon& i
     }
 }
 
-template <class Mode> void state_go_to_battle<Mode>::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+template <class Mode> void state_go_to_battle<Mode>::execute(act_stage& in_stage, double in_elapsed_time) {
     const double step = vel_ * in_elapsed_time;
     in_stage.update_bg(step);
     in_stage.hero()->update(in_elapsed_time, false);
@@ -274,12 +273,12 @@ template <class Mode> void state_go_to_battle<Mode>::execute(stage_boss_dungeon&
     if (total_distance_ >= DISTANCE) Mode::state_bridge::getInstance().wait(&in_stage, BATTLE_BRIDGE, resume_battle);
 }
 
-template <class Mode> void state_go_to_battle<Mode>::exit(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_go_to_battle<Mode>::exit(act_stage& in_stage) {
     set_boss_info(in_stage);
     in_stage.ui_scene()->act()->hide();
 }
 
-template <class Mode> void state_monster_appear<Mode>::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_monster_appear<Mode>::enter(act_stage& in_stage) {
     total_time_ = 0;
     obj::monster_list& monsters = *in_stage.monster_list();
     monsters.refresh_pos(true);
@@ -294,13 +293,13 @@ template <class Mode> void state_monster_appear<Mode>::enter(stage_boss_dungeon&
     in_stage.controller()->set_fps(enums::FPS_NORMAL);
 }
 
-template <class Mode> void state_monster_appear<Mode>::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+template <class Mode> void state_monster_appear<Mode>::execute(act_stage& in_stage, double in_elapsed_time) {
     in_stage.monster_list()->update(in_elapsed_time, false);
     total_time_ += in_elapsed_time;
     if (total_time_ >= DURATION) resume_battle(&in_stage);
 }
 
-template <class Mode> void state_monster_appear<Mode>::exit(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_monster_appear<Mode>::exit(act_stage& in_stage) {
     state_go_to_battle<Mode>::set_boss_info(in_stage);
 }
 

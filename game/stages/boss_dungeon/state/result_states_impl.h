@@ -33,13 +33,13 @@ constexpr double WALK_OFF_PER_PET = 80;
 constexpr double PET_SHIFT_Y = -180;
 
 /// Takes the tombs away and lets the figures move at their usual pace.
-inline void settle_field(stage_boss_dungeon& in_stage) {
+inline void settle_field(act_stage& in_stage) {
     in_stage.tomb_list()->reset();
     in_stage.controller()->set_fps(enums::FPS_NORMAL);
 }
 
 /// Brings the pets back and walks everyone to the places of the result.
-inline void bring_team_back(stage_boss_dungeon& in_stage) {
+inline void bring_team_back(act_stage& in_stage) {
     game::state::result::state_result::revival_pet(in_stage.hero(), in_stage.pet_list());
     result_places::line_up(&in_stage, LINE_UP_MIN, LINE_UP_MAX, PET_SHIFT_Y);
     in_stage.hero()->ani_walk();
@@ -50,21 +50,21 @@ inline void bring_team_back(stage_boss_dungeon& in_stage) {
 
 using namespace result_detail;
 
-template <class Mode> void state_boss_stage_clear<Mode>::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_boss_stage_clear<Mode>::enter(act_stage& in_stage) {
     total_time_ = 0;
     in_stage.controller()->set_fps(enums::FPS_NORMAL);
     in_stage.hero()->ani_idle();
     announce(game_enum::EVENT_REFRESH_SPEED);
 }
 
-template <class Mode> void state_boss_stage_clear<Mode>::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+template <class Mode> void state_boss_stage_clear<Mode>::execute(act_stage& in_stage, double in_elapsed_time) {
     total_time_ += in_elapsed_time;
     if (total_time_ >= DURATION)
         Mode::state_bridge::getInstance().wait(&in_stage, CLEAR_BRIDGE,
                                                enter_state<typename Mode::state_dungeon_clear>);
 }
 
-template <class Mode> void state_dungeon_clear<Mode>::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_dungeon_clear<Mode>::enter(act_stage& in_stage) {
     total_time_ = 0;
     in_stage.controller()->gain_all_reward();
     settle_field(in_stage);
@@ -74,12 +74,12 @@ template <class Mode> void state_dungeon_clear<Mode>::enter(stage_boss_dungeon& 
     bring_team_back(in_stage);
 }
 
-template <class Mode> void state_dungeon_clear<Mode>::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+template <class Mode> void state_dungeon_clear<Mode>::execute(act_stage& in_stage, double in_elapsed_time) {
     total_time_ += in_elapsed_time;
     if (total_time_ >= GATHER_SECONDS) in_stage.change_state<typename Mode::state_result>();
 }
 
-template <class Mode> void state_dungeon_fail<Mode>::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_dungeon_fail<Mode>::enter(act_stage& in_stage) {
     total_time_ = 0;
     settle_field(in_stage);
     in_stage.monster_list()->clear_items();
@@ -92,12 +92,12 @@ template <class Mode> void state_dungeon_fail<Mode>::enter(stage_boss_dungeon& i
     bring_team_back(in_stage);
 }
 
-template <class Mode> void state_dungeon_fail<Mode>::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+template <class Mode> void state_dungeon_fail<Mode>::execute(act_stage& in_stage, double in_elapsed_time) {
     total_time_ += in_elapsed_time;
     if (total_time_ >= GATHER_SECONDS) in_stage.change_state<typename Mode::state_result>();
 }
 
-template <class Mode> void state_result<Mode>::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_result<Mode>::enter(act_stage& in_stage) {
     act_game_data& run = *in_stage.act_data();
     const int cleared = run.wave_phase - 1;
     // The clear is recorded in the same turn as the payment, so that the two are saved together or not at all.
@@ -121,7 +121,7 @@ template <class Mode> void state_result<Mode>::enter(stage_boss_dungeon& in_stag
     if (!in_stage.mode().ends_run_on_popup) end_run();
 }
 
-template <class Mode> void state_go_to_next<Mode>::enter(stage_boss_dungeon& in_stage) {
+template <class Mode> void state_go_to_next<Mode>::enter(act_stage& in_stage) {
     did_arrive_ = false;
     vel_ = WALK_OFF_VELOCITY;
     hero_dest_y_ = WALK_OFF_TOP - WALK_OFF_PER_PET * obj::pet_info_manager::getInstance().data_length();
@@ -129,7 +129,7 @@ template <class Mode> void state_go_to_next<Mode>::enter(stage_boss_dungeon& in_
     popup_manager::getInstance().hide(in_stage.mode().result_popup);
 }
 
-template <class Mode> void state_go_to_next<Mode>::execute(stage_boss_dungeon& in_stage, double in_elapsed_time) {
+template <class Mode> void state_go_to_next<Mode>::execute(act_stage& in_stage, double in_elapsed_time) {
     if (!did_arrive_) {
         if (in_stage.hero()->y() < hero_dest_y_) {
             did_arrive_ = true;

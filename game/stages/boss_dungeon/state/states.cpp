@@ -6,13 +6,15 @@
 
 namespace packbound::stages::boss_dungeon {
 
-stage_boss_dungeon* states::owner(stage_ingame_abstract* in_stage) {
-    stage_boss_dungeon* const stage = as_act_stage(in_stage);
+act_stage* states::owner(stage_ingame_abstract* in_stage) {
+    act_stage* const stage = as_act_stage(in_stage);
     return stage && stage->mode().stage_id == BOSS_DUNGEON.stage_id ? stage : nullptr;
 }
 
-bool states::reset_appear_count(stage_boss_dungeon& in_stage) {
-    return in_stage.game_data() && in_stage.game_data()->reset_appear_count();
+bool states::reset_appear_count(act_stage& in_stage) {
+    // The boss dungeon's states run only on its own stage.
+    boss_dungeon::game_data* const run = static_cast<stage_boss_dungeon&>(in_stage).game_data();
+    return run && run->reset_appear_count();
 }
 
 namespace act {

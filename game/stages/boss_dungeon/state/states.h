@@ -6,7 +6,7 @@
 
 namespace packbound::stages::boss_dungeon {
 
-class stage_boss_dungeon;
+class act_stage;
 namespace scene {
 class ui_scene;
 }
@@ -70,9 +70,9 @@ struct states {
     using state_retry_idle = stages::dungeon::state_idle;
     using state_change_mode_ready = boss_dungeon::state::battle::state_change_mode_ready;
     /// The stage while it is this mode's; null for any other.
-    static boss_dungeon::stage_boss_dungeon* owner(stage_ingame_abstract* in_stage);
+    static boss_dungeon::act_stage* owner(stage_ingame_abstract* in_stage);
     /// Refills the groups for the act now played; false without a table row.
-    static bool reset_appear_count(boss_dungeon::stage_boss_dungeon& in_stage);
+    static bool reset_appear_count(boss_dungeon::act_stage& in_stage);
     /// The group loader's watchdog carries the time of earlier visits and is cleared only when it fires.
     static constexpr bool CLEARS_WATCHDOG_ON_ENTER = false;
 };

@@ -84,7 +84,7 @@ std::optional<obj::reward_data> util_reward::get_random_card_data(const obj::mon
 
 bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
                                                  bool, int in_monster_index) {
-    stage_boss_dungeon* const stage = as_act_stage(in_stage);
+    auto* const stage = dynamic_cast<stage_boss_dungeon*>(in_stage);
     if (!stage) return false;
     const auto* const monster = obj::monster_table::getInstance().get_data_using_index(in_monster_index);
     if (monster && monster->sort_order() >= 0) {
@@ -103,7 +103,7 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
 }
 
 bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int) {
-    stage_boss_dungeon* const stage = as_act_stage(in_stage);
+    act_stage* const stage = as_act_stage(in_stage);
     if (!stage) return false;
     // The boss may have been the act's last: the act has moved on by now, but its coins are the tenth act's.
     const int last_ring = random_gold_count();
@@ -172,7 +172,7 @@ std::optional<obj::reward_data> util_reward::get_deck_random_internal(int in_row
 
 bool util_reward::make_reward_internal(stage_ingame_abstract* in_stage, position in_src, double in_offset, int in_act,
                                        obj::reward_data in_reward) {
-    stage_boss_dungeon* const stage = as_act_stage(in_stage);
+    act_stage* const stage = as_act_stage(in_stage);
     if (!stage || in_reward.type() < 0 || in_reward.index() < 0 || in_reward.value() < 1) return false;
     if (!stage->act_data()->push_reward_during_game(in_act - 1, in_reward)) return false;
     make_reward(stage, in_reward, in_src, static_cast<int>(engine::random() * 5), in_offset, false);

@@ -5,17 +5,17 @@
 namespace packbound::stages::fire_mountain::bg {
 
 /// The mountain road: three pictures of the mode's folder in a closed loop.
-class bg : public boss_dungeon::bg::bg {
+class bg : public boss_dungeon::bg::bridge_strip {
 public:
-    using boss_dungeon::bg::bg::bg;
+    using boss_dungeon::bg::bridge_strip::bridge_strip;
 };
 
-class bg_list : public boss_dungeon::bg::bg_list {
+class bg_list : public boss_dungeon::bg::bridge_list {
 public:
-    using boss_dungeon::bg::bg_list::bg_list;
+    using boss_dungeon::bg::bridge_list::bridge_list;
 
 protected:
-    engine::ref<boss_dungeon::bg::bg> make_bg() const override { return engine::make<bg>(folder()); }
+    engine::ref<boss_dungeon::bg::bridge_strip> make_bg() const override { return engine::make<bg>(folder()); }
 };
 
 } // namespace packbound::stages::fire_mountain::bg

@@ -5,17 +5,19 @@
 #include "game/stages/fire_mountain/bg/bg.h"
 #include "game/stages/fire_mountain/deco/magic_print.h"
 
-// The fire mountain's layers: the boss dungeon's, class for class, making the mountain's own pieces.
+// The fire mountain's layers: twins of the boss dungeon's, class for class, making the mountain's own pieces.
 namespace packbound::stages::fire_mountain {
 
 namespace scene {
 
-class bg_scene : public boss_dungeon::scene::bg_scene {
+class bg_scene : public boss_dungeon::scene::act_bg_scene {
 public:
-    using boss_dungeon::scene::bg_scene::bg_scene;
+    using boss_dungeon::scene::act_bg_scene::act_bg_scene;
 
 protected:
-    engine::ref<boss_dungeon::bg::bg_list> make_list() const override { return engine::make<bg::bg_list>(folder()); }
+    engine::ref<boss_dungeon::bg::bridge_list> make_list() const override {
+        return engine::make<bg::bg_list>(folder());
+    }
 };
 
 /// The boss dungeon's HUD with a small act word at the top, made right after the bottom HUD, that keeps the act's
@@ -41,16 +43,14 @@ private:
     engine::ref<boss_dungeon::game_ui::word::act> act_small_;
 };
 
-class deco_btm_scene : public boss_dungeon::scene::deco_btm_scene {};
+class deco_btm_scene : public boss_dungeon::scene::act_deco_btm_scene {};
 
-class deco_scene : public boss_dungeon::scene::deco_scene {
+class deco_scene : public boss_dungeon::scene::act_deco_scene {
 public:
-    using boss_dungeon::scene::deco_scene::deco_scene;
+    using boss_dungeon::scene::act_deco_scene::act_deco_scene;
 
 protected:
-    engine::ref<boss_dungeon::deco::magic_print> make_print() const override {
-        return engine::make<deco::magic_print>();
-    }
+    engine::ref<stages::magic_print> make_print() const override { return engine::make<deco::magic_print>(); }
 };
 
 } // namespace scene

@@ -7,11 +7,11 @@
 
 namespace packbound::stages::fire_mountain {
 
-boss_dungeon::stage_boss_dungeon* states::owner(stage_ingame_abstract* in_stage) {
+boss_dungeon::act_stage* states::owner(stage_ingame_abstract* in_stage) {
     return dynamic_cast<stage_fire_mountain*>(in_stage);
 }
 
-bool states::reset_appear_count(boss_dungeon::stage_boss_dungeon& in_stage) {
+bool states::reset_appear_count(boss_dungeon::act_stage& in_stage) {
     auto& stage = static_cast<stage_fire_mountain&>(in_stage);
     return stage.game_data() && stage.game_data()->reset_appear_count(stage.dungeon_data());
 }

@@ -4,7 +4,7 @@
 #include "game/stages/boss_dungeon/state/act_states.h"
 
 namespace packbound::stages::boss_dungeon {
-class stage_boss_dungeon;
+class act_stage;
 }
 
 namespace packbound::stages::fire_mountain {
@@ -69,9 +69,9 @@ struct states {
     using state_retry_idle = fire_mountain::state::state_idle;
     using state_change_mode_ready = fire_mountain::state::battle::state_change_mode_ready;
     /// The stage while it is this mode's; null for any other.
-    static boss_dungeon::stage_boss_dungeon* owner(stage_ingame_abstract* in_stage);
+    static boss_dungeon::act_stage* owner(stage_ingame_abstract* in_stage);
     /// Refills the groups for the act now played from the brain's row; false without it.
-    static bool reset_appear_count(boss_dungeon::stage_boss_dungeon& in_stage);
+    static bool reset_appear_count(boss_dungeon::act_stage& in_stage);
     /// Each visit gives the group loader's watchdog ten seconds of its own.
     static constexpr bool CLEARS_WATCHDOG_ON_ENTER = true;
 };

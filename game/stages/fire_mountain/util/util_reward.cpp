@@ -16,13 +16,13 @@ constexpr int RING_COINS = 3;
 constexpr double ACT_CLEAR_OFFSET = 60;
 
 game_data* run_of(stage_ingame_abstract* in_stage) {
-    boss_dungeon::stage_boss_dungeon* const stage = boss_dungeon::as_act_stage(in_stage);
+    boss_dungeon::act_stage* const stage = boss_dungeon::as_act_stage(in_stage);
     return stage ? dynamic_cast<game_data*>(stage->act_data()) : nullptr;
 }
 
 void show(util_reward_abstract& io_maker, stage_ingame_abstract* in_stage, const obj::reward_data& in_reward,
-          position in_src, int in_spot, double in_offset) {
-    io_maker.make_reward(in_stage, in_reward, in_src, in_spot, in_offset, false);
+          position in_src, int in_spot, double in_offset, bool in_is_alpha_ani = false) {
+    io_maker.make_reward(in_stage, in_reward, in_src, in_spot, in_offset, in_is_alpha_ani);
     if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(&in_reward);
 }
 
@@ -37,7 +37,7 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     if (!run) return false;
     if (run->is_boss_appear_phase()) return true;
     if (in_is_last_monster) {
-        make_dungeon_reward_after_act_clear(in_stage, in_src, ACT_CLEAR_OFFSET, run->wave_phase);
+        make_dungeon_reward_after_act_clear(in_stage, in_src, ACT_CLEAR_OFFSET, false, run->wave_phase);
         return true;
     }
     if (const std::optional<obj::reward_data> early = run->get_random_reward_during_game(run->wave_phase - 1))
@@ -50,12 +50,12 @@ bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, p
     const int last_ring = random_gold_count();
     for (const double offset : BOSS_RING_OFFSETS) make_reward_gold(in_stage, in_src, RING_COINS, offset, BOSS_ACT);
     make_reward_gold(in_stage, in_src, last_ring, LAST_RING_OFFSET, BOSS_ACT);
-    make_dungeon_reward_after_act_clear(in_stage, in_src, ACT_CLEAR_OFFSET, BOSS_ACT);
+    make_dungeon_reward_after_act_clear(in_stage, in_src, ACT_CLEAR_OFFSET, false, BOSS_ACT);
     return true;
 }
 
 bool util_reward::make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_stage, position in_src,
-                                                      double in_offset, int in_act) {
+                                                      double in_offset, bool in_is_alpha_ani, int in_act) {
     game_data* const run = run_of(in_stage);
     if (!run) return false;
     boss_dungeon::act_game_data::reward_vec* const rolled = run->get_gain_reward(in_act - 1);
@@ -65,7 +65,7 @@ bool util_reward::make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_
     for (obj::reward_data reward : *rolled) {
         if (made >= spots.size()) break;
         if (!run->push_reward_during_game(in_act - 1, reward)) continue;
-        show(*this, in_stage, reward, in_src, spots[made++], in_offset);
+        show(*this, in_stage, reward, in_src, spots[made++], in_offset, in_is_alpha_ani);
     }
     rolled->clear();
     return true;

@@ -13,9 +13,9 @@ public:
     bool make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index) override;
 
 private:
-    /// Every reward still rolled for the act falls; the list is emptied.
+    /// Every reward still rolled for the act falls, fading in where it lands or flying there; the list is emptied.
     bool make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_stage, position in_src, double in_offset,
-                                             int in_act);
+                                             bool in_is_alpha_ani, int in_act);
 };
 
 } // namespace packbound::stages::fire_mountain::util

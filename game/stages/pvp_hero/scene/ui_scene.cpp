@@ -63,7 +63,7 @@ void character_info::reset() {
     set_hp_ratio(1);
 }
 
-void character_info::set_color(std::uint32_t in_color) {
+void character_info::color(std::uint32_t in_color) {
     color_ = in_color;
     if (txt_) txt_->set_color(in_color);
 }
@@ -74,7 +74,7 @@ namespace packbound::stages::pvp_hero {
 
 void hud::init() {
     // In the top left corner.
-    add_child(engine::make<game_ui::hud::btn_pause>());
+    btn_pause_ = add_child(engine::make<game_ui::hud::btn_pause>());
     enemy_ = add_child(engine::make<character_info>(atlas_, ENEMY_COLOR));
     enemy_->set_position(PANEL_X, ENEMY_PANEL_Y);
     my_ = add_child(engine::make<character_info>(atlas_, MY_COLOR));
@@ -126,7 +126,7 @@ void ready_time::init() {
     set_position((enums::WIDTH() - SIZE) / 2, (enums::HEIGHT() - SIZE) / 2 - READY_ABOVE_CENTER);
 }
 
-void ready_time::set_time(int in_seconds) { txt_->set_text(std::to_string(in_seconds)); }
+void ready_time::time(int in_seconds) { txt_->set_text(std::to_string(in_seconds)); }
 
 namespace {
 

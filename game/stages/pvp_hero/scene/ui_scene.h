@@ -26,7 +26,7 @@ public:
     void set_hp_ratio(double in_ratio);
     void reset();
     /// The line's colour.
-    void set_color(std::uint32_t in_color);
+    void color(std::uint32_t in_color);
 
     const engine::text_field* txt() const { return txt_; }
 
@@ -41,6 +41,10 @@ private:
 };
 
 } // namespace packbound::stages::pvp_hero
+
+namespace packbound::stages::pvp_hero::game_ui::hud {
+class btn_pause;
+} // namespace packbound::stages::pvp_hero::game_ui::hud
 
 namespace packbound::stages::pvp_hero {
 
@@ -62,6 +66,7 @@ protected:
 
 private:
     const engine::texture_atlas* atlas_;
+    engine::ref<game_ui::hud::btn_pause> btn_pause_;
     engine::ref<character_info> my_;
     engine::ref<character_info> enemy_;
 };
@@ -70,7 +75,7 @@ private:
 class ready_time : public ui_sprite {
 public:
     static constexpr double SIZE = 250;
-    void set_time(int in_seconds);
+    void time(int in_seconds);
     double width() const override { return SIZE; }
     double height() const override { return SIZE; }
     void set_visible(bool in_shown) override {

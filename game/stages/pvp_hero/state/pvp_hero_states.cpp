@@ -179,7 +179,7 @@ double state_ready::begin(stage_ingame_abstract* in_stage) {
 
 void state_ready::step(stage_ingame_abstract* in_stage, double) {
     if (total_time() < DURATION)
-        duel_ui(in_stage).ready_time()->set_time(static_cast<int>(std::ceil(DURATION - total_time())));
+        duel_ui(in_stage).ready_time()->time(static_cast<int>(std::ceil(DURATION - total_time())));
 }
 
 void state_ready::finish(stage_ingame_abstract* in_stage) { in_stage->brain()->set_battle_state(); }

@@ -389,9 +389,7 @@ std::vector<int> cube_order() {
 void set_cube_price(entrance_info& io_row, const logic::dungeon_special::data::dungeon_special_data& in_row) {
     const int cube =
         logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(in_row.index());
-    set_price(io_row, in_row,
-              logic::cube_dungeon::cube_dungeon_manager::getInstance().is_free_entry(cube) ||
-                  logic::cube_dungeon::holds_credit(in_row));
+    set_price(io_row, in_row, logic::cube_dungeon::is_free_entry(cube) || logic::cube_dungeon::holds_credit(in_row));
 }
 
 std::vector<const logic::dungeon_special::data::dungeon_special_data*> cube_rows(const std::vector<int>& in_order) {
@@ -665,6 +663,11 @@ protected:
     void redraw() {
         shown_ = look();
         draw(shown_);
+    }
+    /// Writes only the row's first line anew from what its record now says; the rest stays as drawn.
+    void redraw_title() {
+        shown_.title = look().title;
+        txt_title_->set_text(shown_.title);
     }
 
 private:
@@ -1519,12 +1522,12 @@ class item : public tab_item<logic::dungeon_special::data::dungeon_special_data,
 public:
     using tab_item::tab_item;
 
-    /// Writes the runs left to a sure grade-A cube anew; false for a row of no weekday dungeon.
+    /// Writes the runs left to a sure grade-A cube anew, and nothing else; false for a row of no weekday dungeon.
     bool refresh_fix_grade_a_count() {
         if (!has_record() || logic::cube_dungeon::cube_dungeon_enum::convert_special_dungeon_idx_to_cube_dungeon_idx(
                                  dungeon_index()) < 0)
             return false;
-        redraw();
+        redraw_title();
         return true;
     }
 

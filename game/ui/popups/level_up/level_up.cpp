@@ -1,8 +1,8 @@
 #include "game/ui/popups/level_up/level_up.h"
 
 #include "game/conf.h"
-#include "game/logic/game/game_etc_manager.h"
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
+#include "game/logic/save_data/save_data_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
 #include "game/ui/popup/args/rebirth_piece_compose_arg.h"
 #include "game/ui/popups/level_up/level_up/part_level_up.h"
@@ -27,13 +27,13 @@ void add_test_pieces() {
         dual->push_stat(stat::INDEX_HP, 50);
         dual->push_stat(stat::INDEX_MP, 5);
         owned.add(dual);
-        game_etc_manager::getInstance().sync_game_mode();
+        logic::save_data::save_data_manager::getInstance().sync();
     }
     for (int made = 0; made < 5; ++made) {
         const auto single = engine::make<rebirth_piece_info>(-1, piece_enum::TYPE_ATK, 1);
         single->push_stat(stat::INDEX_ATTACK, 4);
         owned.add(single);
-        game_etc_manager::getInstance().sync_game_mode();
+        logic::save_data::save_data_manager::getInstance().sync();
     }
 }
 

@@ -263,21 +263,21 @@ void rebirth_unit_row::play_bright_ani(std::string in_notice) {
     stop_ani();
     notice_ = std::move(in_notice);
     engine::tween_to(this, 1)
-        .value(0, 1, {this, &rebirth_unit_row::set_bright})
+        .value(0, 1, {this, [this](double in_value) { bright(in_value); }})
         .on_complete({this, &rebirth_unit_row::on_bright_turn});
 }
 
 void rebirth_unit_row::on_bright_turn() {
-    engine::tween_to(this, 1).value(1, 0, {this, &rebirth_unit_row::set_bright});
+    engine::tween_to(this, 1).value(1, 0, {this, [this](double in_value) { bright(in_value); }});
     notice_manager::getInstance().show_notice(std::exchange(notice_, {}));
 }
 
 void rebirth_unit_row::stop_ani() {
     engine::kill_tweens_of(this);
-    set_bright(0);
+    bright(0);
 }
 
-void rebirth_unit_row::set_bright(double in_bright) {
+void rebirth_unit_row::bright(double in_bright) {
     bright_ = in_bright;
     filter_ = engine::color_filter{.brightness = bright_};
     // No brightness, no filter to draw through.

@@ -167,6 +167,9 @@ public:
     /// Rebirth values in aqua, a sum over the limit in red.
     void set_point(std::string_view in_text, bool in_is_over);
     void light_point();
+    /// The row's brightness, 0 to 1: setting it redraws the row's filter with that brightness.
+    double bright() const { return bright_; }
+    void bright(double in_bright);
     /// Where the row's "btn_buy" stands.
     engine::point button_place() const;
 
@@ -175,7 +178,6 @@ protected:
     void init_row();
 
 private:
-    void set_bright(double in_bright);
     void on_bright_turn();
 
     engine::ref<user_pic> pic_;
@@ -183,7 +185,6 @@ private:
     engine::ref<engine::text_field> txt_point_;
     stat_lines stat_vec_;
     std::string notice_;
-    /// The row's brightness, 0 to 1, and the filter that draws it.
     double bright_ = 0;
     engine::color_filter filter_;
 };

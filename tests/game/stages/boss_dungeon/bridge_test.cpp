@@ -3,8 +3,13 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/stages/boss_dungeon/scene/scenes.h"
+#include "game/stages/boss_dungeon/stage_boss_dungeon.h"
+#include "game/stages/fire_mountain/scene/scenes.h"
+#include "game/stages/fire_mountain/stage_fire_mountain.h"
 #include "tests/support/field_layers.h"
 #include "tests/support/game_test.h"
+
+#include <type_traits>
 
 namespace packbound::stages::boss_dungeon {
 namespace {
@@ -66,6 +71,23 @@ TEST_F(act_bridge, its_layers_build_when_they_join_the_field) {
     run(1);
     EXPECT_TRUE(ground->is_loaded());
     EXPECT_EQ(told, 1);
+}
+
+// The fire mountain's stage and layers are twins of the boss dungeon's over the shared ten-act pieces, not the boss
+// dungeon's own classes: nothing that asks for the boss dungeon's stage or bridge takes the mountain's.
+TEST(act_twins, the_fire_mountain_pieces_are_not_the_boss_dungeons) {
+    namespace mountain = fire_mountain;
+    static_assert(std::is_base_of_v<act_stage, mountain::stage_fire_mountain>);
+    static_assert(!std::is_base_of_v<stage_boss_dungeon, mountain::stage_fire_mountain>);
+    static_assert(!std::is_base_of_v<scene::bg_scene, mountain::scene::bg_scene>);
+    static_assert(!std::is_base_of_v<scene::deco_btm_scene, mountain::scene::deco_btm_scene>);
+    static_assert(!std::is_base_of_v<scene::deco_scene, mountain::scene::deco_scene>);
+    static_assert(!std::is_base_of_v<bg::bg_list, mountain::bg::bg_list>);
+    static_assert(!std::is_base_of_v<bg::bg, mountain::bg::bg>);
+    static_assert(!std::is_base_of_v<deco::magic_print, mountain::deco::magic_print>);
+    const engine::ref<stages::stage_ingame_abstract> mountain_stage = engine::make<mountain::stage_fire_mountain>();
+    EXPECT_EQ(dynamic_cast<stage_boss_dungeon*>(mountain_stage.get()), nullptr);
+    EXPECT_NE(as_act_stage(mountain_stage.get()), nullptr);
 }
 
 } // namespace

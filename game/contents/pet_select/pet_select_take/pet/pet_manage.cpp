@@ -34,7 +34,7 @@ constexpr double STRIP_HEIGHT = 310;
 namespace stat {
 
 stat_not_have::stat_not_have(const engine::texture_atlas* in_atlas, const engine::rect& in_box)
-    : pet_stat(in_atlas, in_box) {
+    : pet_stat_with_button(in_atlas, in_box) {
     // The lines stand over the camp's dark land, as in the pet detail.
     use_light_lines();
     btn_take_ = offer(lang_enum::TAKE2, {this, &stat_not_have::on_take});

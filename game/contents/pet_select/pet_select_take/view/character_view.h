@@ -40,8 +40,6 @@ private:
 /// Holds the one pet on offer.
 class character : public character_manage::view::figure_holder {
 public:
-    character() : figure_holder(false) {}
-
     /// False, and nothing changed, when that unit stands there already or none could be made.
     bool refresh(int in_type, int in_index) { return figure_holder::refresh({in_type, in_index}); }
 };

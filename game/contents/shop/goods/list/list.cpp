@@ -73,49 +73,56 @@ public:
     /// Fills a pack row with its goods, or an advert row with its advert type. False for goods or a price that the
     /// price table lacks, nothing then changed.
     bool set_info(int in_type) {
-        const engine::rect picture = picture_box();
-        const engine::rect value_box{picture.x + picture.width + 16, 16, button_box().x - picture.width - 56, 64};
         if (is_ad()) {
             namespace ad_enum = logic::ad::ad_enum;
             detail_type_ = in_type;
             const bool is_ruby = in_type == ad_enum::AD_TYPE_RUBY;
             if (is_ruby || in_type == ad_enum::AD_TYPE_GOLD)
-                add_picture(this, picture, goods_picture(is_ruby ? "ruby/1.png" : "gold/1.png"));
-            add_child(engine::make<btn_ad>(button_box(), button_face(), false))->show(in_type);
+                pic_->set_pic_using_url(PICTURE_CATEGORY, goods_picture(is_ruby ? "ruby/1.png" : "gold/1.png"));
+            btn_ad_->show(in_type);
             const std::string value =
                 UserCurrency::thousandsSeperate(is_ruby ? ad_enum::AD_REWARD_RUBY : ad_enum::AD_REWARD_GOLD);
-            add_value(value_box, is_ruby && shown().kind == kind::EVENT_GOODS_AD ? fill_text("x {0}", value) : value);
+            txt_value_->set_text(is_ruby && shown().kind == kind::EVENT_GOODS_AD ? fill_text("x {0}", value) : value);
             return true;
         }
         const auto price = shop_manager::getInstance().calc_product_cost_info(in_type);
         if (!logic::shop::shop_item_data::local_data::getInstance().get_item(in_type) || !price) return false;
         detail_type_ = in_type;
-        add_picture(this, picture,
-                    goods_picture("gold/" + std::to_string(in_type - goods_enum::TYPE_GOLD1 + 1) + ".png"));
-        // The picture, the price button, then the value with its bonus under it.
-        add_buy_btn({this, &contents_abstract::ask})->set_info(price->pay_type, price->cost);
-        add_value(value_box, UserCurrency::thousandsSeperate(price->value));
-        if (const int bonus = get_add_percent(in_type); bonus > 0)
-            kit::add_text(this, {value_box.x, value_box.y + value_box.height, value_box.width, 32},
-                          fill_text("(+{0}%)", bonus), theme::BODY_LIGHT.sized(BONUS_SIZE).colored(NOTE_COLOR),
-                          text_align_enum::RIGHT);
+        pic_->set_pic_using_url(PICTURE_CATEGORY,
+                                goods_picture("gold/" + std::to_string(in_type - goods_enum::TYPE_GOLD1 + 1) + ".png"));
+        btn_buy_->set_info(price->pay_type, price->cost);
+        txt_value_->set_text(UserCurrency::thousandsSeperate(price->value));
+        const int bonus = get_add_percent(in_type);
+        txt_bonus_->set_text(bonus > 0 ? fill_text("(+{0}%)", bonus) : "");
+        txt_bonus_->set_visible(bonus > 0);
         return true;
     }
     /// The goods or advert type shown; -1 before the first fill.
     int detail_type() const { return detail_type_; }
 
 private:
+    static constexpr const char* PICTURE_CATEGORY = "shop";
+
     bool is_ad() const { return shown().kind == kind::GOODS_AD || shown().kind == kind::EVENT_GOODS_AD; }
 
+    // The pieces first, empty: the frames, the picture, the price button (or the advert's), then the value with its
+    // bonus under it; the fill comes after.
     void init() override {
         ui_util::init_img(this, atlas_, "list_type2");
         ui_util::init_img(this, atlas_, "list_type2_layer");
+        const engine::rect picture = picture_box();
+        const engine::rect value_box{picture.x + picture.width + 16, 16, button_box().x - picture.width - 56, 64};
+        pic_ = kit::add_pic(this, picture);
+        if (is_ad())
+            btn_ad_ = add_child(engine::make<btn_ad>(button_box(), button_face(), false));
+        else
+            btn_buy_ = add_buy_btn({this, &contents_abstract::ask});
+        txt_value_ = kit::add_text(this, value_box, "", theme::BODY_LIGHT.sized(VALUE_SIZE).colored(theme::LIGHT_GOLD),
+                                   text_align_enum::RIGHT);
+        txt_bonus_ = kit::add_text(this, {value_box.x, value_box.y + value_box.height, value_box.width, 32}, "",
+                                   theme::BODY_LIGHT.sized(BONUS_SIZE).colored(NOTE_COLOR), text_align_enum::RIGHT);
+        txt_bonus_->set_visible(false);
         set_info(shown().index);
-    }
-
-    void add_value(const engine::rect& in_box, const std::string& in_text) {
-        kit::add_text(this, in_box, in_text, theme::BODY_LIGHT.sized(VALUE_SIZE).colored(theme::LIGHT_GOLD),
-                      text_align_enum::RIGHT);
     }
 
     void ask() {
@@ -130,6 +137,11 @@ private:
     }
 
     int detail_type_ = -1;
+    engine::ref<user_pic> pic_;
+    engine::ref<buy_btn> btn_buy_;
+    engine::ref<btn_ad> btn_ad_;
+    engine::ref<engine::text_field> txt_value_;
+    engine::ref<engine::text_field> txt_bonus_;
 };
 
 class contents_goods : public contents_abstract {
