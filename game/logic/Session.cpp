@@ -211,6 +211,8 @@ void Session::close() {
     failToConnect();
 }
 
+void Session::on_socket_notice(const std::string& in_text) { [[maybe_unused]] const reply lines(in_text, '\r'); }
+
 void Session::reconnect() {
     current_address.clear();
     current_port = 0;

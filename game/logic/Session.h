@@ -65,10 +65,10 @@ public:
     void dispatch_find_uuid() { dispatch_event(EVENT_FIND_UUID); }
     void set_platform() { dispatch_event(EVENT_SET_PLATFORM); }
     bool check_fb_connect() const { return false; }
-    std::optional<double> maintenance_start() const { return std::nullopt; }
-    std::optional<double> maintenance_end() const { return std::nullopt; }
+    std::optional<double> maintenance_start() const { return maintenance_start_; }
+    std::optional<double> maintenance_end() const { return maintenance_end_; }
     /// Nothing writes it, and nothing reads it.
-    void set_app_id(std::string in_app_id) { app_id = std::move(in_app_id); }
+    void app_id(std::string in_app_id) { app_id_ = std::move(in_app_id); }
 
 private:
     void on_server_ip(const network::reply& in_reply);
@@ -77,16 +77,21 @@ private:
     void send_login(const char* in_packet_name);
     void on_login(const network::reply& in_reply);
     void failToConnect() { did_login_ = false; }
+    /// What a socket session would tell, one line at a time; nothing is done with it.
+    void on_socket_notice(const std::string& in_text);
 
     bool did_login_ = false;
     int db_idx_ = -1;
     bool is_login_first_time_ = false;
     bool need_minor_update_ = false;
     int network_status_ = 0;
+    // The server announces no maintenance, so these stay unset.
+    std::optional<double> maintenance_start_;
+    std::optional<double> maintenance_end_;
     // The socket session's address, which only a reconnection clears.
     [[maybe_unused]] std::string current_address;
     [[maybe_unused]] unsigned current_port = 0;
-    [[maybe_unused]] std::string app_id;
+    [[maybe_unused]] std::string app_id_;
 };
 
 } // namespace packbound::logic

@@ -65,7 +65,10 @@ bool save_data_abstract::save_local(std::string in_text) {
     return local_obj_.save(data_name_uid(), enums::SHARE_OBJECT_PATH, KEY_ENCRYPT, std::move(in_text));
 }
 
-bool save_data_abstract::has_local() const { return !read_local().empty(); }
+bool has_local_store(const save_data_abstract& in_object) {
+    return !local_obj::load(in_object.data_name_uid(), enums::SHARE_OBJECT_PATH, save_data_abstract::KEY_ENCRYPT)
+                .empty();
+}
 
 bool save_data_abstract::reset_local() {
     return local_obj_.save(data_name(), enums::SHARE_OBJECT_PATH, KEY_ENCRYPT, util_crypt::getInstance().encrypt("{}"));

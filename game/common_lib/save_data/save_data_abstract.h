@@ -37,7 +37,6 @@ public:
     virtual engine::json make_info() { return make_info_obj(); }
     virtual std::string make_save_str(bool in_use_crypt = true);
     virtual bool save_local(std::string in_text);
-    bool has_local() const;
     virtual bool reset_local();
 
     // The cloud copy holds all save objects in one file (save_data_manager), so none travels alone.
@@ -55,5 +54,8 @@ private:
     /// The accessor of its local store, made with it.
     local_obj local_obj_;
 };
+
+/// Whether the object's local store holds a value.
+bool has_local_store(const save_data_abstract& in_object);
 
 } // namespace packbound::common_lib::save_data

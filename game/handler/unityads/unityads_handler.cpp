@@ -27,7 +27,7 @@ bool unityads_handler::show(const std::string& in_id, const std::string& in_zone
     did_show_ad = true;
     loading_manager::getInstance().show_circle();
     ane_->unity_ads_show(in_id, in_zone, in_is_debug);
-    ad_manager::track(logic::log::log_enum::CATEGORY_SHOW_AD_START);
+    logic::ad::track_ad(logic::log::log_enum::CATEGORY_SHOW_AD_START);
     return true;
 }
 

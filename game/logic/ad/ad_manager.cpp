@@ -31,7 +31,7 @@ void take_reward(int in_ad_type) {
 
 void announce_currency(int in_text_id, int in_amount) {
     popup_manager::getInstance().show_message(lang_text(in_text_id, in_amount));
-    ad_manager::track(log::log_enum::CATEGORY_SHOW_AD_COMPLETE);
+    track_ad(log::log_enum::CATEGORY_SHOW_AD_COMPLETE);
 }
 
 void announce(int in_ad_type) {
@@ -85,7 +85,7 @@ bool ad_manager::ruby_free_show(int in_type) {
     return true;
 }
 
-void ad_manager::track(const char* in_category) {
+void track_ad(const char* in_category) {
     log::log::getInstance().track_event(in_category, "unity ads",
                                         stage_data::stage_data_manager::getInstance().current_stage_for_log());
 }

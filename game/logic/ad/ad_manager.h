@@ -17,8 +17,6 @@ public:
     bool show_ad_fail(int in_reason);
     bool dispatch_refresh_ad_cooltime();
     bool ruby_free_show(int in_type);
-    /// Reports the start or the end of an advert to analytics.
-    static void track(const char* in_category);
 
     /// False for the rest of the run once an advert has failed.
     bool is_enable_show_ad() const { return is_enable_show_ad_; }
@@ -29,5 +27,8 @@ private:
     bool is_enable_show_ad_ = true;
     bool is_enable_reward_ad_ = false;
 };
+
+/// Reports the start or the end of an advert to analytics.
+void track_ad(const char* in_category);
 
 } // namespace packbound::logic::ad

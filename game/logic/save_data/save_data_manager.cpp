@@ -246,7 +246,7 @@ bool save_data_manager::save_data_to_cloud() {
     for (const save_obj_info& item : save_objects()) {
         blob.set(item.key(), item.instance()->make_info());
         // Once there is a cloud copy every store exists, so that a missing one is known to be lost.
-        if (!item.instance()->has_local()) item.instance()->save(true);
+        if (!common_lib::save_data::has_local_store(*item.instance())) item.instance()->save(true);
     }
     outbox().note_cloud_copy_built();
     hub().dispatch_event(game_enum::EVENT_SAVE_DATA, blob.dump());

@@ -11,7 +11,6 @@ namespace packbound::logic::save_data {
 /// through events on the hub, and the service's handler calls back with the answers.
 class save_data_manager : public engine::object, public engine::singleton<save_data_manager> {
 public:
-    static constexpr int STATE_IDLE = -1;
     static constexpr int STATE_VERSION_LOAD_AUTO_INCREMENT = 0;
     static constexpr int STATE_VERSION_LOAD_NORMAL = 1;
     static constexpr int STATE_SAVE_VERSION_IN_LOGIN = 2;
@@ -42,6 +41,8 @@ protected:
     void init() override;
 
 private:
+    /// Idle: no sync waits for the service.
+    static constexpr int STATE_IDLE = -1;
     static constexpr int NO_VERSION = -1;
 
     void auto_increment_version(int in_cloud_version);

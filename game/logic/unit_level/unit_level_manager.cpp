@@ -15,15 +15,12 @@ namespace shop_enum = shop::shop_enum;
 namespace unit_enum = obj::unit_enum;
 using user::user_data;
 
-namespace {
-/// The curve has no end of its own, so a damaged save's experience would be counted for ever.
-constexpr int LEVEL_LIMIT = 1000;
-} // namespace
-
 unit_level_data unit_level_manager::calc_data(int in_base_exp, double in_inc_exp, double in_exp) const {
     double step = in_base_exp;
     unit_level_data level{1, step, 0};
-    while (in_exp >= level.next_exp() && level.lv() < LEVEL_LIMIT) {
+    while (in_exp >= level.next_exp()) {
+        // A base of 0 or less with no rising increment never climbs past the experience: stop there.
+        if (step <= 0 && in_inc_exp <= 0) break;
         step += in_inc_exp * level.lv();
         level = {level.lv() + 1, level.next_exp() + step, level.next_exp()};
     }

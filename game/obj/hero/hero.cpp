@@ -52,9 +52,7 @@ void hero_states::state_dead::enter(unit::unit* in_unit) {
     battlefield::announce_death(*in_unit);
 }
 
-void hero_states::state_dead::exit(unit::unit* in_unit) {
-    static_cast<hero::hero*>(in_unit)->set_is_revival_ing(false);
-}
+void hero_states::state_dead::exit(unit::unit* in_unit) { static_cast<hero::hero*>(in_unit)->is_revival_ing(false); }
 
 hero::hero::actor_states hero::hero::states() const {
     using own = hero_states;
@@ -72,9 +70,9 @@ engine::ref<unit_model> hero::hero::init_model() const { return engine::make<uni
 
 // The hero's skeleton data stays cached for the next battle and screen.
 void hero::hero::on_dispose() {
+    mp_gauge_.dispose_and_reset();
     clear_model(false);
     clear_model_front(false);
-    mp_gauge_.dispose_and_reset();
     is_model_loaded_ = false;
     is_pvp_mode_ = false;
     is_revival_ing_ = false;

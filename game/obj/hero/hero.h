@@ -47,7 +47,7 @@ public:
 
     /// The skill chosen to be cast next, or -1.
     int skill_index() const override { return skill_index_; }
-    void set_skill_index(int in_index) { skill_index_ = in_index; }
+    void skill_index(int in_index) { skill_index_ = in_index; }
     bool is_skill_auto() const override;
     bool is_dark_layer_skill() const override { return true; }
     /// The skill bar keeps the hero's cooltimes.
@@ -67,7 +67,7 @@ public:
     bool is_revival_ing() const { return is_revival_ing_; }
     /// Its wind-up is told to the battle as it starts.
     bool announces_skill() const override { return true; }
-    void set_is_revival_ing(bool in_value) { is_revival_ing_ = in_value; }
+    void is_revival_ing(bool in_value) { is_revival_ing_ = in_value; }
 
 protected:
     actor_states states() const override;

@@ -107,7 +107,7 @@ void controller_abstract::onRevivalHero(double in_hp_ratio) {
     if (!stage_->hero()->is_dead()) return;
     stage_->game_data_abstract()->reserve_revival(game_enum::REVIVAL_TYPE_HERO, in_hp_ratio);
     stage_->tomb_list()->ani_rebirth(UNIT_TYPE_HERO, HERO_TOMB_INDEX);
-    stage_->hero()->set_is_revival_ing(true);
+    stage_->hero()->is_revival_ing(true);
     complete_revival_achievement();
 }
 

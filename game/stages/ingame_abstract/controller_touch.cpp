@@ -63,7 +63,7 @@ void controller_abstract::onTouchSkill(int in_skill_index) {
         reset_touch(true, false);
         return;
     }
-    hero->set_skill_index(in_skill_index);
+    hero->skill_index(in_skill_index);
     select_skill(hero, in_skill_index);
 }
 

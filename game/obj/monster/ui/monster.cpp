@@ -121,10 +121,14 @@ bool monster::monster::is_on_boss_panel() const {
 bool monster::monster::is_enable_show_hp_gauge() const { return !is_on_boss_panel(); }
 
 bool monster::monster::show_hp_gauge() { return is_enable_show_hp_gauge() && unit::unit::show_hp_gauge(); }
+// A cloaked miguel keeps its look.
 bool monster::monster::clocking() {
-    model_->set_alpha(CLOAKED_ALPHA);
+    if (!monster_enum::is_miguel(index())) model_->set_alpha(CLOAKED_ALPHA);
     return true;
 }
+
+// A cloaked miguel acts without its animations.
+bool monster::monster::is_clocking_and_no_motion() const { return monster_enum::is_miguel(index()) && is_clocking(); }
 
 bool monster::monster::attack_same_line(int in_range) {
     unit_vec targets = battlefield::my_side();

@@ -101,6 +101,7 @@ protected:
     bool reset_stat() override;
     bool end_cooltime(int in_type, int in_id) override;
     int hurt_effect_default_type() const override { return effect_enum::TYPE_ATTACK2; }
+    bool is_clocking_and_no_motion() const override;
     /// Tells the boss panel or the duel's bar, where one of them shows this monster.
     void report_hp();
 

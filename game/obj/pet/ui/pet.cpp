@@ -155,16 +155,17 @@ bool pet::pet::is_moving() const {
 bool pet::pet::revival(double in_hp_ratio) {
     if (!is_dead() || disposed()) return false;
     revival_hp(in_hp_ratio);
+    show();
     reset_cooltime();
     reset_buff();
     reset_after_revival();
+    // The recomputed stat fills its hit points whatever the ratio; the gauge shows them.
     refresh_hp_gauge();
     ability_cooltime_add();
     berserker_mode_end(-1);
-    // Showing it plays its idle, and one that fell while walking would glide on in that pose: a change to the same
+    // Showing it played its idle, and one that fell while walking would glide on in that pose: a change to the same
     // state does not enter it again.
     if (is_moving()) set_idle();
-    show();
     set_move();
     return true;
 }

@@ -253,7 +253,7 @@ void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
         in_fighters->start_move();
     };
     send_in(in_stage->hero());
-    in_stage->hero()->set_skill_index(-1);
+    in_stage->hero()->skill_index(-1);
     send_in(in_stage->pet_list());
     send_in(in_stage->monster_list());
     if (sends_in_field_objects()) {

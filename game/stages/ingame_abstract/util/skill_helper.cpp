@@ -103,7 +103,7 @@ bool skill_helper::use_skill(obj::unit::unit* in_src) {
 
     if (in_src == stage_->hero()) {
         in_src->use_mp(need_mp(skill_index));
-        stage_->hero()->set_skill_index(-1);
+        stage_->hero()->skill_index(-1);
         logic::skill::skill_manager::getInstance().dispatch_use_skill(skill_index);
     }
     return true;

@@ -22,14 +22,14 @@ card_shop::card_shop(engine::texture_atlas* in_atlas) : card_manage_part_abstrac
 card_shop::~card_shop() = default;
 
 void card_shop::init() {
-    ui_util::init_img(this, atlas_, "shop/layer_btm", BAND.x, BAND.y);
+    img_btm_ = ui_util::init_img(this, atlas_, "shop/layer_btm", BAND.x, BAND.y);
     pick_normal_ = add_child(engine::make<pick_normal>(atlas_, NORMAL_PICK));
     pick_3_ = add_child(engine::make<pick_3>(atlas_, PICK_3));
     init_select();
 }
 
-// Heard only while the shop is shown, which also asks for the select offer's time at every showing. The select
-// offer's own events concern panels that this shop does not place, and change nothing here.
+// Heard only while the shop is shown. The select offer's own events concern panels that this shop does not place,
+// and change nothing here.
 bool card_shop::add_event() {
     if (!card_manage_part_abstract::add_event()) return false;
     game_manager& hub = game_manager::getInstance();
@@ -37,6 +37,10 @@ bool card_shop::add_event() {
     hub.add_event_listener(game_enum::EVENT_CARD_SHOP_SELECT_REFRESH, this, &card_shop::on_select_refresh);
     hub.add_event_listener(game_enum::EVENT_CARD_SHOP_COOLTIME_REFRESH, this, &card_shop::on_cooltime_refresh);
     hub.add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this, &card_shop::on_server_status);
+    return true;
+}
+
+bool card_shop::reset() {
     logic::card::card_connect_manager::getInstance().card_shop_cooltime_refresh();
     return true;
 }
@@ -66,6 +70,11 @@ bool card_shop::remove_event() {
     if (!card_manage_part_abstract::remove_event()) return false;
     game_manager::getInstance().remove_event_listeners(this);
     return true;
+}
+
+void card_shop::on_dispose() {
+    if (pick_select_) pick_select_->clear_timer();
+    card_manage_part_abstract::on_dispose();
 }
 
 void card_shop::turn_cards_back() {

@@ -22,8 +22,11 @@ private:
     void init() override;
     bool add_event() override;
     bool remove_event() override;
+    /// At every showing, not once: asks for the select offer's time.
+    bool reset() override;
     /// Also stops the select offer's timer, when that panel stands.
     void hide() override;
+    void on_dispose() override;
     void turn_cards_back();
     /// The places of the select offer's panel and of the offline panel; this shop makes neither.
     void init_select() {}
@@ -32,6 +35,8 @@ private:
     void on_cooltime_refresh();
     void on_server_status(bool in_is_online);
 
+    /// The bottom band, below the two panels.
+    engine::ref<engine::image> img_btm_;
     engine::ref<pick_normal> pick_normal_;
     engine::ref<pick_3> pick_3_;
     /// Both stay empty.

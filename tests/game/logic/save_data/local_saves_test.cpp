@@ -63,9 +63,9 @@ TEST_F(local_saves, a_store_opens_with_the_openssl_command) {
 TEST_F(local_saves, only_a_forced_save_writes_before_the_saves_are_loaded) {
     restart_engine();
     EXPECT_FALSE(player_save().save());
-    EXPECT_FALSE(player_save().has_local());
+    EXPECT_FALSE(common_lib::save_data::has_local_store(player_save()));
     EXPECT_TRUE(player_save().save(true));
-    EXPECT_TRUE(player_save().has_local());
+    EXPECT_TRUE(common_lib::save_data::has_local_store(player_save()));
 }
 
 TEST_F(local_saves, an_undecodable_value_is_copied_aside_before_it_is_overwritten) {

@@ -21,7 +21,7 @@ protected:
     }
 
     void begin_cast() {
-        leader->set_skill_index(skill_enum::INDEX_THUNDER);
+        leader->skill_index(skill_enum::INDEX_THUNDER);
         leader->set_skill_state();
     }
     void kill(unit::unit* in_killer = nullptr) {

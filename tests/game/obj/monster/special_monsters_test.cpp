@@ -133,6 +133,22 @@ TEST_F(special_monsters, TheRobotRevivesOnceAndTheBossPanelLearnsItAtTheNextHit)
     EXPECT_FALSE(monsters->is_exist());
 }
 
+// Every miguel keeps its look under a cloak and acts without its animations; any other monster fades and moves.
+TEST_F(special_monsters, OnlyACloakedMiguelKeepsItsLookAndStandsStill) {
+    struct row {
+        int index;
+        double alpha;
+        bool walks;
+    };
+    for (const row& each : {row{monster_enum::INDEX_MIGUEL, 1, false}, row{monster_enum::INDEX_MIGUEL4, 1, false},
+                            row{monster_enum::INDEX_SKELETON, 0.3, true}}) {
+        monster::monster* cloaked = add_monster(each.index);
+        ASSERT_TRUE(afflict(cloaked, buff_enum::TYPE_CLOCKING, 5));
+        EXPECT_DOUBLE_EQ(cloaked->model()->alpha(), each.alpha) << each.index;
+        EXPECT_EQ(cloaked->ani_walk(), each.walks) << each.index;
+    }
+}
+
 TEST_F(special_monsters, BombsSetEachOtherOffAndLoseTheirShields) {
     monster::monster* first = add_monster(monster_enum::INDEX_BOMB_SHORT_RANGE, 100);
     monster::monster* second = add_monster(monster_enum::INDEX_BOMB_SHORT_RANGE, 300);

@@ -162,6 +162,23 @@ TEST_F(pet_families, SpreadAttacksShootAtMoreThanTheirTarget) {
     }
 }
 
+// The second target joins her own list: an attack point that keeps the list keeps both, and the next one widens it
+// again from there.
+TEST_F(pet_families, TheMiusSecondTargetJoinsHerTargetList) {
+    std::vector<double> shots;
+    bullet_manager::getInstance().add_event_listener(
+        bullet_manager::EVENT_MAKE_BULLET, owner(),
+        [&](const bullet_obj_data& in_it) { shots.push_back(in_it.target()->x()); });
+    pet::pet* miu = field_pet(INDEX_MIU);
+    monster::monster* chosen = add_dummy(300);
+    add_dummy(100);
+    ASSERT_TRUE(miu->attack(chosen));
+    miu->model()->dispatch_event(unit_enum::EVENT_ATTACK, false);
+    add_dummy(500);
+    miu->model()->dispatch_event(unit_enum::EVENT_ATTACK, true);
+    EXPECT_EQ(shots, (std::vector<double>{300, 100, 300, 100, 500}));
+}
+
 // Unlike its twin on the enemy side, the pet keeps its swing, silent, when every monster is out of sight. The emptied
 // volley is its own list, so a later attack point of that swing shoots nobody, even one who has come into sight.
 TEST_F(pet_families, TheDarkArronHoldsItsFireWithNobodyInSight) {

@@ -184,7 +184,9 @@ TEST_F(stat_rules, the_level_curve_steps_at_its_thresholds) {
     EXPECT_EQ(curve.calc_data(20, 32, unit_enum::MAX_EXP), (unit_level_data{61, 1211460, 1152880}));
     EXPECT_EQ(curve.calc_level(20, 32, unit_enum::MAX_EXP - 1), 60);
     EXPECT_EQ(curve.calc_exp_ratio(100, 10, 155), 0.5);
-    EXPECT_GT(curve.calc_level(0, 0, 1e300), 61) << "even a flat curve comes to an end";
+    EXPECT_EQ(curve.calc_level(0, 0, 1e300), 1) << "even a flat curve comes to an end";
+    EXPECT_EQ(curve.calc_level(-5, -1, 100), 1);
+    EXPECT_EQ(curve.calc_level(1, 0, 5000), 5001) << "a rising curve has no level cap";
 }
 
 TEST_F(stat_rules, rebirth_pieces_sum_by_stat_up_to_a_hundred_points) {

@@ -11,19 +11,38 @@ namespace {
 // Skill, duration, ratio and probability.
 constexpr skill_effect_data MELISA_ATTACK{skill_enum::INDEX_FIREBALL_MELISA, 0, 0.1, 1};
 constexpr skill_effect_data ANDURIEL_ATTACK{skill_enum::INDEX_FIREBALL_ANDURIEL, 0, 1, 1};
-const std::vector<skill_effect_data> ANDURIEL_SKILLS = {
-    {skill_enum::INDEX_CLOCKING, 5, 1.5, 1},
+/// The skills the anduriel draws from, in the order of its list.
+const std::vector<int> ANDURIEL_SKILLS = {
+    skill_enum::INDEX_CLOCKING,
+    skill_enum::INDEX_SHIELD,
+    skill_enum::INDEX_HEAL,
+    skill_enum::INDEX_DRAGONS_CLAW,
+    skill_enum::INDEX_SWORD_JUDGE_GABRIEL,
+    skill_enum::INDEX_FIREBALL_RED,
+    skill_enum::INDEX_THUNDER_QUEEN,
+    skill_enum::INDEX_ATTACK_SPEED_UP,
+    skill_enum::INDEX_SONATA,
+};
+/// What an empty draw gives.
+constexpr int ANDURIEL_FALLBACK_SKILL = skill_enum::INDEX_FIREBALL_RED;
+/// The duration, ratio and probability with which it casts each of them.
+constexpr skill_effect_data ANDURIEL_SKILL_EFFECTS[] = {
+    {skill_enum::INDEX_ATTACK_SPEED_UP, 7, 0.5, 1},
     {skill_enum::INDEX_SHIELD, 5, 1.5, 1},
     {skill_enum::INDEX_HEAL, 0, 0.3, 1},
     {skill_enum::INDEX_DRAGONS_CLAW, 0, 1.5, 1},
-    {skill_enum::INDEX_SWORD_JUDGE_GABRIEL, 0, 1.5, 1},
+    {skill_enum::INDEX_SONATA, 5, 1.5, 0.5},
+    {skill_enum::INDEX_CLOCKING, 5, 1.5, 1},
     {skill_enum::INDEX_FIREBALL_RED, 0, 1.5, 1},
     {skill_enum::INDEX_THUNDER_QUEEN, 0, 1.5, 1},
-    {skill_enum::INDEX_ATTACK_SPEED_UP, 7, 0.5, 1},
-    {skill_enum::INDEX_SONATA, 5, 1.5, 0.5},
+    {skill_enum::INDEX_SWORD_JUDGE_GABRIEL, 0, 1.5, 1},
 };
-/// What an empty draw gives.
-constexpr skill_effect_data ANDURIEL_FALLBACK_SKILL{skill_enum::INDEX_FIREBALL_RED, 0, 1.5, 1};
+
+const skill_effect_data* anduriel_effect_of(int in_skill_index) {
+    for (const skill_effect_data& effect : ANDURIEL_SKILL_EFFECTS)
+        if (effect.index() == in_skill_index) return &effect;
+    return nullptr;
+}
 
 } // namespace
 
@@ -57,12 +76,12 @@ void monster_anduriel::on_dispose() {
 
 bool monster_anduriel::use_skill() {
     if (is_dead()) return false;
-    const skill_effect_data drawn = skill_vec_.empty() ? ANDURIEL_FALLBACK_SKILL : chance::any_of(skill_vec_);
-    const skill_data* skill = util_skill::get_skill(drawn.index());
-    if (!skill) return false;
-    const skill_effect_data effect{drawn.index(),       drawn.duration(),    drawn.ratio(),
-                                   drawn.probability(), skill->buff_index(), static_cast<double>(stat_.attack()),
-                                   drawn.damage()};
+    const int drawn_index = skill_vec_.empty() ? ANDURIEL_FALLBACK_SKILL : chance::any_of(skill_vec_);
+    const skill_data* skill = util_skill::get_skill(drawn_index);
+    const skill_effect_data* drawn = anduriel_effect_of(drawn_index);
+    if (!skill || !drawn) return false;
+    const skill_effect_data effect{drawn_index,          drawn->duration(),   drawn->ratio(),
+                                   drawn->probability(), skill->buff_index(), static_cast<double>(stat_.attack())};
     return use_skill_using_target(effect.index(), util_skill::find_target(effect.index(), this), true, effect);
 }
 

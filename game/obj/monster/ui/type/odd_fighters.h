@@ -45,8 +45,8 @@ protected:
     void on_dispose() override;
 
 private:
-    /// The skills it draws from, with their duration, ratio and probability.
-    std::vector<skill_effect_data> skill_vec_;
+    /// The indexes of the skills it draws from.
+    std::vector<int> skill_vec_;
 };
 
 } // namespace packbound::obj

@@ -25,16 +25,11 @@ private:
     double volume_;
 };
 
-/// Cloaked, it keeps its look and acts without moving a limb.
+/// Speaks louder than the others. How it takes a cloak is the monster's rule.
 class monster_miguel : public monster_voiced {
 public:
     explicit monster_miguel(const monster_args& in_args)
         : monster_voiced(in_args, sound_enum::SOUND_MONSTER_MIGUEL_NORMAL, VOLUME) {}
-
-    bool clocking() override { return true; }
-
-protected:
-    bool is_clocking_and_no_motion() const override { return is_clocking(); }
 
 private:
     static constexpr double VOLUME = 2;

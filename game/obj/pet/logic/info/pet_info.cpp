@@ -256,6 +256,8 @@ engine::json pet_info::save() const {
 
 bool pet_info::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
+    // The index stays the row the owner made the record from: a damaged "i" would point it at no row, or at
+    // another owned pet.
     exp_.load(in_data["e"].as_number());
     equipment_.load(in_data["e_i"]);
     cube_index_ = in_data["c"].as_int(-1);

@@ -179,7 +179,9 @@ bool pet_miu::attack_internal(bool in_need_remove_target, int) {
     if (monster::monster* second = battlefield::monsters() ? battlefield::monsters()->find(is_another) : nullptr)
         targets.push_back(second);
     if (targets.size() == 1) targets.push_back(targets.front());
-    return attack_spread(targets, MIU_BULLET_INTERVAL, in_need_remove_target);
+    // The widened volley is her own target list, kept when no bullet flies.
+    set_attack_targets(targets);
+    return attack_spread(attack_targets(), MIU_BULLET_INTERVAL, in_need_remove_target);
 }
 
 bool pet_mumu::set_skill_state() {

@@ -144,7 +144,7 @@ void state_rebirth_battle::enter(stage_ingame_abstract* in_stage) {
     hero.reset_target();
     hero.start_move();
     hero.show_hp_gauge();
-    hero.set_skill_index(-1);
+    hero.skill_index(-1);
     if (obj::unit::unit* const boss = keeper(in_stage)) {
         boss->set_home_pos(boss->x(), boss->y());
         boss->reset_target();

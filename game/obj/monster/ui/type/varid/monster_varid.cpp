@@ -26,6 +26,7 @@ void monster_varid::onLoadedArmatureSet() {
 }
 
 void monster_varid::init() {
+    need_mp_ = -1;
     monster::monster::init();
     mp_gauge_ = ui_->add_mp_gauge(MP_GAUGE_BELOW_HP_GAUGE);
     refresh_mp_gauge();
@@ -48,22 +49,21 @@ bool monster_varid::reset_stat() {
         logic::pvp_hero::pvp_hero_manager::getInstance().make_enemy_stat(inventory_data_, &ability_data_);
     if (!composed) return false;
     stat_ = *composed;
-    if (const skill_data* skill = learn_skill(inventory_data_->skill_index); skill && skill->need_mp() >= 0)
-        need_mp_ = skill->need_mp();
+    if (const skill_data* skill = learn_skill(inventory_data_->skill_index)) need_mp(skill->need_mp());
     refresh_mp_gauge();
     return true;
 }
 
 bool monster_varid::set_skill_state() {
     if (skill_index() == -1 || !is_skill_cooltime_ok()) return false;
-    if (mp() >= need_mp_) return monster::monster::set_skill_state();
+    if (mp() >= need_mp()) return monster::monster::set_skill_state();
     add_skill_cooltime(unit_enum::SKILL_WAITING_COOLTIME);
     return false;
 }
 
 bool monster_varid::use_skill() {
     if (!monster::monster::use_skill()) return false;
-    use_mp(need_mp_);
+    use_mp(need_mp());
     if (owner()) owner()->dispatch_use_skill(index(), skill_index());
     return true;
 }

@@ -29,6 +29,13 @@ protected:
     void on_dispose() override;
 
 private:
+    /// The mana one cast costs; -1 until a skill sets it.
+    int need_mp() const { return need_mp_; }
+    /// A negative cost is ignored.
+    void need_mp(int in_value) {
+        if (in_value >= 0) need_mp_ = in_value;
+    }
+
     /// The duel service's record: the unit only refers to it.
     const unit_inventory_data* inventory_data_ = nullptr;
     int need_mp_ = -1;
