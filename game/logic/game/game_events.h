@@ -176,7 +176,8 @@ protected:
 
 namespace packbound {
 
-/// Six names of events that objects send on themselves. Every member is static.
+/// Six event names of the kernel: the table readers send theirs on themselves, the others go through game_manager.
+/// Every member is static.
 struct EventIDManager {
     EventIDManager() = delete;
 

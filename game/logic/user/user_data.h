@@ -11,8 +11,6 @@ namespace packbound::logic::user {
 /// The player's record: account, save version and the three currencies. Every change is saved at once.
 class user_data : public engine::event_dispatcher, public engine::singleton<user_data> {
 public:
-    static constexpr engine::event<> EVENT_REFRESH_GOLD{"refresh_gold"};
-    static constexpr engine::event<> EVENT_REFRESH_RUBY{"refresh_ruby"};
     static constexpr engine::event<> EVENT_REFRESH_KEY{"refresh_key"};
     static constexpr engine::event<> EVENT_REFRESH_ALL{"refresh_all"};
 

@@ -2,6 +2,7 @@
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "engine/runtime/numbers.h"
+#include "game/logic/game/game_events.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/ui/screen.h"
@@ -103,7 +104,7 @@ bool stat::show(popup_arg in_arg) {
     if (is_show_ || !popup::show(in_arg)) return false;
     is_show_ = true;
     for (const auto& change :
-         {user_data::EVENT_REFRESH_ALL, user_data::EVENT_REFRESH_GOLD, user_data::EVENT_REFRESH_RUBY})
+         {user_data::EVENT_REFRESH_ALL, EventIDManager::REFRESH_GOLD, EventIDManager::REFRESH_RUBY})
         user_data::getInstance().add_event_listener(change, this, &stat::refresh);
     return true;
 }

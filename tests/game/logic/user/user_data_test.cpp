@@ -18,7 +18,7 @@ logic::game::save_data& options() { return logic::game::save_data::getInstance()
 
 TEST_F(user_data_test, only_sound_amounts_change_a_balance_and_each_change_is_saved) {
     int refreshes = 0;
-    player().add_event_listener(user_data::EVENT_REFRESH_GOLD, owner(), [&] { ++refreshes; });
+    player().add_event_listener(EventIDManager::REFRESH_GOLD, owner(), [&] { ++refreshes; });
     player().gold_add(100);
     for (const double amount : {0.0, -5.0, std::nan(""), HUGE_VAL}) {
         EXPECT_FALSE(player().gold_add(amount));
