@@ -234,7 +234,9 @@ TEST_F(boss_dungeon, the_lobby_clears_the_dark_layer_only_for_a_selection) {
 // boss panel and the gold counter over everything.
 TEST_F(boss_dungeon, the_hud_builds_its_pieces_in_order_from_the_rewards_to_the_gold) {
     ASSERT_TRUE(enter());
-    const stages::boss_dungeon::scene::ui_scene& hud = *stage().ui_scene();
+    const auto* const own = dynamic_cast<const stages::boss_dungeon::scene::ui_scene*>(stage().ui_scene());
+    ASSERT_NE(own, nullptr) << "the dungeon's stage makes its own HUD";
+    const stages::boss_dungeon::scene::ui_scene& hud = *own;
     const std::vector<int> order{
         hud.child_index(hud.gain_reward()),   hud.child_index(hud.hud_btm()),      hud.child_index(hud.revival_time()),
         hud.child_index(hud.pet_pic()),       hud.child_index(hud.skill()),        hud.child_index(hud.potion()),

@@ -647,6 +647,32 @@ TEST_F(dungeon, the_team_files_into_the_boss_room_standing) {
     EXPECT_EQ(stage.hero()->model()->ani_name(), obj::unit_enum::ANI_NAME_IDLE);
 }
 
+// The boss music's state lasts one frame, then the run up to the room begins.
+TEST_F(dungeon, the_boss_music_hands_over_to_the_run_on_its_first_frame) {
+    const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
+    ASSERT_TRUE(mode->is_fighting());
+    stages::dungeon::stage_dungeon& stage = dungeon_stage();
+    stage.change_state<stages::dungeon::state_init_boss_stage>();
+    game->run(0.05);
+    EXPECT_TRUE(stage.state_machine()->is_in<stages::dungeon::state_run_boss_stage>());
+}
+
+// The entry scrolls the room, its gate, the gateway and its door; the magic print stays where the run left it.
+TEST_F(dungeon, the_entry_into_the_boss_room_leaves_the_magic_print) {
+    const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
+    ASSERT_TRUE(mode->is_fighting());
+    stages::dungeon::stage_dungeon& stage = dungeon_stage();
+    stages::boss_scenery& pieces = *stage.boss_pieces();
+    ASSERT_TRUE(pieces.boss_room && pieces.gate);
+    stage.change_state<stages::dungeon::state_enter_boss_stage>();
+    const double gate_y = pieces.gate->y();
+    const double print_y = stage.deco_scene()->magic_print()->y();
+    game->run(0.5);
+    ASSERT_TRUE(stage.state_machine()->is_in<stages::dungeon::state_enter_boss_stage>());
+    EXPECT_GT(pieces.gate->y(), gate_y);
+    EXPECT_EQ(stage.deco_scene()->magic_print()->y(), print_y);
+}
+
 // Leaving a cleared act's gate the team forms up as it stands: the walk away from the gate starts no walk of its own.
 TEST_F(dungeon, the_walk_away_from_a_gate_keeps_the_pose_the_fight_left) {
     const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);

@@ -69,8 +69,8 @@ boss_dungeon::game_data* stage_boss_dungeon::game_data() const {
     return dynamic_cast<boss_dungeon::game_data*>(game_data_abstract());
 }
 
-boss_dungeon::scene::ui_scene* act_stage::ui_scene() const {
-    return static_cast<boss_dungeon::scene::ui_scene*>(ui_scene_.get());
+boss_dungeon::scene::act_ui_scene* act_stage::ui_scene() const {
+    return static_cast<boss_dungeon::scene::act_ui_scene*>(ui_scene_.get());
 }
 stages::game_ui::gold_ui* act_stage::gold_ui() const { return ui_scene_ ? ui_scene()->gold_ui() : nullptr; }
 stages::game_ui::boss_info* act_stage::boss_info() const { return ui_scene_ ? ui_scene()->boss_info() : nullptr; }
@@ -93,7 +93,7 @@ engine::ref<boss_dungeon::scene::act_bg_scene> stage_boss_dungeon::make_bg_scene
     return engine::make<boss_dungeon::scene::bg_scene>(mode().bridge_folder);
 }
 
-engine::ref<boss_dungeon::scene::ui_scene> act_stage::make_ui_scene() const {
+engine::ref<boss_dungeon::scene::act_ui_scene> stage_boss_dungeon::make_ui_scene() const {
     return engine::make<boss_dungeon::scene::ui_scene>();
 }
 

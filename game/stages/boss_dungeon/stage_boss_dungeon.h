@@ -26,7 +26,7 @@ namespace scene {
 class act_bg_scene;
 class act_deco_btm_scene;
 class act_deco_scene;
-class ui_scene;
+class act_ui_scene;
 } // namespace scene
 
 /// The boss dungeon's rules.
@@ -44,7 +44,7 @@ public:
     /// The brain's run data, null without a brain: the part that the boss dungeon and the fire mountain share.
     act_game_data* act_data() const { return static_cast<act_game_data*>(game_data_abstract()); }
     boss_dungeon::bg::bridge_list* bg() const;
-    boss_dungeon::scene::ui_scene* ui_scene() const;
+    boss_dungeon::scene::act_ui_scene* ui_scene() const;
     stages::game_ui::gold_ui* gold_ui() const override;
     stages::game_ui::boss_info* boss_info() const override;
     const engine::texture_atlas* atlas_dungeon() const { return atlas_dungeon_.get(); }
@@ -66,7 +66,7 @@ public:
 protected:
     /// The mode's scenes of the ground, under the fighters and over them.
     virtual engine::ref<boss_dungeon::scene::act_bg_scene> make_bg_scene() const = 0;
-    virtual engine::ref<boss_dungeon::scene::ui_scene> make_ui_scene() const;
+    virtual engine::ref<boss_dungeon::scene::act_ui_scene> make_ui_scene() const = 0;
     virtual engine::ref<boss_dungeon::scene::act_deco_btm_scene> make_deco_btm_scene() const = 0;
     virtual engine::ref<boss_dungeon::scene::act_deco_scene> make_deco_scene() const = 0;
     /// Whether the brain is the one that this mode makes; a run starts with no other.
@@ -104,6 +104,7 @@ protected:
     void init_controller() override;
     bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
     engine::ref<boss_dungeon::scene::act_bg_scene> make_bg_scene() const override;
+    engine::ref<boss_dungeon::scene::act_ui_scene> make_ui_scene() const override;
     engine::ref<boss_dungeon::scene::act_deco_btm_scene> make_deco_btm_scene() const override;
     engine::ref<boss_dungeon::scene::act_deco_scene> make_deco_scene() const override;
 };

@@ -92,7 +92,7 @@ engine::ref<boss_dungeon::scene::act_bg_scene> stage_fire_mountain::make_bg_scen
     return engine::make<scene::bg_scene>(mode().bridge_folder);
 }
 
-engine::ref<boss_dungeon::scene::ui_scene> stage_fire_mountain::make_ui_scene() const {
+engine::ref<boss_dungeon::scene::act_ui_scene> stage_fire_mountain::make_ui_scene() const {
     return engine::make<scene::ui_scene>();
 }
 

@@ -67,7 +67,7 @@ protected:
     void init_brain() override;
     void init_controller() override;
     engine::ref<boss_dungeon::scene::act_bg_scene> make_bg_scene() const override;
-    engine::ref<boss_dungeon::scene::ui_scene> make_ui_scene() const override;
+    engine::ref<boss_dungeon::scene::act_ui_scene> make_ui_scene() const override;
     engine::ref<boss_dungeon::scene::act_deco_btm_scene> make_deco_btm_scene() const override;
     engine::ref<boss_dungeon::scene::act_deco_scene> make_deco_scene() const override;
     bool has_mode_brain() const override;

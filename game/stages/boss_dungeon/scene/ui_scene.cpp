@@ -20,7 +20,7 @@ constexpr double ACT_ABOVE_MIDDLE = 160;
 } // namespace
 
 // The title and the act word come after the potion's picker, under the win and clear words.
-void ui_scene::init(const engine::texture_atlas* in_atlas) {
+void act_ui_scene::init(const engine::texture_atlas* in_atlas) {
     add_gain_reward();
     hud_btm_ = add<stages::game_ui::hud_btm>();
     add_over_bottom_bar(in_atlas);
@@ -32,14 +32,14 @@ void ui_scene::init(const engine::texture_atlas* in_atlas) {
     add_result_words();
 }
 
-void ui_scene::set_visible_ui(bool in_visible) {
+void act_ui_scene::set_visible_ui(bool in_visible) {
     if (!follow_controls(in_visible)) return;
     follow_act_widgets(in_visible);
     if (!in_visible) hide_words();
     follow_boss_words(in_visible);
 }
 
-bool ui_scene::reset() {
+bool act_ui_scene::reset() {
     if (!reset_controls()) return false;
     if (gold_ui_) gold_ui_->reset();
     hide_all({revival_time_, result_win_, result_clear_});
@@ -52,7 +52,7 @@ bool ui_scene::reset() {
     return true;
 }
 
-void ui_scene::hide_words() {
+void act_ui_scene::hide_words() {
     act_->hide();
     title_->hide();
 }

@@ -5,8 +5,9 @@
 
 namespace packbound::stages::boss_dungeon::scene {
 
-/// The HUD of a ten-act mode: the battle's widgets with the boss's, and the mode's title and act words.
-class ui_scene : public hud_layer_with_boss_stage {
+/// The HUD of a ten-act mode, which each mode's own is: the battle's widgets with the boss's, and the mode's title and
+/// act words.
+class act_ui_scene : public hud_layer_with_boss_stage {
 public:
     /// Makes the widgets up to the clear word; the title and act words are drawn from the mode's atlas.
     void init(const engine::texture_atlas* in_atlas);
@@ -26,5 +27,8 @@ private:
     engine::ref<game_ui::word::title> title_;
     engine::ref<game_ui::word::act> act_;
 };
+
+/// The boss dungeon's HUD.
+class ui_scene : public act_ui_scene {};
 
 } // namespace packbound::stages::boss_dungeon::scene

@@ -77,7 +77,7 @@ template <class Mode> void state_battle<Mode>::on_wave_cleared(stage_ingame_abst
 template <class Mode> void state_battle<Mode>::tell_wave_cleared(stage_ingame_abstract* in_stage) {
     act_stage* const stage = Mode::owner(in_stage);
     if (!stage) return;
-    boss_dungeon::scene::ui_scene& hud = *stage->ui_scene();
+    boss_dungeon::scene::act_ui_scene& hud = *stage->ui_scene();
     if (stage->act_data()->wave_phase > act_game_data::MAX_ACT)
         hud.result_clear()->show(RESULT_WORD_FADE);
     else

@@ -20,9 +20,9 @@ protected:
     }
 };
 
-/// The boss dungeon's HUD with a small act word at the top, made right after the bottom HUD, that keeps the act's
-/// number up through the battle.
-class ui_scene : public boss_dungeon::scene::ui_scene {
+/// The ten-act HUD with a small act word at the top, made right after the bottom HUD, that keeps the act's number up
+/// through the battle.
+class ui_scene : public boss_dungeon::scene::act_ui_scene {
 public:
     boss_dungeon::game_ui::word::act* act_small() const { return act_small_; }
 

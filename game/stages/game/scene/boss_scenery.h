@@ -23,9 +23,11 @@ public:
         gateway_door->show();
         gateway_door->set_pos_using_gate(gateway->get_gateway_pos());
     }
-    /// Moves the boss's room and gate, the gateway and its door down, and whatever else the mode hangs there; none of
-    /// them without the room.
-    virtual void move_boss_pieces(double in_move) {
+    /// Moves the boss's room and gate, the gateway and its door down, and whatever else the mode hangs there on the
+    /// run up to the room; none of them without the room.
+    virtual void move_boss_pieces(double in_move) { move_room_pieces(in_move); }
+    /// The room, its gate, the gateway and its door alone, as the entry into the room moves them.
+    void move_room_pieces(double in_move) {
         if (!boss_room) return;
         for (engine::display_object* const piece :
              std::initializer_list<engine::display_object*>{boss_room, gateway, gate, gateway_door})

@@ -49,10 +49,14 @@ void file_up(obj::unit::unit& in_unit, double in_y, double in_duration) {
 
 } // namespace
 
-double init_boss_stage_abstract::begin(stage_ingame_abstract*) {
+void init_boss_stage_abstract::enter(stage_ingame_abstract* in_stage) {
+    if (!owns(in_stage)) return;
     sound_manager::getInstance().play_bgm(sound_enum::BGM_INGAME_BOSS_PHASE3,
                                           sound_enum::BGM_VOLUMN_INGAME_BOSS_PHASE3);
-    return 0;
+}
+
+void init_boss_stage_abstract::execute(stage_ingame_abstract* in_stage, double /*in_elapsed_time*/) {
+    if (owns(in_stage)) finish(in_stage);
 }
 
 double run_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
@@ -119,8 +123,10 @@ void enter_boss_stage_abstract::step(stage_ingame_abstract* in_stage, double in_
     bg_boss_stage* const room = mode_rules::of(in_stage).boss_pieces()->boss_room;
     // The run and the entry end by time, so the room stands near its place, not on it to the unit.
     const double step = std::max(0.0, vel_ * in_elapsed_time);
-    scroll_toward_boss(in_stage, step);
+    // The mode's own pieces, such as the dungeon's magic print, stay where the run left them.
+    scroll_ground(in_stage, step, false);
     in_stage->monster_list()->move_monster(step);
+    mode_rules::of(in_stage).boss_pieces()->move_room_pieces(step);
     if (room && light_torches_.when(room->y() >= TORCH_LINE_Y)) room->set_visible_torch(true);
 }
 

@@ -6,9 +6,17 @@
 // `boss_pieces`. A mode derives each state and says what follows it.
 namespace packbound::stages {
 
-/// Starts the boss's music; the wave is made next.
-class init_boss_stage_abstract : public timed_state {
-    double begin(stage_ingame_abstract* in_stage) override;
+/// Starts the boss's music and hands over on its first frame; it keeps no time of its own.
+class init_boss_stage_abstract : public battle_state {
+public:
+    void enter(stage_ingame_abstract* in_stage) override;
+    void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
+
+protected:
+    /// Whether the state acts on that stage; a mode's own state does nothing on another mode's stage.
+    virtual bool owns(stage_ingame_abstract* /*in_stage*/) const { return true; }
+    /// Enters the next state.
+    virtual void finish(stage_ingame_abstract* in_stage) = 0;
 };
 
 /// The corridor slows to a stop before the gateway, while the room and its gate come into view above.

@@ -41,7 +41,6 @@
 #include "game/ui/popup/args/dungeon_enter_confirm_arg.h"
 #include "game/ui/popup/args/dungeon_reward_arg.h"
 #include "game/ui/popup/args/dungeon_special_enter_confirm_arg.h"
-#include "game/ui/popup/args/infinite_bridge_common_popup_arg.h"
 #include "game/ui/widgets/dungeon_picture_lines.h"
 
 namespace packbound::ui::popups::dungeon_ready {
@@ -79,6 +78,9 @@ struct page_rows {
     bool is_entry = true;
     /// The row's clear-users line stands apart from its unlock line, in the same place; one of them shows.
     bool has_clear_user_line = false;
+    /// The price button is the one with a time line; `shows_time` when the row writes its time there.
+    bool is_cooltime_btn = false;
+    bool shows_time = false;
 };
 // The bridge's entrance and its three services stand still, all four filling the page: the services are as high as
 // their button with a little room, on the plate drawn to their height.
@@ -93,11 +95,12 @@ constexpr engine::rect RESERVE_COST_BOX{58, 76, 76, 39};
 constexpr double RESERVE_LABEL_SIZE = 24;
 constexpr double RESERVE_COST_SIZE = 30;
 constexpr theme::color RESERVE_COST_COLOR = 0xFFCC00;
-constexpr page_rows PAGE_ROWS[] = {{158, 11},
-                                   {.height = 158, .gap = 11, .has_clear_user_line = true},
-                                   {BRIDGE_ROW_HEIGHT, BRIDGE_ROW_GAP, BRIDGE_BUTTON_PLACE, "shop/layer"},
-                                   {158, 11},
-                                   {144, 12, {486, 4}, "shop/layer", "shop/key", false}};
+constexpr page_rows PAGE_ROWS[] = {
+    {158, 11},
+    {.height = 158, .gap = 11, .has_clear_user_line = true, .is_cooltime_btn = true, .shows_time = true},
+    {BRIDGE_ROW_HEIGHT, BRIDGE_ROW_GAP, BRIDGE_BUTTON_PLACE, "shop/layer"},
+    {.height = 158, .gap = 11, .is_cooltime_btn = true},
+    {144, 12, {486, 4}, "shop/layer", "shop/key", false}};
 // Where the plate under a row stretches when it is drawn lower than its picture: between its corners' stars.
 constexpr engine::rect PLATE_GRID{40, 40, 556, 64};
 // The services' name and what they do, at sizes that fit their lower rows.
@@ -201,12 +204,14 @@ void after_bag_check(void (*in_go)(int), int in_index) {
 }
 
 void ask(const std::string& in_question, engine::callback<> in_on_confirm) {
-    popups().show(
-        popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP,
-        infinite_bridge_common_popup_arg{{lang_text(lang_enum::TXT_CONFIRM), in_question, std::move(in_on_confirm)}});
+    logic::infinite_bridge::infinite_bridge_manager::getInstance().show_common_popup(
+        lang_text(lang_enum::TXT_CONFIRM), in_question, std::move(in_on_confirm));
 }
 
-void tell(const std::string& in_notice) { ask(in_notice, {}); }
+// A notice whose button only closes it.
+void tell(const std::string& in_notice) {
+    ask(in_notice, {&popups(), [] {}});
+}
 
 constexpr std::string_view NO_BREAK_SPACE = "\u00A0";
 
@@ -529,7 +534,8 @@ public:
     bool set_info(int /*in_count*/) { return true; }
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
-    void set_text(std::string_view in_text) {
+    /// Replaces the caption.
+    void text(std::string_view in_text) {
         if (btn_) btn_->text_field()->set_text(in_text);
     }
     /// Null when it was made without a press.
@@ -575,9 +581,14 @@ private:
         for (engine::text_field* text : {txt_title_.get(), txt_desc_.get(), txt_clear_user_count_.get()})
             if (text) text->set_font(font_finder::title_font_vexel());
         if (rows_.is_entry) add_touch_area(this, atlas_, height_, unless_dragged({this, &entrance_row::touch}));
-        btn_price_ = add_child(engine::make<buy_cooltime_btn>(
-                                   button, clicks_unless_dragged({this, &entrance_row::press}), price_face(atlas_))
-                                   .get());
+        engine::callback<> press = clicks_unless_dragged({this, &entrance_row::press});
+        if (rows_.is_cooltime_btn) {
+            btn_price_time_ =
+                add_child(engine::make<buy_cooltime_btn>(button, std::move(press), price_face(atlas_)).get());
+            btn_price_ = btn_price_time_.get();
+        } else {
+            btn_price_ = add_child(engine::make<buy_btn>(button, std::move(press), price_face(atlas_)).get());
+        }
         if (!rows_.is_entry) return;
         btn_free_ = add_child(
             engine::make<dungeon_free_btn>(atlas_, button, clicks_unless_dragged({this, &entrance_row::press})));
@@ -598,7 +609,12 @@ private:
         // A locked row keeps its button, which takes no touches there, under the lock.
         btn_price_->set_visible(row.kind == entrance_info::offer::price);
         btn_price_->set_touchable(!row.is_locked);
-        if (row.kind == entrance_info::offer::price) btn_price_->set_info2(row.pay_type, row.cost, row.note);
+        if (row.kind == entrance_info::offer::price) {
+            if (rows_.shows_time)
+                btn_price_time_->set_info2(row.pay_type, row.cost, row.note);
+            else
+                btn_price_->set_info(row.pay_type, row.cost);
+        }
         if (!rows_.is_entry) return;
         btn_free_->set_visible(row.kind == entrance_info::offer::free);
         btn_free_->set_touchable(!row.is_locked);
@@ -690,7 +706,8 @@ private:
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<engine::text_field> txt_clear_user_count_;
     engine::ref<dungeon_free_btn> btn_free_;
-    engine::ref<buy_cooltime_btn> btn_price_;
+    engine::ref<buy_btn> btn_price_;
+    engine::ref<buy_cooltime_btn> btn_price_time_;
     engine::ref<engine::image> img_lock_;
     entrance_info shown_;
 };
@@ -815,7 +832,7 @@ protected:
                                                   if (data_->index() == special::INDEX_INFINITE_BRIDGE) enter_bridge();
                                                   play_click();
                                               }}));
-        btn_free_->set_text(lang_text(lang_enum::DUNGEON_ENTER));
+        btn_free_->text(lang_text(lang_enum::DUNGEON_ENTER));
         img_lock_ = add_lock(this, place);
     }
     void on_dispose() override {

@@ -385,6 +385,7 @@ TEST_F(hud_test, a_side_hud_holds_only_its_own_widgets_in_draw_order) {
                  "boss dungeon");
 
     auto* const fire = add<fire_mountain::scene::ui_scene>();
+    EXPECT_EQ(dynamic_cast<boss_dungeon::scene::ui_scene*>(fire), nullptr) << "the mountain has a HUD of its own";
     fire->init(nullptr);
     fire->init_boss_stage();
     fire->init_boss_info();

@@ -24,7 +24,12 @@ void item::init() {
     img_chain_ = ui_util::init_img(this, atlas_, "chain", CHAIN_POS.x(), CHAIN_POS.y());
 }
 
-void item::reset() { contents_->remove_children(true); }
+void item::reset() {
+    monster_ = nullptr;
+    txt_name_ = nullptr;
+    txt_stats_ = {};
+    if (contents_) contents_->remove_children(true);
+}
 
 void item::refresh() {
     // A hard fling leaves the rows as they are; they are drawn again when it ends.
@@ -36,10 +41,11 @@ void item::refresh() {
     if (img_bg_) img_bg_->set_texture(atlas_->get_texture(row && index() % 2 == 1 ? "btm_monster2" : "btm_monster1"));
     if (!row) return;
     add_model();
-    kit::add_text(contents_, NAME_BOX, fill_text("{0} Lv.{1}", row->name(), info().lv()),
-                  theme::HEADING_LIGHT.sized(theme::SIZE_TAB));
-    add_unit_stats(contents_, STATS_BOX, row->base_stat(), info().lv(), obj::unit_enum::UNIT_TYPE_MONSTER, 1,
-                   theme::BODY_LIGHT.sized(theme::SIZE_SMALL));
+    txt_name_ = kit::add_text(contents_, NAME_BOX, fill_text("{0} Lv.{1}", row->name(), info().lv()),
+                              theme::HEADING_LIGHT.sized(theme::SIZE_TAB));
+    const auto stats = add_unit_stats(contents_, STATS_BOX, row->base_stat(), info().lv(),
+                                      obj::unit_enum::UNIT_TYPE_MONSTER, 1, theme::BODY_LIGHT.sized(theme::SIZE_SMALL));
+    std::copy(stats.begin(), stats.end(), txt_stats_.begin());
 }
 
 void item::refresh_chain() {
@@ -49,10 +55,24 @@ void item::refresh_chain() {
 void item::add_model() {
     engine::sprite* const stand = ui_util::init_sprite(contents_, FEET.x(), FEET.y());
     stand->set_touchable(false);
-    obj::monster::monster* const model = stand->add_child(factory_.make({.index = info().index()}));
-    model->remove_touch_event();
-    model->hide_hp_gauge();
-    model->show();
+    monster_ = stand->add_child(factory_.make({.index = info().index()}).get());
+    monster_->remove_touch_event();
+    monster_->hide_hp_gauge();
+    monster_->show();
+}
+
+bool item::clear() {
+    reset();
+    img_bg_ = nullptr;
+    img_chain_ = nullptr;
+    contents_ = nullptr;
+    remove_children(true);
+    return true;
+}
+
+void item::on_dispose() {
+    clear();
+    list_row::on_dispose();
 }
 
 } // namespace packbound::ui::popups::monster_detail::list

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/vexel/image.h"
+#include "engine/vexel/text_field.h"
 #include "engine/vexel/texture_atlas.h"
 #include "game/obj/monster/ui/monster_factory.h"
 #include "game/obj/unit/data/unit_index_lv_data.h"
 #include "game/ui/common/list_obj.h"
+
+#include <array>
 
 namespace packbound::ui::popups::monster_detail::list {
 
@@ -18,17 +21,23 @@ public:
 
     /// The chain joins every monster to the next one.
     void refresh_chain();
+    /// Lets go of its pictures, texts and monster.
+    bool clear();
 
 private:
     void init() override;
     void reset() override;
     void refresh() override;
     void add_model();
+    void on_dispose() override;
 
     engine::ref<engine::texture_atlas> atlas_;
     engine::ref<engine::image> img_bg_;
     engine::ref<engine::image> img_chain_;
     engine::ref<engine::sprite> contents_;
+    engine::ref<engine::text_field> txt_name_;
+    std::array<engine::ref<engine::text_field>, 6> txt_stats_;
+    engine::ref<obj::monster::monster> monster_;
     obj::monster_factory factory_;
 };
 
