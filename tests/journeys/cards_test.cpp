@@ -673,6 +673,17 @@ TEST_F(cards, a_boss_s_poster_pays_once_its_card_is_in) {
     game->run(1);
     EXPECT_TRUE(box_of(lang_text(lang_enum::DECK_BOSS)));
     EXPECT_FALSE(game->find(lang_text(lang_enum::REWARD_TAKE)));
+
+    // A second hide during the fade answers true and lets no second reward through behind it.
+    int next_rewards = 0;
+    const auto listener = engine::make<engine::object>();
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_REWARD_TAKE_POPUP_SHOW, listener.get(),
+                                                   [&] { ++next_rewards; });
+    auto* const poster = popup_manager::getInstance().get_popup(popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS);
+    EXPECT_TRUE(poster->hide());
+    EXPECT_TRUE(poster->hide());
+    EXPECT_EQ(next_rewards, 1);
+    game_manager::getInstance().remove_event_listeners(listener.get());
 }
 
 // Both bars mark a tab again in silence; the deck screen's tabs carry their new badges hidden.

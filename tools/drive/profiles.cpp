@@ -274,7 +274,8 @@ void fill_bag(const profile& in_profile) {
     for (const int grade :
          {equipment_enum::GRADE_D, equipment_enum::GRADE_C, equipment_enum::GRADE_C_61, equipment_enum::GRADE_B,
           equipment_enum::GRADE_B_61, equipment_enum::GRADE_A, equipment_enum::GRADE_A_61})
-        if (equipment_enum::grade_rank(grade) <= equipment_enum::grade_rank(in_profile.grade)) grades.push_back(grade);
+        if (equipment_enum::grade_compare(grade, in_profile.grade) != equipment_enum::GRADE_COMPARE_RESULT_LEFT_HIGH)
+            grades.push_back(grade);
 
     if (in_profile.cube_grade >= 0) {
         for (int spare = 0; spare < in_profile.pets / 4; ++spare) {

@@ -28,13 +28,14 @@ constexpr std::uint32_t COLOR_RARE_STAT = 0x07D48E;
 constexpr std::uint32_t COLOR_BETTER = 0x00FFFF;
 constexpr std::uint32_t COLOR_NOT_BETTER = 0xFF0000;
 
-} // namespace
-
-int equipment_enum::grade_rank(unsigned in_grade) {
+/// The grade's place from low (0) to high (6), or -1 for a value that is no grade.
+int grade_rank(unsigned in_grade) {
     for (int rank = 0; rank < std::ssize(GRADES); ++rank)
         if (GRADES[rank].grade == in_grade) return rank;
     return -1;
 }
+
+} // namespace
 
 unsigned equipment_enum::grade_compare(unsigned in_left, unsigned in_right) {
     if (in_left == in_right) return GRADE_COMPARE_RESULT_SAME;

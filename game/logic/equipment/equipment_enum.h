@@ -190,8 +190,6 @@ struct equipment_enum {
     static constexpr unsigned BASE_INDEX_ARMOR_LAVA = 139;
     static constexpr unsigned BASE_INDEX_ARMOR_LAVA_HIGH = 140;
 
-    /// The grade's place from low (0) to high (6), or -1 for a value that is no grade.
-    static int grade_rank(unsigned in_grade);
     /// One of GRADE_COMPARE_RESULT_*.
     static unsigned grade_compare(unsigned in_left, unsigned in_right);
     /// The grade's letter (GRADE_D, GRADE_C, GRADE_B or GRADE_A), or -1 for a value that is no grade.

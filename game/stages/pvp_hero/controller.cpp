@@ -139,7 +139,7 @@ void controller::onRefreshRecord(const std::string& in_uid) {
 
 void controller::onMySetComplete() {
     if (stage_->skill()) stage_->skill()->reset(false);
-    stage_->hero()->reset();
+    if (stage_->hero()) stage_->hero()->reset();
 }
 
 } // namespace packbound::stages::pvp_hero

@@ -8,6 +8,12 @@ namespace packbound::stages::pvp_hero {
 class game_data : public game_data_abstract {
 public:
     bool is_free_match = false;
+
+    /// The per-duel reset keeps the flag; only the end of the visit drops it.
+    bool clear() override {
+        is_free_match = false;
+        return game_data_abstract::clear();
+    }
 };
 
 } // namespace packbound::stages::pvp_hero

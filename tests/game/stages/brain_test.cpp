@@ -1,5 +1,6 @@
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/game_data_abstract.h"
+#include "game/stages/pvp_hero/game_data.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::stages {
@@ -76,6 +77,15 @@ TEST_F(brain_test, a_step_may_clear_the_brain_that_runs_it) {
     EXPECT_EQ(brain->state_machine(), nullptr);
     EXPECT_EQ(brain->game_data(), nullptr);
     leaving_brain = nullptr;
+}
+
+TEST_F(brain_test, a_free_match_outlives_the_duel_s_reset_but_not_the_visit) {
+    pvp_hero::game_data duel;
+    duel.is_free_match = true;
+    ASSERT_TRUE(duel.reset());
+    EXPECT_TRUE(duel.is_free_match);
+    duel.clear();
+    EXPECT_FALSE(duel.is_free_match);
 }
 
 } // namespace

@@ -129,9 +129,10 @@ std::vector<const logic::equipment::data::equipment_data*> equipment_of_type(uns
         if (base && base->type() == in_type) rows.push_back(&row);
     }
     std::stable_sort(rows.begin(), rows.end(), [](auto* in_left, auto* in_right) {
-        const int left = equipment_enum::grade_rank(in_left->grade());
-        const int right = equipment_enum::grade_rank(in_right->grade());
-        return left != right ? left > right : in_left->index() > in_right->index();
+        const unsigned order = equipment_enum::grade_compare(in_left->grade(), in_right->grade());
+        if (order != equipment_enum::GRADE_COMPARE_RESULT_SAME)
+            return order == equipment_enum::GRADE_COMPARE_RESULT_LEFT_HIGH;
+        return in_left->index() > in_right->index();
     });
     return rows;
 }

@@ -170,8 +170,11 @@ bool boss_poster::show(popup_arg in_arg) {
 }
 
 bool boss_poster::hide(bool in_use_tween) {
-    if (!popup_base::hide(in_use_tween)) return false;
-    game_etc_manager::getInstance().dispatch_show_reward_take_popup();
+    // A second hide during the fade would let the result behind open two rewards at once.
+    if (popup_base::hide(in_use_tween)) {
+        game_etc_manager::getInstance().dispatch_show_reward_take_popup();
+        after_hide();
+    }
     return true;
 }
 
@@ -187,10 +190,6 @@ void deck_detail_boss::add_event() {
 
 void deck_detail_boss::draw() { set_info(arg_.deck_index, false, lang_enum::BOSS_DECK_PATH); }
 
-bool deck_detail_boss::hide(bool in_use_tween) {
-    if (!boss_poster::hide(in_use_tween)) return false;
-    game_etc_manager::getInstance().dispatch_resume();
-    return true;
-}
+void deck_detail_boss::after_hide() { game_etc_manager::getInstance().dispatch_resume(); }
 
 } // namespace packbound::ui::popups

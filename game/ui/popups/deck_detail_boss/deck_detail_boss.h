@@ -36,7 +36,8 @@ class boss_poster : public panel_popup {
 public:
     /// False when the deck could not be drawn and the screen closed again.
     bool show(popup_arg in_arg = {}) override;
-    bool hide(bool in_use_tween = true) override;
+    /// Always true; what follows a hide is sent once, by the hide that starts the fade.
+    bool hide(bool in_use_tween = true) final;
 
 protected:
     using deck_data = logic::deck::data::deck_data;
@@ -50,6 +51,8 @@ protected:
     /// The deck manager's events that close the screen while it shows.
     virtual void add_event();
     virtual void draw() = 0;
+    /// After the reward-take event, once per closing.
+    virtual void after_hide() {}
 
     /// Draws the deck anew, with a text about its boss. For a missing one it closes the screen at once and answers
     /// null.
@@ -78,9 +81,8 @@ class deck_detail_boss : public popup_with<deck_detail_boss_arg, boss_poster> {
 public:
     static deck_detail_boss_arg sample_arg();
 
-    bool hide(bool in_use_tween = true) override;
-
 private:
+    void after_hide() override;
     void add_event() override;
     void draw() override;
 };
