@@ -287,14 +287,15 @@ double hero::hero::revival_time() const {
     return seconds > 0 ? seconds : MIN_REVIVAL_TIME;
 }
 
-bool hero::hero::cooltime_1sec_passed(int in_type, int in_remain_time) {
+bool hero::hero::cooltime_1sec_passed(int in_type, double in_remain_time) {
     if (in_type != cooltime_enum::TYPE_REVIVAL) return unit_my_team::cooltime_1sec_passed(in_type, in_remain_time);
     // The countdown shows the cut seconds and one more. A tick that lands on a whole second would so show one second
     // too many and never "1": it reports one fewer.
     const cooltime_info* const timer = get_cooltime(cooltime_enum::TYPE_REVIVAL);
     const double remain = timer ? timer->duration() - timer->current_time() : 0;
     const bool lands_on_second = timer && remain == std::floor(remain);
-    dispatch_event(EVENT_REVIVAL_TIME_REFRESH, lands_on_second ? in_remain_time - 1 : in_remain_time);
+    const int seconds = engine::to_int(in_remain_time);
+    dispatch_event(EVENT_REVIVAL_TIME_REFRESH, lands_on_second ? seconds - 1 : seconds);
     return true;
 }
 

@@ -82,7 +82,7 @@ protected:
     void onLoadedFrontArmatureSet() override;
     bool reset_stat() override;
     bool end_cooltime(int in_type, int in_id) override;
-    bool cooltime_1sec_passed(int in_type, int in_remain_time) override;
+    bool cooltime_1sec_passed(int in_type, double in_remain_time) override;
     bool use_skill() override;
     void onSkillAniEnd() override;
     /// Leaving a stun or a dazzle refreshes the skill bar, however it is left.

@@ -361,7 +361,7 @@ protected:
 
     // Timers. Both answer whether they dealt with the type.
     virtual bool end_cooltime(int in_type, int in_id);
-    virtual bool cooltime_1sec_passed(int in_type, int in_remain_time);
+    virtual bool cooltime_1sec_passed(int in_type, double in_remain_time);
     /// Starts the timer of every timed ability that it holds.
     bool ability_cooltime_add();
     bool check_add_ability_cooltime(const ability_stat_data* in_ability);

@@ -167,7 +167,7 @@ bool unit::unit::end_cooltime(int in_type, int in_id) {
     }
 }
 
-bool unit::unit::cooltime_1sec_passed(int in_type, int) {
+bool unit::unit::cooltime_1sec_passed(int in_type, double) {
     if (!buff_enum::is_dps_attack(cooltime_enum::convert_buff_type_from_cooltime_type(in_type))) return false;
     if (is_dead()) return true;
     hurt(nullptr, std::max(1, engine::to_int(data_.hurt_skill_dps())), unit_enum::DAMAGE_TYPE_SKILL_DPS, 0, -1,

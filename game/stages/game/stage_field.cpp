@@ -39,10 +39,10 @@ bool stage_field::init_contents() {
     stage_ingame_abstract::init_contents();
     const bool is_blood =
         stage_data_manager::getInstance().current_level() == logic::stage_data::stage_data_enum::LEVEL_BLOOD;
-    bg_scene_ = scene()->make_in<stages::bg_scene>(scene_enum::SCENE_BG, this, is_blood);
+    bg_scene_ = scene()->make_in<stages::bg_scene>(scene_enum::SCENE_BG, this);
     ui_scene_ = scene()->make_in<stages::ui_scene>(scene_enum::SCENE_UI, this);
     deco_btm_scene_ = scene()->make_in<stages::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
-    deco_scene_ = scene()->make_in<stages::deco_scene>(scene_enum::SCENE_DECORATION, is_blood);
+    deco_scene_ = scene()->make_in<stages::deco_scene>(scene_enum::SCENE_DECORATION);
     // The strip lies above the ground on the same layer.
     intro_list_ = scene()->make_in<game::intro::intro_list>(scene_enum::SCENE_BG);
     intro_list_->set_owner(this);

@@ -221,9 +221,9 @@ bool pet::pet::end_cooltime(int in_type, int in_id) {
     return true;
 }
 
-bool pet::pet::cooltime_1sec_passed(int in_type, int in_remain_time) {
+bool pet::pet::cooltime_1sec_passed(int in_type, double in_remain_time) {
     if (in_type != cooltime_enum::TYPE_SKILL) return unit_my_team::cooltime_1sec_passed(in_type, in_remain_time);
-    dispatch_skill_remain_time(in_remain_time + 1);
+    dispatch_skill_remain_time(engine::to_int(in_remain_time) + 1);
     return true;
 }
 

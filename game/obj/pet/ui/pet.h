@@ -65,7 +65,7 @@ protected:
     virtual void stat_buff_passive();
     int calc_atk(const unit& in_target) const override;
     bool end_cooltime(int in_type, int in_id) override;
-    bool cooltime_1sec_passed(int in_type, int in_remain_time) override;
+    bool cooltime_1sec_passed(int in_type, double in_remain_time) override;
     bool use_skill() override;
     /// A dead pet casts nothing; under manual control the battle casts for it, and otherwise `in_cast` does.
     template <class Cast> bool use_skill_with(Cast in_cast) {

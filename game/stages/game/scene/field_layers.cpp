@@ -11,15 +11,23 @@ namespace {
 constexpr int BOSS_ROOM_CHILD_INDEX = 2;
 } // namespace
 
-bg_scene::bg_scene(stage_field* in_stage_field, bool in_is_blood)
-    : stage_field_(in_stage_field), is_blood_(in_is_blood) {}
+namespace {
+/// Read when a layer builds: the field builds its layers anew at each visit.
+bool is_blood() {
+    return logic::stage_data::stage_data_manager::getInstance().current_level() ==
+           logic::stage_data::stage_data_enum::LEVEL_BLOOD;
+}
+} // namespace
+
+bg_scene::bg_scene(stage_field* in_stage_field) : stage_field_(in_stage_field) {}
 
 // Its pieces come when it first joins the screen; until then it holds nothing.
 void bg_scene::init() { ui_util::on_first_joining(this, {this, &bg_scene::build}); }
 
 void bg_scene::build() {
-    bg_ = add_child(make_bg_list(is_blood_).get());
-    result_scene_ = add_child(engine::make<stages::result_scene>(is_blood_, true).get());
+    const bool blood = is_blood();
+    bg_ = add_child(make_bg_list(blood).get());
+    result_scene_ = add_child(engine::make<stages::result_scene>(blood, true).get());
     gateway_scene_ = add_child(engine::make<stages::gateway_scene>().get());
     result_scene_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this,
                                       [this] { on_piece_loaded(is_loaded_result_scene_); });
@@ -108,7 +116,7 @@ void deco_scene::init() { ui_util::on_first_joining(this, {this, &deco_scene::bu
 void deco_scene::build() {
     door_ = add_child(engine::make<stages::door>().get());
     door_->hide();
-    if (is_blood_) return;
+    if (is_blood()) return;
     wall_list_ = add_child(engine::make<stages::wall_list>().get());
     shadow_list_ = add_child(engine::make<stages::shadow_list>().get());
 }

@@ -25,7 +25,7 @@ public:
     /// Sent once both the result strip and the gateway have loaded.
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
-    bg_scene(stage_field* in_stage_field, bool in_is_blood);
+    explicit bg_scene(stage_field* in_stage_field);
 
     bg_list_abstract* bg() const { return bg_; }
     stages::result_scene* result_scene() const { return result_scene_; }
@@ -51,7 +51,6 @@ private:
     void on_piece_loaded(bool& io_flag);
 
     engine::weak<stage_field> stage_field_;
-    const bool is_blood_;
     engine::ref<bg_list_abstract> bg_;
     engine::ref<stages::result_scene> result_scene_;
     engine::ref<stages::gateway_scene> gateway_scene_;
@@ -88,8 +87,6 @@ private:
 /// Above the fighters: the gateway's door and, but on the blood difficulty, the walls and their shadows.
 class deco_scene : public engine::sprite {
 public:
-    explicit deco_scene(bool in_is_blood) : is_blood_(in_is_blood) {}
-
     stages::door* door() const { return door_; }
     stages::wall_list* wall_list() const { return wall_list_; }
     stages::shadow_list* shadow_list() const { return shadow_list_; }
@@ -105,7 +102,6 @@ private:
     /// Makes the door and the side pieces, once the layer first joins the screen.
     void build();
 
-    const bool is_blood_;
     engine::ref<stages::door> door_;
     engine::ref<stages::wall_list> wall_list_;
     engine::ref<stages::shadow_list> shadow_list_;
