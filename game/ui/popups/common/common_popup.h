@@ -15,8 +15,6 @@ public:
     static constexpr unsigned BTN_CANCEL = common_popup_btn_data::BTN_CANCEL;
     static constexpr unsigned BTN_CONFIRM = common_popup_btn_data::BTN_CONFIRM;
 
-    static common_popup_data sample_arg();
-
     bool hide(bool in_use_tween = true) override;
 
 protected:

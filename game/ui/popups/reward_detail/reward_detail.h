@@ -15,27 +15,18 @@ namespace packbound::ui::popups {
 namespace reward_detail {
 /// Any reward without a popup of its own: its picture and its name.
 class reward_detail : public popup_with<reward_detail_arg, detail_popup> {
-public:
-    static reward_detail_arg sample_arg() { return {obj::reward_enum::TYPE_GOLD_BOX, 0, 1500, true}; }
-
 private:
     std::string draw() override;
 };
 } // namespace reward_detail
 
 class reward_detail_item_buff_doll : public popup_with<reward_detail_item_buff_doll_arg, detail_popup> {
-public:
-    static reward_detail_item_buff_doll_arg sample_arg() { return {7, false}; }
-
 private:
     std::string draw() override;
 };
 
 /// A skill; one that has just been gained can go straight into a slot.
 class reward_detail_skill : public popup_with<reward_detail_skill_arg, detail_popup> {
-public:
-    static reward_detail_skill_arg sample_arg() { return {0, true, false}; }
-
 private:
     std::string draw() override;
     void onHide() override;
@@ -46,7 +37,6 @@ private:
 class reward_detail_pet : public popup_with<reward_detail_pet_arg, detail_popup> {
 public:
     reward_detail_pet() : popup_with(1) {}
-    static reward_detail_pet_arg sample_arg() { return {0, true}; }
 
 private:
     std::string draw() override;
@@ -61,9 +51,6 @@ protected:
 };
 
 template <class Arg, int REWARD_TYPE> class ticket_detail_of : public popup_with<Arg, ticket_detail> {
-public:
-    static Arg sample_arg() { return {2, true}; }
-
 private:
     std::string draw() override { return this->draw_ticket(REWARD_TYPE, this->arg_.index, this->arg_.is_take); }
 };

@@ -45,8 +45,6 @@ constexpr double BUTTON_WIDTH = 320;
 constexpr double BUTTON_HEIGHT = 104;
 constexpr double LAYER_DELAY_SECONDS = 0.35;
 constexpr double LAYER_FADE_SECONDS = 0.3;
-constexpr int SAMPLE_EQUIPMENT = equipment_enum::INDEX_WEAPON_BLOOD;
-constexpr int SAMPLE_CUBE = cube_enum::INDEX_LUNA_GRADE_A_51;
 
 bool is_bag_full() { return logic::stat_obj::stat_obj_manager::getInstance().check_inventory_max(true); }
 
@@ -136,15 +134,6 @@ void stat_obj_detail::add_footer(const std::string& in_notice, const std::string
     }
 }
 
-reward_detail_equipment_arg reward_detail_equipment::reward_detail_equipment::sample_arg() {
-    const auto piece = engine::make<logic::equipment::info::equipment_info>(-1, SAMPLE_EQUIPMENT);
-    piece->make_all_stat();
-    return {SAMPLE_EQUIPMENT,           piece, false, true, true, equipment_enum::GRADE_TYPE_PREMIUM,
-            equipment_enum::TYPE_WEAPON};
-}
-
-reward_detail_equipment_arg reward_detail_equipment_not_have::sample_arg() { return {SAMPLE_EQUIPMENT}; }
-
 std::string reward_detail_equipment::reward_detail_equipment::draw() {
     const auto* const row =
         logic::equipment::data::local_data::getInstance().get_data_using_index(arg_.equipment_index);
@@ -229,14 +218,6 @@ stat_obj_detail::repeat_pick reward_detail_equipment::reward_detail_equipment::m
             {this, [=] { equipment_manager::getInstance().pick_with_card(kind, type, true); }},
             {this, [=] { equipment_manager::getInstance().show_pick_premium_confirm_popup(kind, type, pay); }}};
 }
-
-reward_detail_cube_have_arg reward_detail_cube_have::sample_arg() {
-    const auto cube = engine::make<logic::cube::info::cube_info>(-1, SAMPLE_CUBE);
-    cube->make_all_stat();
-    return {SAMPLE_CUBE, cube, false, cube_enum::GRADE_NORMAL_51};
-}
-
-reward_detail_cube_have_arg reward_detail_cube_not_have::sample_arg() { return {SAMPLE_CUBE}; }
 
 std::string reward_detail_cube_have::draw() {
     const auto* const row = logic::cube::data::local_data::getInstance().get_data_using_index(arg_.cube_index);
