@@ -295,6 +295,26 @@ TEST_F(special_monsters, TheDarkArronsVolleyTakesTheHeroThenEveryPet) {
     EXPECT_EQ(hit, expected);
 }
 
+// A beast's sweep takes every pet of the row it strikes, even while the pets sit the fight out.
+TEST_F(special_monsters, ABeastsSweepTakesThePetsOfItsRowOutOfBattleToo) {
+    take_pet(pet_enum::INDEX_ARINA);
+    pet_info_manager::getInstance().set_use_pet(0, pet_enum::INDEX_ARINA);
+    start_fight();
+    monster::monster* beast = add_monster(monster_enum::INDEX_BEAST);
+    unit_vec hit;
+    bullet_manager::getInstance().add_event_listener(bullet_manager::EVENT_MAKE_BULLET, owner(),
+                                                     [&](const bullet_obj_data& in_it) {
+                                                         if (in_it.from() == beast) hit.push_back(in_it.target());
+                                                     });
+    pets->is_battle_enabled(false);
+    leader->set_idle();
+    idle_pets();
+    unit::unit* mate = pets->items().front().get();
+    ASSERT_TRUE(beast->attack_same_line(mate->range()));
+    fight(ANI_SECONDS * 2);
+    EXPECT_NE(std::ranges::find(hit, mate), hit.end());
+}
+
 // The enemy slime thrower throws one slime a little in front of her hand and waits for it; her skill swaps it for
 // three red ones in a row to its right, each a fifth stronger than she is.
 TEST_F(special_monsters, TheEnemySlimeThrowerKeepsOneSlimeOutAndThrowsRedOnesInARow) {
@@ -344,6 +364,10 @@ TEST_F(special_monsters, AnEnemySummonerStruckDownAtItsSkillPointStillSummons) {
         fall_at_skill_point(add_monster(index));
         EXPECT_GT(objs->get_item_count(summoned), 0) << index;
     }
+    monster::monster* martin = add_monster(monster_enum::INDEX_MARTIN);
+    const long minis = count_kind(*monsters, monster_enum::INDEX_MARTIN_MINI);
+    fall_at_skill_point(martin);
+    EXPECT_EQ(count_kind(*monsters, monster_enum::INDEX_MARTIN_MINI), minis + 4);
 }
 
 TEST_F(special_monsters, TheEnemyGuardDrawsSkillsUntilItHasCastTwice) {
