@@ -3,7 +3,6 @@
 #include "engine/runtime/numbers.h"
 #include "engine/runtime/random.h"
 #include "game/logic/game/game_enum.h"
-#include "game/logic/game/game_events.h"
 #include "game/logic/log/log.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/shop/shop_manager.h"
@@ -59,23 +58,19 @@ engine::json user_data::save() const {
 }
 
 bool user_data::gold_add(double in_amount, const std::string& in_reason) {
-    return change(record_.gold, +1, in_amount, EventIDManager::REFRESH_GOLD, log::log_enum::CATEGORY_GOLD_ADD,
-                  in_reason);
+    return change(record_.gold, +1, in_amount, EVENT_REFRESH_GOLD, log::log_enum::CATEGORY_GOLD_ADD, in_reason);
 }
 
 bool user_data::gold_sub(double in_amount, const std::string& in_reason) {
-    return change(record_.gold, -1, in_amount, EventIDManager::REFRESH_GOLD, log::log_enum::CATEGORY_GOLD_SUB,
-                  in_reason);
+    return change(record_.gold, -1, in_amount, EVENT_REFRESH_GOLD, log::log_enum::CATEGORY_GOLD_SUB, in_reason);
 }
 
 bool user_data::ruby_add(double in_amount, const std::string& in_reason) {
-    return change(record_.ruby, +1, in_amount, EventIDManager::REFRESH_RUBY, log::log_enum::CATEGORY_RUBY_ADD,
-                  in_reason);
+    return change(record_.ruby, +1, in_amount, EVENT_REFRESH_RUBY, log::log_enum::CATEGORY_RUBY_ADD, in_reason);
 }
 
 bool user_data::ruby_sub(double in_amount, const std::string& in_reason) {
-    return change(record_.ruby, -1, in_amount, EventIDManager::REFRESH_RUBY, log::log_enum::CATEGORY_RUBY_SUB,
-                  in_reason);
+    return change(record_.ruby, -1, in_amount, EVENT_REFRESH_RUBY, log::log_enum::CATEGORY_RUBY_SUB, in_reason);
 }
 
 bool user_data::key_add(double in_amount, const std::string& in_reason) {

@@ -11,6 +11,9 @@ namespace packbound::logic::user {
 /// The player's record: account, save version and the three currencies. Every change is saved at once.
 class user_data : public engine::event_dispatcher, public engine::singleton<user_data> {
 public:
+    // The gold and ruby ones are the hub's EventIDManager::REFRESH_GOLD and REFRESH_RUBY under their own names here.
+    static constexpr engine::event<> EVENT_REFRESH_GOLD{"refresh_gold"};
+    static constexpr engine::event<> EVENT_REFRESH_RUBY{"refresh_ruby"};
     static constexpr engine::event<> EVENT_REFRESH_KEY{"refresh_key"};
     static constexpr engine::event<> EVENT_REFRESH_ALL{"refresh_all"};
 
