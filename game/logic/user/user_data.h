@@ -17,9 +17,6 @@ public:
     static constexpr engine::event<> EVENT_REFRESH_KEY{"refresh_key"};
     static constexpr engine::event<> EVENT_REFRESH_ALL{"refresh_all"};
 
-    static constexpr int COST_GOLD = 0;
-    static constexpr int COST_RUBY = 1;
-
     bool reset();
     void save_data();
     bool load(const engine::json& in_record);
@@ -37,7 +34,7 @@ public:
     bool ruby_sub(double in_amount, const std::string& in_reason = {});
     bool key_sub(double in_amount, const std::string& in_reason = {});
 
-    /// Whether the gold or ruby covers the cost; shows the shortage popup when it does not.
+    /// Whether the gold or ruby covers the cost (the shop's pay types); shows the shortage popup when it does not.
     bool check_enough_cost(int in_kind, double in_cost) const;
     /// Checks the cost, then pays it.
     bool sub_cost(int in_kind, double in_cost, const std::string& in_reason = {});
