@@ -10,19 +10,28 @@ bool unit_base_stat::push_bullet_info(int in_bullet_type, double in_attack_pos_x
     return true;
 }
 
+namespace {
+
+template <class T> struct column {
+    const char* key;
+    T unit_base_stat::*field;
+};
+
+constexpr column<int> GROWTH_WHOLES[] = {{"b_e", &unit_base_stat::base_exp},
+                                         {"b_a", &unit_base_stat::base_attack},
+                                         {"b_d", &unit_base_stat::base_defence},
+                                         {"b_h", &unit_base_stat::base_hp}};
+constexpr column<double> GROWTH_NUMBERS[] = {
+    {"l_e", &unit_base_stat::lv_inc_exp},     {"l_a", &unit_base_stat::lv_inc_attack},
+    {"l_d", &unit_base_stat::lv_inc_defence}, {"l_h", &unit_base_stat::lv_inc_hp},
+    {"m", &unit_base_stat::move_speed},       {"a_s", &unit_base_stat::attack_speed},
+    {"c_r", &unit_base_stat::critical_ratio}, {"d_r", &unit_base_stat::dodge_ratio}};
+
+} // namespace
+
 void base_stat_columns::load_growth(unit_base_stat& out_stat, const engine::json& in_row) {
-    out_stat.base_exp = in_row["b_e"].as_int();
-    out_stat.base_attack = in_row["b_a"].as_int();
-    out_stat.base_defence = in_row["b_d"].as_int();
-    out_stat.base_hp = in_row["b_h"].as_int();
-    out_stat.lv_inc_exp = in_row["l_e"].as_number();
-    out_stat.lv_inc_attack = in_row["l_a"].as_number();
-    out_stat.lv_inc_defence = in_row["l_d"].as_number();
-    out_stat.lv_inc_hp = in_row["l_h"].as_number();
-    out_stat.move_speed = in_row["m"].as_number();
-    out_stat.attack_speed = in_row["a_s"].as_number();
-    out_stat.critical_ratio = in_row["c_r"].as_number();
-    out_stat.dodge_ratio = in_row["d_r"].as_number();
+    for (const auto& [key, field] : GROWTH_WHOLES) out_stat.*field = in_row[key].as_int();
+    for (const auto& [key, field] : GROWTH_NUMBERS) out_stat.*field = in_row[key].as_number();
 }
 
 void base_stat_columns::load_combat(unit_base_stat& out_stat, const engine::json& in_row,
