@@ -170,8 +170,7 @@ bool summon_skeletons(unit::unit& in_unit, const ability_stat_data&) {
     game_obj_list_abstract* list = battlefield::objs_of(in_unit);
     if (!list) return false;
     summoner_stat stat = summoner_stat::of(in_unit);
-    stat.defence = to_int(engine::round(
-        stat.defence + stat.defence * in_unit.ability_data().get_stat_value(ability_enum::TYPE_SKELETON_DEF_ADD)));
+    stat.defence = to_int(engine::round(stat.defence + stat.defence * in_unit.ability_data().skeleton_def_add_ratio()));
     const int missing = MAX_SKELETONS - list->get_item_count(game_obj_enum::INDEX_SKELETON);
     for (int made = 0; made < missing; ++made) {
         const double x = in_unit.center_x() + (made == 0 ? -SUMMON_DISTANCE : SUMMON_DISTANCE);
