@@ -204,10 +204,10 @@ std::vector<double> get_bomb_columns(const unit::unit& in_unit, int in_count) {
     }
 }
 
-// Whoever plants them, they go among the monsters, on the first monster's row.
+// Only the player's side plants bombs: they go among the monsters, on the first monster's row.
 bool plant_bombs(unit::unit& in_unit, const ability_stat_data& in_ability) {
     const monster::monster* first = battlefield::monsters() ? battlefield::monsters()->get_item(0) : nullptr;
-    if (!first || !battlefield::enemy_objs()) return false;
+    if (in_unit.is_monster() || !first || !battlefield::enemy_objs()) return false;
     const std::vector<double> columns = get_bomb_columns(in_unit, to_int(in_ability.ratio()));
     for (const double x : columns) {
         battlefield::enemy_objs()->make_item(game_obj_enum::INDEX_BOMB_AUTO_EXPLODE, x, first->y() - BOMB_DISTANCE,

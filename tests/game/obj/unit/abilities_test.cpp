@@ -128,12 +128,12 @@ TEST_F(abilities_in_battle, SummonsStandWhereTheirAbilitiesPutThem) {
     ability_triggers::use_timed_ability(*leader, ability_enum::TYPE_BOMB_APPEAR);
     EXPECT_EQ(columns(*enemy_objs), (std::vector<double>{250, 550}));
 
-    // A monster that holds it, as the duel's opponent may, plants them on the same side.
+    // A monster that holds it, as the duel's opponent may, plants none.
     enemy_objs->clear_items();
     unit::unit* const opponent = add_dummy(300);
     give(opponent, {ability_enum::TYPE_BOMB_APPEAR, 1, 1});
-    ability_triggers::use_timed_ability(*opponent, ability_enum::TYPE_BOMB_APPEAR);
-    EXPECT_EQ(columns(*enemy_objs), (std::vector<double>{opponent->center_x()}));
+    EXPECT_FALSE(ability_triggers::use_timed_ability(*opponent, ability_enum::TYPE_BOMB_APPEAR));
+    EXPECT_TRUE(columns(*enemy_objs).empty());
 }
 
 TEST_F(abilities_in_battle, EveryTimedAbilityIsArmedFiresAndIsArmedAgain) {
