@@ -31,6 +31,8 @@ namespace {
 
 using equipment_enum = logic::equipment::equipment_enum;
 
+/// The hero's id within a battle and its index.
+constexpr int HERO_ID = 999;
 constexpr const char* SKELETON_FOLDER = "character";
 constexpr engine::point BUBBLE_POS{20, -160};
 /// A countdown of no length would never start; reductions that leave nothing leave this.
@@ -64,7 +66,7 @@ bool hero::hero::is_moving() const {
     return is_in<hero_states::state_move_short_range>() || is_in<hero_states::state_move>();
 }
 
-hero::hero::hero(bool in_is_pvp_mode) : unit_my_team(hero_enum::ID, hero_enum::ID), is_pvp_mode_(in_is_pvp_mode) {}
+hero::hero::hero(bool in_is_pvp_mode) : unit_my_team(HERO_ID, HERO_ID), is_pvp_mode_(in_is_pvp_mode) {}
 
 engine::ref<unit_model> hero::hero::init_model() const { return engine::make<unit_model_hero>(is_pvp_mode_); }
 
