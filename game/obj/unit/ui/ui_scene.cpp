@@ -53,7 +53,7 @@ unit::ui::ui_scene::ui_scene() {
 unit::ui::ui_scene::~ui_scene() = default;
 
 bool unit::ui::ui_scene::clear() {
-    if (buff_list_) buff_list_->reset();
+    if (buff_list_) buff_list_->clear();
     if (item_use_list_) item_use_list_->clear();
     for (engine::display_object* part : std::initializer_list<engine::display_object*>{
              point_.get(), txt_lv_.get(), hp_gauge_.get(), bubble_.get(), buff_list_.get(), item_use_list_.get()}) {
