@@ -1,4 +1,5 @@
 #include "game/ui/popups/deck_detail_boss/deck_detail_boss.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"
@@ -191,5 +192,10 @@ void deck_detail_boss::add_event() {
 void deck_detail_boss::draw() { set_info(arg_.deck_index, false, lang_enum::BOSS_DECK_PATH); }
 
 void deck_detail_boss::after_hide() { game_etc_manager::getInstance().dispatch_resume(); }
+
+void deck_detail_boss::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
+}
 
 } // namespace packbound::ui::popups

@@ -50,6 +50,9 @@ public:
     bool show(popup_arg in_arg = {}) override;
     /// Kept here, so that the show after the atlas load, which has no argument, still finds them.
     void set_arg(const pause_arg& in_arg) override;
+
+protected:
+    void onHide() override;
 };
 
 } // namespace packbound::ui::popups

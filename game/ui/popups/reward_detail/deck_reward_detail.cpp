@@ -14,6 +14,7 @@
 #include "game/ui/card_frame/big/card_frame_big.h"
 #include "game/ui/card_frame/card_frame.h"
 #include "game/ui/common/reward_slot/reward_slot.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/widgets/deck_brief.h"
 #include "game/ui/widgets/touch_area.h"
 
@@ -144,6 +145,7 @@ void deck_reward_detail::show_deck(int in_deck_index) {
 
 void deck_reward_detail::onHide() {
     detail_popup::onHide();
+    popup_manager::getInstance().remove_item(id());
     // An owned deck's screen tells the result itself when it closes.
     if (!is_deck_screen_open()) game_etc_manager::getInstance().dispatch_show_reward_take_popup();
 }
