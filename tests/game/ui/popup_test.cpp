@@ -47,6 +47,11 @@ struct plain_screen : panel_popup {
         complete_init();
     }
     void onShow() override { ++shows; }
+    // Closes for good, as the game's screens do.
+    void onHide() override {
+        panel_popup::onHide();
+        ui::popup::vexel::popup_manager::getInstance().remove_item(id());
+    }
 
     using panel_popup::group_;
     using panel_popup::img_dark_;
@@ -87,6 +92,11 @@ struct late_close_screen : plain_screen {
     }
     std::pair<engine::button*, engine::button*> made;
     int covers = 0;
+};
+
+/// Keeps the base's end of a hide, as the currency bar and the notice do.
+struct staying_screen : plain_screen {
+    void onHide() override { panel_popup::onHide(); }
 };
 
 struct screen_without_atlas : plain_screen {
@@ -132,6 +142,29 @@ TEST_F(popup_test, a_popup_opens_behind_the_circle_and_fades_in_and_out) {
     ASSERT_TRUE(press("btn/btn_close"));
     run(0.6);
     EXPECT_EQ(popups().get_popup(popup_enums::POPUP_MAP), nullptr);
+}
+
+TEST_F(popup_test, the_base_end_of_a_hide_only_hides_and_a_screen_that_closes_for_good_leaves_the_manager) {
+    show_own<staying_screen>(popup_enums::POPUP_OPTION);
+    run(0.7);
+    auto* const staying = static_cast<staying_screen*>(popups().get_popup(popup_enums::POPUP_OPTION));
+    EXPECT_TRUE(popups().hide(popup_enums::POPUP_OPTION));
+    run(0.6);
+    ASSERT_EQ(popups().get_popup(popup_enums::POPUP_OPTION), staying);
+    EXPECT_FALSE(staying->visible());
+    EXPECT_TRUE(popups().show(popup_enums::POPUP_OPTION));
+    run(0.6);
+    EXPECT_TRUE(popups().is_show(popup_enums::POPUP_OPTION));
+    EXPECT_EQ(staying->shows, 2);
+
+    show_own<plain_screen>(popup_enums::POPUP_MAP);
+    run(0.7);
+    const engine::weak<popup_base> closing = popups().get_popup(popup_enums::POPUP_MAP);
+    popups().hide(popup_enums::POPUP_MAP);
+    EXPECT_EQ(popups().get_popup(popup_enums::POPUP_MAP), closing.get());
+    run(0.6);
+    EXPECT_EQ(popups().get_popup(popup_enums::POPUP_MAP), nullptr);
+    EXPECT_EQ(closing.get(), nullptr);
 }
 
 TEST_F(popup_test, the_back_key_closes_popups_in_stack_order_and_then_tells_the_stage) {

@@ -75,7 +75,8 @@ protected:
     /// Runs when the fade in has ended.
     virtual void onShow() {}
     virtual bool hide_tween();
-    /// Runs when the fade out has ended. It disposes the screen unless `is_kept_`, so an override calls it last.
+    /// Runs when the fade out has ended, or within `hide` without one; makes the screen invisible. A screen that closes
+    /// for good overrides it: the base's, then `remove_item` with its id.
     virtual void onHide();
     virtual bool is_inside(double in_x, double in_y) const;
     virtual void touch_outside();
@@ -114,7 +115,7 @@ protected:
     bool did_add_event_ = false;
     /// A screen's scrolling list, if it has one; disposed with the screen, before the panel.
     engine::ref<list_obj> list_obj_;
-    /// Stays in the manager after hiding, and loads without the circle.
+    /// Loads without the circle.
     bool is_kept_ = false;
 
 private:
