@@ -424,6 +424,15 @@ TEST_F(popup_test, a_button_clicks_only_while_its_screen_still_takes_the_press) 
     run(0.1);
     ASSERT_TRUE(press("Stay"));
     EXPECT_EQ(clicks(), before);
+
+    // Its close button pressed twice clicks once: the second press is refused before it sounds.
+    run(1);
+    show_own<guarded_screen>(popup_enums::POPUP_LEVELUP_CHARACTER);
+    run(1);
+    before = clicks();
+    ASSERT_TRUE(press("btn/btn_close"));
+    ASSERT_TRUE(press("btn/btn_close"));
+    EXPECT_EQ(clicks(), before + 1);
 }
 
 TEST_F(popup_test, a_close_button_built_late_is_made_once_above_what_came_before) {

@@ -22,8 +22,6 @@ namespace ui::popup::vexel {
 class popup : public engine::sprite, public Ipopup {
 public:
     static constexpr double TWEEN_DURATION = 0.5;
-    /// The id of a screen that the manager has not made.
-    static constexpr unsigned NO_ID = ~0u;
 
     explicit popup(bool in_need_bg = true, bool in_use_tween = true, double in_bg_alpha = 0.6,
                    theme::color in_bg_color = theme::BLACK);
@@ -62,7 +60,7 @@ protected:
     bool make_atlas(const std::string& in_base, const std::string& in_atf = {});
     virtual void onLoadedAtlas(engine::texture_atlas* in_atlas);
     /// Builds the panel, beginning with `init_group` and ending, now or later, with `complete_init`.
-    virtual void init_contents() = 0;
+    virtual void init_contents() {}
     virtual void init_group();
     /// Takes the panel's size from `img_bg_`, false without one (then set `group_width_` and `group_height_`).
     virtual bool set_group_rect();
@@ -127,7 +125,8 @@ private:
     bool load_atlas(const atlas_paths& in_paths);
 
     timeout_obj first_show_;
-    unsigned id_ = NO_ID;
+    /// Set by the manager; none for a screen that it has not made.
+    unsigned id_ = ~0u;
     bool is_built_ = false;
     bool is_first_show_wanted_ = true;
     /// Built, and waiting for the first show's delay.
