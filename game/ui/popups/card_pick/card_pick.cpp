@@ -83,7 +83,7 @@ void card_pick::refresh() {
 }
 
 void card_pick::pick_again() {
-    if (is_hiding()) return;
+    if (tween_state() == tween_enum::STATE_PLAYING_HIDE) return;
     play_click();
     auto& cards = logic::card::card_manager::getInstance();
     cards.show_pick_card(cards.pick_normal(), true, true);

@@ -125,7 +125,8 @@ bool deck_reward_detail::refresh_pos(double in_offset_x, double in_offset_y) {
 
 void deck_reward_detail::on_tutorial_request(int in_state) {
     if (in_state == tutorial_request_)
-        tutorial_manager::getInstance().point_at(is_hiding() ? nullptr : lead_button_.get());
+        tutorial_manager::getInstance().point_at(tween_state() == tween_enum::STATE_PLAYING_HIDE ? nullptr
+                                                                                                 : lead_button_.get());
 }
 
 void deck_reward_detail::leave() {

@@ -123,7 +123,7 @@ void stat_obj_detail::add_footer(const std::string& in_notice, const std::string
 
     const engine::callback<> pick = in_repeat.cards_held > 0 ? in_repeat.with_card : in_repeat.for_price;
     const engine::callback<> on_press{this, [this, pick] {
-                                          if (is_hiding()) return;
+                                          if (tween_state() == tween_enum::STATE_PLAYING_HIDE) return;
                                           play_click();
                                           if (!is_bag_full()) pick();
                                       }};
