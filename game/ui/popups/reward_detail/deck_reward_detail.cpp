@@ -146,6 +146,7 @@ void deck_reward_detail::show_deck(int in_deck_index) {
 
 void deck_reward_detail::onHide() {
     detail_popup::onHide();
+    // Every won deck or card closes for good, before the result hears of it: its next reward may take the same id.
     popup_manager::getInstance().remove_item(id());
     // An owned deck's screen tells the result itself when it closes.
     if (!is_deck_screen_open()) game_etc_manager::getInstance().dispatch_show_reward_take_popup();
