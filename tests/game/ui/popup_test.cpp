@@ -40,6 +40,7 @@ using testing::ElementsAre;
 
 /// A screen with an atlas of its own.
 struct plain_screen : panel_popup {
+    using panel_popup::panel_popup;
     void init() override { make_atlas("popups/notice/notice"); }
     void init_contents() override {
         const engine::rect room = init_panel(400, 600, "Title");
@@ -92,6 +93,16 @@ struct late_close_screen : plain_screen {
     }
     std::pair<engine::button*, engine::button*> made;
     int covers = 0;
+};
+
+/// Hides without a fade.
+struct unfaded_screen : plain_screen {
+    unfaded_screen() : plain_screen(true, false) {}
+};
+
+/// Asks for its panel 100 units shorter than it is.
+struct lowered_screen : plain_screen {
+    bool refresh_pos(double, double) override { return plain_screen::refresh_pos(0, -100); }
 };
 
 /// Keeps the base's end of a hide, as the currency bar and the notice do.
@@ -165,6 +176,34 @@ TEST_F(popup_test, the_base_end_of_a_hide_only_hides_and_a_screen_that_closes_fo
     run(0.6);
     EXPECT_EQ(popups().get_popup(popup_enums::POPUP_MAP), nullptr);
     EXPECT_EQ(closing.get(), nullptr);
+}
+
+TEST_F(popup_test, a_show_during_the_fade_out_keeps_the_screen_and_a_screen_without_a_fade_goes_within_its_hide) {
+    show_own<plain_screen>(popup_enums::POPUP_MAP);
+    run(0.7);
+    auto* const map = static_cast<plain_screen*>(popups().get_popup(popup_enums::POPUP_MAP));
+    // The panel's right edge counts as inside.
+    tap(map->group_->x() + 400, 600);
+    EXPECT_TRUE(popups().is_show(popup_enums::POPUP_MAP));
+    popups().hide(popup_enums::POPUP_MAP);
+    run(0.3);
+    EXPECT_FALSE(popups().is_show(popup_enums::POPUP_MAP));
+    EXPECT_TRUE(popups().show(popup_enums::POPUP_MAP));
+    EXPECT_EQ(map->group_->alpha(), 0);
+    run(0.6);
+    ASSERT_EQ(popups().get_popup(popup_enums::POPUP_MAP), map) << "its end of the hide never ran";
+    EXPECT_TRUE(popups().is_show(popup_enums::POPUP_MAP));
+    EXPECT_EQ(map->group_->alpha(), 1);
+
+    show_own<unfaded_screen>(popup_enums::POPUP_OPTION);
+    run(0.2);
+    ASSERT_TRUE(popups().is_show(popup_enums::POPUP_OPTION));
+    EXPECT_TRUE(popups().hide(popup_enums::POPUP_OPTION));
+    EXPECT_EQ(popups().get_popup(popup_enums::POPUP_OPTION), nullptr);
+
+    show_own<lowered_screen>(popup_enums::POPUP_DECK_HOME);
+    run(0.7);
+    EXPECT_EQ(static_cast<lowered_screen*>(popups().get_popup(popup_enums::POPUP_DECK_HOME))->group_->y(), 382 + 50);
 }
 
 TEST_F(popup_test, the_back_key_closes_popups_in_stack_order_and_then_tells_the_stage) {
