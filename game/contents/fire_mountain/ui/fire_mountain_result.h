@@ -10,6 +10,9 @@ public:
     static const act_result_rules RULES;
 
     fire_mountain_result() : boss_dungeon_result_of(RULES) {}
+
+protected:
+    void onHide() override;
 };
 
 } // namespace packbound::ui::popups

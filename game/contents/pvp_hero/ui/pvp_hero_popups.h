@@ -33,6 +33,7 @@ public:
 protected:
     void init() override;
     void init_contents() override;
+    void onHide() override;
     void refresh() override;
 
 private:
@@ -55,6 +56,7 @@ public:
 protected:
     void init() override;
     void init_contents() override;
+    void onHide() override;
     void refresh() override;
 
 private:
@@ -70,6 +72,7 @@ class pvp_hero_common_popup : public popup_with<pvp_hero_common_popup_arg, panel
 protected:
     void init() override;
     void init_contents() override;
+    void onHide() override;
     void refresh() override;
 
 private:

@@ -114,6 +114,9 @@ public:
     static const act_result_rules RULES;
 
     boss_dungeon_result() : boss_dungeon_result_of(RULES) {}
+
+protected:
+    void onHide() override;
 };
 
 } // namespace packbound::ui::popups

@@ -10,6 +10,7 @@ class card_pick_multi_result : public popup_with<card_pick_multi_result_arg, pan
 private:
     void init() override { build_from_shared_atlases(); }
     void init_contents() override;
+    void onHide() override;
     void refresh() override;
     void add_card(int in_position);
 

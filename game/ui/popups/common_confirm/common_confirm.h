@@ -9,6 +9,7 @@ namespace packbound {
 class common_confirm : public popup_with<common_confirm_arg, message_panel> {
 protected:
     void init_contents() override;
+    void onHide() override;
     void refresh() override;
     void onClose() override;
 

@@ -82,6 +82,9 @@ private:
     void after_hide() override;
     void add_event() override;
     void draw() override;
+
+protected:
+    void onHide() override;
 };
 
 } // namespace packbound::ui::popups

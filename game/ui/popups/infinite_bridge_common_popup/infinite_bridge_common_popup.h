@@ -16,6 +16,7 @@ class infinite_bridge_common_popup : public popup_with<infinite_bridge_common_po
 protected:
     void init() override;
     void init_contents() override;
+    void onHide() override;
     void refresh() override;
 
 private:

@@ -13,6 +13,7 @@ class equipment_pick_normal_free_multi_result
 private:
     void init() override { build_from_shared_atlases(); }
     void init_contents() override;
+    void onHide() override;
     void refresh() override;
     bool has_cards() const;
     void ask_again();
@@ -31,6 +32,7 @@ namespace packbound::ui::popups {
 class equipment_pick_normal_free : public panel_popup {
     void init() override { build_from_shared_atlases(); }
     void init_contents() override;
+    void onHide() override;
 };
 
 } // namespace packbound::ui::popups

@@ -7,6 +7,7 @@
 #include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/cube_pick_overview_arg.h"
 #include "game/ui/popup/args/equipment_pick_overview_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::ui::popups {
 
@@ -43,6 +44,10 @@ private:
 template <class Arg> class pick_overview : public popup_with<Arg, pick_overview_base> {
 private:
     void refresh() override;
+    void onHide() override {
+        popup_with<Arg, pick_overview_base>::onHide();
+        popup_manager::getInstance().remove_item(this->id());
+    }
 };
 
 /// The pieces of an equipment pick; the premium kinds also tell of their sure grades.

@@ -1,5 +1,6 @@
 #include "game/ui/popups/revival/revival.h"
 
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/revival/revival_purchase.h"
 
 #include "game/logic/game/game_etc_manager.h"
@@ -37,6 +38,11 @@ void track(const char* in_category, const std::string& in_label = {}) {
 revival::revival() : revival_abstract(run_end_layout{}) {}
 
 revival_abstract::revival_abstract(run_end_layout in_layout) : run_end_screen(false, BACKDROP_ALPHA, in_layout) {}
+
+void revival::onHide() {
+    revival_abstract::onHide();
+    popup_manager::getInstance().remove_item(id());
+}
 
 void revival_abstract::build_parts() {
     add_title();

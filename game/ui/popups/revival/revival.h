@@ -74,6 +74,9 @@ private:
 class revival : public revival_abstract {
 public:
     revival();
+
+protected:
+    void onHide() override;
 };
 
 } // namespace packbound::ui::popups::revival

@@ -10,6 +10,9 @@ class reward_detail_rebirth_piece : public popup_with<reward_detail_rebirth_piec
 private:
     std::string draw() override;
     void remove() const;
+
+protected:
+    void onHide() override;
 };
 
 } // namespace packbound::ui::popups

@@ -65,6 +65,9 @@ private:
     bool can_equip() const;
     void equip();
     repeat_pick make_repeat_pick();
+
+protected:
+    void onHide() override;
 };
 
 } // namespace reward_detail_equipment
@@ -79,6 +82,9 @@ class reward_detail_cube_have : public popup_with<reward_detail_cube_have_arg, s
 private:
     std::string draw() override;
     repeat_pick make_repeat_pick();
+
+protected:
+    void onHide() override;
 };
 
 class reward_detail_cube_not_have : public reward_detail_cube_have {};
