@@ -54,6 +54,7 @@
 #include "game/stages/dungeon/scene/dungeon_scenery.h"
 #include "game/stages/dungeon/stage_dungeon.h"
 #include "game/stages/dungeon/state/states.h"
+#include "game/stages/dungeon/util/util_reward.h"
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/result_scene/gateway_scene.h"
 #include "game/stages/game/scene/scene.h"
@@ -625,8 +626,8 @@ TEST_F(dungeon, a_summoned_monster_falling_last_still_drops_and_pays_its_acts_ro
         if (act > 1) {
             ASSERT_GT(rolled, 0U) << "act " << act;
         }
-        stage.controller()->util_reward()->make_reward_after_monster_dead(&stage, {384, 500}, 0, true,
-                                                                          summoned[act - 1]);
+        engine::make<stages::dungeon::util_reward>()->make_reward_after_monster_dead(&stage, {384, 500}, 0, true,
+                                                                                     summoned[act - 1]);
         EXPECT_TRUE(run.get_gain_reward(act - 1)->empty()) << "act " << act;
         EXPECT_EQ(dropped_in(), dropped_before + rolled) << "act " << act;
         dropped += dropped_in();
@@ -719,7 +720,7 @@ TEST_F(dungeon, the_bosss_coins_count_into_the_fifth_act_whatever_the_act_counte
         run.wave_phase = counter;
         const int boss_act_gold = run.act_gold(BOSS_ACT - 1);
         const int counted_act_gold = run.act_gold(counter - 1);
-        stage.controller()->util_reward()->make_reward_after_boss_dead(&stage, {384, 500}, 0);
+        engine::make<stages::dungeon::util_reward>()->make_reward_after_boss_dead(&stage, {384, 500}, 0);
         EXPECT_GT(run.act_gold(BOSS_ACT - 1), boss_act_gold) << counter;
         EXPECT_EQ(run.act_gold(counter - 1), counted_act_gold) << counter;
     }
