@@ -297,7 +297,7 @@ void controller_with_hud::onEventRefreshControlType() {
     if (stage_->pet_pic()) stage_->pet_pic()->refresh_visible();
 }
 
-void controller_abstract::set_visible_ui(bool in_visible) {
+void controller_with_hud::set_visible_ui(bool in_visible) {
     if (stage_ && stage_->ui_scene()) stage_->ui_scene()->set_visible_ui(in_visible);
 }
 

@@ -30,7 +30,8 @@ public:
     /// Starts the run, once the stage is shown; false when it gave way to something else first, and in a mode that
     /// starts none.
     virtual bool start_game() { return false; }
-    virtual void set_visible_ui(bool in_visible);
+    /// The base has no HUD to show: a mode with one shows or hides it.
+    virtual void set_visible_ui(bool /*in_visible*/) {}
 
     /// A pause lasts only while a popup or a loading sign is up; the stage then lifts it.
     void is_pause(bool in_is_pause);
@@ -195,6 +196,8 @@ private:
 class controller_with_hud : public controller_abstract {
 public:
     using controller_abstract::controller_abstract;
+
+    void set_visible_ui(bool in_visible) override;
 
 protected:
     void onEventRefreshSpeed() override;
