@@ -45,6 +45,8 @@ protected:
     void on_tutorial_state(int) override {}
     void on_unit_faced() override { stop_timer(); }
     void on_takes_done() override;
+    std::vector<int>* take_queue() override { return &reward_take_popup_index_vec_; }
+    const std::vector<obj::reward_data>* take_rewards() const override { return &arg_.reward_vec; }
 
 private:
     bool offers_rebirth() const;
@@ -58,6 +60,8 @@ private:
     void start_rebirth();
 
     infinite_bridge_result_arg arg_;
+    /// The places in the floor's rewards of those still waiting for their popup, served from the end.
+    std::vector<int> reward_take_popup_index_vec_;
     /// The countdown: whether it may still run, the seconds left, the wait before it (asked again, it starts over)
     /// and its 1000 ms timer.
     bool need_auto_timer_ = true;

@@ -37,6 +37,8 @@ protected:
     void on_tutorial_state(int in_state) override;
     void on_unit_faced() override { stop_timer(); }
     void on_takes_done() override { set_action_enable_state(); }
+    std::vector<int>* take_queue() override { return &reward_take_popup_index_vec_; }
+    const std::vector<obj::reward_data>* take_rewards() const override { return &arg_.reward_vec; }
 
 private:
     void set_action_enable_state();
@@ -56,6 +58,8 @@ private:
     void on_pet_taken();
 
     result_arg arg_;
+    /// The places in the run's rewards of those still waiting for their popup, served from the end.
+    std::vector<int> reward_take_popup_index_vec_;
     /// Whether the cleared stage was the difficulty's last; set as the screen shows.
     bool did_clear_final_stage_ = false;
     engine::ref<countdown_text> txt_timer_;

@@ -252,11 +252,13 @@ void run_end_screen::present_takes(const std::vector<obj::reward_data>& in_rewar
 }
 
 void run_end_screen::make_reward_take_popup(const std::vector<obj::reward_data>& in_rewards) {
-    takes_.make_reward_take_popup(in_rewards);
+    if (std::vector<int>* const queue = take_queue()) reward_take_queue::make_reward_take_popup(in_rewards, *queue);
 }
 
 void run_end_screen::show_reward_take_popup() {
-    if (!takes_.show_reward_take_popup()) on_takes_done();
+    std::vector<int>* const queue = take_queue();
+    const std::vector<obj::reward_data>* const rewards = take_rewards();
+    if (!queue || !rewards || !takes_.show_reward_take_popup(*rewards, *queue)) on_takes_done();
 }
 
 bool run_end_screen::hide(bool in_use_tween) {

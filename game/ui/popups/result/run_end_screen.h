@@ -94,6 +94,10 @@ protected:
     /// From now on, a reward's popup that is done brings the next one, or `on_takes_done` when none is left.
     void listen_for_takes();
     virtual void on_takes_done() {}
+    /// The screen's queue of the rewards that wait for a popup of their own, and the rewards it points into; none
+    /// where the screen opens no such popups.
+    virtual std::vector<int>* take_queue() { return nullptr; }
+    virtual const std::vector<obj::reward_data>* take_rewards() const { return nullptr; }
 
     // The arrows and the world button are ignored, without a sound, once a choice has been made and while the
     // screen does not take choices yet.
