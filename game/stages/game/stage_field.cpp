@@ -131,6 +131,7 @@ bool stage_field::init_boss_stage() {
 }
 
 void stage_field::on_boss_atlas_loaded(engine::texture_atlas* in_atlas) {
+    if (!in_atlas || !ui_scene_) return;
     atlas_boss_stage_ = in_atlas;
     ui_scene()->init_boss_stage();
     ui_scene()->init_boss_info();
