@@ -19,9 +19,13 @@
 #include "game/stages/game/effect/skill_bg_effect/skill_bg_effect.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/scene.h"
-#include "game/stages/ingame_abstract/mode_rules.h"
+#include "game/stages/ingame_abstract/stage_with_hud_impl.h"
 #include "game/ui/popup/args/act_result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::stages {
+template class stage_with_hud<boss_dungeon::scene::act_ui_scene>;
+}
 
 namespace packbound::stages::boss_dungeon {
 namespace {
@@ -68,12 +72,6 @@ void stage_boss_dungeon::init_controller() { controller_ = engine::make<boss_dun
 boss_dungeon::game_data* stage_boss_dungeon::game_data() const {
     return dynamic_cast<boss_dungeon::game_data*>(game_data_abstract());
 }
-
-boss_dungeon::scene::act_ui_scene* act_stage::ui_scene() const {
-    return static_cast<boss_dungeon::scene::act_ui_scene*>(ui_scene_.get());
-}
-stages::game_ui::gold_ui* act_stage::gold_ui() const { return ui_scene_ ? ui_scene()->gold_ui() : nullptr; }
-stages::game_ui::boss_info* act_stage::boss_info() const { return ui_scene_ ? ui_scene()->boss_info() : nullptr; }
 
 void act_stage::init_atlas() {
     load_owner_ = engine::make<engine::object>();
@@ -175,6 +173,7 @@ void act_stage::clear_contents() {
     // The lobby and the result are built anew for the next visit.
     close_revival_questions();
     leave_side_mode({mode_.lobby_popup, mode_.result_popup});
+    ui_scene_.reset();
     stage_ingame_abstract::clear_contents();
 }
 

@@ -18,10 +18,8 @@
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/obj/tomb/tomb_list.h"
-#include "game/stages/game/game_ui/hud/gold_ui.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/effect_scene.h"
-#include "game/stages/game/scene/hud_layer.h"
 #include "game/stages/game/scene/scene.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
@@ -189,7 +187,6 @@ void stage_ingame_abstract::clear_contents() {
     scene_.dispose_and_reset();
     if (debug_text_) debug_text_->dispose();
     debug_text_.reset();
-    ui_scene_.reset();
     effect_scene_.reset();
     character_scene_.reset();
     if (skill_helper_) skill_helper_->clear();
@@ -349,11 +346,6 @@ bool stage_ingame_abstract::move_tomb_list(double in_dy) {
     return tombs && tombs->move(in_dy);
 }
 
-bool stage_ingame_abstract::update_ui_scene(double in_elapsed_time, bool in_need_update_cooltime) {
-    if (ui_scene_) ui_scene_->update(in_elapsed_time, in_need_update_cooltime);
-    return true;
-}
-
 bool stage_ingame_abstract::load_monster_db_data(const std::vector<int>& in_monster_indexes) {
     return asset_loader_ && asset_loader_->load_monster_info(in_monster_indexes);
 }
@@ -397,19 +389,6 @@ stages::pop_effect* stage_ingame_abstract::pop_effect() const {
 }
 obj::reward_ad_maker* stage_ingame_abstract::reward_ad_maker() const {
     return part_of(character_scene_, &stages::character_scene::reward_ad_maker);
-}
-
-game_ui::pet_pic* stage_ingame_abstract::pet_pic() const { return part_of(ui_scene_, &stages::hud_layer::pet_pic); }
-game_ui::revival_time* stage_ingame_abstract::revival_time() const {
-    return part_of(ui_scene_, &stages::hud_layer::revival_time);
-}
-game_ui::skill* stage_ingame_abstract::skill() const { return part_of(ui_scene_, &stages::hud_layer::skill); }
-game_ui::potion* stage_ingame_abstract::potion() const { return part_of(ui_scene_, &stages::hud_layer::potion); }
-game_ui::potion_select* stage_ingame_abstract::potion_select() const {
-    return part_of(ui_scene_, &stages::hud_layer::potion_select);
-}
-game_ui::gain_reward* stage_ingame_abstract::gain_reward() const {
-    return part_of(ui_scene_, &stages::hud_layer::gain_reward);
 }
 
 } // namespace packbound::stages

@@ -51,8 +51,8 @@ public:
 
     /// One step of the whole fight. The seconds are already multiplied by the game speed. Always true.
     virtual bool update_game(double in_elapsed_time, bool in_need_update_cooltime, field_parts in_parts = {});
-    /// The HUD's share of that step. Always true.
-    virtual bool update_ui_scene(double in_elapsed_time, bool in_need_update_cooltime);
+    /// The HUD's share of that step; nothing here. Always true.
+    virtual bool update_ui_scene(double /*in_elapsed_time*/, bool /*in_need_update_cooltime*/) { return true; }
     /// Enters a state of the mode.
     template <class State> void change_state() { state_machine()->template change_state<State>(); }
     // The field's share of a frame, in the order a battle step calls them; false where the part is missing.
@@ -99,17 +99,14 @@ public:
     obj::reward_maker* reward_maker() const;
     obj::reward_ad_maker* reward_ad_maker() const;
 
-    // The HUD and its widgets; null where the mode has none. A duel keeps a HUD of its own, so these answer null
-    // there but for the hero's skill. Each mode's own HUD answers the gold counter and the boss panel where it has
-    // them.
-    stages::hud_layer* ui_scene() const { return ui_scene_; }
-    virtual game_ui::pet_pic* pet_pic() const;
-    virtual game_ui::revival_time* revival_time() const;
-    virtual game_ui::skill* skill() const;
-    virtual game_ui::potion* potion() const;
-    virtual game_ui::potion_select* potion_select() const;
+    // The HUD's widgets, all null here; a mode's stage answers those its HUD has.
+    virtual game_ui::pet_pic* pet_pic() const { return nullptr; }
+    virtual game_ui::revival_time* revival_time() const { return nullptr; }
+    virtual game_ui::skill* skill() const { return nullptr; }
+    virtual game_ui::potion* potion() const { return nullptr; }
+    virtual game_ui::potion_select* potion_select() const { return nullptr; }
     virtual game_ui::gold_ui* gold_ui() const { return nullptr; }
-    virtual game_ui::gain_reward* gain_reward() const;
+    virtual game_ui::gain_reward* gain_reward() const { return nullptr; }
     virtual stages::skill_bg_effect* skill_bg_effect() const { return nullptr; }
     virtual game_ui::boss_info* boss_info() const { return nullptr; }
 
@@ -161,8 +158,6 @@ protected:
 
     /// For the mode's delayed steps.
     timeout_obj timeout_obj_;
-    /// Made by the mode, in its `init_contents`.
-    engine::ref<stages::hud_layer> ui_scene_;
     /// Made by the mode, in `init_brain` and `init_controller`.
     engine::ref<brain_abstract> brain_;
     engine::ref<controller_abstract> controller_;

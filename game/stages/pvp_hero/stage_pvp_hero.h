@@ -28,7 +28,7 @@ public:
     pvp_hero::game_data* game_data() const {
         return static_cast<pvp_hero::game_data*>(stage_ingame_abstract::game_data_abstract());
     }
-    /// The duel's own HUD; the base's answers null here.
+    /// The duel's own HUD, of its own kind.
     pvp_hero::scene::ui_scene* ui_scene() const { return ui_scene_; }
     /// The HUD's hero skill.
     stages::game_ui::skill* skill() const override;
