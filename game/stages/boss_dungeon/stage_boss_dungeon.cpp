@@ -116,10 +116,9 @@ bool act_stage::init_contents() {
     deco_scene_ = scene()->layer(scene_enum::SCENE_DECORATION)->add_child(make_deco_scene().get());
     ui_scene()->init_boss_stage();
     ui_scene()->init_boss_info();
+    check_complete_load();
     return true;
 }
-
-bool act_stage::is_mode_loaded() const { return is_loaded_bg_scene_; }
 
 boss_dungeon::bg::bridge_list* act_stage::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
 
@@ -129,10 +128,12 @@ stages::skill_bg_effect* act_stage::skill_bg_effect() const {
     return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
 }
 
-void act_stage::on_complete_load() {
+bool act_stage::check_complete_load() {
+    if (!report_load_when(is_loaded_bg_scene_)) return false;
     ui_scene()->init_gold_ui();
     complete_load();
     timeout_obj_.set_timeout({this, &act_stage::show}, SHOW_DELAY_MS);
+    return true;
 }
 
 bool act_stage::start_game_internal() {

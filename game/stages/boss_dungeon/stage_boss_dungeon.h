@@ -74,11 +74,14 @@ protected:
     virtual engine::ref<boss_dungeon::scene::act_deco_scene> make_deco_scene() const = 0;
     /// Whether the brain is the one that this mode makes; a run starts with no other.
     virtual bool has_mode_brain() const { return brain() != nullptr; }
+    void init() override {
+        stage_ingame_abstract::init();
+        init_internal_later();
+    }
     void init_atlas() override;
-    bool is_mode_atlas_loaded() const override { return atlas_dungeon_; }
+    bool check_complete_load_atlas() override { return start_skeleton_load_when(atlas_dungeon_); }
     bool init_contents() override;
-    bool is_mode_loaded() const override;
-    void on_complete_load() override;
+    bool check_complete_load() override;
     void clear_contents() override;
 
 private:

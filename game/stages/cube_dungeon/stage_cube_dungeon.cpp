@@ -68,18 +68,19 @@ bool stage_cube_dungeon::init_contents() {
     ui_scene_->init(atlas_dungeon_.get());
     deco_btm_scene_ = scene()->make_in<cube_dungeon::scene::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
     deco_scene_ = scene()->make_in<cube_dungeon::scene::deco_scene>(scene_enum::SCENE_DECORATION, atlas_dungeon_.get());
+    check_complete_load();
     return true;
 }
 
 stages::game_ui::atlas_word* stage_cube_dungeon::title() const { return ui_scene_ ? ui_scene_->title() : nullptr; }
 
-bool stage_cube_dungeon::is_mode_loaded() const { return is_loaded_brain_ && is_loaded_bg_scene_; }
-
 cube_dungeon::bg::bg_list* stage_cube_dungeon::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
 
-void stage_cube_dungeon::on_complete_load() {
+bool stage_cube_dungeon::check_complete_load() {
+    if (!report_load_when(is_loaded_brain_ && is_loaded_bg_scene_)) return false;
     complete_load();
     timeout_obj_.set_timeout({this, &stage_cube_dungeon::show}, SHOW_DELAY_MS);
+    return true;
 }
 
 void stage_cube_dungeon::clear_contents() {

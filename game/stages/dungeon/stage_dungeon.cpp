@@ -68,6 +68,7 @@ bool stage_dungeon::init_contents() {
     hud().init_boss_info();
     deco_btm_scene_->init_boss_gate(atlas_boss_stage_.get());
     scenery_ = engine::make<dungeon_scenery>(bg_scene_.get(), deco_btm_scene_.get(), deco_scene_.get());
+    check_complete_load();
     return true;
 }
 
@@ -81,12 +82,12 @@ void stage_dungeon::on_bg_scene_loaded() {
     check_complete_load();
 }
 
-bool stage_dungeon::is_mode_loaded() const { return is_loaded_intro_ && is_loaded_bg_scene_; }
-
-void stage_dungeon::on_complete_load() {
+bool stage_dungeon::check_complete_load() {
+    if (!report_load_when(is_loaded_intro_ && is_loaded_bg_scene_)) return false;
     hud().init_gold_ui();
     complete_load();
     timeout_obj_.set_timeout({this, [this] { show(); }}, START_DELAY_MS);
+    return true;
 }
 
 void stage_dungeon::clear_contents() {

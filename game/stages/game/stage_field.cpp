@@ -56,6 +56,7 @@ bool stage_field::init_contents() {
     scenery_ = engine::make<field_scenery>(bg_scene_.get(), deco_btm_scene_.get(), deco_scene_.get(), intro_list_.get(),
                                            is_blood);
     is_loaded_bg_scene_ = bg_scene_->is_loaded();
+    check_complete_load();
     return true;
 }
 
@@ -65,13 +66,14 @@ stages::bg_scene* stage_field::bg_scene() const { return bg_scene_; }
 stages::deco_btm_scene* stage_field::deco_btm_scene() const { return deco_btm_scene_; }
 stages::deco_scene* stage_field::deco_scene() const { return deco_scene_; }
 
-bool stage_field::is_mode_loaded() const { return is_loaded_bg_scene_; }
-
-void stage_field::on_complete_load() {
+bool stage_field::check_complete_load() {
+    if (!report_load_when(is_loaded_bg_scene_)) return false;
     ui_scene()->init_gold_ui();
-    stage_ingame_abstract::on_complete_load();
+    complete_load();
+    show();
     // The ground's own parts come last, once the stage has shown itself.
     if (bg_list_abstract* const list = bg()) list->init();
+    return true;
 }
 
 void stage_field::clear_contents() {

@@ -69,11 +69,15 @@ public:
     bool idle_stands_team_still() const override { return true; }
 
 private:
+    void init() override {
+        stage_ingame_abstract::init();
+        init_internal_later();
+    }
     void init_brain() override;
     void init_controller() override;
     bool init_contents() override;
-    bool is_mode_loaded() const override;
-    void on_complete_load() override;
+    bool check_complete_load_atlas() override { return start_skeleton_load_when(true); }
+    bool check_complete_load() override;
     void clear_contents() override;
     bool onEnterFrame() override;
 

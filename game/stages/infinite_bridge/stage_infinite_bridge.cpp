@@ -89,6 +89,7 @@ bool stage_infinite_bridge::init_contents() {
     deco_scene_ = scene()->make_in<infinite_bridge::deco_scene>(SCENE_DECORATION);
     deco_top_scene_ = scene()->make_in<infinite_bridge::deco_top_scene>(SCENE_DECORATION_TOP, atlas_dungeon_.get());
     hud().init_boss_info();
+    check_complete_load();
     return true;
 }
 
@@ -102,17 +103,17 @@ void stage_infinite_bridge::on_brain_loaded() {
     check_complete_load();
 }
 
-bool stage_infinite_bridge::is_mode_loaded() const { return is_loaded_bg_scene_ && is_loaded_brain_; }
-
 bool stage_infinite_bridge::clear_brain() {
     if (brain()) brain()->remove_event_listener(brain::EVENT_LOADED, this);
     return stage_ingame_abstract::clear_brain();
 }
 
-void stage_infinite_bridge::on_complete_load() {
+bool stage_infinite_bridge::check_complete_load() {
+    if (!report_load_when(is_loaded_bg_scene_ && is_loaded_brain_)) return false;
     hud().init_gold_ui();
     complete_load();
     timeout_obj_.set_timeout({this, &stage_infinite_bridge::show}, SHOW_DELAY_MS);
+    return true;
 }
 
 void stage_infinite_bridge::clear_contents() {

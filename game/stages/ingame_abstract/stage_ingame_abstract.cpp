@@ -61,6 +61,9 @@ stage_ingame_abstract::~stage_ingame_abstract() = default;
 void stage_ingame_abstract::init() {
     loading_manager::getInstance().show_circle();
     vexel_main_ = game_manager::getInstance().vexel_root;
+}
+
+void stage_ingame_abstract::init_internal_later() {
     timeout_obj_.set_timeout({this, [this] { init_internal(); }}, SETUP_DELAY_MS);
 }
 
@@ -88,8 +91,8 @@ void stage_ingame_abstract::on_game_atlas_loaded() {
     check_complete_load_atlas();
 }
 
-bool stage_ingame_abstract::check_complete_load_atlas() {
-    if (!loaded_atlas_ || !is_mode_atlas_loaded()) return false;
+bool stage_ingame_abstract::start_skeleton_load_when(bool in_mode_atlases_loaded) {
+    if (!loaded_atlas_ || !in_mode_atlases_loaded) return false;
     if (!asset_loader_) init_asset_loader();
     return true;
 }
@@ -112,7 +115,6 @@ void stage_ingame_abstract::on_assets_loaded(int in_load_type) {
         monster_list()->make_reserved_item();
     } else if (in_load_type == asset_loader::LOAD_TYPE_NORMAL) {
         init_contents();
-        check_complete_load();
     }
 }
 
@@ -133,10 +135,9 @@ bool stage_ingame_abstract::init_contents() {
     return true;
 }
 
-bool stage_ingame_abstract::check_complete_load() {
-    if (did_report_load_ || !loaded_normal_ || !is_mode_loaded()) return false;
+bool stage_ingame_abstract::report_load_when(bool in_mode_loaded) {
+    if (did_report_load_ || !loaded_normal_ || !in_mode_loaded) return false;
     did_report_load_ = true;
-    on_complete_load();
     return true;
 }
 
@@ -145,11 +146,6 @@ bool stage_ingame_abstract::clear_brain() {
     brain_->clear();
     brain_.dispose_and_reset();
     return true;
-}
-
-void stage_ingame_abstract::on_complete_load() {
-    complete_load();
-    show();
 }
 
 void stage_ingame_abstract::show() {
