@@ -37,7 +37,7 @@ public:
     ~stage_ingame_abstract() override;
 
 protected:
-    /// Shows the loading circle; the mode then asks for `init_internal`, a little later.
+    /// Shows the loading circle and takes the display root; the mode then asks for `init_internal`, a little later.
     void init() override;
     /// The delayed step of the loading: starts the atlases. Always true.
     virtual bool init_internal();
@@ -69,7 +69,7 @@ protected:
 
 public:
     void show() override;
-    // Only change what is seen; the mode's start routine uses them.
+    /// Only shows the scene and the stage; the mode's start routine uses it.
     virtual void show_internal();
     /// A stage that is loaded but was never made visible keeps its contents, so that it can resume after a story scene.
     void hide() override;
@@ -94,6 +94,7 @@ public:
     virtual bool move_tomb_list(double in_dy);
     /// Loads the skeletons of the monsters that the mode has reserved, then has them made.
     virtual bool load_monster_db_data(const std::vector<int>& in_monster_indexes);
+    /// Only hides the scene and the stage.
     virtual void hide_internal();
 
 protected:
