@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/args/story_note_arg.h"
+#include "game/ui/popup/vexel/popup.h"
 
 namespace packbound {
 class user_pic;
