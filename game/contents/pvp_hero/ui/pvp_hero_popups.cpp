@@ -8,6 +8,7 @@
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/stages/world/ui/stat/stat.h"
 #include "game/ui/kit.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/util.h"
 #include "game/ui/vexel/decoration.h"
@@ -117,6 +118,11 @@ void pvp_hero_lobby::onTouchStart() {
     hide();
 }
 
+void pvp_hero_lobby::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
+}
+
 void pvp_hero_pause::init() { make_atlas("contents/pvp_hero/pvp_hero_pause/pvp_hero_pause"); }
 
 void pvp_hero_pause::init_contents() {
@@ -167,6 +173,11 @@ void pvp_hero_pause::exit_now() {
     if (arg_.callback2) arg_.callback2();
     play_click();
     hide();
+}
+
+void pvp_hero_pause::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 pvp_hero_common_popup_arg pvp_hero_common_popup::sample_arg() {
@@ -221,6 +232,11 @@ void pvp_hero_common_popup::onButton(int in_kind) {
     const engine::callback<> act = first != arg_.btn_vec.end() ? first->callback() : engine::callback<>{};
     if (act) act();
     hide();
+}
+
+void pvp_hero_common_popup::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::contents::pvp_hero::ui

@@ -6,6 +6,7 @@
 #include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
 #include "game/stages/world/ui/menu/menu.h"
 #include "game/stages/world/ui/menu/menu_enum.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/infinite_bridge_result/btn_rebirth.h"
 #include "game/ui/popups/infinite_bridge_result/btn_rebirth_keeper_info.h"
 #include "game/ui/popups/result/exp/exp_list.h"
@@ -103,7 +104,7 @@ void infinite_bridge_result::refresh() {
 }
 
 void infinite_bridge_result::hide_parts() {
-    run_end_screen::hide_parts();
+    clear_screen::hide_parts();
     const std::initializer_list<engine::display_object*> parts{
         btn_speed_.get(), btn_pause_.get(), btn_control_.get(), keeper_.get(), menu_platform_.get(), menu_sync_.get()};
     for (engine::display_object* part : parts) {
@@ -115,7 +116,7 @@ void infinite_bridge_result::hide_parts() {
 }
 
 bool infinite_bridge_result::hide(bool in_use_tween) {
-    if (!run_end_screen::hide(in_use_tween)) return false;
+    if (!clear_screen::hide(in_use_tween)) return false;
     stop_timer();
     return true;
 }
@@ -220,5 +221,10 @@ void infinite_bridge_result::on_world() {
 }
 
 void infinite_bridge_result::on_screen_opened(unsigned) { stop_timer(); }
+
+void infinite_bridge_result::onHide() {
+    run_end_screen::onHide();
+    popup_manager::getInstance().remove_item(id());
+}
 
 } // namespace packbound::ui::popups
