@@ -181,6 +181,28 @@ bool util::draw_test_rect(engine::container* in_parent, const engine::rect& in_b
     return true;
 }
 
+std::nullptr_t util::clear_img(engine::image* in_img, bool in_dispose_texture) {
+    if (in_img && in_dispose_texture) clear_texture(in_img->get_texture());
+    return clear(in_img);
+}
+
+std::nullptr_t util::clear_btn(engine::button* in_btn) {
+    if (!in_btn) return nullptr;
+    tween_button_manager::getInstance().remove(in_btn);
+    in_btn->remove_event_listeners();
+    in_btn->remove_children(true);
+    in_btn->remove_from_parent();
+    for (const engine::button_state state : {engine::button_state::up, engine::button_state::down,
+                                             engine::button_state::over, engine::button_state::disabled})
+        clear_texture(in_btn->get_texture(state));
+    return clear(in_btn);
+}
+
+std::nullptr_t util::clear_text_btn(text_button* in_btn) {
+    if (in_btn) tween_button_manager::getInstance().remove(in_btn);
+    return clear(in_btn);
+}
+
 // The turn itself is the loose pictures' own; only the ratios differ.
 double util::convert_pos_using_ratio(double in_value, double in_ratio) {
     return ui::util::util::convert_pos_using_ratio(in_value, in_ratio);

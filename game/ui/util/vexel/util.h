@@ -88,9 +88,11 @@ public:
         if (in_obj) in_obj->dispose();
         return nullptr;
     }
-    static std::nullptr_t clear_img(engine::image* in_img, bool /*in_dispose_texture*/ = true) { return clear(in_img); }
-    static std::nullptr_t clear_btn(engine::button* in_btn) { return clear(in_btn); }
-    static std::nullptr_t clear_text_btn(text_button* in_btn) { return clear(in_btn); }
+    /// With `in_dispose_texture` the picture's texture goes too; a frame of an atlas lets only its own reference go.
+    static std::nullptr_t clear_img(engine::image* in_img, bool in_dispose_texture = true);
+    /// Both are withdrawn from the press animations first.
+    static std::nullptr_t clear_btn(engine::button* in_btn);
+    static std::nullptr_t clear_text_btn(text_button* in_btn);
     static std::nullptr_t clear_text(engine::text_field* in_text) { return clear(in_text); }
     static std::nullptr_t clear_sprite(engine::sprite* in_sprite) { return clear(in_sprite); }
     static std::nullptr_t clear_texture(engine::texture* in_texture) { return clear(in_texture); }
