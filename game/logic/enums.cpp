@@ -47,8 +47,8 @@ double enums::PC_HEIGHT() { return screen().is_set ? HEIGHT() : PC_DEFAULT_HEIGH
 double enums::STAGE_WIDTH() { return screen().short_side; }
 double enums::STAGE_HEIGHT() { return screen().long_side; }
 
-std::string enums::img_path(std::string_view in_relative) {
-    return (conf::cdnurl() + IMG_BASE_PATH).append(in_relative);
+std::string img_path(std::string_view in_relative) {
+    return (conf::cdnurl() + enums::IMG_BASE_PATH).append(in_relative);
 }
 
 std::string enums::URL_GOOGLE_PLAY() { return settings::URL_GOOGLE_PLAY.value(); }
@@ -57,12 +57,12 @@ std::string enums::market_url() { return is_ios() ? URL_APP_STORE() : URL_GOOGLE
 std::string enums::URL_CAFE() { return settings::URL_CAFE.value(); }
 std::string enums::URL_CAFE_NOTICE() { return settings::URL_CAFE_NOTICE.value(); }
 std::string enums::URL_FACEBOOK() { return settings::URL_FACEBOOK.value(); }
-std::string enums::UNITY_ADS_ID() {
-    return (is_ios() ? settings::UNITY_ADS_ID_IOS : settings::UNITY_ADS_ID_ANDROID).value();
-}
-std::string enums::UNITY_ADS_ZONE() {
-    return (is_ios() ? settings::UNITY_ADS_ZONE_IOS : settings::UNITY_ADS_ZONE_ANDROID).value();
-}
+std::string enums::UNITY_ADS_ID_IOS() { return settings::UNITY_ADS_ID_IOS.value(); }
+std::string enums::UNITY_ADS_ID_ANDROID() { return settings::UNITY_ADS_ID_ANDROID.value(); }
+std::string enums::UNITY_ADS_ID() { return is_ios() ? UNITY_ADS_ID_IOS() : UNITY_ADS_ID_ANDROID(); }
+std::string enums::UNITY_ADS_ZONE_IOS() { return settings::UNITY_ADS_ZONE_IOS.value(); }
+std::string enums::UNITY_ADS_ZONE_ANDROID() { return settings::UNITY_ADS_ZONE_ANDROID.value(); }
+std::string enums::UNITY_ADS_ZONE() { return is_ios() ? UNITY_ADS_ZONE_IOS() : UNITY_ADS_ZONE_ANDROID(); }
 std::string enums::GA_TRACK_ID() { return settings::GA_TRACK_ID.value(); }
 std::string enums::GA_TRACK_ID_TEST() { return settings::GA_TRACK_ID_TEST.value(); }
 std::string enums::URL_CUSTOMER_CENTER() { return settings::URL_CUSTOMER_CENTER.value(); }

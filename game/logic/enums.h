@@ -60,9 +60,6 @@ struct enums {
     static constexpr const char* FILENAME_SAVE = "vr_save";
     static constexpr const char* FILENAME_VERSION = "vr_ver";
 
-    /// The path of a picture, atlas or skeleton file: the content address, IMG_BASE_PATH and `in_relative`.
-    static std::string img_path(std::string_view in_relative);
-
     // Outside links and service identifiers, all settings of the deployment.
     static std::string URL_GOOGLE_PLAY();
     static std::string URL_APP_STORE();
@@ -70,7 +67,12 @@ struct enums {
     static std::string URL_CAFE();
     static std::string URL_CAFE_NOTICE();
     static std::string URL_FACEBOOK();
+    static std::string UNITY_ADS_ID_IOS();
+    static std::string UNITY_ADS_ID_ANDROID();
+    /// The running platform's.
     static std::string UNITY_ADS_ID();
+    static std::string UNITY_ADS_ZONE_IOS();
+    static std::string UNITY_ADS_ZONE_ANDROID();
     static std::string UNITY_ADS_ZONE();
     static std::string GA_TRACK_ID();
     static std::string GA_TRACK_ID_TEST();
@@ -87,5 +89,8 @@ struct enums {
     /// A screen of the shape 2 : 3.
     static bool is_iphone4_resolution();
 };
+
+/// The path of a picture, atlas or skeleton file: the content address, `enums::IMG_BASE_PATH` and `in_relative`.
+std::string img_path(std::string_view in_relative);
 
 } // namespace packbound

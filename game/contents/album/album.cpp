@@ -138,7 +138,7 @@ void album::init() {
     waits_for_picture_ = true;
     loading_manager::getInstance().show_circle();
     file_loader::getInstance().load_img(
-        enums::img_path("full_img/character_manage/bg.jpg"), {this, &album::on_backdrop_loaded},
+        img_path("full_img/character_manage/bg.jpg"), {this, &album::on_backdrop_loaded},
         {this, [this](const std::string& in_url) { on_backdrop_loaded(in_url, nullptr); }});
 }
 

@@ -72,13 +72,13 @@ void blacksmith::init() {
     holds_picture_circle_ = true;
     loading_manager::getInstance().show_circle();
     // The forge goes on without a picture that cannot be read rather than leave the player waiting.
-    file_loader::getInstance().load_img(enums::img_path(BACKDROP_PATH), {this, &blacksmith::load_picture},
+    file_loader::getInstance().load_img(img_path(BACKDROP_PATH), {this, &blacksmith::load_picture},
                                         {this, [this](const std::string& in_path) { load_picture(in_path, nullptr); }});
 }
 
 void blacksmith::load_picture(const std::string& in_path, engine::texture* in_backdrop) {
     dress_backdrop(in_path, in_backdrop);
-    file_loader::getInstance().load_img(enums::img_path(PICTURE_PATH), {this, &blacksmith::load_atlas},
+    file_loader::getInstance().load_img(img_path(PICTURE_PATH), {this, &blacksmith::load_atlas},
                                         {this, [this](const std::string& in_path) { load_atlas(in_path, nullptr); }});
 }
 

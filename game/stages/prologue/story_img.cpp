@@ -22,7 +22,7 @@ void story_img::made() {
 // A picture is read on a later turn, so the owner, which listens once it has added the view, hears the end.
 void story_img::init() {
     set_touchable(false);
-    path_ = enums::img_path(temp_path_);
+    path_ = img_path(temp_path_);
     for (int name = img_count_; name >= 1; --name) loading_vec_.push_back(std::to_string(name));
     load_next();
 }

@@ -109,7 +109,7 @@ bool controller::enter_worldmap() {
 }
 
 std::string controller::loading_img_path() const {
-    return enums::img_path(logic::pvp_hero::pvp_hero_enum::loading_img_path);
+    return img_path(logic::pvp_hero::pvp_hero_enum::loading_img_path);
 }
 
 void controller::onHpGaugeRefresh(const hp_gauge_change& in_change) {

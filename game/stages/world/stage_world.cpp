@@ -468,7 +468,7 @@ void stage_world::on_enter_game() {
 void stage_world::on_start() {
     set_touchable(false);
     loading_manager::getInstance().show_curtain(true, {this, &stage_world::next_stage}, CURTAIN_SEC, theme::BLACK,
-                                                enums::img_path(current_route().loading_picture));
+                                                img_path(current_route().loading_picture));
 }
 
 void stage_world::next_stage() {

@@ -626,7 +626,7 @@ TEST_F(widgets_test, a_card_picture_lets_its_texture_go_when_hidden_or_asked_for
         if (is_hidden)
             pic->hide();
         else
-            pic->set_pic_using_url({}, enums::img_path("overview_img/card/small/0.png"), true);
+            pic->set_pic_using_url({}, img_path("overview_img/card/small/0.png"), true);
         run(0.1);
         EXPECT_FALSE(shown);
     }

@@ -61,7 +61,7 @@ void popup::show_loading_circle() {
 }
 
 bool popup::make_atlas(const std::string& in_path_xml, const std::string& in_path_png, const std::string& in_path_atf) {
-    return load_atlas({enums::img_path(in_path_xml), enums::img_path(in_path_png), enums::img_path(in_path_atf)});
+    return load_atlas({img_path(in_path_xml), img_path(in_path_png), img_path(in_path_atf)});
 }
 
 bool popup::make_atlas(const std::string& in_base, const std::string& in_atf) {

@@ -47,7 +47,7 @@ void deck_home::init() {
     waits_for_pictures_ = true;
     loading_manager::getInstance().show_circle();
     file_loader::getInstance().load_img(
-        enums::img_path(BACKDROP_PICTURE), {this, &deck_home::on_backdrop_loaded},
+        img_path(BACKDROP_PICTURE), {this, &deck_home::on_backdrop_loaded},
         {this, [this](const std::string& in_url) { on_backdrop_loaded(in_url, nullptr); }});
 }
 
@@ -60,7 +60,7 @@ void deck_home::on_backdrop_loaded(const std::string&, engine::texture* in_pictu
         img_dark_->set_color(theme::WHITE);
     }
     file_loader::getInstance().load_img(
-        enums::img_path(HUB_PICTURE), {this, &deck_home::on_picture_loaded},
+        img_path(HUB_PICTURE), {this, &deck_home::on_picture_loaded},
         {this, [this](const std::string& in_url) { on_picture_loaded(in_url, nullptr); }});
 }
 

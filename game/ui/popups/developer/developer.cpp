@@ -23,7 +23,7 @@ void developer::init() {
             give_up();
     };
     show_loading_circle();
-    file_loader::getInstance().load_img(enums::img_path("full_img/developer/bg.jpg"), {this, on_loaded},
+    file_loader::getInstance().load_img(img_path("full_img/developer/bg.jpg"), {this, on_loaded},
                                         {this, [on_loaded](const std::string& in_url) { on_loaded(in_url, nullptr); }});
 }
 

@@ -604,7 +604,7 @@ public:
 
 private:
     void draw(const entrance_info& row) {
-        if (banner_ && !row.picture.empty()) banner_->set_pic_using_url("", enums::img_path(row.picture));
+        if (banner_ && !row.picture.empty()) banner_->set_pic_using_url("", img_path(row.picture));
         lay_texts(row);
         // A locked row keeps its button, which takes no touches there, under the lock.
         btn_price_->set_visible(row.kind == entrance_info::offer::price);
@@ -774,7 +774,7 @@ public:
         if (!data_) return;
         if (in_load_picture)
             pic_layer_->set_pic_using_url(
-                "", enums::img_path(fill_text("overview_img/dungeon/special/{0}.png", data_->index())));
+                "", img_path(fill_text("overview_img/dungeon/special/{0}.png", data_->index())));
         refresh_btn({});
         const bool is_locked = locked();
         btn_free_->set_touchable(!is_locked);

@@ -188,7 +188,7 @@ void floor_select::refresh() {
     pic_mode_->set_visible(bridge != nullptr);
     if (bridge)
         pic_mode_->set_pic_using_url(
-            "", enums::img_path(fill_text("overview_img/dungeon/special/{0}.png", bridge->index())));
+            "", img_path(fill_text("overview_img/dungeon/special/{0}.png", bridge->index())));
     // Both screens open on their first floor, where it is reached.
     open_list();
     price(*btn_buy_);

@@ -50,7 +50,7 @@ constexpr double BACKING_ALPHA = 0.01;
 void pet_view::init() { make_atlas("popups/character_manage/character_manage"); }
 
 void pet_view::init_contents() {
-    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"), {this, &pet_view::build},
+    file_loader::getInstance().load_img(img_path("full_img/character_manage/bg.jpg"), {this, &pet_view::build},
                                         {this, [this](const std::string& in_url) { build(in_url, nullptr); }});
 }
 

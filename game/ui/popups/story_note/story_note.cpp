@@ -155,7 +155,7 @@ void story_note::refresh() {
     txt_multiline_vec_.clear();
     if (note_index_ < 0) return;
     pic_->set_pic_using_url(PIC_CATEGORY,
-                            enums::img_path("full_img/story/note/" + std::to_string(note_index_) + ".png"));
+                            img_path("full_img/story/note/" + std::to_string(note_index_) + ".png"));
     for (const note_row& row : ROWS) {
         if (row.note_index != note_index_) continue;
         if (row.text) {
