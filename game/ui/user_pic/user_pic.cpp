@@ -6,10 +6,7 @@
 
 namespace packbound {
 
-user_pic::user_pic(double in_width, double in_height)
-    : pic_width_(in_width), pic_height_(in_height), gray_filter_(logic::util::util_image::make_gray_filter_vexel()) {
-    set_touchable(false);
-}
+user_pic::user_pic() : gray_filter_(logic::util::util_image::make_gray_filter_vexel()) { set_touchable(false); }
 
 bool user_pic::set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_direct) {
     if (in_url.empty()) return false;
@@ -108,7 +105,9 @@ void user_pic::on_dispose() {
 }
 
 user_pic* kit::add_pic(engine::container* in_parent, const engine::rect& in_box, const std::string& in_url) {
-    user_pic* const pic = in_parent->add_child(engine::make<user_pic>(in_box.width, in_box.height));
+    user_pic* const pic = in_parent->add_child(engine::make<user_pic>());
+    pic->pic_width(in_box.width);
+    pic->pic_height(in_box.height);
     pic->set_position(in_box.x, in_box.y);
     pic->set_pic_using_url({}, in_url, true);
     return pic;

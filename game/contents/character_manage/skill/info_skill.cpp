@@ -48,8 +48,8 @@ skill::info::info_skill::info_skill(const engine::texture_atlas* in_atlas, const
 }
 
 void skill::info::skill_lines::finish_lines() {
-    pic_->set_pic_width(pic_box_.width);
-    pic_->set_pic_height(pic_box_.height);
+    pic_->pic_width(pic_box_.width);
+    pic_->pic_height(pic_box_.height);
     pic_->set_position(pic_box_.x, pic_box_.y);
     // Every skill's lines, the list's cards as well as the panels, are written in the title font.
     for (engine::text_field* text : {txt_type_.get(), txt_name_.get(), txt_desc_.get()})

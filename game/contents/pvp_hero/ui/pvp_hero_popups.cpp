@@ -11,6 +11,7 @@
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/util.h"
 #include "game/ui/vexel/decoration.h"
+#include "game/ui/popups/common/common_popup.h"
 
 namespace packbound::contents::pvp_hero::ui {
 
@@ -158,8 +159,8 @@ void pvp_hero_pause::onExit() {
     if (arg_.is_result_mode) return exit_now();
     logic::pvp_hero::pvp_hero_manager::getInstance().show_common_popup(
         arg_.is_free_match ? TXT_ASK_LEAVE : TXT_ASK_LEAVE_AS_LOSS, "", false,
-        {{common_popup_btn_data::BTN_CANCEL, {}, ""},
-         {common_popup_btn_data::BTN_OK, {this, &pvp_hero_pause::exit_now}, ""}});
+        {{common_popup::BTN_CANCEL, {}, ""},
+         {common_popup::BTN_OK, {this, &pvp_hero_pause::exit_now}, ""}});
 }
 
 void pvp_hero_pause::exit_now() {
@@ -173,7 +174,7 @@ pvp_hero_common_popup_arg pvp_hero_common_popup::sample_arg() {
     return {TXT_ASK_LEAVE_AS_LOSS,
             "",
             true,
-            {{common_popup_btn_data::BTN_CANCEL, {}, ""}, {common_popup_btn_data::BTN_OK, {}, ""}}};
+            {{common_popup::BTN_CANCEL, {}, ""}, {common_popup::BTN_OK, {}, ""}}};
 }
 
 void pvp_hero_common_popup::init() { make_atlas("contents/pvp_hero/pvp_hero_common_popup/pvp_hero_common_popup"); }
@@ -185,8 +186,8 @@ void pvp_hero_common_popup::init_contents() {
     const text_button::label label{COMMON_LABEL_BOX, COMMON_LABEL_SIZE, theme::WHITE};
     for (int kind = 0; kind < std::ssize(btns_); ++kind) {
         engine::texture* const face = atlas_->get_texture(BUTTON_FACES[kind]);
-        const double x = kind == int{common_popup_btn_data::BTN_OK}       ? OK_X
-                         : kind == int{common_popup_btn_data::BTN_CANCEL} ? CANCEL_X
+        const double x = kind == int{common_popup::BTN_OK}       ? OK_X
+                         : kind == int{common_popup::BTN_CANCEL} ? CANCEL_X
                          : face                                           ? (group_width_ - face->width()) / 2
                                                                           : 0;
         btns_[kind] = ui_util::init_text_btn(group_, face, {this, [this, kind] { onButton(kind); }}, BUTTON_TEXTS[kind],

@@ -49,7 +49,7 @@ void info_reward::init() {
     // Before a reward is set the button does nothing.
     btn_ = ui_util::init_btn(this, atlas_, "info", "", {this, &info_reward::show_detail}, INFO_BUTTON.x, INFO_BUTTON.y,
                              true);
-    pic_reward_ = add_child(engine::make<user_pic>(BOUNTY.height, BOUNTY.height));
+    pic_reward_ = kit::add_pic(this, {0, 0, BOUNTY.height, BOUNTY.height});
     pic_reward_->hide();
     txt_title_ = kit::add_text(this, INFO_TITLE, lang_text(lang_enum::DECK_BOSS),
                                theme::text_style{theme::SIZE_BODY, theme::LIGHT_GOLD});

@@ -14,6 +14,7 @@
 #include "game/ui/common/txt_multiline.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/vexel/util.h"
+#include "game/ui/popups/common/common_popup.h"
 
 namespace packbound::contents::pvp_hero::ui::pvp_hero_ready {
 namespace {
@@ -179,7 +180,7 @@ void part_ready::onClickStart() {
     pvp_hero_manager& duel = pvp_hero_manager::getInstance();
     if (!duel.is_enable_enter()) {
         duel.show_common_popup(fill_text(TXT_REFUSE, pvp_hero_enum::ENABLE_LV), "", false,
-                               {{common_popup_btn_data::BTN_CONFIRM, {}, ""}});
+                               {{common_popup::BTN_CONFIRM, {}, ""}});
         return;
     }
     did_click_ = true;

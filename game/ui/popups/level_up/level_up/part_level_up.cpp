@@ -18,6 +18,7 @@
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
 #include "game/ui/screen.h"
+#include "game/ui/popups/common/common_popup.h"
 
 namespace packbound::ui::popups::level_up {
 namespace {
@@ -227,7 +228,7 @@ private:
             if (level == ACC2_LEVEL)
                 popup_manager::getInstance().show_common_popup(
                     lang_text(lang_enum::ACC2_SLOT_UNLOCK),
-                    common_popup_btn_data{common_popup_btn_data::BTN_CONFIRM, {}});
+                    common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
         }
         notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_LEVEL_UP, unit_name(in_unit), level));
     }
