@@ -73,7 +73,7 @@ constexpr double LAYER_Y = 16;
 } // namespace
 
 noel_talk::noel_talk(const engine::texture_atlas* /*in_atlas*/) {
-    ui_util::init_rect(this, TALK_BOX, theme::BLACK, 0.5, true);
+    kit::init_rect(this, TALK_BOX, theme::BLACK, 0.5, true);
 }
 
 void album_part_abstract::init() {
@@ -174,7 +174,7 @@ void album::on_dispose() {
 void album::init_contents() {
     init_group();
     // Nearly clear, it sizes the album and catches touches.
-    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH(), ALBUM_HEIGHT}, theme::BLACK, BASE_ALPHA, true);
+    img_bg_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), ALBUM_HEIGHT}, theme::BLACK, BASE_ALPHA, true);
     ui_util::init_img(group_, atlas_, "bg_mid");
     noel_ = group_->add_child(engine::make<ui::popups::noel>());
     noel_->set_position(NOEL_FEET.x, NOEL_FEET.y);

@@ -100,11 +100,11 @@ void blacksmith::init_contents() {
         group_height_ = picture_->height();
     }
     picture_.reset();
-    scene_ = ui_util::init_sprite(group_);
+    scene_ = kit::init_sprite(group_);
     init_scene();
     // Over the scene: the title, the counters and the point panel, then the close button, the two helps and the
     // doors.
-    controls_ = ui_util::init_sprite(group_);
+    controls_ = kit::init_sprite(group_);
     txt_title_ = ui_util::init_text(controls_, TITLE_CENTER().x - TITLE_WIDTH / 2, TITLE_CENTER().y - TITLE_HEIGHT / 2,
                                     TITLE_WIDTH, TITLE_HEIGHT, TITLE_SIZE, theme::LIGHT,
                                     font_finder::title_font_vexel(), text_align_enum::CENTER, text_align_enum::CENTER);

@@ -46,7 +46,7 @@ void loadout_detail::build(const std::string&, engine::texture* in_background) {
     const double height = theme::MIN_SCREEN_HEIGHT;
     init_group();
     // A nearly clear backing fixes the popup's area and catches every touch on it.
-    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH(), height}, theme::BLACK, BACKING_ALPHA, true);
+    img_bg_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), height}, theme::BLACK, BACKING_ALPHA, true);
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
     picture->set_y(std::round((height - picture->height()) / 2));
     view_node_ = add_view(group_);

@@ -37,7 +37,7 @@ void character_manage::build(const std::string&, engine::texture* in_background)
     // picture reaches beyond it.
     const layout::fixed_frame frame;
     init_group();
-    img_bg_ = ui_util::init_rect(group_, {0, 0, duel::FRAME.x, duel::FRAME.y}, theme::WHITE, 0.01, true);
+    img_bg_ = kit::init_rect(group_, {0, 0, duel::FRAME.x, duel::FRAME.y}, theme::WHITE, 0.01, true);
     img_bg_layer_ = ui_util::init_img_using_texture(group_, in_background);
     img_bg_layer_->set_y(std::round((duel::FRAME.y - img_bg_layer_->height()) / 2));
 

@@ -47,7 +47,7 @@ void character_manage_pvp::build(const std::string&, engine::texture* in_backgro
     const layout::fixed_frame frame;
     init_group();
     // A sheet all but clear that gives the group its size.
-    img_bg_ = ui_util::init_rect(group_, {0, 0, duel::FRAME.x, duel::FRAME.y}, theme::BLACK, NEAR_CLEAR, true);
+    img_bg_ = kit::init_rect(group_, {0, 0, duel::FRAME.x, duel::FRAME.y}, theme::BLACK, NEAR_CLEAR, true);
     img_background_ = ui_util::init_img_using_texture(group_, in_background);
     img_background_->set_y((duel::FRAME.y - img_background_->height()) / 2);
     // The backdrop is grey in the duel; the view greys its ground and the hero itself.

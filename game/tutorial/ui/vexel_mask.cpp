@@ -20,7 +20,7 @@ constexpr double CLEAR_ALPHA = 0.01;
 void vexel_mask::init() {
     ui_util::on_first_joining(this, {this, [this] {
                                          for (engine::image*& cover : covers_)
-                                             cover = ui_util::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT()},
+                                             cover = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT()},
                                                                         theme::BLACK, CLEAR_ALPHA, true);
                                          add_event_listener(engine::TOUCH, this,
                                                             [this](const engine::touch_event& in_touch) {

@@ -772,8 +772,8 @@ TEST_F(widgets_test, a_button_takes_a_down_picture_only_by_a_name_its_atlas_hold
 }
 
 TEST_F(widgets_test, the_native_click_test_sums_positions_and_refuses_what_is_missing) {
-    engine::sprite* const group = ui_util::init_sprite(root(), 100, 200);
-    engine::image* const box = ui_util::init_rect(group, {10, 20, 50, 50}, 0);
+    engine::sprite* const group = kit::init_sprite(root(), 100, 200);
+    engine::image* const box = kit::init_rect(group, {10, 20, 50, 50}, 0);
     const double ratio = enums::RESOLUTION_RATIO();
     EXPECT_TRUE(ui_util::is_click_using_native(box, {110 * ratio, 220 * ratio}));
     EXPECT_TRUE(ui_util::is_click_using_native(box, {160 * ratio, 270 * ratio}));
@@ -801,7 +801,7 @@ TEST_F(widgets_test, the_native_click_test_sums_positions_and_refuses_what_is_mi
 }
 
 TEST_F(widgets_test, a_blink_a_count_and_a_fold_end_as_they_should) {
-    engine::image* const card = ui_util::init_rect(ui_util::init_sprite(root()), {0, 0, 8, 8}, 0);
+    engine::image* const card = kit::init_rect(kit::init_sprite(root()), {0, 0, 8, 8}, 0);
     const auto blink = engine::make<tween_alpha>(card, 0.2);
     blink->start(0, {owner(), [&] { seen.push_back(1); }});
     const auto fold = engine::make<tween_scale>();
@@ -820,7 +820,7 @@ TEST_F(widgets_test, a_blink_a_count_and_a_fold_end_as_they_should) {
 
 // A card that opens after a pause waits where it stood and is centred from the first step on.
 TEST_F(widgets_test, a_delayed_scale_keeps_its_place_until_it_starts) {
-    engine::image* const card = ui_util::init_rect(ui_util::init_sprite(root()), {20, 0, 8, 8}, 0);
+    engine::image* const card = kit::init_rect(kit::init_sprite(root()), {20, 0, 8, 8}, 0);
     const auto open = engine::make<tween_scale>();
     open->start(card, {0.5, 1}, {1, 1}, 0.2, 0.1);
     run(0.05);
@@ -834,8 +834,8 @@ TEST_F(widgets_test, a_delayed_scale_keeps_its_place_until_it_starts) {
 // A fade, a turn and a count each arm their own one tween again for every run, and a pop of the target leaves a
 // fade of it alone. A turn's callback may start the next turn on another card.
 TEST_F(widgets_test, fades_turns_and_counts_run_again_on_their_own_tween) {
-    engine::image* const front = ui_util::init_rect(ui_util::init_sprite(root()), {0, 0, 8, 8}, 0);
-    engine::image* const back = ui_util::init_rect(ui_util::init_sprite(root()), {20, 0, 8, 8}, 0);
+    engine::image* const front = kit::init_rect(kit::init_sprite(root()), {0, 0, 8, 8}, 0);
+    engine::image* const back = kit::init_rect(kit::init_sprite(root()), {20, 0, 8, 8}, 0);
     const auto fade = engine::make<tween_alpha>(front, 0.2);
     const auto turn = engine::make<tween_scale>();
     const auto count = engine::make<tween_number>(0.1);
@@ -867,9 +867,9 @@ TEST_F(widgets_test, fades_turns_and_counts_run_again_on_their_own_tween) {
 // A card turns about its middle: the back folds after the delay, the face opens, and each side is back on the card's
 // place at full size after its step. A second turn runs on the same tween.
 TEST_F(widgets_test, a_card_turns_about_its_middle_and_turns_again) {
-    engine::sprite* const back = ui_util::init_sprite(nullptr);
-    engine::sprite* const face = ui_util::init_sprite(nullptr);
-    for (engine::sprite* const side : {back, face}) ui_util::init_rect(side, {0, 0, 40, 60}, 0);
+    engine::sprite* const back = kit::init_sprite(nullptr);
+    engine::sprite* const face = kit::init_sprite(nullptr);
+    for (engine::sprite* const side : {back, face}) kit::init_rect(side, {0, 0, 40, 60}, 0);
     const auto card = root()->add_child(engine::make<ui::popups::turning_card>(back, face));
     card->lay(true);
     for (int round = 1; round <= 2; ++round) {
@@ -909,8 +909,8 @@ TEST_F(widgets_test, a_card_turns_about_its_middle_and_turns_again) {
 
 // A button drawn around its origin, near the edge of the screen, must not swing past the edge as it pops in.
 TEST_F(widgets_test, a_pop_grows_a_part_about_the_middle_of_the_rectangle_it_stood_in) {
-    engine::sprite* const part = ui_util::init_sprite(root(), 640, 260);
-    ui_util::init_rect(part, {0, 0, 120, 80}, 0);
+    engine::sprite* const part = kit::init_sprite(root(), 640, 260);
+    kit::init_rect(part, {0, 0, 120, 80}, 0);
     tween_scale_brief::play_tween_queue({part}, 0.3, 0, 0.2, 0, 1,
                                         {owner(), [&](engine::display_object*) { seen.push_back(1); }});
     for (int step = 0; step < 8; ++step) {

@@ -40,7 +40,7 @@ protected:
         pic_->add_event_listener(user_pic::EVENT_REFRESH_SIZE, pic, [pic](double in_width, double) {
             pic->set_x(std::round((STORY_CELL.x - in_width) / 2));
         });
-        ui_util::on_tap(pic_, unless_dragged({this, &story_cell::open}));
+        kit::on_tap(pic_, unless_dragged({this, &story_cell::open}));
         txt_caption_ =
             kit::add_text(contents_, {0, STORY_CAPTION_Y, STORY_CELL.x, STORY_CAPTION_HEIGHT}, "",
                           theme::HEADING.sized(STORY_CAPTION_SIZE), text_align_enum::CENTER, text_align_enum::TOP);

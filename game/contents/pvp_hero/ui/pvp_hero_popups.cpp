@@ -66,7 +66,7 @@ void pvp_hero_lobby::init_contents() {
     init_group();
     group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
-    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, 0.01);
+    img_bg_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, 0.01);
     img_bg_->set_touchable(false);
     stat_ = group_->add_child(engine::make<stages::world::ui::stat::stat>());
     stat_->set_x(STAT_X);
@@ -78,7 +78,7 @@ void pvp_hero_lobby::init_contents() {
     deco_start_arrow_ = deco_util::init_deco(group_, "kinemo/pvp_hero/arrow_fight", START_ARROW_PLACE.x,
                                              enums::HEIGHT() / 2 + START_ARROW_PLACE.y, {.play_after_init = false},
                                              {this, [](decoration* in_deco) { in_deco->start_ani(ANI_NAME_NORMAL); }});
-    ui_util::on_tap(deco_start_arrow_, {this, &pvp_hero_lobby::onTouchStart});
+    kit::on_tap(deco_start_arrow_, {this, &pvp_hero_lobby::onTouchStart});
     complete_init();
 }
 

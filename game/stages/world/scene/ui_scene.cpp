@@ -99,7 +99,7 @@ void ui_scene::init() {
     deco_start_arrow_ = deco_util::init_deco(this, "kinemo/worldmap/start_btn", START_ARROW_PLACE.x,
                                              START_ARROW_PLACE.y, {.play_after_init = false});
     deco_start_arrow_->start_ani("normal");
-    ui_util::on_tap(deco_start_arrow_, {this, &ui_scene::on_touch_start});
+    kit::on_tap(deco_start_arrow_, {this, &ui_scene::on_touch_start});
     txt_stage_ = ui_util::init_text(this, FLOOR_BOX.x, FLOOR_BOX.y, FLOOR_BOX.width, FLOOR_BOX.height, FLOOR_SIZE,
                                     CAMPAIGN_COLOR, font_finder::number_font_vexel(), text_align_enum::CENTER,
                                     text_align_enum::CENTER);

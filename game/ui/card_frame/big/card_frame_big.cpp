@@ -86,7 +86,7 @@ void card_frame_front::start() {
 }
 
 void card_frame_front::build(engine::texture_atlas* in_atlas) {
-    ui_util::init_rect(this, FACE, theme::BLACK, 0.01, true);
+    kit::init_rect(this, FACE, theme::BLACK, 0.01, true);
     pic_ = add_child(engine::make<card_pic>());
     ui_util::init_img(this, in_atlas, "grade_back", GRADE_BACK_POS.x(), GRADE_BACK_POS.y());
     texture_grade_pink_ = in_atlas->get_texture("grade_pink");

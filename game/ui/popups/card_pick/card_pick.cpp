@@ -51,7 +51,7 @@ void card_pick::init_contents() {
 }
 
 void card_pick::refresh() {
-    ui_util::clear(card_);
+    kit::clear(card_);
     const auto* const picked = card_shop_util::find_card(arg_.pick_idx);
     if (!picked) {
         hide(false);

@@ -126,7 +126,7 @@ void boss_poster::init_contents() {
         if (text) text->set_font(font_finder::title_font_vexel());
     info_reward_ = group_->add_child(engine::make<info_reward>(atlas_));
     btn_close_ = add_panel_close();
-    contents_ = ui_util::init_sprite(group_);
+    contents_ = kit::init_sprite(group_);
     complete_init();
 }
 

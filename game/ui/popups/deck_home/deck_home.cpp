@@ -73,7 +73,7 @@ void deck_home::on_picture_loaded(const std::string&, engine::texture* in_pictur
     init_group();
     group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
-    scene_ = ui_util::init_sprite(group_, 0, std::trunc((group_height_ - SCENE().height) / 2));
+    scene_ = kit::init_sprite(group_, 0, std::trunc((group_height_ - SCENE().height) / 2));
     ui_util::init_img_using_texture(scene_, in_picture, PICTURE().x, PICTURE().y);
     waits_for_pictures_ = false;
     make_atlas("popups/deck_home/deck_home");
@@ -107,7 +107,7 @@ void deck_home::init_contents() {
 void deck_home::init_figures() {
     noel_ = scene_->add_child(engine::make<noel>());
     noel_->set_position(NOEL_PLACE.x, NOEL_PLACE.y);
-    party_ = ui_util::init_sprite(scene_);
+    party_ = kit::init_sprite(scene_);
     party_->set_touchable(false);
     hero_ = party_->add_child(engine::make<obj::hero::hero>(false));
     hero_->set_position(HERO_PLACE.x, HERO_PLACE.y);

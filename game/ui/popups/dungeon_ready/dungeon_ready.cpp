@@ -1345,7 +1345,7 @@ void special_dungeon::init() {
     key_info_ = add_child(engine::make<key_info>(atlas_.get()));
     cooltime_ = add_child(engine::make<cooltime_list>());
     cooltime_->set_position(FREE_BOX.x + theme::GRID, FREE_BOX.y + (FREE_BOX.height - TOKEN_SIZE) / 2);
-    ui_util::on_tap(cooltime_, {this, &special_dungeon::tell_cooltime});
+    kit::on_tap(cooltime_, {this, &special_dungeon::tell_cooltime});
 }
 
 bool special_dungeon::make_list() { return special_list_ && special_list_->make(); }

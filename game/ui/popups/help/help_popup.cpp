@@ -27,7 +27,7 @@ constexpr double FACE_TAB_PITCH = 144;
 
 void monster_item::init() {
     pic_ = kit::add_pic(this, {0, 0, HEIGHT, HEIGHT});
-    ui_util::on_tap(pic_, unless_dragged({this, &monster_item::open}));
+    kit::on_tap(pic_, unless_dragged({this, &monster_item::open}));
     const double x = HEIGHT + theme::MARGIN;
     name_ = kit::add_text(this, {x, 0, width_ - x, HEIGHT}, "",
                           help_style::SUBHEADING.sized(name_size_).colored(name_color()), text_align_enum::LEFT);

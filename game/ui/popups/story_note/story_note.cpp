@@ -128,10 +128,10 @@ bool story_note::show(popup_arg in_arg) {
 void story_note::init_contents() {
     init_group();
     // The sheet holds the group to the note's size, so a touch on a note still loading is no touch outside it.
-    ui_util::init_rect(group_, {0, 0, WIDTH, HEIGHT}, theme::BLACK, SHEET_ALPHA, true);
+    kit::init_rect(group_, {0, 0, WIDTH, HEIGHT}, theme::BLACK, SHEET_ALPHA, true);
     pic_ = kit::add_pic(group_, {0, 0, WIDTH, HEIGHT});
     pic_->set_touchable(true);
-    ui_util::on_tap(pic_, {this, &story_note::onClose});
+    kit::on_tap(pic_, {this, &story_note::onClose});
     group_width_ = WIDTH;
     group_height_ = HEIGHT;
     complete_init();

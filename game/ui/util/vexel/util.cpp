@@ -72,21 +72,6 @@ engine::image* util::init_img_using_bitmap(engine::container* in_parent, int in_
                                   in_add_order, in_is_touch_img);
 }
 
-engine::image* util::init_rect(engine::container* in_parent, const engine::rect& in_box, std::uint32_t in_color,
-                               double in_alpha, bool in_is_touch_img) {
-    // Every rectangle draws a white of its own, which goes with it.
-    engine::texture* const white = image_manager::getInstance().get_texture(embed_image_name::bg_white, false);
-    engine::image* const img = init_img_using_texture(in_parent, white, in_box.x, in_box.y, -1, in_is_touch_img);
-    img->set_scale(in_box.width / white->width(), in_box.height / white->height());
-    img->set_color(in_color);
-    img->set_alpha(in_alpha);
-    return img;
-}
-
-engine::sprite* util::init_sprite(engine::container* in_parent, double in_x, double in_y, int in_add_order) {
-    return place(in_parent, engine::make<engine::sprite>(), in_x, in_y, in_add_order);
-}
-
 engine::button* util::init_btn(engine::container* in_parent, const engine::texture_atlas* in_atlas,
                                std::string_view in_name, std::string_view in_down_name, engine::callback<> in_callback,
                                double in_x, double in_y, bool in_use_down_filter, int in_add_order) {
@@ -165,25 +150,25 @@ engine::sprite* util::make_list_bg(engine::container* in_parent, double in_x, do
                                    double in_height, double in_img_alpha, std::uint32_t in_img_color) {
     if (!in_parent) return nullptr;
     const engine::rect box{0, 0, in_width, in_height};
-    engine::sprite* const area = init_sprite(in_parent, in_x, in_y);
+    engine::sprite* const area = kit::init_sprite(in_parent, in_x, in_y);
     area->set_mask(box);
-    init_rect(area, box, in_img_color, in_img_alpha, true);
+    kit::init_rect(area, box, in_img_color, in_img_alpha, true);
     return area;
 }
 
 bool util::draw_test_rect(engine::container* in_parent, const engine::rect& in_box) {
     constexpr double SHADE = 0.3;
     if (!in_parent) return false;
-    init_rect(in_parent,
-              {in_box.x - in_parent->x(), in_box.y - in_parent->y(), in_box.width / in_parent->scale_x(),
-               in_box.height / in_parent->scale_y()},
-              theme::BLACK, SHADE);
+    kit::init_rect(in_parent,
+                   {in_box.x - in_parent->x(), in_box.y - in_parent->y(), in_box.width / in_parent->scale_x(),
+                    in_box.height / in_parent->scale_y()},
+                   theme::BLACK, SHADE);
     return true;
 }
 
 std::nullptr_t util::clear_img(engine::image* in_img, bool in_dispose_texture) {
     if (in_img && in_dispose_texture) clear_texture(in_img->get_texture());
-    return clear(in_img);
+    return kit::clear(in_img);
 }
 
 std::nullptr_t util::clear_btn(engine::button* in_btn) {
@@ -195,12 +180,12 @@ std::nullptr_t util::clear_btn(engine::button* in_btn) {
     for (const engine::button_state state : {engine::button_state::up, engine::button_state::down,
                                              engine::button_state::over, engine::button_state::disabled})
         clear_texture(in_btn->get_texture(state));
-    return clear(in_btn);
+    return kit::clear(in_btn);
 }
 
 std::nullptr_t util::clear_text_btn(text_button* in_btn) {
     if (in_btn) tween_button_manager::getInstance().remove(in_btn);
-    return clear(in_btn);
+    return kit::clear(in_btn);
 }
 
 // The turn itself is the loose pictures' own; only the ratios differ.
@@ -235,11 +220,6 @@ bool util::get_root_pos(const engine::display_object* in_obj, position& io_pos) 
     return true;
 }
 
-position util::touch_pos(const engine::touch_event& in_touch) {
-    const double ratio = enums::RESOLUTION_RATIO();
-    return {in_touch.position.x / ratio, in_touch.position.y / ratio};
-}
-
 bool util::is_touch_began(const engine::touch_event& in_touch, const engine::display_object* in_obj) {
     return is_touch(in_touch, in_obj, engine::touch_phase::began);
 }
@@ -253,13 +233,6 @@ bool util::is_click_using_native(const engine::display_object* in_obj, position 
     position corner;
     get_root_pos(in_obj, corner);
     return game_util::is_inside(in_point, {corner.x(), corner.y(), in_obj->width(), in_obj->height()}, true);
-}
-
-void util::on_tap(engine::display_object* in_obj, engine::callback<> in_callback) {
-    in_obj->set_touchable(true);
-    in_obj->add_event_listener(engine::TOUCH, in_obj, [in_obj, in_callback](const engine::touch_event& in_touch) {
-        if (is_touch_end(in_touch, in_obj)) in_callback();
-    });
 }
 
 void util::on_first_joining(engine::display_object* in_obj, engine::callback<> in_step) {

@@ -49,7 +49,7 @@ icon_btn::icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, e
     : atlas_(in_atlas) {
     // Darkened while pressed.
     btn_ = ui_util::init_btn(this, in_atlas, in_frame, "", kit::with_click(this, std::move(in_callback)), 0, 0, true);
-    ui_util::init_rect(btn_->contents(), in_caption, theme::BLACK, 0, true);
+    kit::init_rect(btn_->contents(), in_caption, theme::BLACK, 0, true);
     txt_ = kit::add_text(this, in_caption, "", theme::CAPTION_LIGHT.sized(theme::SIZE_CAPTION));
 }
 
@@ -73,7 +73,7 @@ void warehouse_btn::set_info(int in_inventory_index, bool in_is_in_warehouse) {
 
 void info_item::init() {
     set_visible(false);
-    head_ = ui_util::init_sprite(this);
+    head_ = kit::init_sprite(this);
     engine::rect room = box_.grown(-PADDING);
 
     engine::rect left = kit::take_left(room, PICTURE_SIZE, layout::GAP);

@@ -56,7 +56,7 @@ private:
         kit::add_face(this, art::card(atlas_, false), {0, 0, place::ROW_WIDTH, place::ROW_HEIGHT});
         pic_ = add_child(engine::make<user_pic>());
         pic_->set_touchable(true);
-        ui_util::on_tap(pic_, {this, &item::on_picture});
+        kit::on_tap(pic_, {this, &item::on_picture});
         kit::add_text(this, POINT_TITLE_BOX, lang_text(lang_enum::REBIRTH_PIECE_POINT),
                       theme::BODY.sized(POINT_TITLE_SIZE), text_align_enum::RIGHT);
         txt_point_ = kit::add_text(this, POINT_BOX, "", theme::BODY.sized(POINT_SIZE), text_align_enum::RIGHT);
