@@ -1,5 +1,7 @@
 #include "game/ui/kit_nodes.h"
 
+#include <cmath>
+
 #include "engine/vexel/sprite.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/enums.h"
@@ -24,6 +26,17 @@ engine::sprite* init_sprite(engine::container* in_parent, double in_x, double in
     sprite->set_position(in_x, in_y);
     if (in_parent) in_parent->add_child_at(sprite, in_add_order);
     return sprite;
+}
+
+text_button* init_text_btn(engine::container* in_parent, engine::texture* in_texture, engine::callback<> in_callback,
+                           std::string_view in_text, double in_x, double in_y, const text_button::label& in_label) {
+    if (!in_texture) return nullptr;
+    const engine::rect box = in_label.box.is_empty()
+                                 ? text_button::line_on_face(in_texture->width(), in_texture->height(), in_label.size)
+                                 : in_label.box;
+    return ui_util::init_text_btn(in_parent, in_texture, std::move(in_callback), in_text, in_x, in_y, box.x, box.y,
+                                  box.width, box.height, static_cast<std::uint32_t>(std::lround(in_label.size)),
+                                  in_label.color, in_label.need_click_ani, in_label.is_enable_touch);
 }
 
 position touch_pos(const engine::touch_event& in_touch) {

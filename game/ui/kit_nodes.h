@@ -8,6 +8,7 @@
 #include "engine/vexel/geometry.h"
 #include "engine/vexel/touch.h"
 #include "game/logic/util/position.h"
+#include "game/ui/util/vexel/text_button.h"
 
 namespace engine {
 class container;
@@ -16,8 +17,8 @@ class image;
 class sprite;
 } // namespace engine
 
-/// Plain nodes that screens make beside the helper library's: a coloured rectangle, an empty container, a tap
-/// listener and the finger's place.
+/// Plain nodes that screens make beside the helper library's: a coloured rectangle, an empty container, a labelled
+/// button from one record, a tap listener and the finger's place.
 namespace packbound::kit {
 
 /// A rectangle of one colour: a dim layer, or at alpha 0.01 a touch catcher, drawn from a white texture of its own.
@@ -32,6 +33,11 @@ inline std::nullptr_t clear(engine::object* in_obj) {
     if (in_obj) in_obj->dispose();
     return nullptr;
 }
+
+/// The helper library's text button with its label given as one record; an empty label box means one line's height
+/// across the middle of the face.
+text_button* init_text_btn(engine::container* in_parent, engine::texture* in_texture, engine::callback<> in_callback,
+                           std::string_view in_text, double in_x, double in_y, const text_button::label& in_label = {});
 
 /// Where the finger is, in logical units.
 position touch_pos(const engine::touch_event& in_touch);

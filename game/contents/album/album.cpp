@@ -185,14 +185,14 @@ void album::init_contents() {
     book_ = deco_util::init_deco(group_, "kinemo/deck_home/noel_book", 0, LEDGE_Y, {.play_after_init = false});
     init_frame();
     if (engine::texture* const close = atlas_->get_texture("btn_close"))
-        ui_util::init_text_btn(group_, close,
-                               {this,
-                                [this] {
-                                    if (!claim_click()) return;
-                                    play_click();
-                                    hide();
-                                }},
-                               "", CLOSE_PLACE.x, CLOSE_PLACE.y);
+        kit::init_text_btn(group_, close,
+                           {this,
+                            [this] {
+                                if (!claim_click()) return;
+                                play_click();
+                                hide();
+                            }},
+                           "", CLOSE_PLACE.x, CLOSE_PLACE.y);
 
     complete_init();
     build_parts();

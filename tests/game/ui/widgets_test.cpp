@@ -414,9 +414,9 @@ TEST_F(widgets_test, a_quiet_bar_resets_to_a_tab_without_its_event) {
 }
 
 TEST_F(widgets_test, a_text_buttons_label_is_centred_across_its_box_and_set_from_its_top) {
-    text_button* const button = ui_util::init_text_btn(root(), common_texture("kit/pill"),
-                                                       engine::callback<>{owner(), [this] { seen.push_back(1); }}, "Go",
-                                                       20, 30, {.box = {4, 8, 100, 40}, .size = 20});
+    text_button* const button = kit::init_text_btn(root(), common_texture("kit/pill"),
+                                                   engine::callback<>{owner(), [this] { seen.push_back(1); }}, "Go", 20,
+                                                   30, {.box = {4, 8, 100, 40}, .size = 20});
     ASSERT_NE(button, nullptr);
     const engine::text_field* const label = button->text_field();
     EXPECT_EQ(label->format().halign, text_align_enum::CENTER);
@@ -434,9 +434,9 @@ TEST_F(widgets_test, a_text_buttons_label_triggers_only_when_asked_and_even_on_a
     const double width = face->width();
     const double height = face->height();
     const auto make = [&](double in_y, bool in_is_enable_touch, int in_mark) {
-        return ui_util::init_text_btn(root(), face,
-                                      engine::callback<>{owner(), [this, in_mark] { seen.push_back(in_mark); }}, "Go",
-                                      0, in_y, {.box = {0, 0, width, height}, .is_enable_touch = in_is_enable_touch});
+        return kit::init_text_btn(root(), face,
+                                  engine::callback<>{owner(), [this, in_mark] { seen.push_back(in_mark); }}, "Go", 0,
+                                  in_y, {.box = {0, 0, width, height}, .is_enable_touch = in_is_enable_touch});
     };
     text_button* const plain = make(0, false, 1);
     text_button* const by_label = make(400, true, 2);
@@ -670,7 +670,7 @@ TEST_F(widgets_test, a_part_flips_within_its_pages_by_its_arrows_at_their_places
 
 TEST_F(widgets_test, a_nine_slice_picture_keeps_its_corners) {
     scale9_image* const img =
-        ui_util::init_scale9_img(root(), engine::texture::from_color(100, 60), {0, 0, 300, 100}, {20, 10, 60, 40});
+        ui_util::init_scale9_img(root(), engine::texture::from_color(100, 60), 0, 0, 300, 100, 20, 10, 80, 50);
     EXPECT_EQ(img->child_at(0)->bounds(), (engine::rect{0, 0, 20, 10}));
     EXPECT_NEAR(img->child_at(4)->width(), 260, 1e-9);
     EXPECT_EQ(img->child_at(8)->bounds(), (engine::rect{280, 90, 20, 10}));
@@ -689,14 +689,14 @@ TEST_F(widgets_test, a_nine_slice_picture_keeps_its_corners) {
     // Without a left column there is no corner on the left to measure the rows by; the rows keep the grid's heights,
     // so the bottom row still ends at the bottom edge.
     scale9_image* const no_left =
-        ui_util::init_scale9_img(root(), engine::texture::from_color(100, 60), {0, 0, 300, 100}, {0, 10, 80, 40});
+        ui_util::init_scale9_img(root(), engine::texture::from_color(100, 60), 0, 0, 300, 100, 0, 10, 80, 50);
     ASSERT_EQ(no_left->num_children(), 6);
     EXPECT_EQ(no_left->child_at(5)->bounds(), (engine::rect{280, 90, 20, 10}));
     EXPECT_NEAR(no_left->child_at(2)->height(), 80, 1e-9);
 
     // Made bilinear; "none" samples every piece by the nearest texel, and after a clear nothing changes.
     scale9_image* const sharp =
-        ui_util::init_scale9_img(root(), engine::texture::from_color(100, 60), {0, 0, 300, 100}, {20, 10, 60, 40});
+        ui_util::init_scale9_img(root(), engine::texture::from_color(100, 60), 0, 0, 300, 100, 20, 10, 80, 50);
     const auto smoothed = [&] {
         int count = 0;
         for (const auto& piece : sharp->children()) count += static_cast<engine::image*>(piece.get())->is_smoothed();
@@ -718,9 +718,9 @@ TEST_F(widgets_test, a_nine_slice_picture_keeps_its_corners) {
 TEST_F(widgets_test, a_nine_slice_button_keeps_the_shown_picture_for_a_state_without_its_own) {
     engine::texture* const face = engine::texture::from_color(100, 60);
     const engine::rect grid{20, 10, 60, 40};
-    scale9_btn* const btn =
-        ui_util::init_scale9_btn(root(), face, nullptr, nullptr,
-                                 engine::callback<>{owner(), [this] { seen.push_back(1); }}, {0, 0, 100, 60}, grid);
+    scale9_btn* const btn = ui_util::init_scale9_btn(root(), face, nullptr, nullptr,
+                                                     engine::callback<>{owner(), [this] { seen.push_back(1); }}, 0, 0,
+                                                     100, 60, grid.x, grid.y, grid.right(), grid.bottom(), nullptr);
     ASSERT_NE(btn, nullptr);
     const auto shown = [&] { return btn->contents()->child_at(0); };
     const auto touch = [&](engine::touch_phase in_phase) {

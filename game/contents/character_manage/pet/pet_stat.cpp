@@ -123,8 +123,8 @@ text_button* pet_stat_with_button::offer(int in_caption_id, engine::callback<> i
     action_ = std::move(in_action);
     // Each action plays the button sound itself, after it has acted.
     if (!btn_)
-        btn_ = ui_util::init_text_btn(this, button_face_, {this, [this] { action_(); }}, "", button_pos_.x,
-                                      button_pos_.y, {.size = BUTTON_CAPTION_SIZE});
+        btn_ = kit::init_text_btn(this, button_face_, {this, [this] { action_(); }}, "", button_pos_.x, button_pos_.y,
+                                  {.size = BUTTON_CAPTION_SIZE});
     if (!btn_) return nullptr;
     btn_->text(lang_text(in_caption_id));
     btn_->set_visible(true);

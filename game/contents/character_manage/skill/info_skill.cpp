@@ -161,8 +161,8 @@ void skill::info::info_skill::init_btn(const engine::texture_atlas* in_atlas, bo
     if (!face) return;
     const text_button::label caption{.color = in_is_pvp ? DUEL_RED : theme::INK};
     const auto add_wear_button = [&](bool in_is_worn, void (info_skill::*in_press)()) {
-        text_button* const made = ui_util::init_text_btn(
-            this, face, {this, in_press}, equip_caption(in_is_worn, in_is_pvp), button_box_.x, button_box_.y, caption);
+        text_button* const made = kit::init_text_btn(this, face, {this, in_press}, equip_caption(in_is_worn, in_is_pvp),
+                                                     button_box_.x, button_box_.y, caption);
         made->hide();
         return made;
     };

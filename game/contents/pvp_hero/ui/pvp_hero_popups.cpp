@@ -8,10 +8,10 @@
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/stages/world/ui/stat/stat.h"
 #include "game/ui/kit.h"
+#include "game/ui/popups/common/common_popup.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/util.h"
 #include "game/ui/vexel/decoration.h"
-#include "game/ui/popups/common/common_popup.h"
 
 namespace packbound::contents::pvp_hero::ui {
 
@@ -126,10 +126,10 @@ void pvp_hero_pause::init_contents() {
     group_height_ = PAUSE_HEIGHT;
     engine::texture* const face = atlas_->get_texture("btn");
     const text_button::label label{PAUSE_LABEL_BOX, PAUSE_LABEL_SIZE};
-    ui_util::init_text_btn(group_, face, {this, &pvp_hero_pause::onExit}, TXT_LEAVE, PAUSE_EXIT_PLACE.x,
-                           PAUSE_EXIT_PLACE.y, label);
-    ui_util::init_text_btn(group_, face, {this, &pvp_hero_pause::onResume}, TXT_CONTINUE, PAUSE_RESUME_PLACE.x,
-                           PAUSE_RESUME_PLACE.y, label);
+    kit::init_text_btn(group_, face, {this, &pvp_hero_pause::onExit}, TXT_LEAVE, PAUSE_EXIT_PLACE.x, PAUSE_EXIT_PLACE.y,
+                       label);
+    kit::init_text_btn(group_, face, {this, &pvp_hero_pause::onResume}, TXT_CONTINUE, PAUSE_RESUME_PLACE.x,
+                       PAUSE_RESUME_PLACE.y, label);
     const engine::rect desc{0, PAUSE_HEIGHT - PAUSE_DESC_HEIGHT, PAUSE_WIDTH, PAUSE_DESC_HEIGHT};
     // The line stands on the dimmed battle itself, as the buttons do.
     txt_desc_ = kit::add_text(group_, desc, "", theme::BODY_LIGHT.sized(PAUSE_DESC_SIZE));
@@ -159,8 +159,7 @@ void pvp_hero_pause::onExit() {
     if (arg_.is_result_mode) return exit_now();
     logic::pvp_hero::pvp_hero_manager::getInstance().show_common_popup(
         arg_.is_free_match ? TXT_ASK_LEAVE : TXT_ASK_LEAVE_AS_LOSS, "", false,
-        {{common_popup::BTN_CANCEL, {}, ""},
-         {common_popup::BTN_OK, {this, &pvp_hero_pause::exit_now}, ""}});
+        {{common_popup::BTN_CANCEL, {}, ""}, {common_popup::BTN_OK, {this, &pvp_hero_pause::exit_now}, ""}});
 }
 
 void pvp_hero_pause::exit_now() {
@@ -171,10 +170,7 @@ void pvp_hero_pause::exit_now() {
 }
 
 pvp_hero_common_popup_arg pvp_hero_common_popup::sample_arg() {
-    return {TXT_ASK_LEAVE_AS_LOSS,
-            "",
-            true,
-            {{common_popup::BTN_CANCEL, {}, ""}, {common_popup::BTN_OK, {}, ""}}};
+    return {TXT_ASK_LEAVE_AS_LOSS, "", true, {{common_popup::BTN_CANCEL, {}, ""}, {common_popup::BTN_OK, {}, ""}}};
 }
 
 void pvp_hero_common_popup::init() { make_atlas("contents/pvp_hero/pvp_hero_common_popup/pvp_hero_common_popup"); }
@@ -188,10 +184,10 @@ void pvp_hero_common_popup::init_contents() {
         engine::texture* const face = atlas_->get_texture(BUTTON_FACES[kind]);
         const double x = kind == int{common_popup::BTN_OK}       ? OK_X
                          : kind == int{common_popup::BTN_CANCEL} ? CANCEL_X
-                         : face                                           ? (group_width_ - face->width()) / 2
-                                                                          : 0;
-        btns_[kind] = ui_util::init_text_btn(group_, face, {this, [this, kind] { onButton(kind); }}, BUTTON_TEXTS[kind],
-                                             x, COMMON_BUTTON_Y, label);
+                         : face                                  ? (group_width_ - face->width()) / 2
+                                                                 : 0;
+        btns_[kind] = kit::init_text_btn(group_, face, {this, [this, kind] { onButton(kind); }}, BUTTON_TEXTS[kind], x,
+                                         COMMON_BUTTON_Y, label);
     }
     txt_msg_ = kit::add_text(group_, MSG_BOX, "", theme::HEADING.sized(MSG_SIZE));
     txt_msg2_ = kit::add_text(group_, NOTE_BOX, "", theme::BODY.sized(NOTE_SIZE).colored(NOTE_COLOR));

@@ -90,9 +90,9 @@ void ui_btm_scene::init() {
 }
 
 void ui_scene::init() {
-    btn_option_ = ui_util::init_text_btn(this, common_texture("menu/option"), {this, &ui_scene::on_touch_option},
-                                         lang_text(lang_enum::MENU_OPTION), OPTION_PLACE.x, OPTION_PLACE.y,
-                                         {OPTION_CAPTION_BOX, theme::SIZE_CAPTION, theme::WHITE});
+    btn_option_ = kit::init_text_btn(this, common_texture("menu/option"), {this, &ui_scene::on_touch_option},
+                                     lang_text(lang_enum::MENU_OPTION), OPTION_PLACE.x, OPTION_PLACE.y,
+                                     {OPTION_CAPTION_BOX, theme::SIZE_CAPTION, theme::WHITE});
     if (btn_option_) btn_option_->text_halign(text_align_enum::LEFT);
     for (const menu_place& place : UPPER_MENUS) add_menu(place.type, place.x, place.y);
     // It plays "normal" once loaded, and keeps the end of "touch" once touched, until the hub is built again.

@@ -96,9 +96,13 @@ engine::button* util::init_btn_using_texture(engine::container* in_parent, engin
 
 engine::text_field* util::init_text(engine::container* in_parent, double in_x, double in_y, double in_width,
                                     double in_height, double in_size, std::uint32_t in_color, std::string in_font,
-                                    text_align_enum in_halign, text_align_enum in_valign, double in_leading) {
-    const engine::text_format format{
-        in_font.empty() ? DEFAULT_FONT : std::move(in_font), in_size, in_color, in_halign, in_valign, in_leading};
+                                    text_align_enum in_halign, text_align_enum in_valign, int in_leading) {
+    const engine::text_format format{in_font.empty() ? DEFAULT_FONT : std::move(in_font),
+                                     in_size,
+                                     in_color,
+                                     in_halign,
+                                     in_valign,
+                                     static_cast<double>(in_leading)};
     engine::text_field* const text =
         place(in_parent, engine::make<engine::text_field>(in_width, in_height, "", format), in_x, in_y);
     text->set_touchable(false);
@@ -107,41 +111,45 @@ engine::text_field* util::init_text(engine::container* in_parent, double in_x, d
 
 text_button* util::init_text_btn(engine::container* in_parent, engine::texture* in_texture,
                                  engine::callback<> in_callback, std::string_view in_text, double in_x, double in_y,
-                                 const text_button::label& in_label) {
+                                 double in_txt_x, double in_txt_y, double in_txt_width, double in_txt_height,
+                                 std::uint32_t in_txt_size, std::uint32_t in_txt_color, bool in_need_click_ani,
+                                 bool in_is_enable_touch_txt) {
     if (!in_texture || in_callback.expired()) return nullptr;
-    const engine::rect box = in_label.box.is_empty()
-                                 ? text_button::line_on_face(in_texture->width(), in_texture->height(), in_label.size)
-                                 : in_label.box;
     return place(in_parent,
-                 engine::make<text_button>(in_texture, std::move(in_callback), in_text, box.x, box.y, box.width,
-                                           box.height, static_cast<std::uint32_t>(std::lround(in_label.size)),
-                                           in_label.color, in_label.need_click_ani, in_label.is_enable_touch),
+                 engine::make<text_button>(in_texture, std::move(in_callback), in_text, in_txt_x, in_txt_y,
+                                           in_txt_width, in_txt_height, in_txt_size, in_txt_color, in_need_click_ani,
+                                           in_is_enable_touch_txt),
                  in_x, in_y);
 }
 
-scale9_image* util::init_scale9_img(engine::container* in_parent, engine::texture* in_texture,
-                                    const engine::rect& in_box, const engine::rect& in_grid, int in_add_order) {
+scale9_image* util::init_scale9_img(engine::container* in_parent, engine::texture* in_texture, double in_x, double in_y,
+                                    double in_width, double in_height, double in_left_top_x, double in_left_top_y,
+                                    double in_right_bottom_x, double in_right_bottom_y, int in_add_order) {
     if (!in_texture) return nullptr;
-    scale9_image* const img =
-        place(in_parent, engine::make<scale9_image>(in_texture, in_grid), in_box.x, in_box.y, in_add_order);
-    img->set_size(in_box.width, in_box.height);
+    const engine::rect grid{in_left_top_x, in_left_top_y, in_right_bottom_x - in_left_top_x,
+                            in_right_bottom_y - in_left_top_y};
+    scale9_image* const img = place(in_parent, engine::make<scale9_image>(in_texture, grid), in_x, in_y, in_add_order);
+    img->set_width(in_width);
+    img->set_height(in_height);
     img->set_touchable(false);
     return img;
 }
 
 scale9_btn* util::init_scale9_btn(engine::container* in_parent, engine::texture* in_normal, engine::texture* in_click,
-                                  engine::texture* in_disabled, engine::callback<> in_callback,
-                                  const engine::rect& in_box, const engine::rect& in_grid, engine::text_field* in_text,
-                                  int in_add_order) {
+                                  engine::texture* in_disabled, engine::callback<> in_callback, double in_x,
+                                  double in_y, double in_width, double in_height, double in_left_top_x,
+                                  double in_left_top_y, double in_right_bottom_x, double in_right_bottom_y,
+                                  engine::text_field* in_text, int in_add_order) {
     if (!in_normal || in_callback.expired()) return nullptr;
     const auto face = [&](engine::texture* in_texture) {
-        scale9_image* const img = init_scale9_img(nullptr, in_texture, {0, 0, in_box.width, in_box.height}, in_grid);
+        scale9_image* const img = init_scale9_img(nullptr, in_texture, 0, 0, in_width, in_height, in_left_top_x,
+                                                  in_left_top_y, in_right_bottom_x, in_right_bottom_y);
         if (img) img->set_touchable(true);
         return img;
     };
     const auto btn = engine::make<scale9_btn>(face(in_normal), face(in_click), nullptr, face(in_disabled));
     btn->add_event_listener(engine::TRIGGERED, std::move(in_callback));
-    place(in_parent, btn, in_box.x, in_box.y, in_add_order);
+    place(in_parent, btn, in_x, in_y, in_add_order);
     btn->text_field(in_text);
     return btn;
 }

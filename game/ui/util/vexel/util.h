@@ -54,20 +54,24 @@ public:
     static engine::text_field* init_text(engine::container* in_parent, double in_x, double in_y, double in_width,
                                          double in_height, double in_size, std::uint32_t in_color,
                                          std::string in_font = {}, text_align_enum in_halign = text_align_enum::LEFT,
-                                         text_align_enum in_valign = text_align_enum::TOP, double in_leading = 0);
-    /// A button of one picture with a label. An empty label box means the whole face.
+                                         text_align_enum in_valign = text_align_enum::TOP, int in_leading = 0);
+    /// A button of one picture with a label; the label's box is from the picture's top-left corner.
     static text_button* init_text_btn(engine::container* in_parent, engine::texture* in_texture,
                                       engine::callback<> in_callback, std::string_view in_text, double in_x,
-                                      double in_y, const text_button::label& in_label = {});
+                                      double in_y, double in_txt_x, double in_txt_y, double in_txt_width,
+                                      double in_txt_height, std::uint32_t in_txt_size, std::uint32_t in_txt_color,
+                                      bool in_need_click_ani = true, bool in_is_enable_touch_txt = false);
 
-    /// `in_grid` is the stretching middle of the texture.
-    static scale9_image* init_scale9_img(engine::container* in_parent, engine::texture* in_texture,
-                                         const engine::rect& in_box, const engine::rect& in_grid,
+    /// The stretching middle of the texture runs from its left-top corner to its right-bottom one.
+    static scale9_image* init_scale9_img(engine::container* in_parent, engine::texture* in_texture, double in_x,
+                                         double in_y, double in_width, double in_height, double in_left_top_x,
+                                         double in_left_top_y, double in_right_bottom_x, double in_right_bottom_y,
                                          int in_add_order = -1);
     static scale9_btn* init_scale9_btn(engine::container* in_parent, engine::texture* in_normal,
                                        engine::texture* in_click, engine::texture* in_disabled,
-                                       engine::callback<> in_callback, const engine::rect& in_box,
-                                       const engine::rect& in_grid, engine::text_field* in_text = nullptr,
+                                       engine::callback<> in_callback, double in_x, double in_y, double in_width,
+                                       double in_height, double in_left_top_x, double in_left_top_y,
+                                       double in_right_bottom_x, double in_right_bottom_y, engine::text_field* in_text,
                                        int in_add_order = -1);
 
     /// A clipped area whose nearly invisible ground catches the touches that drag a list.

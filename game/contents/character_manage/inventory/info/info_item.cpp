@@ -99,13 +99,13 @@ void info_item::init() {
     const text_button::label caption{.color = theme::INK};
     const auto add_text_button = [&](std::string_view in_text, engine::callback<> in_press) {
         const engine::rect box = kit::take_top(right, face->height(), gap);
-        return ui_util::init_text_btn(this, face, kit::with_click(this, std::move(in_press)), in_text, box.x, box.y,
-                                      caption);
+        return kit::init_text_btn(this, face, kit::with_click(this, std::move(in_press)), in_text, box.x, box.y,
+                                  caption);
     };
     const engine::rect equip_box = kit::take_top(right, face->height(), gap);
     const auto add_equip_button = [&] {
-        btn_equip_ = ui_util::init_text_btn(this, face, kit::with_click(this, {this, [this] { toggle_equip(); }}), "",
-                                            equip_box.x, equip_box.y, caption);
+        btn_equip_ = kit::init_text_btn(this, face, kit::with_click(this, {this, [this] { toggle_equip(); }}), "",
+                                        equip_box.x, equip_box.y, caption);
     };
     // A panel that only equips has its lines reach under the button, which stands over them: it comes last.
     // A panel that only equips has no selling, locking or storing buttons at all.

@@ -62,8 +62,8 @@ private:
         txt_point_ = kit::add_text(this, POINT_BOX, "", theme::BODY.sized(POINT_SIZE), text_align_enum::RIGHT);
         stats_ = add_child(engine::make<rebirth_piece_stat_list>());
         stats_->set_position(STAT_PLACE.x, STAT_PLACE.y);
-        ui_util::init_text_btn(this, common_texture("btn/btn_buy"), unless_dragged({this, &item::on_use}),
-                               lang_text(lang_enum::USE2), USE_PLACE.x, USE_PLACE.y);
+        kit::init_text_btn(this, common_texture("btn/btn_buy"), unless_dragged({this, &item::on_use}),
+                           lang_text(lang_enum::USE2), USE_PLACE.x, USE_PLACE.y);
     }
 
     void refresh() override {
