@@ -42,6 +42,8 @@ bool user_pic::set_pic_using_texture(engine::texture* in_texture) {
     } else {
         // The picture it shows already: nothing changes, a hidden one stays hidden.
         if (in_texture == img_pic_->get_texture()) return true;
+        // The picture owns what it shows: the replaced texture goes (a frame of an atlas lets only its reference go).
+        ui_util::clear_texture(img_pic_->get_texture());
         img_pic_->set_texture(in_texture);
         img_pic_->set_visible(true);
     }
@@ -96,7 +98,7 @@ void user_pic::cancel_load() {
 void user_pic::on_dispose() {
     file_loader::getInstance().reset_callback(file_loader::img_callback{this, &user_pic::onLoadedPic});
     cancel_load();
-    if (img_pic_) img_pic_->dispose();
+    if (img_pic_) ui_util::clear_img(img_pic_.get());
     img_pic_.reset();
     pic_url_.clear();
     is_using_filter_ = false;

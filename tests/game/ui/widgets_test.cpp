@@ -771,6 +771,27 @@ TEST_F(widgets_test, a_button_takes_a_down_picture_only_by_a_name_its_atlas_hold
     EXPECT_EQ(ui_util::init_btn(root(), atlas, "btn/btn_close2", "", {}), nullptr);
 }
 
+// Clearing a picture lets its texture go unless told to keep it; either way the object leaves its parent, and a frame
+// of an atlas lets only its own reference go.
+TEST_F(widgets_test, clearing_a_picture_disposes_its_texture_only_when_asked) {
+    for (const bool dispose_texture : {true, false}) {
+        const engine::ref<engine::texture> face = engine::texture::from_color(20, 20);
+        const int before = root()->num_children();
+        engine::image* const img = ui_util::init_img_using_texture(root(), face.get());
+        EXPECT_EQ(ui_util::clear_img(img, dispose_texture), nullptr);
+        EXPECT_EQ(root()->num_children(), before) << dispose_texture;
+        EXPECT_EQ(face->disposed(), dispose_texture);
+    }
+    const engine::texture_atlas* const atlas = common_atlas();
+    ui_util::clear_img(ui_util::init_img(root(), atlas, "btn/btn_close2"));
+    EXPECT_NE(ui_util::init_img(root(), atlas, "btn/btn_close2"), nullptr) << "the atlas stays usable";
+
+    engine::button* const btn = ui_util::init_btn(root(), atlas, "btn/btn_close2", "", {owner(), [] {}});
+    EXPECT_EQ(ui_util::clear_btn(btn), nullptr);
+    EXPECT_EQ(ui_util::clear_btn(nullptr), nullptr);
+    EXPECT_EQ(ui_util::clear_img(nullptr), nullptr);
+}
+
 TEST_F(widgets_test, the_native_click_test_sums_positions_and_refuses_what_is_missing) {
     engine::sprite* const group = kit::init_sprite(root(), 100, 200);
     engine::image* const box = kit::init_rect(group, {10, 20, 50, 50}, 0);
