@@ -19,10 +19,10 @@
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/common/common_popup.h"
 #include "game/ui/widgets/team_picker.h"
 #include "tests/support/journey_test.h"
 #include "tools/drive/side_mode.h"
-#include "game/ui/popups/common/common_popup.h"
 
 #include <algorithm>
 #include <functional>

@@ -33,8 +33,7 @@ namespace detail = contents::character_detail;
 void loadout_detail::init() { make_atlas("popups/character_manage/character_manage"); }
 
 void loadout_detail::init_contents() {
-    file_loader::getInstance().load_img(img_path("full_img/character_manage/bg.jpg"),
-                                        {this, &loadout_detail::build},
+    file_loader::getInstance().load_img(img_path("full_img/character_manage/bg.jpg"), {this, &loadout_detail::build},
                                         {this, [this](const std::string& in_url) { build(in_url, nullptr); }});
 }
 

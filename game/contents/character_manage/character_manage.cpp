@@ -26,8 +26,7 @@ engine::point CLOSE_CENTER() { return {enums::WIDTH() - 52, 52}; }
 void character_manage::init() { make_atlas(std::string(PATH) + "character_manage"); }
 
 void character_manage::init_contents() {
-    file_loader::getInstance().load_img(img_path("full_img/character_manage/bg.jpg"),
-                                        {this, &character_manage::build},
+    file_loader::getInstance().load_img(img_path("full_img/character_manage/bg.jpg"), {this, &character_manage::build},
                                         {this, [this](const std::string& in_url) { build(in_url, nullptr); }});
 }
 

@@ -23,7 +23,7 @@ popup::popup(bool in_need_bg, bool in_use_tween, bool in_is_add_showing_count)
     : is_add_showing_count_(in_is_add_showing_count) {
     if (in_need_bg)
         bg_ = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * BACKDROP_OVERHANG}, theme::BLACK,
-                                 BACKDROP_ALPHA, true);
+                             BACKDROP_ALPHA, true);
     if (in_use_tween) fade_ = engine::make<tween_alpha>(this, FADE_DURATION);
     ui_util::on_first_joining(this, {this, &popup::init});
 }

@@ -59,7 +59,7 @@ protected:
     /// The record's picture from its folder, greyed and faded while still to come, and its caption.
     void draw(std::string_view in_folder, int in_index, bool in_is_open, std::string_view in_caption) {
         pic_->set_pic_using_url("", img_path("overview_img/story_album/" + std::string(in_folder) + "/" +
-                                                    std::to_string(in_index) + ".png"));
+                                             std::to_string(in_index) + ".png"));
         if (in_is_open) {
             pic_->reset_filter();
         } else {

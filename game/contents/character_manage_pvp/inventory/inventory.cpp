@@ -46,7 +46,7 @@ engine::display_object* slot::slot::touch_target() {
         contents()->set_touchable(true);
         picture_place_ =
             kit::init_rect(contents(), kit::centered(face(), item_icon::CELL_PICTURE, item_icon::CELL_PICTURE),
-                               theme::WHITE, 0.01, true);
+                           theme::WHITE, 0.01, true);
     }
     return picture_place_;
 }

@@ -212,8 +212,7 @@ double state_win::begin(stage_ingame_abstract* in_stage) {
     hero.reset_buff();
     hero.ani_idle();
     if (!as_duel(in_stage).game_data()->is_free_match) duel().set_win();
-    notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_PVP_WIN), notice::POSITION_TOP,
-                                              theme::WHITE);
+    notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_PVP_WIN), notice::POSITION_TOP, theme::WHITE);
     announce(game_enum::EVENT_PLAY_BGM);
     return duel_enum::RESULT_READY_DURATION;
 }

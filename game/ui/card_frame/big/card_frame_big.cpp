@@ -148,7 +148,7 @@ bool card_frame_front::clear() {
 card_frame_back::card_frame_back(engine::texture* in_ready, int in_card_index) {
     set_touchable(true);
     const std::string path = img_path(is_boss(find_card(in_card_index)) ? "full_img/card_frame/back_bg_boss.png"
-                                                                               : "full_img/card_frame/back_bg.png");
+                                                                        : "full_img/card_frame/back_bg.png");
     const engine::ref<engine::texture> ready = in_ready;
     start_.set_timeout({this,
                         [this, ready, path] {

@@ -8,8 +8,8 @@
 #include "game/ui/popup/args/common_confirm_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_factory.h"
-#include "game/ui/util/vexel/util.h"
 #include "game/ui/popups/common/common_popup.h"
+#include "game/ui/util/vexel/util.h"
 
 namespace packbound::ui::popup::vexel {
 namespace {

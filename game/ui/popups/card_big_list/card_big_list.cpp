@@ -30,8 +30,8 @@ void card_big_list::init_ground() {
         engine::image* const area =
             kit::init_rect(group_, {0, 0, enums::WIDTH(), height}, theme::BLACK, TOUCH_AREA_ALPHA, true);
         kit::on_tap(area, {this, [this] {
-                                   if (claim_click()) hide();
-                               }});
+                               if (claim_click()) hide();
+                           }});
         group_width_ = enums::WIDTH();
         group_height_ = height;
     }

@@ -773,8 +773,8 @@ public:
     void refresh(bool in_load_picture) {
         if (!data_) return;
         if (in_load_picture)
-            pic_layer_->set_pic_using_url(
-                "", img_path(fill_text("overview_img/dungeon/special/{0}.png", data_->index())));
+            pic_layer_->set_pic_using_url("",
+                                          img_path(fill_text("overview_img/dungeon/special/{0}.png", data_->index())));
         refresh_btn({});
         const bool is_locked = locked();
         btn_free_->set_touchable(!is_locked);

@@ -11,9 +11,9 @@
 #include "game/obj/unit/stat/stat_enum.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
+#include "game/ui/popups/common/common_popup.h"
 #include "game/ui/popups/level_up/rebirth_piece/rebirth_piece.h"
 #include "game/ui/screen.h"
-#include "game/ui/popups/common/common_popup.h"
 
 namespace packbound::ui::popups::rebirth_piece_use {
 namespace {
@@ -155,9 +155,8 @@ private:
 
     void show_confirm_popup(const std::string& in_name) {
         if (!is_enable_rebirth_) {
-            popup_manager::getInstance().show_common_popup(
-                lang_text(lang_enum::REBIRTH_PIECE_POINT_MAX),
-                common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
+            popup_manager::getInstance().show_common_popup(lang_text(lang_enum::REBIRTH_PIECE_POINT_MAX),
+                                                           common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
             return;
         }
         const int piece_index = piece().index();

@@ -154,8 +154,7 @@ void story_note::refresh() {
     for (txt_multiline* block : txt_multiline_vec_) block->dispose();
     txt_multiline_vec_.clear();
     if (note_index_ < 0) return;
-    pic_->set_pic_using_url(PIC_CATEGORY,
-                            img_path("full_img/story/note/" + std::to_string(note_index_) + ".png"));
+    pic_->set_pic_using_url(PIC_CATEGORY, img_path("full_img/story/note/" + std::to_string(note_index_) + ".png"));
     for (const note_row& row : ROWS) {
         if (row.note_index != note_index_) continue;
         if (row.text) {

@@ -10,9 +10,9 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/text_format.h"
+#include "game/ui/popups/common/common_popup.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/vexel/util.h"
-#include "game/ui/popups/common/common_popup.h"
 
 namespace packbound::contents::pvp_hero::ui::pvp_hero_ready {
 namespace {

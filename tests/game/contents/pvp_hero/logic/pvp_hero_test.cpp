@@ -5,8 +5,8 @@
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/unit/stat/unit_stat.h"
 #include "game/ui/popup/vexel/popup_enums.h"
-#include "tests/support/gear_test.h"
 #include "game/ui/popups/common/common_popup.h"
+#include "tests/support/gear_test.h"
 
 namespace packbound::testing_gear {
 
