@@ -3,6 +3,7 @@
 #include "config/settings.h"
 #include "engine/device/web_page.h"
 #include "engine/runtime/crypto.h"
+#include "engine/runtime/log.h"
 #include "game/conf.h"
 #include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/logic/dungeon/dungeon_cooltime_manager.h"
@@ -10,7 +11,6 @@
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
-#include "game/logic/log/log.h"
 #include "game/logic/network/GSession.h"
 #include "game/logic/network/http_connect.h"
 #include "game/logic/network/server_info_manager.h"
@@ -154,7 +154,7 @@ bool Session::set_network_disable(bool in_count) {
     did_login_ = false;
     clear_server_counters();
     http_connect::getInstance().reset();
-    log::log::getInstance().print_trace("Session", "set network disable!!");
+    if (conf::is_debug()) engine::log("set network disable!!");
     game_manager::getInstance().dispatch_event(game_enum::EVENT_SERVER_STATUS_RESULT, false);
     return true;
 }

@@ -35,6 +35,7 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/network/http_connect.h"
 #include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/shop/shop_enum.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/skill/skill_manager.h"
@@ -854,7 +855,7 @@ TEST_F(side_mode_journey, a_cube_dungeon_entry_keeps_its_price_line_when_the_tou
     ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
     ASSERT_TRUE(shows("x1"));
     ASSERT_TRUE(purse.key_sub(purse.key()));
-    ASSERT_TRUE(purse.sub_cost(logic::user::user_data::COST_RUBY, purse.ruby() - 100));
+    ASSERT_TRUE(purse.sub_cost(logic::shop::shop_enum::PAY_TYPE_RUBY, purse.ruby() - 100));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     game->run(1);
     EXPECT_EQ(purse.ruby(), 100);

@@ -12,9 +12,6 @@ namespace play_game_service {
 /// operation at a time, and passes scores and achievements on.
 class play_game_service_handler : public engine::object {
 public:
-    /// How often a sign-in that the player stopped is tried again.
-    static constexpr int LOGIN_TRY_COUNT = 0;
-
     explicit play_game_service_handler(ane_handler_abstract* in_owner);
 
     bool is_enable_cloud() const { return cloud_state_ == CLOUD_STATE_IDLE; }
@@ -24,6 +21,9 @@ protected:
 
 private:
     using service = com::orvel::playgameservice::extensionplaygameservice;
+
+    /// How often a sign-in that the player stopped is tried again.
+    static constexpr int LOGIN_TRY_COUNT = 0;
 
     enum login_state { LOGIN_STATE_NONE, LOGIN_STATE_OK, LOGIN_STATE_FAIL, LOGIN_STATE_ING };
     enum cloud_state {

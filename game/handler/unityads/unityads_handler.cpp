@@ -1,5 +1,7 @@
 #include "game/handler/unityads/unityads_handler.h"
 
+#include "engine/runtime/log.h"
+#include "game/conf.h"
 #include "game/loading/loading_manager.h"
 #include "game/logic/ad/ad_manager.h"
 #include "game/logic/game/game_manager.h"
@@ -46,7 +48,7 @@ void unityads_handler::on_status(const std::string& /*in_code*/, const std::stri
     const logic::network::reply answer(in_level);
     if (answer.text(0) != "ok") {
         const bool is_empty = answer.text(1) == "empty";
-        if (is_empty) logic::log::log::getInstance().print_trace("unityads_handler", "unity ads zero ads");
+        if (is_empty && conf::is_debug()) engine::log("unity ads zero ads");
         ad_manager::getInstance().show_ad_fail(is_empty ? ad_enum::AD_FAIL_REASON_EMPTY
                                                         : ad_enum::AD_FAIL_REASON_NORMAL);
     } else if (game_manager::getInstance().is_vexel_started()) {

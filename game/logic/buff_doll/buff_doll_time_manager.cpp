@@ -18,13 +18,15 @@ bool has_doll_time() {
 } // namespace
 
 bool buff_doll_time_manager::start_timer() {
-    if (timer_ != 0 || !has_doll_time()) return false;
+    if (is_started_ || !has_doll_time()) return false;
+    is_started_ = true;
     timer_ = engine::set_interval({this, &buff_doll_time_manager::on_tick}, TICK_MS);
     return true;
 }
 
 bool buff_doll_time_manager::stop_timer() {
-    if (timer_ == 0) return false;
+    if (!is_started_) return false;
+    is_started_ = false;
     engine::clear_timer(std::exchange(timer_, 0));
     return true;
 }

@@ -23,7 +23,9 @@ public:
 private:
     void on_tick();
 
+    /// A stop clears the platform's timer, so that a restart waits a whole second again.
     engine::timer_id timer_ = 0;
+    bool is_started_ = false;
     int total_sec_ = 0;
 };
 

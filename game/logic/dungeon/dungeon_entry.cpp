@@ -14,6 +14,7 @@
 #include "game/logic/game/game_manager.h"
 #include "game/logic/log/log.h"
 #include "game/logic/shop/shop_connect_manager.h"
+#include "game/logic/shop/shop_enum.h"
 #include "game/logic/user/user_data.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "game/ui/popup/vexel/popup_manager.h"
@@ -82,8 +83,8 @@ bool must_wait(const server_counts& in_counts) {
 payment payment_of(const entry_kind& in_kind, const data::dungeon_entry_data& in_row) {
     if (in_kind.free.count() >= 1 || holds_credit(in_kind, in_row)) return payment::free;
     if (user_data::getInstance().key() >= in_row.key_cost()) return payment::keys;
-    if (in_row.cost_type() == user_data::COST_GOLD) return payment::gold;
-    if (in_row.cost_type() == user_data::COST_RUBY) return payment::ruby;
+    if (in_row.cost_type() == logic::shop::shop_enum::PAY_TYPE_GOLD) return payment::gold;
+    if (in_row.cost_type() == logic::shop::shop_enum::PAY_TYPE_RUBY) return payment::ruby;
     return payment::none;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/event.h"
 #include "engine/runtime/singleton.h"
+#include "game/logic/game/all_unit_exp_data.h"
 
 #include <string_view>
 
@@ -29,7 +30,7 @@ public:
     bool sub_send_sync_packet_count(std::string_view) { return true; }
     bool send_overall_info_req() { return true; }
     bool send_game_start(int, int) { return true; }
-    template <class ExpData> bool exp_add_req(const ExpData&) { return true; }
+    bool exp_add_req(const all_unit_exp_data&) { return true; }
 
 private:
     bool is_waiting() const { return did_send_basic_info && !is_received_basic_info_packet; }

@@ -58,7 +58,7 @@ void ga_handler::on_track_page_view(const page_view& in_view) {
 bool ga_handler::send(const log_data& in_data) {
     if (state_ == STATE_SENDING || in_data.category().empty() || in_data.action().empty()) return false;
     ga_->track_event(in_data.category(), in_data.action(), in_data.label(), in_data.value());
-    if (conf::is_debug()) log::getInstance().print_trace("ga", "track event. " + in_data.describe());
+    if (conf::is_debug()) log::getInstance().print_trace("ga", "track event. " + describe(in_data));
     state_ = STATE_SENDING;
     timeout_obj_.set_timeout({this, &ga_handler::on_timeout}, EVENT_INTERVAL_MS);
     return true;

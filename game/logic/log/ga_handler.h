@@ -15,14 +15,13 @@ namespace packbound::logic::log {
 
 /// Hands what `log` reports to the analytics client: page views at once, events one every three seconds.
 class ga_handler : public engine::object {
-public:
-    static constexpr int STATE_IDLE = 0;
-    static constexpr int STATE_SENDING = 1;
-
 protected:
     void init() override;
 
 private:
+    static constexpr int STATE_IDLE = 0;
+    static constexpr int STATE_SENDING = 1;
+
     void add_events();
     void on_track_event(const log_data& in_data);
     void on_track_page_view(const page_view& in_view);

@@ -27,7 +27,7 @@ bool log::track_event(const std::string& in_category, const std::string& in_acti
     if (in_category.empty() || in_action.empty()) return false;
     const log_data data{in_category, in_action, in_label, engine::to_int(in_value)};
     game_manager::getInstance().dispatch_event(game_enum::EVENT_TRACK_EVENT, data);
-    if (conf::is_debug()) print_trace("log", data.describe());
+    if (conf::is_debug()) print_trace("log", describe(data));
     return true;
 }
 

@@ -17,17 +17,17 @@ public:
     const std::string& label() const { return label_; }
     int value() const { return value_; }
 
-    /// For the debug trace.
-    std::string describe() const {
-        return "category : " + category_ + ", action : " + action_ + ", label : " + label_ +
-               ", value : " + std::to_string(value_);
-    }
-
 private:
     std::string category_;
     std::string action_;
     std::string label_;
     int value_;
 };
+
+/// The event as the debug traces show it.
+inline std::string describe(const log_data& in_data) {
+    return "category : " + in_data.category() + ", action : " + in_data.action() + ", label : " + in_data.label() +
+           ", value : " + std::to_string(in_data.value());
+}
 
 } // namespace packbound

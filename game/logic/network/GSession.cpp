@@ -52,7 +52,7 @@ void GSession::connect(const std::string& in_host, unsigned in_port) {
 }
 
 void GSession::sendPacket(const Packet& in_packet) {
-    if (conf::is_debug()) engine::log("[S] " + in_packet.dump());
+    if (conf::is_debug()) engine::log("[S] " + packet_layout::dump(in_packet));
     socket_->send(in_packet);
 }
 

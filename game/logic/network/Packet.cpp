@@ -3,10 +3,13 @@
 namespace packbound::logic::network {
 namespace {
 
+using packet_layout::HEAD_SIZE;
+using packet_layout::WORD_SIZE;
+
 /// The word and the zero word that follows it everywhere in a packet.
 std::string word_pair(std::size_t in_value) {
-    std::string bytes(2 * Packet::WORD_SIZE, '\0');
-    for (std::size_t i = 0; i < Packet::WORD_SIZE; ++i) {
+    std::string bytes(2 * WORD_SIZE, '\0');
+    for (std::size_t i = 0; i < WORD_SIZE; ++i) {
         bytes[i] = static_cast<char>(in_value >> (8 * i) & 0xFF);
     }
     return bytes;
@@ -31,9 +34,9 @@ void Packet::addMulti(const std::vector<std::string>& in_texts) {
     }
 }
 
-std::string Packet::dump() const {
+std::string packet_layout::dump(const Packet& in_packet) {
     std::string text;
-    for (std::string_view rest = std::string_view(data_).substr(HEAD_SIZE); !rest.empty();) {
+    for (std::string_view rest = std::string_view(in_packet.getData()).substr(HEAD_SIZE); !rest.empty();) {
         const std::size_t length = read_word(rest);
         text.append(rest.substr(2 * WORD_SIZE, length - 1)).append(", ");
         rest.remove_prefix(2 * WORD_SIZE + length);
@@ -41,7 +44,7 @@ std::string Packet::dump() const {
     return text;
 }
 
-std::uint32_t Packet::read_word(std::string_view in_bytes) {
+std::uint32_t packet_layout::read_word(std::string_view in_bytes) {
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < WORD_SIZE; ++i) {
         value |= std::uint32_t{static_cast<unsigned char>(in_bytes[i])} << (8 * i);

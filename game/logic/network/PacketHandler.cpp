@@ -13,15 +13,15 @@ namespace {
 
 constexpr engine::event<const PacketHandlerEvent&> PACKET{"packet"};
 /// Every number is followed by a word that is ignored.
-constexpr std::size_t FIELD_SIZE = 2 * Packet::WORD_SIZE;
+constexpr std::size_t FIELD_SIZE = 2 * packet_layout::WORD_SIZE;
 
 /// Nothing when the chunks do not fit the packet.
 std::optional<std::vector<std::string>> read_chunks(std::string_view in_packet) {
     std::vector<std::string> chunks;
-    std::string_view rest = in_packet.substr(Packet::HEAD_SIZE);
-    for (std::size_t left = Packet::read_word(in_packet.substr(FIELD_SIZE)); left > 0; --left) {
-        if (rest.size() < FIELD_SIZE || Packet::read_word(rest) > rest.size() - FIELD_SIZE) return std::nullopt;
-        const std::string_view bytes = rest.substr(FIELD_SIZE, Packet::read_word(rest));
+    std::string_view rest = in_packet.substr(packet_layout::HEAD_SIZE);
+    for (std::size_t left = packet_layout::read_word(in_packet.substr(FIELD_SIZE)); left > 0; --left) {
+        if (rest.size() < FIELD_SIZE || packet_layout::read_word(rest) > rest.size() - FIELD_SIZE) return std::nullopt;
+        const std::string_view bytes = rest.substr(FIELD_SIZE, packet_layout::read_word(rest));
         chunks.emplace_back(bytes.substr(0, bytes.find('\0')));
         rest.remove_prefix(FIELD_SIZE + bytes.size());
     }
@@ -55,12 +55,12 @@ void PacketHandler::add_packet_listener(const std::string& in_name,
 
 bool PacketHandler::Handle(engine::tcp_socket& in_socket) {
     while (in_socket.connected() && in_socket.available().size() >= FIELD_SIZE) {
-        const std::size_t size = Packet::read_word(in_socket.available());
+        const std::size_t size = packet_layout::read_word(in_socket.available());
         if (size == 0) {
             in_socket.consume(FIELD_SIZE);
             continue;
         }
-        if (size < Packet::HEAD_SIZE) return false;
+        if (size < packet_layout::HEAD_SIZE) return false;
         size_ = size;
         if (in_socket.available().size() < size) break;
         const auto chunks = read_chunks(in_socket.available().substr(0, size));

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/runtime/random.h"
-#include "game/logic/enums.h"
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/rebirth_piece/data/save_data.h"
 #include "game/logic/rebirth_piece/rebirth_piece_connect_manager.h"
@@ -14,6 +13,7 @@
 #include "game/logic/shop/shop_connect_manager.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
+#include "game/logic/user/user_data.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
 
@@ -102,7 +102,7 @@ engine::ref<rebirth_piece_info> compose(const std::vector<int>& in_piece_indexes
     if (!expected || !price) return {};
     engine::ref<rebirth_piece_info> made = make_new_piece(*expected, in_draw);
     // The price, the new piece and the seven gone are written in the same turn, so they are saved together.
-    if (shop::shop_manager::getInstance().sub_cost2(price->pay_type, price->cost, "") != enums::BUY_OK) return {};
+    if (!user::user_data::getInstance().sub_cost(price->pay_type, price->cost)) return {};
     shop::shop_connect_manager::getInstance().buy_goods(shop::shop_enum::TYPE_REBIRTH_PIECE_COMPOSE, false, false);
     if (!owned.add(made)) return {};
 

@@ -86,7 +86,7 @@ bool save_data_manager::load_data_from_local() {
     is_local_incomplete_ = false;
     for (const save_obj_info& item : save_objects())
         if (!item.instance()->load()) is_local_incomplete_ = true;
-    return true;
+    return !save_objects().empty();
 }
 
 void save_data_manager::save_data_to_local() {

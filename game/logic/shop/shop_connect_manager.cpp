@@ -51,7 +51,7 @@ bool shop_connect_manager::buy_goods(int in_goods_type, bool in_process_offline,
     if (!price) return false;
     const bool is_online = Session::getInstance().did_login();
     if (!is_online && !in_process_offline) return true;
-    if ((!is_online || in_pay_first) && shop.sub_cost(in_goods_type, "") != enums::BUY_OK) return false;
+    if ((!is_online || in_pay_first) && shop.sub_cost2(price->pay_type, price->cost, "") != enums::BUY_OK) return false;
 
     grant_goods(shop.get_category(in_goods_type), price->value);
     if (!is_online) {

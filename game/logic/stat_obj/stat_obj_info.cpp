@@ -3,6 +3,7 @@
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/stat_obj/stat_list.h"
 #include "game/obj/unit/stat/stat_enum.h"
+#include "game/obj/unit/stat/stat_manager.h"
 
 namespace packbound::logic::stat_obj {
 
@@ -25,7 +26,7 @@ const stat_obj_info::ability_stat_data* stat_obj_info::get_ability(int in_positi
 }
 
 obj::stat_data stat_obj_info::with_reinforcement(obj::stat_data in_stat) const {
-    in_stat.set_value(in_stat.value() + (obj::stat_enum::is_percent_unit(in_stat.index())
+    in_stat.set_value(in_stat.value() + (obj::stat_manager::getInstance().is_percent_unit(in_stat.index())
                                              ? reinforcement_add_ratio_percent_
                                              : in_stat.value() * reinforcement_add_ratio_));
     return in_stat;

@@ -1,7 +1,8 @@
 #include "game/logic/user/user_connect_manager.h"
 
+#include "engine/runtime/log.h"
+#include "game/conf.h"
 #include "game/logic/game/game_manager.h"
-#include "game/logic/log/log.h"
 #include "game/logic/network/http_connect.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/text_format.h"
@@ -14,7 +15,6 @@ using network::PacketIDManager;
 
 /// The end of the year 9999.
 constexpr double LAST_READABLE_SEC = 253402300799;
-constexpr const char* TRACE_TAG = "user_connect_manager";
 
 } // namespace
 
@@ -36,8 +36,9 @@ void user_connect_manager::on_my_info(const network::reply& in_reply) {
     // One reading of the device clock, so that the trace shows the very time the offset was taken from.
     const double device_ms = game.date_time();
     game.server_time_offset = server_sec * 1000 - device_ms;
-    log::log::getInstance().print_trace(TRACE_TAG, fill_text("server time : {0}, date time : {1}, offset : {2}",
-                                                             server_sec * 1000, device_ms, game.server_time_offset));
+    if (conf::is_debug())
+        engine::log(fill_text("server time : {0}, date time : {1}, offset : {2}", server_sec * 1000, device_ms,
+                              game.server_time_offset));
 }
 
 void user_connect_manager::on_ban(const network::reply& in_reply) {

@@ -3,9 +3,9 @@
 #include "engine/runtime/numbers.h"
 #include "engine/runtime/random.h"
 #include "game/logic/game/game_enum.h"
-#include "game/logic/game/game_events.h"
 #include "game/logic/log/log.h"
 #include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/user/save_data.h"
 
@@ -59,23 +59,19 @@ engine::json user_data::save() const {
 }
 
 bool user_data::gold_add(double in_amount, const std::string& in_reason) {
-    return change(record_.gold, +1, in_amount, EventIDManager::REFRESH_GOLD, log::log_enum::CATEGORY_GOLD_ADD,
-                  in_reason);
+    return change(record_.gold, +1, in_amount, EVENT_REFRESH_GOLD, log::log_enum::CATEGORY_GOLD_ADD, in_reason);
 }
 
 bool user_data::gold_sub(double in_amount, const std::string& in_reason) {
-    return change(record_.gold, -1, in_amount, EventIDManager::REFRESH_GOLD, log::log_enum::CATEGORY_GOLD_SUB,
-                  in_reason);
+    return change(record_.gold, -1, in_amount, EVENT_REFRESH_GOLD, log::log_enum::CATEGORY_GOLD_SUB, in_reason);
 }
 
 bool user_data::ruby_add(double in_amount, const std::string& in_reason) {
-    return change(record_.ruby, +1, in_amount, EventIDManager::REFRESH_RUBY, log::log_enum::CATEGORY_RUBY_ADD,
-                  in_reason);
+    return change(record_.ruby, +1, in_amount, EVENT_REFRESH_RUBY, log::log_enum::CATEGORY_RUBY_ADD, in_reason);
 }
 
 bool user_data::ruby_sub(double in_amount, const std::string& in_reason) {
-    return change(record_.ruby, -1, in_amount, EventIDManager::REFRESH_RUBY, log::log_enum::CATEGORY_RUBY_SUB,
-                  in_reason);
+    return change(record_.ruby, -1, in_amount, EVENT_REFRESH_RUBY, log::log_enum::CATEGORY_RUBY_SUB, in_reason);
 }
 
 bool user_data::key_add(double in_amount, const std::string& in_reason) {
@@ -99,9 +95,10 @@ bool user_data::change(double& out_balance, int in_sign, double in_amount, const
 }
 
 bool user_data::check_enough_cost(int in_kind, double in_cost) const {
-    if (!(in_cost >= 0) || (in_kind != COST_GOLD && in_kind != COST_RUBY)) return false;
-    if ((in_kind == COST_GOLD ? gold() : ruby()) >= in_cost) return true;
-    if (in_kind == COST_GOLD)
+    if (!(in_cost >= 0) || (in_kind != shop::shop_enum::PAY_TYPE_GOLD && in_kind != shop::shop_enum::PAY_TYPE_RUBY))
+        return false;
+    if ((in_kind == shop::shop_enum::PAY_TYPE_GOLD ? gold() : ruby()) >= in_cost) return true;
+    if (in_kind == shop::shop_enum::PAY_TYPE_GOLD)
         shop::shop_manager::getInstance().show_gold_shortage_popup();
     else
         shop::shop_manager::getInstance().show_ruby_shortage_popup();
@@ -110,7 +107,7 @@ bool user_data::check_enough_cost(int in_kind, double in_cost) const {
 
 bool user_data::sub_cost(int in_kind, double in_cost, const std::string& in_reason) {
     if (!check_enough_cost(in_kind, in_cost)) return false;
-    if (in_kind == COST_GOLD)
+    if (in_kind == shop::shop_enum::PAY_TYPE_GOLD)
         gold_sub(in_cost, in_reason);
     else
         ruby_sub(in_cost, in_reason);

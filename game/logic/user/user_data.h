@@ -11,11 +11,11 @@ namespace packbound::logic::user {
 /// The player's record: account, save version and the three currencies. Every change is saved at once.
 class user_data : public engine::event_dispatcher, public engine::singleton<user_data> {
 public:
+    // The gold and ruby ones are the hub's EventIDManager::REFRESH_GOLD and REFRESH_RUBY under their own names here.
+    static constexpr engine::event<> EVENT_REFRESH_GOLD{"refresh_gold"};
+    static constexpr engine::event<> EVENT_REFRESH_RUBY{"refresh_ruby"};
     static constexpr engine::event<> EVENT_REFRESH_KEY{"refresh_key"};
     static constexpr engine::event<> EVENT_REFRESH_ALL{"refresh_all"};
-
-    static constexpr int COST_GOLD = 0;
-    static constexpr int COST_RUBY = 1;
 
     bool reset();
     void save_data();
@@ -34,7 +34,7 @@ public:
     bool ruby_sub(double in_amount, const std::string& in_reason = {});
     bool key_sub(double in_amount, const std::string& in_reason = {});
 
-    /// Whether the gold or ruby covers the cost; shows the shortage popup when it does not.
+    /// Whether the gold or ruby covers the cost (the shop's pay types); shows the shortage popup when it does not.
     bool check_enough_cost(int in_kind, double in_cost) const;
     /// Checks the cost, then pays it.
     bool sub_cost(int in_kind, double in_cost, const std::string& in_reason = {});

@@ -49,6 +49,14 @@ void reward_ad_maker::init() {
                                                  &reward_ad_maker::on_ad_complete);
 }
 
+void reward_ad_maker::on_dispose() {
+    if (std::exchange(did_add_event_, false))
+        ad_manager::getInstance().remove_event_listener(ad_manager::EVENT_AD_COMPLETE_GAME, this);
+    did_make_reward_ = false;
+    ad_type_ = -1;
+    reward_cloud::on_dispose();
+}
+
 bool reward_ad_maker::update(double in_elapsed_time) {
     if (!visible()) return false;
     state_machine_.update(in_elapsed_time);

@@ -21,6 +21,7 @@ public:
 
 protected:
     void init() override;
+    void on_dispose() override;
 
 private:
     void on_touch() override;

@@ -62,7 +62,7 @@ int control_type() { return logic::game::save_data::getInstance().control_type()
 double game_speed() { return logic::game::save_data::getInstance().game_speed(); }
 
 void make_effect(unsigned in_type, double in_x, double in_y) {
-    game_etc_manager::getInstance().make_effect(in_type, in_x, in_y, unit_enum::UNIT_TYPE_NONE);
+    game_etc_manager::getInstance().make_effect(in_type, in_x, in_y, NO_UNIT_TYPE);
 }
 
 void make_effect_at_center(unsigned in_type, const unit::unit& in_unit) {

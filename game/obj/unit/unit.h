@@ -76,11 +76,11 @@ public:
     /// The row of its kind's table.
     int index() const { return index_; }
     const std::string& name() const { return data_.name(); }
-    virtual int unit_type() const { return unit_enum::UNIT_TYPE_NONE; }
+    virtual int unit_type() const { return NO_UNIT_TYPE; }
     virtual int lv() const { return 1; }
     bool did_init() const { return did_init_; }
     bool is_monster() const { return unit_type() == unit_enum::UNIT_TYPE_MONSTER; }
-    bool is_field_obj() const { return unit_type() == unit_enum::UNIT_TYPE_NONE; }
+    bool is_field_obj() const { return unit_type() == NO_UNIT_TYPE; }
     /// A monster, or a field object that fights for them.
     virtual bool is_monster_side() const { return is_monster(); }
     /// The boss of its wave.
@@ -173,7 +173,7 @@ public:
     bool remove_cooltime(int in_type) { return cooltime_.remove_item(in_type); }
     /// Drops the timers without undoing what they stood for; `reset_buff` does that.
     bool reset_cooltime() { return cooltime_.reset(); }
-    bool update_cooltime(double in_elapsed_time, int in_type = cooltime_enum::TYPE_NONE);
+    bool update_cooltime(double in_elapsed_time, int in_type = NO_COOLTIME_TYPE);
     /// Advances only the statuses; false when there is none or timers stand still.
     bool update_cooltime_buff(double in_elapsed_time);
     bool update_equipment_sub_cooltime(double in_elapsed_time);

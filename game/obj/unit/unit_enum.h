@@ -8,6 +8,13 @@ class unit;
 }
 } // namespace packbound::obj
 
+namespace packbound::obj {
+
+/// What a fighter of no listed type reports: the summoned field objects.
+inline constexpr int NO_UNIT_TYPE = -1;
+
+} // namespace packbound::obj
+
 /// The vocabulary that every fighter shares.
 namespace packbound::obj::unit_enum {
 
@@ -52,7 +59,6 @@ inline constexpr int MOVE_Y_RESULT_FAIL_TARGET_IS_NULL = 2;
 inline constexpr int MOVE_Y_RESULT_FAIL_TARGET_WAIT = 3;
 
 inline constexpr double MOVE_HORIZONTAL_VEL_MAX = 200;
-inline constexpr double MOVE_HORIZONTAL_ACCELERATION = 400;
 /// Seconds before a skill that found no target is tried again.
 inline constexpr int SKILL_WAITING_COOLTIME = 3;
 
@@ -68,7 +74,6 @@ inline constexpr int DAMAGE_TYPE_BOMB_SMALL = 8;
 inline constexpr int DAMAGE_TYPE_BOMB_BIG = 9;
 inline constexpr int DAMAGE_TYPE_SKILL_DIRECT = 10;
 
-inline constexpr int UNIT_TYPE_NONE = -1;
 inline constexpr int UNIT_TYPE_HERO = 0;
 inline constexpr int UNIT_TYPE_PET = 1;
 inline constexpr int UNIT_TYPE_MONSTER = 2;

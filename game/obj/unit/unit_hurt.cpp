@@ -18,7 +18,12 @@ namespace {
 
 constexpr double CLOAKED_ALPHA = 0.2;
 
+/// Stat boosts add up when applied again; every other status restarts its one timer.
+constexpr bool is_stacking(int in_type) {
+    return in_type >= cooltime_enum::TYPE_ATTACK_SPEED_UP && in_type <= cooltime_enum::TYPE_DEFENCE_UP;
 }
+
+} // namespace
 
 bool unit::unit::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
                       int in_dps_buff_type, bool in_is_enable_reflect) {
@@ -70,7 +75,7 @@ bool unit::unit::hurt_internal(int in_damage, int in_damage_type, double in_dama
 
     stat_.hp -= damage;
     hurt_effect(damage, in_damage_type, in_skill_index, in_dps_buff_type,
-                in_from ? in_from->unit_type() : unit_enum::UNIT_TYPE_NONE);
+                in_from ? in_from->unit_type() : NO_UNIT_TYPE);
     ability_data_.use_ability_when_hurt(*this, in_from, damage, in_skill_index);
     if (in_is_enable_reflect) check_skill_reflect(in_skill_index, damage, in_from);
     if (in_from) in_from->ability_data_.use_ability_blood_sucking(*in_from, *this, damage);
@@ -117,9 +122,9 @@ bool unit::unit::do_skill_effect(const skill_effect_data& in_effect) {
         return false;
     const int type = cooltime_enum::convert_cooltime_type_from_buff_type(in_effect.buff_index());
     int id = -1;
-    if (type != cooltime_enum::TYPE_NONE) {
+    if (type != NO_COOLTIME_TYPE) {
         if (type == cooltime_enum::TYPE_ATTACK_SPEED_DOWN && get_cooltime(type)) return false;
-        id = add_cooltime(type, in_effect.duration(), true, !cooltime_enum::is_stacking(type));
+        id = add_cooltime(type, in_effect.duration(), true, !is_stacking(type));
         if (id == -1) return false;
         if (buff_list* const icons = ui_ ? ui_->buff_list() : nullptr) icons->show_buff(in_effect.buff_index());
     }
@@ -195,6 +200,7 @@ bool unit::unit::reset_buff() {
     // A fighter not yet built has no overlay to clear, and keeps its stats as they are.
     if (disposed() || !ui_) return false;
     stat_.reset();
+    // The status whose timer was dropped never ends: its damage would tick again under the next stun.
     data_.reset_hurt_skill_dps();
     if (!is_clocking()) unclocking();
     return ui_->buff_list() && ui_->buff_list()->reset();

@@ -176,13 +176,13 @@ void controller_abstract::onMakeEffect(const effect_request& in_request) {
 void controller_abstract::onMakeEffectString(const effect_string_request& in_request) {
     if (stage_->effect_scene())
         stage_->effect_scene()->make(obj::effect_enum::TYPE_DAMAGE_STRING, position{in_request.x, in_request.y},
-                                     obj::unit_enum::UNIT_TYPE_NONE, in_request);
+                                     obj::NO_UNIT_TYPE, in_request);
 }
 
 void controller_abstract::onMakeBuffString(const buff_string_request& in_request) {
     if (stage_->effect_scene())
         stage_->effect_scene()->make(obj::effect_enum::TYPE_BUFF_STRING, position{in_request.x, in_request.y},
-                                     obj::unit_enum::UNIT_TYPE_NONE, in_request);
+                                     obj::NO_UNIT_TYPE, in_request);
 }
 
 void controller_abstract::onEquipSkill() {
@@ -322,8 +322,7 @@ void controller_abstract::onLevelUpEffectShow(const unit_id& in_unit) {
             position{place.x(), place.y() + result_offset_y()}, stage_->pet_list()->get_list_index(in_unit.unit_index));
     else if (in_unit.unit_type != obj::unit_enum::UNIT_TYPE_HERO)
         return;
-    stage_->effect_scene()->make(obj::effect_enum::TYPE_LEVEL_UP, position{place.x(), place.y()},
-                                 obj::unit_enum::UNIT_TYPE_NONE);
+    stage_->effect_scene()->make(obj::effect_enum::TYPE_LEVEL_UP, position{place.x(), place.y()}, obj::NO_UNIT_TYPE);
 }
 
 // While the team lies fallen, changes made on the screens over the fail popup go to the records only: the revival, or

@@ -635,6 +635,10 @@ static_assert(!std::is_base_of_v<ui::popups::revival::revival, ui::popups::infin
 static_assert(!std::is_base_of_v<ui::popups::revival::revival, ui::popups::infinite_bridge_rebirth_revival>);
 static_assert(!std::is_base_of_v<ui::popups::infinite_bridge_revival, ui::popups::infinite_bridge_rebirth_revival>);
 static_assert(!std::is_base_of_v<ui::popups::pause, ui::popups::infinite_bridge_result_pause>);
+// The bridge's pause takes no argument: the battle's resume and leave callbacks are the battle pause's alone.
+template <class Screen> constexpr bool takes_argument = requires { typename Screen::arg_type; };
+static_assert(!takes_argument<ui::popups::infinite_bridge_result_pause>);
+static_assert(std::is_same_v<ui::popups::pause::arg_type, pause_arg>);
 static_assert(!std::is_base_of_v<ui::common::part_abstract,
                                  ui::popups::infinite_bridge_reward::infinite_bridge_reward_part_abstract>);
 

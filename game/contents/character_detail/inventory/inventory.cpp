@@ -90,8 +90,8 @@ void piece_panel::init() {
 bool piece_panel::set_info(equipment_info* in_piece) {
     if (!in_piece || !in_piece->data() || !in_piece->base_data()) return false;
     item_ = in_piece;
-    pic_->set_info_using_info(in_piece, true);
-    if (!shows_level_) pic_->set_lv(0);
+    pic_->set_info(in_piece->equipment_index(), true);
+    pic_->set_lv(shows_level_ ? in_piece->lv() : 0);
     set_name(*in_piece);
     set_grade(*in_piece);
     refresh_pos(*in_piece);

@@ -44,8 +44,8 @@ void item_icon::set_item(const stat_obj_info* in_item) {
 
     const bool is_direct = category_.empty();
     if (const auto* const piece = dynamic_cast<const equipment_info*>(in_item)) {
-        show_pic(piece_pic_)->set_info_using_info(piece, is_direct);
-        if (!shows_level) piece_pic_->set_lv(0);
+        if (show_pic(piece_pic_)->set_info(piece->equipment_index(), is_direct))
+            piece_pic_->set_lv(shows_level ? piece->lv() : 0);
     } else if (const auto* const cube = dynamic_cast<const cube_info*>(in_item)) {
         show_pic(cube_pic_)->set_info_using_info(cube, is_direct);
         if (marks_cube_by_grade) cube_pic_->set_info(cube->cube_index(), is_direct);

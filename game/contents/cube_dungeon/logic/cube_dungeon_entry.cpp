@@ -10,6 +10,7 @@
 #include "game/logic/log/log.h"
 #include "game/logic/log/log_enum.h"
 #include "game/logic/shop/shop_connect_manager.h"
+#include "game/logic/shop/shop_enum.h"
 #include "game/logic/user/user_data.h"
 
 namespace packbound::logic::cube_dungeon {
@@ -62,7 +63,8 @@ entry_payment entry_payment_for(const dungeon_special::data::dungeon_special_dat
     const int index = dungeon_of(in_row);
     if (is_free_entry(index) || holds_credit(in_row)) return entry_payment::free;
     if (user::user_data::getInstance().key() >= in_row.key_cost()) return entry_payment::keys;
-    if (in_row.cost_type() == user::user_data::COST_GOLD || in_row.cost_type() == user::user_data::COST_RUBY)
+    if (in_row.cost_type() == logic::shop::shop_enum::PAY_TYPE_GOLD ||
+        in_row.cost_type() == logic::shop::shop_enum::PAY_TYPE_RUBY)
         return entry_payment::currency;
     return entry_payment::none;
 }

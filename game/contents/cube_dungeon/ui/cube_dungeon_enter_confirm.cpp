@@ -6,6 +6,7 @@
 #include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/game/game_enum.h"
+#include "game/logic/shop/shop_enum.h"
 #include "game/logic/user/user_data.h"
 #include "game/ui/kit.h"
 #include "game/ui/vexel/decoration.h"
@@ -75,7 +76,7 @@ void cube_dungeon_enter_confirm::set_cost() {
         cost_->set(common_texture("key"), fill_text("{0}{1}", "x", row.key_cost()), PRICE_COLOR);
         break;
     case entry_payment::currency:
-        if (row.cost_type() == packbound::logic::user::user_data::COST_GOLD)
+        if (row.cost_type() == logic::shop::shop_enum::PAY_TYPE_GOLD)
             cost_->set(common_texture("gold"), fill_text("{0}{1}", "", row.cost()), PRICE_COLOR);
         else
             cost_->set(common_texture("ruby2"), fill_text("{0}{1}", "x", row.cost()), FREE_COLOR);

@@ -11,6 +11,7 @@
 #include "game/logic/log/log.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/shop/shop_connect_manager.h"
+#include "game/logic/shop/shop_enum.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/lists.h"
 #include "game/obj/item/logic/item_manager.h"
@@ -75,7 +76,7 @@ bool reinforcement_manager::reinforcement(equipment_info* in_main, equipment_inf
     if (conf::is_debug()) log::log::getInstance().print_trace("reinforcement", fill_text("prob : {0}", prob));
     if (prob <= 0) return false;
     const double cost = get_cost(in_main);
-    if (cost < 1 || !user_data::getInstance().sub_cost(user_data::COST_GOLD, cost)) return false;
+    if (cost < 1 || !user_data::getInstance().sub_cost(logic::shop::shop_enum::PAY_TYPE_GOLD, cost)) return false;
     // At level 1 there is nothing to lose. The screens ask for an item only while the player holds one.
     const bool is_safe = in_use_item_safe && in_main->lv() != 1;
 
@@ -83,7 +84,7 @@ bool reinforcement_manager::reinforcement(equipment_info* in_main, equipment_inf
     if (is_safe) obj::item_manager::getInstance().use_item(obj::item_enum::TYPE_REINFORCEMENT_SAFE);
 
     const int target_lv = in_main->lv() + 1;
-    shop::shop_connect_manager::getInstance().goods_sub(user_data::COST_GOLD, cost, "reinforcement",
+    shop::shop_connect_manager::getInstance().goods_sub(logic::shop::shop_enum::PAY_TYPE_GOLD, cost, "reinforcement",
                                                         fill_text("{0}_{1}", in_main->grade(), target_lv));
     const bool is_success = engine::random() < prob;
     if (is_success) {

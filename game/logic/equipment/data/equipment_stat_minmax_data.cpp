@@ -5,6 +5,7 @@
 #include "engine/runtime/numbers.h"
 #include "game/logic/util/util.h"
 #include "game/obj/unit/stat/stat_enum.h"
+#include "game/obj/unit/stat/stat_manager.h"
 
 namespace packbound::logic::equipment::data {
 
@@ -18,7 +19,7 @@ std::optional<equipment_stat_minmax_data> equipment_stat_minmax_data::read(const
 }
 
 double equipment_stat_minmax_data::roll() const {
-    if (obj::stat_enum::is_percent_unit(index_)) return game_util::rand_number(max_, min_);
+    if (obj::stat_manager::getInstance().is_percent_unit(index_)) return game_util::rand_number(max_, min_);
     return game_util::rand_int(engine::to_int(max_), engine::to_int(min_));
 }
 

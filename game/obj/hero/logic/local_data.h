@@ -9,7 +9,7 @@ namespace packbound::obj {
 struct hero_data {
     unit_base_stat base_stat;
 
-    void load(const engine::json& in_row) { base_stat.load_growth(in_row); }
+    void load(const engine::json& in_row) { base_stat_columns::load_growth(base_stat, in_row); }
 };
 
 } // namespace packbound::obj

@@ -130,8 +130,9 @@ bool monster::monster::clocking() {
 // A cloaked miguel acts without its animations.
 bool monster::monster::is_clocking_and_no_motion() const { return monster_enum::is_miguel(index()) && is_clocking(); }
 
+// Every pet of the row counts, whether or not the pet team is in battle yet.
 bool monster::monster::attack_same_line(int in_range) {
-    unit_vec targets = battlefield::my_side();
+    unit_vec targets = battlefield::my_side(true);
     std::erase_if(targets, [in_range](const unit* in_unit) {
         return in_unit->is_field_obj() || in_unit->is_dead() || in_unit->is_clocking() || in_unit->range() != in_range;
     });

@@ -77,7 +77,7 @@ public:
     /// It is backing off for a change of form, or changing.
     bool is_changing_mode() const;
     double back_step_dest_y() const { return back_step_dest_y_; }
-    void set_back_step_dest_y(double in_y) { back_step_dest_y_ = in_y; }
+    void back_step_dest_y(double in_y) { back_step_dest_y_ = in_y; }
 
     // Hiding under a tombstone or a stone.
     bool appear_hide_obj(bool in_is_touch_enabled);

@@ -44,6 +44,8 @@ public:
     bool check_use_skill() override;
     bool set_skill_state() override;
     void on_status_exit() override { check_use_skill(); }
+    /// The walk home ends in whatever state follows it, which plays its own motion.
+    void on_return_home_exit() override {}
     /// A pet's wind-up is told to the battle as it starts.
     bool announces_skill() const override { return true; }
 

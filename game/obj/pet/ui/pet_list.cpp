@@ -81,8 +81,8 @@ void pet_list::make_items() {
 }
 
 engine::ref<pet::pet> pet_list::make_pet(int in_pet_index) {
-    if (disposed() || !layer_ || get_pet(in_pet_index) || !pet_table::getInstance().get_data_using_index(in_pet_index))
-        return nullptr;
+    // A pet the table does not know still gets a unit: it never builds, and the update passes it by.
+    if (disposed() || !layer_ || in_pet_index < 0 || get_pet(in_pet_index)) return nullptr;
     // The reserve outlasts a rebuilt team, and monsters remember their targets by id.
     const auto has_last_id = [this](const pet::pet* in_waiting) { return in_waiting->id() == last_id_; };
     do ++last_id_;

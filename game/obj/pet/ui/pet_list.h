@@ -53,9 +53,6 @@ public:
     /// Sends in the first pet of the reserve and answers its index, or -1.
     int participate_sub_pet();
     bool revival(int in_pet_index);
-    /// Puts the slot's new pet where the one it replaces stands; null when it joins no pet.
-    pet::pet* change_slot(const pet_slot_change& in_change);
-    void change_sub_slot(const pet_slot_change& in_change);
     /// Makes the missing pets of the team again, unplaced, and answers their indexes.
     std::vector<int> revival_when_game_result();
 
@@ -101,6 +98,10 @@ private:
     void place_at_revival_line(pet::pet& in_pet);
     /// False when it revived itself instead.
     bool remove_dead(pet::pet& in_pet);
+    // What it does as the saved slots change, while it listens.
+    /// Puts the slot's new pet where the one it replaces stands; null when it joins no pet.
+    pet::pet* change_slot(const pet_slot_change& in_change);
+    void change_sub_slot(const pet_slot_change& in_change);
 
     pet_factory factory_;
     std::vector<engine::ref<pet::pet>> sub_items_;

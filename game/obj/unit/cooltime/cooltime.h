@@ -55,7 +55,7 @@ public:
 
     /// Advances the timers of one type, or all; false when there is none. A timer that ends has left the list when
     /// it is reported.
-    bool update(double in_elapsed_time, int in_type = cooltime_enum::TYPE_NONE);
+    bool update(double in_elapsed_time, int in_type = NO_COOLTIME_TYPE);
     /// Advances only the timers that run while stunned; false when there was none.
     bool update_buff_type(double in_elapsed_time);
 

@@ -2,10 +2,15 @@
 
 #include "game/obj/buff/buff_enum.h"
 
+namespace packbound::obj {
+
+/// No kind of timer: every kind, where a kind is asked for.
+inline constexpr int NO_COOLTIME_TYPE = -1;
+
+} // namespace packbound::obj
+
 /// The kinds of timer that a fighter runs, and which of them time a status.
 namespace packbound::obj::cooltime_enum {
-
-inline constexpr int TYPE_NONE = -1;
 inline constexpr int TYPE_ATTACK = 0;
 inline constexpr int TYPE_SKILL = 1;
 inline constexpr int TYPE_STAT_ATTACK_CHANGE = 2;
@@ -61,6 +66,8 @@ inline constexpr int TYPE_ABILITY_SKILL_BUBBLE_PRISON = 52;
 inline constexpr int TYPE_BUBBLE_PRISON = 53;
 inline constexpr int TYPE_ABILITY_SKILL_ATTACK_SPEED_UP_ALL = 54;
 
+namespace detail {
+
 struct status_timer {
     int cooltime_type;
     int buff_type;
@@ -85,21 +92,20 @@ inline constexpr status_timer STATUS_TIMERS[] = {
     {TYPE_BUBBLE_PRISON, buff_enum::TYPE_BUBBLE_PRISON},
 };
 
+} // namespace detail
+
 constexpr int convert_buff_type_from_cooltime_type(int in_type) {
-    for (const status_timer& row : STATUS_TIMERS) {
+    for (const detail::status_timer& row : detail::STATUS_TIMERS) {
         if (row.cooltime_type == in_type) return row.buff_type;
     }
     return buff_enum::TYPE_NONE;
 }
 
 constexpr int convert_cooltime_type_from_buff_type(int in_buff_type) {
-    for (const status_timer& row : STATUS_TIMERS) {
+    for (const detail::status_timer& row : detail::STATUS_TIMERS) {
         if (row.buff_type == in_buff_type) return row.cooltime_type;
     }
-    return TYPE_NONE;
+    return NO_COOLTIME_TYPE;
 }
-
-/// Stat boosts add up when applied again; every other status restarts its one timer.
-constexpr bool is_stacking(int in_type) { return in_type >= TYPE_ATTACK_SPEED_UP && in_type <= TYPE_DEFENCE_UP; }
 
 } // namespace packbound::obj::cooltime_enum

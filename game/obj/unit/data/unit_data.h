@@ -61,7 +61,8 @@ public:
         target_dir = unit_enum::DIR_NONE;
         target_dist_x = 0;
         move_horizontal_v = 0;
-        move_horizontal_a = unit_enum::MOVE_HORIZONTAL_ACCELERATION;
+        // Pixels per second squared, from a standstill.
+        move_horizontal_a = 400;
         return true;
     }
 

@@ -92,7 +92,7 @@ bool unit_model::init_body(unit::unit* in_unit, std::string_view in_bone_name, s
     case UNIT_TYPE_MONSTER:
         made = engine::make<monster::ui::body>(armature_set_.get(), factory, ani_complete_callback());
         break;
-    case UNIT_TYPE_NONE: made = engine::make<body_unit>(armature_set_.get(), factory, ani_complete_callback()); break;
+    case NO_UNIT_TYPE: made = engine::make<body_unit>(armature_set_.get(), factory, ani_complete_callback()); break;
     default: return false;
     }
     return attach_body(std::move(made), in_bone_name, in_texture_name);

@@ -13,11 +13,5 @@ inline constexpr unsigned INDEX_CRITICAL_RATIO = 5;
 /// Named and shown, but without effect on a fighter.
 inline constexpr unsigned INDEX_CRITICAL_DAMAGE = 6;
 inline constexpr unsigned INDEX_MP = 7;
-inline constexpr int INDEX_COUNT = 8;
-
-/// Whether the stat is a share that the player sees as a percentage.
-constexpr bool is_percent_unit(int in_index) {
-    return in_index == INDEX_ATTACK_SPEED || in_index == INDEX_DODGE_RATIO || in_index == INDEX_CRITICAL_RATIO;
-}
 
 } // namespace packbound::obj::stat_enum

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/singleton.h"
 #include "game/obj/unit/stat/stat_data.h"
+#include "game/obj/unit/stat/stat_enum.h"
 #include "game/obj/unit/stat/stat_sums.h"
 
 namespace packbound::logic::stat_obj {
@@ -59,7 +60,11 @@ public:
     std::string str_range(int in_range) const;
 
     std::string str_name(int in_stat_index) const;
-    bool is_percent_unit(int in_stat_index) const { return stat_enum::is_percent_unit(in_stat_index); }
+    /// Whether the stat is a share that the player sees as a percentage.
+    bool is_percent_unit(int in_stat_index) const {
+        return in_stat_index == stat_enum::INDEX_ATTACK_SPEED || in_stat_index == stat_enum::INDEX_DODGE_RATIO ||
+               in_stat_index == stat_enum::INDEX_CRITICAL_RATIO;
+    }
     std::string str_unit(int in_stat_index) const { return is_percent_unit(in_stat_index) ? "%" : ""; }
     /// The value as shown: a percentage with one decimal, or a whole number.
     double convert_value(int in_stat_index, double in_value) const;

@@ -45,13 +45,18 @@ struct unit_base_stat {
     /// Refuses the bullet type -1.
     bool push_bullet_info(int in_bullet_type, double in_attack_pos_x, double in_attack_pos_y);
 
-    /// Reads the columns that all unit tables share: the level values, their growth, the speeds and the chances.
-    void load_growth(const engine::json& in_row);
-    /// Reads range, skill, body box and bullets. The box's keys are `in_box_prefix` followed by x, y, w and h.
-    void load_combat(const engine::json& in_row, std::string_view in_box_prefix = "o_");
-
 private:
     std::vector<unit_bullet_info> bullet_info_vec_;
 };
+
+/// What the unit tables' readers take from a row into a base stat.
+namespace base_stat_columns {
+
+/// The columns that all unit tables share: the level values, their growth, the speeds and the chances.
+void load_growth(unit_base_stat& out_stat, const engine::json& in_row);
+/// Range, skill, body box and bullets. The box's keys are `in_box_prefix` followed by x, y, w and h.
+void load_combat(unit_base_stat& out_stat, const engine::json& in_row, std::string_view in_box_prefix = "o_");
+
+} // namespace base_stat_columns
 
 } // namespace packbound::obj

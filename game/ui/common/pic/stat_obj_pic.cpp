@@ -8,7 +8,6 @@
 #include "game/logic/equipment/base_data/local_data.h"
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_enum.h"
-#include "game/logic/equipment/info/equipment_info.h"
 
 namespace packbound {
 namespace {
@@ -126,12 +125,6 @@ bool equipment_pic::set_info(int in_equipment_index, bool in_is_direct) {
         pic_set_symbol_->set_pic_using_url(
             {}, img_path(std::string("overview_img/equipment/symbol/symbol_") + symbol.name + ".png"));
     }
-    return true;
-}
-
-bool equipment_pic::set_info_using_info(const logic::equipment::info::equipment_info* in_piece, bool in_is_direct) {
-    if (!in_piece || !set_info(in_piece->equipment_index(), in_is_direct)) return false;
-    set_lv(in_piece->lv());
     return true;
 }
 

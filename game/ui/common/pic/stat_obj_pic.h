@@ -13,9 +13,6 @@ class cube_data;
 namespace logic::cube::info {
 class cube_info;
 }
-namespace logic::equipment::info {
-class equipment_info;
-}
 
 /// The picture of a piece or a cube with its badges, which keep their own places and sizes whatever the picture's size.
 /// It starts untouchable.
@@ -78,7 +75,6 @@ public:
 
     bool set_info(int in_equipment_index, bool in_is_direct = false) override;
     /// An owned piece, with its plus badge.
-    bool set_info_using_info(const logic::equipment::info::equipment_info* in_piece, bool in_is_direct = false);
     bool reset() override;
     int equipment_index() const { return index_; }
 

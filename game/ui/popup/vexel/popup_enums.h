@@ -89,7 +89,7 @@ struct rebirth_keeper_detail_arg;
 struct reward_detail_rebirth_piece_arg;
 struct infinite_bridge_reward_arg;
 struct infinite_bridge_map_select_arg;
-using infinite_bridge_result_pause_arg = pause_arg;
+struct infinite_bridge_result_pause_arg;
 struct infinite_bridge_reserve_select_arg;
 struct blacksmith_reinforcement_arg;
 struct blacksmith_reinforcement_help_arg;

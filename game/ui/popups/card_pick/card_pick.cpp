@@ -51,7 +51,7 @@ void card_pick::init_contents() {
 }
 
 void card_pick::refresh() {
-    kit::clear(card_);
+    drop_card();
     const auto* const picked = card_shop_util::find_card(arg_.pick_idx);
     if (!picked) {
         hide(false);
@@ -60,8 +60,8 @@ void card_pick::refresh() {
     front_ = engine::make<card_frame_front>();
     // The face fills itself once its atlas is there.
     front_->add_event_listener(card_frame_front::EVENT_LOADED, this, [this, picked] { front_->set_info(picked); });
-    card_ =
-        group_->add_child(engine::make<turning_card>(engine::make<card_frame_back>(nullptr, arg_.pick_idx), front_));
+    back_ = engine::make<card_frame_back>(nullptr, arg_.pick_idx);
+    card_ = group_->add_child(engine::make<turning_card>(back_, front_));
     card_->set_scale(CARD_SCALE);
 
     // No card is bought before the last one has been seen.
@@ -79,6 +79,18 @@ void card_pick::refresh() {
     } else {
         card_->lay(true);
     }
+}
+
+void card_pick::drop_card() {
+    if (back_) back_->clear();
+    back_.reset();
+    kit::clear(card_);
+}
+
+void card_pick::on_dispose() {
+    turn_later_.clear_timeout();
+    drop_card();
+    popup_with::on_dispose();
 }
 
 void card_pick::pick_again() {

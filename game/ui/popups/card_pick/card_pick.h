@@ -6,6 +6,7 @@
 #include "game/ui/popup/args/card_pick_arg.h"
 
 namespace packbound {
+class card_frame_back;
 class card_frame_front;
 } // namespace packbound
 
@@ -28,8 +29,12 @@ private:
     void init_contents() override;
     void refresh() override;
     void pick_again();
+    void on_dispose() override;
+    /// The back's pending load is dropped before the card goes.
+    void drop_card();
 
     engine::ref<turning_card> card_;
+    engine::ref<card_frame_back> back_;
     engine::ref<card_frame_front> front_;
     engine::ref<btn_pick> btn_pick_;
     timeout_obj turn_later_;

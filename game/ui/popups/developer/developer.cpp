@@ -15,16 +15,17 @@ constexpr engine::point RIGHT_FIGURE{475, 570};
 } // namespace
 
 void developer::init() {
-    const auto on_loaded = [this](const std::string&, engine::texture* in_picture) {
-        picture_ = in_picture;
-        if (picture_)
-            init_contents();
-        else
-            give_up();
-    };
     show_loading_circle();
-    file_loader::getInstance().load_img(img_path("full_img/developer/bg.jpg"), {this, on_loaded},
-                                        {this, [on_loaded](const std::string& in_url) { on_loaded(in_url, nullptr); }});
+    file_loader::getInstance().load_img(img_path("full_img/developer/bg.jpg"), {this, &developer::on_picture},
+                                        {this, [this](const std::string& in_url) { on_picture(in_url, nullptr); }});
+}
+
+void developer::on_picture(const std::string& /*in_url*/, engine::texture* in_picture) {
+    picture_ = in_picture;
+    if (picture_)
+        init_contents();
+    else
+        give_up();
 }
 
 // Without its picture the credits never show, and say nothing; the circle must not stay behind.
@@ -58,6 +59,14 @@ bool developer::hide(bool in_use_tween) {
     deco_util::set_visible_deco(deco_right_, false);
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     return true;
+}
+
+// A picture that comes after this builds nothing.
+void developer::on_dispose() {
+    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &developer::on_picture});
+    deco_left_.dispose_and_reset();
+    deco_right_.dispose_and_reset();
+    panel_popup::on_dispose();
 }
 
 void developer::onHide() {

@@ -18,6 +18,8 @@ private:
     void refresh() override;
     void onHide() override;
     void give_up();
+    void on_picture(const std::string& in_url, engine::texture* in_picture);
+    void on_dispose() override;
 
     engine::ref<engine::texture> picture_;
     engine::ref<decoration> deco_left_;

@@ -110,7 +110,7 @@ void infinite_bridge_reserve_select::on_buy() {
 void infinite_bridge_reserve_select::reserve() {
     if (!is_reached(chosen()) || chosen() <= progress().current_stage()) return;
     const int price = cost();
-    if (!logic::user::user_data::getInstance().sub_cost(logic::user::user_data::COST_GOLD, price, "")) return;
+    if (!logic::user::user_data::getInstance().sub_cost(logic::shop::shop_enum::PAY_TYPE_GOLD, price, "")) return;
     logic::shop::shop_connect_manager::getInstance().goods_sub(logic::shop::shop_enum::PAY_TYPE_GOLD, price,
                                                                "ib reserve", std::to_string(chosen()));
     progress().reserve_stage_set(chosen(), true);

@@ -3,12 +3,9 @@
 
 namespace packbound::ui::popups {
 
-void infinite_bridge_result_pause::refresh() {
-    callback1_ = {};
-    // The box is gone by the time it leaves, so the game holds the step.
-    callback2_ = {&game_manager::getInstance(),
-                  [] { game_manager::getInstance().dispatch_event(EventIDManager::BACK); }};
-    pause_abstract::refresh();
+// The box is gone by the time it leaves, so the game holds the step.
+engine::callback<> infinite_bridge_result_pause::leave_action() const {
+    return {&game_manager::getInstance(), [] { game_manager::getInstance().dispatch_event(EventIDManager::BACK); }};
 }
 
 std::vector<engine::ref<btn_select>> infinite_bridge_result_pause::make_toggles() const {

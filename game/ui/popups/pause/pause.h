@@ -8,9 +8,9 @@ namespace packbound::ui::popups {
 
 /// Holds a battle still, and offers to go on, to leave, and the sound settings.
 /// What the pause boxes share: the title line, the row of switches and the two buttons, resume and leave.
-class pause_abstract : public popup_with<pause_arg, panel_popup> {
+class pause_abstract : public panel_popup {
 protected:
-    pause_abstract() : popup_with(true, false) {}
+    pause_abstract() : panel_popup(true, false) {}
 
     void init() override { make_atlas("popups/pause/pause"); }
     void init_contents() override;
@@ -25,6 +25,9 @@ protected:
     virtual bool has_warning() const { return true; }
     /// Whether a choice hides the box before its action runs, rather than after.
     virtual bool hides_before_choice() const { return false; }
+    /// What resume and leave run; either may be empty.
+    virtual engine::callback<> resume_action() const = 0;
+    virtual engine::callback<> leave_action() const = 0;
     void on_dispose() override;
 
 private:
@@ -36,20 +39,25 @@ private:
     engine::ref<text_button> btn_resume_;
     engine::ref<text_button> btn_leave_;
     std::vector<engine::ref<btn_select>> btn_select_vec_;
-
-protected:
-    /// On resume, and on leave; either may be absent.
-    engine::callback<> callback1_;
-    engine::callback<> callback2_;
 };
 
 /// The battle's pause: its two buttons run what the battle hands it.
-class pause : public pause_abstract {
+class pause : public popup_with<pause_arg, pause_abstract> {
 public:
     /// It closes again at once outside a battle.
     bool show(popup_arg in_arg = {}) override;
     /// Kept here, so that the show after the atlas load, which has no argument, still finds them.
     void set_arg(const pause_arg& in_arg) override;
+
+protected:
+    engine::callback<> resume_action() const override { return callback1_; }
+    engine::callback<> leave_action() const override { return callback2_; }
+    void on_dispose() override;
+
+private:
+    /// On resume, and on leave; either may be absent.
+    engine::callback<> callback1_;
+    engine::callback<> callback2_;
 };
 
 } // namespace packbound::ui::popups

@@ -49,7 +49,7 @@ class result_cell : public list_row<piece_ref> {
     void refresh() override {
         const auto* piece = info().get();
         if (!piece || !piece->base_data()) return;
-        pic_->set_info_using_info(piece);
+        if (pic_->set_info(piece->equipment_index())) pic_->set_lv(piece->lv());
         kit::set_slot_hue(slot_, equipment_grade_hue(piece->grade()));
     }
 

@@ -4,6 +4,7 @@
 #include "game/logic/log/log.h"
 #include "game/logic/log/log_enum.h"
 #include "game/logic/shop/shop_connect_manager.h"
+#include "game/logic/shop/shop_enum.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/user/user_data.h"
@@ -25,7 +26,8 @@ int price(int in_shop_type) {
 bool pay(int in_shop_type, int in_price) {
     using logic::user::user_data;
     if (!stages::controller_abstract::can_revive_current_team()) return false;
-    if (!user_data::getInstance().sub_cost(user_data::COST_RUBY, in_price, logic::log::log_enum::GOODS_REASON_REVIVAL))
+    if (!user_data::getInstance().sub_cost(logic::shop::shop_enum::PAY_TYPE_RUBY, in_price,
+                                           logic::log::log_enum::GOODS_REASON_REVIVAL))
         return false;
     logic::shop::shop_connect_manager::getInstance().buy_goods(in_shop_type, false, false);
     return true;

@@ -290,7 +290,7 @@ TEST_F(equipment_rules, a_sold_ring_leaves_the_second_slot_and_the_duel_loadout)
 TEST_F(equipment_rules, buying_what_cannot_be_stored_costs_nothing) {
     purse().gold_add(1000);
     const auto offer = bag().make_info(UNIQUE_WEAPON);
-    offer->set_pay_info(logic::user::user_data::COST_GOLD, 400);
+    offer->set_pay_info(logic::shop::shop_enum::PAY_TYPE_GOLD, 400);
     EXPECT_EQ(gear().buy(offer), enums::BUY_OK);
     EXPECT_EQ(gear().buy(offer), enums::BUY_FAIL_REASON_NOT_EXIST);
     EXPECT_EQ(purse().gold(), 600);

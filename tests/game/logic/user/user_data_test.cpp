@@ -2,6 +2,7 @@
 
 #include "game/logic/game/game_manager.h"
 #include "game/logic/game/save_data.h"
+#include "game/logic/shop/shop_enum.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "tests/support/rules_test.h"
 
@@ -25,12 +26,12 @@ TEST_F(user_data_test, only_sound_amounts_change_a_balance_and_each_change_is_sa
         EXPECT_FALSE(player().gold_sub(amount));
     }
     EXPECT_FALSE(player().gold_sub(101));
-    EXPECT_TRUE(player().sub_cost(user_data::COST_GOLD, 0));
+    EXPECT_TRUE(player().sub_cost(logic::shop::shop_enum::PAY_TYPE_GOLD, 0));
     EXPECT_FALSE(player().sub_cost(2, 1));
     EXPECT_FALSE(did_open(popup_enums::POPUP_COMMON));
-    EXPECT_FALSE(player().sub_cost(user_data::COST_RUBY, 1));
+    EXPECT_FALSE(player().sub_cost(logic::shop::shop_enum::PAY_TYPE_RUBY, 1));
     EXPECT_TRUE(did_open(popup_enums::POPUP_COMMON));
-    EXPECT_TRUE(player().sub_cost(user_data::COST_GOLD, 40));
+    EXPECT_TRUE(player().sub_cost(logic::shop::shop_enum::PAY_TYPE_GOLD, 40));
     EXPECT_EQ(refreshes, 2);
     restart();
     EXPECT_EQ(player().gold(), 60);

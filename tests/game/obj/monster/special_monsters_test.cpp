@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 
 #include "engine/vexel/stage.h"
 #include "game/logic/skill/data/skill_data.h"
@@ -49,6 +50,22 @@ protected:
         attacker->start_move();
         EXPECT_TRUE(fight_until([&] { return !attacker->is_moving(); }));
         return attacker;
+    }
+    // The targets of every bullet that the shooter fires from now on.
+    std::shared_ptr<unit_vec> record_shots(const unit::unit* in_shooter) {
+        auto hit = std::make_shared<unit_vec>();
+        bullet_manager::getInstance().add_event_listener(bullet_manager::EVENT_MAKE_BULLET, owner(),
+                                                         [hit, in_shooter](const bullet_obj_data& in_it) {
+                                                             if (in_it.from() == in_shooter)
+                                                                 hit->push_back(in_it.target());
+                                                         });
+        return hit;
+    }
+    // The pets sit the fight out, and the player's side stands still.
+    void sit_out() {
+        pets->is_battle_enabled(false);
+        leader->set_idle();
+        idle_pets();
     }
     void cast(unit::unit* in_caster) {
         in_caster->remove_cooltime(cooltime_enum::TYPE_SKILL);
@@ -279,20 +296,28 @@ TEST_F(special_monsters, TheDarkArronsVolleyTakesTheHeroThenEveryPet) {
     pet_info_manager::getInstance().set_use_pet(1, pet_enum::INDEX_ELLY);
     start_fight();
     monster::monster* archer = add_monster(monster_enum::INDEX_PET_DARK_VARID);
-    unit_vec hit;
-    bullet_manager::getInstance().add_event_listener(bullet_manager::EVENT_MAKE_BULLET, owner(),
-                                                     [&](const bullet_obj_data& in_it) {
-                                                         if (in_it.from() == archer) hit.push_back(in_it.target());
-                                                     });
-    pets->is_battle_enabled(false);
-    leader->set_idle();
-    idle_pets();
+    const auto hit = record_shots(archer);
+    sit_out();
     unit_vec expected{leader.get()};
     for (const auto& mate : pets->items()) expected.push_back(mate.get());
     ASSERT_EQ(expected.size(), 3U);
     ASSERT_TRUE(archer->attack(leader.get()));
     fight(ANI_SECONDS * 2);
-    EXPECT_EQ(hit, expected);
+    EXPECT_EQ(*hit, expected);
+}
+
+// A beast's sweep takes every pet of the row it strikes, even while the pets sit the fight out.
+TEST_F(special_monsters, ABeastsSweepTakesThePetsOfItsRowOutOfBattleToo) {
+    take_pet(pet_enum::INDEX_ARINA);
+    pet_info_manager::getInstance().set_use_pet(0, pet_enum::INDEX_ARINA);
+    start_fight();
+    monster::monster* beast = add_monster(monster_enum::INDEX_BEAST);
+    const auto hit = record_shots(beast);
+    sit_out();
+    unit::unit* mate = pets->items().front().get();
+    ASSERT_TRUE(beast->attack_same_line(mate->range()));
+    fight(ANI_SECONDS * 2);
+    EXPECT_NE(std::ranges::find(*hit, mate), hit->end());
 }
 
 // The enemy slime thrower throws one slime a little in front of her hand and waits for it; her skill swaps it for
@@ -344,6 +369,10 @@ TEST_F(special_monsters, AnEnemySummonerStruckDownAtItsSkillPointStillSummons) {
         fall_at_skill_point(add_monster(index));
         EXPECT_GT(objs->get_item_count(summoned), 0) << index;
     }
+    monster::monster* martin = add_monster(monster_enum::INDEX_MARTIN);
+    const long minis = count_kind(*monsters, monster_enum::INDEX_MARTIN_MINI);
+    fall_at_skill_point(martin);
+    EXPECT_EQ(count_kind(*monsters, monster_enum::INDEX_MARTIN_MINI), minis + 4);
 }
 
 TEST_F(special_monsters, TheEnemyGuardDrawsSkillsUntilItHasCastTwice) {

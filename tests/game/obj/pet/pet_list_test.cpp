@@ -155,6 +155,18 @@ TEST_F(pets_in_battle, AClearedListFollowsNoSlotAndFieldsNobody) {
     EXPECT_EQ(pets->make_item(INDEX_ROEN), nullptr);
 }
 
+// A pet the table does not know stands in the team unbuilt; the update passes it by and never takes it off.
+TEST_F(pets_in_battle, APetTheTableDoesNotKnowStaysInTheTeamUnbuilt) {
+    field_team({INDEX_ROEN});
+    pet::pet* const stranger = pets->make_item(99);
+    ASSERT_NE(stranger, nullptr);
+    EXPECT_FALSE(stranger->did_init());
+    step();
+    EXPECT_EQ(pets->pet_count(), 2);
+    EXPECT_EQ(pets->dead_count(), 0);
+    EXPECT_EQ(pets->make_item(-1), nullptr);
+}
+
 TEST_F(pets_in_battle, APetInTwoReserveSlotsIsFieldedOnce) {
     field_team({INDEX_ROEN, INDEX_RON, INDEX_LUNA, INDEX_LENE}, game_enum::GAME_TYPE_BOSS_DUNGEON);
     ASSERT_TRUE(pet_info_manager::getInstance().set_sub_use_pet(1, INDEX_LENE));

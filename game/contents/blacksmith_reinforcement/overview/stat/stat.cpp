@@ -1,4 +1,5 @@
 #include "game/contents/blacksmith_reinforcement/overview/stat/stat.h"
+#include "game/obj/unit/stat/stat_manager.h"
 
 namespace packbound::contents::blacksmith_reinforcement {
 
@@ -31,8 +32,8 @@ bool stat_abstract::set_info(const equipment_info* in_info, bool in_is_after,
     }
     std::vector<obj::stat_data> shown = lists::or_empty(in_piece.stat_vec());
     for (obj::stat_data& stat : shown)
-        stat.set_value(obj::stat_enum::is_percent_unit(stat.index()) ? stat.value() + percent
-                                                                     : stat.value() * (1 + ratio));
+        stat.set_value(obj::stat_manager::getInstance().is_percent_unit(stat.index()) ? stat.value() + percent
+                                                                                      : stat.value() * (1 + ratio));
     fill_lines(line_vec_, shown, stat_color_);
     return true;
 }

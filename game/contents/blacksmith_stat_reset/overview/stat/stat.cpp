@@ -1,4 +1,5 @@
 #include "game/contents/blacksmith_stat_reset/overview/stat/stat.h"
+#include "game/obj/unit/stat/stat_manager.h"
 
 namespace packbound::contents::blacksmith_stat_reset {
 
@@ -31,7 +32,7 @@ void stat_obj::set_pos(double in_x, double in_y) {
 }
 
 std::string stat_obj::str_range(int in_stat_index, double in_min, double in_max) {
-    if (obj::stat_enum::is_percent_unit(in_stat_index)) {
+    if (obj::stat_manager::getInstance().is_percent_unit(in_stat_index)) {
         return fill_text("({0}~{1}%)", static_cast<long long>(std::floor(in_min * 100)),
                          static_cast<long long>(std::floor(in_max * 100)));
     }
@@ -130,7 +131,7 @@ void stat_lines::set_stat(const equipment_info& in_piece) {
         if (shown_count_ >= LINE_COUNT) break;
         const auto* const range = row->get_stat_data(shown.index());
         if (!range) continue;
-        const bool is_percent = obj::stat_enum::is_percent_unit(shown.index());
+        const bool is_percent = obj::stat_manager::getInstance().is_percent_unit(shown.index());
         const auto adjust = [&](double in_value) {
             return is_percent ? in_value + percent : in_value + in_value * ratio;
         };

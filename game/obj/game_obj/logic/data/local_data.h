@@ -21,8 +21,8 @@ public:
         attack_ratio_ = in_row["a_r"].as_number();
         defence_ratio_ = in_row["de_r"].as_number();
         hp_ratio_ = in_row["h_r"].as_number();
-        base_stat_.load_growth(in_row);
-        base_stat_.load_combat(in_row);
+        base_stat_columns::load_growth(base_stat_, in_row);
+        base_stat_columns::load_combat(base_stat_, in_row);
         return true;
     }
 

@@ -98,7 +98,7 @@ void halt_battle(const monster::monster& in_monster) {
 
 void state_back_step::enter(unit::unit* in_unit) {
     const double goal = in_unit->y() - BACK_STEP_DISTANCE;
-    as_monster(in_unit).set_back_step_dest_y(goal < BACK_STEP_MIN_Y ? in_unit->y() : goal);
+    as_monster(in_unit).back_step_dest_y(goal < BACK_STEP_MIN_Y ? in_unit->y() : goal);
     halt_battle(as_monster(in_unit));
 }
 

@@ -26,8 +26,9 @@ constexpr double FLASH_SECONDS = 0.6;
 
 } // namespace
 
+// A martin felled before its skill point still calls its kin: the list takes it off only at its next update.
 bool monster_martin::use_skill() {
-    if (is_dead() || !owner()) return false;
+    if (!owner()) return false;
     for (const engine::point& spot : MINI_MARTIN_SPOTS())
         owner()->make_item(monster_enum::INDEX_MARTIN_MINI, lv(), monster_enum::TYPE_BOMB, spot.x, y() + spot.y, true);
     owner()->refresh_pos(false);

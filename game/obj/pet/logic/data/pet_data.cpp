@@ -16,8 +16,8 @@ bool pet_data::load(const engine::json& in_row) {
     name_sub_type_ = in_row["n_s_t"].as_int();
     job_id_ = in_row["j"].as_string();
     desc_id_ = in_row["d"].as_string();
-    base_stat_.load_growth(in_row);
-    base_stat_.load_combat(in_row, "b_o_");
+    base_stat_columns::load_growth(base_stat_, in_row);
+    base_stat_columns::load_combat(base_stat_, in_row, "b_o_");
 
     offset_x_front_ = in_row["f_o_x"].as_number();
     offset_y_front_ = in_row["f_o_y"].as_number();

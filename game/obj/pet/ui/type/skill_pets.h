@@ -28,11 +28,14 @@ class pet_alice : public pet::pet {
 public:
     explicit pet_alice(int in_id) : pet(in_id, pet_enum::INDEX_ALICE) {}
 
-    /// What its skill becomes this time, if its ability comes up.
-    std::optional<skill_cast> roll_skill_variant();
-
 protected:
     bool use_skill() override;
+
+private:
+    // The battle asks it too when the player aims the cast.
+    friend std::optional<skill_cast> roll_skill_variant(obj::pet::pet& in_pet);
+    /// What its skill becomes this time, if its ability comes up.
+    std::optional<skill_cast> roll_skill_variant();
 };
 
 /// One ability both spreads her skill over the whole side and strengthens it.
@@ -40,12 +43,15 @@ class pet_elly : public pet::pet {
 public:
     explicit pet_elly(int in_id) : pet(in_id, pet_enum::INDEX_ELLY) {}
 
-    /// What its skill becomes this time, if its ability comes up.
-    std::optional<skill_cast> roll_skill_variant();
-
 protected:
     bool use_skill() override;
     void stat_buff_passive() override;
+
+private:
+    // The battle asks it too when the player aims the cast.
+    friend std::optional<skill_cast> roll_skill_variant(obj::pet::pet& in_pet);
+    /// What its skill becomes this time, if its ability comes up.
+    std::optional<skill_cast> roll_skill_variant();
 };
 
 /// His shock may reach the whole side, and an ability strengthens it.
@@ -53,12 +59,15 @@ class pet_lance : public pet::pet {
 public:
     explicit pet_lance(int in_id) : pet(in_id, pet_enum::INDEX_LANCE) {}
 
-    /// What its skill becomes this time, if its ability comes up.
-    std::optional<skill_cast> roll_skill_variant();
-
 protected:
     bool use_skill() override;
     void stat_buff_passive() override;
+
+private:
+    // The battle asks it too when the player aims the cast.
+    friend std::optional<skill_cast> roll_skill_variant(obj::pet::pet& in_pet);
+    /// What its skill becomes this time, if its ability comes up.
+    std::optional<skill_cast> roll_skill_variant();
 };
 
 /// Her heal may reach the whole side, and her cube may give it a ratio of its own.
@@ -66,12 +75,16 @@ class pet_pring : public pet::pet {
 public:
     explicit pet_pring(int in_id) : pet(in_id, pet_enum::INDEX_PRING) {}
 
-    /// What its skill becomes this time, if its ability comes up.
-    std::optional<skill_cast> roll_skill_variant();
     double skill_ratio() const override;
 
 protected:
     bool use_skill() override;
+
+private:
+    // The battle asks it too when the player aims the cast.
+    friend std::optional<skill_cast> roll_skill_variant(obj::pet::pet& in_pet);
+    /// What its skill becomes this time, if its ability comes up.
+    std::optional<skill_cast> roll_skill_variant();
 };
 
 /// The time trap may catch the whole side.
@@ -79,11 +92,14 @@ class pet_time_master : public pet::pet {
 public:
     explicit pet_time_master(int in_id) : pet(in_id, pet_enum::INDEX_TIME_MASTER) {}
 
-    /// What its skill becomes this time, if its ability comes up.
-    std::optional<skill_cast> roll_skill_variant();
-
 protected:
     bool use_skill() override;
+
+private:
+    // The battle asks it too when the player aims the cast.
+    friend std::optional<skill_cast> roll_skill_variant(obj::pet::pet& in_pet);
+    /// What its skill becomes this time, if its ability comes up.
+    std::optional<skill_cast> roll_skill_variant();
 };
 
 /// Its shield may bring a heal with it.

@@ -106,14 +106,15 @@ bool monster_pet_lena::show_front() {
 
 bool monster_pet_lena::attack_internal(bool in_need_remove_target, int) {
     if (in_need_remove_target) attack_target_reset();
-    if (!slime_ || !util_summon::throw_slime(*this, hand())) return false;
+    const std::optional<engine::point> from = hand();
+    if (!from || !util_summon::throw_slime(*this, *from)) return false;
     slime_->hide();
     return true;
 }
 
 bool monster_pet_lena::use_skill() {
-    if (slime_) {
-        util_summon::throw_red_slimes(*this, hand());
+    if (const std::optional<engine::point> from = hand()) {
+        util_summon::throw_red_slimes(*this, *from);
         slime_->hide();
     }
     return true;
@@ -124,7 +125,8 @@ void monster_pet_lena::on_dispose() {
     monster_pet::on_dispose();
 }
 
-engine::point monster_pet_lena::hand() const { return {x() + slime_->x(), y() + slime_->y()}; }
+// Where the slime she carries stands in front of her, on the stage.
+std::optional<engine::point> monster_pet_lena::hand() const { return slime_ ? slime_->front_root_pos() : std::nullopt; }
 
 void monster_pet_lena::on_game_obj_dead(int in_index) {
     if (!game_obj_enum::is_slime(in_index) || util_summon::has_living_slime(*this)) return;

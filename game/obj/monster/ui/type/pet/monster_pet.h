@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/ui/monster.h"
 #include "game/obj/pet/logic/data/local_data.h"
@@ -67,7 +69,7 @@ protected:
     void on_dispose() override;
 
 private:
-    engine::point hand() const;
+    std::optional<engine::point> hand() const;
     void on_game_obj_dead(int in_index);
 
     engine::ref<obj_slime> slime_;

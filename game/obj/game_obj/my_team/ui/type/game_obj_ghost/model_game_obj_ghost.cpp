@@ -22,7 +22,7 @@ bool model_game_obj_ghost::init_body(unit::unit* in_unit, std::string_view in_bo
 }
 
 bool model_game_obj_ghost::clear(bool in_is_remove_from_cache) {
-    unit_type_ = unit_enum::UNIT_TYPE_NONE;
+    unit_type_ = NO_UNIT_TYPE;
     return unit_model::clear(in_is_remove_from_cache);
 }
 
