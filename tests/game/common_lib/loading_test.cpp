@@ -227,6 +227,15 @@ TEST_F(loading_test, a_picture_that_fails_keeps_what_it_showed_and_is_stretched_
     EXPECT_EQ(own->hit_test({10, 10}), nullptr) << "a picture never made touchable takes no touch";
     own->set_touchable(true);
     EXPECT_NE(own->hit_test({10, 10}), nullptr);
+
+    // The picture owns what it shows: a replaced texture goes, and so does the last one when the picture goes.
+    const engine::ref<engine::texture> first = shown_texture(own);
+    const engine::ref<engine::texture> second = engine::texture::from_color(64, 32);
+    EXPECT_TRUE(own->set_pic_using_texture(second.get()));
+    EXPECT_TRUE(first->disposed());
+    EXPECT_FALSE(second->disposed());
+    own->dispose();
+    EXPECT_TRUE(second->disposed());
 }
 
 TEST_F(loading_test, a_stage_atlas_is_retried_however_the_message_is_closed) {
