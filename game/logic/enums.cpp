@@ -1,51 +1,42 @@
 #include "game/logic/enums.h"
 
-#include <algorithm>
-
 #include "config/settings.h"
 #include "engine/runtime/host.h"
-#include "engine/runtime/loop.h"
 #include "game/conf.h"
 
 namespace packbound {
 namespace {
 
-/// The usable screen in pixels, once start-up has measured it.
-struct screen_size {
-    double short_side = 0;
-    double long_side = 0;
-    double logical_width = 0;
-    double frame_sec = 0;
-    bool is_set = false;
+/// The screen metrics with their defaults, until start-up writes them.
+struct screen_metrics {
+    double width = 0;
+    double height = 0;
+    double resolution_ratio = 1;
+    double resolution_ratio_pc = 1;
+    double resolution_ratio_normal = 1;
+    double pc_width = 500;
+    double pc_height = 667;
+    double stage_width = 0;
+    double stage_height = 0;
+    double a_frame_sec = 0;
 };
 
-screen_size& screen() { return engine::instance<screen_size>(); }
-
-/// The width of the screen the classic helpers were drawn for.
-constexpr double NORMAL_WIDTH = 500;
-/// The desktop reference screen, until start-up sets the logical one.
-constexpr double PC_DEFAULT_WIDTH = 500;
-constexpr double PC_DEFAULT_HEIGHT = 667;
+screen_metrics& metrics() { return engine::instance<screen_metrics>(); }
 
 const engine::device_profile& device() { return engine::host::getInstance().profile; }
 
 } // namespace
 
-void enums::set_screen_size(double in_width, double in_height, double in_logical_width) {
-    screen() = {std::min(in_width, in_height), std::max(in_width, in_height), in_logical_width, engine::FRAME_SECONDS,
-                true};
-}
-
-// Before start-up has measured the screen each metric holds its default.
-double enums::WIDTH() { return screen().logical_width; }
-double enums::A_FRAME_SEC() { return screen().frame_sec; }
-double enums::HEIGHT() { return screen().is_set ? screen().long_side / RESOLUTION_RATIO() : 0; }
-double enums::RESOLUTION_RATIO() { return screen().is_set ? screen().short_side / WIDTH() : 1; }
-double enums::RESOLUTION_RATIO_NORMAL() { return screen().is_set ? screen().short_side / NORMAL_WIDTH : 1; }
-double enums::PC_WIDTH() { return screen().is_set ? WIDTH() : PC_DEFAULT_WIDTH; }
-double enums::PC_HEIGHT() { return screen().is_set ? HEIGHT() : PC_DEFAULT_HEIGHT; }
-double enums::STAGE_WIDTH() { return screen().short_side; }
-double enums::STAGE_HEIGHT() { return screen().long_side; }
+double& enums::WIDTH() { return metrics().width; }
+double& enums::A_FRAME_SEC() { return metrics().a_frame_sec; }
+double& enums::HEIGHT() { return metrics().height; }
+double& enums::RESOLUTION_RATIO() { return metrics().resolution_ratio; }
+double& enums::RESOLUTION_RATIO_PC() { return metrics().resolution_ratio_pc; }
+double& enums::RESOLUTION_RATIO_NORMAL() { return metrics().resolution_ratio_normal; }
+double& enums::PC_WIDTH() { return metrics().pc_width; }
+double& enums::PC_HEIGHT() { return metrics().pc_height; }
+double& enums::STAGE_WIDTH() { return metrics().stage_width; }
+double& enums::STAGE_HEIGHT() { return metrics().stage_height; }
 
 std::string img_path(std::string_view in_relative) {
     return (conf::cdnurl() + enums::IMG_BASE_PATH).append(in_relative);
