@@ -107,7 +107,7 @@ TEST_F(cast, the_hero_can_wear_every_dress_from_both_sides) {
         ASSERT_NE(data, nullptr);
         for (const std::string& picture : pictures) EXPECT_TRUE(data->has_picture("parts/" + picture)) << picture;
         armature* figure = engine::make<armature>(data);
-        for (int type = 0; bones::is_bone(type); ++type) {
+        for (int type = 0; !bones::get_bone_name(type).empty(); ++type) {
             EXPECT_NE(figure->get_bone(bones::get_bone_name(type)), nullptr) << bones::get_bone_name(type);
         }
     }

@@ -92,6 +92,37 @@ INSTANTIATE_TEST_SUITE_P(screens, every_popup,
 namespace packbound {
 namespace {
 
+class closing_popups : public journey_test {};
+
+// Hidden through the manager and faded out, a screen is gone from the manager, and the next show makes a new one; only
+// the currency bar and the notice stay, hidden.
+TEST_F(closing_popups, every_screen_but_the_currency_bar_and_the_notice_leaves_the_manager_when_it_hides) {
+    start({.profile = "mid"});
+    popup_manager& popups = popup_manager::getInstance();
+    const int in_battle_only[] = {popup_enums::POPUP_PAUSE, popup_enums::POPUP_INFINITE_BRIDGE_RESULT_PAUSE,
+                                  popup_enums::POPUP_CONTROL_CONFIG, popup_enums::POPUP_PVP_HERO_PAUSE};
+    int checked = 0;
+    for (const unsigned id : drive::popup_sample_ids()) {
+        if (std::ranges::count(in_battle_only, id)) continue;
+        SCOPED_TRACE("popup " + std::to_string(id));
+        ASSERT_TRUE(game->popup(id));
+        ASSERT_TRUE(await_popup(id));
+        popups.hide(id);
+        game->run(1);
+        const popup_base* const left = popups.get_popup(id);
+        // A screen that only its own buttons may end refuses the manager's hide.
+        if (!left || !left->visible()) {
+            EXPECT_EQ(left != nullptr, id == popup_enums::POPUP_STAT || id == popup_enums::POPUP_NOTICE);
+            ++checked;
+        }
+        for (unsigned other = 0; other <= popup_enums::POPUP_REWARD_DETAIL_CUBE_CARD; ++other)
+            if (other != popup_enums::POPUP_STAT) popups.remove_item(other);
+        popups.show(popup_enums::POPUP_STAT);
+        game->run(0.5);
+    }
+    EXPECT_GT(checked, 90);
+}
+
 class driver_popups : public journey_test {};
 
 // A popup asked for on the title screen, before the shared pictures are loaded, is refused with a reason; once in

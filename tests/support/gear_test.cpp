@@ -44,7 +44,7 @@ std::string find_inconsistency() {
             if (!worn.insert(index).second) return "a piece worn twice";
         }
     }
-    for (const int slot : obj::unit_inventory_data::SLOTS) {
+    for (const int slot : obj::LOADOUT_SLOTS) {
         const equipment_info* piece = hero().pvp_data().get_equipment_info(slot);
         if (piece && piece_at(piece->inventory_index()) != piece) return "a duel slot with a missing piece";
     }

@@ -80,7 +80,7 @@ void loadout_test::wear(obj::pet_info& in_pet, int in_slot, const piece& in_piec
 void loadout_test::wear_set(int in_set_index, int in_count) {
     const auto* set = logic::equipment::set_data::local_data::getInstance().get_data_using_index(in_set_index);
     for (int i = 0; i < in_count; ++i) {
-        const int type = obj::unit_inventory_data::SLOTS[i];
+        const int type = obj::LOADOUT_SLOTS[i];
         wear({.type = type,
               .stat = {obj::stat_enum::INDEX_MP, 1},
               .base_index = set->get_equipment_base_index_vec(type)->front()});

@@ -1,5 +1,6 @@
 #include "game/contents/album/album.h"
 
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include <algorithm>
@@ -251,6 +252,7 @@ void album::onHide() {
     noel_->hide();
     tab_->remove_event_listener(tab_enum::EVENT_SELECT, this, &album::on_select_tab);
     popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::contents::album

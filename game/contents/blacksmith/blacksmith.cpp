@@ -1,4 +1,5 @@
 #include "game/contents/blacksmith/blacksmith.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include <algorithm>
@@ -271,6 +272,7 @@ void blacksmith::onHide() {
     unit_->hide();
     pet_list_.dispose_and_reset();
     popup_base::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::contents::blacksmith

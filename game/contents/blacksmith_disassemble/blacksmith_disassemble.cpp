@@ -10,6 +10,7 @@
 #include "game/logic/blacksmith/blacksmith_manager.h"
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/logic/game/game_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::contents::blacksmith_disassemble {
 namespace {
@@ -67,6 +68,7 @@ void blacksmith_disassemble::onHide() {
     game_manager::getInstance().remove_event_listeners(this);
     blacksmith_manager::getInstance().remove_event_listeners(this);
     popup_base::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "game/contents/blacksmith_reinforcement/blacksmith_reinforcement.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/contents/blacksmith/equipment_offer.h"
@@ -141,6 +142,7 @@ bool blacksmith_reinforcement::hide(bool in_use_tween) {
 void blacksmith_reinforcement::onHide() {
     remove_event();
     popup_base::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void blacksmith_reinforcement::on_dispose() {

@@ -1,4 +1,5 @@
 #include "game/contents/blacksmith_shop/blacksmith_shop.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"
@@ -111,6 +112,11 @@ void blacksmith_shop::refresh_count() {
 
 void blacksmith_shop::on_count(int in_index, int) {
     if (in_index == convert_item_index_from_select_tab(tab_)) refresh_count();
+}
+
+void blacksmith_shop::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void blacksmith_shop::on_dispose() {

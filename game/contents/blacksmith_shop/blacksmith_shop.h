@@ -24,6 +24,7 @@ private:
     /// Centred again a little below the middle, then the empty goods list on the panel as it stands.
     void complete_init() override;
     void refresh() override;
+    void onHide() override;
     void on_dispose() override;
     void select(int in_tab);
     void refresh_count();

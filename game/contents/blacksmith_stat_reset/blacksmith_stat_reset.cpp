@@ -4,6 +4,7 @@
 #include "game/contents/blacksmith_stat_reset/panels.h"
 #include "game/logic/equipment/info/equipment_info.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/kinemo/util.h"
 
 namespace packbound::contents::blacksmith_stat_reset {
@@ -79,6 +80,7 @@ void blacksmith_stat_reset::onHide() {
         result_->remove_event_listeners(this);
     }
     popup_base::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void blacksmith_stat_reset::on_dispose() {

@@ -14,6 +14,7 @@
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_factory.h"
 #include "game/obj/unit/unit_enum.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::ui::popups {
 namespace {
@@ -145,6 +146,11 @@ engine::sprite* character_detail::add_view(engine::sprite* io_group) {
 void character_detail::set_arg(const character_detail_arg& in_arg) {
     popup_with::set_arg(in_arg);
     is_hero_ = in_arg.is_hero;
+}
+
+void character_detail::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void character_detail::on_dispose() {

@@ -99,6 +99,7 @@ public:
 private:
     bool is_gray() const override { return true; }
     bool is_own_hero() const override { return is_hero_; }
+    void onHide() override;
     void on_dispose() override;
     engine::sprite* add_view(engine::sprite* io_group) override;
     void refresh_view() override;

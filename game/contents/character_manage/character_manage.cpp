@@ -13,6 +13,7 @@
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/unit/unit_enum.h"
 #include "game/tutorial/logic/tutorial_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::contents::character_manage {
 namespace {
@@ -114,6 +115,7 @@ void character_manage::onHide() {
     remove_event();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_STOP_OUTGAME_BGM);
     popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void character_manage::select_part(part_type in_type) {

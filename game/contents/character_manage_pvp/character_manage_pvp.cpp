@@ -17,6 +17,7 @@
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/util_image.h"
 #include "game/obj/hero/logic/hero_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::contents::character_manage_pvp {
 namespace {
@@ -105,6 +106,7 @@ void character_manage_pvp::onHide() {
         view_->remove_event_listeners(this);
     }
     popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void character_manage_pvp::on_dispose() {

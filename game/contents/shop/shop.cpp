@@ -7,6 +7,7 @@
 #include "game/contents/shop/special/shop_special.h"
 #include "game/contents/shop/tab_list.h"
 #include "game/logic/game/game_etc_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/vexel/util.h"
 
@@ -87,6 +88,7 @@ void shop::onHide() {
     game_etc_manager::getInstance().dispatch_resume();
     hear_tabs(false);
     tabbed_popup::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::contents::shop

@@ -67,6 +67,11 @@ constexpr entry<const char*> FEATS[] = {
 
 void record_list::init() { make_atlas("device/records"); }
 
+void record_list::onHide() {
+    panel_popup::onHide();
+    popup_manager::getInstance().remove_item(id());
+}
+
 void record_list::build(const char* in_title, const std::vector<row>& in_rows) {
     const int count = static_cast<int>(in_rows.size());
     const engine::rect room = init_panel(PANEL_WIDTH, FRAME_HEIGHT + count * ROW_PITCH, in_title);

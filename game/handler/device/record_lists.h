@@ -23,6 +23,8 @@ protected:
 
 private:
     void init() override;
+    /// Both lists close for good.
+    void onHide() override;
     void add_row(const row& in_row, engine::rect in_box);
 };
 

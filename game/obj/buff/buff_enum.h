@@ -25,7 +25,6 @@ struct buff_enum {
     static constexpr unsigned TYPE_STUN = 15;
     static constexpr unsigned TYPE_BUBBLE_PRISON = 16;
 
-    static constexpr int SHOW_POS_NEVER = -1;
     static constexpr int SHOW_POS_MID = 0;
     static constexpr int SHOW_POS_TOP = 1;
 

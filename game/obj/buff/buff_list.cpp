@@ -94,9 +94,9 @@ bool buff_list::show_buff(int in_type) {
         return true;
     }
     const buff_data* look = buff_table::getInstance().get_data_using_index(in_type);
-    if (!factory_ || !look || look->show_position() == buff_enum::SHOW_POS_NEVER) return false;
+    if (!factory_ || !look || look->show_position() == BUFF_NEVER_SHOWN) return false;
 
-    engine::ref<buff_abstract> icon = factory_->make(in_type, look->file_path(), look->filename());
+    engine::ref<buff_abstract> icon = factory_->make(in_type, buff_file_path(*look), look->filename());
     // Placed once, over the overlay as it is now; without one it stays at the origin.
     if (parent()) {
         const double above = parent()->height() + look->height();

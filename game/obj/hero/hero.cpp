@@ -31,6 +31,8 @@ namespace {
 
 using equipment_enum = logic::equipment::equipment_enum;
 
+/// The hero's id within a battle and its index.
+constexpr int HERO_ID = 999;
 constexpr const char* SKELETON_FOLDER = "character";
 constexpr engine::point BUBBLE_POS{20, -160};
 /// A countdown of no length would never start; reductions that leave nothing leave this.
@@ -64,7 +66,7 @@ bool hero::hero::is_moving() const {
     return is_in<hero_states::state_move_short_range>() || is_in<hero_states::state_move>();
 }
 
-hero::hero::hero(bool in_is_pvp_mode) : unit_my_team(hero_enum::ID, hero_enum::ID), is_pvp_mode_(in_is_pvp_mode) {}
+hero::hero::hero(bool in_is_pvp_mode) : unit_my_team(HERO_ID, HERO_ID), is_pvp_mode_(in_is_pvp_mode) {}
 
 engine::ref<unit_model> hero::hero::init_model() const { return engine::make<unit_model_hero>(is_pvp_mode_); }
 
@@ -89,7 +91,7 @@ void hero::hero::init() {
     init_data(row->name(), row->name_sub_type());
     set_rect(row->offset_width_back(), row->offset_height_back());
     init_hp_gauge("gauge/hp", gauge_place::feet);
-    mp_gauge_ = ui_->add_mp_gauge();
+    mp_gauge_ = obj::unit::ui::add_mp_gauge(*ui_);
     model_front_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, row->armature_name_front()),
                                     row->armature_name_front(), row->offset_x_front(), row->offset_y_front(),
                                     row->offset_width_front(), row->offset_height_front());
@@ -269,7 +271,7 @@ bool hero::hero::hurt(unit* in_from, int in_damage, int in_damage_type, double i
 }
 
 void hero::hero::strike_back(unit* in_killer) {
-    const double ratio = ability_data_.get_stat_value(ability_enum::TYPE_KILL_MONSTER);
+    const double ratio = ability_data_.kill_monster();
     if (ratio == 0 || !in_killer || in_killer->is_dead()) return;
     if (in_killer->is_origin_boss_type())
         in_killer->hurt(nullptr, engine::to_int(in_killer->hp() * ratio), unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1,
@@ -280,9 +282,8 @@ void hero::hero::strike_back(unit* in_killer) {
 
 double hero::hero::revival_time() const {
     const pet::pet* time_master = battlefield::get_pet(pet_enum::INDEX_TIME_MASTER);
-    const int seconds_off =
-        time_master ? time_master->ability_data().whole(ability_enum::TYPE_REVIVAL_TIME_REDUCE_TIME) : 0;
-    const double share_off = std::max(0.0, ability_data_.get_stat_value(ability_enum::TYPE_REVIVAL_TIME_REDUCE));
+    const int seconds_off = time_master ? time_master->ability_data().revival_time_reduce_time() : 0;
+    const double share_off = std::max(0.0, ability_data_.revival_time_reduce_ratio());
     const double seconds = hero_enum::REVIVAL_TIME - hero_enum::REVIVAL_TIME * share_off - seconds_off;
     return seconds > 0 ? seconds : MIN_REVIVAL_TIME;
 }
@@ -339,9 +340,7 @@ bool hero::hero::reset_before_rebirth_battle() {
     return true;
 }
 
-bool hero::hero::check_unbeatable_after_revival() {
-    return unbeatable_start(ability_data_.get_stat_value(ability_enum::TYPE_UNBEATABLE_AFTER_REVIVAL));
-}
+bool hero::hero::check_unbeatable_after_revival() { return unbeatable_start(ability_data_.unbeatable_after_revival()); }
 
 bool hero::hero::refresh_mp_gauge() { return mp_gauge_ && mp_gauge_->show_info(stat_.mp, stat_.max_mp); }
 

@@ -7,7 +7,6 @@ namespace packbound::obj {
 
 /// The hero's constants and the bones of every figure built like it.
 struct hero_enum {
-    static constexpr int ID = 999;
     static constexpr int REVIVAL_TIME = 20;
     static constexpr int DEFAULT_MP = 100;
 
@@ -54,6 +53,10 @@ struct hero_enum {
     static constexpr std::string_view BONE_7_CAPE = "7_cape";
     static constexpr std::string_view BONE_8_CAPE = "8_cape";
 
+    static constexpr std::string_view get_bone_name(int in_type) { return is_bone(in_type) ? BONES[in_type].name : ""; }
+    static constexpr std::string_view get_path(int in_type) { return is_bone(in_type) ? BONES[in_type].folder : ""; }
+
+private:
     struct bone {
         std::string_view name;
         /// Where its pictures lie, below "parts/".
@@ -85,8 +88,6 @@ struct hero_enum {
     };
 
     static constexpr bool is_bone(int in_type) { return in_type >= 0 && in_type < std::ssize(BONES); }
-    static constexpr std::string_view get_bone_name(int in_type) { return is_bone(in_type) ? BONES[in_type].name : ""; }
-    static constexpr std::string_view get_path(int in_type) { return is_bone(in_type) ? BONES[in_type].folder : ""; }
 };
 
 } // namespace packbound::obj

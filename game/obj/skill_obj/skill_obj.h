@@ -99,9 +99,9 @@ protected:
     virtual void onCompleteAni(decoration* in_deco, const std::string& in_name);
     /// After the last animation it applies the cast, if it has not yet, and completes.
     virtual void check_complete();
-    void remove_item(const skill_obj_each_data* in_item);
+    virtual void remove_item(const skill_obj_each_data* in_item);
     /// The item that shows this animation, or null.
-    skill_obj_each_data* get_item_using_deco(const decoration* in_deco);
+    virtual skill_obj_each_data* get_item_using_deco(const decoration* in_deco);
     void on_dispose() override;
     /// Applies the cast to the target of one item alone.
     void hit_target(unit::unit* in_target, bool in_is_enable_reflect) const;

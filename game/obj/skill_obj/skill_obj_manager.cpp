@@ -31,7 +31,7 @@ void show_use_notice(const unit::unit& in_caster, int in_skill_index) {
 double thunder_black_attack_damage_add_when_blood_4set() {
     const pet::pet* dark_arron = battlefield::is_duel() ? nullptr : battlefield::get_pet(pet_enum::INDEX_DARK_ARRON);
     if (!dark_arron || !outfit::wears_whole_set(logic::equipment::equipment_enum::SET_INDEX_BLOOD)) return 0;
-    return dark_arron->ability_data().get_stat_value(ability_enum::TYPE_SKILL_THUNDER_BLACK_DAMAGE_ADD_WHEN_BLOOD_4SET);
+    return dark_arron->ability_data().skill_thunder_black_damage_add_when_blood_4set();
 }
 
 /// The hero casts with the skill's values, everyone else with their own; as they stand when the skill lands. Those
@@ -54,7 +54,7 @@ skill_effect_data* make_skill_effect_data(const skill_obj_data& in_cast, const s
     }
     double duration = stat.skill_duration;
     if (stat.skill_index == skill_enum::INDEX_SHIELD)
-        duration += caster.ability_data().get_stat_value(ability_enum::TYPE_SKILL_SHIELD_DURATION_ADD);
+        duration += caster.ability_data().skill_shield_duration_add_time();
     out_made = skill_effect_data{stat.skill_index,      duration,
                                  caster.skill_ratio(),  stat.skill_probability,
                                  in_skill.buff_index(), stat.attack() * stat.skill_ratio};
@@ -66,13 +66,12 @@ bool attack_one(unit::unit* in_caster, unit::unit& in_target, const skill_effect
     if (!in_caster || in_caster->disposed()) return false;
     const bool is_fixed = in_effect.damage() >= 1;
     const int damage = is_fixed ? in_effect.damage() : util_hurt::calc_random_damage(in_caster->stat().attack());
-    double ratio =
-        in_effect.ratio() + in_caster->ability_data().get_stat_value(ability_enum::TYPE_ATTACK_SKILL_DAMAGE_ADD);
+    double ratio = in_effect.ratio() + in_caster->ability_data().attack_skill_damage_add_ratio();
 
     const skill_data* skill = util_skill::get_skill(in_effect.index());
     if (!skill) return false;
     if (skill->attribute() == skill_enum::ATTRIBUTE_FIREBALL)
-        ratio -= in_target.ability_data().get_stat_value(ability_enum::TYPE_FIREBALL_TYPE_SKILL_DAMAGE_REDUCE);
+        ratio -= in_target.ability_data().fireball_type_skill_damage_reduce();
     if (battlefield::is_duel()) ratio *= DUEL_SKILL_RATIO_FACTOR;
 
     in_target.hurt(in_caster, damage, is_fixed ? unit_enum::DAMAGE_TYPE_SKILL_DIRECT : unit_enum::DAMAGE_TYPE_SKILL,
@@ -92,9 +91,9 @@ double berserker_all_prob_get(const unit::unit* in_caster, const unit::unit& in_
     if (&in_target == in_caster) return 1;
     const unit_ability_data& abilities = in_caster->ability_data();
     if (in_target.unit_type() == unit_enum::UNIT_TYPE_HERO &&
-        abilities.get_stat_value(ability_enum::TYPE_HERO_BERSERKER_100_PERCENT_WHEN_LENE_SKILL) > 0)
+        abilities.hero_berserker_100_percent_when_lene_skill() > 0)
         return 1;
-    return in_probability + abilities.get_stat_value(ability_enum::TYPE_BERSERKER_PROB_ADD_WHEN_LENE_SKILL);
+    return in_probability + abilities.berserker_prob_add_when_lene_skill();
 }
 
 /// The rage for all sets each target's chance on the effect itself, which keeps the last one's afterwards.

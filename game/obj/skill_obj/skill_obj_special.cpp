@@ -86,8 +86,7 @@ private:
     bool do_effect() override {
         if (!skill_obj_one::do_effect()) return false;
         const unit::unit& caster = *obj_data_.from();
-        const double chance = BLEEDING_CHANCE + caster.ability_data().get_stat_value(
-                                                    ability_enum::TYPE_SKILL_THUNDER_BLACK_BLEEDING_PROB_ADD);
+        const double chance = BLEEDING_CHANCE + caster.ability_data().skill_thunder_black_bleeding_prob_add();
         const skill_effect_data bleeding{skill_enum::INDEX_BLEEDING,
                                          BLEEDING_SECONDS,
                                          BLEEDING_RATIO,

@@ -84,9 +84,9 @@ tomb* tomb_list::get_item(int in_unit_type, int in_unit_index) const {
     return nullptr;
 }
 
-std::optional<engine::point> tomb_list::get_tomb_pos(int in_unit_type, int in_unit_index) const {
+std::optional<position> tomb_list::get_tomb_pos(int in_unit_type, int in_unit_index) const {
     const tomb* grave = get_item(in_unit_type, in_unit_index);
-    return grave ? std::optional(engine::point{grave->x(), grave->y()}) : std::nullopt;
+    return grave ? std::optional(position{grave->x(), grave->y()}) : std::nullopt;
 }
 
 tomb* tomb_list::get_first_item_for_rebirth() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/vexel/sprite.h"
+#include "game/logic/util/position.h"
 
 namespace packbound {
 class decoration;
@@ -46,7 +47,7 @@ public:
     bool add_tomb(int in_unit_type, int in_unit_index, double in_x, double in_y);
     /// The hero's tomb is found whatever the index.
     tomb* get_item(int in_unit_type, int in_unit_index) const;
-    std::optional<engine::point> get_tomb_pos(int in_unit_type, int in_unit_index) const;
+    std::optional<position> get_tomb_pos(int in_unit_type, int in_unit_index) const;
     // The earliest and the latest tomb that is not rising yet, or null.
     tomb* get_first_item_for_rebirth() const;
     tomb* get_last_item_for_rebirth() const;

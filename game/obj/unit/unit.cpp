@@ -348,7 +348,7 @@ effect_bright& unit::unit::brightness() {
 }
 
 bool unit::unit::set_bright(double in_value) {
-    brightness().set_bright(in_value);
+    brightness().bright(in_value);
     return true;
 }
 
@@ -376,8 +376,8 @@ bool unit::unit::refresh_stone_using_dress_index(int in_index) {
     return true;
 }
 
-bool unit::unit::show_hp_gauge() { return ui_ && ui_->set_visible_hp_gauge(true); }
-bool unit::unit::hide_hp_gauge() { return ui_ && ui_->set_visible_hp_gauge(false); }
+bool unit::unit::show_hp_gauge() { return ui_ && ui_->show_hp_gauge(); }
+bool unit::unit::hide_hp_gauge() { return ui_ && ui_->hide_hp_gauge(); }
 bool unit::unit::refresh_hp_gauge() { return ui_ && ui_->refresh_hp_gauge(stat_.hp, stat_.max_hp); }
 
 bool unit::unit::set_visible_circle(bool in_is_visible) {

@@ -29,9 +29,8 @@ double dark_arron_skill_damage_ratio() {
 
 int unit_my_team::get_cooltime_reduce_sec() const {
     const pet::pet* time_master = battlefield::get_pet(pet_enum::INDEX_TIME_MASTER);
-    const int lent =
-        time_master ? time_master->ability_data().whole(ability_enum::TYPE_SKILL_COOLTIME_REDUCE_SEC_ALL) : 0;
-    return lent + ability_data_.whole(ability_enum::TYPE_SKILL_COOLTIME_REDUCE_SEC);
+    const int lent = time_master ? time_master->ability_data().skill_cooltime_reduce_sec_all() : 0;
+    return lent + ability_data_.skill_cooltime_reduce_sec();
 }
 
 bool unit_my_team::check_reflect_attack_when_shield(unit* in_from, int in_damage, int in_damage_type,
@@ -39,7 +38,7 @@ bool unit_my_team::check_reflect_attack_when_shield(unit* in_from, int in_damage
                                                     int /*in_dps_buff_type*/, bool /*in_is_enable_reflect*/) {
     const pet::pet* pochi = battlefield::get_pet(pet_enum::INDEX_POCHI);
     if (!in_from || in_from->is_dead() || !pochi) return false;
-    const double ratio = pochi->ability_data().get_stat_value(ability_enum::TYPE_REFLECT_ATTACK_WHEN_SHIELD);
+    const double ratio = pochi->ability_data().reflect_attack_when_shield();
     if (ratio == 0) return false;
     const int absorbed = util_hurt::calc_damage(this, in_damage, in_damage_type, in_damage_add_ratio, in_from);
     if (absorbed < 1) return false;

@@ -134,11 +134,11 @@ bool controller_abstract::revival_hero() {
 bool controller_abstract::revival_hero_after_battle() {
     obj::hero::hero& hero = *stage_->hero();
     if (!hero.revival(FULL_HP)) return false;
-    const engine::point place = stage_->tomb_list()
-                                    ->get_tomb_pos(UNIT_TYPE_HERO, HERO_TOMB_INDEX)
-                                    .value_or(engine::point{enums::CENTER_X(), enums::HEIGHT() + hero.height()});
-    hero.set_position(place.x, place.y);
-    obj::battlefield::make_effect(obj::effect_enum::TYPE_DEAD, place.x, place.y);
+    const position place = stage_->tomb_list()
+                               ->get_tomb_pos(UNIT_TYPE_HERO, HERO_TOMB_INDEX)
+                               .value_or(position{enums::CENTER_X(), enums::HEIGHT() + hero.height()});
+    hero.set_position(place.x(), place.y());
+    obj::battlefield::make_effect(obj::effect_enum::TYPE_DEAD, place.x(), place.y());
     return true;
 }
 

@@ -121,7 +121,7 @@ bool tabbed_popup::hide(bool in_use_tween) {
 
 void tabbed_popup::show_part(int in_tab) {
     // The tabs are heard while the screen shows; once it is on its way out a tab changes nothing.
-    if (is_hiding() && !hears_tabs_while_hiding()) return;
+    if (tween_state() == tween_enum::STATE_PLAYING_HIDE && !hears_tabs_while_hiding()) return;
     choose_part(in_tab);
 }
 

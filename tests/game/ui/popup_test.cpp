@@ -40,6 +40,7 @@ using testing::ElementsAre;
 
 /// A screen with an atlas of its own.
 struct plain_screen : panel_popup {
+    using panel_popup::panel_popup;
     void init() override { make_atlas("popups/notice/notice"); }
     void init_contents() override {
         const engine::rect room = init_panel(400, 600, "Title");
@@ -47,6 +48,11 @@ struct plain_screen : panel_popup {
         complete_init();
     }
     void onShow() override { ++shows; }
+    // Closes for good, as the game's screens do.
+    void onHide() override {
+        panel_popup::onHide();
+        ui::popup::vexel::popup_manager::getInstance().remove_item(id());
+    }
 
     using panel_popup::group_;
     using panel_popup::img_dark_;
@@ -87,6 +93,21 @@ struct late_close_screen : plain_screen {
     }
     std::pair<engine::button*, engine::button*> made;
     int covers = 0;
+};
+
+/// Hides without a fade.
+struct unfaded_screen : plain_screen {
+    unfaded_screen() : plain_screen(true, false) {}
+};
+
+/// Asks for its panel 100 units shorter than it is.
+struct lowered_screen : plain_screen {
+    bool refresh_pos(double, double) override { return plain_screen::refresh_pos(0, -100); }
+};
+
+/// Keeps the base's end of a hide, as the currency bar and the notice do.
+struct staying_screen : plain_screen {
+    void onHide() override { panel_popup::onHide(); }
 };
 
 struct screen_without_atlas : plain_screen {
@@ -132,6 +153,57 @@ TEST_F(popup_test, a_popup_opens_behind_the_circle_and_fades_in_and_out) {
     ASSERT_TRUE(press("btn/btn_close"));
     run(0.6);
     EXPECT_EQ(popups().get_popup(popup_enums::POPUP_MAP), nullptr);
+}
+
+TEST_F(popup_test, the_base_end_of_a_hide_only_hides_and_a_screen_that_closes_for_good_leaves_the_manager) {
+    show_own<staying_screen>(popup_enums::POPUP_OPTION);
+    run(0.7);
+    auto* const staying = static_cast<staying_screen*>(popups().get_popup(popup_enums::POPUP_OPTION));
+    EXPECT_TRUE(popups().hide(popup_enums::POPUP_OPTION));
+    run(0.6);
+    ASSERT_EQ(popups().get_popup(popup_enums::POPUP_OPTION), staying);
+    EXPECT_FALSE(staying->visible());
+    EXPECT_TRUE(popups().show(popup_enums::POPUP_OPTION));
+    run(0.6);
+    EXPECT_TRUE(popups().is_show(popup_enums::POPUP_OPTION));
+    EXPECT_EQ(staying->shows, 2);
+
+    show_own<plain_screen>(popup_enums::POPUP_MAP);
+    run(0.7);
+    const engine::weak<popup_base> closing = popups().get_popup(popup_enums::POPUP_MAP);
+    popups().hide(popup_enums::POPUP_MAP);
+    EXPECT_EQ(popups().get_popup(popup_enums::POPUP_MAP), closing.get());
+    run(0.6);
+    EXPECT_EQ(popups().get_popup(popup_enums::POPUP_MAP), nullptr);
+    EXPECT_EQ(closing.get(), nullptr);
+}
+
+TEST_F(popup_test, a_show_during_the_fade_out_keeps_the_screen_and_a_screen_without_a_fade_goes_within_its_hide) {
+    show_own<plain_screen>(popup_enums::POPUP_MAP);
+    run(0.7);
+    auto* const map = static_cast<plain_screen*>(popups().get_popup(popup_enums::POPUP_MAP));
+    // The panel's right edge counts as inside.
+    tap(map->group_->x() + 400, 600);
+    EXPECT_TRUE(popups().is_show(popup_enums::POPUP_MAP));
+    popups().hide(popup_enums::POPUP_MAP);
+    run(0.3);
+    EXPECT_FALSE(popups().is_show(popup_enums::POPUP_MAP));
+    EXPECT_TRUE(popups().show(popup_enums::POPUP_MAP));
+    EXPECT_EQ(map->group_->alpha(), 0);
+    run(0.6);
+    ASSERT_EQ(popups().get_popup(popup_enums::POPUP_MAP), map) << "its end of the hide never ran";
+    EXPECT_TRUE(popups().is_show(popup_enums::POPUP_MAP));
+    EXPECT_EQ(map->group_->alpha(), 1);
+
+    show_own<unfaded_screen>(popup_enums::POPUP_OPTION);
+    run(0.2);
+    ASSERT_TRUE(popups().is_show(popup_enums::POPUP_OPTION));
+    EXPECT_TRUE(popups().hide(popup_enums::POPUP_OPTION));
+    EXPECT_EQ(popups().get_popup(popup_enums::POPUP_OPTION), nullptr);
+
+    show_own<lowered_screen>(popup_enums::POPUP_DECK_HOME);
+    run(0.7);
+    EXPECT_EQ(static_cast<lowered_screen*>(popups().get_popup(popup_enums::POPUP_DECK_HOME))->group_->y(), 382 + 50);
 }
 
 TEST_F(popup_test, the_back_key_closes_popups_in_stack_order_and_then_tells_the_stage) {
@@ -391,6 +463,15 @@ TEST_F(popup_test, a_button_clicks_only_while_its_screen_still_takes_the_press) 
     run(0.1);
     ASSERT_TRUE(press("Stay"));
     EXPECT_EQ(clicks(), before);
+
+    // Its close button pressed twice clicks once: the second press is refused before it sounds.
+    run(1);
+    show_own<guarded_screen>(popup_enums::POPUP_LEVELUP_CHARACTER);
+    run(1);
+    before = clicks();
+    ASSERT_TRUE(press("btn/btn_close"));
+    ASSERT_TRUE(press("btn/btn_close"));
+    EXPECT_EQ(clicks(), before + 1);
 }
 
 TEST_F(popup_test, a_close_button_built_late_is_made_once_above_what_came_before) {

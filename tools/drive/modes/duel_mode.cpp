@@ -41,7 +41,7 @@ obj::unit_inventory_data& my_loadout() {
 }
 
 void unarm(obj::unit_inventory_data& io_loadout) {
-    for (const int slot : obj::unit_inventory_data::SLOTS) io_loadout.set_equipment(slot, nullptr);
+    for (const int slot : obj::LOADOUT_SLOTS) io_loadout.set_equipment(slot, nullptr);
 }
 
 void prepare_fighters(int in_kind) {

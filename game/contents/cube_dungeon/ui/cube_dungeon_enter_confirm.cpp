@@ -9,6 +9,7 @@
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/user/user_data.h"
 #include "game/ui/kit.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/vexel/decoration.h"
 #include "game/ui/widgets/counts_wait.h"
 #include "game/ui/widgets/price_line.h"
@@ -84,6 +85,11 @@ void cube_dungeon_enter_confirm::set_cost() {
     case entry_payment::none: break;
     }
     txt_fix_count_->set_text(cube_dungeon_manager::getInstance().str_fix_grade(dungeon_of(arg_.data)));
+}
+
+void cube_dungeon_enter_confirm::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void cube_dungeon_enter_confirm::on_dispose() {

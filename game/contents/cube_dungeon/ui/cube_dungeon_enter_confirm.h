@@ -21,6 +21,7 @@ protected:
     void init() override;
     void init_contents() override;
     void refresh() override;
+    void onHide() override;
     void on_dispose() override;
 
 private:

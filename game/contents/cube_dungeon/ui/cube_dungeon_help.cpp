@@ -9,6 +9,7 @@
 #include "game/ui/common/pic/stat_obj_pic.h"
 #include "game/ui/common/txt_multiline.h"
 #include "game/ui/kit.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
 #include "game/ui/widgets/stat_lines.h"
 
@@ -156,6 +157,11 @@ void cube_dungeon_help::set_title() { txt_title_->set_text(title()); }
 void cube_dungeon_help::set_pic() {
     const int special_row = cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(cube_dungeon_index_);
     pic_->set_pic_using_url({}, img_path(fill_text("overview_img/dungeon/special/{0}.png", special_row)), false);
+}
+
+void cube_dungeon_help::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 namespace help {

@@ -228,6 +228,7 @@ public:
 protected:
     void init() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
     void init_contents() override;
+    void onHide() override;
     bool waits_to_complete() const override { return true; }
     void make_parts(const engine::rect& /*in_room*/) override { init_part_vec(); }
     int first_tab() const override { return help::tab::tab_list::TYPE_CUBE; }

@@ -9,6 +9,7 @@
 #include "game/stages/world/ui/menu/menu.h"
 #include "game/stages/world/ui/menu/menu_enum.h"
 #include "game/ui/kit.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/util.h"
 #include "game/ui/vexel/decoration.h"
@@ -166,11 +167,21 @@ void cube_dungeon_lobby::onClickInventory() {
     popup_manager::getInstance().show(popup_enums::POPUP_CHARACTER_MANAGE);
 }
 
+void cube_dungeon_lobby::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
+}
+
 void cube_dungeon_result::onClickWorld() {
     if (!claim_click()) return;
     play_click();
     hide();
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);
+}
+
+void cube_dungeon_result::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::contents::cube_dungeon::ui

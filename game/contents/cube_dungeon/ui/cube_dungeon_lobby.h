@@ -26,6 +26,7 @@ public:
 protected:
     void init() override { make_atlas("popups/boss_dungeon_lobby/boss_dungeon_lobby"); }
     void init_contents() override;
+    void onHide() override;
     void refresh() override;
 
 private:
@@ -47,6 +48,7 @@ class cube_dungeon_result : public popup_with<cube_dungeon_result_arg, panel_pop
 protected:
     void init() override;
     void init_contents() override;
+    void onHide() override;
     void refresh() override;
 
 private:

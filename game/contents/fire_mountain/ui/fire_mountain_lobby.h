@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/boss_dungeon_lobby/boss_dungeon_lobby.h"
 
 namespace packbound::contents::fire_mountain::ui {
@@ -10,6 +11,12 @@ class fire_mountain_lobby : public packbound::ui::popups::boss_dungeon_lobby::ac
 public:
     static const packbound::ui::popups::boss_dungeon_lobby::act_lobby_rules RULES;
     fire_mountain_lobby() : act_lobby(RULES) {}
+
+protected:
+    void onHide() override {
+        act_lobby::onHide();
+        popup_manager::getInstance().remove_item(id());
+    }
 };
 
 } // namespace packbound::contents::fire_mountain::ui

@@ -1,5 +1,7 @@
 #include "game/contents/fire_mountain/ui/fire_mountain_result.h"
 
+#include "game/ui/popup/vexel/popup_manager.h"
+
 namespace packbound::ui::popups {
 namespace {
 
@@ -12,5 +14,10 @@ const act_result_rules fire_mountain_result::RULES{
     "인벤토리가 가득 찼어요.\n던전에서 장비가\n드랍되지 않습니다.\n계속 진행할까요?"};
 
 fire_mountain_result_arg fire_mountain_result::sample_arg() { return {boss_dungeon_result::sample_arg()}; }
+
+void fire_mountain_result::onHide() {
+    boss_dungeon_result_of::onHide();
+    popup_manager::getInstance().remove_item(id());
+}
 
 } // namespace packbound::ui::popups

@@ -11,6 +11,9 @@ public:
 
     fire_mountain_result() : boss_dungeon_result_of(RULES) {}
     static fire_mountain_result_arg sample_arg();
+
+protected:
+    void onHide() override;
 };
 
 } // namespace packbound::ui::popups

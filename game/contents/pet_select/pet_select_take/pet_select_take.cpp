@@ -32,6 +32,7 @@
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
 #include "game/ui/common/pic/stat_obj_pic.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::contents::pet_select::pet_select_take {
 namespace {
@@ -84,6 +85,7 @@ void pet_select_take::onHide() {
     stop_listening();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_STOP_OUTGAME_BGM);
     popup_base::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void pet_select_take::on_touch_unit(const std::optional<character_id>& in_unit) {

@@ -49,13 +49,13 @@ bool pvp_hero_manager::fill_my_data(int in_skill_index, const std::vector<int>& 
     loadout->skill_index = duel_skill(in_skill_index);
     if (in_report) requests().hero_skill_set(0, loadout->skill_index);
     const auto& bag = equipment::info::equipment_info_manager::getInstance();
-    for (std::size_t slot = 0; slot < obj::unit_inventory_data::SLOTS.size(); ++slot)
-        loadout->set_equipment(obj::unit_inventory_data::SLOTS[slot],
+    for (std::size_t slot = 0; slot < obj::LOADOUT_SLOTS.size(); ++slot)
+        loadout->set_equipment(obj::LOADOUT_SLOTS[slot],
                                bag.get_item_using_inventory_index(in_inventory_indexes[slot]));
     // The request layer hears of the four slots once all are filled, before anyone is told of the new loadout.
     if (in_report)
-        for (std::size_t slot = 0; slot < obj::unit_inventory_data::SLOTS.size(); ++slot)
-            requests().hero_equipment_set(obj::unit_inventory_data::SLOTS[slot], in_inventory_indexes[slot]);
+        for (std::size_t slot = 0; slot < obj::LOADOUT_SLOTS.size(); ++slot)
+            requests().hero_equipment_set(obj::LOADOUT_SLOTS[slot], in_inventory_indexes[slot]);
     full_set_manager::getInstance().dispatch_refresh(full_set_manager::getInstance().current_full_set_index());
     dispatch_event(EVENT_MY_SET_COMPLETE);
     return true;
@@ -65,7 +65,7 @@ bool pvp_hero_manager::set_default_my_data() {
     const dress::full_set::full_set_info* const set = full_set_manager::getInstance().current_full_set_info();
     if (!set) return false;
     std::vector<int> worn;
-    for (const int slot : obj::unit_inventory_data::SLOTS) worn.push_back(set->get_inventory_index(slot));
+    for (const int slot : obj::LOADOUT_SLOTS) worn.push_back(set->get_inventory_index(slot));
     return fill_my_data(set->get_skill_index(0), worn, true);
 }
 

@@ -8,6 +8,7 @@
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/stages/world/ui/stat/stat.h"
 #include "game/ui/kit.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/common/common_popup.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/util.h"
@@ -118,6 +119,11 @@ void pvp_hero_lobby::onTouchStart() {
     hide();
 }
 
+void pvp_hero_lobby::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
+}
+
 void pvp_hero_pause::init() { make_atlas("contents/pvp_hero/pvp_hero_pause/pvp_hero_pause"); }
 
 void pvp_hero_pause::init_contents() {
@@ -169,6 +175,11 @@ void pvp_hero_pause::exit_now() {
     hide();
 }
 
+void pvp_hero_pause::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
+}
+
 pvp_hero_common_popup_arg pvp_hero_common_popup::sample_arg() {
     return {TXT_ASK_LEAVE_AS_LOSS, "", true, {{common_popup::BTN_CANCEL, {}, ""}, {common_popup::BTN_OK, {}, ""}}};
 }
@@ -218,6 +229,11 @@ void pvp_hero_common_popup::onButton(int in_kind) {
     const engine::callback<> act = first != arg_.btn_vec.end() ? first->callback() : engine::callback<>{};
     if (act) act();
     hide();
+}
+
+void pvp_hero_common_popup::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::contents::pvp_hero::ui

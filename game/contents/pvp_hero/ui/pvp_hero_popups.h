@@ -33,6 +33,7 @@ public:
 protected:
     void init() override;
     void init_contents() override;
+    void onHide() override;
     void refresh() override;
 
 private:
@@ -56,6 +57,7 @@ public:
 protected:
     void init() override;
     void init_contents() override;
+    void onHide() override;
     void refresh() override;
 
 private:
@@ -74,6 +76,7 @@ public:
 protected:
     void init() override;
     void init_contents() override;
+    void onHide() override;
     void refresh() override;
 
 private:

@@ -16,12 +16,9 @@ public:
     double ratio() const { return ratio_; }
     double probability() const { return probability_; }
     /// A unit's ability set adds the chances of two records of one id into one.
-    void set_probability(double in_probability) { probability_ = in_probability; }
+    void probability(double in_probability) { probability_ = in_probability; }
     double cooltime() const { return cooltime_; }
     double duration() const { return duration_; }
-
-    /// Tables mark an empty option by a negative index, or by a ratio or probability of 0 or less.
-    bool is_valid() const { return index_ >= 0 && ratio_ > 0 && probability_ > 0; }
 
     /// Rolls the probability. With `in_check_ratio`, an `in_ratio` above the ability's own fails without a roll.
     bool is_enable_use(double in_ratio = 1, bool in_check_ratio = false) const;
@@ -39,6 +36,11 @@ private:
     double cooltime_;
     double duration_;
 };
+
+/// Tables mark an empty option by a negative index, or by a ratio or probability of 0 or less.
+inline bool is_option_given(const ability_stat_data& in_option) {
+    return in_option.index() >= 0 && in_option.ratio() > 0 && in_option.probability() > 0;
+}
 
 /// The range within which a cube rolls one ability.
 class ability_stat_minmax_data {

@@ -13,7 +13,7 @@ std::optional<ability::data::ability_stat_data> read_option(const engine::json& 
     const auto column = [&](const char* in_suffix) { return in_row[in_prefix + in_suffix].as_number(-1); };
     const ability::data::ability_stat_data option{in_row[in_prefix + "_i"].as_int(-1), column("_r"), column("_p"),
                                                   column("_t"), column("_d")};
-    if (!option.is_valid()) return std::nullopt;
+    if (!ability::data::is_option_given(option)) return std::nullopt;
     return option;
 }
 

@@ -225,7 +225,7 @@ bool util_equip::unequip_all(unsigned in_type, int in_inventory_index) {
 void util_equip::unequip_all_pvp(int in_inventory_index) {
     if (in_inventory_index < 0) return;
     for (const full_set_info* set : full_set_info_manager::getInstance().item_vec()) {
-        for (const int slot : obj::unit_inventory_data::SLOTS) {
+        for (const int slot : obj::LOADOUT_SLOTS) {
             if (set->pvp_data().get_equipment_inventory_index(slot) == in_inventory_index)
                 set_equip_pvp(slot, UNIT_TYPE_HERO, set->index(), -1, false);
         }

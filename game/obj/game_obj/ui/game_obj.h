@@ -18,12 +18,11 @@ public:
     /// display.
     game_obj(int in_id, int in_index, int in_summoner_attack, int in_summoner_defence, int in_summoner_hp);
 
-    /// Asks for its skeleton by its row's file and offsets, with whose arrival it starts to act.
-    void load();
-
     bool reset() override;
 
 protected:
+    /// Asks for its skeleton by its row's file and offsets, with whose arrival it starts to act.
+    void load();
     /// Its row of the field-object table; null for an index the table lacks.
     const game_obj_data* row() const;
 

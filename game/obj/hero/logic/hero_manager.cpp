@@ -148,7 +148,7 @@ bool hero_manager::stat_buff(unit_stat& in_stat, const logic::dress::full_set::d
     stat_sums sums;
     sums.add(in_full_set.buff_index(), in_full_set.buff_ratio());
     if (const auto* owned = full_set_info_manager::getInstance().get_item(in_full_set.index())) {
-        for (const int slot : unit_inventory_data::SLOTS)
+        for (const int slot : LOADOUT_SLOTS)
             stat_manager::getInstance().stat_buff_equipment(sums, slot,
                                                             owned->equipment_info().get_equipment_info(slot));
     }
@@ -164,10 +164,9 @@ bool hero_manager::stat_buff_equipment_pvp(unit_stat& in_stat) const {
 }
 
 bool hero_manager::stat_buff_passive(unit_stat& in_stat, const unit_ability_data& in_ability_data) const {
-    in_stat.buff_origin_ratio(stat_enum::INDEX_DEFENCE, in_ability_data.get_stat_value(ability_enum::TYPE_DEF_ADD_ALL));
-    in_stat.buff_origin_ratio(stat_enum::INDEX_ATTACK, in_ability_data.get_stat_value(ability_enum::TYPE_ATK_ADD_ALL));
-    in_stat.buff_origin(stat_enum::INDEX_DODGE_RATIO,
-                        in_ability_data.get_stat_value(ability_enum::TYPE_DODGE_RATIO_ADD));
+    in_stat.buff_origin_ratio(stat_enum::INDEX_DEFENCE, in_ability_data.def_add_ratio());
+    in_stat.buff_origin_ratio(stat_enum::INDEX_ATTACK, in_ability_data.atk_add_ratio());
+    in_stat.buff_origin(stat_enum::INDEX_DODGE_RATIO, in_ability_data.dodge_add_ratio());
     if (!game_manager::getInstance().is_game_type_pvp()) add_pet_passives(in_stat);
     fill_maxima(in_stat);
     return true;

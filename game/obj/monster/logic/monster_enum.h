@@ -117,9 +117,6 @@ struct monster_enum {
     static constexpr bool is_martin_mini(int in_index) {
         return in_index == INDEX_MARTIN_MINI || in_index == INDEX_MARTIN_MINI_MID_RANGE;
     }
-    static constexpr bool is_miguel(int in_index) {
-        return in_index == INDEX_MIGUEL || (in_index >= INDEX_MIGUEL2 && in_index <= INDEX_MIGUEL4);
-    }
 
     /// The pet of which this monster is an enemy copy, or -1.
     static int convert_monster_index_to_pet_index(int in_index);

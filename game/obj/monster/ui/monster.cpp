@@ -21,6 +21,12 @@ constexpr double KNOCK_BACK_DISTANCE = 50;
 /// How long after its skeleton a monster reports itself loaded.
 constexpr double LOADED_REPORT_DELAY_MS = 1;
 
+/// The four miguels keep their look while cloaked, and stand still.
+constexpr bool is_miguel(int in_index) {
+    return in_index == monster_enum::INDEX_MIGUEL ||
+           (in_index >= monster_enum::INDEX_MIGUEL2 && in_index <= monster_enum::INDEX_MIGUEL4);
+}
+
 } // namespace
 
 monster::monster::monster(const monster_args& in_args)
@@ -123,12 +129,12 @@ bool monster::monster::is_enable_show_hp_gauge() const { return !is_on_boss_pane
 bool monster::monster::show_hp_gauge() { return is_enable_show_hp_gauge() && unit::unit::show_hp_gauge(); }
 // A cloaked miguel keeps its look.
 bool monster::monster::clocking() {
-    if (!monster_enum::is_miguel(index())) model_->set_alpha(CLOAKED_ALPHA);
+    if (!is_miguel(index())) model_->set_alpha(CLOAKED_ALPHA);
     return true;
 }
 
 // A cloaked miguel acts without its animations.
-bool monster::monster::is_clocking_and_no_motion() const { return monster_enum::is_miguel(index()) && is_clocking(); }
+bool monster::monster::is_clocking_and_no_motion() const { return is_miguel(index()) && is_clocking(); }
 
 // Every pet of the row counts, whether or not the pet team is in battle yet.
 bool monster::monster::attack_same_line(int in_range) {

@@ -130,8 +130,7 @@ void pet::pet::stat_buff_passive() {
         {{ability_enum::TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS_ALL, ability_enum::TYPE_ATTACK_DAMAGE_REDUCE_AT_BOSS}});
     stat_buff_passive_using_lene();
     if (battlefield::is_game_type(game_enum::GAME_TYPE_FIRE_MOUNTAIN)) {
-        const double ratio =
-            ability_data_.get_stat_value(ability_enum::TYPE_ATTACK_AND_SKILL_DAMAGE_ADD_IN_FIRE_MOUNTAIN);
+        const double ratio = ability_data_.atk_and_skill_damage_add_ratio_in_fire_mountain();
         ability_data_.attack_skill_damage_add_ratio_add(ratio);
         ability_data_.attack_damage_add_ratio_add(ratio);
     }
@@ -171,8 +170,7 @@ bool pet::pet::revival(double in_hp_ratio) {
 }
 
 int pet::pet::calc_atk(const unit& in_target) const {
-    const double ratio =
-        in_target.is_origin_boss_type() ? ability_data_.get_stat_value(ability_enum::TYPE_ATK_ADD_AT_BOSS) : 0;
+    const double ratio = in_target.is_origin_boss_type() ? ability_data_.atk_add_ratio_at_boss() : 0;
     return engine::to_int(stat_.attack() + stat_.attack() * ratio);
 }
 

@@ -170,8 +170,7 @@ bool summon_skeletons(unit::unit& in_unit, const ability_stat_data&) {
     game_obj_list_abstract* list = battlefield::objs_of(in_unit);
     if (!list) return false;
     summoner_stat stat = summoner_stat::of(in_unit);
-    stat.defence = to_int(engine::round(
-        stat.defence + stat.defence * in_unit.ability_data().get_stat_value(ability_enum::TYPE_SKELETON_DEF_ADD)));
+    stat.defence = to_int(engine::round(stat.defence + stat.defence * in_unit.ability_data().skeleton_def_add_ratio()));
     const int missing = MAX_SKELETONS - list->get_item_count(game_obj_enum::INDEX_SKELETON);
     for (int made = 0; made < missing; ++made) {
         const double x = in_unit.center_x() + (made == 0 ? -SUMMON_DISTANCE : SUMMON_DISTANCE);
@@ -205,10 +204,10 @@ std::vector<double> get_bomb_columns(const unit::unit& in_unit, int in_count) {
     }
 }
 
-// Whoever plants them, they go among the monsters, on the first monster's row.
+// Only the player's side plants bombs: they go among the monsters, on the first monster's row.
 bool plant_bombs(unit::unit& in_unit, const ability_stat_data& in_ability) {
     const monster::monster* first = battlefield::monsters() ? battlefield::monsters()->get_item(0) : nullptr;
-    if (!first || !battlefield::enemy_objs()) return false;
+    if (in_unit.is_monster() || !first || !battlefield::enemy_objs()) return false;
     const std::vector<double> columns = get_bomb_columns(in_unit, to_int(in_ability.ratio()));
     for (const double x : columns) {
         battlefield::enemy_objs()->make_item(game_obj_enum::INDEX_BOMB_AUTO_EXPLODE, x, first->y() - BOMB_DISTANCE,

@@ -28,8 +28,6 @@ namespace {
 
 constexpr double MIN_SET_BERSERKER_COOLTIME = 10;
 
-double check_exception_ratio(double in_ratio) { return std::clamp(in_ratio, 0.0, 1.0); }
-
 int base_index_of(const unit_ability_data::equipment_info* in_piece) { return in_piece ? in_piece->base_index() : -1; }
 
 } // namespace
@@ -43,6 +41,8 @@ template <typename Kind> const Kind* unit_ability_data::find(int in_index) const
     const item* entry = get_item(in_index);
     return entry ? std::get_if<Kind>(entry) : nullptr;
 }
+
+double unit_ability_data::check_exception_ratio(double in_ratio) { return std::clamp(in_ratio, 0.0, 1.0); }
 
 unit_ability_data::ability_stat_data unit_ability_data::clone_data(const ability_stat_data& in_data) {
     return {in_data.index(), in_data.ratio(), in_data.probability(), in_data.cooltime(), in_data.duration()};
@@ -160,7 +160,7 @@ bool unit_ability_data::use_revival() { return remove_item(ability_enum::TYPE_RE
 void unit_ability_data::init_item_using_data(const ability_stat_data& in_data) {
     const auto [entry, is_new] = dic_.try_emplace(in_data.index(), clone_data(in_data));
     auto* kept = std::get_if<ability_stat_data>(&entry->second);
-    if (!is_new && kept) kept->set_probability(check_exception_ratio(kept->probability() + in_data.probability()));
+    if (!is_new && kept) kept->probability(check_exception_ratio(kept->probability() + in_data.probability()));
 }
 
 bool unit_ability_data::init_item_using_stat(int in_index, double in_ratio) {

@@ -235,6 +235,8 @@ private:
     void reset_ability() { dic_ = {}; }
     /// The table keeps a copy of its own, never the item's record.
     static ability_stat_data clone_data(const ability_stat_data& in_data);
+    /// Holds a share within 0..1.
+    static double check_exception_ratio(double in_ratio);
 
     void init_item_using_data(const ability_stat_data& in_data);
     bool init_item_using_stat(int in_index, double in_ratio);

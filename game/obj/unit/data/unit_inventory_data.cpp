@@ -43,7 +43,7 @@ int unit_inventory_data::get_equipment_inventory_index(unsigned in_slot) const {
 bool unit_inventory_data::reset() {
     lv = -1;
     skill_index = -1;
-    for (const int slot : SLOTS) set_equipment(slot, nullptr);
+    for (const int slot : LOADOUT_SLOTS) set_equipment(slot, nullptr);
     cube_info.reset();
     rebirth_info_.reset();
     pvp_ranking_data_.reset();

@@ -16,12 +16,12 @@ class cube_info;
 
 namespace packbound::obj {
 
+/// Weapon, shield, accessory and armour: the slots of a loadout, and those that give the hero stats.
+inline constexpr std::array LOADOUT_SLOTS{0, 1, 2, 4};
+
 /// A whole loadout held as records rather than bag indexes: that of a duellist or of the bridge's keeper. Never saved.
 struct unit_inventory_data {
     using equipment_info = logic::equipment::info::equipment_info;
-
-    /// Weapon, shield, accessory and armour: the slots of a loadout, and those that give the hero stats.
-    static constexpr std::array SLOTS{0, 1, 2, 4};
 
     int lv = -1;
     int skill_index = -1;

@@ -4,7 +4,7 @@
 
 namespace packbound::obj {
 
-void effect_bright::set_bright(double in_value) {
+void effect_bright::bright(double in_value) {
     bright_ = in_value;
     if (!target_) return;
     target_->set_filter(in_value == 0 ? std::nullopt : std::optional(engine::color_filter{.brightness = in_value}));
@@ -14,7 +14,8 @@ bool effect_bright::play(double in_duration, double in_value) {
     reset();
     const auto tween_to = [this, in_duration](double in_to) {
         return engine::tween_to(this, in_duration * 0.5)
-            .property(&effect_bright::bright, &effect_bright::set_bright, in_to);
+            .property(static_cast<double (effect_bright::*)() const>(&effect_bright::bright),
+                      static_cast<void (effect_bright::*)(double)>(&effect_bright::bright), in_to);
     };
     tween_to(in_value).on_complete({this, [tween_to] { tween_to(0); }});
     return true;
@@ -22,7 +23,7 @@ bool effect_bright::play(double in_duration, double in_value) {
 
 bool effect_bright::reset() {
     engine::kill_tweens_of(this);
-    set_bright(0);
+    bright(0);
     return true;
 }
 

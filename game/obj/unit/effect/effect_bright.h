@@ -11,7 +11,7 @@ public:
 
     /// -1 is a black silhouette, 1 a white one.
     double bright() const { return bright_; }
-    void set_bright(double in_value);
+    void bright(double in_value);
     /// Goes from 0 to the value and back within the duration; always true.
     bool play(double in_duration, double in_value);
     /// Stops a flash and restores the fighter's colours; always true.

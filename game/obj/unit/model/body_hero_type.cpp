@@ -32,8 +32,8 @@ constexpr int OPTIONAL_BONES[] = {
 } // namespace
 
 bool body_hero_type::set_equip_internal2(int in_bone_type, std::string_view in_texture_name) {
-    if (!hero_enum::is_bone(in_bone_type)) return false;
     const std::string_view bone = hero_enum::get_bone_name(in_bone_type);
+    if (bone.empty()) return false;
     if (in_texture_name.empty()) return set_visible_bone(bone, false);
     const std::string texture = std::string(hero_enum::get_path(in_bone_type)).append(in_texture_name);
     return !is_showing_texture(bone, texture) && set_texture(bone, texture);
@@ -41,11 +41,12 @@ bool body_hero_type::set_equip_internal2(int in_bone_type, std::string_view in_t
 
 bool body_hero_type::set_equip(const logic::dress::dress_data* in_dress) {
     if (!in_dress) return false;
-    std::bitset<std::size(hero_enum::BONES)> dressed;
+    std::bitset<hero_enum::BONE_TYPE_8_CAPE + 1> dressed;
     for (const logic::dress::dress_room_texture_data& pair : in_dress->tex_data_vec()) {
         const int bone_type = static_cast<int>(pair.bone_type());
         const std::string& texture_name = pair.texture_name();
-        if (!hero_enum::is_bone(bone_type) || dressed[bone_type] || !set_equip_internal2(bone_type, texture_name))
+        if (hero_enum::get_bone_name(bone_type).empty() || dressed[bone_type] ||
+            !set_equip_internal2(bone_type, texture_name))
             continue;
         dressed[bone_type] = true;
         // The two weapon bones are two ways of holding one weapon.

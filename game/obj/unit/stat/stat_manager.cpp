@@ -109,8 +109,7 @@ bool stat_manager::stat_buff_cube_ability(stat_sums& in_sums, const cube_info* i
 
 void stat_manager::stat_buff_loadout(unit_stat& in_stat, const unit_inventory_data& in_loadout) const {
     stat_sums sums;
-    for (const int slot : unit_inventory_data::SLOTS)
-        stat_buff_equipment(sums, slot, in_loadout.get_equipment_info(slot));
+    for (const int slot : LOADOUT_SLOTS) stat_buff_equipment(sums, slot, in_loadout.get_equipment_info(slot));
     sums.apply_flat(in_stat);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/runtime/numbers.h"
+#include "engine/vexel/text_field.h"
 
 #include "game/obj/buff/buff_list.h"
 #include "game/obj/item/logic/item_enum.h"
@@ -52,13 +53,14 @@ unit::ui::ui_scene::ui_scene() {
 unit::ui::ui_scene::~ui_scene() = default;
 
 bool unit::ui::ui_scene::clear() {
-    if (buff_list_) buff_list_->reset();
+    if (buff_list_) buff_list_->clear();
     if (item_use_list_) item_use_list_->clear();
     for (engine::display_object* part : std::initializer_list<engine::display_object*>{
-             point_.get(), hp_gauge_.get(), bubble_.get(), buff_list_.get(), item_use_list_.get()}) {
+             point_.get(), txt_lv_.get(), hp_gauge_.get(), bubble_.get(), buff_list_.get(), item_use_list_.get()}) {
         if (part) part->dispose();
     }
     point_ = nullptr;
+    txt_lv_ = nullptr;
     hp_gauge_ = nullptr;
     bubble_ = nullptr;
     buff_list_ = nullptr;
@@ -97,10 +99,11 @@ bool unit::ui::ui_scene::set_visible_hp_gauge(bool in_visible) {
     return hp_gauge_ != nullptr;
 }
 
-obj::stat_gauge* unit::ui::ui_scene::add_mp_gauge(std::optional<double> in_drop) {
-    if (!hp_gauge_) return nullptr;
-    stat_gauge* const made = add_child(stat_gauge::make("gauge/mp"));
-    if (made) made->set_y(hp_gauge_->y() + in_drop.value_or(hp_gauge_->height()));
+obj::stat_gauge* unit::ui::add_mp_gauge(ui_scene& in_overlay, std::optional<double> in_drop) {
+    const stat_gauge* hp_gauge = in_overlay.hp_gauge();
+    if (!hp_gauge) return nullptr;
+    stat_gauge* const made = in_overlay.add_child(stat_gauge::make("gauge/mp"));
+    if (made) made->set_y(hp_gauge->y() + in_drop.value_or(hp_gauge->height()));
     return made;
 }
 

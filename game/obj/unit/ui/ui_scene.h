@@ -9,6 +9,9 @@
 namespace packbound {
 class decoration;
 }
+namespace engine {
+class text_field;
+}
 
 // The layers around a fighter's figure. Their origin is its feet. A part that was never made answers false.
 namespace packbound::obj {
@@ -52,16 +55,11 @@ public:
     /// The bar from a ground and a bar picture of the "ingame" atlas at that place; nothing without either.
     void init_hp_gauge(std::string_view in_tex_bg, std::string_view in_tex_gauge, double in_x, double in_y);
     bool refresh_hp_gauge(double in_hp, double in_max_hp);
-    bool set_visible_hp_gauge(bool in_visible);
     bool show_hp_gauge() { return set_visible_hp_gauge(true); }
     bool hide_hp_gauge() { return set_visible_hp_gauge(false); }
     /// A fighter shows no level over its head: nothing changes.
     bool set_text_lv(int /*in_level*/) { return false; }
     stat_gauge* hp_gauge() const { return hp_gauge_; }
-
-    /// Hangs a mana gauge that far below the top of the hit-point gauge, or else right under it, for the fighter that
-    /// keeps it (the hero, the duel's opponent). Without the hit-point gauge there is none.
-    stat_gauge* add_mp_gauge(std::optional<double> in_drop = std::nullopt);
 
     void init_bubble_msg(double in_x, double in_y);
     bool show_bubble_msg(int in_type);
@@ -73,14 +71,22 @@ public:
     bool clear();
 
 private:
+    bool set_visible_hp_gauge(bool in_visible);
+
     double unit_width_ = 0;
     double unit_height_ = 0;
     engine::ref<decoration> point_;
+    /// Never made: a fighter shows no level.
+    engine::ref<engine::text_field> txt_lv_;
     engine::ref<stat_gauge> hp_gauge_;
     engine::ref<bubble_msg_effect> bubble_;
     engine::ref<obj::buff_list> buff_list_;
     engine::ref<obj::item_use_list> item_use_list_;
 };
+
+/// Hangs a mana gauge that far below the top of the overlay's hit-point gauge, or else right under it, for the fighter
+/// that keeps it (the hero, the duel's opponent). Without the hit-point gauge there is none.
+stat_gauge* add_mp_gauge(ui_scene& in_overlay, std::optional<double> in_drop = std::nullopt);
 
 /// Under the figure: the selection circle.
 class ui_btm_scene : public engine::sprite {

@@ -11,8 +11,7 @@ namespace {
 
 bool draws_attacks(const unit::unit* in_unit) {
     if (in_unit->is_field_obj()) return game_obj_enum::is_primiary_obj(in_unit->index());
-    return in_unit->unit_type() == unit_enum::UNIT_TYPE_PET &&
-           in_unit->ability_data().get_bool_value(ability_enum::TYPE_AGRO);
+    return in_unit->unit_type() == unit_enum::UNIT_TYPE_PET && in_unit->ability_data().is_agro();
 }
 
 } // namespace

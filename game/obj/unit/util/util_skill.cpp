@@ -80,7 +80,7 @@ unit_vec pick_one(unit_vec in_units, int in_action_type, int in_current_target_i
     const auto by_hp = [](const unit::unit& in_unit) { return in_unit.hp(); };
     if (in_action_type == skill_enum::ACTION_TYPE_ATTACK) {
         for (unit::unit* candidate : in_units) {
-            if (candidate->ability_data().get_bool_value(ability_enum::TYPE_AGRO)) return {candidate};
+            if (candidate->ability_data().is_agro()) return {candidate};
         }
         return pick_lowest(in_units, in_current_target_id, by_hp);
     }
@@ -172,8 +172,7 @@ bool util_skill::is_skill_effect_enable(const unit::unit& in_target, const skill
     if (in_target.is_dead() || (is_timed && in_effect.duration() < MIN_STATUS_SECONDS)) return false;
 
     const unit_ability_data& abilities = in_target.ability_data();
-    if ((is_ailment(type) || is_slowing(type)) && (abilities.get_bool_value(ability_enum::TYPE_STATUS_IMMUNITY) ||
-                                                   abilities.roll(ability_enum::TYPE_SKILL_IMMUNITY)))
+    if ((is_ailment(type) || is_slowing(type)) && (abilities.is_status_immunity() || abilities.is_skill_immunity()))
         return false;
 
     if (!is_ailment(type) || !in_target.is_boss()) return chance::passes(in_effect.probability());

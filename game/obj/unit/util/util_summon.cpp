@@ -64,8 +64,7 @@ engine::point landing_spot(const unit::unit& in_summoner, engine::point in_hand)
 }
 
 game_obj_additional_info slime_info(const unit::unit& in_summoner) {
-    const ability_stat_data* shock =
-        in_summoner.ability_data().get_ability_stat_data(ability_enum::TYPE_SLIME_SHOCK_ATTACK_INFO);
+    const ability_stat_data* shock = in_summoner.ability_data().ability_slime_shock_attack_info();
     return {.shock = shock ? std::optional(*shock) : std::nullopt};
 }
 
@@ -73,7 +72,7 @@ summoner_stat red_slime_stat(const unit::unit& in_summoner) {
     const summoner_stat own = summoner_stat::of(in_summoner);
     if (in_summoner.is_monster())
         return {engine::to_int(in_summoner.stat().attack() * ENEMY_RED_SLIME_ATTACK_FACTOR), own.defence, own.hp};
-    const double factor = 1 + in_summoner.ability_data().get_stat_value(ability_enum::TYPE_SLIME_RED_STAT_ADD);
+    const double factor = 1 + in_summoner.ability_data().slime_red_stat_add_ratio();
     return {rounded(own.attack * factor), rounded(own.defence * factor), own.hp};
 }
 
@@ -82,7 +81,7 @@ summoner_stat red_slime_stat(const unit::unit& in_summoner) {
 void build_towers(const unit::unit& in_summoner) {
     game_obj_list_abstract* list = battlefield::objs_of(in_summoner);
     if (!list) return;
-    const double bonus = in_summoner.ability_data().get_stat_value(ability_enum::TYPE_AKADI_SKILL_TOWER_ADD);
+    const double bonus = in_summoner.ability_data().akadi_skill_tower_add_and_atk_add();
     summoner_stat stat = summoner_stat::of(in_summoner);
     stat.attack = engine::to_int(stat.attack + stat.attack * bonus);
 
@@ -104,13 +103,12 @@ void raise_archers(const unit::unit& in_summoner) {
     if (!list) return;
     list->remove_item_using_index(game_obj_enum::INDEX_SKELETON_ARCHER, false);
     const unit_ability_data& abilities = in_summoner.ability_data();
-    const int extra = abilities.whole(ability_enum::TYPE_SKELETON_ARCHER_COUNT_ADD);
+    const int extra = abilities.skeleton_archer_count_add();
     std::vector<double> steps{-1, 1};
     if (extra >= 1) steps.push_back(-2);
     if (extra >= 2) steps.push_back(2);
     flank(in_summoner, game_obj_enum::INDEX_SKELETON_ARCHER, ability_triggers::y_behind(in_summoner, SPACING), steps,
-          summoner_stat::of(in_summoner),
-          {.damage_add_ratio = abilities.get_stat_value(ability_enum::TYPE_SKELETON_ARCHER_ATTACK_DAMAGE_ADD)});
+          summoner_stat::of(in_summoner), {.damage_add_ratio = abilities.skeleton_archer_attack_damage_add_ratio()});
 }
 
 void call_ghosts(const unit::unit& in_summoner) {
@@ -122,12 +120,11 @@ void call_ghosts(const unit::unit& in_summoner) {
 
     const unit_ability_data& abilities = in_summoner.ability_data();
     summoner_stat stat = summoner_stat::of(in_summoner);
-    stat.defence = rounded(stat.defence * (1 + abilities.get_stat_value(ability_enum::TYPE_GHOST_DEF_ADD)));
-    if (!in_summoner.is_monster())
-        stat.attack = rounded(stat.attack * abilities.get_stat_value(ability_enum::TYPE_GHOST_ATK_ADD));
+    stat.defence = rounded(stat.defence * (1 + abilities.ghost_def_add_ratio()));
+    if (!in_summoner.is_monster()) stat.attack = rounded(stat.attack * abilities.ghost_atk_add_ratio());
     // The silhouette sometimes adds one on the left, drawn for first, and always one on the right.
     std::vector<double> steps{-1, 1};
-    if (abilities.get_ability_stat_data(ability_enum::TYPE_SKILL_SILHOUETTE)) {
+    if (abilities.ability_skill_silhouette()) {
         if (engine::random() < LEFT_SILHOUETTE_CHANCE) steps.push_back(-2);
         steps.push_back(2);
     }
@@ -157,7 +154,7 @@ void throw_red_slimes(const unit::unit& in_summoner, engine::point in_hand) {
 
     const engine::point spot = landing_spot(in_summoner, in_hand);
     const double first_x = spot.x + (in_summoner.is_monster() ? RED_SLIME_SPACING : -RED_SLIME_SPACING);
-    const int count = RED_SLIME_COUNT + in_summoner.ability_data().whole(ability_enum::TYPE_SLIME_RED_COUNT_ADD);
+    const int count = RED_SLIME_COUNT + in_summoner.ability_data().slime_red_count_add();
     for (int place = 0; place < count; ++place)
         list->make_item(game_obj_enum::INDEX_SLIME_RED, first_x + place * RED_SLIME_SPACING, spot.y,
                         red_slime_stat(in_summoner), slime_info(in_summoner));

@@ -99,7 +99,7 @@ bool asset_loader::load() {
         visit_file(obj::effect_enum::make_db_path(name), name, push_for_battle);
     for (const obj::buff_data& buff : obj::buff_table::getInstance().data())
         if (!buff.filename().empty() && buff.filename() != "-")
-            visit_file(buff.file_path(), buff.filename(), push_for_battle);
+            visit_file(obj::buff_file_path(buff), buff.filename(), push_for_battle);
     const auto circle = [&push_for_battle](const std::string& in_name) {
         visit_file(logic::skill::skill_enum::make_db_path(in_name), in_name, push_for_battle);
     };

@@ -24,7 +24,7 @@ double team_bonus() {
     const obj::hero::hero* const hero = obj::battlefield::get_hero();
     const double doll =
         obj::item_manager::getInstance().exp_doll_remain_time() > 0 ? obj::item_enum::BUFF_EXP_RATIO : 0;
-    return doll + (hero ? hero->ability_data().get_stat_value(obj::ability_enum::TYPE_EXP_ALL_ADD) : 0);
+    return doll + (hero ? hero->ability_data().exp_all_add_ratio() : 0);
 }
 
 } // namespace

@@ -173,10 +173,7 @@ bool popup::hide(bool in_use_tween) {
     return true;
 }
 
-void popup::onHide() {
-    set_visible(false);
-    if (!is_kept_ && !disposed()) popup_manager::getInstance().remove_item(id_);
-}
+void popup::onHide() { set_visible(false); }
 
 bool takes_clicks(const engine::display_object* in_part) {
     for (const engine::display_object* part = in_part; part; part = part->parent())

@@ -22,8 +22,6 @@ namespace ui::popup::vexel {
 class popup : public engine::sprite, public Ipopup {
 public:
     static constexpr double TWEEN_DURATION = 0.5;
-    /// The id of a screen that the manager has not made.
-    static constexpr unsigned NO_ID = ~0u;
 
     explicit popup(bool in_need_bg = true, bool in_use_tween = true, double in_bg_alpha = 0.6,
                    theme::color in_bg_color = theme::BLACK);
@@ -38,7 +36,6 @@ public:
     tween_enum::tween_state tween_state() const { return util_tween_ ? util_tween_->state() : tween_enum::STATE_STOP; }
     /// It has been asked for, and its first show is still to come.
     bool is_opening() const { return !is_built_ || is_first_show_pending_; }
-    bool is_hiding() const { return tween_state() == tween_enum::STATE_PLAYING_HIDE; }
     /// Where the panel stands on the screen: its group's place, at the group's size.
     engine::rect panel_bounds() const;
     /// No button has ended the screen since its last show, and it is not fading out: a press now may act, so it clicks.
@@ -62,7 +59,7 @@ protected:
     bool make_atlas(const std::string& in_base, const std::string& in_atf = {});
     virtual void onLoadedAtlas(engine::texture_atlas* in_atlas);
     /// Builds the panel, beginning with `init_group` and ending, now or later, with `complete_init`.
-    virtual void init_contents() = 0;
+    virtual void init_contents() {}
     virtual void init_group();
     /// Takes the panel's size from `img_bg_`, false without one (then set `group_width_` and `group_height_`).
     virtual bool set_group_rect();
@@ -75,7 +72,8 @@ protected:
     /// Runs when the fade in has ended.
     virtual void onShow() {}
     virtual bool hide_tween();
-    /// Runs when the fade out has ended. It disposes the screen unless `is_kept_`, so an override calls it last.
+    /// Runs when the fade out has ended, or within `hide` without one; makes the screen invisible. A screen that closes
+    /// for good overrides it: the base's, then `remove_item` with its id.
     virtual void onHide();
     virtual bool is_inside(double in_x, double in_y) const;
     virtual void touch_outside();
@@ -114,11 +112,13 @@ protected:
     bool did_add_event_ = false;
     /// A screen's scrolling list, if it has one; disposed with the screen, before the panel.
     engine::ref<list_obj> list_obj_;
-    /// Stays in the manager after hiding, and loads without the circle.
+    /// Loads without the circle.
     bool is_kept_ = false;
 
 private:
     friend class popup_manager;
+
+    bool is_hiding() const { return tween_state() == tween_enum::STATE_PLAYING_HIDE; }
 
     void on_backdrop_touch(const engine::touch_event& in_touch);
     tween_alpha* fade();
@@ -126,7 +126,8 @@ private:
     bool load_atlas(const atlas_paths& in_paths);
 
     timeout_obj first_show_;
-    unsigned id_ = NO_ID;
+    /// Set by the manager; none for a screen that it has not made.
+    unsigned id_ = ~0u;
     bool is_built_ = false;
     bool is_first_show_wanted_ = true;
     /// Built, and waiting for the first show's delay.

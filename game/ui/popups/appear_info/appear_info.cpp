@@ -1,4 +1,5 @@
 #include "game/ui/popups/appear_info/appear_info.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/card/data/local_data.h"
@@ -178,6 +179,7 @@ void appear_info::refresh() {
 void appear_info::onHide() {
     game_manager::getInstance().remove_event_listener(game_enum::EVENT_REWARD_DETAIL_SHOW, this);
     popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups::appear_info

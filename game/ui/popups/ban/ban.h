@@ -2,6 +2,7 @@
 
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/common/stop_popup.h"
 
 namespace packbound::ui::popups {
@@ -15,6 +16,12 @@ private:
     void add_buttons() override {
         add_stop_button(button_place::center, "btn_no", lang_enum::EXIT_GAME,
                         {&game_etc_manager::getInstance(), &game_etc_manager::exit_game});
+    }
+
+protected:
+    void onHide() override {
+        stop_popup::onHide();
+        popup_manager::getInstance().remove_item(id());
     }
 };
 

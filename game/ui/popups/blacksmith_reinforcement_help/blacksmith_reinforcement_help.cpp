@@ -1,4 +1,5 @@
 #include "game/ui/popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include <utility>
@@ -113,6 +114,11 @@ void blacksmith_reinforcement_help::make_parts(const engine::rect& /*in_room*/) 
     add_part(engine::make<reinforcement::reinforcement>(atlas_));
     add_part(engine::make<achievement::achievement>(atlas_));
     add_part(engine::make<point::point>(atlas_));
+}
+
+void blacksmith_reinforcement_help::onHide() {
+    blacksmith_help_abstract::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void desc::page1::init() {

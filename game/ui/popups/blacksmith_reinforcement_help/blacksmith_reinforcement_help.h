@@ -205,6 +205,7 @@ private:
 /// How reinforcement works, its rules, its titles and the points each attempt earns.
 class blacksmith_reinforcement_help : public blacksmith_help_abstract {
     void init_contents() override;
+    void onHide() override;
     void make_parts(const engine::rect& in_room) override;
     engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
         return engine::make<tab::tab_list>();

@@ -1,5 +1,6 @@
 #include "game/ui/popups/blacksmith_stat_reset_help/blacksmith_stat_reset_help.h"
 
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
@@ -47,6 +48,11 @@ void blacksmith_stat_reset_help::make_parts(const engine::rect& /*in_room*/) {
     // In tab order, each at the panel's origin.
     add_part(engine::make<desc::desc>());
     add_part(engine::make<stat_reset::stat_reset>());
+}
+
+void blacksmith_stat_reset_help::onHide() {
+    blacksmith_help_abstract::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace blacksmith_stat_reset_help

@@ -53,6 +53,7 @@ public:
 
 private:
     void init_contents() override;
+    void onHide() override;
     void make_parts(const engine::rect& in_room) override;
     engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
         return engine::make<ui::popups::blacksmith_stat_reset_help::tab::tab_list>();

@@ -7,6 +7,7 @@
 #include "game/stages/world/ui/menu/menu.h"
 #include "game/stages/world/ui/menu/menu_enum.h"
 #include "game/stages/world/ui/stat/stat.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/vexel/decoration.h"
 
@@ -107,6 +108,11 @@ void boss_dungeon_lobby::add_own_texts() {
 void boss_dungeon_lobby::refresh_own_texts() {
     txt_floor_->set_text(
         fill_text("{0}-1", logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count() + 1));
+}
+
+void boss_dungeon_lobby::onHide() {
+    act_lobby::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void act_lobby::on_inventory() {

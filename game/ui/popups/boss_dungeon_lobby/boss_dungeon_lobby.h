@@ -84,6 +84,7 @@ protected:
     /// The row about to be played.
     void add_own_texts() override;
     void refresh_own_texts() override;
+    void onHide() override;
 
 private:
     engine::ref<engine::text_field> txt_floor_;

@@ -10,6 +10,7 @@
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/ui/popup/args/dungeon_special_enter_confirm_arg.h"
 #include "game/ui/popup/args/reward_detail_deck_boss_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/result/exp/exp_list.h"
 
 namespace packbound::ui::popups {
@@ -45,6 +46,11 @@ void act_result::init_own_contents() {
     if (rules_.shows_team_status)
         group_->set_child_index(group_->add_child(engine::make<exp_list>(atlas_, rules_.pet_gauge_y)),
                                 group_->child_index(btn_world_.get()));
+}
+
+void boss_dungeon_result::onHide() {
+    boss_dungeon_result_of::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void act_result::refresh() {

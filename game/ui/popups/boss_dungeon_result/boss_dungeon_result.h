@@ -115,6 +115,9 @@ public:
 
     boss_dungeon_result() : boss_dungeon_result_of(RULES) {}
     static boss_dungeon_result_arg sample_arg();
+
+protected:
+    void onHide() override;
 };
 
 } // namespace packbound::ui::popups

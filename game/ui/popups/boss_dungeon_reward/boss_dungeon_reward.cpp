@@ -1,4 +1,5 @@
 #include "game/ui/popups/boss_dungeon_reward/boss_dungeon_reward.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"
@@ -533,6 +534,11 @@ void boss_dungeon_reward::make_parts(const engine::rect& /*in_panel*/) {
     add_part(engine::make<item_main::boss_dungeon_reward_item_main>(atlas_.get()));
     add_part(engine::make<item_sub::boss_dungeon_reward_item_sub>(atlas_.get()));
     add_part(engine::make<monster::boss_dungeon_reward_monster>(atlas_.get()));
+}
+
+void boss_dungeon_reward::onHide() {
+    help_popup_abstract::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace boss_dungeon_reward

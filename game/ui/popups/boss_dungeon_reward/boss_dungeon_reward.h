@@ -307,6 +307,7 @@ public:
 protected:
     void init() override { make_atlas(std::string(PATH) + "boss_dungeon_reward"); }
     void init_contents() override;
+    void onHide() override;
     void make_parts(const engine::rect& in_room) override;
     engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
         return engine::make<tab::tab_list>();

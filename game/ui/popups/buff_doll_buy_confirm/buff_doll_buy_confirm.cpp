@@ -1,4 +1,5 @@
 #include "game/ui/popups/buff_doll_buy_confirm/buff_doll_buy_confirm.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/obj/item/logic/item_enum.h"
@@ -23,6 +24,11 @@ void buff_doll_buy_confirm::set_arg(const buff_doll_buy_confirm_arg& in_arg) {
     popup_with::set_arg(in_arg);
     item_index_ = in_arg.item_index;
     callback_ = in_arg.callback;
+}
+
+void buff_doll_buy_confirm::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void buff_doll_buy_confirm::on_dispose() {

@@ -17,6 +17,7 @@ private:
     void init_notes() override;
     void refresh() override;
     void on_confirm() override { confirm_with(callback_); }
+    void onHide() override;
     void on_dispose() override;
 
     int item_index_ = -1;

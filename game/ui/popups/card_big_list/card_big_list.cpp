@@ -2,6 +2,7 @@
 
 #include "game/loading/loading_manager.h"
 #include "game/logic/enums.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups::card_big_list {
@@ -51,6 +52,11 @@ void card_big_list::refresh() {
     strip_->make(&fill);
     // A strip without a card leaves the whole screen to the touch that closes.
     strip_->set_touchable(!strip_->records().empty());
+}
+
+void card_big_list::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups::card_big_list

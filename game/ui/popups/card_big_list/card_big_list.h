@@ -18,6 +18,7 @@ private:
     /// The group and the touch area behind the cards come before the cards' atlas is asked for.
     void init_ground();
     void init_contents() override;
+    void onHide() override;
     void refresh() override;
 
     timeout_obj build_later_;

@@ -2,6 +2,7 @@
 
 #include "game/logic/card/card_manager.h"
 #include "game/logic/lang/lang_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/card_manage/card_inventory.h"
 #include "game/ui/popups/card_manage/card_shop.h"
 #include "game/ui/screen.h"
@@ -65,6 +66,7 @@ bool card_manage::hide(bool in_use_tween) {
 void card_manage::onHide() {
     card_shop_->deliver_paid_pick();
     tabbed_popup::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups::card_manage

@@ -6,6 +6,7 @@
 #include "game/logic/card/info/card_info_manager.h"
 #include "game/logic/shop/shop_connect_manager.h"
 #include "game/logic/shop/shop_enum.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/card_big_list/card_strip.h"
 #include "game/ui/popups/card_pick/card_shop_util.h"
 #include "game/ui/screen.h"
@@ -76,6 +77,11 @@ bool card_pick_multi::hide(bool in_use_tween) {
     return true;
 }
 
+void card_pick_multi::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
+}
+
 std::vector<int> card_pick_select::offer() const { return card_shop_info_manager::getInstance().info().index_vec(); }
 
 int card_pick_select::caption_id() const { return lang_enum::CARD_PICK_SELECT; }
@@ -84,6 +90,11 @@ void card_pick_select::on_taken(int in_card_index) {
     card_shop_info_manager::getInstance().remove_item(in_card_index);
     logic::shop::shop_connect_manager::getInstance().buy_goods(logic::shop::shop_enum::TYPE_CARD_SELECT_1, false,
                                                                false);
+}
+
+void card_pick_select::onHide() {
+    card_choice::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups

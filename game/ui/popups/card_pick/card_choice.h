@@ -43,6 +43,9 @@ private:
     int caption_id() const override;
     /// Only from a paid offer that still waits, so that a card is granted once however often the choice opens.
     bool grant(int in_card_index) override;
+
+protected:
+    void onHide() override;
 };
 
 /// The choice from the card shop's select offer.
@@ -51,6 +54,9 @@ private:
     std::vector<int> offer() const override;
     int caption_id() const override;
     void on_taken(int in_card_index) override;
+
+protected:
+    void onHide() override;
 };
 
 } // namespace packbound::ui::popups

@@ -7,6 +7,7 @@
 #include "game/logic/shop/shop_enum.h"
 #include "game/ui/card_frame/big/card_frame_big.h"
 #include "game/ui/card_frame/card_frame.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/card_pick/card_shop_util.h"
 #include "game/ui/popups/card_pick/turning_card.h"
 #include "game/ui/screen.h"
@@ -94,7 +95,7 @@ void card_pick::on_dispose() {
 }
 
 void card_pick::pick_again() {
-    if (is_hiding()) return;
+    if (tween_state() == tween_enum::STATE_PLAYING_HIDE) return;
     play_click();
     auto& cards = logic::card::card_manager::getInstance();
     cards.show_pick_card(cards.pick_normal(), true, true);
@@ -105,6 +106,11 @@ bool card_pick::hide(bool in_use_tween) {
     game_etc_manager::getInstance().dispatch_resume();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_CARD_SHOP_CARD_ANI_RESET);
     return true;
+}
+
+void card_pick::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups

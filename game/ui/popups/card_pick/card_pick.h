@@ -27,6 +27,7 @@ public:
 private:
     void init() override { make_atlas("popups/card_pick/card_pick"); }
     void init_contents() override;
+    void onHide() override;
     void refresh() override;
     void pick_again();
     void on_dispose() override;

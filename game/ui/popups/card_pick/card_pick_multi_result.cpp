@@ -1,4 +1,5 @@
 #include "game/ui/popups/card_pick/card_pick_multi_result.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include <algorithm>
@@ -68,6 +69,11 @@ void card_pick_multi_result::add_card(int in_position) {
     kit::add_text(cell, {0, CARD_SIZE, PITCH.x, NAME_HEIGHT}, row.name(),
                   {theme::SIZE_SMALL, card_enum::get_color(row.type)}, text_align_enum::CENTER, text_align_enum::TOP);
     tween_scale_brief::play_tween(cell, POP_SEC, in_position * POP_INTERVAL_SEC, POP_START_SCALE, 1);
+}
+
+void card_pick_multi_result::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups

@@ -13,6 +13,7 @@ public:
 private:
     void init() override { build_from_shared_atlases(); }
     void init_contents() override;
+    void onHide() override;
     void refresh() override;
     void add_card(int in_position);
 

@@ -4,6 +4,7 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/popup/popup_queue.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound {
 namespace {
@@ -92,6 +93,7 @@ bool common_popup::hide(bool in_use_tween) {
 
 void common_popup::onHide() {
     popup::onHide();
+    popup_manager::getInstance().remove_item(id());
     ui::popup::popup_queue::getInstance().pop();
 }
 

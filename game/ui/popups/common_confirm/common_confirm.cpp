@@ -2,6 +2,7 @@
 
 #include "game/logic/lang/lang_manager.h"
 #include "game/sound/sound_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound {
 
@@ -34,6 +35,11 @@ void common_confirm::onClose() {
     if (!claim_click()) return;
     play_click();
     hide();
+}
+
+void common_confirm::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound

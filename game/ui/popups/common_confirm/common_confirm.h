@@ -12,6 +12,7 @@ public:
 
 protected:
     void init_contents() override;
+    void onHide() override;
     void refresh() override;
     void onClose() override;
 

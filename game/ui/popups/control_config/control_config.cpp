@@ -2,6 +2,7 @@
 
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/save_data.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/control_config/type/type.h"
 
 namespace packbound::ui::popups::control_config {
@@ -64,6 +65,7 @@ void control_config::onHide() {
     if (settings().control_type() != origin_type_) game.dispatch_event(game_enum::EVENT_CHECK_USE_SKILL_ALL);
     game.remove_event_listener(game_enum::EVENT_REFRESH_CONTROL_TYPE, this);
     popup_base::onHide();
+    popup_manager::getInstance().remove_item(id());
     game.dispatch_event(game_enum::EVENT_RESUME);
 }
 

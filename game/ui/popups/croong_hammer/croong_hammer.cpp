@@ -1,4 +1,5 @@
 #include "game/ui/popups/croong_hammer/croong_hammer.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"
@@ -65,6 +66,11 @@ void croong_hammer::init_body(engine::sprite* in_body, engine::rect in_room) {
 }
 
 void croong_hammer::refresh() { set_info(); }
+
+void croong_hammer::onHide() {
+    forge_card::onHide();
+    popup_manager::getInstance().remove_item(id());
+}
 
 void croong_hammer::on_dispose() {
     // Nothing shown any more.

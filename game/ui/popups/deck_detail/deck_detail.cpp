@@ -9,6 +9,7 @@
 #include "game/logic/shop/shop_manager.h"
 #include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/common/buy_btn/buy_btn.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/deck_detail/deck_reward.h"
 #include "game/ui/screen.h"
 #include "game/ui/widgets/touch_area.h"
@@ -89,7 +90,7 @@ bool obj_reward::set_info(const logic::deck::data::deck_data* in_deck) {
 bool deck_detail_abstract::show(popup_arg in_arg) {
     // A deck that cannot be drawn closes the screen, and lets it go, within the show.
     const engine::ref<deck_detail_abstract> keep{this};
-    return popup_base::show(in_arg) && !disposed() && visible() && !is_hiding();
+    return popup_base::show(in_arg) && !disposed() && visible() && tween_state() != tween_enum::STATE_PLAYING_HIDE;
 }
 
 bool deck_detail_abstract::set_info(const deck_data* in_deck) {
@@ -228,6 +229,11 @@ bool deck_detail::hide(bool in_use_tween) {
     shop_manager::getInstance().check_hide_stat();
     game_etc_manager::getInstance().dispatch_resume();
     return true;
+}
+
+void deck_detail::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups::deck_detail

@@ -109,6 +109,9 @@ private:
     engine::ref<info_stat> info_stat_;
     engine::weak<buy_btn> btn_buy_;
     engine::weak<take_btn> btn_take_;
+
+protected:
+    void onHide() override;
 };
 
 } // namespace packbound::ui::popups::deck_detail

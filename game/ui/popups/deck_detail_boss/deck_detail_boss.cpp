@@ -1,4 +1,5 @@
 #include "game/ui/popups/deck_detail_boss/deck_detail_boss.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"
@@ -166,7 +167,7 @@ const boss_poster::deck_data* boss_poster::set_info(int in_deck_index, bool in_i
 bool boss_poster::show(popup_arg in_arg) {
     // A deck that cannot be drawn closes the screen, and lets it go, within the show.
     const engine::ref<boss_poster> keep{this};
-    return popup_base::show(in_arg) && !disposed() && visible() && !is_hiding();
+    return popup_base::show(in_arg) && !disposed() && visible() && tween_state() != tween_enum::STATE_PLAYING_HIDE;
 }
 
 bool boss_poster::hide(bool in_use_tween) {
@@ -191,5 +192,10 @@ void deck_detail_boss::add_event() {
 void deck_detail_boss::draw() { set_info(arg_.deck_index, false, lang_enum::BOSS_DECK_PATH); }
 
 void deck_detail_boss::after_hide() { game_etc_manager::getInstance().dispatch_resume(); }
+
+void deck_detail_boss::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
+}
 
 } // namespace packbound::ui::popups

@@ -85,6 +85,9 @@ private:
     void after_hide() override;
     void add_event() override;
     void draw() override;
+
+protected:
+    void onHide() override;
 };
 
 } // namespace packbound::ui::popups

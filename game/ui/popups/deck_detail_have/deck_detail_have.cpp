@@ -8,6 +8,7 @@
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/tutorial/logic/tutorial_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups::deck_detail {
@@ -101,6 +102,11 @@ bool deck_detail_have::hide(bool in_use_tween) {
     shop_manager::getInstance().check_hide_stat();
     game_etc_manager::getInstance().dispatch_show_reward_take_popup();
     return true;
+}
+
+void deck_detail_have::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups::deck_detail

@@ -33,6 +33,9 @@ private:
     engine::ref<obj_reward> obj_reward_;
     engine::ref<info_stat> info_stat_;
     engine::ref<engine::button> btn_take_reward_;
+
+protected:
+    void onHide() override;
 };
 
 } // namespace packbound::ui::popups::deck_detail

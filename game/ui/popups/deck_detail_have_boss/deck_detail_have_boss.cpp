@@ -2,6 +2,7 @@
 
 #include "game/logic/deck/deck_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
@@ -33,6 +34,11 @@ void deck_detail_have_boss::take_reward(const deck_data& in_deck) {
     play_click();
     const bool shows_detail = in_deck.reward_type() == obj::reward_enum::TYPE_EQUIPMENT;
     if (deck_manager::getInstance().receive_reward(in_deck.index(), shows_detail)) did_click_ = true;
+}
+
+void deck_detail_have_boss::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups

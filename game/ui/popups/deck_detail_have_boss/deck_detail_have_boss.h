@@ -17,6 +17,9 @@ private:
 
     /// Made anew with the deck at every show.
     engine::weak<text_button> btn_take_;
+
+protected:
+    void onHide() override;
 };
 
 } // namespace packbound::ui::popups

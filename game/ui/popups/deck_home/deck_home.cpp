@@ -7,6 +7,7 @@
 #include "game/logic/log/log.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet_list.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/deck_home/btn.h"
 #include "game/ui/popups/deck_home/noel.h"
 #include "game/ui/screen.h"
@@ -151,6 +152,11 @@ bool deck_home::hide(bool in_use_tween) {
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_STOP_OUTGAME_BGM);
     return true;
+}
+
+void deck_home::onHide() {
+    popup_base::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void deck_home::on_dispose() {

@@ -33,6 +33,7 @@ private:
     void on_picture_loaded(const std::string& in_path, engine::texture* in_picture);
     void init_contents() override;
     void refresh() override;
+    void onHide() override;
     void on_dispose() override;
     void init_figures();
     template <class Door> void add_door(std::string_view in_frame, engine::point in_place);

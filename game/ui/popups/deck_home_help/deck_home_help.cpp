@@ -1,4 +1,5 @@
 #include "game/ui/popups/deck_home_help/deck_home_help.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/ui/screen.h"
@@ -85,6 +86,11 @@ void deck_home_help::make_parts(const engine::rect&) {
     add_part(engine::make<desc::desc>(atlas_));
     add_part(engine::make<deck::deck>(atlas_));
     add_part(engine::make<card::card>(atlas_));
+}
+
+void deck_home_help::onHide() {
+    help_popup_abstract::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups::deck_home_help

@@ -54,6 +54,7 @@ private:
     // It shares the forge help's atlas.
     void init() override { make_atlas("popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help"); }
     void init_contents() override;
+    void onHide() override;
     void make_parts(const engine::rect& in_room) override;
     engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
         return engine::make<tab::tab_list>();

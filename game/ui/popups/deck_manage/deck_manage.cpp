@@ -3,6 +3,7 @@
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/stages/world/ui/menu/alarm.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/deck_manage/deck_parts.h"
 #include "game/ui/screen.h"
 
@@ -111,6 +112,11 @@ void deck_manage::refresh_new() {
 bool deck_manage::refresh_pos(double in_offset_x, double in_offset_y) {
     // An offset moves the panel by half as much the other way.
     return popup_with::refresh_pos(in_offset_x, in_offset_y - 2 * DROP);
+}
+
+void deck_manage::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups::deck_manage

@@ -50,6 +50,7 @@ private:
     void init() override { make_atlas("popups/deck_manage/deck_manage"); }
     void init_contents() override;
     bool refresh_pos(double in_offset_x, double in_offset_y) override;
+    void onHide() override;
     /// A caller without a wish passes -1.
     int first_tab() const override { return arg_.tab == -1 ? tab::tab_list::TYPE_SHOP : arg_.tab; }
     bool opens_silently() const override { return true; }

@@ -3,6 +3,7 @@
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/logic/log/log.h"
 #include "game/logic/stage_data/stage_data_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/kinemo/util.h"
 
@@ -72,6 +73,7 @@ void developer::on_dispose() {
 void developer::onHide() {
     if (img_bg_) img_bg_->remove_event_listener(engine::TOUCH, img_bg_.get());
     popup::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups

@@ -3,6 +3,7 @@
 #include "game/logic/dungeon/dungeon_entry.h"
 #include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/dungeon_enter_confirm_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
 
 namespace packbound {
@@ -65,6 +66,12 @@ public:
 
 private:
     int row_index() const override { return arg_.dungeon_index; }
+
+protected:
+    void onHide() override {
+        popup_with::onHide();
+        popup_manager::getInstance().remove_item(id());
+    }
 };
 
 } // namespace packbound::ui::popups

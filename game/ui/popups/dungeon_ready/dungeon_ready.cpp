@@ -1,4 +1,5 @@
 #include "game/ui/popups/dungeon_ready/dungeon_ready.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include <algorithm>
@@ -1709,6 +1710,11 @@ void dungeon_ready::refresh() {
     logic::dungeon::dungeon_connect_manager::getInstance().free_count_refresh();
     logic::cube_dungeon::cube_dungeon_connect_manager::getInstance().free_count_refresh();
     tutorial_manager::getInstance().advance();
+}
+
+void dungeon_ready::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void dungeon_ready::on_dispose() {

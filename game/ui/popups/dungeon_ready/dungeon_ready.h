@@ -380,6 +380,7 @@ protected:
     }
     void init_contents() override;
     void refresh() override;
+    void onHide() override;
     void on_dispose() override;
 
 private:

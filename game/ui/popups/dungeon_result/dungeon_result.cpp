@@ -4,6 +4,7 @@
 #include "game/logic/dungeon/dungeon_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/ui/popup/args/dungeon_enter_confirm_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/result/exp/exp_list.h"
 
 namespace packbound::ui::popups {
@@ -55,6 +56,11 @@ bool dungeon_result::hide(bool in_use_tween) {
     if (!act_result_of::hide(in_use_tween)) return false;
     timeout_obj_.clear();
     return true;
+}
+
+void dungeon_result::onHide() {
+    act_result_of::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void dungeon_result::on_dispose() {

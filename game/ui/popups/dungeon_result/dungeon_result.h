@@ -23,6 +23,7 @@ protected:
     engine::callback<> awaited_load() override;
     void on_parts_built() override;
     void reveal() override;
+    void onHide() override;
     void on_dispose() override;
 
 private:

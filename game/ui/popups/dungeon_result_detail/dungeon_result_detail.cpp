@@ -1,4 +1,5 @@
 #include "game/ui/popups/dungeon_result_detail/dungeon_result_detail.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"
@@ -328,6 +329,11 @@ void dungeon_result_detail::set_arg(const dungeon_result_detail_arg& in_arg) {
     clear_wave_ = in_arg.clear_wave;
     gold_ = engine::to_int(in_arg.gold);
     reward_vec_ = in_arg.reward_vec;
+}
+
+void dungeon_result_detail::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void dungeon_result_detail::on_dispose() {

@@ -217,6 +217,7 @@ protected:
     void init() override { make_atlas("popups/dungeon_result_detail/dungeon_result_detail"); }
     void init_contents() override;
     void refresh() override;
+    void onHide() override;
     void on_dispose() override;
 
 private:

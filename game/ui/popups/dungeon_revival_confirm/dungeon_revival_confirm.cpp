@@ -2,6 +2,7 @@
 
 #include "game/logic/game/game_enum.h"
 #include "game/logic/shop/shop_enum.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/revival/revival_purchase.h"
 #include "game/ui/vexel/decoration.h"
 #include "game/ui/widgets/price_line.h"
@@ -70,6 +71,11 @@ void dungeon_revival_confirm::onClose() {
     if (!claim_click()) return;
     hide();
     announce(game_enum::EVENT_REVIVAL_SCENE_SHOW);
+}
+
+void dungeon_revival_confirm::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void dungeon_revival_confirm::on_dispose() {

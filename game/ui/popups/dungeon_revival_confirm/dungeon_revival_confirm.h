@@ -25,6 +25,7 @@ protected:
     void init_contents() override;
     void refresh() override;
     void onClose() override;
+    void onHide() override;
     void on_dispose() override;
 
 private:

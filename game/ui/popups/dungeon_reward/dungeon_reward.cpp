@@ -1,4 +1,5 @@
 #include "game/ui/popups/dungeon_reward/dungeon_reward.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include <algorithm>
@@ -183,6 +184,11 @@ void dungeon_reward::select(int in_type) {
         rewards_->make(in_type, *dungeon);
         rewards_->show();
     }
+}
+
+void dungeon_reward::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups::dungeon_reward

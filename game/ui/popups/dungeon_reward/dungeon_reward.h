@@ -96,6 +96,7 @@ public:
 protected:
     void init() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
     void init_contents() override;
+    void onHide() override;
     void refresh() override;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/popup/args/dungeon_special_enter_confirm_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/dungeon_enter_confirm/dungeon_enter_confirm.h"
 
 namespace packbound::ui::popups {
@@ -17,6 +18,12 @@ public:
 
 private:
     int row_index() const override { return arg_.special_index; }
+
+protected:
+    void onHide() override {
+        popup_with::onHide();
+        popup_manager::getInstance().remove_item(id());
+    }
 };
 
 } // namespace packbound::ui::popups

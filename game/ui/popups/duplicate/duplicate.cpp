@@ -4,6 +4,7 @@
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/sound/sound_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::ui::popups {
 
@@ -25,6 +26,11 @@ void duplicate::on_login() {
 void duplicate::on_exit() {
     play_click();
     game_etc_manager::getInstance().exit_game();
+}
+
+void duplicate::onHide() {
+    stop_popup::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups

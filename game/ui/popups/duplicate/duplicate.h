@@ -13,6 +13,9 @@ private:
     void add_buttons() override;
     void on_login();
     void on_exit();
+
+protected:
+    void onHide() override;
 };
 
 } // namespace packbound::ui::popups

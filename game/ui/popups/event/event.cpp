@@ -8,6 +8,7 @@
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/roulette/roulette_connect_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
@@ -120,6 +121,11 @@ void event::init_contents() {
     complete_init();
 }
 
+void event::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
+}
+
 void event_like::init_contents() {
     engine::rect room = init_panel(600, 640, lang_text(lang_enum::MENU_EVENT));
     kit::add_surface(group_, kit::surface::inset, room);
@@ -146,11 +152,21 @@ void event_like::go() {
     hide();
 }
 
+void event_like::onHide() {
+    panel_popup::onHide();
+    popup_manager::getInstance().remove_item(id());
+}
+
 void event_login_reward::init_contents() {
     // No rule pays a login reward yet, so the board says so rather than stand blank.
     const engine::rect room = init_panel(560, 280, lang_text(lang_enum::LOGIN_REWARD));
     kit::add_text(group_, room.grown(-theme::MARGIN), lang_text(lang_enum::TXT_COMING_SOON), theme::BODY);
     complete_init();
+}
+
+void event_login_reward::onHide() {
+    panel_popup::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups

@@ -13,6 +13,7 @@ public:
 private:
     void init() override { make_atlas("contents/shop/shop"); }
     void init_contents() override;
+    void onHide() override;
     int first_tab() const override { return arg_.tab < 0 || arg_.tab > event_arg::TAB_EVENT_LIST ? 0 : arg_.tab; }
 };
 
@@ -21,6 +22,7 @@ class event_like : public panel_popup {
 private:
     void init() override { make_atlas("contents/shop/shop"); }
     void init_contents() override;
+    void onHide() override;
     void refresh() override;
     void go();
 };
@@ -29,6 +31,7 @@ private:
 class event_login_reward : public panel_popup {
     void init() override { build_from_shared_atlases(); }
     void init_contents() override;
+    void onHide() override;
 };
 
 } // namespace packbound::ui::popups

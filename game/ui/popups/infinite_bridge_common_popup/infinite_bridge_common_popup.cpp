@@ -1,5 +1,6 @@
 #include "game/ui/popups/infinite_bridge_common_popup/infinite_bridge_common_popup.h"
 
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/widgets/reward_detail_face.h"
 
 namespace packbound::ui::popups {
@@ -43,6 +44,11 @@ void infinite_bridge_common_popup::on_action() {
     if (arg_.callback) arg_.callback();
     play_click();
     if (did_click_) hide();
+}
+
+void infinite_bridge_common_popup::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups

@@ -19,6 +19,7 @@ public:
 protected:
     void init() override;
     void init_contents() override;
+    void onHide() override;
     void refresh() override;
 
 private:

@@ -11,6 +11,7 @@
 #include "game/stages/world/ui/menu/menu.h"
 #include "game/stages/world/ui/menu/menu_enum.h"
 #include "game/stages/world/ui/stat/stat.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/infinite_bridge_result/btn_rebirth.h"
 #include "game/ui/popups/infinite_bridge_result/btn_rebirth_keeper_info.h"
 #include "game/ui/util/kinemo/util.h"
@@ -191,6 +192,11 @@ void infinite_bridge_lobby::start_rebirth() {
     if (!claim_click()) return;
     hide();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_REBIRTH_BG_LOAD);
+}
+
+void infinite_bridge_lobby::onHide() {
+    popup_base::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups

@@ -38,6 +38,7 @@ protected:
     // The boss dungeon's lobby atlas holds the way home.
     void init() override { make_atlas("popups/boss_dungeon_lobby/boss_dungeon_lobby"); }
     void init_contents() override;
+    void onHide() override;
     void refresh() override;
 
 private:

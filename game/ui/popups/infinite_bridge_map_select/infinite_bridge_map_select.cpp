@@ -1,4 +1,5 @@
 #include "game/ui/popups/infinite_bridge_map_select/infinite_bridge_map_select.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"
@@ -232,6 +233,11 @@ stage::stage_list_abstract* infinite_bridge_map_select::make_list(engine::contai
 buy_btn* infinite_bridge_map_select::make_buy(engine::container* in_parent, const engine::rect& in_box,
                                               engine::callback<> in_callback, const kit::face& in_face) {
     return in_parent->add_child(engine::make<btn_move>(in_box, std::move(in_callback), in_face).get());
+}
+
+void infinite_bridge_map_select::onHide() {
+    floor_select::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void infinite_bridge_map_select::on_dispose() {

@@ -1,6 +1,7 @@
 #include "game/ui/popups/infinite_bridge_rebirth_revival/infinite_bridge_rebirth_revival.h"
 
 #include "game/logic/shop/shop_enum.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::ui::popups {
 
@@ -18,5 +19,10 @@ void infinite_bridge_rebirth_revival::on_popped(engine::display_object* in_part)
 }
 
 int infinite_bridge_rebirth_revival::shop_type() const { return logic::shop::shop_enum::TYPE_REVIVAL_BOSS; }
+
+void infinite_bridge_rebirth_revival::onHide() {
+    revival_abstract::onHide();
+    popup_manager::getInstance().remove_item(id());
+}
 
 } // namespace packbound::ui::popups

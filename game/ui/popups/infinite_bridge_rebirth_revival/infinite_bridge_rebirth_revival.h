@@ -23,6 +23,7 @@ protected:
     bool runs_map_tutorial() const override { return false; }
     bool world_advances_map_tutorial() const override { return false; }
     bool syncs_game_mode() const override { return false; }
+    void onHide() override;
 };
 
 } // namespace packbound::ui::popups

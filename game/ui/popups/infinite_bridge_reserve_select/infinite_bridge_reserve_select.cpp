@@ -7,6 +7,7 @@
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/user/user_data.h"
 #include "game/ui/common/buy_btn/buy_btn.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::ui::popups {
 
@@ -81,6 +82,11 @@ infinite_bridge_reserve_select::make_list(engine::container* in_parent, const en
 buy_btn* infinite_bridge_reserve_select::make_buy(engine::container* in_parent, const engine::rect& in_box,
                                                   engine::callback<> in_callback, const kit::face& in_face) {
     return in_parent->add_child(engine::make<buy_btn>(in_box, std::move(in_callback), in_face).get());
+}
+
+void infinite_bridge_reserve_select::onHide() {
+    floor_select::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void infinite_bridge_reserve_select::on_dispose() {

@@ -6,6 +6,7 @@
 #include "game/stages/game/game_ui/hud/btn/btn_abstract.h"
 #include "game/stages/world/ui/menu/menu.h"
 #include "game/stages/world/ui/menu/menu_enum.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/infinite_bridge_result/btn_rebirth.h"
 #include "game/ui/popups/infinite_bridge_result/btn_rebirth_keeper_info.h"
 #include "game/ui/popups/result/exp/exp_list.h"
@@ -220,5 +221,10 @@ void infinite_bridge_result::on_world() {
 }
 
 void infinite_bridge_result::on_screen_opened(unsigned) { stop_timer(); }
+
+void infinite_bridge_result::onHide() {
+    run_end_screen::onHide();
+    popup_manager::getInstance().remove_item(id());
+}
 
 } // namespace packbound::ui::popups

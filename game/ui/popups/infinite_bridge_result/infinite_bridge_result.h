@@ -45,6 +45,7 @@ protected:
     void on_tutorial_state(int) override {}
     void on_unit_faced() override { stop_timer(); }
     void on_takes_done() override;
+    void onHide() override;
 
 private:
     bool offers_rebirth() const;

@@ -1,4 +1,5 @@
 #include "game/ui/popups/infinite_bridge_result_pause/infinite_bridge_result_pause.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/infinite_bridge_result/btn_select_infinite_bridge_reset.h"
 
 namespace packbound::ui::popups {
@@ -11,6 +12,11 @@ engine::callback<> infinite_bridge_result_pause::leave_action() const {
 std::vector<engine::ref<btn_select>> infinite_bridge_result_pause::make_toggles() const {
     return {engine::make<btn_select_bgm>(atlas_), engine::make<btn_select_sound>(atlas_),
             engine::make<btn_select_infinite_bridge_reset>(atlas_)};
+}
+
+void infinite_bridge_result_pause::onHide() {
+    pause_abstract::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups

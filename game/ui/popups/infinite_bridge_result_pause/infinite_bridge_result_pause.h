@@ -14,6 +14,7 @@ protected:
     /// Nothing is at stake between fights: every cleared floor is paid already.
     bool has_warning() const override { return false; }
     bool hides_before_choice() const override { return true; }
+    void onHide() override;
     engine::callback<> resume_action() const override { return {}; }
     engine::callback<> leave_action() const override;
 };

@@ -2,6 +2,7 @@
 
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::ui::popups {
 
@@ -27,6 +28,11 @@ void infinite_bridge_revival::build_parts() {
 
 int infinite_bridge_revival::retry_floor() const {
     return logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage();
+}
+
+void infinite_bridge_revival::onHide() {
+    revival_abstract::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups

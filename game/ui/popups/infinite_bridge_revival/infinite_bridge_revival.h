@@ -22,6 +22,7 @@ protected:
     /// The bridge starts no tutorial; only the world button of a lost floor moves the map tutorial on.
     bool runs_map_tutorial() const override { return false; }
     bool syncs_game_mode() const override { return false; }
+    void onHide() override;
 };
 
 } // namespace packbound::ui::popups

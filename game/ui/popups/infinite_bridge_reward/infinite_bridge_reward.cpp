@@ -1,5 +1,6 @@
 #include "game/ui/popups/infinite_bridge_reward/infinite_bridge_reward.h"
 #include "game/contents/shop/sub_tab/sub_tab_list.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/infinite_bridge/rebirth_keeper_enum.h"
@@ -261,6 +262,11 @@ void infinite_bridge_reward::make_parts(const engine::rect& in_room) {
         engine::make<desc::desc>(atlas_, room), engine::make<rebirth_piece::rebirth_piece>(nullptr, room),
         engine::make<rebirth_keeper::rebirth_keeper>(atlas_, room)};
     for (const auto& part : parts) add_part(part.get());
+}
+
+void infinite_bridge_reward::onHide() {
+    help_popup_abstract::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace infinite_bridge_reward

@@ -147,6 +147,7 @@ protected:
     // The keepers' pictures stand in the boss dungeon's information atlas.
     void init() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
     void init_contents() override;
+    void onHide() override;
     void make_parts(const engine::rect& in_room) override;
     engine::ref<tab_list_abstract> make_own_tabs() override;
     bool opens_silently() const override { return true; }

@@ -1,4 +1,5 @@
 #include "game/ui/popups/ingredient/ingredient.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"
@@ -60,6 +61,11 @@ void ingredient::set_arg(const ingredient_arg& in_arg) {
     forge_card::set_arg(in_arg);
     type_ = in_arg.type;
     is_show_count_ = in_arg.is_show_count;
+}
+
+void ingredient::onHide() {
+    forge_card::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void ingredient::on_dispose() {

@@ -63,6 +63,7 @@ public:
 private:
     void refresh() override;
     void make_body(engine::sprite* in_body, engine::rect in_room) override;
+    void onHide() override;
     void on_dispose() override;
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 

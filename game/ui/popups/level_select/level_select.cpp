@@ -1,6 +1,7 @@
 #include "game/ui/popups/level_select/level_select.h"
 
 #include "game/logic/stage_data/stage_data_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::ui::popups::level_select {
 
@@ -52,6 +53,11 @@ bool level_select::hide(bool in_use_tween) {
         game_manager::getInstance().dispatch_event(game_enum::EVENT_CURRENT_LEVEL_REFRESH);
     tab_list_->remove_event_listeners(this);
     return true;
+}
+
+void level_select::onHide() {
+    panel_popup::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups::level_select

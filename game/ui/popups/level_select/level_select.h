@@ -14,6 +14,7 @@ public:
 protected:
     void init() override { make_atlas("popups/level_select/level_select"); }
     void init_contents() override;
+    void onHide() override;
     void refresh() override;
 
 private:

@@ -5,6 +5,7 @@
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
 #include "game/ui/popup/args/rebirth_piece_compose_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/level_up/level_up/part_level_up.h"
 #include "game/ui/popups/level_up/rebirth_piece/rebirth_piece.h"
 #include "game/ui/popups/level_up/rebirth_piece_reset/part_rebirth_piece_reset.h"
@@ -83,6 +84,7 @@ void level_up::refresh() {
 
 void level_up::onHide() {
     popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
     hear_tabs(false);
 }
 

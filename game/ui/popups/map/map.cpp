@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/map/menu/menu.h"
 
 #include "game/common_lib/image/embed_image_names.h"
@@ -123,6 +124,7 @@ void map::onHide() {
     logic::save_data::save_data_manager::getInstance().sync();
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     popup_base::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void map::reset() {

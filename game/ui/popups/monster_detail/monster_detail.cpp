@@ -1,5 +1,6 @@
 #include "game/ui/popups/monster_detail/monster_detail.h"
 
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/monster_detail/list/list.h"
 
 namespace packbound::ui::popups::monster_detail {
@@ -37,6 +38,7 @@ void monster_detail::refresh() {
 void monster_detail::onHide() {
     if (list_obj_) list_obj_->remove_event();
     popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups::monster_detail

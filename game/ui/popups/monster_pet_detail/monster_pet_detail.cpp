@@ -32,6 +32,7 @@
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
 #include "game/ui/common/pic/stat_obj_pic.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::ui::popups {
 namespace {
@@ -55,6 +56,11 @@ void monster_pet_detail::monster_pet_detail::set_arg(const monster_pet_detail_ar
     monster_pet_index_ = in_arg.monster_index;
     monster_lv_ = in_arg.lv;
     pet_index_ = obj::monster_enum::convert_monster_index_to_pet_index(monster_pet_index_);
+}
+
+void monster_pet_detail::monster_pet_detail::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void monster_pet_detail::monster_pet_detail::on_dispose() {

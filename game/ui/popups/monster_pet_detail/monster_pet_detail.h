@@ -52,6 +52,7 @@ public:
     void set_arg(const monster_pet_detail_arg& in_arg) override;
 
 private:
+    void onHide() override;
     void on_dispose() override;
     /// The pet detail's own place, so that the white lines stand above the picture's beam.
     engine::rect parts_room() const override { return pet_detail::pet_detail::PANEL_ROOM; }

@@ -1,4 +1,5 @@
 #include "game/ui/popups/option/option.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/conf.h"
@@ -105,6 +106,11 @@ void option::ask_to_reset() {
     };
     popup_manager::getInstance().show_common_confirm_popup(
         lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::TXT_RESET_SAVED_DATA_CONFIRM), {this, reset});
+}
+
+void option::onHide() {
+    panel_popup::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups::option

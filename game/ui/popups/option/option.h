@@ -31,6 +31,7 @@ private:
     void init_buttons(const engine::rect& in_box);
     engine::ref<btn::btn_abstract> make_btn(btn_type in_type) const;
     bool refresh_pos(double in_offset_x, double in_offset_y) override;
+    void onHide() override;
     void refresh() override;
     void ask_to_reset();
 

@@ -1,4 +1,5 @@
 #include "game/ui/popups/pause/pause.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/stage/stage_enum.h"
@@ -68,6 +69,11 @@ bool pause::show(popup_arg in_arg) {
     if (stage_enum::is_ingame_stage(stage_manager::getInstance().current_stage_id())) return true;
     hide(false);
     return false;
+}
+
+void pause::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void pause_abstract::refresh() {

@@ -52,6 +52,7 @@ public:
 protected:
     engine::callback<> resume_action() const override { return callback1_; }
     engine::callback<> leave_action() const override { return callback2_; }
+    void onHide() override;
     void on_dispose() override;
 
 private:

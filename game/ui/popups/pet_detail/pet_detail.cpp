@@ -33,6 +33,7 @@
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
 #include "game/ui/common/pic/stat_obj_pic.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::ui::popups {
 namespace {
@@ -121,6 +122,11 @@ void pet_view::on_select_menu(int in_menu) {
 void pet_detail::pet_detail::set_arg(const pet_detail_arg& in_arg) {
     popup_with::set_arg(in_arg);
     pet_index_ = in_arg.pet_index;
+}
+
+void pet_detail::pet_detail::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void pet_detail::pet_detail::on_dispose() {

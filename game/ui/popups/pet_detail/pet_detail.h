@@ -165,6 +165,7 @@ public:
     void set_arg(const pet_detail_arg& in_arg) override;
 
 private:
+    void onHide() override;
     void on_dispose() override;
     engine::rect parts_room() const override { return PANEL_ROOM; }
     int pet_index() const override { return pet_index_; }

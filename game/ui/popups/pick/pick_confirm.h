@@ -3,6 +3,7 @@
 #include "game/ui/popup/args/cube_pick_confirm_arg.h"
 #include "game/ui/popup/args/equipment_pick_premium_arg.h"
 #include "game/ui/popup/args/equipment_pick_premium_free_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/common/message_panel.h"
 
 namespace packbound::ui::popups {
@@ -34,6 +35,10 @@ private:
     void init_notes() override { pick_confirm_base::init_notes(); }
     void refresh() override;
     void on_confirm() override { this->confirm_with(this->arg_.callback); }
+    void onHide() override {
+        popup_with<Arg, pick_confirm_base>::onHide();
+        popup_manager::getInstance().remove_item(this->id());
+    }
 };
 
 /// A paid premium pick of equipment, with its pity line.

@@ -11,6 +11,7 @@
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/ui/common/pic/stat_obj_pic.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
@@ -121,6 +122,11 @@ void equipment_pick_normal_free_multi_result::pick_again() {
     }
 }
 
+void equipment_pick_normal_free_multi_result::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
+}
+
 } // namespace packbound::ui::popups
 
 namespace packbound::ui::popups {
@@ -128,6 +134,11 @@ namespace packbound::ui::popups {
 void equipment_pick_normal_free::init_contents() {
     init_panel(560, 360, lang_text(lang_enum::TXT_PICK_FREE));
     complete_init();
+}
+
+void equipment_pick_normal_free::onHide() {
+    panel_popup::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups

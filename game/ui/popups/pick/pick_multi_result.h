@@ -16,6 +16,7 @@ public:
 private:
     void init() override { build_from_shared_atlases(); }
     void init_contents() override;
+    void onHide() override;
     void refresh() override;
     bool has_cards() const;
     void ask_again();
@@ -34,6 +35,7 @@ namespace packbound::ui::popups {
 class equipment_pick_normal_free : public panel_popup {
     void init() override { build_from_shared_atlases(); }
     void init_contents() override;
+    void onHide() override;
 };
 
 } // namespace packbound::ui::popups

@@ -7,6 +7,7 @@
 #include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/cube_pick_overview_arg.h"
 #include "game/ui/popup/args/equipment_pick_overview_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::ui::popups {
 
@@ -46,6 +47,10 @@ public:
 
 private:
     void refresh() override;
+    void onHide() override {
+        popup_with<Arg, pick_overview_base>::onHide();
+        popup_manager::getInstance().remove_item(this->id());
+    }
 };
 
 /// The pieces of an equipment pick; the premium kinds also tell of their sure grades.

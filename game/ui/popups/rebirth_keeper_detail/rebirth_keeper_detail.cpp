@@ -4,6 +4,7 @@
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/logic/log/log.h"
 #include "game/stages/infinite_bridge/util/util_rebirth_keeper.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::ui::popups {
 namespace {
@@ -55,6 +56,11 @@ void rebirth_keeper_detail::rebirth_keeper_detail::complete_extra() { rebirth_pi
 void rebirth_keeper_detail::rebirth_keeper_detail::set_arg(const rebirth_keeper_detail_arg& in_arg) {
     popup_with::set_arg(in_arg);
     stage_lv_ = in_arg.floor;
+}
+
+void rebirth_keeper_detail::rebirth_keeper_detail::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void rebirth_keeper_detail::rebirth_keeper_detail::on_dispose() {

@@ -156,6 +156,7 @@ public:
     void set_arg(const rebirth_keeper_detail_arg& in_arg) override;
 
 private:
+    void onHide() override;
     void on_dispose() override;
     engine::ref<contents::character_detail::detail_part> make_stat_part(const engine::rect& in_room) const override;
     engine::ref<contents::character_detail::detail_part> make_gear_part(const engine::rect& in_room) const override;

@@ -1,4 +1,5 @@
 #include "game/ui/popups/rebirth_piece_compose/rebirth_piece_compose.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include <algorithm>
@@ -277,6 +278,7 @@ void rebirth_piece_compose::onHide() {
     game_manager::getInstance().remove_event_listeners(this);
     grid_->remove_event();
     popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 bool list::list::make() {

@@ -1,4 +1,5 @@
 #include "game/ui/popups/rebirth_piece_use/rebirth_piece_use.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include <algorithm>
@@ -287,6 +288,7 @@ void rebirth_piece_use::onHide() {
     rebirth_piece_manager::getInstance().remove_event_listeners(this);
     list_->remove_event();
     popup_base::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void rebirth_piece_use::onRebirthPieceUse(int /*in_unit_type*/, int /*in_unit_index*/,

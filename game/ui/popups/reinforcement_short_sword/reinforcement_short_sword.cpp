@@ -1,4 +1,5 @@
 #include "game/ui/popups/reinforcement_short_sword/reinforcement_short_sword.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"
@@ -26,6 +27,11 @@ using equipment_enum = logic::equipment::equipment_enum;
 namespace reinforcement_short_sword {
 
 void reinforcement_short_sword::refresh() { set_info(); }
+
+void reinforcement_short_sword::onHide() {
+    forge_card::onHide();
+    popup_manager::getInstance().remove_item(id());
+}
 
 void reinforcement_short_sword::on_dispose() {
     // Nothing shown any more.

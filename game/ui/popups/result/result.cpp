@@ -16,6 +16,7 @@
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/logic/tutorial_enum.h"
 #include "game/tutorial/logic/tutorial_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/result/exp/exp_list.h"
 
 namespace packbound::ui::popups::result {
@@ -242,6 +243,11 @@ void result::on_tutorial_state(int in_state) {
     if (!tutorials().is_playing()) return;
     if (in_state == tutorial_enum::STATE_INVENTORY_BTN_FIND) tutorials().point_at(btn_inventory_);
     if (in_state == tutorial_enum::STATE_WORLD_BTN_FIND) tutorials().point_at(btn_world_);
+}
+
+void result::onHide() {
+    run_end_screen::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups::result

@@ -37,6 +37,7 @@ protected:
     void on_tutorial_state(int in_state) override;
     void on_unit_faced() override { stop_timer(); }
     void on_takes_done() override { set_action_enable_state(); }
+    void onHide() override;
 
 private:
     void set_action_enable_state();

@@ -1,5 +1,6 @@
 #include "game/ui/popups/revival/revival.h"
 
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/revival/revival_purchase.h"
 
 #include "game/logic/game/game_etc_manager.h"
@@ -40,6 +41,11 @@ revival_abstract::revival_abstract(run_end_layout in_layout) : run_end_screen(fa
 
 revival_arg revival::sample_arg() {
     return {.gold = 480, .phase = 2, .reward_vec = {{obj::reward_enum::TYPE_ITEM, 0, 2, 1}}};
+}
+
+void revival::onHide() {
+    revival_abstract::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void revival_abstract::build_parts() {

@@ -75,6 +75,9 @@ class revival : public revival_abstract {
 public:
     revival();
     static revival_arg sample_arg();
+
+protected:
+    void onHide() override;
 };
 
 } // namespace packbound::ui::popups::revival

@@ -5,6 +5,7 @@
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/user_pic/user_pic.h"
 #include "game/ui/widgets/reward_detail_face.h"
 
@@ -63,6 +64,11 @@ void revival_stone_use_confirm::choose(bool in_use_stone) {
                          obj::item_manager::getInstance().use_item(obj::item_enum::TYPE_REVIVAL_STONE);
     game_manager::getInstance().dispatch_event(did_use ? game_enum::EVENT_REVIVAL
                                                        : game_enum::EVENT_REVIVAL_SCENE_SHOW);
+}
+
+void revival_stone_use_confirm::onHide() {
+    panel_popup::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups

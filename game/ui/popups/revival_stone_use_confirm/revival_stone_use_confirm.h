@@ -18,6 +18,7 @@ public:
 protected:
     void init() override;
     void init_contents() override;
+    void onHide() override;
     void refresh() override;
     void onClose() override { choose(false); }
 

@@ -14,6 +14,7 @@
 #include "game/ui/card_frame/big/card_frame_big.h"
 #include "game/ui/card_frame/card_frame.h"
 #include "game/ui/common/reward_slot/reward_slot.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/widgets/deck_brief.h"
 #include "game/ui/widgets/touch_area.h"
 
@@ -124,7 +125,8 @@ bool deck_reward_detail::refresh_pos(double in_offset_x, double in_offset_y) {
 
 void deck_reward_detail::on_tutorial_request(int in_state) {
     if (in_state == tutorial_request_)
-        tutorial_manager::getInstance().point_at(is_hiding() ? nullptr : lead_button_.get());
+        tutorial_manager::getInstance().point_at(tween_state() == tween_enum::STATE_PLAYING_HIDE ? nullptr
+                                                                                                 : lead_button_.get());
 }
 
 void deck_reward_detail::leave() {
@@ -144,6 +146,8 @@ void deck_reward_detail::show_deck(int in_deck_index) {
 
 void deck_reward_detail::onHide() {
     detail_popup::onHide();
+    // Every won deck or card closes for good, before the result hears of it: its next reward may take the same id.
+    popup_manager::getInstance().remove_item(id());
     // An owned deck's screen tells the result itself when it closes.
     if (!is_deck_screen_open()) game_etc_manager::getInstance().dispatch_show_reward_take_popup();
 }

@@ -4,6 +4,7 @@
 #include "game/logic/rebirth_piece/rebirth_piece_info_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/ui/popup/args/rebirth_piece_use_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/widgets/rebirth_piece_stat_list.h"
 
 namespace packbound::ui::popups {
@@ -62,6 +63,11 @@ void reward_detail_rebirth_piece::remove() const {
     logic::save_data::save_data_manager::getInstance().sync();
     notice_manager::getInstance().show_notice(lang_text(lang_enum::REBIRTH_PIECE_REMOVE_OK));
     popup_manager::getInstance().hide(popup_enums::POPUP_REWARD_DETAIL_REBIRTH_PIECE);
+}
+
+void reward_detail_rebirth_piece::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups

@@ -13,6 +13,9 @@ public:
 private:
     std::string draw() override;
     void remove() const;
+
+protected:
+    void onHide() override;
 };
 
 } // namespace packbound::ui::popups

@@ -20,6 +20,7 @@
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
 #include "game/ui/common/reward_slot/reward_slot.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/widgets/pet_figure.h"
 #include "game/ui/widgets/unit_stats.h"
 
@@ -88,6 +89,11 @@ std::string reward_detail::reward_detail::draw() {
     return lang_text(lang_enum::TXT_TAKE_REWARD);
 }
 
+void reward_detail::reward_detail::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
+}
+
 std::string reward_detail_item_buff_doll::draw() {
     const engine::rect picture = add_stage(STAGE_HEIGHT, PICTURE_SIZE);
     place_reward(page_, picture, {obj::reward_enum::TYPE_ITEM, arg_.index, 1, 1});
@@ -103,6 +109,11 @@ std::string reward_detail_item_buff_doll::draw() {
         add_paragraph(str_item_desc(arg_.index));
     }
     return lang_text(lang_enum::TXT_ITEM2);
+}
+
+void reward_detail_item_buff_doll::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 std::string reward_detail_skill::draw() {
@@ -139,6 +150,7 @@ void reward_detail_skill::equip() const {
 
 void reward_detail_skill::onHide() {
     detail_popup::onHide();
+    popup_manager::getInstance().remove_item(id());
     game_etc_manager::getInstance().dispatch_show_reward_take_popup();
 }
 
@@ -164,6 +176,7 @@ std::string reward_detail_pet::draw() {
 
 void reward_detail_pet::onHide() {
     detail_popup::onHide();
+    popup_manager::getInstance().remove_item(id());
     if (arg_.is_take) game_manager::getInstance().dispatch_event(game_enum::EVENT_PET_DETAIL_POPUP_HIDE_AFTER_TAKE);
 }
 

@@ -8,6 +8,7 @@
 #include "game/ui/popup/args/reward_detail_item_card_arg.h"
 #include "game/ui/popup/args/reward_detail_pet_arg.h"
 #include "game/ui/popup/args/reward_detail_skill_arg.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/reward_detail/detail_popup.h"
 
 namespace packbound::ui::popups {
@@ -20,6 +21,9 @@ public:
 
 private:
     std::string draw() override;
+
+protected:
+    void onHide() override;
 };
 } // namespace reward_detail
 
@@ -29,6 +33,9 @@ public:
 
 private:
     std::string draw() override;
+
+protected:
+    void onHide() override;
 };
 
 /// A skill; one that has just been gained can go straight into a slot.
@@ -66,6 +73,10 @@ public:
 
 private:
     std::string draw() override { return this->draw_ticket(REWARD_TYPE, this->arg_.index, this->arg_.is_take); }
+    void onHide() override {
+        popup_with<Arg, ticket_detail>::onHide();
+        popup_manager::getInstance().remove_item(this->id());
+    }
 };
 
 using reward_detail_equipment_card =

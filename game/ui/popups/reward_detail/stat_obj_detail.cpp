@@ -1,4 +1,5 @@
 #include "game/ui/popups/reward_detail/stat_obj_detail.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "engine/tween/tween.h"
@@ -122,7 +123,7 @@ void stat_obj_detail::add_footer(const std::string& in_notice, const std::string
 
     const engine::callback<> pick = in_repeat.cards_held > 0 ? in_repeat.with_card : in_repeat.for_price;
     const engine::callback<> on_press{this, [this, pick] {
-                                          if (is_hiding()) return;
+                                          if (tween_state() == tween_enum::STATE_PLAYING_HIDE) return;
                                           play_click();
                                           if (!is_bag_full()) pick();
                                       }};
@@ -230,6 +231,11 @@ stat_obj_detail::repeat_pick reward_detail_equipment::reward_detail_equipment::m
             {this, [=] { equipment_manager::getInstance().show_pick_premium_confirm_popup(kind, type, pay); }}};
 }
 
+void reward_detail_equipment::reward_detail_equipment::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
+}
+
 reward_detail_cube_have_arg reward_detail_cube_have::sample_arg() {
     const auto cube = engine::make<logic::cube::info::cube_info>(-1, SAMPLE_CUBE);
     cube->make_all_stat();
@@ -273,6 +279,11 @@ stat_obj_detail::repeat_pick reward_detail_cube_have::make_repeat_pick() {
             cube_manager::getInstance().get_pick_cost_index(kind),
             {this, [=] { cube_manager::getInstance().pick_free(kind, true); }},
             {this, [=] { cube_manager::getInstance().show_pick_confirm_popup(kind, pay); }}};
+}
+
+void reward_detail_cube_have::onHide() {
+    popup_with::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups

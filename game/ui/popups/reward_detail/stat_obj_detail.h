@@ -68,6 +68,9 @@ private:
     bool can_equip() const;
     void equip();
     repeat_pick make_repeat_pick();
+
+protected:
+    void onHide() override;
 };
 
 } // namespace reward_detail_equipment
@@ -88,6 +91,9 @@ public:
 private:
     std::string draw() override;
     repeat_pick make_repeat_pick();
+
+protected:
+    void onHide() override;
 };
 
 class reward_detail_cube_not_have : public reward_detail_cube_have {

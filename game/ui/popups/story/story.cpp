@@ -1,4 +1,5 @@
 #include "game/ui/popups/story/story.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/story/story_manager.h"
@@ -123,6 +124,7 @@ bool story::hide(bool) {
 
 void story::onHide() {
     popup::onHide();
+    popup_manager::getInstance().remove_item(id());
     game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_BGM);
 }
 

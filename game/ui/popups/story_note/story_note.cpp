@@ -7,6 +7,7 @@
 #include "game/logic/game/game_etc_manager.h"
 #include "game/logic/story_note/story_note_manager.h"
 #include "game/ui/common/txt_multiline.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/story/story_texts.h"
 #include "game/ui/screen.h"
 #include "game/ui/user_pic/user_pic.h"
@@ -193,6 +194,7 @@ void story_note::on_dispose() {
 
 void story_note::onHide() {
     popup::onHide();
+    popup_manager::getInstance().remove_item(id());
     game_etc_manager::getInstance().dispatch_show_reward_take_popup();
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/popups/update_notice/update_notice.h"
 
 #include "game/logic/game/save_data.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
@@ -29,6 +30,11 @@ void update_notice::onClose() {
     if (!claim_click()) return;
     play_click();
     hide();
+}
+
+void update_notice::onHide() {
+    panel_popup::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups

@@ -9,6 +9,7 @@ class update_notice : public panel_popup {
 private:
     void init() override;
     void init_contents() override;
+    void onHide() override;
     void refresh() override;
     void onClose() override;
 };

@@ -67,12 +67,12 @@ TEST_F(abilities_in_battle, ACounterAttackHeldAtNoChanceStillTakesItsDraw) {
     EXPECT_EQ(engine::random(), after_one_draw);
 }
 
-TEST_F(abilities_in_battle, AOnceABattleAbilityIsSpentEvenWhenItsEffectCannotBegin) {
+TEST_F(abilities_in_battle, AOnceABattleAbilityWhoseEffectCannotBeginIsKept) {
     give(leader, {ability_enum::TYPE_SHIELD, 0.5, 1, -1, 0}); // a shield of no length cannot be raised
     give(leader, {ability_enum::TYPE_CLOCKING, 0.5, 1, -1, 5});
     leader->hurt(nullptr, leader->hp() * 3 / 4, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
     fight(1);
-    EXPECT_FALSE(leader->ability_data().get_ability_stat_data(ability_enum::TYPE_SHIELD));
+    EXPECT_TRUE(leader->ability_data().get_ability_stat_data(ability_enum::TYPE_SHIELD));
     EXPECT_FALSE(leader->ability_data().get_ability_stat_data(ability_enum::TYPE_CLOCKING));
     EXPECT_TRUE(leader->is_clocking());
 }
@@ -128,12 +128,12 @@ TEST_F(abilities_in_battle, SummonsStandWhereTheirAbilitiesPutThem) {
     ability_triggers::use_timed_ability(*leader, ability_enum::TYPE_BOMB_APPEAR);
     EXPECT_EQ(columns(*enemy_objs), (std::vector<double>{250, 550}));
 
-    // A monster that holds it, as the duel's opponent may, plants them on the same side.
+    // A monster that holds it, as the duel's opponent may, plants none.
     enemy_objs->clear_items();
     unit::unit* const opponent = add_dummy(300);
     give(opponent, {ability_enum::TYPE_BOMB_APPEAR, 1, 1});
-    ability_triggers::use_timed_ability(*opponent, ability_enum::TYPE_BOMB_APPEAR);
-    EXPECT_EQ(columns(*enemy_objs), (std::vector<double>{opponent->center_x()}));
+    EXPECT_FALSE(ability_triggers::use_timed_ability(*opponent, ability_enum::TYPE_BOMB_APPEAR));
+    EXPECT_TRUE(columns(*enemy_objs).empty());
 }
 
 TEST_F(abilities_in_battle, EveryTimedAbilityIsArmedFiresAndIsArmedAgain) {

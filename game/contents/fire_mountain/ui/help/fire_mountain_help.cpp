@@ -1,6 +1,7 @@
 #include "game/contents/fire_mountain/ui/help/fire_mountain_help.h"
 
 #include "game/common_lib/font/font_finder.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::ui::popups {
 
@@ -34,6 +35,11 @@ engine::ref<ui::common::part_abstract> fire_mountain_help::make_part(int in_tab)
     case tab::tab_list::TYPE_MONSTER: return engine::make<monster::part_monster>(atlas_.get());
     default: return {};
     }
+}
+
+void fire_mountain_help::onHide() {
+    help_popup_abstract::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 } // namespace packbound::ui::popups

@@ -12,6 +12,7 @@ class fire_mountain_help : public help_popup_abstract {
 protected:
     void init() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
     void init_contents() override;
+    void onHide() override;
     void make_parts(const engine::rect& /*in_room*/) override { init_part_vec(); }
     /// The four panels, in tab order.
     void init_part_vec();

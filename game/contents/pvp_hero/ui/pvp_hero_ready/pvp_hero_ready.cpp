@@ -6,6 +6,7 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/user/user_data.h"
 #include "game/ui/common/txt_multiline.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/vexel/util.h"
 
@@ -128,6 +129,7 @@ void pvp_hero_ready::onHide() {
         game_manager::getInstance().remove_event_listener(game_enum::EVENT_PVP_HERO_ENTER_CHECK, this);
     hear_tabs(false);
     tabbed_popup::onHide();
+    popup_manager::getInstance().remove_item(id());
 }
 
 void pvp_hero_ready::on_dispose() {

@@ -9,6 +9,9 @@
 
 namespace packbound::obj {
 
+/// The show position of a status whose icon never shows.
+inline constexpr int BUFF_NEVER_SHOWN = -1;
+
 /// How the icon of one status looks and where it sits.
 class buff_data {
 public:
@@ -26,15 +29,13 @@ public:
     int index() const { return index_; }
     /// The skeleton in "kinemo/buff/", which is also its armature; empty or "-" for none.
     const std::string& filename() const { return filename_; }
-    /// buff_enum::SHOW_POS_TOP above the fighter, SHOW_POS_NEVER never, any other value at its middle height.
+    /// buff_enum::SHOW_POS_TOP above the fighter, BUFF_NEVER_SHOWN never, any other value at its middle height.
     int show_position() const { return show_position_; }
     /// To the left, and upward.
     double offset_x() const { return offset_x_; }
     double offset_y() const { return offset_y_; }
     double width() const { return width_; }
     double height() const { return height_; }
-
-    std::string file_path() const { return "kinemo/buff/" + filename_; }
 
 private:
     int index_ = 0;
@@ -60,4 +61,7 @@ public:
 
 namespace packbound::obj {
 using buff_table = buff::logic::data::local_data;
+
+/// Where an icon's skeleton lies: "kinemo/buff/" and the row's file name.
+inline std::string buff_file_path(const buff_data& in_row) { return "kinemo/buff/" + in_row.filename(); }
 } // namespace packbound::obj

@@ -13,10 +13,8 @@ public:
     bool load(const engine::json& in_row);
 
     int index() const { return index_; }
-    const std::string& name_id() const { return name_id_; }
     std::string name() const;
     int name_sub_type() const { return name_sub_type_; }
-    const std::string& desc_id() const { return desc_id_; }
     std::string desc() const;
     /// The skeleton file, and the armature inside it.
     const std::string& filename() const { return filename_; }

@@ -30,7 +30,7 @@ bool pet_data::load(const engine::json& in_row) {
 
     const ability_stat_data passive{in_row["ab_i"].as_int(-1), in_row["ab_r"].as_number(), in_row["ab_p"].as_number(),
                                     in_row["ab_c"].as_number(-1), in_row["ab_d"].as_number(-1)};
-    if (passive.is_valid()) ability_data_ = passive;
+    if (logic::ability::data::is_option_given(passive)) ability_data_ = passive;
 
     pick_enable_ = in_row["p_e"].as_bool();
     pay_type_ = in_row["c_t"].as_int(-1);

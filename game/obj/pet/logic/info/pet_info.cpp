@@ -54,10 +54,10 @@ void add_table_passive(unit_stat& in_stat, const pet_info& in_source) {
 void add_guard_of_ron(unit_stat& in_stat, const pet_info& in_ron) {
     if (in_stat.range == game_enum::RANGE_TYPE_SHORT) return add_table_passive(in_stat, in_ron);
     const unit_ability_data worn = in_ron.ability_data();
-    const int own_row = in_stat.range == game_enum::RANGE_TYPE_MID ? ability_enum::TYPE_DEF_MID_RANGE_ADD
-                                                                   : ability_enum::TYPE_DEF_LONG_RANGE_ADD;
-    in_stat.buff_origin_ratio(stat_enum::INDEX_DEFENCE, worn.get_stat_value(own_row));
-    in_stat.buff_origin_ratio(stat_enum::INDEX_DEFENCE, worn.get_stat_value(ability_enum::TYPE_DEF_MID_LONG_RANGE_ADD));
+    in_stat.buff_origin_ratio(stat_enum::INDEX_DEFENCE, in_stat.range == game_enum::RANGE_TYPE_MID
+                                                            ? worn.def_mid_range_add()
+                                                            : worn.def_long_range_add());
+    in_stat.buff_origin_ratio(stat_enum::INDEX_DEFENCE, worn.def_mid_long_range_add());
 }
 
 } // namespace
@@ -127,16 +127,14 @@ void pet_info::add_team_passives() {
 }
 
 void pet_info::add_ability_passives(const unit_ability_data& in_ability_data) {
-    stat_.buff_origin_ratio(stat_enum::INDEX_DODGE_RATIO,
-                            in_ability_data.get_stat_value(ability_enum::TYPE_DODGE_RATIO_ADD));
-    stat_.buff_origin_ratio(stat_enum::INDEX_CRITICAL_RATIO,
-                            in_ability_data.get_stat_value(ability_enum::TYPE_CRITICAL_RATIO_ADD));
+    stat_.buff_origin_ratio(stat_enum::INDEX_DODGE_RATIO, in_ability_data.dodge_add_ratio());
+    stat_.buff_origin_ratio(stat_enum::INDEX_CRITICAL_RATIO, in_ability_data.critical_ratio_add_ratio());
     if (const auto of_hero = hero_manager::getInstance().ability_data()) {
-        stat_.buff_origin_ratio(stat_enum::INDEX_DEFENCE, of_hero->get_stat_value(ability_enum::TYPE_DEF_ADD_ALL));
-        stat_.buff_origin_ratio(stat_enum::INDEX_ATTACK, of_hero->get_stat_value(ability_enum::TYPE_ATK_ADD_ALL));
+        stat_.buff_origin_ratio(stat_enum::INDEX_DEFENCE, of_hero->def_add_ratio());
+        stat_.buff_origin_ratio(stat_enum::INDEX_ATTACK, of_hero->atk_add_ratio());
     }
     for (const int stat_index : {stat_enum::INDEX_ATTACK, stat_enum::INDEX_DEFENCE, stat_enum::INDEX_HP})
-        stat_.buff_origin_ratio(stat_index, in_ability_data.get_stat_value(ability_enum::TYPE_ALL_STAT_ADD));
+        stat_.buff_origin_ratio(stat_index, in_ability_data.all_stat_add_ratio());
 }
 
 void pet_info::disarm_if_peaceful(unit_stat& in_stat) const {

@@ -25,8 +25,8 @@ bool pet_momo::set_skill_state() {
 bool pet_momo::use_skill() {
     if (is_dead()) return false;
     game_manager::getInstance().dispatch_event(game_enum::EVENT_REVIVAL_HERO, FULL_HP);
-    if (ability_data_.roll(ability_enum::TYPE_MOMO_KILL_MONSTER_AFTER_SKILL_USE)) kill_a_monster();
-    if (!ability_data_.roll(ability_enum::TYPE_MOMO_LIVE_AFTER_SKILL_USE)) dead();
+    if (ability_data_.is_momo_kill_monster_after_use_skill()) kill_a_monster();
+    if (!ability_data_.is_momo_live_after_use_skill()) dead();
     return true;
 }
 

@@ -36,14 +36,12 @@ pet::pet::skill_cast on_whole_side(pet::pet& in_pet) {
 
 void pet_scarlet::stat_buff_passive() {
     pet::pet::stat_buff_passive();
-    ability_data_.attack_skill_damage_add_ratio_add(
-        ability_data_.get_stat_value(ability_enum::TYPE_SKILL_FIREBALL_DAMAGE_ADD));
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.skill_fireball_damage_add());
 }
 
 void pet_gunbear::stat_buff_passive() {
     pet::pet::stat_buff_passive();
-    ability_data_.attack_skill_damage_add_ratio_add(
-        ability_data_.get_stat_value(ability_enum::TYPE_SKILL_GUNBEAR_DAMAGE_ADD));
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.skill_gunbear_damage_add());
 }
 
 bool pet_alice::use_skill() {
@@ -51,7 +49,7 @@ bool pet_alice::use_skill() {
 }
 
 std::optional<pet::pet::skill_cast> pet_alice::roll_skill_variant() {
-    if (!ability_data_.roll(ability_enum::TYPE_SKILL_PINK_FLARE_ALL)) return std::nullopt;
+    if (!ability_data_.is_enable_use_pink_flare_all()) return std::nullopt;
     return skill_cast{skill_enum::INDEX_PINK_FLARE_ALL,
                       util_skill::find_target(skill_enum::INDEX_PINK_FLARE_ALL, this)};
 }
@@ -61,14 +59,13 @@ bool pet_elly::use_skill() {
 }
 
 std::optional<pet::pet::skill_cast> pet_elly::roll_skill_variant() {
-    if (ability_data_.get_stat_value(ability_enum::TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD) <= 0) return std::nullopt;
+    if (ability_data_.elly_skill_all_and_damage_add() <= 0) return std::nullopt;
     return on_whole_side(*this);
 }
 
 void pet_elly::stat_buff_passive() {
     pet::pet::stat_buff_passive();
-    ability_data_.attack_skill_damage_add_ratio_add(
-        ability_data_.get_stat_value(ability_enum::TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD));
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.elly_skill_all_and_damage_add());
 }
 
 bool pet_lance::use_skill() {
@@ -76,14 +73,13 @@ bool pet_lance::use_skill() {
 }
 
 std::optional<pet::pet::skill_cast> pet_lance::roll_skill_variant() {
-    if (!ability_data_.roll(ability_enum::TYPE_SKILL_SHOCK_ALL)) return std::nullopt;
+    if (!ability_data_.is_enable_use_shock_all()) return std::nullopt;
     return on_whole_side(*this);
 }
 
 void pet_lance::stat_buff_passive() {
     pet::pet::stat_buff_passive();
-    ability_data_.attack_skill_damage_add_ratio_add(
-        ability_data_.get_stat_value(ability_enum::TYPE_SKILL_SHOCK_DAMAGE_ADD));
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.skill_shock_damage_add());
 }
 
 bool pet_pring::use_skill() {
@@ -91,13 +87,13 @@ bool pet_pring::use_skill() {
 }
 
 std::optional<pet::pet::skill_cast> pet_pring::roll_skill_variant() {
-    if (!ability_data_.roll(ability_enum::TYPE_SKILL_HEAL_ALL)) return std::nullopt;
+    if (!ability_data_.is_enable_use_heal_all()) return std::nullopt;
     return on_whole_side(*this);
 }
 
 // Rolled again at every read.
 double pet_pring::skill_ratio() const {
-    const double rolled = ability_data_.rolled_ratio(ability_enum::TYPE_SKILL_PRING_CUBE_HP);
+    const double rolled = ability_data_.skill_pring_cube_hp_ratio();
     return rolled > 0 ? rolled : pet::pet::skill_ratio();
 }
 
@@ -106,7 +102,7 @@ bool pet_time_master::use_skill() {
 }
 
 std::optional<pet::pet::skill_cast> pet_time_master::roll_skill_variant() {
-    if (!ability_data_.roll(ability_enum::TYPE_SKILL_TIME_TRAP_ALL)) return std::nullopt;
+    if (!ability_data_.is_enable_use_time_trap_all()) return std::nullopt;
     return on_whole_side(*this);
 }
 
@@ -133,14 +129,13 @@ std::optional<pet::pet::skill_cast> roll_skill_variant(pet::pet& in_pet) {
 
 bool pet_may::reset_stat() {
     if (!pet::pet::reset_stat()) return false;
-    if (const ability_stat_data* stun = ability_data_.get_ability_stat_data(ability_enum::TYPE_BLIZZARD_SKILL_STUN)) {
+    if (const ability_stat_data* stun = ability_data_.blizzard_skill_stun()) {
         stat_.skill_index = skill_enum::INDEX_BLIZZARD_STUN;
         stat_.skill_duration = engine::to_int(stun->duration());
         stat_.skill_probability = BLIZZARD_STUN_CHANCE;
         ability_data_.attack_skill_damage_add_ratio_add(stun->ratio());
     }
-    if (const double ice = ability_data_.get_stat_value(ability_enum::TYPE_ICE_ATTACK);
-        ice > 0 && !stat_.bullet_info_vec().empty()) {
+    if (const double ice = ability_data_.ice_attack(); ice > 0 && !stat_.bullet_info_vec().empty()) {
         for (unit_bullet_info& bullet : stat_.bullet_info_vec()) bullet.bullet_type = bullet_enum::TYPE_ICE2;
         ability_data_.attack_damage_add_ratio_add(ice);
     }
@@ -149,8 +144,7 @@ bool pet_may::reset_stat() {
 
 void pet_may::stat_buff_passive() {
     pet::pet::stat_buff_passive();
-    ability_data_.attack_skill_damage_add_ratio_add(
-        ability_data_.get_stat_value(ability_enum::TYPE_SKILL_BLIZZARD_SKILL_DAMAGE_ADD));
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.skill_blizzard_damage_add());
 }
 
 bool pet_may::is_skill_immunity(int in_skill_index) const {
@@ -160,13 +154,13 @@ bool pet_may::is_skill_immunity(int in_skill_index) const {
 }
 
 double pet_miu::skill_ratio() const {
-    const double rolled = ability_data_.rolled_ratio(ability_enum::TYPE_SKILL_MIU_CUBE_HP);
+    const double rolled = ability_data_.skill_miu_cube_hp_ratio();
     return rolled > 0 ? rolled : pet::pet::skill_ratio();
 }
 
 void pet_miu::stat_buff_passive() {
     pet::pet::stat_buff_passive();
-    stat_.skill_ratio += ability_data_.get_stat_value(ability_enum::TYPE_SKILL_HEAL_RATIO_ADD);
+    stat_.skill_ratio += ability_data_.skill_heal_ratio_add();
 }
 
 bool pet_miu::attack_internal(bool in_need_remove_target, int) {
@@ -192,9 +186,9 @@ bool pet_mumu::set_skill_state() {
 
 bool pet_mumu::reset_stat() {
     if (!pet::pet::reset_stat()) return false;
-    skill_remain_count_ = MUMU_SKILL_COUNT + ability_data_.whole(ability_enum::TYPE_MUMU_SKILL_COUNT_ADD);
-    const int halves = ability_data_.whole(ability_enum::TYPE_SKILL_REFLECT_50_PERCENT);
-    skill_reflect_count_ = halves > 0 ? halves : ability_data_.whole(ability_enum::TYPE_SKILL_REFLECT_100_PERCENT);
+    skill_remain_count_ = MUMU_SKILL_COUNT + ability_data_.mumu_skill_count_add();
+    const int halves = ability_data_.skill_reflect_50_percent_count();
+    skill_reflect_count_ = halves > 0 ? halves : ability_data_.skill_reflect_100_percent_count();
     skill_reflect_ratio_ = halves > 0 ? HALF_REFLECTION : 1;
     if (lv() >= MUMU_OWN_ABILITY_LEVEL && row()->ability_data())
         ability_data_.init_item_using_etc(*row()->ability_data());

@@ -22,7 +22,7 @@ bool pet_akadi::use_skill() {
 
 bool pet_akadi::refresh_equipment_sub() {
     if (!pet::pet::refresh_equipment_sub()) return false;
-    if (const double ratio = ability_data_.get_stat_value(ability_enum::TYPE_EQUIPMENT_SUB_ARROW_ADD); ratio != 0)
+    if (const double ratio = ability_data_.equipment_sub_arrow_add_and_atk_add(); ratio != 0)
         equipment_sub_list_->add_item_using_index(equipment_sub_enum::INDEX_ARROW2, ratio);
     return true;
 }

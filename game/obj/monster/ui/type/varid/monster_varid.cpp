@@ -28,12 +28,12 @@ void monster_varid::onLoadedArmatureSet() {
 void monster_varid::init() {
     need_mp_ = -1;
     monster::monster::init();
-    mp_gauge_ = ui_->add_mp_gauge(MP_GAUGE_BELOW_HP_GAUGE);
+    mp_gauge_ = obj::unit::ui::add_mp_gauge(*ui_, MP_GAUGE_BELOW_HP_GAUGE);
     refresh_mp_gauge();
 
     if (!inventory_data_) return;
     reset_equipment_sub();
-    for (const int slot : unit_inventory_data::SLOTS)
+    for (const int slot : LOADOUT_SLOTS)
         refresh_equipment_sub_using_equipment(inventory_data_->get_equipment_info(slot));
     reset_equipment_sub_cooltime();
 }

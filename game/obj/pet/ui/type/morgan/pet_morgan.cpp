@@ -61,10 +61,8 @@ void pet_morgan::init() {
     pet::pet::init();
     if (!row() || !row()->ability_data()) return;
     const ability_stat_data& rage = *row()->ability_data();
-    berserker_mode_prob_ =
-        rage.probability() + ability_data_.get_stat_value(ability_enum::TYPE_BERSERKER_MODE_PROB_ADD);
-    berserker_mode_duration_ =
-        rage.duration() + ability_data_.get_stat_value(ability_enum::TYPE_BERSERKER_MODE_DURATION_ADD);
+    berserker_mode_prob_ = rage.probability() + ability_data_.berserker_mode_prob_add_ratio();
+    berserker_mode_duration_ = rage.duration() + ability_data_.berserker_mode_duration_add_time();
     berserker_mode_start_hp_ratio_ = rage.ratio();
 }
 
@@ -75,17 +73,14 @@ bool pet_morgan::reset() {
 
 bool pet_morgan::reset_stat() {
     if (!pet::pet::reset_stat()) return false;
-    if (ability_data_.get_stat_value(ability_enum::TYPE_SKILL_JUDGE_SWORD_ALL_AND_DAMAGE_ADD) > 0)
-        stat_.skill_index = skill_enum::INDEX_SWORD_JUDGE_ALL;
+    if (ability_data_.skill_judge_sword_all_and_damage_add() > 0) stat_.skill_index = skill_enum::INDEX_SWORD_JUDGE_ALL;
     return true;
 }
 
 void pet_morgan::stat_buff_passive() {
     pet::pet::stat_buff_passive();
-    ability_data_.attack_skill_damage_add_ratio_add(
-        ability_data_.get_stat_value(ability_enum::TYPE_SKILL_JUDGE_SWORD_DAMAGE_ADD));
-    ability_data_.attack_skill_damage_add_ratio_add(
-        ability_data_.get_stat_value(ability_enum::TYPE_SKILL_JUDGE_SWORD_ALL_AND_DAMAGE_ADD));
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.skill_judge_sword_damage_add());
+    ability_data_.attack_skill_damage_add_ratio_add(ability_data_.skill_judge_sword_all_and_damage_add());
 }
 
 bool pet_morgan::hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
@@ -96,8 +91,7 @@ bool pet_morgan::hurt(unit* in_from, int in_damage, int in_damage_type, double i
     if (!did_berserker_mode_ && !is_skill_ani_ing() && is_action_enable_state() &&
         hp_ratio() <= berserker_mode_start_hp_ratio_ && chance::passes(berserker_mode_prob_) && owner()) {
         berserker_mode_start(berserker_mode_duration_,
-                             RAGE_ATTACK_RATIO +
-                                 ability_data_.get_stat_value(ability_enum::TYPE_BERSERKER_MODE_DAMAGE_ADD),
+                             RAGE_ATTACK_RATIO + ability_data_.berserker_mode_damage_add_ratio(),
                              RAGE_ATTACK_SPEED_RATIO, RAGE_DEFENCE_RATIO);
     }
     return true;
