@@ -9,15 +9,12 @@ namespace {
 
 /// The screen metrics with their defaults, until start-up writes them.
 struct screen_metrics {
-    double width = 0;
-    double height = 0;
-    double resolution_ratio = 1;
-    double resolution_ratio_pc = 1;
-    double resolution_ratio_normal = 1;
-    double pc_width = 500;
-    double pc_height = 667;
-    double stage_width = 0;
-    double stage_height = 0;
+    // Logical units, and device pixels per logical unit.
+    double width = 0, height = 0;
+    double resolution_ratio = 1, resolution_ratio_pc = 1, resolution_ratio_normal = 1;
+    // The reference screen of the helper libraries' scale, and the device's sides in pixels.
+    double pc_width = 500, pc_height = 667;
+    double stage_width = 0, stage_height = 0;
     double a_frame_sec = 0;
 };
 
