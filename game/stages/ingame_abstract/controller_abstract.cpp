@@ -293,17 +293,19 @@ void controller_abstract::onEventRefreshSpeed() {
 
 void controller_with_hud::onEventRefreshSpeed() {
     controller_abstract::onEventRefreshSpeed();
-    if (stage_ && stage_->ui_scene() && stage_->ui_scene()->hud_btm()) stage_->ui_scene()->hud_btm()->refresh_speed();
+    hud_layer* const hud = stage_ ? mode_rules::of(stage_).shared_hud() : nullptr;
+    if (hud && hud->hud_btm()) hud->hud_btm()->refresh_speed();
 }
 
 void controller_with_hud::onEventRefreshControlType() {
-    if (!stage_ || !stage_->ui_scene() || !stage_->ui_scene()->hud_btm()) return;
-    stage_->ui_scene()->hud_btm()->refresh_control();
+    hud_layer* const hud = stage_ ? mode_rules::of(stage_).shared_hud() : nullptr;
+    if (!hud || !hud->hud_btm()) return;
+    hud->hud_btm()->refresh_control();
     if (stage_->pet_pic()) stage_->pet_pic()->refresh_visible();
 }
 
 void controller_abstract::set_visible_ui(bool in_visible) {
-    if (stage_ && stage_->ui_scene()) stage_->ui_scene()->set_visible_ui(in_visible);
+    if (hud_layer* const hud = stage_ ? mode_rules::of(stage_).shared_hud() : nullptr) hud->set_visible_ui(in_visible);
 }
 
 void controller_abstract::onChangeModeRready() {

@@ -31,7 +31,7 @@ void forbid_skills(stage_ingame_abstract* in_stage) { refresh_usable(in_stage, f
 } // namespace
 
 void refresh_usable(stage_ingame_abstract* in_stage, bool in_is_enable_state) {
-    hud_layer* const hud = in_stage->ui_scene();
+    hud_layer* const hud = mode_rules::of(in_stage).shared_hud();
     if (!hud) return;
     hud->skill()->refresh(in_is_enable_state);
     hud->potion()->refresh(in_is_enable_state);

@@ -112,7 +112,8 @@ double monster_appear_abstract::begin(stage_ingame_abstract* in_stage) {
     monsters.return_home(duration);
     vel_ = first ? first->data().return_home_velocity_y() : RUN_VEL;
     const std::string floor_label = mode_rules::of(in_stage).telling().floor_label;
-    if (!floor_label.empty() && in_stage->ui_scene()) in_stage->ui_scene()->hud_btm()->set_stage(floor_label);
+    hud_layer* const hud = mode_rules::of(in_stage).shared_hud();
+    if (!floor_label.empty() && hud) hud->hud_btm()->set_stage(floor_label);
     start_walking(in_stage, enums::FPS_NORMAL);
     choose_appearance(in_stage);
     return duration;
