@@ -76,8 +76,7 @@ level_up_arg sample_arg(popup_id<level_up_arg>) { return {}; }
 reward_detail_arg sample_arg(popup_id<reward_detail_arg>) { return {reward_enum::TYPE_GOLD_BOX, 0, 1500, true}; }
 
 common_popup_data sample_arg(popup_id<common_popup_data>) {
-    return {lang_text(lang_enum::TXT_TUTO_SKIP),
-            {{common_popup_btn_data::BTN_CANCEL, {}}, {common_popup_btn_data::BTN_OK, {}}}};
+    return {lang_text(lang_enum::TXT_TUTO_SKIP), {{common_popup::BTN_CANCEL, {}}, {common_popup::BTN_OK, {}}}};
 }
 
 common_confirm_arg sample_arg(popup_id<common_confirm_arg>) {
@@ -291,10 +290,7 @@ fire_mountain_result_arg sample_arg(popup_id<fire_mountain_result_arg>) {
 }
 
 pvp_hero_common_popup_arg sample_arg(popup_id<pvp_hero_common_popup_arg>) {
-    return {TXT_ASK_LEAVE_AS_LOSS,
-            "",
-            true,
-            {{common_popup_btn_data::BTN_CANCEL, {}, ""}, {common_popup_btn_data::BTN_OK, {}, ""}}};
+    return {TXT_ASK_LEAVE_AS_LOSS, "", true, {{common_popup::BTN_CANCEL, {}, ""}, {common_popup::BTN_OK, {}, ""}}};
 }
 
 cube_dungeon_help_arg sample_arg(popup_id<cube_dungeon_help_arg>) { return {0}; }
