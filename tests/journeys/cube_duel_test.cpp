@@ -55,6 +55,7 @@
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/stages/pvp_hero/scene/ui_scene.h"
 #include "game/stages/pvp_hero/stage_pvp_hero.h"
 #include "game/ui/popup/args/cube_dungeon_arg.h"
@@ -968,7 +969,7 @@ TEST_F(side_mode_journey, the_duel_hud_names_both_fighters_and_follows_the_oppon
     stages::pvp_hero::scene::ui_scene& hud = *duel_stage()->ui_scene();
     // The field's own panels have no place in a duel: the battle's HUD getters find none, but the hero's skill.
     const stages::stage_ingame_abstract& battle = *duel_stage();
-    EXPECT_EQ(battle.ui_scene(), nullptr);
+    EXPECT_EQ(stages::mode_rules::of(&battle).shared_hud(), nullptr);
     EXPECT_EQ(battle.potion(), nullptr);
     EXPECT_EQ(battle.pet_pic(), nullptr);
     EXPECT_EQ(battle.revival_time(), nullptr);

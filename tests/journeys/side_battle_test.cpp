@@ -18,11 +18,15 @@
 #include "game/stages/fire_mountain/state/states.h"
 #include "game/stages/game/game_ui/potion/potion.h"
 #include "game/stages/game/game_ui/skill/skill.h"
+#include "game/stages/game/scene/hud_layer.h"
+#include "game/stages/game/scene/scene.h"
 #include "game/stages/infinite_bridge/stage_infinite_bridge.h"
 #include "game/stages/infinite_bridge/state/battle/battle_states.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/game_data_abstract.h"
+#include "game/stages/ingame_abstract/mode_rules.h"
+#include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"
 #include "game/stages/ingame_abstract/state/wave_states.h"
 #include "game/ui/common/panel_popup.h"
@@ -33,7 +37,10 @@
 #include "tests/support/stand_in.h"
 #include "tools/drive/side_mode.h"
 
+#include <initializer_list>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace packbound {
 namespace {
@@ -251,6 +258,43 @@ TEST_F(cube_battle, a_second_visit_loads_the_vault_again_and_fights) {
     drive::enter_side_mode(*game, "cube_dungeon", 0);
     EXPECT_TRUE(game->run_until(is_fighting, 120));
 }
+
+// Each mode's stage answers the widgets of its own HUD, the HUD on the scene's top layer, and none once the visit
+// has gone: a HUD kept past its visit would be answered disposed.
+class stage_hud : public journey_test, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override { start({.profile = "late"}); }
+};
+
+TEST_P(stage_hud, answers_its_own_widgets_during_a_visit_and_none_after) {
+    drive::enter_side_mode(*game, GetParam(), 0);
+    ASSERT_TRUE(game->run_until([] { return field().visible(); }, 120));
+    stages::stage_ingame_abstract* const stage = &field();
+    const stages::hud_layer* const hud = stages::mode_rules::of(stage).shared_hud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->parent(), stage->scene()->layer(stages::scene_enum::SCENE_UI));
+    const std::vector<std::pair<const void*, const void*>> widgets{{stage->pet_pic(), hud->pet_pic()},
+                                                                   {stage->revival_time(), hud->revival_time()},
+                                                                   {stage->skill(), hud->skill()},
+                                                                   {stage->potion(), hud->potion()},
+                                                                   {stage->potion_select(), hud->potion_select()},
+                                                                   {stage->gain_reward(), hud->gain_reward()}};
+    for (const auto& [answered, own] : widgets) {
+        EXPECT_NE(answered, nullptr);
+        EXPECT_EQ(answered, own);
+    }
+
+    ASSERT_TRUE(stage_manager::getInstance().change_stage(stage_enum::ID_WORLD));
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
+    EXPECT_EQ(stages::mode_rules::of(stage).shared_hud(), nullptr);
+    for (const void* const left : std::initializer_list<const void*>{
+             stage->pet_pic(), stage->revival_time(), stage->skill(), stage->potion(), stage->potion_select(),
+             stage->gold_ui(), stage->gain_reward(), stage->boss_info()})
+        EXPECT_EQ(left, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(modes, stage_hud,
+                         testing::Values("dungeon", "boss_dungeon", "fire_mountain", "cube_dungeon", "bridge"));
 
 // Stands in for the notice and notes every notice that is asked for.
 struct noted_notice : popup_with<notice_arg, panel_popup> {

@@ -19,9 +19,13 @@
 #include "game/stages/game/effect/skill_bg_effect/skill_bg_effect.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/scene.h"
-#include "game/stages/ingame_abstract/mode_rules.h"
+#include "game/stages/ingame_abstract/stage_with_hud_impl.h"
 #include "game/ui/popup/args/act_result_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::stages {
+template class stage_with_hud<boss_dungeon::scene::act_ui_scene>;
+}
 
 namespace packbound::stages::boss_dungeon {
 namespace {
@@ -69,12 +73,6 @@ boss_dungeon::game_data* stage_boss_dungeon::game_data() const {
     return dynamic_cast<boss_dungeon::game_data*>(game_data_abstract());
 }
 
-boss_dungeon::scene::act_ui_scene* act_stage::ui_scene() const {
-    return static_cast<boss_dungeon::scene::act_ui_scene*>(ui_scene_.get());
-}
-stages::game_ui::gold_ui* act_stage::gold_ui() const { return ui_scene_ ? ui_scene()->gold_ui() : nullptr; }
-stages::game_ui::boss_info* act_stage::boss_info() const { return ui_scene_ ? ui_scene()->boss_info() : nullptr; }
-
 void act_stage::init_atlas() {
     load_owner_ = engine::make<engine::object>();
     stage_ingame_abstract::init_atlas();
@@ -118,10 +116,9 @@ bool act_stage::init_contents() {
     deco_scene_ = scene()->layer(scene_enum::SCENE_DECORATION)->add_child(make_deco_scene().get());
     ui_scene()->init_boss_stage();
     ui_scene()->init_boss_info();
+    check_complete_load();
     return true;
 }
-
-bool act_stage::is_mode_loaded() const { return is_loaded_bg_scene_; }
 
 boss_dungeon::bg::bridge_list* act_stage::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
 
@@ -131,10 +128,12 @@ stages::skill_bg_effect* act_stage::skill_bg_effect() const {
     return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
 }
 
-void act_stage::on_complete_load() {
+bool act_stage::check_complete_load() {
+    if (!report_load_when(is_loaded_bg_scene_)) return false;
     ui_scene()->init_gold_ui();
     complete_load();
     timeout_obj_.set_timeout({this, &act_stage::show}, SHOW_DELAY_MS);
+    return true;
 }
 
 bool act_stage::start_game_internal() {
@@ -175,6 +174,7 @@ void act_stage::clear_contents() {
     // The lobby and the result are built anew for the next visit.
     close_revival_questions();
     leave_side_mode({mode_.lobby_popup, mode_.result_popup});
+    ui_scene_.reset();
     stage_ingame_abstract::clear_contents();
 }
 

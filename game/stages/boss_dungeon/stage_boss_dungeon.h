@@ -2,8 +2,7 @@
 
 #include "game/stages/boss_dungeon/act_game_data.h"
 #include "game/stages/boss_dungeon/act_mode.h"
-#include "game/stages/ingame_abstract/mode_rules.h"
-#include "game/stages/ingame_abstract/stage_ingame_abstract.h"
+#include "game/stages/ingame_abstract/stage_with_hud.h"
 
 namespace engine {
 class texture_atlas;
@@ -28,6 +27,13 @@ class act_deco_btm_scene;
 class act_deco_scene;
 class act_ui_scene;
 } // namespace scene
+} // namespace packbound::stages::boss_dungeon
+
+namespace packbound::stages {
+extern template class stage_with_hud<boss_dungeon::scene::act_ui_scene>;
+}
+
+namespace packbound::stages::boss_dungeon {
 
 /// The boss dungeon's rules.
 extern const act_mode BOSS_DUNGEON;
@@ -35,18 +41,15 @@ extern const act_mode BOSS_DUNGEON;
 /// What the stages of the two ten-act modes share, each over its mode's row: a run of ten acts over a scrolling
 /// bridge, with a boss in the last. The stage loads its atlas and bridge, lays out its layers and runs one run after
 /// another without loading again. Each mode's stage makes its own brain and controller.
-class act_stage : public stage_ingame_abstract, public mode_rules {
+class act_stage : public stage_with_hud<boss_dungeon::scene::act_ui_scene> {
 public:
-    act_stage(const act_mode& in_mode, std::string in_tag) : stage_ingame_abstract(std::move(in_tag)), mode_(in_mode) {}
+    act_stage(const act_mode& in_mode, std::string in_tag) : stage_with_hud(std::move(in_tag)), mode_(in_mode) {}
 
     const act_mode& mode() const { return mode_; }
     bool holds_choice_through_change_of_form() const override { return true; }
     /// The brain's run data, null without a brain: the part that the boss dungeon and the fire mountain share.
     act_game_data* act_data() const { return static_cast<act_game_data*>(game_data_abstract()); }
     boss_dungeon::bg::bridge_list* bg() const;
-    boss_dungeon::scene::act_ui_scene* ui_scene() const;
-    stages::game_ui::gold_ui* gold_ui() const override;
-    stages::game_ui::boss_info* boss_info() const override;
     const engine::texture_atlas* atlas_dungeon() const { return atlas_dungeon_.get(); }
 
     /// Starts a run on the contents there are: false without them, or while a run is still in its intro.
@@ -71,11 +74,14 @@ protected:
     virtual engine::ref<boss_dungeon::scene::act_deco_scene> make_deco_scene() const = 0;
     /// Whether the brain is the one that this mode makes; a run starts with no other.
     virtual bool has_mode_brain() const { return brain() != nullptr; }
+    void init() override {
+        stage_ingame_abstract::init();
+        init_internal_later();
+    }
     void init_atlas() override;
-    bool is_mode_atlas_loaded() const override { return atlas_dungeon_; }
+    bool check_complete_load_atlas() override { return start_skeleton_load_when(atlas_dungeon_); }
     bool init_contents() override;
-    bool is_mode_loaded() const override;
-    void on_complete_load() override;
+    bool check_complete_load() override;
     void clear_contents() override;
 
 private:

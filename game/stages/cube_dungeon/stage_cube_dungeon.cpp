@@ -16,8 +16,12 @@
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/scene.h"
-#include "game/stages/ingame_abstract/mode_rules.h"
+#include "game/stages/ingame_abstract/stage_with_hud_impl.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::stages {
+template class stage_with_hud<cube_dungeon::scene::ui_scene>;
+}
 
 namespace packbound::stages::cube_dungeon {
 namespace {
@@ -60,25 +64,23 @@ bool stage_cube_dungeon::init_contents() {
         is_loaded_bg_scene_ = true;
         check_complete_load();
     });
-    auto* const hud = scene()->make_in<cube_dungeon::scene::ui_scene>(scene_enum::SCENE_UI);
-    ui_scene_ = hud;
-    hud->init(atlas_dungeon_.get());
+    ui_scene_ = scene()->make_in<cube_dungeon::scene::ui_scene>(scene_enum::SCENE_UI);
+    ui_scene_->init(atlas_dungeon_.get());
     deco_btm_scene_ = scene()->make_in<cube_dungeon::scene::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
     deco_scene_ = scene()->make_in<cube_dungeon::scene::deco_scene>(scene_enum::SCENE_DECORATION, atlas_dungeon_.get());
+    check_complete_load();
     return true;
 }
 
-stages::game_ui::atlas_word* stage_cube_dungeon::title() const {
-    return ui_scene_ ? static_cast<cube_dungeon::scene::ui_scene*>(ui_scene_.get())->title() : nullptr;
-}
-
-bool stage_cube_dungeon::is_mode_loaded() const { return is_loaded_brain_ && is_loaded_bg_scene_; }
+stages::game_ui::atlas_word* stage_cube_dungeon::title() const { return ui_scene_ ? ui_scene_->title() : nullptr; }
 
 cube_dungeon::bg::bg_list* stage_cube_dungeon::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
 
-void stage_cube_dungeon::on_complete_load() {
+bool stage_cube_dungeon::check_complete_load() {
+    if (!report_load_when(is_loaded_brain_ && is_loaded_bg_scene_)) return false;
     complete_load();
     timeout_obj_.set_timeout({this, &stage_cube_dungeon::show}, SHOW_DELAY_MS);
+    return true;
 }
 
 void stage_cube_dungeon::clear_contents() {
@@ -92,6 +94,7 @@ void stage_cube_dungeon::clear_contents() {
     rules().dungeon_index = -1;
     close_revival_questions();
     leave_side_mode({popup_enums::POPUP_CUBE_DUNGEON_LOBBY, popup_enums::POPUP_CUBE_DUNGEON_RESULT});
+    ui_scene_.reset();
     stage_ingame_abstract::clear_contents();
 }
 

@@ -2,8 +2,7 @@
 
 #include "game/stages/cube_dungeon/game_data.h"
 #include "game/stages/cube_dungeon/scene/cube_dungeon_scenery.h"
-#include "game/stages/ingame_abstract/mode_rules.h"
-#include "game/stages/ingame_abstract/stage_ingame_abstract.h"
+#include "game/stages/ingame_abstract/stage_with_hud.h"
 
 namespace engine {
 class texture_atlas;
@@ -20,14 +19,19 @@ namespace packbound::stages::cube_dungeon::scene {
 class bg_scene;
 class deco_btm_scene;
 class deco_scene;
+class ui_scene;
 } // namespace packbound::stages::cube_dungeon::scene
+
+namespace packbound::stages {
+extern template class stage_with_hud<cube_dungeon::scene::ui_scene>;
+}
 
 namespace packbound::stages::cube_dungeon {
 
 /// A weekday dungeon: one wave of four pets' shadows in a vault, fought for a cube. A run restarts in place.
-class stage_cube_dungeon : public stage_ingame_abstract, public mode_rules {
+class stage_cube_dungeon : public stage_with_hud<cube_dungeon::scene::ui_scene> {
 public:
-    stage_cube_dungeon() : stage_ingame_abstract("stage_cube_dungeon") {}
+    stage_cube_dungeon() : stage_with_hud("stage_cube_dungeon") {}
     /// The run data of the vault's run.
     cube_dungeon::game_data* game_data() const {
         return static_cast<cube_dungeon::game_data*>(stage_ingame_abstract::game_data_abstract());
@@ -49,11 +53,14 @@ public:
 private:
     void init_brain() override;
     void init_controller() override;
+    void init() override {
+        stage_ingame_abstract::init();
+        init_internal_later();
+    }
     void init_atlas() override;
-    bool is_mode_atlas_loaded() const override { return atlas_dungeon_ != nullptr; }
+    bool check_complete_load_atlas() override { return start_skeleton_load_when(atlas_dungeon_ != nullptr); }
     bool init_contents() override;
-    bool is_mode_loaded() const override;
-    void on_complete_load() override;
+    bool check_complete_load() override;
     void clear_contents() override;
 
     void on_atlas_loaded(engine::texture_atlas* in_atlas);

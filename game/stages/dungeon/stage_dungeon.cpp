@@ -14,8 +14,12 @@
 #include "game/stages/dungeon/scene/ui_scene.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/scene.h"
-#include "game/stages/ingame_abstract/mode_rules.h"
+#include "game/stages/ingame_abstract/stage_with_hud_impl.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+
+namespace packbound::stages {
+template class stage_with_hud<dungeon::ui_scene>;
+}
 
 namespace packbound::stages::dungeon {
 namespace {
@@ -30,9 +34,7 @@ void stage_dungeon::init_brain() { brain_ = engine::make<dungeon::brain>(this); 
 
 void stage_dungeon::init_controller() { controller_ = engine::make<dungeon::controller>(this); }
 
-dungeon::ui_scene& stage_dungeon::hud() const { return static_cast<dungeon::ui_scene&>(*ui_scene()); }
-stages::game_ui::gold_ui* stage_dungeon::gold_ui() const { return ui_scene_ ? hud().gold_ui() : nullptr; }
-stages::game_ui::boss_info* stage_dungeon::boss_info() const { return ui_scene_ ? hud().boss_info() : nullptr; }
+dungeon::ui_scene& stage_dungeon::hud() const { return *ui_scene_; }
 
 void stage_dungeon::init_atlas() {
     stage_ingame_abstract::init_atlas();
@@ -66,6 +68,7 @@ bool stage_dungeon::init_contents() {
     hud().init_boss_info();
     deco_btm_scene_->init_boss_gate(atlas_boss_stage_.get());
     scenery_ = engine::make<dungeon_scenery>(bg_scene_.get(), deco_btm_scene_.get(), deco_scene_.get());
+    check_complete_load();
     return true;
 }
 
@@ -79,12 +82,12 @@ void stage_dungeon::on_bg_scene_loaded() {
     check_complete_load();
 }
 
-bool stage_dungeon::is_mode_loaded() const { return is_loaded_intro_ && is_loaded_bg_scene_; }
-
-void stage_dungeon::on_complete_load() {
+bool stage_dungeon::check_complete_load() {
+    if (!report_load_when(is_loaded_intro_ && is_loaded_bg_scene_)) return false;
     hud().init_gold_ui();
     complete_load();
     timeout_obj_.set_timeout({this, [this] { show(); }}, START_DELAY_MS);
+    return true;
 }
 
 void stage_dungeon::clear_contents() {
@@ -102,6 +105,7 @@ void stage_dungeon::clear_contents() {
     logic::dungeon::dungeon_manager::getInstance().reset();
     close_revival_questions();
     leave_side_mode({popup_enums::POPUP_DUNGEON_RESULT});
+    ui_scene_.reset();
     stage_ingame_abstract::clear_contents();
 }
 

@@ -2,11 +2,18 @@
 
 #include "game/stages/dungeon/game_data.h"
 #include "game/stages/dungeon/scene/dungeon_scenery.h"
-#include "game/stages/ingame_abstract/mode_rules.h"
-#include "game/stages/ingame_abstract/stage_ingame_abstract.h"
+#include "game/stages/ingame_abstract/stage_with_hud.h"
 
 namespace engine {
 class texture_atlas;
+}
+
+namespace packbound::stages::dungeon {
+class ui_scene;
+}
+
+namespace packbound::stages {
+extern template class stage_with_hud<dungeon::ui_scene>;
 }
 
 namespace packbound::stages::dungeon {
@@ -21,12 +28,10 @@ class ui_scene;
 
 /// The five-act dungeon: the team walks from gate to gate, fights each act's waves and meets the boss in its room.
 /// A run starts as soon as the stage has shown itself, and another of the same dungeon from the result.
-class stage_dungeon : public stage_ingame_abstract, public mode_rules {
+class stage_dungeon : public stage_with_hud<dungeon::ui_scene> {
 public:
-    stage_dungeon() : stage_ingame_abstract("stage_dungeon") {}
+    stage_dungeon() : stage_with_hud("stage_dungeon") {}
     dungeon::ui_scene& hud() const;
-    stages::game_ui::gold_ui* gold_ui() const override;
-    stages::game_ui::boss_info* boss_info() const override;
     /// The run record of the dungeon.
     dungeon::game_data* game_data() const {
         return static_cast<dungeon::game_data*>(stage_ingame_abstract::game_data_abstract());
@@ -55,11 +60,14 @@ public:
 private:
     void init_brain() override;
     void init_controller() override;
+    void init() override {
+        stage_ingame_abstract::init();
+        init_internal_later();
+    }
     void init_atlas() override;
-    bool is_mode_atlas_loaded() const override { return atlas_dungeon_ && atlas_boss_stage_; }
+    bool check_complete_load_atlas() override { return start_skeleton_load_when(atlas_dungeon_ && atlas_boss_stage_); }
     bool init_contents() override;
-    bool is_mode_loaded() const override;
-    void on_complete_load() override;
+    bool check_complete_load() override;
     void clear_contents() override;
     void on_intro_loaded();
     void on_bg_scene_loaded();

@@ -74,7 +74,7 @@ protected:
     bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
     /// Every run plays the table's row afresh, which rolls the run's rewards.
     void prepare_run_data() override;
-    bool is_mode_loaded() const override { return is_loaded_brain_ && act_stage::is_mode_loaded(); }
+    bool check_complete_load() override { return is_loaded_brain_ && act_stage::check_complete_load(); }
     bool clear_brain() override;
     void clear_contents() override;
 

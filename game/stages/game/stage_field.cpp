@@ -18,6 +18,7 @@
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/game/state/intro/intro_states.h"
 #include "game/stages/game/state/state_run.h"
+#include "game/stages/ingame_abstract/stage_with_hud_impl.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::stages {
@@ -30,6 +31,8 @@ constexpr int FIRST_WORLD = 1;
 int current_stage() { return stage_data_manager::getInstance().current_stage(); }
 
 } // namespace
+
+template class stage_with_hud<stages::ui_scene>;
 
 void stage_field::init_brain() { brain_ = engine::make<game::brain>(this); }
 
@@ -53,6 +56,7 @@ bool stage_field::init_contents() {
     scenery_ = engine::make<field_scenery>(bg_scene_.get(), deco_btm_scene_.get(), deco_scene_.get(), intro_list_.get(),
                                            is_blood);
     is_loaded_bg_scene_ = bg_scene_->is_loaded();
+    check_complete_load();
     return true;
 }
 
@@ -62,13 +66,14 @@ stages::bg_scene* stage_field::bg_scene() const { return bg_scene_; }
 stages::deco_btm_scene* stage_field::deco_btm_scene() const { return deco_btm_scene_; }
 stages::deco_scene* stage_field::deco_scene() const { return deco_scene_; }
 
-bool stage_field::is_mode_loaded() const { return is_loaded_bg_scene_; }
-
-void stage_field::on_complete_load() {
+bool stage_field::check_complete_load() {
+    if (!report_load_when(is_loaded_bg_scene_)) return false;
     ui_scene()->init_gold_ui();
-    stage_ingame_abstract::on_complete_load();
+    complete_load();
+    show();
     // The ground's own parts come last, once the stage has shown itself.
     if (bg_list_abstract* const list = bg()) list->init();
+    return true;
 }
 
 void stage_field::clear_contents() {
@@ -86,6 +91,7 @@ void stage_field::clear_contents() {
         popup_manager::getInstance().remove_item(id);
     // The stone's offer closes too: left open, it would stand over the hub and spend a stone there.
     close_revival_questions();
+    ui_scene_.reset();
     stage_ingame_abstract::clear_contents();
 }
 
@@ -131,6 +137,7 @@ bool stage_field::init_boss_stage() {
 }
 
 void stage_field::on_boss_atlas_loaded(engine::texture_atlas* in_atlas) {
+    if (!in_atlas || !ui_scene_) return;
     atlas_boss_stage_ = in_atlas;
     ui_scene()->init_boss_stage();
     ui_scene()->init_boss_info();
@@ -217,10 +224,6 @@ bool stage_field::move_result(double in_move) {
     scenery_->move_result(in_move);
     return true;
 }
-
-stages::ui_scene* stage_field::ui_scene() const { return static_cast<stages::ui_scene*>(ui_scene_.get()); }
-game_ui::gold_ui* stage_field::gold_ui() const { return ui_scene_ ? ui_scene()->gold_ui() : nullptr; }
-game_ui::boss_info* stage_field::boss_info() const { return ui_scene_ ? ui_scene()->boss_info() : nullptr; }
 
 stages::skill_bg_effect* stage_field::skill_bg_effect() const { return scenery_ ? scenery_->ground_effects : nullptr; }
 

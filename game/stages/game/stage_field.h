@@ -2,8 +2,7 @@
 
 #include "engine/vexel/texture_atlas.h"
 #include "game/stages/game/game_data.h"
-#include "game/stages/ingame_abstract/mode_rules.h"
-#include "game/stages/ingame_abstract/stage_ingame_abstract.h"
+#include "game/stages/ingame_abstract/stage_with_hud.h"
 
 namespace packbound::stages {
 
@@ -23,10 +22,12 @@ namespace game::intro {
 class intro_list;
 }
 
+extern template class stage_with_hud<stages::ui_scene>;
+
 /// The campaign: a corridor up which the team runs through three waves, to a chest or to a boss behind its gate.
-class stage_field : public stage_ingame_abstract, public mode_rules {
+class stage_field : public stage_with_hud<stages::ui_scene> {
 public:
-    stage_field() : stage_ingame_abstract("stage_field") {}
+    stage_field() : stage_with_hud("stage_field") {}
     field_scenery& scenery() const { return *scenery_; }
     // The field's own layers and the ground, null before the contents are built.
     bg_list_abstract* bg() const;
@@ -57,10 +58,6 @@ public:
     bool update_bg(double in_move, bool in_need_make_new_item) override;
     /// Moves the result room, the gateway and its door down together.
     bool move_result(double in_move);
-    /// The campaign's own HUD.
-    stages::ui_scene* ui_scene() const;
-    game_ui::gold_ui* gold_ui() const override;
-    game_ui::boss_info* boss_info() const override;
     stages::skill_bg_effect* skill_bg_effect() const override;
     stages::boss_scenery* boss_pieces() const override;
     /// The campaign's way, with the stage number and "F" on the HUD.
@@ -72,11 +69,15 @@ public:
     bool idle_stands_team_still() const override { return true; }
 
 private:
+    void init() override {
+        stage_ingame_abstract::init();
+        init_internal_later();
+    }
     void init_brain() override;
     void init_controller() override;
     bool init_contents() override;
-    bool is_mode_loaded() const override;
-    void on_complete_load() override;
+    bool check_complete_load_atlas() override { return start_skeleton_load_when(true); }
+    bool check_complete_load() override;
     void clear_contents() override;
     bool onEnterFrame() override;
 

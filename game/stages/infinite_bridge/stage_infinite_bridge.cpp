@@ -10,10 +10,14 @@
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
 #include "game/stages/infinite_bridge/state/idle_states.h"
 #include "game/stages/infinite_bridge/state/intro/intro_states.h"
-#include "game/stages/ingame_abstract/mode_rules.h"
+#include "game/stages/ingame_abstract/stage_with_hud_impl.h"
 #include "game/stages/ingame_abstract/state/battle_steps.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/theme.h"
+
+namespace packbound::stages {
+template class stage_with_hud<infinite_bridge::scene::ui_scene>;
+}
 
 namespace packbound::stages::infinite_bridge {
 namespace {
@@ -45,11 +49,7 @@ mode_rules::appearance_telling stage_infinite_bridge::telling() const {
             .shows_boss_panel = true};
 }
 
-infinite_bridge::ui_scene& stage_infinite_bridge::hud() const {
-    return static_cast<infinite_bridge::ui_scene&>(*ui_scene());
-}
-stages::game_ui::gold_ui* stage_infinite_bridge::gold_ui() const { return ui_scene_ ? hud().gold_ui() : nullptr; }
-stages::game_ui::boss_info* stage_infinite_bridge::boss_info() const { return ui_scene_ ? hud().boss_info() : nullptr; }
+infinite_bridge::ui_scene& stage_infinite_bridge::hud() const { return *ui_scene_; }
 
 // The brain tells a tick later that its reward table is in; the stage hears it from the brain's making.
 bool is_bridge_stage(stage_ingame_abstract* in_stage) {
@@ -89,6 +89,7 @@ bool stage_infinite_bridge::init_contents() {
     deco_scene_ = scene()->make_in<infinite_bridge::deco_scene>(SCENE_DECORATION);
     deco_top_scene_ = scene()->make_in<infinite_bridge::deco_top_scene>(SCENE_DECORATION_TOP, atlas_dungeon_.get());
     hud().init_boss_info();
+    check_complete_load();
     return true;
 }
 
@@ -102,17 +103,17 @@ void stage_infinite_bridge::on_brain_loaded() {
     check_complete_load();
 }
 
-bool stage_infinite_bridge::is_mode_loaded() const { return is_loaded_bg_scene_ && is_loaded_brain_; }
-
 bool stage_infinite_bridge::clear_brain() {
     if (brain()) brain()->remove_event_listener(brain::EVENT_LOADED, this);
     return stage_ingame_abstract::clear_brain();
 }
 
-void stage_infinite_bridge::on_complete_load() {
+bool stage_infinite_bridge::check_complete_load() {
+    if (!report_load_when(is_loaded_bg_scene_ && is_loaded_brain_)) return false;
     hud().init_gold_ui();
     complete_load();
     timeout_obj_.set_timeout({this, &stage_infinite_bridge::show}, SHOW_DELAY_MS);
+    return true;
 }
 
 void stage_infinite_bridge::clear_contents() {
@@ -124,6 +125,7 @@ void stage_infinite_bridge::clear_contents() {
     atlas_dungeon_.reset();
     is_loaded_bg_scene_ = is_loaded_brain_ = false;
     for (const int id : VISIT_POPUPS) popup_manager::getInstance().remove_item(id);
+    ui_scene_.reset();
     stage_ingame_abstract::clear_contents();
 }
 

@@ -5,8 +5,7 @@
 #include "game/stages/infinite_bridge/scene/bg_scene.h"
 #include "game/stages/infinite_bridge/scene/deco_scene.h"
 #include "game/stages/infinite_bridge/state/idle_states.h"
-#include "game/stages/ingame_abstract/mode_rules.h"
-#include "game/stages/ingame_abstract/stage_ingame_abstract.h"
+#include "game/stages/ingame_abstract/stage_with_hud.h"
 
 namespace engine {
 class texture_atlas;
@@ -27,21 +26,26 @@ class ui_scene;
 using namespace bg;
 using namespace scene;
 class brain;
+} // namespace packbound::stages::infinite_bridge
+
+namespace packbound::stages {
+extern template class stage_with_hud<infinite_bridge::scene::ui_scene>;
+}
+
+namespace packbound::stages::infinite_bridge {
 
 /// The infinite bridge: floor after floor of three waves up an endless bridge, each ending in a room where the next
 /// floor, or from the hundredth on a duel with the rebirth keeper, begins. Nothing of a visit outlives it but the
 /// progress record.
-class stage_infinite_bridge : public stage_ingame_abstract, public mode_rules {
+class stage_infinite_bridge : public stage_with_hud<infinite_bridge::scene::ui_scene> {
 public:
-    stage_infinite_bridge() : stage_ingame_abstract("stage_infinite_bridge") {}
+    stage_infinite_bridge() : stage_with_hud("stage_infinite_bridge") {}
     /// The run data of the floor being played.
     infinite_bridge::game_data* game_data() const {
         return static_cast<infinite_bridge::game_data*>(stage_ingame_abstract::game_data_abstract());
     }
     infinite_bridge::brain& bridge_brain() const;
     infinite_bridge::ui_scene& hud() const;
-    stages::game_ui::gold_ui* gold_ui() const override;
-    stages::game_ui::boss_info* boss_info() const override;
     infinite_bridge::bg_list* bg() const;
     infinite_bridge::bg_scene* bg_scene() const { return bg_scene_; }
     infinite_bridge::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_; }
@@ -69,12 +73,15 @@ public:
 private:
     void init_brain() override;
     void init_controller() override;
+    void init() override {
+        stage_ingame_abstract::init();
+        init_internal_later();
+    }
     void init_atlas() override;
-    bool is_mode_atlas_loaded() const override { return atlas_dungeon_ != nullptr; }
+    bool check_complete_load_atlas() override { return start_skeleton_load_when(atlas_dungeon_ != nullptr); }
     bool init_contents() override;
-    bool is_mode_loaded() const override;
     bool clear_brain() override;
-    void on_complete_load() override;
+    bool check_complete_load() override;
     void clear_contents() override;
     bool onEnterFrame() override;
 

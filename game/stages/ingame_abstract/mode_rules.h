@@ -51,6 +51,9 @@ public:
     virtual bool is_waiting_for_revival(const brain_abstract& in_brain) const;
     /// A mode whose run record needs more than the reset readies it here, once the battle's bar is hidden.
     virtual void prepare_run_data() {}
+    /// The mode's HUD, for the shared states and controllers that drive what every HUD holds; null where the mode's
+    /// HUD is of its own kind.
+    virtual hud_layer* shared_hud() const { return nullptr; }
 
     /// The rules of the mode whose stage this is.
     static mode_rules& of(stage_ingame_abstract* in_stage);

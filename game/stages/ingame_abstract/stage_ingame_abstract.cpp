@@ -18,10 +18,8 @@
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/obj/tomb/tomb_list.h"
-#include "game/stages/game/game_ui/hud/gold_ui.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/effect_scene.h"
-#include "game/stages/game/scene/hud_layer.h"
 #include "game/stages/game/scene/scene.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
@@ -63,6 +61,9 @@ stage_ingame_abstract::~stage_ingame_abstract() = default;
 void stage_ingame_abstract::init() {
     loading_manager::getInstance().show_circle();
     vexel_main_ = game_manager::getInstance().vexel_root;
+}
+
+void stage_ingame_abstract::init_internal_later() {
     timeout_obj_.set_timeout({this, [this] { init_internal(); }}, SETUP_DELAY_MS);
 }
 
@@ -90,8 +91,8 @@ void stage_ingame_abstract::on_game_atlas_loaded() {
     check_complete_load_atlas();
 }
 
-bool stage_ingame_abstract::check_complete_load_atlas() {
-    if (!loaded_atlas_ || !is_mode_atlas_loaded()) return false;
+bool stage_ingame_abstract::start_skeleton_load_when(bool in_mode_atlases_loaded) {
+    if (!loaded_atlas_ || !in_mode_atlases_loaded) return false;
     if (!asset_loader_) init_asset_loader();
     return true;
 }
@@ -114,7 +115,6 @@ void stage_ingame_abstract::on_assets_loaded(int in_load_type) {
         monster_list()->make_reserved_item();
     } else if (in_load_type == asset_loader::LOAD_TYPE_NORMAL) {
         init_contents();
-        check_complete_load();
     }
 }
 
@@ -135,10 +135,9 @@ bool stage_ingame_abstract::init_contents() {
     return true;
 }
 
-bool stage_ingame_abstract::check_complete_load() {
-    if (did_report_load_ || !loaded_normal_ || !is_mode_loaded()) return false;
+bool stage_ingame_abstract::report_load_when(bool in_mode_loaded) {
+    if (did_report_load_ || !loaded_normal_ || !in_mode_loaded) return false;
     did_report_load_ = true;
-    on_complete_load();
     return true;
 }
 
@@ -147,11 +146,6 @@ bool stage_ingame_abstract::clear_brain() {
     brain_->clear();
     brain_.dispose_and_reset();
     return true;
-}
-
-void stage_ingame_abstract::on_complete_load() {
-    complete_load();
-    show();
 }
 
 void stage_ingame_abstract::show() {
@@ -189,7 +183,6 @@ void stage_ingame_abstract::clear_contents() {
     scene_.dispose_and_reset();
     if (debug_text_) debug_text_->dispose();
     debug_text_.reset();
-    ui_scene_.reset();
     effect_scene_.reset();
     character_scene_.reset();
     if (skill_helper_) skill_helper_->clear();
@@ -349,11 +342,6 @@ bool stage_ingame_abstract::move_tomb_list(double in_dy) {
     return tombs && tombs->move(in_dy);
 }
 
-bool stage_ingame_abstract::update_ui_scene(double in_elapsed_time, bool in_need_update_cooltime) {
-    if (ui_scene_) ui_scene_->update(in_elapsed_time, in_need_update_cooltime);
-    return true;
-}
-
 bool stage_ingame_abstract::load_monster_db_data(const std::vector<int>& in_monster_indexes) {
     return asset_loader_ && asset_loader_->load_monster_info(in_monster_indexes);
 }
@@ -397,19 +385,6 @@ stages::pop_effect* stage_ingame_abstract::pop_effect() const {
 }
 obj::reward_ad_maker* stage_ingame_abstract::reward_ad_maker() const {
     return part_of(character_scene_, &stages::character_scene::reward_ad_maker);
-}
-
-game_ui::pet_pic* stage_ingame_abstract::pet_pic() const { return part_of(ui_scene_, &stages::hud_layer::pet_pic); }
-game_ui::revival_time* stage_ingame_abstract::revival_time() const {
-    return part_of(ui_scene_, &stages::hud_layer::revival_time);
-}
-game_ui::skill* stage_ingame_abstract::skill() const { return part_of(ui_scene_, &stages::hud_layer::skill); }
-game_ui::potion* stage_ingame_abstract::potion() const { return part_of(ui_scene_, &stages::hud_layer::potion); }
-game_ui::potion_select* stage_ingame_abstract::potion_select() const {
-    return part_of(ui_scene_, &stages::hud_layer::potion_select);
-}
-game_ui::gain_reward* stage_ingame_abstract::gain_reward() const {
-    return part_of(ui_scene_, &stages::hud_layer::gain_reward);
 }
 
 } // namespace packbound::stages

@@ -54,6 +54,7 @@ bool stage_pvp_hero::init_contents() {
     ui_scene_ = scene()->make_in<pvp_hero::scene::ui_scene>(scene_enum::SCENE_UI, atlas_.get());
     deco_btm_scene_ = scene()->make_in<pvp_hero::scene::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
     deco_scene_ = scene()->make_in<pvp_hero::scene::deco_scene>(scene_enum::SCENE_DECORATION);
+    check_complete_load();
     return true;
 }
 
@@ -61,13 +62,13 @@ stages::skill_bg_effect* stage_pvp_hero::skill_bg_effect() const {
     return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
 }
 
-bool stage_pvp_hero::is_mode_loaded() const { return is_loaded_bg_scene_; }
-
 pvp_hero::bg::bg_list* stage_pvp_hero::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
 
-void stage_pvp_hero::on_complete_load() {
+bool stage_pvp_hero::check_complete_load() {
+    if (!report_load_when(is_loaded_bg_scene_)) return false;
     complete_load();
     timeout_obj_.set_timeout({this, &stage_pvp_hero::show}, SHOW_DELAY_MS);
+    return true;
 }
 
 void stage_pvp_hero::clear_contents() {

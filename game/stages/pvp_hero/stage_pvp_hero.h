@@ -28,7 +28,7 @@ public:
     pvp_hero::game_data* game_data() const {
         return static_cast<pvp_hero::game_data*>(stage_ingame_abstract::game_data_abstract());
     }
-    /// The duel's own HUD; the base's answers null here.
+    /// The duel's own HUD, of its own kind.
     pvp_hero::scene::ui_scene* ui_scene() const { return ui_scene_; }
     /// The HUD's hero skill.
     stages::game_ui::skill* skill() const override;
@@ -48,11 +48,14 @@ public:
 private:
     void init_brain() override;
     void init_controller() override;
+    void init() override {
+        stage_ingame_abstract::init();
+        init_internal_later();
+    }
     void init_atlas() override;
-    bool is_mode_atlas_loaded() const override { return atlas_ != nullptr; }
+    bool check_complete_load_atlas() override { return start_skeleton_load_when(atlas_ != nullptr); }
     bool init_contents() override;
-    bool is_mode_loaded() const override;
-    void on_complete_load() override;
+    bool check_complete_load() override;
     void clear_contents() override;
 
     engine::ref<engine::texture_atlas> atlas_;

@@ -109,7 +109,7 @@ void battle::state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
 }
 
 void battle::state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {
-    in_stage->ui_scene()->result_clear()->show(CLEAR_WORD_FADE_SECONDS);
+    as_cube(in_stage).ui_scene()->result_clear()->show(CLEAR_WORD_FADE_SECONDS);
 }
 
 void battle::state_revival_wait::enter(stage_ingame_abstract* in_stage) {

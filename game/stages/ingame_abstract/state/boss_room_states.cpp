@@ -134,7 +134,7 @@ double ready_battle_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) 
     in_stage->pet_list()->refresh_pos(false, TEAM_TOP_Y);
     in_stage->hero()->return_home(UNIT_MOVE_DURATION);
     in_stage->pet_list()->return_home(UNIT_MOVE_DURATION);
-    dynamic_cast<boss_stage_holder&>(*in_stage->ui_scene()).boss_stage()->show();
+    dynamic_cast<boss_stage_holder&>(*mode_rules::of(in_stage).shared_hud()).boss_stage()->show();
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);
     return UNIT_MOVE_DURATION;

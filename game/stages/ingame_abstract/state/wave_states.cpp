@@ -112,7 +112,8 @@ double monster_appear_abstract::begin(stage_ingame_abstract* in_stage) {
     monsters.return_home(duration);
     vel_ = first ? first->data().return_home_velocity_y() : RUN_VEL;
     const std::string floor_label = mode_rules::of(in_stage).telling().floor_label;
-    if (!floor_label.empty() && in_stage->ui_scene()) in_stage->ui_scene()->hud_btm()->set_stage(floor_label);
+    hud_layer* const hud = mode_rules::of(in_stage).shared_hud();
+    if (!floor_label.empty() && hud) hud->hud_btm()->set_stage(floor_label);
     start_walking(in_stage, enums::FPS_NORMAL);
     choose_appearance(in_stage);
     return duration;
@@ -323,7 +324,8 @@ double state_run_abstract::begin(stage_ingame_abstract* in_stage) {
 
 void state_run_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     in_stage->update_ui_scene(in_elapsed_time, false);
-    in_stage->character_scene()->update_clouds(in_elapsed_time);
+    in_stage->character_scene()->update_reward_maker(in_elapsed_time);
+    in_stage->character_scene()->update_reward_ad_maker(in_elapsed_time);
     if (did_refresh_pos_.when(true)) walk_team_home(in_stage, state_run_abstract::DURATION);
     scroll_ground(in_stage, vel_ * in_elapsed_time, true);
 }

@@ -104,7 +104,7 @@ void infinite_bridge_result::refresh() {
 }
 
 void infinite_bridge_result::hide_parts() {
-    run_end_screen::hide_parts();
+    clear_screen::hide_parts();
     const std::initializer_list<engine::display_object*> parts{
         btn_speed_.get(), btn_pause_.get(), btn_control_.get(), keeper_.get(), menu_platform_.get(), menu_sync_.get()};
     for (engine::display_object* part : parts) {
@@ -116,7 +116,7 @@ void infinite_bridge_result::hide_parts() {
 }
 
 bool infinite_bridge_result::hide(bool in_use_tween) {
-    if (!run_end_screen::hide(in_use_tween)) return false;
+    if (!clear_screen::hide(in_use_tween)) return false;
     stop_timer();
     return true;
 }

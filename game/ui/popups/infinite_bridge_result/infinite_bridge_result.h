@@ -16,18 +16,18 @@ namespace packbound::ui::popups {
 
 /// Closes a cleared floor of the bridge. Up leads to the next floor, by itself after a countdown unless that floor is
 /// the reserved one; from the hundredth floor the rebirth sign leads to the keeper's duel.
-class infinite_bridge_result : public run_end_screen {
+class infinite_bridge_result : public clear_screen {
 public:
     using arg_type = infinite_bridge_result_arg;
     static constexpr int AUTO_START_READY_SEC = 2;
 
     infinite_bridge_result()
-        : run_end_screen(true, 0,
-                         {.has_down = false, .has_buff_dolls = false, .has_card_btn = false, .pop_interval = 0.1}) {}
+        : clear_screen(true, 0,
+                       {.has_down = false, .has_buff_dolls = false, .has_card_btn = false, .pop_interval = 0.1}) {}
     static infinite_bridge_result_arg sample_arg();
     bool show(popup_arg in_arg = {}) override {
         if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
-        return run_end_screen::show(in_arg);
+        return clear_screen::show(in_arg);
     }
     void set_arg(const infinite_bridge_result_arg& in_arg) { arg_ = in_arg; }
     bool hide(bool in_use_tween = true) override;
@@ -46,6 +46,7 @@ protected:
     void on_unit_faced() override { stop_timer(); }
     void on_takes_done() override;
     void onHide() override;
+    const std::vector<obj::reward_data>& take_rewards() const override { return arg_.reward_vec; }
 
 private:
     bool offers_rebirth() const;

@@ -90,7 +90,7 @@ void result::refresh() {
 }
 
 bool result::hide(bool in_use_tween) {
-    if (!run_end_screen::hide(in_use_tween)) return false;
+    if (!clear_screen::hide(in_use_tween)) return false;
     stop_timer();
     return true;
 }

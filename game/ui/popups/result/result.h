@@ -9,18 +9,18 @@ namespace packbound::ui::popups::result {
 
 /// Closes a cleared stage of the campaign, over the field on which the team stands. It presents the rewards, starts
 /// what the clear has unlocked, and goes on to the next run by itself unless the player does something.
-class result : public run_end_screen {
+class result : public clear_screen {
 public:
     using arg_type = result_arg;
     static constexpr int AUTO_START_READY_SEC = 2;
     static constexpr double TIMER_POS_Y_NEXT = 207;
     static constexpr double TIMER_POS_Y_RETRY = 617;
 
-    result() : run_end_screen(true, 0) {}
+    result() : clear_screen(true, 0) {}
     static result_arg sample_arg();
     bool show(popup_arg in_arg = {}) override {
         if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
-        return run_end_screen::show(in_arg);
+        return clear_screen::show(in_arg);
     }
     void set_arg(const result_arg& in_arg) { arg_ = in_arg; }
     bool hide(bool in_use_tween = true) override;
@@ -38,6 +38,7 @@ protected:
     void on_unit_faced() override { stop_timer(); }
     void on_takes_done() override { set_action_enable_state(); }
     void onHide() override;
+    const std::vector<obj::reward_data>& take_rewards() const override { return arg_.reward_vec; }
 
 private:
     void set_action_enable_state();

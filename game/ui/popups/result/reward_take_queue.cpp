@@ -74,17 +74,21 @@ bool needs_popup(const obj::reward_data& in_reward) {
 
 } // namespace
 
-void reward_take_queue::make_reward_take_popup(const std::vector<obj::reward_data>& in_rewards) {
-    reward_vec_ = in_rewards;
-    reward_take_popup_index_vec_.clear();
-    for (int place = 0; place < std::ssize(reward_vec_); ++place)
-        if (needs_popup(reward_vec_[place])) reward_take_popup_index_vec_.push_back(place);
+void reward_take_queue::make_reward_take_popup(const std::vector<obj::reward_data>& in_rewards,
+                                               std::vector<int>& out_queue) {
+    out_queue.clear();
+    for (int place = 0; place < std::ssize(in_rewards); ++place)
+        if (needs_popup(in_rewards[place])) out_queue.push_back(place);
 }
 
-bool reward_take_queue::show_reward_take_popup() {
-    while (!reward_take_popup_index_vec_.empty()) {
-        const obj::reward_data next = reward_vec_[reward_take_popup_index_vec_.back()];
-        reward_take_popup_index_vec_.pop_back();
+bool reward_take_queue::show_reward_take_popup(const std::vector<obj::reward_data>& in_rewards,
+                                               std::vector<int>& io_queue) {
+    while (!io_queue.empty()) {
+        const int place = io_queue.back();
+        io_queue.pop_back();
+        if (place < 0 || place >= std::ssize(in_rewards)) return false;
+        // A copy: the popup it opens may hand the screen new rewards.
+        const obj::reward_data next = in_rewards[place];
         if (show(next)) return true;
     }
     return false;

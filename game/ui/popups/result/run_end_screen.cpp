@@ -223,14 +223,22 @@ void run_end_screen::show_status(bool in_dolls_first) {
     if (!in_dolls_first && buff_doll_list_) buff_doll_list_->show(POP_SECONDS);
 }
 
-void run_end_screen::let_team_turn() {
+bool run_end_screen::hide(bool in_use_tween) {
+    if (!popup_base::hide(in_use_tween)) return false;
+    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
+    game_manager::getInstance().remove_event_listeners(this);
+    tutorial::tutorial_manager::getInstance().remove_event_listeners(this);
+    return true;
+}
+
+void clear_screen::let_team_turn() {
     game_manager& game = game_manager::getInstance();
-    game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this, &run_end_screen::on_touch_unit);
+    game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this, &clear_screen::on_touch_unit);
     ui::set_team_touchable(true, false);
     does_team_turn_ = true;
 }
 
-void run_end_screen::on_touch_unit(obj::unit::unit* in_unit) {
+void clear_screen::on_touch_unit(obj::unit::unit* in_unit) {
     obj::unit::unit* const previous = select_unit_;
     select_unit_.reset();
     if (previous) previous->show_back();
@@ -240,32 +248,29 @@ void run_end_screen::on_touch_unit(obj::unit::unit* in_unit) {
     on_unit_faced();
 }
 
-void run_end_screen::listen_for_takes() {
+void clear_screen::listen_for_takes() {
     game_manager::getInstance().add_event_listener(game_enum::EVENT_REWARD_TAKE_POPUP_SHOW, this,
-                                                   &run_end_screen::show_reward_take_popup);
+                                                   &clear_screen::show_reward_take_popup);
 }
 
-void run_end_screen::present_takes(const std::vector<obj::reward_data>& in_rewards) {
+void clear_screen::present_takes(const std::vector<obj::reward_data>& in_rewards) {
     listen_for_takes();
     make_reward_take_popup(in_rewards);
     show_reward_take_popup();
 }
 
-void run_end_screen::make_reward_take_popup(const std::vector<obj::reward_data>& in_rewards) {
-    takes_.make_reward_take_popup(in_rewards);
+void clear_screen::make_reward_take_popup(const std::vector<obj::reward_data>& in_rewards) {
+    reward_take_queue::make_reward_take_popup(in_rewards, reward_take_popup_index_vec_);
 }
 
-void run_end_screen::show_reward_take_popup() {
-    if (!takes_.show_reward_take_popup()) on_takes_done();
+void clear_screen::show_reward_take_popup() {
+    if (!takes_.show_reward_take_popup(take_rewards(), reward_take_popup_index_vec_)) on_takes_done();
 }
 
-bool run_end_screen::hide(bool in_use_tween) {
-    if (!popup_base::hide(in_use_tween)) return false;
+bool clear_screen::hide(bool in_use_tween) {
+    if (!run_end_screen::hide(in_use_tween)) return false;
     if (does_team_turn_) ui::set_team_touchable(false, false);
     does_team_turn_ = false;
-    popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
-    game_manager::getInstance().remove_event_listeners(this);
-    tutorial::tutorial_manager::getInstance().remove_event_listeners(this);
     return true;
 }
 

@@ -85,16 +85,6 @@ protected:
     virtual void on_parts_built() { on_arrow_loaded(); }
     /// The end of the build: the framework's completion, then the reward list and the buff dolls' place.
     void finish_build();
-    /// Lets a touch turn the hero or a pet on the field to face the player, and back, until the screen hides.
-    void let_team_turn();
-    /// Runs when a touch has turned someone to the front.
-    virtual void on_unit_faced() {}
-    /// Opens the popups of the rewards that deserve one, one at a time and the last first, then `on_takes_done`.
-    void present_takes(const std::vector<obj::reward_data>& in_rewards);
-    /// From now on, a reward's popup that is done brings the next one, or `on_takes_done` when none is left.
-    void listen_for_takes();
-    virtual void on_takes_done() {}
-
     // The arrows and the world button are ignored, without a sound, once a choice has been made and while the
     // screen does not take choices yet.
     virtual bool takes_choices() const { return true; }
@@ -115,7 +105,6 @@ protected:
     engine::ref<engine::button> btn_inventory_;
     engine::ref<engine::button> btn_card_;
     engine::ref<result::reward_list::reward_list> reward_list_;
-    reward_take_queue takes_;
 
 private:
     offer add_offer(const char* in_skeleton, engine::point in_arrow_place, const engine::rect& in_text_box,
@@ -125,24 +114,54 @@ private:
     engine::callback<> opener(unsigned in_popup_id);
     void on_arrow_loaded();
     void on_part_popped(engine::display_object* in_part);
+
+    bool is_success_;
+    run_end_layout layout_;
+    int gold_ = 0;
+    int arrows_loading_ = 0;
+    engine::ref<engine::image> ground_;
+    engine::ref<engine::image> img_title_;
+    engine::ref<engine::image> img_result_;
+    engine::ref<result_gold> result_gold_;
+    engine::ref<buff_doll_list> buff_doll_list_;
+};
+
+/// What the screens that close a cleared run share: the team stands on the field beneath them, where a touch turns
+/// the hero or a pet to face the player, and the rewards that deserve a popup of their own open one at a time.
+class clear_screen : public run_end_screen {
+public:
+    /// The team stops taking touches as well.
+    bool hide(bool in_use_tween = true) override;
+
+protected:
+    using run_end_screen::run_end_screen;
+
+    /// Lets a touch turn the hero or a pet on the field to face the player, and back, until the screen hides.
+    void let_team_turn();
+    /// Runs when a touch has turned someone to the front.
+    virtual void on_unit_faced() {}
+    /// Opens the popups of the rewards that deserve one, one at a time and the last first, then `on_takes_done`.
+    void present_takes(const std::vector<obj::reward_data>& in_rewards);
+    /// From now on, a reward's popup that is done brings the next one, or `on_takes_done` when none is left.
+    void listen_for_takes();
+    virtual void on_takes_done() {}
+    /// The rewards into which the queue points.
+    virtual const std::vector<obj::reward_data>& take_rewards() const = 0;
+
+    reward_take_queue takes_;
+
+private:
     void on_touch_unit(obj::unit::unit* in_unit);
     /// Queues the rewards that deserve a popup of their own.
     void make_reward_take_popup(const std::vector<obj::reward_data>& in_rewards);
     /// The last one queued, or `on_takes_done` when none is left.
     void show_reward_take_popup();
 
-    bool is_success_;
-    run_end_layout layout_;
-    int gold_ = 0;
-    int arrows_loading_ = 0;
-    bool does_team_turn_ = false;
+    /// The places in the run's rewards of those still waiting for their popup, served from the end.
+    std::vector<int> reward_take_popup_index_vec_;
     /// The one whom a touch has turned to face the player.
     engine::weak<obj::unit::unit> select_unit_;
-    engine::ref<engine::image> ground_;
-    engine::ref<engine::image> img_title_;
-    engine::ref<engine::image> img_result_;
-    engine::ref<result_gold> result_gold_;
-    engine::ref<buff_doll_list> buff_doll_list_;
+    bool does_team_turn_ = false;
 };
 
 } // namespace packbound::ui::popups

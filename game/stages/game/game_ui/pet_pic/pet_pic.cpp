@@ -24,17 +24,17 @@ int control_type() { return logic::game::save_data::getInstance().control_type()
 /// One pet's skill: in colour while it is ready, else grey, with the seconds to wait if it will come back.
 class pet_pic_item : public engine::sprite {
 public:
+    explicit pet_pic_item(const obj::pet_data& in_data) : data_(&in_data) {}
+
     /// -1 without a record.
     int pet_index() const { return data_ ? data_->index() : -1; }
 
-    /// False for an index without a pet.
+    /// False for an index without a pet. The look stays as it is.
     bool reset(int in_pet_index) {
         const obj::pet_data* const row = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
         if (!row) return false;
         data_ = row;
-        const auto& skills = logic::skill::data::local_data::getInstance();
-        if (const auto* const skill = skills.get_data_using_index(row->base_stat().skill_index))
-            pic_->set_pic_using_url({}, skill->icon_file_path());
+        set_pic(row->base_stat().skill_index);
         return true;
     }
 
@@ -80,10 +80,18 @@ protected:
         pic_->set_touchable(false);
         txt_cooltime_ = add_seconds_text(this, SKILL_SECONDS_BOX);
         set_look(look::waiting);
+        set_pic(data_->base_stat().skill_index);
     }
 
 private:
     enum class look { ready, waiting, spent };
+
+    /// The icon of that skill; none without its record.
+    void set_pic(int in_skill_index) {
+        const auto& skills = logic::skill::data::local_data::getInstance();
+        if (const auto* const skill = skills.get_data_using_index(in_skill_index))
+            pic_->set_pic_using_url({}, skill->icon_file_path());
+    }
 
     /// A pet that has died is no longer found.
     obj::pet::pet* find_pet() const {
@@ -122,8 +130,9 @@ bool pet_pic::reset() {
     remove_children(true);
     item_vec_.clear();
     for (const int pet_index : obj::pet_info_manager::getInstance().use_index_data()) {
-        const auto item = engine::make<pet_pic_item>();
-        if (!item->reset(pet_index)) continue;
+        const obj::pet_data* const row = obj::pet_table::getInstance().get_data_using_index(pet_index);
+        if (!row) continue;
+        const auto item = engine::make<pet_pic_item>(*row);
         add_child(item)->set_x(STEP * std::ssize(item_vec_));
         item_vec_.push_back(item);
     }
