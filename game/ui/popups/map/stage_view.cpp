@@ -56,24 +56,24 @@ public:
         btn_ = ui_util::init_btn(this, in_atlas, "btn_not_clear", "", {this, &stage_item::onClick}, 0, 0, true);
         btn_->mAlphaWhenDisabled = 1;
         txt_stage_ = kit::add_text(this, NUMBER_BOX, {}, {theme::SIZE_BODY, TXT_COLOR_CLEAR});
-        boss_mark_ = ui_util::init_sprite(this);
+        boss_mark_ = kit::init_sprite(this);
         ui_util::init_img(boss_mark_, in_atlas, "boss", BOSS_PLACE.x, BOSS_PLACE.y);
         kit::add_text(boss_mark_, BOSS_TEXT_BOX, "Boss", BOSS_STYLE);
         img_selected_ = add_child(engine::make<ring_image>(in_atlas->get_texture("character")));
         img_selected_->set_position(SELECTED_PLACE.x, SELECTED_PLACE.y);
         img_selected_->set_touchable(false);
         // The lock and its time stand above everything else of the button.
-        cooltime_mark_ = ui_util::init_sprite(this);
+        cooltime_mark_ = kit::init_sprite(this);
         ui_util::init_img(cooltime_mark_, common_atlas(), embed_image_common_name::lock, LOCK_PLACE.x, LOCK_PLACE.y);
         txt_cooltime_ = kit::add_text(cooltime_mark_, COOLTIME_BOX, {}, COOLTIME_STYLE);
     }
 
     /// Shows the stage's number, its boss mark and its boss's rest.
-    void set_info(int in_level, int in_stage) {
+    void set_info(int in_level, const logic::stage_data::data::stage_data& in_row) {
         level_ = in_level;
-        stage_level_ = in_stage;
-        txt_stage_->set_text(to_text(in_stage));
-        boss_mark_->set_visible(stage_data_manager::is_boss_stage(in_stage));
+        stage_level_ = in_row.stage();
+        txt_stage_->set_text(to_text(stage_level_));
+        boss_mark_->set_visible(stage_data_manager::is_boss_stage(stage_level_));
         tick_.clear_timeout();
         check_cooltime();
     }
@@ -142,12 +142,13 @@ public:
         int stage = in_floor_start;
         for (stage_item* item : item_vec_) {
             const int shown = stage++;
-            if (!progress.get_data_using_level(in_level, shown)) {
+            const logic::stage_data::data::stage_data* const row = progress.get_data_using_level(in_level, shown);
+            if (!row) {
                 item->set_visible(false);
                 continue;
             }
             item->set_visible(true);
-            item->set_info(in_level, shown);
+            item->set_info(in_level, *row);
             shown <= next ? item->set_clear() : item->set_not_clear();
             if (shown == in_selected_stage) item->set_select();
         }
