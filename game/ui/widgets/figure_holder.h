@@ -56,7 +56,8 @@ private:
     obj::pet_factory pet_factory_;
 };
 
-/// A hero's holder whose figure follows the pieces the player touches and wears, for the hero screen and the duel loadout.
+/// A hero's holder whose figure follows the pieces the player touches and wears, for the hero screen and the duel
+/// loadout.
 class fitting_figure : public figure_holder {
 public:
     // A pet ignores both.

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "game/ui/widgets/figure_holder.h"
 #include "game/contents/character_manage/view/detail_stage.h"
 #include "game/contents/character_manage/view/hero_marks.h"
 #include "game/contents/character_manage/view/menu_icon.h"
+#include "game/ui/widgets/figure_holder.h"
 
 namespace packbound::contents::character_detail::view {
 

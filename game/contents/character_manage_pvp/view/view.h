@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/ui/widgets/figure_holder.h"
 #include "game/contents/character_manage/view/hero_marks.h"
 #include "game/ui/util/kinemo/util.h"
+#include "game/ui/widgets/figure_holder.h"
 
 namespace packbound::contents::character_manage_pvp::view {
 

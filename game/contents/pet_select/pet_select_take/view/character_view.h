@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/widgets/figure_holder.h"
 #include "game/contents/character_manage/view/menu_icon.h"
+#include "game/ui/widgets/figure_holder.h"
 
 namespace packbound::obj {
 class pet_data;
