@@ -7,11 +7,9 @@
 namespace packbound::logic::equipment::info {
 class equipment_info;
 }
-namespace packbound::obj {
-namespace unit {
+namespace packbound::obj::unit {
 class unit;
 }
-} // namespace packbound::obj
 
 namespace packbound {
 
