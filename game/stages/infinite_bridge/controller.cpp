@@ -25,7 +25,6 @@ namespace packbound::stages::infinite_bridge {
 namespace {
 
 constexpr double REBIRTH_CURTAIN_SECONDS = 3;
-constexpr double BRIDGE_CURTAIN_SECONDS = 1;
 constexpr double FULL_HP = 1;
 constexpr double MONSTERS_RELOADED_WAIT = 0.5;
 
@@ -167,7 +166,7 @@ bool controller::make_reward(int in_reward_type, int in_reward_index, int in_rew
         run.did_gain_ad_reward(true);
     }
     const obj::reward_data reward{in_reward_type, in_reward_index, double(in_reward_value), 1};
-    return static_cast<infinite_bridge::util_reward*>(controller_abstract::util_reward())
+    return static_cast<infinite_bridge::util_reward*>(util_reward_.get())
         ->make_reward_during_game(stage_, reward, position{in_src_x, in_src_y}, in_dest_index, in_offset,
                                   in_is_alpha_ani, std::move(in_additional_info));
 }
@@ -176,9 +175,15 @@ std::string controller::loading_img_path() const {
     return logic::infinite_bridge::infinite_bridge_enum::loading_img_path();
 }
 
-controller::exit_curtain controller::leaving_curtain() const {
-    if (stage_->state_machine()->is_in<state_rebirth_result>()) return {REBIRTH_CURTAIN_SECONDS, theme::WHITE, {}};
-    return {BRIDGE_CURTAIN_SECONDS, theme::BLACK, loading_img_path()};
+bool controller::enter_worldmap() {
+    // The state that is being left chooses the curtain.
+    if (!stage_ || !stage_->state_machine()->is_in<state_rebirth_result>())
+        return controller_abstract::enter_worldmap();
+    stage_->set_touchable(false);
+    stage_->brain()->set_idle_state();
+    loading_manager::getInstance().show_curtain(true, {this, &controller::enter_worldmap_internal},
+                                                REBIRTH_CURTAIN_SECONDS, theme::WHITE);
+    return true;
 }
 
 } // namespace packbound::stages::infinite_bridge

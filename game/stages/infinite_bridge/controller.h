@@ -33,7 +33,8 @@ private:
     void onNextStage() override;
     void onRevival() override;
     std::string loading_img_path() const override;
-    exit_curtain leaving_curtain() const override;
+    /// A won rebirth leaves behind a white curtain of its own.
+    bool enter_worldmap() override;
 
     void onDungeonStart();
     void onRetryStage();
