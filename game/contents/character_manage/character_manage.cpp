@@ -27,8 +27,7 @@ engine::point CLOSE_CENTER() { return {enums::WIDTH() - 52, 52}; }
 void character_manage::init() { make_atlas(std::string(PATH) + "character_manage"); }
 
 void character_manage::init_contents() {
-    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
-                                        {this, &character_manage::build},
+    file_loader::getInstance().load_img(img_path("full_img/character_manage/bg.jpg"), {this, &character_manage::build},
                                         {this, [this](const std::string& in_url) { build(in_url, nullptr); }});
 }
 
@@ -38,7 +37,7 @@ void character_manage::build(const std::string&, engine::texture* in_background)
     // picture reaches beyond it.
     const layout::fixed_frame frame;
     init_group();
-    img_bg_ = ui_util::init_rect(group_, {0, 0, duel::FRAME.x, duel::FRAME.y}, theme::WHITE, 0.01, true);
+    img_bg_ = kit::init_rect(group_, {0, 0, duel::FRAME.x, duel::FRAME.y}, theme::WHITE, 0.01, true);
     img_bg_layer_ = ui_util::init_img_using_texture(group_, in_background);
     img_bg_layer_->set_y(std::round((duel::FRAME.y - img_bg_layer_->height()) / 2));
 
@@ -144,7 +143,8 @@ void character_manage::on_select_menu(int in_menu) {
     case view::land_obj::menu_icon::menu_icon::MENU_ICON_PET_SKILL:
         select_part(TYPE_PET_MANAGE);
         // For the pet that stands there: after slides in the equipment view the part was last given another one.
-        pet_part_->show_skill_info(view_->character_index());
+        pet_part_->set_info(view_->character_index(), view_->slot_index(), false);
+        pet_part_->show_skill_info();
         return;
     case view::land_obj::menu_icon::menu_icon::MENU_ICON_PET_INVENTORY:
         select_part(TYPE_PET_INVENTORY);

@@ -15,6 +15,7 @@
 #include "game/obj/reward/logic/reward_names.h"
 #include "game/obj/reward/ui/reward_icons.h"
 #include "game/ui/common/reward_slot/reward_slot.h"
+#include "game/ui/popups/deck_detail/deck_reward.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
@@ -50,7 +51,7 @@ void info_reward::init() {
     // Before a reward is set the button does nothing.
     btn_ = ui_util::init_btn(this, atlas_, "info", "", {this, &info_reward::show_detail}, INFO_BUTTON.x, INFO_BUTTON.y,
                              true);
-    pic_reward_ = add_child(engine::make<user_pic>(BOUNTY.height, BOUNTY.height));
+    pic_reward_ = kit::add_pic(this, {0, 0, BOUNTY.height, BOUNTY.height});
     pic_reward_->hide();
     txt_title_ = kit::add_text(this, INFO_TITLE, lang_text(lang_enum::DECK_BOSS),
                                theme::text_style{theme::SIZE_BODY, theme::LIGHT_GOLD});
@@ -69,8 +70,10 @@ bool info_reward::set_info(const logic::deck::data::deck_data* in_data) {
 }
 
 void info_reward::set_value() {
-    using reward_enum = obj::reward_enum;
-    if (reward_type_ == reward_enum::TYPE_GOLD_BOX || reward_type_ == reward_enum::TYPE_RUBY) {
+    const auto words = deck_reward::describe_bounty(reward_type_, reward_index_, reward_value_);
+    // Without the equipment's row the panel stays as it was.
+    if (!words) return;
+    if (words->is_goods) {
         // The picture, then the bare amount left-aligned beside it, the pair about the middle of the panel.
         engine::rect box = BOUNTY;
         kit::take_left(box, box.width / 2 - box.height * 1.5, 0);
@@ -81,25 +84,14 @@ void info_reward::set_value() {
         txt_value_->set_font_size(AMOUNT_SIZE);
         txt_value_->set_halign(text_align_enum::LEFT);
         place(*txt_value_, box);
-        txt_value_->set_color(theme::WHITE);
-        txt_value_->set_text(fill_text(reward_type_ == reward_enum::TYPE_RUBY ? "{0}" : "{0}G", reward_value_));
-        return;
+    } else {
+        pic_reward_->hide();
+        txt_value_->set_font_size(NAME_SIZE);
+        txt_value_->set_halign(text_align_enum::CENTER);
+        place(*txt_value_, BOUNTY);
     }
-    theme::color fill = theme::WHITE;
-    if (reward_type_ == reward_enum::TYPE_EQUIPMENT) {
-        const auto* const design =
-            logic::equipment::data::local_data::getInstance().get_data_using_index(reward_index_);
-        // Without the equipment's row the panel stays as it was.
-        if (!design) return;
-        fill = logic::equipment::equipment_enum::get_grade_color(design->grade());
-    }
-    pic_reward_->hide();
-    txt_value_->set_font_size(NAME_SIZE);
-    txt_value_->set_halign(text_align_enum::CENTER);
-    place(*txt_value_, BOUNTY);
-    txt_value_->set_color(fill);
-    txt_value_->set_text(
-        fill_text("{0}x{1}", obj::str_reward(reward_type_, reward_index_, reward_value_), reward_value_));
+    txt_value_->set_color(words->fill);
+    txt_value_->set_text(words->text);
 }
 
 void info_reward::show_detail() {
@@ -127,7 +119,7 @@ void boss_poster::init_contents() {
         if (text) text->set_font(font_finder::title_font_vexel());
     info_reward_ = group_->add_child(engine::make<info_reward>(atlas_));
     btn_close_ = add_panel_close();
-    contents_ = ui_util::init_sprite(group_);
+    contents_ = kit::init_sprite(group_);
     complete_init();
 }
 
