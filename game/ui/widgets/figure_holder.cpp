@@ -28,48 +28,47 @@ void figure_holder::init() {
     add_event_listener(engine::TOUCH, this, &figure_holder::on_touch);
 }
 
-void fitting_figure::init() {
-    figure_holder::init();
+template <class Holder> void fitting_figure<Holder>::init() {
+    Holder::init();
     if (std::exchange(did_add_event_, true)) return;
     auto& pieces = logic::equipment::equipment_manager::getInstance();
     pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_TOUCH, this, &fitting_figure::on_touch_piece);
     pieces.add_event_listener(logic::equipment::equipment_manager::EVENT_EQUIP, this, &fitting_figure::on_equip);
 }
 
-void fitting_figure::on_dispose() {
+template <class Holder> void fitting_figure<Holder>::on_dispose() {
     if (std::exchange(did_add_event_, false))
         logic::equipment::equipment_manager::getInstance().remove_event_listeners(this);
-    figure_holder::on_dispose();
+    Holder::on_dispose();
 }
 
-void fitting_figure::on_touch_piece(int in_inventory_index, unsigned in_equip_state) {
+template <class Holder> void fitting_figure<Holder>::on_touch_piece(int in_inventory_index, unsigned in_equip_state) {
     if (in_equip_state == logic::equipment::equipment_enum::EQUIP_STATE_WAREHOUSE) return;
     const auto& bag = logic::equipment::info::equipment_info_manager::getInstance();
     if (const auto* const piece = bag.get_item_using_inventory_index(in_inventory_index)) try_on(*piece);
 }
 
-void fitting_figure::on_equip(unsigned, int in_inventory_index) {
+template <class Holder> void fitting_figure<Holder>::on_equip(unsigned, int in_inventory_index) {
     if (in_inventory_index >= 0) ani_equip();
 }
 
-bool figure_holder::is_hero() const { return unit_ && character_type_ == obj::unit_enum::UNIT_TYPE_HERO; }
+engine::ref<obj::unit::unit> figure_holder::make_hero() const { return engine::make<obj::hero::hero>(is_pvp_mode()); }
 
-bool figure_holder::refresh(const character_id& in_unit) {
+bool unit_holder::refresh(const character_id& in_unit) {
     if (in_unit.type == character_type_ && in_unit.index == character_index_) return false;
-    if (in_unit.type == obj::unit_enum::UNIT_TYPE_HERO) {
-        set_unit(in_unit, engine::make<obj::hero::hero>(is_pvp_mode()));
-        return true;
-    }
-    if (in_unit.type != obj::unit_enum::UNIT_TYPE_PET) return false;
-    engine::ref<obj::pet::pet> pet = pet_factory_.make(-1, in_unit.index);
-    if (!pet) return false;
-    set_unit(in_unit, pet);
+    engine::ref<obj::unit::unit> figure;
+    if (in_unit.type == obj::unit_enum::UNIT_TYPE_HERO)
+        figure = make_hero();
+    else if (in_unit.type == obj::unit_enum::UNIT_TYPE_PET)
+        figure = pet_factory_.make(-1, in_unit.index);
+    if (!figure) return false;
+    character_type_ = in_unit.type;
+    character_index_ = in_unit.index;
+    stand(figure);
     return true;
 }
 
-void figure_holder::set_unit(const character_id& in_id, obj::unit::unit* in_figure) {
-    character_type_ = in_id.type;
-    character_index_ = in_id.index;
+void figure_holder::stand(obj::unit::unit* in_figure) {
     unit_.dispose_and_reset();
     unit_ = add_child(in_figure);
     unit_->set_position(0, 0);
@@ -92,8 +91,10 @@ void figure_holder::hide() {
     set_visible(false);
 }
 
-void figure_holder::clear() {
-    unit_.dispose_and_reset();
+void figure_holder::clear() { unit_.dispose_and_reset(); }
+
+void unit_holder::clear() {
+    figure_holder::clear();
     character_type_ = obj::unit_enum::UNIT_TYPE_HERO;
     character_index_ = -1;
 }
@@ -102,21 +103,28 @@ void figure_holder::on_touch(const engine::touch_event& in_touch) {
     if (ui_util::is_touch_began(in_touch, this)) touched();
 }
 
-void figure_holder::touched() {
+void unit_holder::touched() {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT,
                                                character_id{character_type_, character_index_});
     play_click();
 }
 
-void fitting_figure::try_on(const logic::equipment::info::equipment_info& in_piece) {
+template <class Holder> void fitting_figure<Holder>::try_on(const logic::equipment::info::equipment_info& in_piece) {
     if (!is_hero() || !in_piece.base_data()) return;
-    unit_->reset_equip_model_front();
-    unit_->set_equip_model_front(
+    this->unit_->reset_equip_model_front();
+    this->unit_->set_equip_model_front(
         logic::dress::local_data::getInstance().get_data_using_index(in_piece.base_data()->dress_index()));
 }
 
-void fitting_figure::ani_equip() {
-    if (is_hero()) unit_->ani_equip();
+template <class Holder> void fitting_figure<Holder>::ani_equip() {
+    if (is_hero()) this->unit_->ani_equip();
 }
+
+template <class Holder> bool fitting_figure<Holder>::is_hero() const {
+    return dynamic_cast<const obj::hero::hero*>(this->unit_.get()) != nullptr;
+}
+
+template class fitting_figure<figure_holder>;
+template class fitting_figure<unit_holder>;
 
 } // namespace packbound

@@ -13,32 +13,26 @@ class unit;
 
 namespace packbound {
 
-/// Holds the figure of a hero or of one pet, with its feet at the origin, front view and idle, that takes no battle
-/// touch; a touch that begins on it tells the screens which unit stands there. The character screens' holders and the
-/// pet choice's stand on it.
+/// Holds one figure with its feet at the origin, front view and idle, that takes no battle touch and shows no gauge.
+/// The character screens' holders and the pet choice's stand on it.
 class figure_holder : public engine::sprite {
 public:
-    /// The player's hero, by the index of its full set, or a pet. False when that unit stands there already.
-    bool refresh(const character_id& in_unit);
-    /// Takes over a figure made elsewhere, with whatever it wears. A touch on it reports `in_id`.
-    void set_unit(const character_id& in_id, obj::unit::unit* in_figure);
-
     /// The figure shown with its idle animation, or hidden and still, with the holder.
     void show();
     void hide();
-    /// Nobody stands there.
-    void clear();
-
-    int character_type() const { return character_type_; }
-    int character_index() const { return character_index_; }
 
 protected:
-    /// A touch began on the figure: tells the screens which unit stands here, then clicks.
-    virtual void touched();
+    /// A touch began on the figure.
+    virtual void touched() = 0;
     /// A new figure stands in the holder.
     virtual void on_unit_set() {}
     void init() override;
-    bool is_hero() const;
+    /// The player's own hero, of the current full set.
+    engine::ref<obj::unit::unit> make_hero() const;
+    /// Takes over a figure made elsewhere, with whatever it wears, in place of the last.
+    void stand(obj::unit::unit* in_figure);
+    /// Nobody stands there.
+    void clear();
     /// A duel's holder shows the hero in the duel loadout, and may grey its figure; a plain holder does neither.
     virtual bool is_pvp_mode() const { return false; }
     virtual bool greys_figure() const { return false; }
@@ -47,16 +41,34 @@ protected:
 
 private:
     void on_touch(const engine::touch_event& in_touch);
+};
 
+/// Holds the hero or one pet, named by its type and index; a touch that begins on it tells the screens which unit
+/// stands there, then clicks. The character screen's and the pet choice's holders stand on it.
+class unit_holder : public figure_holder {
+public:
+    /// The player's hero, by the index of its full set, or a pet. False when that unit stands there already, or when
+    /// none could be made; the last one then stays.
+    bool refresh(const character_id& in_unit);
+    /// Nobody stands there, for a place with no unit to show; any unit is new after it.
+    void clear();
+
+    int character_type() const { return character_type_; }
+    int character_index() const { return character_index_; }
+
+protected:
+    void touched() override;
+
+private:
     /// The unit shown: 0 hero (by its full set) or 1 pet (by its index).
     int character_type_ = 0;
     int character_index_ = -1;
     obj::pet_factory pet_factory_;
 };
 
-/// A hero's holder whose figure follows the pieces the player touches and wears, for the hero screen and the duel
-/// loadout.
-class fitting_figure : public figure_holder {
+/// A hero's holder whose figure follows the pieces the player touches and wears, for the hero screen (on a holder of a
+/// named unit) and the duel loadout (on a plain one).
+template <class Holder> class fitting_figure : public Holder {
 public:
     // A pet ignores both.
     /// Shows the piece's look in place of the last one tried on.
@@ -71,8 +83,12 @@ private:
     // The hero follows the pieces by itself: a touched one is tried on, a worn one celebrated.
     void on_touch_piece(int in_inventory_index, unsigned in_equip_state);
     void on_equip(unsigned in_slot, int in_inventory_index);
+    bool is_hero() const;
 
     bool did_add_event_ = false;
 };
+
+extern template class fitting_figure<figure_holder>;
+extern template class fitting_figure<unit_holder>;
 
 } // namespace packbound

@@ -8,6 +8,7 @@
 #include "game/contents/character_manage/inventory/info/info_stat.h"
 #include "game/contents/character_manage/view/character.h"
 #include "game/contents/character_manage_pvp/view/view.h"
+#include "game/contents/pet_select/pet_select_take/view/character_view.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/cube/data/local_data.h"
 #include "game/logic/cube/info/cube_info.h"
@@ -216,6 +217,30 @@ static_assert(std::is_base_of_v<contents::character_detail::view::land_obj::menu
 static_assert(!std::is_base_of_v<character_manage::view::character, contents::character_detail::view::character>);
 // Nor is the duel loadout's hero the character screen's holder.
 static_assert(!std::is_base_of_v<character_manage::view::character, contents::character_manage_pvp::view::character>);
+
+// Only the holders that name the unit they show know its type and index: the duel's holders show a figure and no more.
+template <class Holder>
+concept names_its_unit = requires(const Holder& in_holder) {
+    in_holder.character_type();
+    in_holder.character_index();
+};
+static_assert(names_its_unit<character_manage::view::character>);
+static_assert(names_its_unit<contents::pet_select::pet_select_take::view::character>);
+static_assert(!names_its_unit<contents::character_detail::view::character>);
+static_assert(!names_its_unit<contents::character_manage_pvp::view::character>);
+
+// Each showing of the duel's view stands a new fighter there, the hero too.
+TEST_F(detail_lines, the_duel_holder_makes_a_new_hero_at_each_refresh) {
+    auto holder =
+        game_manager::getInstance().vexel_root->add_child(engine::make<contents::character_detail::view::character>());
+    ASSERT_TRUE(holder->refresh(true));
+    ASSERT_EQ(holder->num_children(), 1);
+    const engine::display_object* const first = holder->child_at(0);
+    ASSERT_TRUE(holder->refresh(true));
+    ASSERT_EQ(holder->num_children(), 1);
+    EXPECT_NE(holder->child_at(0), first);
+    holder->dispose();
+}
 
 // The duel's stat panel has eight lines; the keeper's has no MP line at all, so its attack follows its HP.
 TEST_F(detail_lines, the_keeper_panel_has_no_mp_line) {

@@ -3,10 +3,8 @@
 #include "game/common_lib/font/font_finder.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
-#include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/unit/unit.h"
-#include "game/obj/unit/unit_enum.h"
 #include "game/sound/sound_manager.h"
 
 namespace packbound::contents::character_detail::view {
@@ -35,18 +33,17 @@ land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_la
 } // namespace land_obj
 
 bool character::refresh(bool in_is_hero) {
-    if (in_is_hero)
-        return figure_holder::refresh(
-            {obj::unit_enum::UNIT_TYPE_HERO,
-             static_cast<int>(logic::dress::full_set::full_set_manager::getInstance().current_full_set_index())});
-    engine::ref<obj::unit::unit> figure = make_figure_ ? make_figure_() : engine::ref<obj::unit::unit>{};
+    // The fighter shown before gives way to a new one, the hero too.
+    engine::ref<obj::unit::unit> figure = in_is_hero     ? make_hero()
+                                          : make_figure_ ? make_figure_()
+                                                         : engine::ref<obj::unit::unit>{};
     if (!figure) {
         clear();
         return false;
     }
-    set_unit({obj::unit_enum::UNIT_TYPE_HERO, -1}, figure);
+    stand(figure);
     // A monster has only its battle model.
-    figure->show_back();
+    if (!in_is_hero) figure->show_back();
     return true;
 }
 

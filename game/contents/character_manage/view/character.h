@@ -5,6 +5,6 @@
 namespace packbound::contents::character_manage::view {
 
 /// The character screen's holder: the hero follows the pieces the player touches and wears.
-class character : public fitting_figure {};
+class character : public fitting_figure<unit_holder> {};
 
 } // namespace packbound::contents::character_manage::view

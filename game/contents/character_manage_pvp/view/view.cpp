@@ -114,9 +114,7 @@ void land_obj_hero::onTouchInventory() {
 character::character() { set_filter(GRAY); }
 
 bool character::refresh(int /*in_unit_type*/, int /*in_index*/) {
-    set_unit({obj::unit_enum::UNIT_TYPE_HERO,
-              static_cast<int>(logic::dress::full_set::full_set_manager::getInstance().current_full_set_index())},
-             engine::make<obj::hero::hero>(true));
+    stand(engine::make<obj::hero::hero>(true));
     return true;
 }
 

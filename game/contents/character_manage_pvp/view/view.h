@@ -75,7 +75,7 @@ private:
 } // namespace land_obj
 
 /// The duel hero, grey as a whole, rebuilt from the player's current hero at each showing.
-class character : public fitting_figure {
+class character : public fitting_figure<figure_holder> {
 public:
     character();
 
