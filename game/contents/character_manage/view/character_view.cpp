@@ -1,7 +1,6 @@
 #include "game/contents/character_manage/view/character_view.h"
 
 #include "engine/tween/tween.h"
-#include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
@@ -38,12 +37,10 @@ void advance_pet_tutorial() {
 
 } // namespace
 
-character_view::character_view(const engine::texture_atlas* in_atlas, bool in_is_carousel) {
+character_view::character_view(const engine::texture_atlas* in_atlas) {
     const double feet = layout::stage_height() - FEET_ABOVE_SHEET;
     layer_land_ = engine::make<layer_land>(in_atlas);
     kit::init_sprite(this, enums::CENTER_X(), feet)->add_child(layer_land_);
-    layer_land_->add_event_listener(layer_land::EVENT_SELECT_MENU, this, &character_view::on_select_menu);
-    if (!in_is_carousel) return;
 
     const auto add_arrow = [&](int in_step, double in_x) {
         // The toolkit's plain press: the arrow shrinks a little, no darkening.
@@ -53,6 +50,20 @@ character_view::character_view(const engine::texture_atlas* in_atlas, bool in_is
     btn_arrow_left_ = add_arrow(-1, ARROW_MARGIN);
     btn_arrow_right_ = add_arrow(1, enums::WIDTH() - ARROW_MARGIN);
     btn_arrow_right_->set_scale_x(-1);
+    if (!std::exchange(did_add_event_, true))
+        layer_land_->add_event_listener(layer_land::EVENT_SELECT_MENU, this, &character_view::on_select_menu);
+}
+
+void character_view::on_dispose() {
+    if (layer_land_) {
+        if (std::exchange(did_add_event_, false)) layer_land_->remove_event_listeners(this);
+        engine::kill_tweens_of(layer_land_);
+    }
+    btn_arrow_left_.dispose_and_reset();
+    btn_arrow_right_.dispose_and_reset();
+    layer_land_.dispose_and_reset();
+    current_index_ = 0;
+    engine::sprite::on_dispose();
 }
 
 bool character_view::refresh(int in_position, int in_pet_index) {
@@ -90,8 +101,7 @@ void character_view::slide_in(int in_step) {
 void character_view::show_unit(int in_pet_index) {
     const bool is_hero = current_index_ == 0;
     if (is_hero) {
-        layer_land_->refresh_character_hero(
-            logic::dress::full_set::full_set_manager::getInstance().current_full_set_index());
+        layer_land_->refresh_character_hero();
     } else {
         // A pet that cannot be shown leaves the unit before it standing.
         layer_land_->refresh_character_pet(in_pet_index >= 0 ? in_pet_index : pet_for_slot(slot_index()));

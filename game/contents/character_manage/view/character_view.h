@@ -19,32 +19,25 @@ public:
     static constexpr double ANI_DEST_RIGHT = 1000;
     static constexpr double ANI_DEST_LEFT = -1000;
 
-    /// Without the carousel it has no arrows and no faces of the team: one unit stands there, as the screen chooses.
-    explicit character_view(const engine::texture_atlas* in_atlas, bool in_is_carousel = true);
+    explicit character_view(const engine::texture_atlas* in_atlas);
 
     /// Jumps to a position, and shows that pet there; -1 stands for the pet of the slot.
     /// Always true.
     bool refresh(int in_position, int in_pet_index);
     void refresh_character_pet(int in_pet_index) { layer_land_->refresh_character_pet(in_pet_index); }
-    void show_no_pet() { layer_land_->show_no_pet(); }
     void select_menu(int in_menu) { layer_land_->select_icon_using_type(in_menu); }
-    void hide_icon(int in_menu) { layer_land_->hide_icon(in_menu); }
-    void set_menu_captions(std::string_view in_skill, std::string_view in_equipment, theme::color in_color) {
-        layer_land_->set_menu_captions(in_skill, in_equipment, in_color);
-    }
     void set_current_view_type(view_type in_type) { current_view_type_ = in_type; }
     int current_view_type() const { return current_view_type_; }
-    /// Moves the ground, with the unit and its icons, so that the unit's feet stand at that height.
-    void stand_at(double in_feet_y) { layer_land_->parent()->set_y(in_feet_y); }
-    double feet_y() const { return layer_land_->parent()->y(); }
 
     /// -1 on the hero.
     int slot_index() const { return current_index_ - 1; }
-    int character_index() const { return layer_land_->character_index(); }
-    character* figure() const { return layer_land_->figure(); }
+    int character_index() const { return layer_land_ ? layer_land_->character_index() : -1; }
     const engine::display_object* btn_arrow_right() const { return btn_arrow_right_; }
     bool tuto_equipment_btn_find() const { return layer_land_ && layer_land_->tuto_equipment_btn_find(); }
     bool tuto_pet_accessory_btn_find() const { return layer_land_ && layer_land_->tuto_pet_accessory_btn_find(); }
+
+protected:
+    void on_dispose() override;
 
 private:
     void move(int in_step);
@@ -57,6 +50,7 @@ private:
     engine::ref<engine::button> btn_arrow_right_;
     int current_index_ = 0;
     int current_view_type_ = -1;
+    bool did_add_event_ = false;
 };
 
 } // namespace packbound::contents::character_manage::view

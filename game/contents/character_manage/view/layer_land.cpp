@@ -1,5 +1,6 @@
 #include "game/contents/character_manage/view/layer_land.h"
 
+#include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/unit/unit_enum.h"
 #include "game/tutorial/logic/tutorial_manager.h"
@@ -21,19 +22,6 @@ layer_land::layer_land(const engine::texture_atlas* in_atlas) {
     // One set of icons at a time: the hero's until a pet is shown.
     land_obj_pet_->hide();
     character_ = add_child(engine::make<character>());
-}
-
-land_obj::menu_icon::menu_icon* layer_land::icon(int in_menu) const {
-    if (land_obj::menu_icon::menu_icon* const found = land_obj_hero_->icon(in_menu)) return found;
-    return land_obj_pet_->icon(in_menu);
-}
-
-void layer_land::set_menu_captions(std::string_view in_skill, std::string_view in_equipment, theme::color in_color) {
-    for (const auto& [menu, caption] : {std::pair{land_obj::menu_icon::menu_icon::MENU_ICON_SKILL, in_skill},
-                                        std::pair{land_obj::menu_icon::menu_icon::MENU_ICON_INVENTORY, in_equipment}}) {
-        icon(menu)->text(caption);
-        icon(menu)->fix_caption_color(in_color);
-    }
 }
 
 bool layer_land::select_icon_using_type(int in_menu) {
@@ -65,8 +53,10 @@ void layer_land::show_icons_of_hero(bool in_is_hero) {
     }
 }
 
-bool layer_land::refresh_character_hero(int in_full_set_index) {
-    if (!character_->refresh({obj::unit_enum::UNIT_TYPE_HERO, in_full_set_index})) return false;
+bool layer_land::refresh_character_hero() {
+    const int full_set =
+        static_cast<int>(logic::dress::full_set::full_set_manager::getInstance().current_full_set_index());
+    if (!character_->refresh({obj::unit_enum::UNIT_TYPE_HERO, full_set})) return false;
     show_icons_of_hero(true);
     return true;
 }
