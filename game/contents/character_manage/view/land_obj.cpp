@@ -9,6 +9,9 @@ namespace {
 
 constexpr double LEFT = -1;
 constexpr double RIGHT = 1;
+constexpr double ICON_DISTANCE = 222;
+// The ring under the unit stands at its drawn size, as the unit does.
+constexpr double UNIT_RING_SCALE = 1;
 
 template <class T> T* place(engine::sprite* in_set, const engine::ref<T>& in_icon, double in_x) {
     in_set->add_child(in_icon);
@@ -29,15 +32,15 @@ bool hand_tutorial(const menu_icon::menu_icon* in_icon, const engine::rect& in_a
 
 } // namespace
 
-land_obj_hero::land_obj_hero(layer_land* in_owner, double in_ring_scale, double in_icon_distance) : owner_(in_owner) {
-    icon_hero_stat_ = engine::make<menu_icon::menu_icon_hero>(in_ring_scale);
+// The icons are skeleton pictures: the atlas is not needed.
+land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_land* in_owner) : owner_(in_owner) {
+    icon_hero_stat_ = engine::make<menu_icon::menu_icon_hero>(UNIT_RING_SCALE);
     icon_skill_ = engine::make<menu_icon::menu_icon_skill>(engine::callback<>{this, &land_obj_hero::on_touch_skill});
     icon_inventory_ =
         engine::make<menu_icon::menu_icon_inventory>(engine::callback<>{this, &land_obj_hero::on_touch_inventory});
     place(this, icon_hero_stat_, 0);
-    place(this, icon_skill_, LEFT * in_icon_distance)->set_emblem_place(menu_icon::menu_icon::SKILL_EMBLEM_PLACE);
-    place(this, icon_inventory_, RIGHT * in_icon_distance)
-        ->set_emblem_place(menu_icon::menu_icon::EQUIPMENT_EMBLEM_PLACE);
+    place(this, icon_skill_, LEFT * ICON_DISTANCE)->set_emblem_place(menu_icon::menu_icon::SKILL_EMBLEM_PLACE);
+    place(this, icon_inventory_, RIGHT * ICON_DISTANCE)->set_emblem_place(menu_icon::menu_icon::EQUIPMENT_EMBLEM_PLACE);
 }
 
 menu_icon::menu_icon* land_obj_hero::icon(int in_menu) const {
@@ -75,16 +78,15 @@ void land_obj_hero::on_touch_inventory() {
 
 bool land_obj_hero::tuto_equipment_btn_find() const { return hand_tutorial(icon_inventory_, {0, -80, -50, -40}); }
 
-land_obj_pet::land_obj_pet(layer_land* in_owner, double in_ring_scale, double in_icon_distance) : owner_(in_owner) {
-    icon_pet_ = engine::make<menu_icon::menu_icon_pet>(in_ring_scale);
+land_obj_pet::land_obj_pet(const engine::texture_atlas* /*in_atlas*/, layer_land* in_owner) : owner_(in_owner) {
+    icon_pet_ = engine::make<menu_icon::menu_icon_pet>(UNIT_RING_SCALE);
     icon_pet_skill_ =
         engine::make<menu_icon::menu_icon_pet_skill>(engine::callback<>{this, &land_obj_pet::on_touch_skill});
     icon_inventory_ =
         engine::make<menu_icon::menu_icon_inventory>(engine::callback<>{this, &land_obj_pet::on_touch_inventory});
     place(this, icon_pet_, 0);
-    place(this, icon_pet_skill_, LEFT * in_icon_distance);
-    place(this, icon_inventory_, RIGHT * in_icon_distance)
-        ->set_emblem_place(menu_icon::menu_icon::EQUIPMENT_EMBLEM_PLACE);
+    place(this, icon_pet_skill_, LEFT * ICON_DISTANCE);
+    place(this, icon_inventory_, RIGHT * ICON_DISTANCE)->set_emblem_place(menu_icon::menu_icon::EQUIPMENT_EMBLEM_PLACE);
 }
 
 menu_icon::menu_icon* land_obj_pet::icon(int in_menu) const {

@@ -16,7 +16,7 @@ namespace packbound::contents::character_manage::view::land_obj {
 /// the equipment emblem to the right. A touch on an emblem goes out through the ground's event.
 class land_obj_hero : public engine::sprite {
 public:
-    land_obj_hero(layer_land* in_owner, double in_ring_scale, double in_icon_distance);
+    land_obj_hero(const engine::texture_atlas* in_atlas, layer_land* in_owner);
 
     /// False for an id of the pet's set; otherwise that icon alone is selected.
     bool select_icon_using_type(int in_menu);
@@ -46,7 +46,7 @@ private:
 /// emblem to the right.
 class land_obj_pet : public engine::sprite {
 public:
-    land_obj_pet(layer_land* in_owner, double in_ring_scale, double in_icon_distance);
+    land_obj_pet(const engine::texture_atlas* in_atlas, layer_land* in_owner);
 
     /// False for an id of the hero's set; otherwise that icon alone is selected.
     bool select_icon_using_type(int in_menu);

@@ -9,16 +9,13 @@ namespace packbound::contents::character_manage::view {
 namespace {
 
 constexpr engine::point GROUND_CORNER{-320, -56};
-constexpr double ICON_DISTANCE = 222;
-// The ring under the unit stands at its drawn size, as the unit does.
-constexpr double UNIT_RING_SCALE = 1;
 
 } // namespace
 
 layer_land::layer_land(const engine::texture_atlas* in_atlas) {
     ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
-    land_obj_hero_ = add_child(engine::make<land_obj::land_obj_hero>(this, UNIT_RING_SCALE, ICON_DISTANCE));
-    land_obj_pet_ = add_child(engine::make<land_obj::land_obj_pet>(this, UNIT_RING_SCALE, ICON_DISTANCE));
+    land_obj_hero_ = add_child(engine::make<land_obj::land_obj_hero>(in_atlas, this));
+    land_obj_pet_ = add_child(engine::make<land_obj::land_obj_pet>(in_atlas, this));
     // One set of icons at a time: the hero's until a pet is shown.
     land_obj_pet_->hide();
     character_ = add_child(engine::make<character>());
