@@ -651,7 +651,10 @@ TEST_F(dungeon, a_summoned_monster_falling_last_still_drops_and_pays_its_acts_ro
         EXPECT_EQ(dropped_in(), dropped_before + rolled) << "act " << act;
         dropped += dropped_in();
     }
+    // A negative count pays nothing and leaves the one payment of the run to come; a second payment is refused.
+    EXPECT_FALSE(run.take_reward(-1));
     ASSERT_TRUE(run.take_reward(4));
+    EXPECT_FALSE(run.take_reward(4));
     ASSERT_TRUE(run.total_gain_reward_vec(4));
     EXPECT_FALSE(run.total_gain_reward_vec(4)->empty());
     EXPECT_LE(run.total_gain_reward_vec(4)->size(), dropped);
