@@ -5,6 +5,8 @@
 #include "engine/vexel/texture.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
+#include "game/loading/loading_manager.h"
 #include "game/logic/ad/ad_enum.h"
 #include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/enums.h"
@@ -32,6 +34,7 @@
 #include "game/stages/game/stage_field.h"
 #include "game/stages/game/state/battle/battle_states.h"
 #include "game/stages/game/state/boss_stage/boss_stage_states.h"
+#include "game/stages/game/util/util_reward.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"
@@ -158,6 +161,24 @@ TEST_F(campaign, an_ending_that_falls_due_on_the_field_leaves_no_battle_behind) 
     const image_manager& images = image_manager::getInstance();
     EXPECT_NE(images.get_atlas(image_manager::TEXTURE_ATLAS_INGAME), nullptr);
     EXPECT_NE(images.get_atlas(image_manager::TEXTURE_ATLAS_EFFECT), nullptr);
+}
+
+// Leaving the field lowers a black curtain of one second that shows the field's own loading picture, then the hub.
+TEST_F(campaign, leaving_the_field_lowers_the_fields_own_curtain) {
+    hold_a_fight(1);
+    popup_manager::getInstance().hide_all();
+    announce(EventIDManager::BACK);
+    const auto left = [] { return stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD; };
+    double curtain_seconds = 0;
+    bool shows_picture = false;
+    for (double seconds = 0; !left() && seconds < 30; seconds += 1.0 / 60) {
+        if (loading_manager::getInstance().is_show_curtain()) curtain_seconds += 1.0 / 60;
+        shows_picture = shows_picture || !game->find_all("full_img/game/loading.jpg").empty();
+        game->run(1.0 / 60);
+    }
+    ASSERT_TRUE(left());
+    EXPECT_NEAR(curtain_seconds, 1, 0.2);
+    EXPECT_TRUE(shows_picture);
 }
 
 TEST_F(campaign, a_run_is_granted_at_its_clear_and_a_late_load_does_not_restart_it) {
@@ -404,7 +425,9 @@ TEST_F(campaign, a_fallen_monster_drops_coins_that_count_at_once) {
     ASSERT_TRUE(fight());
     make_monsters_endless();
     stages::stage_field& stage = field();
-    stages::util_reward_abstract& drops = *stage.controller()->util_reward();
+    // The campaign's drops hold nothing between calls, so a second one drops as the controller's does.
+    const auto campaign_drops = engine::make<stages::game::util::util_reward>();
+    stages::util_reward_abstract& drops = *campaign_drops;
     const int per_coin = stage.game_data()->gold_per_coin();
     ASSERT_GT(per_coin, 0);
     // The coins that a drop adds, as counted and as shown.

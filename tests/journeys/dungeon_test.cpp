@@ -54,6 +54,7 @@
 #include "game/stages/dungeon/scene/dungeon_scenery.h"
 #include "game/stages/dungeon/stage_dungeon.h"
 #include "game/stages/dungeon/state/states.h"
+#include "game/stages/dungeon/util/util_reward.h"
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/result_scene/gateway_scene.h"
 #include "game/stages/game/scene/scene.h"
@@ -645,8 +646,8 @@ TEST_F(dungeon, a_summoned_monster_falling_last_still_drops_and_pays_its_acts_ro
         if (act > 1) {
             ASSERT_GT(rolled, 0U) << "act " << act;
         }
-        stage.controller()->util_reward()->make_reward_after_monster_dead(&stage, {384, 500}, 0, true,
-                                                                          summoned[act - 1]);
+        engine::make<stages::dungeon::util_reward>()->make_reward_after_monster_dead(&stage, {384, 500}, 0, true,
+                                                                                     summoned[act - 1]);
         EXPECT_TRUE(run.get_gain_reward(act - 1)->empty()) << "act " << act;
         EXPECT_EQ(dropped_in(), dropped_before + rolled) << "act " << act;
         dropped += dropped_in();
@@ -742,7 +743,7 @@ TEST_F(dungeon, the_bosss_coins_count_into_the_fifth_act_whatever_the_act_counte
         run.wave_phase = counter;
         const int boss_act_gold = run.act_gold(BOSS_ACT - 1);
         const int counted_act_gold = run.act_gold(counter - 1);
-        stage.controller()->util_reward()->make_reward_after_boss_dead(&stage, {384, 500}, 0);
+        engine::make<stages::dungeon::util_reward>()->make_reward_after_boss_dead(&stage, {384, 500}, 0);
         EXPECT_GT(run.act_gold(BOSS_ACT - 1), boss_act_gold) << counter;
         EXPECT_EQ(run.act_gold(counter - 1), counted_act_gold) << counter;
     }
@@ -1606,6 +1607,30 @@ namespace packbound {
 namespace {
 
 // The driver's way into a mode fetches the free entries as the entrance does, even where no screen has asked yet.
+// The dungeon lines its team up 180 higher for the result, so a pet's level-up burst rises with its place there.
+TEST_F(dungeon, a_pets_level_up_burst_stands_at_its_raised_result_place) {
+    const std::unique_ptr<drive::side_mode> mode = fight_without_stones(*game, 1);
+    ASSERT_TRUE(mode->is_fighting());
+    stages::dungeon::stage_dungeon& stage = dungeon_stage();
+    const obj::pet::pet* const pet = stage.pet_list()->get_pet_using_list_index(0);
+    ASSERT_NE(pet, nullptr);
+    const auto burst_tops = [&] {
+        std::vector<double> tops;
+        for (const engine::shown_node& shown : game->find_all("effect_levelup")) tops.push_back(shown.box.y);
+        return tops;
+    };
+    game_manager& hub = game_manager::getInstance();
+    hub.dispatch_event(game_enum::EVENT_LEVEL_UP_EFFECT_SHOW, unit_id{obj::unit_enum::UNIT_TYPE_HERO, 0});
+    hub.dispatch_event(game_enum::EVENT_LEVEL_UP_EFFECT_SHOW, unit_id{obj::unit_enum::UNIT_TYPE_PET, pet->index()});
+    game->run(0.1);
+    const std::vector<double> tops = burst_tops();
+    ASSERT_EQ(tops.size(), 2U);
+    const logic::util::position hero_place = stages::result_places::get_hero_base_pos(*stage.hero());
+    const logic::util::position pet_place = stages::result_places::get_pet_base_pos(
+        {hero_place.x(), hero_place.y() - 180}, stage.pet_list()->get_list_index(pet->index()));
+    EXPECT_NEAR(std::abs(tops[1] - tops[0]), std::abs(pet_place.y() - hero_place.y()), 0.5);
+}
+
 TEST_F(dungeon, the_drivers_way_in_spends_a_free_entry_while_one_is_left_and_keeps_the_keys) {
     using logic::dungeon::dungeon_cooltime_manager;
     using logic::dungeon::dungeon_free_count_info_manager;

@@ -182,7 +182,8 @@ void reinforce_gear(hands& in_hands) {
 }
 
 void clear_out_bag(hands& in_hands) {
-    while (!stat_obj::stat_obj_manager::getInstance().has_room_for(FREE_PLACES)) {
+    while (stat_obj::stat_obj_manager::getInstance().inventory_obj_count() + FREE_PLACES >
+           stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX) {
         const std::vector<equipment_info*> spare = spare_pieces(equipment_enum::TYPE_ALL);
         if (spare.empty() || !in_hands.sell(spare.back()->inventory_index())) return;
     }

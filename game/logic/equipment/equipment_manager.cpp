@@ -42,8 +42,9 @@ info::equipment_info_manager& inventory() { return info::equipment_info_manager:
 bool equipment_manager::is_full() { return stat_obj::stat_obj_manager::getInstance().is_inventory_max(); }
 
 bool equipment_manager::lacks_room_for_ten() {
-    return !stat_obj::stat_obj_manager::getInstance().has_room_for(
-        equipment_card::equipment_card_enum::PICK_NORMAL_MULTI_COUNT);
+    return stat_obj::stat_obj_manager::getInstance().inventory_obj_count() +
+               equipment_card::equipment_card_enum::PICK_NORMAL_MULTI_COUNT >
+           stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX;
 }
 
 bool equipment_manager::pick_free(int in_card_type, bool in_use_card) {

@@ -21,9 +21,6 @@ public:
     /// -1 for an item that no collection holds, such as a preview or a reward not yet taken.
     int inventory_index() const { return inventory_index_; }
     void inventory_index(int in_inventory_index) { inventory_index_ = in_inventory_index; }
-    // The collections number their records by the inventory index.
-    int store_index() const { return inventory_index_; }
-    void set_store_index(int in_inventory_index) { inventory_index(in_inventory_index); }
     /// The index of the item's table row.
     int obj_index() const { return obj_index_; }
     int lv() const { return lv_; }
@@ -79,5 +76,9 @@ protected:
 private:
     obj::stat_data with_reinforcement(obj::stat_data in_stat) const;
 };
+
+// The collections number their records by the inventory index.
+inline int store_index(const stat_obj_info& in_item) { return in_item.inventory_index(); }
+inline void set_store_index(stat_obj_info& in_item, int in_index) { in_item.inventory_index(in_index); }
 
 } // namespace packbound::logic::stat_obj

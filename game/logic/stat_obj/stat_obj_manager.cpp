@@ -12,10 +12,6 @@ int stat_obj_manager::inventory_obj_count() const {
            cube::info::cube_info_manager::getInstance().total_size();
 }
 
-bool stat_obj_manager::has_room_for(int in_count) const {
-    return inventory_obj_count() + in_count <= stat_obj_enum::INVENTORY_COUNT_MAX;
-}
-
 bool stat_obj_manager::check_inventory_max(bool in_show_popup) {
     if (!is_inventory_max()) return false;
     if (in_show_popup) show_inventory_max_popup();

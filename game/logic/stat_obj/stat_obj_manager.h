@@ -9,8 +9,8 @@ namespace packbound::logic::stat_obj {
 class stat_obj_manager : public engine::object, public engine::singleton<stat_obj_manager> {
 public:
     int inventory_obj_count() const;
-    bool has_room_for(int in_count) const;
-    bool is_inventory_max() const { return !has_room_for(1); }
+    /// Full at 150 or more.
+    bool is_inventory_max() const { return inventory_obj_count() >= stat_obj_enum::INVENTORY_COUNT_MAX; }
     /// Whether the inventory is full; if so, tells the player when asked to.
     bool check_inventory_max(bool in_show_popup);
     /// Says that the inventory is full and offers to open it; true.

@@ -21,6 +21,10 @@ private:
     int store_index_;
 };
 
+// How a store reads and writes a record's index; a record of another family gives its own pair beside it.
+inline int store_index(const stored_item& in_item) { return in_item.store_index(); }
+inline void set_store_index(stored_item& in_item, int in_index) { in_item.set_store_index(in_index); }
+
 /// Owned records in the order of their arrival. A new one takes the lowest free index, so freed indexes return at once.
 template <class Item> class item_store {
 public:
@@ -29,7 +33,7 @@ public:
 
     Item* find(int in_index) const {
         if (in_index < 0) return nullptr;
-        return find_if([in_index](const Item& in_item) { return in_item.store_index() == in_index; });
+        return find_if([in_index](const Item& in_item) { return store_index(in_item) == in_index; });
     }
 
     template <class Test> Item* find_if(Test in_test) const {
@@ -40,9 +44,9 @@ public:
 
     /// Numbers the record and appends it; answers its index.
     int add(Item* in_item) {
-        in_item->set_store_index(lowest_free_index());
+        set_store_index(*in_item, lowest_free_index());
         restore(in_item);
-        return in_item->store_index();
+        return store_index(*in_item);
     }
 
     /// Appends a loaded record under the index that it was saved with.
@@ -66,11 +70,11 @@ public:
         std::set<int> seen;
         bool did_repair = false;
         for (Item* item : items_) {
-            if (item->store_index() < 0 || seen.contains(item->store_index())) {
-                item->set_store_index(lowest_free_index());
+            if (store_index(*item) < 0 || seen.contains(store_index(*item))) {
+                set_store_index(*item, lowest_free_index());
                 did_repair = true;
             }
-            seen.insert(item->store_index());
+            seen.insert(store_index(*item));
         }
         return did_repair;
     }
@@ -79,7 +83,7 @@ private:
     int lowest_free_index() const {
         std::vector<bool> is_taken(items_.size() + 1);
         for (const Item* item : items_) {
-            const int index = item->store_index();
+            const int index = store_index(*item);
             if (index >= 0 && index < size()) is_taken[index] = true;
         }
         return static_cast<int>(std::find(is_taken.begin(), is_taken.end(), false) - is_taken.begin());

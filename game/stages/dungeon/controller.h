@@ -23,7 +23,6 @@ private:
     void onNextStage() override;
     std::string loading_img_path() const override;
     // The pets line up closer behind the hero than on the campaign's result line.
-    double result_offset_y() const override { return -180; }
 };
 
 } // namespace packbound::stages::dungeon

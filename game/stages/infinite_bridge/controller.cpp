@@ -173,7 +173,7 @@ bool controller::make_reward(int in_reward_type, int in_reward_index, int in_rew
         run.did_gain_ad_reward(true);
     }
     const obj::reward_data reward{in_reward_type, in_reward_index, double(in_reward_value), 1};
-    return static_cast<infinite_bridge::util_reward*>(controller_abstract::util_reward())
+    return static_cast<infinite_bridge::util_reward*>(util_reward_.get())
         ->make_reward_during_game(stage_, reward, position{in_src_x, in_src_y}, in_dest_index, in_offset,
                                   in_is_alpha_ani, std::move(in_additional_info));
 }

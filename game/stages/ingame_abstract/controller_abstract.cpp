@@ -53,6 +53,7 @@ constexpr double FORCED_MOVE_SPEED = 120;
 constexpr double BOSS_DROP_DELAY_MS = 10;
 constexpr double EXIT_CURTAIN_SECONDS = 1;
 constexpr double LONGEST_GAIN_DELAY = 0.5;
+constexpr double DUNGEON_RESULT_RISE = 180;
 
 } // namespace
 
@@ -258,16 +259,10 @@ void controller_abstract::onSelectExit() { game_manager::getInstance().dispatch_
 bool controller_abstract::enter_worldmap() {
     if (!stage_) return false;
     stage_->set_touchable(false);
-    // Chosen by the state that is being left.
-    const exit_curtain curtain = leaving_curtain();
     stage_->brain()->set_idle_state();
-    loading_manager::getInstance().show_curtain(true, {this, &self::enter_worldmap_internal}, curtain.seconds,
-                                                curtain.color, curtain.picture);
+    loading_manager::getInstance().show_curtain(true, {this, &self::enter_worldmap_internal}, EXIT_CURTAIN_SECONDS, 0,
+                                                loading_img_path());
     return true;
-}
-
-controller_abstract::exit_curtain controller_abstract::leaving_curtain() const {
-    return {EXIT_CURTAIN_SECONDS, 0, loading_img_path()};
 }
 
 void controller_abstract::enter_worldmap_internal() {
@@ -304,7 +299,7 @@ void controller_with_hud::onEventRefreshControlType() {
     if (stage_->pet_pic()) stage_->pet_pic()->refresh_visible();
 }
 
-void controller_abstract::set_visible_ui(bool in_visible) {
+void controller_with_hud::set_visible_ui(bool in_visible) {
     if (hud_layer* const hud = stage_ ? mode_rules::of(stage_).shared_hud() : nullptr) hud->set_visible_ui(in_visible);
 }
 
@@ -319,11 +314,15 @@ void controller_abstract::onSkillBgEffectMake(const skill_bg_effect_request& in_
 
 void controller_abstract::onLevelUpEffectShow(const unit_id& in_unit) {
     position place = result_places::get_hero_base_pos(*stage_->hero());
-    if (in_unit.unit_type == obj::unit_enum::UNIT_TYPE_PET && stage_->pet_list()->get_pet(in_unit.unit_index))
+    if (in_unit.unit_type == obj::unit_enum::UNIT_TYPE_PET && stage_->pet_list()->get_pet(in_unit.unit_index)) {
+        // The dungeon lines its team up higher for the result.
+        if (stage_manager::getInstance().current_stage_id() == stage_enum::ID_DUNGEON)
+            place = position{place.x(), place.y() - DUNGEON_RESULT_RISE};
         place = *game::state::result::state_result::get_pet_base_pos(
-            position{place.x(), place.y() + result_offset_y()}, stage_->pet_list()->get_list_index(in_unit.unit_index));
-    else if (in_unit.unit_type != obj::unit_enum::UNIT_TYPE_HERO)
+            place, stage_->pet_list()->get_list_index(in_unit.unit_index));
+    } else if (in_unit.unit_type != obj::unit_enum::UNIT_TYPE_HERO) {
         return;
+    }
     stage_->effect_scene()->make(obj::effect_enum::TYPE_LEVEL_UP, position{place.x(), place.y()}, obj::NO_UNIT_TYPE);
 }
 

@@ -30,7 +30,8 @@ public:
     /// Starts the run, once the stage is shown; false when it gave way to something else first, and in a mode that
     /// starts none.
     virtual bool start_game() { return false; }
-    virtual void set_visible_ui(bool in_visible);
+    /// The base has no HUD to show: a mode with one shows or hides it.
+    virtual void set_visible_ui(bool /*in_visible*/) {}
 
     /// A pause lasts only while a popup or a loading sign is up; the stage then lifts it.
     void is_pause(bool in_is_pause);
@@ -56,7 +57,6 @@ public:
                              bool /*in_is_ad_reward*/) {
         return false;
     }
-    util_reward_abstract* util_reward() const { return util_reward_; }
 
     /// Walks a unit to a place, within the given seconds; false for one that is dead or there already.
     static bool move_unit_force(obj::unit::unit* in_unit, position in_dest, double in_duration_min,
@@ -102,19 +102,9 @@ protected:
     virtual void enter_worldmap_internal();
     /// The picture on the curtain that falls when the player leaves.
     virtual std::string loading_img_path() const { return {}; }
-    /// That curtain: how long it takes to fall, its colour and its picture.
-    struct exit_curtain {
-        double seconds;
-        std::uint32_t color;
-        std::string picture;
-    };
-    virtual exit_curtain leaving_curtain() const;
     virtual bool check_show_boss_info();
     virtual void onSkillBgEffectMake(const skill_bg_effect_request& in_request);
     virtual bool log_skill_use(int in_skill_index);
-
-    /// How far from its usual place the mode lines the team up for the result.
-    virtual double result_offset_y() const { return 0; }
 
     // Revival.
     virtual void onRevival();
@@ -206,6 +196,8 @@ private:
 class controller_with_hud : public controller_abstract {
 public:
     using controller_abstract::controller_abstract;
+
+    void set_visible_ui(bool in_visible) override;
 
 protected:
     void onEventRefreshSpeed() override;

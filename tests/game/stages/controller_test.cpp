@@ -10,12 +10,6 @@ struct bare_controller : controller_abstract {
     bool start_game() override { return false; }
 };
 
-struct pictured_controller : bare_controller {
-    using bare_controller::bare_controller;
-    using controller_abstract::leaving_curtain;
-    std::string loading_img_path() const override { return "full_img/mode/loading.jpg"; }
-};
-
 using controller_test = game_test;
 
 // Once the stage has let go of its controller, a late call finds nothing to act on and says so.
@@ -34,14 +28,6 @@ TEST_F(controller_test, a_controller_without_its_stage_does_nothing) {
     EXPECT_FALSE(controller->make_reward_gold({0, 0}, 1, 0));
     EXPECT_FALSE(controller->can_revive_team());
     EXPECT_TRUE(controller->clear());
-}
-
-// Leaving a mode lowers a black curtain of one second that shows the mode's own loading picture.
-TEST_F(controller_test, the_leaving_curtain_shows_the_modes_own_picture) {
-    auto bare = engine::make<pictured_controller>(nullptr);
-    EXPECT_EQ(bare->leaving_curtain().picture, "full_img/mode/loading.jpg");
-    EXPECT_EQ(bare->leaving_curtain().seconds, 1);
-    EXPECT_EQ(bare->leaving_curtain().color, 0u);
 }
 
 } // namespace

@@ -159,8 +159,8 @@ void equipment_store::repair_indexes() {
     bool did_repair = false;
     for (equipment_info* piece : get_item_vec(equipment_enum::TYPE_ALL)) {
         if (piece->inventory_index() < 0 || seen.contains(piece->inventory_index())) {
-            piece->set_store_index(-1);
-            piece->set_store_index(lowest_free_index());
+            piece->inventory_index(-1);
+            piece->inventory_index(lowest_free_index());
             did_repair = true;
         }
         seen.insert(piece->inventory_index());

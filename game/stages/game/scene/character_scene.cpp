@@ -144,19 +144,6 @@ bool character_scene::update_bullet(double in_elapsed_time) {
     return bullet_list_ && bullet_list_->update(in_elapsed_time);
 }
 
-void character_scene::update_units(double in_elapsed_time, bool in_need_update_cooltime, bool in_with_pets) {
-    update_hero(in_elapsed_time, in_need_update_cooltime);
-    if (in_with_pets) update_pet(in_elapsed_time, in_need_update_cooltime);
-    update_monster(in_elapsed_time, in_need_update_cooltime);
-    update_my_game_obj(in_elapsed_time, in_need_update_cooltime);
-    update_enemy_game_obj(in_elapsed_time, in_need_update_cooltime);
-}
-
-void character_scene::update_clouds(double in_elapsed_time) {
-    update_reward_maker(in_elapsed_time);
-    update_reward_ad_maker(in_elapsed_time);
-}
-
 bool character_scene::update_skill(double in_elapsed_time) {
     return skill_obj_list_ && skill_obj_list_->update(in_elapsed_time);
 }

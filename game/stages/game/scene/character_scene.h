@@ -33,16 +33,11 @@ public:
     bool update_reward_maker(double in_elapsed_time);
     bool update_reward_ad_maker(double in_elapsed_time);
     bool update_bullet(double in_elapsed_time);
-    /// Hero, pets, monsters, then both sides' field objects.
-    void update_units(double in_elapsed_time, bool in_need_update_cooltime, bool in_with_pets = true);
-    /// Both clouds, where the mode has them.
-    void update_clouds(double in_elapsed_time);
     /// Not part of a frame: the skeletons' clock already moves the skill effects.
     bool update_skill(double in_elapsed_time);
     /// Whether any living fighter plays its skill animation.
     bool is_skill_ing() const;
 
-    stages::character_layer* character_layer() const { return character_layer_; }
     obj::hero::hero* hero() const { return hero_; }
     obj::monster_list* monster_list() const { return monster_list_; }
     obj::pet_list* pet_list() const { return pet_list_; }

@@ -324,7 +324,8 @@ double state_run_abstract::begin(stage_ingame_abstract* in_stage) {
 
 void state_run_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     in_stage->update_ui_scene(in_elapsed_time, false);
-    in_stage->character_scene()->update_clouds(in_elapsed_time);
+    in_stage->character_scene()->update_reward_maker(in_elapsed_time);
+    in_stage->character_scene()->update_reward_ad_maker(in_elapsed_time);
     if (did_refresh_pos_.when(true)) walk_team_home(in_stage, state_run_abstract::DURATION);
     scroll_ground(in_stage, vel_ * in_elapsed_time, true);
 }

@@ -56,9 +56,11 @@ bool util_reward_abstract::make_reward_gold(stage_ingame_abstract* in_stage, pos
     game_data_abstract* const run = in_stage ? in_stage->game_data_abstract() : nullptr;
     if (!run || !in_stage->reward_list() || in_count <= 0) return false;
     const obj::reward_data coin{obj::reward_enum::TYPE_GOLD, 1, static_cast<double>(run->gold_per_coin()), 1};
+    // Every coin of one drop counts into the wave of the kill.
+    const int wave = in_wave >= 0 ? in_wave : run->wave_phase;
     for (const int spot : obj::reward_list::make_dest_vec(in_count)) {
         make_reward(in_stage, coin, in_src, spot, in_offset, false);
-        run->take_a_gold(in_wave >= 0 ? in_wave : run->wave_phase);
+        run->take_a_gold(wave);
     }
     return true;
 }

@@ -61,9 +61,11 @@ void check_ban() { user_connect_manager::getInstance().ban_get_req(); }
 
 void check_korro_user() {
     namespace cards = logic::equipment::equipment_card;
-    if (!conf::is_korro() || !tutorial::tutorial_data_manager::getInstance().push_data(
-                                 tutorial::tutorial_enum::TYPE_KORRO_VERSION_REWARD_TAKE))
-        return;
+    auto& records = tutorial::tutorial_data_manager::getInstance();
+    constexpr int TAKEN = tutorial::tutorial_enum::TYPE_KORRO_VERSION_REWARD_TAKE;
+    if (!conf::is_korro() || records.is_exist(TAKEN)) return;
+    // The record goes first, so the bonus comes at most once per save.
+    records.push_data(TAKEN, true, true);
     user_data::getInstance().gold_add(BONUS_GOLD, logic::log::log_enum::GOODS_REASON_KORRO_VERSION);
     user_data::getInstance().ruby_add(BONUS_RUBY, logic::log::log_enum::GOODS_REASON_KORRO_VERSION);
     cards::equipment_card_info_manager::getInstance().take_card(cards::equipment_card_enum::TYPE_ACCESSORY_GRADE_B, 1);

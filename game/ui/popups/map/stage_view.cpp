@@ -69,11 +69,11 @@ public:
     }
 
     /// Shows the stage's number, its boss mark and its boss's rest.
-    void set_info(int in_level, int in_stage) {
+    void set_info(int in_level, const logic::stage_data::data::stage_data& in_row) {
         level_ = in_level;
-        stage_level_ = in_stage;
-        txt_stage_->set_text(to_text(in_stage));
-        boss_mark_->set_visible(stage_data_manager::is_boss_stage(in_stage));
+        stage_level_ = in_row.stage();
+        txt_stage_->set_text(to_text(stage_level_));
+        boss_mark_->set_visible(stage_data_manager::is_boss_stage(stage_level_));
         tick_.clear_timeout();
         check_cooltime();
     }
@@ -142,12 +142,13 @@ public:
         int stage = in_floor_start;
         for (stage_item* item : item_vec_) {
             const int shown = stage++;
-            if (!progress.get_data_using_level(in_level, shown)) {
+            const logic::stage_data::data::stage_data* const row = progress.get_data_using_level(in_level, shown);
+            if (!row) {
                 item->set_visible(false);
                 continue;
             }
             item->set_visible(true);
-            item->set_info(in_level, shown);
+            item->set_info(in_level, *row);
             shown <= next ? item->set_clear() : item->set_not_clear();
             if (shown == in_selected_stage) item->set_select();
         }

@@ -110,7 +110,8 @@ void equipment_pick_normal_free_multi_result::ask_again() {
 
 void equipment_pick_normal_free_multi_result::pick_again() {
     logic::stat_obj::stat_obj_manager& bag = logic::stat_obj::stat_obj_manager::getInstance();
-    if (!bag.has_room_for(card_enum::PICK_NORMAL_MULTI_COUNT)) {
+    if (bag.inventory_obj_count() + card_enum::PICK_NORMAL_MULTI_COUNT >
+        logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX) {
         bag.show_inventory_max_popup();
         return;
     }

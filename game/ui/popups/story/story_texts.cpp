@@ -47,7 +47,7 @@ constexpr story_page_text TEXTS[] = {
     {3, 6, {STORY3_26, {46, 390, 212, 63}, 22, {.color = WHITE, .halign = right, .valign = bottom}}},
     {3, 6, {STORY3_27, {220, 510, 160, 34}, 22, {.color = WHITE}}},
     {3, 6, {STORY3_28, {270, 884, 230, 63}, 22, {.color = WHITE, .halign = right}}},
-    {4, 0, {STORY4_1, {27, 104, 735, 199}, 22, {.has_white_outline = true}}},
+    {4, 0, {STORY4_1, {27, 104, 735, 199}, 22, {.outline = WHITE}}},
     {4, 1, {STORY4_2, {420, 70, 300, 52}, 18}},
     {4, 1, {STORY4_3, {450, 160, 266, 29}, 18}},
     {4, 1, {STORY4_4, {70, 270, 190, 34}, 22}},
@@ -133,7 +133,7 @@ engine::text_field* add_story_text(engine::container* in_parent, const story_tex
                            font_finder::string_font_vexel(), style.halign, style.valign, style.leading);
     field->set_text(in_text.id == story_text::SILENCE ? ".........." : lang_text(in_text.id));
     field->set_rotation(style.degrees * engine::PI / 180);
-    if (style.has_white_outline) field->set_outline(theme::WHITE);
+    if (style.outline) field->set_outline(*style.outline);
     return field;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "engine/vexel/geometry.h"
@@ -26,7 +28,7 @@ struct story_text {
         text_align_enum valign = text_align_enum::TOP;
         /// Clockwise about the box's top-left corner.
         double degrees = 0;
-        bool has_white_outline = false;
+        std::optional<theme::color> outline;
         double leading = 0;
     };
 

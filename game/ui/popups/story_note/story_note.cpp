@@ -132,7 +132,7 @@ void story_note::init_contents() {
     ui_util::init_rect(group_, {0, 0, WIDTH, HEIGHT}, theme::BLACK, SHEET_ALPHA, true);
     pic_ = kit::add_pic(group_, {0, 0, WIDTH, HEIGHT});
     pic_->set_touchable(true);
-    ui_util::on_tap(pic_, {this, &story_note::onClose});
+    ui_util::on_tap(pic_, {this, &story_note::close_on_touch});
     group_width_ = WIDTH;
     group_height_ = HEIGHT;
     complete_init();
@@ -191,6 +191,10 @@ void story_note::on_dispose() {
     note_index_last_ = -1;
     need_show_arrow_ = false;
     popup_with::on_dispose();
+}
+
+void story_note::close_on_touch() {
+    if (claim_click()) hide();
 }
 
 void story_note::onHide() {

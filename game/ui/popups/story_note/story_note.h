@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/story_note_arg.h"
+#include "game/ui/popup/vexel/popup.h"
 
 namespace packbound {
 class user_pic;
@@ -14,7 +14,7 @@ class txt_multiline;
 namespace packbound::ui::popups::story_note {
 
 /// One note about the game's world: an old sheet with the words laid over it. Any touch closes it.
-class story_note : public popup_with<story_note_arg, panel_popup> {
+class story_note : public popup_with<story_note_arg> {
 public:
     static constexpr double WIDTH = 654;
     static constexpr double HEIGHT = 822;
@@ -34,6 +34,8 @@ private:
     void refresh() override;
     void onHide() override;
     void on_dispose() override;
+    /// Once a showing, as for any close.
+    void close_on_touch();
 
     engine::ref<user_pic> pic_;
     std::vector<engine::ref<engine::text_field>> txt_vec_;

@@ -28,7 +28,8 @@ protected:
     }
     // Leaves room in the bag for that many pieces.
     static void fill_bag_but(int in_room) {
-        while (logic::stat_obj::stat_obj_manager::getInstance().has_room_for(in_room + 1))
+        while (logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count() + in_room <
+               logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX)
             ASSERT_TRUE(obj::reward_manager::getInstance().take_reward_equipment(KNOWN_PIECE));
     }
     static double gold() { return logic::user::user_data::getInstance().gold(); }

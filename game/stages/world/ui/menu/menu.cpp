@@ -2,8 +2,6 @@
 
 #include "game/common_lib/font/font_finder.h"
 
-#include "game/common_lib/stage/stage_enum.h"
-#include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/achievement/achievement_manager.h"
 #include "game/logic/dungeon_special/data/local_data.h"
 #include "game/logic/dungeon_special/dungeon_special_enum.h"
@@ -181,8 +179,11 @@ public:
         using namespace logic::dungeon_special;
         const auto* const row =
             data::local_data::getInstance().get_data_using_index(dungeon_special_enum::INDEX_INFINITE_BRIDGE);
-        set_visible(row && !dungeon_special_manager::getInstance().is_locked(row) &&
-                    stage_manager::getInstance().get_stage(stage_enum::ID_INFINITE_BRIDGE));
+        if (!row || dungeon_special_manager::getInstance().is_locked(row)) {
+            hide();
+            return true;
+        }
+        show();
         const bool is_on = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().is_mode();
         engine::texture* const face = outgame_texture(is_on ? "infinite_bridge/btn_on" : "infinite_bridge/btn");
         if (btn_ && face) btn_->set_texture(face);

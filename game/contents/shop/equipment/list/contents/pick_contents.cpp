@@ -215,7 +215,9 @@ void free_pick_contents::refresh_btn() {
 bool pick_contents::has_room() const {
     stat_obj_manager& bag = stat_obj_manager::getInstance();
     if (!row_.is_multi) return !bag.check_inventory_max(true);
-    if (bag.has_room_for(logic::equipment::equipment_card::equipment_card_enum::PICK_NORMAL_MULTI_COUNT)) return true;
+    if (bag.inventory_obj_count() + logic::equipment::equipment_card::equipment_card_enum::PICK_NORMAL_MULTI_COUNT <=
+        logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX)
+        return true;
     bag.show_inventory_max_popup();
     return false;
 }
