@@ -25,6 +25,8 @@ struct info_row {
 };
 
 std::string info_base(const engine::setting& in_host) { return "http://" + in_host.value() + "/vr_global/"; }
+std::string push_base_local() { return "http://" + settings::PUSH_HOST_LOCAL.value() + "/tessov/"; }
+std::string push_base() { return "http://" + settings::PUSH_HOST.value() + "/tessov_gcm/"; }
 
 info_row make_row(const engine::setting& in_server, bool in_is_debug, bool in_is_test, const std::string& in_gcm_url,
                   bool in_use_server, bool in_is_mobile) {
@@ -47,8 +49,9 @@ struct mode_table {
         const engine::setting& local = settings::SERVER_HOST_LOCAL;
         const engine::setting& dev = settings::SERVER_HOST_DEV;
         const engine::setting& release = settings::SERVER_HOST;
-        const std::string push_local = conf::GCM_URL_LOCAL();
-        const std::string push = conf::GCM_URL_RELEASE();
+        // The rows hold their own push bases; the named copies on conf are not read.
+        const std::string push_local = push_base_local();
+        const std::string push = push_base();
         info_ = {
             {conf::MODE_LOCAL, make_row(local, true, true, push_local, false, false)},
             {conf::MODE_LOCAL_KORRO, make_row(local, true, true, push_local, false, false)},
@@ -101,9 +104,8 @@ std::string conf::GAME_SERVER_LOCAL() { return info_base(settings::SERVER_HOST_L
 std::string conf::GAME_SERVER_DEV() { return info_base(settings::SERVER_HOST_DEV); }
 std::string conf::GAME_SERVER_RELEASE() { return info_base(settings::SERVER_HOST); }
 
-std::string conf::GCM_URL_LOCAL() { return "http://" + settings::PUSH_HOST_LOCAL.value() + "/tessov/"; }
-
-std::string conf::GCM_URL_RELEASE() { return "http://" + settings::PUSH_HOST.value() + "/tessov_gcm/"; }
+std::string conf::GCM_URL_LOCAL() { return push_base_local(); }
+std::string conf::GCM_URL_RELEASE() { return push_base(); }
 
 const std::string& conf::cdnurl() { return row().cdn_url; }
 void conf::cdnurl(std::string in_url) { row().cdn_url = std::move(in_url); }

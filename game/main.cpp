@@ -1,9 +1,11 @@
 #include "game/main.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/device/screen.h"
 #include "engine/runtime/host.h"
+#include "engine/runtime/loop.h"
 #include "engine/vexel/stage.h"
 #include "game/app/registries.h"
 #include "game/common_lib/layer/layer_manager.h"
@@ -41,6 +43,8 @@ class main : public engine::object, public engine::singleton<main> {
 public:
     /// The logical screen width.
     static constexpr double STATIC_WIDTH = 768;
+    /// The width of the screen that the classic helpers were drawn for.
+    static constexpr double NORMAL_WIDTH = 500;
 
     /// Runs once the display list is there: the start-up steps, in their order.
     void init(engine::stage* in_stage, int in_first_stage_id) {
@@ -82,11 +86,27 @@ private:
 
     void measure_screen() {
         if (ane_handler_) {
-            enums::set_screen_size(ane_handler_->full_screen_width_get(&screen()),
-                                   ane_handler_->full_screen_height_get(&screen()), STATIC_WIDTH);
+            set_screen_metrics(ane_handler_->full_screen_width_get(&screen()),
+                               ane_handler_->full_screen_height_get(&screen()));
         } else {
-            enums::set_screen_size(screen().full_screen_width(), screen().full_screen_height(), STATIC_WIDTH);
+            set_screen_metrics(screen().full_screen_width(), screen().full_screen_height());
         }
+    }
+
+    /// The usable screen's two sides in pixels, in either order.
+    static void set_screen_metrics(double in_width, double in_height) {
+        const double short_side = std::min(in_width, in_height);
+        const double long_side = std::max(in_width, in_height);
+        enums::WIDTH() = STATIC_WIDTH;
+        enums::RESOLUTION_RATIO() = short_side / STATIC_WIDTH;
+        enums::HEIGHT() = long_side / enums::RESOLUTION_RATIO();
+        enums::RESOLUTION_RATIO_PC() = short_side / STATIC_WIDTH;
+        enums::RESOLUTION_RATIO_NORMAL() = short_side / NORMAL_WIDTH;
+        enums::A_FRAME_SEC() = engine::FRAME_SECONDS;
+        enums::PC_WIDTH() = STATIC_WIDTH;
+        enums::PC_HEIGHT() = STATIC_WIDTH * long_side / short_side;
+        enums::STAGE_WIDTH() = short_side;
+        enums::STAGE_HEIGHT() = long_side;
     }
 
     /// The desktop has no render quality to lower; the mark alone stands.

@@ -11,7 +11,7 @@ void loading_curtain::made() { ui_util::on_first_joining(this, {this, &loading_c
 
 void loading_curtain::init() {
     constexpr double OVERHANG = 1.2;
-    img_bg_ = ui_util::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * OVERHANG}, color_);
+    img_bg_ = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * OVERHANG}, color_);
     set_touchable(false);
     set_visible(false);
 }
@@ -49,7 +49,7 @@ bool loading_curtain::hide(bool in_need_ani) {
 void loading_curtain::finish_hiding() {
     // The next show of the same picture loads it again.
     img_path_.clear();
-    img_ = ui_util::clear(img_);
+    img_ = kit::clear(img_);
     engine::kill_tweens_of(this);
     set_visible(false);
 }

@@ -1,54 +1,42 @@
 #include "game/logic/enums.h"
 
-#include <algorithm>
-
 #include "config/settings.h"
 #include "engine/runtime/host.h"
-#include "engine/runtime/loop.h"
 #include "game/conf.h"
 
 namespace packbound {
 namespace {
 
-/// The usable screen in pixels, once start-up has measured it.
-struct screen_size {
-    double short_side = 0;
-    double long_side = 0;
-    double logical_width = 0;
-    double frame_sec = 0;
-    bool is_set = false;
+/// The screen metrics with their defaults, until start-up writes them.
+struct screen_metrics {
+    // Logical units, and device pixels per logical unit.
+    double width = 0, height = 0;
+    double resolution_ratio = 1, resolution_ratio_pc = 1, resolution_ratio_normal = 1;
+    // The reference screen of the helper libraries' scale, and the device's sides in pixels.
+    double pc_width = 500, pc_height = 667;
+    double stage_width = 0, stage_height = 0;
+    double a_frame_sec = 0;
 };
 
-screen_size& screen() { return engine::instance<screen_size>(); }
-
-/// The width of the screen the classic helpers were drawn for.
-constexpr double NORMAL_WIDTH = 500;
-/// The desktop reference screen, until start-up sets the logical one.
-constexpr double PC_DEFAULT_WIDTH = 500;
-constexpr double PC_DEFAULT_HEIGHT = 667;
+screen_metrics& metrics() { return engine::instance<screen_metrics>(); }
 
 const engine::device_profile& device() { return engine::host::getInstance().profile; }
 
 } // namespace
 
-void enums::set_screen_size(double in_width, double in_height, double in_logical_width) {
-    screen() = {std::min(in_width, in_height), std::max(in_width, in_height), in_logical_width, engine::FRAME_SECONDS,
-                true};
-}
+double& enums::WIDTH() { return metrics().width; }
+double& enums::A_FRAME_SEC() { return metrics().a_frame_sec; }
+double& enums::HEIGHT() { return metrics().height; }
+double& enums::RESOLUTION_RATIO() { return metrics().resolution_ratio; }
+double& enums::RESOLUTION_RATIO_PC() { return metrics().resolution_ratio_pc; }
+double& enums::RESOLUTION_RATIO_NORMAL() { return metrics().resolution_ratio_normal; }
+double& enums::PC_WIDTH() { return metrics().pc_width; }
+double& enums::PC_HEIGHT() { return metrics().pc_height; }
+double& enums::STAGE_WIDTH() { return metrics().stage_width; }
+double& enums::STAGE_HEIGHT() { return metrics().stage_height; }
 
-// Before start-up has measured the screen each metric holds its default.
-double enums::WIDTH() { return screen().logical_width; }
-double enums::A_FRAME_SEC() { return screen().frame_sec; }
-double enums::HEIGHT() { return screen().is_set ? screen().long_side / RESOLUTION_RATIO() : 0; }
-double enums::RESOLUTION_RATIO() { return screen().is_set ? screen().short_side / WIDTH() : 1; }
-double enums::RESOLUTION_RATIO_NORMAL() { return screen().is_set ? screen().short_side / NORMAL_WIDTH : 1; }
-double enums::PC_WIDTH() { return screen().is_set ? WIDTH() : PC_DEFAULT_WIDTH; }
-double enums::PC_HEIGHT() { return screen().is_set ? HEIGHT() : PC_DEFAULT_HEIGHT; }
-double enums::STAGE_WIDTH() { return screen().short_side; }
-double enums::STAGE_HEIGHT() { return screen().long_side; }
-
-std::string enums::img_path(std::string_view in_relative) {
-    return (conf::cdnurl() + IMG_BASE_PATH).append(in_relative);
+std::string img_path(std::string_view in_relative) {
+    return (conf::cdnurl() + enums::IMG_BASE_PATH).append(in_relative);
 }
 
 std::string enums::URL_GOOGLE_PLAY() { return settings::URL_GOOGLE_PLAY.value(); }
@@ -57,12 +45,12 @@ std::string enums::market_url() { return is_ios() ? URL_APP_STORE() : URL_GOOGLE
 std::string enums::URL_CAFE() { return settings::URL_CAFE.value(); }
 std::string enums::URL_CAFE_NOTICE() { return settings::URL_CAFE_NOTICE.value(); }
 std::string enums::URL_FACEBOOK() { return settings::URL_FACEBOOK.value(); }
-std::string enums::UNITY_ADS_ID() {
-    return (is_ios() ? settings::UNITY_ADS_ID_IOS : settings::UNITY_ADS_ID_ANDROID).value();
-}
-std::string enums::UNITY_ADS_ZONE() {
-    return (is_ios() ? settings::UNITY_ADS_ZONE_IOS : settings::UNITY_ADS_ZONE_ANDROID).value();
-}
+std::string enums::UNITY_ADS_ID_IOS() { return settings::UNITY_ADS_ID_IOS.value(); }
+std::string enums::UNITY_ADS_ID_ANDROID() { return settings::UNITY_ADS_ID_ANDROID.value(); }
+std::string enums::UNITY_ADS_ID() { return is_ios() ? UNITY_ADS_ID_IOS() : UNITY_ADS_ID_ANDROID(); }
+std::string enums::UNITY_ADS_ZONE_IOS() { return settings::UNITY_ADS_ZONE_IOS.value(); }
+std::string enums::UNITY_ADS_ZONE_ANDROID() { return settings::UNITY_ADS_ZONE_ANDROID.value(); }
+std::string enums::UNITY_ADS_ZONE() { return is_ios() ? UNITY_ADS_ZONE_IOS() : UNITY_ADS_ZONE_ANDROID(); }
 std::string enums::GA_TRACK_ID() { return settings::GA_TRACK_ID.value(); }
 std::string enums::GA_TRACK_ID_TEST() { return settings::GA_TRACK_ID_TEST.value(); }
 std::string enums::URL_CUSTOMER_CENTER() { return settings::URL_CUSTOMER_CENTER.value(); }

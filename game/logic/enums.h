@@ -33,35 +33,33 @@ struct enums {
     static constexpr const char* UNIQUE_UID = "user";
     static constexpr bool IS_VISIBLE_REVIEW_IOS = true;
 
-    /// Fixes the metrics below from the usable screen's two sides in pixels, in either order, and the logical width.
-    static void set_screen_size(double in_width, double in_height, double in_logical_width);
+    // The screen metrics: variables that start-up writes once, before the layer stacks are made; until then each
+    // holds its default.
     /// The logical screen width: 768 once start-up has measured the screen, 0 before.
-    static double WIDTH();
+    static double& WIDTH();
     static double CENTER_X() { return WIDTH() * 0.5; }
     /// Seconds of one frame at the loop's rate; 0 until start-up.
-    static double A_FRAME_SEC();
+    static double& A_FRAME_SEC();
     /// The logical screen height: 1024 on a tablet, 1365.33 on a 9:16 screen, up to 1707; 0 until start-up.
-    static double HEIGHT();
+    static double& HEIGHT();
     /// Device pixels per logical unit; 1 until start-up.
-    static double RESOLUTION_RATIO();
-    static double RESOLUTION_RATIO_PC() { return RESOLUTION_RATIO(); }
+    static double& RESOLUTION_RATIO();
+    /// The scale that the helper libraries apply to an object's origin; equal to RESOLUTION_RATIO once set.
+    static double& RESOLUTION_RATIO_PC();
     /// Device pixels per unit of the 500-unit-wide screen that the classic helpers draw on low-spec devices.
-    static double RESOLUTION_RATIO_NORMAL();
-    /// The logical screen once more, as the desktop build names it: 500 x 667 until start-up, then WIDTH x HEIGHT.
-    static double PC_WIDTH();
-    static double PC_HEIGHT();
+    static double& RESOLUTION_RATIO_NORMAL();
+    /// The reference screen of that scale: 500 x 667 until start-up, then WIDTH x HEIGHT.
+    static double& PC_WIDTH();
+    static double& PC_HEIGHT();
     /// The device's short and long screen side in pixels.
-    static double STAGE_WIDTH();
-    static double STAGE_HEIGHT();
+    static double& STAGE_WIDTH();
+    static double& STAGE_HEIGHT();
 
     // Variables that nothing writes after start.
     static inline const char* SHARE_OBJECT_PATH = "/";
     static inline const char* IMG_BASE_PATH = "images/";
     static constexpr const char* FILENAME_SAVE = "vr_save";
     static constexpr const char* FILENAME_VERSION = "vr_ver";
-
-    /// The path of a picture, atlas or skeleton file: the content address, IMG_BASE_PATH and `in_relative`.
-    static std::string img_path(std::string_view in_relative);
 
     // Outside links and service identifiers, all settings of the deployment.
     static std::string URL_GOOGLE_PLAY();
@@ -70,7 +68,12 @@ struct enums {
     static std::string URL_CAFE();
     static std::string URL_CAFE_NOTICE();
     static std::string URL_FACEBOOK();
+    static std::string UNITY_ADS_ID_IOS();
+    static std::string UNITY_ADS_ID_ANDROID();
+    /// The running platform's.
     static std::string UNITY_ADS_ID();
+    static std::string UNITY_ADS_ZONE_IOS();
+    static std::string UNITY_ADS_ZONE_ANDROID();
     static std::string UNITY_ADS_ZONE();
     static std::string GA_TRACK_ID();
     static std::string GA_TRACK_ID_TEST();
@@ -87,5 +90,8 @@ struct enums {
     /// A screen of the shape 2 : 3.
     static bool is_iphone4_resolution();
 };
+
+/// The path of a picture, atlas or skeleton file: the content address, `enums::IMG_BASE_PATH` and `in_relative`.
+std::string img_path(std::string_view in_relative);
 
 } // namespace packbound

@@ -103,7 +103,7 @@ face button_face(hue in_hue) { return {tinted(BUTTON, in_hue), BUTTON.grid, BUTT
 void button::set_hue(hue in_hue) { static_cast<part*>(upState())->set_texture(tinted(BUTTON, in_hue)); }
 
 void button::set_icon(engine::texture* in_texture) {
-    icon_ = ui_util::clear(icon_);
+    icon_ = kit::clear(icon_);
     engine::rect face = text_button::face_of(upState()->width(), upState()->height());
     if (in_texture) {
         const double size = face.height * ICON_SHARE;

@@ -37,7 +37,7 @@ content_test::content_test() {
     const auto read = [this](std::string_view in_name) {
         documents[in_name] = decode_document(in_name).value_or(engine::json());
     };
-    for (const std::string_view name : embed_data::NAMES) {
+    for (const std::string_view name : EMBED_DOCUMENTS) {
         if (!name.starts_with("lang_")) read(name);
     }
     app::register_tables();

@@ -369,7 +369,7 @@ TEST(shipped_documents, begin_with_a_byte_order_mark_where_the_game_expects_one)
                                                "monster",
                                                "pet",
                                                "skill"};
-    const std::vector<std::string_view> names(std::begin(embed_data::NAMES), std::end(embed_data::NAMES));
+    const std::vector<std::string_view> names(std::begin(EMBED_DOCUMENTS), std::end(EMBED_DOCUMENTS));
     ASSERT_EQ(names.size(), 37);
     for (const std::string_view name : names) {
         const std::optional<std::string> text =

@@ -111,7 +111,7 @@ TEST_F(cloud_sync, a_read_behind_a_report_that_missed_the_copy_is_answered) {
 }
 
 TEST_F(cloud_sync, a_sync_closes_an_older_notice_but_not_the_one_of_its_own_change) {
-    notice_manager::getInstance().show_notice("Older", notice_arg::POSITION_TOP, theme::WHITE, 0);
+    notice_manager::getInstance().show_notice("Older", notice::POSITION_TOP, theme::WHITE, 0);
     game->run(1);
     player().gold_add(1);
     game->run(1);

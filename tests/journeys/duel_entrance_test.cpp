@@ -19,6 +19,7 @@
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/common/common_popup.h"
 #include "game/ui/widgets/team_picker.h"
 #include "tests/support/journey_test.h"
 #include "tools/drive/side_mode.h"
@@ -99,7 +100,7 @@ TEST_F(duel_entrance, the_lobby_arrow_and_a_question_s_answer_act_before_their_s
     std::vector<bool> shown_while_acting;
     pvp_hero_manager::getInstance().show_common_popup(
         "?", "", false,
-        {{common_popup_btn_data::BTN_OK,
+        {{common_popup::BTN_OK,
           {owner(), [&] { shown_while_acting.push_back(popups.is_show(popup_enums::POPUP_PVP_HERO_COMMON)); }},
           ""}});
     ASSERT_TRUE(await_popup(popup_enums::POPUP_PVP_HERO_COMMON));

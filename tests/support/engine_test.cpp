@@ -1,6 +1,8 @@
 #include "tests/support/engine_test.h"
 
 #include "engine/runtime/host.h"
+#include "engine/vexel/container.h"
+#include "engine/vexel/image.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -30,3 +32,9 @@ void engine_test::start_engine(double in_unix_seconds) {
 }
 
 engine::object* engine_test::owner() { return &engine::instance<engine::object>(); }
+
+engine::texture* shown_texture(const engine::container* in_holder) {
+    const auto* const img =
+        in_holder->num_children() > 0 ? dynamic_cast<const engine::image*>(in_holder->child_at(0)) : nullptr;
+    return img && img->visible() ? img->get_texture() : nullptr;
+}

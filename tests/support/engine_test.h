@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace engine {
+class container;
+class texture;
+} // namespace engine
+
 // Long runs are played in full only where they are quick.
 #ifdef NDEBUG
 inline constexpr bool IS_OPTIMISED = true;
@@ -36,3 +41,6 @@ private:
 
     int objects_before_;
 };
+
+// The texture that a picture widget shows through its bottom image; null while it shows none.
+engine::texture* shown_texture(const engine::container* in_holder);

@@ -1,4 +1,5 @@
 #include "tests/support/fight_test.h"
+#include "engine/runtime/loop.h"
 
 #include <algorithm>
 #include <fstream>
@@ -75,7 +76,9 @@ std::set<std::string> get_skeleton_names() {
 
 fight_test::fight_test() {
     // What start-up fixes before a battle: the screen, then the rows that the game manager lays out from it.
-    enums::set_screen_size(768, 1365, 768);
+    enums::WIDTH() = enums::PC_WIDTH() = enums::STAGE_WIDTH() = 768;
+    enums::HEIGHT() = enums::PC_HEIGHT() = enums::STAGE_HEIGHT() = 1365;
+    enums::A_FRAME_SEC() = engine::FRAME_SECONDS;
     game_enum::PET_TOP_Y() = enums::HEIGHT() * 0.5 + 212;
     load_puppets();
 

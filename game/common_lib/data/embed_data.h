@@ -47,6 +47,8 @@ namespace packbound {
 
 /// Each document's name as a constant; the readers spell their names themselves.
 struct embed_data_name {
+    embed_data_name() = delete;
+
 #define PACKBOUND_EMBED_NAME(name) static constexpr std::string_view name = #name;
     PACKBOUND_EMBED_DOCUMENTS(PACKBOUND_EMBED_NAME)
 #undef PACKBOUND_EMBED_NAME
@@ -55,20 +57,22 @@ struct embed_data_name {
 /// The documents themselves, one member each, and a look-up by name. Every look-up reads a fresh text, without a
 /// leading byte-order mark; nothing is kept.
 struct embed_data {
+    embed_data() = delete;
+
 #define PACKBOUND_EMBED_MEMBER(name)                                                                                   \
     static std::string name() { return text(#name); }
     PACKBOUND_EMBED_DOCUMENTS(PACKBOUND_EMBED_MEMBER)
 #undef PACKBOUND_EMBED_MEMBER
 
-    /// Every name, in the registry's order.
-    static constexpr std::string_view NAMES[] = {
-#define PACKBOUND_EMBED_LISTED(name) #name,
-        PACKBOUND_EMBED_DOCUMENTS(PACKBOUND_EMBED_LISTED)
-#undef PACKBOUND_EMBED_LISTED
-    };
-
     /// A document's text; empty, and a reported problem, when the name has no document.
     static std::string text(std::string_view in_name);
+};
+
+/// Every document's name, in the registry's order, for the checks that walk them all.
+inline constexpr std::string_view EMBED_DOCUMENTS[] = {
+#define PACKBOUND_EMBED_LISTED(name) #name,
+    PACKBOUND_EMBED_DOCUMENTS(PACKBOUND_EMBED_LISTED)
+#undef PACKBOUND_EMBED_LISTED
 };
 
 } // namespace packbound

@@ -38,7 +38,7 @@ public:
     engine::texture_atlas* get_atlas(std::string_view in_name) const;
     engine::texture* get_texture_from_atlas(std::string_view in_atlas_name, std::string_view in_texture_name) const;
     /// A built-in picture (embed_image); null for any other name. Without reuse each call makes a texture that
-    /// belongs to the caller. For a plain rectangle see ui_util::init_rect.
+    /// belongs to the caller. For a plain rectangle see kit::init_rect.
     engine::texture* get_texture(std::string_view in_name, bool in_reuse = true) const;
 
 protected:

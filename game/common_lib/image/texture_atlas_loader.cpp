@@ -11,8 +11,8 @@ namespace packbound {
 
 atlas_paths atlas_paths::of(const std::string& in_base, const std::string& in_atf) {
     const std::string name = in_base.substr(in_base.rfind('/') + 1);
-    return {enums::img_path(in_base + ".xml"), enums::img_path(in_base + ".png"),
-            enums::img_path(in_atf.empty() ? "atf/" + name + ".atf" : in_atf)};
+    return {img_path(in_base + ".xml"), img_path(in_base + ".png"),
+            img_path(in_atf.empty() ? "atf/" + name + ".atf" : in_atf)};
 }
 
 void texture_atlas_loader_data::clear() {

@@ -18,7 +18,7 @@ void trace(const std::string& in_text) { logic::log::log::getInstance().print_tr
 
 } // namespace
 
-std::string kinemo_factory::file_url(std::string_view in_filename) { return enums::img_path(in_filename) + ".dbswf"; }
+std::string kinemo_factory::file_url(std::string_view in_filename) { return img_path(in_filename) + ".dbswf"; }
 
 bool kinemo_factory::check_preloading(const std::string& in_name, armature_callback in_callback) {
     if (in_name.empty()) return false;

@@ -74,7 +74,7 @@ constexpr double LAYER_Y = 16;
 } // namespace
 
 noel_talk::noel_talk(const engine::texture_atlas* /*in_atlas*/) {
-    ui_util::init_rect(this, TALK_BOX, theme::BLACK, 0.5, true);
+    kit::init_rect(this, TALK_BOX, theme::BLACK, 0.5, true);
 }
 
 void album_part_abstract::init() {
@@ -139,7 +139,7 @@ void album::init() {
     waits_for_picture_ = true;
     loading_manager::getInstance().show_circle();
     file_loader::getInstance().load_img(
-        enums::img_path("full_img/character_manage/bg.jpg"), {this, &album::on_backdrop_loaded},
+        img_path("full_img/character_manage/bg.jpg"), {this, &album::on_backdrop_loaded},
         {this, [this](const std::string& in_url) { on_backdrop_loaded(in_url, nullptr); }});
 }
 
@@ -175,7 +175,7 @@ void album::on_dispose() {
 void album::init_contents() {
     init_group();
     // Nearly clear, it sizes the album and catches touches.
-    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH(), ALBUM_HEIGHT}, theme::BLACK, BASE_ALPHA, true);
+    img_bg_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), ALBUM_HEIGHT}, theme::BLACK, BASE_ALPHA, true);
     ui_util::init_img(group_, atlas_, "bg_mid");
     noel_ = group_->add_child(engine::make<ui::popups::noel>());
     noel_->set_position(NOEL_FEET.x, NOEL_FEET.y);
@@ -186,14 +186,14 @@ void album::init_contents() {
     book_ = deco_util::init_deco(group_, "kinemo/deck_home/noel_book", 0, LEDGE_Y, {.play_after_init = false});
     init_frame();
     if (engine::texture* const close = atlas_->get_texture("btn_close"))
-        ui_util::init_text_btn(group_, close,
-                               {this,
-                                [this] {
-                                    if (!claim_click()) return;
-                                    play_click();
-                                    hide();
-                                }},
-                               "", CLOSE_PLACE.x, CLOSE_PLACE.y);
+        kit::init_text_btn(group_, close,
+                           {this,
+                            [this] {
+                                if (!claim_click()) return;
+                                play_click();
+                                hide();
+                            }},
+                           "", CLOSE_PLACE.x, CLOSE_PLACE.y);
 
     complete_init();
     build_parts();

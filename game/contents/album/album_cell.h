@@ -56,7 +56,7 @@ public:
     explicit album_cell(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 protected:
-    void init() override { contents_ = ui_util::init_sprite(this); }
+    void init() override { contents_ = kit::init_sprite(this); }
     void reset() override { contents_->remove_children(true); }
 
     const engine::texture_atlas* atlas_;

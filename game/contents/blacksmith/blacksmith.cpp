@@ -73,13 +73,13 @@ void blacksmith::init() {
     holds_picture_circle_ = true;
     loading_manager::getInstance().show_circle();
     // The forge goes on without a picture that cannot be read rather than leave the player waiting.
-    file_loader::getInstance().load_img(enums::img_path(BACKDROP_PATH), {this, &blacksmith::load_picture},
+    file_loader::getInstance().load_img(img_path(BACKDROP_PATH), {this, &blacksmith::load_picture},
                                         {this, [this](const std::string& in_path) { load_picture(in_path, nullptr); }});
 }
 
 void blacksmith::load_picture(const std::string& in_path, engine::texture* in_backdrop) {
     dress_backdrop(in_path, in_backdrop);
-    file_loader::getInstance().load_img(enums::img_path(PICTURE_PATH), {this, &blacksmith::load_atlas},
+    file_loader::getInstance().load_img(img_path(PICTURE_PATH), {this, &blacksmith::load_atlas},
                                         {this, [this](const std::string& in_path) { load_atlas(in_path, nullptr); }});
 }
 
@@ -101,11 +101,11 @@ void blacksmith::init_contents() {
         group_height_ = picture_->height();
     }
     picture_.reset();
-    scene_ = ui_util::init_sprite(group_);
+    scene_ = kit::init_sprite(group_);
     init_scene();
     // Over the scene: the title, the counters and the point panel, then the close button, the two helps and the
     // doors.
-    controls_ = ui_util::init_sprite(group_);
+    controls_ = kit::init_sprite(group_);
     txt_title_ = ui_util::init_text(controls_, TITLE_CENTER().x - TITLE_WIDTH / 2, TITLE_CENTER().y - TITLE_HEIGHT / 2,
                                     TITLE_WIDTH, TITLE_HEIGHT, TITLE_SIZE, theme::LIGHT,
                                     font_finder::title_font_vexel(), text_align_enum::CENTER, text_align_enum::CENTER);

@@ -164,7 +164,7 @@ equipment_picker::equipment_picker(engine::texture_atlas* in_atlas, picker_look 
     if (!look_.background.empty())
         if (engine::image* const ground = ui_util::init_img(this, atlas_, look_.background, 0, 0, -1, true))
             ground->set_dimming(true);
-    desc_ = ui_util::init_sprite(this, look_.desc_place.x, look_.desc_place.y);
+    desc_ = kit::init_sprite(this, look_.desc_place.x, look_.desc_place.y);
 }
 
 void equipment_picker::show() {

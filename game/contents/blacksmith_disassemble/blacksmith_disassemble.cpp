@@ -30,7 +30,7 @@ blacksmith_disassemble::~blacksmith_disassemble() = default;
 void blacksmith_disassemble::init_contents() {
     init_group();
     // Nearly invisible, it gives the screen its size and keeps touches off what lies beside it.
-    img_bg_ = ui_util::init_rect(group_, {0, 0, GROUP_SIZE.x, GROUP_SIZE.y}, theme::BLACK, 0.01, true);
+    img_bg_ = kit::init_rect(group_, {0, 0, GROUP_SIZE.x, GROUP_SIZE.y}, theme::BLACK, 0.01, true);
     ui_util::init_img(group_, atlas_, "bg_top");
     ui_util::init_img(group_, atlas_, "bg_btm", 0, GRID_PANEL_Y);
     blacksmith::add_corner_icon(group_, atlas_.get());

@@ -42,7 +42,7 @@ blacksmith_reinforcement::~blacksmith_reinforcement() = default;
 void blacksmith_reinforcement::init_contents() {
     init_group();
     // Nearly invisible, it gives the screen its size and keeps touches off what lies beside it.
-    img_bg_ = ui_util::init_rect(group_, {0, 0, GROUP_SIZE.x, GROUP_SIZE.y}, theme::BLACK, 0.01, true);
+    img_bg_ = kit::init_rect(group_, {0, 0, GROUP_SIZE.x, GROUP_SIZE.y}, theme::BLACK, 0.01, true);
     ui_util::init_img(group_, atlas_, "bg_top");
     ui_util::init_img(group_, atlas_, "bg_mid", 0, MID_Y);
     ui_util::init_img(group_, atlas_, "bg_btm", 0, BTM_Y);

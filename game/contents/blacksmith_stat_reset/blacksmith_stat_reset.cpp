@@ -26,7 +26,7 @@ blacksmith_stat_reset::~blacksmith_stat_reset() = default;
 void blacksmith_stat_reset::init_contents() {
     init_group();
     // Nearly invisible, it gives the screen its size and keeps touches off what lies beside it.
-    img_bg_ = ui_util::init_rect(group_, {0, 0, GROUP_SIZE.x, GROUP_SIZE.y}, theme::BLACK, 0.01, true);
+    img_bg_ = kit::init_rect(group_, {0, 0, GROUP_SIZE.x, GROUP_SIZE.y}, theme::BLACK, 0.01, true);
     deco_doll_ = deco_util::init_deco(group_, "kinemo/blacksmith/bs_doll", DOLL_PLACE.x, DOLL_PLACE.y,
                                       {.is_enable_touch_ani = true});
     img_bg_top_ = ui_util::init_img(group_, atlas_, "bg_top");

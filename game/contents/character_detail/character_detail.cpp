@@ -34,8 +34,7 @@ namespace detail = contents::character_detail;
 void loadout_detail::init() { make_atlas("popups/character_manage/character_manage"); }
 
 void loadout_detail::init_contents() {
-    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
-                                        {this, &loadout_detail::build},
+    file_loader::getInstance().load_img(img_path("full_img/character_manage/bg.jpg"), {this, &loadout_detail::build},
                                         {this, [this](const std::string& in_url) { build(in_url, nullptr); }});
 }
 
@@ -47,7 +46,7 @@ void loadout_detail::build(const std::string&, engine::texture* in_background) {
     const double height = theme::MIN_SCREEN_HEIGHT;
     init_group();
     // A nearly clear backing fixes the popup's area and catches every touch on it.
-    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH(), height}, theme::BLACK, BACKING_ALPHA, true);
+    img_bg_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), height}, theme::BLACK, BACKING_ALPHA, true);
     engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
     picture->set_y(std::round((height - picture->height()) / 2));
     view_node_ = add_view(group_);

@@ -27,8 +27,7 @@ engine::point CLOSE_CENTER() { return {enums::WIDTH() - 52, 52}; }
 void character_manage::init() { make_atlas(std::string(PATH) + "character_manage"); }
 
 void character_manage::init_contents() {
-    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
-                                        {this, &character_manage::build},
+    file_loader::getInstance().load_img(img_path("full_img/character_manage/bg.jpg"), {this, &character_manage::build},
                                         {this, [this](const std::string& in_url) { build(in_url, nullptr); }});
 }
 
@@ -38,7 +37,7 @@ void character_manage::build(const std::string&, engine::texture* in_background)
     // picture reaches beyond it.
     const layout::fixed_frame frame;
     init_group();
-    img_bg_ = ui_util::init_rect(group_, {0, 0, duel::FRAME.x, duel::FRAME.y}, theme::WHITE, 0.01, true);
+    img_bg_ = kit::init_rect(group_, {0, 0, duel::FRAME.x, duel::FRAME.y}, theme::WHITE, 0.01, true);
     img_bg_layer_ = ui_util::init_img_using_texture(group_, in_background);
     img_bg_layer_->set_y(std::round((duel::FRAME.y - img_bg_layer_->height()) / 2));
 

@@ -81,8 +81,8 @@ engine::point tab_bar_origin(const engine::texture_atlas* in_atlas, int in_count
 }
 
 engine::image* add_touch_area(engine::container* in_parent, const engine::rect& in_box, engine::callback<> in_on_tap) {
-    engine::image* const area = ui_util::init_rect(in_parent, in_box, theme::BLACK, 0, true);
-    ui_util::on_tap(area, std::move(in_on_tap));
+    engine::image* const area = kit::init_rect(in_parent, in_box, theme::BLACK, 0, true);
+    kit::on_tap(area, std::move(in_on_tap));
     return area;
 }
 

@@ -37,7 +37,7 @@ void character_manage_pvp::init() { make_atlas(std::string(PATH) + "character_ma
 
 void character_manage_pvp::init_contents() {
     gray_filter_ = logic::util::util_image::make_gray_filter_vexel();
-    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"),
+    file_loader::getInstance().load_img(img_path("full_img/character_manage/bg.jpg"),
                                         {this, &character_manage_pvp::build},
                                         {this, [this](const std::string& in_url) { build(in_url, nullptr); }});
 }
@@ -48,7 +48,7 @@ void character_manage_pvp::build(const std::string&, engine::texture* in_backgro
     const layout::fixed_frame frame;
     init_group();
     // A sheet all but clear that gives the group its size.
-    img_bg_ = ui_util::init_rect(group_, {0, 0, duel::FRAME.x, duel::FRAME.y}, theme::BLACK, NEAR_CLEAR, true);
+    img_bg_ = kit::init_rect(group_, {0, 0, duel::FRAME.x, duel::FRAME.y}, theme::BLACK, NEAR_CLEAR, true);
     img_background_ = ui_util::init_img_using_texture(group_, in_background);
     img_background_->set_y((duel::FRAME.y - img_background_->height()) / 2);
     // The backdrop is grey in the duel; the view greys its ground and the hero itself.

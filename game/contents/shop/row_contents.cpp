@@ -38,9 +38,7 @@
 
 namespace packbound::contents::shop {
 
-std::string row_parts::goods_picture(const std::string& in_name) {
-    return enums::img_path("overview_img/goods/" + in_name);
-}
+std::string row_parts::goods_picture(const std::string& in_name) { return img_path("overview_img/goods/" + in_name); }
 
 namespace {
 

@@ -33,7 +33,7 @@ constexpr service_text SLOGAN{"Pack a snack for the road!\nYour reward follows i
 class advert_placard : public engine::sprite {
     void init() override {
         const engine::rect screen{0, 0, enums::WIDTH(), enums::HEIGHT()};
-        ui_util::init_rect(this, screen, theme::NIGHT, BACKDROP_ALPHA, true);
+        kit::init_rect(this, screen, theme::NIGHT, BACKDROP_ALPHA, true);
         const engine::rect panel = kit::centered(screen, PLACARD_WIDTH, PLACARD_HEIGHT);
         kit::add_surface(this, kit::surface::panel, panel);
         kit::add_ribbon(this, panel.center().x, panel.y, RIBBON_WIDTH, TITLE.get());

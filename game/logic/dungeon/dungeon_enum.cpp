@@ -4,6 +4,6 @@
 
 namespace packbound::logic::dungeon::dungeon_enum {
 
-std::string loading_img_path() { return enums::img_path("full_img/dungeon/loading.jpg"); }
+std::string loading_img_path() { return img_path("full_img/dungeon/loading.jpg"); }
 
 } // namespace packbound::logic::dungeon::dungeon_enum

@@ -26,6 +26,6 @@ double game_enum::revival_pos_y() { return enums::HEIGHT() + 50; }
 
 double game_enum::get_run_dest_y(int in_range) { return PET_TOP_Y() + get_range(in_range); }
 
-std::string game_enum::loading_img_path() { return enums::img_path("full_img/game/loading.jpg"); }
+std::string game_enum::loading_img_path() { return img_path("full_img/game/loading.jpg"); }
 
 } // namespace packbound

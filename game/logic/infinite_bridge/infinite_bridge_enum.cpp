@@ -4,6 +4,6 @@
 
 namespace packbound::logic::infinite_bridge::infinite_bridge_enum {
 
-std::string loading_img_path() { return enums::img_path("full_img/infinite_bridge/loading.jpg"); }
+std::string loading_img_path() { return img_path("full_img/infinite_bridge/loading.jpg"); }
 
 } // namespace packbound::logic::infinite_bridge::infinite_bridge_enum

@@ -18,6 +18,7 @@
 #include "game/logic/user/user_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/common/common_popup.h"
 
 #include <exception>
 
@@ -190,8 +191,8 @@ bool save_data_manager::check_show_load_confirm_popup(int in_cloud_version) {
     asked_version_ = in_cloud_version;
     popup_manager::getInstance().show_common_popup(
         lang_text(lang_enum::TXT_DATA_LOAD, player().platform_user_name()),
-        common_popup_btn_data{common_popup_btn_data::BTN_OK, {this, &save_data_manager::onLoadDataOk}},
-        common_popup_btn_data{common_popup_btn_data::BTN_CANCEL, {this, &save_data_manager::onLoadDataCancel}});
+        common_popup_btn_data{common_popup::BTN_OK, {this, &save_data_manager::onLoadDataOk}},
+        common_popup_btn_data{common_popup::BTN_CANCEL, {this, &save_data_manager::onLoadDataCancel}});
     return true;
 }
 

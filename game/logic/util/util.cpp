@@ -24,16 +24,16 @@ std::size_t character_start(std::string_view in_text, int in_index) {
     return in_text.size();
 }
 
+engine::rect box_of(const engine::display_object* in_obj) {
+    return {in_obj->x(), in_obj->y(), in_obj->width(), in_obj->height()};
+}
+
 } // namespace
 
 int util::rand_int(int in_max, int in_min) { return engine::to_int(engine::round(rand_number(in_max, in_min))); }
 
 double util::rand_number(double in_max, double in_min) {
     return in_max == in_min ? in_max : engine::random() * (in_max - in_min) + in_min;
-}
-
-engine::rect util::box_of(const engine::display_object* in_obj) {
-    return {in_obj->x(), in_obj->y(), in_obj->width(), in_obj->height()};
 }
 
 bool util::is_collision_rect(const engine::rect& in_src, const engine::rect& in_dest) {
@@ -85,14 +85,14 @@ timeout_obj* util::clear_timeout_obj(timeout_obj* in_obj) {
 
 double util::convert_pos_y_using_enum_height(double in_pos_y) { return in_pos_y + (enums::HEIGHT() - LAYOUT_HEIGHT); }
 
-std::string util::make_num_str(unsigned in_value, int in_digit) {
+std::string util::make_num_str(unsigned in_value, unsigned in_digit) {
     std::string text = std::to_string(in_value);
-    if (std::ssize(text) < in_digit) text.insert(0, in_digit - text.size(), '0');
+    if (text.size() < in_digit) text.insert(0, in_digit - text.size(), '0');
     return text;
 }
 
-std::string util::set_reduce_str(std::string_view in_str, int in_length) {
-    const std::size_t end = character_start(in_str, in_length);
+std::string util::set_reduce_str(std::string_view in_str, unsigned in_length) {
+    const std::size_t end = character_start(in_str, static_cast<int>(in_length));
     return std::string(in_str.substr(0, end)) + (end < in_str.size() ? ".." : "");
 }
 
@@ -102,10 +102,11 @@ std::string util::set_char_at(std::string_view in_str, std::string_view in_char,
         .append(in_str.substr(character_start(in_str, in_index + 1)));
 }
 
-std::vector<int> util::convert_string_to_array(std::string_view in_str) {
-    std::vector<int> digits;
+std::vector<unsigned> util::convert_string_to_array(std::string_view in_str) {
+    std::vector<unsigned> digits;
     for (const char byte : in_str) {
-        if (starts_character(byte)) digits.push_back(byte >= '0' && byte <= '9' ? byte - '0' : 0);
+        if (starts_character(byte))
+            digits.push_back(byte >= '0' && byte <= '9' ? static_cast<unsigned>(byte - '0') : 0);
     }
     return digits;
 }

@@ -30,8 +30,6 @@ public:
     /// Uniform in [in_min, in_max). Maximum first.
     static double rand_number(double in_max, double in_min);
 
-    /// An object's position and size in its parent.
-    static engine::rect box_of(const engine::display_object* in_obj);
     /// Rectangles that only touch do not collide.
     static bool is_collision_rect(const engine::rect& in_src, const engine::rect& in_dest);
     static bool is_collision(const engine::display_object* in_src, const engine::display_object* in_dest);
@@ -58,13 +56,13 @@ public:
     /// An opaque text of at most 40 characters that differs from call to call.
     static std::string make_unique_str();
     /// Fills with leading zeros: (5, 3) gives "005".
-    static std::string make_num_str(unsigned in_value, int in_digit);
+    static std::string make_num_str(unsigned in_value, unsigned in_digit);
     /// Cuts a longer text to `in_length` characters followed by "..".
-    static std::string set_reduce_str(std::string_view in_str, int in_length = 10);
+    static std::string set_reduce_str(std::string_view in_str, unsigned in_length = 10);
     /// Replaces the character at an index; an index past the end appends.
     static std::string set_char_at(std::string_view in_str, std::string_view in_char, int in_index);
     /// One digit for each character; 0 for one that is no digit.
-    static std::vector<int> convert_string_to_array(std::string_view in_str);
+    static std::vector<unsigned> convert_string_to_array(std::string_view in_str);
 
     struct calendar_day {
         int year = 0;

@@ -86,7 +86,7 @@ std::string util_time::convert_to_str(double in_date) {
     return to_text(local.year) + num_to_str(local.month) + num_to_str(local.day);
 }
 
-int util_time::calc_interval(double in_src, double in_dest) {
+double util_time::calc_interval(double in_src, double in_dest) {
     return std::max(0, day_number(in_dest) - day_number(in_src) + 1);
 }
 

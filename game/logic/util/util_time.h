@@ -53,7 +53,7 @@ public:
     /// The local date as digits, such as "20260307".
     static std::string convert_to_str(double in_date);
     /// The calendar days from the source to the destination, both counted; 0 when the destination is earlier.
-    static int calc_interval(double in_src, double in_dest);
+    static double calc_interval(double in_src, double in_dest);
 };
 
 } // namespace packbound::logic::util

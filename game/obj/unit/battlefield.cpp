@@ -79,7 +79,7 @@ void announce_death(const fallen& in_fallen) {
     make_effect(effect_enum::TYPE_DEAD, in_fallen.center_x, in_fallen.center_y);
     const std::string particle = util_lang::str_name_sub_type2(in_fallen.name_sub_type);
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_DEAD_IN_BATTLE_NOTICE, in_fallen.name, particle),
-                                              notice_arg::POSITION_TOP, DEATH_NOTICE_COLOR);
+                                              notice::POSITION_TOP, DEATH_NOTICE_COLOR);
 }
 
 } // namespace packbound::obj::battlefield

@@ -55,7 +55,7 @@ void controller::onNextStage() {
     start_game();
 }
 
-std::string controller::loading_img_path() const { return enums::img_path("full_img/dungeon/loading.jpg"); }
+std::string controller::loading_img_path() const { return img_path("full_img/dungeon/loading.jpg"); }
 
 void controller::onPlayBgm() {
     sound_manager::getInstance().play_bgm(sound_enum::BGM_BLACKSMITH1, sound_enum::BGM_VOLUMN_INGAME);

@@ -36,7 +36,7 @@ void stage_login::init() {
 
 void stage_login::init_contents(engine::texture_atlas* in_atlas) {
     atlas_ = in_atlas;
-    contents_ = ui_util::init_sprite(this);
+    contents_ = kit::init_sprite(this);
     if (engine::image* const bg = ui_util::init_img(contents_, atlas_, "bg"))
         bg->set_position((enums::WIDTH() - bg->width()) / 2, enums::HEIGHT() - bg->height());
 

@@ -22,7 +22,7 @@ void story_img::made() {
 // A picture is read on a later turn, so the owner, which listens once it has added the view, hears the end.
 void story_img::init() {
     set_touchable(false);
-    path_ = enums::img_path(temp_path_);
+    path_ = img_path(temp_path_);
     for (int name = img_count_; name >= 1; --name) loading_vec_.push_back(std::to_string(name));
     load_next();
 }
@@ -53,7 +53,7 @@ void story_img::load_next() {
 
 void story_img::on_loaded(const std::string&, engine::texture* in_picture) {
     engine::image* picture = ui_util::init_img_using_texture(this, in_picture);
-    if (!picture) picture = ui_util::init_rect(this, {0, 0, WIDTH, HEIGHT}, BLANK_PAGE);
+    if (!picture) picture = kit::init_rect(this, {0, 0, WIDTH, HEIGHT}, BLANK_PAGE);
     picture->set_touchable(false);
     picture->set_visible(false);
     img_vec_.emplace_back(picture);

@@ -108,9 +108,7 @@ bool controller::enter_worldmap() {
     return controller_abstract::enter_worldmap();
 }
 
-std::string controller::loading_img_path() const {
-    return enums::img_path(logic::pvp_hero::pvp_hero_enum::loading_img_path);
-}
+std::string controller::loading_img_path() const { return img_path(logic::pvp_hero::pvp_hero_enum::loading_img_path); }
 
 void controller::onHpGaugeRefresh(const hp_gauge_change& in_change) {
     pvp_hero::hud& panels = *as_duel(stage_).ui_scene()->hud();

@@ -164,13 +164,13 @@ void stage_world::init_contents() {
     image_manager::getInstance().remove_event_listeners(this);
     is_loaded_atlas_ = true;
     brain_ = engine::make<world::brain>(this);
-    contents_ = ui_util::init_sprite(this);
+    contents_ = kit::init_sprite(this);
     bg_ = contents_->add_child(engine::make<world::bg>());
     load_bg();
     ui_btm_ = contents_->add_child(engine::make<scene::ui_btm_scene>());
     img_dark_ =
-        ui_util::init_rect(contents_, {0, 0, enums::WIDTH(), enums::HEIGHT() * DARK_OVERHANG}, DARK_COLOR, DARK_ALPHA);
-    ui_util::on_tap(img_dark_, {this, &stage_world::hide_stat});
+        kit::init_rect(contents_, {0, 0, enums::WIDTH(), enums::HEIGHT() * DARK_OVERHANG}, DARK_COLOR, DARK_ALPHA);
+    kit::on_tap(img_dark_, {this, &stage_world::hide_stat});
     characters_ = contents_->add_child(engine::make<scene::character_scene>());
     roof_ = contents_->add_child(engine::make<world::roof>());
     load_roof();
@@ -468,7 +468,7 @@ void stage_world::on_enter_game() {
 void stage_world::on_start() {
     set_touchable(false);
     loading_manager::getInstance().show_curtain(true, {this, &stage_world::next_stage}, CURTAIN_SEC, theme::BLACK,
-                                                enums::img_path(current_route().loading_picture));
+                                                img_path(current_route().loading_picture));
 }
 
 void stage_world::next_stage() {

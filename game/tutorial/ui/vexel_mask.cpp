@@ -18,16 +18,15 @@ constexpr double CLEAR_ALPHA = 0.01;
 
 // The covers are made, and touches heard, once the mask stands on its layer.
 void vexel_mask::init() {
-    ui_util::on_first_joining(this, {this, [this] {
-                                         for (engine::image*& cover : covers_)
-                                             cover = ui_util::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT()},
-                                                                        theme::BLACK, CLEAR_ALPHA, true);
-                                         add_event_listener(engine::TOUCH, this,
-                                                            [this](const engine::touch_event& in_touch) {
-                                                                if (ui_util::is_touch_began(in_touch, this))
-                                                                    dispatch_event(EVENT_TOUCH);
-                                                            });
-                                     }});
+    ui_util::on_first_joining(
+        this,
+        {this, [this] {
+             for (engine::image*& cover : covers_)
+                 cover = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, CLEAR_ALPHA, true);
+             add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
+                 if (ui_util::is_touch_began(in_touch, this)) dispatch_event(EVENT_TOUCH);
+             });
+         }});
 }
 
 void vexel_mask::place(side in_side, double in_x, double in_y, double in_width, double in_height) {

@@ -29,9 +29,9 @@ card_frame::card_frame(engine::callback<card_frame*> in_callback, double in_widt
     pic_ = kit::add_pic(
         this, {0, 0, in_width < 1 ? DEFAULT_PIC_WIDTH : in_width, in_height < 1 ? DEFAULT_PIC_HEIGHT : in_height});
     pic_->set_touchable(true);
-    ui_util::on_tap(this, {this, [this] {
-                               if (enabled_ && callback_) callback_(this);
-                           }});
+    kit::on_tap(this, {this, [this] {
+                           if (enabled_ && callback_) callback_(this);
+                       }});
 }
 
 bool card_frame::set_info(int in_card_index, int in_count) {

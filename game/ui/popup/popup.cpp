@@ -22,8 +22,8 @@ void allow_game_touch(bool in_allowed) { game_manager::getInstance().vexel_root-
 popup::popup(bool in_need_bg, bool in_use_tween, bool in_is_add_showing_count)
     : is_add_showing_count_(in_is_add_showing_count) {
     if (in_need_bg)
-        bg_ = ui_util::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * BACKDROP_OVERHANG}, theme::BLACK,
-                                 BACKDROP_ALPHA, true);
+        bg_ = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * BACKDROP_OVERHANG}, theme::BLACK,
+                             BACKDROP_ALPHA, true);
     if (in_use_tween) fade_ = engine::make<tween_alpha>(this, FADE_DURATION);
     ui_util::on_first_joining(this, {this, &popup::init});
 }
@@ -84,7 +84,7 @@ engine::display_object* popup::display_root() const {
 // Every click reaches the root, wherever it lands.
 void popup::on_touch(const engine::touch_event& in_touch) {
     if (in_touch.phase != engine::touch_phase::ended || in_touch.cancelled || !clip_) return;
-    const position finger = ui_util::touch_pos(in_touch);
+    const position finger = kit::touch_pos(in_touch);
     const engine::rect content{clip_->x(), clip_->y(), size_.x, size_.y};
     if (!content.contains({finger.x(), finger.y()})) hide();
 }

@@ -12,7 +12,7 @@ constexpr double PRESSED_SCALE = 0.8;
 } // namespace
 
 tween_button::tween_button(engine::display_object* in_target)
-    : target_(in_target), box_(game_util::box_of(in_target)), rest_scale_{in_target->scale_x(), in_target->scale_y()} {
+    : target_(in_target), box_(box_in_parent(in_target)), rest_scale_{in_target->scale_x(), in_target->scale_y()} {
     start();
 }
 

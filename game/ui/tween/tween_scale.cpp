@@ -1,6 +1,7 @@
 #include "game/ui/tween/tween_scale.h"
 
 #include "game/logic/util/util.h"
+#include "game/ui/tween/tween_button.h"
 
 namespace packbound {
 namespace {
@@ -28,7 +29,7 @@ bool tween_scale::start(engine::display_object* in_target, engine::point in_star
     if (!tween_) tween_ = engine::make<engine::tween>(in_target, in_duration);
     callback_ = std::move(in_callback);
     target_ = in_target;
-    const engine::rect box = game_util::box_of(in_target);
+    const engine::rect box = box_in_parent(in_target);
     origin_x_ = box.x;
     origin_y_ = box.y;
     origin_width_ = box.width;
@@ -79,7 +80,7 @@ bool tween_scale_brief::play_tween(engine::display_object* in_obj, double in_dur
         in_obj->set_scale(1);
     }
     // It grows and shrinks about the middle of the rectangle it stood in, at the scale it stood at.
-    const auto keep_centred = [in_obj, box = game_util::box_of(in_obj), origin_x = in_obj->scale_x(),
+    const auto keep_centred = [in_obj, box = box_in_parent(in_obj), origin_x = in_obj->scale_x(),
                                origin_y = in_obj->scale_y()] {
         game_util::set_center(in_obj, box.x, box.y, box.width, box.height, origin_x, origin_y);
     };

@@ -6,10 +6,7 @@
 
 namespace packbound {
 
-user_pic::user_pic(double in_width, double in_height)
-    : pic_width_(in_width), pic_height_(in_height), gray_filter_(logic::util::util_image::make_gray_filter_vexel()) {
-    set_touchable(false);
-}
+user_pic::user_pic() : gray_filter_(logic::util::util_image::make_gray_filter_vexel()) { set_touchable(false); }
 
 bool user_pic::set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_direct) {
     if (in_url.empty()) return false;
@@ -45,6 +42,8 @@ bool user_pic::set_pic_using_texture(engine::texture* in_texture) {
     } else {
         // The picture it shows already: nothing changes, a hidden one stays hidden.
         if (in_texture == img_pic_->get_texture()) return true;
+        // The picture owns what it shows: the replaced texture goes (a frame of an atlas lets only its reference go).
+        ui_util::clear_texture(img_pic_->get_texture());
         img_pic_->set_texture(in_texture);
         img_pic_->set_visible(true);
     }
@@ -99,7 +98,7 @@ void user_pic::cancel_load() {
 void user_pic::on_dispose() {
     file_loader::getInstance().reset_callback(file_loader::img_callback{this, &user_pic::onLoadedPic});
     cancel_load();
-    if (img_pic_) img_pic_->dispose();
+    if (img_pic_) ui_util::clear_img(img_pic_.get());
     img_pic_.reset();
     pic_url_.clear();
     is_using_filter_ = false;
@@ -108,7 +107,9 @@ void user_pic::on_dispose() {
 }
 
 user_pic* kit::add_pic(engine::container* in_parent, const engine::rect& in_box, const std::string& in_url) {
-    user_pic* const pic = in_parent->add_child(engine::make<user_pic>(in_box.width, in_box.height));
+    user_pic* const pic = in_parent->add_child(engine::make<user_pic>());
+    pic->pic_width(in_box.width);
+    pic->pic_height(in_box.height);
     pic->set_position(in_box.x, in_box.y);
     pic->set_pic_using_url({}, in_url, true);
     return pic;

@@ -16,17 +16,16 @@ public:
     /// Both are sent for every new picture, the first with its shown width and height.
     static constexpr engine::event<double, double> EVENT_REFRESH_SIZE{"event_refresh_size"};
     static constexpr engine::event<> EVENT_LOAD_COMPLETE{"event_load_complete"};
-    static constexpr double OWN_SIZE = -1;
 
-    explicit user_pic(double in_width = OWN_SIZE, double in_height = OWN_SIZE);
+    user_pic();
 
-    /// The size to which the next picture is stretched, whatever its proportions; OWN_SIZE keeps the picture's own.
+    /// The size to which the next picture is stretched, whatever its proportions; -1 keeps the picture's own.
     double pic_width() const { return pic_width_; }
     double pic_height() const { return pic_height_; }
-    void set_pic_width(double in_width) { pic_width_ = in_width; }
-    void set_pic_height(double in_height) { pic_height_ = in_height; }
+    void pic_width(double in_width) { pic_width_ = in_width; }
+    void pic_height(double in_height) { pic_height_ = in_height; }
 
-    /// Loads a picture (enums::img_path) through the queue under a category, or directly. One that is in memory shows
+    /// Loads a picture (img_path) through the queue under a category, or directly. One that is in memory shows
     /// at once. A picture that fails to load changes nothing and is not told.
     bool set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_direct = false);
     /// Rows of red, green, blue and alpha bytes; false when they make no picture.
@@ -43,11 +42,8 @@ public:
     void hide() { set_visible(false); }
     /// The picture takes touches only when its sprite does.
     void set_touchable(bool in_touchable) override;
-    /// Accepted for the callers that ask; the picture never bounces.
-    void set_need_click_ani(bool /*in_need*/) {}
-    bool need_click_ani() const { return need_click_ani_; }
-    /// Null while none shows.
-    engine::texture* get_texture() const { return img_pic_ && img_pic_->visible() ? img_pic_->get_texture() : nullptr; }
+    /// Accepted for the callers that ask; the flag stays false and the picture never bounces.
+    void need_click_ani(bool /*in_need*/) {}
 
 protected:
     void on_dispose() override;
@@ -55,14 +51,17 @@ protected:
     void release_picture();
 
 private:
+    /// The picture's own width or height.
+    static constexpr double OWN_SIZE = -1;
+
     void onLoadedPic(const std::string& in_url, engine::texture* in_texture);
     void cancel_load();
     void refresh_size(engine::texture* in_texture);
 
     /// Made with the first picture and kept for the later ones.
     engine::ref<engine::image> img_pic_;
-    double pic_width_;
-    double pic_height_;
+    double pic_width_ = OWN_SIZE;
+    double pic_height_ = OWN_SIZE;
     engine::color_filter gray_filter_;
     bool is_using_filter_ = false;
     bool need_click_ani_ = false;

@@ -16,7 +16,7 @@ constexpr double COUNT_TEXT_SIZE = 20;
 reward_cell::reward_cell(engine::texture* in_background, engine::callback<> in_on_click) {
     btn_ = ui_util::init_btn_using_texture(this, in_background, nullptr, std::move(in_on_click), 0, 0, true);
     box_ = local_bounds();
-    holder_ = ui_util::init_sprite(btn_ ? btn_->contents() : this);
+    holder_ = kit::init_sprite(btn_ ? btn_->contents() : this);
     holder_->set_touchable(false);
 }
 

@@ -52,8 +52,8 @@ kit::face button(const engine::texture_atlas* in_atlas, kit::hue in_hue) {
 text_button* add_button(engine::container* in_parent, const engine::texture_atlas* in_atlas, engine::point in_place,
                         std::string_view in_caption, engine::callback<> in_callback) {
     engine::texture* const face = in_atlas ? in_atlas->get_texture("btn") : nullptr;
-    return ui_util::init_text_btn(in_parent, face, std::move(in_callback), in_caption, in_place.x, in_place.y,
-                                  {.size = CAPTION_SIZE});
+    return kit::init_text_btn(in_parent, face, std::move(in_callback), in_caption, in_place.x, in_place.y,
+                              {.size = CAPTION_SIZE});
 }
 
 decoration* add_sigil(engine::container* in_parent, engine::point in_center) {

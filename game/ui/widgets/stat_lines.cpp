@@ -127,7 +127,7 @@ void stat_sheet::add_line(std::string_view in_text, theme::color in_color) {
 
 void stat_sheet::add_rule() {
     if (bottom_ == 0) return;
-    ui_util::init_rect(this, {0, bottom_ + 2, width_, 2}, theme::WHITE, RULE_ALPHA);
+    kit::init_rect(this, {0, bottom_ + 2, width_, 2}, theme::WHITE, RULE_ALPHA);
     bottom_ += theme::GRID + LINE_GAP;
     next_stat_x_.reset();
 }

@@ -176,7 +176,7 @@ TEST_F(loading_test, a_picture_shows_the_last_address_that_it_was_given) {
     pic->set_pic_using_url("", "images/atlas/common.png", true);
     pic->set_pic_using_url("", OTHER_PICTURE, true);
     run(0.1);
-    EXPECT_EQ(pic->get_texture()->name(), OTHER_PICTURE);
+    EXPECT_EQ(shown_texture(pic)->name(), OTHER_PICTURE);
     EXPECT_NEAR(pic->width(), 117, 1e-9);
     EXPECT_NEAR(pic->height(), 111, 1e-9);
 
@@ -185,16 +185,16 @@ TEST_F(loading_test, a_picture_shows_the_last_address_that_it_was_given) {
     pic->set_pic_using_url("", "images/atlas/ingame.png");
     pic->set_pic_using_url("", PICTURE, true);
     run(0.5);
-    EXPECT_EQ(pic->get_texture()->name(), PICTURE);
+    EXPECT_EQ(shown_texture(pic)->name(), PICTURE);
 
-    engine::texture* const shown = pic->get_texture();
+    engine::texture* const shown = shown_texture(pic);
     pic->reset();
     pic->set_pic_using_texture(shown);
-    EXPECT_EQ(pic->get_texture(), nullptr) << "the picture it holds does not show again by itself";
+    EXPECT_EQ(shown_texture(pic), nullptr) << "the picture it holds does not show again by itself";
     pic->set_pic_using_url("", PICTURE, true);
     run(0.1);
-    ASSERT_NE(pic->get_texture(), nullptr) << "a load brings it back";
-    EXPECT_EQ(pic->get_texture()->name(), PICTURE);
+    ASSERT_NE(shown_texture(pic), nullptr) << "a load brings it back";
+    EXPECT_EQ(shown_texture(pic)->name(), PICTURE);
 }
 
 TEST_F(loading_test, a_picture_that_fails_keeps_what_it_showed_and_is_stretched_to_its_size) {
@@ -204,7 +204,7 @@ TEST_F(loading_test, a_picture_that_fails_keeps_what_it_showed_and_is_stretched_
     EXPECT_FALSE(pic->set_gray_filter()) << "no picture yet, the first one comes grey";
     run(0.1);
     ASSERT_EQ(completes, 1);
-    EXPECT_EQ(pic->get_texture()->name(), PICTURE);
+    EXPECT_EQ(shown_texture(pic)->name(), PICTURE);
     EXPECT_EQ(pic->child_at(0)->filter(), engine::GRAY_FILTER);
     EXPECT_NEAR(pic->width(), 117, 1e-9);
     EXPECT_NEAR(pic->height(), 111, 1e-9);
@@ -212,7 +212,7 @@ TEST_F(loading_test, a_picture_that_fails_keeps_what_it_showed_and_is_stretched_
     EXPECT_TRUE(pic->set_pic_using_url("", "nowhere.png", true));
     run(0.1);
     EXPECT_EQ(completes, 1);
-    EXPECT_EQ(pic->get_texture()->name(), PICTURE);
+    EXPECT_EQ(shown_texture(pic)->name(), PICTURE);
     EXPECT_FALSE(pic->set_pic_using_url("", "", true));
 
     const std::vector<std::uint8_t> red(4 * 64 * 32, 0xFF);
@@ -227,6 +227,15 @@ TEST_F(loading_test, a_picture_that_fails_keeps_what_it_showed_and_is_stretched_
     EXPECT_EQ(own->hit_test({10, 10}), nullptr) << "a picture never made touchable takes no touch";
     own->set_touchable(true);
     EXPECT_NE(own->hit_test({10, 10}), nullptr);
+
+    // The picture owns what it shows: a replaced texture goes, and so does the last one when the picture goes.
+    const engine::ref<engine::texture> first = shown_texture(own);
+    const engine::ref<engine::texture> second = engine::texture::from_color(64, 32);
+    EXPECT_TRUE(own->set_pic_using_texture(second.get()));
+    EXPECT_TRUE(first->disposed());
+    EXPECT_FALSE(second->disposed());
+    own->dispose();
+    EXPECT_TRUE(second->disposed());
 }
 
 TEST_F(loading_test, a_stage_atlas_is_retried_however_the_message_is_closed) {

@@ -103,9 +103,9 @@ TEST_F(table_reader_test, a_document_that_does_not_parse_fails_and_keeps_the_row
 }
 
 TEST(embedded_documents, every_name_is_its_own_constant) {
-    EXPECT_EQ(std::size(embed_data::NAMES), 37U);
-    EXPECT_EQ(embed_data::NAMES[0], embed_data_name::lang_eng);
-    EXPECT_EQ(embed_data::NAMES[36], embed_data_name::stage_reward);
+    EXPECT_EQ(std::size(EMBED_DOCUMENTS), 37U);
+    EXPECT_EQ(EMBED_DOCUMENTS[0], embed_data_name::lang_eng);
+    EXPECT_EQ(EMBED_DOCUMENTS[36], embed_data_name::stage_reward);
     EXPECT_EQ(embed_data_name::infinite_bridge_reward, "infinite_bridge_reward");
 }
 

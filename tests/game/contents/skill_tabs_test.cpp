@@ -67,13 +67,13 @@ TEST_F(skill_tabs, a_redrawn_slot_keeps_its_picture_until_it_is_emptied) {
     run(1);
     auto* const pic = dynamic_cast<user_pic*>(slot->touch_target());
     ASSERT_TRUE(pic);
-    ASSERT_TRUE(pic->get_texture()) << "the skill's picture came";
+    ASSERT_TRUE(shown_texture(pic)) << "the skill's picture came";
     slot->set_info(skill);
-    EXPECT_TRUE(pic->get_texture()) << "redrawn, the picture stays";
+    EXPECT_TRUE(shown_texture(pic)) << "redrawn, the picture stays";
     run(1);
-    EXPECT_TRUE(pic->get_texture());
+    EXPECT_TRUE(shown_texture(pic));
     slot->set_info(nullptr);
-    EXPECT_FALSE(pic->get_texture()) << "emptied, it shows none";
+    EXPECT_FALSE(shown_texture(pic)) << "emptied, it shows none";
 }
 
 // A touch that selects a skill slot tells the host which slot and which skill; a second touch on it takes the

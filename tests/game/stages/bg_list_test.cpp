@@ -122,8 +122,8 @@ TEST_F(bg_list_test, the_blood_list_answers_every_stage_and_reports_once_both_pi
 // Pictures already in memory are laid out while the parts are made; the list still hears of both, once.
 TEST_F(bg_list_test, the_blood_list_reports_once_when_its_pictures_are_in_memory_already) {
     for (const char* path : {"full_img/infinite_bridge/bg.png", "full_img/game/blood/bg_btm.jpg"})
-        file_loader::getInstance().load_img(enums::img_path(path),
-                                            {owner(), [](const std::string&, engine::texture*) {}}, nullptr, false);
+        file_loader::getInstance().load_img(img_path(path), {owner(), [](const std::string&, engine::texture*) {}},
+                                            nullptr, false);
     run(0.5);
     const engine::ref<bg_list_abstract> blood = make_bg_list(true);
     int reports = 0;

@@ -266,7 +266,7 @@ TEST_F(popup_test, an_older_popup_keeps_the_touch_from_the_game_until_a_click_ou
     struct older_screen : ui::popup::popup {
         explicit older_screen(bool in_need_bg) : popup(in_need_bg, in_need_bg) {}
         void init() override {
-            set_mc_rect(ui_util::init_rect(nullptr, {0, 0, 200, 200}, theme::PAPER), false);
+            set_mc_rect(kit::init_rect(nullptr, {0, 0, 200, 200}, theme::PAPER), false);
             refresh_pos();
         }
     };

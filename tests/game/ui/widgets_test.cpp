@@ -414,9 +414,9 @@ TEST_F(widgets_test, a_quiet_bar_resets_to_a_tab_without_its_event) {
 }
 
 TEST_F(widgets_test, a_text_buttons_label_is_centred_across_its_box_and_set_from_its_top) {
-    text_button* const button = ui_util::init_text_btn(root(), common_texture("kit/pill"),
-                                                       engine::callback<>{owner(), [this] { seen.push_back(1); }}, "Go",
-                                                       20, 30, {.box = {4, 8, 100, 40}, .size = 20});
+    text_button* const button = kit::init_text_btn(root(), common_texture("kit/pill"),
+                                                   engine::callback<>{owner(), [this] { seen.push_back(1); }}, "Go", 20,
+                                                   30, {.box = {4, 8, 100, 40}, .size = 20});
     ASSERT_NE(button, nullptr);
     const engine::text_field* const label = button->text_field();
     EXPECT_EQ(label->format().halign, text_align_enum::CENTER);
@@ -434,9 +434,9 @@ TEST_F(widgets_test, a_text_buttons_label_triggers_only_when_asked_and_even_on_a
     const double width = face->width();
     const double height = face->height();
     const auto make = [&](double in_y, bool in_is_enable_touch, int in_mark) {
-        return ui_util::init_text_btn(root(), face,
-                                      engine::callback<>{owner(), [this, in_mark] { seen.push_back(in_mark); }}, "Go",
-                                      0, in_y, {.box = {0, 0, width, height}, .is_enable_touch = in_is_enable_touch});
+        return kit::init_text_btn(root(), face,
+                                  engine::callback<>{owner(), [this, in_mark] { seen.push_back(in_mark); }}, "Go", 0,
+                                  in_y, {.box = {0, 0, width, height}, .is_enable_touch = in_is_enable_touch});
     };
     text_button* const plain = make(0, false, 1);
     text_button* const by_label = make(400, true, 2);
@@ -626,7 +626,7 @@ TEST_F(widgets_test, a_card_picture_lets_its_texture_go_when_hidden_or_asked_for
         if (is_hidden)
             pic->hide();
         else
-            pic->set_pic_using_url({}, enums::img_path("overview_img/card/small/0.png"), true);
+            pic->set_pic_using_url({}, img_path("overview_img/card/small/0.png"), true);
         run(0.1);
         EXPECT_FALSE(shown);
     }
@@ -670,7 +670,7 @@ TEST_F(widgets_test, a_part_flips_within_its_pages_by_its_arrows_at_their_places
 
 TEST_F(widgets_test, a_nine_slice_picture_keeps_its_corners) {
     scale9_image* const img =
-        ui_util::init_scale9_img(root(), engine::texture::from_color(100, 60), {0, 0, 300, 100}, {20, 10, 60, 40});
+        ui_util::init_scale9_img(root(), engine::texture::from_color(100, 60), 0, 0, 300, 100, 20, 10, 80, 50);
     EXPECT_EQ(img->child_at(0)->bounds(), (engine::rect{0, 0, 20, 10}));
     EXPECT_NEAR(img->child_at(4)->width(), 260, 1e-9);
     EXPECT_EQ(img->child_at(8)->bounds(), (engine::rect{280, 90, 20, 10}));
@@ -689,14 +689,14 @@ TEST_F(widgets_test, a_nine_slice_picture_keeps_its_corners) {
     // Without a left column there is no corner on the left to measure the rows by; the rows keep the grid's heights,
     // so the bottom row still ends at the bottom edge.
     scale9_image* const no_left =
-        ui_util::init_scale9_img(root(), engine::texture::from_color(100, 60), {0, 0, 300, 100}, {0, 10, 80, 40});
+        ui_util::init_scale9_img(root(), engine::texture::from_color(100, 60), 0, 0, 300, 100, 0, 10, 80, 50);
     ASSERT_EQ(no_left->num_children(), 6);
     EXPECT_EQ(no_left->child_at(5)->bounds(), (engine::rect{280, 90, 20, 10}));
     EXPECT_NEAR(no_left->child_at(2)->height(), 80, 1e-9);
 
     // Made bilinear; "none" samples every piece by the nearest texel, and after a clear nothing changes.
     scale9_image* const sharp =
-        ui_util::init_scale9_img(root(), engine::texture::from_color(100, 60), {0, 0, 300, 100}, {20, 10, 60, 40});
+        ui_util::init_scale9_img(root(), engine::texture::from_color(100, 60), 0, 0, 300, 100, 20, 10, 80, 50);
     const auto smoothed = [&] {
         int count = 0;
         for (const auto& piece : sharp->children()) count += static_cast<engine::image*>(piece.get())->is_smoothed();
@@ -718,9 +718,9 @@ TEST_F(widgets_test, a_nine_slice_picture_keeps_its_corners) {
 TEST_F(widgets_test, a_nine_slice_button_keeps_the_shown_picture_for_a_state_without_its_own) {
     engine::texture* const face = engine::texture::from_color(100, 60);
     const engine::rect grid{20, 10, 60, 40};
-    scale9_btn* const btn =
-        ui_util::init_scale9_btn(root(), face, nullptr, nullptr,
-                                 engine::callback<>{owner(), [this] { seen.push_back(1); }}, {0, 0, 100, 60}, grid);
+    scale9_btn* const btn = ui_util::init_scale9_btn(root(), face, nullptr, nullptr,
+                                                     engine::callback<>{owner(), [this] { seen.push_back(1); }}, 0, 0,
+                                                     100, 60, grid.x, grid.y, grid.right(), grid.bottom(), nullptr);
     ASSERT_NE(btn, nullptr);
     const auto shown = [&] { return btn->contents()->child_at(0); };
     const auto touch = [&](engine::touch_phase in_phase) {
@@ -771,9 +771,30 @@ TEST_F(widgets_test, a_button_takes_a_down_picture_only_by_a_name_its_atlas_hold
     EXPECT_EQ(ui_util::init_btn(root(), atlas, "btn/btn_close2", "", {}), nullptr);
 }
 
+// Clearing a picture lets its texture go unless told to keep it; either way the object leaves its parent, and a frame
+// of an atlas lets only its own reference go.
+TEST_F(widgets_test, clearing_a_picture_disposes_its_texture_only_when_asked) {
+    for (const bool dispose_texture : {true, false}) {
+        const engine::ref<engine::texture> face = engine::texture::from_color(20, 20);
+        const int before = root()->num_children();
+        engine::image* const img = ui_util::init_img_using_texture(root(), face.get());
+        EXPECT_EQ(ui_util::clear_img(img, dispose_texture), nullptr);
+        EXPECT_EQ(root()->num_children(), before) << dispose_texture;
+        EXPECT_EQ(face->disposed(), dispose_texture);
+    }
+    const engine::texture_atlas* const atlas = common_atlas();
+    ui_util::clear_img(ui_util::init_img(root(), atlas, "btn/btn_close2"));
+    EXPECT_NE(ui_util::init_img(root(), atlas, "btn/btn_close2"), nullptr) << "the atlas stays usable";
+
+    engine::button* const btn = ui_util::init_btn(root(), atlas, "btn/btn_close2", "", {owner(), [] {}});
+    EXPECT_EQ(ui_util::clear_btn(btn), nullptr);
+    EXPECT_EQ(ui_util::clear_btn(nullptr), nullptr);
+    EXPECT_EQ(ui_util::clear_img(nullptr), nullptr);
+}
+
 TEST_F(widgets_test, the_native_click_test_sums_positions_and_refuses_what_is_missing) {
-    engine::sprite* const group = ui_util::init_sprite(root(), 100, 200);
-    engine::image* const box = ui_util::init_rect(group, {10, 20, 50, 50}, 0);
+    engine::sprite* const group = kit::init_sprite(root(), 100, 200);
+    engine::image* const box = kit::init_rect(group, {10, 20, 50, 50}, 0);
     const double ratio = enums::RESOLUTION_RATIO();
     EXPECT_TRUE(ui_util::is_click_using_native(box, {110 * ratio, 220 * ratio}));
     EXPECT_TRUE(ui_util::is_click_using_native(box, {160 * ratio, 270 * ratio}));
@@ -801,7 +822,7 @@ TEST_F(widgets_test, the_native_click_test_sums_positions_and_refuses_what_is_mi
 }
 
 TEST_F(widgets_test, a_blink_a_count_and_a_fold_end_as_they_should) {
-    engine::image* const card = ui_util::init_rect(ui_util::init_sprite(root()), {0, 0, 8, 8}, 0);
+    engine::image* const card = kit::init_rect(kit::init_sprite(root()), {0, 0, 8, 8}, 0);
     const auto blink = engine::make<tween_alpha>(card, 0.2);
     blink->start(0, {owner(), [&] { seen.push_back(1); }});
     const auto fold = engine::make<tween_scale>();
@@ -820,7 +841,7 @@ TEST_F(widgets_test, a_blink_a_count_and_a_fold_end_as_they_should) {
 
 // A card that opens after a pause waits where it stood and is centred from the first step on.
 TEST_F(widgets_test, a_delayed_scale_keeps_its_place_until_it_starts) {
-    engine::image* const card = ui_util::init_rect(ui_util::init_sprite(root()), {20, 0, 8, 8}, 0);
+    engine::image* const card = kit::init_rect(kit::init_sprite(root()), {20, 0, 8, 8}, 0);
     const auto open = engine::make<tween_scale>();
     open->start(card, {0.5, 1}, {1, 1}, 0.2, 0.1);
     run(0.05);
@@ -834,8 +855,8 @@ TEST_F(widgets_test, a_delayed_scale_keeps_its_place_until_it_starts) {
 // A fade, a turn and a count each arm their own one tween again for every run, and a pop of the target leaves a
 // fade of it alone. A turn's callback may start the next turn on another card.
 TEST_F(widgets_test, fades_turns_and_counts_run_again_on_their_own_tween) {
-    engine::image* const front = ui_util::init_rect(ui_util::init_sprite(root()), {0, 0, 8, 8}, 0);
-    engine::image* const back = ui_util::init_rect(ui_util::init_sprite(root()), {20, 0, 8, 8}, 0);
+    engine::image* const front = kit::init_rect(kit::init_sprite(root()), {0, 0, 8, 8}, 0);
+    engine::image* const back = kit::init_rect(kit::init_sprite(root()), {20, 0, 8, 8}, 0);
     const auto fade = engine::make<tween_alpha>(front, 0.2);
     const auto turn = engine::make<tween_scale>();
     const auto count = engine::make<tween_number>(0.1);
@@ -867,9 +888,9 @@ TEST_F(widgets_test, fades_turns_and_counts_run_again_on_their_own_tween) {
 // A card turns about its middle: the back folds after the delay, the face opens, and each side is back on the card's
 // place at full size after its step. A second turn runs on the same tween.
 TEST_F(widgets_test, a_card_turns_about_its_middle_and_turns_again) {
-    engine::sprite* const back = ui_util::init_sprite(nullptr);
-    engine::sprite* const face = ui_util::init_sprite(nullptr);
-    for (engine::sprite* const side : {back, face}) ui_util::init_rect(side, {0, 0, 40, 60}, 0);
+    engine::sprite* const back = kit::init_sprite(nullptr);
+    engine::sprite* const face = kit::init_sprite(nullptr);
+    for (engine::sprite* const side : {back, face}) kit::init_rect(side, {0, 0, 40, 60}, 0);
     const auto card = root()->add_child(engine::make<ui::popups::turning_card>(back, face));
     card->lay(true);
     for (int round = 1; round <= 2; ++round) {
@@ -909,8 +930,8 @@ TEST_F(widgets_test, a_card_turns_about_its_middle_and_turns_again) {
 
 // A button drawn around its origin, near the edge of the screen, must not swing past the edge as it pops in.
 TEST_F(widgets_test, a_pop_grows_a_part_about_the_middle_of_the_rectangle_it_stood_in) {
-    engine::sprite* const part = ui_util::init_sprite(root(), 640, 260);
-    ui_util::init_rect(part, {0, 0, 120, 80}, 0);
+    engine::sprite* const part = kit::init_sprite(root(), 640, 260);
+    kit::init_rect(part, {0, 0, 120, 80}, 0);
     tween_scale_brief::play_tween_queue({part}, 0.3, 0, 0.2, 0, 1,
                                         {owner(), [&](engine::display_object*) { seen.push_back(1); }});
     for (int step = 0; step < 8; ++step) {

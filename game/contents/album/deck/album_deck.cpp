@@ -150,7 +150,7 @@ public:
     item(const engine::texture_atlas* in_atlas, double in_top) : atlas_(in_atlas), top_(in_top) {}
 
 private:
-    void init() override { holder_ = ui_util::init_sprite(this, 0, top_); }
+    void init() override { holder_ = kit::init_sprite(this, 0, top_); }
     /// Detached, the entry hides its contents; the next refresh makes them anew.
     void reset() override { holder_->set_visible(false); }
     void refresh() override {

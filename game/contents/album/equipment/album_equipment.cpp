@@ -41,7 +41,7 @@ private:
         pic_->set_symbol_pos(LEGEND_PLACE.x, LEGEND_PLACE.y);
         pic_->set_touchable(true);
         // Only the picture opens the kind's detail.
-        ui_util::on_tap(pic_, unless_dragged({this, &item::open}));
+        kit::on_tap(pic_, unless_dragged({this, &item::open}));
         // Every line of the card is written in the title font: the name, who wears it, the main stat, "???" and the
         // first option, from the top.
         const auto add_line = [this](double in_height, const theme::text_style& in_style, text_align_enum in_valign) {

@@ -1,6 +1,7 @@
 #include "game/contents/album/story/album_story.h"
 
 #include "game/contents/album/album_cell.h"
+#include "game/ui/popups/common/common_popup.h"
 
 #include <variant>
 
@@ -39,7 +40,7 @@ protected:
         pic_->add_event_listener(user_pic::EVENT_REFRESH_SIZE, pic, [pic](double in_width, double) {
             pic->set_x(std::round((STORY_CELL.x - in_width) / 2));
         });
-        ui_util::on_tap(pic_, unless_dragged({this, &story_cell::open}));
+        kit::on_tap(pic_, unless_dragged({this, &story_cell::open}));
         txt_caption_ =
             kit::add_text(contents_, {0, STORY_CAPTION_Y, STORY_CELL.x, STORY_CAPTION_HEIGHT}, "",
                           theme::HEADING.sized(STORY_CAPTION_SIZE), text_align_enum::CENTER, text_align_enum::TOP);
@@ -57,8 +58,8 @@ protected:
 
     /// The record's picture from its folder, greyed and faded while still to come, and its caption.
     void draw(std::string_view in_folder, int in_index, bool in_is_open, std::string_view in_caption) {
-        pic_->set_pic_using_url("", enums::img_path("overview_img/story_album/" + std::string(in_folder) + "/" +
-                                                    std::to_string(in_index) + ".png"));
+        pic_->set_pic_using_url("", img_path("overview_img/story_album/" + std::string(in_folder) + "/" +
+                                             std::to_string(in_index) + ".png"));
         if (in_is_open) {
             pic_->reset_filter();
         } else {
@@ -98,7 +99,7 @@ private:
         popup_manager::getInstance().show_common_popup(
             lang_text(lang_enum::SHOW_AFTER_CLEAR, logic::stage_data::stage_data_enum::str_lv(scene->show_lv()),
                       scene->show_stage_lv()),
-            common_popup_btn_data{common_popup_btn_data::BTN_CONFIRM, {}});
+            common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
     }
 };
 

@@ -61,8 +61,8 @@ void equipment_ani::bright(double in_bright) {
 
 void reinforcement_ani::init() {
     // It takes every touch while the scene runs.
-    img_bg_ = ui_util::init_rect(this, {BG_PLACE.x, BG_PLACE.y, 2 * enums::WIDTH(), 3 * enums::HEIGHT()}, theme::BLACK,
-                                 1, true);
+    img_bg_ =
+        kit::init_rect(this, {BG_PLACE.x, BG_PLACE.y, 2 * enums::WIDTH(), 3 * enums::HEIGHT()}, theme::BLACK, 1, true);
     main_ = add_child(engine::make<equipment_ani>());
     main_->set_position(MAIN_POS_X, MAIN_POS_Y);
     sub_ = add_child(engine::make<equipment_ani>());

@@ -68,7 +68,7 @@ item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_item_index, c
     : atlas_(in_atlas), item_index_(in_item_index) {
     // The background takes the touch.
     img_slot_ = ui_util::init_img(this, atlas_, "slot_sub", in_box.x, in_box.y, -1, true);
-    if (img_slot_) ui_util::on_tap(img_slot_, {this, &item_slot::tap});
+    if (img_slot_) kit::on_tap(img_slot_, {this, &item_slot::tap});
     pic_ = kit::add_pic(this, kit::centered(in_box, ITEM_PIC_SIZE.x, ITEM_PIC_SIZE.y));
     pic_->set_touchable(false);
     if (const obj::item_data* const row = obj::item_table::getInstance().get_data_using_index(in_item_index))

@@ -8,7 +8,7 @@ namespace packbound::contents::blacksmith_shop::tab {
 tab_btn::tab_btn(tab_list* in_owner, engine::texture* in_face, std::string_view in_caption,
                  const text_button::label& in_label)
     : owner_(in_owner) {
-    btn_ = ui_util::init_text_btn(this, in_face, {this, &tab_btn::onClick}, in_caption, 0, 0, in_label);
+    btn_ = kit::init_text_btn(this, in_face, {this, &tab_btn::onClick}, in_caption, 0, 0, in_label);
     unselect();
 }
 

@@ -63,7 +63,7 @@ pet_stat::pet_stat(const engine::texture_atlas* in_atlas, const engine::rect& in
     const engine::rect ability = kit::take_bottom(room, ABILITY_HEIGHT, theme::GRID);
 
     // Built in this order: the card's ground and the picture, the name, the six lines, the ability.
-    portrait_ = ui_util::init_sprite(this, room.x, room.y);
+    portrait_ = kit::init_sprite(this, room.x, room.y);
     pic_ = add_pet_card(portrait_, in_atlas);
     txt_name_ = kit::add_text(this, name, "", theme::BODY.sized(TEXT_SIZE), text_align_enum::CENTER);
     kit::take_left(room, PET_CARD.width, theme::GAP);
@@ -123,8 +123,8 @@ text_button* pet_stat_with_button::offer(int in_caption_id, engine::callback<> i
     action_ = std::move(in_action);
     // Each action plays the button sound itself, after it has acted.
     if (!btn_)
-        btn_ = ui_util::init_text_btn(this, button_face_, {this, [this] { action_(); }}, "", button_pos_.x,
-                                      button_pos_.y, {.size = BUTTON_CAPTION_SIZE});
+        btn_ = kit::init_text_btn(this, button_face_, {this, [this] { action_(); }}, "", button_pos_.x, button_pos_.y,
+                                  {.size = BUTTON_CAPTION_SIZE});
     if (!btn_) return nullptr;
     btn_->text(lang_text(in_caption_id));
     btn_->set_visible(true);

@@ -48,8 +48,8 @@ skill::info::info_skill::info_skill(const engine::texture_atlas* in_atlas, const
 }
 
 void skill::info::skill_lines::finish_lines() {
-    pic_->set_pic_width(pic_box_.width);
-    pic_->set_pic_height(pic_box_.height);
+    pic_->pic_width(pic_box_.width);
+    pic_->pic_height(pic_box_.height);
     pic_->set_position(pic_box_.x, pic_box_.y);
     // Every skill's lines, the list's cards as well as the panels, are written in the title font.
     for (engine::text_field* text : {txt_type_.get(), txt_name_.get(), txt_desc_.get()})
@@ -161,8 +161,8 @@ void skill::info::info_skill::init_btn(const engine::texture_atlas* in_atlas, bo
     if (!face) return;
     const text_button::label caption{.color = in_is_pvp ? DUEL_RED : theme::INK};
     const auto add_wear_button = [&](bool in_is_worn, void (info_skill::*in_press)()) {
-        text_button* const made = ui_util::init_text_btn(
-            this, face, {this, in_press}, equip_caption(in_is_worn, in_is_pvp), button_box_.x, button_box_.y, caption);
+        text_button* const made = kit::init_text_btn(this, face, {this, in_press}, equip_caption(in_is_worn, in_is_pvp),
+                                                     button_box_.x, button_box_.y, caption);
         made->hide();
         return made;
     };

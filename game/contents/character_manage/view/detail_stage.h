@@ -48,8 +48,7 @@ public:
 
 protected:
     explicit detail_view(engine::ref<Land> in_land) : layer_land_(std::move(in_land)) {
-        ui_util::init_sprite(this, enums::CENTER_X(), layout::stage_height() - FEET_ABOVE_SHEET)
-            ->add_child(layer_land_);
+        kit::init_sprite(this, enums::CENTER_X(), layout::stage_height() - FEET_ABOVE_SHEET)->add_child(layer_land_);
         layer_land_->add_event_listener(Land::EVENT_SELECT_MENU, this, &detail_view::on_select_menu);
     }
 

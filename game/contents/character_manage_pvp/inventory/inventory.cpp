@@ -45,8 +45,8 @@ engine::display_object* slot::slot::touch_target() {
         using character_manage::item_icon;
         contents()->set_touchable(true);
         picture_place_ =
-            ui_util::init_rect(contents(), kit::centered(face(), item_icon::CELL_PICTURE, item_icon::CELL_PICTURE),
-                               theme::WHITE, 0.01, true);
+            kit::init_rect(contents(), kit::centered(face(), item_icon::CELL_PICTURE, item_icon::CELL_PICTURE),
+                           theme::WHITE, 0.01, true);
     }
     return picture_place_;
 }

@@ -156,7 +156,7 @@ void cube_dungeon_help::set_title() { txt_title_->set_text(title()); }
 
 void cube_dungeon_help::set_pic() {
     const int special_row = cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(cube_dungeon_index_);
-    pic_->set_pic_using_url({}, enums::img_path(fill_text("overview_img/dungeon/special/{0}.png", special_row)), false);
+    pic_->set_pic_using_url({}, img_path(fill_text("overview_img/dungeon/special/{0}.png", special_row)), false);
 }
 
 void cube_dungeon_help::onHide() {

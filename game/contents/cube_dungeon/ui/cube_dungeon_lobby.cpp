@@ -53,12 +53,12 @@ void cube_dungeon_lobby::init_contents() {
     group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
     // Almost clear, only to give the panel the screen's size; it takes no touches.
-    ui_util::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, 0.01)->set_touchable(false);
+    kit::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, 0.01)->set_touchable(false);
 
     deco_start_arrow_ = deco_util::init_deco(
         group_, "kinemo/worldmap/start_btn", START_ARROW_PLACE.x, std::round(enums::HEIGHT() / 2) - START_ARROW_PLACE.y,
         {.play_after_init = false}, {this, [](decoration* in_deco) { in_deco->start_ani(ANI_NAME_NORMAL); }});
-    ui_util::on_tap(deco_start_arrow_, {this, &cube_dungeon_lobby::onTouchStart});
+    kit::on_tap(deco_start_arrow_, {this, &cube_dungeon_lobby::onTouchStart});
     btn_world_ = ui_util::init_btn(group_, atlas_, "btn_world", "", {this, &cube_dungeon_lobby::onClickWorld},
                                    WORLD_PLACE.x, WORLD_PLACE.y, true);
     btn_inventory_ = ui_util::init_btn_using_texture(group_, common_texture(embed_image_common_name::btn_inventory),

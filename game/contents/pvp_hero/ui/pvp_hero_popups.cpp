@@ -9,6 +9,7 @@
 #include "game/stages/world/ui/stat/stat.h"
 #include "game/ui/kit.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/common/common_popup.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/util.h"
 #include "game/ui/vexel/decoration.h"
@@ -66,7 +67,7 @@ void pvp_hero_lobby::init_contents() {
     init_group();
     group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
-    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, 0.01);
+    img_bg_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, 0.01);
     img_bg_->set_touchable(false);
     stat_ = group_->add_child(engine::make<stages::world::ui::stat::stat>());
     stat_->set_x(STAT_X);
@@ -78,7 +79,7 @@ void pvp_hero_lobby::init_contents() {
     deco_start_arrow_ = deco_util::init_deco(group_, "kinemo/pvp_hero/arrow_fight", START_ARROW_PLACE.x,
                                              enums::HEIGHT() / 2 + START_ARROW_PLACE.y, {.play_after_init = false},
                                              {this, [](decoration* in_deco) { in_deco->start_ani(ANI_NAME_NORMAL); }});
-    ui_util::on_tap(deco_start_arrow_, {this, &pvp_hero_lobby::onTouchStart});
+    kit::on_tap(deco_start_arrow_, {this, &pvp_hero_lobby::onTouchStart});
     complete_init();
 }
 
@@ -131,10 +132,10 @@ void pvp_hero_pause::init_contents() {
     group_height_ = PAUSE_HEIGHT;
     engine::texture* const face = atlas_->get_texture("btn");
     const text_button::label label{PAUSE_LABEL_BOX, PAUSE_LABEL_SIZE};
-    ui_util::init_text_btn(group_, face, {this, &pvp_hero_pause::onExit}, TXT_LEAVE, PAUSE_EXIT_PLACE.x,
-                           PAUSE_EXIT_PLACE.y, label);
-    ui_util::init_text_btn(group_, face, {this, &pvp_hero_pause::onResume}, TXT_CONTINUE, PAUSE_RESUME_PLACE.x,
-                           PAUSE_RESUME_PLACE.y, label);
+    kit::init_text_btn(group_, face, {this, &pvp_hero_pause::onExit}, TXT_LEAVE, PAUSE_EXIT_PLACE.x, PAUSE_EXIT_PLACE.y,
+                       label);
+    kit::init_text_btn(group_, face, {this, &pvp_hero_pause::onResume}, TXT_CONTINUE, PAUSE_RESUME_PLACE.x,
+                       PAUSE_RESUME_PLACE.y, label);
     const engine::rect desc{0, PAUSE_HEIGHT - PAUSE_DESC_HEIGHT, PAUSE_WIDTH, PAUSE_DESC_HEIGHT};
     // The line stands on the dimmed battle itself, as the buttons do.
     txt_desc_ = kit::add_text(group_, desc, "", theme::BODY_LIGHT.sized(PAUSE_DESC_SIZE));
@@ -164,8 +165,7 @@ void pvp_hero_pause::onExit() {
     if (arg_.is_result_mode) return exit_now();
     logic::pvp_hero::pvp_hero_manager::getInstance().show_common_popup(
         arg_.is_free_match ? TXT_ASK_LEAVE : TXT_ASK_LEAVE_AS_LOSS, "", false,
-        {{common_popup_btn_data::BTN_CANCEL, {}, ""},
-         {common_popup_btn_data::BTN_OK, {this, &pvp_hero_pause::exit_now}, ""}});
+        {{common_popup::BTN_CANCEL, {}, ""}, {common_popup::BTN_OK, {this, &pvp_hero_pause::exit_now}, ""}});
 }
 
 void pvp_hero_pause::exit_now() {
@@ -181,10 +181,7 @@ void pvp_hero_pause::onHide() {
 }
 
 pvp_hero_common_popup_arg pvp_hero_common_popup::sample_arg() {
-    return {TXT_ASK_LEAVE_AS_LOSS,
-            "",
-            true,
-            {{common_popup_btn_data::BTN_CANCEL, {}, ""}, {common_popup_btn_data::BTN_OK, {}, ""}}};
+    return {TXT_ASK_LEAVE_AS_LOSS, "", true, {{common_popup::BTN_CANCEL, {}, ""}, {common_popup::BTN_OK, {}, ""}}};
 }
 
 void pvp_hero_common_popup::init() { make_atlas("contents/pvp_hero/pvp_hero_common_popup/pvp_hero_common_popup"); }
@@ -196,12 +193,12 @@ void pvp_hero_common_popup::init_contents() {
     const text_button::label label{COMMON_LABEL_BOX, COMMON_LABEL_SIZE, theme::WHITE};
     for (int kind = 0; kind < std::ssize(btns_); ++kind) {
         engine::texture* const face = atlas_->get_texture(BUTTON_FACES[kind]);
-        const double x = kind == int{common_popup_btn_data::BTN_OK}       ? OK_X
-                         : kind == int{common_popup_btn_data::BTN_CANCEL} ? CANCEL_X
-                         : face                                           ? (group_width_ - face->width()) / 2
-                                                                          : 0;
-        btns_[kind] = ui_util::init_text_btn(group_, face, {this, [this, kind] { onButton(kind); }}, BUTTON_TEXTS[kind],
-                                             x, COMMON_BUTTON_Y, label);
+        const double x = kind == int{common_popup::BTN_OK}       ? OK_X
+                         : kind == int{common_popup::BTN_CANCEL} ? CANCEL_X
+                         : face                                  ? (group_width_ - face->width()) / 2
+                                                                 : 0;
+        btns_[kind] = kit::init_text_btn(group_, face, {this, [this, kind] { onButton(kind); }}, BUTTON_TEXTS[kind], x,
+                                         COMMON_BUTTON_Y, label);
     }
     txt_msg_ = kit::add_text(group_, MSG_BOX, "", theme::HEADING.sized(MSG_SIZE));
     txt_msg2_ = kit::add_text(group_, NOTE_BOX, "", theme::BODY.sized(NOTE_SIZE).colored(NOTE_COLOR));

@@ -12,7 +12,7 @@ void equipment_base_data::load(const engine::json& in_row) {
     type_ = static_cast<unsigned>(in_row["t"].as_int());
     dress_index_ = in_row["d_i"].as_int(-1);
     full_set_index_ = in_row["f_i"].as_int(-1);
-    icon_file_path_ = enums::img_path(fill_text("overview_img/equipment/{0}.png", index_));
+    icon_file_path_ = img_path(fill_text("overview_img/equipment/{0}.png", index_));
 }
 
 std::string equipment_base_data::name() const { return lang_text(name_id_); }

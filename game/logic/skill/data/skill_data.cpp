@@ -14,7 +14,7 @@ bool skill_data::load(const engine::json& in_row) {
     type_ = in_row["t"].as_int();
     cost_type_ = in_row["c_t"].as_int(-1);
     cost_value_ = in_row["c_v"].as_number(-1);
-    icon_file_path_ = enums::img_path(fill_text("overview_img/skill/{0}.png", in_row["i_n"].as_int()));
+    icon_file_path_ = img_path(fill_text("overview_img/skill/{0}.png", in_row["i_n"].as_int()));
     enable_level_ = in_row["e_l"].as_int();
     need_mp_ = in_row["m"].as_int();
     cooltime_ = in_row["c_time"].as_int();

@@ -56,7 +56,7 @@ bool reward_abstract::clear() {
 }
 
 void reward_abstract::show_notice_popup(std::string in_text, std::uint32_t in_txt_color) {
-    notice_manager::getInstance().show_notice(std::move(in_text), notice_arg::POSITION_TOP, in_txt_color);
+    notice_manager::getInstance().show_notice(std::move(in_text), notice::POSITION_TOP, in_txt_color);
 }
 
 bool reward_abstract::touch_reward(double in_delay, int /*in_take_reward_mode*/) {

@@ -102,7 +102,7 @@ obj::reward_after_ad* reward_list::reward_after_ad() const {
 bool reward_list::clear_reward_after_ad() {
     if (!reward_after_ad_ || reward_after_ad_->disposed()) return false;
     reward_after_ad_->clear();
-    ui_util::clear(reward_after_ad_);
+    kit::clear(reward_after_ad_);
     return true;
 }
 

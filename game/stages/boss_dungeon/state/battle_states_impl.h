@@ -102,7 +102,7 @@ template <class Mode> void state_act_clear<Mode>::execute(act_stage& in_stage, d
 template <class Mode> void state_revival_wait<Mode>::enter(act_stage& in_stage) {
     total_time_ = 0;
     did_show_popup_ = false;
-    notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_FAIL_NOTICE), notice_arg::POSITION_TOP,
+    notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_FAIL_NOTICE), notice::POSITION_TOP,
                                               theme::NOTICE_FAIL);
     in_stage.monster_list()->return_home(MONSTER_RETURN_SECONDS);
     in_stage.bullet_list()->reset();

@@ -115,7 +115,7 @@ void battle::state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {
 void battle::state_revival_wait::enter(stage_ingame_abstract* in_stage) {
     total_time_ = 0;
     offer_ = {};
-    notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_FAIL_NOTICE), notice_arg::POSITION_TOP,
+    notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_FAIL_NOTICE), notice::POSITION_TOP,
                                               theme::NOTICE_FAIL);
     in_stage->monster_list()->return_home(MONSTER_RETURN_SECONDS);
     in_stage->bullet_list()->reset();

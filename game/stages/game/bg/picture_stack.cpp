@@ -33,14 +33,14 @@ void picture_stack::load_next() {
     }
     const std::string path = path_vec_.front();
     path_vec_.erase(path_vec_.begin());
-    file_loader::getInstance().load_img(enums::img_path(path), {this, &picture_stack::on_picture},
+    file_loader::getInstance().load_img(img_path(path), {this, &picture_stack::on_picture},
                                         {this, [this](const std::string& in_url) { on_picture(in_url, nullptr); }});
 }
 
 // A path that comes again right after is shown from the same texture instead of being read again.
 void picture_stack::on_picture(const std::string& in_url, engine::texture* in_texture) {
     std::size_t copies = 1;
-    while (!path_vec_.empty() && enums::img_path(path_vec_.front()) == in_url) {
+    while (!path_vec_.empty() && img_path(path_vec_.front()) == in_url) {
         path_vec_.erase(path_vec_.begin());
         ++copies;
     }

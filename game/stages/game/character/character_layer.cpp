@@ -20,8 +20,7 @@ constexpr double LIGHTEN_SECONDS = 1;
 
 void character_layer::init() {
     // Over the whole field, which is taller than the screen since the result shifts it.
-    img_dark_ =
-        ui::util::vexel::util::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * 1.2}, theme::BLACK, 0, true);
+    img_dark_ = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * 1.2}, theme::BLACK, 0, true);
     game_manager& hub = game_manager::getInstance();
     img_dark_->add_event_listener(engine::TOUCH, this, [&hub](const engine::touch_event& in_touch) {
         if (in_touch.phase == engine::touch_phase::ended && !in_touch.cancelled)

@@ -66,7 +66,7 @@ void result_scene::result_scene::load_next_rebirth_face() {
         rebirth_faces_.emplace_back(in_face);
         load_next_rebirth_face();
     };
-    file_loader::getInstance().load_img(enums::img_path(path), {this, wear},
+    file_loader::getInstance().load_img(img_path(path), {this, wear},
                                         {this, [wear](const std::string& in_url) { wear(in_url, nullptr); }});
 }
 

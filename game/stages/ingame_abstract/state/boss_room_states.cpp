@@ -153,7 +153,7 @@ double monster_ready_abstract::begin(stage_ingame_abstract* in_stage) {
         in_monster.bright_ani(ESCORT_FLASH_SECONDS, 1);
     });
     if (const obj::unit::unit* const first = monsters.get_item(0); first && first->is_boss())
-        notice_manager::getInstance().show_notice(boss_notice(in_stage, *first), notice_arg::POSITION_TOP,
+        notice_manager::getInstance().show_notice(boss_notice(in_stage, *first), notice::POSITION_TOP,
                                                   theme::NOTICE_ALERT);
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);
     return DURATION;

@@ -106,7 +106,7 @@ void stage_fail_abstract::enter(stage_ingame_abstract* in_stage) {
     if (!owns(in_stage)) return;
     total_time_ = 0;
     did_show_popup_ = {};
-    notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_FAIL_NOTICE), notice_arg::POSITION_TOP,
+    notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_FAIL_NOTICE), notice::POSITION_TOP,
                                               theme::NOTICE_FAIL);
     in_stage->monster_list()->return_home(MONSTER_RETURN_SECONDS);
     in_stage->bullet_list()->reset();

@@ -154,7 +154,7 @@ bool monster_appear_abstract::show_boss_appear_in_normal_stage(stage_ingame_abst
     notice_manager::getInstance().show_notice(
         lang_text(lang_enum::TXT_BOSS_APPEAR_IN_NORMAL_STAGE_NOTICE, first->name(),
                   util_lang::str_name_sub_type2(first->data().name_sub_type())),
-        notice_arg::POSITION_TOP, mode_rules::of(in_stage).telling().boss_notice_color);
+        notice::POSITION_TOP, mode_rules::of(in_stage).telling().boss_notice_color);
     return true;
 }
 

@@ -212,8 +212,7 @@ double state_win::begin(stage_ingame_abstract* in_stage) {
     hero.reset_buff();
     hero.ani_idle();
     if (!as_duel(in_stage).game_data()->is_free_match) duel().set_win();
-    notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_PVP_WIN), notice_arg::POSITION_TOP,
-                                              theme::WHITE);
+    notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_PVP_WIN), notice::POSITION_TOP, theme::WHITE);
     announce(game_enum::EVENT_PLAY_BGM);
     return duel_enum::RESULT_READY_DURATION;
 }
@@ -223,7 +222,7 @@ void state_win::finish(stage_ingame_abstract* in_stage) { in_stage->change_state
 double state_lose::begin(stage_ingame_abstract* in_stage) {
     clear_field(in_stage, duel_ui(in_stage).result_fail());
     if (!as_duel(in_stage).game_data()->is_free_match) duel().set_lose();
-    notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_PVP_LOSE), notice_arg::POSITION_TOP,
+    notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_PVP_LOSE), notice::POSITION_TOP,
                                               LOSE_NOTICE_COLOR);
     announce(game_enum::EVENT_REFRESH_SPEED);
     announce(game_enum::EVENT_PLAY_BGM);

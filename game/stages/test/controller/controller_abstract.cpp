@@ -19,8 +19,8 @@ constexpr std::pair<const char*, const engine::event<>*> BUTTONS[] = {
 
 text_button* add_circle_button(engine::container* in_parent, std::string_view in_caption, engine::callback<> in_action,
                                engine::point in_place) {
-    return ui_util::init_text_btn(in_parent, common_texture("character/circle"), std::move(in_action), in_caption,
-                                  in_place.x, in_place.y);
+    return kit::init_text_btn(in_parent, common_texture("character/circle"), std::move(in_action), in_caption,
+                              in_place.x, in_place.y);
 }
 
 void controller_abstract::init() {

@@ -20,7 +20,8 @@ public:
 
 protected:
     void init() override {
-        ui_util::init_scale9_img(this, ingame_texture("gauge/bg"), ROW_BOX, ROW_GRID);
+        ui_util::init_scale9_img(this, ingame_texture("gauge/bg"), ROW_BOX.x, ROW_BOX.y, ROW_BOX.width, ROW_BOX.height,
+                                 ROW_GRID.x, ROW_GRID.y, ROW_GRID.right(), ROW_GRID.bottom());
         txt_name_ = kit::add_text(this, NAME_BOX, {}, theme::CAPTION_LIGHT, text_align_enum::LEFT);
         const auto choose = [this] {
             game_manager::getInstance().dispatch_event(game_enum::EVENT_CHARACTER_SELECT, info().id);

@@ -16,7 +16,7 @@ constexpr double LIGHT_FADE_SEC = 0.5;
 std::string map_path(const char* in_name) {
     using namespace logic::stage_data;
     const bool is_blood = stage_data_manager::getInstance().current_level() == stage_data_enum::LEVEL_BLOOD;
-    return enums::img_path(std::string(is_blood ? "full_img/worldmap/blood/" : "full_img/worldmap/") + in_name);
+    return img_path(std::string(is_blood ? "full_img/worldmap/blood/" : "full_img/worldmap/") + in_name);
 }
 
 } // namespace

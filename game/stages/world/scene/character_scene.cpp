@@ -24,7 +24,7 @@ void character_scene::init() { ui_util::on_first_joining(this, {this, &character
 
 void character_scene::build() {
     circle_ = ui_util::init_img(this, common_atlas(), "character/circle");
-    engine::sprite* const layer = ui_util::init_sprite(this);
+    engine::sprite* const layer = kit::init_sprite(this);
     hero_ = layer->add_child(engine::make<obj::hero::hero>(false));
     obj::when_built(*hero_, {this, [this] {
                                  hero_->hide_hp_gauge();

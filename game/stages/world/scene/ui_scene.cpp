@@ -90,16 +90,16 @@ void ui_btm_scene::init() {
 }
 
 void ui_scene::init() {
-    btn_option_ = ui_util::init_text_btn(this, common_texture("menu/option"), {this, &ui_scene::on_touch_option},
-                                         lang_text(lang_enum::MENU_OPTION), OPTION_PLACE.x, OPTION_PLACE.y,
-                                         {OPTION_CAPTION_BOX, theme::SIZE_CAPTION, theme::WHITE});
+    btn_option_ = kit::init_text_btn(this, common_texture("menu/option"), {this, &ui_scene::on_touch_option},
+                                     lang_text(lang_enum::MENU_OPTION), OPTION_PLACE.x, OPTION_PLACE.y,
+                                     {OPTION_CAPTION_BOX, theme::SIZE_CAPTION, theme::WHITE});
     if (btn_option_) btn_option_->text_halign(text_align_enum::LEFT);
     for (const menu_place& place : UPPER_MENUS) add_menu(place.type, place.x, place.y);
     // It plays "normal" once loaded, and keeps the end of "touch" once touched, until the hub is built again.
     deco_start_arrow_ = deco_util::init_deco(this, "kinemo/worldmap/start_btn", START_ARROW_PLACE.x,
                                              START_ARROW_PLACE.y, {.play_after_init = false});
     deco_start_arrow_->start_ani("normal");
-    ui_util::on_tap(deco_start_arrow_, {this, &ui_scene::on_touch_start});
+    kit::on_tap(deco_start_arrow_, {this, &ui_scene::on_touch_start});
     txt_stage_ = ui_util::init_text(this, FLOOR_BOX.x, FLOOR_BOX.y, FLOOR_BOX.width, FLOOR_BOX.height, FLOOR_SIZE,
                                     CAMPAIGN_COLOR, font_finder::number_font_vexel(), text_align_enum::CENTER,
                                     text_align_enum::CENTER);

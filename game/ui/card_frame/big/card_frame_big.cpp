@@ -86,7 +86,7 @@ void card_frame_front::start() {
 }
 
 void card_frame_front::build(engine::texture_atlas* in_atlas) {
-    ui_util::init_rect(this, FACE, theme::BLACK, 0.01, true);
+    kit::init_rect(this, FACE, theme::BLACK, 0.01, true);
     pic_ = add_child(engine::make<card_pic>());
     ui_util::init_img(this, in_atlas, "grade_back", GRADE_BACK_POS.x(), GRADE_BACK_POS.y());
     texture_grade_pink_ = in_atlas->get_texture("grade_pink");
@@ -147,8 +147,8 @@ bool card_frame_front::clear() {
 
 card_frame_back::card_frame_back(engine::texture* in_ready, int in_card_index) {
     set_touchable(true);
-    const std::string path = enums::img_path(is_boss(find_card(in_card_index)) ? "full_img/card_frame/back_bg_boss.png"
-                                                                               : "full_img/card_frame/back_bg.png");
+    const std::string path = img_path(is_boss(find_card(in_card_index)) ? "full_img/card_frame/back_bg_boss.png"
+                                                                        : "full_img/card_frame/back_bg.png");
     const engine::ref<engine::texture> ready = in_ready;
     start_.set_timeout({this,
                         [this, ready, path] {

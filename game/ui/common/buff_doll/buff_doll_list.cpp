@@ -48,14 +48,14 @@ protected:
         pic_->set_position(PICTURE_PLACE.x, PICTURE_PLACE.y);
         if (const char* const frame = frame_of(type_)) pic_->set_pic_using_texture(common_texture(frame));
         pic_->set_touchable(true);
-        ui_util::on_tap(pic_, {this, &buff_doll::show_detail});
+        kit::on_tap(pic_, {this, &buff_doll::show_detail});
         txt_time_ = kit::add_text(this, TIME_BOX, {}, TIME_STYLE);
         txt_time_->set_font(font_finder::title_font_vexel());
     }
 
     void on_dispose() override {
         txt_time_ = ui_util::clear_text(txt_time_);
-        pic_ = ui_util::clear(pic_);
+        pic_ = kit::clear(pic_);
         type_ = -1;
         remain_sec_ = 0;
         sprite::on_dispose();
@@ -111,7 +111,7 @@ void buff_doll_list::refresh_doll(int in_type) {
                      [in_type](const engine::ref<buff_doll>& in_doll) { return in_doll->type() == in_type; });
     if (remain_sec < 1) {
         if (found == buff_doll_vec_.end()) return;
-        ui_util::clear(found->get());
+        kit::clear(found->get());
         buff_doll_vec_.erase(found);
         return;
     }

@@ -276,8 +276,8 @@ take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback, c
     : offer_btn(in_box) {
     // Locked, it keeps its full colour and only stops answering touches, as a text button does.
     if (in_face.texture && in_callback)
-        btn_take_ = ui_util::init_text_btn(this, in_face.texture, std::move(in_callback), "", 0, 0,
-                                           {TAKE_CAPTION_BOX, TAKE_STYLE.size, TAKE_STYLE.fill});
+        btn_take_ = kit::init_text_btn(this, in_face.texture, std::move(in_callback), "", 0, 0,
+                                       {TAKE_CAPTION_BOX, TAKE_STYLE.size, TAKE_STYLE.fill});
     // Over the button and its caption: a locked take is out of play.
     engine::texture* const lock = common_texture("lock");
     img_lock_ = kit::add_icon(this, {LOCK_AT.x, LOCK_AT.y, lock ? lock->width() : 0, lock ? lock->height() : 0}, lock);

@@ -123,7 +123,7 @@ bool equipment_pic::set_info(int in_equipment_index, bool in_is_direct) {
         if (symbol.base_index != base->index()) continue;
         pic_set_symbol_->set_position(symbol.offset.x(), symbol.offset.y());
         pic_set_symbol_->set_pic_using_url(
-            {}, enums::img_path(std::string("overview_img/equipment/symbol/symbol_") + symbol.name + ".png"));
+            {}, img_path(std::string("overview_img/equipment/symbol/symbol_") + symbol.name + ".png"));
     }
     return true;
 }

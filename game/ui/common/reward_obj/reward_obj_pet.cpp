@@ -17,7 +17,7 @@ constexpr position QUESTION_POS{reward_slot_abstract::DEFAULT_SIZE - 30, -20};
 void reward_obj_pet::init() {
     slot_ = reward_slot_factory::getInstance().make(reward_, true);
     add_child(slot_);
-    ui_util::on_tap(slot_.get(), {this, &reward_obj_pet::show_detail});
+    kit::on_tap(slot_.get(), {this, &reward_obj_pet::show_detail});
     img_question_ = ui_util::init_img(this, common_atlas(), "equipment/question", QUESTION_POS.x(), QUESTION_POS.y());
 }
 

@@ -222,7 +222,7 @@ kit::hue reward_hue(const reward_data& in_reward) {
 
 engine::sprite* kit::add_reward(engine::container* in_parent, const engine::rect& in_box,
                                 const reward_data& in_reward) {
-    engine::sprite* const group = ui_util::init_sprite(in_parent, in_box.x, in_box.y);
+    engine::sprite* const group = kit::init_sprite(in_parent, in_box.x, in_box.y);
     const engine::rect ground{0, 0, in_box.width, in_box.height};
     add_slot(group, reward_hue(in_reward), ground);
     const engine::rect inner = ground.grown(-ground.width * GROUND_RIM_SHARE);

@@ -32,7 +32,7 @@ popup::popup(bool in_need_bg, bool in_use_tween, double in_bg_alpha, theme::colo
     set_visible(false);
     ui_util::on_first_joining(this, {this, &popup::init});
     if (!in_need_bg) return;
-    img_dark_ = ui_util::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * BACKDROP_OVERHANG}, in_bg_color, 0);
+    img_dark_ = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * BACKDROP_OVERHANG}, in_bg_color, 0);
     img_dark_->add_event_listener(engine::TOUCH, this, &popup::on_backdrop_touch);
 }
 
@@ -61,7 +61,7 @@ void popup::show_loading_circle() {
 }
 
 bool popup::make_atlas(const std::string& in_path_xml, const std::string& in_path_png, const std::string& in_path_atf) {
-    return load_atlas({enums::img_path(in_path_xml), enums::img_path(in_path_png), enums::img_path(in_path_atf)});
+    return load_atlas({img_path(in_path_xml), img_path(in_path_png), img_path(in_path_atf)});
 }
 
 bool popup::make_atlas(const std::string& in_base, const std::string& in_atf) {
@@ -96,7 +96,7 @@ void popup::release_circle() {
 }
 
 void popup::init_group() {
-    if (!group_) group_ = ui_util::init_sprite(this);
+    if (!group_) group_ = kit::init_sprite(this);
 }
 
 void popup::complete_init() {
@@ -218,7 +218,7 @@ void popup::on_backdrop_touch(const engine::touch_event& in_touch) {
     if (!closes_on_outside_touch_ || did_click_) return;
     if (!game_manager::getInstance().vexel_root->touchable() || !group_ || !ui_util::is_touch_end(in_touch, this))
         return;
-    const position finger = ui_util::touch_pos(in_touch);
+    const position finger = kit::touch_pos(in_touch);
     if (!is_inside(finger.x(), finger.y())) touch_outside();
 }
 

@@ -8,6 +8,7 @@
 #include "game/ui/popup/args/common_confirm_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_factory.h"
+#include "game/ui/popups/common/common_popup.h"
 #include "game/ui/util/vexel/util.h"
 
 namespace packbound::ui::popup::vexel {
@@ -234,12 +235,12 @@ int popup_manager::pop_showing_index() {
 }
 
 void popup_manager::show_message(std::string in_msg, engine::callback<> in_on_confirm) {
-    show_common_popup(std::move(in_msg), common_popup_btn_data{common_popup_btn_data::BTN_CONFIRM, in_on_confirm});
+    show_common_popup(std::move(in_msg), common_popup_btn_data{common_popup::BTN_CONFIRM, in_on_confirm});
 }
 
 void popup_manager::show_question(std::string in_msg, engine::callback<> in_on_yes, engine::callback<> in_on_no) {
-    show_common_popup(std::move(in_msg), common_popup_btn_data{common_popup_btn_data::BTN_CANCEL, in_on_no},
-                      common_popup_btn_data{common_popup_btn_data::BTN_OK, in_on_yes});
+    show_common_popup(std::move(in_msg), common_popup_btn_data{common_popup::BTN_CANCEL, in_on_no},
+                      common_popup_btn_data{common_popup::BTN_OK, in_on_yes});
 }
 
 bool popup_manager::show_common_confirm_popup(std::string in_btn_str, std::string in_msg,

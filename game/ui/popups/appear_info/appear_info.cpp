@@ -129,7 +129,7 @@ void appear_info::init_header(engine::rect in_box) {
 void info_detail::init() {
     // Its parts stand in the popup's own coordinates.
     if (engine::image* const ground = ui_util::init_img(this, atlas_, "info_bg", box_.x, box_.y))
-        ui_util::on_tap(ground, {this, &info_detail::show_detail_popup});
+        kit::on_tap(ground, {this, &info_detail::show_detail_popup});
     engine::rect room = box_;
     const engine::rect slot = kit::centered(kit::take_left(room, DETAIL_HEIGHT, 0), DETAIL_SLOT_SIZE, DETAIL_SLOT_SIZE);
     img_slot_bg_ = ui_util::init_img(this, common_atlas(), "slot_bg");
@@ -137,7 +137,7 @@ void info_detail::init() {
     if (img_slot_bg_)
         img_slot_bg_->set_position(slot.x + (slot.width - img_slot_bg_->width()) / 2,
                                    slot.y + (slot.height - img_slot_bg_->height()) / 2);
-    slot_ = ui_util::init_sprite(this, slot.x, slot.y);
+    slot_ = kit::init_sprite(this, slot.x, slot.y);
     slot_->set_touchable(false);
     txt_title_ = kit::add_text(this, room.grown(-theme::GAP), {}, DETAIL_TITLE_STYLE, text_align_enum::LEFT);
 }

@@ -46,7 +46,7 @@ void act_lobby::init_contents() {
     group_height_ = enums::HEIGHT();
     const double bottom = enums::HEIGHT();
     // Nearly invisible and untouched: it makes the lobby the whole screen, and touches go through to the field.
-    img_bg_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH(), bottom}, theme::BLACK, 0.01, false);
+    img_bg_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), bottom}, theme::BLACK, 0.01, false);
     for (int frame = 0; frame < SUB_FRAMES; ++frame) {
         // Each frame hangs just under the place where its reserve pet stands.
         engine::image* const mark =
@@ -64,13 +64,13 @@ void act_lobby::init_contents() {
     picker_.emplace(this, stat_.get(), selected_unit_, pet_arrow_.get());
     if (rules_.hears_arrows_while_hidden) picker_->listen_to_arrows(true);
 
-    engine::sprite* const start = ui_util::init_sprite(group_, START_X, bottom - START_ABOVE_BOTTOM);
+    engine::sprite* const start = kit::init_sprite(group_, START_X, bottom - START_ABOVE_BOTTOM);
     deco_options at_rest;
     at_rest.play_after_init = false;
     start_arrow_ = deco_util::init_deco(start, "kinemo/worldmap/start_btn", 0, 0, at_rest,
                                         {this, [](decoration* in_deco) { in_deco->start_ani(ANI_NAME_NORMAL); }});
     start_arrow_->set_touchable(true);
-    ui_util::on_tap(start, {this, &act_lobby::on_start});
+    kit::on_tap(start, {this, &act_lobby::on_start});
 
     const double menu_y = WORLD_PLACE.y + (BUTTON_SIZE - MENU_SIZE) / 2;
     btn_platform_ =

@@ -29,10 +29,10 @@ void card_big_list::init_ground() {
         // A nearly clear area over the whole screen lies behind the cards; a touch that ends on it closes the view.
         const double height = enums::HEIGHT();
         engine::image* const area =
-            ui_util::init_rect(group_, {0, 0, enums::WIDTH(), height}, theme::BLACK, TOUCH_AREA_ALPHA, true);
-        ui_util::on_tap(area, {this, [this] {
-                                   if (claim_click()) hide();
-                               }});
+            kit::init_rect(group_, {0, 0, enums::WIDTH(), height}, theme::BLACK, TOUCH_AREA_ALPHA, true);
+        kit::on_tap(area, {this, [this] {
+                               if (claim_click()) hide();
+                           }});
         group_width_ = enums::WIDTH();
         group_height_ = height;
     }

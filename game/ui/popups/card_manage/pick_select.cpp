@@ -57,7 +57,7 @@ void pick_select::init() {
     btn_refresh_ = add_captioned.operator()<btn_refresh>(lang_enum::CARD_REFRESH, {this, &pick_select::ask_refresh});
     txt_time_ = kit::add_text(this, kit::take_bottom(row, LINE_HEIGHT, 0), "", CAPTION_STYLE);
     cards_box_ = row;
-    cards_ = ui_util::init_sprite(this);
+    cards_ = kit::init_sprite(this);
 }
 
 void pick_select::refresh() {

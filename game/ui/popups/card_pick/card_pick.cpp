@@ -85,7 +85,7 @@ void card_pick::refresh() {
 void card_pick::drop_card() {
     if (back_) back_->clear();
     back_.reset();
-    ui_util::clear(card_);
+    kit::clear(card_);
 }
 
 void card_pick::on_dispose() {

@@ -37,7 +37,7 @@ void card_pick_multi_result::init_contents() {
                     kit::hue::green, lang_text(lang_enum::TXT_CONFIRM), {this, &card_pick_multi_result::onClose});
     txt_counts_ = kit::add_text(group_, kit::take_bottom(room, COUNTS_HEIGHT), "");
     kit::add_surface(group_, kit::surface::inset, room);
-    grid_ = ui_util::init_sprite(group_, room.center().x - PITCH.x * COLUMNS / 2, room.y + theme::MARGIN);
+    grid_ = kit::init_sprite(group_, room.center().x - PITCH.x * COLUMNS / 2, room.y + theme::MARGIN);
     complete_init();
 }
 
@@ -58,7 +58,7 @@ void card_pick_multi_result::refresh() {
 void card_pick_multi_result::add_card(int in_position) {
     const logic::card::data::card_data& row = *card_shop_util::find_card(arg_.card_index_vec[in_position]);
     engine::sprite* const cell =
-        ui_util::init_sprite(grid_, in_position % COLUMNS * PITCH.x, in_position / COLUMNS * PITCH.y);
+        kit::init_sprite(grid_, in_position % COLUMNS * PITCH.x, in_position / COLUMNS * PITCH.y);
     const engine::callback<card_frame*> show_big{this, [](card_frame* in_card) {
                                                      logic::card::card_manager::getInstance().show_pick_card(
                                                          in_card->card_index(), false, false);

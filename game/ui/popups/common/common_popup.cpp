@@ -22,7 +22,7 @@ unsigned button_of(unsigned in_kind) {
 } // namespace
 
 common_popup_data common_popup::sample_arg() {
-    return {lang_text(lang_enum::TXT_TUTO_SKIP), {{btn_data::BTN_CANCEL, {}}, {btn_data::BTN_OK, {}}}};
+    return {lang_text(lang_enum::TXT_TUTO_SKIP), {{common_popup::BTN_CANCEL, {}}, {common_popup::BTN_OK, {}}}};
 }
 
 void common_popup::init_contents() {

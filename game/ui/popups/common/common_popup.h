@@ -11,9 +11,9 @@ namespace packbound {
 class common_popup : public popup_with<common_popup_data, message_panel> {
 public:
     /// The buttons that a record's index shows; any other index shows yes.
-    static constexpr unsigned BTN_OK = common_popup_btn_data::BTN_OK;
-    static constexpr unsigned BTN_CANCEL = common_popup_btn_data::BTN_CANCEL;
-    static constexpr unsigned BTN_CONFIRM = common_popup_btn_data::BTN_CONFIRM;
+    static constexpr unsigned BTN_OK = 0;
+    static constexpr unsigned BTN_CANCEL = 1;
+    static constexpr unsigned BTN_CONFIRM = 2;
 
     static common_popup_data sample_arg();
 

@@ -7,13 +7,10 @@
 
 namespace packbound {
 
-/// One button of the general message popup. The three records are fixed when made.
+/// One button of the general message popup, of a kind that the popup names (`common_popup::BTN_OK` ...). The three
+/// records are fixed when made.
 class common_popup_btn_data {
 public:
-    static constexpr unsigned BTN_OK = 0;
-    static constexpr unsigned BTN_CANCEL = 1;
-    static constexpr unsigned BTN_CONFIRM = 2;
-
     common_popup_btn_data(unsigned in_index, engine::callback<> in_callback, std::string in_str = {})
         : index_(in_index), callback_(std::move(in_callback)), str_(std::move(in_str)) {}
 

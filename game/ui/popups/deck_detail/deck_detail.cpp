@@ -72,7 +72,7 @@ obj_reward::obj_reward(engine::texture* in_bg, const engine::rect& in_box) : box
                                          }};
     if (in_bg) {
         img_bg_ = kit::add_icon(this, box_, in_bg);
-        ui_util::on_tap(img_bg_, show_detail);
+        kit::on_tap(img_bg_, show_detail);
     } else {
         img_bg_ = add_touch_area(this, box_, show_detail);
     }

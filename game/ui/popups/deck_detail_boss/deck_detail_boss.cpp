@@ -50,7 +50,7 @@ void info_reward::init() {
     // Before a reward is set the button does nothing.
     btn_ = ui_util::init_btn(this, atlas_, "info", "", {this, &info_reward::show_detail}, INFO_BUTTON.x, INFO_BUTTON.y,
                              true);
-    pic_reward_ = add_child(engine::make<user_pic>(BOUNTY.height, BOUNTY.height));
+    pic_reward_ = kit::add_pic(this, {0, 0, BOUNTY.height, BOUNTY.height});
     pic_reward_->hide();
     txt_title_ = kit::add_text(this, INFO_TITLE, lang_text(lang_enum::DECK_BOSS),
                                theme::text_style{theme::SIZE_BODY, theme::LIGHT_GOLD});
@@ -127,7 +127,7 @@ void boss_poster::init_contents() {
         if (text) text->set_font(font_finder::title_font_vexel());
     info_reward_ = group_->add_child(engine::make<info_reward>(atlas_));
     btn_close_ = add_panel_close();
-    contents_ = ui_util::init_sprite(group_);
+    contents_ = kit::init_sprite(group_);
     complete_init();
 }
 

@@ -18,9 +18,9 @@ constexpr double DISABLED_ALPHA = 0.5;
 void deck_detail_have_boss::draw() {
     const deck_data* const deck = set_info(arg_.deck_index, true, lang_enum::BOSS_DECK_TAKE);
     if (!deck) return;
-    btn_take_ = ui_util::init_text_btn(contents_, atlas_->get_texture("btn_receive"),
-                                       {this, [this, deck] { take_reward(*deck); }}, lang_text(lang_enum::REWARD_TAKE),
-                                       TAKE_BUTTON.x, TAKE_BUTTON.y);
+    btn_take_ =
+        kit::init_text_btn(contents_, atlas_->get_texture("btn_receive"), {this, [this, deck] { take_reward(*deck); }},
+                           lang_text(lang_enum::REWARD_TAKE), TAKE_BUTTON.x, TAKE_BUTTON.y);
     if (!btn_take_) return;
     btn_take_->alphaWhenDisabled(DISABLED_ALPHA);
     // Hidden and disabled once the reward cannot be taken, a completed deck's among them.

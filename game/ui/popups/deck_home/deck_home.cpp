@@ -48,7 +48,7 @@ void deck_home::init() {
     waits_for_pictures_ = true;
     loading_manager::getInstance().show_circle();
     file_loader::getInstance().load_img(
-        enums::img_path(BACKDROP_PICTURE), {this, &deck_home::on_backdrop_loaded},
+        img_path(BACKDROP_PICTURE), {this, &deck_home::on_backdrop_loaded},
         {this, [this](const std::string& in_url) { on_backdrop_loaded(in_url, nullptr); }});
 }
 
@@ -61,7 +61,7 @@ void deck_home::on_backdrop_loaded(const std::string&, engine::texture* in_pictu
         img_dark_->set_color(theme::WHITE);
     }
     file_loader::getInstance().load_img(
-        enums::img_path(HUB_PICTURE), {this, &deck_home::on_picture_loaded},
+        img_path(HUB_PICTURE), {this, &deck_home::on_picture_loaded},
         {this, [this](const std::string& in_url) { on_picture_loaded(in_url, nullptr); }});
 }
 
@@ -74,7 +74,7 @@ void deck_home::on_picture_loaded(const std::string&, engine::texture* in_pictur
     init_group();
     group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
-    scene_ = ui_util::init_sprite(group_, 0, std::trunc((group_height_ - SCENE().height) / 2));
+    scene_ = kit::init_sprite(group_, 0, std::trunc((group_height_ - SCENE().height) / 2));
     ui_util::init_img_using_texture(scene_, in_picture, PICTURE().x, PICTURE().y);
     waits_for_pictures_ = false;
     make_atlas("popups/deck_home/deck_home");
@@ -108,7 +108,7 @@ void deck_home::init_contents() {
 void deck_home::init_figures() {
     noel_ = scene_->add_child(engine::make<noel>());
     noel_->set_position(NOEL_PLACE.x, NOEL_PLACE.y);
-    party_ = ui_util::init_sprite(scene_);
+    party_ = kit::init_sprite(scene_);
     party_->set_touchable(false);
     hero_ = party_->add_child(engine::make<obj::hero::hero>(false));
     hero_->set_position(HERO_PLACE.x, HERO_PLACE.y);

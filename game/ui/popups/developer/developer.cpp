@@ -17,7 +17,7 @@ constexpr engine::point RIGHT_FIGURE{475, 570};
 
 void developer::init() {
     show_loading_circle();
-    file_loader::getInstance().load_img(enums::img_path("full_img/developer/bg.jpg"), {this, &developer::on_picture},
+    file_loader::getInstance().load_img(img_path("full_img/developer/bg.jpg"), {this, &developer::on_picture},
                                         {this, [this](const std::string& in_url) { on_picture(in_url, nullptr); }});
 }
 
@@ -44,7 +44,7 @@ void developer::init_contents() {
 void developer::refresh() {
     // The picture hears touches from a show to the end of its hide, once.
     img_bg_->remove_event_listener(engine::TOUCH, img_bg_.get());
-    ui_util::on_tap(img_bg_, {this, &developer::onClose});
+    kit::on_tap(img_bg_, {this, &developer::onClose});
     deco_util::set_visible_deco(deco_left_, true);
     deco_util::set_visible_deco(deco_right_, true);
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);

@@ -605,7 +605,7 @@ public:
 
 private:
     void draw(const entrance_info& row) {
-        if (banner_ && !row.picture.empty()) banner_->set_pic_using_url("", enums::img_path(row.picture));
+        if (banner_ && !row.picture.empty()) banner_->set_pic_using_url("", img_path(row.picture));
         lay_texts(row);
         // A locked row keeps its button, which takes no touches there, under the lock.
         btn_price_->set_visible(row.kind == entrance_info::offer::price);
@@ -774,8 +774,8 @@ public:
     void refresh(bool in_load_picture) {
         if (!data_) return;
         if (in_load_picture)
-            pic_layer_->set_pic_using_url(
-                "", enums::img_path(fill_text("overview_img/dungeon/special/{0}.png", data_->index())));
+            pic_layer_->set_pic_using_url("",
+                                          img_path(fill_text("overview_img/dungeon/special/{0}.png", data_->index())));
         refresh_btn({});
         const bool is_locked = locked();
         btn_free_->set_touchable(!is_locked);
@@ -1346,7 +1346,7 @@ void special_dungeon::init() {
     key_info_ = add_child(engine::make<key_info>(atlas_.get()));
     cooltime_ = add_child(engine::make<cooltime_list>());
     cooltime_->set_position(FREE_BOX.x + theme::GRID, FREE_BOX.y + (FREE_BOX.height - TOKEN_SIZE) / 2);
-    ui_util::on_tap(cooltime_, {this, &special_dungeon::tell_cooltime});
+    kit::on_tap(cooltime_, {this, &special_dungeon::tell_cooltime});
 }
 
 bool special_dungeon::make_list() { return special_list_ && special_list_->make(); }

@@ -156,7 +156,7 @@ void dungeon_reward::refresh() {
         hide(false);
         return;
     }
-    pic_->set_pic_using_url("", enums::img_path(fill_text("overview_img/dungeon/normal/{0}.png", dungeon->index())));
+    pic_->set_pic_using_url("", img_path(fill_text("overview_img/dungeon/normal/{0}.png", dungeon->index())));
     // The two lines as the entrance writes them on the same picture.
     const double name_y = PICTURE_PLACE.y + dungeon_picture_lines::name_y(dungeon->index());
     txt_name_->set_text(dungeon->name());

@@ -26,8 +26,8 @@ constexpr double FACE_TAB_PITCH = 144;
 } // namespace
 
 void monster_item::init() {
-    pic_ = add_child(engine::make<user_pic>(HEIGHT, HEIGHT));
-    ui_util::on_tap(pic_, unless_dragged({this, &monster_item::open}));
+    pic_ = kit::add_pic(this, {0, 0, HEIGHT, HEIGHT});
+    kit::on_tap(pic_, unless_dragged({this, &monster_item::open}));
     const double x = HEIGHT + theme::MARGIN;
     name_ = kit::add_text(this, {x, 0, width_ - x, HEIGHT}, "",
                           help_style::SUBHEADING.sized(name_size_).colored(name_color()), text_align_enum::LEFT);
@@ -123,7 +123,7 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
     pic_ = group_->add_child(engine::make<user_pic>());
     pic_->set_position(picture.x, picture.y);
     pic_->add_event_listener(user_pic::EVENT_LOAD_COMPLETE, this, [this, picture] { kit::fit(pic_.get(), picture); });
-    pic_->set_pic_using_url({}, enums::img_path(in_header.picture), true);
+    pic_->set_pic_using_url({}, img_path(in_header.picture), true);
     if (in_header.icon && atlas_)
         if (engine::image* const icon = ui_util::init_img(group_, atlas_, in_header.icon, picture.x - 8, picture.y - 8))
             icon->set_scale(0.6);
@@ -171,7 +171,7 @@ void help_popup_abstract::init_placed_header(const header& in_header, std::vecto
     const engine::rect& window = places.picture_window;
     pic_->set_position(places.picture.x - window.x, places.picture.y - window.y);
     if (window.width > 0 && window.height > 0) pic_->set_mask(window);
-    if (!in_header.picture.empty()) pic_->set_pic_using_url({}, enums::img_path(in_header.picture), false);
+    if (!in_header.picture.empty()) pic_->set_pic_using_url({}, img_path(in_header.picture), false);
     const theme::text_style line = theme::BODY_LIGHT.colored(in_header.color);
     txt_title_ = kit::add_text(group_, places.title, in_header.title, line.sized(places.title_size), places.line_align,
                                text_align_enum::TOP);

@@ -53,7 +53,7 @@ infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::
 void infinite_bridge_lobby::init_contents() {
     init_group();
     // A nearly clear ground the size of the screen gives the lobby its area, and lets every touch through.
-    ui_util::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, BACKING_ALPHA, false);
+    kit::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, BACKING_ALPHA, false);
     group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
     txt_floor_ = kit::add_text(group_, FLOOR_BOX, {}, theme::LABEL.sized(FLOOR_SIZE));
@@ -66,7 +66,7 @@ void infinite_bridge_lobby::init_contents() {
     picker_->listen_to_arrows(true);
     deco_start_ =
         deco_util::init_deco(group_, "kinemo/worldmap/start_btn", START_X, enums::HEIGHT() * 0.5 - START_ABOVE_MIDDLE);
-    ui_util::on_tap(deco_start_, {this, &infinite_bridge_lobby::on_start});
+    kit::on_tap(deco_start_, {this, &infinite_bridge_lobby::on_start});
 
     menu_platform_ = stages::world::ui::menu::add_menu(group_, stages::world::ui::menu::menu_enum::TYPE_PLATFORM,
                                                        HUB_MENU_PLACE.x, HUB_MENU_PLACE.y);

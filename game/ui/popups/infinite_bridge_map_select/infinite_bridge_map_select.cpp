@@ -42,8 +42,8 @@ namespace infinite_bridge_map_select::stage {
 
 // A floor reached is written in teal, any other in grey; the buttons look alike.
 void stage_item::init() {
-    btn_ = ui_util::init_text_btn(this, atlas_->get_texture("btn_map"), {this, &stage_item::on_click}, "", 0, 0,
-                                  {.size = FLOOR_TEXT_SIZE, .color = TXT_COLOR_NOT_CLEAR});
+    btn_ = kit::init_text_btn(this, atlas_->get_texture("btn_map"), {this, &stage_item::on_click}, "", 0, 0,
+                              {.size = FLOOR_TEXT_SIZE, .color = TXT_COLOR_NOT_CLEAR});
     if (btn_) btn_->text_field()->set_font(font_finder::title_font_vexel());
     img_character_ = ui_util::init_img(this, atlas_, "character", MARK_PLACE.x, MARK_PLACE.y);
     if (img_character_) img_character_->set_visible(false);
@@ -188,8 +188,7 @@ void floor_select::refresh() {
         logic::dungeon_special::dungeon_special_enum::INDEX_INFINITE_BRIDGE);
     pic_mode_->set_visible(bridge != nullptr);
     if (bridge)
-        pic_mode_->set_pic_using_url(
-            "", enums::img_path(fill_text("overview_img/dungeon/special/{0}.png", bridge->index())));
+        pic_mode_->set_pic_using_url("", img_path(fill_text("overview_img/dungeon/special/{0}.png", bridge->index())));
     // Both screens open on their first floor, where it is reached.
     open_list();
     price(*btn_buy_);

@@ -29,7 +29,7 @@ void btn_rebirth::build() {
     caption_ = kit::add_text(this, CAPTION_BOX, lang_text(lang_enum::REBIRTH),
                              theme::LABEL.sized(CAPTION_SIZE).colored(CAPTION_COLOR));
     caption_->set_touchable(true);
-    ui_util::on_tap(this, on_touch_);
+    kit::on_tap(this, on_touch_);
 }
 
 void btn_rebirth::show() {

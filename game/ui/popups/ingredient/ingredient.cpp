@@ -37,7 +37,7 @@ engine::text_field* forge_card_look::add_card_line(engine::container* in_parent,
 
 template <class Arg> void forge_card<Arg>::init_contents() {
     room_ = this->init_panel({}, false).grown(-theme::GAP);
-    body_ = ui_util::init_sprite(this->group_);
+    body_ = kit::init_sprite(this->group_);
     init_body(body_, room_);
     this->keep_close(ui_util::init_btn(this->group_, common_atlas(), close_face(), "",
                                        {this,

@@ -61,7 +61,7 @@ void level_up::init_contents() {
     add_panel_close();
     // It opens the merging in silence.
     if (engine::texture* const face = atlas_->get_texture("menu/rebirth_piece_compose"))
-        btn_rebirth_piece_compose_ = ui_util::init_text_btn(
+        btn_rebirth_piece_compose_ = kit::init_text_btn(
             group_, face, {this, &level_up::on_compose}, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE), COMPOSE_PLACE.x,
             COMPOSE_PLACE.y, {.box = caption_under(face->width(), face->height()), .size = CAPTION_SIZE});
     const engine::rect room{place::LEFT, PART_Y, place::WIDTH, panel.bottom() - PART_Y};

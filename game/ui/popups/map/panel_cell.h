@@ -42,7 +42,7 @@ protected:
         // The shared ground covers the whole cell.
         ground_ = ui_util::init_img_using_texture(this, common_texture(embed_image_common_name::slot_bg));
         if (ground_) ground_->set_scale(Ground.width / ground_->width(), Ground.height / ground_->height());
-        holder_ = ui_util::init_sprite(this);
+        holder_ = kit::init_sprite(this);
     }
 
     /// Draws the record and answers what it drew, if anything.

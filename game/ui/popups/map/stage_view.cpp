@@ -56,14 +56,14 @@ public:
         btn_ = ui_util::init_btn(this, in_atlas, "btn_not_clear", "", {this, &stage_item::onClick}, 0, 0, true);
         btn_->mAlphaWhenDisabled = 1;
         txt_stage_ = kit::add_text(this, NUMBER_BOX, {}, {theme::SIZE_BODY, TXT_COLOR_CLEAR});
-        boss_mark_ = ui_util::init_sprite(this);
+        boss_mark_ = kit::init_sprite(this);
         ui_util::init_img(boss_mark_, in_atlas, "boss", BOSS_PLACE.x, BOSS_PLACE.y);
         kit::add_text(boss_mark_, BOSS_TEXT_BOX, "Boss", BOSS_STYLE);
         img_selected_ = add_child(engine::make<ring_image>(in_atlas->get_texture("character")));
         img_selected_->set_position(SELECTED_PLACE.x, SELECTED_PLACE.y);
         img_selected_->set_touchable(false);
         // The lock and its time stand above everything else of the button.
-        cooltime_mark_ = ui_util::init_sprite(this);
+        cooltime_mark_ = kit::init_sprite(this);
         ui_util::init_img(cooltime_mark_, common_atlas(), embed_image_common_name::lock, LOCK_PLACE.x, LOCK_PLACE.y);
         txt_cooltime_ = kit::add_text(cooltime_mark_, COOLTIME_BOX, {}, COOLTIME_STYLE);
     }

@@ -8,9 +8,9 @@ namespace packbound {
 /// The toast: one line in a strip that fades in, stays a moment and goes, taking no touches.
 class notice : public popup_with<notice_arg> {
 public:
-    static constexpr int POSITION_TOP = notice_arg::POSITION_TOP;
-    static constexpr int POSITION_BTM = notice_arg::POSITION_BTM;
-    static constexpr int POSITION_CENTER = notice_arg::POSITION_CENTER;
+    static constexpr int POSITION_TOP = 0;
+    static constexpr int POSITION_BTM = 1;
+    static constexpr int POSITION_CENTER = 2;
 
     notice();
     static notice_arg sample_arg();

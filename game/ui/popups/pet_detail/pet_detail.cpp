@@ -51,7 +51,7 @@ constexpr double BACKING_ALPHA = 0.01;
 void pet_view::init() { make_atlas("popups/character_manage/character_manage"); }
 
 void pet_view::init_contents() {
-    file_loader::getInstance().load_img(enums::img_path("full_img/character_manage/bg.jpg"), {this, &pet_view::build},
+    file_loader::getInstance().load_img(img_path("full_img/character_manage/bg.jpg"), {this, &pet_view::build},
                                         {this, [this](const std::string& in_url) { build(in_url, nullptr); }});
 }
 
@@ -63,7 +63,7 @@ void pet_view::build(const std::string&, engine::texture* in_background) {
     init_group();
     // A nearly clear backing fixes the popup's area and catches every touch on it.
     img_bg_ =
-        ui_util::init_rect(group_, {0, 0, enums::WIDTH(), theme::MIN_SCREEN_HEIGHT}, theme::BLACK, BACKING_ALPHA, true);
+        kit::init_rect(group_, {0, 0, enums::WIDTH(), theme::MIN_SCREEN_HEIGHT}, theme::BLACK, BACKING_ALPHA, true);
     img_bg_layer_ = ui_util::init_img_using_texture(group_, in_background);
     img_bg_layer_->set_y(std::round((theme::MIN_SCREEN_HEIGHT - img_bg_layer_->height()) / 2));
     stage_ = add_view();

@@ -105,7 +105,7 @@ protected:
     double feet_y() const override { return FEET_Y; }
     engine::sprite* add_view() override {
         layer_land_ = engine::make<contents::character_manage::view::layer_land>(atlas_);
-        ui_util::init_sprite(group_, enums::CENTER_X(), feet_y())->add_child(layer_land_);
+        kit::init_sprite(group_, enums::CENTER_X(), feet_y())->add_child(layer_land_);
         return layer_land_;
     }
     void build_parts(const engine::rect& in_room) override {

@@ -151,7 +151,7 @@ void pick_overview_base::init_contents() {
     room_ = init_panel(PANEL_WIDTH, std::min(MAX_PANEL_HEIGHT, enums::HEIGHT() - ROOM_AROUND), " ");
     engine::rect note_room = room_;
     txt_note_ = kit::add_text(group_, kit::take_bottom(note_room, NOTE_HEIGHT, theme::GRID), "", theme::BODY);
-    body_ = ui_util::init_sprite(group_);
+    body_ = kit::init_sprite(group_);
     complete_init();
 }
 

@@ -79,7 +79,7 @@ private:
         pic_ = add_child(engine::make<user_pic>());
         pic_->set_touchable(true);
         // Only the piece's picture picks it; the rest of the cell takes no touch.
-        ui_util::on_tap(pic_, unless_dragged({this, &item::toggle}));
+        kit::on_tap(pic_, unless_dragged({this, &item::toggle}));
         txt_title_ = kit::add_text(this, CELL_TITLE, "", theme::BODY_LIGHT.sized(20), text_align_enum::LEFT);
         stats_ = add_child(engine::make<rebirth_piece_stat_list>(29, 18, STAT_COLOR));
         stats_->set_position(CELL_STATS.x, CELL_STATS.y);

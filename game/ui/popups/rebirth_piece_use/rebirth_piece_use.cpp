@@ -12,6 +12,7 @@
 #include "game/obj/unit/stat/stat_enum.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
+#include "game/ui/popups/common/common_popup.h"
 #include "game/ui/popups/level_up/rebirth_piece/rebirth_piece.h"
 #include "game/ui/screen.h"
 
@@ -155,9 +156,8 @@ private:
 
     void show_confirm_popup(const std::string& in_name) {
         if (!is_enable_rebirth_) {
-            popup_manager::getInstance().show_common_popup(
-                lang_text(lang_enum::REBIRTH_PIECE_POINT_MAX),
-                common_popup_btn_data{common_popup_btn_data::BTN_CONFIRM, {}});
+            popup_manager::getInstance().show_common_popup(lang_text(lang_enum::REBIRTH_PIECE_POINT_MAX),
+                                                           common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
             return;
         }
         const int piece_index = piece().index();

@@ -37,7 +37,7 @@ void run_end_screen::init_contents() {
     arrows_loading_ = 1;
     init_group();
     // A nearly clear ground gives the group its size; touches pass it by to the team behind.
-    ground_ = ui_util::init_rect(group_, {0, 0, enums::WIDTH(), GROUP_HEIGHT}, theme::BLACK, GROUND_ALPHA, false);
+    ground_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), GROUP_HEIGHT}, theme::BLACK, GROUND_ALPHA, false);
     group_width_ = enums::WIDTH();
     group_height_ = GROUP_HEIGHT;
     build_parts();
@@ -106,8 +106,8 @@ run_end_screen::offer run_end_screen::add_offer(const char* in_skeleton, engine:
     offer made;
     const theme::text_style text_style = theme::BODY_LIGHT.sized(OFFER_TEXT_SIZE);
     if (in_text_first) made.text = kit::add_text(group_, in_text_box, {}, text_style);
-    made.arrow = ui_util::init_sprite(group_, in_arrow_place.x, in_arrow_place.y);
-    ui_util::on_tap(made.arrow, choice(in_action));
+    made.arrow = kit::init_sprite(group_, in_arrow_place.x, in_arrow_place.y);
+    kit::on_tap(made.arrow, choice(in_action));
     deco_options at_rest;
     at_rest.play_after_init = false;
     // Each arrow hides as soon as it has loaded; its pop-in shows it.

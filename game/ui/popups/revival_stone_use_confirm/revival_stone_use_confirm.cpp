@@ -31,8 +31,7 @@ void revival_stone_use_confirm::init_contents() {
     builds_close_later_ = true;
     init_panel({});
     ui_util::init_img(group_, atlas_, "txt_item", TITLE_PLACE.x, TITLE_PLACE.y);
-    pic_ = group_->add_child(engine::make<user_pic>(PICTURE_BOX.width, PICTURE_BOX.height));
-    pic_->set_position(PICTURE_BOX.x, PICTURE_BOX.y);
+    pic_ = kit::add_pic(group_, PICTURE_BOX);
     kit::add_text(group_, QUESTION_BOX, lang_text(lang_enum::REVIVAL_STONE_USE_CONFIRM),
                   theme::BODY_LIGHT.sized(QUESTION_SIZE));
     kit::add_text(group_, NOTE_BOX, lang_text(lang_enum::REVIVAL_STONE_WARNING), theme::CAPTION_LIGHT.sized(NOTE_SIZE));

@@ -20,7 +20,7 @@ constexpr double RAYS_RADIANS_PER_SECOND = 0.2;
 
 void add_rays(engine::container* in_parent, const engine::rect& in_box) {
     // The glow is round, but its turning square would reach past the stage over the title: it turns within the stage.
-    engine::sprite* const stage = ui_util::init_sprite(in_parent, in_box.x, in_box.y);
+    engine::sprite* const stage = kit::init_sprite(in_parent, in_box.x, in_box.y);
     stage->set_mask(engine::rect{0, 0, in_box.width, in_box.height});
     engine::image* const rays = ui_util::init_img(stage, common_atlas(), "reward/rays");
     rays->center_pivot();
@@ -53,7 +53,7 @@ void detail_popup::refresh() {
     group_->add_child(page_)->set_position(room.x, room.y);
     if (closes_on_any_touch()) {
         page_->set_touchable(false);
-        ui_util::on_tap(img_bg_, {this, &detail_popup::onClose});
+        kit::on_tap(img_bg_, {this, &detail_popup::onClose});
     }
     refresh_pos();
 }

@@ -63,7 +63,7 @@ void stat_obj_detail::begin_page(bool in_is_revealed_in_stages) {
 }
 
 engine::sprite* stat_obj_detail::next_layer() {
-    engine::sprite* const layer = ui_util::init_sprite(page_);
+    engine::sprite* const layer = kit::init_sprite(page_);
     if (!is_staged_) return layer;
     layer->set_alpha(0);
     layer->set_touchable(false);

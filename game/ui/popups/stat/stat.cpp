@@ -38,7 +38,7 @@ stat_counter::stat_counter(const layout& in_layout) {
     img_->set_touchable(true);
     txt_->set_touchable(true);
     if (in_layout.touch_whole) {
-        ui_util::on_tap(this, touch_end);
+        kit::on_tap(this, touch_end);
     } else {
         // The half hears its own touches, but only one that ends on the icon or the amount leads on.
         add_event_listener(engine::TOUCH, this, [this, touch_end](const engine::touch_event& in_touch) {

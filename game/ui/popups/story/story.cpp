@@ -29,7 +29,7 @@ void story::init_contents() {
     if (!scene) return complete_init();
 
     // Holds the group to the whole screen; the black backdrop shows around the page on other heights.
-    ui_util::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, SHEET_ALPHA);
+    kit::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, SHEET_ALPHA);
     story_ = group_->add_child(
         engine::make<stages::prologue::story_img>(scene->index(), scene->full_img_path(), scene->img_count()));
     story_->set_position((enums::WIDTH() - stages::prologue::story_img::WIDTH) / 2,

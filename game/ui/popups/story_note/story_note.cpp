@@ -129,10 +129,10 @@ bool story_note::show(popup_arg in_arg) {
 void story_note::init_contents() {
     init_group();
     // The sheet holds the group to the note's size, so a touch on a note still loading is no touch outside it.
-    ui_util::init_rect(group_, {0, 0, WIDTH, HEIGHT}, theme::BLACK, SHEET_ALPHA, true);
+    kit::init_rect(group_, {0, 0, WIDTH, HEIGHT}, theme::BLACK, SHEET_ALPHA, true);
     pic_ = kit::add_pic(group_, {0, 0, WIDTH, HEIGHT});
     pic_->set_touchable(true);
-    ui_util::on_tap(pic_, {this, &story_note::close_on_touch});
+    kit::on_tap(pic_, {this, &story_note::close_on_touch});
     group_width_ = WIDTH;
     group_height_ = HEIGHT;
     complete_init();
@@ -155,8 +155,7 @@ void story_note::refresh() {
     for (txt_multiline* block : txt_multiline_vec_) block->dispose();
     txt_multiline_vec_.clear();
     if (note_index_ < 0) return;
-    pic_->set_pic_using_url(PIC_CATEGORY,
-                            enums::img_path("full_img/story/note/" + std::to_string(note_index_) + ".png"));
+    pic_->set_pic_using_url(PIC_CATEGORY, img_path("full_img/story/note/" + std::to_string(note_index_) + ".png"));
     for (const note_row& row : ROWS) {
         if (row.note_index != note_index_) continue;
         if (row.text) {

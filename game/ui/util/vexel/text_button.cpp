@@ -21,7 +21,7 @@ text_button::text_button(engine::texture* in_texture, engine::callback<> in_call
     txt_ = ui_util::init_text(this, in_txt_x, in_txt_y, in_txt_width, in_txt_height, in_txt_size, in_txt_color,
                               font_finder::string_font_vexel(), text_align_enum::CENTER);
     txt_->set_text(in_text);
-    if (in_is_enable_touch_txt) ui_util::on_tap(txt_, {this, &text_button::on_trigger});
+    if (in_is_enable_touch_txt) kit::on_tap(txt_, {this, &text_button::on_trigger});
 }
 
 void text_button::enabled(bool in_enabled) {

@@ -72,21 +72,6 @@ engine::image* util::init_img_using_bitmap(engine::container* in_parent, int in_
                                   in_add_order, in_is_touch_img);
 }
 
-engine::image* util::init_rect(engine::container* in_parent, const engine::rect& in_box, std::uint32_t in_color,
-                               double in_alpha, bool in_is_touch_img) {
-    // Every rectangle draws a white of its own, which goes with it.
-    engine::texture* const white = image_manager::getInstance().get_texture(embed_image_name::bg_white, false);
-    engine::image* const img = init_img_using_texture(in_parent, white, in_box.x, in_box.y, -1, in_is_touch_img);
-    img->set_scale(in_box.width / white->width(), in_box.height / white->height());
-    img->set_color(in_color);
-    img->set_alpha(in_alpha);
-    return img;
-}
-
-engine::sprite* util::init_sprite(engine::container* in_parent, double in_x, double in_y, int in_add_order) {
-    return place(in_parent, engine::make<engine::sprite>(), in_x, in_y, in_add_order);
-}
-
 engine::button* util::init_btn(engine::container* in_parent, const engine::texture_atlas* in_atlas,
                                std::string_view in_name, std::string_view in_down_name, engine::callback<> in_callback,
                                double in_x, double in_y, bool in_use_down_filter, int in_add_order) {
@@ -111,9 +96,13 @@ engine::button* util::init_btn_using_texture(engine::container* in_parent, engin
 
 engine::text_field* util::init_text(engine::container* in_parent, double in_x, double in_y, double in_width,
                                     double in_height, double in_size, std::uint32_t in_color, std::string in_font,
-                                    text_align_enum in_halign, text_align_enum in_valign, double in_leading) {
-    const engine::text_format format{
-        in_font.empty() ? DEFAULT_FONT : std::move(in_font), in_size, in_color, in_halign, in_valign, in_leading};
+                                    text_align_enum in_halign, text_align_enum in_valign, int in_leading) {
+    const engine::text_format format{in_font.empty() ? DEFAULT_FONT : std::move(in_font),
+                                     in_size,
+                                     in_color,
+                                     in_halign,
+                                     in_valign,
+                                     static_cast<double>(in_leading)};
     engine::text_field* const text =
         place(in_parent, engine::make<engine::text_field>(in_width, in_height, "", format), in_x, in_y);
     text->set_touchable(false);
@@ -122,41 +111,45 @@ engine::text_field* util::init_text(engine::container* in_parent, double in_x, d
 
 text_button* util::init_text_btn(engine::container* in_parent, engine::texture* in_texture,
                                  engine::callback<> in_callback, std::string_view in_text, double in_x, double in_y,
-                                 const text_button::label& in_label) {
+                                 double in_txt_x, double in_txt_y, double in_txt_width, double in_txt_height,
+                                 std::uint32_t in_txt_size, std::uint32_t in_txt_color, bool in_need_click_ani,
+                                 bool in_is_enable_touch_txt) {
     if (!in_texture || in_callback.expired()) return nullptr;
-    const engine::rect box = in_label.box.is_empty()
-                                 ? text_button::line_on_face(in_texture->width(), in_texture->height(), in_label.size)
-                                 : in_label.box;
     return place(in_parent,
-                 engine::make<text_button>(in_texture, std::move(in_callback), in_text, box.x, box.y, box.width,
-                                           box.height, static_cast<std::uint32_t>(std::lround(in_label.size)),
-                                           in_label.color, in_label.need_click_ani, in_label.is_enable_touch),
+                 engine::make<text_button>(in_texture, std::move(in_callback), in_text, in_txt_x, in_txt_y,
+                                           in_txt_width, in_txt_height, in_txt_size, in_txt_color, in_need_click_ani,
+                                           in_is_enable_touch_txt),
                  in_x, in_y);
 }
 
-scale9_image* util::init_scale9_img(engine::container* in_parent, engine::texture* in_texture,
-                                    const engine::rect& in_box, const engine::rect& in_grid, int in_add_order) {
+scale9_image* util::init_scale9_img(engine::container* in_parent, engine::texture* in_texture, double in_x, double in_y,
+                                    double in_width, double in_height, double in_left_top_x, double in_left_top_y,
+                                    double in_right_bottom_x, double in_right_bottom_y, int in_add_order) {
     if (!in_texture) return nullptr;
-    scale9_image* const img =
-        place(in_parent, engine::make<scale9_image>(in_texture, in_grid), in_box.x, in_box.y, in_add_order);
-    img->set_size(in_box.width, in_box.height);
+    const engine::rect grid{in_left_top_x, in_left_top_y, in_right_bottom_x - in_left_top_x,
+                            in_right_bottom_y - in_left_top_y};
+    scale9_image* const img = place(in_parent, engine::make<scale9_image>(in_texture, grid), in_x, in_y, in_add_order);
+    img->set_width(in_width);
+    img->set_height(in_height);
     img->set_touchable(false);
     return img;
 }
 
 scale9_btn* util::init_scale9_btn(engine::container* in_parent, engine::texture* in_normal, engine::texture* in_click,
-                                  engine::texture* in_disabled, engine::callback<> in_callback,
-                                  const engine::rect& in_box, const engine::rect& in_grid, engine::text_field* in_text,
-                                  int in_add_order) {
+                                  engine::texture* in_disabled, engine::callback<> in_callback, double in_x,
+                                  double in_y, double in_width, double in_height, double in_left_top_x,
+                                  double in_left_top_y, double in_right_bottom_x, double in_right_bottom_y,
+                                  engine::text_field* in_text, int in_add_order) {
     if (!in_normal || in_callback.expired()) return nullptr;
     const auto face = [&](engine::texture* in_texture) {
-        scale9_image* const img = init_scale9_img(nullptr, in_texture, {0, 0, in_box.width, in_box.height}, in_grid);
+        scale9_image* const img = init_scale9_img(nullptr, in_texture, 0, 0, in_width, in_height, in_left_top_x,
+                                                  in_left_top_y, in_right_bottom_x, in_right_bottom_y);
         if (img) img->set_touchable(true);
         return img;
     };
     const auto btn = engine::make<scale9_btn>(face(in_normal), face(in_click), nullptr, face(in_disabled));
     btn->add_event_listener(engine::TRIGGERED, std::move(in_callback));
-    place(in_parent, btn, in_box.x, in_box.y, in_add_order);
+    place(in_parent, btn, in_x, in_y, in_add_order);
     btn->text_field(in_text);
     return btn;
 }
@@ -165,20 +158,42 @@ engine::sprite* util::make_list_bg(engine::container* in_parent, double in_x, do
                                    double in_height, double in_img_alpha, std::uint32_t in_img_color) {
     if (!in_parent) return nullptr;
     const engine::rect box{0, 0, in_width, in_height};
-    engine::sprite* const area = init_sprite(in_parent, in_x, in_y);
+    engine::sprite* const area = kit::init_sprite(in_parent, in_x, in_y);
     area->set_mask(box);
-    init_rect(area, box, in_img_color, in_img_alpha, true);
+    kit::init_rect(area, box, in_img_color, in_img_alpha, true);
     return area;
 }
 
 bool util::draw_test_rect(engine::container* in_parent, const engine::rect& in_box) {
     constexpr double SHADE = 0.3;
     if (!in_parent) return false;
-    init_rect(in_parent,
-              {in_box.x - in_parent->x(), in_box.y - in_parent->y(), in_box.width / in_parent->scale_x(),
-               in_box.height / in_parent->scale_y()},
-              theme::BLACK, SHADE);
+    kit::init_rect(in_parent,
+                   {in_box.x - in_parent->x(), in_box.y - in_parent->y(), in_box.width / in_parent->scale_x(),
+                    in_box.height / in_parent->scale_y()},
+                   theme::BLACK, SHADE);
     return true;
+}
+
+std::nullptr_t util::clear_img(engine::image* in_img, bool in_dispose_texture) {
+    if (in_img && in_dispose_texture) clear_texture(in_img->get_texture());
+    return kit::clear(in_img);
+}
+
+std::nullptr_t util::clear_btn(engine::button* in_btn) {
+    if (!in_btn) return nullptr;
+    tween_button_manager::getInstance().remove(in_btn);
+    in_btn->remove_event_listeners();
+    in_btn->remove_children(true);
+    in_btn->remove_from_parent();
+    for (const engine::button_state state : {engine::button_state::up, engine::button_state::down,
+                                             engine::button_state::over, engine::button_state::disabled})
+        clear_texture(in_btn->get_texture(state));
+    return kit::clear(in_btn);
+}
+
+std::nullptr_t util::clear_text_btn(text_button* in_btn) {
+    if (in_btn) tween_button_manager::getInstance().remove(in_btn);
+    return kit::clear(in_btn);
 }
 
 // The turn itself is the loose pictures' own; only the ratios differ.
@@ -213,11 +228,6 @@ bool util::get_root_pos(const engine::display_object* in_obj, position& io_pos) 
     return true;
 }
 
-position util::touch_pos(const engine::touch_event& in_touch) {
-    const double ratio = enums::RESOLUTION_RATIO();
-    return {in_touch.position.x / ratio, in_touch.position.y / ratio};
-}
-
 bool util::is_touch_began(const engine::touch_event& in_touch, const engine::display_object* in_obj) {
     return is_touch(in_touch, in_obj, engine::touch_phase::began);
 }
@@ -231,13 +241,6 @@ bool util::is_click_using_native(const engine::display_object* in_obj, position 
     position corner;
     get_root_pos(in_obj, corner);
     return game_util::is_inside(in_point, {corner.x(), corner.y(), in_obj->width(), in_obj->height()}, true);
-}
-
-void util::on_tap(engine::display_object* in_obj, engine::callback<> in_callback) {
-    in_obj->set_touchable(true);
-    in_obj->add_event_listener(engine::TOUCH, in_obj, [in_obj, in_callback](const engine::touch_event& in_touch) {
-        if (is_touch_end(in_touch, in_obj)) in_callback();
-    });
 }
 
 void util::on_first_joining(engine::display_object* in_obj, engine::callback<> in_step) {

@@ -9,6 +9,7 @@
 #include "engine/vexel/text_field.h"
 #include "engine/vexel/texture_atlas.h"
 #include "game/logic/util/position.h"
+#include "game/ui/kit_nodes.h"
 #include "game/ui/util/scale9_btn.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 #include "game/ui/util/vexel/text_button.h"
@@ -36,12 +37,6 @@ public:
     static engine::image* init_img_using_bitmap(engine::container* in_parent, int in_width, int in_height,
                                                 std::span<const std::uint8_t> in_rgba, double in_x = 0, double in_y = 0,
                                                 int in_add_order = -1, bool in_is_touch_img = false);
-    /// A rectangle of one colour: a dim layer, or at alpha 0.01 a touch catcher, drawn from a white texture of its own.
-    static engine::image* init_rect(engine::container* in_parent, const engine::rect& in_box, std::uint32_t in_color,
-                                    double in_alpha = 1, bool in_is_touch_img = false);
-    /// An empty container.
-    static engine::sprite* init_sprite(engine::container* in_parent, double in_x = 0, double in_y = 0,
-                                       int in_add_order = -1);
 
     /// A button of its up picture, and of a down picture unless that name is empty or not in the atlas. While pressed
     /// it shows the down picture, or without one shrinks; with the filter it keeps its size and darkens.
@@ -59,20 +54,24 @@ public:
     static engine::text_field* init_text(engine::container* in_parent, double in_x, double in_y, double in_width,
                                          double in_height, double in_size, std::uint32_t in_color,
                                          std::string in_font = {}, text_align_enum in_halign = text_align_enum::LEFT,
-                                         text_align_enum in_valign = text_align_enum::TOP, double in_leading = 0);
-    /// A button of one picture with a label. An empty label box means the whole face.
+                                         text_align_enum in_valign = text_align_enum::TOP, int in_leading = 0);
+    /// A button of one picture with a label; the label's box is from the picture's top-left corner.
     static text_button* init_text_btn(engine::container* in_parent, engine::texture* in_texture,
                                       engine::callback<> in_callback, std::string_view in_text, double in_x,
-                                      double in_y, const text_button::label& in_label = {});
+                                      double in_y, double in_txt_x, double in_txt_y, double in_txt_width,
+                                      double in_txt_height, std::uint32_t in_txt_size, std::uint32_t in_txt_color,
+                                      bool in_need_click_ani = true, bool in_is_enable_touch_txt = false);
 
-    /// `in_grid` is the stretching middle of the texture.
-    static scale9_image* init_scale9_img(engine::container* in_parent, engine::texture* in_texture,
-                                         const engine::rect& in_box, const engine::rect& in_grid,
+    /// The stretching middle of the texture runs from its left-top corner to its right-bottom one.
+    static scale9_image* init_scale9_img(engine::container* in_parent, engine::texture* in_texture, double in_x,
+                                         double in_y, double in_width, double in_height, double in_left_top_x,
+                                         double in_left_top_y, double in_right_bottom_x, double in_right_bottom_y,
                                          int in_add_order = -1);
     static scale9_btn* init_scale9_btn(engine::container* in_parent, engine::texture* in_normal,
                                        engine::texture* in_click, engine::texture* in_disabled,
-                                       engine::callback<> in_callback, const engine::rect& in_box,
-                                       const engine::rect& in_grid, engine::text_field* in_text = nullptr,
+                                       engine::callback<> in_callback, double in_x, double in_y, double in_width,
+                                       double in_height, double in_left_top_x, double in_left_top_y,
+                                       double in_right_bottom_x, double in_right_bottom_y, engine::text_field* in_text,
                                        int in_add_order = -1);
 
     /// A clipped area whose nearly invisible ground catches the touches that drag a list.
@@ -82,26 +81,22 @@ public:
     /// Shades a box of the parent's parent, for checking a layout; false without a parent.
     static bool draw_test_rect(engine::container* in_parent, const engine::rect& in_box);
 
-    /// Takes down anything that was made here, if there is one: `img_ = clear(img_)`. Disposing an object takes it off
-    /// its parent with its children and listeners; a picture's texture lives on as long as another shows it.
-    static std::nullptr_t clear(engine::object* in_obj) {
-        if (in_obj) in_obj->dispose();
-        return nullptr;
-    }
-    static std::nullptr_t clear_img(engine::image* in_img, bool /*in_dispose_texture*/ = true) { return clear(in_img); }
-    static std::nullptr_t clear_btn(engine::button* in_btn) { return clear(in_btn); }
-    static std::nullptr_t clear_text_btn(text_button* in_btn) { return clear(in_btn); }
-    static std::nullptr_t clear_text(engine::text_field* in_text) { return clear(in_text); }
-    static std::nullptr_t clear_sprite(engine::sprite* in_sprite) { return clear(in_sprite); }
-    static std::nullptr_t clear_texture(engine::texture* in_texture) { return clear(in_texture); }
-    static std::nullptr_t clear_atlas(engine::texture_atlas* in_atlas) { return clear(in_atlas); }
+    /// With `in_dispose_texture` the picture's texture goes too; a frame of an atlas lets only its own reference go.
+    static std::nullptr_t clear_img(engine::image* in_img, bool in_dispose_texture = true);
+    /// Both are withdrawn from the press animations first.
+    static std::nullptr_t clear_btn(engine::button* in_btn);
+    static std::nullptr_t clear_text_btn(text_button* in_btn);
+    static std::nullptr_t clear_text(engine::text_field* in_text) { return kit::clear(in_text); }
+    static std::nullptr_t clear_sprite(engine::sprite* in_sprite) { return kit::clear(in_sprite); }
+    static std::nullptr_t clear_texture(engine::texture* in_texture) { return kit::clear(in_texture); }
+    static std::nullptr_t clear_atlas(engine::texture_atlas* in_atlas) { return kit::clear(in_atlas); }
     /// A filter is a plain value and holds nothing to free.
     static std::nullptr_t clear_filter(const engine::color_filter* /*in_filter*/) { return nullptr; }
     static std::nullptr_t clear_scale9_img(scale9_image* in_img, bool in_dispose_texture = true) {
         if (in_img) in_img->clear(in_dispose_texture);
-        return clear(in_img);
+        return kit::clear(in_img);
     }
-    static std::nullptr_t clear_scale9_btn(scale9_btn* in_btn) { return clear(in_btn); }
+    static std::nullptr_t clear_scale9_btn(scale9_btn* in_btn) { return kit::clear(in_btn); }
 
     /// The layer stack is scaled by the resolution ratio r, so screens lay out in logical units. These turn a length,
     /// or an object's scale, from r to another ratio: value / r * ratio.
@@ -119,15 +114,11 @@ public:
     /// Adds the positions of an object and its ancestors, without their scales, into `io_pos`: pass (0, 0) and read it
     /// afterwards. The answer carries nothing.
     static bool get_root_pos(const engine::display_object* in_obj, position& io_pos);
-    /// Where the finger is, in logical units.
-    static position touch_pos(const engine::touch_event& in_touch);
     static bool is_touch_began(const engine::touch_event& in_touch, const engine::display_object* in_obj);
     /// The click test of touch pictures and sprites.
     static bool is_touch_end(const engine::touch_event& in_touch, const engine::display_object* in_obj);
     /// Whether a point in pixels lies on the object; false without one.
     static bool is_click_using_native(const engine::display_object* in_obj, position in_point);
-    /// Makes an object touchable and calls back whenever a touch on it ends.
-    static void on_tap(engine::display_object* in_obj, engine::callback<> in_callback);
     /// Runs the step once, when the object first joins the screen.
     static void on_first_joining(engine::display_object* in_obj, engine::callback<> in_step);
 };

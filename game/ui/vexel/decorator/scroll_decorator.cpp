@@ -58,7 +58,7 @@ bool scroll_decorator::set_rect(const engine::display_object* in_sprite) {
 }
 
 void scroll_decorator::on_touch(const engine::touch_event& in_touch) {
-    const position finger = ui_util::touch_pos(in_touch);
+    const position finger = kit::touch_pos(in_touch);
     if (in_touch.phase == engine::touch_phase::began) {
         if (rect_ && finger.x() >= rect_->x && finger.x() <= rect_->right() && finger.y() >= rect_->y &&
             finger.y() <= rect_->bottom()) {

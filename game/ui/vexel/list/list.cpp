@@ -28,7 +28,7 @@ list::list(list_owner_interface* in_owner, engine::sprite* in_sprite, unsigned i
     // Measured before the holder goes in, so that they are the area's own.
     list_width_ = in_sprite->mask() ? in_sprite->mask()->width : in_sprite->width();
     list_height_ = in_sprite->mask() ? in_sprite->mask()->height : in_sprite->height();
-    mask_ = ui_util::init_sprite(in_sprite);
+    mask_ = kit::init_sprite(in_sprite);
 }
 
 void list::on_dispose() {
@@ -43,7 +43,7 @@ void list::add(list_item* in_row, const std::any& in_record) {
         item_width_ = in_row->width() + gap_h_;
         item_height_ = in_row->height() + gap_v_;
     }
-    if (item_vec_.size() <= max_item_sprite_count_) item_sprite_vec_.emplace_back(ui_util::init_sprite(mask_));
+    if (item_vec_.size() <= max_item_sprite_count_) item_sprite_vec_.emplace_back(kit::init_sprite(mask_));
     add_info(in_record);
 }
 

@@ -102,8 +102,8 @@ TEST_F(bridge_scenery, a_cloud_that_has_left_goes_behind_the_row_as_it_stands_wh
 // are in memory already, has heard of both before it has finished joining the screen.
 TEST_F(bridge_scenery, the_bridge_and_the_sky_tell_they_are_in_as_their_pictures_arrive) {
     for (const char* path : {"full_img/infinite_bridge/bg.png", "full_img/infinite_bridge/bg_btm.jpg"})
-        file_loader::getInstance().load_img(enums::img_path(path),
-                                            {owner(), [](const std::string&, engine::texture*) {}}, nullptr, false);
+        file_loader::getInstance().load_img(img_path(path), {owner(), [](const std::string&, engine::texture*) {}},
+                                            nullptr, false);
     run(0.5);
     const engine::ref<infinite_bridge::bg_list> ground = engine::make<infinite_bridge::bg_list>();
     int reports = 0;

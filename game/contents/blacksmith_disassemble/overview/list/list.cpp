@@ -50,7 +50,7 @@ public:
 private:
     void init() override {
         img_slot_ = ui_util::init_img(this, atlas_, "slot");
-        ui_util::on_tap(img_slot_, unless_dragged({this, &item::open_detail}));
+        kit::on_tap(img_slot_, unless_dragged({this, &item::open_detail}));
         pic_ = add_child(engine::make<equipment_pic>(std::string{}));
         // Only the slot under it takes the touch.
         pic_->set_touchable(false);

@@ -49,7 +49,7 @@ icon_btn::icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, e
     : atlas_(in_atlas) {
     // Darkened while pressed.
     btn_ = ui_util::init_btn(this, in_atlas, in_frame, "", kit::with_click(this, std::move(in_callback)), 0, 0, true);
-    ui_util::init_rect(btn_->contents(), in_caption, theme::BLACK, 0, true);
+    kit::init_rect(btn_->contents(), in_caption, theme::BLACK, 0, true);
     txt_ = kit::add_text(this, in_caption, "", theme::CAPTION_LIGHT.sized(theme::SIZE_CAPTION));
 }
 
@@ -73,7 +73,7 @@ void warehouse_btn::set_info(int in_inventory_index, bool in_is_in_warehouse) {
 
 void info_item::init() {
     set_visible(false);
-    head_ = ui_util::init_sprite(this);
+    head_ = kit::init_sprite(this);
     engine::rect room = box_.grown(-PADDING);
 
     engine::rect left = kit::take_left(room, PICTURE_SIZE, layout::GAP);
@@ -99,13 +99,13 @@ void info_item::init() {
     const text_button::label caption{.color = theme::INK};
     const auto add_text_button = [&](std::string_view in_text, engine::callback<> in_press) {
         const engine::rect box = kit::take_top(right, face->height(), gap);
-        return ui_util::init_text_btn(this, face, kit::with_click(this, std::move(in_press)), in_text, box.x, box.y,
-                                      caption);
+        return kit::init_text_btn(this, face, kit::with_click(this, std::move(in_press)), in_text, box.x, box.y,
+                                  caption);
     };
     const engine::rect equip_box = kit::take_top(right, face->height(), gap);
     const auto add_equip_button = [&] {
-        btn_equip_ = ui_util::init_text_btn(this, face, kit::with_click(this, {this, [this] { toggle_equip(); }}), "",
-                                            equip_box.x, equip_box.y, caption);
+        btn_equip_ = kit::init_text_btn(this, face, kit::with_click(this, {this, [this] { toggle_equip(); }}), "",
+                                        equip_box.x, equip_box.y, caption);
     };
     // A panel that only equips has its lines reach under the button, which stands over them: it comes last.
     // A panel that only equips has no selling, locking or storing buttons at all.

@@ -17,8 +17,9 @@ constexpr double COUNT_HEIGHT = 30;
 
 void inven_abstract::build(const look& in_look) {
     // The list's ground first, then the counter, the change button and the tabs above it.
-    scale9_image* const ground =
-        ui_util::init_scale9_img(this, atlas_->get_texture(in_look.background), layout_.grid, BACKGROUND_GRID);
+    scale9_image* const ground = ui_util::init_scale9_img(
+        this, atlas_->get_texture(in_look.background), layout_.grid.x, layout_.grid.y, layout_.grid.width,
+        layout_.grid.height, BACKGROUND_GRID.x, BACKGROUND_GRID.y, BACKGROUND_GRID.right(), BACKGROUND_GRID.bottom());
     if (in_look.is_gray) ground->set_filter(engine::color_filter{.gray = true});
     engine::rect corner = kit::centered(layout_.change, layout_.change.width, CHANGE_HEIGHT + COUNT_HEIGHT);
     const engine::rect change = kit::take_top(corner, CHANGE_HEIGHT, 0);

@@ -135,8 +135,8 @@ class contents_sell_all : public contents_abstract {
 public:
     contents_sell_all(const engine::texture_atlas* in_atlas, const grid_options& in_options,
                       const engine::rect& in_face, engine::callback<> in_on_action) {
-        btn_ = ui_util::init_text_btn(this, in_atlas->get_texture(in_options.action_frame), std::move(in_on_action),
-                                      in_options.action_caption, 0, 0, in_options.action_label);
+        btn_ = kit::init_text_btn(this, in_atlas->get_texture(in_options.action_frame), std::move(in_on_action),
+                                  in_options.action_caption, 0, 0, in_options.action_label);
         if (!btn_) return;
         if (!in_options.action_symbol.empty())
             if (engine::image* const symbol = ui_util::init_img(btn_, in_atlas, in_options.action_symbol)) {

@@ -9,7 +9,7 @@ slot_abstract::slot_abstract(int in_type, const engine::rect& in_box, engine::te
     set_position(in_box.x, in_box.y);
     img_bg_ = kit::add_icon(this, face_, in_ground);
     img_bg_->set_touchable(true);
-    contents_ = ui_util::init_sprite(this);
+    contents_ = kit::init_sprite(this);
     contents_->set_touchable(false);
 }
 

@@ -110,7 +110,7 @@ namespace list {
 class list_item : public list_row<const pet_data*> {
 public:
     explicit list_item(const engine::texture_atlas* in_atlas) {
-        card_ = ui_util::init_sprite(this);
+        card_ = kit::init_sprite(this);
         // The card is the row's button.
         const auto made =
             character_manage::add_pet_card_button(card_, in_atlas, unless_dragged({this, [this] { on_click(); }}));

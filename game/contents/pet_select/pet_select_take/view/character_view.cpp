@@ -83,7 +83,7 @@ bool layer_land::refresh_character_pet(int in_pet_index) {
 
 character_view::character_view(const engine::texture_atlas* in_atlas) {
     layer_land_ = engine::make<layer_land>(in_atlas);
-    ui_util::init_sprite(this, enums::CENTER_X(), layout::stage_height() - FEET_ABOVE_SHEET)->add_child(layer_land_);
+    kit::init_sprite(this, enums::CENTER_X(), layout::stage_height() - FEET_ABOVE_SHEET)->add_child(layer_land_);
     layer_land_->add_event_listener(layer_land::EVENT_SELECT_MENU, this, &character_view::on_select_menu);
 }
 

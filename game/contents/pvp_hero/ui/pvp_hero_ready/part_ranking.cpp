@@ -10,6 +10,7 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/text_format.h"
+#include "game/ui/popups/common/common_popup.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/vexel/util.h"
 
@@ -125,7 +126,7 @@ void ranking_item_normal::onClickInventory() {
     play_click();
     const ranking_data player = *record();
     pvp_hero_manager::getInstance().show_common_popup(fill_text(TXT_ASK_VIEW, player.name), "", true,
-                                                      {{common_popup_btn_data::BTN_CONFIRM,
+                                                      {{common_popup::BTN_CONFIRM,
                                                         {this,
                                                          [this] {
                                                              if (record())
@@ -141,7 +142,7 @@ void ranking_item_normal::onClickBattle() {
     const ranking_data& player = *record();
     pvp_hero_manager::getInstance().show_common_popup(
         fill_text(TXT_ASK_DUEL, player.name), fill_text(TXT_DUEL_NOTE, player.name), true,
-        {{common_popup_btn_data::BTN_CONFIRM,
+        {{common_popup::BTN_CONFIRM,
           {this,
            [this] {
                if (!record()) return;

@@ -12,6 +12,7 @@
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/text_format.h"
 #include "game/ui/common/txt_multiline.h"
+#include "game/ui/popups/common/common_popup.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/vexel/util.h"
 
@@ -122,9 +123,9 @@ part_ready::part_ready(engine::texture_atlas* in_atlas) : part_abstract(in_atlas
 
     // Without its picture the panel has no start button.
     if (engine::texture* const face = atlas_->get_texture("btn_start")) {
-        btn_start_ = ui_util::init_text_btn(this, face, {this, &part_ready::onClickStart}, TXT_ENTER,
-                                            LOADOUT_BOX.x + (LOADOUT_BOX.width - face->width()) / 2, START_Y,
-                                            {START_LABEL, TITLE_SIZE, duel_text::RED});
+        btn_start_ = kit::init_text_btn(this, face, {this, &part_ready::onClickStart}, TXT_ENTER,
+                                        LOADOUT_BOX.x + (LOADOUT_BOX.width - face->width()) / 2, START_Y,
+                                        {START_LABEL, TITLE_SIZE, duel_text::RED});
         btn_start_->text_field()->set_halign(text_align_enum::CENTER);
         // Both lines of the locked label, or the one of the open label, stand in the middle of the box.
         btn_start_->text_field()->set_valign(text_align_enum::CENTER);
@@ -179,7 +180,7 @@ void part_ready::onClickStart() {
     pvp_hero_manager& duel = pvp_hero_manager::getInstance();
     if (!duel.is_enable_enter()) {
         duel.show_common_popup(fill_text(TXT_REFUSE, pvp_hero_enum::ENABLE_LV), "", false,
-                               {{common_popup_btn_data::BTN_CONFIRM, {}, ""}});
+                               {{common_popup::BTN_CONFIRM, {}, ""}});
         return;
     }
     did_click_ = true;

@@ -37,7 +37,7 @@ bool full_set_data::load(const engine::json& in_row) {
 
     armature_name_back_ = in_row["f"].as_string();
     armature_name_front_ = armature_name_back_ + "_f";
-    file_path_ = enums::img_path("overview_img/pic/hero/" + armature_name_back_ + ".png");
+    file_path_ = img_path("overview_img/pic/hero/" + armature_name_back_ + ".png");
     return true;
 }
 

@@ -16,7 +16,7 @@ void item_data::load(const engine::json& in_row) {
     cost_add = in_row["c_a"].as_number();
     cooltime = in_row["c_time"].as_int();
     ratio = in_row["r"].as_number();
-    icon_file_path = enums::img_path(fill_text("overview_img/item/{0}.png", index));
+    icon_file_path = img_path(fill_text("overview_img/item/{0}.png", index));
 }
 
 std::string item_data::name() const { return lang_text(name_id); }

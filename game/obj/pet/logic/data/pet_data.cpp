@@ -25,8 +25,8 @@ bool pet_data::load(const engine::json& in_row) {
     offset_height_front_ = in_row["f_o_h"].as_number();
     armature_name_back_ = in_row["b_f"].as_string();
     armature_name_front_ = armature_name_back_ + "_f";
-    file_path_ = enums::img_path(fill_text("overview_img/pic/pet/{0}.png", index_));
-    file_small_path_ = enums::img_path(fill_text("overview_img/pic/pet/small/{0}.png", index_));
+    file_path_ = img_path(fill_text("overview_img/pic/pet/{0}.png", index_));
+    file_small_path_ = img_path(fill_text("overview_img/pic/pet/small/{0}.png", index_));
 
     const ability_stat_data passive{in_row["ab_i"].as_int(-1), in_row["ab_r"].as_number(), in_row["ab_p"].as_number(),
                                     in_row["ab_c"].as_number(-1), in_row["ab_d"].as_number(-1)};

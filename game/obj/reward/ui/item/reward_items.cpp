@@ -223,7 +223,7 @@ void reward_equipment::show_detail_popup() const {
 
 // The touch area lies under the showcase.
 void reward_item_card::init() {
-    is_init_ok_ = ui_util::init_rect(this, ITEM_CARD_BOX, theme::WHITE, 0.01, true);
+    is_init_ok_ = kit::init_rect(this, ITEM_CARD_BOX, theme::WHITE, 0.01, true);
     add_child(engine::make<item_show_window>(ITEM_CARD_BOX.width, ITEM_CARD_BOX.height))->show();
 }
 

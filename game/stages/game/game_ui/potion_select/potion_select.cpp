@@ -22,8 +22,8 @@ constexpr double BACKDROP_ALPHA = 0.01;
 
 void potion_select::init() {
     // Made shown and empty; the HUD's first reset hides it.
-    img_dark_ = ui_util::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * BACKDROP_HEIGHT_FACTOR}, theme::BLACK,
-                                   BACKDROP_ALPHA, true);
+    img_dark_ = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * BACKDROP_HEIGHT_FACTOR}, theme::BLACK,
+                               BACKDROP_ALPHA, true);
 }
 
 bool potion_select::refresh() {

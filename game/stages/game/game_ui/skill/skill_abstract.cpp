@@ -92,7 +92,7 @@ void skill_item_abstract::on_dispose() {
     file_loader::getInstance().reset_callback(file_loader::img_callback{this, &skill_item_abstract::make_btn});
     btn_ = ui_util::clear_btn(btn_);
     txt_cooltime_ = ui_util::clear_text(txt_cooltime_);
-    gauge_cooltime_ = ui_util::clear(gauge_cooltime_);
+    gauge_cooltime_ = kit::clear(gauge_cooltime_);
     index_ = 0;
     cooltime_ = 0;
     total_time_ = 0;

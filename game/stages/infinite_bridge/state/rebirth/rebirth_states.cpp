@@ -225,7 +225,7 @@ void state_rebirth_fail::enter(stage_ingame_abstract* in_stage) {
     if (!is_bridge_stage(in_stage)) return;
     total_time_ = 0;
     offer_ = {};
-    notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_REBIRTH_FAIL), notice_arg::POSITION_TOP,
+    notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_REBIRTH_FAIL), notice::POSITION_TOP,
                                               theme::NOTICE_FAIL);
     in_stage->monster_list()->return_home(KEEPER_RETURN_SECONDS);
     in_stage->bullet_list()->reset();

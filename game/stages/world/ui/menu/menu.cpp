@@ -156,7 +156,7 @@ private:
                                   [this](decoration*, const std::string& in_name) {
                                       if (in_name == "touch") deco_->start_ani("normal");
                                   });
-        ui_util::on_tap(deco_, {this, &menu_event::on_touch});
+        kit::on_tap(deco_, {this, &menu_event::on_touch});
         menu_abstract::init();
         badge_ = ui_util::init_img_using_texture(this, outgame_texture("event_msg"), EVENT_BADGE_PLACE.x,
                                                  EVENT_BADGE_PLACE.y);

@@ -32,7 +32,7 @@ public:
         // The cell's ground is one frame or the other, with the reward drawn over it.
         img_slot_ = ui_util::init_img(this, in_atlas, "slot");
         img_select_ = ui_util::init_img(this, in_atlas, "slot_select");
-        holder_ = ui_util::init_sprite(this);
+        holder_ = kit::init_sprite(this);
     }
 
     void refresh() override {

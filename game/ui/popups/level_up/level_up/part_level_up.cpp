@@ -17,6 +17,7 @@
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
+#include "game/ui/popups/common/common_popup.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups::level_up {
@@ -225,9 +226,8 @@ private:
             if (!obj::pet_manager::getInstance().level_up(in_unit.pet_index())) return;
             level = obj::pet_info_manager::getInstance().get_level(in_unit.pet_index());
             if (level == ACC2_LEVEL)
-                popup_manager::getInstance().show_common_popup(
-                    lang_text(lang_enum::ACC2_SLOT_UNLOCK),
-                    common_popup_btn_data{common_popup_btn_data::BTN_CONFIRM, {}});
+                popup_manager::getInstance().show_common_popup(lang_text(lang_enum::ACC2_SLOT_UNLOCK),
+                                                               common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
         }
         notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_LEVEL_UP, unit_name(in_unit), level));
     }

@@ -20,8 +20,7 @@ class item : public panel::cell<obj::unit_index_lv_data, ENEMY_CELL_BOX> {
         const obj::monster_data* const row = obj::monster_table::getInstance().get_data_using_index(in_enemy.index());
         if (!row) return nullptr;
         // Portraits wait their turn in the shared picture queue, one after another.
-        user_pic* const portrait =
-            in_parent->add_child(engine::make<user_pic>(panel::CELL_BOX.width, panel::CELL_BOX.height));
+        user_pic* const portrait = kit::add_pic(in_parent, {0, 0, panel::CELL_BOX.width, panel::CELL_BOX.height});
         portrait->set_pic_using_url({}, row->file_path());
         return portrait;
     }

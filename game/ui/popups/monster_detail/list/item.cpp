@@ -20,7 +20,7 @@ constexpr engine::rect STATS_BOX{28, 94, item::WIDTH - 56, 156};
 void item::init() {
     // The monster stands just above the plinth, under the texts and the chain.
     img_bg_ = ui_util::init_img(this, atlas_, "btm_monster1");
-    contents_ = ui_util::init_sprite(this);
+    contents_ = kit::init_sprite(this);
     img_chain_ = ui_util::init_img(this, atlas_, "chain", CHAIN_POS.x(), CHAIN_POS.y());
 }
 
@@ -53,7 +53,7 @@ void item::refresh_chain() {
 }
 
 void item::add_model() {
-    engine::sprite* const stand = ui_util::init_sprite(contents_, FEET.x(), FEET.y());
+    engine::sprite* const stand = kit::init_sprite(contents_, FEET.x(), FEET.y());
     stand->set_touchable(false);
     monster_ = stand->add_child(factory_.make({.index = info().index()}).get());
     monster_->remove_touch_event();

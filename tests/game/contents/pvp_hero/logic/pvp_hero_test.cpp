@@ -5,6 +5,7 @@
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/unit/stat/unit_stat.h"
 #include "game/ui/popup/vexel/popup_enums.h"
+#include "game/ui/popups/common/common_popup.h"
 #include "tests/support/gear_test.h"
 
 namespace packbound::testing_gear {
@@ -53,7 +54,7 @@ TEST_F(duel_rules, records_names_and_the_entry_level) {
     EXPECT_EQ(duel().enemy_name(), "zu");
     EXPECT_FALSE(duel().show_common_popup("?", "", false, {}));
     EXPECT_FALSE(did_open(popup_enums::POPUP_PVP_HERO_COMMON));
-    duel().show_common_popup("?", "", false, {{common_popup_btn_data::BTN_CONFIRM, {}, ""}});
+    duel().show_common_popup("?", "", false, {{common_popup::BTN_CONFIRM, {}, ""}});
     EXPECT_TRUE(did_open(popup_enums::POPUP_PVP_HERO_COMMON));
 }
 

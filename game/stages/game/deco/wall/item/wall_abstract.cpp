@@ -18,7 +18,7 @@ void wall_abstract::add_torch(engine::point in_place) {
 }
 
 void wall_abstract::on_dispose() {
-    for (decoration* const torch : torches_) ui_util::clear(torch);
+    for (decoration* const torch : torches_) kit::clear(torch);
     torches_.clear();
     img_bg_ = ui_util::clear_img(img_bg_);
     sprite::on_dispose();
