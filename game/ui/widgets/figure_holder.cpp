@@ -52,13 +52,11 @@ template <class Holder> void fitting_figure<Holder>::on_equip(unsigned, int in_i
     if (in_inventory_index >= 0) ani_equip();
 }
 
-engine::ref<obj::unit::unit> figure_holder::make_hero() const { return engine::make<obj::hero::hero>(is_pvp_mode()); }
-
 bool unit_holder::refresh(const character_id& in_unit) {
     if (in_unit.type == character_type_ && in_unit.index == character_index_) return false;
     engine::ref<obj::unit::unit> figure;
     if (in_unit.type == obj::unit_enum::UNIT_TYPE_HERO)
-        figure = make_hero();
+        figure = engine::make<obj::hero::hero>(false);
     else if (in_unit.type == obj::unit_enum::UNIT_TYPE_PET)
         figure = pet_factory_.make(-1, in_unit.index);
     if (!figure) return false;
@@ -77,7 +75,6 @@ void figure_holder::stand(obj::unit::unit* in_figure) {
     hide_mp_gauge(*unit_);
     // A new figure stands from its front model's own idle; the holder's show is not run for it.
     unit_->show_front();
-    if (greys_figure()) unit_->set_filter(engine::color_filter{.gray = true});
     on_unit_set();
 }
 

@@ -27,15 +27,10 @@ protected:
     /// A new figure stands in the holder.
     virtual void on_unit_set() {}
     void init() override;
-    /// The player's own hero, of the current full set.
-    engine::ref<obj::unit::unit> make_hero() const;
     /// Takes over a figure made elsewhere, with whatever it wears, in place of the last.
     void stand(obj::unit::unit* in_figure);
     /// Nobody stands there.
     void clear();
-    /// A duel's holder shows the hero in the duel loadout, and may grey its figure; a plain holder does neither.
-    virtual bool is_pvp_mode() const { return false; }
-    virtual bool greys_figure() const { return false; }
 
     engine::ref<obj::unit::unit> unit_;
 

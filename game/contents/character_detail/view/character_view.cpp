@@ -4,6 +4,7 @@
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/logic/game/game_manager.h"
+#include "game/obj/hero/hero.h"
 #include "game/obj/unit/unit.h"
 #include "game/sound/sound_manager.h"
 
@@ -33,10 +34,12 @@ land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_la
 } // namespace land_obj
 
 bool character::refresh(bool in_is_hero) {
-    // The fighter shown before gives way to a new one, the hero too.
-    engine::ref<obj::unit::unit> figure = in_is_hero     ? make_hero()
-                                          : make_figure_ ? make_figure_()
-                                                         : engine::ref<obj::unit::unit>{};
+    // The fighter shown before gives way to a new one, the hero too; the duel's hero wears the duel loadout.
+    engine::ref<obj::unit::unit> figure;
+    if (in_is_hero)
+        figure = engine::make<obj::hero::hero>(true);
+    else if (make_figure_)
+        figure = make_figure_();
     if (!figure) {
         clear();
         return false;
@@ -48,6 +51,8 @@ bool character::refresh(bool in_is_hero) {
 }
 
 void character::on_unit_set() {
+    // Every fighter stands in grey.
+    unit_->set_filter(engine::color_filter{.gray = true});
     // The name stays above the figure.
     if (txt_name_) set_child_index(txt_name_, num_children() - 1);
 }

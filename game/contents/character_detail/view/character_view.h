@@ -57,9 +57,6 @@ protected:
     /// Tells the popup the figure was touched, naming no unit, then clicks.
     void touched() override;
     void on_unit_set() override;
-    /// The duel's hero wears the duel loadout, and the figure stands in grey.
-    bool is_pvp_mode() const override { return true; }
-    bool greys_figure() const override { return true; }
 
 private:
     figure_maker make_figure_;
