@@ -30,6 +30,7 @@
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/card_manage/pick_select.h"
+#include "game/ui/popups/deck_detail/deck_card.h"
 #include "game/ui/popups/deck_home_help/deck_home_help.h"
 #include "game/ui/popups/deck_manage/deck_manage.h"
 #include "game/ui/popups/deck_manage/deck_rows.h"
@@ -818,6 +819,55 @@ TEST_F(cards, a_deck_s_detail_that_cannot_show_its_deck_closes_and_answers_false
     deck_info_manager::getInstance().complete(deck.index());
     EXPECT_FALSE(owned->show(&have));
     EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_DECK_DETAIL_HAVE));
+}
+
+// The owned deck's screen is built once; shown again while open for another deck, it holds that deck's places only,
+// and its one take button shows once that deck's cards are all in.
+TEST_F(cards, an_owned_deck_s_screen_shown_again_holds_the_new_deck_s_places_and_one_take_button) {
+    start({.profile = "mid"});
+    const deck_data& first = gold_deck_on_offer();
+    ASSERT_TRUE(deck_manager::getInstance().buy(first.index()));
+    game->run(1);
+    const deck_data* filled = nullptr;
+    for (const int type : {logic::deck::deck_enum::TYPE_ITEM, logic::deck::deck_enum::TYPE_EQUIPMENT})
+        for (const deck_data* deck : *logic::deck::data::local_data::getInstance().get_data_vec_using_type(type))
+            if (!filled && deck != &first && deck->card_count() != first.card_count() &&
+                !deck_info_manager::getInstance().get_item(deck->index()) &&
+                !deck_info_manager::getInstance().is_complete(deck->index()))
+                filled = deck;
+    ASSERT_TRUE(filled);
+    logic::deck::info::deck_info* const owned = deck_info_manager::getInstance().add_item(filled->index());
+    ASSERT_TRUE(owned);
+    for (const int card : filled->card_index_vec()) {
+        card_info_manager::getInstance().add_item(card);
+        ASSERT_TRUE(owned->equip_card(card));
+    }
+
+    ASSERT_TRUE(deck_manager::getInstance().show_detail_have_popup(first.index(), false));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL_HAVE));
+    ui::popup::vexel::popup* const screen = popup_manager::getInstance().get_popup(popup_enums::POPUP_DECK_DETAIL_HAVE);
+    ASSERT_TRUE(screen);
+    const auto places = [&] {
+        const std::function<int(const engine::display_object&)> count = [&](const engine::display_object& in_node) {
+            int found = dynamic_cast<const ui::popups::deck_detail::deck_card_have*>(&in_node) ? 1 : 0;
+            if (const auto* const parent = dynamic_cast<const engine::container*>(&in_node))
+                for (const auto& child : parent->children()) found += count(*child);
+            return found;
+        };
+        return count(*screen);
+    };
+    const auto take_buttons = [&] {
+        return std::ranges::count_if(
+            game->nodes(), [](const engine::shown_node& in_node) { return in_node.description.name == "btn_receive"; });
+    };
+    EXPECT_EQ(places(), first.card_count());
+    EXPECT_EQ(take_buttons(), 0);
+
+    const deck_detail_have_arg next{filled->index(), false};
+    EXPECT_TRUE(screen->show(&next));
+    game->run(1);
+    EXPECT_EQ(places(), filled->card_count());
+    EXPECT_EQ(take_buttons(), 1);
 }
 
 TEST_F(cards, normal_picks_charge_for_every_card_and_ten_are_all_or_nothing) {

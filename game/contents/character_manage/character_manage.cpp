@@ -143,7 +143,8 @@ void character_manage::on_select_menu(int in_menu) {
     case view::land_obj::menu_icon::menu_icon::MENU_ICON_PET_SKILL:
         select_part(TYPE_PET_MANAGE);
         // For the pet that stands there: after slides in the equipment view the part was last given another one.
-        pet_part_->show_skill_info(view_->character_index());
+        pet_part_->set_info(view_->character_index(), view_->slot_index(), false);
+        pet_part_->show_skill_info();
         return;
     case view::land_obj::menu_icon::menu_icon::MENU_ICON_PET_INVENTORY:
         select_part(TYPE_PET_INVENTORY);

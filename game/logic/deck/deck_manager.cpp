@@ -116,7 +116,7 @@ void show_reward_detail(const data::deck_data& in_row) {
             rewards.show_detail_popup_equipment(piece->equipment_index(), piece, true, true, true);
         break;
     case reward_enum::TYPE_PET_CARD:
-        if (!pets.empty()) rewards.show_detail_popup_pet(pets.back()->index(), true);
+        if (!pets.empty()) rewards.show_detail_popup(reward_enum::TYPE_PET, pets.back()->index(), 1, true);
         break;
     default: rewards.show_detail_popup(in_row.reward_type(), in_row.reward_index(), in_row.reward_value(), true);
     }

@@ -7,6 +7,7 @@
 #include "game/logic/equipment/data/local_data.h"
 #include "game/logic/equipment/equipment_card/equipment_card_enum.h"
 #include "game/logic/equipment/equipment_card/equipment_card_info_manager.h"
+#include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/skill/skill_manager.h"
@@ -25,6 +26,7 @@
 #include "game/ui/common/show_window/show_window.h"
 #include "game/ui/popup/args/reward_detail_card_deck_have_arg.h"
 #include "game/ui/popup/args/reward_detail_equipment_arg.h"
+#include "game/ui/popups/deck_detail/deck_reward.h"
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
 #include "tests/support/gear_test.h"
@@ -158,6 +160,26 @@ TEST_F(reward_screens, a_random_prize_is_marked_by_a_plain_orange_question_mark_
         EXPECT_EQ(mark->format().size, 40);
         EXPECT_FALSE(mark->outline());
     }
+}
+
+// A boss deck's bounty reads the same on its row and on its poster: gold with a "G", rubies bare, anything else by
+// name and count, equipment in its grade's colour and nothing for equipment the table lacks.
+TEST_F(reward_screens, a_boss_bounty_reads_by_its_kind) {
+    using obj::reward_enum;
+    using ui::popups::deck_reward::describe_bounty;
+    const auto gold = describe_bounty(reward_enum::TYPE_GOLD_BOX, 0, 5000);
+    ASSERT_TRUE(gold);
+    EXPECT_TRUE(gold->is_goods);
+    EXPECT_EQ(gold->text, "5000G");
+    EXPECT_EQ(describe_bounty(reward_enum::TYPE_RUBY, 0, 20)->text, "20");
+    const auto piece = describe_bounty(reward_enum::TYPE_EQUIPMENT, 17, 1);
+    ASSERT_TRUE(piece);
+    EXPECT_FALSE(piece->is_goods);
+    EXPECT_EQ(piece->text, obj::str_reward(reward_enum::TYPE_EQUIPMENT, 17, 1) + "x1");
+    const auto* const design = logic::equipment::data::local_data::getInstance().get_data_using_index(17);
+    ASSERT_NE(design, nullptr);
+    EXPECT_EQ(piece->fill, logic::equipment::equipment_enum::get_grade_color(design->grade()));
+    EXPECT_FALSE(describe_bounty(reward_enum::TYPE_EQUIPMENT, 99999, 1));
 }
 
 TEST_F(reward_screens, a_deck_reward_slot_resets_its_amount_and_forgets_its_reward_when_disposed) {

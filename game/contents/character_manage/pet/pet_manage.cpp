@@ -176,16 +176,10 @@ bool pet_manage::show_skill_info() {
     return info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);
 }
 
-bool pet_manage::show_skill_info(int in_pet_index) {
-    pet_index_ = in_pet_index;
-    return show_skill_info();
-}
-
 void pet_manage::show_stat(int in_pet_index, int in_slot_index) {
-    const pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
     info_skill_->set_visible(false);
-    stat_->set_visible(pet != nullptr);
-    if (!pet) return;
+    stat_->set_visible(true);
+    // A pet missing from the table leaves every stat panel hidden.
     stat_->refresh(in_pet_index, in_slot_index);
 }
 
@@ -193,6 +187,11 @@ void pet_manage::on_click(int in_position) {
     if (in_position == pet_list()->selected_index()) return;
     pet_list()->select(in_position, true, false);
     play_click();
+}
+
+void pet_manage::on_dispose() {
+    pet_index_ = -1;
+    manage_part_abstract::on_dispose();
 }
 
 void pet_manage::on_refresh_slot(obj::pet_slot_change in_change) {

@@ -51,8 +51,6 @@ public:
     bool set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list);
     /// The skill panel of the pet last given; false, with the panel shown and left as it was, for an unknown pet.
     bool show_skill_info();
-    /// The same for the pet that the carousel shows.
-    bool show_skill_info(int in_pet_index);
 
 private:
     void init() override;
@@ -61,6 +59,7 @@ private:
     pet::list::list* pet_list() const { return static_cast<pet::list::list*>(list_obj_.get()); }
     void show_stat(int in_pet_index, int in_slot_index);
     void on_click(int in_position);
+    void on_dispose() override;
     void on_refresh_slot(obj::pet_slot_change in_change);
 
     engine::ref<pet::stat::stat> stat_;

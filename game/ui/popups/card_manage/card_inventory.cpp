@@ -1,6 +1,6 @@
 #include "game/ui/popups/card_manage/card_inventory.h"
-#include "game/contents/shop/sub_tab/sub_tab_list.h"
 
+#include "game/common_lib/font/font_finder.h"
 #include "game/logic/card/card_manager.h"
 #include "game/logic/card/data/local_data.h"
 #include "game/logic/card/info/card_info_manager.h"
@@ -56,6 +56,27 @@ void list::item::refresh() { card_->set_info_using_data(info(), false); }
 void list::item::on_click() {
     play_click();
     logic::card::card_manager::getInstance().show_pick_card(static_cast<int>(info()->index), false, false);
+}
+
+sub_tab::sub_tab_btn::sub_tab_btn(int in_type, engine::texture* in_face, std::string_view in_caption,
+                                  tab_list_abstract* in_owner)
+    : tab_btn_abstract(in_type, in_owner, TXT_COLOR_SELECT, TXT_COLOR_NORMAL), face_(in_face) {
+    init(nullptr, in_face, in_caption);
+}
+
+void sub_tab::sub_tab_btn::init_text(std::string_view in_caption) {
+    // In the title font, in the middle of the face's caption band.
+    txt_ = kit::add_text(this, sub_tab_caption_box(face_), in_caption, theme::BODY.sized(theme::SIZE_BODY));
+    txt_->set_font(font_finder::title_font_vexel());
+    txt_->set_touchable(false);
+}
+
+bool sub_tab::sub_tab_list::init_item(int in_type, engine::texture* in_face, std::string_view in_caption) {
+    if (!in_face) return false;
+    const engine::ref<sub_tab_btn> made = engine::make<sub_tab_btn>(in_type, in_face, in_caption, this);
+    made->set_x(OFFSET_X * count_++);
+    add_tab(made.get());
+    return true;
 }
 
 void inventory::init() {

@@ -1,21 +1,40 @@
 #pragma once
 
-#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/logic/card/data/card_data.h"
 #include "game/ui/common/list_obj.h"
+#include "game/ui/common/tab/tab_list.h"
 #include "game/ui/popups/card_manage/card_manage_part_abstract.h"
 
 namespace packbound::ui::popups::card_manage::inventory {
 
 namespace sub_tab {
-/// A sub tab of the card inventory: its caption teal while chosen, black otherwise.
-using sub_tab_btn = sub_tab_item_coloured<0x10A8A3, theme::BLACK>;
-/// The inventory's sub tabs, by what the player holds of each card, 182 apart.
-class sub_tab_list : public sub_tab_list_of<sub_tab_btn> {
+/// A sub tab of the card inventory on its face, which marks the choice by its caption alone: teal while chosen, black
+/// otherwise.
+class sub_tab_btn : public tab_btn_abstract {
+public:
+    static constexpr theme::color TXT_COLOR_SELECT = 0x10A8A3;
+    static constexpr theme::color TXT_COLOR_NORMAL = theme::BLACK;
+
+    sub_tab_btn(int in_type, engine::texture* in_face, std::string_view in_caption, tab_list_abstract* in_owner);
+
+protected:
+    void init_text(std::string_view in_caption) override;
+
+private:
+    engine::texture* face_;
+};
+
+/// The inventory's sub tabs, by what the player holds of each card, side by side in the order added.
+class sub_tab_list : public tab_list_abstract {
 public:
     enum : int { TYPE_ALL, TYPE_HAVE, TYPE_USED };
+    static constexpr double OFFSET_X = 182;
 
-    sub_tab_list() : sub_tab_list_of(182) {}
+    /// False, adding nothing, without a face.
+    bool init_item(int in_type, engine::texture* in_face, std::string_view in_caption);
+
+private:
+    int count_ = 0;
 };
 } // namespace sub_tab
 

@@ -47,7 +47,14 @@ int fullest_deck(const std::vector<const logic::deck::data::deck_data*>& in_deck
 }
 
 void deck_detail_abstract::init_contents() {
-    init_group();
+    // The fixed parts, once: the ground, the reward box and the title block, the close button after them, then the
+    // screen's own button. The panel has no title of its own.
+    builds_close_later_ = true;
+    init_panel({});
+    btn_box_ = BUTTON;
+    add_header(HEADER);
+    btn_close_ = add_panel_close();
+    init_btn();
     complete_init();
 }
 
@@ -98,29 +105,20 @@ bool deck_detail_abstract::set_info(const deck_data* in_deck) {
         hide(false);
         return false;
     }
-    group_->remove_children(true);
-    btn_close_.reset();
-    // The title block names the deck; the panel has no title of its own. The close button follows it.
-    builds_close_later_ = true;
-    init_panel({});
-    refresh_pos();
-    btn_box_ = BUTTON;
-    add_header(HEADER, *in_deck);
-    btn_close_ = add_panel_close();
+    reward_box()->set_info(in_deck);
+    title_block()->set_info(in_deck);
     return true;
 }
 
-void deck_detail_abstract::add_header(engine::rect in_box, const deck_data& in_deck) {
+void deck_detail_abstract::add_header(engine::rect in_box) {
     in_box = in_box.grown(-theme::GAP);
     engine::ref<obj_reward>& reward = reward_box();
     reward = engine::make<obj_reward>(atlas_->get_texture("obj_bg"), kit::take_left(in_box, in_box.height));
     group_->add_child(reward);
-    reward->set_info(&in_deck);
 
     engine::ref<info_stat>& title = title_block();
     title = engine::make<info_stat>(in_box);
     group_->add_child(title);
-    title->set_info(&in_deck);
 }
 
 info_stat::info_stat(const engine::rect& in_box) {
@@ -144,6 +142,8 @@ bool info_stat::set_info(const logic::deck::data::deck_data* in_deck) {
 
 void deck_detail_abstract::refresh_card(const deck_data& in_deck, bool in_has_deck) {
     const engine::rect& in_box = CARDS;
+    // A second show while open puts in the new deck's places.
+    for (deck_card_have* const card : cards()) group_->remove_child(card, true);
     cards().clear();
     const int count = in_deck.card_count();
     const bool has_two_rows = count > MAX_IN_ONE_ROW;
@@ -175,13 +175,12 @@ void deck_detail::draw() {
     deck_index_ = arg_.deck_index;
     const deck_data* const deck = deck_table::getInstance().get_data_using_index(deck_index_);
     if (!set_info(deck)) return;
-    add_btn();
     refresh_card(*deck, false);
     refresh_btn(*deck);
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
 }
 
-void deck_detail::add_btn() {
+void deck_detail::init_btn() {
     // Both buttons are the popup's own price picture, at its size, on the middle of the take button's place.
     const kit::face face = offer_btn::face_of(atlas_->get_texture("btn_buy"));
     const engine::rect size = offer_btn::box_at({}, face.texture);

@@ -58,8 +58,10 @@ protected:
     virtual void add_events() = 0;
     virtual void draw() = 0;
 
-    /// Builds the panel anew, as tall as the deck needs, up to its close button. For a missing one, or one without
-    /// cards, it closes the screen at once and answers false.
+    /// The screen's own button, made with the panel's fixed parts, after the close button.
+    virtual void init_btn() = 0;
+    /// Fills the reward box and the title block from the row. For a missing one, or one without cards, it closes the
+    /// screen at once and answers false.
     bool set_info(const deck_data* in_deck);
     /// The deck's slots, over the panel's fixed parts and its button.
     void refresh_card(const deck_data& in_deck, bool in_has_deck);
@@ -74,7 +76,7 @@ protected:
     engine::ref<engine::button> btn_close_;
 
 private:
-    void add_header(engine::rect in_box, const deck_data& in_deck);
+    void add_header(engine::rect in_box);
 };
 
 /// The deck with the most places, or -1; the driver opens the deck screens on it.
@@ -91,7 +93,7 @@ private:
     void add_events() override;
     void draw() override;
     /// The buy and take buttons in one place, both hidden.
-    void add_btn();
+    void init_btn() override;
     /// Shows the one that suits a deck on offer, and neither for another deck.
     void refresh_btn(const deck_data& in_deck);
     void buy();

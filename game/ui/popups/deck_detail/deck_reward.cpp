@@ -44,29 +44,35 @@ engine::display_object* add_slot(engine::container* in_parent, const engine::rec
     return slot.get();
 }
 
+std::optional<bounty_words> describe_bounty(int in_type, int in_index, double in_value) {
+    if (in_type == reward_enum::TYPE_GOLD_BOX || in_type == reward_enum::TYPE_RUBY)
+        return bounty_words{true, fill_text(in_type == reward_enum::TYPE_RUBY ? "{0}" : "{0}G", in_value)};
+    bounty_words words{false, fill_text("{0}x{1}", obj::str_reward(in_type, in_index, in_value), in_value)};
+    if (in_type == reward_enum::TYPE_EQUIPMENT) {
+        const auto* const design = logic::equipment::data::local_data::getInstance().get_data_using_index(in_index);
+        if (!design) return std::nullopt;
+        words.fill = logic::equipment::equipment_enum::get_grade_color(design->grade());
+    }
+    return words;
+}
+
 bounty add_bounty(engine::container* in_parent, engine::rect in_box, const deck_data& in_deck, double in_amount_size,
                   double in_name_size, text_align_enum in_name_align) {
     const int type = in_deck.reward_type();
-    if (type == reward_enum::TYPE_GOLD_BOX || type == reward_enum::TYPE_RUBY) {
+    const auto words = describe_bounty(type, in_deck.reward_index(), in_deck.reward_value());
+    if (!words) return {};
+    if (words->is_goods) {
         if (in_name_align == text_align_enum::CENTER) kit::take_left(in_box, in_box.width / 2 - in_box.height * 1.5, 0);
         bounty made;
         made.picture = kit::add_icon(in_parent, kit::take_left(in_box, in_box.height, theme::GRID),
                                      obj::get_reward_icon_texture(type, in_deck.reward_index()));
-        made.text = kit::add_text(in_parent, in_box,
-                                  fill_text(type == reward_enum::TYPE_RUBY ? "{0}" : "{0}G", in_deck.reward_value()),
-                                  theme::text_style{in_amount_size, theme::WHITE}, text_align_enum::LEFT);
+        made.text = kit::add_text(in_parent, in_box, words->text, theme::text_style{in_amount_size, theme::WHITE},
+                                  text_align_enum::LEFT);
         return made;
     }
     // White, or the grade's colour, without an outline.
-    theme::text_style style{in_name_size, theme::WHITE};
-    if (type == reward_enum::TYPE_EQUIPMENT) {
-        const auto* const design =
-            logic::equipment::data::local_data::getInstance().get_data_using_index(in_deck.reward_index());
-        if (!design) return {};
-        style.fill = logic::equipment::equipment_enum::get_grade_color(design->grade());
-    }
-    return {nullptr, kit::add_text(in_parent, in_box, fill_text("{0}x{1}", name(in_deck), in_deck.reward_value()),
-                                   style, in_name_align)};
+    return {nullptr,
+            kit::add_text(in_parent, in_box, words->text, theme::text_style{in_name_size, words->fill}, in_name_align)};
 }
 
 } // namespace packbound::ui::popups::deck_reward

@@ -15,6 +15,7 @@
 #include "game/obj/reward/logic/reward_names.h"
 #include "game/obj/reward/ui/reward_icons.h"
 #include "game/ui/common/reward_slot/reward_slot.h"
+#include "game/ui/popups/deck_detail/deck_reward.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups {
@@ -69,8 +70,10 @@ bool info_reward::set_info(const logic::deck::data::deck_data* in_data) {
 }
 
 void info_reward::set_value() {
-    using reward_enum = obj::reward_enum;
-    if (reward_type_ == reward_enum::TYPE_GOLD_BOX || reward_type_ == reward_enum::TYPE_RUBY) {
+    const auto words = deck_reward::describe_bounty(reward_type_, reward_index_, reward_value_);
+    // Without the equipment's row the panel stays as it was.
+    if (!words) return;
+    if (words->is_goods) {
         // The picture, then the bare amount left-aligned beside it, the pair about the middle of the panel.
         engine::rect box = BOUNTY;
         kit::take_left(box, box.width / 2 - box.height * 1.5, 0);
@@ -81,25 +84,14 @@ void info_reward::set_value() {
         txt_value_->set_font_size(AMOUNT_SIZE);
         txt_value_->set_halign(text_align_enum::LEFT);
         place(*txt_value_, box);
-        txt_value_->set_color(theme::WHITE);
-        txt_value_->set_text(fill_text(reward_type_ == reward_enum::TYPE_RUBY ? "{0}" : "{0}G", reward_value_));
-        return;
+    } else {
+        pic_reward_->hide();
+        txt_value_->set_font_size(NAME_SIZE);
+        txt_value_->set_halign(text_align_enum::CENTER);
+        place(*txt_value_, BOUNTY);
     }
-    theme::color fill = theme::WHITE;
-    if (reward_type_ == reward_enum::TYPE_EQUIPMENT) {
-        const auto* const design =
-            logic::equipment::data::local_data::getInstance().get_data_using_index(reward_index_);
-        // Without the equipment's row the panel stays as it was.
-        if (!design) return;
-        fill = logic::equipment::equipment_enum::get_grade_color(design->grade());
-    }
-    pic_reward_->hide();
-    txt_value_->set_font_size(NAME_SIZE);
-    txt_value_->set_halign(text_align_enum::CENTER);
-    place(*txt_value_, BOUNTY);
-    txt_value_->set_color(fill);
-    txt_value_->set_text(
-        fill_text("{0}x{1}", obj::str_reward(reward_type_, reward_index_, reward_value_), reward_value_));
+    txt_value_->set_color(words->fill);
+    txt_value_->set_text(words->text);
 }
 
 void info_reward::show_detail() {

@@ -49,15 +49,20 @@ void deck_detail_have::draw() {
     const bool is_paid = deck_info_manager::getInstance().is_complete(deck_index_);
     const deck_data* const deck = is_paid ? nullptr : deck_table::getInstance().get_data_using_index(deck_index_);
     if (!set_info(deck)) return;
-    btn_take_reward_ = ui_util::init_btn(group_, atlas_, "btn_receive", "", {this, &deck_detail_have::take_reward},
-                                         btn_box_.x, btn_box_.y, true);
-    if (btn_take_reward_)
-        kit::add_text(btn_take_reward_->contents(), {0, 0, btn_box_.width, btn_box_.height},
-                      lang_text(lang_enum::REWARD_TAKE), theme::text_style{theme::SIZE_BODY, theme::LIGHT});
     refresh_card(*deck, true);
     refresh_btn();
     check_auto_equip();
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+}
+
+void deck_detail_have::init_btn() {
+    btn_take_reward_ = ui_util::init_btn(group_, atlas_, "btn_receive", "", {this, &deck_detail_have::take_reward},
+                                         btn_box_.x, btn_box_.y, true);
+    if (!btn_take_reward_) return;
+    kit::add_text(btn_take_reward_->contents(), {0, 0, btn_box_.width, btn_box_.height},
+                  lang_text(lang_enum::REWARD_TAKE), theme::text_style{theme::SIZE_BODY, theme::LIGHT});
+    btn_take_reward_->set_enabled(false);
+    btn_take_reward_->set_visible(false);
 }
 
 void deck_detail_have::check_auto_equip() {

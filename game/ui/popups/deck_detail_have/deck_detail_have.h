@@ -15,6 +15,8 @@ public:
 private:
     void add_events() override;
     void draw() override;
+    /// The take button, hidden until the reward can be taken.
+    void init_btn() override;
     void refresh_btn();
     /// Puts in every card of which a copy is at hand, when the screen was opened for it.
     void check_auto_equip();

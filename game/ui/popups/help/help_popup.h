@@ -304,12 +304,14 @@ protected:
     std::vector<engine::ref<ui::common::part_base>> part_vec_;
     engine::ref<ui::common::part_base> select_part_;
 
+    /// A bar of tabs on one face picture of the screen's own atlas, `in_pitch` apart; empty without the face. A help
+    /// whose bar is of a class of its own makes it here.
+    virtual tab_list_abstract* add_face_tabs(engine::texture* in_face, engine::point in_place, double in_pitch,
+                                             const tab_label& in_label, const std::vector<std::string>& in_labels);
+
 private:
     /// The header of `init_frame` at the places of its table.
     void init_placed_header(const header& in_header, std::vector<std::string> in_labels);
-    /// A bar of tabs on one face picture of the screen's own atlas, `in_pitch` apart; empty without the face.
-    tab_list_abstract* add_face_tabs(engine::texture* in_face, engine::point in_place, double in_pitch,
-                                     const tab_label& in_label, const std::vector<std::string>& in_labels);
 };
 
 } // namespace packbound::ui::popups
