@@ -21,11 +21,10 @@ public:
 
 namespace ui::common {
 
-/// What a popup asks of the panel of one of its tabs: to make its list once, and to be shown and hidden. A fixed panel
-/// of one page is no more than this.
+/// What a popup asks of the panel of one of its tabs: to be shown and hidden. A fixed panel of one page is no more than
+/// this.
 class part_base : public engine::sprite {
 public:
-    virtual void init_list() {}
     virtual void show() { set_visible(true); }
     virtual void hide() { set_visible(false); }
 };
@@ -57,7 +56,7 @@ public:
     using atlas_part::atlas_part;
 
     /// A list part makes its list here; its owner calls it once, right after making it.
-    void init_list() override {}
+    virtual void init_list() {}
     void show() override;
 
 protected:
