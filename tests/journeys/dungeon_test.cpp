@@ -1010,7 +1010,7 @@ std::string cube_banner(int in_dungeon) {
 // The weekday dungeons whose rows show, from the top, by their dungeons' names, and where the banners stand.
 std::vector<std::pair<std::string, engine::rect>> cube_rows_shown(const drive::driver& in_game) {
     std::vector<std::tuple<double, std::string, engine::rect>> shown;
-    for (int index = 0; index < logic::cube_dungeon::cube_dungeon_enum::DUNGEON_COUNT; ++index) {
+    for (int index = 0; index < logic::cube_dungeon::CUBE_DUNGEON_COUNT; ++index) {
         const std::string name =
             logic::dungeon_special::data::local_data::getInstance()
                 .get_data_using_index(
@@ -1144,7 +1144,7 @@ TEST_F(dungeon, the_entrance_and_a_dungeons_sheet_close_without_a_click) {
     // Its header shows the top band of the dungeon's picture, which holds the name whole, as a strip.
     game->run(1);
     int strips = 0;
-    for (int index = 0; index < logic::cube_dungeon::cube_dungeon_enum::DUNGEON_COUNT; ++index)
+    for (int index = 0; index < logic::cube_dungeon::CUBE_DUNGEON_COUNT; ++index)
         for (const engine::shown_node& picture : game->find_all(cube_banner(index)))
             strips += picture.box.width == 602 && picture.box.height == 80;
     EXPECT_EQ(strips, 1);

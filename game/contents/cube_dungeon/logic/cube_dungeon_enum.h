@@ -11,7 +11,6 @@ struct cube_dungeon_enum {
     static constexpr int INDEX_DUNGEON_THU = 3;
     static constexpr int INDEX_DUNGEON_TUE = 4;
     static constexpr int INDEX_DUNGEON_SAT = 5;
-    static constexpr int DUNGEON_COUNT = 6;
 
     // The server's weekdays, counted from Sunday.
     static constexpr int DB_DAY_SUN = 1;
@@ -27,11 +26,6 @@ struct cube_dungeon_enum {
     /// The grade-A cube's chance otherwise.
     static constexpr double DROP_PROB_CUBE_GRADE_A_51 = 0.15;
 
-    /// The special modes' table holds the cube dungeons from this row on.
-    static constexpr int FIRST_SPECIAL_DUNGEON_ROW = 3;
-
-    static constexpr bool is_dungeon(int in_index) { return in_index >= 0 && in_index < DUNGEON_COUNT; }
-
     /// -1 for a row that is no cube dungeon.
     static constexpr int convert_special_dungeon_idx_to_cube_dungeon_idx(int in_row) {
         return is_dungeon(in_row - FIRST_SPECIAL_DUNGEON_ROW) ? in_row - FIRST_SPECIAL_DUNGEON_ROW : -1;
@@ -40,6 +34,14 @@ struct cube_dungeon_enum {
     /// -1 for an index that is no cube dungeon.
     static constexpr int convert_cube_dungeon_idx_to_special_dungeon_idx(int in_index) {
         return is_dungeon(in_index) ? in_index + FIRST_SPECIAL_DUNGEON_ROW : -1;
+    }
+
+private:
+    /// The special modes' table holds the cube dungeons from this row on.
+    static constexpr int FIRST_SPECIAL_DUNGEON_ROW = 3;
+
+    static constexpr bool is_dungeon(int in_index) {
+        return in_index >= INDEX_DUNGEON_WED && in_index <= INDEX_DUNGEON_SAT;
     }
 };
 

@@ -11,11 +11,11 @@ namespace packbound::logic::cube_dungeon {
 util_fix_grade::util_fix_grade() : infos_{{{0}, {1}, {2}, {3}, {4}, {5}}} {}
 
 cube_dungeon_fix_grade_info* util_fix_grade::get(int in_index) {
-    return cube_dungeon_enum::is_dungeon(in_index) ? &infos_[in_index] : nullptr;
+    return in_index >= 0 && in_index < CUBE_DUNGEON_COUNT ? &infos_[in_index] : nullptr;
 }
 
 const cube_dungeon_fix_grade_info* util_fix_grade::get(int in_index) const {
-    return cube_dungeon_enum::is_dungeon(in_index) ? &infos_[in_index] : nullptr;
+    return in_index >= 0 && in_index < CUBE_DUNGEON_COUNT ? &infos_[in_index] : nullptr;
 }
 
 void util_fix_grade::load_from_server(const network::reply& in_reply) {

@@ -15,6 +15,9 @@ class reply;
 
 namespace packbound::logic::cube_dungeon {
 
+/// The weekday dungeons, numbered from 0.
+inline constexpr int CUBE_DUNGEON_COUNT = 6;
+
 /// One dungeon's count of entries towards its certain grade-A cube.
 struct cube_dungeon_fix_grade_info {
     /// Fixed when it is made.
@@ -37,7 +40,7 @@ public:
     void reset();
 
 private:
-    std::array<cube_dungeon_fix_grade_info, cube_dungeon_enum::DUNGEON_COUNT> infos_;
+    std::array<cube_dungeon_fix_grade_info, CUBE_DUNGEON_COUNT> infos_;
 };
 
 /// The weekday dungeons' rules: which one the run plays, which is free today, the free entries and the play counts.

@@ -21,8 +21,6 @@ public:
     bool ani_hide() { return start_ani("hide"); }
     double width() const override { return WIDTH; }
     double height() const override { return HEIGHT; }
-    /// Moves it down with the ground.
-    void move(double in_move) { set_y(y() + in_move); }
 
 protected:
     void made() override;

@@ -47,6 +47,13 @@ void pet_arrow::set_pos(double in_center_x, double in_center_y) {
     btn_right_->set_position(in_center_x + ARROW_GAP + btn_right_->width() / 2, y);
 }
 
+void pet_arrow::on_dispose() {
+    btn_left_ = ui_util::clear_btn(btn_left_.get());
+    btn_right_ = ui_util::clear_btn(btn_right_.get());
+    reset();
+    engine::sprite::on_dispose();
+}
+
 void pet_arrow::change_pet(int in_offset) {
     obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
     int changed = -1;

@@ -26,6 +26,8 @@ public:
 
 private:
     void init() override;
+    /// Clears both buttons and forgets the pet.
+    void on_dispose() override;
     void change_pet(int in_offset);
 
     engine::ref<engine::button> btn_left_;

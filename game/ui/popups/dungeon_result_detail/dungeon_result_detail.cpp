@@ -178,15 +178,6 @@ void reward_name_row::refresh() {
     }
 }
 
-dungeon_result_detail_arg dungeon_result_detail::dungeon_result_detail::sample_arg() {
-    return {0,
-            5,
-            2480,
-            {{obj::reward_enum::TYPE_GOLD_BOX, 0, 3000, 1},
-             {obj::reward_enum::TYPE_RUBY, 0, 5, 1},
-             {obj::reward_enum::TYPE_EQUIPMENT_CARD, 3, 1, 1}}};
-}
-
 void reward_cell_row::init() {
     // The slot is the touch area; the reward's picture over it lets touches through.
     btn_slot_ = ui_util::init_btn(this, atlas_, "slot", "",

@@ -208,7 +208,6 @@ public:
     /// Over the result, which stays in full view; the backdrop only catches the touches.
     dungeon_result_detail();
 
-    static dungeon_result_detail_arg sample_arg();
     /// Its tabs are heard from each showing until it starts to hide.
     bool hide(bool in_use_tween = true) override;
     void set_arg(const dungeon_result_detail_arg& in_arg) override;

@@ -89,7 +89,6 @@ public:
     static constexpr int TYPE_ITEM = tab::tab_list::TYPE_ITEM;
     static constexpr int TYPE_MONSTER = tab::tab_list::TYPE_MONSTER;
 
-    static dungeon_reward_arg sample_arg() { return {0}; }
     /// False, once built, without a dungeon row: the sheet has closed again at once.
     bool show(popup_arg in_arg = {}) override;
 

@@ -180,18 +180,10 @@ void pick_overview_base::show_entries(std::string_view in_title, std::vector<ove
     list_->make_list(std::move(in_entries));
 }
 
-template <> equipment_pick_overview_arg pick_overview<equipment_pick_overview_arg>::sample_arg() {
-    return {ee::TYPE_WEAPON, ee::GRADE_TYPE_PREMIUM, true};
-}
-
 template <> void pick_overview<equipment_pick_overview_arg>::refresh() {
     constexpr int FIX_EVERY = ee::PICK_PREMIUM_FIX_GRADE_B_COUNT;
     show_entries(ee::str_equipment(arg_.type), equipment_pick_entries(arg_.type, arg_.grade_type),
                  arg_.is_pick_premium ? lang_text(lang_enum::EQUIPMENT_PICK_FIX, FIX_EVERY) : std::string());
-}
-
-template <> cube_pick_overview_arg pick_overview<cube_pick_overview_arg>::sample_arg() {
-    return {cube_enum::GRADE_NORMAL};
 }
 
 template <> void pick_overview<cube_pick_overview_arg>::refresh() {

@@ -46,8 +46,6 @@ constexpr double BUTTON_WIDTH = 320;
 constexpr double BUTTON_HEIGHT = 104;
 constexpr double LAYER_DELAY_SECONDS = 0.35;
 constexpr double LAYER_FADE_SECONDS = 0.3;
-constexpr int SAMPLE_EQUIPMENT = equipment_enum::INDEX_WEAPON_BLOOD;
-constexpr int SAMPLE_CUBE = cube_enum::INDEX_LUNA_GRADE_A_51;
 
 bool is_bag_full() { return logic::stat_obj::stat_obj_manager::getInstance().check_inventory_max(true); }
 
@@ -136,15 +134,6 @@ void stat_obj_detail::add_footer(const std::string& in_notice, const std::string
         again->set_info2(price->pay_type, price->cost, lang_text(lang_enum::PICK));
     }
 }
-
-reward_detail_equipment_arg reward_detail_equipment::reward_detail_equipment::sample_arg() {
-    const auto piece = engine::make<logic::equipment::info::equipment_info>(-1, SAMPLE_EQUIPMENT);
-    piece->make_all_stat();
-    return {SAMPLE_EQUIPMENT,           piece, false, true, true, equipment_enum::GRADE_TYPE_PREMIUM,
-            equipment_enum::TYPE_WEAPON};
-}
-
-reward_detail_equipment_arg reward_detail_equipment_not_have::sample_arg() { return {SAMPLE_EQUIPMENT}; }
 
 std::string reward_detail_equipment::reward_detail_equipment::draw() {
     const auto* const row =
@@ -235,14 +224,6 @@ void reward_detail_equipment::reward_detail_equipment::onHide() {
     popup_with::onHide();
     popup_manager::getInstance().remove_item(id());
 }
-
-reward_detail_cube_have_arg reward_detail_cube_have::sample_arg() {
-    const auto cube = engine::make<logic::cube::info::cube_info>(-1, SAMPLE_CUBE);
-    cube->make_all_stat();
-    return {SAMPLE_CUBE, cube, false, cube_enum::GRADE_NORMAL_51};
-}
-
-reward_detail_cube_have_arg reward_detail_cube_not_have::sample_arg() { return {SAMPLE_CUBE}; }
 
 std::string reward_detail_cube_have::draw() {
     const auto* const row = logic::cube::data::local_data::getInstance().get_data_using_index(arg_.cube_index);

@@ -7,6 +7,10 @@
 namespace packbound::contents::fire_mountain::logic::data {
 namespace {
 
+constexpr int MAX_ACT = static_cast<int>(fire_mountain_enum::MAX_ACT);
+// The format holds six reward rows; no key gives their number.
+constexpr int REWARD_ROWS = 6;
+
 int count_in(const std::map<int, int>& in_counts, int in_act) {
     const auto found = in_counts.find(in_act);
     return found != in_counts.end() ? found->second : 1;

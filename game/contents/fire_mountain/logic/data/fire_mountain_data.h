@@ -13,9 +13,6 @@ namespace packbound::contents::fire_mountain::logic::data {
 /// card, and the rewards that each act may roll. Read only, once loaded.
 class fire_mountain_data {
 public:
-    static constexpr int MAX_ACT = static_cast<int>(fire_mountain_enum::MAX_ACT);
-    static constexpr int REWARD_ROWS = 6;
-
     /// Always true.
     bool load(const engine::json& in_row);
     // Acts count from 1; both answer at least 1, and 1 for any other number.

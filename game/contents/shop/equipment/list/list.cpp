@@ -85,8 +85,8 @@ bool list::make(const engine::texture_atlas*, const data& in_data) {
 } // namespace equipment::list
 
 namespace equipment::list {
-engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
-                                             const offer& in_offer) {
+engine::ref<row_contents> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                        const offer& in_offer) {
     switch (in_offer.kind) {
     case kind::PICK_PREMIUM: return engine::make<contents::contents_premium>(in_owner, in_atlas, in_offer);
     case kind::PICK_NORMAL: return engine::make<contents::contents_normal>(in_owner, in_atlas, in_offer);

@@ -205,13 +205,6 @@ void pick_contents::set_fix_grade_b_desc() {
 
 bool pick_contents::check_show_free_btn() const { return card_count() >= row_.threshold; }
 
-void free_pick_contents::refresh_btn() {
-    const bool is_free = check_show_free_btn();
-    btn_free_->set_visible(is_free);
-    if (is_free) btn_free_->set_info(card_count());
-    if (btn_buy_) btn_buy_->set_visible(!is_free);
-}
-
 bool pick_contents::has_room() const {
     stat_obj_manager& bag = stat_obj_manager::getInstance();
     if (!row_.is_multi) return !bag.check_inventory_max(true);
