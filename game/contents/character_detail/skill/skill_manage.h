@@ -46,6 +46,12 @@ public:
         set_info(-1);
         return true;
     }
+    /// Loads a picture into the icon, queued; false without an icon.
+    bool load_img(const std::string& in_path) {
+        if (!icon()) return false;
+        icon()->set_pic_using_url("", in_path);
+        return true;
+    }
 };
 
 using character_manage::skill::slot::select_data;
