@@ -795,7 +795,8 @@ TEST_F(dungeon, the_special_tab_shows_the_entry_tokens_and_counts_down_to_the_ne
 }
 
 // The boss dungeon's row keeps the players that the server counted while its buttons are set again, each second of
-// the countdown; a count below 0 changes nothing. Each redraw reads the stage of the next run from the clear count.
+// the countdown; a count below 0 changes nothing. Setting the buttons leaves the name line; the clear count's event
+// writes it anew.
 TEST_F(dungeon, the_special_rows_clear_users_outlast_the_countdown_and_a_count_below_0_is_ignored) {
     auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
     while (tokens.use_count()) {
@@ -820,9 +821,11 @@ TEST_F(dungeon, the_special_rows_clear_users_outlast_the_countdown_and_a_count_b
     EXPECT_TRUE(names_stage());
     ASSERT_TRUE(boss.dungeon_clear());
     EXPECT_FALSE(names_stage()) << "until the row is redrawn";
-    // The server tells the wait to the next token: the buttons are set again.
+    // The server tells the wait to the next token: the buttons are set again, and only they.
     tokens.dispatch_event(logic::dungeon::dungeon_cooltime_manager::EVENT_REFRESH, 5.0);
-    EXPECT_TRUE(names_stage()) << "as the buttons are set again";
+    EXPECT_FALSE(names_stage()) << "setting the buttons leaves the name line as drawn";
+    boss.dispatch_event(logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_COUNT, boss.clear_count());
+    EXPECT_TRUE(names_stage()) << "the clear count's event writes it anew";
 }
 
 TEST_F(dungeon, the_bridge_tab_moves_to_the_first_floor_only_from_a_floor_that_could_start_a_rebirth) {
