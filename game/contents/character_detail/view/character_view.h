@@ -56,6 +56,7 @@ public:
 protected:
     /// Tells the popup the figure was touched, naming no unit, then clicks.
     void touched() override;
+    void init() override;
     void on_unit_set() override;
 
 private:
