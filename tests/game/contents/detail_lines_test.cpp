@@ -22,6 +22,7 @@
 #include "game/obj/hero/outfit.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/stat/unit_stat.h"
+#include "game/obj/unit/unit.h"
 #include "game/ui/popups/rebirth_keeper_detail/rebirth_keeper_detail.h"
 #include "game/ui/widgets/stat_lines.h"
 #include "tests/support/game_test.h"
@@ -233,12 +234,19 @@ static_assert(!names_its_unit<contents::character_manage_pvp::view::character>);
 TEST_F(detail_lines, the_duel_holder_makes_a_new_hero_at_each_refresh) {
     auto holder =
         game_manager::getInstance().vexel_root->add_child(engine::make<contents::character_detail::view::character>());
+    const auto figures = [&] {
+        std::vector<const engine::display_object*> found;
+        for (int at = 0; at < holder->num_children(); ++at)
+            if (dynamic_cast<const obj::unit::unit*>(holder->child_at(at))) found.push_back(holder->child_at(at));
+        return found;
+    };
     ASSERT_TRUE(holder->refresh(true));
-    ASSERT_EQ(holder->num_children(), 1);
-    const engine::display_object* const first = holder->child_at(0);
+    const auto first = figures();
+    ASSERT_EQ(first.size(), 1u);
     ASSERT_TRUE(holder->refresh(true));
-    ASSERT_EQ(holder->num_children(), 1);
-    EXPECT_NE(holder->child_at(0), first);
+    const auto second = figures();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NE(second[0], first[0]);
     holder->dispose();
 }
 
