@@ -38,6 +38,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/pick/pick_multi_result.h"
 #include "tests/support/journey_test.h"
+#include "tools/drive/popup_sample_args.h"
 
 #include <algorithm>
 #include <optional>
@@ -321,7 +322,7 @@ TEST_F(shop_journey, the_ten_pick_result_repeats_the_pick_for_gold_or_for_ten_ca
 
     cards.take_card(card_enum::TYPE_WEAPON_NORMAL, 10);
     popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT,
-                                      ui::popups::equipment_pick_normal_free_multi_result::sample_arg());
+                                      drive::sample_arg(popup_enums::POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT));
     ASSERT_TRUE(await_popup(popup_enums::POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT));
     EXPECT_FALSE(shows("90,000G"));
     gold = purse().gold();

@@ -28,6 +28,7 @@
 #include "game/ui/popups/result/exp/exp_list.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/stand_in.h"
+#include "tools/drive/popup_sample_args.h"
 #include "tools/drive/side_mode.h"
 
 namespace packbound {
@@ -198,17 +199,17 @@ std::string act_result_name(const testing::TestParamInfo<act_result_case>& in_ca
 INSTANTIATE_TEST_SUITE_P(popups, act_results_loads, testing::ValuesIn(ACT_RESULT_CASES), act_result_name);
 
 void open_dungeon_result() {
-    dungeon_result_arg lost = ui::popups::dungeon_result::sample_arg();
+    dungeon_result_arg lost = drive::sample_arg(popup_enums::POPUP_DUNGEON_RESULT);
     lost.clear_wave = 0;
     lost.gold = 0;
     lost.reward_vec.clear();
     popups().show(popup_enums::POPUP_DUNGEON_RESULT, lost);
 }
 void open_boss_dungeon_result() {
-    popups().show(popup_enums::POPUP_BOSS_DUNGEON_RESULT, ui::popups::boss_dungeon_result::sample_arg());
+    popups().show(popup_enums::POPUP_BOSS_DUNGEON_RESULT, drive::sample_arg(popup_enums::POPUP_BOSS_DUNGEON_RESULT));
 }
 void open_fire_mountain_result() {
-    popups().show(popup_enums::POPUP_FIRE_MOUNTAIN_RESULT, ui::popups::fire_mountain_result::sample_arg());
+    popups().show(popup_enums::POPUP_FIRE_MOUNTAIN_RESULT, drive::sample_arg(popup_enums::POPUP_FIRE_MOUNTAIN_RESULT));
 }
 
 class act_results_decks : public journey_test {

@@ -10,15 +10,16 @@
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/deck/info/deck_info_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "tools/drive/popup_sample_args.h"
 
 namespace packbound::drive {
 namespace {
 
 using ui::popup::vexel::popup_manager;
 
-template <class Screen, class Arg> bool open_with_sample(popup_id<Arg> in_id) {
-    if constexpr (requires { Screen::sample_arg(); })
-        return popup_manager::getInstance().show(in_id, Arg{Screen::sample_arg()});
+template <class Arg> bool open_with_sample(popup_id<Arg> in_id) {
+    if constexpr (requires { sample_arg(in_id); })
+        return popup_manager::getInstance().show(in_id, sample_arg(in_id));
     else
         return popup_manager::getInstance().show(in_id);
 }
@@ -69,7 +70,7 @@ bool open_popup_sample(unsigned in_id) {
     case handler::device::device_popups::POPUP_ACHIEVEMENTS: return handler::device::device_screens::show_list(in_id);
     default:
         return app::with_popup_class<bool>(
-            in_id, []<class Screen, class Arg>(popup_id<Arg> in_id) { return open_with_sample<Screen>(in_id); }, false);
+            in_id, []<class, class Arg>(popup_id<Arg> in_id) { return open_with_sample(in_id); }, false);
     }
 }
 

@@ -11,7 +11,6 @@ namespace packbound::contents::blacksmith_shop {
 class blacksmith_shop : public popup_with<blacksmith_shop_arg, panel_popup> {
 public:
     bool hide(bool in_use_tween = true) override;
-    static blacksmith_shop_arg sample_arg() { return {}; }
     /// The item that a tab sells, or -1.
     static int convert_item_index_from_select_tab(int in_tab);
 

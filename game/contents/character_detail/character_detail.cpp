@@ -171,12 +171,6 @@ std::string character_detail::figure_name() const {
     return logic::pvp_hero::pvp_hero_manager::getInstance().enemy_name();
 }
 
-character_detail_arg character_detail::sample_arg() {
-    // The duel's editor fills the loadout before it offers this view; a sample fills it from what the hero wears.
-    logic::pvp_hero::pvp_hero_manager::getInstance().set_default_my_data();
-    return {true};
-}
-
 engine::ref<obj::unit::unit> character_detail::make_figure() const {
     auto& duel = logic::pvp_hero::pvp_hero_manager::getInstance();
     return obj::monster_factory().make(

@@ -91,8 +91,6 @@ public:
     static constexpr int TYPE_INVENTORY = manage_part_abstract::TYPE_INVENTORY;
     static constexpr int TYPE_SKILL_MANAGE = manage_part_abstract::TYPE_SKILL_MANAGE;
 
-    static character_detail_arg sample_arg();
-
     /// Kept as `is_hero_`; a show without an argument keeps it.
     void set_arg(const character_detail_arg& in_arg) override;
 

@@ -47,8 +47,8 @@ using namespace row_parts;
 
 // The event screen's rows: the partners' offers, and the gift for visiting the community page.
 
-class event_contents : public contents_abstract {
-    using contents_abstract::contents_abstract;
+class event_contents : public row_contents {
+    using row_contents::row_contents;
 
     bool is_like() const { return shown().kind == kind::EVENT_LIKE; }
 
@@ -81,10 +81,10 @@ class event_contents : public contents_abstract {
 
 } // namespace
 
-engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
-                                             const offer& in_offer) {
+engine::ref<row_contents> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                        const offer& in_offer) {
     // Each tab makes the contents of its own kinds.
-    using maker = engine::ref<contents_abstract> (*)(shop_row*, const engine::texture_atlas*, const offer&);
+    using maker = engine::ref<row_contents> (*)(shop_row*, const engine::texture_atlas*, const offer&);
     constexpr maker TABS[] = {equipment::list::make_contents, equipment::cube_list::make_contents,
                               skill::list::make_contents,     item::list::make_contents,
                               goods::list::make_contents,     special::list::make_contents};
@@ -94,7 +94,7 @@ engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::t
     default: break;
     }
     for (const maker make : TABS)
-        if (engine::ref<contents_abstract> made = make(in_owner, in_atlas, in_offer)) return made;
+        if (engine::ref<row_contents> made = make(in_owner, in_atlas, in_offer)) return made;
     return make_dormant_contents(in_owner, in_atlas, in_offer);
 }
 

@@ -23,35 +23,30 @@ constexpr engine::point SLOT_SIZE{150, 145};
 
 } // namespace
 
-bool equipment::list::contents::contents_abstract::enable_click() const {
-    return owner_ && owner_->enable_click_list();
-}
+bool row_contents::enable_click() const { return owner_ && owner_->enable_click_list(); }
 
-void equipment::list::contents::contents_abstract::confirm(std::string in_message, engine::callback<> in_callback) {
+void row_contents::confirm(std::string in_message, engine::callback<> in_callback) {
     popup_manager::getInstance().show_common_confirm_popup(lang_text(lang_enum::TXT_CONFIRM), std::move(in_message),
                                                            std::move(in_callback));
 }
 
-engine::rect equipment::list::contents::contents_abstract::picture_box(double in_height) {
+engine::rect row_contents::picture_box(double in_height) {
     return {PAD + 4, (in_height - PICTURE_SIZE) / 2, PICTURE_SIZE, PICTURE_SIZE};
 }
 
-engine::rect equipment::list::contents::contents_abstract::button_box(double in_height) {
+engine::rect row_contents::button_box(double in_height) {
     return {ROW_WIDTH - PAD - offer_btn::WIDTH, (in_height - offer_btn::HEIGHT) / 2, offer_btn::WIDTH,
             offer_btn::HEIGHT};
 }
 
-engine::rect equipment::list::contents::contents_abstract::init_face(std::string_view in_frame,
-                                                                     std::string_view in_title,
-                                                                     std::string_view in_desc, theme::color in_color,
-                                                                     double in_height, theme::color in_desc_color,
-                                                                     ground in_ground) {
+engine::rect row_contents::init_face(std::string_view in_frame, std::string_view in_title, std::string_view in_desc,
+                                     theme::color in_color, double in_height, theme::color in_desc_color,
+                                     ground in_ground) {
     const double left = init_ground(in_frame, in_height, in_ground);
     return init_texts(left, in_title, in_desc, in_color, in_height, in_desc_color);
 }
 
-double equipment::list::contents::contents_abstract::init_ground(std::string_view in_frame, double in_height,
-                                                                 ground in_ground) {
+double row_contents::init_ground(std::string_view in_frame, double in_height, ground in_ground) {
     if (!in_frame.empty()) ui_util::init_img(this, atlas_, in_frame);
     const engine::rect picture = picture_box(in_height);
     // The picture's frame stands 4 round the picture.
@@ -71,9 +66,8 @@ double equipment::list::contents::contents_abstract::init_ground(std::string_vie
     return left;
 }
 
-engine::rect equipment::list::contents::contents_abstract::init_texts(double in_left, std::string_view in_title,
-                                                                      std::string_view in_desc, theme::color in_color,
-                                                                      double in_height, theme::color in_desc_color) {
+engine::rect row_contents::init_texts(double in_left, std::string_view in_title, std::string_view in_desc,
+                                      theme::color in_color, double in_height, theme::color in_desc_color) {
     engine::rect text{in_left, PAD, button_box(in_height).x - in_left - TEXT_GAP_X, in_height - 2 * PAD};
     txt_name_ = kit::add_text(this, kit::take_top(text, TITLE_HEIGHT, TEXT_GAP), in_title,
                               theme::BODY_LIGHT.sized(TITLE_SIZE).colored(in_color), text_align_enum::LEFT);
@@ -82,14 +76,14 @@ engine::rect equipment::list::contents::contents_abstract::init_texts(double in_
     return text;
 }
 
-kit::face equipment::list::contents::contents_abstract::button_face() const {
+kit::face row_contents::button_face() const {
     // Drawn at the button's own size, so it shows unstretched. Without it the row's buttons take no touch.
     engine::texture* const own = atlas_ ? atlas_->get_texture("btn_buy") : nullptr;
     if (!own) return {};
     return {own, {28, 38, 88, 60}, kit::button_face(kit::hue::green).rim};
 }
 
-engine::callback<> equipment::list::contents::contents_abstract::clicks_unless_dragged(engine::callback<> in_on_click) {
+engine::callback<> row_contents::clicks_unless_dragged(engine::callback<> in_on_click) {
     return {this, [this, in_on_click] {
                 if (!enable_click()) return;
                 play_click();
@@ -97,23 +91,22 @@ engine::callback<> equipment::list::contents::contents_abstract::clicks_unless_d
             }};
 }
 
-buy_btn* equipment::list::contents::contents_abstract::add_buy_btn(engine::callback<> in_on_click, double in_height) {
+buy_btn* row_contents::add_buy_btn(engine::callback<> in_on_click, double in_height) {
     return add_child(
         engine::make<buy_btn>(button_box(in_height), clicks_unless_dragged(std::move(in_on_click)), button_face()));
 }
 
-free_btn* equipment::list::contents::contents_abstract::add_free_btn(engine::callback<> in_on_click) {
+free_btn* row_contents::add_free_btn(engine::callback<> in_on_click) {
     return add_child(
         engine::make<free_btn>(button_box(), clicks_unless_dragged(std::move(in_on_click)), button_face()));
 }
 
-bool equipment::list::contents::contents_abstract::refresh_cost(buy_btn* in_button, int in_goods_type) {
+bool row_contents::refresh_cost(buy_btn* in_button, int in_goods_type) {
     const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(in_goods_type);
     return in_button && price && refresh_cost_internal(in_button, price->pay_type, price->cost);
 }
 
-bool equipment::list::contents::contents_abstract::refresh_cost_internal(buy_btn* in_button, int in_pay_type,
-                                                                         double in_cost) {
+bool row_contents::refresh_cost_internal(buy_btn* in_button, int in_pay_type, double in_cost) {
     return in_button && in_cost >= 0 && in_button->set_info(in_pay_type, in_cost);
 }
 

@@ -14,13 +14,11 @@ inline constexpr double ROW_HEIGHT = 142;
 inline constexpr double ARMOR_ROW_HEIGHT = 203;
 inline constexpr double ROW_GAP = 8;
 
-namespace equipment::list::contents {
-
 /// What a row of the shop shows of its offer. A row keeps its contents while the offer stays the same and makes new
 /// ones for another; `refresh` brings them up to date after a purchase. The dormant kinds are made anew instead.
-class contents_abstract : public engine::sprite {
+class row_contents : public engine::sprite {
 public:
-    contents_abstract(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer)
+    row_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer)
         : owner_(in_owner), atlas_(in_atlas), offer_(in_offer) {}
 
     const offer& shown() const { return offer_; }
@@ -80,19 +78,24 @@ private:
     offer offer_;
 };
 
+namespace equipment::list::contents {
+
+/// The base of the equipment tab's rows: its picks, and the random offer, slot and offline rows.
+class contents_abstract : public row_contents {
+public:
+    using row_contents::row_contents;
+};
+
 } // namespace equipment::list::contents
 
-/// Every row of the shop, of whichever tab, is built on the pick rows' base.
-using equipment::list::contents::contents_abstract;
-
 /// Makes the contents of an offer; null for a kind that has none.
-engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
-                                             const offer& in_offer);
+engine::ref<row_contents> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                        const offer& in_offer);
 
 /// The same for the rows that no list places: the random offer, the slot row and the offline row.
 bool is_dormant_kind(int in_kind);
-engine::ref<contents_abstract> make_dormant_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
-                                                     const offer& in_offer);
+engine::ref<row_contents> make_dormant_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                                const offer& in_offer);
 /// The slot row's goods for an equipment type: one more slot of its random shop (-1 when it has seven or there is no
 /// such shop), or the shop's renewal at once.
 int slot_add_goods(int in_equipment_type);
@@ -127,7 +130,7 @@ private:
 
     const engine::texture_atlas* atlas_;
     engine::ref<engine::image> img_bg_;
-    engine::ref<contents_abstract> contents_;
+    engine::ref<row_contents> contents_;
 };
 
 /// A list's own record is an offer already.

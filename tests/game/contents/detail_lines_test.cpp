@@ -6,6 +6,8 @@
 #include "game/contents/character_detail/character_detail.h"
 #include "game/contents/character_detail/hero_stat/hero_stat.h"
 #include "game/contents/character_manage/inventory/info/info_stat.h"
+#include "game/contents/character_manage/view/character.h"
+#include "game/contents/character_manage_pvp/view/view.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/cube/data/local_data.h"
 #include "game/logic/cube/info/cube_info.h"
@@ -212,6 +214,8 @@ static_assert(std::is_base_of_v<contents::character_detail::view::land_obj::menu
 
 // The duel's figure does not try on the pieces the player touches on the character screen.
 static_assert(!std::is_base_of_v<character_manage::view::character, contents::character_detail::view::character>);
+// Nor is the duel loadout's hero the character screen's holder.
+static_assert(!std::is_base_of_v<character_manage::view::character, contents::character_manage_pvp::view::character>);
 
 // The duel's stat panel has eight lines; the keeper's has no MP line at all, so its attack follows its HP.
 TEST_F(detail_lines, the_keeper_panel_has_no_mp_line) {

@@ -57,6 +57,27 @@ protected:
     engine::ref<engine::texture_atlas> atlas_;
 };
 
+// Only the equipment tab's rows stand on that tab's base; the cube picks and the other tabs' rows stand on the shop's.
+TEST_F(random_offer_row, only_the_equipment_tabs_rows_stand_on_its_base) {
+    using pick_base = shop::equipment::list::contents::contents_abstract;
+    const struct {
+        int kind;
+        int index;
+        bool is_equipment_row;
+    } cases[] = {
+        {shop::offer_kind::PICK_NORMAL, ee::TYPE_WEAPON, true},
+        {shop::offer_kind::CUBE_PICK_NORMAL, -1, false},
+        {shop::offer_kind::GOODS, logic::shop::shop_enum::TYPE_GOLD1, false},
+        {shop::offer_kind::ARMOR, ee::INDEX_ARMOR_BLOOD, false},
+    };
+    for (const auto& each : cases) {
+        const engine::ref<shop::row_contents> made =
+            shop::make_contents(nullptr, atlas_.get(), {each.kind, each.index});
+        ASSERT_TRUE(made) << each.kind;
+        EXPECT_EQ(dynamic_cast<pick_base*>(made.get()) != nullptr, each.is_equipment_row) << each.kind;
+    }
+}
+
 TEST_F(random_offer_row, shows_and_sells_the_piece_it_was_made_with) {
     equipment_info* first = offers()[0].get();
     equipment_info* second = offers()[1].get();

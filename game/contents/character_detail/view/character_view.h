@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "game/contents/character_manage/view/character.h"
 #include "game/contents/character_manage/view/detail_stage.h"
 #include "game/contents/character_manage/view/hero_marks.h"
 #include "game/contents/character_manage/view/menu_icon.h"
+#include "game/ui/widgets/figure_holder.h"
 
 namespace packbound::contents::character_detail::view {
 
@@ -42,7 +42,7 @@ private:
 } // namespace land_obj
 
 /// Holds the one fighter shown, in grey, with its name under it.
-class character : public character_manage::view::figure_holder {
+class character : public figure_holder {
 public:
     /// Makes the figure of a fighter that is not the player's own hero; none leaves the holder empty.
     using figure_maker = std::function<engine::ref<obj::unit::unit>()>;

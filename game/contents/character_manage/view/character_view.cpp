@@ -38,9 +38,9 @@ void advance_pet_tutorial() {
 
 } // namespace
 
-character_view::character_view(const engine::texture_atlas* in_atlas, bool in_is_carousel, bool in_is_pvp_mode) {
+character_view::character_view(const engine::texture_atlas* in_atlas, bool in_is_carousel) {
     const double feet = layout::stage_height() - FEET_ABOVE_SHEET;
-    layer_land_ = engine::make<layer_land>(in_atlas, in_is_pvp_mode);
+    layer_land_ = engine::make<layer_land>(in_atlas);
     kit::init_sprite(this, enums::CENTER_X(), feet)->add_child(layer_land_);
     layer_land_->add_event_listener(layer_land::EVENT_SELECT_MENU, this, &character_view::on_select_menu);
     if (!in_is_carousel) return;

@@ -20,9 +20,7 @@ public:
     static constexpr double ANI_DEST_LEFT = -1000;
 
     /// Without the carousel it has no arrows and no faces of the team: one unit stands there, as the screen chooses.
-    /// In duel mode the hero wears its duel loadout.
-    explicit character_view(const engine::texture_atlas* in_atlas, bool in_is_carousel = true,
-                            bool in_is_pvp_mode = false);
+    explicit character_view(const engine::texture_atlas* in_atlas, bool in_is_carousel = true);
 
     /// Jumps to a position, and shows that pet there; -1 stands for the pet of the slot.
     /// Always true.

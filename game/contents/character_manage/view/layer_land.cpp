@@ -11,24 +11,16 @@ constexpr engine::point GROUND_CORNER{-320, -56};
 constexpr double ICON_DISTANCE = 222;
 // The ring under the unit stands at its drawn size, as the unit does.
 constexpr double UNIT_RING_SCALE = 1;
-// The duel's captions keep their red.
-constexpr theme::color DUEL_CAPTION_COLOR = 0xFF0000;
 
 } // namespace
 
-layer_land::layer_land(const engine::texture_atlas* in_atlas, bool in_is_pvp_mode) {
-    engine::image* const ground = ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
-    // The duel's ground is grey; its captions keep their red.
-    if (ground && in_is_pvp_mode) ground->set_filter(engine::color_filter{.gray = true});
+layer_land::layer_land(const engine::texture_atlas* in_atlas) {
+    ui_util::init_img(this, in_atlas, "layer_btm", GROUND_CORNER.x, GROUND_CORNER.y);
     land_obj_hero_ = add_child(engine::make<land_obj::land_obj_hero>(this, UNIT_RING_SCALE, ICON_DISTANCE));
     land_obj_pet_ = add_child(engine::make<land_obj::land_obj_pet>(this, UNIT_RING_SCALE, ICON_DISTANCE));
     // One set of icons at a time: the hero's until a pet is shown.
     land_obj_pet_->hide();
-
-    using enum land_obj::menu_icon::menu_icon::menu_id;
-    if (in_is_pvp_mode)
-        for (const int menu : {MENU_ICON_SKILL, MENU_ICON_INVENTORY}) icon(menu)->fix_caption_color(DUEL_CAPTION_COLOR);
-    character_ = add_child(engine::make<character>(in_is_pvp_mode));
+    character_ = add_child(engine::make<character>());
 }
 
 land_obj::menu_icon::menu_icon* layer_land::icon(int in_menu) const {

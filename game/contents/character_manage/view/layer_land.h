@@ -11,7 +11,7 @@ public:
     /// The icon that was touched.
     static constexpr engine::event<int> EVENT_SELECT_MENU{"event_select_menu"};
 
-    layer_land(const engine::texture_atlas* in_atlas, bool in_is_pvp_mode = false);
+    explicit layer_land(const engine::texture_atlas* in_atlas);
 
     // Both answer whether another unit stands there now.
     bool refresh_character_hero(int in_full_set_index);

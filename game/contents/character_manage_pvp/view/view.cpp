@@ -111,7 +111,7 @@ void land_obj_hero::onTouchInventory() {
 
 } // namespace land_obj
 
-character::character() : character_manage::view::fitting_figure(true, false) { set_filter(GRAY); }
+character::character() { set_filter(GRAY); }
 
 bool character::refresh(int /*in_unit_type*/, int /*in_index*/) {
     set_unit({obj::unit_enum::UNIT_TYPE_HERO,

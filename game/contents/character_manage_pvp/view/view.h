@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/contents/character_manage/view/character.h"
 #include "game/contents/character_manage/view/hero_marks.h"
 #include "game/ui/util/kinemo/util.h"
+#include "game/ui/widgets/figure_holder.h"
 
 namespace packbound::contents::character_manage_pvp::view {
 
@@ -75,7 +75,7 @@ private:
 } // namespace land_obj
 
 /// The duel hero, grey as a whole, rebuilt from the player's current hero at each showing.
-class character : public character_manage::view::fitting_figure {
+class character : public fitting_figure {
 public:
     character();
 

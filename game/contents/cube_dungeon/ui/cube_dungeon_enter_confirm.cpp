@@ -40,11 +40,6 @@ int dungeon_of(const packbound::logic::dungeon_special::data::dungeon_special_da
 
 } // namespace
 
-cube_dungeon_enter_confirm_arg cube_dungeon_enter_confirm::sample_arg() {
-    return {packbound::logic::dungeon_special::data::local_data::getInstance().get_data_using_index(
-        cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(cube_dungeon_enum::INDEX_DUNGEON_WED))};
-}
-
 void cube_dungeon_enter_confirm::init() { make_atlas(reward_detail_face::ATLAS); }
 
 void cube_dungeon_enter_confirm::init_contents() {

@@ -14,9 +14,6 @@ namespace packbound::contents::cube_dungeon::ui {
 
 /// The one door into a weekday dungeon: it shows what the entry costs now, takes the payment and sets off.
 class cube_dungeon_enter_confirm : public popup_with<cube_dungeon_enter_confirm_arg, panel_popup> {
-public:
-    static cube_dungeon_enter_confirm_arg sample_arg();
-
 protected:
     void init() override;
     void init_contents() override;

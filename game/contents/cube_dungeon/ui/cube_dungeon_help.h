@@ -222,7 +222,6 @@ private:
 /// monsters' pets, and the monsters themselves. It opens on the cubes.
 class cube_dungeon_help : public popup_with<cube_dungeon_help_arg, packbound::ui::popups::help_popup_abstract> {
 public:
-    static cube_dungeon_help_arg sample_arg() { return {0}; }
     void set_arg(const cube_dungeon_help_arg& in_arg) override;
 
 protected:

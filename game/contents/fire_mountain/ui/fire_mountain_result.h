@@ -10,7 +10,6 @@ public:
     static const act_result_rules RULES;
 
     fire_mountain_result() : boss_dungeon_result_of(RULES) {}
-    static fire_mountain_result_arg sample_arg();
 
 protected:
     void onHide() override;

@@ -7,8 +7,6 @@ namespace packbound::contents::pet_select::pet_select_take {
 /// The reward of a deck: one pet of those not owned, chosen for a pet-select ticket.
 class pet_select_take : public popup_with<pet_select_take_arg, ui::popups::pet_view> {
 public:
-    static pet_select_take_arg sample_arg() { return {}; }
-
     bool hide(bool in_use_tween = true) override;
     /// Kept as `deck_index_`; a show without an argument keeps it.
     void set_arg(const pet_select_take_arg& in_arg) override;

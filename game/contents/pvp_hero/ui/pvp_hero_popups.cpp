@@ -180,10 +180,6 @@ void pvp_hero_pause::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
-pvp_hero_common_popup_arg pvp_hero_common_popup::sample_arg() {
-    return {TXT_ASK_LEAVE_AS_LOSS, "", true, {{common_popup::BTN_CANCEL, {}, ""}, {common_popup::BTN_OK, {}, ""}}};
-}
-
 void pvp_hero_common_popup::init() { make_atlas("contents/pvp_hero/pvp_hero_common_popup/pvp_hero_common_popup"); }
 
 void pvp_hero_common_popup::init_contents() {

@@ -50,7 +50,6 @@ private:
 /// The duel's pause, and its end: go on, or leave for the village, which counts as a loss in a counted fight.
 class pvp_hero_pause : public popup_with<pvp_hero_pause_arg> {
 public:
-    static pvp_hero_pause_arg sample_arg() { return {{}, {}, false, false}; }
     /// Outside the duel it shows nothing, and answers false.
     bool show(popup_arg in_arg = {}) override;
 
@@ -70,9 +69,6 @@ private:
 
 /// The duel's message: a text, a red note, and the buttons its caller chose.
 class pvp_hero_common_popup : public popup_with<pvp_hero_common_popup_arg, panel_popup> {
-public:
-    static pvp_hero_common_popup_arg sample_arg();
-
 protected:
     void init() override;
     void init_contents() override;

@@ -95,12 +95,6 @@ theme::color color_of(const obj::reward_data& in_reward) {
 
 } // namespace
 
-appear_info_arg appear_info::sample_arg() {
-    const stage_data_manager& progress = stage_data_manager::getInstance();
-    return {progress.current_level(),
-            stage_data_manager::get_stage_lv_floor_start(std::max(1, progress.last_clear_stage()))};
-}
-
 void appear_info::init_contents() {
     builds_close_later_ = true;
     engine::rect room = init_panel({});

@@ -31,9 +31,6 @@ private:
 
 /// Everything that drops on one floor, faded where the player has not had it yet, over a panel on the selected drop.
 class appear_info : public popup_with<appear_info_arg, panel_popup> {
-public:
-    static appear_info_arg sample_arg();
-
 protected:
     void init() override { make_atlas("popups/appear_info/appear_info"); }
     void init_contents() override;

@@ -23,19 +23,10 @@ bool is_boss_card(int in_card) {
     return card && card->type == logic::card::card_enum::TYPE_BOSS;
 }
 
-act_result_arg sample() {
-    return {5180,
-            {{obj::reward_enum::TYPE_CARD, logic::card::card_enum::INDEX_BOSS_DUNGEON_1, 1, 1},
-             {obj::reward_enum::TYPE_INGREDIENT, 0, 4, 1}},
-            10};
-}
-
 } // namespace
 
 const act_result_rules boss_dungeon_result::RULES{popup_enums::POPUP_BOSS_DUNGEON_RESULT, BOSS_DUNGEON_ROW, 0xFFDA0E,
                                                   logic::card::card_enum::INDEX_BOSS_ANDURIEL, ""};
-
-boss_dungeon_result_arg boss_dungeon_result::sample_arg() { return {sample()}; }
 
 void act_result::init_own_contents() {
     // The ground under everything keeps touches off the field behind.

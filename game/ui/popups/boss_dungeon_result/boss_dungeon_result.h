@@ -114,7 +114,6 @@ public:
     static const act_result_rules RULES;
 
     boss_dungeon_result() : boss_dungeon_result_of(RULES) {}
-    static boss_dungeon_result_arg sample_arg();
 
 protected:
     void onHide() override;

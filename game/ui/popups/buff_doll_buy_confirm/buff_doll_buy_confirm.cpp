@@ -18,8 +18,6 @@ constexpr theme::text_style DOLL_HELP_STYLE{18, theme::TEXT_GOOD};
 
 } // namespace
 
-buff_doll_buy_confirm_arg buff_doll_buy_confirm::sample_arg() { return {obj::item_enum::TYPE_GOLD_DOLL_1H, {}}; }
-
 void buff_doll_buy_confirm::set_arg(const buff_doll_buy_confirm_arg& in_arg) {
     popup_with::set_arg(in_arg);
     item_index_ = in_arg.item_index;

@@ -9,7 +9,6 @@ namespace packbound::ui::popups {
 /// that asked.
 class buff_doll_buy_confirm : public popup_with<buff_doll_buy_confirm_arg, pick_confirm_base> {
 public:
-    static buff_doll_buy_confirm_arg sample_arg();
     /// Kept before the show, so that the build's own later show without an argument still knows them.
     void set_arg(const buff_doll_buy_confirm_arg& in_arg) override;
 

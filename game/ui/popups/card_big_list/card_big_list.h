@@ -11,8 +11,6 @@ class card_big_list : public popup_with<card_big_list_arg> {
 public:
     card_big_list();
 
-    static card_big_list_arg sample_arg() { return {{3, 34, 12}, 34}; }
-
 private:
     void init() override;
     /// The group and the touch area behind the cards come before the cards' atlas is asked for.

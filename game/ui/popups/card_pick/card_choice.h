@@ -34,8 +34,6 @@ private:
 /// The choice of a three-card pick.
 class card_pick_multi : public popup_with<card_pick_multi_arg, card_choice> {
 public:
-    static card_pick_multi_arg sample_arg() { return {{30, 2, 16}}; }
-
     bool hide(bool in_use_tween = true) override;
 
 private:

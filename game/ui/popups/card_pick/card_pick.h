@@ -20,8 +20,6 @@ public:
     card_pick();
     ~card_pick() override;
 
-    static card_pick_arg sample_arg() { return {.pick_idx = 1, .need_ani = true, .is_pick = true}; }
-
     bool hide(bool in_use_tween = true) override;
 
 private:

@@ -7,9 +7,6 @@ namespace packbound::ui::popups {
 
 /// The cards of a ten-pick, and how many of each type there are.
 class card_pick_multi_result : public popup_with<card_pick_multi_result_arg, panel_popup> {
-public:
-    static card_pick_multi_result_arg sample_arg() { return {{30, 31, 16, 44, 2, 30, 51, 22, 57, 60}}; }
-
 private:
     void init() override { build_from_shared_atlases(); }
     void init_contents() override;

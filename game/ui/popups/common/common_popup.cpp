@@ -21,10 +21,6 @@ unsigned button_of(unsigned in_kind) {
 
 } // namespace
 
-common_popup_data common_popup::sample_arg() {
-    return {lang_text(lang_enum::TXT_TUTO_SKIP), {{common_popup::BTN_CANCEL, {}}, {common_popup::BTN_OK, {}}}};
-}
-
 void common_popup::init_contents() {
     message_panel::init_contents();
     static constexpr std::array<std::pair<const char*, int>, 3> faces{

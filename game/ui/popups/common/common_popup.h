@@ -15,8 +15,6 @@ public:
     static constexpr unsigned BTN_CANCEL = 1;
     static constexpr unsigned BTN_CONFIRM = 2;
 
-    static common_popup_data sample_arg();
-
     bool hide(bool in_use_tween = true) override;
 
 protected:

@@ -6,10 +6,6 @@
 
 namespace packbound {
 
-common_confirm_arg common_confirm::sample_arg() {
-    return {lang_text(lang_enum::TXT_SAVE), lang_text(lang_enum::TXT_SAVE_CONFIRM1), {}};
-}
-
 void common_confirm::init_contents() {
     message_panel::init_contents();
     btn_action_ = add_button("btn_ok", "", {this, &common_confirm::on_action});

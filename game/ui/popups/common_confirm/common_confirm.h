@@ -7,9 +7,6 @@ namespace packbound {
 
 /// Asks before an action, such as spending or selling: one labelled button does it, the close button does not.
 class common_confirm : public popup_with<common_confirm_arg, message_panel> {
-public:
-    static common_confirm_arg sample_arg();
-
 protected:
     void init_contents() override;
     void onHide() override;

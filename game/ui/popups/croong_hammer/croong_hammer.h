@@ -10,9 +10,6 @@ namespace croong_hammer {
 /// A disassembly hammer and the ingredients it breaks into. Its picture and texts are built with the card and filled
 /// at each show; the yield is made at the first show, above the rest.
 class croong_hammer : public forge_card<croong_hammer_arg> {
-public:
-    static croong_hammer_arg sample_arg() { return {199}; }
-
 private:
     const char* atlas_base() const override { return "popups/croong_hammer/croong_hammer"; }
     const char* close_face() const override { return "btn/btn_close"; }

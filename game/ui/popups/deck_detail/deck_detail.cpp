@@ -38,14 +38,6 @@ constexpr engine::point CARD_PITCH{deck_card_have::WIDTH + 20,
 
 } // namespace
 
-int fullest_deck(const std::vector<const logic::deck::data::deck_data*>& in_decks) {
-    const auto found =
-        std::max_element(in_decks.begin(), in_decks.end(), [](const auto* in_first, const auto* in_second) {
-            return in_first->card_count() < in_second->card_count();
-        });
-    return found == in_decks.end() ? -1 : (*found)->index();
-}
-
 void deck_detail_abstract::init_contents() {
     // The fixed parts, once: the ground, the reward box and the title block, the close button after them, then the
     // screen's own button. The panel has no title of its own.
@@ -164,8 +156,6 @@ void deck_detail_abstract::refresh_card(const deck_data& in_deck, bool in_has_de
         cards().emplace_back(card);
     }
 }
-
-deck_detail_arg deck_detail::sample_arg() { return {fullest_deck(deck_manager::getInstance().get_shop_item_vec())}; }
 
 void deck_detail::add_events() {
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_TAKE, this, &deck_detail::on_take);

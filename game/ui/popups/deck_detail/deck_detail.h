@@ -79,14 +79,9 @@ private:
     void add_header(engine::rect in_box);
 };
 
-/// The deck with the most places, or -1; the driver opens the deck screens on it.
-int fullest_deck(const std::vector<const logic::deck::data::deck_data*>& in_decks);
-
 /// A deck that the player does not own, with its price while the shop offers it.
 class deck_detail : public popup_with<deck_detail_arg, deck_detail_abstract> {
 public:
-    static deck_detail_arg sample_arg();
-
     bool hide(bool in_use_tween = true) override;
 
 private:

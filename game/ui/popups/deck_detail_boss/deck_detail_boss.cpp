@@ -171,10 +171,6 @@ bool boss_poster::hide(bool in_use_tween) {
     return true;
 }
 
-deck_detail_boss_arg deck_detail_boss::sample_arg() {
-    return {deck_table::getInstance().get_data_vec_using_type(logic::deck::deck_enum::TYPE_BOSS)->front()->index()};
-}
-
 void deck_detail_boss::add_event() {
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_TAKE, this, [this] { hide(); });
     deck_manager::getInstance().add_event_listener(deck_manager::EVENT_EQUIP_CARD, this, [this] { hide(); });

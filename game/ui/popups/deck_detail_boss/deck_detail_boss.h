@@ -78,9 +78,6 @@ private:
 
 /// A boss whose card is still missing.
 class deck_detail_boss : public popup_with<deck_detail_boss_arg, boss_poster> {
-public:
-    static deck_detail_boss_arg sample_arg();
-
 private:
     void after_hide() override;
     void add_event() override;

@@ -23,15 +23,6 @@ using deck_table = logic::deck::data::local_data;
 
 } // namespace
 
-deck_detail_have_arg deck_detail_have::sample_arg() {
-    logic::deck::util_deck_shop::deck_list owned;
-    for (const auto& [index, info] : deck_info_manager::getInstance().dic()) {
-        const deck_data* const deck = deck_table::getInstance().get_data_using_index(index);
-        if (deck && deck->type() != logic::deck::deck_enum::TYPE_BOSS) owned.push_back(deck);
-    }
-    return {owned.empty() ? deck_detail::sample_arg().deck_index : fullest_deck(owned), false};
-}
-
 void deck_detail_have::add_events() {
     deck_manager& decks = deck_manager::getInstance();
     decks.add_event_listener(deck_manager::EVENT_TAKE, this, [this] { hide(); });

@@ -8,8 +8,6 @@ namespace packbound::ui::popups::deck_detail {
 /// An owned deck: here cards go in and the reward is taken.
 class deck_detail_have : public popup_with<deck_detail_have_arg, deck_detail_abstract> {
 public:
-    static deck_detail_have_arg sample_arg();
-
     bool hide(bool in_use_tween = true) override;
 
 private:

@@ -8,9 +8,6 @@ namespace packbound::ui::popups {
 
 /// A boss whose card is in place, with the button that takes the bounty until it has been paid.
 class deck_detail_have_boss : public popup_with<deck_detail_have_boss_arg, boss_poster> {
-public:
-    static deck_detail_have_boss_arg sample_arg() { return {deck_detail_boss::sample_arg().deck_index}; }
-
 private:
     void draw() override;
     void take_reward(const deck_data& in_deck);

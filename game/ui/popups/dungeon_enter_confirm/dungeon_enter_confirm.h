@@ -62,7 +62,6 @@ public:
     static constexpr theme::color TXT_COLOR_FREE = 0x00CCCC;
 
     dungeon_enter_confirm() : popup_with(RULES) {}
-    static dungeon_enter_confirm_arg sample_arg() { return {0}; }
 
 private:
     int row_index() const override { return arg_.dungeon_index; }

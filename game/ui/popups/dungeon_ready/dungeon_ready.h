@@ -366,7 +366,6 @@ public:
     static constexpr int TAB_SHOP = tab::tab_list::TAB_SHOP;
     static constexpr int TAB_COUNT = 5;
 
-    static dungeon_ready_arg sample_arg() { return {TAB_DUNGEON}; }
     void set_arg(const dungeon_ready_arg& in_arg) override {
         popup_with::set_arg(in_arg);
         show_type_ = in_arg.tab;

@@ -25,16 +25,6 @@ const act_result_rules dungeon_result::RULES{.popup_id = popup_enums::POPUP_DUNG
                                              .pet_gauge_y = exp_list::PET_START_Y - TEAM_RAISED_Y,
                                              .reward_list_scrolls = false};
 
-dungeon_result_arg dungeon_result::sample_arg() {
-    dungeon_result_arg sample;
-    sample.gold = 2480;
-    sample.reward_vec = {{obj::reward_enum::TYPE_GOLD_BOX, 0, 3000, 1},
-                         {obj::reward_enum::TYPE_RUBY, 0, 5, 1},
-                         {obj::reward_enum::TYPE_EQUIPMENT_CARD, 3, 1, 1}};
-    sample.clear_wave = 4;
-    return sample;
-}
-
 void dungeon_result::set_arg(const dungeon_result_arg& in_arg) {
     act_result_of::set_arg(in_arg);
     dungeon_index_ = in_arg.dungeon_index;

@@ -15,7 +15,6 @@ public:
     static constexpr double FIRST_PHASE_MS = 2000;
 
     dungeon_result() : act_result_of(RULES) {}
-    static dungeon_result_arg sample_arg();
     void set_arg(const dungeon_result_arg& in_arg) override;
     bool hide(bool in_use_tween = true) override;
 

@@ -14,7 +14,6 @@ namespace packbound::ui::popups {
 /// answers: with a revival, or with the mode's failed run.
 class dungeon_revival_confirm : public popup_with<dungeon_revival_confirm_arg, panel_popup> {
 public:
-    static dungeon_revival_confirm_arg sample_arg() { return {.act = 3}; }
     /// The price table's product for a fall in that act: the fifth and any other number share the last.
     static int shop_type_of(int in_act);
     /// False, hiding at once and failing the run, while no act has been given.

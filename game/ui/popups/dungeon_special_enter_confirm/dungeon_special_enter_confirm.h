@@ -14,7 +14,6 @@ public:
     static constexpr theme::color TXT_COLOR_FREE = dungeon_enter_confirm::TXT_COLOR_FREE;
 
     dungeon_special_enter_confirm() : popup_with(RULES) {}
-    static dungeon_special_enter_confirm_arg sample_arg() { return {0}; }
 
 private:
     int row_index() const override { return arg_.special_index; }

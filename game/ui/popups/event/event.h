@@ -7,9 +7,6 @@ namespace packbound::ui::popups {
 
 /// The event screen: adverts for ruby and gold, the roulette's free spins, adverts for buff dolls, and the events.
 class event : public popup_with<event_arg, tabbed_popup> {
-public:
-    static event_arg sample_arg() { return {}; }
-
 private:
     void init() override { make_atlas("contents/shop/shop"); }
     void init_contents() override;

@@ -13,10 +13,6 @@ constexpr double BUTTON_Y = 392;
 
 } // namespace
 
-infinite_bridge_common_popup_arg infinite_bridge_common_popup::sample_arg() {
-    return {{lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REBIRTH_CONFIRM), {}}};
-}
-
 void infinite_bridge_common_popup::init() { make_atlas(reward_detail_face::ATLAS); }
 
 void infinite_bridge_common_popup::init_contents() {

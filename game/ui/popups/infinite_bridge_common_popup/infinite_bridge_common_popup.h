@@ -13,9 +13,6 @@ namespace packbound::ui::popups {
 /// The bridge's own question box, on the reward detail panel: a message, one button that runs the caller's action and
 /// a close button that runs nothing.
 class infinite_bridge_common_popup : public popup_with<infinite_bridge_common_popup_arg, panel_popup> {
-public:
-    static infinite_bridge_common_popup_arg sample_arg();
-
 protected:
     void init() override;
     void init_contents() override;

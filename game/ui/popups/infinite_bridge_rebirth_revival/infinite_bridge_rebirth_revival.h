@@ -11,7 +11,6 @@ public:
     /// The title, the tombstone, the way up and the world button, and nothing else.
     infinite_bridge_rebirth_revival()
         : revival_abstract({.has_down = false, .has_panel = false, .has_buff_dolls = false, .has_menus = false}) {}
-    static infinite_bridge_rebirth_revival_arg sample_arg() { return {}; }
 
 protected:
     void build_parts() override;

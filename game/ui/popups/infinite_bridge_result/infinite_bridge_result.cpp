@@ -41,14 +41,6 @@ infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::
 
 } // namespace
 
-infinite_bridge_result_arg infinite_bridge_result::sample_arg() {
-    infinite_bridge_result_arg arg;
-    arg.stage_level = std::max(1, progress().current_stage() - 1);
-    arg.gold = 860;
-    arg.reward_vec = {{obj::reward_enum::TYPE_GOLD_BOX, 0, 420, 1}, {obj::reward_enum::TYPE_ITEM, 1, 1, 1}};
-    return arg;
-}
-
 void infinite_bridge_result::init_own_contents() {
     using stages::world::ui::menu::menu_enum::TYPE_PLATFORM;
     using stages::world::ui::menu::menu_enum::TYPE_SYNC;

@@ -6,14 +6,6 @@
 
 namespace packbound::ui::popups {
 
-infinite_bridge_revival_arg infinite_bridge_revival::sample_arg() {
-    infinite_bridge_revival_arg arg;
-    arg.gold = 360;
-    arg.phase = 2;
-    arg.reward_vec = {{obj::reward_enum::TYPE_GOLD_BOX, 0, 520, 1}};
-    return arg;
-}
-
 void infinite_bridge_revival::build_parts() {
     add_title();
     add_panel();

@@ -10,7 +10,6 @@ namespace packbound::ui::popups {
 class infinite_bridge_revival : public revival::revival_abstract {
 public:
     infinite_bridge_revival() : revival_abstract(run_end_layout{}) {}
-    static infinite_bridge_revival_arg sample_arg();
 
 protected:
     /// The title and the panel, the tombstone, the description, the retry text and arrow, the revival text and

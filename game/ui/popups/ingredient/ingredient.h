@@ -56,7 +56,6 @@ namespace ingredient {
 /// is made at the card's first show and stays as it is while the card is open.
 class ingredient : public forge_card<ingredient_arg> {
 public:
-    static ingredient_arg sample_arg() { return {3, true}; }
     /// Kept before the show, so that the build's own later show without an argument still knows them.
     void set_arg(const ingredient_arg& in_arg) override;
 

@@ -10,8 +10,6 @@ namespace packbound::ui::popups::level_up {
 /// the pieces used on a unit. Its button leads to the merging of pieces.
 class level_up : public popup_with<level_up_arg, tabbed_popup> {
 public:
-    static level_up_arg sample_arg() { return {}; }
-
     /// The opener's tab is kept as `temp_tab_index_`; a show without an argument keeps it.
     void set_arg(const level_up_arg& in_arg) override;
 

@@ -14,7 +14,6 @@ namespace packbound::ui::popups::monster_detail {
 class monster_detail : public popup_with<monster_detail_arg, panel_popup> {
 public:
     monster_detail() : popup_with(true, true, 1) {}
-    static monster_detail_arg sample_arg() { return {{{1, 5}, {19, 10}, {65, 60}}}; }
 
     /// Keeps the records it was last given.
     void set_arg(const monster_detail_arg& in_arg) override { info_vec_ = in_arg.monster_vec; }

@@ -45,12 +45,6 @@ const obj::pet_data* pet_row(int in_pet_index) {
 
 } // namespace
 
-monster_pet_detail_arg monster_pet_detail::monster_pet_detail::sample_arg() {
-    for (const obj::monster_data& row : obj::monster_table::getInstance().data())
-        if (obj::monster_enum::convert_monster_index_to_pet_index(row.index()) >= 0) return {row.index(), 30};
-    return {};
-}
-
 void monster_pet_detail::monster_pet_detail::set_arg(const monster_pet_detail_arg& in_arg) {
     popup_with::set_arg(in_arg);
     monster_pet_index_ = in_arg.monster_index;

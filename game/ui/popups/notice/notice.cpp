@@ -20,8 +20,6 @@ notice::notice() : popup_with(false, true) {
     set_touchable(false);
 }
 
-notice_arg notice::sample_arg() { return {.msg = lang_text(lang_enum::TXT_SAVE_COMPLETE), .duration = 0}; }
-
 void notice::init_contents() {
     init_group();
     // A toast lies over whatever is there for its moment.

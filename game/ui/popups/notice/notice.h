@@ -13,7 +13,6 @@ public:
     static constexpr int POSITION_CENTER = 2;
 
     notice();
-    static notice_arg sample_arg();
 
 protected:
     void init() override { make_atlas("popups/notice/notice"); }

@@ -134,11 +134,6 @@ void pet_detail::pet_detail::on_dispose() {
     popup_with::on_dispose();
 }
 
-pet_detail_arg pet_detail::pet_detail::sample_arg() {
-    const auto& rows = pet_table::getInstance().data();
-    return {rows.empty() ? -1 : rows.front().index()};
-}
-
 engine::ref<manage::pet::stat::stat_not_have> pet_detail::pet_detail::make_stat(const engine::rect& in_room) {
     auto stat = engine::make<manage::pet::stat::stat_not_have>(atlas_, in_room);
     // The lines stand light over the camp's dark land, the ability below them on the slate sheet.

@@ -159,8 +159,6 @@ public:
     /// under it; the room ends short of the close button.
     static constexpr engine::rect PANEL_ROOM{24, 6, 640, 400};
 
-    static pet_detail_arg sample_arg();
-
     /// Kept as `pet_index_`; a show without an argument keeps it.
     void set_arg(const pet_detail_arg& in_arg) override;
 

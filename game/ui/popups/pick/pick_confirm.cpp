@@ -47,24 +47,14 @@ void pick_confirm_base::onClose() {
     hide();
 }
 
-template <> equipment_pick_premium_arg pick_confirm<equipment_pick_premium_arg>::sample_arg() {
-    return {logic::equipment::equipment_enum::GRADE_TYPE_PREMIUM, logic::equipment::equipment_enum::TYPE_WEAPON, {}};
-}
-
 template <> void pick_confirm<equipment_pick_premium_arg>::refresh() {
     show_texts(lang_text(lang_enum::EQUIPMENT_PICK_CONFIRM),
                logic::equipment::equipment_fix_grade_info_manager::getInstance().str_desc(arg_.grade_type,
                                                                                           arg_.equipment_type));
 }
 
-template <> equipment_pick_premium_free_arg pick_confirm<equipment_pick_premium_free_arg>::sample_arg() { return {}; }
-
 template <> void pick_confirm<equipment_pick_premium_free_arg>::refresh() {
     show_texts(lang_text(lang_enum::EQUIPMENT_CARD_USE_CONFIRM), lang_text(lang_enum::EQUIPMENT_CARD_FIX));
-}
-
-template <> cube_pick_confirm_arg pick_confirm<cube_pick_confirm_arg>::sample_arg() {
-    return {logic::cube::cube_enum::GRADE_NORMAL_51, {}};
 }
 
 template <> void pick_confirm<cube_pick_confirm_arg>::refresh() {

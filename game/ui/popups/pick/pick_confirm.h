@@ -28,9 +28,6 @@ private:
 
 /// One pick confirmation for each kind of argument; what it says comes from the argument.
 template <class Arg> class pick_confirm : public popup_with<Arg, pick_confirm_base> {
-public:
-    static Arg sample_arg();
-
 private:
     void init_notes() override { pick_confirm_base::init_notes(); }
     void refresh() override;
@@ -52,11 +49,8 @@ using cube_pick_confirm = pick_confirm<cube_pick_confirm_arg>;
 
 namespace packbound::ui::popups {
 
-template <> equipment_pick_premium_arg pick_confirm<equipment_pick_premium_arg>::sample_arg();
 template <> void pick_confirm<equipment_pick_premium_arg>::refresh();
-template <> equipment_pick_premium_free_arg pick_confirm<equipment_pick_premium_free_arg>::sample_arg();
 template <> void pick_confirm<equipment_pick_premium_free_arg>::refresh();
-template <> cube_pick_confirm_arg pick_confirm<cube_pick_confirm_arg>::sample_arg();
 template <> void pick_confirm<cube_pick_confirm_arg>::refresh();
 
 } // namespace packbound::ui::popups

@@ -67,17 +67,6 @@ class result_cell : public list_row<piece_ref> {
 
 } // namespace
 
-equipment_pick_normal_free_multi_result_arg equipment_pick_normal_free_multi_result::sample_arg() {
-    equipment_pick_normal_free_multi_result_arg sample{ee::TYPE_WEAPON, {}};
-    const auto& inventory = logic::equipment::info::equipment_info_manager::getInstance();
-    for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
-        if (std::ssize(sample.info_vec) == card_enum::PICK_NORMAL_MULTI_COUNT) break;
-        if (row.pick_enable() && !row.is_unique() && row.grade() <= ee::GRADE_A)
-            if (auto piece = inventory.make_info(row.index())) sample.info_vec.push_back(piece);
-    }
-    return sample;
-}
-
 void equipment_pick_normal_free_multi_result::init_contents() {
     engine::rect room =
         init_panel(PANEL_WIDTH, std::min(PANEL_HEIGHT, enums::HEIGHT() - 96), lang_text(lang_enum::PICK_10_RESULT));
@@ -90,7 +79,7 @@ void equipment_pick_normal_free_multi_result::init_contents() {
 }
 
 bool equipment_pick_normal_free_multi_result::has_cards() const {
-    const int card = card_enum::get_paying_card(ee::GRADE_TYPE_NORMAL, arg_.type);
+    const int card = logic::equipment::equipment_card::paying_card(ee::GRADE_TYPE_NORMAL, arg_.type);
     return card >= 0 && logic::equipment::equipment_card::equipment_card_info_manager::getInstance().get_count(card) >=
                             card_enum::PICK_NORMAL_MULTI_COUNT;
 }

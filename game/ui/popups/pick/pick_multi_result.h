@@ -10,9 +10,6 @@ namespace packbound::ui::popups {
 /// else for gold.
 class equipment_pick_normal_free_multi_result
     : public popup_with<equipment_pick_normal_free_multi_result_arg, panel_popup> {
-public:
-    static equipment_pick_normal_free_multi_result_arg sample_arg();
-
 private:
     void init() override { build_from_shared_atlases(); }
     void init_contents() override;

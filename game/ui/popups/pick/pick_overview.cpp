@@ -118,7 +118,8 @@ void append_rows(std::vector<overview_entry>& out_entries,
 std::vector<overview_entry> equipment_pick_entries(unsigned in_type, unsigned in_grade_type) {
     std::vector<overview_entry> entries;
     const equipment_manager& picks = equipment_manager::getInstance();
-    if (in_type == ee::NONE || in_grade_type == ee::NONE) return entries;
+    if (in_type == logic::equipment::equipment_kind::NONE || in_grade_type == logic::equipment::equipment_kind::NONE)
+        return entries;
     if (in_grade_type == ee::GRADE_TYPE_TOP10) {
         append_rows(entries, picks.get_top10_vec());
         return entries;
@@ -180,18 +181,10 @@ void pick_overview_base::show_entries(std::string_view in_title, std::vector<ove
     list_->make_list(std::move(in_entries));
 }
 
-template <> equipment_pick_overview_arg pick_overview<equipment_pick_overview_arg>::sample_arg() {
-    return {ee::TYPE_WEAPON, ee::GRADE_TYPE_PREMIUM, true};
-}
-
 template <> void pick_overview<equipment_pick_overview_arg>::refresh() {
     constexpr int FIX_EVERY = ee::PICK_PREMIUM_FIX_GRADE_B_COUNT;
     show_entries(ee::str_equipment(arg_.type), equipment_pick_entries(arg_.type, arg_.grade_type),
                  arg_.is_pick_premium ? lang_text(lang_enum::EQUIPMENT_PICK_FIX, FIX_EVERY) : std::string());
-}
-
-template <> cube_pick_overview_arg pick_overview<cube_pick_overview_arg>::sample_arg() {
-    return {cube_enum::GRADE_NORMAL};
 }
 
 template <> void pick_overview<cube_pick_overview_arg>::refresh() {

@@ -42,9 +42,6 @@ private:
 };
 
 template <class Arg> class pick_overview : public popup_with<Arg, pick_overview_base> {
-public:
-    static Arg sample_arg();
-
 private:
     void refresh() override;
     void onHide() override {
@@ -58,9 +55,7 @@ using equipment_pick_overview = pick_overview<equipment_pick_overview_arg>;
 /// The cubes of a cube pick's grade and of every better one.
 using cube_pick_overview = pick_overview<cube_pick_overview_arg>;
 
-template <> equipment_pick_overview_arg pick_overview<equipment_pick_overview_arg>::sample_arg();
 template <> void pick_overview<equipment_pick_overview_arg>::refresh();
-template <> cube_pick_overview_arg pick_overview<cube_pick_overview_arg>::sample_arg();
 template <> void pick_overview<cube_pick_overview_arg>::refresh();
 
 /// What an equipment pick of a kind can yield, in the overview's order.

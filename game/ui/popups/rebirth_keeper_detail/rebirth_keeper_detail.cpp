@@ -3,22 +3,14 @@
 #include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/infinite_bridge/infinite_bridge_manager.h"
 #include "game/logic/log/log.h"
-#include "game/stages/infinite_bridge/util/util_rebirth_keeper.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
 namespace packbound::ui::popups {
 namespace {
 
-constexpr int KEEPER_SAMPLE_FLOOR = 385;
 namespace detail = contents::character_detail;
 
 } // namespace
-
-rebirth_keeper_detail_arg rebirth_keeper_detail::rebirth_keeper_detail::sample_arg() {
-    // The bridge dresses its keeper before it offers this view; a sample dresses one of its own.
-    stages::infinite_bridge::util_rebirth_keeper().set_info(KEEPER_SAMPLE_FLOOR);
-    return {KEEPER_SAMPLE_FLOOR};
-}
 
 bool rebirth_keeper_detail::hero_stat::stat::refresh() {
     auto& bridge = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();

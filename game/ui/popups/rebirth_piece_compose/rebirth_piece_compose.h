@@ -81,8 +81,6 @@ public:
     static constexpr engine::event<const item_select&> EVENT_ITEM_SELECT{"event_item_select"};
     static constexpr engine::event<> EVENT_DO_COMPOSE{"event_do_compose"};
 
-    static rebirth_piece_compose_arg sample_arg() { return {}; }
-
 private:
     void init() override { make_atlas("popups/level_up/level_up"); }
     void init_contents() override;

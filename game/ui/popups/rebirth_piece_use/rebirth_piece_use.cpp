@@ -220,16 +220,6 @@ bool list::list::set_rebirth_complete(const unit_ref& in_used_on) {
     return true;
 }
 
-rebirth_piece_use_arg rebirth_piece_use::sample_arg() {
-    // The screen shows an owned piece only, so a save without one is given one to look at.
-    if (sorted_pieces().empty()) {
-        const auto piece = engine::make<logic::rebirth_piece::rebirth_piece_info>(-1, rebirth_piece_enum::TYPE_ATK, 5);
-        piece->push_stat(obj::stat_enum::INDEX_ATTACK, 20);
-        rebirth_piece_info_manager::getInstance().add(piece);
-    }
-    return {sorted_pieces().front()->index()};
-}
-
 void rebirth_piece_use::init_contents() {
     builds_close_later_ = true;
     init_panel("");

@@ -49,8 +49,6 @@ public:
         std::vector<int> raised_stats;
     };
 
-    static rebirth_piece_use_arg sample_arg();
-
     /// Kept as `rebirth_piece_info_index_`; a show without an argument keeps it.
     void set_arg(const rebirth_piece_use_arg& in_arg) override;
 

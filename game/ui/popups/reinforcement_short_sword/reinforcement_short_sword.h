@@ -9,9 +9,6 @@ namespace reinforcement_short_sword {
 
 /// A short sword made only to be a reinforcement's material.
 class reinforcement_short_sword : public forge_card<reinforcement_short_sword_arg> {
-public:
-    static reinforcement_short_sword_arg sample_arg() { return {295}; }
-
 private:
     void refresh() override;
     /// Fills the card at every show: the body made once, and what it shows of the argument.

@@ -55,14 +55,6 @@ bool show_ending(int in_level) {
 
 } // namespace
 
-result_arg result::sample_arg() {
-    return {std::max(1, progress().last_clear_stage()),
-            1240,
-            {{obj::reward_enum::TYPE_RUBY, 0, 5, 1},
-             {obj::reward_enum::TYPE_ITEM, 0, 2, 1},
-             {obj::reward_enum::TYPE_GOLD_BOX, 0, 300, 1}}};
-}
-
 void result::init_own_contents() {
     group_->add_child(engine::make<exp_list>(atlas_, exp_list::PET_START_Y));
     txt_timer_ = group_->add_child(engine::make<countdown_text>());

@@ -17,7 +17,6 @@ public:
     static constexpr double TIMER_POS_Y_RETRY = 617;
 
     result() : clear_screen(true, 0) {}
-    static result_arg sample_arg();
     bool show(popup_arg in_arg = {}) override {
         if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
         return clear_screen::show(in_arg);

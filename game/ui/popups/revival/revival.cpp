@@ -39,10 +39,6 @@ revival::revival() : revival_abstract(run_end_layout{}) {}
 
 revival_abstract::revival_abstract(run_end_layout in_layout) : run_end_screen(false, BACKDROP_ALPHA, in_layout) {}
 
-revival_arg revival::sample_arg() {
-    return {.gold = 480, .phase = 2, .reward_vec = {{obj::reward_enum::TYPE_ITEM, 0, 2, 1}}};
-}
-
 void revival::onHide() {
     revival_abstract::onHide();
     popup_manager::getInstance().remove_item(id());

@@ -74,7 +74,6 @@ private:
 class revival : public revival_abstract {
 public:
     revival();
-    static revival_arg sample_arg();
 
 protected:
     void onHide() override;

@@ -22,13 +22,6 @@ constexpr double STATS_WIDTH = rebirth_piece_stat::NAME_WIDTH + rebirth_piece_st
 
 } // namespace
 
-reward_detail_rebirth_piece_arg reward_detail_rebirth_piece::sample_arg() {
-    const auto piece = engine::make<rebirth_piece_info>(-1, rebirth_piece_enum::TYPE_MULTI, 3);
-    piece->push_stat(0, 11);
-    piece->push_stat(7, 3);
-    return {false, piece};
-}
-
 std::string reward_detail_rebirth_piece::draw() {
     const rebirth_piece_info* const piece = arg_.info;
     if (!piece) return lang_text(lang_enum::REBIRTH_PIECE);

@@ -7,9 +7,6 @@ namespace packbound::ui::popups {
 
 /// A rebirth piece: its picture, its point and its stats. An owned one can be used or thrown away from here.
 class reward_detail_rebirth_piece : public popup_with<reward_detail_rebirth_piece_arg, detail_popup> {
-public:
-    static reward_detail_rebirth_piece_arg sample_arg();
-
 private:
     std::string draw() override;
     void remove() const;

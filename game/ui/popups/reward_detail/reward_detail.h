@@ -16,9 +16,6 @@ namespace packbound::ui::popups {
 namespace reward_detail {
 /// Any reward without a popup of its own: its picture and its name.
 class reward_detail : public popup_with<reward_detail_arg, detail_popup> {
-public:
-    static reward_detail_arg sample_arg() { return {obj::reward_enum::TYPE_GOLD_BOX, 0, 1500, true}; }
-
 private:
     std::string draw() override;
 
@@ -28,9 +25,6 @@ protected:
 } // namespace reward_detail
 
 class reward_detail_item_buff_doll : public popup_with<reward_detail_item_buff_doll_arg, detail_popup> {
-public:
-    static reward_detail_item_buff_doll_arg sample_arg() { return {7, false}; }
-
 private:
     std::string draw() override;
 
@@ -40,9 +34,6 @@ protected:
 
 /// A skill; one that has just been gained can go straight into a slot.
 class reward_detail_skill : public popup_with<reward_detail_skill_arg, detail_popup> {
-public:
-    static reward_detail_skill_arg sample_arg() { return {0, true, false}; }
-
 private:
     std::string draw() override;
     void onHide() override;
@@ -53,7 +44,6 @@ private:
 class reward_detail_pet : public popup_with<reward_detail_pet_arg, detail_popup> {
 public:
     reward_detail_pet() : popup_with(1) {}
-    static reward_detail_pet_arg sample_arg() { return {0, true}; }
 
 private:
     std::string draw() override;
@@ -68,9 +58,6 @@ protected:
 };
 
 template <class Arg, int REWARD_TYPE> class ticket_detail_of : public popup_with<Arg, ticket_detail> {
-public:
-    static Arg sample_arg() { return {2, true}; }
-
 private:
     std::string draw() override { return this->draw_ticket(REWARD_TYPE, this->arg_.index, this->arg_.is_take); }
     void onHide() override {

@@ -30,6 +30,7 @@ namespace packbound::ui::popups {
 namespace {
 
 using equipment_enum = logic::equipment::equipment_enum;
+using equipment_kind = logic::equipment::equipment_kind;
 using cube_enum = logic::cube::cube_enum;
 using logic::cube::cube_manager;
 using logic::equipment::equipment_manager;
@@ -46,8 +47,6 @@ constexpr double BUTTON_WIDTH = 320;
 constexpr double BUTTON_HEIGHT = 104;
 constexpr double LAYER_DELAY_SECONDS = 0.35;
 constexpr double LAYER_FADE_SECONDS = 0.3;
-constexpr int SAMPLE_EQUIPMENT = equipment_enum::INDEX_WEAPON_BLOOD;
-constexpr int SAMPLE_CUBE = cube_enum::INDEX_LUNA_GRADE_A_51;
 
 bool is_bag_full() { return logic::stat_obj::stat_obj_manager::getInstance().check_inventory_max(true); }
 
@@ -137,15 +136,6 @@ void stat_obj_detail::add_footer(const std::string& in_notice, const std::string
     }
 }
 
-reward_detail_equipment_arg reward_detail_equipment::reward_detail_equipment::sample_arg() {
-    const auto piece = engine::make<logic::equipment::info::equipment_info>(-1, SAMPLE_EQUIPMENT);
-    piece->make_all_stat();
-    return {SAMPLE_EQUIPMENT,           piece, false, true, true, equipment_enum::GRADE_TYPE_PREMIUM,
-            equipment_enum::TYPE_WEAPON};
-}
-
-reward_detail_equipment_arg reward_detail_equipment_not_have::sample_arg() { return {SAMPLE_EQUIPMENT}; }
-
 std::string reward_detail_equipment::reward_detail_equipment::draw() {
     const auto* const row =
         logic::equipment::data::local_data::getInstance().get_data_using_index(arg_.equipment_index);
@@ -210,7 +200,7 @@ void reward_detail_equipment::reward_detail_equipment::equip() {
                                                obj::outfit::current_info()->index(),
                                                arg_.equipment_info->inventory_index(), true, true);
     // After a pick the page stays, for the next one.
-    if (arg_.pick_grade_type == equipment_enum::NONE) {
+    if (arg_.pick_grade_type == equipment_kind::NONE) {
         hide();
     } else {
         arg_.need_ani = false;
@@ -224,8 +214,7 @@ stat_obj_detail::repeat_pick reward_detail_equipment::reward_detail_equipment::m
     if (kind < 0) return {};
     namespace cards = logic::equipment::equipment_card;
     const engine::callback<> pay{this, [=] { equipment_manager::getInstance().pick_paid(kind, type); }};
-    return {cards::equipment_card_info_manager::getInstance().get_count(
-                cards::equipment_card_enum::get_paying_card(kind, type)),
+    return {cards::equipment_card_info_manager::getInstance().get_count(cards::paying_card(kind, type)),
             equipment_manager::getInstance().get_pick_cost_index(type, kind),
             {this, [=] { equipment_manager::getInstance().pick_with_card(kind, type, true); }},
             {this, [=] { equipment_manager::getInstance().show_pick_premium_confirm_popup(kind, type, pay); }}};
@@ -235,14 +224,6 @@ void reward_detail_equipment::reward_detail_equipment::onHide() {
     popup_with::onHide();
     popup_manager::getInstance().remove_item(id());
 }
-
-reward_detail_cube_have_arg reward_detail_cube_have::sample_arg() {
-    const auto cube = engine::make<logic::cube::info::cube_info>(-1, SAMPLE_CUBE);
-    cube->make_all_stat();
-    return {SAMPLE_CUBE, cube, false, cube_enum::GRADE_NORMAL_51};
-}
-
-reward_detail_cube_have_arg reward_detail_cube_not_have::sample_arg() { return {SAMPLE_CUBE}; }
 
 std::string reward_detail_cube_have::draw() {
     const auto* const row = logic::cube::data::local_data::getInstance().get_data_using_index(arg_.cube_index);

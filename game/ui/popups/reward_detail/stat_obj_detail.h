@@ -60,9 +60,6 @@ namespace reward_detail_equipment {
 
 /// A rolled piece, or without one the ranges of its table row.
 class reward_detail_equipment : public popup_with<reward_detail_equipment_arg, stat_obj_detail> {
-public:
-    static reward_detail_equipment_arg sample_arg();
-
 private:
     std::string draw() override;
     bool can_equip() const;
@@ -76,18 +73,12 @@ protected:
 } // namespace reward_detail_equipment
 
 class reward_detail_equipment_not_have : public reward_detail_equipment::reward_detail_equipment {
-public:
-    static reward_detail_equipment_arg sample_arg();
-
 private:
     bool closes_on_any_touch() const override { return true; }
 };
 
 /// A rolled cube, or without one the ranges of its table row.
 class reward_detail_cube_have : public popup_with<reward_detail_cube_have_arg, stat_obj_detail> {
-public:
-    static reward_detail_cube_have_arg sample_arg();
-
 private:
     std::string draw() override;
     repeat_pick make_repeat_pick();
@@ -96,9 +87,6 @@ protected:
     void onHide() override;
 };
 
-class reward_detail_cube_not_have : public reward_detail_cube_have {
-public:
-    static reward_detail_cube_have_arg sample_arg();
-};
+class reward_detail_cube_not_have : public reward_detail_cube_have {};
 
 } // namespace packbound::ui::popups

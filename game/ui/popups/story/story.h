@@ -14,7 +14,6 @@ namespace packbound::ui::popups::story {
 class story : public popup_with<story_arg> {
 public:
     story() : popup_with(true, true, 1) {}
-    static story_arg sample_arg() { return {1}; }
 
     /// Always fades, and announces the end of the scene at once.
     bool hide(bool in_use_tween = true) override;

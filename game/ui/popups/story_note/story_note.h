@@ -20,7 +20,6 @@ public:
     static constexpr double HEIGHT = 822;
 
     story_note();
-    static story_note_arg sample_arg() { return {}; }
 
     /// False too for a note the game does not have; the screen then closes at once.
     bool show(popup_arg in_arg = {}) override;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/contents/character_manage/view/character.h"
 #include "game/contents/character_manage/view/menu_icon.h"
+#include "game/ui/widgets/figure_holder.h"
 
 namespace packbound::obj {
 class pet_data;
@@ -38,7 +38,7 @@ private:
 } // namespace land_obj
 
 /// Holds the one pet on offer.
-class character : public character_manage::view::figure_holder {
+class character : public figure_holder {
 public:
     /// False, and nothing changed, when that unit stands there already or none could be made.
     bool refresh(int in_type, int in_index) { return figure_holder::refresh({in_type, in_index}); }

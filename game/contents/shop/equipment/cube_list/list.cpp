@@ -59,8 +59,8 @@ bool list::make(const engine::texture_atlas*, const bool* in_start_at_top) {
 } // namespace equipment::cube_list
 
 namespace equipment::cube_list {
-engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
-                                             const offer& in_offer) {
+engine::ref<row_contents> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                        const offer& in_offer) {
     switch (in_offer.kind) {
     case kind::CUBE_PICK_NORMAL: return engine::make<contents::contents_normal>(in_owner, in_atlas, in_offer);
     case kind::CUBE_PICK_NORMAL_51: return engine::make<contents::contents_normal_51>(in_owner, in_atlas, in_offer);

@@ -50,7 +50,7 @@ std::vector<equipment::list::row_info> equipment_offers(int in_sub_tab) {
     std::vector<equipment::list::row_info> rows;
     // A card row carries the equipment type of its cards: the all-types rows 999, the others the sub-tab's.
     const auto add_if_held = [&](int in_kind, unsigned in_grade_type, int in_type) {
-        const int card = card_enum::get_paying_card(in_grade_type, in_type);
+        const int card = logic::equipment::equipment_card::paying_card(in_grade_type, in_type);
         if (card >= 0 && holds(card)) rows.push_back({in_kind, in_type});
     };
     if (type == ee::TYPE_WEAPON) {
@@ -85,8 +85,8 @@ bool list::make(const engine::texture_atlas*, const data& in_data) {
 } // namespace equipment::list
 
 namespace equipment::list {
-engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
-                                             const offer& in_offer) {
+engine::ref<row_contents> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                        const offer& in_offer) {
     switch (in_offer.kind) {
     case kind::PICK_PREMIUM: return engine::make<contents::contents_premium>(in_owner, in_atlas, in_offer);
     case kind::PICK_NORMAL: return engine::make<contents::contents_normal>(in_owner, in_atlas, in_offer);

@@ -66,9 +66,9 @@ std::vector<goods::list::record> goods_offers(int in_sub_tab) {
 namespace goods::list::contents {
 
 /// The two kinds of row, told apart by their offer.
-class contents_abstract : public equipment::list::contents::contents_abstract {
+class contents_abstract : public row_contents {
 public:
-    using equipment::list::contents::contents_abstract::contents_abstract;
+    using row_contents::row_contents;
 
     /// Fills a pack row with its goods, or an advert row with its advert type. False for goods or a price that the
     /// price table lacks, nothing then changed.
@@ -174,8 +174,8 @@ bool list::make(const engine::texture_atlas*, int in_sub_tab) {
 } // namespace goods::list
 
 namespace goods::list {
-engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
-                                             const offer& in_offer) {
+engine::ref<row_contents> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                        const offer& in_offer) {
     switch (in_offer.kind) {
     case kind::GOODS: return engine::make<contents::contents_goods>(in_owner, in_atlas, in_offer);
     case kind::GOODS_AD:

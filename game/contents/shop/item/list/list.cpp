@@ -65,9 +65,9 @@ std::vector<item::list::record> item_offers(int in_sub_tab) {
 namespace item::list::contents {
 
 /// The three kinds of row, told apart by their offer.
-class contents_abstract : public equipment::list::contents::contents_abstract {
+class contents_abstract : public row_contents {
 public:
-    using equipment::list::contents::contents_abstract::contents_abstract;
+    using row_contents::row_contents;
 
 protected:
     /// The item shown, or -1 without one; an advert row shows the doll of its advert type.
@@ -193,8 +193,8 @@ bool list::make(const engine::texture_atlas*, int in_sub_tab) {
 } // namespace item::list
 
 namespace item::list {
-engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
-                                             const offer& in_offer) {
+engine::ref<row_contents> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                        const offer& in_offer) {
     switch (in_offer.kind) {
     case kind::ITEM_NORMAL: return engine::make<contents::contents_normal>(in_owner, in_atlas, in_offer);
     case kind::ITEM_SPECIAL: return engine::make<contents::contents_special>(in_owner, in_atlas, in_offer);

@@ -29,8 +29,8 @@ public:
 };
 
 /// Makes the contents of the tab's own kinds of offer; null for any other kind.
-engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
-                                             const offer& in_offer);
+engine::ref<row_contents> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                        const offer& in_offer);
 } // namespace item::list
 
 } // namespace packbound::contents::shop

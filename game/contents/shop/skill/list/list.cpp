@@ -62,9 +62,9 @@ std::vector<offer> skill_offers(int in_sub_tab) {
 namespace skill::list {
 
 /// What a skill's row shows: its picture, name, description, condition line and price.
-class item_contents : public contents_abstract {
+class item_contents : public row_contents {
 public:
-    using contents_abstract::contents_abstract;
+    using row_contents::row_contents;
 
 private:
     const logic::skill::data::skill_data* skill() const {
@@ -113,8 +113,8 @@ bool list::make(const engine::texture_atlas*, int in_type) { return make_rows(in
 } // namespace skill::list
 
 namespace skill::list {
-engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
-                                             const offer& in_offer) {
+engine::ref<row_contents> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                        const offer& in_offer) {
     if (in_offer.kind != kind::SKILL) return {};
     return engine::make<item_contents>(in_owner, in_atlas, in_offer);
 }

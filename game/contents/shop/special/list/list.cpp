@@ -58,9 +58,9 @@ std::vector<special::list::record> special_offers(int in_sub_tab) {
 namespace special::list::contents {
 
 /// What a special row's contents have in common: the armour's equipment row, its name on one line and its price.
-class contents_abstract : public equipment::list::contents::contents_abstract {
+class contents_abstract : public row_contents {
 public:
-    using equipment::list::contents::contents_abstract::contents_abstract;
+    using row_contents::row_contents;
 
     /// Shows one offer; false in the base, which shows nothing.
     virtual bool set_info(int /*in_index*/) { return false; }
@@ -163,8 +163,8 @@ bool list::make(const engine::texture_atlas*, int in_sub_tab) {
 } // namespace special::list
 
 namespace special::list {
-engine::ref<contents_abstract> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
-                                             const offer& in_offer) {
+engine::ref<row_contents> make_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                        const offer& in_offer) {
     if (in_offer.kind != kind::ARMOR) return {};
     return engine::make<contents::contents_armor>(in_owner, in_atlas, in_offer);
 }

@@ -13,7 +13,7 @@ struct cube_row;
 namespace equipment::cube_list::contents {
 
 /// A pick of a cube for pets, for a price or for a cube card.
-class contents_abstract : public free_pick_contents {
+class contents_abstract : public free_pick_contents<row_contents> {
 public:
     static const cube_row* find(int in_kind);
 

@@ -297,8 +297,8 @@ bool is_dormant_kind(int in_kind) {
     return in_kind == kind::RANDOM_EQUIPMENT || in_kind == kind::SLOT_ADD || in_kind == kind::OFFLINE;
 }
 
-engine::ref<contents_abstract> make_dormant_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
-                                                     const offer& in_offer) {
+engine::ref<row_contents> make_dormant_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas,
+                                                const offer& in_offer) {
     namespace rows = equipment::list::contents;
     switch (in_offer.kind) {
     case kind::RANDOM_EQUIPMENT:

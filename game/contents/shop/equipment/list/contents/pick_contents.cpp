@@ -187,8 +187,7 @@ bool pick_contents::refresh_cost(buy_btn* in_button, int in_goods_type) {
 }
 
 int pick_contents::card_count() const {
-    const int card =
-        logic::equipment::equipment_card::equipment_card_enum::get_paying_card(row_.grade_type, equipment_type());
+    const int card = logic::equipment::equipment_card::paying_card(row_.grade_type, equipment_type());
     return card < 0 ? 0 : equipment_card_info_manager::getInstance().get_count(card);
 }
 
@@ -204,13 +203,6 @@ void pick_contents::set_fix_grade_b_desc() {
 }
 
 bool pick_contents::check_show_free_btn() const { return card_count() >= row_.threshold; }
-
-void free_pick_contents::refresh_btn() {
-    const bool is_free = check_show_free_btn();
-    btn_free_->set_visible(is_free);
-    if (is_free) btn_free_->set_info(card_count());
-    if (btn_buy_) btn_buy_->set_visible(!is_free);
-}
 
 bool pick_contents::has_room() const {
     stat_obj_manager& bag = stat_obj_manager::getInstance();

@@ -22,9 +22,9 @@ engine::text_field* add_pity_line(engine::container* in_parent, engine::rect& ou
 } // namespace equipment
 
 /// A pick for a price or for the matching cards held: its two buttons, and which of them it offers.
-class free_pick_contents : public contents_abstract {
+template <class Base> class free_pick_contents : public Base {
 public:
-    using contents_abstract::contents_abstract;
+    using Base::Base;
 
 protected:
     /// The matching cards held.
@@ -32,7 +32,12 @@ protected:
     /// Whether enough matching cards are held to offer the pick for them instead of the price.
     virtual bool check_show_free_btn() const = 0;
     /// Shows the card button with its count when the cards suffice, else the price button (when the row has one).
-    void refresh_btn();
+    void refresh_btn() {
+        const bool is_free = check_show_free_btn();
+        btn_free_->set_visible(is_free);
+        if (is_free) btn_free_->set_info(card_count());
+        if (btn_buy_) btn_buy_->set_visible(!is_free);
+    }
     virtual void onClickBuy() = 0;
     virtual void onClickFree() = 0;
     virtual void onPick() = 0;
@@ -43,7 +48,7 @@ protected:
 };
 
 /// A pick of equipment, for a price or for pick cards: one family whose members differ only by their row of a table.
-class pick_contents : public free_pick_contents {
+class pick_contents : public free_pick_contents<equipment::list::contents::contents_abstract> {
 public:
     /// Null for a kind that no pick row describes.
     static const pick_row* find(int in_kind);

@@ -1,4 +1,4 @@
-#include "game/contents/character_manage/view/character.h"
+#include "game/ui/widgets/figure_holder.h"
 
 #include "game/logic/dress/local_data.h"
 #include "game/logic/equipment/base_data/equipment_base_data.h"
@@ -10,7 +10,7 @@
 #include "game/obj/pet/ui/pet.h"
 #include "game/obj/pet/ui/pet_factory.h"
 
-namespace packbound::contents::character_manage::view {
+namespace packbound {
 namespace {
 
 /// The hero, or the duel's opponent in the hero's place, carries a mana gauge.
@@ -119,4 +119,4 @@ void fitting_figure::ani_equip() {
     if (is_hero()) unit_->ani_equip();
 }
 
-} // namespace packbound::contents::character_manage::view
+} // namespace packbound
