@@ -444,6 +444,7 @@ TEST_F(dungeon_states_elsewhere, leave_the_campaigns_field_and_its_machine_as_th
     const auto* const current = stage.state_machine()->current_state();
     const engine::point hero_at{stage.hero()->x(), stage.hero()->y()};
     const int floor = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage();
+    const std::size_t reserved = stage.monster_list()->reserve_data().size();
     namespace dungeon = stages::dungeon;
     namespace bridge = stages::infinite_bridge;
     for (stages::battle_state* const state :
@@ -484,7 +485,23 @@ TEST_F(dungeon_states_elsewhere, leave_the_campaigns_field_and_its_machine_as_th
                                                       &bridge::state_rebirth_intro_move_back::getInstance(),
                                                       &bridge::state_rebirth_keeper_appear::getInstance(),
                                                       &bridge::state_rebirth_battle::getInstance(),
-                                                      &bridge::state_rebirth_clear::getInstance()}) {
+                                                      &bridge::state_rebirth_clear::getInstance(),
+                                                      &bridge::state_intro::getInstance(),
+                                                      &bridge::state_intro_run::getInstance(),
+                                                      &bridge::state_monster_appear::getInstance(),
+                                                      &bridge::state_battle::getInstance(),
+                                                      &bridge::state_change_mode_ready::getInstance(),
+                                                      &bridge::state_stage_fail::getInstance(),
+                                                      &bridge::state_idle::getInstance(),
+                                                      &bridge::state_bridge::getInstance(),
+                                                      &bridge::state_result::getInstance(),
+                                                      &bridge::state_go_to_next::getInstance(),
+                                                      &bridge::state_go_to_retry::getInstance(),
+                                                      &bridge::state_rebirth_change_bg::getInstance(),
+                                                      &bridge::state_rebirth_keeper_make::getInstance(),
+                                                      &bridge::state_rebirth_ready::getInstance(),
+                                                      &bridge::state_rebirth_result::getInstance(),
+                                                      &bridge::state_rebirth_fail::getInstance()}) {
         state->enter(&stage);
         state->execute(&stage, 10);
         state->exit(&stage);
@@ -493,6 +510,9 @@ TEST_F(dungeon_states_elsewhere, leave_the_campaigns_field_and_its_machine_as_th
     EXPECT_EQ(stage.hero()->x(), hero_at.x);
     EXPECT_EQ(stage.hero()->y(), hero_at.y);
     EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_DUNGEON_RESULT));
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_INFINITE_BRIDGE_LOBBY));
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT));
+    EXPECT_EQ(stage.monster_list()->reserve_data().size(), reserved);
     EXPECT_EQ(logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage(), floor);
 }
 
@@ -632,7 +652,10 @@ TEST_F(dungeon, a_summoned_monster_falling_last_still_drops_and_pays_its_acts_ro
         EXPECT_EQ(dropped_in(), dropped_before + rolled) << "act " << act;
         dropped += dropped_in();
     }
+    // A negative count pays nothing and leaves the one payment of the run to come; a second payment is refused.
+    EXPECT_FALSE(run.take_reward(-1));
     ASSERT_TRUE(run.take_reward(4));
+    EXPECT_FALSE(run.take_reward(4));
     ASSERT_TRUE(run.total_gain_reward_vec(4));
     EXPECT_FALSE(run.total_gain_reward_vec(4)->empty());
     EXPECT_LE(run.total_gain_reward_vec(4)->size(), dropped);
