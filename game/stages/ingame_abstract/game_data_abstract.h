@@ -66,8 +66,6 @@ public:
 protected:
     /// Gives the record its start values; a mode extends it for its own fields.
     void init() override;
-    /// Whether the run's result is paid and recorded: leaving now loses nothing.
-    bool is_result_paid() const { return did_take_reward_; }
     /// Pays the run's result and records it, once. Everything `record_result` writes is written in this turn of the
     /// loop, so one commit of the store holds all of it: a quit or a crash keeps the whole result or none of it.
     bool pay_result();
@@ -78,8 +76,6 @@ protected:
     bool set_gold_per_coin(double in_default_value);
     /// False once cleared.
     bool add_gain_gold_internal(int in_gold);
-    /// For a mode that books coins apart and counts them as gained only once they are paid.
-    void add_paid_gold(int in_gold) { gain_gold_ += in_gold; }
     /// Rolls an appear set; nothing when none of its pieces drops.
     static std::optional<obj::reward_data> make_reward_equipment(int in_appear_set_index);
     /// A freshly rolled piece that is not in the bag; null for an index without a row.
@@ -91,7 +87,7 @@ protected:
 
     int stage_exp_ = 0;
     int gain_gold_using_gold_box_ = 0;
-    /// The guard of `pay_result`.
+    /// The run's result is paid and recorded: leaving now loses nothing. The guard of `pay_result`.
     bool did_take_reward_ = false;
 
 private:
