@@ -67,7 +67,9 @@ public:
     bool is_use_obj_state() const { return is_battle_mode(); }
 
 protected:
-    template <class... States> bool is_in() const { return state_machine_ && (state_machine_->is_in<States>() || ...); }
+    template <class... States> bool is_in() const {
+        return state_machine_ && ((state_machine_->current_state() == &engine::instance<States>()) || ...);
+    }
     template <class State> bool change_to() {
         if (!state_machine_) return false;
         state_machine_->change_state<State>();
