@@ -33,7 +33,7 @@ TEST_F(duel_loadout, the_piece_panel_s_one_button_stands_over_its_lines) {
     int button_at = -1;
     for (int at = 0; at < panel->num_children(); ++at) {
         engine::display_object* const child = panel->child_at(at);
-        if (dynamic_cast<character_manage::inventory::info::info_stat*>(child)) stats_at = at;
+        if (dynamic_cast<inventory::info::info_stat*>(child)) stats_at = at;
         if (dynamic_cast<text_button*>(child) && child->visible()) button_at = at;
     }
     ASSERT_GE(stats_at, 0);
@@ -44,7 +44,7 @@ TEST_F(duel_loadout, the_piece_panel_s_one_button_stands_over_its_lines) {
 // drawn stat, whatever length it is given.
 TEST_F(duel_loadout, a_stat_line_s_difference_stands_by_the_length_of_its_stat) {
     auto& root = game_manager::getInstance().vexel_root;
-    const auto duel = root->add_child(engine::make<inventory::info::stat_obj>(210, 158, 27));
+    const auto duel = root->add_child(engine::make<inventory::info::stat_obj>());
     duel->set_info(0, "ATK 120");
     duel->set_diff_stat(0, 120, 7);
     EXPECT_TRUE(duel->txt_diff()->visible());

@@ -4,33 +4,11 @@
 #include "game/contents/character_manage/inventory/info/info_equipment.h"
 #include "game/contents/character_manage/inventory/inven/panels.h"
 #include "game/contents/character_manage/inventory/inventory.h"
+#include "game/contents/character_manage_pvp/inventory/info/info_stat.h"
 
 namespace packbound::contents::character_manage_pvp::inventory {
 
 namespace info {
-
-/// One stat line of the duel panel: the stat in red, the difference a step per character of it along.
-class stat_obj : public character_manage::inventory::info::stat_obj {
-public:
-    static constexpr double STEP_PER_CHARACTER = 14;
-
-    using character_manage::inventory::info::stat_obj::stat_obj;
-
-protected:
-    double diff_x(int in_length) const override { return STEP_PER_CHARACTER * in_length; }
-};
-
-/// The duel panel's stats, options and set bonuses, against the duel loadout.
-class info_stat : public character_manage::inventory::info::info_stat {
-public:
-    using character_manage::inventory::info::info_stat::info_stat;
-
-protected:
-    engine::ref<character_manage::inventory::info::stat_obj> make_stat_line(double in_width, double in_difference_width,
-                                                                            double in_height) const override {
-        return engine::make<stat_obj>(in_width, in_difference_width, in_height);
-    }
-};
 
 /// The touched piece beside what the duel loadout holds in its slot, with the one button that puts it in or takes it
 /// out.
@@ -40,8 +18,13 @@ public:
         : character_manage::inventory::info::info_equipment(in_atlas, in_box, true) {}
 
 protected:
-    engine::ref<character_manage::inventory::info::info_stat> make_info_stat(double in_width) const override {
-        return engine::make<info_stat>(in_width);
+    engine::ref<character_manage::inventory::info::stat_panel> make_info_stat(double) const override {
+        return engine::make<info_stat>();
+    }
+    void fill_lines(const logic::equipment::info::equipment_info& in_piece, unsigned in_slot, int, int,
+                    int in_inventory_index) override {
+        static_cast<info_stat&>(*stat_).set_info(&in_piece, static_cast<int>(in_slot), in_inventory_index,
+                                                 in_piece.data()->grade());
     }
 };
 

@@ -78,11 +78,14 @@ bool info_equipment::set_info(equipment_info* in_piece, unsigned in_equip_state,
     if (wearer_.is_pvp) use_duel_look();
     stat_->interval_y(place_lines(in_piece->total_stat_size(), set != nullptr));
     // A piece from the warehouse is always compared with the worn one.
-    stat_->set_pvp_mode(wearer_.is_pvp);
-    stat_->set_info(in_piece, wearer_.slot_for(in_piece->type()), wearer_.unit_type, wearer_.unit_index,
-                    is_stored ? -1 : in_piece->inventory_index(), in_piece->data()->grade(),
-                    wearer_.is_pvp ? std::optional(DUEL_RED) : std::nullopt);
+    fill_lines(*in_piece, wearer_.slot_for(in_piece->type()), wearer_.unit_type, wearer_.unit_index,
+               is_stored ? -1 : in_piece->inventory_index());
     return true;
+}
+
+void info_equipment::fill_lines(const equipment_info& in_piece, unsigned in_slot, int in_unit_type, int in_unit_index,
+                                int in_inventory_index) {
+    lines()->set_info(&in_piece, in_slot, in_unit_type, in_unit_index, in_inventory_index, in_piece.data()->grade());
 }
 
 void info_equipment::refresh_title() {

@@ -23,6 +23,11 @@ public:
     }
     equipment_info* piece() const { return static_cast<equipment_info*>(item()); }
 
+protected:
+    /// The stat panel's lines for the piece, judged against the unit's slot.
+    virtual void fill_lines(const equipment_info& in_piece, unsigned in_slot, int in_unit_type, int in_unit_index,
+                            int in_inventory_index);
+
 private:
     bool set_info(equipment_info* in_piece, unsigned in_equip_state, const wearer& in_wearer);
     void add_own_buttons() override;

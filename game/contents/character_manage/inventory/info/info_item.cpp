@@ -125,7 +125,7 @@ void info_item::init() {
     if (only_equips_) add_equip_button();
 }
 
-engine::ref<info_stat> info_item::make_info_stat(double in_width) const { return engine::make<info_stat>(in_width); }
+engine::ref<stat_panel> info_item::make_info_stat(double in_width) const { return engine::make<info_stat>(in_width); }
 
 void info_item::hide() {
     set_visible(false);
@@ -191,7 +191,6 @@ void info_item::use_duel_look() {
     caption->set_height(DUEL_CAPTION_BOX.y);
     caption->set_position((btn_equip_->width() - DUEL_CAPTION_BOX.x) / 2,
                           (btn_equip_->height() - DUEL_CAPTION_BOX.y) / 2);
-    stat_->set_duel_look();
 }
 
 double info_item::place_lines(int in_line_count, bool in_is_set_member) {

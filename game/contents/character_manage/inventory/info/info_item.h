@@ -98,7 +98,9 @@ protected:
     /// The buttons of the panel's own kind, made after the lock button and before the stat panel.
     virtual void add_own_buttons() {}
     /// The stat panel, `in_width` wide; a panel with lines of its own makes its own.
-    virtual engine::ref<info_stat> make_info_stat(double in_width) const;
+    virtual engine::ref<stat_panel> make_info_stat(double in_width) const;
+    /// The panel's own stat lines, where it made them itself.
+    info_stat* lines() const { return static_cast<info_stat*>(stat_.get()); }
     /// Shows the picture, and the buttons that suit the state.
     void show_item(stat_obj_info* in_item, unsigned in_equip_state);
     /// The duel editor's sizes: the name in 310 × 27 and the grade in 145 × 27, both at 20, and its stat lines.
@@ -130,7 +132,7 @@ protected:
     engine::ref<engine::texture_atlas> atlas_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_grade_;
-    engine::ref<info_stat> stat_;
+    engine::ref<stat_panel> stat_;
     engine::ref<lock_btn> btn_lock_;
 
 private:
