@@ -2,6 +2,7 @@
 
 #include "game/contents/character_manage/layout.h"
 #include "game/logic/equipment/equipment_enum.h"
+#include "game/obj/hero/outfit.h"
 
 namespace packbound::contents::character_manage_pvp::inventory {
 namespace {
@@ -73,6 +74,40 @@ void inventory::show() {
     manage_part_abstract::show();
     reset_inven();
     reset();
+}
+
+void inventory::show_equipment(int in_inventory_index, bool in_is_equipped) {
+    using logic::equipment::equipment_enum;
+    const character_manage::wearer hero = target();
+    info_->set_info(hero.unit_type, hero.unit_index, in_inventory_index, equipment_enum::NONE,
+                    in_is_equipped ? equipment_enum::EQUIP_STATE_EQUIPPED : equipment_enum::EQUIP_STATE_INVENTORY);
+    info_->show();
+}
+
+void inventory::onTouchInventory(int in_inventory_index, unsigned in_equip_state) {
+    using logic::equipment::equipment_enum;
+    const bool is_equipped = in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED;
+    show_equipment(in_inventory_index, is_equipped);
+    if (is_equipped) return panel_->grid()->select(nullptr);
+    slot_->unselect();
+    panel_->grid()->select(find_piece(in_inventory_index, equipment_enum::EQUIP_STATE_INVENTORY));
+}
+
+void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
+    using logic::equipment::equipment_enum;
+    if (!obj::outfit::current_info()) return;
+    refresh_slots();
+    panel_->refresh_list(true);
+    if (in_inventory_index < 0) {
+        // A slot was emptied: the panel's own piece, now in the bag.
+        const int shown = info_->inventory_index();
+        show_equipment(shown, false);
+        slot_->unselect();
+        return panel_->grid()->select(find_piece(shown, equipment_enum::EQUIP_STATE_INVENTORY));
+    }
+    show_equipment(in_inventory_index, true);
+    panel_->grid()->select(nullptr);
+    slot_->select_using_type(in_slot);
 }
 
 engine::ref<character_manage::inventory::info::info_equipment> inventory::make_info() const {

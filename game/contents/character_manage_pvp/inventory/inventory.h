@@ -109,6 +109,10 @@ public:
     void show() override;
 
 private:
+    /// The panel shows the piece, and stays up with what it showed when there is none by that index.
+    void show_equipment(int in_inventory_index, bool in_is_equipped);
+    void onTouchInventory(int in_inventory_index, unsigned in_equip_state) override;
+    void onEquipEquipment(unsigned in_slot, int in_inventory_index) override;
     engine::ref<character_manage::inventory::slot::slot_list> make_slots(bool in_has_armor) const override;
     engine::ref<character_manage::inventory::info::info_equipment> make_info() const override;
     engine::ref<character_manage::inventory::inven::inven_abstract> make_bag() const override;
