@@ -79,7 +79,7 @@ void inventory::show() {
 void inventory::show_equipment(int in_inventory_index, bool in_is_equipped) {
     using logic::equipment::equipment_enum;
     const character_manage::wearer hero = target();
-    info_->set_info(hero.unit_type, hero.unit_index, in_inventory_index, equipment_enum::NONE,
+    info_->set_info(hero.unit_type, hero.unit_index, in_inventory_index, logic::equipment::equipment_kind::NONE,
                     in_is_equipped ? equipment_enum::EQUIP_STATE_EQUIPPED : equipment_enum::EQUIP_STATE_INVENTORY);
     info_->show();
 }

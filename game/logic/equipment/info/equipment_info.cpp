@@ -53,12 +53,12 @@ int equipment_info::base_index() const {
 
 unsigned equipment_info::grade() const {
     const auto* row = data();
-    return row ? row->grade() : equipment_enum::NONE;
+    return row ? row->grade() : equipment_kind::NONE;
 }
 
 unsigned equipment_info::type() const {
     const auto* base = base_data();
-    return base ? base->type() : equipment_enum::NONE;
+    return base ? base->type() : equipment_kind::NONE;
 }
 
 std::string equipment_info::name() const {
