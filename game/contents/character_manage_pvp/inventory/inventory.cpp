@@ -78,10 +78,10 @@ void inventory::show() {
 
 void inventory::show_equipment(int in_inventory_index, bool in_is_equipped) {
     using logic::equipment::equipment_enum;
-    const character_manage::wearer hero = target();
-    info_->set_info(hero.unit_type, hero.unit_index, in_inventory_index, logic::equipment::equipment_kind::NONE,
-                    in_is_equipped ? equipment_enum::EQUIP_STATE_EQUIPPED : equipment_enum::EQUIP_STATE_INVENTORY);
-    info_->show();
+    info_equipment_->set_info(in_inventory_index, -1,
+                              in_is_equipped ? equipment_enum::EQUIP_STATE_EQUIPPED
+                                             : equipment_enum::EQUIP_STATE_INVENTORY);
+    info_equipment_->show();
 }
 
 void inventory::onTouchInventory(int in_inventory_index, unsigned in_equip_state) {
@@ -100,7 +100,7 @@ void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
     panel_->refresh_list(true);
     if (in_inventory_index < 0) {
         // A slot was emptied: the panel's own piece, now in the bag.
-        const int shown = info_->inventory_index();
+        const int shown = info_equipment_->inventory_index();
         show_equipment(shown, false);
         slot_->unselect();
         return panel_->grid()->select(find_piece(shown, equipment_enum::EQUIP_STATE_INVENTORY));
@@ -110,9 +110,7 @@ void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
     slot_->select_using_type(in_slot);
 }
 
-engine::ref<character_manage::inventory::info::info_equipment> inventory::make_info() const {
-    return engine::make<info::info_equipment>(atlas_, info_box_);
-}
+void inventory::add_info() { info_equipment_ = add_child(engine::make<info::info_equipment>(atlas_, info_box_)); }
 
 engine::ref<character_manage::inventory::inven::inven_abstract> inventory::make_bag() const {
     return engine::make<inven::equipment::equipment>(atlas_, panel_layout_);

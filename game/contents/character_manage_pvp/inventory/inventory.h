@@ -1,34 +1,11 @@
 #pragma once
 
 #include "game/contents/character_manage/character_manage.h"
-#include "game/contents/character_manage/inventory/info/info_equipment.h"
 #include "game/contents/character_manage/inventory/inven/panels.h"
 #include "game/contents/character_manage/inventory/inventory.h"
-#include "game/contents/character_manage_pvp/inventory/info/info_stat.h"
+#include "game/contents/character_manage_pvp/inventory/info/info_equipment.h"
 
 namespace packbound::contents::character_manage_pvp::inventory {
-
-namespace info {
-
-/// The touched piece beside what the duel loadout holds in its slot, with the one button that puts it in or takes it
-/// out.
-class info_equipment : public character_manage::inventory::info::info_equipment {
-public:
-    info_equipment(engine::texture_atlas* in_atlas, const engine::rect& in_box)
-        : character_manage::inventory::info::info_equipment(in_atlas, in_box, true) {}
-
-protected:
-    engine::ref<character_manage::inventory::info::stat_panel> make_info_stat(double) const override {
-        return engine::make<info_stat>();
-    }
-    void fill_lines(const logic::equipment::info::equipment_info& in_piece, unsigned in_slot, int, int,
-                    int in_inventory_index) override {
-        static_cast<info_stat&>(*stat_).set_info(&in_piece, static_cast<int>(in_slot), in_inventory_index,
-                                                 in_piece.data()->grade());
-    }
-};
-
-} // namespace info
 
 namespace slot {
 
@@ -114,8 +91,11 @@ private:
     void onTouchInventory(int in_inventory_index, unsigned in_equip_state) override;
     void onEquipEquipment(unsigned in_slot, int in_inventory_index) override;
     engine::ref<character_manage::inventory::slot::slot_list> make_slots(bool in_has_armor) const override;
-    engine::ref<character_manage::inventory::info::info_equipment> make_info() const override;
+    void add_info() override;
+    void hide_info() override { info_equipment_->hide(); }
     engine::ref<character_manage::inventory::inven::inven_abstract> make_bag() const override;
+
+    engine::ref<info::info_equipment> info_equipment_;
 };
 
 } // namespace packbound::contents::character_manage_pvp::inventory
