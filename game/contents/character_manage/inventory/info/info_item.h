@@ -71,7 +71,7 @@ public:
     /// Also forgets the item.
     void hide();
     /// Forgets the item and empties the lines.
-    void reset();
+    virtual void reset();
     /// Null while nothing is shown.
     stat_obj_info* item() const { return item_; }
     /// The shown item's number, -1 while there is none.
