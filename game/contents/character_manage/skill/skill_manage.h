@@ -99,11 +99,10 @@ public:
 
 protected:
     // The part's pieces; a part with pieces of its own class makes those.
-    virtual engine::ref<info::info_skill> make_info_skill(const engine::texture_atlas* in_atlas,
-                                                          const engine::rect& in_box, engine::point in_picture) const {
+    virtual engine::ref<info::skill_panel> make_info_skill(const engine::texture_atlas* in_atlas,
+                                                           const engine::rect& in_box, engine::point in_picture) const {
         return engine::make<info::info_skill>(in_atlas, in_box, info::info_skill::banner, in_picture,
-                                              is_pvp_ ? info::info_skill::wear_buttons::duel
-                                                      : info::info_skill::wear_buttons::hero);
+                                              info::info_skill::wear_buttons::hero);
     }
     virtual engine::ref<skill::list::item> make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                                      bool in_is_pvp, bool in_is_fixed) const;
@@ -138,7 +137,7 @@ private:
     void on_click(int in_position);
     void on_equip_skill(int in_slot, int in_skill_index);
 
-    engine::ref<info::info_skill> info_;
+    engine::ref<info::skill_panel> info_;
     engine::ref<skill::slot::slot_list> slot_;
     std::vector<engine::ref<skill::slot::slot>> slots_;
     engine::ref<tab_list_abstract> tab_;

@@ -2,6 +2,7 @@
 
 #include "game/contents/character_manage/character_manage.h"
 #include "game/contents/character_manage/skill/skill_manage.h"
+#include "game/contents/character_manage_pvp/skill/info/info_skill.h"
 
 namespace packbound::contents::character_manage_pvp::skill {
 
@@ -31,16 +32,6 @@ public:
 
 } // namespace list
 
-namespace info {
-
-/// The skill shown, with the button that puts it into the duel loadout or takes it out.
-class info_skill : public character_manage::skill::info::info_skill {
-public:
-    using character_manage::skill::info::info_skill::info_skill;
-};
-
-} // namespace info
-
 namespace slot {
 
 /// One of the three duel skill slots, of which only the first is used; the third's lock lies over its selection mark.
@@ -64,12 +55,10 @@ public:
     explicit skill_manage(engine::texture_atlas* in_atlas);
 
 protected:
-    engine::ref<character_manage::skill::info::info_skill> make_info_skill(const engine::texture_atlas* in_atlas,
-                                                                           const engine::rect& in_box,
-                                                                           engine::point in_picture) const override {
-        return engine::make<info::info_skill>(in_atlas, in_box, character_manage::skill::info::info_skill::banner,
-                                              in_picture,
-                                              character_manage::skill::info::info_skill::wear_buttons::duel);
+    engine::ref<character_manage::skill::info::skill_panel> make_info_skill(const engine::texture_atlas* in_atlas,
+                                                                            const engine::rect& in_box,
+                                                                            engine::point in_picture) const override {
+        return engine::make<info::info_skill>(in_atlas, in_box, in_picture);
     }
     engine::ref<character_manage::skill::list::item> make_card(const engine::texture_atlas* in_atlas,
                                                                const engine::rect& in_box, bool in_is_pvp,
