@@ -69,9 +69,9 @@ TEST_F(duel_loadout, a_skill_card_is_as_large_as_its_picture) {
     part->show();
     run(1);
 
-    std::vector<const character_manage::skill::list::item*> cards;
+    std::vector<const character_manage::skill::list::card*> cards;
     std::function<void(const engine::display_object&)> walk = [&](const engine::display_object& in_object) {
-        const auto* card = dynamic_cast<const character_manage::skill::list::item*>(&in_object);
+        const auto* card = dynamic_cast<const character_manage::skill::list::card*>(&in_object);
         if (card && card->visible()) cards.push_back(card);
         if (const auto* inner = dynamic_cast<const engine::container*>(&in_object))
             for (int at = 0; at < inner->num_children(); ++at) walk(*inner->child_at(at));

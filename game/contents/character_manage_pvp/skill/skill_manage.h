@@ -18,16 +18,27 @@ class tab_list : public character_manage::skill::tab::tab_list_of<tab_btn> {};
 
 namespace list {
 
-/// One skill card, 117 x 111 in its picture.
-class item : public character_manage::skill::list::item {
+/// One skill card, 117 x 111 in its picture, where the list's first card begins.
+class item : public character_manage::skill::list::card {
 public:
-    using character_manage::skill::list::item::item;
+    static constexpr engine::point PICTURE{117, 111};
+
+    item(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_fixed)
+        : card(in_atlas, in_box, PICTURE, true, in_is_fixed) {}
+
+protected:
+    /// Red lines, ruby-coloured for the duel loadout's skill.
+    void paint(const logic::skill::data::skill_data& in_skill) override;
 };
 
 /// The owned skills of a tab, side by side.
-class list : public character_manage::skill::list::list {
+class list : public character_manage::skill::list::card_list {
 public:
-    using character_manage::skill::list::list::list;
+    using card_list::card_list;
+
+protected:
+    /// Into the duel loadout's one slot.
+    void equip(int in_skill_index) override;
 };
 
 } // namespace list
@@ -60,12 +71,11 @@ protected:
                                                                             engine::point in_picture) const override {
         return engine::make<info::info_skill>(in_atlas, in_box, in_picture);
     }
-    engine::ref<character_manage::skill::list::item> make_card(const engine::texture_atlas* in_atlas,
-                                                               const engine::rect& in_box, bool in_is_pvp,
-                                                               bool in_is_fixed) const override {
-        return engine::make<list::item>(in_atlas, in_box, in_is_pvp, in_is_fixed);
+    engine::ref<character_manage::skill::list::card>
+    make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_fixed) const override {
+        return engine::make<list::item>(in_atlas, in_box, in_is_fixed);
     }
-    engine::ref<character_manage::skill::list::list>
+    engine::ref<character_manage::skill::list::card_list>
     make_skill_list(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row) const override {
         return engine::make<list::list>(in_box, in_layout, std::move(in_make_row));
     }
