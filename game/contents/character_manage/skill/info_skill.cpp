@@ -137,10 +137,9 @@ void skill::info::info_skill::set_info(const skill_data& in_skill) {
     fill(in_skill, in_skill.duration(), in_skill.ratio());
 }
 
-void skill::info::skill_lines_with_cost::set_lines(const skill_data& in_skill, bool in_is_pvp) {
+void skill::info::skill_lines_with_cost::set_lines(const skill_data& in_skill) {
     fill(in_skill, in_skill.duration(), in_skill.ratio(),
-         in_is_pvp ? fill_text(DUEL_SKILL_COST, in_skill.cooltime(), in_skill.need_mp())
-                   : lang_text(lang_enum::SKILL_MP, in_skill.cooltime(), in_skill.need_mp()));
+         lang_text(lang_enum::SKILL_MP, in_skill.cooltime(), in_skill.need_mp()));
 }
 
 void skill::info::info_skill::set_info_read_only(const skill_data& in_skill) {

@@ -60,8 +60,8 @@ protected:
     void shift_lines(double in_dy);
     void fill(const logic::skill::data::skill_data& in_skill, int in_duration, double in_ratio,
               const std::string& in_last_line);
-    /// A skill of the hero, with its own figures and its mana cost, or the duel's fixed words for the last line.
-    void set_lines(const logic::skill::data::skill_data& in_skill, bool in_is_pvp);
+    /// A skill of the hero, with its own figures and its mana cost.
+    void set_lines(const logic::skill::data::skill_data& in_skill);
 
     engine::ref<engine::text_field> txt_cooltime_;
 };

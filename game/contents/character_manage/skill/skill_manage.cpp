@@ -90,7 +90,7 @@ void skill::list::card::refresh() {
 }
 
 void skill::list::item::paint(const skill_data& in_skill) {
-    set_lines(in_skill, false);
+    set_lines(in_skill);
     // Without the set's record the colour stays as it was.
     if (obj::outfit::current_info())
         set_text_color(is_equipped(in_skill.index(), false) ? TXT_COLOR_EQUIP : TXT_COLOR_NORMAL);

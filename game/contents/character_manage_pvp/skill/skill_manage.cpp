@@ -14,7 +14,9 @@ constexpr theme::color TXT_COLOR_EQUIP = 0x00CCCC;
 } // namespace
 
 void list::item::paint(const logic::skill::data::skill_data& in_skill) {
-    set_lines(in_skill, true);
+    // The cost line's words are the same in every language.
+    fill(in_skill, in_skill.duration(), in_skill.ratio(),
+         fill_text(character_manage::DUEL_SKILL_COST, in_skill.cooltime(), in_skill.need_mp()));
     const auto* const set = obj::outfit::current_info();
     const bool is_worn = set && set->pvp_data().skill_index == static_cast<int>(in_skill.index());
     set_text_color(is_worn ? TXT_COLOR_EQUIP : character_manage::DUEL_RED);
