@@ -400,8 +400,6 @@ TEST_F(widgets_test, a_quiet_bar_resets_to_a_tab_without_its_event) {
         SCOPED_TRACE(in_tabs);
         seen.clear();
         in_bar->add_event_listener(tab_enum::EVENT_SELECT, note());
-        for (int type = 0; type < in_tabs; ++type)
-            ASSERT_TRUE(in_bar->init_item(type, common_texture("kit/pill"), "T"));
         EXPECT_FALSE(in_bar->reset(7));
         EXPECT_TRUE(in_bar->reset(2));
         EXPECT_EQ(in_bar->select_tab(), 2);
@@ -409,8 +407,12 @@ TEST_F(widgets_test, a_quiet_bar_resets_to_a_tab_without_its_event) {
         EXPECT_TRUE(in_bar->select_using_type(1));
         EXPECT_THAT(seen, ElementsAre(1));
     };
-    check(root()->add_child(engine::make<ui::popups::boss_dungeon_reward::tab::tab_list>()), 4);
-    check(root()->add_child(engine::make<ui::popups::dungeon_reward::tab::tab_list>()), 3);
+    check(root()->add_child(engine::make<ui::popups::boss_dungeon_reward::tab::tab_list>(
+              common_texture("kit/pill"), std::vector<std::string>{"T", "T", "T", "T"}, tab_label{})),
+          4);
+    auto* const sheet = root()->add_child(engine::make<ui::popups::dungeon_reward::tab::tab_list>());
+    for (int type = 0; type < 3; ++type) ASSERT_TRUE(sheet->init_item(type, common_texture("kit/pill"), "T"));
+    check(sheet, 3);
 }
 
 TEST_F(widgets_test, a_text_buttons_label_is_centred_across_its_box_and_set_from_its_top) {
