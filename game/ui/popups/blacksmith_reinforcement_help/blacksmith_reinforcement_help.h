@@ -39,14 +39,14 @@ public:
     using help_tab_btn::help_tab_btn;
 };
 /// The help's four tabs, 144 apart.
-class tab_list : public help_tab_list<tab_btn> {
+class tab_list : public quiet_tab_list<help_tab_list<tab_btn>> {
 public:
     static constexpr int TYPE_DESC = 0;
     static constexpr int TYPE_REINFORCEMENT = 1;
     static constexpr int TYPE_ACHIEVEMENT = 2;
     static constexpr int TYPE_POINT = 3;
 
-    using help_tab_list::help_tab_list;
+    using quiet_tab_list::quiet_tab_list;
 };
 } // namespace tab
 

@@ -14,12 +14,12 @@ public:
     using help_tab_btn::help_tab_btn;
 };
 /// The help's two tabs, 144 apart.
-class tab_list : public help_tab_list<tab_btn> {
+class tab_list : public quiet_tab_list<help_tab_list<tab_btn>> {
 public:
     static constexpr int TYPE_DESC = 0;
     static constexpr int TYPE_STAT_RESET = 1;
 
-    using help_tab_list::help_tab_list;
+    using quiet_tab_list::quiet_tab_list;
 };
 } // namespace tab
 

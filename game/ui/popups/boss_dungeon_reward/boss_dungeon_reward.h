@@ -32,14 +32,14 @@ public:
     using help_tab_btn::help_tab_btn;
 };
 /// Its four tabs, 144 apart; `reset` marks one without the event.
-class tab_list : public help_tab_list<tab_btn> {
+class tab_list : public quiet_tab_list<help_tab_list<tab_btn>> {
 public:
     static constexpr unsigned TYPE_DESC = 0;
     static constexpr unsigned TYPE_ITEM_MAIN = 1;
     static constexpr unsigned TYPE_ITEM_SUB = 2;
     static constexpr unsigned TYPE_MONSTER = 3;
 
-    using help_tab_list::help_tab_list;
+    using quiet_tab_list::quiet_tab_list;
 };
 } // namespace tab
 

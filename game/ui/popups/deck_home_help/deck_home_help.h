@@ -12,11 +12,11 @@ public:
 };
 
 /// The help's three tabs, 144 apart in tab order; `reset` marks a tab without the bar's event.
-class tab_list : public help_tab_list<tab_btn> {
+class tab_list : public quiet_tab_list<help_tab_list<tab_btn>> {
 public:
     enum : int { TYPE_DESC, TYPE_DECK, TYPE_CARD };
 
-    using help_tab_list::help_tab_list;
+    using quiet_tab_list::quiet_tab_list;
 };
 } // namespace tab
 

@@ -141,7 +141,7 @@ private:
 };
 
 /// A help's bar of `Btn` tabs in type order, 144 apart; no tabs without the face.
-template <class Btn> class help_tab_list : public quiet_tab_list<tab_list_abstract> {
+template <class Btn> class help_tab_list : public tab_list_abstract {
 public:
     static constexpr double OFFSET_X = 144;
 

@@ -114,7 +114,7 @@ engine::texture* tab_face(engine::texture_atlas* in_atlas) {
 } // namespace
 
 tab_list::tab_list(engine::texture_atlas* in_atlas)
-    : help_tab_list(
+    : quiet_tab_list(
           tab_face(in_atlas),
           {lang_text(lang_enum::IB2), lang_text(lang_enum::REBIRTH_PIECE), lang_text(lang_enum::REBIRTH_KEEPER)},
           TAB_LABEL) {}

@@ -16,7 +16,7 @@ public:
 };
 
 /// The overview's three tabs, 144 apart; a type is also the index of its page. None without the face picture.
-class tab_list : public help_tab_list<tab_btn> {
+class tab_list : public quiet_tab_list<help_tab_list<tab_btn>> {
 public:
     static constexpr int TYPE_DESC = 0;
     static constexpr int TYPE_REBIRTH_PIECE = 1;
