@@ -503,7 +503,7 @@ TEST_F(bridge, a_paid_revival_brings_the_party_back_from_its_slots) {
 TEST_F(bridge, the_hud_builds_the_reserved_line_third_the_rebirth_icon_sixth_and_the_title_twelfth) {
     start({.profile = "mid", .server = "off"});
     ASSERT_TRUE(enter());
-    const stages::infinite_bridge::ui_scene& hud = stage().hud();
+    const stages::infinite_bridge::ui_scene& hud = *stage().ui_scene();
     int reserved = -1;
     for (int at = 0; at < hud.num_children() && reserved < 0; ++at)
         if (dynamic_cast<const engine::text_field*>(hud.child_at(at))) reserved = at;
@@ -984,12 +984,12 @@ TEST_F(bridge, the_title_waits_for_its_state_s_first_second_through_a_pause) {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_BACK_BTN);
     ASSERT_TRUE(await_popup(popup_enums::POPUP_PAUSE, 2));
     game->run(2.5);
-    EXPECT_FALSE(stage().hud().title()->visible()) << "the pause holds the title's second";
+    EXPECT_FALSE(stage().ui_scene()->title()->visible()) << "the pause holds the title's second";
     game->back();
     game->run(0.5);
     EXPECT_TRUE(titling());
-    EXPECT_FALSE(stage().hud().title()->visible());
-    EXPECT_TRUE(game->run_until([] { return stage().hud().title()->visible(); }, 1));
+    EXPECT_FALSE(stage().ui_scene()->title()->visible());
+    EXPECT_TRUE(game->run_until([] { return stage().ui_scene()->title()->visible(); }, 1));
 }
 
 } // namespace

@@ -1185,7 +1185,8 @@ TEST_F(side_mode_journey, the_duel_editor_equips_takes_off_and_sets_one_skill_fo
     const logic::equipment::info::equipment_info* spare = nullptr;
     for (const logic::equipment::info::equipment_info* piece :
          logic::equipment::info::equipment_info_manager::getInstance().get_item_vec(ee::TYPE_WEAPON))
-        if (piece->inventory_index() != worn_weapon && !ee::is_blacksmith_piece(piece->equipment_index()) &&
+        if (piece->inventory_index() != worn_weapon &&
+            !logic::equipment::equipment_kind::is_blacksmith_piece(piece->equipment_index()) &&
             piece->inventory_index() != duel.get_equipment_inventory_index(ee::TYPE_WEAPON))
             spare = piece;
     ASSERT_NE(spare, nullptr);

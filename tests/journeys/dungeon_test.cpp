@@ -444,6 +444,7 @@ TEST_F(dungeon_states_elsewhere, leave_the_campaigns_field_and_its_machine_as_th
     const auto* const current = stage.state_machine()->current_state();
     const engine::point hero_at{stage.hero()->x(), stage.hero()->y()};
     const int floor = logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage();
+    const std::size_t reserved = stage.monster_list()->reserve_data().size();
     namespace dungeon = stages::dungeon;
     namespace bridge = stages::infinite_bridge;
     for (stages::battle_state* const state :
@@ -484,7 +485,23 @@ TEST_F(dungeon_states_elsewhere, leave_the_campaigns_field_and_its_machine_as_th
                                                       &bridge::state_rebirth_intro_move_back::getInstance(),
                                                       &bridge::state_rebirth_keeper_appear::getInstance(),
                                                       &bridge::state_rebirth_battle::getInstance(),
-                                                      &bridge::state_rebirth_clear::getInstance()}) {
+                                                      &bridge::state_rebirth_clear::getInstance(),
+                                                      &bridge::state_intro::getInstance(),
+                                                      &bridge::state_intro_run::getInstance(),
+                                                      &bridge::state_monster_appear::getInstance(),
+                                                      &bridge::state_battle::getInstance(),
+                                                      &bridge::state_change_mode_ready::getInstance(),
+                                                      &bridge::state_stage_fail::getInstance(),
+                                                      &bridge::state_idle::getInstance(),
+                                                      &bridge::state_bridge::getInstance(),
+                                                      &bridge::state_result::getInstance(),
+                                                      &bridge::state_go_to_next::getInstance(),
+                                                      &bridge::state_go_to_retry::getInstance(),
+                                                      &bridge::state_rebirth_change_bg::getInstance(),
+                                                      &bridge::state_rebirth_keeper_make::getInstance(),
+                                                      &bridge::state_rebirth_ready::getInstance(),
+                                                      &bridge::state_rebirth_result::getInstance(),
+                                                      &bridge::state_rebirth_fail::getInstance()}) {
         state->enter(&stage);
         state->execute(&stage, 10);
         state->exit(&stage);
@@ -493,6 +510,9 @@ TEST_F(dungeon_states_elsewhere, leave_the_campaigns_field_and_its_machine_as_th
     EXPECT_EQ(stage.hero()->x(), hero_at.x);
     EXPECT_EQ(stage.hero()->y(), hero_at.y);
     EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_DUNGEON_RESULT));
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_INFINITE_BRIDGE_LOBBY));
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT));
+    EXPECT_EQ(stage.monster_list()->reserve_data().size(), reserved);
     EXPECT_EQ(logic::infinite_bridge::infinite_bridge_info_manager::getInstance().current_stage(), floor);
 }
 
@@ -632,7 +652,10 @@ TEST_F(dungeon, a_summoned_monster_falling_last_still_drops_and_pays_its_acts_ro
         EXPECT_EQ(dropped_in(), dropped_before + rolled) << "act " << act;
         dropped += dropped_in();
     }
+    // A negative count pays nothing and leaves the one payment of the run to come; a second payment is refused.
+    EXPECT_FALSE(run.take_reward(-1));
     ASSERT_TRUE(run.take_reward(4));
+    EXPECT_FALSE(run.take_reward(4));
     ASSERT_TRUE(run.total_gain_reward_vec(4));
     EXPECT_FALSE(run.total_gain_reward_vec(4)->empty());
     EXPECT_LE(run.total_gain_reward_vec(4)->size(), dropped);
@@ -795,7 +818,8 @@ TEST_F(dungeon, the_special_tab_shows_the_entry_tokens_and_counts_down_to_the_ne
 }
 
 // The boss dungeon's row keeps the players that the server counted while its buttons are set again, each second of
-// the countdown; a count below 0 changes nothing. Each redraw reads the stage of the next run from the clear count.
+// the countdown; a count below 0 changes nothing. Setting the buttons leaves the name line; the clear count's event
+// writes it anew.
 TEST_F(dungeon, the_special_rows_clear_users_outlast_the_countdown_and_a_count_below_0_is_ignored) {
     auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
     while (tokens.use_count()) {
@@ -820,9 +844,11 @@ TEST_F(dungeon, the_special_rows_clear_users_outlast_the_countdown_and_a_count_b
     EXPECT_TRUE(names_stage());
     ASSERT_TRUE(boss.dungeon_clear());
     EXPECT_FALSE(names_stage()) << "until the row is redrawn";
-    // The server tells the wait to the next token: the buttons are set again.
+    // The server tells the wait to the next token: the buttons are set again, and only they.
     tokens.dispatch_event(logic::dungeon::dungeon_cooltime_manager::EVENT_REFRESH, 5.0);
-    EXPECT_TRUE(names_stage()) << "as the buttons are set again";
+    EXPECT_FALSE(names_stage()) << "setting the buttons leaves the name line as drawn";
+    boss.dispatch_event(logic::boss_dungeon::boss_dungeon_manager::EVENT_REFRESH_CLEAR_COUNT, boss.clear_count());
+    EXPECT_TRUE(names_stage()) << "the clear count's event writes it anew";
 }
 
 TEST_F(dungeon, the_bridge_tab_moves_to_the_first_floor_only_from_a_floor_that_could_start_a_rebirth) {

@@ -18,6 +18,7 @@
 namespace packbound::testing_gear {
 
 using logic::equipment::equipment_enum;
+using logic::equipment::equipment_kind;
 using logic::equipment::info::equipment_info;
 using obj::unit_enum::UNIT_TYPE_HERO;
 using obj::unit_enum::UNIT_TYPE_PET;

@@ -36,6 +36,7 @@ using deck::deck_manager;
 using deck::data::deck_data;
 using deck::info::deck_info_manager;
 using equipment::equipment_enum;
+using equipment::equipment_kind;
 using equipment::equipment_manager;
 using equipment::info::equipment_info;
 using obj::pet_info_manager;
@@ -130,7 +131,7 @@ std::vector<equipment_info*> spare_pieces(int in_type) {
 void improve(hands& in_hands, const gear_slot& in_place, int in_level) {
     const auto& gear = equipment_manager::getInstance();
     const double worn = worth(gear.get_equipped_info(in_place.slot, in_place.unit_type, in_place.unit_index));
-    for (const equipment_info* piece : spare_pieces(equipment_enum::piece_type_of_slot(in_place.slot))) {
+    for (const equipment_info* piece : spare_pieces(equipment_kind::piece_type_of_slot(in_place.slot))) {
         if (worth(piece) <= worn) return;
         if (gear.is_enable_equip(in_place.unit_type, in_place.unit_index, in_level, piece->inventory_index(),
                                  in_place.slot, true) != equipment_enum::EQUIP_RESULT_OK)
@@ -144,7 +145,7 @@ void improve(hands& in_hands, const gear_slot& in_place, int in_level) {
 std::vector<std::pair<gear_slot, int>> team_places() {
     std::vector<std::pair<gear_slot, int>> places;
     const int hero = dress::full_set::full_set_manager::getInstance().current_full_set_index();
-    for (const int slot : equipment_enum::PIECE_TYPES)
+    for (const int slot : equipment_kind::PIECE_TYPES)
         places.push_back({{UNIT_TYPE_HERO, hero, slot}, obj::hero_manager::getInstance().level()});
     const auto& pets = pet_info_manager::getInstance();
     for (const int slot : {equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ACCESSORY2}) {

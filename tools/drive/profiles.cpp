@@ -47,6 +47,7 @@ namespace {
 using namespace logic;
 using dress::full_set::full_set_info_manager;
 using equipment::equipment_enum;
+using equipment::equipment_kind;
 using equipment::equipment_manager;
 using equipment::info::equipment_info_manager;
 using obj::pet_info_manager;
@@ -68,7 +69,7 @@ struct profile {
     double gold;
     double ruby;
     // Equipment rows in the order of PIECE_TYPES, or -1, and their reinforcement level.
-    std::array<int, equipment_enum::PIECE_TYPES.size()> hero_gear;
+    std::array<int, equipment_kind::PIECE_TYPES.size()> hero_gear;
     int gear_level;
     // The grade of the pets' rings, and the best among the spare pieces.
     int grade;
@@ -225,12 +226,12 @@ void raise_hero(const profile& in_profile) {
     }
     if (best_attack) skills.set_equip(1, HERO, best_attack->index(), true, true, false);
 
-    for (std::size_t at = 0; at < equipment_enum::PIECE_TYPES.size(); ++at) {
+    for (std::size_t at = 0; at < equipment_kind::PIECE_TYPES.size(); ++at) {
         const int index = add_piece(in_profile.hero_gear[at]);
         if (index < 0) continue;
-        if (equipment_enum::PIECE_TYPES[at] != equipment_enum::TYPE_ARMOR)
+        if (equipment_kind::PIECE_TYPES[at] != equipment_enum::TYPE_ARMOR)
             equipment_info_manager::getInstance().get_item_using_inventory_index(index)->lv(in_profile.gear_level);
-        equipment_manager::getInstance().set_equip(equipment_enum::PIECE_TYPES[at], UNIT_TYPE_HERO, HERO, index, true,
+        equipment_manager::getInstance().set_equip(equipment_kind::PIECE_TYPES[at], UNIT_TYPE_HERO, HERO, index, true,
                                                    false);
     }
 }

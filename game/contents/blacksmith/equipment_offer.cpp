@@ -13,6 +13,7 @@ namespace packbound::contents::blacksmith::equipment_offer {
 namespace {
 
 using equipment_enum = logic::equipment::equipment_enum;
+using equipment_kind = logic::equipment::equipment_kind;
 using logic::equipment::equipment_manager;
 using logic::equipment::info::equipment_info_manager;
 
@@ -102,7 +103,7 @@ std::vector<equipment_info*> reinforcement(const reinforcement_request& in_reque
 std::vector<equipment_info*> stat_reset(const equipment_info* in_current) {
     std::vector<equipment_info*> offer = bag();
     std::erase_if(offer, [](const equipment_info* in_piece) {
-        return equipment_enum::is_blacksmith_piece(in_piece->equipment_index()) || !in_piece->data() ||
+        return equipment_kind::is_blacksmith_piece(in_piece->equipment_index()) || !in_piece->data() ||
                is_armor(*in_piece);
     });
     sort(offer, in_current);

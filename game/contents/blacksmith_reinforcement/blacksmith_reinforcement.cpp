@@ -179,13 +179,13 @@ void blacksmith_reinforcement::close_picker() {
 }
 
 void blacksmith_reinforcement::on_select_ok(equipment_info* in_piece) {
-    close_picker();
-    if (!in_piece) return;
+    if (!in_piece) return close_picker();
+    equipment_->hide();
     control_->set_equipment(in_piece);
     equipment_info* const main = control_->equipment_info_slot_main();
     etc_->set_prob(main, control_->equipment_info_slot_sub(), control_->is_use_item_add());
-    if (control_->select_type() == SELECT_TYPE_MAIN) etc_->set_gold(main);
     overview_->set_info(main, SELECT_TYPE_MAIN);
+    if (control_->select_type() == SELECT_TYPE_MAIN) etc_->set_gold(main);
 }
 
 void blacksmith_reinforcement::on_item_add(bool in_is_use) {

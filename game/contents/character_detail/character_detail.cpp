@@ -87,13 +87,6 @@ void loadout_detail::refresh() {
     on_shown();
 }
 
-bool loadout_detail::hide(bool in_use_tween) {
-    popup_base::hide(in_use_tween);
-    if (restores_stat_bar() && stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD)
-        popup_manager::getInstance().show(popup_enums::POPUP_STAT);
-    return true;
-}
-
 void loadout_detail::select(int in_type) {
     // The part already shown stays as it is.
     for (detail_part* part : parts_) {
@@ -148,6 +141,13 @@ void character_detail::set_arg(const character_detail_arg& in_arg) {
     is_hero_ = in_arg.is_hero;
 }
 
+bool character_detail::hide(bool in_use_tween) {
+    popup_with::hide(in_use_tween);
+    if (stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD)
+        popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    return true;
+}
+
 void character_detail::onHide() {
     popup_with::onHide();
     popup_manager::getInstance().remove_item(id());
@@ -159,8 +159,9 @@ void character_detail::on_dispose() {
 }
 
 void character_detail::refresh_view() {
-    view_->refresh(is_hero_);
+    // The name first, then the figure anew behind it.
     view_->figure()->set_name(figure_name());
+    view_->refresh(is_hero_);
 }
 
 void character_detail::select_menu(int in_menu) { view_->select_menu(in_menu); }

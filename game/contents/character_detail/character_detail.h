@@ -28,16 +28,12 @@ class loadout_detail : public panel_popup {
 public:
     loadout_detail() : panel_popup(true, true, 1, BACKDROP) {}
 
-    bool hide(bool in_use_tween = true) override;
-
 protected:
     static constexpr theme::color BACKDROP = 0x1C190F;
 
     /// Grey for the duel.
     virtual bool is_gray() const = 0;
     virtual bool is_own_hero() const { return false; }
-    /// Whether closing over the hub brings the currency bar back.
-    virtual bool restores_stat_bar() const { return true; }
     /// Adds the fighter's stage to the group: the figure on its land with the marks. It sends "event_select_menu"
     /// and "event_show_hero_info".
     virtual engine::sprite* add_view(engine::sprite* io_group) = 0;
@@ -93,6 +89,8 @@ public:
 
     /// Kept as `is_hero_`; a show without an argument keeps it.
     void set_arg(const character_detail_arg& in_arg) override;
+    /// Closing over the hub brings the currency bar back, whether or not the popup was shown.
+    bool hide(bool in_use_tween = true) override;
 
 private:
     bool is_gray() const override { return true; }

@@ -14,13 +14,13 @@ public:
     /// The ability's description with its numbers filled in; empty for an unknown id.
     /// `in_equipment_type` is that of the piece that carries it, or -1.
     std::string str_ability_using_data(const data::ability_stat_data& in_data,
-                                       unsigned in_equipment_type = equipment::equipment_enum::NONE) const;
+                                       unsigned in_equipment_type = equipment::equipment_kind::NONE) const;
     /// The same for a roll range, each range written as "min~max".
     std::string str_ability_minmax_using_data(const data::ability_stat_minmax_data& in_data,
                                               bool in_one_line = false) const;
     /// The same lines from loose values.
     std::string str_ability(int in_index, double in_ratio, double in_probability, double in_cooltime,
-                            double in_duration, unsigned in_equipment_type = equipment::equipment_enum::NONE) const {
+                            double in_duration, unsigned in_equipment_type = equipment::equipment_kind::NONE) const {
         return str_ability_using_data({in_index, in_ratio, in_probability, in_cooltime, in_duration},
                                       in_equipment_type);
     }

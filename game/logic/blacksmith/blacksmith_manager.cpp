@@ -14,6 +14,8 @@ namespace packbound::logic::blacksmith {
 
 using equipment::equipment_enum;
 
+using equipment::equipment_kind;
+
 namespace {
 
 constexpr int D = ingredient::ingredient_enum::TYPE_D;
@@ -82,7 +84,7 @@ bool blacksmith_manager::disassemble(const std::vector<int>& in_inventory_index_
     for (const auto& item : result.item_vec())
         ingredient::ingredient_info_manager::getInstance().take_item(item.type(), item.count(), false, false);
     ingredient::data::save_data::getInstance().save();
-    inventory.save_to_client(equipment::equipment_enum::NONE);
+    inventory.save_to_client(equipment::equipment_kind::NONE);
     sync_saves();
     blacksmith_connect_manager::getInstance().disassemble(result, taken_apart);
     dispatch_event(EVENT_DISASSEMBLE_RESULT, result);

@@ -24,21 +24,28 @@ struct cube_enum {
     static constexpr int INDEX_ARINA_GRADE_A_51 = 11;
     static constexpr int INDEX_DARK_VARID_GRADE_A_51 = 32;
 
-    static constexpr bool is_grade(int in_grade) { return in_grade >= GRADE_NORMAL && in_grade <= GRADE_A_51; }
-
     /// 0 when the grades are equal, 1 when the left one is higher, 2 when the right one is.
-    static constexpr int grade_compare(int in_left, int in_right) {
-        if (in_left == in_right) return 0;
-        if (in_left == GRADE_NORMAL) return 2;
-        if (!is_grade(in_left) || !is_grade(in_right)) return 0;
-        return in_left > in_right ? 1 : 2;
-    }
+    static constexpr int grade_compare(int in_left, int in_right);
 
     /// The texture that the cube-pick decoration shows for a grade.
-    static constexpr std::string_view get_deco_tex_name(int in_grade) {
-        constexpr std::string_view NAMES[] = {"normal", "normal_51", "grade_a_51"};
-        return is_grade(in_grade) ? NAMES[in_grade] : "";
-    }
+    static constexpr std::string_view get_deco_tex_name(int in_grade);
 };
+
+/// Whether a value is one of the three grades.
+constexpr bool is_cube_grade(int in_grade) {
+    return in_grade >= cube_enum::GRADE_NORMAL && in_grade <= cube_enum::GRADE_A_51;
+}
+
+constexpr int cube_enum::grade_compare(int in_left, int in_right) {
+    if (in_left == in_right) return 0;
+    if (in_left == GRADE_NORMAL) return 2;
+    if (!is_cube_grade(in_left) || !is_cube_grade(in_right)) return 0;
+    return in_left > in_right ? 1 : 2;
+}
+
+constexpr std::string_view cube_enum::get_deco_tex_name(int in_grade) {
+    constexpr std::string_view NAMES[] = {"normal", "normal_51", "grade_a_51"};
+    return is_cube_grade(in_grade) ? NAMES[in_grade] : "";
+}
 
 } // namespace packbound::logic::cube

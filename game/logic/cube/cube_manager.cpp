@@ -25,7 +25,7 @@ info::cube_info_manager& inventory() { return info::cube_info_manager::getInstan
 } // namespace
 
 int cube_manager::check_can_pick(int in_grade_type) {
-    if (!cube_enum::is_grade(in_grade_type)) return enums::BUY_FAIL_REASON_NOT_EXIST;
+    if (!is_cube_grade(in_grade_type)) return enums::BUY_FAIL_REASON_NOT_EXIST;
     if (game_etc_manager::getInstance().check_show_online_connect_popup()) return enums::BUY_FAIL_REASON_OFFLINE;
     return stat_obj::stat_obj_manager::getInstance().is_inventory_max() ? enums::BUY_FAIL_REASON_MAX : enums::BUY_OK;
 }

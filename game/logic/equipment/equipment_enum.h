@@ -18,9 +18,6 @@ struct equipment_enum {
     static constexpr unsigned TYPE_ARMOR = 4;
     static constexpr unsigned TYPE_ALL = 999;
 
-    /// The types that pieces have, in the order in which a list of all types joins them.
-    static constexpr std::array PIECE_TYPES{TYPE_WEAPON, TYPE_SHIELD, TYPE_ACCESSORY, TYPE_ARMOR};
-
     // Grades, from low to high. The _61 grades are worn from LEVEL_FOR_GRADE_51 on.
     static constexpr unsigned GRADE_D = 0;
     static constexpr unsigned GRADE_C = 1;
@@ -30,9 +27,6 @@ struct equipment_enum {
     static constexpr unsigned GRADE_A = 3;
     static constexpr unsigned GRADE_A_61 = 5;
     static constexpr unsigned LEVEL_FOR_GRADE_51 = 51;
-
-    /// No type, grade or kind: what a missing row or piece answers. Tables and saves write it as -1.
-    static constexpr unsigned NONE = static_cast<unsigned>(-1);
 
     static constexpr unsigned GRADE_COMPARE_RESULT_SAME = 0;
     static constexpr unsigned GRADE_COMPARE_RESULT_LEFT_HIGH = 1;
@@ -203,28 +197,8 @@ struct equipment_enum {
     static std::uint32_t get_stat_color(unsigned in_grade);
     static std::uint32_t get_diff_stat_color(double in_difference);
 
-    /// Units below this level cannot wear the _61 grades.
-    static constexpr bool is_below_level_for_grade_51(int in_level) {
-        return in_level < static_cast<int>(LEVEL_FOR_GRADE_51);
-    }
-
-    static constexpr bool is_grade_61(unsigned in_grade) {
-        return in_grade == GRADE_C_61 || in_grade == GRADE_B_61 || in_grade == GRADE_A_61;
-    }
-
-    /// The type of the pieces that go into a slot.
-    static constexpr unsigned piece_type_of_slot(unsigned in_slot) {
-        return in_slot == TYPE_ACCESSORY2 ? TYPE_ACCESSORY : in_slot;
-    }
-
     static constexpr bool is_lava_ring(int in_index) {
         return in_index == INDEX_RING_LAVA || in_index == INDEX_RING_LAVA_HIGH;
-    }
-
-    /// The lava weapons, shields and rings, which together add berserk; the lava armour adds nothing to it.
-    static constexpr bool is_lava_berserker_piece(int in_index) {
-        return in_index == INDEX_WEAPON_LAVA || in_index == INDEX_WEAPON_LAVA_HIGH || in_index == INDEX_SHIELD_LAVA ||
-               in_index == INDEX_SHIELD_LAVA_HIGH || is_lava_ring(in_index);
     }
 
     static constexpr bool is_croong_hammer(int in_index) {
@@ -235,10 +209,42 @@ struct equipment_enum {
     static constexpr bool is_billy_short_sword(int in_index) {
         return in_index == INDEX_BILLY_SHORT_SWORD_GRADE_B || in_index == INDEX_BILLY_SHORT_SWORD_GRADE_A;
     }
+};
+
+/// What the rules of this game read from the vocabulary above, beside its own list.
+struct equipment_kind {
+    /// No type, grade or kind: what a missing row or piece answers. Tables and saves write it as -1.
+    static constexpr unsigned NONE = static_cast<unsigned>(-1);
+
+    /// The types that pieces have, in the order in which a list of all types joins them.
+    static constexpr std::array PIECE_TYPES{equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD,
+                                            equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ARMOR};
+
+    /// Units below this level cannot wear the _61 grades.
+    static constexpr bool is_below_level_for_grade_51(int in_level) {
+        return in_level < static_cast<int>(equipment_enum::LEVEL_FOR_GRADE_51);
+    }
+
+    static constexpr bool is_grade_61(unsigned in_grade) {
+        return in_grade == equipment_enum::GRADE_C_61 || in_grade == equipment_enum::GRADE_B_61 ||
+               in_grade == equipment_enum::GRADE_A_61;
+    }
+
+    /// The type of the pieces that go into a slot.
+    static constexpr unsigned piece_type_of_slot(unsigned in_slot) {
+        return in_slot == equipment_enum::TYPE_ACCESSORY2 ? equipment_enum::TYPE_ACCESSORY : in_slot;
+    }
+
+    /// The lava weapons, shields and rings, which together add berserk; the lava armour adds nothing to it.
+    static constexpr bool is_lava_berserker_piece(int in_index) {
+        return in_index == equipment_enum::INDEX_WEAPON_LAVA || in_index == equipment_enum::INDEX_WEAPON_LAVA_HIGH ||
+               in_index == equipment_enum::INDEX_SHIELD_LAVA || in_index == equipment_enum::INDEX_SHIELD_LAVA_HIGH ||
+               equipment_enum::is_lava_ring(in_index);
+    }
 
     /// Hammers and short swords lie among the weapons, but take no place and are never listed or sold with them.
     static constexpr bool is_blacksmith_piece(int in_index) {
-        return is_croong_hammer(in_index) || is_billy_short_sword(in_index);
+        return equipment_enum::is_croong_hammer(in_index) || equipment_enum::is_billy_short_sword(in_index);
     }
 };
 

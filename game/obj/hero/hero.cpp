@@ -31,6 +31,7 @@ namespace packbound::obj {
 namespace {
 
 using equipment_enum = logic::equipment::equipment_enum;
+using equipment_kind = logic::equipment::equipment_kind;
 
 /// The hero's id within a battle and its index.
 constexpr int HERO_ID = 999;
@@ -150,7 +151,7 @@ void hero::hero::refresh_using_full_set(int in_index) {
     const outfit::full_set_info* set = logic::dress::full_set::full_set_info_manager::getInstance().get_item(in_index);
     if (!set) return;
     equipment_sub_list_->reset();
-    for (const int slot : equipment_enum::PIECE_TYPES)
+    for (const int slot : equipment_kind::PIECE_TYPES)
         refresh_equipment_sub_using_equipment(outfit::get_piece(*set, slot, is_pvp_mode_));
     const auto* armor = outfit::get_piece(*set, equipment_enum::TYPE_ARMOR, is_pvp_mode_);
     refresh_stone_using_dress_index(armor && armor->base_data() ? armor->base_data()->dress_index() : -1);

@@ -10,11 +10,13 @@ namespace packbound::obj::outfit {
 
 using packbound::logic::equipment::equipment_enum;
 
+using packbound::logic::equipment::equipment_kind;
+
 bool wears_whole_set(int in_set_index) {
     const full_set_info* worn = current_info();
     const auto* set = logic::equipment::set_data::local_data::getInstance().get_data_using_index(in_set_index);
     if (!worn || !set) return false;
-    return std::all_of(equipment_enum::PIECE_TYPES.begin(), equipment_enum::PIECE_TYPES.end(), [&](unsigned in_slot) {
+    return std::all_of(equipment_kind::PIECE_TYPES.begin(), equipment_kind::PIECE_TYPES.end(), [&](unsigned in_slot) {
         const auto* piece = get_piece(*worn, in_slot, false);
         return piece && set->is_exist_equipment(in_slot, piece->base_index());
     });

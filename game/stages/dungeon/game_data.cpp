@@ -19,6 +19,7 @@
 #include "game/obj/reward/logic/reward_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace packbound::stages::dungeon {
 namespace {
@@ -200,13 +201,13 @@ game_data::reward_vec game_data::total_gain_reward_during_game_vec() const {
 }
 
 bool game_data::take_reward(int in_cleared_acts) {
-    if (in_cleared_acts < 0) return false;
-    paid_acts_ = std::min(in_cleared_acts, MAX_ACT);
-    return pay_result();
+    if (in_cleared_acts < 0 || std::exchange(did_take_reward_, true)) return false;
+    pay_acts(std::min(in_cleared_acts, MAX_ACT));
+    return true;
 }
 
-void game_data::record_result() {
-    for (int act = 0; act < paid_acts_; ++act) {
+void game_data::pay_acts(int in_cleared_acts) {
+    for (int act = 0; act < in_cleared_acts; ++act) {
         const int gold = gain_gold_act_vec_[act];
         if (logic::user::user_data::getInstance().gold_add(gold, logic::log::log_enum::GOODS_REASON_DUNGEON_END))
             game_data_abstract::add_gain_gold(act + 1, gold);

@@ -53,7 +53,8 @@ public:
     std::optional<reward_vec> total_gain_reward_vec(int in_cleared_acts) const;
 
 private:
-    void record_result() override;
+    /// Grants the first acts' gold and drops, and syncs, in this one turn.
+    void pay_acts(int in_cleared_acts);
     void reset_reward();
     void make_reward_major(int in_act_index, int& io_major_count, std::vector<int>& io_taken, int in_equipment_rolled);
     void make_reward_sub(int in_act_index);
@@ -73,7 +74,6 @@ private:
     /// What the payment granted, for the result list.
     std::array<reward_vec, MAX_ACT> granted_act_vec_;
     int appear_count_ = 1;
-    int paid_acts_ = 0;
 };
 
 } // namespace packbound::stages::dungeon

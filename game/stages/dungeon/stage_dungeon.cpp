@@ -34,8 +34,6 @@ void stage_dungeon::init_brain() { brain_ = engine::make<dungeon::brain>(this); 
 
 void stage_dungeon::init_controller() { controller_ = engine::make<dungeon::controller>(this); }
 
-dungeon::ui_scene& stage_dungeon::hud() const { return *ui_scene_; }
-
 void stage_dungeon::init_atlas() {
     stage_ingame_abstract::init_atlas();
     // The loader answers on a later turn; a failure offers a retry, so each arrives in the end.
@@ -61,11 +59,11 @@ bool stage_dungeon::init_contents() {
     is_loaded_intro_ = intro_list_->is_loaded();
     is_loaded_bg_scene_ = bg_scene_->is_loaded();
     ui_scene_ = scene()->make_in<dungeon::ui_scene>(SCENE_UI);
-    hud().init(atlas_dungeon_.get());
+    ui_scene_->init(atlas_dungeon_.get());
     deco_btm_scene_ = scene()->make_in<dungeon::deco_btm_scene>(SCENE_DECORATION_BTM);
     deco_scene_ = scene()->make_in<dungeon::deco_scene>(SCENE_DECORATION, atlas_dungeon_.get());
-    hud().init_boss_stage();
-    hud().init_boss_info();
+    ui_scene_->init_boss_stage();
+    ui_scene_->init_boss_info();
     deco_btm_scene_->init_boss_gate(atlas_boss_stage_.get());
     scenery_ = engine::make<dungeon_scenery>(bg_scene_.get(), deco_btm_scene_.get(), deco_scene_.get());
     check_complete_load();
@@ -84,7 +82,7 @@ void stage_dungeon::on_bg_scene_loaded() {
 
 bool stage_dungeon::check_complete_load() {
     if (!report_load_when(is_loaded_intro_ && is_loaded_bg_scene_)) return false;
-    hud().init_gold_ui();
+    ui_scene_->init_gold_ui();
     complete_load();
     timeout_obj_.set_timeout({this, [this] { show(); }}, START_DELAY_MS);
     return true;
@@ -121,7 +119,7 @@ void stage_dungeon::reset() {
     if (!bg_scene_) return;
     stage_ingame_abstract::reset();
     bg_scene_->reset();
-    hud().reset();
+    ui_scene_->reset();
     deco_scene_->reset();
 }
 

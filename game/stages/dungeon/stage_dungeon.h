@@ -31,7 +31,6 @@ class ui_scene;
 class stage_dungeon : public stage_with_hud<dungeon::ui_scene> {
 public:
     stage_dungeon() : stage_with_hud("stage_dungeon") {}
-    dungeon::ui_scene& hud() const;
     /// The run record of the dungeon.
     dungeon::game_data* game_data() const {
         return static_cast<dungeon::game_data*>(stage_ingame_abstract::game_data_abstract());

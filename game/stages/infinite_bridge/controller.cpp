@@ -25,6 +25,7 @@ namespace packbound::stages::infinite_bridge {
 namespace {
 
 constexpr double REBIRTH_CURTAIN_SECONDS = 3;
+constexpr double BRIDGE_CURTAIN_SECONDS = 1;
 constexpr double FULL_HP = 1;
 constexpr double MONSTERS_RELOADED_WAIT = 0.5;
 
@@ -128,7 +129,7 @@ void controller::revival_rebirth() {
     logic::achievement::achievement_manager::getInstance().dispatch_complete(
         logic::achievement::achievement_enum::ID_REVIVAL);
     stage_->tomb_list()->reset();
-    as_bridge(stage_).hud().show_ui_when_rebirth_battle();
+    as_bridge(stage_).ui_scene()->show_ui_when_rebirth_battle();
     stage_->game_data_abstract()->reset_revival();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_CHARACTER_SORT_ALL);
     onPlayBgm();
@@ -139,6 +140,12 @@ bool controller::is_failed() const {
     const obj::pet_list& pets = *stage_->pet_list();
     return stage_->hero()->is_dead() && (!pets.is_battle_enabled() || !pets.is_exist()) &&
            !stage_->my_game_obj_list()->is_exist() && !stage_->tomb_list()->is_playing_revival_ani();
+}
+
+void controller::onEventRefreshSpeed() { controller_with_hud::onEventRefreshSpeed(); }
+
+void controller::set_visible_ui(bool in_visible) {
+    if (stage_ && as_bridge(stage_).ui_scene()) as_bridge(stage_).ui_scene()->set_visible_ui(in_visible);
 }
 
 void controller::onEventRefreshControlType() {
@@ -176,13 +183,16 @@ std::string controller::loading_img_path() const {
 }
 
 bool controller::enter_worldmap() {
-    // The state that is being left chooses the curtain.
-    if (!stage_ || !stage_->state_machine()->is_in<state_rebirth_result>())
-        return controller_abstract::enter_worldmap();
+    if (!stage_) return false;
     stage_->set_touchable(false);
+    const bool after_rebirth = stage_->state_machine()->is_in<state_rebirth_result>();
     stage_->brain()->set_idle_state();
-    loading_manager::getInstance().show_curtain(true, {this, &controller::enter_worldmap_internal},
-                                                REBIRTH_CURTAIN_SECONDS, theme::WHITE);
+    if (after_rebirth)
+        loading_manager::getInstance().show_curtain(true, {this, &controller::enter_worldmap_internal},
+                                                    REBIRTH_CURTAIN_SECONDS, theme::WHITE);
+    else
+        loading_manager::getInstance().show_curtain(true, {this, &controller::enter_worldmap_internal},
+                                                    BRIDGE_CURTAIN_SECONDS, theme::BLACK, loading_img_path());
     return true;
 }
 

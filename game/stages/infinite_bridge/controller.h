@@ -19,6 +19,10 @@ public:
                      engine::ref<engine::object> in_additional_info, bool in_is_ad_reward) override;
     /// The pets count only while they take part.
     bool is_failed() const override;
+    /// The bridge's HUD, which hides or shows its own widgets.
+    void set_visible_ui(bool in_visible) override;
+    /// Leaves for the hub behind a curtain chosen by the state being left.
+    bool enter_worldmap() override;
 
     /// The bridge's own five after the framework's, once.
     bool add_event() override;
@@ -27,14 +31,13 @@ public:
 
 private:
     void onPlayBgm() override;
+    void onEventRefreshSpeed() override;
     void onEventRefreshControlType() override;
     void onAllMonsterLoaded() override;
     void onEventRevivalSceneShow() override;
     void onNextStage() override;
     void onRevival() override;
     std::string loading_img_path() const override;
-    /// A won rebirth leaves behind a white curtain of its own.
-    bool enter_worldmap() override;
 
     void onDungeonStart();
     void onRetryStage();

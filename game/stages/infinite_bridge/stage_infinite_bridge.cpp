@@ -49,8 +49,6 @@ mode_rules::appearance_telling stage_infinite_bridge::telling() const {
             .shows_boss_panel = true};
 }
 
-infinite_bridge::ui_scene& stage_infinite_bridge::hud() const { return *ui_scene_; }
-
 // The brain tells a tick later that its reward table is in; the stage hears it from the brain's making.
 bool is_bridge_stage(stage_ingame_abstract* in_stage) {
     return dynamic_cast<stage_infinite_bridge*>(in_stage) != nullptr;
@@ -88,7 +86,7 @@ bool stage_infinite_bridge::init_contents() {
     deco_btm_scene_ = scene()->make_in<infinite_bridge::deco_btm_scene>(SCENE_DECORATION_BTM);
     deco_scene_ = scene()->make_in<infinite_bridge::deco_scene>(SCENE_DECORATION);
     deco_top_scene_ = scene()->make_in<infinite_bridge::deco_top_scene>(SCENE_DECORATION_TOP, atlas_dungeon_.get());
-    hud().init_boss_info();
+    ui_scene_->init_boss_info();
     check_complete_load();
     return true;
 }
@@ -110,7 +108,7 @@ bool stage_infinite_bridge::clear_brain() {
 
 bool stage_infinite_bridge::check_complete_load() {
     if (!report_load_when(is_loaded_bg_scene_ && is_loaded_brain_)) return false;
-    hud().init_gold_ui();
+    ui_scene_->init_gold_ui();
     complete_load();
     timeout_obj_.set_timeout({this, &stage_infinite_bridge::show}, SHOW_DELAY_MS);
     return true;
@@ -140,7 +138,7 @@ void stage_infinite_bridge::reset() {
     if (!bg_scene_) return;
     stage_ingame_abstract::reset();
     bg_scene_->reset();
-    hud().reset();
+    ui_scene_->reset();
     deco_scene_->reset();
     deco_top_scene_->reset();
 }
@@ -154,7 +152,7 @@ bool stage_infinite_bridge::start_game_consecutively() {
     if (!brain() || !brain()->is_idle_mode()) return false;
     reward_list()->reset();
     reward_list()->reset_item_vec();
-    hud().reset();
+    ui_scene_->reset();
     deco_scene_->reset();
     deco_top_scene_->reset();
     deco_btm_scene_->reset();

@@ -45,7 +45,6 @@ public:
         return static_cast<infinite_bridge::game_data*>(stage_ingame_abstract::game_data_abstract());
     }
     infinite_bridge::brain& bridge_brain() const;
-    infinite_bridge::ui_scene& hud() const;
     infinite_bridge::bg_list* bg() const;
     infinite_bridge::bg_scene* bg_scene() const { return bg_scene_; }
     infinite_bridge::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_; }

@@ -7,40 +7,66 @@
 
 namespace packbound::ui::common {
 
-void list_part::show() {
+void atlas_part::show() {
     add_event();
     reset();
     set_visible(true);
-    // A part is made before its popup places it: its lists measure their touch boxes where it now stands.
-    refresh_scroll_rects(this);
 }
 
-void list_part::hide() {
+void atlas_part::hide() {
     remove_event();
     set_visible(false);
 }
 
+bool atlas_part::add_event() { return !std::exchange(did_add_event_, true); }
+
+bool atlas_part::remove_event() { return std::exchange(did_add_event_, false); }
+
+void atlas_part::on_dispose() {
+    remove_event();
+    atlas_.reset();
+    sprite::on_dispose();
+}
+
+void list_part::show() {
+    atlas_part::show();
+    // A part is made before its popup places it: its lists measure their touch boxes where it now stands.
+    refresh_scroll_rects(this);
+}
+
 bool list_part::add_event() {
-    if (std::exchange(did_add_event_, true)) return false;
+    if (!atlas_part::add_event()) return false;
     if (list_obj_) list_obj_->add_event();
     return true;
 }
 
 bool list_part::remove_event() {
-    if (!std::exchange(did_add_event_, false)) return false;
+    if (!atlas_part::remove_event()) return false;
     if (list_obj_) list_obj_->remove_event();
     return true;
 }
 
-bool part_abstract::reset() {
+void list_part::on_dispose() {
+    remove_event();
+    if (list_obj_) list_obj_->dispose();
+    list_obj_.reset();
+    atlas_part::on_dispose();
+}
+
+template <class Base> bool paged_part<Base>::reset() {
     if (std::exchange(did_reset_, true)) return false;
     reset_page();
     reset_arrow();
+    return true;
+}
+
+bool part_abstract::reset() {
+    if (!paged_part::reset()) return false;
     make_list();
     return true;
 }
 
-bool part_abstract::reset_page() {
+template <class Base> bool paged_part<Base>::reset_page() {
     if (page_vec_.empty()) return false;
     current_page_ = 0;
     max_page_ = static_cast<int>(page_vec_.size()) - 1;
@@ -48,44 +74,44 @@ bool part_abstract::reset_page() {
     return true;
 }
 
-void part_abstract::add_page(page_abstract* in_page) {
+template <class Base> void paged_part<Base>::add_page(page_abstract* in_page) {
     in_page->hide();
-    add_child_at(in_page, btn_arrow_left_ ? child_index(btn_arrow_left_) : -1);
+    this->add_child_at(in_page, btn_arrow_left_ ? this->child_index(btn_arrow_left_) : -1);
     page_vec_.emplace_back(in_page);
 }
 
-void part_abstract::init_arrow() {
+template <class Base> void paged_part<Base>::init_arrow() {
     // The right arrow is the left one mirrored.
-    const auto add_arrow = [&](double in_x, void (part_abstract::*in_on_click)()) {
+    const auto add_arrow = [&](double in_x, void (paged_part::*in_on_click)()) {
         engine::button* const arrow = ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_arrow_left,
                                                         "", {this, in_on_click}, in_x, ARROW_LEFT_PLACE.y, true);
         arrow->mAlphaWhenDisabled = ARROW_DISABLED_ALPHA;
         return arrow;
     };
-    btn_arrow_left_ = add_arrow(ARROW_LEFT_PLACE.x, &part_abstract::onClickLeft);
-    btn_arrow_right_ = add_arrow(ARROW_RIGHT_X + btn_arrow_left_->width(), &part_abstract::onClickRight);
+    btn_arrow_left_ = add_arrow(ARROW_LEFT_PLACE.x, &paged_part::onClickLeft);
+    btn_arrow_right_ = add_arrow(ARROW_RIGHT_X + btn_arrow_left_->width(), &paged_part::onClickRight);
     btn_arrow_right_->set_scale_x(-1);
 }
 
-page_abstract* part_abstract::get_page(int in_page) const {
+template <class Base> page_abstract* paged_part<Base>::get_page(int in_page) const {
     return in_page >= 0 && in_page < std::ssize(page_vec_) ? page_vec_[in_page].get() : nullptr;
 }
 
-bool part_abstract::show_page(int in_page) {
+template <class Base> bool paged_part<Base>::show_page(int in_page) {
     page_abstract* const page = get_page(in_page);
     if (!page) return false;
     page->show();
     return true;
 }
 
-bool part_abstract::hide_page(int in_page) {
+template <class Base> bool paged_part<Base>::hide_page(int in_page) {
     page_abstract* const page = get_page(in_page);
     if (!page) return false;
     page->hide();
     return true;
 }
 
-void part_abstract::onClickLeft() {
+template <class Base> void paged_part<Base>::onClickLeft() {
     if (current_page_ <= 0) return;
     if (arrows_click_) play_click();
     hide_page(current_page_);
@@ -93,7 +119,7 @@ void part_abstract::onClickLeft() {
     refresh_arrow();
 }
 
-void part_abstract::onClickRight() {
+template <class Base> void paged_part<Base>::onClickRight() {
     if (current_page_ >= max_page_) return;
     if (arrows_click_) play_click();
     hide_page(current_page_);
@@ -101,7 +127,7 @@ void part_abstract::onClickRight() {
     refresh_arrow();
 }
 
-bool part_abstract::reset_arrow() {
+template <class Base> bool paged_part<Base>::reset_arrow() {
     if (!btn_arrow_left_) return false;
     const bool is_shown = max_page_ >= 1;
     btn_arrow_left_->set_visible(is_shown);
@@ -110,14 +136,14 @@ bool part_abstract::reset_arrow() {
     return true;
 }
 
-void part_abstract::refresh_arrow() {
+template <class Base> void paged_part<Base>::refresh_arrow() {
     if (!btn_arrow_left_ || !btn_arrow_left_->visible()) return;
     btn_arrow_left_->set_enabled(current_page_ > 0);
     btn_arrow_right_->set_enabled(current_page_ < max_page_);
 }
 
-void part_abstract::on_dispose() {
-    remove_event();
+template <class Base> void paged_part<Base>::on_dispose() {
+    this->remove_event();
     for (engine::button* const arrow : {btn_arrow_left_.get(), btn_arrow_right_.get()})
         if (arrow) arrow->dispose();
     btn_arrow_left_.reset();
@@ -127,15 +153,10 @@ void part_abstract::on_dispose() {
     current_page_ = -1;
     max_page_ = -1;
     did_reset_ = false;
-    list_part::on_dispose();
+    Base::on_dispose();
 }
 
-void list_part::on_dispose() {
-    remove_event();
-    if (list_obj_) list_obj_->dispose();
-    list_obj_.reset();
-    atlas_.reset();
-    sprite::on_dispose();
-}
+template class paged_part<atlas_part>;
+template class paged_part<list_part>;
 
 } // namespace packbound::ui::common

@@ -21,22 +21,19 @@ public:
 
 namespace ui::common {
 
-/// What a popup asks of the panel of one of its tabs: to make its list once, and to be shown and hidden. A fixed panel
-/// of one page is no more than this.
+/// What a popup asks of the panel of one of its tabs: to be shown and hidden. A fixed panel of one page is no more than
+/// this.
 class part_base : public engine::sprite {
 public:
-    virtual void init_list() {}
     virtual void show() { set_visible(true); }
     virtual void hide() { set_visible(false); }
 };
 
-/// A panel with at most one list: it hears the list while shown and makes its content as it shows.
-class list_part : public part_base {
+/// A panel drawn from its popup's atlas: it makes its content as it shows.
+class atlas_part : public part_base {
 public:
-    explicit list_part(engine::texture_atlas* in_atlas = nullptr) : atlas_(in_atlas) {}
+    explicit atlas_part(engine::texture_atlas* in_atlas = nullptr) : atlas_(in_atlas) {}
 
-    /// A list part makes its list here; its owner calls it once, right after making it.
-    void init_list() override {}
     void show() override;
     void hide() override;
 
@@ -46,23 +43,39 @@ protected:
     virtual bool remove_event();
     /// Runs at every show; makes the panel's content. Nothing here.
     virtual bool reset() { return false; }
-    /// Frees the list and forgets the atlas.
+    /// Forgets the atlas.
     void on_dispose() override;
 
     engine::ref<engine::texture_atlas> atlas_;
-    engine::ref<list_obj> list_obj_;
     bool did_add_event_ = false;
 };
 
-/// The panel of one tab of a popup: a scrolling list, or pages that two arrows flip through. A subclass builds it in
-/// `init`; the popup makes all its parts, gives each its list, hides them and shows the chosen one.
-class part_abstract : public list_part {
+/// A panel with at most one list: it hears the list while shown.
+class list_part : public atlas_part {
+public:
+    using atlas_part::atlas_part;
+
+    /// A list part makes its list here; its owner calls it once, right after making it.
+    virtual void init_list() {}
+    void show() override;
+
+protected:
+    bool add_event() override;
+    bool remove_event() override;
+    /// Frees the list, then what the base holds.
+    void on_dispose() override;
+
+    engine::ref<list_obj> list_obj_;
+};
+
+/// Pages that two arrows flip through, over a panel of `Base`. A subclass builds them in `init`.
+template <class Base> class paged_part : public Base {
 public:
     static constexpr engine::point ARROW_LEFT_PLACE{-67, 390};
     static constexpr double ARROW_RIGHT_X = 605;
     static constexpr double ARROW_DISABLED_ALPHA = 0.3;
 
-    explicit part_abstract(engine::texture_atlas* in_atlas = nullptr) : list_part(in_atlas) {}
+    using Base::Base;
 
     /// -1 until the first show, and without pages.
     int current_page() const { return current_page_; }
@@ -70,10 +83,8 @@ public:
     bool reset_arrow();
 
 protected:
-    /// Runs at every show. The first time it opens the first page, calls `make_list` and answers true.
+    /// Runs at every show. The first time it opens the first page and answers true.
     bool reset() override;
-    /// A list part fills its list here; false in the base.
-    virtual bool make_list() { return false; }
 
     /// Appends a page, hidden, beneath the arrows.
     void add_page(page_abstract* in_page);
@@ -108,6 +119,22 @@ private:
     std::vector<engine::ref<page_abstract>> page_vec_;
     engine::ref<engine::button> btn_arrow_left_;
     engine::ref<engine::button> btn_arrow_right_;
+};
+
+/// The panel of one tab of a popup: pages only, without a list.
+using page_part = paged_part<atlas_part>;
+
+/// The panel of one tab of a popup: a scrolling list, or pages that two arrows flip through. A subclass builds it in
+/// `init`; the popup makes all its parts, gives each its list, hides them and shows the chosen one.
+class part_abstract : public paged_part<list_part> {
+public:
+    using paged_part::paged_part;
+
+protected:
+    /// The first show also calls `make_list`.
+    bool reset() override;
+    /// A list part fills its list here; false in the base.
+    virtual bool make_list() { return false; }
 };
 
 } // namespace ui::common

@@ -82,7 +82,7 @@ public:
 
     /// An owned piece or cube, reinforcement included. With `in_worn` each stat is compared with that one's.
     void add_rolled(const logic::stat_obj::stat_obj_info& in_item, int in_grade,
-                    unsigned in_equipment_type = logic::equipment::equipment_enum::NONE,
+                    unsigned in_equipment_type = logic::equipment::equipment_kind::NONE,
                     const logic::stat_obj::stat_obj_info* in_worn = nullptr);
     // The ranges from which a row is rolled.
     void add_ranges(const logic::equipment::data::equipment_data& in_row, unsigned in_equipment_type);

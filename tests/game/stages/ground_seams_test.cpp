@@ -200,7 +200,7 @@ TEST_F(ground_seams, the_bridges_meet_themselves_and_what_flows_beneath_them) {
 
 TEST_F(ground_seams, the_ten_act_bridges_meet_at_each_turn_of_their_loop) {
     for (const std::string folder : {"full_img/boss_dungeon/", "full_img/fire_mountain/"}) {
-        auto* const loop = add<boss_dungeon::bg::bg>(folder);
+        auto* const loop = add<boss_dungeon::bg::bg>(nullptr, folder);
         ASSERT_TRUE(loop->reset_pos(0)) << folder;
         // Three pictures and more: every picture comes round to the top at least once.
         for (int phase = 0; phase < 4 * PHASES; ++phase, loop->move(STEP)) EXPECT_EQ(steps_of(loop, folder), "");

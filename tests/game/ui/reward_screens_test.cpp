@@ -127,7 +127,7 @@ TEST_P(reward_screens_in, every_piece_and_cube_fits_its_page) {
         run(0.1);
     };
     for (const auto& row : logic::equipment::data::local_data::getInstance().data())
-        if (!equipment_enum::is_blacksmith_piece(row.index())) look(obj::reward_enum::TYPE_EQUIPMENT, row.index());
+        if (!equipment_kind::is_blacksmith_piece(row.index())) look(obj::reward_enum::TYPE_EQUIPMENT, row.index());
     for (const auto& row : logic::cube::data::local_data::getInstance().data())
         look(obj::reward_enum::TYPE_CUBE, row.index());
     EXPECT_EQ(engine::problems(), texts{});

@@ -9,27 +9,24 @@ namespace packbound::contents::album {
 namespace {
 
 constexpr double TAB_STEP = 125;
-/// A main tab's caption: grey, and aqua while its tab is shown.
-constexpr theme::color TXT_COLOR_NORMAL = 0x666666;
-constexpr theme::color TXT_COLOR_SELECT = 0x00CCCC;
 constexpr tab::tab_btn::look TAB_LOOK{.caption_width = TAB_STEP,
                                       .caption_size = 18,
                                       .caption_height = 26,
-                                      .selected = TXT_COLOR_SELECT,
-                                      .normal = TXT_COLOR_NORMAL};
+                                      .selected = tab::tab_btn::TXT_COLOR_SELECT,
+                                      .normal = tab::tab_btn::TXT_COLOR_NORMAL};
 
 } // namespace
 
 namespace tab {
 
 tab_list::tab_list(const engine::texture_atlas* in_atlas) {
-    const auto tabs = tab_btn::add_all(this, in_atlas,
-                                       {{TAB_EQUIPMENT, "menu/equipment", lang_enum::TXT_ALBUM_EQUIPMENT},
-                                        {TAB_DECK, "menu/deck", lang_enum::TXT_ALBUM_DECK},
-                                        {TAB_PET, "menu/pet", lang_enum::TXT_ALBUM_PET},
-                                        {TAB_MONSTER, "menu/monster", lang_enum::TXT_ALBUM_MONSTER},
-                                        {TAB_STORY, "menu/story", lang_enum::TXT_ALBUM_STORY}},
-                                       TAB_LOOK);
+    const auto tabs = tab_btn::add_all<tab_btn>(this, in_atlas,
+                                                {{TAB_EQUIPMENT, "menu/equipment", lang_enum::TXT_ALBUM_EQUIPMENT},
+                                                 {TAB_DECK, "menu/deck", lang_enum::TXT_ALBUM_DECK},
+                                                 {TAB_PET, "menu/pet", lang_enum::TXT_ALBUM_PET},
+                                                 {TAB_MONSTER, "menu/monster", lang_enum::TXT_ALBUM_MONSTER},
+                                                 {TAB_STORY, "menu/story", lang_enum::TXT_ALBUM_STORY}},
+                                                TAB_LOOK);
     // Each tab keeps its own place in the row, whether or not the others are made.
     const double count = static_cast<double>(tabs.size());
     for (size_t at = 0; at < tabs.size(); ++at)

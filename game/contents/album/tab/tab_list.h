@@ -8,7 +8,14 @@ namespace packbound::contents::album {
 namespace tab {
 
 /// A main tab: its picture is its button, with the caption under it.
-using tab_btn = picture_tab;
+class tab_btn : public picture_tab {
+public:
+    /// The caption's colours: a tab not shown, and the tab shown.
+    static constexpr theme::color TXT_COLOR_NORMAL = 0x666666;
+    static constexpr theme::color TXT_COLOR_SELECT = 0x00CCCC;
+
+    using picture_tab::picture_tab;
+};
 
 /// The five main tabs in a row, 125 apart, centred on the screen.
 class tab_list : public tab_list_abstract {

@@ -20,9 +20,8 @@ void open(int in_popup_id) {
 
 } // namespace
 
-btn_abstract::btn_abstract(const engine::texture_atlas* in_atlas, std::string_view in_texture) {
-    init(in_atlas, in_texture);
-}
+btn_abstract::btn_abstract(const engine::texture_atlas* in_atlas, std::string_view in_texture)
+    : atlas_(in_atlas), texture_(in_texture) {}
 
 void btn_abstract::init(const engine::texture_atlas* in_atlas, std::string_view in_texture) {
     btn_ = ui_util::init_btn(this, in_atlas, in_texture, "", {this, [this] { onClick(); }}, 0, 0, true);
@@ -37,26 +36,29 @@ void btn_abstract::text(std::string_view in_caption) {
     if (txt_) txt_->set_text(in_caption);
 }
 
-btn_disassemble::btn_disassemble(const engine::texture_atlas* in_atlas) : btn_abstract(in_atlas, "btn_disassemble") {
+void btn_disassemble::init(const engine::texture_atlas* in_atlas, std::string_view in_texture) {
+    btn_abstract::init(in_atlas, in_texture);
     text(lang_text(lang_enum::TXT_DISASSEMBLE));
 }
 
 void btn_disassemble::onClick() { open(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE); }
 
-btn_reinforcement::btn_reinforcement(const engine::texture_atlas* in_atlas)
-    : btn_abstract(in_atlas, "btn_reinforcement") {
+void btn_reinforcement::init(const engine::texture_atlas* in_atlas, std::string_view in_texture) {
+    btn_abstract::init(in_atlas, in_texture);
     text(lang_text(lang_enum::TXT_REINFORCEMENT));
 }
 
 void btn_reinforcement::onClick() { open(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT); }
 
-btn_stat_reset::btn_stat_reset(const engine::texture_atlas* in_atlas) : btn_abstract(in_atlas, "btn_stat_reset") {
+void btn_stat_reset::init(const engine::texture_atlas* in_atlas, std::string_view in_texture) {
+    btn_abstract::init(in_atlas, in_texture);
     text(lang_text(lang_enum::TXT_STAT_RESET));
 }
 
 void btn_stat_reset::onClick() { open(popup_enums::POPUP_BLACKSMITH_STAT_RESET); }
 
-btn_make::btn_make(const engine::texture_atlas* in_atlas) : btn_abstract(in_atlas, "btn_make") {
+void btn_make::init(const engine::texture_atlas* in_atlas, std::string_view in_texture) {
+    btn_abstract::init(in_atlas, in_texture);
     text(lang_text(lang_enum::TXT_EQUIPMENT_MAKE));
     if (!btn_) return;
     txt_lv_ =

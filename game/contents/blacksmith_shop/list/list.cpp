@@ -49,11 +49,11 @@ void item::init() {
         kit::add_text(this, BONUS_BOX, "", theme::BODY.sized(BONUS_SIZE).colored(BONUS_COLOR), text_align_enum::LEFT);
     for (engine::text_field* const text : {txt_value_.get(), txt_bonus_.get()})
         text->set_font(font_finder::title_font_vexel());
-    // Without its picture the price still shows, but takes no touch.
+    // Without its picture the row has no price button.
     engine::texture* const face = atlas_->get_texture("btn_buy");
-    btn_buy_ = add_child(engine::make<buy_btn>(
-        BUY_BOX, clicks_unless_dragged({this, &item::buy}),
-        face ? kit::face{face, BUY_FACE_GRID, kit::button_face(kit::hue::green).rim} : kit::face{}));
+    if (!face) return;
+    btn_buy_ = add_child(engine::make<buy_btn>(BUY_BOX, clicks_unless_dragged({this, &item::buy}),
+                                               kit::face{face, BUY_FACE_GRID, kit::button_face(kit::hue::green).rim}));
 }
 
 void item::refresh() {

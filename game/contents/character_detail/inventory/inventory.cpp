@@ -23,6 +23,7 @@ namespace packbound::contents::character_detail::inventory {
 namespace {
 
 using equipment_enum = logic::equipment::equipment_enum;
+using equipment_kind = logic::equipment::equipment_kind;
 
 // The slots are "btn_type1" tiles, 124 apart, or 126 when there are three.
 constexpr double SLOT_SIZE = 112;
@@ -218,7 +219,7 @@ void piece_lines::set_equipment_sub(const equipment_info& in_piece) {
 }
 
 void piece_lines::set_set_ability(const equipment_info& in_piece) {
-    if (equipment_enum::is_lava_berserker_piece(in_piece.obj_index())) add_line(lang_text(lang_enum::BERSERKER_ADD));
+    if (equipment_kind::is_lava_berserker_piece(in_piece.obj_index())) add_line(lang_text(lang_enum::BERSERKER_ADD));
 }
 
 void piece_lines::add_line(const std::string& in_text) {

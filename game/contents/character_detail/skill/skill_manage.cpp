@@ -11,6 +11,9 @@ namespace {
 constexpr engine::point SLOT_SIZE{117, 111};
 constexpr double SLOT_PITCH = 145;
 constexpr int SLOT_COUNT = 3;
+constexpr double PADDING = 12;
+// A short room puts the texts beside the picture.
+constexpr double SHOWCASE_HEIGHT = 400;
 
 const logic::skill::data::skill_data* find_skill(int in_skill_index) {
     return logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
@@ -20,12 +23,22 @@ const logic::skill::data::skill_data* find_skill(int in_skill_index) {
 
 namespace info {
 
+info_skill::info_skill(const engine::rect& in_room, engine::point in_picture) {
+    const engine::rect room = in_room.grown(-PADDING);
+    if (room.height < SHOWCASE_HEIGHT)
+        init_banner(this, room, in_picture, {});
+    else
+        init_column(this, room, true, in_picture);
+    finish_lines();
+}
+
 bool info_skill::set_info(int in_skill_index) {
     const auto* const skill = find_skill(in_skill_index);
     if (!skill) return false;
     skill_type_ = skill->type();
     skill_index_ = in_skill_index;
-    set_info_read_only(*skill);
+    // A ratio of 0 or less reads as 1.
+    fill(*skill, skill->duration(), skill->ratio() > 0 ? skill->ratio() : 1);
     return true;
 }
 

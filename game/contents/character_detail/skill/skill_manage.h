@@ -11,9 +11,10 @@ namespace packbound::contents::character_detail::skill {
 namespace info {
 
 /// The skill of the selected slot: its picture at 117 x 111, its type, name and description, with no cooltime.
-class info_skill : public character_manage::skill::info::info_skill {
+class info_skill : public engine::sprite, public character_manage::skill::info::skill_lines {
 public:
-    using character_manage::skill::info::info_skill::info_skill;
+    /// A short room puts the texts beside the picture, a tall one under it; the panel has no ground.
+    info_skill(const engine::rect& in_room, engine::point in_picture);
 
     /// From the skill table; false, and the panel as it was, for a skill not in it.
     bool set_info(int in_skill_index);
@@ -43,6 +44,12 @@ public:
     bool set_info(int in_skill_index);
     bool reset() {
         set_info(-1);
+        return true;
+    }
+    /// Loads a picture into the icon, queued; false without an icon.
+    bool load_img(const std::string& in_path) {
+        if (!icon()) return false;
+        icon()->set_pic_using_url("", in_path);
         return true;
     }
 };
@@ -95,10 +102,8 @@ protected:
     void init(engine::texture_atlas* in_atlas) override {
         engine::rect room = room_.grown(-theme::GAP);
         const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
-        const auto style = room.height < SHOWCASE_HEIGHT ? character_manage::skill::info::info_skill::banner
-                                                         : character_manage::skill::info::info_skill::showcase;
         // The panel stands on the slate sheet in its own light lines, the picture at 117 x 111.
-        info_ = this->add_child(engine::make<info::info_skill>(in_atlas, room, style, engine::point{117, 111}));
+        info_ = this->add_child(engine::make<info::info_skill>(room, engine::point{117, 111}));
         slot_ = this->add_child(engine::make<SlotList>(in_atlas, strip));
     }
     bool add_event() override {
@@ -128,8 +133,6 @@ protected:
 
 private:
     static constexpr double SLOT_STRIP = 124;
-    // A short room puts the texts beside the picture.
-    static constexpr double SHOWCASE_HEIGHT = 400;
 };
 
 /// The duel's skill part, for the player's own hero or the opponent.

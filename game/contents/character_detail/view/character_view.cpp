@@ -52,15 +52,18 @@ bool character::refresh(bool in_is_hero) {
 
 void character::on_unit_set() {
     // The name stays above the figure.
-    if (txt_name_) set_child_index(txt_name_, num_children() - 1);
+    set_child_index(txt_name_, num_children() - 1);
+}
+
+void character::init() {
+    figure_holder::init();
+    // The name under the figure, hidden until an opponent is shown.
+    txt_name_ = ui_util::init_text(this, NAME_BOX.x, NAME_BOX.y, NAME_BOX.width, NAME_BOX.height, NAME_SIZE, NAME_COLOR,
+                                   font_finder::title_font_vexel(), text_align_enum::CENTER);
+    txt_name_->set_visible(false);
 }
 
 void character::set_name(const std::string& in_name) {
-    if (!txt_name_ && in_name.empty()) return;
-    if (!txt_name_) {
-        txt_name_ = ui_util::init_text(this, NAME_BOX.x, NAME_BOX.y, NAME_BOX.width, NAME_BOX.height, NAME_SIZE,
-                                       NAME_COLOR, font_finder::title_font_vexel(), text_align_enum::CENTER);
-    }
     // The holder is scaled with the figure; the name keeps its own size.
     const double scale = scale_x() > 0 ? scale_x() : 1;
     txt_name_->set_scale(1 / scale);

@@ -56,6 +56,7 @@ public:
 protected:
     /// Tells the popup the figure was touched, naming no unit, then clicks.
     void touched() override;
+    void init() override;
     void on_unit_set() override;
     /// The duel's hero wears the duel loadout, and the figure stands in grey.
     bool is_pvp_mode() const override { return true; }

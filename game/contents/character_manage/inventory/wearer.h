@@ -10,13 +10,13 @@ struct wearer {
     int unit_type = -1;
     int unit_index = -1;
     /// NONE stands for the slot of the piece's own type.
-    unsigned equipment_type = logic::equipment::equipment_enum::NONE;
+    unsigned equipment_type = logic::equipment::equipment_kind::NONE;
 
     /// The hero's duel loadout, which lives in memory only.
     bool is_pvp = false;
 
     unsigned slot_for(unsigned in_piece_type) const {
-        return equipment_type != logic::equipment::equipment_enum::NONE ? equipment_type : in_piece_type;
+        return equipment_type != logic::equipment::equipment_kind::NONE ? equipment_type : in_piece_type;
     }
 
     /// Puts a piece into the slot, or takes it off with -1.

@@ -13,11 +13,12 @@ namespace {
 
 using logic::cube::cube_manager;
 using logic::equipment::equipment_enum;
+using logic::equipment::equipment_kind;
 using logic::equipment::equipment_manager;
 
 unsigned equipment_type_of(int in_slot_type) {
     if (in_slot_type == slot::slot_list::TYPE_ACC) return equipment_enum::TYPE_ACCESSORY;
-    return in_slot_type == slot::slot_list::TYPE_ACC2 ? equipment_enum::TYPE_ACCESSORY2 : equipment_enum::NONE;
+    return in_slot_type == slot::slot_list::TYPE_ACC2 ? equipment_enum::TYPE_ACCESSORY2 : equipment_kind::NONE;
 }
 
 } // namespace
@@ -113,7 +114,7 @@ void pet_inventory::on_touch_slot(const slot_touch& in_touch) {
 }
 
 void pet_inventory::onTouchInventory(int in_inventory_index, unsigned) {
-    if (target().equipment_type == equipment_enum::NONE) set_target(slot::slot_list::TYPE_ACC);
+    if (target().equipment_type == equipment_kind::NONE) set_target(slot::slot_list::TYPE_ACC);
     show_item(find_piece(in_inventory_index, loose_state()), loose_state());
 }
 

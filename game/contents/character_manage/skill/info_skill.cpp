@@ -38,8 +38,11 @@ skill::info::info_skill::info_skill(const engine::texture_atlas* in_atlas, const
                                     engine::point in_picture, wear_buttons in_buttons) {
     const engine::rect room = in_box.grown(-PADDING);
     if (in_style == banner) {
-        pic_ = kit::add_pic(this, {});
-        init_banner(room, in_picture, in_atlas ? in_atlas->find_texture(BUTTON_FACE) : nullptr);
+        // The texts leave room at the right for a button of that picture.
+        const engine::texture* const face = in_atlas ? in_atlas->find_texture(BUTTON_FACE) : nullptr;
+        button_box_ = init_banner(this, room, in_picture,
+                                  face ? engine::point{face->width(), face->height()}
+                                       : engine::point{BUTTON_WIDTH, kit::BUTTON_HEIGHT});
     } else {
         init_column(this, room, in_style == showcase, in_picture);
     }
@@ -107,22 +110,24 @@ void skill::info::skill_lines_with_cost::init_column(engine::container* in_paren
         kit::add_text(in_parent, kept.box, "", theme::BODY_LIGHT.colored(theme::LIGHT_BLUE).sized(kept.size));
 }
 
-void skill::info::info_skill::init_banner(engine::rect in_room, engine::point in_picture,
-                                          const engine::texture* in_button) {
+engine::rect skill::info::skill_lines::init_banner(engine::container* in_parent, engine::rect in_room,
+                                                   engine::point in_picture, engine::point in_button) {
+    pic_ = kit::add_pic(in_parent, {});
     const double size = in_picture.y > 0 ? in_picture.y : layout::stretched(104, 144);
     const double picture_width = in_picture.x > 0 ? in_picture.x : size;
     const double name_size = layout::stretched(28, 34);
     engine::rect room = kit::centered(in_room, in_room.width - theme::GRID, size + theme::SIZE_HEADING);
     engine::rect left = kit::take_left(room, picture_width);
     pic_box_ = kit::take_top(left, size, 0);
-    txt_type_ = kit::add_text(this, left, "", theme::CAPTION_LIGHT.sized(theme::SIZE_CAPTION));
-    const engine::point button = in_button ? engine::point{in_button->width(), in_button->height()}
-                                           : engine::point{BUTTON_WIDTH, kit::BUTTON_HEIGHT};
-    button_box_ = kit::centered(kit::take_right(room, button.x, theme::GRID), button.x, button.y);
-    txt_name_ = kit::add_text(this, kit::take_top(room, name_size * LINE, 0), "", theme::HEADING_LIGHT.sized(name_size),
-                              text_align_enum::LEFT);
-    txt_desc_ = kit::add_text(this, room, "", theme::BODY_LIGHT.sized(layout::stretched(22, 26)), text_align_enum::LEFT,
-                              text_align_enum::TOP);
+    txt_type_ = kit::add_text(in_parent, left, "", theme::CAPTION_LIGHT.sized(theme::SIZE_CAPTION));
+    engine::rect button{};
+    if (in_button.x > 0)
+        button = kit::centered(kit::take_right(room, in_button.x, theme::GRID), in_button.x, in_button.y);
+    txt_name_ = kit::add_text(in_parent, kit::take_top(room, name_size * LINE, 0), "",
+                              theme::HEADING_LIGHT.sized(name_size), text_align_enum::LEFT);
+    txt_desc_ = kit::add_text(in_parent, room, "", theme::BODY_LIGHT.sized(layout::stretched(22, 26)),
+                              text_align_enum::LEFT, text_align_enum::TOP);
+    return button;
 }
 
 void skill::info::info_skill::set_info(const skill_data& in_skill) {

@@ -31,6 +31,10 @@ protected:
     /// The picture first, under the lines; every line in the title font. A large column names the type above the
     /// picture, a narrow one under it. The column's foot is kept for a last line.
     foot init_column(engine::container* in_parent, engine::rect in_room, bool in_is_large, engine::point in_picture);
+    /// The texts beside the picture, the room's right kept for a button of that size when it has one; answers the
+    /// button's box.
+    engine::rect init_banner(engine::container* in_parent, engine::rect in_room, engine::point in_picture,
+                             engine::point in_button);
     /// The picture takes its place, and the lines their font, once they are laid.
     void finish_lines();
     /// Moves the picture and the lines together.
@@ -94,8 +98,6 @@ private:
     /// The hero's equip and unequip buttons in one place beside the texts, of which at most one shows; a duel's panel
     /// sets the one skill of the duel loadout.
     void init_btn(const engine::texture_atlas* in_atlas, bool in_is_pvp);
-    /// The texts leave room at the right for a button of that picture.
-    void init_banner(engine::rect in_room, engine::point in_picture, const engine::texture* in_button);
     void on_press_equip();
     void on_press_unequip();
 

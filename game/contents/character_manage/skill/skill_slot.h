@@ -27,6 +27,8 @@ public:
 
 protected:
     void init() override;
+    /// The skill's picture, for a slot that loads one itself.
+    user_pic* icon() const { return pic_.get(); }
 
 private:
     void add_lock(engine::container* in_parent);

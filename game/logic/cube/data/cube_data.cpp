@@ -39,8 +39,8 @@ bool cube_data::load(const engine::json& in_row) {
     grade_ = in_row["g"].as_int();
     cost_ = in_row["c"].as_number();
     unit_index_ = in_row["u_i"].as_int(ANY_PET);
-    icon_file_path_ = img_path(
-        fill_text("overview_img/cube/{0}.png", cube_enum::is_grade(grade_) ? grade_ : cube_enum::GRADE_NORMAL));
+    icon_file_path_ =
+        img_path(fill_text("overview_img/cube/{0}.png", is_cube_grade(grade_) ? grade_ : cube_enum::GRADE_NORMAL));
 
     stat_count_min_ = in_row["s_mi"].as_int();
     stat_count_max_ = in_row["s_ma"].as_int();

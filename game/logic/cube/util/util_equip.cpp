@@ -14,6 +14,8 @@
 namespace packbound::logic::cube::util {
 
 using equipment::equipment_enum;
+
+using equipment::equipment_kind;
 using obj::pet_info_manager;
 
 namespace {
@@ -41,7 +43,7 @@ unsigned util_equip::is_enable_equip(int in_pet_index, int in_level, int in_inve
         return equipment_enum::EQUIP_RESULT_FAIL_ALREADY_EQUIPPED;
     const data::cube_data& row = *owned->data();
     const bool needs_level_51 = row.grade() == cube_enum::GRADE_NORMAL_51 || row.grade() == cube_enum::GRADE_A_51;
-    if (needs_level_51 && equipment_enum::is_below_level_for_grade_51(in_level))
+    if (needs_level_51 && equipment_kind::is_below_level_for_grade_51(in_level))
         return equipment_enum::EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL;
     if (!obj::pet_table::getInstance().get_data_using_index(in_pet_index))
         return equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST;

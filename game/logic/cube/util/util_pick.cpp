@@ -77,7 +77,7 @@ int util_pick::pick_paid(int in_grade_type) {
 }
 
 int util_pick::pick_free(int in_grade_type, bool in_use_card) {
-    if (!cube_enum::is_grade(in_grade_type)) return enums::BUY_FAIL_REASON_NOT_EXIST;
+    if (!is_cube_grade(in_grade_type)) return enums::BUY_FAIL_REASON_NOT_EXIST;
     cube_card::cube_card_info_manager& cards = cube_card::cube_card_info_manager::getInstance();
     if (in_use_card && cards.get_count(in_grade_type) < 1) return enums::BUY_FAIL_REASON_CARD_SHORTAGE;
     const data::cube_data* row = choose_row(*this, roll_grade(in_grade_type));
@@ -87,7 +87,7 @@ int util_pick::pick_free(int in_grade_type, bool in_use_card) {
 }
 
 int util_pick::get_pick_cost_index(int in_grade_type) const {
-    return cube_enum::is_grade(in_grade_type) ? GOODS[in_grade_type] : -1;
+    return is_cube_grade(in_grade_type) ? GOODS[in_grade_type] : -1;
 }
 
 std::optional<std::vector<const data::cube_data*>> util_pick::get_pick_enable_vec(int in_grade) const {

@@ -16,6 +16,8 @@
 namespace packbound::logic::dress::full_set {
 
 using equipment::equipment_enum;
+
+using equipment::equipment_kind;
 using full_set_enum::TYPE_NORMAL;
 
 full_set_info* full_set_info_manager::get_item(int in_index) const {
@@ -47,14 +49,14 @@ bool full_set_info_manager::add_normal() {
 
 bool full_set_info_manager::check_equip_exception() {
     if (sets_.empty()) return false;
-    const bool is_below_51 = equipment_enum::is_below_level_for_grade_51(obj::hero_manager::getInstance().level());
+    const bool is_below_51 = equipment_kind::is_below_level_for_grade_51(obj::hero_manager::getInstance().level());
     bool did_change = false;
     for (full_set_info* set : sets_) {
         // The second accessory and the armour are left as they are.
         for (const int slot :
              {equipment_enum::TYPE_WEAPON, equipment_enum::TYPE_SHIELD, equipment_enum::TYPE_ACCESSORY}) {
             const auto* piece = set->equipment_info().get_equipment_info(slot);
-            if (piece && is_below_51 && equipment_enum::is_grade_61(piece->data()->grade()))
+            if (piece && is_below_51 && equipment_kind::is_grade_61(piece->data()->grade()))
                 did_change |= set->unequip_equipment(slot);
         }
     }
@@ -78,7 +80,7 @@ double full_set_info_manager::get_exp(int in_index) const {
 }
 
 bool full_set_info_manager::is_equipped_equipment(int in_type, int in_inventory_index) const {
-    const int type = equipment_enum::piece_type_of_slot(in_type);
+    const int type = equipment_kind::piece_type_of_slot(in_type);
     return in_inventory_index >= 0 && std::any_of(sets_.begin(), sets_.end(), [&](const full_set_info* in_set) {
                return in_set->get_inventory_index(type) == in_inventory_index ||
                       (type == equipment_enum::TYPE_ACCESSORY &&
@@ -88,7 +90,7 @@ bool full_set_info_manager::is_equipped_equipment(int in_type, int in_inventory_
 
 bool full_set_info_manager::is_equipped_equipment_pvp(int in_type, int in_inventory_index) const {
     return in_inventory_index >= 0 && std::any_of(sets_.begin(), sets_.end(), [&](const full_set_info* in_set) {
-               return in_set->pvp_data().get_equipment_inventory_index(equipment_enum::piece_type_of_slot(in_type)) ==
+               return in_set->pvp_data().get_equipment_inventory_index(equipment_kind::piece_type_of_slot(in_type)) ==
                       in_inventory_index;
            });
 }

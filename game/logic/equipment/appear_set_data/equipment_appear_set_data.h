@@ -23,7 +23,7 @@ public:
     int random_index() const;
 
 private:
-    unsigned index_ = logic::equipment::equipment_enum::NONE;
+    unsigned index_ = logic::equipment::equipment_kind::NONE;
     std::vector<obj::reward_data> reward_vec_;
 };
 

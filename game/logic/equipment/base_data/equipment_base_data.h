@@ -27,7 +27,7 @@ private:
     /// The text id of the name.
     std::string name_id_;
     int name_sub_type_ = 0;
-    unsigned type_ = equipment_enum::NONE;
+    unsigned type_ = equipment_kind::NONE;
     int dress_index_ = -1;
     int full_set_index_ = -1;
     std::string icon_file_path_;

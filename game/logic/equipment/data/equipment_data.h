@@ -46,7 +46,7 @@ public:
 private:
     int index_ = -1;
     int base_index_ = -1;
-    unsigned grade_ = equipment_enum::NONE;
+    unsigned grade_ = equipment_kind::NONE;
     int cost_type_ = 0;
     double cost_ = 0;
     bool pick_enable_ = false;

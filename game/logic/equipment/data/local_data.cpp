@@ -5,7 +5,7 @@
 namespace packbound::logic::equipment::data {
 
 void local_data::prepare_rows(std::vector<equipment_data>& in_rows) {
-    std::erase_if(in_rows, [](const equipment_data& in_row) { return in_row.grade() == equipment_enum::NONE; });
+    std::erase_if(in_rows, [](const equipment_data& in_row) { return in_row.grade() == equipment_kind::NONE; });
 }
 
 const equipment_data* local_data::get_data_using_base_index(int in_base_index) const {

@@ -46,7 +46,7 @@ int card_of(unsigned in_grade_type, unsigned in_equipment_type) {
 
 struct pick {
     unsigned grade_type = equipment_enum::GRADE_TYPE_NORMAL;
-    unsigned equipment_type = equipment_enum::NONE;
+    unsigned equipment_type = equipment_kind::NONE;
 };
 
 pick pick_of(int in_card) {
@@ -99,10 +99,10 @@ int equipment_card_enum::get_type_b_61(unsigned in_equipment_type) {
     return card_of(equipment_enum::GRADE_TYPE_B_61, in_equipment_type);
 }
 
-int equipment_card_enum::get_paying_card(unsigned in_grade_type, unsigned in_equipment_type) {
-    if (in_grade_type == equipment_enum::GRADE_TYPE_TOP10) return TYPE_ALL_TOP10;
-    if (in_grade_type == equipment_enum::GRADE_TYPE_TOP20) return TYPE_ALL_TOP20;
-    return get_type(in_equipment_type, in_grade_type);
+int paying_card(unsigned in_grade_type, unsigned in_equipment_type) {
+    if (in_grade_type == equipment_enum::GRADE_TYPE_TOP10) return equipment_card_enum::TYPE_ALL_TOP10;
+    if (in_grade_type == equipment_enum::GRADE_TYPE_TOP20) return equipment_card_enum::TYPE_ALL_TOP20;
+    return equipment_card_enum::get_type(in_equipment_type, in_grade_type);
 }
 
 std::uint32_t equipment_card_enum::get_grade_color(unsigned in_grade_type) {

@@ -39,7 +39,7 @@ struct equipment_card_enum {
 
     /// The pick kind that a card pays for; the normal kind for an unknown card.
     static unsigned get_grade(int in_type);
-    /// The equipment type that a card picks (TYPE_ALL for some); equipment_enum::NONE for an unknown card.
+    /// The equipment type that a card picks (TYPE_ALL for some); equipment_kind::NONE for an unknown card.
     static unsigned get_equipment_type(int in_type);
     /// The card for an equipment type and pick kind, or -1. The top-list cards are reached only by their ids.
     static int get_type(unsigned in_equipment_type, unsigned in_grade_type);
@@ -53,11 +53,11 @@ struct equipment_card_enum {
     static int get_type_a_61(unsigned in_equipment_type);
     static int get_type_b_61(unsigned in_equipment_type);
 
-    /// The card that pays for a pick, the top-list ones included; -1 when there is none.
-    static int get_paying_card(unsigned in_grade_type, unsigned in_equipment_type);
-
     static std::uint32_t get_grade_color(unsigned in_grade_type);
     static std::uint32_t get_grade_color_using_type(int in_type);
 };
+
+/// The card that pays for a pick, the top-list ones included; -1 when there is none.
+int paying_card(unsigned in_grade_type, unsigned in_equipment_type);
 
 } // namespace packbound::logic::equipment::equipment_card

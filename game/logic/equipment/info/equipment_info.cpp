@@ -53,7 +53,7 @@ int equipment_info::base_index() const {
 
 unsigned equipment_info::type() const {
     const auto* base = base_data();
-    return base ? base->type() : equipment_enum::NONE;
+    return base ? base->type() : equipment_kind::NONE;
 }
 
 std::string equipment_info::name() const {

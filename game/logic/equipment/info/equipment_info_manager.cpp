@@ -64,7 +64,7 @@ bool equipment_info_manager::remove_item(int in_inventory_index, bool in_is_save
 
 unsigned equipment_info_manager::total_size() const {
     const auto is_hammer_or_sword = [](const equipment_info* in_piece) {
-        return equipment_enum::is_blacksmith_piece(in_piece->equipment_index());
+        return equipment_kind::is_blacksmith_piece(in_piece->equipment_index());
     };
     return equipment_store::total_size() -
            static_cast<unsigned>(std::count_if(weapon_vec_.begin(), weapon_vec_.end(), is_hammer_or_sword));

@@ -26,8 +26,8 @@ constexpr std::size_t PIECE_LOCK = PIECE_VALUES + equipment_info::SERVER_VALUE_C
 constexpr std::size_t PIECE_FIELD_COUNT = PIECE_LOCK + 1;
 
 bool is_piece_type(unsigned in_type) {
-    return std::find(equipment_enum::PIECE_TYPES.begin(), equipment_enum::PIECE_TYPES.end(), in_type) !=
-           equipment_enum::PIECE_TYPES.end();
+    return std::find(equipment_kind::PIECE_TYPES.begin(), equipment_kind::PIECE_TYPES.end(), in_type) !=
+           equipment_kind::PIECE_TYPES.end();
 }
 
 } // namespace
@@ -76,7 +76,7 @@ const equipment_store::piece_vec& equipment_store::piece_list::list() const { re
 equipment_store::piece_list equipment_store::get_item_vec(unsigned in_type) const {
     if (in_type == equipment_enum::TYPE_ALL) {
         auto all = std::make_shared<piece_vec>();
-        for (const unsigned type : equipment_enum::PIECE_TYPES)
+        for (const unsigned type : equipment_kind::PIECE_TYPES)
             all->insert(all->end(), vec_of(type)->begin(), vec_of(type)->end());
         return piece_list(std::move(all));
     }
@@ -182,7 +182,7 @@ bool equipment_store::load_from_client() {
 engine::json equipment_store::save_info(unsigned in_type) const { return lists::save(get_item_vec(in_type)); }
 
 bool equipment_store::load_info(unsigned in_type, const engine::json& in_data) {
-    for (const unsigned type : equipment_enum::PIECE_TYPES)
+    for (const unsigned type : equipment_kind::PIECE_TYPES)
         if (type == in_type || in_type == equipment_enum::TYPE_ALL) vec_of(type)->clear();
     for (const engine::json* entry : lists::entries(in_data)) {
         const auto piece = engine::make<equipment_info>(-1, -1);
@@ -194,7 +194,7 @@ bool equipment_store::load_info(unsigned in_type, const engine::json& in_data) {
 
 bool equipment_store::load_info_from_server(const network::reply& in_reply) {
     if (in_reply.size() == 0) return false;
-    for (const unsigned type : equipment_enum::PIECE_TYPES) vec_of(type)->clear();
+    for (const unsigned type : equipment_kind::PIECE_TYPES) vec_of(type)->clear();
     for (std::size_t first = FIRST_PIECE_FIELD; first + PIECE_FIELD_COUNT <= in_reply.size();
          first += PIECE_FIELD_COUNT) {
         const auto number = [&](std::size_t in_field) { return in_reply.number(first + in_field).value_or(0); };

@@ -25,7 +25,7 @@ public:
     const ability::data::ability_stat_data* get_ability(int in_count) const;
 
 private:
-    unsigned index_ = equipment_enum::NONE;
+    unsigned index_ = equipment_kind::NONE;
     std::array<std::vector<int>, equipment_enum::TYPE_ARMOR + 1> members_;
     std::array<std::optional<ability::data::ability_stat_data>, equipment_enum::EQUIPMENT_SET_COUNT_MAX + 1> bonuses_;
 };

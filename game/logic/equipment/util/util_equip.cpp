@@ -68,8 +68,7 @@ unsigned check_piece(const equipment_info* in_piece, bool in_is_taken, int in_un
     // A piece whose row has left the tables cannot say who may wear it.
     if (!in_piece || !in_piece->data() || !in_piece->base_data()) return equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST;
     if (in_is_taken) return equipment_enum::EQUIP_RESULT_FAIL_ALREADY_EQUIPPED;
-    if (equipment_enum::is_grade_61(in_piece->data()->grade()) &&
-        equipment_enum::is_below_level_for_grade_51(in_unit_level))
+    if (equipment_kind::is_grade_61(in_piece->data()->grade()) && equipment_kind::is_below_level_for_grade_51(in_unit_level))
         return equipment_enum::EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL;
     return equipment_enum::EQUIP_RESULT_OK;
 }
@@ -102,7 +101,7 @@ unsigned check_pet(const equipment_info& in_piece, int in_pet_index, unsigned in
 
     const obj::pet_info* pet = pet_info_manager::getInstance().get_item(in_pet_index);
     if (!pet) return equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST;
-    if (equipment_enum::piece_type_of_slot(in_slot) != equipment_enum::TYPE_ACCESSORY)
+    if (equipment_kind::piece_type_of_slot(in_slot) != equipment_enum::TYPE_ACCESSORY)
         return equipment_enum::EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
     if (in_slot == equipment_enum::TYPE_ACCESSORY2 && pet->level() < obj::pet_enum::ACCESSORY2_EQIUP_ENABLE_LV)
         return equipment_enum::EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL;
@@ -143,7 +142,7 @@ void take_off(util_equip& in_rules, const Wearers& in_wearers, int in_unit_type,
               int in_inventory_index) {
     for (const auto& wearer : in_wearers) {
         for (unsigned slot = 0; slot < obj::unit_equipment_info::SLOT_COUNT; ++slot) {
-            if (equipment_enum::piece_type_of_slot(slot) != in_type) continue;
+            if (equipment_kind::piece_type_of_slot(slot) != in_type) continue;
             if (wearer->get_inventory_index(slot) == in_inventory_index)
                 in_rules.set_equip(slot, in_unit_type, wearer->index(), -1, false, false);
         }

@@ -117,7 +117,7 @@ unsigned roll_grade(unsigned in_grade_type) {
     case equipment_enum::GRADE_TYPE_B_61:
         return chance::roll({{ABOVE_B_61_PROB_A, equipment_enum::GRADE_A_61}}, equipment_enum::GRADE_B_61);
     case equipment_enum::GRADE_TYPE_A_61: return equipment_enum::GRADE_A_61;
-    default: return equipment_enum::NONE;
+    default: return equipment_kind::NONE;
     }
 }
 
@@ -204,7 +204,7 @@ int util_pick::pick_paid(unsigned in_grade_type, unsigned in_type) {
 
 int util_pick::pick_with_card(unsigned in_grade_type, unsigned in_type, bool in_use_card) {
     equipment_card_info_manager& cards = equipment_card_info_manager::getInstance();
-    const int card = card_enum::get_paying_card(in_grade_type, in_type);
+    const int card = equipment_card::paying_card(in_grade_type, in_type);
     if (in_use_card && (card < 0 || cards.get_count(card) < 1)) return enums::BUY_FAIL_REASON_CARD_SHORTAGE;
 
     int result = enums::BUY_FAIL_REASON_NOT_EXIST;
@@ -242,7 +242,7 @@ int util_pick::pick_normal_multi(unsigned in_type) {
 
 int util_pick::pick_normal_free_ten(unsigned in_type) {
     if (!equipment_card_info_manager::getInstance().use_card(
-            card_enum::get_paying_card(equipment_enum::GRADE_TYPE_NORMAL, in_type), PICK_NORMAL_MULTI_COUNT))
+            equipment_card::paying_card(equipment_enum::GRADE_TYPE_NORMAL, in_type), PICK_NORMAL_MULTI_COUNT))
         return enums::BUY_FAIL_REASON_CARD_SHORTAGE;
     return draw_ten(in_type, false);
 }
@@ -281,8 +281,8 @@ const data::equipment_data* util_pick::choose_free_row(unsigned in_grade_type, u
     if (in_grade_type == equipment_enum::GRADE_TYPE_TOP10) return chance::choose(get_top10_vec());
     if (in_grade_type == equipment_enum::GRADE_TYPE_TOP20) return chance::choose(get_top20_vec());
     const unsigned grade = roll_grade(in_grade_type);
-    const bool draws_type =
-        in_type == equipment_enum::TYPE_ALL && card_enum::get_paying_card(in_grade_type, equipment_enum::TYPE_ALL) >= 0;
+    const bool draws_type = in_type == equipment_enum::TYPE_ALL &&
+                            equipment_card::paying_card(in_grade_type, equipment_enum::TYPE_ALL) >= 0;
     return choose_row(draws_type ? draw_type() : in_type, grade);
 }
 

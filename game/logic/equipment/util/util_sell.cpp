@@ -20,7 +20,7 @@ bool util_sell::sell_all_confirm(unsigned in_type) {
     bool has_rare_piece = false;
     for (equipment_info* piece : inventory().get_item_vec(in_type)) {
         if (std::ssize(pieces) == equipment_enum::SELL_COUNT_MAX) break;
-        if (piece->is_lock() || equipment_enum::is_blacksmith_piece(piece->equipment_index()) ||
+        if (piece->is_lock() || equipment_kind::is_blacksmith_piece(piece->equipment_index()) ||
             equipment_manager::getInstance().is_equipped_using_info(piece))
             continue;
         pieces.emplace_back(piece);

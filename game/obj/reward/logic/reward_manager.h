@@ -97,8 +97,8 @@ public:
     bool show_detail_popup_normal(int in_type, int in_index, int in_value, bool in_is_take = false) const;
     bool show_detail_popup_equipment(int in_equipment_index, equipment_info* in_info, bool in_need_ani, bool in_is_take,
                                      bool in_is_enable_equip,
-                                     unsigned in_pick_grade_type = logic::equipment::equipment_enum::NONE,
-                                     unsigned in_pick_equipment_type = logic::equipment::equipment_enum::NONE) const;
+                                     unsigned in_pick_grade_type = logic::equipment::equipment_kind::NONE,
+                                     unsigned in_pick_equipment_type = logic::equipment::equipment_kind::NONE) const;
     bool show_detail_popup_equipment_card(int in_index, bool in_is_take) const;
     bool show_detail_popup_item(int in_index, int in_value, bool in_is_take = false) const;
     bool show_detail_popup_item_buff_doll(int in_index, bool in_is_hide_time_in_name) const;

@@ -45,7 +45,7 @@ std::string equipment_name(const logic::equipment::data::equipment_data* in_row)
     const auto* const base =
         logic::equipment::base_data::local_data::getInstance().get_data_using_index(in_row->base_index());
     if (!base) return {};
-    return base->name() + (logic::equipment::equipment_enum::is_grade_61(in_row->grade()) ? "(51)" : "");
+    return base->name() + (logic::equipment::equipment_kind::is_grade_61(in_row->grade()) ? "(51)" : "");
 }
 
 } // namespace

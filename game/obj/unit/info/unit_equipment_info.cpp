@@ -10,6 +10,7 @@
 namespace packbound::obj {
 
 using equipment_enum = logic::equipment::equipment_enum;
+using equipment_kind = logic::equipment::equipment_kind;
 using logic::equipment::info::equipment_info_manager;
 
 namespace {
@@ -25,10 +26,10 @@ logic::equipment::info::equipment_info* find_in_bag(int in_inventory_index) {
 bool unit_equipment_info::equip_equipment(unsigned in_slot, int in_inventory_index) {
     if (!is_slot(in_slot)) return false;
     const auto* piece = find_in_bag(in_inventory_index);
-    const unsigned type = piece ? piece->type() : equipment_enum::NONE;
-    if (type == equipment_enum::NONE) return false;
+    const unsigned type = piece ? piece->type() : equipment_kind::NONE;
+    if (type == equipment_kind::NONE) return false;
     // A piece of another kind, as from a damaged save, leaves the slot empty rather than wrongly filled.
-    if (type != equipment_enum::piece_type_of_slot(in_slot)) {
+    if (type != equipment_kind::piece_type_of_slot(in_slot)) {
         slots_[in_slot] = -1;
         return true;
     }

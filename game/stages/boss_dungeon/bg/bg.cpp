@@ -20,8 +20,8 @@ constexpr double STACK_OVERLAP = 2;
 
 namespace bg {
 
-bridge_strip::bridge_strip(std::string in_folder)
-    : folder_(std::move(in_folder)), bottom_line_(enums::HEIGHT() + BELOW_BOTTOM) {}
+bridge_strip::bridge_strip(bridge_list* in_owner, std::string in_folder)
+    : owner_(in_owner), folder_(std::move(in_folder)), bottom_line_(enums::HEIGHT() + BELOW_BOTTOM) {}
 
 void bridge_strip::init() {
     set_touchable(false);
@@ -36,7 +36,11 @@ void bridge_strip::arrange(const std::vector<engine::image*>& in_pictures) {
 }
 
 void bridge_strip::report_loaded() {
-    engine::set_timeout({this, [this] { dispatch_event(EVENT_COMPLETE_LOAD); }}, COMPLETE_DELAY_MS);
+    engine::set_timeout({this,
+                         [this] {
+                             if (bridge_list* const owner = owner_.get()) owner->complete_load();
+                         }},
+                        COMPLETE_DELAY_MS);
 }
 
 bool bridge_strip::reset_pos(double in_start_y) {
@@ -77,7 +81,6 @@ bool bridge_strip::move(double in_step) {
 void bridge_list::init() {
     set_touchable(false);
     bg_ = add_child(make_bg());
-    bg_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &bridge_list::complete_load);
 }
 
 bool bridge_list::reset(double in_start_y) {

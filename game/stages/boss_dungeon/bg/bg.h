@@ -8,13 +8,16 @@ namespace packbound::stages::boss_dungeon {
 
 namespace bg {
 
+class bridge_list;
+
 /// The bridge of the ten-act modes, which each mode's own bridge is: three pictures in a closed loop that scrolls down
 /// under the team. Each time the first picture's top edge comes down across the top of the screen, a walk over the
 /// bridge has ended, and game_enum::EVENT_MOVE_BRIDGE_END goes out game-wide inside that `move`.
 class bridge_strip : public picture_stack {
 public:
-    /// Loads "1.jpg" to "3.jpg" of a folder below "images/". A picture that does not come is left out.
-    explicit bridge_strip(std::string in_folder);
+    /// Loads "1.jpg" to "3.jpg" of a folder below "images/" and tells its owner list once they are in. A picture
+    /// that does not come is left out.
+    bridge_strip(bridge_list* in_owner, std::string in_folder);
 
     /// Stacks the pictures upward, the first one's bottom edge `in_start_y` below the screen. False without pictures.
     bool reset_pos(double in_start_y);
@@ -30,6 +33,7 @@ protected:
     void report_loaded() override;
 
 private:
+    engine::weak<bridge_list> owner_;
     std::string folder_;
     /// A picture whose top edge passes below it comes round to the top; it keeps the screen's height at making.
     double bottom_line_;
@@ -55,8 +59,8 @@ public:
 
 protected:
     void init() override;
-    /// The mode's bridge, from the list's folder.
-    virtual engine::ref<bridge_strip> make_bg() const = 0;
+    /// The mode's bridge, from the list's folder, owned by the list.
+    virtual engine::ref<bridge_strip> make_bg() = 0;
     const std::string& folder() const { return folder_; }
 
 private:
@@ -76,7 +80,7 @@ public:
     using bridge_list::bridge_list;
 
 protected:
-    engine::ref<bridge_strip> make_bg() const override { return engine::make<bg>(folder()); }
+    engine::ref<bridge_strip> make_bg() override { return engine::make<bg>(this, folder()); }
 };
 
 } // namespace bg

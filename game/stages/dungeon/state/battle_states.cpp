@@ -64,7 +64,7 @@ void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
 }
 
 void state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {
-    dungeon::ui_scene& hud = as_dungeon(in_stage).hud();
+    dungeon::ui_scene& hud = *as_dungeon(in_stage).ui_scene();
     if (as_dungeon(in_stage).game_data()->wave_phase > game_data::MAX_ACT)
         hud.result_clear()->show(WORD_FADE_SECONDS);
     else

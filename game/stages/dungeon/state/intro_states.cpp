@@ -106,7 +106,7 @@ void state_intro_run_gate::finish(stage_ingame_abstract* in_stage) {
 }
 
 double state_intro_title_show::begin(stage_ingame_abstract* in_stage) {
-    as_dungeon(in_stage).hud().title()->show(TITLE_FADE_SECONDS);
+    as_dungeon(in_stage).ui_scene()->title()->show(TITLE_FADE_SECONDS);
     return DURATION * speed_factor();
 }
 
@@ -116,7 +116,7 @@ void state_intro_title_show::finish(stage_ingame_abstract* in_stage) {
 
 void state_intro_title_show::exit(stage_ingame_abstract* in_stage) {
     if (!is_dungeon_stage(in_stage)) return;
-    as_dungeon(in_stage).hud().title()->hide(TITLE_FADE_SECONDS);
+    as_dungeon(in_stage).ui_scene()->title()->hide(TITLE_FADE_SECONDS);
 }
 
 void state_intro_item_take::enter(stage_ingame_abstract* in_stage) {

@@ -127,7 +127,7 @@ void state_run_magic_print_before::enter(stage_ingame_abstract* in_stage) {
         stage.deco_scene()->magic_print()->show();
         stage.deco_scene()->magic_print()->set_y(-(magic_print::HEIGHT + distance() - MAGIC_PRINT_MARGIN));
     }
-    for (act_word* const word : {stage.hud().act(), stage.hud().act_small()}) {
+    for (act_word* const word : {stage.ui_scene()->act(), stage.ui_scene()->act_small()}) {
         word->set_info(act);
         word->show(WORD_FADE_SECONDS);
     }
@@ -144,7 +144,7 @@ void state_run_magic_print_before::arrive(stage_ingame_abstract* in_stage) {
 void state_run_magic_print_before::exit(stage_ingame_abstract* in_stage) {
     if (!is_dungeon_stage(in_stage)) return;
     stage_dungeon& stage = as_dungeon(in_stage);
-    stage.hud().act()->hide(WORD_FADE_SECONDS);
+    stage.ui_scene()->act()->hide(WORD_FADE_SECONDS);
     stage.intro_list()->hide();
 }
 

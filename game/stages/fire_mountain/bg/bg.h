@@ -15,7 +15,7 @@ public:
     using boss_dungeon::bg::bridge_list::bridge_list;
 
 protected:
-    engine::ref<boss_dungeon::bg::bridge_strip> make_bg() const override { return engine::make<bg>(folder()); }
+    engine::ref<boss_dungeon::bg::bridge_strip> make_bg() override { return engine::make<bg>(this, folder()); }
 };
 
 } // namespace packbound::stages::fire_mountain::bg

@@ -70,6 +70,13 @@ void result_scene::result_scene::load_next_rebirth_face() {
                                         {this, [wear](const std::string& in_url) { wear(in_url, nullptr); }});
 }
 
+void result_scene::result_scene::on_dispose() {
+    rebirth_paths_.clear();
+    rebirth_faces_.clear();
+    is_rebirth_ = has_rebirth_faces_ = false;
+    picture_stack::on_dispose();
+}
+
 // A missing picture leaves the hall's own in its place, so the rebirth always goes on.
 void result_scene::result_scene::wear_rebirth_faces() {
     const auto& shown = pictures();

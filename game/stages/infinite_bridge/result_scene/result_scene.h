@@ -25,6 +25,8 @@ private:
     bool reports_at_once() const override { return true; }
     void load_next_rebirth_face();
     void wear_rebirth_faces();
+    /// Lets go of the rebirth's pictures and of those still to come, with the room's own.
+    void on_dispose() override;
 
     bool is_rebirth_ = false;
     bool has_rebirth_faces_ = false;

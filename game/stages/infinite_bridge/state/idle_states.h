@@ -11,10 +11,14 @@ bool is_bridge_stage(stage_ingame_abstract* in_stage);
 namespace state {
 
 /// The bridge's rest between floors and while the stage is left.
-class state_idle : public idle_state_abstract, public engine::singleton<state_idle> {};
+class state_idle : public idle_state_abstract, public engine::singleton<state_idle> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_bridge_stage(in_stage); }
+};
 
 /// The bridge's timed hand-over.
-class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {};
+class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_bridge_stage(in_stage); }
+};
 
 } // namespace state
 using namespace state;

@@ -13,6 +13,7 @@ constexpr double LEAVE_VEL = RUN_VEL * 1.3;
 } // namespace
 
 void go_to_next_state::enter(stage_ingame_abstract* in_stage) {
+    if (!owns(in_stage)) return;
     vel_ = LEAVE_VEL;
     move_dist_ = 0;
     hero_dest_y_ = game_enum::get_run_dest_y(in_stage->hero()->range());
@@ -26,6 +27,7 @@ void go_to_next_state::enter(stage_ingame_abstract* in_stage) {
 }
 
 void go_to_next_state::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!owns(in_stage)) return;
     const double step = vel_ * in_elapsed_time;
     if (in_stage->hero()->y() >= hero_dest_y_ && step_to_run_line(in_stage, step)) return;
     scroll_way(in_stage, step);
@@ -40,6 +42,7 @@ void go_to_next_state::execute(stage_ingame_abstract* in_stage, double in_elapse
 }
 
 void go_to_next_state::exit(stage_ingame_abstract* in_stage) {
+    if (!owns(in_stage)) return;
     leave_way(in_stage);
     in_stage->pet_list()->show_hp_gauge();
 }

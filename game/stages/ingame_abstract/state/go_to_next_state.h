@@ -17,6 +17,8 @@ public:
     void exit(stage_ingame_abstract* in_stage) final;
 
 protected:
+    /// Whether the state acts on that stage; a mode's own state does nothing on another mode's stage.
+    virtual bool owns(stage_ingame_abstract* /*in_stage*/) const { return true; }
     /// Puts the gateway, and whatever lies past it, ahead of the team.
     virtual void show_way(stage_ingame_abstract* in_stage) = 0;
     virtual void scroll_way(stage_ingame_abstract* in_stage, double in_step) = 0;

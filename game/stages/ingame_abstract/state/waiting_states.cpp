@@ -39,6 +39,7 @@ void refresh_usable(stage_ingame_abstract* in_stage, bool in_is_enable_state) {
 }
 
 void idle_state_abstract::enter(stage_ingame_abstract* in_stage) {
+    if (!owns(in_stage)) return;
     if (!mode_rules::of(in_stage).idle_stands_team_still()) return forbid_skills(in_stage);
     in_stage->hero()->ani_idle();
     in_stage->controller()->set_fps(enums::FPS_NORMAL);

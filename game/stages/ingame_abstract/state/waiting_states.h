@@ -7,13 +7,24 @@
 namespace packbound::stages {
 
 /// A mode's own state over a shared one: `Mode` is a tag that each mode declares, so that two modes built on one
-/// base still have states of their own.
-template <class Base, class Mode> class own_state : public Base, public engine::singleton<own_state<Base, Mode>> {};
+/// base still have states of their own. A tag with a static `owns(stage)` makes the state do nothing on another
+/// mode's stage.
+template <class Base, class Mode> class own_state : public Base, public engine::singleton<own_state<Base, Mode>> {
+protected:
+    bool owns(stage_ingame_abstract* in_stage) const override {
+        if constexpr (requires { Mode::owns(in_stage); })
+            return Mode::owns(in_stage);
+        else
+            return Base::owns(in_stage);
+    }
+};
 
 /// Nothing happens until somebody else changes the state.
 class idle_state_abstract : public battle_state {
 protected:
     void enter(stage_ingame_abstract* in_stage) override;
+    /// Whether the state acts on that stage; a mode's own state does nothing on another mode's stage.
+    virtual bool owns(stage_ingame_abstract* /*in_stage*/) const { return true; }
 };
 
 /// Offers the revival stone when one may be used, or else the mode's revival screen.

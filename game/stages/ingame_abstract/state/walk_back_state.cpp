@@ -14,6 +14,7 @@ constexpr double WALK_BACK_VEL = RUN_VEL * 1.3;
 } // namespace
 
 void walk_back_state::enter(stage_ingame_abstract* in_stage) {
+    if (!owns(in_stage)) return;
     distance_ = enums::HEIGHT();
     move_dist_ = 0;
     vel_ = WALK_BACK_VEL;
@@ -22,6 +23,7 @@ void walk_back_state::enter(stage_ingame_abstract* in_stage) {
 }
 
 void walk_back_state::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!owns(in_stage)) return;
     const double step = vel_ * in_elapsed_time;
     move_team(in_stage, step);
     move_dist_ += step;

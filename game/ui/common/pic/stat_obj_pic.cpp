@@ -13,6 +13,8 @@ namespace packbound {
 namespace {
 
 using logic::equipment::equipment_enum;
+
+using logic::equipment::equipment_kind;
 using cube_enum = logic::cube::cube_enum;
 
 constexpr position LV_POS{-12, 60};
@@ -117,7 +119,7 @@ bool equipment_pic::set_info(int in_equipment_index, bool in_is_direct) {
     show_obj(base->icon_file_path(), in_is_direct,
              equipment_enum::get_total_grade(row->grade()) == equipment_enum::GRADE_A &&
                  !equipment_enum::is_billy_short_sword(index_),
-             equipment_enum::is_grade_61(row->grade()));
+             equipment_kind::is_grade_61(row->grade()));
     pic_set_symbol_->reset();
     for (const set_symbol& symbol : SET_SYMBOLS) {
         if (symbol.base_index != base->index()) continue;

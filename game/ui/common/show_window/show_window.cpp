@@ -20,6 +20,7 @@ namespace packbound {
 namespace {
 
 using equipment_enum = logic::equipment::equipment_enum;
+using equipment_kind = logic::equipment::equipment_kind;
 
 constexpr double MIN_FADE_SECONDS = 1.5;
 constexpr double MAX_FADE_SECONDS = 2.5;
@@ -239,13 +240,13 @@ bool equipment_show_window::show() { return show_inner(*this, window_, true); }
 bool equipment_show_window::hide() { return show_inner(*this, window_, false); }
 
 void equipment_show_window::on_dispose() {
-    type_ = equipment_enum::NONE;
-    grade_type_ = equipment_enum::NONE;
+    type_ = equipment_kind::NONE;
+    grade_type_ = equipment_kind::NONE;
     sprite::on_dispose();
 }
 
 void equipment_show_window::show_overview() const {
-    if (type_ == equipment_enum::NONE || grade_type_ == equipment_enum::NONE) return;
+    if (type_ == equipment_kind::NONE || grade_type_ == equipment_kind::NONE) return;
     popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_PICK_OVERVIEW,
                                       equipment_pick_overview_arg{type_, grade_type_, is_pick_premium_});
 }

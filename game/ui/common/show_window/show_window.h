@@ -165,8 +165,8 @@ private:
     engine::ref<engine::image> img_legend_;
     engine::ref<engine::image> img_lv_51_;
     engine::ref<engine::button> btn_;
-    unsigned type_ = logic::equipment::equipment_enum::NONE;
-    unsigned grade_type_ = logic::equipment::equipment_enum::NONE;
+    unsigned type_ = logic::equipment::equipment_kind::NONE;
+    unsigned grade_type_ = logic::equipment::equipment_kind::NONE;
     bool is_pick_premium_;
 };
 

@@ -5,22 +5,11 @@
 
 namespace packbound {
 
-picture_tab* picture_tab::make(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_icon,
-                               std::string_view in_caption, const look& in_look) {
-    if (!in_atlas || !in_atlas->get_texture(in_icon) || !in_atlas->get_texture("check")) return nullptr;
-    return engine::make<picture_tab>(in_type, in_atlas, in_icon, in_caption, in_look);
+bool picture_tab::has_pictures(const engine::texture_atlas* in_atlas, std::string_view in_icon) {
+    return in_atlas && in_atlas->get_texture(in_icon) && in_atlas->get_texture("check");
 }
 
-std::vector<picture_tab*> picture_tab::add_all(tab_list_abstract* in_bar, const engine::texture_atlas* in_atlas,
-                                               std::initializer_list<entry> in_entries, const look& in_look) {
-    std::vector<picture_tab*> made;
-    for (const entry& each : in_entries) {
-        picture_tab* const tab = make(each.type, in_atlas, each.icon, lang_text(each.caption), in_look);
-        if (tab) in_bar->add_tab(tab);
-        made.push_back(tab);
-    }
-    return made;
-}
+std::string picture_tab::caption_of(int in_caption) { return lang_text(in_caption); }
 
 picture_tab::picture_tab(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_icon,
                          std::string_view in_caption, const look& in_look)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,20 +29,38 @@ public:
         int caption;
     };
 
-    /// Makes the tabs of a table in its order and adds them to the bar. The answer holds one place per entry, null
-    /// where the atlas lacks the entry's picture or the mark, so that the tab is left out.
-    static std::vector<picture_tab*> add_all(tab_list_abstract* in_bar, const engine::texture_atlas* in_atlas,
-                                             std::initializer_list<entry> in_entries, const look& in_look);
+    /// Makes the tabs of a table in its order and adds them to the bar, each of the bar's own tab class. The answer
+    /// holds one place per entry, null where the atlas lacks the entry's picture or the mark, so that the tab is left
+    /// out.
+    template <class Tab = picture_tab>
+    static std::vector<Tab*> add_all(tab_list_abstract* in_bar, const engine::texture_atlas* in_atlas,
+                                     std::initializer_list<entry> in_entries, const look& in_look) {
+        std::vector<Tab*> made;
+        for (const entry& each : in_entries) {
+            Tab* const tab = make<Tab>(each.type, in_atlas, each.icon, caption_of(each.caption), in_look);
+            if (tab) in_bar->add_tab(tab);
+            made.push_back(tab);
+        }
+        return made;
+    }
 
     /// Answers null, making nothing, when the atlas lacks the picture or the mark.
-    static picture_tab* make(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_icon,
-                             std::string_view in_caption, const look& in_look);
+    template <class Tab = picture_tab>
+    static Tab* make(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_icon,
+                     std::string_view in_caption, const look& in_look) {
+        if (!has_pictures(in_atlas, in_icon)) return nullptr;
+        return engine::make<Tab>(in_type, in_atlas, in_icon, in_caption, in_look);
+    }
 
     picture_tab(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_icon,
                 std::string_view in_caption, const look& in_look);
 
 protected:
     void init_img_check(const engine::texture_atlas* in_atlas) override;
+
+private:
+    static bool has_pictures(const engine::texture_atlas* in_atlas, std::string_view in_icon);
+    static std::string caption_of(int in_caption);
 };
 
 } // namespace packbound

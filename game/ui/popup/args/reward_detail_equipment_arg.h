@@ -13,8 +13,8 @@ struct reward_detail_equipment_arg {
     bool need_ani = false;
     bool is_take = false;
     bool is_enable_equip = false;
-    unsigned pick_grade_type = logic::equipment::equipment_enum::NONE;
-    unsigned pick_equipment_type = logic::equipment::equipment_enum::NONE;
+    unsigned pick_grade_type = logic::equipment::equipment_kind::NONE;
+    unsigned pick_equipment_type = logic::equipment::equipment_kind::NONE;
 };
 
 } // namespace packbound

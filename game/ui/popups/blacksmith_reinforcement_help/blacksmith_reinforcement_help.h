@@ -50,12 +50,10 @@ public:
 };
 } // namespace tab
 
-/// The base of the help's tabs, whose pages turn without a sound.
-class part_abstract : public ui::common::part_abstract {
+/// The base of the help's tabs: pages without a list, which turn without a sound.
+class part_abstract : public ui::common::page_part {
 public:
-    explicit part_abstract(engine::texture_atlas* in_atlas) : ui::common::part_abstract(in_atlas) {
-        arrows_click_ = false;
-    }
+    explicit part_abstract(engine::texture_atlas* in_atlas) : ui::common::page_part(in_atlas) { arrows_click_ = false; }
 };
 
 /// A page that draws from the forge's atlas.

@@ -45,7 +45,7 @@ void buff_doll_buy_confirm::init_notes() {
 }
 
 void buff_doll_buy_confirm::refresh() {
-    show_texts(lang_text(lang_enum::SKILL_BUY_CONFIRM, obj::item_enum::get_buff_doll_normal_name(item_index_)));
+    show_question(lang_text(lang_enum::SKILL_BUY_CONFIRM, obj::item_enum::get_buff_doll_normal_name(item_index_)));
 }
 
 } // namespace packbound::ui::popups

@@ -607,17 +607,26 @@ private:
     void draw(const entrance_info& row) {
         if (banner_ && !row.picture.empty()) banner_->set_pic_using_url("", img_path(row.picture));
         lay_texts(row);
-        // A locked row keeps its button, which takes no touches there, under the lock.
+        draw_buttons(row);
+        draw_lock(row);
+    }
+
+    // The free entry or the price, whichever the row offers now.
+    void draw_buttons(const entrance_info& row) {
         btn_price_->set_visible(row.kind == entrance_info::offer::price);
-        btn_price_->set_touchable(!row.is_locked);
         if (row.kind == entrance_info::offer::price) {
             if (rows_.shows_time)
                 btn_price_time_->set_info2(row.pay_type, row.cost, row.note);
             else
                 btn_price_->set_info(row.pay_type, row.cost);
         }
+        if (rows_.is_entry) btn_free_->set_visible(row.kind == entrance_info::offer::free);
+    }
+
+    // A locked row keeps its buttons, which take no touches there, under the lock.
+    void draw_lock(const entrance_info& row) {
+        btn_price_->set_touchable(!row.is_locked);
         if (!rows_.is_entry) return;
-        btn_free_->set_visible(row.kind == entrance_info::offer::free);
         btn_free_->set_touchable(!row.is_locked);
         img_lock_->set_visible(row.is_locked);
     }
@@ -685,6 +694,20 @@ protected:
     void redraw_title() {
         shown_.title = look().title;
         txt_title_->set_text(shown_.title);
+    }
+    /// Sets only the two buttons anew from what the record now says: the picture, the lines and the lock stay.
+    void redraw_buttons() {
+        const entrance_info now = look();
+        shown_.kind = now.kind;
+        shown_.pay_type = now.pay_type;
+        shown_.cost = now.cost;
+        shown_.note = now.note;
+        draw_buttons(shown_);
+    }
+    /// Writes only the clear-users line anew.
+    void redraw_clear_users() {
+        shown_.clear_users = look().clear_users;
+        if (txt_clear_user_count_) txt_clear_user_count_->set_text(shown_.clear_users);
     }
 
 private:
@@ -1139,7 +1162,7 @@ public:
     /// Sets the buttons from the free entries and the keys as they stand; false without a record.
     bool refresh_btn() {
         if (!this->has_record()) return false;
-        this->redraw();
+        this->redraw_buttons();
         return true;
     }
 };
@@ -1257,20 +1280,20 @@ public:
     bool refresh_btn(const std::string& in_time) {
         if (!has_record()) return false;
         time_ = in_time;
-        redraw();
+        redraw_buttons();
         return true;
     }
     /// The boss dungeon's row names the stage the next run plays; false for any other row.
     bool refresh_clear_count() {
         if (dungeon_index() != special::INDEX_BOSS_DUNGEON) return false;
-        redraw();
+        redraw_title();
         return true;
     }
     /// The players that the server counts at the next stage; false for a count below 0.
     bool set_clear_user_count(int in_count) {
         if (in_count < 0) return false;
         clear_users_ = in_count;
-        if (has_record()) redraw();
+        if (has_record()) redraw_clear_users();
         return true;
     }
 

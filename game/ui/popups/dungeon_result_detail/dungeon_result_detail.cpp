@@ -147,7 +147,7 @@ engine::texture* reward_name_row::own_slot() const { return atlas_ ? atlas_->fin
 engine::callback<> reward_name_row::open_detail() {
     return unless_dragged({this, [this] {
                                sound_manager::getInstance().play_effect(0);
-                               obj::reward_manager::getInstance().show_detail_popup(info());
+                               obj::reward_manager::getInstance().show_detail_popup(reward());
                            }});
 }
 
@@ -155,7 +155,8 @@ void reward_name_row::refresh() {
     // A row in a fling waits for the list's redraw once it slows.
     if (is_strong_auto_move()) return;
     if (slot_) slot_->remove_from_parent(true);
-    if (const auto picture = reward_slot_factory::getInstance().make(info())) {
+    const obj::reward_data shown = reward();
+    if (const auto picture = reward_slot_factory::getInstance().make(shown)) {
         picture->set_touchable(false);
         if (kind_ == kind::to_win)
             if (auto* const piece = dynamic_cast<reward_slot_equipment*>(picture.get()))
@@ -163,9 +164,9 @@ void reward_name_row::refresh() {
         picture->set_position(0, SLOT_Y);
         slot_ = add_child(picture.get());
     }
-    txt_name_->set_text(obj::str_reward(info()));
-    if (const std::optional<theme::color> color = name_color(info(), kind_)) txt_name_->set_color(*color);
-    const std::vector<stat_line> lines = stat_lines(info(), kind_);
+    txt_name_->set_text(obj::str_reward(shown));
+    if (const std::optional<theme::color> color = name_color(shown, kind_)) txt_name_->set_color(*color);
+    const std::vector<stat_line> lines = stat_lines(shown, kind_);
     // A name alone stands in the middle of its row.
     txt_name_->set_y(lines.empty() ? (ROW_HEIGHT - NAME_HEIGHT) / 2 : NAME_TOP);
     for (int at = 0; at < std::ssize(stat_lines_); ++at) {

@@ -12,8 +12,8 @@ namespace packbound::ui::popups {
 class result_gold;
 
 /// A reward on its slot with its name in its grade's colour and, for equipment, its stats; a touch on the slot opens
-/// its details. Each kind of row makes its own stat lines.
-class reward_name_row : public list_row<obj::reward_data> {
+/// its details. Each kind of row keeps its own record, says which reward it stands for and makes its own stat lines.
+class reward_name_row : public row_layer {
 public:
     static constexpr double HEIGHT = 128;
 
@@ -32,6 +32,8 @@ public:
         : width_(in_width), atlas_(in_atlas), kind_(in_kind) {}
 
 protected:
+    /// The reward that the row's record stands for; there is one from `refresh` on.
+    virtual obj::reward_data reward() const = 0;
     /// Makes the row's stat lines and answers them, top to bottom.
     virtual std::vector<engine::text_field*> make_stat_lines() = 0;
     /// A stat line at that place under the name, hidden until a record fills it.
@@ -138,14 +140,15 @@ namespace reward_detail {
 namespace list {
 
 /// A reward gained, with its name and, for a piece, its first four stats as rolled.
-class item : public reward_name_row {
+class item : public list_row<obj::reward_data, reward_name_row> {
 public:
     static constexpr double WIDTH = 608;
     static constexpr int STAT_LINES = 4;
 
-    explicit item(const engine::texture_atlas* in_atlas) : reward_name_row(WIDTH, in_atlas, kind::gained) {}
+    explicit item(const engine::texture_atlas* in_atlas) : list_row(WIDTH, in_atlas, kind::gained) {}
 
 private:
+    obj::reward_data reward() const override { return info(); }
     std::vector<engine::text_field*> make_stat_lines() override;
 
     std::array<engine::ref<engine::text_field>, STAT_LINES> txt_stat_vec_;

@@ -46,19 +46,20 @@ const logic::dungeon::data::dungeon_data* row_of(int in_index) {
 }
 
 // The candidates of a tab, major ones first, as their table rows name them; a row named twice is listed twice.
-std::vector<obj::reward_data> rewards_of(const logic::dungeon::data::dungeon_data& in_row, int in_type) {
+std::vector<const logic::dungeon::reward::dungeon_reward_data*>
+rewards_of(const logic::dungeon::data::dungeon_data& in_row, int in_type) {
     // Only the two reward tabs list anything.
     if (in_type != dungeon_reward::TYPE_EQUIPMENT && in_type != dungeon_reward::TYPE_ITEM) return {};
     std::vector<int> named;
     for (const auto& major : in_row.reward_vec()) named.push_back(major.dungeon_reward_index());
     for (const auto& sub : in_row.reward_sub_vec()) named.push_back(sub.dungeon_reward_index());
-    std::vector<obj::reward_data> rewards;
+    std::vector<const logic::dungeon::reward::dungeon_reward_data*> rewards;
     for (const int index : named) {
         const auto* const found = logic::dungeon::reward::local_data::getInstance().get_data_using_index(index);
         if (!found) continue;
         if ((in_type == dungeon_reward::TYPE_EQUIPMENT) != obj::reward_enum::is_equipment_type(found->reward_type()))
             continue;
-        rewards.push_back({found->reward_type(), found->reward_index(), found->reward_value(), 1});
+        rewards.push_back(found);
     }
     return rewards;
 }
@@ -80,6 +81,10 @@ std::vector<obj::unit_index_lv_data> monsters_of(const logic::dungeon::data::dun
 } // namespace
 
 namespace list {
+
+obj::reward_data item::reward() const {
+    return {info()->reward_type(), info()->reward_index(), info()->reward_value(), 1};
+}
 
 std::vector<engine::text_field*> item::make_stat_lines() {
     txt_stat_ = add_stat_line(0);

@@ -13,6 +13,10 @@ namespace packbound::logic::dungeon::data {
 class dungeon_data;
 } // namespace packbound::logic::dungeon::data
 
+namespace packbound::logic::dungeon::reward {
+class dungeon_reward_data;
+} // namespace packbound::logic::dungeon::reward
+
 namespace packbound::ui::popups::dungeon_reward {
 
 namespace tab {
@@ -39,14 +43,17 @@ public:
 
 namespace list {
 
-/// One reward the dungeon may give: its picture, its name and, for a piece of equipment, what it may roll.
-class item : public reward_name_row {
+/// One reward the dungeon may give, a row of the dungeon reward table: its picture, its name and, for a piece of
+/// equipment, what it may roll.
+class item : public list_row<const logic::dungeon::reward::dungeon_reward_data*, reward_name_row> {
 public:
     static constexpr double WIDTH = 608;
 
-    explicit item(const engine::texture_atlas* in_atlas) : reward_name_row(WIDTH, in_atlas, kind::to_win) {}
+    explicit item(const engine::texture_atlas* in_atlas) : list_row(WIDTH, in_atlas, kind::to_win) {}
 
 private:
+    /// The table row's type, index and value, with no record attached.
+    obj::reward_data reward() const override;
     std::vector<engine::text_field*> make_stat_lines() override;
 
     engine::ref<engine::text_field> txt_stat_;
@@ -55,7 +62,7 @@ private:
 };
 
 /// What one of the tabs says that the dungeon may give, as its rows name them.
-class list : public list_view<obj::reward_data> {
+class list : public list_view<const logic::dungeon::reward::dungeon_reward_data*> {
 public:
     explicit list(const engine::texture_atlas* in_atlas);
     /// The equipment for the equipment tab, every other reward for the item tab; false when that leaves none.

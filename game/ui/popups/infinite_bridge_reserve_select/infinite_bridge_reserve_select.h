@@ -6,6 +6,9 @@ namespace packbound::ui::popups {
 
 namespace infinite_bridge_reserve_select::stage {
 
+/// A floor of the reserve's pages: the same cell as the move's.
+using stage_item = infinite_bridge_map_select::stage::stage_item;
+
 /// Eleven pages of twenty floors, ten apart, turned with two arrows beside the grid.
 class stage_list : public infinite_bridge_map_select::stage::stage_list_abstract {
 public:

@@ -58,6 +58,7 @@ private:
     bool has_subject() const override;
     engine::ref<monster_pet_stat> make_stat(const engine::rect& in_room) override;
     void build_parts(const engine::rect& in_room) override;
+    void fill() override;
     void fill_panels() override;
     void show_stat() override;
     void show_skill() override;

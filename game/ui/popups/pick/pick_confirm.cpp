@@ -24,12 +24,13 @@ void pick_confirm_base::init_contents() {
     complete_init();
 }
 
-void pick_confirm_base::init_notes() { txt_note_ = kit::add_text(group_, NOTE_BOX, "", NOTE_STYLE); }
+engine::ref<engine::text_field> pick_confirm_base::add_note_line() {
+    return engine::ref<engine::text_field>(kit::add_text(group_, NOTE_BOX, "", NOTE_STYLE));
+}
 
-void pick_confirm_base::show_texts(std::string_view in_question, std::string_view in_note) {
+void pick_confirm_base::show_question(std::string_view in_question) {
     remove_click_event();
     set_message(in_question);
-    if (txt_note_) txt_note_->set_text(in_note);
 }
 
 void pick_confirm_base::confirm_with(const engine::callback<>& in_callback) {

@@ -14,28 +14,34 @@ class pick_confirm_base : public message_panel {
 protected:
     void init_contents() override;
     void onClose() override;
-    /// Adds what stands under the question: by default one line that each showing fills.
-    virtual void init_notes();
-    /// Shows the question and the line under it, which may be empty.
-    void show_texts(std::string_view in_question, std::string_view in_note = {});
+    /// Adds what stands under the question.
+    virtual void init_notes() = 0;
+    /// Shows the question.
+    void show_question(std::string_view in_question);
+    /// The one line under a pick's question, which each showing fills.
+    engine::ref<engine::text_field> add_note_line();
     virtual void on_confirm() = 0;
     /// Runs the callback once per showing, then closes.
     void confirm_with(const engine::callback<>& in_callback);
-
-private:
-    engine::ref<engine::text_field> txt_note_;
 };
 
 /// One pick confirmation for each kind of argument; what it says comes from the argument.
 template <class Arg> class pick_confirm : public popup_with<Arg, pick_confirm_base> {
 private:
-    void init_notes() override { pick_confirm_base::init_notes(); }
+    void init_notes() override { txt_note_ = this->add_note_line(); }
     void refresh() override;
+    /// Shows the question and the line under it, which may be empty.
+    void show_texts(std::string_view in_question, std::string_view in_note = {}) {
+        this->show_question(in_question);
+        if (txt_note_) txt_note_->set_text(in_note);
+    }
     void on_confirm() override { this->confirm_with(this->arg_.callback); }
     void onHide() override {
         popup_with<Arg, pick_confirm_base>::onHide();
         popup_manager::getInstance().remove_item(this->id());
     }
+
+    engine::ref<engine::text_field> txt_note_;
 };
 
 /// A paid premium pick of equipment, with its pity line.

@@ -79,7 +79,7 @@ void equipment_pick_normal_free_multi_result::init_contents() {
 }
 
 bool equipment_pick_normal_free_multi_result::has_cards() const {
-    const int card = card_enum::get_paying_card(ee::GRADE_TYPE_NORMAL, arg_.type);
+    const int card = logic::equipment::equipment_card::paying_card(ee::GRADE_TYPE_NORMAL, arg_.type);
     return card >= 0 && logic::equipment::equipment_card::equipment_card_info_manager::getInstance().get_count(card) >=
                             card_enum::PICK_NORMAL_MULTI_COUNT;
 }

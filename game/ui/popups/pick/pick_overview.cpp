@@ -118,7 +118,8 @@ void append_rows(std::vector<overview_entry>& out_entries,
 std::vector<overview_entry> equipment_pick_entries(unsigned in_type, unsigned in_grade_type) {
     std::vector<overview_entry> entries;
     const equipment_manager& picks = equipment_manager::getInstance();
-    if (in_type == ee::NONE || in_grade_type == ee::NONE) return entries;
+    if (in_type == logic::equipment::equipment_kind::NONE || in_grade_type == logic::equipment::equipment_kind::NONE)
+        return entries;
     if (in_grade_type == ee::GRADE_TYPE_TOP10) {
         append_rows(entries, picks.get_top10_vec());
         return entries;

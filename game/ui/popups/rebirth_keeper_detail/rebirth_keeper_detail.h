@@ -160,7 +160,6 @@ private:
     engine::ref<contents::character_detail::detail_part> make_gear_part(const engine::rect& in_room) const override;
     engine::ref<contents::character_detail::detail_part> make_skill_part(const engine::rect& in_room) const override;
     bool is_gray() const override { return false; }
-    bool restores_stat_bar() const override { return false; }
     engine::sprite* add_view(engine::sprite* io_group) override;
     void refresh_view() override { view_->refresh(); }
     void select_menu(int in_menu) override { view_->select_menu(in_menu); }

@@ -30,6 +30,7 @@ namespace packbound::ui::popups {
 namespace {
 
 using equipment_enum = logic::equipment::equipment_enum;
+using equipment_kind = logic::equipment::equipment_kind;
 using cube_enum = logic::cube::cube_enum;
 using logic::cube::cube_manager;
 using logic::equipment::equipment_manager;
@@ -199,7 +200,7 @@ void reward_detail_equipment::reward_detail_equipment::equip() {
                                                obj::outfit::current_info()->index(),
                                                arg_.equipment_info->inventory_index(), true, true);
     // After a pick the page stays, for the next one.
-    if (arg_.pick_grade_type == equipment_enum::NONE) {
+    if (arg_.pick_grade_type == equipment_kind::NONE) {
         hide();
     } else {
         arg_.need_ani = false;
@@ -213,8 +214,7 @@ stat_obj_detail::repeat_pick reward_detail_equipment::reward_detail_equipment::m
     if (kind < 0) return {};
     namespace cards = logic::equipment::equipment_card;
     const engine::callback<> pay{this, [=] { equipment_manager::getInstance().pick_paid(kind, type); }};
-    return {cards::equipment_card_info_manager::getInstance().get_count(
-                cards::equipment_card_enum::get_paying_card(kind, type)),
+    return {cards::equipment_card_info_manager::getInstance().get_count(cards::paying_card(kind, type)),
             equipment_manager::getInstance().get_pick_cost_index(type, kind),
             {this, [=] { equipment_manager::getInstance().pick_with_card(kind, type, true); }},
             {this, [=] { equipment_manager::getInstance().show_pick_premium_confirm_popup(kind, type, pay); }}};

@@ -255,7 +255,7 @@ TEST_F(equipment_rules, a_piece_whose_row_has_left_the_table_fits_nobody) {
 
     EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_HERO, 0, 99, gone, equipment_enum::TYPE_ACCESSORY, false),
               equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST);
-    EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_HERO, 0, 99, gone, equipment_enum::NONE, false),
+    EXPECT_EQ(gear().is_enable_equip(UNIT_TYPE_HERO, 0, 99, gone, equipment_kind::NONE, false),
               equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST);
     EXPECT_EQ(gear().is_enable_equip_pvp(UNIT_TYPE_HERO, 0, 99, gone, equipment_enum::TYPE_ACCESSORY, false),
               equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST);

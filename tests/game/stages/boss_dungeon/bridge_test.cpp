@@ -17,10 +17,14 @@ namespace {
 class act_bridge : public game_test {
 protected:
     bg::bg* add_bridge(const std::string& in_folder) {
-        bg::bg* const made = game_manager::getInstance().vexel_root->add_child(engine::make<bg::bg>(in_folder));
-        game_manager::getInstance().add_event_listener(game_enum::EVENT_MOVE_BRIDGE_END, made,
-                                                       [this] { ++walks_ended_; });
+        bg::bg* const made =
+            game_manager::getInstance().vexel_root->add_child(engine::make<bg::bg>(nullptr, in_folder));
+        count_walks(made);
         return made;
+    }
+    void count_walks(engine::object* in_owner) {
+        game_manager::getInstance().add_event_listener(game_enum::EVENT_MOVE_BRIDGE_END, in_owner,
+                                                       [this] { ++walks_ended_; });
     }
 
     int walks_ended_ = 0;
@@ -42,17 +46,18 @@ TEST_F(act_bridge, without_its_pictures_it_still_loads_and_ends_each_walk_after_
 }
 
 TEST_F(act_bridge, a_walk_ends_each_time_the_first_picture_comes_down_across_the_top) {
-    bg::bg* const whole = add_bridge("full_img/boss_dungeon/");
+    // The bridge tells its owner list, which tells the field, once, after its maker has returned.
+    bg::bg_list* const whole =
+        game_manager::getInstance().vexel_root->add_child(engine::make<bg::bg_list>("full_img/boss_dungeon/"));
+    count_walks(whole);
     int told = 0;
-    whole->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, whole, [&told] { ++told; });
+    whole->add_event_listener(bg::bridge_list::EVENT_COMPLETE_LOAD, whole, [&told] { ++told; });
     EXPECT_EQ(told, 0);
     run(1);
-    ASSERT_TRUE(whole->is_loaded());
-    // The owner hears of it once, after its maker has returned.
     EXPECT_EQ(told, 1);
     EXPECT_EQ(engine::problems(), std::vector<std::string>{});
     // Stacked with the first picture's top at the screen's top less a step, a step brings it across.
-    ASSERT_TRUE(whole->reset_pos(0));
+    ASSERT_TRUE(whole->reset(0));
     int moves = 0;
     while (walks_ended_ == 0 && moves++ < 10'000) whole->move(10);
     EXPECT_EQ(walks_ended_, 1);

@@ -88,10 +88,10 @@ bool stat_lines::set_info(const equipment_info* in_piece) {
 
 void stat::init() {
     stat_lines::init();
-    const double width = std::min(OPTION_WIDTH, width_);
     for (int position = 0; position < OPTION_COUNT; ++position) {
-        option_vec_.emplace_back(kit::add_text(this, {0, 0, width, 54}, "", theme::BODY.sized(20).colored(OPTION_COLOR),
-                                               text_align_enum::LEFT, text_align_enum::TOP));
+        option_vec_.emplace_back(kit::add_text(this, {0, 0, OPTION_WIDTH, 54}, "",
+                                               theme::BODY.sized(20).colored(OPTION_COLOR), text_align_enum::LEFT,
+                                               text_align_enum::TOP));
         option_vec_.back()->set_visible(false);
     }
 }

@@ -16,6 +16,7 @@ namespace packbound::contents::character_manage::inventory::info {
 namespace {
 
 using equipment_enum = logic::equipment::equipment_enum;
+using equipment_kind = logic::equipment::equipment_kind;
 
 constexpr double LINE_HEIGHT = 38;
 constexpr double DIFFERENCE_WIDTH = 160;
@@ -139,9 +140,9 @@ bool info_stat::set_info(const equipment_info* in_piece_or_null, int in_slot_typ
     // The set's bonuses are lit by what the hero wears, also for a pet's piece.
     if (const obj::outfit::full_set_info* const hero = obj::outfit::current_info()) {
         in_against.has_hero = true;
-        for (std::size_t at = 0; at < equipment_enum::PIECE_TYPES.size(); ++at) {
+        for (std::size_t at = 0; at < equipment_kind::PIECE_TYPES.size(); ++at) {
             const equipment_info* const worn =
-                obj::outfit::get_piece(*hero, equipment_enum::PIECE_TYPES[at], is_pvp_mode_);
+                obj::outfit::get_piece(*hero, equipment_kind::PIECE_TYPES[at], is_pvp_mode_);
             if (worn) in_against.hero_designs[at] = worn->base_index();
         }
     }

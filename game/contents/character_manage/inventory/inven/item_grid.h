@@ -152,7 +152,7 @@ private:
     std::vector<engine::ref<stat_obj_info>> selected_;
     int unit_type_ = -1;
     int unit_index_ = -1;
-    unsigned equipment_type_ = logic::equipment::equipment_enum::NONE;
+    unsigned equipment_type_ = logic::equipment::equipment_kind::NONE;
 };
 
 /// One cell of a grid: the contents of its kind (an item, an empty place, the button), made anew only when the kind

@@ -10,7 +10,7 @@ bool list::equip(const stat_obj_info* in_item) const {
     const auto* const piece = dynamic_cast<const equipment_info*>(in_item);
     const auto* const base = piece ? piece->base_data() : nullptr;
     if (!base) return false;
-    const unsigned slot = equipment_type() != logic::equipment::equipment_enum::NONE ? equipment_type() : base->type();
+    const unsigned slot = equipment_type() != logic::equipment::equipment_kind::NONE ? equipment_type() : base->type();
     return logic::equipment::equipment_manager::getInstance().set_equip(slot, unit_type(), unit_index(),
                                                                         piece->inventory_index(), true, true);
 }

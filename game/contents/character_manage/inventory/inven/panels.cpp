@@ -16,6 +16,8 @@ namespace packbound::contents::character_manage {
 namespace {
 
 using logic::equipment::equipment_enum;
+
+using logic::equipment::equipment_kind;
 using namespace logic::stat_obj::stat_obj_enum;
 using logic::cube::cube_manager;
 using logic::equipment::equipment_manager;
@@ -83,7 +85,7 @@ grid_listing list_bag_pieces(int in_piece_type, bool in_is_pvp) {
                        [in_is_pvp](const stat_obj_info& in_piece) {
                            // The duel editor hides what a duel loadout holds; what the hero wears stays offered.
                            const equipment_manager& pieces = equipment_manager::getInstance();
-                           return !equipment_enum::is_blacksmith_piece(in_piece.obj_index()) &&
+                           return !equipment_kind::is_blacksmith_piece(in_piece.obj_index()) &&
                                   !(in_is_pvp ? pieces.is_equipped_using_info_pvp(as_piece(in_piece))
                                               : pieces.is_equipped_using_info(as_piece(in_piece)));
                        });

@@ -5,9 +5,11 @@
 namespace packbound::contents::character_manage::inventory::slot {
 
 using packbound::logic::equipment::equipment_enum;
+
+using packbound::logic::equipment::equipment_kind;
 namespace {
 
-/// In the order of equipment_enum::PIECE_TYPES.
+/// In the order of equipment_kind::PIECE_TYPES.
 constexpr const char* OUTLINES[] = {"weapon", "shield", "accessory", "armor"};
 
 } // namespace
@@ -50,12 +52,12 @@ void item_slot::show_only() {
 
 slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor,
                      bool in_empty_takes_touch, double in_gap, const slot_maker& in_make) {
-    const int count = static_cast<int>(equipment_enum::PIECE_TYPES.size()) - (in_has_armor ? 0 : 1);
+    const int count = static_cast<int>(equipment_kind::PIECE_TYPES.size()) - (in_has_armor ? 0 : 1);
     for (int at = 0; at < count; ++at) {
         const engine::rect box = place(in_strip, at, count, in_gap);
         add_slot(slots_.emplace_back(
-            in_make ? in_make(in_atlas, equipment_enum::PIECE_TYPES[at], box, OUTLINES[at], in_empty_takes_touch)
-                    : engine::make<slot>(in_atlas, equipment_enum::PIECE_TYPES[at], box, OUTLINES[at],
+            in_make ? in_make(in_atlas, equipment_kind::PIECE_TYPES[at], box, OUTLINES[at], in_empty_takes_touch)
+                    : engine::make<slot>(in_atlas, equipment_kind::PIECE_TYPES[at], box, OUTLINES[at],
                                          in_empty_takes_touch)));
     }
 }

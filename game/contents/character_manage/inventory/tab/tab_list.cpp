@@ -8,10 +8,12 @@ namespace {
 
 using logic::equipment::equipment_enum;
 
+using logic::equipment::equipment_kind;
+
 /// Only the hero has a tab for armour.
 std::vector<tab_entry> type_tabs(int in_unit_type) {
     std::vector<tab_entry> tabs;
-    for (const int type : equipment_enum::PIECE_TYPES) {
+    for (const int type : equipment_kind::PIECE_TYPES) {
         if (type != equipment_enum::TYPE_ARMOR || in_unit_type == obj::unit_enum::UNIT_TYPE_HERO)
             tabs.push_back({type, equipment_enum::str_equipment(type)});
     }

@@ -50,7 +50,7 @@ std::vector<equipment::list::row_info> equipment_offers(int in_sub_tab) {
     std::vector<equipment::list::row_info> rows;
     // A card row carries the equipment type of its cards: the all-types rows 999, the others the sub-tab's.
     const auto add_if_held = [&](int in_kind, unsigned in_grade_type, int in_type) {
-        const int card = card_enum::get_paying_card(in_grade_type, in_type);
+        const int card = logic::equipment::equipment_card::paying_card(in_grade_type, in_type);
         if (card >= 0 && holds(card)) rows.push_back({in_kind, in_type});
     };
     if (type == ee::TYPE_WEAPON) {

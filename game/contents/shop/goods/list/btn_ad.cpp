@@ -50,7 +50,7 @@ bool btn_ad::reset() {
     return true;
 }
 
-void btn_ad::set_enabled(bool in_enabled) { btn_->set_enabled(in_enabled); }
+void btn_ad::enabled(bool in_enabled) { btn_->set_enabled(in_enabled); }
 
 // The whole seconds left, a half rounding up; below 1 the advert may be watched.
 double btn_ad::remaining() const {

@@ -21,7 +21,7 @@ public:
     /// Stops the count and the listening; true.
     bool reset();
     /// Enables or disables the inner button.
-    void set_enabled(bool in_enabled);
+    void enabled(bool in_enabled);
     int ad_type() const { return ad_type_; }
     /// Recorded for the screens that place it; the button acts the same either way.
     bool need_online() const { return need_online_; }

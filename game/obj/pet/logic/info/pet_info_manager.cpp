@@ -19,6 +19,7 @@
 namespace packbound::obj {
 
 using equipment_enum = logic::equipment::equipment_enum;
+using equipment_kind = logic::equipment::equipment_kind;
 using logic::dress::full_set::full_set_info_manager;
 using logic::equipment::equipment_manager;
 
@@ -190,7 +191,7 @@ bool pet_info_manager::is_equipped_cube(int in_inventory_index) const {
 }
 
 bool pet_info_manager::is_equipped_equipment(int in_type, int in_inventory_index) const {
-    const bool is_accessory = equipment_enum::piece_type_of_slot(in_type) == equipment_enum::TYPE_ACCESSORY;
+    const bool is_accessory = equipment_kind::piece_type_of_slot(in_type) == equipment_enum::TYPE_ACCESSORY;
     return in_inventory_index >= 0 && std::any_of(pets_.begin(), pets_.end(), [&](const pet_info* in_pet) {
                const auto holds = [&](int in_slot) {
                    return in_pet->get_inventory_index(in_slot) == in_inventory_index;
@@ -214,7 +215,7 @@ bool pet_info_manager::check_equipment_duplicate() {
         for (unsigned slot = 0; slot < unit_equipment_info::SLOT_COUNT; ++slot) {
             const int worn = owned->get_inventory_index(slot);
             if (worn < 0) continue;
-            const bool is_free = equipment_enum::piece_type_of_slot(slot) == equipment_enum::TYPE_ACCESSORY &&
+            const bool is_free = equipment_kind::piece_type_of_slot(slot) == equipment_enum::TYPE_ACCESSORY &&
                                  !full_set_info_manager::getInstance().is_equipped_equipment(slot, worn) &&
                                  on_pets.insert(worn).second;
             if (!is_free)

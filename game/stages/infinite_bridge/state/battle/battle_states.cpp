@@ -31,7 +31,7 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
 void state_battle::on_failed(stage_ingame_abstract* in_stage) { in_stage->change_state<state_stage_fail>(); }
 
 void state_battle::mark_wave_cleared(stage_ingame_abstract* in_stage) {
-    ui_scene& hud = as_bridge(in_stage).hud();
+    ui_scene& hud = *as_bridge(in_stage).ui_scene();
     if (hud.minimap()) hud.minimap()->set_wave_clear(as_bridge(in_stage).game_data()->wave_phase);
 }
 
@@ -44,7 +44,7 @@ void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
 }
 
 void state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {
-    ui_scene& hud = as_bridge(in_stage).hud();
+    ui_scene& hud = *as_bridge(in_stage).ui_scene();
     if (as_bridge(in_stage).game_data()->wave_phase <= game_enum::MAX_WAVE) {
         hud.result_win()->show(WORD_FADE_SECONDS);
         return;
@@ -54,7 +54,7 @@ void state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {
 }
 
 stages::game_ui::minimap* state::state_run::minimap(stage_ingame_abstract* in_stage) const {
-    return as_bridge(in_stage).hud().minimap();
+    return as_bridge(in_stage).ui_scene()->minimap();
 }
 
 } // namespace packbound::stages::infinite_bridge

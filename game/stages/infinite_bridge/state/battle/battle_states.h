@@ -9,8 +9,10 @@ namespace packbound::stages::infinite_bridge {
 
 namespace state::battle {
 
-/// Tells the bridge's own wave states from the other modes'.
-struct bridge_states;
+/// Tells the bridge's own wave states from the other modes', which do nothing off the bridge's stage.
+struct bridge_states {
+    static bool owns(stage_ingame_abstract* in_stage) { return is_bridge_stage(in_stage); }
+};
 /// The creep up on the graves, which then waits on the bridge's own hand-over; the walk in of a floor's band; the
 /// pause after each wave; the hold while a boss changes its form.
 class state_monster_hiding : public monster_hiding_abstract, public engine::singleton<state_monster_hiding> {
@@ -34,6 +36,7 @@ private:
 };
 
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_bridge_stage(in_stage); }
     void on_failed(stage_ingame_abstract* in_stage) override;
     void mark_wave_cleared(stage_ingame_abstract* in_stage) override;
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
@@ -57,6 +60,7 @@ namespace state::result {
 /// The party has fallen: the revival is offered.
 class state_stage_fail : public stage_fail_abstract, public engine::singleton<state_stage_fail> {
     bool syncs_game_mode() const override { return false; }
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_bridge_stage(in_stage); }
 };
 } // namespace state::result
 using namespace state::result;

@@ -95,7 +95,7 @@ double state_intro_title_show::begin(stage_ingame_abstract* /*in_stage*/) {
 // The title waits on the state's own clock, so a pause holds it back too.
 void state_intro_title_show::step(stage_ingame_abstract* in_stage, double) {
     if (did_show_title_.when(total_time() >= TITLE_SHOW_DELAY))
-        as_bridge(in_stage).hud().title()->show(TITLE_FADE_SECONDS);
+        as_bridge(in_stage).ui_scene()->title()->show(TITLE_FADE_SECONDS);
 }
 
 void state_intro_title_show::finish(stage_ingame_abstract* in_stage) {
@@ -104,10 +104,11 @@ void state_intro_title_show::finish(stage_ingame_abstract* in_stage) {
 
 void state_intro_title_show::exit(stage_ingame_abstract* in_stage) {
     if (!is_bridge_stage(in_stage)) return;
-    as_bridge(in_stage).hud().title()->hide(TITLE_OUT_DELAY, TITLE_FADE_SECONDS);
+    as_bridge(in_stage).ui_scene()->title()->hide(TITLE_OUT_DELAY, TITLE_FADE_SECONDS);
 }
 
 void state_intro::enter(stage_ingame_abstract* in_stage) {
+    if (!is_bridge_stage(in_stage)) return;
     game_data& run = *as_bridge(in_stage).game_data();
     run.set_rebirth_keeper_info(run.stage_level - 1);
     popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_LOBBY);
@@ -115,10 +116,12 @@ void state_intro::enter(stage_ingame_abstract* in_stage) {
 
 // The lobby may have changed the team.
 void state_intro::exit(stage_ingame_abstract* in_stage) {
+    if (!is_bridge_stage(in_stage)) return;
     if (in_stage->pet_pic()) in_stage->pet_pic()->reset();
 }
 
 void state_intro_run::enter(stage_ingame_abstract* in_stage) {
+    if (!is_bridge_stage(in_stage)) return;
     hero_dest_y_ = game_enum::get_run_dest_y(in_stage->hero()->range());
     distance_ = enums::HEIGHT() * 0.5;
     move_distance_ = 0;
@@ -126,7 +129,7 @@ void state_intro_run::enter(stage_ingame_abstract* in_stage) {
     time_refresh_pos_ = REFRESH_POS_TIME / speed_factor();
     did_refresh_pos_ = did_arrive_ = false;
     vel_ = RUN_VEL * speed_factor();
-    set_off_for_wave(in_stage, as_bridge(in_stage).hud().minimap());
+    set_off_for_wave(in_stage, as_bridge(in_stage).ui_scene()->minimap());
     in_stage->hero()->ani_walk();
     announce(game_enum::EVENT_PLAY_BGM);
     in_stage->controller()->set_fps(enums::FPS_FAST);
@@ -134,6 +137,7 @@ void state_intro_run::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!is_bridge_stage(in_stage)) return;
     total_time_ += in_elapsed_time;
     const double step = vel_ * in_elapsed_time;
     // Until the hero passes its row, it and the pets that lag behind step up; nothing else moves.
@@ -152,6 +156,7 @@ void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed
 }
 
 void state_intro_run::exit(stage_ingame_abstract* in_stage) {
+    if (!is_bridge_stage(in_stage)) return;
     stage_infinite_bridge& bridge = as_bridge(in_stage);
     bridge.bg_scene()->result_scene()->hide();
     bridge.bg_scene()->gateway_scene()->hide();

@@ -43,13 +43,14 @@ obj::unit::unit* keeper(stage_ingame_abstract* in_stage) { return in_stage->mons
 
 void end_duel(stage_ingame_abstract* in_stage) {
     in_stage->controller()->reset_touch(false, false);
-    as_bridge(in_stage).hud().rebirth_icon()->hide_ani();
+    as_bridge(in_stage).ui_scene()->rebirth_icon()->hide_ani();
     if (in_stage->boss_info()) in_stage->boss_info()->hide();
 }
 
 } // namespace
 
 void state_rebirth_change_bg::enter(stage_ingame_abstract* in_stage) {
+    if (!is_bridge_stage(in_stage)) return;
     stage_infinite_bridge& bridge = as_bridge(in_stage);
     in_stage->hero()->show_back();
     bridge.deco_top_scene()->cloud()->hide();
@@ -60,7 +61,7 @@ void state_rebirth_change_bg::enter(stage_ingame_abstract* in_stage) {
 void state_rebirth_intro::enter(stage_ingame_abstract* in_stage) {
     if (!is_bridge_stage(in_stage)) return;
     total_time_ = 0;
-    as_bridge(in_stage).hud().rebirth_icon()->show();
+    as_bridge(in_stage).ui_scene()->rebirth_icon()->show();
     in_stage->hero()->reset_before_rebirth_battle();
     notice_manager::getInstance().show_notice(
         lang_text(lang_enum::TXT_REBIRTH_KEEPER_COMING,
@@ -88,6 +89,7 @@ void state_rebirth_intro_move_back::execute(stage_ingame_abstract* in_stage, dou
 }
 
 void state_rebirth_keeper_make::enter(stage_ingame_abstract* in_stage) {
+    if (!is_bridge_stage(in_stage)) return;
     obj::monster_list& monsters = *in_stage->monster_list();
     monsters.reserve_item_to_make(
         obj::monster_enum::INDEX_REBIRTH_KEEPER,
@@ -115,6 +117,7 @@ void state_rebirth_keeper_appear::execute(stage_ingame_abstract* in_stage, doubl
 }
 
 void state_rebirth_ready::enter(stage_ingame_abstract* in_stage) {
+    if (!is_bridge_stage(in_stage)) return;
     total_time_ = 0;
     in_stage->hero()->reset();
     if (in_stage->skill()) in_stage->skill()->reset(false);
@@ -122,12 +125,14 @@ void state_rebirth_ready::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_rebirth_ready::execute(stage_ingame_abstract* in_stage, double) {
+    if (!is_bridge_stage(in_stage)) return;
     total_time_ += real_elapsed_time();
     if (total_time_ >= READY_SECONDS) in_stage->change_state<state_rebirth_battle>();
 }
 
 void state_rebirth_ready::exit(stage_ingame_abstract* in_stage) {
-    as_bridge(in_stage).hud().show_ui_when_rebirth_battle();
+    if (!is_bridge_stage(in_stage)) return;
+    as_bridge(in_stage).ui_scene()->show_ui_when_rebirth_battle();
 }
 
 void state_rebirth_battle::enter(stage_ingame_abstract* in_stage) {
@@ -203,18 +208,21 @@ void state_rebirth_clear::exit(stage_ingame_abstract* in_stage) {
     in_stage->controller()->gain_all_reward();
 }
 
-void state_rebirth_result::enter(stage_ingame_abstract*) {
+void state_rebirth_result::enter(stage_ingame_abstract* in_stage) {
+    if (!is_bridge_stage(in_stage)) return;
     total_time_ = 0;
     leave_ = {};
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_REBIRTH_COMPLETE));
 }
 
-void state_rebirth_result::execute(stage_ingame_abstract*, double) {
+void state_rebirth_result::execute(stage_ingame_abstract* in_stage, double) {
+    if (!is_bridge_stage(in_stage)) return;
     total_time_ += real_elapsed_time();
     if (leave_.when(total_time_ >= RESULT_SECONDS)) game_manager::getInstance().dispatch_event(EventIDManager::BACK);
 }
 
 void state_rebirth_fail::enter(stage_ingame_abstract* in_stage) {
+    if (!is_bridge_stage(in_stage)) return;
     total_time_ = 0;
     offer_ = {};
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_REBIRTH_FAIL), notice::POSITION_TOP,
@@ -227,6 +235,7 @@ void state_rebirth_fail::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_rebirth_fail::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!is_bridge_stage(in_stage)) return;
     total_time_ += real_elapsed_time();
     in_stage->monster_list()->update(in_elapsed_time, false);
     // The same wait as any lost run before the way back is offered.

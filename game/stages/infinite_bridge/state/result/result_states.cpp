@@ -97,7 +97,7 @@ double state_go_to_result::begin(stage_ingame_abstract* in_stage) {
     did_hide_game_ui_ = did_door_open_ = {};
     total_move_ = 0;
     set_velocity(DURATION);
-    if (bridge.hud().minimap()) bridge.hud().minimap()->set_stage_clear();
+    if (bridge.ui_scene()->minimap()) bridge.ui_scene()->minimap()->set_stage_clear();
     start_walking(in_stage, enums::FPS_FAST);
     bg_scene& bg = *bridge.bg_scene();
     bg.result_scene()->show(calc_result_distance());
@@ -123,6 +123,7 @@ void state_go_to_result::exit(stage_ingame_abstract* in_stage) {
 }
 
 void state_result::enter(stage_ingame_abstract* in_stage) {
+    if (!is_bridge_stage(in_stage)) return;
     game_data& run = *as_bridge(in_stage).game_data();
     run.set_rebirth_keeper_info(run.stage_level);
     infinite_bridge_result_arg arg;

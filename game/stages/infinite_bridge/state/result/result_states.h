@@ -90,13 +90,16 @@ private:
 
 /// The party walks on through the gateway to the next floor.
 class state_go_to_next : public go_to_next_state, public engine::singleton<state_go_to_next> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_bridge_stage(in_stage); }
     void show_way(stage_ingame_abstract* in_stage) override;
     void scroll_way(stage_ingame_abstract* in_stage, double in_step) override;
     void open_door(stage_ingame_abstract* in_stage) override;
 };
 
 /// Kept ready for a floor played again from the walk-in; nothing leads here yet.
-class state_go_to_retry : public walk_back_state, public engine::singleton<state_go_to_retry> {};
+class state_go_to_retry : public walk_back_state, public engine::singleton<state_go_to_retry> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_bridge_stage(in_stage); }
+};
 } // namespace state::result
 using namespace state::result;
 

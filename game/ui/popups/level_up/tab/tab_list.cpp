@@ -6,24 +6,23 @@ namespace packbound::ui::popups::level_up {
 namespace {
 
 constexpr double TAB_STEP = tab::tab_list::OFFSET_X;
-constexpr theme::color TXT_COLOR_NORMAL = 0xFFFFFF;
-constexpr theme::color TXT_COLOR_SELECT = 0x00FFFF;
 constexpr tab::tab_btn::look TAB_LOOK{.caption_width = TAB_STEP,
                                       .caption_size = tab::tab_list::CAPTION_SIZE,
                                       .caption_height = tab::tab_list::CAPTION_HEIGHT,
-                                      .selected = TXT_COLOR_SELECT,
-                                      .normal = TXT_COLOR_NORMAL};
+                                      .selected = tab::tab_btn::TXT_COLOR_SELECT,
+                                      .normal = tab::tab_btn::TXT_COLOR_NORMAL};
 
 } // namespace
 
 namespace tab {
 
 tab_list::tab_list(const engine::texture_atlas* in_atlas) {
-    const auto tabs = tab_btn::add_all(this, in_atlas,
-                                       {{TAB_LEVEL_UP, "menu/level_up", lang_enum::LEVELUP_TAB1},
-                                        {TAB_REBIRTH_PIECE, "menu/rebirth_piece", lang_enum::LEVELUP_TAB2},
-                                        {TAB_REBIRTH_PIECE_RESET, "menu/rebirth_piece_reset", lang_enum::LEVELUP_TAB3}},
-                                       TAB_LOOK);
+    const auto tabs =
+        tab_btn::add_all<tab_btn>(this, in_atlas,
+                                  {{TAB_LEVEL_UP, "menu/level_up", lang_enum::LEVELUP_TAB1},
+                                   {TAB_REBIRTH_PIECE, "menu/rebirth_piece", lang_enum::LEVELUP_TAB2},
+                                   {TAB_REBIRTH_PIECE_RESET, "menu/rebirth_piece_reset", lang_enum::LEVELUP_TAB3}},
+                                  TAB_LOOK);
     // A tab left out leaves no gap: the next takes its place.
     int made = 0;
     for (tab_btn* const tab : tabs)

@@ -8,7 +8,14 @@ namespace packbound::ui::popups::level_up {
 namespace tab {
 
 /// A tab of the bar: its picture is its button, with the caption under it.
-using tab_btn = picture_tab;
+class tab_btn : public picture_tab {
+public:
+    /// The caption's colours: a tab not shown, and the tab shown.
+    static constexpr theme::color TXT_COLOR_NORMAL = 0xFFFFFF;
+    static constexpr theme::color TXT_COLOR_SELECT = 0x00FFFF;
+
+    using picture_tab::picture_tab;
+};
 
 /// The popup's three tabs side by side, 123 apart; a tab whose picture or mark is missing is left out, and the next
 /// takes its place.

@@ -187,8 +187,7 @@ bool pick_contents::refresh_cost(buy_btn* in_button, int in_goods_type) {
 }
 
 int pick_contents::card_count() const {
-    const int card =
-        logic::equipment::equipment_card::equipment_card_enum::get_paying_card(row_.grade_type, equipment_type());
+    const int card = logic::equipment::equipment_card::paying_card(row_.grade_type, equipment_type());
     return card < 0 ? 0 : equipment_card_info_manager::getInstance().get_count(card);
 }
 
