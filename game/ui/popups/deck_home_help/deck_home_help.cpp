@@ -53,6 +53,12 @@ page::build text_page(std::string in_heading, std::string in_subtitle, std::vect
 
 } // namespace
 
+tab::tab_list::tab_list(engine::texture_atlas* in_atlas)
+    : quiet_tab_list(
+          in_atlas ? in_atlas->get_texture("tab_btn") : nullptr,
+          {lang_text(lang_enum::DECK_HOME), lang_text(lang_enum::TXT_ALBUM_DECK), lang_text(lang_enum::CARD_SHOP2)},
+          HEADER.tab_label) {}
+
 void deck_home_help::init_contents() {
     using namespace lang_enum;
     init_frame({.icon = nullptr,

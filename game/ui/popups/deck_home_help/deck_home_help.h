@@ -16,7 +16,8 @@ class tab_list : public quiet_tab_list<help_tab_list<tab_btn>> {
 public:
     enum : int { TYPE_DESC, TYPE_DECK, TYPE_CARD };
 
-    using quiet_tab_list::quiet_tab_list;
+    /// Its tabs on the atlas's "tab_btn"; none without it.
+    explicit tab_list(engine::texture_atlas* in_atlas);
 };
 } // namespace tab
 
@@ -61,9 +62,9 @@ private:
     void init_contents() override;
     void onHide() override;
     void make_parts(const engine::rect& in_room) override;
-    engine::ref<tab_list_abstract> make_face_tabs(engine::texture* in_face, const std::vector<std::string>& in_labels,
-                                                  const tab_label& in_label) const override {
-        return engine::make<tab::tab_list>(in_face, in_labels, in_label);
+    engine::ref<tab_list_abstract> make_face_tabs(engine::texture*, const std::vector<std::string>&,
+                                                  const tab_label&) const override {
+        return engine::make<tab::tab_list>(atlas_.get());
     }
     int first_tab() const override { return tab::tab_list::TYPE_DECK; }
     /// It opens on the deck page without announcing the choice, and hears its tabs only after.
