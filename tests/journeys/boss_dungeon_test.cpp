@@ -251,7 +251,11 @@ TEST_F(boss_dungeon, the_act_word_stands_centred_as_the_walk_reaches_the_act) {
     ASSERT_TRUE(enter());
     game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
     ASSERT_TRUE(game->run_until(
-        [] { return stage().state_machine()->is_in<stages::boss_dungeon::state::battle::state_go_to_battle>(); }, 60));
+        [] {
+            return stage().state_machine()->current_state() ==
+                   &engine::instance<stages::boss_dungeon::state::battle::state_go_to_battle>();
+        },
+        60));
     game->run(0.5);
     const std::vector<engine::shown_node> words = game->find_all("word/act");
     ASSERT_EQ(words.size(), 1u);

@@ -208,7 +208,8 @@ TEST_F(bridge, the_bridge_goes_on_scrolling_while_the_party_lines_up_after_the_t
     ASSERT_TRUE(enter());
     ASSERT_TRUE(start_floor());
     const auto clearing = [] {
-        if (stage().state_machine()->is_in<stages::infinite_bridge::state_stage_clear>()) return true;
+        if (stage().state_machine()->current_state() == &engine::instance<stages::infinite_bridge::state_stage_clear>())
+            return true;
         if (is_fighting()) stage().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
         return false;
     };
@@ -219,7 +220,8 @@ TEST_F(bridge, the_bridge_goes_on_scrolling_while_the_party_lines_up_after_the_t
     };
     const double before = bridge_y();
     game->run(0.25);
-    ASSERT_TRUE(stage().state_machine()->is_in<stages::infinite_bridge::state_stage_clear>());
+    ASSERT_TRUE(stage().state_machine()->current_state() ==
+                &engine::instance<stages::infinite_bridge::state_stage_clear>());
     EXPECT_NE(bridge_y(), before);
 }
 
@@ -937,7 +939,7 @@ template <class State> double real_seconds_in(drive::driver& in_game, double in_
     constexpr double FRAME = 1.0 / 60;
     const auto is_in = [] {
         const auto* const states = stage().state_machine();
-        return states && states->template is_in<State>();
+        return states && (states->current_state() == &engine::instance<State>());
     };
     if (!in_game.run_until(is_in, in_limit)) return -1;
     double seconds = 0;
@@ -977,8 +979,8 @@ TEST_F(bridge, the_title_waits_for_its_state_s_first_second_through_a_pause) {
     ASSERT_TRUE(press("infinite_bridge/btn"));
     ASSERT_TRUE(press("start_btn"));
     const auto titling = [] {
-        return stage().state_machine() &&
-               stage().state_machine()->is_in<stages::infinite_bridge::state_intro_title_show>();
+        return stage().state_machine() && (stage().state_machine()->current_state() ==
+                                           &engine::instance<stages::infinite_bridge::state_intro_title_show>());
     };
     ASSERT_TRUE(game->run_until(titling, 60));
     game_manager::getInstance().dispatch_event(game_enum::EVENT_TOUCH_BACK_BTN);

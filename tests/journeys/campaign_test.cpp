@@ -212,8 +212,8 @@ TEST_F(campaign, a_fallen_wave_shows_its_word_only_after_the_touches_are_reset) 
     };
     game_manager::getInstance().add_event_listener(
         game_enum::EVENT_CHARACTER_DARK_LAYER_VISIBLE, owner(), [&](const dark_layer_request& in_request) {
-            if (!in_request.visible &&
-                field().state_machine()->is_in<stages::game::state::battle::state_idle_before_battle>())
+            if (!in_request.visible && (field().state_machine()->current_state() ==
+                                        &engine::instance<stages::game::state::battle::state_idle_before_battle>()))
                 heard.push_back({field().game_data()->wave_phase, is_word_up()});
         });
     for (int wave = 2; wave <= game_enum::MAX_WAVE + 1; ++wave) {
@@ -527,12 +527,12 @@ TEST_F(campaign, after_a_boss_the_team_walks_one_screen_up_before_the_next_stage
     ASSERT_EQ(await_ending(), popup_enums::POPUP_RESULT);
     go_on_to(11);
     using walk_out = stages::game::state::boss_stage::state_boss_stage_go_to_next;
-    ASSERT_TRUE(field().state_machine()->is_in<walk_out>());
+    ASSERT_TRUE(field().state_machine()->current_state() == &engine::instance<walk_out>());
     const double start_y = field().hero()->y();
     double last_y = start_y;
     ASSERT_TRUE(game->run_until(
         [&] {
-            if (!field().state_machine()->is_in<walk_out>()) return true;
+            if (field().state_machine()->current_state() != &engine::instance<walk_out>()) return true;
             last_y = field().hero()->y();
             return false;
         },

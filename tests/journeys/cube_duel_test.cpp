@@ -120,14 +120,16 @@ bool is_in_lobby() {
     const auto* const stage =
         dynamic_cast<stages::cube_dungeon::stage_cube_dungeon*>(stage_manager::getInstance().current_stage());
     return stage && stage->state_machine() &&
-           stage->state_machine()->is_in<stages::cube_dungeon::state::intro::state_intro>();
+           (stage->state_machine()->current_state() ==
+            &engine::instance<stages::cube_dungeon::state::intro::state_intro>());
 }
 
 stages::cube_dungeon::stage_cube_dungeon* cube_stage() {
     return dynamic_cast<stages::cube_dungeon::stage_cube_dungeon*>(stage_manager::getInstance().current_stage());
 }
 template <class State> bool cube_run_is_in() {
-    return cube_stage() && cube_stage()->state_machine() && cube_stage()->state_machine()->is_in<State>();
+    return cube_stage() && cube_stage()->state_machine() &&
+           (cube_stage()->state_machine()->current_state() == &engine::instance<State>());
 }
 // The stage has begun the run that was paid for: its title, its lobby and what follows.
 bool cube_run_has_begun() {

@@ -128,7 +128,8 @@ TEST_F(dungeon, a_player_enters_from_the_hub_clears_all_five_acts_and_keeps_the_
         const auto* const stage =
             dynamic_cast<const stages::stage_ingame_abstract*>(stage_manager::getInstance().current_stage());
         breathed = breathed || (stage && stage->state_machine() &&
-                                stage->state_machine()->is_in<stages::dungeon::state_idle_before_battle>());
+                                (stage->state_machine()->current_state() ==
+                                 &engine::instance<stages::dungeon::state_idle_before_battle>()));
     }
     EXPECT_TRUE(breathed);
     ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_RESULT));
@@ -285,7 +286,9 @@ TEST_F(dungeon, the_ground_waits_through_the_entrances_scroll_and_then_goes_on_f
     const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(*game, "dungeon", 2);
     ASSERT_TRUE(mode);
     using namespace stages::dungeon;
-    const auto in = [](auto in_state) { return dungeon_stage().state_machine()->is_in<decltype(in_state)>(); };
+    const auto in = [](auto in_state) {
+        return dungeon_stage().state_machine()->current_state() == &engine::instance<decltype(in_state)>();
+    };
     ASSERT_TRUE(game->run_until([&] { return in(state_intro_run_gate{}); }, 20));
     stages::scrolling_strip* const ground = dungeon_stage().bg()->bg();
     stages::dungeon::intro_list* const entrance_list = dungeon_stage().intro_list();
@@ -327,7 +330,8 @@ TEST_P(dungeon_entrance_height, covers_the_screen_from_its_first_frame) {
     const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(*game, "dungeon", 2);
     ASSERT_TRUE(mode);
     using stages::dungeon::state_intro;
-    ASSERT_TRUE(game->run_until([] { return dungeon_stage().state_machine()->is_in<state_intro>(); }, 20));
+    ASSERT_TRUE(game->run_until(
+        [] { return dungeon_stage().state_machine()->current_state() == &engine::instance<state_intro>(); }, 20));
     const stages::dungeon::intro_dungeon& intro = *dungeon_stage().intro_list()->intro_dungeon();
     EXPECT_LE(intro.y(), 0);
     EXPECT_GE(intro.y() + intro.height(), enums::HEIGHT());
@@ -342,7 +346,10 @@ INSTANTIATE_TEST_SUITE_P(heights, dungeon_entrance_height, testing::Values(1024,
 TEST_F(dungeon, the_note_and_the_deck_lie_on_the_floor_until_they_are_picked_up) {
     const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(*game, "dungeon", 2);
     ASSERT_TRUE(mode);
-    const auto taking = [] { return dungeon_stage().state_machine()->is_in<stages::dungeon::state_intro_item_take>(); };
+    const auto taking = [] {
+        return dungeon_stage().state_machine()->current_state() ==
+               &engine::instance<stages::dungeon::state_intro_item_take>();
+    };
     ASSERT_TRUE(game->run_until(taking, 30));
     const std::vector<obj::reward_abstract*> drops = dungeon_stage().reward_list()->data();
     ASSERT_EQ(drops.size(), 2U) << "the late profile owns neither the note nor the deck of this dungeon";
@@ -373,7 +380,8 @@ TEST_F(dungeon, on_the_march_between_acts_the_pets_close_up_behind_the_hero) {
     ASSERT_TRUE(mode);
     const auto marching = [&] {
         mode->tend(*game);
-        return dungeon_stage().state_machine()->is_in<stages::dungeon::state_run_magic_print_before>();
+        return dungeon_stage().state_machine()->current_state() ==
+               &engine::instance<stages::dungeon::state_run_magic_print_before>();
     };
     ASSERT_TRUE(game->run_until(marching, 120));
     const obj::hero::hero& hero = *dungeon_stage().hero();
@@ -387,7 +395,8 @@ TEST_F(dungeon, on_the_march_between_acts_the_pets_close_up_behind_the_hero) {
     EXPECT_GE(place, 1);
     // The file only moves them: each keeps its own size, and the act's word stays above the hero.
     game->run(1.2);
-    ASSERT_TRUE(dungeon_stage().state_machine()->is_in<stages::dungeon::state_run_magic_print_before>());
+    ASSERT_TRUE(dungeon_stage().state_machine()->current_state() ==
+                &engine::instance<stages::dungeon::state_run_magic_print_before>());
     dungeon_stage().pet_list()->for_each([](obj::unit::unit& in_pet) { EXPECT_EQ(in_pet.scale_x(), 1); });
     const auto nodes = game->nodes();
     const std::vector<engine::rect> figures = team_figure_boxes(nodes, hero, *dungeon_stage().pet_list());
@@ -407,7 +416,8 @@ TEST_P(dungeon_gate_run, lasts_two_real_seconds_and_scrolls_450) {
     const std::unique_ptr<drive::side_mode> mode = drive::enter_side_mode(*game, "dungeon", 0);
     ASSERT_TRUE(mode);
     const auto at_gate = [] {
-        return dungeon_stage().state_machine()->is_in<stages::dungeon::state_run_current_act_gate_before>();
+        return dungeon_stage().state_machine()->current_state() ==
+               &engine::instance<stages::dungeon::state_run_current_act_gate_before>();
     };
     ASSERT_TRUE(game->run_until(
         [&] {
@@ -678,7 +688,7 @@ TEST_F(dungeon, the_boss_music_hands_over_to_the_run_on_its_first_frame) {
     stages::dungeon::stage_dungeon& stage = dungeon_stage();
     stage.change_state<stages::dungeon::state_init_boss_stage>();
     game->run(0.05);
-    EXPECT_TRUE(stage.state_machine()->is_in<stages::dungeon::state_run_boss_stage>());
+    EXPECT_TRUE(stage.state_machine()->current_state() == &engine::instance<stages::dungeon::state_run_boss_stage>());
 }
 
 // The entry scrolls the room, its gate, the gateway and its door; the magic print stays where the run left it.
@@ -692,7 +702,7 @@ TEST_F(dungeon, the_entry_into_the_boss_room_leaves_the_magic_print) {
     const double gate_y = pieces.gate->y();
     const double print_y = stage.deco_scene()->magic_print()->y();
     game->run(0.5);
-    ASSERT_TRUE(stage.state_machine()->is_in<stages::dungeon::state_enter_boss_stage>());
+    ASSERT_TRUE(stage.state_machine()->current_state() == &engine::instance<stages::dungeon::state_enter_boss_stage>());
     EXPECT_GT(pieces.gate->y(), gate_y);
     EXPECT_EQ(stage.deco_scene()->magic_print()->y(), print_y);
 }
@@ -719,7 +729,8 @@ TEST_F(dungeon, clearing_the_fifth_act_leaves_the_boss_panel_up) {
     stage.monster_list()->clear_items();
     game->run(0.1);
     EXPECT_EQ(stage.game_data()->wave_phase, stages::dungeon::game_data::MAX_ACT + 1);
-    EXPECT_TRUE(stage.state_machine()->is_in<stages::dungeon::state_idle_before_battle>());
+    EXPECT_TRUE(stage.state_machine()->current_state() ==
+                &engine::instance<stages::dungeon::state_idle_before_battle>());
     EXPECT_TRUE(stage.boss_info()->visible());
 }
 

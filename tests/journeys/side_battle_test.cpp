@@ -141,10 +141,12 @@ TEST_P(act_battle, the_summons_of_both_sides_outlast_the_first_group_of_an_act_a
     EXPECT_EQ(field().enemy_game_obj_list()->count(), 0);
     // The boss dungeon greys the skills in its own pause for six seconds; the fire mountain holds all still.
     if (is_boss_dungeon()) {
-        EXPECT_TRUE(field().state_machine()->is_in<stages::boss_dungeon::state::battle::state_idle_before_battle>());
+        EXPECT_TRUE(field().state_machine()->current_state() ==
+                    &engine::instance<stages::boss_dungeon::state::battle::state_idle_before_battle>());
         EXPECT_FALSE(has_enabled_button(field().potion()));
     } else {
-        EXPECT_TRUE(field().state_machine()->is_in<stages::fire_mountain::state::state_bridge>());
+        EXPECT_TRUE(field().state_machine()->current_state() ==
+                    &engine::instance<stages::fire_mountain::state::state_bridge>());
         EXPECT_TRUE(has_enabled_button(field().potion()));
     }
 }
@@ -182,9 +184,11 @@ TEST_P(act_battle, a_mode_runs_its_own_states_and_the_others_do_nothing_on_its_s
     ASSERT_TRUE(fight_first_of_two_groups());
     ASSERT_TRUE(field().brain()->set_start_game_state());
     EXPECT_TRUE(field().brain()->is_ready_mode());
-    EXPECT_EQ(field().state_machine()->is_in<stages::fire_mountain::state::intro::state_intro_title_show>(),
+    EXPECT_EQ((field().state_machine()->current_state() ==
+               &engine::instance<stages::fire_mountain::state::intro::state_intro_title_show>()),
               !is_boss_dungeon());
-    EXPECT_EQ(field().state_machine()->is_in<stages::boss_dungeon::state::intro::state_intro_title_show>(),
+    EXPECT_EQ((field().state_machine()->current_state() ==
+               &engine::instance<stages::boss_dungeon::state::intro::state_intro_title_show>()),
               is_boss_dungeon());
     field().hero()->set_position(100, 100);
     if (is_boss_dungeon())
@@ -209,9 +213,10 @@ TEST_P(act_battle, a_run_after_a_result_starts_with_the_title_and_the_lobby_agai
     ASSERT_TRUE(game->run_until(at_result, 300));
     game_manager::getInstance().dispatch_event(game_enum::EVENT_NEXT_STAGE);
     const auto at_title = [this] {
-        return is_boss_dungeon()
-                   ? field().state_machine()->is_in<stages::boss_dungeon::state::intro::state_intro_title_show>()
-                   : field().state_machine()->is_in<stages::fire_mountain::state::intro::state_intro_title_show>();
+        return is_boss_dungeon() ? (field().state_machine()->current_state() ==
+                                    &engine::instance<stages::boss_dungeon::state::intro::state_intro_title_show>())
+                                 : (field().state_machine()->current_state() ==
+                                    &engine::instance<stages::fire_mountain::state::intro::state_intro_title_show>());
     };
     ASSERT_TRUE(game->run_until(at_title, 60));
     EXPECT_EQ(ten_act_stage().act_data()->wave_phase, 1);
@@ -364,8 +369,12 @@ TEST_F(bridge_waves, name_the_boss_in_red_whichever_way_its_wave_appears_and_say
     field().monster_list()->appear_hide_obj(true);
     field().change_state<stages::infinite_bridge::state_monster_hiding>();
     // The wait after the graves open is the bridge's own.
-    ASSERT_TRUE(
-        game->run_until([&] { return field().state_machine()->is_in<stages::infinite_bridge::state_bridge>(); }, 10));
+    ASSERT_TRUE(game->run_until(
+        [&] {
+            return field().state_machine()->current_state() ==
+                   &engine::instance<stages::infinite_bridge::state_bridge>();
+        },
+        10));
     ASSERT_TRUE(game->run_until(is_fighting, 10));
     EXPECT_TRUE(noted_notice::asked.empty());
 }

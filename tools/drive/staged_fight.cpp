@@ -85,7 +85,8 @@ bool start_staged_fight(driver& in_game, const fight_plan& in_plan) {
     // The stage's own wave is sent away as soon as it has loaded.
     stages::stage_ingame_abstract& field = field_stage();
     const auto is_wave_walking_in = [&] {
-        return field.brain() && field.state_machine()->is_in<stages::game::state::battle::state_monster_appear>();
+        return field.brain() && (field.state_machine()->current_state() ==
+                                 &engine::instance<stages::game::state::battle::state_monster_appear>());
     };
     if (!in_game.run_until(is_wave_walking_in, LIMIT_SECONDS)) return false;
     field.monster_list()->clear_items();

@@ -52,9 +52,6 @@ public:
     state_type* current_state() const { return current_state_; }
     state_type* prev_state() const { return prev_state_; }
 
-    template <class State> bool is_in() const { return current_state_ == &engine::instance<State>(); }
-    template <class State> bool was_in() const { return prev_state_ == &engine::instance<State>(); }
-
 private:
     Owner* owner_;
     state_type* current_state_ = nullptr;

@@ -47,7 +47,7 @@ bool reward_maker::check_appear() {
 }
 
 bool reward_maker::set_speed_very_fast() {
-    if (!visible() || !state_machine_.is_in<state_move>()) return false;
+    if (!visible() || state_machine_.current_state() != &engine::instance<state_move>()) return false;
     return engine::instance<state_move>().set_runaway();
 }
 
@@ -62,7 +62,7 @@ bool reward_maker::reset() {
 void reward_maker::on_touch() {
     if (total_touch_ > MAX_TOUCH) return;
     if (!drop_special(random_drop_offset())) reward_manager::getInstance().dispatch_make_reward_gold(drop_source());
-    if (state_machine_.is_in<state_move>()) engine::instance<state_move>().did_touch();
+    if (state_machine_.current_state() == &engine::instance<state_move>()) engine::instance<state_move>().did_touch();
     ++total_touch_;
 }
 

@@ -137,7 +137,9 @@ public:
 
     // States. Each kind enters those that it has.
     unit_state_machine& state_machine() { return brain_.state_machine(); }
-    template <class State> bool is_in() const { return brain_.state_machine().is_in<State>(); }
+    template <class State> bool is_in() const {
+        return brain_.state_machine().current_state() == &engine::instance<State>();
+    }
     bool is_in_state(const unit_state& in_state) const { return brain_.state_machine().current_state() == &in_state; }
     bool has_state() const { return brain_.state_machine().current_state() != nullptr; }
     virtual bool set_idle() { return false; }

@@ -46,15 +46,15 @@ public:
         if (!act_controller_base::add_event()) return false;
         game_manager& hub = game_manager::getInstance();
         listen(obj::pet_manager::getInstance(), obj::pet_manager::EVENT_REFRESH_SUB_PET_POS, this, [this] {
-            if (stage_->state_machine()->template is_in<typename Mode::state_intro>())
+            if (stage_->state_machine()->current_state() == &engine::instance<typename Mode::state_intro>())
                 Mode::state_intro_title_show::set_sub_pet_pos(stage_->pet_list());
         });
         listen(hub, game_enum::EVENT_DUNGEON_START, this, [this] {
-            if (stage_->state_machine()->template is_in<typename Mode::state_intro>())
+            if (stage_->state_machine()->current_state() == &engine::instance<typename Mode::state_intro>())
                 stage_->template change_state<typename Mode::state_move_bridge>();
         });
         listen(hub, game_enum::EVENT_MOVE_BRIDGE_END, this, [this] {
-            if (stage_->state_machine()->template is_in<typename Mode::state_move_bridge>())
+            if (stage_->state_machine()->current_state() == &engine::instance<typename Mode::state_move_bridge>())
                 stage_->template change_state<typename Mode::state_make_monster>();
         });
         listen(hub, game_enum::EVENT_RETRY_STAGE, this, &act_controller::onRetryStage);
@@ -64,7 +64,7 @@ public:
 private:
     void onAllMonsterLoaded() override {
         if (stage_->brain()->is_battle_mode()) return;
-        if (stage_->state_machine()->template was_in<typename Mode::state_battle>())
+        if (stage_->state_machine()->prev_state() == &engine::instance<typename Mode::state_battle>())
             Mode::state_bridge::getInstance().wait(stage_, 0.5, enter_state<typename Mode::state_monster_appear>);
         else
             stage_->template change_state<typename Mode::state_go_to_battle>();
@@ -73,7 +73,7 @@ private:
         if (stage_->brain()->is_result_mode()) stage_->template change_state<typename Mode::state_go_to_next>();
     }
     void onEventRevivalSceneShow() override {
-        if (stage_->state_machine()->template is_in<typename Mode::state_revival_wait>())
+        if (stage_->state_machine()->current_state() == &engine::instance<typename Mode::state_revival_wait>())
             stage_->template change_state<typename Mode::state_dungeon_fail>();
     }
     void onRetryStage() {

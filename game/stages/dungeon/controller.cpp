@@ -52,7 +52,8 @@ void controller::onAllMonsterLoaded() {
 }
 
 void controller::onEventRevivalSceneShow() {
-    if (stage_->state_machine()->is_in<state_revival_wait>()) stage_->change_state<state_dungeon_fail>();
+    if (stage_->state_machine()->current_state() == &engine::instance<state_revival_wait>())
+        stage_->change_state<state_dungeon_fail>();
 }
 
 void controller::onNextStage() {

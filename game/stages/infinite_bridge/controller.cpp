@@ -58,7 +58,7 @@ bool controller::start_game() {
 void controller::onStartConsecutively() { as_bridge(stage_).start_game_consecutively(); }
 
 void controller::onDungeonStart() {
-    if (stage_->state_machine()->is_in<state_intro>()) onNextStage();
+    if (stage_->state_machine()->current_state() == &engine::instance<state_intro>()) onNextStage();
 }
 
 void controller::onNextStage() {
@@ -73,29 +73,31 @@ void controller::onRetryStage() {
 
 void controller::onRebirthBgLoad() {
     battle_state_machine& states = *stage_->state_machine();
-    if (states.is_in<state_intro>())
+    if (states.current_state() == &engine::instance<state_intro>())
         as_bridge(stage_).game_data()->set_rebirth_info_prev_stage();
-    else if (!states.is_in<state_result>())
+    else if (states.current_state() != &engine::instance<state_result>())
         return;
     stage_->change_state<state_rebirth_change_bg>();
 }
 
 void controller::onRebirthBgLoaded() {
-    if (stage_->state_machine()->is_in<state_rebirth_change_bg>()) stage_->change_state<state_rebirth_intro>();
+    if (stage_->state_machine()->current_state() == &engine::instance<state_rebirth_change_bg>())
+        stage_->change_state<state_rebirth_intro>();
 }
 
 void controller::onAllMonsterLoaded() {
     battle_state_machine& states = *stage_->state_machine();
     if (stage_->brain()->is_battle_mode()) return;
-    if (states.is_in<state_rebirth_keeper_make>()) return stage_->change_state<state_rebirth_keeper_appear>();
+    if (states.current_state() == &engine::instance<state_rebirth_keeper_make>())
+        return stage_->change_state<state_rebirth_keeper_appear>();
     // Monsters that a changing boss called in walk in after a moment.
-    if (states.was_in<state_battle>())
+    if (states.prev_state() == &engine::instance<state_battle>())
         return state_bridge::getInstance().wait(stage_, MONSTERS_RELOADED_WAIT, enter_state<state_monster_appear>);
     stage_->brain()->set_monster_appear_state();
 }
 
 void controller::onEventRevivalSceneShow() {
-    if (stage_->state_machine()->is_in<state_rebirth_fail>()) {
+    if (stage_->state_machine()->current_state() == &engine::instance<state_rebirth_fail>()) {
         popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL);
         return;
     }
@@ -111,7 +113,7 @@ void controller::onEventRevivalSceneShow() {
 // Only a fallen team is revived: a lost duel brings back the hero alone, a lost floor everyone, and that counts.
 void controller::onRevival() {
     if (!is_failed()) return;
-    if (stage_->state_machine()->is_in<state_rebirth_fail>()) return revival_rebirth();
+    if (stage_->state_machine()->current_state() == &engine::instance<state_rebirth_fail>()) return revival_rebirth();
     ++stage_->game_data_abstract()->revival_count;
     stage_->game_data_abstract()->reserve_revival(game_enum::REVIVAL_TYPE_ALL, FULL_HP);
     revival_all();
@@ -185,7 +187,7 @@ std::string controller::loading_img_path() const {
 bool controller::enter_worldmap() {
     if (!stage_) return false;
     stage_->set_touchable(false);
-    const bool after_rebirth = stage_->state_machine()->is_in<state_rebirth_result>();
+    const bool after_rebirth = stage_->state_machine()->current_state() == &engine::instance<state_rebirth_result>();
     stage_->brain()->set_idle_state();
     if (after_rebirth)
         loading_manager::getInstance().show_curtain(true, {this, &controller::enter_worldmap_internal},

@@ -65,7 +65,9 @@ protected:
     /// Runs when the brain is made: the record first, then the mode's own making, which calls this first.
     void init() override { init_game_data(); }
 
-    template <class... States> bool is_in() const { return state_machine_ && (state_machine_->is_in<States>() || ...); }
+    template <class... States> bool is_in() const {
+        return state_machine_ && ((state_machine_->current_state() == &engine::instance<States>()) || ...);
+    }
     template <class State> bool change_to() {
         if (!state_machine_) return false;
         state_machine_->change_state<State>();

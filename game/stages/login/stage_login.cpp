@@ -96,7 +96,7 @@ template <class To, class From, class Event>
 void stage_login::change_on(engine::event_dispatcher& in_source, const Event& in_event) {
     in_source.add_event_listener(in_event, this, [this] {
         if constexpr (!std::is_void_v<From>)
-            if (!machine_.is_in<From>()) return;
+            if (machine_.current_state() != &engine::instance<From>()) return;
         machine_.change_state<To>();
     });
 }
@@ -116,14 +116,15 @@ void stage_login::add_road_events() {
     game_connect_manager& steps = game_connect_manager::getInstance();
 
     hub.add_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this, [this] {
-        if (machine_.is_in<state_network_state_check>()) Session::getInstance().network_status_check();
+        if (machine_.current_state() == &engine::instance<state_network_state_check>())
+            Session::getInstance().network_status_check();
     });
     change_on<state_resource_load, state_network_state_check>(hub, game_enum::EVENT_NETWORK_STATUS_RESULT);
     change_on<state_server_ip_get>(hub, game_enum::EVENT_COMPLETE_UPDATE_DATA);
     change_on<state_server_maintenance_check, state_server_ip_get>(session,
                                                                    Session::EVENT_NEXT_STATE_AFTER_SERVER_IP_GET);
     session.add_event_listener(Session::EVENT_NEXT_STATE_AFTER_SERVER_CHECK, this, [this] {
-        if (!machine_.is_in<state_server_maintenance_check>()) return;
+        if (machine_.current_state() != &engine::instance<state_server_maintenance_check>()) return;
         logic::game::save_data::getInstance().did_accept_terms_and_services(true);
         set_data_load_state();
     });
@@ -134,7 +135,7 @@ void stage_login::add_road_events() {
     change_on<state_atlas_load, state_server_login>(session, Session::EVENT_SERVER_LOGIN_COMPLETE);
     change_on<state_platform_login>(hub, game_enum::EVENT_ATLAS_LOAD_COMPLETE);
     hub.add_event_listener(game_enum::EVENT_PLATFORM_LOGIN_COMPLETE, this, [this] {
-        if (machine_.is_in<state_platform_login>())
+        if (machine_.current_state() == &engine::instance<state_platform_login>())
             game_manager::getInstance().dispatch_event(game_enum::EVENT_NEXT_STATE_AFTER_PLATFORM_LOGIN);
     });
     change_on<state_sync_check, state_platform_login>(hub, game_enum::EVENT_NEXT_STATE_AFTER_PLATFORM_LOGIN);

@@ -38,13 +38,13 @@ bool controller::add_event() {
     if (!controller_abstract::add_event()) return false;
     game_manager& hub = game_manager::getInstance();
     listen(hub, game_enum::EVENT_DUNGEON_START, this, [this] {
-        if (stage_->state_machine()->is_in<pvp_hero::state::intro::state_intro>())
+        if (stage_->state_machine()->current_state() == &engine::instance<pvp_hero::state::intro::state_intro>())
             stage_->change_state<pvp_hero::state::battle::state_move_for_battle>();
     });
     listen(hub, game_enum::EVENT_HP_GAUGE_REFRESH, this, &controller::onHpGaugeRefresh);
     listen(duel(), pvp_hero_manager::EVENT_REFRESH_RECORD, this, &controller::onRefreshRecord);
     listen(duel(), pvp_hero_manager::EVENT_ENEMY_SET_COMPLETE, this, [this] {
-        if (stage_->state_machine()->is_in<pvp_hero::state::battle::state_find_match>())
+        if (stage_->state_machine()->current_state() == &engine::instance<pvp_hero::state::battle::state_find_match>())
             stage_->change_state<pvp_hero::state::battle::state_make_monster>();
     });
     listen(duel(), pvp_hero_manager::EVENT_MY_SET_COMPLETE, this, &controller::onMySetComplete);

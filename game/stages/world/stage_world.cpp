@@ -452,7 +452,7 @@ void stage_world::hide_stat() {
 }
 
 void stage_world::on_enter_game() {
-    if (!state_machine()->is_in<state::state_idle>()) return;
+    if (state_machine()->current_state() != &engine::instance<state::state_idle>()) return;
     title_timer_.clear();
     title_->hide();
     hide_stat();

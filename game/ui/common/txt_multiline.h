@@ -27,8 +27,6 @@ public:
         pos_y_item_ += in_step;
         return true;
     }
-    /// Where the next `add2` would go.
-    double pos_y() const { return pos_y_item_; }
 
     /// The vertical step, for the lines added afterwards.
     double interval() const { return interval_; }

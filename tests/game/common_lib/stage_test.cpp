@@ -31,7 +31,7 @@ TEST_F(stage_flow_test, state_changes_are_immediate_and_nest) {
     EXPECT_TRUE(subject.machine.change_state<noting_state<'a'>>());
     EXPECT_FALSE(subject.machine.change_state<noting_state<'a'>>());
     subject.machine.change_state<passing_state>();
-    EXPECT_TRUE(subject.machine.was_in<passing_state>());
+    EXPECT_TRUE(subject.machine.prev_state() == &engine::instance<passing_state>());
     subject.machine.update(1);
     subject.machine.reset();
     subject.machine.update(1);

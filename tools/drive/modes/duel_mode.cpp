@@ -71,7 +71,8 @@ public:
     // The duel's hero casts by itself, whatever the control setting.
     bool is_fighting() const override { return false; }
     bool has_ended() const override {
-        return duel_stage() && duel_stage()->state_machine()->is_in<stages::pvp_hero::state::result::state_result>();
+        return duel_stage() && (duel_stage()->state_machine()->current_state() ==
+                                &engine::instance<stages::pvp_hero::state::result::state_result>());
     }
     bool has_won() const override { return wins() > wins_; }
     int cleared() const override { return has_won() ? 1 : 0; }
@@ -94,8 +95,10 @@ void open_duel_lobby(driver& in_game, int in_index) {
     game_manager::getInstance().dispatch_event(game_enum::EVENT_ENTER_GAME);
     const auto waits_for_opponent = [] {
         return duel_stage() && duel_stage()->brain() &&
-               (duel_stage()->state_machine()->is_in<stages::pvp_hero::state::battle::state_find_match>() ||
-                duel_stage()->state_machine()->is_in<stages::pvp_hero::state::battle::state_make_monster>());
+               ((duel_stage()->state_machine()->current_state() ==
+                 &engine::instance<stages::pvp_hero::state::battle::state_find_match>()) ||
+                (duel_stage()->state_machine()->current_state() ==
+                 &engine::instance<stages::pvp_hero::state::battle::state_make_monster>()));
     };
     if (!in_game.run_until(waits_for_opponent, ARRIVAL_SECONDS)) refuse("the duel did not begin");
     // What the duel's server would answer.

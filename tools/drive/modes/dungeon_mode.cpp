@@ -41,7 +41,7 @@ public:
         const auto has_begun = [] {
             const auto* const stage = dungeon_stage();
             return stage && stage->state_machine()->current_state() &&
-                   !stage->state_machine()->is_in<stages::dungeon::state_idle>();
+                   stage->state_machine()->current_state() != &engine::instance<stages::dungeon::state_idle>();
         };
         if (!in_game.run_until(has_begun, WALK_OUT_LIMIT_SECONDS))
             throw std::runtime_error("the dungeon did not begin");
@@ -69,7 +69,9 @@ public:
     // The dungeon's story note and boss deck wait on the field to be picked up.
     bool tend(driver& in_game) override {
         const auto* const stage = dungeon_stage();
-        if (!stage || !stage->state_machine()->is_in<stages::dungeon::state_intro_item_take>()) return false;
+        if (!stage ||
+            stage->state_machine()->current_state() != &engine::instance<stages::dungeon::state_intro_item_take>())
+            return false;
         const std::vector<obj::reward_abstract*> drops = stage->reward_list()->data();
         if (drops.empty()) return false;
         in_game.tap({drops.front()->x(), drops.front()->y()});

@@ -28,7 +28,7 @@ constexpr double COLUMN_X[] = {0, 206, 342};
 constexpr double COLUMN_WIDTH[] = {200, 218, 86};
 } // namespace
 
-stat::stat(engine::texture* in_background, const look& in_look) {
+stat_board::stat_board(engine::texture* in_background, const look& in_look) {
     if (engine::image* const board = ui_util::init_img_using_texture(this, in_background); board && in_look.is_gray)
         board->set_filter(engine::color_filter{.gray = true});
     for (const place& at : PLACES) {
@@ -42,7 +42,7 @@ stat::stat(engine::texture* in_background, const look& in_look) {
     }
 }
 
-void stat::refresh(int in_level, const obj::unit_stat& in_stat) {
+void stat_board::refresh(int in_level, const obj::unit_stat& in_stat) {
     const obj::stat_manager& words = obj::stat_manager::getInstance();
     const std::string lines[std::size(PLACES)] = {
         words.str_level(in_level),
@@ -78,9 +78,7 @@ void hero_stat::init() {
                             std::round(room_.y + (room_.height - board->height()) / 2));
 }
 
-engine::ref<stat> hero_stat::make_stat(engine::texture* in_board) const {
-    return engine::make<stat>(in_board, stat::look{});
-}
+engine::ref<stat_board> hero_stat::make_stat(engine::texture* in_board) const { return engine::make<stat>(in_board); }
 
 void hero_stat::show() {
     manage_part_abstract::show();

@@ -13,8 +13,9 @@ class full_set_data;
 
 namespace packbound::contents::character_manage::hero_stat {
 
-/// A hero's level and stats: seven lines in three rows on the screen's "stat_bg" board.
-class stat : public engine::sprite {
+/// A hero's level and stats: seven lines in three rows on the screen's "stat_bg" board. The character screen's
+/// panel and the duel editor's share it; each sums the stats its own way.
+class stat_board : public engine::sprite {
 public:
     static constexpr int ROW_COUNT = 3;
 
@@ -28,16 +29,27 @@ public:
         bool is_outlined = false;
     };
 
-    stat(engine::texture* in_background, const look& in_look);
-    /// The hero's level and the stats it would take into a battle outside the duel with that costume; false
-    /// without a costume or when the hero's stats cannot be made, and the texts keep what they showed.
-    bool refresh(const logic::dress::full_set::data::full_set_data* in_full_set);
+    /// Sums the stats for the costume's row and writes them.
+    virtual bool refresh(const logic::dress::full_set::data::full_set_data* in_full_set) = 0;
     void refresh(int in_level, const obj::unit_stat& in_stat);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
+protected:
+    stat_board(engine::texture* in_background, const look& in_look);
+
 private:
     std::vector<engine::ref<engine::text_field>> texts_;
+};
+
+/// The character screen's panel.
+class stat : public stat_board {
+public:
+    explicit stat(engine::texture* in_background, const look& in_look = {}) : stat_board(in_background, in_look) {}
+    /// The hero's level and the stats it would take into a battle outside the duel with that costume; false
+    /// without a costume or when the hero's stats cannot be made, and the texts keep what they showed.
+    bool refresh(const logic::dress::full_set::data::full_set_data* in_full_set) override;
+    using stat_board::refresh;
 };
 
 /// The part that shows the stats with which the hero would enter a battle.
@@ -49,11 +61,11 @@ public:
 
 protected:
     /// The panel on its board.
-    virtual engine::ref<stat> make_stat(engine::texture* in_board) const;
+    virtual engine::ref<stat_board> make_stat(engine::texture* in_board) const;
     /// Reads the panel anew from the costume's row.
     virtual void refresh_stat(const logic::dress::full_set::data::full_set_data* in_full_set);
 
-    engine::ref<stat> stat_;
+    engine::ref<stat_board> stat_;
 
 private:
     void init() override;

@@ -2,21 +2,25 @@
 
 #include "game/contents/character_manage/widgets.h"
 #include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/hero/outfit.h"
 #include "game/obj/unit/stat/stat_manager.h"
 
 namespace packbound::contents::character_manage_pvp::hero_stat {
 namespace {
 
 /// The duel's stats are written plain in red on a grey board, the last row at 24.
-constexpr character_manage::hero_stat::stat::look DUEL_LOOK{.text = character_manage::DUEL_RED,
-                                                            .sizes = {theme::SIZE_TAB, theme::SIZE_TAB, 24},
-                                                            .is_gray = true,
-                                                            .is_outlined = false};
+constexpr character_manage::hero_stat::stat_board::look DUEL_LOOK{.text = character_manage::DUEL_RED,
+                                                                  .sizes = {theme::SIZE_TAB, theme::SIZE_TAB, 24},
+                                                                  .is_gray = true,
+                                                                  .is_outlined = false};
 
 } // namespace
 
+stat::stat(engine::texture* in_background) : stat_board(in_background, DUEL_LOOK) {}
+
 bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_set) {
     if (!in_full_set) return false;
+    if (!obj::outfit::current_info()) return true;
     // The hero's base with the duel loadout's pieces, the passives and the duel's own buff, on a stat of the
     // panel's own.
     const obj::hero_manager& hero = obj::hero_manager::getInstance();
@@ -29,13 +33,13 @@ bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_se
     return true;
 }
 
-engine::ref<character_manage::hero_stat::stat> hero_stat::make_stat(engine::texture* in_board) const {
-    return engine::make<stat>(in_board, DUEL_LOOK);
+engine::ref<character_manage::hero_stat::stat_board> hero_stat::make_stat(engine::texture* in_board) const {
+    return engine::make<stat>(in_board);
 }
 
 // Without the costume's row the panel is not asked at all.
 void hero_stat::refresh_stat(const logic::dress::full_set::data::full_set_data* in_full_set) {
-    if (in_full_set) static_cast<stat*>(stat_.get())->refresh(in_full_set);
+    if (in_full_set) stat_->refresh(in_full_set);
 }
 
 } // namespace packbound::contents::character_manage_pvp::hero_stat

@@ -7,14 +7,14 @@ namespace packbound::contents::character_manage_pvp::hero_stat {
 
 /// The duel editor's stats: the hero's base at its level, the duel loadout's pieces and passives, and the duel's
 /// larger hit points.
-class stat : public character_manage::hero_stat::stat {
+class stat : public character_manage::hero_stat::stat_board {
 public:
-    using character_manage::hero_stat::stat::stat;
+    explicit stat(engine::texture* in_background);
 
     /// False without a costume row, whose contents are not read; otherwise true, the texts kept when the sum cannot
-    /// be made.
-    bool refresh(const logic::dress::full_set::data::full_set_data* in_full_set);
-    using character_manage::hero_stat::stat::refresh;
+    /// be made (no current costume among them).
+    bool refresh(const logic::dress::full_set::data::full_set_data* in_full_set) override;
+    using stat_board::refresh;
 };
 
 /// The duel editor's stats part, which reads the panel each time it is shown and the costume has its row.
@@ -25,7 +25,7 @@ public:
                                                  true) {}
 
 private:
-    engine::ref<character_manage::hero_stat::stat> make_stat(engine::texture* in_board) const override;
+    engine::ref<character_manage::hero_stat::stat_board> make_stat(engine::texture* in_board) const override;
     void refresh_stat(const logic::dress::full_set::data::full_set_data* in_full_set) override;
 };
 

@@ -3,13 +3,17 @@
 #include <array>
 
 #include "engine/runtime/numbers.h"
+#include "engine/vexel/text_field.h"
+#include "game/contents/character_manage_pvp/hero_stat/hero_stat.h"
 #include "game/logic/ability/ability_enum.h"
+#include "game/logic/dress/full_set/full_set_info_manager.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/user/user_data.h"
 #include "game/obj/hero/logic/hero_manager.h"
+#include "game/obj/hero/outfit.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_enum.h"
@@ -80,6 +84,36 @@ TEST_F(hero_stats, the_duel_uses_its_own_loadout_without_pets_and_triples_the_hi
                                     equipment_info_manager::getInstance().get_item_using_inventory_index(armor));
     game_manager::getInstance().game_type(game_enum::GAME_TYPE_PVP);
     EXPECT_EQ(composed(true), (std::array{165, 125, 2400, 100}));
+}
+
+// The duel editor's panel is its own, not the character screen's, and sums the duel's loadout.
+static_assert(
+    !std::is_base_of_v<contents::character_manage::hero_stat::stat, contents::character_manage_pvp::hero_stat::stat>);
+
+TEST_F(hero_stats, the_duel_panel_shows_the_duel_loadout_and_keeps_its_texts_without_a_costume) {
+    wear({.type = equipment_enum::TYPE_WEAPON, .stat = {stat_enum::INDEX_ATTACK, 35}});
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_PVP);
+    auto panel = engine::make<contents::character_manage_pvp::hero_stat::stat>(nullptr);
+    const auto texts = [&panel] {
+        std::vector<std::string> shown;
+        for (const auto& child : panel->children())
+            if (const auto* text = dynamic_cast<const engine::text_field*>(child.get())) shown.push_back(text->text());
+        return shown;
+    };
+    const auto* row = obj::outfit::current_row();
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(panel->refresh(nullptr));
+    ASSERT_TRUE(panel->refresh(row));
+    const std::vector<std::string> shown = texts();
+    ASSERT_EQ(shown.size(), 7U);
+    // The regular weapon does not count; the hit points are taken three times.
+    EXPECT_EQ(shown[1], "HP 2340");
+    EXPECT_EQ(shown[3], "ATK 165");
+
+    logic::dress::full_set::full_set_info_manager::getInstance().reset();
+    hero_manager::getInstance().level_up();
+    EXPECT_TRUE(panel->refresh(row));
+    EXPECT_EQ(texts(), shown);
 }
 
 TEST_F(hero_stats, a_bought_level_costs_the_missing_experience_and_none_is_sold_at_the_cap) {
