@@ -355,7 +355,7 @@ TEST_F(bridge_waves, name_the_boss_in_red_whichever_way_its_wave_appears_and_say
         ASSERT_EQ(noted_notice::asked.size(), 1u);
         EXPECT_EQ(noted_notice::asked[0].txt_color, theme::NOTICE_ALERT);
         int hiding = 0;
-        field().monster_list()->for_each([&](obj::unit::unit& in_monster) { hiding += in_monster.is_hiding(); });
+        field().monster_list()->for_each([&](obj::monster::monster& in_monster) { hiding += in_monster.is_hiding(); });
         const bool some_hide = hiding > 0 && hiding < field().monster_list()->count();
         half_hidden += some_hide;
         if (some_hide) EXPECT_EQ(surprises, 0);

@@ -43,7 +43,7 @@ int hammer_rank(const equipment_info* in_piece) {
 /// Grade, then level, then type; 0 when they tie.
 int compare_common(const equipment_info* in_left, const equipment_info* in_right) {
     if (!in_left->data() || !in_right->data()) return 0;
-    const unsigned grade = equipment_enum::grade_compare(in_left->grade(), in_right->grade());
+    const unsigned grade = equipment_enum::grade_compare(in_left->data()->grade(), in_right->data()->grade());
     if (grade != 0) return grade == 1 ? -1 : 1;
     if (in_left->lv() != in_right->lv()) return in_left->lv() > in_right->lv() ? -1 : 1;
     if (!in_left->base_data() || !in_right->base_data() || in_left->type() == in_right->type()) return 0;
@@ -92,7 +92,8 @@ std::vector<equipment_info*> reinforcement(const reinforcement_request& in_reque
         if (equipment_enum::is_croong_hammer(in_piece->equipment_index())) return true;
         if (in_request.select_type == 1 && in_piece == in_request.equipment_info_slot_main) return true;
         if (!in_piece->data()) return true;
-        if (!grades.empty() && std::find(grades.begin(), grades.end(), in_piece->grade()) == grades.end()) return true;
+        if (!grades.empty() && std::find(grades.begin(), grades.end(), in_piece->data()->grade()) == grades.end())
+            return true;
         return is_armor(*in_piece) || is_worn(*in_piece);
     });
     sort(offer, in_request.select_type == 0 ? in_request.equipment_info_slot_main : in_request.equipment_info_slot_sub);

@@ -157,7 +157,7 @@ int blacksmith_reinforcement::get_select_enable_max_lv(int in_select_type, const
 std::vector<int> blacksmith_reinforcement::get_select_enable_grade_vec(int in_select_type,
                                                                        const equipment_info* in_main) {
     if (in_select_type != SELECT_TYPE_SUB || !in_main || !in_main->data()) return {};
-    return blacksmith::equipment_offer::material_grades(in_main->grade());
+    return blacksmith::equipment_offer::material_grades(in_main->data()->grade());
 }
 
 void blacksmith_reinforcement::show_equipment(int in_select_type, equipment_info* in_equipment_info_main,

@@ -78,7 +78,7 @@ inline void write_name(engine::text_field* in_line, const equipment_info& in_pie
     in_line->set_text(lang_text(lang_enum::REINFORCE_LV2,
                                 logic::equipment::equipment_manager::getInstance().str_name(in_piece.base_data()),
                                 in_piece.lv()));
-    in_line->set_color(equipment_enum::get_grade_color(in_piece.grade()));
+    in_line->set_color(equipment_enum::get_grade_color(in_piece.data()->grade()));
 }
 
 } // namespace parts

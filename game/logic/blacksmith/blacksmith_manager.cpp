@@ -46,7 +46,7 @@ std::span<const band> ladder_of(const equipment::info::equipment_info& in_piece)
     case equipment_enum::INDEX_CROONG_HAMMER_GRADE_B: return LADDER_HAMMER_B;
     case equipment_enum::INDEX_CROONG_HAMMER_GRADE_A: return LADDER_HAMMER_A;
     }
-    switch (in_piece.grade()) {
+    switch (in_piece.data()->grade()) {
     case equipment_enum::GRADE_D: return LADDER_D;
     case equipment_enum::GRADE_C:
     case equipment_enum::GRADE_C_61: return LADDER_C;

@@ -132,7 +132,7 @@ int equipment_manager::get_random_equipment_index_using_base_index(int in_base_i
 int equipment_manager::sort_inventory(const equipment_info* in_left, const equipment_info* in_right) {
     if (!in_left || !in_right || !in_left->data() || !in_right->data()) return 0;
     if (in_left->is_lock() != in_right->is_lock()) return in_left->is_lock() ? -1 : 1;
-    const unsigned grades = equipment_enum::grade_compare(in_left->grade(), in_right->grade());
+    const unsigned grades = equipment_enum::grade_compare(in_left->data()->grade(), in_right->data()->grade());
     if (grades == equipment_enum::GRADE_COMPARE_RESULT_LEFT_HIGH) return -1;
     if (grades == equipment_enum::GRADE_COMPARE_RESULT_RIGHT_HIGH) return 1;
     if (in_left->lv() != in_right->lv()) return in_left->lv() > in_right->lv() ? -1 : 1;

@@ -1,4 +1,5 @@
 #include "game/obj/hero/hero.h"
+#include "game/obj/monster/ui/monster.h"
 
 #include <cmath>
 
@@ -274,7 +275,7 @@ bool hero::hero::hurt(unit* in_from, int in_damage, int in_damage_type, double i
 void hero::hero::strike_back(unit* in_killer) {
     const double ratio = ability_data_.kill_monster();
     if (ratio == 0 || !in_killer || in_killer->is_dead()) return;
-    if (in_killer->is_origin_boss_type())
+    if (const auto* const boss = monster::monster_of(in_killer); boss && boss->is_origin_boss_type())
         in_killer->hurt(nullptr, engine::to_int(in_killer->hp() * ratio), unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1,
                         false);
     else

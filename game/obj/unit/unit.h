@@ -83,10 +83,6 @@ public:
     bool is_field_obj() const { return unit_type() == NO_UNIT_TYPE; }
     /// A monster, or a field object that fights for them.
     virtual bool is_monster_side() const { return is_monster(); }
-    /// The boss of its wave.
-    virtual bool is_boss() const { return false; }
-    /// A monster of a boss's kind, whatever its role in this wave.
-    virtual bool is_origin_boss_type() const { return false; }
     /// It runs right up to an opponent drawn at random.
     virtual bool is_martin_mini() const { return false; }
 
@@ -160,7 +156,6 @@ public:
     virtual bool return_home(double /*in_duration*/) { return false; }
     virtual bool is_moving() const { return false; }
     virtual bool is_action_enable_state() const { return false; }
-    virtual bool is_hiding() const { return false; }
     // What the shared stun, dazzle and way-home states ask of the kinds that enter them.
     virtual bool ani_return_home() { return ani_idle(); }
     /// The walk home is being left, whether it ended or not.

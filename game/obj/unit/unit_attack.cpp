@@ -1,3 +1,4 @@
+#include "game/obj/monster/ui/monster.h"
 #include <utility>
 
 #include "engine/runtime/random.h"
@@ -86,7 +87,8 @@ bool unit::unit::attack_internal(bool in_need_remove_target, int in_skill_index)
         if (!target || target->is_dead()) continue;
         const int attack = calc_atk(*target);
         double ratio = add_ratio;
-        if (target->is_monster() && target->is_origin_boss_type()) ratio += boss_ratio;
+        if (const auto* const monster = monster::monster_of(target); monster && monster->is_origin_boss_type())
+            ratio += boss_ratio;
         if (is_berserker_mode()) ratio += berserker_ratio;
         if (bullets.empty()) {
             // Without bullets of its own, a fighter lands one blow from which nothing flies.

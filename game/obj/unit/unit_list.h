@@ -99,10 +99,12 @@ protected:
     bool move(double in_distance) {
         return for_each([=](unit::unit& in_item) { in_item.set_y(in_item.y() + in_distance); });
     }
-    /// A hiding fighter keeps its gauge hidden.
+    /// A hiding monster keeps its gauge hidden.
     bool show_hp_gauge() {
-        return for_each([](unit::unit& in_item) {
-            if (!in_item.is_hiding()) in_item.show_hp_gauge();
+        return for_each([](Unit& in_item) {
+            if constexpr (requires { in_item.is_hiding(); })
+                if (in_item.is_hiding()) return;
+            in_item.show_hp_gauge();
         });
     }
 

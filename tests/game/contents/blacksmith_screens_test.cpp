@@ -98,7 +98,7 @@ TEST_F(forge_screens, reinforcement_offers_what_the_slot_may_take_with_the_piece
     EXPECT_EQ(rows(offer::reinforcement({.equipment_info_slot_main = weapon_d})).front(), ROW_D);
 
     // A material of the main piece's letter or the next lower, at most its level, and never the main piece.
-    const offer::reinforcement_request material{.enable_grade_vec = offer::material_grades(main->grade()),
+    const offer::reinforcement_request material{.enable_grade_vec = offer::material_grades(main->data()->grade()),
                                                 .enable_max_lv = main->lv(),
                                                 .select_type = 1,
                                                 .equipment_info_slot_main = main};

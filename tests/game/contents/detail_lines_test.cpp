@@ -50,7 +50,7 @@ protected:
         EXPECT_EQ(piece->stat_size(), in_stat_count);
         block = game_manager::getInstance().vexel_root->add_child(engine::make<info_stat>(250));
         block->interval_y(INTERVAL);
-        EXPECT_TRUE(block->set_info(piece, piece->grade()));
+        EXPECT_TRUE(block->set_info(piece, piece->data()->grade()));
         shown result;
         for (const auto& child : block->children()) {
             if (!child->visible()) continue;
@@ -168,7 +168,7 @@ TEST_F(detail_lines, a_sets_bonuses_take_the_next_free_lines) {
     const auto panel = game_manager::getInstance().vexel_root->add_child(
         engine::make<character_manage::inventory::info::info_stat>(250));
     panel->interval_y(INTERVAL);
-    ASSERT_TRUE(panel->set_info(piece, piece->type(), 0, 0, -1, piece->grade()));
+    ASSERT_TRUE(panel->set_info(piece, piece->type(), 0, 0, -1, piece->data()->grade()));
     std::vector<std::pair<bool, double>> lines;
     for (const auto& child : panel->children())
         if (dynamic_cast<const set_obj*>(child.get())) lines.emplace_back(child->visible(), child->y());

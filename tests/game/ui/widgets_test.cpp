@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/common_lib/image/image_manager.h"
+#include "game/contents/cube_dungeon/ui/cube_dungeon_help.h"
 #include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
 #include "game/logic/deck/data/local_data.h"
@@ -400,8 +401,6 @@ TEST_F(widgets_test, a_quiet_bar_resets_to_a_tab_without_its_event) {
         SCOPED_TRACE(in_tabs);
         seen.clear();
         in_bar->add_event_listener(tab_enum::EVENT_SELECT, note());
-        for (int type = 0; type < in_tabs; ++type)
-            ASSERT_TRUE(in_bar->init_item(type, common_texture("kit/pill"), "T"));
         EXPECT_FALSE(in_bar->reset(7));
         EXPECT_TRUE(in_bar->reset(2));
         EXPECT_EQ(in_bar->select_tab(), 2);
@@ -409,8 +408,24 @@ TEST_F(widgets_test, a_quiet_bar_resets_to_a_tab_without_its_event) {
         EXPECT_TRUE(in_bar->select_using_type(1));
         EXPECT_THAT(seen, ElementsAre(1));
     };
-    check(root()->add_child(engine::make<ui::popups::boss_dungeon_reward::tab::tab_list>()), 4);
-    check(root()->add_child(engine::make<ui::popups::dungeon_reward::tab::tab_list>()), 3);
+    check(root()->add_child(engine::make<ui::popups::boss_dungeon_reward::tab::tab_list>(
+              common_texture("kit/pill"), std::vector<std::string>{"T", "T", "T", "T"}, tab_label{})),
+          4);
+    auto* const sheet = root()->add_child(engine::make<ui::popups::dungeon_reward::tab::tab_list>());
+    for (int type = 0; type < 3; ++type) ASSERT_TRUE(sheet->init_item(type, common_texture("kit/pill"), "T"));
+    check(sheet, 3);
+}
+
+// The cube dungeon's help opens through its bar's reset, which tells the choice like a touch.
+TEST_F(widgets_test, the_cube_dungeon_helps_bar_tells_its_reset) {
+    auto* const bar = root()->add_child(engine::make<contents::cube_dungeon::ui::help::tab::tab_list>(
+        common_texture("kit/pill"), std::vector<std::string>{"A", "B", "C"}, tab_label{}));
+    bar->add_event_listener(tab_enum::EVENT_SELECT, note());
+    EXPECT_FALSE(bar->reset(3));
+    EXPECT_TRUE(bar->reset(1));
+    EXPECT_THAT(seen, ElementsAre(1));
+    EXPECT_FALSE(bar->get_tab(1)->enabled());
+    EXPECT_EQ(bar->get_tab(2)->x() - bar->get_tab(1)->x(), 144);
 }
 
 TEST_F(widgets_test, a_text_buttons_label_is_centred_across_its_box_and_set_from_its_top) {

@@ -35,7 +35,7 @@ select_info select_info::of(const std::vector<equipment_info*>& in_selection) {
         case equipment_enum::INDEX_CROONG_HAMMER_GRADE_B: ++counts.hammer_grade_b_count; continue;
         case equipment_enum::INDEX_CROONG_HAMMER_GRADE_A: ++counts.hammer_grade_a_count; continue;
         }
-        switch (equipment_enum::get_total_grade(piece->grade())) {
+        switch (equipment_enum::get_total_grade(piece->data()->grade())) {
         case equipment_enum::GRADE_D: ++counts.grade_d_count; break;
         case equipment_enum::GRADE_C: ++counts.grade_c_count; break;
         case equipment_enum::GRADE_B: ++counts.grade_b_count; break;
@@ -48,7 +48,7 @@ select_info select_info::of(const std::vector<equipment_info*>& in_selection) {
 bool select_info::has_grade_above_b(const std::vector<equipment_info*>& in_selection) {
     return std::any_of(in_selection.begin(), in_selection.end(), [](const equipment_info* in_piece) {
         if (!in_piece->data()) return false;
-        const int grade = equipment_enum::get_total_grade(in_piece->grade());
+        const int grade = equipment_enum::get_total_grade(in_piece->data()->grade());
         return grade == equipment_enum::GRADE_B || grade == equipment_enum::GRADE_A;
     });
 }

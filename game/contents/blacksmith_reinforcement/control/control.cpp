@@ -61,7 +61,7 @@ bool equipment_slot::set_info(equipment_info* in_piece) {
     pic_->set_info(in_piece->equipment_index(), true);
     pic_->set_lv(in_piece->lv());
     txt_name_->set_text(lang_text(lang_enum::TXT_REINFORCEMENT_LV, piece_name(*in_piece), in_piece->lv()));
-    txt_name_->set_color(equipment_enum::get_grade_color(in_piece->grade()));
+    txt_name_->set_color(equipment_enum::get_grade_color(in_piece->data()->grade()));
     return true;
 }
 

@@ -32,13 +32,13 @@ bool overview::set_info(const equipment_info* in_piece, int in_select_type) {
     txt_title_->set_text(
         is_main ? lang_text(lang_enum::REINFORCE_LV1, piece_name(*in_piece), in_piece->lv(), in_piece->lv() + 1)
                 : lang_text(lang_enum::REINFORCE_LV2, piece_name(*in_piece), in_piece->lv()));
-    txt_title_->set_color(equipment_enum::get_grade_color(in_piece->grade()));
+    txt_title_->set_color(equipment_enum::get_grade_color(in_piece->data()->grade()));
     before_->set_info(in_piece, false, nullptr);
     txt_arrow_->set_visible(is_main);
     if (is_main) {
         after_->set_info(in_piece, true,
                          logic::blacksmith::reinforcement::data::local_data::getInstance().get_data_using_grade_lv(
-                             in_piece->grade(), in_piece->lv() + 1));
+                             in_piece->data()->grade(), in_piece->lv() + 1));
     } else {
         after_->reset();
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/contents/cube_dungeon/logic/data/local_data.h"
-#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/ui/popup/args/cube_dungeon_arg.h"
 #include "game/ui/popups/help/help_popup.h"
 
@@ -19,13 +18,18 @@ namespace help {
 
 namespace tab {
 /// A tab of the help: its caption black, light cyan while chosen; disabled while chosen.
-using tab_btn = packbound::ui::popups::help_tab_btn;
+class tab_btn : public packbound::ui::popups::help_tab_btn {
+public:
+    using help_tab_btn::help_tab_btn;
+};
 /// Its three tabs, 144 apart.
 class tab_list : public packbound::ui::popups::help_tab_list<tab_btn> {
 public:
     static constexpr int TYPE_DESC = 0;
     static constexpr int TYPE_CUBE = 1;
     static constexpr int TYPE_MONSTER = 2;
+
+    using help_tab_list::help_tab_list;
 };
 } // namespace tab
 
@@ -231,8 +235,9 @@ protected:
     bool waits_to_complete() const override { return true; }
     void make_parts(const engine::rect& /*in_room*/) override { init_part_vec(); }
     int first_tab() const override { return help::tab::tab_list::TYPE_CUBE; }
-    engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
-        return engine::make<help::tab::tab_list>();
+    engine::ref<tab_list_abstract> make_face_tabs(engine::texture* in_face, const std::vector<std::string>& in_labels,
+                                                  const tab_label& in_label) const override {
+        return engine::make<help::tab::tab_list>(in_face, in_labels, in_label);
     }
     /// Opens on the cubes, then writes the title and loads the picture.
     void set_info() override;

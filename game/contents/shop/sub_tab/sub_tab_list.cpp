@@ -22,11 +22,7 @@ sub_tab_item::sub_tab_item(unsigned in_type, tab_list_abstract* in_owner, engine
 }
 
 void sub_tab_item::init_text(std::string_view in_caption) {
-    txt_ = kit::add_text(this, label_.box, in_caption, theme::BODY_LIGHT.sized(label_.size), text_align_enum::CENTER,
-                         label_.is_top_aligned ? text_align_enum::TOP : text_align_enum::CENTER);
-    txt_->set_font(label_.is_string_font ? font_finder::string_font_vexel() : font_finder::title_font_vexel());
-    if (label_.leading != 0) txt_->set_leading(label_.leading);
-    txt_->set_touchable(false);
+    txt_ = add_tab_caption(this, label_, in_caption, theme::BODY_LIGHT);
 }
 
 bool sub_tab_list::init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,

@@ -85,7 +85,7 @@ bool reinforcement_manager::reinforcement(equipment_info* in_main, equipment_inf
 
     const int target_lv = in_main->lv() + 1;
     shop::shop_connect_manager::getInstance().goods_sub(logic::shop::shop_enum::PAY_TYPE_GOLD, cost, "reinforcement",
-                                                        fill_text("{0}_{1}", in_main->grade(), target_lv));
+                                                        fill_text("{0}_{1}", in_main->data()->grade(), target_lv));
     const bool is_success = engine::random() < prob;
     if (is_success) {
         in_main->lv(target_lv);
@@ -93,7 +93,7 @@ bool reinforcement_manager::reinforcement(equipment_info* in_main, equipment_inf
         in_main->lv(1);
     }
 
-    const int point = get_add_point(in_main->grade(), target_lv, is_success);
+    const int point = get_add_point(in_main->data()->grade(), target_lv, is_success);
     blacksmith_connect_manager::getInstance().reinforcement(in_main->inventory_index(), in_main->equipment_index(),
                                                             in_sub->inventory_index(), in_sub->equipment_index(),
                                                             in_main->lv(), point, is_success);
@@ -107,7 +107,7 @@ bool reinforcement_manager::reinforcement(equipment_info* in_main, equipment_inf
 bool reinforcement_manager::is_reinforcement_enable(const equipment_info* in_main, const equipment_info* in_sub) const {
     return in_main && in_sub && in_main != in_sub && in_main->lv() < MAX_LV && in_sub->lv() <= in_main->lv() &&
            in_main->type() != equipment_enum::TYPE_ARMOR && in_sub->type() != equipment_enum::TYPE_ARMOR &&
-           is_reinforcement_enable_grade(in_main->grade(), in_sub->grade());
+           is_reinforcement_enable_grade(in_main->data()->grade(), in_sub->data()->grade());
 }
 
 bool reinforcement_manager::is_reinforcement_enable_grade(int in_main_grade, int in_sub_grade) const {
@@ -120,8 +120,8 @@ bool reinforcement_manager::is_reinforcement_enable_grade(int in_main_grade, int
 double reinforcement_manager::get_prob(const equipment_info* in_main, const equipment_info* in_sub,
                                        bool in_use_item_prob_add) const {
     if (!in_main || !in_sub || !is_step(in_main->lv()) || !is_step(in_sub->lv())) return 0;
-    const int main_letter = equipment_enum::get_total_grade(in_main->grade());
-    const int sub_letter = equipment_enum::get_total_grade(in_sub->grade());
+    const int main_letter = equipment_enum::get_total_grade(in_main->data()->grade());
+    const int sub_letter = equipment_enum::get_total_grade(in_sub->data()->grade());
     if (sub_letter < 0 || sub_letter > main_letter) return 0;
 
     double prob = (sub_letter == main_letter ? SAME_GRADE_PROB : LOWER_GRADE_PROB)[in_main->lv() - 1][in_sub->lv() - 1];
@@ -133,7 +133,8 @@ double reinforcement_manager::get_prob(const equipment_info* in_main, const equi
 
 double reinforcement_manager::get_cost(const equipment_info* in_info) const {
     if (!in_info || in_info->lv() >= MAX_LV) return -1;
-    const auto* step = data::local_data::getInstance().get_data_using_grade_lv(in_info->grade(), in_info->lv() + 1);
+    const auto* step =
+        data::local_data::getInstance().get_data_using_grade_lv(in_info->data()->grade(), in_info->lv() + 1);
     if (!step) return -1;
     return has_tier(POINT_TYPE_3) ? step->gold() - step->gold() * POINT_TYPE_GOLD_SUB_RATIO : step->gold();
 }

@@ -51,11 +51,6 @@ int equipment_info::base_index() const {
     return row ? row->base_index() : -1;
 }
 
-unsigned equipment_info::grade() const {
-    const auto* row = data();
-    return row ? row->grade() : equipment_kind::NONE;
-}
-
 unsigned equipment_info::type() const {
     const auto* base = base_data();
     return base ? base->type() : equipment_kind::NONE;
@@ -131,7 +126,7 @@ void equipment_info::refresh_reinforcement() {
     double ratio = 0;
     double percent = 0;
     for (int level = 2; level <= std::min(lv_, MAX_LV); ++level) {
-        if (const auto* step = table.get_data_using_grade_lv(grade(), level)) {
+        if (const auto* step = table.get_data_using_grade_lv(data()->grade(), level)) {
             ratio += step->add_ratio();
             percent += step->add_percent_ratio();
         }

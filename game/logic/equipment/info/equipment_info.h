@@ -22,7 +22,6 @@ public:
     const equipment::base_data::equipment_base_data* base_data() const;
     // Each is -1 without its row.
     int base_index() const;
-    unsigned grade() const;
     unsigned type() const;
 
     std::string name() const override;

@@ -37,7 +37,7 @@ int equipment_info_manager::add_item(const equipment_info* in_item, int in_pay_t
         sync_saves();
         equipment_connect_manager::getInstance().add(piece, in_pay_type, in_cost);
     }
-    if (piece->grade() == equipment_enum::GRADE_A)
+    if (piece->data()->grade() == equipment_enum::GRADE_A)
         achievement::achievement_manager::getInstance().dispatch_complete(
             achievement::achievement_enum::ID_EQUIPMENT_GRADE_A_TAKE);
     return piece->inventory_index();

@@ -68,7 +68,8 @@ unsigned check_piece(const equipment_info* in_piece, bool in_is_taken, int in_un
     // A piece whose row has left the tables cannot say who may wear it.
     if (!in_piece || !in_piece->data() || !in_piece->base_data()) return equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST;
     if (in_is_taken) return equipment_enum::EQUIP_RESULT_FAIL_ALREADY_EQUIPPED;
-    if (equipment_kind::is_grade_61(in_piece->grade()) && equipment_kind::is_below_level_for_grade_51(in_unit_level))
+    if (equipment_kind::is_grade_61(in_piece->data()->grade()) &&
+        equipment_kind::is_below_level_for_grade_51(in_unit_level))
         return equipment_enum::EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL;
     return equipment_enum::EQUIP_RESULT_OK;
 }

@@ -25,7 +25,7 @@ bool util_sell::sell_all_confirm(unsigned in_type) {
             continue;
         pieces.emplace_back(piece);
         if (piece->data() &&
-            equipment_enum::get_total_grade(piece->grade()) >= static_cast<int>(equipment_enum::GRADE_B))
+            equipment_enum::get_total_grade(piece->data()->grade()) >= static_cast<int>(equipment_enum::GRADE_B))
             has_rare_piece = true;
     }
     const std::string type_name = in_type == equipment_enum::TYPE_ALL ? lang_text(lang_enum::TXT_EQUIPMENT)

@@ -42,8 +42,10 @@ public:
     int type() const { return type_; }
     int lv() const override { return lv_; }
     int unit_type() const override { return unit_enum::UNIT_TYPE_MONSTER; }
-    bool is_boss() const override { return type_ == monster_enum::TYPE_BOSS; }
-    bool is_origin_boss_type() const override { return is_origin_boss_type_; }
+    /// The boss of its wave.
+    bool is_boss() const { return type_ == monster_enum::TYPE_BOSS; }
+    /// A monster of a boss's kind, whatever its role in this wave.
+    bool is_origin_boss_type() const { return is_origin_boss_type_; }
     bool is_martin_mini() const override { return monster_enum::is_martin_mini(index()); }
 
     bool reset() override;
@@ -83,7 +85,7 @@ public:
     bool appear_hide_obj(bool in_is_touch_enabled);
     /// False when it was not hiding.
     bool disappear_hide_obj_force();
-    bool is_hiding() const override;
+    bool is_hiding() const;
     bool is_visible_hide_obj() const { return is_hiding(); }
 
 protected:
@@ -121,6 +123,11 @@ private:
     obj::bridge_data<unit_state> bridge_data_;
     engine::ref<hide_obj> hide_obj_;
 };
+
+/// The fighter as a monster; null for a fighter of another kind.
+inline const monster* monster_of(const unit::unit* in_unit) {
+    return in_unit && in_unit->is_monster() ? static_cast<const monster*>(in_unit) : nullptr;
+}
 
 } // namespace monster
 

@@ -1,4 +1,5 @@
 #include "game/obj/pet/ui/pet.h"
+#include "game/obj/monster/ui/monster.h"
 
 #include "engine/runtime/numbers.h"
 #include "game/logic/enums.h"
@@ -170,7 +171,8 @@ bool pet::pet::revival(double in_hp_ratio) {
 }
 
 int pet::pet::calc_atk(const unit& in_target) const {
-    const double ratio = in_target.is_origin_boss_type() ? ability_data_.atk_add_ratio_at_boss() : 0;
+    const auto* const monster = monster::monster_of(&in_target);
+    const double ratio = monster && monster->is_origin_boss_type() ? ability_data_.atk_add_ratio_at_boss() : 0;
     return engine::to_int(stat_.attack() + stat_.attack() * ratio);
 }
 

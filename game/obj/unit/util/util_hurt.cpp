@@ -1,4 +1,5 @@
 #include "game/obj/unit/util/util_hurt.h"
+#include "game/obj/monster/ui/monster.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,7 +32,7 @@ int subtract_defence(int in_damage, int in_defence) {
 double calc_reduce_ratio(const unit_ability_data& in_abilities, int in_damage_type, const unit::unit* in_from) {
     const bool is_skill = in_damage_type == DAMAGE_TYPE_SKILL;
     double ratio = is_skill ? in_abilities.skill_damage_reduce_ratio() : in_abilities.attack_damage_reduce_ratio();
-    if (in_from && in_from->is_monster() && in_from->is_origin_boss_type())
+    if (const auto* const monster = monster::monster_of(in_from); monster && monster->is_origin_boss_type())
         ratio += in_abilities.attack_damage_reduce_ratio_at_boss();
     return ratio + in_abilities.all_attack_damage_reduce_ratio();
 }

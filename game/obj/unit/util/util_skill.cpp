@@ -1,4 +1,5 @@
 #include "game/obj/unit/util/util_skill.h"
+#include "game/obj/monster/ui/monster.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -133,7 +134,8 @@ const skill_data* util_skill::get_skill(int in_skill_index) {
 }
 
 bool util_skill::is_targetable(const unit::unit& in_unit) {
-    return !in_unit.is_dead() && !in_unit.is_clocking() && !in_unit.is_hiding();
+    const auto* const monster = monster::monster_of(&in_unit);
+    return !in_unit.is_dead() && !in_unit.is_clocking() && !(monster && monster->is_hiding());
 }
 
 unit_vec util_skill::find_target(int in_skill_index, unit::unit* in_caster) {
@@ -175,7 +177,8 @@ bool util_skill::is_skill_effect_enable(const unit::unit& in_target, const skill
     if ((is_ailment(type) || is_slowing(type)) && (abilities.is_status_immunity() || abilities.is_skill_immunity()))
         return false;
 
-    if (!is_ailment(type) || !in_target.is_boss()) return chance::passes(in_effect.probability());
+    const auto* const monster = monster::monster_of(&in_target);
+    if (!is_ailment(type) || !(monster && monster->is_boss())) return chance::passes(in_effect.probability());
     return type != buff_enum::TYPE_BUBBLE_PRISON && chance::passes(in_effect.probability() * BOSS_AILMENT_FACTOR);
 }
 

@@ -96,7 +96,7 @@ double enter_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
     light_torches_ = {};
     vel_ = ENTER_DISTANCE / DURATION;
     in_stage->monster_list()->refresh_pos(true);
-    in_stage->monster_list()->for_each([this](obj::unit::unit& in_monster) {
+    in_stage->monster_list()->for_each([this](obj::monster::monster& in_monster) {
         in_monster.set_position(in_monster.home_x(), in_monster.home_y() - ENTER_DISTANCE);
         if (!in_monster.is_boss())
             in_monster.hide();
@@ -152,7 +152,7 @@ double monster_ready_abstract::begin(stage_ingame_abstract* in_stage) {
         in_monster.show();
         in_monster.bright_ani(ESCORT_FLASH_SECONDS, 1);
     });
-    if (const obj::unit::unit* const first = monsters.get_item(0); first && first->is_boss())
+    if (const obj::monster::monster* const first = monsters.get_item(0); first && first->is_boss())
         notice_manager::getInstance().show_notice(boss_notice(in_stage, *first), notice::POSITION_TOP,
                                                   theme::NOTICE_ALERT);
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);

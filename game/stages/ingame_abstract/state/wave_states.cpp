@@ -51,7 +51,7 @@ template <class Action> void for_living_team(stage_ingame_abstract* in_stage, Ac
 // Only a monster with an open companion in its own row or a nearer one may hide, so the fight can always begin.
 void hide_some(obj::monster_list& in_monsters) {
     in_monsters.for_each([&](obj::monster::monster& in_monster) {
-        const auto covers = [&](const obj::unit::unit& in_other) {
+        const auto covers = [&](const obj::monster::monster& in_other) {
             return &in_other != &in_monster && !in_other.is_dead() && !in_other.is_hiding() &&
                    in_other.range() <= in_monster.range();
         };

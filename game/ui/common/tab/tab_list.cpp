@@ -57,6 +57,17 @@ engine::rect sub_tab_caption_box(const engine::texture* in_face, double in_y) {
     return {5, in_y, (in_face ? in_face->width() : 0) - 10, 32};
 }
 
+engine::text_field* add_tab_caption(engine::container* in_tab, const tab_label& in_label, std::string_view in_caption,
+                                    const theme::text_style& in_style) {
+    engine::text_field* const caption =
+        kit::add_text(in_tab, in_label.box, in_caption, in_style.sized(in_label.size), text_align_enum::CENTER,
+                      in_label.is_top_aligned ? text_align_enum::TOP : text_align_enum::CENTER);
+    caption->set_font(in_label.is_string_font ? font_finder::string_font_vexel() : font_finder::title_font_vexel());
+    if (in_label.leading != 0) caption->set_leading(in_label.leading);
+    caption->set_touchable(false);
+    return caption;
+}
+
 void tab_btn_abstract::on_dispose() {
     type_ = -1;
     owner_.reset();

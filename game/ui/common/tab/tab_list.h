@@ -156,6 +156,9 @@ struct tab_label {
 
 /// The sub-tab bar's caption box: 5 in from either side of the face, 32 high, `in_y` down.
 engine::rect sub_tab_caption_box(const engine::texture* in_face, double in_y = 14);
+/// A face tab's caption where its label puts it, in that style of type; it takes no touch.
+engine::text_field* add_tab_caption(engine::container* in_tab, const tab_label& in_label, std::string_view in_caption,
+                                    const theme::text_style& in_style);
 
 namespace kit {
 

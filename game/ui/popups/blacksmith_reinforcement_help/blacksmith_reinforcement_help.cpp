@@ -33,7 +33,6 @@ const header_places REINFORCEMENT_HEADER{
     .desc_size = 18,
     .picture = {15, 105},
     .tabs = {21, 267},
-    .tab_pitch = 144,
     .tab_label = {.box = {1, 4, 136, 32}, .size = 18, .is_string_font = true, .is_top_aligned = true},
     .close = {615, -33}};
 constexpr double CLOSE_LEADING = -5;

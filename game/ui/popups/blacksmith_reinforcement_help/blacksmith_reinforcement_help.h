@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/vexel/gauge.h"
-#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/ui/popups/help/help_popup.h"
 
 namespace packbound::ui::popups {
@@ -35,7 +34,10 @@ namespace blacksmith_reinforcement_help {
 
 namespace tab {
 /// A tab of the help: its label cyan while chosen, black otherwise.
-using tab_btn = help_tab_btn;
+class tab_btn : public help_tab_btn {
+public:
+    using help_tab_btn::help_tab_btn;
+};
 /// The help's four tabs, 144 apart.
 class tab_list : public quiet_tab_list<help_tab_list<tab_btn>> {
 public:
@@ -43,6 +45,8 @@ public:
     static constexpr int TYPE_REINFORCEMENT = 1;
     static constexpr int TYPE_ACHIEVEMENT = 2;
     static constexpr int TYPE_POINT = 3;
+
+    using quiet_tab_list::quiet_tab_list;
 };
 } // namespace tab
 
@@ -205,8 +209,9 @@ class blacksmith_reinforcement_help : public blacksmith_help_abstract {
     void init_contents() override;
     void onHide() override;
     void make_parts(const engine::rect& in_room) override;
-    engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
-        return engine::make<tab::tab_list>();
+    engine::ref<tab_list_abstract> make_face_tabs(engine::texture* in_face, const std::vector<std::string>& in_labels,
+                                                  const tab_label& in_label) const override {
+        return engine::make<tab::tab_list>(in_face, in_labels, in_label);
     }
 };
 

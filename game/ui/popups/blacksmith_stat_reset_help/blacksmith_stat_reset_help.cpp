@@ -15,7 +15,6 @@ const header_places STAT_RESET_HEADER{
     .desc_size = 18,
     .picture = {15, 105},
     .tabs = {21, 267},
-    .tab_pitch = 144,
     .tab_label = {.box = {1, 9, 136, 27}, .size = 20, .is_string_font = true, .is_top_aligned = true},
     .close = {615, -33}};
 

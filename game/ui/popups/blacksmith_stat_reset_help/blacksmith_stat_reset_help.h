@@ -9,12 +9,17 @@ namespace blacksmith_stat_reset_help {
 
 namespace tab {
 /// A tab of the help: its label cyan while chosen, black otherwise.
-using tab_btn = help_tab_btn;
+class tab_btn : public help_tab_btn {
+public:
+    using help_tab_btn::help_tab_btn;
+};
 /// The help's two tabs, 144 apart.
 class tab_list : public quiet_tab_list<help_tab_list<tab_btn>> {
 public:
     static constexpr int TYPE_DESC = 0;
     static constexpr int TYPE_STAT_RESET = 1;
+
+    using quiet_tab_list::quiet_tab_list;
 };
 } // namespace tab
 
@@ -55,8 +60,9 @@ private:
     void init_contents() override;
     void onHide() override;
     void make_parts(const engine::rect& in_room) override;
-    engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
-        return engine::make<ui::popups::blacksmith_stat_reset_help::tab::tab_list>();
+    engine::ref<tab_list_abstract> make_face_tabs(engine::texture* in_face, const std::vector<std::string>& in_labels,
+                                                  const tab_label& in_label) const override {
+        return engine::make<ui::popups::blacksmith_stat_reset_help::tab::tab_list>(in_face, in_labels, in_label);
     }
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/contents/fire_mountain/ui/help/help.h"
-#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/ui/popups/help/help_popup.h"
 #include "game/ui/screen.h"
 
@@ -28,7 +27,10 @@ namespace boss_dungeon_reward {
 
 namespace tab {
 /// A tab of the boss dungeon's account: its label cyan while chosen, black otherwise.
-using tab_btn = help_tab_btn;
+class tab_btn : public help_tab_btn {
+public:
+    using help_tab_btn::help_tab_btn;
+};
 /// Its four tabs, 144 apart; `reset` marks one without the event.
 class tab_list : public quiet_tab_list<help_tab_list<tab_btn>> {
 public:
@@ -36,6 +38,8 @@ public:
     static constexpr unsigned TYPE_ITEM_MAIN = 1;
     static constexpr unsigned TYPE_ITEM_SUB = 2;
     static constexpr unsigned TYPE_MONSTER = 3;
+
+    using quiet_tab_list::quiet_tab_list;
 };
 } // namespace tab
 
@@ -309,8 +313,9 @@ protected:
     void init_contents() override;
     void onHide() override;
     void make_parts(const engine::rect& in_room) override;
-    engine::ref<sub_tab_list> make_face_tab_list(double, theme::color, theme::color) const override {
-        return engine::make<tab::tab_list>();
+    engine::ref<tab_list_abstract> make_face_tabs(engine::texture* in_face, const std::vector<std::string>& in_labels,
+                                                  const tab_label& in_label) const override {
+        return engine::make<tab::tab_list>(in_face, in_labels, in_label);
     }
     /// Every opening marks tab 0 without the bar's event and shows its panel itself.
     bool opens_silently() const override { return true; }

@@ -2,7 +2,6 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
-#include "game/common_lib/font/font_finder.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups::deck_home_help {
@@ -21,7 +20,6 @@ const header_places HEADER{
     .desc_size = 18,
     .picture = {15, 105},
     .tabs = {21, 267},
-    .tab_pitch = 144,
     .tab_label = {.box = {5, 9, 130, 32}, .size = 20, .is_string_font = true, .is_top_aligned = true},
     .close = {615, -33}};
 // Both keep the same margin on the panel's right as on its left.
@@ -55,36 +53,11 @@ page::build text_page(std::string in_heading, std::string in_subtitle, std::vect
 
 } // namespace
 
-tab::tab_btn::tab_btn(int in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label,
-                      tab_list_abstract* in_owner)
-    : tab_btn_abstract(in_type, in_owner, TXT_COLOR_SELECT, TXT_COLOR_NORMAL), label_(in_label) {
-    init(nullptr, in_face, in_caption);
-}
-
-void tab::tab_btn::init_text(std::string_view in_caption) {
-    // Set from the top of its band on the face, in the string font.
-    txt_ = kit::add_text(this, label_.box, in_caption, theme::BODY.sized(label_.size), text_align_enum::CENTER,
-                         label_.is_top_aligned ? text_align_enum::TOP : text_align_enum::CENTER);
-    txt_->set_font(label_.is_string_font ? font_finder::string_font_vexel() : font_finder::title_font_vexel());
-    txt_->set_touchable(false);
-}
-
-tab::tab_list::tab_list(engine::texture* in_face, const std::vector<std::string>& in_captions,
-                        const tab_label& in_label) {
-    if (!in_face) return;
-    for (int at = 0; at < std::ssize(in_captions); ++at) {
-        const engine::ref<tab_btn> made = engine::make<tab_btn>(at, in_face, in_captions[at], in_label, this);
-        made->set_x(OFFSET_X * at);
-        add_tab(made.get());
-    }
-}
-
-tab_list_abstract* deck_home_help::add_face_tabs(engine::texture* in_face, engine::point in_place, double,
-                                                 const tab_label& in_label, const std::vector<std::string>& in_labels) {
-    tab::tab_list* const bar = group_->add_child(engine::make<tab::tab_list>(in_face, in_labels, in_label));
-    bar->set_position(in_place.x, in_place.y);
-    return bar;
-}
+tab::tab_list::tab_list(engine::texture_atlas* in_atlas)
+    : quiet_tab_list(
+          in_atlas ? in_atlas->get_texture("tab_btn") : nullptr,
+          {lang_text(lang_enum::DECK_HOME), lang_text(lang_enum::TXT_ALBUM_DECK), lang_text(lang_enum::CARD_SHOP2)},
+          HEADER.tab_label) {}
 
 void deck_home_help::init_contents() {
     using namespace lang_enum;

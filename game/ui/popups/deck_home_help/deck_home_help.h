@@ -6,31 +6,18 @@ namespace packbound::ui::popups::deck_home_help {
 
 namespace tab {
 /// A tab of the help: one button on its face, its caption cyan while chosen, black otherwise.
-class tab_btn : public tab_btn_abstract {
+class tab_btn : public help_tab_btn {
 public:
-    static constexpr theme::color TXT_COLOR_NORMAL = 0x000000;
-    static constexpr theme::color TXT_COLOR_SELECT = 0x07DEE6;
-
-    tab_btn(int in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label,
-            tab_list_abstract* in_owner);
-    /// Nothing to put back.
-    bool reset() { return true; }
-
-protected:
-    void init_text(std::string_view in_caption) override;
-
-private:
-    tab_label label_;
+    using help_tab_btn::help_tab_btn;
 };
 
 /// The help's three tabs, 144 apart in tab order; `reset` marks a tab without the bar's event.
-class tab_list : public quiet_tab_list<tab_list_abstract> {
+class tab_list : public quiet_tab_list<help_tab_list<tab_btn>> {
 public:
     enum : int { TYPE_DESC, TYPE_DECK, TYPE_CARD };
-    static constexpr double OFFSET_X = 144;
 
-    /// No tabs without the face.
-    tab_list(engine::texture* in_face, const std::vector<std::string>& in_captions, const tab_label& in_label);
+    /// Its tabs on the atlas's "tab_btn"; none without it.
+    explicit tab_list(engine::texture_atlas* in_atlas);
 };
 } // namespace tab
 
@@ -75,8 +62,10 @@ private:
     void init_contents() override;
     void onHide() override;
     void make_parts(const engine::rect& in_room) override;
-    tab_list_abstract* add_face_tabs(engine::texture* in_face, engine::point in_place, double in_pitch,
-                                     const tab_label& in_label, const std::vector<std::string>& in_labels) override;
+    engine::ref<tab_list_abstract> make_face_tabs(engine::texture*, const std::vector<std::string>&,
+                                                  const tab_label&) const override {
+        return engine::make<tab::tab_list>(atlas_.get());
+    }
     int first_tab() const override { return tab::tab_list::TYPE_DECK; }
     /// It opens on the deck page without announcing the choice, and hears its tabs only after.
     bool opens_silently() const override { return true; }

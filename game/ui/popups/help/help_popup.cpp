@@ -1,5 +1,5 @@
 #include "game/ui/popups/help/help_popup.h"
-#include "game/contents/shop/sub_tab/sub_tab_list.h"
+#include "game/common_lib/font/font_finder.h"
 
 #include "game/ui/common/tabbed_popup.h"
 
@@ -21,7 +21,6 @@ constexpr double DESC_LINE_HEIGHT = 30;
 /// The header's picture has a room twice as wide as the header is high, and keeps its own proportions in it.
 constexpr double PICTURE_ROOM_WIDTH_PER_HEIGHT = 2;
 constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK};
-constexpr double FACE_TAB_PITCH = 144;
 
 } // namespace
 
@@ -138,7 +137,7 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
         tab_ = group_->add_child(own.get());
         tab_->set_position(bar.x, bar.y);
     } else if (face) {
-        tab_ = add_face_tabs(face, {bar.x, bar.y}, FACE_TAB_PITCH, in_header.tab_label, in_labels);
+        tab_ = add_face_tabs(face, {bar.x, bar.y}, in_header.tab_label, in_labels);
     } else {
         tab_ = kit::add_tabs(group_, bar, in_labels, {}, {}, TAB_COLORS);
     }
@@ -149,17 +148,22 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
     make_parts(room);
 }
 
-engine::ref<sub_tab_list> help_popup_abstract::make_face_tab_list(double in_pitch, theme::color in_color_select,
-                                                                  theme::color in_color_normal) const {
-    return engine::make<sub_tab_list>(in_pitch, in_color_select, in_color_normal);
+help_tab_btn::help_tab_btn(int in_type, engine::texture* in_face, std::string_view in_caption,
+                           const tab_label& in_label, tab_list_abstract* in_owner)
+    : tab_btn_abstract(in_type, in_owner, TXT_COLOR_SELECT, TXT_COLOR_NORMAL), label_(in_label) {
+    if (label_.box.is_empty()) label_.box = sub_tab_caption_box(in_face);
+    init(nullptr, in_face, in_caption);
 }
 
-tab_list_abstract* help_popup_abstract::add_face_tabs(engine::texture* in_face, engine::point in_place, double in_pitch,
+void help_tab_btn::init_text(std::string_view in_caption) {
+    txt_ = add_tab_caption(this, label_, in_caption, theme::BODY);
+}
+
+tab_list_abstract* help_popup_abstract::add_face_tabs(engine::texture* in_face, engine::point in_place,
                                                       const tab_label& in_label,
                                                       const std::vector<std::string>& in_labels) {
-    sub_tab_list* const bar = group_->add_child(make_face_tab_list(in_pitch, TAB_COLORS.selected, TAB_COLORS.normal));
+    tab_list_abstract* const bar = group_->add_child(make_face_tabs(in_face, in_labels, in_label).get());
     bar->set_position(in_place.x, in_place.y);
-    for (int at = 0; at < std::ssize(in_labels); ++at) bar->init_item(at, in_face, in_labels[at], in_label);
     return bar;
 }
 
@@ -178,7 +182,7 @@ void help_popup_abstract::init_placed_header(const header& in_header, std::vecto
     txt_desc_ = kit::add_text(group_, places.desc, in_header.desc, line.sized(places.desc_size), places.line_align,
                               text_align_enum::TOP);
     tab_ = add_face_tabs(atlas_->get_texture(in_header.tab_face ? in_header.tab_face : ""), places.tabs,
-                         places.tab_pitch, places.tab_label, in_labels);
+                         places.tab_label, in_labels);
     keep_close(ui_util::init_btn(group_, common_atlas(), in_header.close_face ? in_header.close_face : "btn/btn_close3",
                                  "", {this, &help_popup_abstract::onClickClose}, places.close.x, places.close.y, true));
     if (!waits_to_complete()) complete_frame();

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/obj/unit/data/unit_index_lv_data.h"
 #include "game/ui/common/list_obj.h"
 #include "game/ui/common/panel_popup.h"
 #include "game/ui/common/part_abstract.h"
+#include "game/ui/common/tab/tab_list.h"
 #include "game/ui/theme.h"
 #include "game/ui/user_pic/user_pic.h"
 #include "game/ui/util/vexel/text_align_enum.h"
@@ -107,20 +107,6 @@ std::function<void(help_page*, engine::rect)> monster_list_page_of(std::vector<o
         });
 }
 
-/// A tab of a help's bar: its label cyan while chosen, black otherwise.
-class help_tab_btn : public sub_tab_item_coloured<0x07DEE6, 0x000000> {
-public:
-    using sub_tab_item_coloured::sub_tab_item_coloured;
-};
-
-/// A help's bar of `Item` tabs, 144 apart.
-template <class Item> class help_tab_list : public sub_tab_list_of<Item> {
-public:
-    static constexpr double OFFSET_X = 144;
-
-    help_tab_list() : sub_tab_list_of<Item>(OFFSET_X) {}
-};
-
 /// A bar whose `reset` marks a tab without the bar's event, its selection and sight asked by the names its screens
 /// use.
 template <class Bar> class quiet_tab_list : public Bar {
@@ -132,6 +118,41 @@ public:
     int select_tab() const { return this->select_type(); }
     void show() { this->set_visible(true); }
     void hide() { this->set_visible(false); }
+};
+
+/// A tab of a help's bar: one text button on its face, the caption 0x07DEE6 while chosen (when it is disabled) and
+/// black otherwise.
+class help_tab_btn : public tab_btn_abstract {
+public:
+    static constexpr theme::color TXT_COLOR_SELECT = 0x07DEE6;
+    static constexpr theme::color TXT_COLOR_NORMAL = 0x000000;
+
+    /// The caption where `in_label` puts it on the face; a touch asks `in_owner` to select the tab.
+    help_tab_btn(int in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label,
+                 tab_list_abstract* in_owner);
+    /// Nothing to put back.
+    bool reset() { return true; }
+
+protected:
+    void init_text(std::string_view in_caption) override;
+
+private:
+    tab_label label_;
+};
+
+/// A help's bar of `Btn` tabs in type order, 144 apart; no tabs without the face.
+template <class Btn> class help_tab_list : public tab_list_abstract {
+public:
+    static constexpr double OFFSET_X = 144;
+
+    help_tab_list(engine::texture* in_face, const std::vector<std::string>& in_captions, const tab_label& in_label) {
+        if (!in_face) return;
+        for (int at = 0; at < std::ssize(in_captions); ++at) {
+            const engine::ref<Btn> made = engine::make<Btn>(at, in_face, in_captions[at], in_label, this);
+            made->set_x(OFFSET_X * at);
+            this->add_tab(made.get());
+        }
+    }
 };
 
 /// A page whose build is a function of the room it may fill.
@@ -186,9 +207,8 @@ struct header_places {
     engine::rect desc;
     double desc_size;
     engine::point picture;
-    /// The bar's first tab; each next one `tab_pitch` to the right, its label where `tab_label` puts it on the face.
+    /// The bar's first tab, its label where `tab_label` puts it on the face.
     engine::point tabs;
-    double tab_pitch;
     ::packbound::tab_label tab_label;
     /// The close button "btn/btn_close3" of the common atlas.
     engine::point close;
@@ -207,7 +227,6 @@ inline const header_places DUNGEON_HELP_HEADER{.icon = {},
                                                .desc_size = 18,
                                                .picture = {16, 78},
                                                .tabs = {16, 182},
-                                               .tab_pitch = 144,
                                                .tab_label = {.box = {5, 9, 130, 32}, .size = 20},
                                                .close = {580, -26}};
 inline constexpr engine::rect DUNGEON_HELP_PAGES{16, 250, 602, 480};
@@ -272,9 +291,12 @@ protected:
     virtual bool opens_silently() const { return false; }
     /// Listens to the bar, then opens on the first tab; a silent opening listens only after it.
     void refresh() override;
-    /// The bar of face tabs; a screen whose bar is of a class of its own makes it here.
-    virtual engine::ref<sub_tab_list> make_face_tab_list(double in_pitch, theme::color in_color_select,
-                                                         theme::color in_color_normal) const;
+    /// The bar of face tabs, its captions where `in_label` puts them; a help makes its own tab classes here.
+    virtual engine::ref<tab_list_abstract> make_face_tabs(engine::texture* in_face,
+                                                          const std::vector<std::string>& in_labels,
+                                                          const tab_label& in_label) const {
+        return engine::make<help_tab_list<help_tab_btn>>(in_face, in_labels, in_label);
+    }
 
     /// Once a popup, listens to the bar's choice; false when it already does.
     bool add_event();
@@ -304,12 +326,10 @@ protected:
     std::vector<engine::ref<ui::common::part_base>> part_vec_;
     engine::ref<ui::common::part_base> select_part_;
 
-    /// A bar of tabs on one face picture of the screen's own atlas, `in_pitch` apart; empty without the face. A help
-    /// whose bar is of a class of its own makes it here.
-    virtual tab_list_abstract* add_face_tabs(engine::texture* in_face, engine::point in_place, double in_pitch,
-                                             const tab_label& in_label, const std::vector<std::string>& in_labels);
-
 private:
+    /// Adds the bar of `make_face_tabs` at that place; empty without the face.
+    tab_list_abstract* add_face_tabs(engine::texture* in_face, engine::point in_place, const tab_label& in_label,
+                                     const std::vector<std::string>& in_labels);
     /// The header of `init_frame` at the places of its table.
     void init_placed_header(const header& in_header, std::vector<std::string> in_labels);
 };

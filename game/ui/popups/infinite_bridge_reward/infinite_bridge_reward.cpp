@@ -1,5 +1,4 @@
 #include "game/ui/popups/infinite_bridge_reward/infinite_bridge_reward.h"
-#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
@@ -106,28 +105,19 @@ namespace infinite_bridge_reward {
 namespace tab {
 
 namespace {
-constexpr double TAB_PITCH = 144;
-constexpr theme::color TAB_SELECTED = 0x07DEE6;
-constexpr theme::color TAB_NORMAL = theme::BLACK;
 /// A box two lines high, its lines drawn closer together.
 constexpr tab_label TAB_LABEL{.box = {2, 3, 136, 50}, .size = 17, .leading = -5};
+
+engine::texture* tab_face(engine::texture_atlas* in_atlas) {
+    return in_atlas ? in_atlas->get_texture("tab_btn") : nullptr;
+}
 } // namespace
 
-tab_btn::tab_btn(int in_type, engine::texture* in_face, std::string_view in_text, tab_list* /*in_owner*/)
-    : sub_tab_item(in_type, in_face, in_text, TAB_LABEL, TAB_SELECTED, TAB_NORMAL) {}
-
-tab_list::tab_list(engine::texture_atlas* in_atlas) : quiet_tab_list(TAB_PITCH, TAB_SELECTED, TAB_NORMAL) {
-    engine::texture* const face = in_atlas ? in_atlas->get_texture("tab_btn") : nullptr;
-    if (!face) return;
-    const std::pair<int, int> tabs[] = {{TYPE_DESC, lang_enum::IB2},
-                                        {TYPE_REBIRTH_PIECE, lang_enum::REBIRTH_PIECE},
-                                        {TYPE_REBIRTH_KEEPER, lang_enum::REBIRTH_KEEPER}};
-    for (const auto& [type, label] : tabs) {
-        const auto tab = engine::make<tab_btn>(type, face, lang_text(label), this);
-        tab->set_x(TAB_PITCH * type);
-        add_tab(tab);
-    }
-}
+tab_list::tab_list(engine::texture_atlas* in_atlas)
+    : quiet_tab_list(
+          tab_face(in_atlas),
+          {lang_text(lang_enum::IB2), lang_text(lang_enum::REBIRTH_PIECE), lang_text(lang_enum::REBIRTH_KEEPER)},
+          TAB_LABEL) {}
 
 } // namespace tab
 

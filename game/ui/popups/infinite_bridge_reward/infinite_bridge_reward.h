@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/ui/popups/help/help_popup.h"
 #include "game/ui/widgets/rebirth_piece_stat_list.h"
 
@@ -10,16 +9,14 @@ namespace infinite_bridge_reward {
 
 namespace tab {
 
-class tab_list;
-
 /// One tab of the overview, on the atlas's "tab_btn": disabled, with a cyan label, while selected.
-class tab_btn : public sub_tab_item {
+class tab_btn : public help_tab_btn {
 public:
-    tab_btn(int in_type, engine::texture* in_face, std::string_view in_text, tab_list* in_owner);
+    using help_tab_btn::help_tab_btn;
 };
 
 /// The overview's three tabs, 144 apart; a type is also the index of its page. None without the face picture.
-class tab_list : public quiet_tab_list<sub_tab_list> {
+class tab_list : public quiet_tab_list<help_tab_list<tab_btn>> {
 public:
     static constexpr int TYPE_DESC = 0;
     static constexpr int TYPE_REBIRTH_PIECE = 1;

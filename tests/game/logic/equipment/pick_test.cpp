@@ -49,7 +49,7 @@ TEST_F(equipment_picks, every_kind_meets_its_odds) {
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.first);
         expect_odds(kind.first == equipment_enum::GRADE_TYPE_NORMAL ? 8000 : 2000, kind.second, [&] {
-            return picked(gear().pick_with_card(kind.first, equipment_enum::TYPE_SHIELD, false)).grade();
+            return picked(gear().pick_with_card(kind.first, equipment_enum::TYPE_SHIELD, false)).data()->grade();
         });
     }
     expect_odds(600,
@@ -71,8 +71,8 @@ TEST_F(equipment_picks, every_fifth_and_tenth_paid_pick_is_better_even_across_a_
         auto& chances = logic::equipment::equipment_prob_manager::getInstance();
         chances.premium_prob_a(0);
         chances.premium_prob_b(0);
-        for (const unsigned grade : {picked(gear().pick_premium(equipment_enum::TYPE_WEAPON)).grade(),
-                                     picked(gear().pick_premium_61(equipment_enum::TYPE_ALL)).grade()}) {
+        for (const unsigned grade : {picked(gear().pick_premium(equipment_enum::TYPE_WEAPON)).data()->grade(),
+                                     picked(gear().pick_premium_61(equipment_enum::TYPE_ALL)).data()->grade()}) {
             EXPECT_EQ(equipment_enum::get_total_grade(grade) >= static_cast<int>(equipment_enum::GRADE_B),
                       pick % 5 == 0)
                 << pick;
@@ -131,7 +131,7 @@ TEST_F(equipment_picks, only_the_paid_ten_pick_promises_a_grade_c) {
     EXPECT_EQ(purse().gold(), 10000);
     EXPECT_EQ(cards().get_count(card_enum::TYPE_WEAPON_NORMAL), 9);
     for (int index = 0; index < 20; ++index)
-        EXPECT_EQ(piece_at(index)->grade(), index == 9 ? equipment_enum::GRADE_C : equipment_enum::GRADE_D);
+        EXPECT_EQ(piece_at(index)->data()->grade(), index == 9 ? equipment_enum::GRADE_C : equipment_enum::GRADE_D);
     while (bag().total_size() < 141) bag().add_item_using_data_index(0, -1, 0, false, false);
     EXPECT_EQ(gear().pick_normal_multi(equipment_enum::TYPE_WEAPON), enums::BUY_FAIL_REASON_MAX);
 }

@@ -72,7 +72,7 @@ private:
         pic_->set_lv(piece.lv());
         if (piece.data()) {
             txt_name_->set_text(obj::str_reward_equipment(piece.equipment_index()));
-            txt_name_->set_color(equipment_enum::get_grade_color(piece.grade()));
+            txt_name_->set_color(equipment_enum::get_grade_color(piece.data()->grade()));
         }
         const std::vector<obj::stat_data> stats =
             piece.stat_include_reinforcement_vec().value_or(std::vector<obj::stat_data>());

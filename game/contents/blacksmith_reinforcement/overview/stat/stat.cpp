@@ -22,7 +22,7 @@ bool stat_abstract::set_info(const equipment_info* in_info, bool in_is_after,
     const equipment_info& in_piece = *in_info;
     const int lv = in_piece.lv() + (in_is_after ? 1 : 0);
     txt_name_->set_text(lang_text(lang_enum::TXT_REINFORCEMENT_LV, piece_name(in_piece), lv));
-    txt_name_->set_color(equipment_enum::get_grade_color(in_piece.grade()));
+    txt_name_->set_color(equipment_enum::get_grade_color(in_piece.data()->grade()));
     reset_stat();
     double ratio = in_piece.reinforcement_add_ratio();
     double percent = in_piece.reinforcement_add_ratio_percent();

@@ -37,7 +37,7 @@ item_cell::item_cell(const engine::texture_atlas* in_atlas, const engine::rect& 
 
 void item_cell::refresh(const stat_obj_info* in_item) {
     const auto* const piece = dynamic_cast<const equipment_info*>(in_item);
-    const int grade = piece ? equipment_enum::get_total_grade(piece->grade()) : -1;
+    const int grade = piece ? equipment_enum::get_total_grade(piece->data()->grade()) : -1;
     icon_->set_item(in_item);
     if (img_grade_c_) img_grade_c_->set_visible(grade == equipment_enum::GRADE_C);
     if (img_grade_b_) img_grade_b_->set_visible(grade == equipment_enum::GRADE_B);

@@ -22,7 +22,10 @@ using packbound::ui::popups::paged_part;
 
 namespace tab {
 /// A tab: its caption black, light cyan while chosen; disabled while chosen.
-using tab_btn = packbound::ui::popups::help_tab_btn;
+class tab_btn : public packbound::ui::popups::help_tab_btn {
+public:
+    using help_tab_btn::help_tab_btn;
+};
 /// Its four tabs, 144 apart.
 class tab_list : public packbound::ui::popups::help_tab_list<tab_btn> {
 public:
@@ -30,6 +33,8 @@ public:
     static constexpr int TYPE_EQUIPMENT = 1;
     static constexpr int TYPE_ITEM = 2;
     static constexpr int TYPE_MONSTER = 3;
+
+    using help_tab_list::help_tab_list;
 };
 } // namespace tab
 

@@ -1,4 +1,5 @@
 #include "game/obj/pet/ui/type/pet_momo.h"
+#include "game/obj/monster/ui/monster.h"
 
 #include "game/logic/util/chance.h"
 #include "game/obj/pet/ui/type/revival_requests.h"
@@ -11,7 +12,8 @@ constexpr double FULL_HP = 1;
 void kill_a_monster() {
     unit_vec victims = battlefield::enemy_side();
     std::erase_if(victims, [](const unit::unit* in_unit) {
-        return !in_unit->is_monster() || in_unit->is_dead() || in_unit->is_origin_boss_type();
+        const auto* const monster = monster::monster_of(in_unit);
+        return !monster || in_unit->is_dead() || monster->is_origin_boss_type();
     });
     if (!victims.empty()) chance::any_of(victims)->dead();
 }

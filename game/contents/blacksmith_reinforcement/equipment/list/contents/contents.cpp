@@ -37,7 +37,7 @@ engine::display_object* contents_normal::picture() const { return pic_; }
 
 bool contents_normal::refresh(const equipment_info* in_piece) {
     if (!in_piece || !in_piece->data() || !in_piece->base_data()) return false;
-    const int letter = equipment_enum::get_total_grade(in_piece->grade());
+    const int letter = equipment_enum::get_total_grade(in_piece->data()->grade());
     const char* const label = letter == equipment_enum::GRADE_C   ? "equipment/label/grade_c"
                               : letter == equipment_enum::GRADE_B ? "equipment/label/grade_b"
                                                                   : nullptr;

@@ -67,8 +67,8 @@ private:
             return;
         }
         const bool is_long = is_long_offer(*offered);
-        const std::string grade = fill_text("<{0}>", ee::str_grade(offered->grade(), true));
-        const theme::color color = ee::get_grade_color(offered->grade(), true);
+        const std::string grade = fill_text("<{0}>", ee::str_grade(offered->data()->grade(), true));
+        const theme::color color = ee::get_grade_color(offered->data()->grade(), true);
         engine::rect text =
             init_face("list_type1", is_long ? grade + " " + base->name() : grade, is_long ? "" : base->name(), color);
         txt_desc_->set_color(color);

@@ -1,4 +1,5 @@
 #include "game/obj/pet/logic/state/util/util_state.h"
+#include "game/obj/monster/ui/monster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +57,8 @@ unit::unit* util_state::find_target(const unit::unit& in_unit, bool in_is_force)
     const bool has_company = has_melee_company(in_unit);
     unit::unit* best = nullptr;
     for (unit::unit* candidate : candidates) {
-        if (candidate->is_hiding() || candidate->y() < top) continue;
+        const auto* const monster = monster::monster_of(candidate);
+        if ((monster && monster->is_hiding()) || candidate->y() < top) continue;
         if (!best || is_better(in_unit, *candidate, *best, has_company)) best = candidate;
     }
     return best;
