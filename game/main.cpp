@@ -13,6 +13,7 @@
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/conf.h"
 #include "game/handler/ane_handler_android.h"
+#include "game/handler/device/device_screens.h"
 #include "game/logic/Session.h"
 #include "game/logic/back_btn_manager/back_btn_manager.h"
 #include "game/logic/enums.h"
@@ -208,6 +209,8 @@ private:
 
 void start_game(engine::stage* in_stage, int in_first_stage_id) {
     main::getInstance().init(in_stage, in_first_stage_id);
+    // What a phone's services show themselves, drawn here for the desktop's stand-ins.
+    engine::instance<handler::device::device_screens>();
 }
 
 } // namespace packbound

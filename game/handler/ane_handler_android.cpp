@@ -3,7 +3,6 @@
 #include "engine/device/screen.h"
 #include "game/conf.h"
 #include "game/handler/common/common_handler_android.h"
-#include "game/handler/device/device_screens.h"
 #include "game/handler/facebook/facebook_handler.h"
 #include "game/handler/play_game_service/play_game_service_handler.h"
 #include "game/handler/unityads/unityads_handler.h"
@@ -30,10 +29,8 @@ void ane_handler_android::made() { common_handler_ = engine::make<common::common
 
 void ane_handler_android::init() {
     common_handler_->init_info();
-    if (!play_game_service_handler_) {
+    if (!play_game_service_handler_)
         play_game_service_handler_ = engine::make<play_game_service::play_game_service_handler>(this);
-        device_screens_ = engine::make<device::device_screens>();
-    }
     if (!facebook_handler_) {
         facebook_handler_ = std::make_unique<facebook::facebook_handler>();
         facebook_handler_->init();

@@ -10,9 +10,6 @@ namespace packbound::handler {
 namespace common {
 class common_handler_android;
 }
-namespace device {
-class device_screens;
-}
 namespace facebook {
 class facebook_handler;
 }
@@ -50,7 +47,6 @@ private:
     engine::ref<unityads::unityads_handler> unityads_handler_;
     engine::ref<play_game_service::play_game_service_handler> play_game_service_handler_;
     std::unique_ptr<facebook::facebook_handler> facebook_handler_;
-    engine::ref<device::device_screens> device_screens_;
     /// Its game events are subscribed.
     bool did_add_event_ = false;
 };

@@ -44,8 +44,13 @@ bool is_newer(const reply& in_version, const reply& in_than) {
 void clear_server_counters() {
     dungeon::dungeon_free_count_info_manager::getInstance().reset();
     dungeon::dungeon_cooltime_manager::getInstance().reset();
-    // A cube dungeon run under way keeps its dungeon: only a full reset of the saves forgets it.
-    cube_dungeon::cube_dungeon_manager::getInstance().reset_server_values();
+    // A cube dungeon run under way keeps its paid-for dungeon, or it could not go on; once its result stands the run
+    // is over, and the dungeon is forgotten with the rest.
+    cube_dungeon::cube_dungeon_manager& cube = cube_dungeon::cube_dungeon_manager::getInstance();
+    if (popup_manager::getInstance().is_show(popup_enums::POPUP_CUBE_DUNGEON_RESULT))
+        cube.reset();
+    else
+        cube.reset_server_values();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "game/contents/cube_dungeon/logic/cube_dungeon_entry.h"
 #include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
+#include "game/logic/Session.h"
 #include "game/logic/boss_dungeon/boss_dungeon_manager.h"
 #include "game/logic/boss_dungeon/data/local_data.h"
 #include "game/logic/cube/cube_enum.h"
@@ -892,6 +893,36 @@ TEST_F(side_mode_journey, a_paid_cube_dungeon_run_goes_on_when_the_server_goes_a
     ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_RESULT, 120));
     EXPECT_EQ(cubes().total_size(), owned + 1);
     EXPECT_EQ(logic::user::user_data::getInstance().key(), keys - 1);
+}
+
+// Once the result stands the run is over: the game turning offline then forgets the dungeon, so the free line hides
+// and a retry opens nothing, while the way home still leaves.
+TEST_F(side_mode_journey, a_cube_dungeon_result_turned_offline_forgets_its_dungeon) {
+    start({.profile = "late"});
+    constexpr int FRIDAY = logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_FRI;
+    const auto* row = logic::dungeon_special::data::local_data::getInstance().get_data_using_index(
+        logic::cube_dungeon::cube_dungeon_enum::convert_cube_dungeon_idx_to_special_dungeon_idx(FRIDAY));
+    ASSERT_TRUE(row);
+    logic::cube_dungeon::cube_dungeon_connect_manager::getInstance().free_count_refresh();
+    game->run(0.5);
+    popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {row});
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_LOBBY, 30));
+    ASSERT_TRUE(press("start_btn"));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_RESULT, 120));
+    ASSERT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_CUBE_HAVE));
+    ASSERT_TRUE(press("btn_close"));
+    game->run(1);
+    logic::Session::getInstance().set_network_disable(false);
+    game->run(0.5);
+    EXPECT_EQ(cube_rules().dungeon_index, -1);
+    EXPECT_FALSE(shows(lang_text(lang_enum::ENTER_FREE_COUNT, 0)));
+    ASSERT_TRUE(press(lang_text(lang_enum::RETRY)));
+    game->run(1);
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
+    ASSERT_TRUE(press(lang_text(lang_enum::TXT_GO_TO_WORLD)));
+    EXPECT_TRUE(await_stage(stage_enum::ID_WORLD, 60));
 }
 
 // The game ends at random moments of an entry and its run, as if the process were killed. After each start the key,

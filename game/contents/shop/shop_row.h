@@ -33,7 +33,7 @@ public:
 protected:
     /// A touch counts only while the list stands still.
     bool enable_click() const;
-    /// Asks the player to confirm a purchase under the common confirm title.
+    /// Asks the player to confirm a purchase, on the common confirm button.
     static void confirm(std::string in_message, engine::callback<> in_callback);
 
     /// What a row's picture stands on: the atlas's picture frame "obj_bg", the common slot of the battle items, or

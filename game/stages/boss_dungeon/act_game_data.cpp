@@ -77,7 +77,7 @@ bool act_game_data::take_reward(int in_clear_wave) {
     for (int position = 0; position < acts; ++position) {
         if (!has_slot(position)) break;
         const int gold = gain_gold_act_vec_[position];
-        if (logic::user::user_data::getInstance().gold_add(gold, GRANT_REASON)) add_paid_gold(gold);
+        if (logic::user::user_data::getInstance().gold_add(gold, GRANT_REASON)) add_gain_gold_internal(gold);
         for (const reward_vec* list :
              {&gain_reward_during_game_act_vec_[position], &gain_equipment_during_game_act_vec_[position]}) {
             for (const obj::reward_data& reward : *list) {

@@ -139,7 +139,7 @@ bool game_data::add_reawrd_during_game(obj::reward_data& io_reward) {
         if (!io_reward.additional_data()) return false;
     }
     // The clear has paid the run already: a late drop, as an advert's, is the player's as it lands.
-    if (is_result_paid()) {
+    if (did_take_reward_) {
         grant(io_reward);
         stage_data_info_manager::getInstance().save_to_client(current_level());
         logic::save_data::save_data_manager::getInstance().sync();

@@ -16,23 +16,13 @@ public:
     explicit brain_abstract(stage_ingame_abstract* in_stage)
         : state_machine_(std::make_unique<battle_state_machine>(in_stage)) {}
 
-    /// While set, the stage leaves the skeletons' clock alone.
-    bool is_ani_individual_mode() const { return is_ani_individual_mode_; }
-    void is_ani_individual_mode(bool in_is_ani_individual_mode) { is_ani_individual_mode_ = in_is_ani_individual_mode; }
+protected:
+    /// Runs when the brain is made: the record first, then the mode's own making, which calls this first.
+    void init() override { init_game_data(); }
+    /// Makes the mode's record of a run into `game_data_`; runs first when the brain is made.
+    virtual void init_game_data() {}
 
-    /// Null once cleared.
-    battle_state_machine* state_machine() const { return state_machine_.get(); }
-    game_data_abstract* game_data() const { return game_data_; }
-    /// Drops the states, with no state exited, and ends and drops the run's record: from then on every query and
-    /// every setter answers false. The brain goes with the visit right after.
-    virtual bool clear() {
-        // A state that ends the visit is still running inside the machine, so the machine outlives the brain's hold.
-        if (state_machine_) dropped_state_machine_ = std::move(state_machine_);
-        if (game_data_) game_data_->clear();
-        game_data_.dispose_and_reset();
-        return true;
-    }
-
+public:
     /// The team runs on to its next fight.
     virtual bool is_ready_mode() const { return false; }
     /// The fight is on: only now do skills, potions and bullets work.
@@ -49,7 +39,6 @@ public:
     virtual bool is_change_mode_ready_mode() const { return false; }
     /// Which drops open their popup when touched.
     virtual int get_take_reward_mode_type() const { return game_enum::TAKE_REWARD_MODE_TYPE_NONE; }
-    bool is_use_obj_state() const { return is_battle_mode(); }
 
     // Each answers false in a mode without that state.
     virtual bool set_start_game_state() { return false; }
@@ -59,12 +48,25 @@ public:
     virtual bool set_change_mode_ready_state() { return false; }
     virtual bool set_idle_state() { return false; }
 
-protected:
-    /// Makes the mode's record of a run into `game_data_`; runs first when the brain is made.
-    virtual void init_game_data() {}
-    /// Runs when the brain is made: the record first, then the mode's own making, which calls this first.
-    void init() override { init_game_data(); }
+    /// Drops the states, with no state exited, and ends and drops the run's record: from then on every query and
+    /// every setter answers false. The brain goes with the visit right after.
+    virtual bool clear() {
+        // A state that ends the visit is still running inside the machine, so the machine outlives the brain's hold.
+        if (state_machine_) dropped_state_machine_ = std::move(state_machine_);
+        if (game_data_) game_data_->clear();
+        game_data_.dispose_and_reset();
+        return true;
+    }
 
+    /// Null once cleared.
+    battle_state_machine* state_machine() const { return state_machine_.get(); }
+    game_data_abstract* game_data() const { return game_data_; }
+    /// While set, the stage leaves the skeletons' clock alone.
+    bool is_ani_individual_mode() const { return is_ani_individual_mode_; }
+    void is_ani_individual_mode(bool in_is_ani_individual_mode) { is_ani_individual_mode_ = in_is_ani_individual_mode; }
+    bool is_use_obj_state() const { return is_battle_mode(); }
+
+protected:
     template <class... States> bool is_in() const {
         return state_machine_ && ((state_machine_->current_state() == &engine::instance<States>()) || ...);
     }

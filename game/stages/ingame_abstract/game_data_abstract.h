@@ -33,30 +33,53 @@ public:
     /// Revivals of the whole team in this run.
     int revival_count = 0;
 
+protected:
+    /// Gives the record its start values; a mode extends it for its own fields.
+    void init() override;
+
+public:
     /// Starts a new run. A mode extends it to set the stage's experience and coin value. False once cleared.
     virtual bool reset();
+
+protected:
+    /// Rolls an appear set; nothing when none of its pieces drops.
+    static std::optional<obj::reward_data> make_reward_equipment(int in_appear_set_index);
+    /// Adds the team's gold bonuses to the stage's own coin value.
+    bool set_gold_per_coin(double in_default_value);
+
+public:
+    bool reset_revival() { return reserve_revival(-1, 0); }
+    bool reserve_revival(int in_type, double in_hp_ratio);
+    bool take_a_gold(int in_wave) { return add_gain_gold(in_wave, gold_per_coin_); }
+    /// False where the mode counts gold by wave and has no such wave.
+    virtual bool add_gain_gold(int /*in_wave*/, int in_gold) { return add_gain_gold_internal(in_gold); }
+
+protected:
+    /// False once cleared.
+    bool add_gain_gold_internal(int in_gold);
+
+public:
+    /// False once cleared.
+    bool add_gain_ruby(int in_ruby);
+    /// A reward rolled for a kill in that wave.
+    virtual std::optional<obj::reward_data> get_random_reward_during_game(int /*in_wave*/) { return std::nullopt; }
+
+protected:
+    /// A freshly rolled piece that is not in the bag; null for an index without a row.
+    static engine::ref<logic::equipment::info::equipment_info> make_random_equipment(int in_equipment_index);
+
+public:
     /// Ends the record: its counters are dropped and it is not used again.
     virtual bool clear();
 
     /// One of game_enum::REVIVAL_TYPE_*, or -1.
     int revival_type() const { return revival_type_; }
     double revival_hp_ratio() const { return revival_hp_ratio_; }
-    bool reserve_revival(int in_type, double in_hp_ratio);
-    bool reset_revival() { return reserve_revival(-1, 0); }
-
     int stage_exp() const { return stage_exp_; }
-    int gold_per_coin() const { return gold_per_coin_; }
     int gain_gold() const { return gain_gold_; }
     int total_gain_gold() const { return gain_gold_ + gain_gold_using_gold_box(); }
+    int gold_per_coin() const { return gold_per_coin_; }
     int gain_ruby() const { return gain_ruby_; }
-    bool take_a_gold(int in_wave) { return add_gain_gold(in_wave, gold_per_coin_); }
-    /// False where the mode counts gold by wave and has no such wave.
-    virtual bool add_gain_gold(int /*in_wave*/, int in_gold) { return add_gain_gold_internal(in_gold); }
-    /// False once cleared.
-    bool add_gain_ruby(int in_ruby);
-
-    /// A reward rolled for a kill in that wave.
-    virtual std::optional<obj::reward_data> get_random_reward_during_game(int /*in_wave*/) { return std::nullopt; }
     virtual std::vector<obj::reward_data> total_gain_reward_during_game_vec() const { return {}; }
     virtual bool is_boss_appear_phase() const { return false; }
 
@@ -64,26 +87,11 @@ public:
     static bool is_buff_doll(const obj::reward_data& in_reward);
 
 protected:
-    /// Gives the record its start values; a mode extends it for its own fields.
-    void init() override;
-    /// Whether the run's result is paid and recorded: leaving now loses nothing.
-    bool is_result_paid() const { return did_take_reward_; }
     /// Pays the run's result and records it, once. Everything `record_result` writes is written in this turn of the
     /// loop, so one commit of the store holds all of it: a quit or a crash keeps the whole result or none of it.
     bool pay_result();
     /// What a mode grants and records for a won run: its goods, its progress, its experience.
     virtual void record_result() {}
-
-    /// Adds the team's gold bonuses to the stage's own coin value.
-    bool set_gold_per_coin(double in_default_value);
-    /// False once cleared.
-    bool add_gain_gold_internal(int in_gold);
-    /// For a mode that books coins apart and counts them as gained only once they are paid.
-    void add_paid_gold(int in_gold) { gain_gold_ += in_gold; }
-    /// Rolls an appear set; nothing when none of its pieces drops.
-    static std::optional<obj::reward_data> make_reward_equipment(int in_appear_set_index);
-    /// A freshly rolled piece that is not in the bag; null for an index without a row.
-    static engine::ref<logic::equipment::info::equipment_info> make_random_equipment(int in_equipment_index);
     /// Half of the kills take one of the rolled rewards out early, never the last one, a boss card or a story note.
     /// `in_move` records the taken reward as dropped; the reward is gone when it cannot.
     static std::optional<obj::reward_data> pull_early(std::vector<obj::reward_data>& io_rolled,
@@ -91,7 +99,7 @@ protected:
 
     int stage_exp_ = 0;
     int gain_gold_using_gold_box_ = 0;
-    /// The guard of `pay_result`.
+    /// The run's result is paid and recorded: leaving now loses nothing. The guard of `pay_result`.
     bool did_take_reward_ = false;
 
 private:

@@ -20,18 +20,19 @@ reward_cell::reward_cell(engine::texture* in_background, engine::callback<> in_o
     holder_->set_touchable(false);
 }
 
-void reward_cell::set_reward(const obj::reward_data& in_reward) {
+bool reward_cell::set_reward(const obj::reward_data& in_reward) {
     holder_->remove_children(true);
     // The reward's own slot over the button, at the button's size.
-    if (const auto slot = reward_slot_factory::getInstance().make(in_reward, false, box_.width, box_.height))
-        holder_->add_child(slot)->set_position(box_.x, box_.y);
-    if (in_reward.value() <= 1) return;
+    const auto slot = reward_slot_factory::getInstance().make(in_reward, false, box_.width, box_.height);
+    if (slot) holder_->add_child(slot)->set_position(box_.x, box_.y);
+    if (in_reward.value() <= 1) return slot != nullptr;
     // Along the foot of the cell, right-aligned across its whole width; the number sits on the foot, clear of what a
     // boss panel drawn over the first row leaves it.
     const engine::rect count_box{0, box_.height - COUNT_HEIGHT, box_.width, COUNT_HEIGHT};
     ui_util::init_text(holder_, count_box.x, count_box.y, count_box.width, count_box.height, COUNT_TEXT_SIZE,
                        theme::WHITE, font_finder::title_font_vexel(), text_align_enum::RIGHT, text_align_enum::BOTTOM)
         ->set_text(fill_text("x{0}", in_reward.value()));
+    return slot != nullptr;
 }
 
 } // namespace packbound

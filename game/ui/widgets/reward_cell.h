@@ -11,7 +11,8 @@ public:
     /// The cell is as large as its background.
     reward_cell(engine::texture* in_background, engine::callback<> in_on_click);
 
-    void set_reward(const obj::reward_data& in_reward);
+    /// False when the reward has no slot to show.
+    bool set_reward(const obj::reward_data& in_reward);
 
 private:
     engine::ref<engine::button> btn_;

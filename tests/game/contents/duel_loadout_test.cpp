@@ -5,8 +5,11 @@
 #include "game/contents/character_manage_pvp/view/view.h"
 
 #include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/logic/dress/full_set/full_set_info_manager.h"
+#include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/skill/info/skill_info_manager.h"
+#include "game/obj/hero/outfit.h"
 #include "game/ui/util/vexel/text_button.h"
 #include "tests/support/game_test.h"
 
@@ -33,7 +36,7 @@ TEST_F(duel_loadout, the_piece_panel_s_one_button_stands_over_its_lines) {
     int button_at = -1;
     for (int at = 0; at < panel->num_children(); ++at) {
         engine::display_object* const child = panel->child_at(at);
-        if (dynamic_cast<character_manage::inventory::info::info_stat*>(child)) stats_at = at;
+        if (dynamic_cast<inventory::info::info_stat*>(child)) stats_at = at;
         if (dynamic_cast<text_button*>(child) && child->visible()) button_at = at;
     }
     ASSERT_GE(stats_at, 0);
@@ -44,7 +47,7 @@ TEST_F(duel_loadout, the_piece_panel_s_one_button_stands_over_its_lines) {
 // drawn stat, whatever length it is given.
 TEST_F(duel_loadout, a_stat_line_s_difference_stands_by_the_length_of_its_stat) {
     auto& root = game_manager::getInstance().vexel_root;
-    const auto duel = root->add_child(engine::make<inventory::info::stat_obj>(210, 158, 27));
+    const auto duel = root->add_child(engine::make<inventory::info::stat_obj>());
     duel->set_info(0, "ATK 120");
     duel->set_diff_stat(0, 120, 7);
     EXPECT_TRUE(duel->txt_diff()->visible());
@@ -66,9 +69,9 @@ TEST_F(duel_loadout, a_skill_card_is_as_large_as_its_picture) {
     part->show();
     run(1);
 
-    std::vector<const character_manage::skill::list::item*> cards;
+    std::vector<const character_manage::skill::list::card*> cards;
     std::function<void(const engine::display_object&)> walk = [&](const engine::display_object& in_object) {
-        const auto* card = dynamic_cast<const character_manage::skill::list::item*>(&in_object);
+        const auto* card = dynamic_cast<const character_manage::skill::list::card*>(&in_object);
         if (card && card->visible()) cards.push_back(card);
         if (const auto* inner = dynamic_cast<const engine::container*>(&in_object))
             for (int at = 0; at < inner->num_children(); ++at) walk(*inner->child_at(at));
@@ -162,6 +165,27 @@ TEST_F(duel_loadout, the_bag_s_chosen_tab_reads_in_the_duel_s_red) {
         if (const auto* text = dynamic_cast<const engine::text_field*>(chosen->child_at(at)))
             colors.push_back(text->format().color);
     EXPECT_EQ(colors, std::vector<std::uint32_t>{character_manage::DUEL_RED});
+}
+
+// Taking out an empty slot still answers with an equip event: the piece's panel comes up with what it showed, blank
+// before anything was shown, and is not hidden.
+TEST_F(duel_loadout, emptying_an_empty_slot_leaves_the_piece_panel_up) {
+    ASSERT_TRUE(load_atlas());
+    logic::dress::full_set::full_set_info_manager::getInstance().add_item(0);
+    const auto part =
+        game_manager::getInstance().vexel_root->add_child(engine::make<inventory::inventory>(atlas.get()));
+    part->init_list(atlas.get());
+    part->show();
+    run(1);
+    const inventory::info::info_equipment* panel = nullptr;
+    for (int at = 0; at < part->num_children(); ++at)
+        if (const auto* found = dynamic_cast<const inventory::info::info_equipment*>(part->child_at(at))) panel = found;
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->visible());
+    const int full_set = static_cast<int>(obj::outfit::full_set_manager::getInstance().current_full_set_index());
+    ASSERT_TRUE(logic::equipment::equipment_manager::getInstance().set_equip_pvp(0, 0, full_set, -1, true));
+    EXPECT_TRUE(panel->visible());
+    EXPECT_EQ(panel->inventory_index(), -1);
 }
 
 TEST_F(duel_loadout, the_hero_stands_at_its_own_size_in_front_of_the_menu_icons) {

@@ -29,9 +29,7 @@ constexpr double DUEL_CORNER_HEIGHT = 94;
 void gear_part::init() {
     if (is_pvp_) {
         init_duel_places();
-        info_ = add_child(make_info());
-        info_->set_pvp_mode(true);
-        return;
+        return add_info();
     }
     // The sheet's paper is as tall on every screen, so the part keeps the shortest screen's margins and sizes on all
     // of them: only so do two whole rows of the grid show under the piece, the slots and the tabs.
@@ -50,7 +48,7 @@ void gear_part::init() {
     panel_layout_.grid = room;
     slot_strip_ = {strip.x + SLOT_PADDING, strip.y, strip.width - 2 * SLOT_PADDING, strip.height};
 
-    info_ = add_child(make_info());
+    add_info();
 }
 
 void gear_part::init_duel_places() {
@@ -110,7 +108,7 @@ void gear_part::open_mode(bool in_is_bag) {
         add_child_at(panel_, 0);
         // The bag's list was measured before it stood in the part.
         refresh_scroll_rects(panel_.get());
-        info_->hide();
+        hide_info();
     }
     panel_->show();
     panel_->refresh_count();
@@ -129,7 +127,7 @@ void gear_part::on_change_mode() {
 }
 
 void gear_part::on_piece_gone() {
-    info_->hide();
+    hide_info();
     panel_->refresh();
 }
 

@@ -26,8 +26,11 @@ protected:
     virtual engine::ref<inventory::inven::inven_abstract> make_bag() const = 0;
     /// The panel of the touched piece, in its box.
     virtual engine::ref<inventory::info::info_equipment> make_info() const {
-        return engine::make<inventory::info::info_equipment>(atlas_, info_box_, is_pvp_);
+        return engine::make<inventory::info::info_equipment>(atlas_, info_box_);
     }
+    /// Makes the piece's panel in its box; a part with a panel of its own makes that.
+    virtual void add_info() { info_ = add_child(make_info()); }
+    virtual void hide_info() { info_->hide(); }
     /// Whose slot an equip fills now.
     virtual wearer target() const = 0;
     /// A new panel has taken the place of the last: selects its first tab and drops the slot selection.

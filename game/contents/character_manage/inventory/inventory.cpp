@@ -74,12 +74,6 @@ void inventory::onTouchInventory(int in_inventory_index, unsigned in_equip_state
     const bool is_worn = in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED;
     const unsigned state = is_worn ? equipment_enum::EQUIP_STATE_EQUIPPED : loose_state();
     equipment_info* const piece = find_piece(in_inventory_index, state);
-    if (!piece && is_worn && is_pvp_) {
-        // An empty duel slot was chosen: the panel stays up with what it showed.
-        info_->set_visible(true);
-        panel_->grid()->select(nullptr);
-        return;
-    }
     show_piece(piece, state);
     if (!is_worn) slot_->unselect();
     panel_->grid()->select(info_->piece());

@@ -19,20 +19,20 @@ protected:
     virtual engine::ref<slot::slot_list> make_slots(bool in_has_armor) const;
     /// Once in the part's life: drops the slot selection and draws the slots, when the set in use is known.
     bool reset();
+    wearer target() const override;
+    void refresh_slots();
+
+    engine::ref<slot::slot_list> slot_;
 
 private:
     void init() override;
     engine::ref<inven::inven_abstract> make_bag() const override;
-    wearer target() const override;
     void on_fresh_panel() override;
     void onTouchInventory(int in_inventory_index, unsigned in_equip_state) override;
     void onEquipEquipment(unsigned in_slot, int in_inventory_index) override;
 
-    void refresh_slots();
     void on_select_slot(unsigned in_slot);
     bool take_off(unsigned in_slot);
-
-    engine::ref<slot::slot_list> slot_;
 };
 
 } // namespace packbound::contents::character_manage::inventory

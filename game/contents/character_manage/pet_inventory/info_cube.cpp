@@ -17,7 +17,7 @@ bool info_cube::set_info(int in_inventory_index, unsigned in_equip_state, int in
     txt_name_->set_text(cube_manager::getInstance().str_name_using_data(in_cube->data(), true));
     txt_name_->set_color(theme::LIGHT_VIOLET);
     stat_->interval_y(place_lines(in_cube->total_stat_size(), false));
-    stat_->set_info_using_cube(in_cube, in_pet_index, in_inventory_index);
+    lines()->set_info_using_cube(in_cube, in_pet_index, in_inventory_index);
     return true;
 }
 

@@ -36,18 +36,21 @@ struct column_sizes {
 
 skill::info::info_skill::info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, style in_style,
                                     engine::point in_picture, wear_buttons in_buttons) {
-    const engine::rect room = in_box.grown(-PADDING);
-    if (in_style == banner) {
-        // The texts leave room at the right for a button of that picture.
-        const engine::texture* const face = in_atlas ? in_atlas->find_texture(BUTTON_FACE) : nullptr;
-        button_box_ = init_banner(this, room, in_picture,
-                                  face ? engine::point{face->width(), face->height()}
-                                       : engine::point{BUTTON_WIDTH, kit::BUTTON_HEIGHT});
-    } else {
-        init_column(this, room, in_style == showcase, in_picture);
-    }
+    if (in_style == banner)
+        button_box_ = init_banner_room(in_atlas, in_box, in_picture);
+    else
+        init_column(this, in_box.grown(-PADDING), in_style == showcase, in_picture);
     finish_lines();
-    if (in_buttons != wear_buttons::none && in_atlas) init_btn(in_atlas, in_buttons == wear_buttons::duel);
+    if (in_buttons != wear_buttons::none && in_atlas) init_btn(in_atlas);
+}
+
+engine::rect skill::info::skill_panel::init_banner_room(const engine::texture_atlas* in_atlas,
+                                                        const engine::rect& in_box, engine::point in_picture) {
+    // The texts leave room at the right for a button of that picture.
+    const engine::texture* const face = in_atlas ? in_atlas->find_texture(BUTTON_FACE) : nullptr;
+    return init_banner(this, in_box.grown(-PADDING), in_picture,
+                       face ? engine::point{face->width(), face->height()}
+                            : engine::point{BUTTON_WIDTH, kit::BUTTON_HEIGHT});
 }
 
 void skill::info::skill_lines::finish_lines() {
@@ -134,10 +137,9 @@ void skill::info::info_skill::set_info(const skill_data& in_skill) {
     fill(in_skill, in_skill.duration(), in_skill.ratio());
 }
 
-void skill::info::skill_lines_with_cost::set_lines(const skill_data& in_skill, bool in_is_pvp) {
+void skill::info::skill_lines_with_cost::set_lines(const skill_data& in_skill) {
     fill(in_skill, in_skill.duration(), in_skill.ratio(),
-         in_is_pvp ? fill_text(DUEL_SKILL_COST, in_skill.cooltime(), in_skill.need_mp())
-                   : lang_text(lang_enum::SKILL_MP, in_skill.cooltime(), in_skill.need_mp()));
+         lang_text(lang_enum::SKILL_MP, in_skill.cooltime(), in_skill.need_mp()));
 }
 
 void skill::info::info_skill::set_info_read_only(const skill_data& in_skill) {
@@ -158,15 +160,14 @@ void skill::info::skill_lines_with_cost::fill(const skill_data& in_skill, int in
     txt_cooltime_->set_text(in_last_line);
 }
 
-void skill::info::info_skill::init_btn(const engine::texture_atlas* in_atlas, bool in_is_pvp) {
+void skill::info::info_skill::init_btn(const engine::texture_atlas* in_atlas) {
     if (btn_equip_) return;
-    is_pvp_ = in_is_pvp;
-    // Text buttons on the screen's light "btn_type2", in ink, or the duel's red.
+    // Text buttons on the screen's light "btn_type2", in ink.
     engine::texture* const face = in_atlas->get_texture(BUTTON_FACE);
     if (!face) return;
-    const text_button::label caption{.color = in_is_pvp ? DUEL_RED : theme::INK};
+    const text_button::label caption{.color = theme::INK};
     const auto add_wear_button = [&](bool in_is_worn, void (info_skill::*in_press)()) {
-        text_button* const made = kit::init_text_btn(this, face, {this, in_press}, equip_caption(in_is_worn, in_is_pvp),
+        text_button* const made = kit::init_text_btn(this, face, {this, in_press}, equip_caption(in_is_worn, false),
                                                      button_box_.x, button_box_.y, caption);
         made->hide();
         return made;
@@ -188,15 +189,7 @@ bool skill::info::info_skill::set_info(int in_skill_index, int in_full_set_index
 bool skill::info::info_skill::refresh_btn() {
     if (!btn_equip_) return false;
     const bool is_owned = logic::skill::info::skill_info_manager::getInstance().get_item(skill_index_) != nullptr;
-    bool is_worn = false;
-    if (!is_pvp_) {
-        is_worn = skill_manager::getInstance().is_equipped(skill_index_, full_set_index_);
-    } else if (is_owned) {
-        // Without the set's duel record the buttons stay as they were.
-        const auto* const set = logic::dress::full_set::full_set_info_manager::getInstance().get_item(full_set_index_);
-        if (!set) return true;
-        is_worn = skill_index_ != NO_SKILL && set->pvp_data().skill_index == skill_index_;
-    }
+    const bool is_worn = skill_manager::getInstance().is_equipped(skill_index_, full_set_index_);
     btn_equip_->set_visible(is_owned && !is_worn);
     btn_unequip_->set_visible(is_owned && is_worn);
     return true;
@@ -204,23 +197,12 @@ bool skill::info::info_skill::refresh_btn() {
 
 void skill::info::info_skill::on_press_equip() {
     sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
-    if (is_pvp_)
-        skill_manager::getInstance().set_equip_pvp(skill_enum::SLOT_1, full_set_index_, skill_index_, true, true);
-    else
-        skill_manager::getInstance().set_equip(ANY_SLOT, full_set_index_, skill_index_, true, true, true);
+    skill_manager::getInstance().set_equip(ANY_SLOT, full_set_index_, skill_index_, true, true, true);
     // The button's own click follows the equip sound.
     play_click();
 }
 
 void skill::info::info_skill::on_press_unequip() {
-    if (is_pvp_) {
-        // Without the set it was shown for there is nothing to take off, and no sound.
-        if (!logic::dress::full_set::full_set_info_manager::getInstance().get_item(full_set_index_)) return;
-        sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
-        skill_manager::getInstance().set_equip_pvp(skill_enum::SLOT_1, full_set_index_, NO_SKILL, true, true);
-        play_click();
-        return;
-    }
     // Without the set's record or a slot that holds the skill nothing happens, not even the sound.
     const auto* const set = logic::dress::full_set::full_set_info_manager::getInstance().get_item(full_set_index_);
     const int slot = set ? set->get_skill_slot_index(skill_index_) : -1;

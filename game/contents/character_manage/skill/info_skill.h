@@ -60,22 +60,37 @@ protected:
     void shift_lines(double in_dy);
     void fill(const logic::skill::data::skill_data& in_skill, int in_duration, double in_ratio,
               const std::string& in_last_line);
-    /// A skill of the hero, with its own figures and its mana cost, or the duel's fixed words for the last line.
-    void set_lines(const logic::skill::data::skill_data& in_skill, bool in_is_pvp);
+    /// A skill of the hero, with its own figures and its mana cost.
+    void set_lines(const logic::skill::data::skill_data& in_skill);
 
     engine::ref<engine::text_field> txt_cooltime_;
 };
 
+/// What a skill part asks of the panel of its touched skill.
+class skill_panel : public engine::sprite, public skill_lines {
+public:
+    /// A skill of the hero for a full set, with the button that fits it. False, and no change, for an unknown skill.
+    virtual bool set_info(int in_skill_index, int in_full_set_index) = 0;
+    virtual bool refresh_btn() = 0;
+    /// The skill last set with its full set, or -1.
+    virtual int skill_index() const = 0;
+
+protected:
+    /// The texts leave room at the right for a button of the atlas's "btn_type2", where it answers the button's box.
+    engine::rect init_banner_room(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                  engine::point in_picture);
+};
+
 /// The picture of a skill with its type, name and description, and the buttons that wear it.
-class info_skill : public engine::sprite, public skill_lines {
+class info_skill : public skill_panel {
 public:
     enum style {
         showcase, ///< a large panel, all in the middle
         card,     ///< the same, narrow enough for a list
         banner,   ///< the texts beside the picture, with room for a button
     };
-    /// The equip and unequip buttons a banner is made with: none, the hero's, or the duel loadout's.
-    enum class wear_buttons { none, hero, duel };
+    /// The equip and unequip buttons a banner is made with: none, or the hero's.
+    enum class wear_buttons { none, hero };
 
     /// A card may be given the size of its picture; the panel has no ground and stands on the sheet itself.
     info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, style in_style,
@@ -85,19 +100,16 @@ public:
     void set_info(const logic::skill::data::skill_data& in_skill);
     /// For a view that only looks: a ratio of 0 or less reads as 1.
     void set_info_read_only(const logic::skill::data::skill_data& in_skill);
-    /// A skill of the hero for a full set, with the button that fits it. False, and no change, for an unknown skill.
-    bool set_info(int in_skill_index, int in_full_set_index);
+    bool set_info(int in_skill_index, int in_full_set_index) override;
     /// The equip button for an owned skill outside the remembered set's slots, the unequip button for one in them,
     /// else neither; false without buttons.
-    bool refresh_btn();
-    /// The skill last set with its full set, or -1.
-    int skill_index() const { return skill_index_; }
+    bool refresh_btn() override;
+    int skill_index() const override { return skill_index_; }
     const engine::rect& button_box() const { return button_box_; }
 
 private:
-    /// The hero's equip and unequip buttons in one place beside the texts, of which at most one shows; a duel's panel
-    /// sets the one skill of the duel loadout.
-    void init_btn(const engine::texture_atlas* in_atlas, bool in_is_pvp);
+    /// The hero's equip and unequip buttons in one place beside the texts, of which at most one shows.
+    void init_btn(const engine::texture_atlas* in_atlas);
     void on_press_equip();
     void on_press_unequip();
 
@@ -106,7 +118,6 @@ private:
     engine::rect button_box_;
     int skill_index_ = -1;
     int full_set_index_ = -1;
-    bool is_pvp_ = false;
 };
 
 } // namespace skill::info

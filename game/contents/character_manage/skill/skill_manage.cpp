@@ -66,55 +66,57 @@ bool set_equip(int in_slot, int in_skill_index, bool in_is_pvp) {
 
 } // namespace
 
-skill::list::item::item(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_pvp,
-                        bool in_is_fixed)
-    : is_pvp_(in_is_pvp) {
+skill::list::card::card(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::point in_picture,
+                        bool in_starts_at_picture, bool in_is_fixed) {
     // Rows are made as the list fills, long after the screen was built in its frame: they take its sizes again.
     std::optional<layout::fixed_frame> frame;
     if (in_is_fixed) frame.emplace();
-    init_column(this, in_box.grown(-CARD_PADDING), false, in_is_pvp ? DUEL_PICTURE : engine::point{});
+    init_column(this, in_box.grown(-CARD_PADDING), false, in_picture);
     finish_lines();
-    // A duel card begins at its picture, so the list's first card stands where its picture does.
-    if (in_is_pvp) shift_lines(-pic_box().y);
+    if (in_starts_at_picture) shift_lines(-pic_box().y);
     img_check_ =
         ui_util::init_img(this, in_atlas, "check", pic_box().right() - CHECK_OVERHANG, pic_box().y - theme::GRID);
     // Only a touch that ends on the skill's picture selects it.
     set_click_area(pic_);
 }
 
-skill::list::item::~item() = default;
+skill::list::card::~card() = default;
 
-void skill::list::item::refresh() {
+void skill::list::card::refresh() {
     // A fling redraws every card when it ends.
     if (is_strong_auto_move()) return;
-    set_lines(*info(), is_pvp_);
-    const theme::color plain = is_pvp_ ? DUEL_RED : TXT_COLOR_NORMAL;
-    // Without the set's record the colour stays as it was.
-    if (is_pvp_ || obj::outfit::current_info())
-        set_text_color(is_equipped(info()->index(), is_pvp_) ? TXT_COLOR_EQUIP : plain);
+    paint(*info());
     img_check_->set_visible(is_selected());
 }
 
-void skill::list::item::reset() {
+void skill::list::item::paint(const skill_data& in_skill) {
+    set_lines(in_skill);
+    // Without the set's record the colour stays as it was.
+    if (obj::outfit::current_info())
+        set_text_color(is_equipped(in_skill.index(), false) ? TXT_COLOR_EQUIP : TXT_COLOR_NORMAL);
+}
+
+void skill::list::card::reset() {
     skill_lines_with_cost::reset();
     img_check_->set_visible(false);
 }
 
-int skill::list::item::skill_index() const { return owner() && index() >= 0 && info() ? info()->index() : -1; }
+int skill::list::card::skill_index() const { return owner() && index() >= 0 && info() ? info()->index() : -1; }
 
-engine::ref<skill::list::item> skill::skill_manage::make_card(const engine::texture_atlas* in_atlas,
-                                                              const engine::rect& in_box, bool in_is_pvp,
-                                                              bool in_is_fixed) const {
-    return engine::make<skill::list::item>(in_atlas, in_box, in_is_pvp, in_is_fixed);
+engine::ref<skill::list::card> skill::skill_manage::make_card(const engine::texture_atlas* in_atlas,
+                                                              const engine::rect& in_box, bool in_is_fixed) const {
+    return engine::make<skill::list::item>(in_atlas, in_box, in_is_fixed);
 }
 
-engine::ref<skill::list::list> skill::skill_manage::make_skill_list(const engine::rect& in_box,
-                                                                    const list_layout& in_layout,
-                                                                    row_factory in_make_row) const {
+engine::ref<skill::list::card_list> skill::skill_manage::make_skill_list(const engine::rect& in_box,
+                                                                         const list_layout& in_layout,
+                                                                         row_factory in_make_row) const {
     return engine::make<skill::list::list>(in_box, in_layout, std::move(in_make_row));
 }
 
-bool skill::list::list::select_using_skill_index(int in_skill_index) {
+void skill::list::list::equip(int in_skill_index) { set_equip(ANY_SLOT, in_skill_index, false); }
+
+bool skill::list::card_list::select_using_skill_index(int in_skill_index) {
     const auto& listed = records();
     const auto found =
         in_skill_index < 0 ? listed.end() : std::find(listed.begin(), listed.end(), find_skill(in_skill_index));
@@ -122,11 +124,11 @@ bool skill::list::list::select_using_skill_index(int in_skill_index) {
     return found != listed.end();
 }
 
-bool skill::list::list::select(int in_position, bool in_is_dispatch) {
+bool skill::list::card_list::select(int in_position, bool in_is_dispatch) {
     if (in_position < 0 || in_position >= static_cast<int>(records().size())) return false;
     const int skill_index = records()[in_position]->index();
     if (in_position == selected_index()) {
-        set_equip(ANY_SLOT, skill_index, is_pvp_);
+        equip(skill_index);
         return true;
     }
     list_view_base::select(in_position);
@@ -134,7 +136,7 @@ bool skill::list::list::select(int in_position, bool in_is_dispatch) {
     return true;
 }
 
-bool skill::list::list::unselect() {
+bool skill::list::card_list::unselect() {
     const bool was_selected = selected_index() >= 0;
     list_view_base::select(-1);
     return was_selected;
@@ -203,11 +205,10 @@ void skill::skill_manage::init_list(engine::texture_atlas* in_atlas) {
                             .pool_lines = 5};
     const engine::rect card_box{pvp ? -(text_width - DUEL_PICTURE.x) / 2 : 0, 0, text_width, text_height};
     const bool is_fixed = layout::fixed_frame::active();
-    const auto make_row = [this, in_atlas, card_box, pvp, is_fixed]() -> engine::ref<row_layer> {
-        return make_card(in_atlas, card_box, pvp, is_fixed);
+    const auto make_row = [this, in_atlas, card_box, is_fixed]() -> engine::ref<row_layer> {
+        return make_card(in_atlas, card_box, is_fixed);
     };
     list_obj_ = add_child(make_skill_list(list_box, cards, make_row));
-    skill_list()->set_pvp(pvp);
     skill_list()->add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &skill::skill_manage::on_click);
 }
 

@@ -49,25 +49,40 @@ class tab_list : public tab_list_of<tab_btn> {};
 
 namespace skill::list {
 
-/// A skill's card in the part's list: its picture, which alone takes the touch, the check while selected, and its
-/// lines.
-class item : public list_row<const logic::skill::data::skill_data*>, public info::skill_lines_with_cost {
+/// What a skill part's cards share: the picture, which alone takes the touch, the check while selected, and the
+/// lines, which each card's class writes.
+class card : public list_row<const logic::skill::data::skill_data*>, public info::skill_lines_with_cost {
 public:
-    item(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_pvp, bool in_is_fixed);
-    ~item() override;
+    /// A card that begins at its picture stands where its picture does in the list.
+    card(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::point in_picture,
+         bool in_starts_at_picture, bool in_is_fixed);
+    ~card() override;
 
     void refresh() override;
     void reset() override;
     /// The skill shown, -1 without one.
     int skill_index() const;
 
+protected:
+    /// Writes the lines of the skill and their colour.
+    virtual void paint(const logic::skill::data::skill_data& in_skill) = 0;
+
 private:
     engine::ref<engine::image> img_check_;
-    bool is_pvp_;
 };
 
-/// The hero's owned skills of a tab, side by side.
-class list : public list_view<const logic::skill::data::skill_data*> {
+/// A skill's card in the hero's list.
+class item : public card {
+public:
+    item(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_fixed)
+        : card(in_atlas, in_box, {}, false, in_is_fixed) {}
+
+protected:
+    void paint(const logic::skill::data::skill_data& in_skill) override;
+};
+
+/// What a skill part's lists share: a first touch on a card selects it, a second one wears it.
+class card_list : public list_view<const logic::skill::data::skill_data*> {
 public:
     using list_view::list_view;
 
@@ -78,11 +93,19 @@ public:
     bool select_using_skill_index(int in_skill_index);
     /// False when none was selected.
     bool unselect();
-    /// The duel loadout's list puts a skill into the loadout's one slot.
-    void set_pvp(bool in_is_pvp) { is_pvp_ = in_is_pvp; }
 
-private:
-    bool is_pvp_ = false;
+protected:
+    /// Puts the skill on, after the equip sound.
+    virtual void equip(int in_skill_index) = 0;
+};
+
+/// The hero's owned skills of a tab, side by side.
+class list : public card_list {
+public:
+    using card_list::card_list;
+
+protected:
+    void equip(int in_skill_index) override;
 };
 
 } // namespace skill::list
@@ -99,16 +122,15 @@ public:
 
 protected:
     // The part's pieces; a part with pieces of its own class makes those.
-    virtual engine::ref<info::info_skill> make_info_skill(const engine::texture_atlas* in_atlas,
-                                                          const engine::rect& in_box, engine::point in_picture) const {
+    virtual engine::ref<info::skill_panel> make_info_skill(const engine::texture_atlas* in_atlas,
+                                                           const engine::rect& in_box, engine::point in_picture) const {
         return engine::make<info::info_skill>(in_atlas, in_box, info::info_skill::banner, in_picture,
-                                              is_pvp_ ? info::info_skill::wear_buttons::duel
-                                                      : info::info_skill::wear_buttons::hero);
+                                              info::info_skill::wear_buttons::hero);
     }
-    virtual engine::ref<skill::list::item> make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                                     bool in_is_pvp, bool in_is_fixed) const;
-    virtual engine::ref<skill::list::list> make_skill_list(const engine::rect& in_box, const list_layout& in_layout,
-                                                           row_factory in_make_row) const;
+    virtual engine::ref<skill::list::card> make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                                     bool in_is_fixed) const;
+    virtual engine::ref<skill::list::card_list>
+    make_skill_list(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row) const;
     /// Null for the screens' plain tab bar.
     virtual engine::ref<type_tab_list> make_tab_list() const { return engine::make<skill::tab::tab_list>(); }
     virtual engine::ref<skill::slot::slot_list> make_slot_list() const {
@@ -130,7 +152,7 @@ private:
     bool add_event() override;
     /// The skills of the tab type given, -1 for all; false without a list or a type.
     bool make_list(const engine::json& in_type = engine::json()) override;
-    skill::list::list* skill_list() const { return static_cast<skill::list::list*>(list_obj_.get()); }
+    skill::list::card_list* skill_list() const { return static_cast<skill::list::card_list*>(list_obj_.get()); }
     void refresh_slots();
     void show_info(int in_skill_index);
     void on_select_slot(const skill::slot::select_data& in_data);
@@ -138,7 +160,7 @@ private:
     void on_click(int in_position);
     void on_equip_skill(int in_slot, int in_skill_index);
 
-    engine::ref<info::info_skill> info_;
+    engine::ref<info::skill_panel> info_;
     engine::ref<skill::slot::slot_list> slot_;
     std::vector<engine::ref<skill::slot::slot>> slots_;
     engine::ref<tab_list_abstract> tab_;

@@ -75,6 +75,14 @@ void land_obj_hero::on_touch_inventory() {
 
 bool land_obj_hero::tuto_equipment_btn_find() const { return hand_tutorial(icon_inventory_, {0, -80, -50, -40}); }
 
+void land_obj_hero::on_dispose() {
+    icon_hero_stat_.reset();
+    icon_skill_.reset();
+    icon_inventory_.reset();
+    owner_.reset();
+    sprite::on_dispose();
+}
+
 land_obj_pet::land_obj_pet(layer_land* in_owner, double in_ring_scale, double in_icon_distance) : owner_(in_owner) {
     icon_pet_ = engine::make<menu_icon::menu_icon_pet>(in_ring_scale);
     icon_pet_skill_ =
@@ -133,5 +141,13 @@ void land_obj_pet::on_touch_inventory() {
 }
 
 bool land_obj_pet::tuto_pet_accessory_btn_find() const { return hand_tutorial(icon_inventory_, {0, -70, -35, -70}); }
+
+void land_obj_pet::on_dispose() {
+    icon_pet_.reset();
+    icon_pet_skill_.reset();
+    icon_inventory_.reset();
+    owner_.reset();
+    sprite::on_dispose();
+}
 
 } // namespace packbound::contents::character_manage::view::land_obj

@@ -32,6 +32,10 @@ public:
     menu_icon::menu_icon_skill* icon_skill() const { return icon_skill_; }
     menu_icon::menu_icon_inventory* icon_inventory() const { return icon_inventory_; }
 
+protected:
+    /// Releases the icons and drops the owner.
+    void on_dispose() override;
+
 private:
     void on_touch_skill();
     void on_touch_inventory();
@@ -60,6 +64,10 @@ public:
 
     /// Null for an id of the hero's set.
     menu_icon::menu_icon* icon(int in_menu) const;
+
+protected:
+    /// Releases the icons and drops the owner.
+    void on_dispose() override;
 
 private:
     void on_touch_skill();

@@ -71,6 +71,9 @@ void menu_icon::hide() {
 
 void menu_icon::on_dispose() {
     remove_event();
+    txt_name_.reset();
+    deco_select_.reset();
+    deco_icon_.reset();
     callback_ = {};
     sprite::on_dispose();
 }

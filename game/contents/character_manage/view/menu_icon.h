@@ -32,7 +32,7 @@ public:
         txt_name_->set_outline(std::nullopt);
     }
     /// Whether the icon takes touches; nothing for one without a touch target.
-    void enabled(bool in_enabled) {
+    virtual void enabled(bool in_enabled) {
         if (touch_area_) touch_area_->set_touchable(in_enabled);
     }
     /// Shows the selection ring; a selected icon takes no touches.
@@ -44,9 +44,9 @@ public:
     virtual bool add_event();
     virtual bool remove_event();
     /// The emblem and the icon.
-    void show();
+    virtual void show();
     /// The emblem, the selection ring and the icon.
-    void hide();
+    virtual void hide();
     /// Stands the icon on its set with its ring's middle at (x, 0).
     void stand_at(double in_x) { set_position(in_x - ring_middle_.x, -ring_middle_.y); }
     /// The emblems' places from the icon's origin, which their pictures are drawn to stand on the ring from.

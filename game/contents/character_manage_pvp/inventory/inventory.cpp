@@ -2,6 +2,7 @@
 
 #include "game/contents/character_manage/layout.h"
 #include "game/logic/equipment/equipment_enum.h"
+#include "game/obj/hero/outfit.h"
 
 namespace packbound::contents::character_manage_pvp::inventory {
 namespace {
@@ -75,9 +76,41 @@ void inventory::show() {
     reset();
 }
 
-engine::ref<character_manage::inventory::info::info_equipment> inventory::make_info() const {
-    return engine::make<info::info_equipment>(atlas_, info_box_);
+void inventory::show_equipment(int in_inventory_index, bool in_is_equipped) {
+    using logic::equipment::equipment_enum;
+    info_equipment_->set_info(in_inventory_index, -1,
+                              in_is_equipped ? equipment_enum::EQUIP_STATE_EQUIPPED
+                                             : equipment_enum::EQUIP_STATE_INVENTORY);
+    info_equipment_->show();
 }
+
+void inventory::onTouchInventory(int in_inventory_index, unsigned in_equip_state) {
+    using logic::equipment::equipment_enum;
+    const bool is_equipped = in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED;
+    show_equipment(in_inventory_index, is_equipped);
+    if (is_equipped) return panel_->grid()->select(nullptr);
+    slot_->unselect();
+    panel_->grid()->select(find_piece(in_inventory_index, equipment_enum::EQUIP_STATE_INVENTORY));
+}
+
+void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
+    using logic::equipment::equipment_enum;
+    if (!obj::outfit::current_info()) return;
+    refresh_slots();
+    panel_->refresh_list(true);
+    if (in_inventory_index < 0) {
+        // A slot was emptied: the panel's own piece, now in the bag.
+        const int shown = info_equipment_->inventory_index();
+        show_equipment(shown, false);
+        slot_->unselect();
+        return panel_->grid()->select(find_piece(shown, equipment_enum::EQUIP_STATE_INVENTORY));
+    }
+    show_equipment(in_inventory_index, true);
+    panel_->grid()->select(nullptr);
+    slot_->select_using_type(in_slot);
+}
+
+void inventory::add_info() { info_equipment_ = add_child(engine::make<info::info_equipment>(atlas_, info_box_)); }
 
 engine::ref<character_manage::inventory::inven::inven_abstract> inventory::make_bag() const {
     return engine::make<inven::equipment::equipment>(atlas_, panel_layout_);

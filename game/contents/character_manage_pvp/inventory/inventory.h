@@ -1,51 +1,11 @@
 #pragma once
 
 #include "game/contents/character_manage/character_manage.h"
-#include "game/contents/character_manage/inventory/info/info_equipment.h"
 #include "game/contents/character_manage/inventory/inven/panels.h"
 #include "game/contents/character_manage/inventory/inventory.h"
+#include "game/contents/character_manage_pvp/inventory/info/info_equipment.h"
 
 namespace packbound::contents::character_manage_pvp::inventory {
-
-namespace info {
-
-/// One stat line of the duel panel: the stat in red, the difference a step per character of it along.
-class stat_obj : public character_manage::inventory::info::stat_obj {
-public:
-    static constexpr double STEP_PER_CHARACTER = 14;
-
-    using character_manage::inventory::info::stat_obj::stat_obj;
-
-protected:
-    double diff_x(int in_length) const override { return STEP_PER_CHARACTER * in_length; }
-};
-
-/// The duel panel's stats, options and set bonuses, against the duel loadout.
-class info_stat : public character_manage::inventory::info::info_stat {
-public:
-    using character_manage::inventory::info::info_stat::info_stat;
-
-protected:
-    engine::ref<character_manage::inventory::info::stat_obj> make_stat_line(double in_width, double in_difference_width,
-                                                                            double in_height) const override {
-        return engine::make<stat_obj>(in_width, in_difference_width, in_height);
-    }
-};
-
-/// The touched piece beside what the duel loadout holds in its slot, with the one button that puts it in or takes it
-/// out.
-class info_equipment : public character_manage::inventory::info::info_equipment {
-public:
-    info_equipment(engine::texture_atlas* in_atlas, const engine::rect& in_box)
-        : character_manage::inventory::info::info_equipment(in_atlas, in_box, true) {}
-
-protected:
-    engine::ref<character_manage::inventory::info::info_stat> make_info_stat(double in_width) const override {
-        return engine::make<info_stat>(in_width);
-    }
-};
-
-} // namespace info
 
 namespace slot {
 
@@ -126,9 +86,16 @@ public:
     void show() override;
 
 private:
+    /// The panel shows the piece, and stays up with what it showed when there is none by that index.
+    void show_equipment(int in_inventory_index, bool in_is_equipped);
+    void onTouchInventory(int in_inventory_index, unsigned in_equip_state) override;
+    void onEquipEquipment(unsigned in_slot, int in_inventory_index) override;
     engine::ref<character_manage::inventory::slot::slot_list> make_slots(bool in_has_armor) const override;
-    engine::ref<character_manage::inventory::info::info_equipment> make_info() const override;
+    void add_info() override;
+    void hide_info() override { info_equipment_->hide(); }
     engine::ref<character_manage::inventory::inven::inven_abstract> make_bag() const override;
+
+    engine::ref<info::info_equipment> info_equipment_;
 };
 
 } // namespace packbound::contents::character_manage_pvp::inventory

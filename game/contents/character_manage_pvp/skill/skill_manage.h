@@ -2,6 +2,7 @@
 
 #include "game/contents/character_manage/character_manage.h"
 #include "game/contents/character_manage/skill/skill_manage.h"
+#include "game/contents/character_manage_pvp/skill/info/info_skill.h"
 
 namespace packbound::contents::character_manage_pvp::skill {
 
@@ -17,29 +18,30 @@ class tab_list : public character_manage::skill::tab::tab_list_of<tab_btn> {};
 
 namespace list {
 
-/// One skill card, 117 x 111 in its picture.
-class item : public character_manage::skill::list::item {
+/// One skill card, 117 x 111 in its picture, where the list's first card begins.
+class item : public character_manage::skill::list::card {
 public:
-    using character_manage::skill::list::item::item;
+    static constexpr engine::point PICTURE{117, 111};
+
+    item(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_fixed)
+        : card(in_atlas, in_box, PICTURE, true, in_is_fixed) {}
+
+protected:
+    /// Red lines, ruby-coloured for the duel loadout's skill.
+    void paint(const logic::skill::data::skill_data& in_skill) override;
 };
 
 /// The owned skills of a tab, side by side.
-class list : public character_manage::skill::list::list {
+class list : public character_manage::skill::list::card_list {
 public:
-    using character_manage::skill::list::list::list;
+    using card_list::card_list;
+
+protected:
+    /// Into the duel loadout's one slot.
+    void equip(int in_skill_index) override;
 };
 
 } // namespace list
-
-namespace info {
-
-/// The skill shown, with the button that puts it into the duel loadout or takes it out.
-class info_skill : public character_manage::skill::info::info_skill {
-public:
-    using character_manage::skill::info::info_skill::info_skill;
-};
-
-} // namespace info
 
 namespace slot {
 
@@ -64,19 +66,16 @@ public:
     explicit skill_manage(engine::texture_atlas* in_atlas);
 
 protected:
-    engine::ref<character_manage::skill::info::info_skill> make_info_skill(const engine::texture_atlas* in_atlas,
-                                                                           const engine::rect& in_box,
-                                                                           engine::point in_picture) const override {
-        return engine::make<info::info_skill>(in_atlas, in_box, character_manage::skill::info::info_skill::banner,
-                                              in_picture,
-                                              character_manage::skill::info::info_skill::wear_buttons::duel);
+    engine::ref<character_manage::skill::info::skill_panel> make_info_skill(const engine::texture_atlas* in_atlas,
+                                                                            const engine::rect& in_box,
+                                                                            engine::point in_picture) const override {
+        return engine::make<info::info_skill>(in_atlas, in_box, in_picture);
     }
-    engine::ref<character_manage::skill::list::item> make_card(const engine::texture_atlas* in_atlas,
-                                                               const engine::rect& in_box, bool in_is_pvp,
-                                                               bool in_is_fixed) const override {
-        return engine::make<list::item>(in_atlas, in_box, in_is_pvp, in_is_fixed);
+    engine::ref<character_manage::skill::list::card>
+    make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_fixed) const override {
+        return engine::make<list::item>(in_atlas, in_box, in_is_fixed);
     }
-    engine::ref<character_manage::skill::list::list>
+    engine::ref<character_manage::skill::list::card_list>
     make_skill_list(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row) const override {
         return engine::make<list::list>(in_box, in_layout, std::move(in_make_row));
     }

@@ -152,6 +152,11 @@ TEST_F(hud_test, the_gained_rewards_take_each_record_once_in_columns_of_four) {
     gained->reset();
     EXPECT_EQ(gained->num_children(), 0);
     EXPECT_TRUE(gained->add_item(&cube)) << "a new run shows it again";
+    // A reward that makes no slot gives an empty cell, which holds no record to open.
+    const obj::reward_data baseless{obj::reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX, -5, 1, 1};
+    EXPECT_TRUE(gained->add_item(&baseless));
+    ASSERT_EQ(gained->num_children(), 2);
+    EXPECT_EQ(static_cast<const gain_reward_item*>(gained->child_at(1))->data(), nullptr);
 }
 
 // A slot with a cooltime of its own, as a potion's.

@@ -56,7 +56,7 @@ bool info_equipment::set_info(int in_unit_type, int in_unit_index, int in_invent
             : logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
                   in_inventory_index);
     if (!piece) return false;
-    return set_info(piece, in_equip_state, {in_unit_type, in_unit_index, in_equipment_type, is_pvp_mode_});
+    return set_info(piece, in_equip_state, {in_unit_type, in_unit_index, in_equipment_type});
 }
 
 bool info_equipment::set_info(equipment_info* in_piece, unsigned in_equip_state, const wearer& in_wearer) {
@@ -67,34 +67,32 @@ bool info_equipment::set_info(equipment_info* in_piece, unsigned in_equip_state,
 
     const bool is_stored = in_equip_state == equipment_enum::EQUIP_STATE_WAREHOUSE;
     if (btn_warehouse_ && btn_lock_) {
-        btn_warehouse_->set_visible(in_equip_state != equipment_enum::EQUIP_STATE_EQUIPPED && !wearer_.is_pvp);
+        btn_warehouse_->set_visible(in_equip_state != equipment_enum::EQUIP_STATE_EQUIPPED);
         btn_warehouse_->set_position(btn_lock_->x() + (is_stored ? 0 : WAREHOUSE_BUTTON_OFFSET), btn_lock_->y());
         btn_warehouse_->set_info(in_piece->inventory_index(), is_stored);
     }
 
     const auto* const set = logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(
         in_piece->base_index());
-    // The duel's lines are red whatever the grade.
-    if (wearer_.is_pvp) use_duel_look();
     stat_->interval_y(place_lines(in_piece->total_stat_size(), set != nullptr));
     // A piece from the warehouse is always compared with the worn one.
-    stat_->set_pvp_mode(wearer_.is_pvp);
-    stat_->set_info(in_piece, wearer_.slot_for(in_piece->type()), wearer_.unit_type, wearer_.unit_index,
-                    is_stored ? -1 : in_piece->inventory_index(), in_piece->data()->grade(),
-                    wearer_.is_pvp ? std::optional(DUEL_RED) : std::nullopt);
+    lines()->set_info(in_piece, wearer_.slot_for(in_piece->type()), wearer_.unit_type, wearer_.unit_index,
+                      is_stored ? -1 : in_piece->inventory_index(), in_piece->data()->grade());
     return true;
 }
 
-void info_equipment::refresh_title() {
+void info_equipment::refresh_title() { write_title(*piece(), *txt_name_, *txt_grade_); }
+
+void write_title(const equipment_info& in_piece, engine::text_field& in_name, engine::text_field& in_grade) {
     const equipment_manager& pieces = equipment_manager::getInstance();
-    const auto& row = *piece()->data();
+    const auto& row = *in_piece.data();
     const std::string wearers = pieces.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
-    txt_name_->set_text(wearers.empty() ? piece()->name() : fill_text("{0}({1})", piece()->name(), wearers));
-    txt_grade_->set_text(pieces.has_grade(row.index(), piece()->type())
-                             ? fill_text("<{0}>", equipment_enum::str_grade(row.grade(), true))
-                             : "");
-    txt_name_->set_color(equipment_enum::get_grade_color(row.grade()));
-    txt_grade_->set_color(equipment_enum::get_grade_color(row.grade()));
+    in_name.set_text(wearers.empty() ? in_piece.name() : fill_text("{0}({1})", in_piece.name(), wearers));
+    in_grade.set_text(pieces.has_grade(row.index(), in_piece.type())
+                          ? fill_text("<{0}>", equipment_enum::str_grade(row.grade(), true))
+                          : "");
+    in_name.set_color(equipment_enum::get_grade_color(row.grade()));
+    in_grade.set_color(equipment_enum::get_grade_color(row.grade()));
 }
 
 void info_equipment::set_equip(int in_inventory_index) {

@@ -15,12 +15,6 @@ public:
     /// piece or one of its rows is missing. The owner then shows it.
     bool set_info(int in_unit_type, int in_unit_index, int in_inventory_index, unsigned in_equipment_type,
                   unsigned in_equip_state);
-    /// A duel panel sets the duel loadout; the part says so once.
-    void set_pvp_mode(bool in_is_pvp) {
-        is_pvp_mode_ = in_is_pvp;
-        // The duel keeps nothing in the warehouse, not even while the panel is blank.
-        if (in_is_pvp && btn_warehouse_) btn_warehouse_->set_visible(false);
-    }
     equipment_info* piece() const { return static_cast<equipment_info*>(item()); }
 
 private:
@@ -31,8 +25,6 @@ private:
 
     wording words() const override { return {lang_enum::LOCK_EQUIPMENT_NOT_SELL, lang_enum::EQUIPMENT_LOCK}; }
     void set_equip(int in_inventory_index) override;
-    bool can_sell() const override { return !wearer_.is_pvp; }
-    bool is_pvp() const override { return wearer_.is_pvp; }
     std::string sell_question(const std::string& in_price) const override;
     void sell(const stat_obj_info& in_item) override;
     void toggle_lock() override { piece()->toggle_lock(); }
@@ -40,8 +32,10 @@ private:
 
     engine::ref<warehouse_btn> btn_warehouse_;
     wearer wearer_;
-    bool is_pvp_mode_ = false;
 };
+
+/// A piece's name with its wearers, and its grade, both in the grade's colour; no grade for a piece that shows none.
+void write_title(const equipment_info& in_piece, engine::text_field& in_name, engine::text_field& in_grade);
 
 /// Whether that very record lies in the bag; a newer piece may have taken over its index.
 bool is_in_bag(const stat_obj_info* in_piece);

@@ -9,10 +9,9 @@ namespace {
 
 using logic::equipment::equipment_enum;
 
-constexpr double PADDING = 12;
-constexpr double PICTURE_SIZE = 112;
-/// The piece's picture on its "btn_type3" frame.
-constexpr double INFO_PICTURE = 103;
+constexpr double PADDING = item_panel::PADDING;
+constexpr double PICTURE_SIZE = item_panel::PICTURE_SIZE;
+constexpr double INFO_PICTURE = item_panel::INFO_PICTURE;
 constexpr double GRADE_HEIGHT = 56;
 constexpr double NAME_HEIGHT = 38;
 constexpr const char* BUTTON_FACE = "btn_type2";
@@ -30,18 +29,8 @@ constexpr line_places SET_MEMBER{-50, -20, 23};
 constexpr line_places MANY_LINES{2, 34, 27};
 constexpr line_places FEW_LINES_PLACES{32, 67, 31};
 /// The character screen's panel has its origin this far below the top of the picture, so that a set's name stands
-/// on the sheet under the beam and not over the captions of the ground above it; the duel editor's has it at the
-/// picture's top, and a set's name stands above the picture.
+/// on the sheet under the beam and not over the captions of the ground above it.
 constexpr double ORIGIN_BELOW_PICTURE = 22;
-constexpr engine::point DUEL_NAME_BOX{310, 27};
-constexpr engine::point DUEL_GRADE_BOX{145, 27};
-constexpr double DUEL_TITLE_SIZE = 20;
-constexpr engine::point DUEL_SYMBOL_POS{76, -21};
-/// The legend symbol reaches past the picture's right edge: the name and the lines begin beyond it.
-constexpr double DUEL_SYMBOL_WIDTH = 64;
-// The duel button's caption, in the middle of its face.
-constexpr engine::point DUEL_CAPTION_BOX{153, 32};
-
 } // namespace
 
 icon_btn::icon_btn(engine::texture_atlas* in_atlas, std::string_view in_frame, engine::callback<> in_callback,
@@ -71,7 +60,7 @@ void warehouse_btn::set_info(int in_inventory_index, bool in_is_in_warehouse) {
                        : set_face("equipment/btn_warehouse_in", lang_enum::WAREHOUSE_SAVE);
 }
 
-void info_item::init() {
+item_panel::head_room item_panel::build_head() {
     set_visible(false);
     head_ = kit::init_sprite(this);
     engine::rect room = box_.grown(-PADDING);
@@ -94,51 +83,47 @@ void info_item::init() {
     engine::rect right = kit::take_right(room, face->width(), theme::GRID);
     txt_name_ = kit::add_text(head_, kit::take_top(room, NAME_HEIGHT, 0), "", theme::BODY_LIGHT.sized(theme::SIZE_TAB),
                               text_align_enum::LEFT);
-
-    const double gap = layout::stretched(2, layout::GAP);
-    const text_button::label caption{.color = theme::INK};
-    const auto add_text_button = [&](std::string_view in_text, engine::callback<> in_press) {
-        const engine::rect box = kit::take_top(right, face->height(), gap);
-        return kit::init_text_btn(this, face, kit::with_click(this, std::move(in_press)), in_text, box.x, box.y,
-                                  caption);
-    };
-    const engine::rect equip_box = kit::take_top(right, face->height(), gap);
-    const auto add_equip_button = [&] {
-        btn_equip_ = kit::init_text_btn(this, face, kit::with_click(this, {this, [this] { toggle_equip(); }}), "",
-                                        equip_box.x, equip_box.y, caption);
-    };
-    // A panel that only equips has its lines reach under the button, which stands over them: it comes last.
-    // A panel that only equips has no selling, locking or storing buttons at all.
-    if (!only_equips_) {
-        add_equip_button();
-        btn_sell_ = add_text_button(lang_text(lang_enum::SELL), {this, &info_item::on_sell});
-        btn_lock_ = add_child(make_lock_btn({this, &info_item::on_lock}));
-        btn_lock_->set_position(right.x, std::min(right.y, right.bottom() - ICON_BUTTON_HEIGHT + PADDING / 2));
-        add_own_buttons();
-    }
-
-    // The stat panel comes over the buttons of the character screen. The duel's one button stands at the top, beside
-    // the name, so the lines go on under it.
-    if (only_equips_) room.width = box_.right() - PADDING - room.x;
-    stat_ = add_child(make_info_stat(room.width));
-    stat_->set_position(room.x, room.y);
-    if (only_equips_) add_equip_button();
+    return {room, right, face, layout::stretched(2, layout::GAP)};
 }
 
-engine::ref<info_stat> info_item::make_info_stat(double in_width) const { return engine::make<info_stat>(in_width); }
+void item_panel::add_equip_button(const engine::rect& in_box) {
+    btn_equip_ = kit::init_text_btn(this, atlas_->get_texture(BUTTON_FACE),
+                                    kit::with_click(this, {this, [this] { toggle_equip(); }}), "", in_box.x, in_box.y,
+                                    text_button::label{.color = theme::INK});
+}
 
-void info_item::hide() {
+void info_item::init() {
+    head_room room = build_head();
+    const text_button::label caption{.color = theme::INK};
+    const auto add_text_button = [&](std::string_view in_text, engine::callback<> in_press) {
+        const engine::rect box = kit::take_top(room.buttons, room.face->height(), room.gap);
+        return kit::init_text_btn(this, room.face, kit::with_click(this, std::move(in_press)), in_text, box.x, box.y,
+                                  caption);
+    };
+    add_equip_button(kit::take_top(room.buttons, room.face->height(), room.gap));
+    btn_sell_ = add_text_button(lang_text(lang_enum::SELL), {this, &info_item::on_sell});
+    btn_lock_ = add_child(make_lock_btn({this, &info_item::on_lock}));
+    btn_lock_->set_position(room.buttons.x,
+                            std::min(room.buttons.y, room.buttons.bottom() - ICON_BUTTON_HEIGHT + PADDING / 2));
+    add_own_buttons();
+
+    // The stat panel comes over the buttons.
+    stat_ = add_child(make_info_stat(room.lines.width));
+    stat_->set_position(room.lines.x, room.lines.y);
+}
+
+void item_panel::hide() {
     set_visible(false);
     reset();
 }
 
-void info_item::reset() {
+void item_panel::reset() {
     item_.reset();
     is_equipped_ = false;
     stat_->reset();
 }
 
-bool info_item::toggle_equip() {
+bool item_panel::toggle_equip() {
     if (!item_) return false;
     set_equip(is_equipped_ ? -1 : item_->inventory_index());
     return true;
@@ -154,69 +139,52 @@ bool info_item::tuto_equip_btn_find() const {
     return true;
 }
 
-void info_item::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
+void item_panel::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
     item_ = in_item;
     equip_state_ = in_equip_state;
     const bool is_worn = equip_state_ == equipment_enum::EQUIP_STATE_EQUIPPED;
     if (equip_state_ != equipment_enum::EQUIP_STATE_WAREHOUSE) is_equipped_ = is_worn;
     icon_->set_item(in_item);
     btn_equip_->set_visible(equip_state_ != equipment_enum::EQUIP_STATE_WAREHOUSE);
-    btn_equip_->text(equip_caption(is_worn, is_pvp()));
-    // The duel's caption is red and a little smaller.
-    btn_equip_->fontColor(is_pvp() ? DUEL_RED : theme::INK);
-    btn_equip_->text_field()->set_font_size(is_pvp() ? theme::SIZE_BODY : theme::SIZE_BUTTON);
-    if (btn_sell_) btn_sell_->set_visible(equip_state_ == equipment_enum::EQUIP_STATE_INVENTORY && can_sell());
-    if (!btn_lock_) return;
-    btn_lock_->set_visible(equip_state_ == equipment_enum::EQUIP_STATE_INVENTORY && can_sell());
+}
+
+void info_item::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
+    item_panel::show_item(in_item, in_equip_state);
+    btn_equip_->text(equip_caption(in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED, false));
+    btn_equip_->fontColor(theme::INK);
+    btn_equip_->text_field()->set_font_size(theme::SIZE_BUTTON);
+    btn_sell_->set_visible(in_equip_state == equipment_enum::EQUIP_STATE_INVENTORY);
+    btn_lock_->set_visible(in_equip_state == equipment_enum::EQUIP_STATE_INVENTORY);
     btn_lock_->set_info(in_item->inventory_index(), in_item->is_lock());
 }
 
-void info_item::use_duel_look() {
-    if (std::exchange(is_duel_look_, true)) return;
-    txt_name_->set_width(DUEL_NAME_BOX.x);
-    txt_name_->set_height(DUEL_NAME_BOX.y);
-    txt_name_->set_font_size(DUEL_TITLE_SIZE);
-    // The grade stays centred under the picture.
-    txt_grade_->set_x(txt_grade_->x() + (txt_grade_->width() - DUEL_GRADE_BOX.x) / 2);
-    txt_grade_->set_width(DUEL_GRADE_BOX.x);
-    txt_grade_->set_height(DUEL_GRADE_BOX.y);
-    txt_grade_->set_font_size(DUEL_TITLE_SIZE);
-    icon_->set_symbol_pos(DUEL_SYMBOL_POS);
-    const double text_x = std::max(txt_name_->x(), box_.x + PADDING + (PICTURE_SIZE - INFO_PICTURE) / 2 +
-                                                       DUEL_SYMBOL_POS.x + DUEL_SYMBOL_WIDTH + theme::GRID);
-    txt_name_->set_x(text_x);
-    stat_->set_x(text_x);
-    engine::text_field* const caption = btn_equip_->text_field();
-    caption->set_width(DUEL_CAPTION_BOX.x);
-    caption->set_height(DUEL_CAPTION_BOX.y);
-    caption->set_position((btn_equip_->width() - DUEL_CAPTION_BOX.x) / 2,
-                          (btn_equip_->height() - DUEL_CAPTION_BOX.y) / 2);
-    stat_->set_duel_look();
-}
-
-double info_item::place_lines(int in_line_count, bool in_is_set_member) {
+double item_panel::place_lines(int in_line_count, bool in_is_set_member, double in_origin_below) {
     const bool is_many = in_line_count > FEW_LINES;
     const line_places& places = in_is_set_member ? SET_MEMBER : is_many ? MANY_LINES : FEW_LINES_PLACES;
-    const double origin = box_.y + PADDING + (is_pvp() ? 0 : ORIGIN_BELOW_PICTURE);
+    const double origin = box_.y + PADDING + in_origin_below;
     txt_name_->set_y(origin + places.name_y);
     stat_->set_y(origin + places.stat_y);
     return places.interval;
 }
 
+double info_item::place_lines(int in_line_count, bool in_is_set_member) {
+    return item_panel::place_lines(in_line_count, in_is_set_member, ORIGIN_BELOW_PICTURE);
+}
+
 void info_item::on_sell() {
-    if (!item_) return;
-    if (item_->is_lock()) return notice_manager::getInstance().show_notice(lang_text(words().locked_not_sold));
+    if (!item()) return;
+    if (item()->is_lock()) return notice_manager::getInstance().show_notice(lang_text(words().locked_not_sold));
     popup_manager::getInstance().show_common_confirm_popup(
-        lang_text(lang_enum::SELL), sell_question(UserCurrency::thousandsSeperate(item_->sell_cost())),
-        {this, [this, asked = item_] { sell(*asked); }});
+        lang_text(lang_enum::SELL), sell_question(UserCurrency::thousandsSeperate(item()->sell_cost())),
+        {this, [this, asked = item_ref()] { sell(*asked); }});
 }
 
 void info_item::on_lock() {
-    if (!item_ || !btn_lock_ || item_->inventory_index() != btn_lock_->inventory_index()) return;
+    if (!item() || !btn_lock_ || item()->inventory_index() != btn_lock_->inventory_index()) return;
     toggle_lock();
-    btn_lock_->set_info(item_->inventory_index(), item_->is_lock());
+    btn_lock_->set_info(item()->inventory_index(), item()->is_lock());
     notice_manager::getInstance().show_notice(
-        lang_text(words().lock_changed, lang_text(item_->is_lock() ? lang_enum::LOCK : lang_enum::UNLOCK)));
+        lang_text(words().lock_changed, lang_text(item()->is_lock() ? lang_enum::LOCK : lang_enum::UNLOCK)));
 }
 
 } // namespace packbound::contents::character_manage::inventory::info

@@ -55,36 +55,90 @@ private:
     bool is_in_warehouse_ = false;
 };
 
-/// What the panels of a piece and of a cube share: picture, name, lines, and the buttons to equip, sell and lock.
-/// It acts through the managers and leaves it to its part to answer their events. It starts hidden.
-class info_item : public engine::sprite {
+/// What the panels of an item share, on the character screen and in the duel editor: the picture on its
+/// "btn_type3" frame, the grade and the name, the equip button and the lines. It acts through the managers and
+/// leaves it to its part to answer their events. It starts hidden.
+class item_panel : public engine::sprite {
 public:
-    /// Lines that need more room than the box has make the panel grow upward.
-    /// With only its equip button, as in the duel editor, the lines reach under the button too.
-    info_item(engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_only_equips = false)
-        : atlas_(in_atlas), box_(in_box), only_equips_(in_only_equips) {}
+    static constexpr double PADDING = 12;
+    /// The picture's place, and the picture on its "btn_type3" frame in it.
+    static constexpr double PICTURE_SIZE = 112;
+    static constexpr double INFO_PICTURE = 103;
+
+    item_panel(engine::texture_atlas* in_atlas, const engine::rect& in_box) : atlas_(in_atlas), box_(in_box) {}
 
     void show() { set_visible(true); }
     /// Also forgets the item.
     void hide();
     /// Forgets the item and empties the lines.
-    void reset();
+    virtual void reset();
     /// Null while nothing is shown.
     stat_obj_info* item() const { return item_; }
     /// The shown item's number, -1 while there is none.
     int inventory_index() const { return item_ ? item_->inventory_index() : -1; }
     /// Whether the shown item is the worn one.
     bool is_equipped() const { return is_equipped_; }
-    /// One of equipment_enum::EQUIP_STATE_*.
-    int equip_state() const { return equip_state_; }
     /// Puts the shown item on, or takes off the worn one; false while nothing is shown. True whatever the rules
     /// answer.
     bool toggle_equip();
+
+protected:
+    /// What the head leaves: the room of the lines, the column of the buttons, their face and gap.
+    struct head_room {
+        engine::rect lines;
+        engine::rect buttons;
+        engine::texture* face;
+        double gap;
+    };
+
+    /// The picture with its touch, the grade line and the name.
+    head_room build_head();
+    /// The equip button in its box, with ink captions.
+    void add_equip_button(const engine::rect& in_box);
+    /// Keeps the item and its state, shows the picture, and the equip button outside the warehouse.
+    void show_item(stat_obj_info* in_item, unsigned in_equip_state);
+    /// Puts the lines under the name, nearer and tighter for an item with many lines and nearest for a set's member,
+    /// from the origin this far below the box's padding, and answers their spacing.
+    double place_lines(int in_line_count, bool in_is_set_member, double in_origin_below);
+    /// One of equipment_enum::EQUIP_STATE_*.
+    int shown_state() const { return equip_state_; }
+    const engine::ref<stat_obj_info>& item_ref() const { return item_; }
+
+    /// Inventory index -1 empties the slot.
+    virtual void set_equip(int in_inventory_index) = 0;
+    /// Whether a grade line stands under the picture; a cube shows none.
+    virtual bool has_grade_line() const { return true; }
+    virtual void show_detail() = 0;
+
+    engine::ref<engine::texture_atlas> atlas_;
+    engine::rect box_;
+    engine::ref<item_icon> icon_;
+    engine::ref<engine::text_field> txt_name_;
+    engine::ref<engine::text_field> txt_grade_;
+    engine::ref<stat_panel> stat_;
+    engine::ref<text_button> btn_equip_;
+
+private:
+    /// The picture and the two texts.
+    engine::ref<engine::sprite> head_;
+    engine::ref<stat_obj_info> item_;
+    int equip_state_ = 0;
+    bool is_equipped_ = false;
+};
+
+/// What the character screen's panels of a piece and of a cube share: beside the equip button, those to sell and
+/// lock.
+class info_item : public item_panel {
+public:
+    using item_panel::item_panel;
+
+    /// One of equipment_enum::EQUIP_STATE_*.
+    int equip_state() const { return shown_state(); }
     /// Hands the running tutorial the equip button's box; false while it does not show.
     bool tuto_equip_btn_find() const;
     /// Null while it does not show.
     const engine::display_object* btn_equip() const {
-        return item_ && btn_equip_->visible() ? btn_equip_.get() : nullptr;
+        return item() && btn_equip_->visible() ? btn_equip_.get() : nullptr;
     }
 
 protected:
@@ -97,57 +151,32 @@ protected:
     void init() override;
     /// The buttons of the panel's own kind, made after the lock button and before the stat panel.
     virtual void add_own_buttons() {}
-    /// The stat panel, `in_width` wide; a panel with lines of its own makes its own.
-    virtual engine::ref<info_stat> make_info_stat(double in_width) const;
+    /// The stat panel, `in_width` wide.
+    engine::ref<info_stat> make_info_stat(double in_width) const { return engine::make<info_stat>(in_width); }
+    /// The panel's stat lines.
+    info_stat* lines() const { return static_cast<info_stat*>(stat_.get()); }
     /// Shows the picture, and the buttons that suit the state.
     void show_item(stat_obj_info* in_item, unsigned in_equip_state);
-    /// The duel editor's sizes: the name in 310 × 27 and the grade in 145 × 27, both at 20, and its stat lines.
-    void use_duel_look();
-
-    /// Puts the lines under the name, nearer and tighter for an item with many lines and nearest for a set's member,
-    /// and answers their spacing.
+    /// The lines stand under the picture's top, so that a set's name stands on the sheet under the beam.
     double place_lines(int in_line_count, bool in_is_set_member);
 
     virtual wording words() const = 0;
-    /// Inventory index -1 empties the slot.
-    virtual void set_equip(int in_inventory_index) = 0;
     virtual std::string sell_question(const std::string& in_price) const = 0;
     /// Does nothing once the item has left the bag.
     virtual void sell(const stat_obj_info& in_item) = 0;
     virtual void toggle_lock() = 0;
-    /// Whether the sell and lock buttons are offered.
-    virtual bool can_sell() const { return true; }
-    /// Whether it works on the duel loadout.
-    virtual bool is_pvp() const { return false; }
     /// The lock button of the panel's kind, calling back when pressed.
     virtual engine::ref<lock_btn> make_lock_btn(engine::callback<> in_callback) const {
         return engine::make<lock_btn>(atlas_.get(), std::move(in_callback), icon_btn::CAPTION);
     }
-    /// Whether a grade line stands under the picture; a cube shows none.
-    virtual bool has_grade_line() const { return true; }
-    virtual void show_detail() = 0;
 
-    engine::ref<engine::texture_atlas> atlas_;
-    engine::ref<engine::text_field> txt_name_;
-    engine::ref<engine::text_field> txt_grade_;
-    engine::ref<info_stat> stat_;
     engine::ref<lock_btn> btn_lock_;
 
 private:
     void on_sell();
     void on_lock();
 
-    engine::rect box_;
-    bool only_equips_;
-    bool is_duel_look_ = false;
-    /// The picture and the two texts.
-    engine::ref<engine::sprite> head_;
-    engine::ref<item_icon> icon_;
-    engine::ref<text_button> btn_equip_;
     engine::ref<text_button> btn_sell_;
-    engine::ref<stat_obj_info> item_;
-    int equip_state_ = 0;
-    bool is_equipped_ = false;
 };
 
 } // namespace packbound::contents::character_manage::inventory::info

@@ -24,12 +24,6 @@ constexpr double DIFFERENCE_WIDTH = 160;
 constexpr double SIZE_SHARE = 0.8;
 constexpr double OPTION_HEIGHT = 120;
 constexpr double OPTION_LEADING = -4;
-constexpr engine::point DUEL_STAT_BOX{210, 27};
-constexpr engine::point DUEL_DIFFERENCE_BOX{158, 27};
-constexpr double DUEL_STAT_SIZE = 19;
-constexpr engine::point DUEL_OPTION_BOX{250, 47};
-constexpr double DUEL_OPTION_SIZE = 18;
-constexpr double DUEL_SET_DESC_WIDTH = 200;
 constexpr double SET_SIZE = 16;
 
 /// Characters, not bytes, of a UTF-8 text.
@@ -47,79 +41,46 @@ std::vector<std::string> option_texts(const stat_obj_info& in_item, unsigned in_
 
 } // namespace
 
-stat_obj::stat_obj(double in_width, double in_difference_width, double in_height) {
+stat_line::stat_line(double in_width, double in_difference_width, double in_height) {
     txt_stat_ = kit::add_text(this, {0, 0, in_width, in_height}, "", theme::BODY_LIGHT, text_align_enum::LEFT,
                               text_align_enum::TOP);
     txt_diff_ = kit::add_text(this, {0, 0, in_difference_width, in_height}, "", theme::BODY_LIGHT,
                               text_align_enum::LEFT, text_align_enum::TOP);
 }
 
-void stat_obj::set_info(int, std::string_view in_text) { txt_stat_->set_text(in_text); }
+void stat_line::set_info(int, std::string_view in_text) { txt_stat_->set_text(in_text); }
 
-void stat_obj::set_diff_stat(int in_stat_index, double in_difference, int in_length) {
+void stat_line::set_diff_stat(int in_stat_index, double in_difference, int in_length) {
     txt_diff_->set_text(obj::stat_manager::getInstance().str_diff_stat_using_value(in_stat_index, in_difference));
     txt_diff_->set_visible(!txt_diff_->text().empty());
     txt_diff_->set_color(equipment_enum::get_diff_stat_color(in_difference));
     txt_diff_->set_x(diff_x(in_length));
 }
 
-double stat_obj::diff_x(int) const { return txt_stat_->text_bounds().right(); }
-
-void stat_obj::set_font_size(double in_size) {
+void stat_line::set_font_size(double in_size) {
     txt_stat_->set_font_size(in_size);
     txt_diff_->set_font_size(in_size);
 }
 
-info_stat::info_stat(double in_width) : width_(in_width) {}
+double stat_obj::diff_x(int) const { return txt_stat()->text_bounds().right(); }
 
-engine::ref<stat_obj> info_stat::make_stat_line(double in_width, double in_difference_width, double in_height) const {
-    return engine::make<stat_obj>(in_width, in_difference_width, in_height);
-}
-
-void info_stat::init() {
-    const double in_width = width_;
-    const auto add_line = [this](double in_line_width, double in_height, const theme::text_style& in_style) {
-        return kit::add_text(this, {0, 0, in_line_width, in_height}, "", in_style, text_align_enum::LEFT,
-                             text_align_enum::TOP);
-    };
-    for (auto& line : stats_) line = add_child(make_stat_line(in_width, DIFFERENCE_WIDTH, LINE_HEIGHT));
+void stat_panel::init() {
+    const line_look sizes = look();
+    for (auto& line : stats_) line = add_child(make_stat_line(sizes));
     for (auto& option : options_) {
-        option =
-            add_line(in_width, OPTION_HEIGHT, theme::BODY_LIGHT.colored(theme::LIGHT_GOLD).sized(theme::SIZE_CAPTION));
+        option = kit::add_text(this, {0, 0, sizes.option.x, sizes.option.y}, "", sizes.option_style,
+                               text_align_enum::LEFT, text_align_enum::TOP);
         option->set_leading(OPTION_LEADING);
     }
     // The bonuses are set a little smaller than the options: so a set's three bonuses each keep to one line and
     // end above the slots.
     for (auto& line : set_lines_) {
-        line = add_child(engine::make<set_obj>(in_width - set_obj::TITLE_WIDTH));
+        line = add_child(engine::make<set_obj>(sizes.set_desc_width));
         line->set_font_size(SET_SIZE);
     }
 }
 
-void info_stat::set_duel_look() {
-    if (std::exchange(is_duel_look_, true)) return;
-    const auto resize = [](engine::text_field* in_text, engine::point in_box) {
-        in_text->set_width(in_box.x);
-        in_text->set_height(in_box.y);
-        in_text->set_font_size(DUEL_STAT_SIZE);
-    };
-    for (const auto& line : stats_) {
-        resize(line->txt_stat(), DUEL_STAT_BOX);
-        resize(line->txt_diff(), DUEL_DIFFERENCE_BOX);
-    }
-    for (engine::text_field* const option : options_) {
-        resize(option, DUEL_OPTION_BOX);
-        option->set_font_size(DUEL_OPTION_SIZE);
-    }
-    // The duel's bonuses wrap in their narrow column; set as small as the bag's, they end above the duel slots.
-    for (auto& line : set_lines_) {
-        line->dispose();
-        line = add_child(engine::make<set_obj>(DUEL_SET_DESC_WIDTH));
-        line->set_font_size(SET_SIZE);
-    }
-}
-
-void info_stat::reset() {
+void stat_panel::reset() {
     for (const auto& line : stats_) {
         line->reset();
         line->hide();
@@ -130,33 +91,52 @@ void info_stat::reset() {
     }
 }
 
-bool info_stat::set_info(const equipment_info* in_piece_or_null, int in_slot_type, int in_unit_type, int in_unit_index,
-                         int in_inventory_index, int in_grade, std::optional<theme::color> in_fixed_color) {
-    if (!in_piece_or_null) return false;
-    const equipment_info& in_piece = *in_piece_or_null;
-    const auto& pieces = logic::equipment::equipment_manager::getInstance();
-    comparison in_against{.worn = is_pvp_mode_ ? pieces.get_equipped_info_pvp(in_slot_type, in_unit_type, in_unit_index)
-                                               : pieces.get_equipped_info(in_slot_type, in_unit_type, in_unit_index)};
+comparison stat_panel::compare(const equipment_info* in_worn, bool in_is_pvp) {
+    comparison against{.worn = in_worn};
     // The set's bonuses are lit by what the hero wears, also for a pet's piece.
     if (const obj::outfit::full_set_info* const hero = obj::outfit::current_info()) {
-        in_against.has_hero = true;
+        against.has_hero = true;
         for (std::size_t at = 0; at < equipment_kind::PIECE_TYPES.size(); ++at) {
             const equipment_info* const worn =
-                obj::outfit::get_piece(*hero, equipment_kind::PIECE_TYPES[at], is_pvp_mode_);
-            if (worn) in_against.hero_designs[at] = worn->base_index();
+                obj::outfit::get_piece(*hero, equipment_kind::PIECE_TYPES[at], in_is_pvp);
+            if (worn) against.hero_designs[at] = worn->base_index();
         }
     }
+    return against;
+}
+
+void stat_panel::fill_piece(const equipment_info& in_piece, const comparison& in_against, int in_inventory_index,
+                            theme::color in_stat_color, theme::color in_option_color, double in_option_interval) {
     std::vector<std::string> options = option_texts(in_piece, in_piece.type());
     if (const auto* const sub =
             obj::equipment_sub_table::getInstance().get_data_using_index(in_piece.data()->equipment_sub_index()))
         options.push_back(sub->str());
-    fill_stats(in_piece, in_against.worn, in_fixed_color.value_or(equipment_enum::get_stat_color(in_grade)), true,
-               in_inventory_index);
+    fill_stats(in_piece, in_against.worn, in_stat_color, true, in_inventory_index);
     // The lines under the stats begin at the piece's number of stats, also past the four shown.
     const double y = static_cast<double>(in_piece.stat_size()) * interval_y_;
-    // The duel editor's options stand one spacing apart, two for a broken line.
-    fill_set(&in_piece, in_against,
-             fill_options(options, y, in_fixed_color.value_or(theme::LIGHT_GOLD), is_duel_look_ ? interval_y_ : 0));
+    fill_set(&in_piece, in_against, fill_options(options, y, in_option_color, in_option_interval));
+}
+
+stat_panel::line_look info_stat::look() const {
+    return {.stat = {width_, LINE_HEIGHT},
+            .difference = {DIFFERENCE_WIDTH, LINE_HEIGHT},
+            .option = {width_, OPTION_HEIGHT},
+            .option_style = theme::BODY_LIGHT.colored(theme::LIGHT_GOLD).sized(theme::SIZE_CAPTION),
+            .set_desc_width = width_ - set_obj::TITLE_WIDTH};
+}
+
+engine::ref<stat_line> info_stat::make_stat_line(const line_look& in_look) const {
+    return engine::make<stat_obj>(in_look.stat.x, in_look.difference.x, in_look.stat.y);
+}
+
+double info_stat::stat_size() const { return std::floor(interval_y() * SIZE_SHARE); }
+
+bool info_stat::set_info(const equipment_info* in_piece, int in_slot_type, int in_unit_type, int in_unit_index,
+                         int in_inventory_index, int in_grade) {
+    if (!in_piece) return false;
+    const auto& pieces = logic::equipment::equipment_manager::getInstance();
+    fill_piece(*in_piece, compare(pieces.get_equipped_info(in_slot_type, in_unit_type, in_unit_index), false),
+               in_inventory_index, equipment_enum::get_stat_color(in_grade), theme::LIGHT_GOLD, 0);
     return true;
 }
 
@@ -164,26 +144,26 @@ bool info_stat::set_info_using_cube(const cube_info* in_cube, int /*in_pet_index
     if (!in_cube) return false;
     fill_stats(*in_cube, nullptr, theme::WHITE);
     // As for a piece, the options begin at the cube's number of stats, also past the four shown.
-    const double y = static_cast<double>(in_cube->stat_size()) * interval_y_;
+    const double y = static_cast<double>(in_cube->stat_size()) * interval_y();
     fill_set(nullptr, {}, fill_options(option_texts(*in_cube, -1), y));
     return true;
 }
 
-double info_stat::fill_stats(const stat_obj_info& in_item, const stat_obj_info* in_worn, theme::color in_color,
-                             bool in_compares, int in_inventory_index) {
+double stat_panel::fill_stats(const stat_obj_info& in_item, const stat_obj_info* in_worn, theme::color in_color,
+                              bool in_compares, int in_inventory_index) {
     const obj::stat_manager& words = obj::stat_manager::getInstance();
     const std::vector<obj::stat_data> stats =
         in_item.stat_include_reinforcement_vec().value_or(std::vector<obj::stat_data>());
     double y = 0;
     for (std::size_t at = 0; at < stats_.size(); ++at) {
-        stat_obj& line = *stats_[at];
+        stat_line& line = *stats_[at];
         line.reset();
         line.reset_diff_stat();
         line.set_visible(at < stats.size());
         if (at >= stats.size()) continue;
 
         const int index = stats[at].index();
-        line.set_font_size(is_duel_look_ ? DUEL_STAT_SIZE : std::floor(interval_y_ * SIZE_SHARE));
+        line.set_font_size(stat_size());
         line.set_info(index, words.str_stat(index, stats[at].value()));
         line.color(in_color);
         line.set_y(y);
@@ -195,8 +175,8 @@ double info_stat::fill_stats(const stat_obj_info& in_item, const stat_obj_info* 
     return y;
 }
 
-double info_stat::fill_options(const std::vector<std::string>& in_options, double in_y, theme::color in_color,
-                               double in_interval_y) {
+double stat_panel::fill_options(const std::vector<std::string>& in_options, double in_y, theme::color in_color,
+                                double in_interval_y) {
     for (std::size_t at = 0; at < options_.size(); ++at) {
         options_[at]->set_text(at < in_options.size() ? in_options[at] : "");
         options_[at]->set_visible(at < in_options.size());
@@ -214,7 +194,7 @@ double info_stat::fill_options(const std::vector<std::string>& in_options, doubl
     return in_y;
 }
 
-void info_stat::fill_set(const equipment_info* in_piece, const comparison& in_against, double in_y) {
+void stat_panel::fill_set(const equipment_info* in_piece, const comparison& in_against, double in_y) {
     for (set_obj* const line : set_lines_) line->set_visible(false);
     const auto& sets = logic::equipment::set_data::local_data::getInstance();
     const auto* const set = in_piece ? sets.get_data_using_equipment_base_index(in_piece->base_index()) : nullptr;

@@ -18,10 +18,10 @@ struct comparison {
     std::array<int, 4> hero_designs{-1, -1, -1, -1};
 };
 
-/// One stat line: the stat, and right behind its drawn width the difference to what is worn.
-class stat_obj : public engine::sprite {
+/// One stat line's two texts: the stat, and the difference to what is worn where its class puts it.
+class stat_line : public engine::sprite {
 public:
-    stat_obj(double in_width, double in_difference_width, double in_height);
+    stat_line(double in_width, double in_difference_width, double in_height);
 
     void set_info(int in_stat_index, std::string_view in_text);
     /// An empty difference hides it; else it takes its sign's colour and stands where `diff_x` puts it, given the
@@ -40,60 +40,90 @@ public:
     engine::text_field* txt_diff() const { return txt_diff_; }
 
 protected:
-    /// Right behind the drawn stat text; the length is not used here.
-    virtual double diff_x(int /*in_length*/) const;
+    virtual double diff_x(int in_length) const = 0;
 
 private:
     engine::ref<engine::text_field> txt_stat_;
     engine::ref<engine::text_field> txt_diff_;
 };
 
-/// An item's stats with their differences to what is worn, then its options, then the bonuses of its set.
-/// Its lines are made once.
-class info_stat : public engine::sprite {
+/// One stat line: the stat, and right behind its drawn width the difference to what is worn.
+class stat_obj : public stat_line {
 public:
-    /// The lines fill the given width.
-    explicit info_stat(double in_width);
+    using stat_line::stat_line;
 
+protected:
+    /// Right behind the drawn stat text; the length is not used here.
+    double diff_x(int /*in_length*/) const override;
+};
+
+/// The lines that an item's panels share: its stats with their differences to what is worn, then its options, then
+/// the bonuses of its set. The lines are made once, at the sizes of the panel's class.
+class stat_panel : public engine::sprite {
+public:
     /// The stats' spacing, which the owning panel sets before each fill.
     void interval_y(double in_interval_y) { interval_y_ = in_interval_y; }
     double interval_y() const { return interval_y_; }
-    // The fills answer false for no item. A fixed colour, when given, writes the stats and options in place of the
-    // grade's colours.
-    /// A piece beside what the unit wears in the slot of that type. The inventory index is the piece's number in the
-    /// bag, -1 for one from the warehouse, which is therefore always compared; the grade colours its stats.
-    bool set_info(const equipment_info* in_piece, int in_slot_type, int in_unit_type, int in_unit_index,
-                  int in_inventory_index, int in_grade, std::optional<theme::color> in_fixed_color = std::nullopt);
-    /// A duel panel compares with the duel loadout; the panel says so once.
-    void set_pvp_mode(bool in_is_pvp) { is_pvp_mode_ = in_is_pvp; }
-    /// A cube is compared with nothing, not even with the cube that the pet wears.
-    bool set_info_using_cube(const cube_info* in_cube, int in_pet_index, int in_inventory_index);
     /// Empties and hides the stat lines and the options; the set lines stay until the next fill.
     void reset();
-    /// The duel editor's stat lines: at 19, in 210 and 158; its options at 18 in 250 x 47, one spacing apart.
-    void set_duel_look();
 
 protected:
-    void init() override;
-    /// One stat line of the given widths; a panel with lines of its own class makes those.
-    virtual engine::ref<stat_obj> make_stat_line(double in_width, double in_difference_width, double in_height) const;
+    /// The sizes of a panel's lines.
+    struct line_look {
+        engine::point stat;
+        engine::point difference;
+        engine::point option;
+        theme::text_style option_style;
+        double set_desc_width;
+    };
 
-private:
+    void init() override;
+    virtual line_look look() const = 0;
+    virtual engine::ref<stat_line> make_stat_line(const line_look& in_look) const = 0;
+    /// The type size of the stats.
+    virtual double stat_size() const = 0;
+
+    /// The worn piece of the slot, and the set bonuses lit by what the hero wears, also for a pet's piece; in the
+    /// duel loadout or the normal one.
+    static comparison compare(const equipment_info* in_worn, bool in_is_pvp);
+    /// A piece's stats, options and set lines. Without an interval each option follows the height of the one before.
+    void fill_piece(const equipment_info& in_piece, const comparison& in_against, int in_inventory_index,
+                    theme::color in_stat_color, theme::color in_option_color, double in_option_interval);
     /// The inventory index tells whether the item is the worn one itself.
     double fill_stats(const stat_obj_info& in_item, const stat_obj_info* in_worn, theme::color in_color,
                       bool in_compares = true, int in_inventory_index = -1);
-    /// Without an interval each line follows the height of the one before.
     double fill_options(const std::vector<std::string>& in_options, double in_y,
                         theme::color in_color = theme::LIGHT_GOLD, double in_interval_y = 0);
     void fill_set(const equipment_info* in_piece, const comparison& in_against, double in_y);
 
-    double width_;
-    std::array<engine::ref<stat_obj>, 4> stats_;
+private:
+    std::array<engine::ref<stat_line>, 4> stats_;
     std::array<engine::ref<engine::text_field>, 3> options_;
     std::array<engine::ref<set_obj>, 3> set_lines_;
-    bool is_pvp_mode_ = false;
-    bool is_duel_look_ = false;
     double interval_y_ = 0;
+};
+
+/// An item's stats with their differences to what is worn, then its options, then the bonuses of its set.
+class info_stat : public stat_panel {
+public:
+    /// The lines fill the given width.
+    explicit info_stat(double in_width) : width_(in_width) {}
+
+    // The fills answer false for no item.
+    /// A piece beside what the unit wears in the slot of that type. The inventory index is the piece's number in the
+    /// bag, -1 for one from the warehouse, which is therefore always compared; the grade colours its stats.
+    bool set_info(const equipment_info* in_piece, int in_slot_type, int in_unit_type, int in_unit_index,
+                  int in_inventory_index, int in_grade);
+    /// A cube is compared with nothing, not even with the cube that the pet wears.
+    bool set_info_using_cube(const cube_info* in_cube, int in_pet_index, int in_inventory_index);
+
+protected:
+    line_look look() const override;
+    engine::ref<stat_line> make_stat_line(const line_look& in_look) const override;
+    double stat_size() const override;
+
+private:
+    double width_;
 };
 
 } // namespace packbound::contents::character_manage::inventory::info

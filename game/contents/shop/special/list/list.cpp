@@ -67,9 +67,11 @@ public:
     void set_text(std::string_view in_text) { txt_name_->set_text(in_text); }
     /// False for a negative cost, the price then as it was.
     bool set_cost(int in_pay_type, double in_cost) { return refresh_cost_internal(btn_buy_, in_pay_type, in_cost); }
-    int item_index() const { return shown().index; }
+    int item_index() const { return item_index_; }
 
 protected:
+    /// The base builds nothing; each kind of contents builds its own.
+    void init() override {}
     void init_text() {
         // The name is one line under the figure, beside the price.
         constexpr engine::rect NAME{28, 152, 0, 36};
@@ -83,6 +85,8 @@ protected:
     virtual void onClickBuy() {}
 
     engine::ref<buy_btn> btn_buy_;
+    /// The armour these contents stand for; -1 until one is set.
+    int item_index_ = -1;
 };
 
 class contents_armor : public contents_abstract {
@@ -92,6 +96,7 @@ public:
     /// Shows one armour: its figure, its name and its price. False, with nothing shown, for a negative index or an
     /// armour missing from the tables.
     bool set_info(int in_index) override {
+        item_index_ = in_index;
         const auto* row =
             in_index < 0 ? nullptr : logic::equipment::data::local_data::getInstance().get_data_using_index(in_index);
         const auto* base =
@@ -119,7 +124,7 @@ private:
         ui_util::init_img(this, atlas_, "list_type3");
         init_text();
         init_buy_btn();
-        show(set_info(item_index()));
+        show(set_info(shown().index));
     }
     void show(bool in_has_armor) {
         txt_name_->set_visible(in_has_armor);

@@ -50,7 +50,8 @@ gain_reward_item::gain_reward_item(const obj::reward_data& in_reward, engine::ca
 
 void gain_reward_item::init() {
     reward_cell::init();
-    if (data_) set_reward(*data_);
+    // A record that makes no slot leaves the cell empty, and a touch on it opens nothing.
+    if (data_ && !set_reward(*data_)) data_.reset();
 }
 
 void gain_reward_item::show_detail_popup() const {

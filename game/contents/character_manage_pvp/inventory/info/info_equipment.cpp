@@ -1,0 +1,92 @@
+#include "game/contents/character_manage_pvp/inventory/info/info_equipment.h"
+
+#include "game/contents/character_manage/inventory/info/info_equipment.h"
+#include "game/contents/character_manage/widgets.h"
+#include "game/logic/equipment/data/equipment_data.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/equipment/set_data/local_data.h"
+#include "game/obj/hero/outfit.h"
+#include "game/obj/reward/logic/reward_manager.h"
+#include "game/obj/unit/unit_enum.h"
+
+namespace packbound::contents::character_manage_pvp::inventory::info {
+namespace {
+
+using logic::equipment::equipment_enum;
+
+constexpr engine::point NAME_BOX{310, 27};
+constexpr engine::point GRADE_BOX{145, 27};
+constexpr double TITLE_SIZE = 20;
+constexpr engine::point SYMBOL_POS{76, -21};
+/// The legend symbol reaches past the picture's right edge: the name and the lines begin beyond it.
+constexpr double SYMBOL_WIDTH = 64;
+/// The button's caption, in the middle of its face.
+constexpr engine::point CAPTION_BOX{153, 32};
+
+} // namespace
+
+void info_equipment::init() {
+    head_room room = build_head();
+    const engine::rect equip_box = kit::take_top(room.buttons, room.face->height(), room.gap);
+    // The one button stands at the top, beside the name, over the lines that go on under it.
+    stat_ = add_child(engine::make<info_stat>());
+    stat_->set_position(room.lines.x, room.lines.y);
+    add_equip_button(equip_box);
+
+    txt_name_->set_width(NAME_BOX.x);
+    txt_name_->set_height(NAME_BOX.y);
+    txt_name_->set_font_size(TITLE_SIZE);
+    // The grade stays centred under the picture.
+    txt_grade_->set_x(txt_grade_->x() + (txt_grade_->width() - GRADE_BOX.x) / 2);
+    txt_grade_->set_width(GRADE_BOX.x);
+    txt_grade_->set_height(GRADE_BOX.y);
+    txt_grade_->set_font_size(TITLE_SIZE);
+    icon_->set_symbol_pos(SYMBOL_POS);
+    const double text_x = std::max(txt_name_->x(), box_.x + PADDING + (PICTURE_SIZE - INFO_PICTURE) / 2 + SYMBOL_POS.x +
+                                                       SYMBOL_WIDTH + theme::GRID);
+    txt_name_->set_x(text_x);
+    stat_->set_x(text_x);
+    engine::text_field* const caption = btn_equip_->text_field();
+    caption->set_width(CAPTION_BOX.x);
+    caption->set_height(CAPTION_BOX.y);
+    caption->set_position((btn_equip_->width() - CAPTION_BOX.x) / 2, (btn_equip_->height() - CAPTION_BOX.y) / 2);
+}
+
+bool info_equipment::set_info(int in_inventory_index, int in_slot_type, unsigned in_equip_state) {
+    logic::equipment::info::equipment_info* const found =
+        logic::equipment::info::equipment_info_manager::getInstance().get_item_using_inventory_index(
+            in_inventory_index);
+    if (!found || !found->data() || !found->base_data()) return false;
+    base_data_ = found->base_data();
+    slot_type_ = in_slot_type < 0 ? base_data_->type() : static_cast<unsigned>(in_slot_type);
+    show_item(found, in_equip_state);
+    // The captions are the same in every language, and red like the lines.
+    btn_equip_->text(character_manage::equip_caption(in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED, true));
+    btn_equip_->fontColor(character_manage::DUEL_RED);
+    btn_equip_->text_field()->set_font_size(theme::SIZE_BODY);
+    character_manage::inventory::info::write_title(*found, *txt_name_, *txt_grade_);
+
+    const bool is_set_member =
+        logic::equipment::set_data::local_data::getInstance().get_data_using_equipment_base_index(
+            found->base_index()) != nullptr;
+    stat_->interval_y(place_lines(found->total_stat_size(), is_set_member, 0));
+    static_cast<info_stat&>(*stat_).set_info(found, static_cast<int>(slot_type_), found->inventory_index(),
+                                             found->data()->grade());
+    return true;
+}
+
+void info_equipment::set_equip(int in_inventory_index) {
+    if (!base_data_) return;
+    logic::equipment::equipment_manager::getInstance().set_equip_pvp(
+        slot_type_, obj::unit_enum::UNIT_TYPE_HERO,
+        static_cast<int>(obj::outfit::full_set_manager::getInstance().current_full_set_index()), in_inventory_index,
+        true);
+}
+
+void info_equipment::show_detail() {
+    obj::reward_manager::getInstance().show_detail_popup_equipment(piece()->equipment_index(), piece(), false, false,
+                                                                   true);
+}
+
+} // namespace packbound::contents::character_manage_pvp::inventory::info

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/contents/character_manage/inventory/info/info_item.h"
+#include "game/contents/character_manage_pvp/inventory/info/info_stat.h"
+
+namespace packbound::contents::character_manage_pvp::inventory::info {
+
+/// The touched piece beside what the duel loadout holds in its slot, with the one button that puts it in or takes it
+/// out.
+class info_equipment : public character_manage::inventory::info::item_panel {
+public:
+    using item_panel::item_panel;
+
+    /// Shows the bag's piece of that number, acting on the slot of that type (-1: the piece's own type); false, and
+    /// the panel left as it was, when the piece or one of its rows is missing.
+    bool set_info(int in_inventory_index, int in_slot_type, unsigned in_equip_state);
+    /// Also forgets the piece's base row.
+    void reset() override {
+        item_panel::reset();
+        base_data_ = nullptr;
+    }
+
+private:
+    void init() override;
+    void set_equip(int in_inventory_index) override;
+    void show_detail() override;
+    logic::equipment::info::equipment_info* piece() const {
+        return static_cast<logic::equipment::info::equipment_info*>(item());
+    }
+
+    const logic::equipment::base_data::equipment_base_data* base_data_ = nullptr;
+    unsigned slot_type_ = 0;
+};
+
+} // namespace packbound::contents::character_manage_pvp::inventory::info

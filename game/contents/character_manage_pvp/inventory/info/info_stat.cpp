@@ -1,0 +1,43 @@
+#include "game/contents/character_manage_pvp/inventory/info/info_stat.h"
+
+#include "game/contents/character_manage/widgets.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/obj/hero/outfit.h"
+#include "game/obj/unit/unit_enum.h"
+
+namespace packbound::contents::character_manage_pvp::inventory::info {
+namespace {
+
+constexpr engine::point ABILITY_BOX{250, 47};
+constexpr double ABILITY_SIZE = 18;
+constexpr double SET_DESC_WIDTH = 200;
+
+} // namespace
+
+stat_obj::stat_obj() : stat_line(STAT_BOX.x, DIFFERENCE_WIDTH, STAT_BOX.y) { set_font_size(FONT_SIZE); }
+
+character_manage::inventory::info::stat_panel::line_look info_stat::look() const {
+    return {.stat = stat_obj::STAT_BOX,
+            .difference = {stat_obj::DIFFERENCE_WIDTH, stat_obj::STAT_BOX.y},
+            .option = ABILITY_BOX,
+            .option_style = theme::BODY_LIGHT.colored(character_manage::DUEL_RED).sized(ABILITY_SIZE),
+            .set_desc_width = SET_DESC_WIDTH};
+}
+
+engine::ref<character_manage::inventory::info::stat_line> info_stat::make_stat_line(const line_look&) const {
+    return engine::make<stat_obj>();
+}
+
+bool info_stat::set_info(const logic::equipment::info::equipment_info* in_piece, int in_slot_type,
+                         int in_inventory_index, int) {
+    if (!in_piece) return false;
+    const auto& pieces = logic::equipment::equipment_manager::getInstance();
+    const int full_set = static_cast<int>(obj::outfit::full_set_manager::getInstance().current_full_set_index());
+    // The stats and abilities are red whatever the grade; the abilities stand one spacing apart.
+    fill_piece(*in_piece,
+               compare(pieces.get_equipped_info_pvp(in_slot_type, obj::unit_enum::UNIT_TYPE_HERO, full_set), true),
+               in_inventory_index, character_manage::DUEL_RED, character_manage::DUEL_RED, interval_y());
+    return true;
+}
+
+} // namespace packbound::contents::character_manage_pvp::inventory::info

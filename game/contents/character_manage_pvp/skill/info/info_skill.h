@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/contents/character_manage/skill/info_skill.h"
+
+namespace packbound::contents::character_manage_pvp::skill::info {
+
+/// The skill shown, with the button that puts it into the duel loadout or takes it out.
+class info_skill : public character_manage::skill::info::skill_panel {
+public:
+    /// The texts beside the picture, with room at the right for the two buttons in one place.
+    info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::point in_picture);
+
+    /// False, and no change, for a skill missing from the table.
+    bool set_info(int in_skill_index, int in_full_set_index) override;
+    /// No button for a skill the player does not own; else unequip for the duel loadout's skill, equip otherwise.
+    bool refresh_btn() override;
+    int skill_index() const override { return skill_index_; }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+private:
+    void on_press_equip();
+    void on_press_unequip();
+
+    engine::ref<text_button> btn_equip_;
+    engine::ref<text_button> btn_unequip_;
+    int skill_index_ = -1;
+    int type_ = -1;
+    int full_set_index_ = -1;
+};
+
+} // namespace packbound::contents::character_manage_pvp::skill::info
