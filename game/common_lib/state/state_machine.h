@@ -48,7 +48,6 @@ public:
         return true;
     }
 
-    Owner* owner() const { return owner_; }
     state_type* current_state() const { return current_state_; }
     state_type* prev_state() const { return prev_state_; }
 

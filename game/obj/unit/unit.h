@@ -44,16 +44,18 @@ using unit_state_machine = state_machine<unit::unit>;
 /// Holds a fighter's state machine, whose owner is the fighter that made it.
 class brain {
 public:
-    explicit brain(unit::unit* in_owner) : state_machine_(in_owner) {}
+    explicit brain(unit::unit* in_owner) : owner_(in_owner), state_machine_(in_owner) {}
     /// Drops the machine without exiting its state; always true.
     bool clear() {
-        state_machine_ = unit_state_machine(state_machine_.owner());
+        state_machine_ = unit_state_machine(owner_);
         return true;
     }
     unit_state_machine& state_machine() { return state_machine_; }
     const unit_state_machine& state_machine() const { return state_machine_; }
 
 private:
+    // The machine tells nobody its owner, so the brain keeps it to make a fresh one.
+    unit::unit* owner_;
     unit_state_machine state_machine_;
 };
 

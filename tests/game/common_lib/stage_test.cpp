@@ -3,6 +3,7 @@
 #include "game/common_lib/stage/stage_abstract.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/common_lib/state/state_machine.h"
+#include "game/obj/unit/unit.h"
 #include "tests/support/engine_test.h"
 
 namespace packbound {
@@ -36,6 +37,30 @@ TEST_F(stage_flow_test, state_changes_are_immediate_and_nest) {
     subject.machine.reset();
     subject.machine.update(1);
     EXPECT_EQ(subject.text, "+a-a-p+bb-b");
+}
+
+/// Notes the owner it is entered with and whether it was left.
+struct owner_noting_state : state<obj::unit::unit> {
+    obj::unit::unit* entered_with = nullptr;
+    bool exited = false;
+    void enter(obj::unit::unit* in_owner) override { entered_with = in_owner; }
+    void exit(obj::unit::unit*) override { exited = true; }
+};
+
+// A cleared fighter's brain starts a new machine for the same fighter, and leaves the old state without its exit.
+TEST_F(stage_flow_test, a_cleared_brain_runs_its_next_state_for_the_same_fighter) {
+    alignas(obj::unit::unit) unsigned char place[sizeof(obj::unit::unit)];
+    auto* const fighter = reinterpret_cast<obj::unit::unit*>(place);
+    obj::brain brain(fighter);
+    const auto first = engine::make<owner_noting_state>();
+    const auto second = engine::make<owner_noting_state>();
+    ASSERT_TRUE(brain.state_machine().change_state(first.get()));
+    EXPECT_TRUE(brain.clear());
+    EXPECT_FALSE(first->exited);
+    EXPECT_EQ(brain.state_machine().current_state(), nullptr);
+    EXPECT_EQ(brain.state_machine().prev_state(), nullptr);
+    ASSERT_TRUE(brain.state_machine().change_state(second.get()));
+    EXPECT_EQ(second->entered_with, fighter);
 }
 
 /// Loads until it is told that its contents are in.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/contents/shop/equipment/cube_list/list.h"
 #include "game/contents/shop/equipment/list/list.h"
@@ -109,11 +111,20 @@ TEST_F(shop_tabs, the_special_list_pools_four_rows) {
     };
     const pool_case cases[] = {{engine::make<contents::shop::shop_special>(atlas.get(), box), 4},
                                {engine::make<contents::shop::shop_item>(atlas.get(), box), 6}};
+    // The pool is seen through the holder: one sprite for each row held, up to the pool's size. No tab holds more rows
+    // than its pool today, so this shows every row of a tab standing on a sprite of its own.
     for (const pool_case& each : cases) {
+        game_manager::getInstance().vexel_root->add_child(each.part.get());
         ui::common::part_abstract& part = *each.part;
         part.init_list();
         ASSERT_NE(each.part->list(), nullptr);
-        EXPECT_EQ(each.part->list()->list()->max_item_sprite_count(), each.rows);
+        for (const int sub_tab : {0, 1, 2}) {
+            each.part->show(sub_tab);
+            const auto* const pooled = each.part->list()->list();
+            const unsigned held = static_cast<unsigned>(pooled->last_item_index() + 1);
+            EXPECT_EQ(static_cast<unsigned>(pooled->mask()->num_children()), std::min(held, each.rows))
+                << "sub-tab " << sub_tab << " holds " << held;
+        }
         each.part->dispose();
     }
 }

@@ -44,8 +44,6 @@ public:
     engine::sprite* sprite() const override { return sprite_; }
     engine::sprite* mask() const override { return mask_; }
     list_owner_interface* owner() const { return owner_; }
-    /// The most rows that hang on a pool sprite at once.
-    unsigned max_item_sprite_count() const { return max_item_sprite_count_; }
     /// The last of the rows held, filled or not; -1 while none.
     int last_item_index() const { return static_cast<int>(item_vec_.size()) - 1; }
 
