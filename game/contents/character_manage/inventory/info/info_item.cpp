@@ -9,9 +9,6 @@ namespace {
 
 using logic::equipment::equipment_enum;
 
-constexpr double PADDING = item_panel::PADDING;
-constexpr double PICTURE_SIZE = item_panel::PICTURE_SIZE;
-constexpr double INFO_PICTURE = item_panel::INFO_PICTURE;
 constexpr double GRADE_HEIGHT = 56;
 constexpr double NAME_HEIGHT = 38;
 constexpr const char* BUTTON_FACE = "btn_type2";
