@@ -15,6 +15,7 @@
 #include "game/obj/monster/ui/monster_factory.h"
 #include "game/obj/unit/unit_enum.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/stat/stat.h"
 
 namespace packbound::ui::popups {
 namespace {
@@ -143,8 +144,7 @@ void character_detail::set_arg(const character_detail_arg& in_arg) {
 
 bool character_detail::hide(bool in_use_tween) {
     popup_with::hide(in_use_tween);
-    if (stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD)
-        popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    ui::popups::stat::show_on_hub();
     return true;
 }
 

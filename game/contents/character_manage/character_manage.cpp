@@ -14,6 +14,7 @@
 #include "game/obj/unit/unit_enum.h"
 #include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/stat/stat.h"
 
 namespace packbound::contents::character_manage {
 namespace {
@@ -106,8 +107,7 @@ void character_manage::set_arg(const character_manage_arg& in_arg) {
 
 bool character_manage::hide(bool in_use_tween) {
     popup_with::hide(in_use_tween);
-    if (stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD)
-        popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    ui::popups::stat::show_on_hub();
     return true;
 }
 

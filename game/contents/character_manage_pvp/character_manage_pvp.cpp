@@ -18,6 +18,7 @@
 #include "game/logic/util/util_image.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/stat/stat.h"
 
 namespace packbound::contents::character_manage_pvp {
 namespace {
@@ -94,8 +95,7 @@ void character_manage_pvp::refresh() {
 
 bool character_manage_pvp::hide(bool in_use_tween) {
     const bool hid = popup_with::hide(in_use_tween);
-    if (stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD)
-        popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    ui::popups::stat::show_on_hub();
     return hid;
 }
 

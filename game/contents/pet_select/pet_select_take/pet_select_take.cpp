@@ -33,6 +33,7 @@
 #include "game/obj/unit/unit_enum.h"
 #include "game/ui/common/pic/stat_obj_pic.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/stat/stat.h"
 
 namespace packbound::contents::pet_select::pet_select_take {
 namespace {
@@ -74,8 +75,7 @@ void pet_select_take::on_dispose() {
 
 bool pet_select_take::hide(bool in_use_tween) {
     popup_with::hide(in_use_tween);
-    if (stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD)
-        popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    ui::popups::stat::show_on_hub();
     return true;
 }
 

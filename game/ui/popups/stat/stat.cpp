@@ -2,9 +2,12 @@
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "engine/runtime/numbers.h"
+#include "game/common_lib/stage/stage_enum.h"
+#include "game/common_lib/stage/stage_manager.h"
 #include "game/logic/game/game_events.h"
 #include "game/logic/shop/shop_manager.h"
 #include "game/logic/user/user_data.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups::stat {
@@ -126,6 +129,11 @@ void stat::on_dispose() {
     stat_gold_.dispose_and_reset();
     stat_ruby_.dispose_and_reset();
     popup_base::on_dispose();
+}
+
+void show_on_hub() {
+    if (stage_manager::getInstance().current_stage_id() == stage_enum::ID_WORLD)
+        popup_manager::getInstance().show(popup_enums::POPUP_STAT);
 }
 
 } // namespace packbound::ui::popups::stat

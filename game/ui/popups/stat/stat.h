@@ -78,4 +78,7 @@ private:
     bool is_show_ = false;
 };
 
+/// The bar comes back when a screen over the hub closes; on other stages it stays hidden.
+void show_on_hub();
+
 } // namespace packbound::ui::popups::stat
