@@ -131,7 +131,8 @@ void card_frame_front::init() {
 
 void card_frame_front::start() {
     if (atlas_) {
-        build(atlas_.get());
+        // An atlas handed in stays its owner's: the face keeps only one it loaded itself.
+        build(std::exchange(atlas_, nullptr).get());
         dispatch_event(EVENT_LOADED);
         return;
     }
@@ -198,7 +199,8 @@ bool card_frame_front::clear() {
     txt_take_path_.reset();
     texture_grade_pink_.reset();
     texture_grade_blue_.reset();
-    atlas_.reset();
+    // Only an atlas that the face loaded is held here.
+    atlas_ = kit::clear(atlas_);
     card_index_ = -1;
     category_.clear();
     return true;

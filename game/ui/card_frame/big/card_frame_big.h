@@ -84,6 +84,7 @@ private:
     void start();
     void build(engine::texture_atlas* in_atlas);
 
+    /// The atlas the face loaded itself, which it frees in `clear`; one handed in is used to build and not kept.
     engine::ref<engine::texture_atlas> atlas_;
     bool builds_later_;
     timeout_obj building_;
