@@ -79,19 +79,18 @@ void card_pic::on_loaded(const std::string& in_url, engine::texture* in_texture)
 }
 
 bool card_pic::set_pic_using_bitmap(int in_width, int in_height, std::span<const std::uint8_t> in_rgba) {
-    engine::texture* const made = engine::texture::from_pixels(in_width, in_height, in_rgba);
-    return made && set_pic_using_texture(made);
+    return set_pic_using_texture(engine::texture::from_pixels(in_width, in_height, in_rgba));
 }
 
 bool card_pic::set_pic_using_texture(engine::texture* in_texture) {
     if (!in_texture) return false;
-    if (!img_) {
+    if (img_) {
+        img_->set_texture(in_texture);
+        img_->set_visible(true);
+    } else {
         img_ = ui_util::init_img_using_texture(this, in_texture, 0, 0);
         img_->set_touchable(false);
-        return true;
     }
-    img_->set_texture(in_texture);
-    img_->set_visible(true);
     return true;
 }
 

@@ -33,6 +33,7 @@ public:
     bool clear();
 
 protected:
+    /// As `clear`.
     void on_dispose() override;
 
 private:
@@ -40,8 +41,9 @@ private:
     void on_loaded(const std::string& in_url, engine::texture* in_texture);
     void cancel_load();
 
+    /// Made with the first picture and kept for the later ones; it takes no touches.
     engine::ref<engine::image> img_;
-    /// The address of the last load asked for.
+    /// The address of the last load asked for: only its picture is shown.
     std::string url_;
 };
 
