@@ -79,7 +79,7 @@ TEST_F(special_monsters, TheJudiceBacksOffAtExactlyHalfAndComesBackAngry) {
     judice->stat().hp = judice->stat().max_hp = 2000;
     const unit_stat calm = judice->stat();
     wound(judice, 1001);
-    EXPECT_FALSE(judice->is_changing_mode());
+    EXPECT_FALSE(enemy_team::is_changing_mode(*judice));
     wound(judice, 1000);
     EXPECT_TRUE(judice->is_in<enemy_team::state_back_step>());
     ASSERT_TRUE(fight_until([&] { return judice->model()->ani_name() == "normal_angry"; }));
@@ -93,7 +93,7 @@ TEST_F(special_monsters, TheJudiceBacksOffAtExactlyHalfAndComesBackAngry) {
     EXPECT_DOUBLE_EQ(judice->move_vel(), calm.move_speed * 1.5);
     EXPECT_TRUE(fight_until([&] { return judice->is_moving(); }, 2));
     wound(judice, 10);
-    EXPECT_FALSE(judice->is_changing_mode());
+    EXPECT_FALSE(enemy_team::is_changing_mode(*judice));
 }
 
 TEST_F(special_monsters, TheKnifeBearTurnsOnTheSpotButNotWhileStunned) {
