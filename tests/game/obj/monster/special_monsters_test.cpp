@@ -112,13 +112,13 @@ TEST_F(special_monsters, AKingGrowsTwiceAndCallsItsKin) {
     king->stat().set_origin_attack(101);
     king->start_move();
     ASSERT_TRUE(fight_until([&] { return monsters->count() == 3; }, 3));
-    EXPECT_EQ(king->state(), 1);
+    EXPECT_EQ(king->state(), unit_model_dust_king::STATE_BIG);
     EXPECT_EQ(monsters->get_item(1)->lv(), 4);
     EXPECT_EQ(monsters->get_item(2)->x(), 640);
 
     fight(0.3);
     wound(king, 5);
-    ASSERT_TRUE(fight_until([&] { return king->state() == 2; }, 5));
+    ASSERT_TRUE(fight_until([&] { return king->state() == unit_model_dust_king::STATE_BIG_BIG; }, 5));
     EXPECT_EQ(king->stat().attack(), 121);
     king->ani_hurt(true, unit_enum::DAMAGE_TYPE_CRITICAL);
     EXPECT_EQ(king->model()->ani_name(), "bridge02");
