@@ -16,6 +16,7 @@
 #include "game/obj/pet/logic/pet_enum.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/model/unit_model.h"
+#include "game/obj/unit/model/unit_model_angry.h"
 #include "game/obj/unit/util/util_skill.h"
 #include "game/sound/sound_manager.h"
 #include "tests/support/fight_test.h"
@@ -100,10 +101,11 @@ TEST_F(special_monsters, TheKnifeBearTurnsOnTheSpotButNotWhileStunned) {
     auto* bear = static_cast<monster_knife_bear*>(add_monster(monster_enum::INDEX_KNIFE_BEAR));
     afflict(bear, buff_enum::TYPE_TIME_STOP, 1);
     wound(bear, 20);
-    EXPECT_FALSE(bear->is_angry_mode());
+    const auto is_angry = [bear] { return static_cast<unit_model_angry*>(bear->model())->is_angry_mode(); };
+    EXPECT_FALSE(is_angry());
     fight(1.1);
     wound(bear, 10);
-    EXPECT_TRUE(bear->is_angry_mode());
+    EXPECT_TRUE(is_angry());
     EXPECT_TRUE(bear->is_moving());
 }
 

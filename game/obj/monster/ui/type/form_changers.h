@@ -42,7 +42,6 @@ public:
 
     using monster_form_changer::monster_form_changer;
 
-    bool is_angry_mode() const { return is_angry_mode_; }
     bool change_mode() override;
 
 protected:
