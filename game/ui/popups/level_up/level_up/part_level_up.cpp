@@ -122,14 +122,12 @@ private:
     engine::ref<engine::text_field> txt_cost_;
 };
 
-class item : public list_row<unit_ref> {
+class item : public list_row<unit_ref>, public unit_record, public keeps_record<unit_ref> {
 public:
     explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
-    /// Whether the row holds the hero's set.
-    bool is_hero() const { return this->row_layer::item() && info().is_hero(); }
-    /// -1 for the hero's row.
-    int pet_index() const { return this->row_layer::item() ? info().pet_index() : -1; }
+    /// Keeps the hero's full-set row or the pet's row; false for neither.
+    bool set_info(const unit_ref& in_unit) override { return keep_unit(in_unit); }
 
 private:
     void init() override {
@@ -151,8 +149,8 @@ private:
     }
 
     void refresh() override {
-        if (is_strong_auto_move()) return;
-        const unit_ref unit = info();
+        if (is_strong_auto_move() || !(full_set_data_ || pet_data_)) return;
+        const unit_ref unit = this->unit();
         const bool owned = is_owned(unit);
         const bool in_team = unit.is_hero() || obj::pet_info_manager::getInstance().is_using_pet(unit.pet_index());
         set_ground(owned && in_team);
@@ -188,6 +186,11 @@ private:
 
     void reset() override { pic_->reset(); }
 
+    void on_dispose() override {
+        forget_unit();
+        list_row::on_dispose();
+    }
+
     void set_ground(bool in_is_lit) {
         if (!img_bg_) return;
         // One background that takes the lit or the plain frame.
@@ -211,7 +214,7 @@ private:
 
     void on_buy() {
         play_click();
-        const unit_ref unit = info();
+        const unit_ref unit = this->unit();
         popup_manager::getInstance().show_common_confirm_popup(
             lang_text(lang_enum::TXT_CONFIRM),
             lang_text(lang_enum::LEVELUP_CONFIRM, unit_name(unit), unit_name_sub(unit)), {this, [unit] { buy(unit); }});
