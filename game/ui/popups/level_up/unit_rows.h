@@ -209,9 +209,10 @@ private:
     engine::ref<engine::text_field> txt_point_title_;
     engine::ref<engine::text_field> txt_point_;
     stat_lines stat_vec_;
-    std::string notice_;
-    double bright_ = 0;
     engine::color_filter filter_;
+    double bright_ = 0;
+    /// Shown at the flash's turn.
+    std::string notice_;
 };
 
 } // namespace packbound::ui::popups::level_up

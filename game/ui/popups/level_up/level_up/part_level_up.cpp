@@ -96,9 +96,9 @@ namespace list {
 /// The price button of a row: "btn_buy", the experience it brings over the gold icon, the price under it.
 class exp_buy_btn : public engine::sprite {
 public:
-    exp_buy_btn(const engine::texture_atlas* in_atlas, engine::callback<> in_callback) {
+    exp_buy_btn(engine::texture* in_texture, engine::callback<> in_callback) {
         engine::button* const face =
-            ui_util::init_btn(this, in_atlas, "btn_buy", "", std::move(in_callback), 0, 0, true);
+            ui_util::init_btn_using_texture(this, in_texture, nullptr, std::move(in_callback), 0, 0, true);
         const double width = face ? face->width() : 0;
         txt_exp_ =
             kit::add_text(this, {14, 10, width - 28, 24}, "", theme::BODY.sized(BUY_EXP_SIZE).colored(GAIN_COLOR));
@@ -116,6 +116,8 @@ public:
         txt_cost_->set_text(UserCurrency::thousandsSeperate(in_cost));
         txt_exp_->set_text(fill_text("+{0}EXP", in_exp));
     }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 private:
     engine::ref<engine::text_field> txt_exp_;
@@ -131,21 +133,22 @@ public:
 
 private:
     void init() override {
-        plain_ = art::card(atlas_, false);
-        lit_ = art::card(atlas_, true);
+        const kit::face plain = art::card(atlas_, false);
         // A row without a ground stands bare on its screen.
-        if (plain_.texture || lit_.texture)
-            img_bg_ = kit::add_face(this, plain_.texture ? plain_ : lit_,
-                                    engine::rect{0, 0, place::ROW_WIDTH, unit_row::HEIGHT});
+        if (const kit::face ground = plain.texture ? plain : art::card(atlas_, true); ground.texture)
+            img_bg_ = kit::add_face(this, ground, engine::rect{0, 0, place::ROW_WIDTH, unit_row::HEIGHT});
         pic_ = add_unit_pic(this);
-        stat_vec_ = add_stat_lines(this, 3, STAT_WIDTH, STAT_Y);
         txt_lv_ = kit::add_text(this, LV_BOX, "", theme::BODY.sized(LV_SIZE), text_align_enum::LEFT);
+        stat_vec_ = add_stat_lines(this, 3, STAT_WIDTH, STAT_Y);
         txt_exp_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
         txt_exp_remain_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
         exp_gauge_ = add_child(engine::make<exp_gauge>(atlas_));
         exp_gauge_->set_position(GAUGE_PLACE.x, GAUGE_PLACE.y);
-        btn_buy_ = add_child(engine::make<exp_buy_btn>(atlas_, unless_dragged({this, &item::on_buy})));
+        btn_buy_ =
+            add_child(engine::make<exp_buy_btn>(atlas_->get_texture("btn_buy"), unless_dragged({this, &item::on_buy})));
         btn_buy_->set_position(BUY_PLACE.x, BUY_PLACE.y);
+        // Shown once the row draws a unit that can buy.
+        btn_buy_->hide();
     }
 
     void refresh() override {
@@ -167,8 +170,10 @@ private:
         txt_exp_->set_visible(!is_max);
         txt_exp_remain_->set_visible(!is_max);
         exp_gauge_->set_visible(!is_max);
-        btn_buy_->set_visible(!is_max);
-        if (is_max) return;
+        if (is_max) {
+            btn_buy_->hide();
+            return;
+        }
 
         const unit_level_manager& levels = unit_level_manager::getInstance();
         const auto data = logic::unit_level::calc_level_data(*progress->base, progress->exp);
@@ -182,6 +187,7 @@ private:
         txt_exp_remain_->set_x(EXP_BOX.x + EXP_LETTER_WIDTH * static_cast<double>(exp_text.size()));
         exp_gauge_->set_info(levels.calc_exp_ratio_using_data(data, progress->exp));
         btn_buy_->set_info(levels.calc_cost(missing), missing);
+        btn_buy_->show();
     }
 
     void reset() override { pic_->reset(); }
@@ -194,7 +200,7 @@ private:
     void set_ground(bool in_is_lit) {
         if (!img_bg_) return;
         // One background that takes the lit or the plain frame.
-        engine::texture* const frame = in_is_lit ? lit_.texture : plain_.texture;
+        engine::texture* const frame = art::card(atlas_, in_is_lit).texture;
         img_bg_->set_visible(frame != nullptr);
         img_bg_->set_texture(frame);
     }
@@ -209,7 +215,7 @@ private:
         txt_exp_->set_visible(false);
         txt_exp_remain_->set_visible(false);
         exp_gauge_->set_visible(false);
-        btn_buy_->set_visible(false);
+        btn_buy_->hide();
     }
 
     void on_buy() {
@@ -236,12 +242,10 @@ private:
     }
 
     const engine::texture_atlas* atlas_;
-    kit::face plain_;
-    kit::face lit_;
     engine::ref<kit::part> img_bg_;
     engine::ref<user_pic> pic_;
-    stat_lines stat_vec_;
     engine::ref<engine::text_field> txt_lv_;
+    stat_lines stat_vec_;
     engine::ref<engine::text_field> txt_exp_;
     engine::ref<engine::text_field> txt_exp_remain_;
     engine::ref<exp_gauge> exp_gauge_;
