@@ -82,6 +82,11 @@ unit_ref unit_ref::pet(int in_pet_index) {
 
 int unit_ref::pet_index() const { return pet_data_ ? pet_data_->index() : -1; }
 
+bool holds_unit(const unit_record& in_row, int in_unit_type, int in_unit_index) {
+    if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) return in_row.is_hero();
+    return in_unit_type == obj::unit_enum::UNIT_TYPE_PET && in_row.pet_index() == in_unit_index;
+}
+
 std::vector<unit_ref> listed_units(bool in_with_not_owned) {
     std::vector<unit_ref> units;
     if (const unit_ref hero = unit_ref::hero(); hero.is_hero()) units.push_back(hero);

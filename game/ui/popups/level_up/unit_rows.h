@@ -102,6 +102,9 @@ protected:
     const obj::pet_data* pet_data_ = nullptr;
 };
 
+/// Whether the row holds the unit that a rebirth event names: the hero for unit type 0, that pet for type 1.
+bool holds_unit(const unit_record& in_row, int in_unit_type, int in_unit_index);
+
 /// The hero, the team in slot order, then the other owned pets in table order; with `in_with_not_owned` the pets not
 /// owned follow, in table order too.
 std::vector<unit_ref> listed_units(bool in_with_not_owned);

@@ -233,10 +233,7 @@ bool list::list::set_rebirth_complete(int in_unit_type, int in_unit_index,
     for (size_t at = 0; at < records().size(); ++at) {
         auto* const row = static_cast<item*>(shown_row(static_cast<int>(at)));
         if (!row) continue;
-        const bool is_used = in_unit_type == obj::unit_enum::UNIT_TYPE_HERO
-                                 ? row->is_hero()
-                                 : in_unit_type == obj::unit_enum::UNIT_TYPE_PET && row->pet_index() == in_unit_index;
-        if (is_used) {
+        if (holds_unit(*row, in_unit_type, in_unit_index)) {
             row->set_rebirth_complete_ok(*in_use_info);
         } else {
             row->set_rebirth_complete_no();

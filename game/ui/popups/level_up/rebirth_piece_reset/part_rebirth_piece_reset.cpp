@@ -137,13 +137,10 @@ bool list::set_reset_complete(int in_unit_type, int in_unit_index) {
     // A row out of sight shows the new state when it comes back.
     for (size_t at = 0; at < records().size(); ++at) {
         auto* const row = static_cast<item*>(shown_row(static_cast<int>(at)));
-        if (!row) continue;
-        const bool is_reset = in_unit_type == obj::unit_enum::UNIT_TYPE_HERO
-                                  ? row->is_hero()
-                                  : in_unit_type == obj::unit_enum::UNIT_TYPE_PET && row->pet_index() == in_unit_index;
-        if (!is_reset) continue;
-        row->set_reset_complete_ok();
-        return true;
+        if (row && holds_unit(*row, in_unit_type, in_unit_index)) {
+            row->set_reset_complete_ok();
+            return true;
+        }
     }
     return true;
 }
