@@ -100,12 +100,12 @@ public:
         engine::button* const face =
             ui_util::init_btn_using_texture(this, in_texture, nullptr, std::move(in_callback), 0, 0, true);
         const double width = face ? face->width() : 0;
-        txt_exp_ =
-            kit::add_text(this, {14, 10, width - 28, 24}, "", theme::BODY.sized(BUY_EXP_SIZE).colored(GAIN_COLOR));
         // The gold icon at its own size between the two texts.
         if (engine::texture* const gold = common_texture("gold"))
             ui_util::init_img_using_texture(this, gold, std::round((width - gold->width()) / 2), GOLD_TOP)
                 ->set_touchable(false);
+        txt_exp_ =
+            kit::add_text(this, {14, 10, width - 28, 24}, "", theme::BODY.sized(BUY_EXP_SIZE).colored(GAIN_COLOR));
         txt_cost_ = kit::add_text(this, {4, COST_TOP, width - 8, 32}, "",
                                   theme::BODY.sized(BUY_COST_SIZE).colored(BUY_COST_COLOR));
         txt_exp_->set_touchable(false);
