@@ -10,6 +10,7 @@
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/popup_probe.h"
 #include "tools/drive/commands.h"
 #include "tools/drive/popup_samples.h"
 
@@ -251,7 +252,7 @@ TEST_P(large_panels, stand_in_the_middle_of_the_screen) {
                          popup_enums::POPUP_BLACKSMITH_STAT_RESET_HELP.value}) {
         SCOPED_TRACE("popup " + std::to_string(id));
         ASSERT_TRUE(open_popup(id));
-        const engine::rect panel = popup_manager::getInstance().get_popup(id)->panel_bounds();
+        const engine::rect panel = panel_bounds(popup_manager::getInstance().get_popup(id));
         ASSERT_GT(panel.height, 0);
         const engine::point size = game->screen_size();
         const engine::point middle{size.x / 2, size.y / 2};
@@ -263,7 +264,7 @@ TEST_P(large_panels, stand_in_the_middle_of_the_screen) {
     ASSERT_TRUE(game->popup(popup_enums::POPUP_DECK_MANAGE.value));
     ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_MANAGE.value));
     const engine::rect panel =
-        popup_manager::getInstance().get_popup(popup_enums::POPUP_DECK_MANAGE.value)->panel_bounds();
+        panel_bounds(popup_manager::getInstance().get_popup(popup_enums::POPUP_DECK_MANAGE.value));
     EXPECT_NEAR(panel.center().x, game->screen_size().x / 2, 1);
     EXPECT_GT(panel.center().y, game->screen_size().y / 2 + 10);
     EXPECT_LT(panel.center().y, game->screen_size().y / 2 + 40);

@@ -31,6 +31,7 @@
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
 #include "tests/support/own_assets.h"
+#include "tests/support/popup_probe.h"
 #include "tests/support/stand_in.h"
 
 namespace packbound {
@@ -370,7 +371,7 @@ TEST_F(popup_test, a_touch_on_the_credits_picture_closes_them) {
     run(2);
     popup_base* const credits = popups().get_popup(popup_enums::POPUP_DEVELOPER);
     ASSERT_TRUE(credits && popups().is_show(popup_enums::POPUP_DEVELOPER));
-    const engine::rect panel = credits->panel_bounds();
+    const engine::rect panel = panel_bounds(credits);
     tap(panel.x + panel.width / 2, panel.y + 40);
     run(2);
     EXPECT_EQ(popups().get_popup(popup_enums::POPUP_DEVELOPER), nullptr);
@@ -654,7 +655,7 @@ TEST_F(short_screen_popup, the_difficulty_panel_stands_clear_of_the_currency_bar
     run(2);
     const popup_base* const levels = popups().get_popup(popup_enums::POPUP_LEVEL_SELECT);
     ASSERT_TRUE(levels && popups().is_show(popup_enums::POPUP_LEVEL_SELECT));
-    const engine::rect panel = levels->panel_bounds();
+    const engine::rect panel = panel_bounds(levels);
     EXPECT_DOUBLE_EQ(panel.y, std::trunc((enums::HEIGHT() - panel.height) / 2)) << "centred";
     EXPECT_GE(panel.y, popups().get_popup(popup_enums::POPUP_STAT)->global_bounds().bottom());
 }

@@ -128,12 +128,6 @@ bool popup::set_group_rect() {
     return true;
 }
 
-engine::rect popup::panel_bounds() const {
-    if (!group_) return {};
-    const engine::point origin = group_->local_to_global({0, 0});
-    return {origin.x, origin.y, group_width_ * scale_x(), group_height_ * scale_y()};
-}
-
 bool popup::refresh_pos(double in_offset_x, double in_offset_y) {
     if (!group_) return false;
     group_->set_position(std::trunc((enums::WIDTH() / scale_x() - (group_width_ + in_offset_x)) * 0.5),

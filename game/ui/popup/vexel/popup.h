@@ -36,8 +36,6 @@ public:
     tween_enum::tween_state tween_state() const { return util_tween_ ? util_tween_->state() : tween_enum::STATE_STOP; }
     /// It has been asked for, and its first show is still to come.
     bool is_opening() const { return !is_built_ || is_first_show_pending_; }
-    /// Where the panel stands on the screen: its group's place, at the group's size.
-    engine::rect panel_bounds() const;
     /// No button has ended the screen since its last show, and it is not fading out: a press now may act, so it clicks.
     bool takes_clicks() const { return !did_click_ && !is_hiding(); }
 
@@ -117,6 +115,8 @@ protected:
 
 private:
     friend class popup_manager;
+    /// The tests' look at where the panel stands.
+    friend struct popup_probe;
 
     bool is_hiding() const { return tween_state() == tween_enum::STATE_PLAYING_HIDE; }
 
