@@ -1,6 +1,7 @@
 #include "game/ui/card_frame/big/card_frame_big.h"
 
 #include "game/common_lib/file_loader/file_loader.h"
+#include "game/common_lib/file_loader/file_loader_one_by_one.h"
 #include "game/common_lib/font/font_finder.h"
 #include "game/logic/card/card_enum.h"
 #include "game/logic/card/data/local_data.h"
@@ -59,6 +60,67 @@ std::string str_take_path(int in_card_index) {
 }
 
 } // namespace
+
+bool card_pic::set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_one_by_one) {
+    release_texture();
+    if (in_url.empty()) return false;
+    pic_url_ = in_url;
+    if (in_is_one_by_one) {
+        file_loader_one_by_one::getInstance().add_load_img(in_category, in_url, {this, &card_pic::onLoadedPic}, true);
+    } else {
+        file_loader::getInstance().load_img(in_url, {this, &card_pic::onLoadedPic});
+    }
+    return true;
+}
+
+void card_pic::onLoadedPic(const std::string& in_url, engine::texture* in_texture) {
+    // A request that a newer one has overtaken would put the card shown before over the one asked for: it is dropped.
+    if (!in_texture || in_url != pic_url_) return;
+    set_pic_using_texture(in_texture);
+}
+
+bool card_pic::set_pic_using_bitmap(int in_width, int in_height, std::span<const std::uint8_t> in_rgba) {
+    engine::texture* const made = engine::texture::from_pixels(in_width, in_height, in_rgba);
+    return made && set_pic_using_texture(made);
+}
+
+bool card_pic::set_pic_using_texture(engine::texture* in_texture) {
+    if (!in_texture) return false;
+    if (!img_pic_) {
+        img_pic_ = ui_util::init_img_using_texture(this, in_texture, 0, 0);
+        return true;
+    }
+    if (img_pic_->get_texture() != in_texture) release_texture();
+    img_pic_->set_texture(in_texture);
+    img_pic_->set_visible(true);
+    return true;
+}
+
+void card_pic::hide() {
+    release_texture();
+    set_visible(false);
+}
+
+// The image stays for the next picture, hidden until it comes.
+void card_pic::release_texture() {
+    if (!img_pic_) return;
+    ui_util::clear_texture(img_pic_->get_texture());
+    img_pic_->set_texture(nullptr);
+    img_pic_->set_visible(false);
+}
+
+bool card_pic::clear() {
+    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &card_pic::onLoadedPic});
+    if (!pic_url_.empty()) file_loader_one_by_one::getInstance().remove_item(pic_url_, {this, &card_pic::onLoadedPic});
+    pic_url_.clear();
+    img_pic_ = ui_util::clear_img(img_pic_.get());
+    return true;
+}
+
+void card_pic::on_dispose() {
+    clear();
+    sprite::on_dispose();
+}
 
 atlas_paths card_frame_front::big_card_atlas() { return atlas_paths::of("popups/card_big/card_big"); }
 
