@@ -75,13 +75,12 @@ bool card_pic::set_pic_using_url(const std::string& in_category, const std::stri
 
 void card_pic::onLoadedPic(const std::string& in_url, engine::texture* in_texture) {
     // A request that a newer one has overtaken would put the card shown before over the one asked for: it is dropped.
-    if (!in_texture || in_url != pic_url_) return;
-    set_pic_using_texture(in_texture);
+    if (in_url == pic_url_) set_pic_using_texture(in_texture);
 }
 
+// No picture made from the bytes is refused as a missing one.
 bool card_pic::set_pic_using_bitmap(int in_width, int in_height, std::span<const std::uint8_t> in_rgba) {
-    engine::texture* const made = engine::texture::from_pixels(in_width, in_height, in_rgba);
-    return made && set_pic_using_texture(made);
+    return set_pic_using_texture(engine::texture::from_pixels(in_width, in_height, in_rgba));
 }
 
 bool card_pic::set_pic_using_texture(engine::texture* in_texture) {
