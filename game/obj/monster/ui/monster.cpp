@@ -75,8 +75,8 @@ bool monster::monster::init_armature_set(const std::string& in_file, double in_o
 
 bool monster::monster::load_skeleton(std::string_view in_folder, const std::string& in_file, double in_offset_x,
                                      double in_offset_y) {
-    return model_->init_armature_set(unit_model::skeleton_path(in_folder, in_file), in_file, in_offset_x, in_offset_y,
-                                     width(), height());
+    return model_->init_armature_set(unit_skeleton_path(in_folder, in_file), in_file, in_offset_x, in_offset_y, width(),
+                                     height());
 }
 
 void monster::monster::onLoadedArmatureSet() {

@@ -150,7 +150,8 @@ bool monster_king::change_mode() {
     case unit_model_dust_king::STATE_BIG:
         king->state(unit_model_dust_king::STATE_BIG_BIG);
         king->ani_big_big();
-        stat_.set_origin_attack(engine::round(stat_.attack() + stat_.attack() * SECOND_GROWTH_ATTACK_RATIO));
+        stat_.set_origin_attack(
+            engine::to_int(engine::round(stat_.attack() + stat_.attack() * SECOND_GROWTH_ATTACK_RATIO)));
         return true;
     default: return false;
     }

@@ -104,7 +104,7 @@ void pet_info::add_worn_stats() {
     const auto& rules = stat_manager::getInstance();
     stat_sums accessory_stats, accessory_ratios, cube_stats, cube_ratios;
     for (const int slot : ACCESSORY_SLOTS) {
-        const auto* piece = equipment_.get_equipment_info(slot);
+        const auto* piece = worn_piece(equipment_, slot);
         rules.stat_buff_equipment(accessory_stats, slot, piece);
         rules.stat_buff_equipment_ability(accessory_ratios, slot, piece, unit_enum::UNIT_TYPE_PET, index_);
     }
@@ -151,7 +151,7 @@ unit_ability_data pet_info::ability_data() const {
 }
 
 int pet_info::get_equipment_index(unsigned in_slot) const {
-    const auto* piece = equipment_.get_equipment_info(in_slot);
+    const auto* piece = worn_piece(equipment_, in_slot);
     return piece ? piece->equipment_index() : -1;
 }
 
@@ -244,7 +244,7 @@ bool pet_info::rebirth_stat_reset(bool in_need_refresh) {
 
 void pet_info::reset() {
     exp_.load(0);
-    for (unsigned slot = 0; slot < unit_equipment_info::SLOT_COUNT; ++slot) equipment_.unequip_equipment(slot);
+    for (unsigned slot = 0; slot < EQUIPMENT_SLOT_COUNT; ++slot) equipment_.unequip_equipment(slot);
     cube_index_ = -1;
 }
 
