@@ -62,57 +62,54 @@ std::string str_take_path(int in_card_index) {
 } // namespace
 
 bool card_pic::set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_one_by_one) {
-    release_texture();
+    release_picture();
     if (in_url.empty()) return false;
-    pic_url_ = in_url;
-    if (in_is_one_by_one) {
-        file_loader_one_by_one::getInstance().add_load_img(in_category, in_url, {this, &card_pic::onLoadedPic}, true);
-    } else {
-        file_loader::getInstance().load_img(in_url, {this, &card_pic::onLoadedPic});
-    }
+    if (in_url != url_) cancel_load();
+    url_ = in_url;
+    if (in_is_one_by_one)
+        file_loader_one_by_one::getInstance().add_load_img(in_category, in_url, {this, &card_pic::on_loaded}, true);
+    else
+        file_loader::getInstance().load_img(in_url, {this, &card_pic::on_loaded});
     return true;
 }
 
-void card_pic::onLoadedPic(const std::string& in_url, engine::texture* in_texture) {
-    // A request that a newer one has overtaken would put the card shown before over the one asked for: it is dropped.
-    if (in_url == pic_url_) set_pic_using_texture(in_texture);
+void card_pic::on_loaded(const std::string& in_url, engine::texture* in_texture) {
+    // A direct load overtaken by a later address would show the older card.
+    if (in_texture && in_url == url_) set_pic_using_texture(in_texture);
 }
 
-// No picture made from the bytes is refused as a missing one.
 bool card_pic::set_pic_using_bitmap(int in_width, int in_height, std::span<const std::uint8_t> in_rgba) {
     return set_pic_using_texture(engine::texture::from_pixels(in_width, in_height, in_rgba));
 }
 
 bool card_pic::set_pic_using_texture(engine::texture* in_texture) {
     if (!in_texture) return false;
-    if (!img_pic_) {
-        img_pic_ = ui_util::init_img_using_texture(this, in_texture, 0, 0);
-        return true;
+    if (img_) {
+        img_->set_texture(in_texture);
+        img_->set_visible(true);
+    } else {
+        img_ = ui_util::init_img_using_texture(this, in_texture, 0, 0);
+        img_->set_touchable(false);
     }
-    if (img_pic_->get_texture() != in_texture) release_texture();
-    img_pic_->set_texture(in_texture);
-    img_pic_->set_visible(true);
     return true;
 }
 
-void card_pic::hide() {
-    release_texture();
-    set_visible(false);
+void card_pic::release_picture() {
+    if (!img_) return;
+    img_->set_visible(false);
+    img_->set_texture(nullptr);
 }
 
-// The image stays for the next picture, hidden until it comes.
-void card_pic::release_texture() {
-    if (!img_pic_) return;
-    ui_util::clear_texture(img_pic_->get_texture());
-    img_pic_->set_texture(nullptr);
-    img_pic_->set_visible(false);
+void card_pic::cancel_load() {
+    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &card_pic::on_loaded});
+    if (!url_.empty()) file_loader_one_by_one::getInstance().remove_item(url_, {this, &card_pic::on_loaded});
 }
 
 bool card_pic::clear() {
-    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &card_pic::onLoadedPic});
-    if (!pic_url_.empty()) file_loader_one_by_one::getInstance().remove_item(pic_url_, {this, &card_pic::onLoadedPic});
-    pic_url_.clear();
-    img_pic_ = ui_util::clear_img(img_pic_.get());
+    cancel_load();
+    url_.clear();
+    if (img_) ui_util::clear_img(img_.get());
+    img_.reset();
     return true;
 }
 
@@ -133,7 +130,8 @@ void card_frame_front::init() {
 
 void card_frame_front::start() {
     if (atlas_) {
-        build(atlas_.get());
+        // An atlas handed in stays its owner's: the face keeps only one it loaded itself.
+        build(std::exchange(atlas_, nullptr).get());
         dispatch_event(EVENT_LOADED);
         return;
     }
@@ -200,7 +198,8 @@ bool card_frame_front::clear() {
     txt_take_path_.reset();
     texture_grade_pink_.reset();
     texture_grade_blue_.reset();
-    atlas_.reset();
+    // Only an atlas that the face loaded is held here.
+    atlas_ = kit::clear(atlas_);
     card_index_ = -1;
     category_.clear();
     return true;
