@@ -154,6 +154,9 @@ private:
     bool is_team_held() const;
     void onRefreshPet(int in_pet_index);
     void onMakeRewardAfterMonsterDead(const reward_drop_request& in_kill);
+    /// A boss's drop comes 10 ms later, any other at once; nothing in a mode without a reward utility.
+    void make_reward_after_monster_dead(double in_x, double in_y, bool in_is_boss, double in_offset,
+                                        bool in_is_last_monster, int in_monster_index);
     void onBossHpRefresh(int in_id, double in_hp_ratio);
 
     void onTouchSkill(int in_skill_index);
