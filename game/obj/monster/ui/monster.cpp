@@ -178,10 +178,6 @@ bool monster::monster::set_bridge_state(double in_duration, unit_state* in_next_
     return true;
 }
 
-bool monster::monster::is_changing_mode() const {
-    return is_in<enemy_team::state_back_step>() || is_in<enemy_team::state_change_mode>();
-}
-
 bool monster::monster::appear_hide_obj(bool in_is_touch_enabled) {
     hide_hp_gauge();
     model_->hide();

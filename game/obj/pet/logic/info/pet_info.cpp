@@ -243,7 +243,7 @@ bool pet_info::rebirth_stat_reset(bool in_need_refresh) {
 }
 
 void pet_info::reset() {
-    exp_.load(0);
+    exp_ = prev_exp_ = 0;
     for (unsigned slot = 0; slot < EQUIPMENT_SLOT_COUNT; ++slot) equipment_.unequip_equipment(slot);
     cube_index_ = -1;
 }
@@ -255,8 +255,8 @@ engine::json pet_info::save() const {
 bool pet_info::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
     // The index stays the row the owner made the record from: a damaged "i" would point it at no row, or at
-    // another owned pet.
-    exp_.load(in_data["e"].as_number());
+    // another owned pet. The experience is taken as stored, even above the cap.
+    exp_ = prev_exp_ = in_data["e"].as_number();
     equipment_.load(in_data["e_i"]);
     cube_index_ = in_data["c"].as_int(-1);
     if (!worn_cube(*this)) cube_index_ = -1;
