@@ -12,6 +12,23 @@
 namespace packbound::contents::character_manage {
 namespace {
 
+/// A grid of any items, which counts its second touches and dims what it is told to.
+class test_grid : public item_grid {
+public:
+    using item_grid::fill;
+    using item_grid::item_grid;
+
+    std::function<bool(const stat_obj_info&)> dim;
+    std::vector<const stat_obj_info*> equipped;
+
+protected:
+    bool equip(const stat_obj_info* in_item) override {
+        equipped.push_back(in_item);
+        return true;
+    }
+    bool is_dimmed(const stat_obj_info& in_item) const override { return dim && dim(in_item); }
+};
+
 class grid_of_items : public game_test {
 protected:
     void make_grid(grid_options in_options) {
@@ -20,13 +37,13 @@ protected:
                                                  {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
         run(1);
         grid = game_manager::getInstance().vexel_root->add_child(
-            engine::make<item_grid>(atlas, engine::rect{0, 0, 720, 400}, in_options));
+            engine::make<test_grid>(atlas, engine::rect{0, 0, 720, 400}, in_options));
     }
 
     void list(int in_count, bool in_keep_offset = false) {
         while (std::ssize(pieces) < in_count)
             pieces.push_back(logic::equipment::info::equipment_info_manager::getInstance().make_info(1));
-        grid->make({.items = {pieces.begin(), pieces.begin() + in_count}}, in_keep_offset);
+        grid->fill({.items = {pieces.begin(), pieces.begin() + in_count}}, in_keep_offset);
         // The pictures wait their turn in the loading queue.
         run(0.5);
     }
@@ -39,7 +56,7 @@ protected:
         run(0.5);
     }
 
-    engine::ref<item_grid> grid;
+    engine::ref<test_grid> grid;
     std::vector<engine::ref<equipment_info>> pieces;
 };
 
@@ -71,11 +88,18 @@ TEST_F(grid_of_items, a_drag_selects_nothing_and_a_new_listing_can_keep_its_plac
     EXPECT_GT(grid->get_cell(18)->global_bounds().y, y);
 }
 
-TEST_F(grid_of_items, many_are_selected_up_to_the_limit_and_dropped_by_a_second_touch) {
-    make_grid({.columns = 4, .max_selected = 2});
-    list(5);
-    for (const int position : {0, 1, 2, 0, 4}) touch(position);
-    EXPECT_EQ(grid->selected(), (std::vector<engine::ref<stat_obj_info>>{pieces[1], pieces[4]}));
+TEST_F(grid_of_items, a_second_touch_on_the_selected_cell_equips_and_another_cell_takes_the_selection) {
+    make_grid({});
+    list(3);
+    std::vector<stat_obj_info*> told;
+    grid->on_select = {screen, [&](stat_obj_info* in_item) { told.push_back(in_item); }};
+    for (const int position : {0, 0, 2}) touch(position);
+    EXPECT_EQ(told, (std::vector<stat_obj_info*>{pieces[0], pieces[2]}));
+    EXPECT_EQ(grid->equipped, (std::vector<const stat_obj_info*>{pieces[0]}));
+    EXPECT_EQ(grid->selected(), (std::vector<engine::ref<stat_obj_info>>{pieces[2]}));
+    // A rebuild drops the selection.
+    list(3, true);
+    EXPECT_TRUE(grid->selected().empty());
 }
 
 TEST_F(grid_of_items, only_a_touch_on_the_picture_selects_and_not_one_on_the_cells_rim) {
@@ -122,10 +146,8 @@ TEST_F(grid_of_items, a_dimmed_cell_fades_as_a_whole_and_the_others_stay_opaque)
     pieces = {logic::equipment::info::equipment_info_manager::getInstance().make_info(1),
               logic::equipment::info::equipment_info_manager::getInstance().make_info(1)};
     const stat_obj_info* const dimmed = pieces[1].get();
-    grid_listing listing;
-    listing.items = {pieces[0].get(), pieces[1].get()};
-    listing.is_dimmed = [dimmed](const stat_obj_info& in_item) { return &in_item == dimmed; };
-    grid->make(listing, false);
+    grid->dim = [dimmed](const stat_obj_info& in_item) { return &in_item == dimmed; };
+    grid->fill({.items = {pieces[0].get(), pieces[1].get()}}, false);
     run(0.5);
     // The slot under the picture is drawn at the cell's own alpha.
     const auto drawn_alpha = [](const engine::display_object* in_node) {

@@ -154,7 +154,7 @@ void gear_part::show_piece(equipment_info* in_piece, unsigned in_equip_state) {
 
 void gear_part::show_taken_off() {
     show_piece(is_bag_mode_ ? info_->piece() : nullptr, equipment_enum::EQUIP_STATE_INVENTORY);
-    panel_->grid()->select(info_->piece());
+    panel_->grid()->select_item(info_->piece());
 }
 
 } // namespace packbound::contents::character_manage

@@ -40,7 +40,7 @@ engine::ref<slot::slot_list> inventory::make_slots(bool in_has_armor) const {
 }
 
 engine::ref<inven::inven_abstract> inventory::make_bag() const {
-    return engine::make<inven::equipment::equipment>(atlas_, panel_layout_, is_pvp_);
+    return engine::make<inven::equipment::equipment>(atlas_, panel_layout_);
 }
 
 wearer inventory::target() const {
@@ -76,7 +76,7 @@ void inventory::onTouchInventory(int in_inventory_index, unsigned in_equip_state
     equipment_info* const piece = find_piece(in_inventory_index, state);
     show_piece(piece, state);
     if (!is_worn) slot_->unselect();
-    panel_->grid()->select(info_->piece());
+    panel_->grid()->select_item(info_->piece());
 }
 
 void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
@@ -89,7 +89,7 @@ void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
     }
     show_piece(find_piece(in_inventory_index, equipment_enum::EQUIP_STATE_EQUIPPED),
                equipment_enum::EQUIP_STATE_EQUIPPED);
-    panel_->grid()->select(nullptr);
+    panel_->grid()->select_item(nullptr);
     slot_->select_using_type(in_slot);
 }
 

@@ -3,6 +3,7 @@
 #include "game/contents/character_manage/layout.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/obj/hero/outfit.h"
+#include "game/obj/unit/unit_enum.h"
 
 namespace packbound::contents::character_manage_pvp::inventory {
 namespace {
@@ -88,9 +89,9 @@ void inventory::onTouchInventory(int in_inventory_index, unsigned in_equip_state
     using logic::equipment::equipment_enum;
     const bool is_equipped = in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED;
     show_equipment(in_inventory_index, is_equipped);
-    if (is_equipped) return panel_->grid()->select(nullptr);
+    if (is_equipped) return panel_->grid()->select_item(nullptr);
     slot_->unselect();
-    panel_->grid()->select(find_piece(in_inventory_index, equipment_enum::EQUIP_STATE_INVENTORY));
+    panel_->grid()->select_item(find_piece(in_inventory_index, equipment_enum::EQUIP_STATE_INVENTORY));
 }
 
 void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
@@ -103,17 +104,73 @@ void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
         const int shown = info_equipment_->inventory_index();
         show_equipment(shown, false);
         slot_->unselect();
-        return panel_->grid()->select(find_piece(shown, equipment_enum::EQUIP_STATE_INVENTORY));
+        return panel_->grid()->select_item(find_piece(shown, equipment_enum::EQUIP_STATE_INVENTORY));
     }
     show_equipment(in_inventory_index, true);
-    panel_->grid()->select(nullptr);
+    panel_->grid()->select_item(nullptr);
     slot_->select_using_type(in_slot);
 }
 
 void inventory::add_info() { info_equipment_ = add_child(engine::make<info::info_equipment>(atlas_, info_box_)); }
 
 engine::ref<character_manage::inventory::inven::inven_abstract> inventory::make_bag() const {
-    return engine::make<inven::equipment::equipment>(atlas_, panel_layout_);
+    return engine::make<inven::equipment::equipment>(atlas_, panel_layout_, obj::unit_enum::UNIT_TYPE_HERO);
 }
+
+namespace inven::equipment {
+
+namespace list {
+
+bool list::make(engine::texture_atlas* in_atlas, const character_manage::grid_make_data* in_data) {
+    if (!in_data) return false;
+    set_atlas(in_atlas);
+    fill(character_manage::inventory::inven::list_bag_pieces(in_data->type, true), in_data->need_restore_pos);
+    return true;
+}
+
+bool list::equip(const character_manage::stat_obj_info* in_item) {
+    const auto* const piece = dynamic_cast<const character_manage::equipment_info*>(in_item);
+    const auto* const base = piece ? piece->base_data() : nullptr;
+    if (!base) return false;
+    const unsigned slot = equipment_type() != logic::equipment::equipment_kind::NONE ? equipment_type() : base->type();
+    return logic::equipment::equipment_manager::getInstance().set_equip_pvp(slot, unit_type(), unit_index(),
+                                                                            piece->inventory_index(), true);
+}
+
+} // namespace list
+
+namespace {
+
+// The cells, 104 x 103, 10 across and 15 down from (14, 14) of the grid's area.
+const character_manage::grid_options GRID{
+    .cell_size = {104, 103}, .cell_gap = {10, 15}, .first_row_y = 14, .first_column_x = 14};
+
+} // namespace
+
+void equipment::init() { build({"inventory_bg", nullptr, GRID, character_manage::DUEL_RED, true}); }
+
+bool equipment::add_event() {
+    if (!inven_abstract::add_event()) return false;
+    listen(game_manager::getInstance(), game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM, this,
+           [this] { logic::equipment::equipment_manager::getInstance().sell_all_confirm(tab_type()); });
+    return true;
+}
+
+bool equipment::list_select(int in_inventory_index) {
+    return static_cast<list::list*>(grid())->list_select_using_equipment_index(in_inventory_index);
+}
+
+std::string equipment::count_text() const { return character_manage::inventory::inven::bag_count_text(); }
+
+void equipment::on_select(character_manage::stat_obj_info* in_item) {
+    character_manage::inventory::inven::touch_bag_piece(*in_item);
+}
+
+engine::ref<character_manage::type_tab_list> equipment::make_tab_bar(const engine::texture_atlas* in_atlas,
+                                                                     theme::color in_selected) const {
+    return engine::make<character_manage::inventory::tab::tab_list>(in_atlas, unit_type_, in_selected);
+}
+
+} // namespace inven::equipment
 
 } // namespace packbound::contents::character_manage_pvp::inventory

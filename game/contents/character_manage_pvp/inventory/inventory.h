@@ -37,7 +37,7 @@ public:
 
 namespace inven::equipment {
 
-/// The bag's grid: six cells to a row, with no sell-all cell.
+/// The bag's grid: six cells of 104 x 103 to a row, with no sell-all cell; the pieces that no duel loadout holds.
 namespace list {
 
 /// One cell of the grid, 104 x 103.
@@ -50,23 +50,46 @@ class list : public character_manage::item_grid {
 public:
     using item_grid::item_grid;
 
+    /// Lists the data's type, from the top or from where the grid stood; false without data.
+    bool make(engine::texture_atlas* in_atlas, const character_manage::grid_make_data* in_data) override;
+    /// Selects the cell of that piece without a touch; false when no cell shows it.
+    bool list_select_using_equipment_index(int in_inventory_index) {
+        return list_select_using_inventory_index(in_inventory_index);
+    }
+
 protected:
+    /// Puts the piece into the duel loadout's slot of its type; false without its design or when it is refused.
+    bool equip(const character_manage::stat_obj_info* in_item) override;
     engine::ref<cell_holder> new_item(engine::point in_size) override { return engine::make<list_item>(this, in_size); }
 };
 
 } // namespace list
 
-/// The duel loadout's bag: the pieces that no duel loadout holds, with neither selling nor the warehouse.
-class equipment : public character_manage::inventory::inven::equipment::equipment {
+/// The duel loadout's bag: the pieces that no duel loadout holds, with neither selling nor the warehouse. Its ground
+/// is grey, its counter and chosen tab red.
+class equipment : public character_manage::inventory::inven::inven_abstract {
 public:
-    equipment(engine::texture_atlas* in_atlas, const character_manage::inventory::inven::inven_layout& in_layout)
-        : character_manage::inventory::inven::equipment::equipment(in_atlas, in_layout, true) {}
+    /// The part passes the hero's unit type.
+    equipment(engine::texture_atlas* in_atlas, const character_manage::inventory::inven::inven_layout& in_layout,
+              int in_unit_type)
+        : inven_abstract(in_atlas, in_layout), unit_type_(in_unit_type) {}
+
+    bool list_select(int in_inventory_index) override;
 
 protected:
+    void init() override;
+    bool add_event() override;
+    std::string count_text() const override;
+    void on_select(character_manage::stat_obj_info* in_item) override;
     engine::ref<character_manage::item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                                        character_manage::grid_options in_options) const override {
         return engine::make<list::list>(in_atlas, in_box, std::move(in_options));
     }
+    engine::ref<character_manage::type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas,
+                                                              theme::color in_selected) const override;
+
+private:
+    int unit_type_;
 };
 
 } // namespace inven::equipment

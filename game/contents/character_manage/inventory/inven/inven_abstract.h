@@ -52,8 +52,8 @@ public:
     virtual bool make_list_using_info(int in_type, bool in_need_restore_pos) {
         item_grid* const shown = grid();
         if (!shown) return false;
-        shown->make(listing(in_type), in_need_restore_pos);
-        return true;
+        const grid_make_data data{.type = in_type, .need_restore_pos = in_need_restore_pos};
+        return shown->make(atlas_, &data);
     }
     /// The grid, where it stands, and the counter; true.
     virtual bool refresh();
@@ -112,8 +112,6 @@ protected:
     /// The first grid, the one `build` made.
     item_grid* first_grid() const { return grid_; }
     bool add_event() override;
-    /// What a tab lists.
-    virtual grid_listing listing(int in_type) const = 0;
     virtual std::string count_text() const = 0;
     virtual void on_select(stat_obj_info* in_item) = 0;
 
