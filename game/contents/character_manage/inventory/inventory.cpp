@@ -45,8 +45,7 @@ engine::ref<inven::inven_abstract> inventory::make_bag() const {
 
 wearer inventory::target() const {
     return {.unit_type = obj::unit_enum::UNIT_TYPE_HERO,
-            .unit_index = static_cast<int>(obj::outfit::full_set_manager::getInstance().current_full_set_index()),
-            .is_pvp = is_pvp_};
+            .unit_index = static_cast<int>(obj::outfit::full_set_manager::getInstance().current_full_set_index())};
 }
 
 void inventory::on_fresh_panel() {
@@ -56,15 +55,13 @@ void inventory::on_fresh_panel() {
 
 void inventory::refresh_slots() {
     if (const obj::outfit::full_set_info* const hero = obj::outfit::current_info())
-        is_pvp_ ? slot_->refresh(hero->pvp_data()) : slot_->refresh(hero->equipment_info());
+        slot_->refresh(hero->equipment_info());
 }
 
 void inventory::on_select_slot(unsigned in_slot) {
     equipment_manager& pieces = equipment_manager::getInstance();
     const wearer hero = target();
-    const equipment_info* const worn = hero.is_pvp
-                                           ? pieces.get_equipped_info_pvp(in_slot, hero.unit_type, hero.unit_index)
-                                           : pieces.get_equipped_info(in_slot, hero.unit_type, hero.unit_index);
+    const equipment_info* const worn = pieces.get_equipped_info(in_slot, hero.unit_type, hero.unit_index);
     pieces.dispatch_touch(worn ? worn->inventory_index() : -1, equipment_enum::EQUIP_STATE_EQUIPPED);
 }
 
