@@ -39,6 +39,20 @@ bool list::make(engine::texture_atlas* in_atlas, const bool* in_keep_scroll) {
     return true;
 }
 
+void list_item::refresh() {
+    if (is_strong_auto_move()) return;
+    cell_holder::refresh();
+    refresh_enabled();
+}
+
+bool list_item::refresh_enabled() {
+    const bool is_cube =
+        contents() && contents()->item_type() == character_manage::item_grid::TYPE_NORMAL && info().item;
+    if (contents())
+        contents()->set_alpha(is_cube && static_cast<const list*>(grid())->is_dimmed(*info().item) ? 0.5 : 1);
+    return true;
+}
+
 bool list::set_unit_info(int in_pet_index) {
     item_grid::set_unit_info(unit_type(), in_pet_index, equipment_type());
     for (row_layer* const shown : shown_rows()) static_cast<list_item*>(shown)->refresh_enabled();
@@ -53,8 +67,10 @@ bool list::equip(const stat_obj_info* in_item) {
 bool list::is_dimmed(const stat_obj_info& in_item) const { return is_foreign(in_item, unit_index()); }
 
 engine::ref<grid_contents::contents_base> list::make_contents(int in_kind, const engine::rect& in_face,
+                                                              engine::callback<> in_on_click,
                                                               engine::callback<> in_on_action) const {
-    if (in_kind == TYPE_NORMAL) return engine::make<contents::contents_normal>(atlas(), contents_look(), in_face);
+    if (in_kind == TYPE_NORMAL)
+        return engine::make<contents::contents_normal>(atlas(), std::move(in_on_click), contents_look(), in_face);
     if (in_kind == TYPE_SELL_ALL)
         return engine::make<contents::contents_sell_all>(atlas(), contents_look(), in_face, std::move(in_on_action));
     return engine::make<contents::contents_empty>(atlas(), contents_look(), in_face);

@@ -28,7 +28,12 @@ public:
 class list_item : public character_manage::item_grid::cell_holder {
 public:
     using cell_holder::cell_holder;
-    using cell_holder::refresh_enabled;
+
+    /// Draws the cell, then its dimming; nothing while the list is flung.
+    void refresh() override;
+    /// A cube cell is opaque when its row names the grid's pet and half transparent otherwise; every other cell is
+    /// opaque. True.
+    bool refresh_enabled();
 };
 
 /// The cubes that no pet wears, those made for the grid's pet first and undimmed: a first touch shows a cube, a
@@ -46,14 +51,15 @@ public:
     bool set_unit_info(int in_pet_index);
     /// Forgets the atlas, the selection and the pet.
     void clear() { item_grid::clear(); }
+    /// Whether the cube's cell is drawn half transparent: a cube made for another pet, or for any pet.
+    bool is_dimmed(const stat_obj_info& in_item) const;
 
 protected:
     /// Puts the cube on the grid's pet, saving and telling the player; false when the cube manager refuses it.
     bool equip(const stat_obj_info* in_item) override;
-    /// A cube made for another pet, or for any pet, is drawn half transparent.
-    bool is_dimmed(const stat_obj_info& in_item) const override;
     engine::ref<cell_holder> new_item(engine::point in_size) override { return engine::make<list_item>(this, in_size); }
     engine::ref<grid_contents::contents_base> make_contents(int in_kind, const engine::rect& in_face,
+                                                            engine::callback<> in_on_click,
                                                             engine::callback<> in_on_action) const override;
 };
 

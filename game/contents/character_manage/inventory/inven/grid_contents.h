@@ -37,8 +37,6 @@ public:
     virtual bool unselect() { return false; }
     /// One of the grid's kinds; -1 in the base.
     virtual int item_type() const { return -1; }
-    /// Half transparent or opaque; false where the contents show no item.
-    virtual bool refresh_enabled(bool /*in_is_dimmed*/) { return false; }
     /// What a touch must end on to click the cell; null where the cell takes no click.
     virtual engine::display_object* click_area() const { return nullptr; }
     virtual const engine::image* face() const { return nullptr; }
@@ -61,25 +59,30 @@ void add_empty_caption(engine::sprite* in_parent, const engine::rect& in_face);
 text_button* add_sell_all_button(engine::sprite* in_parent, const engine::texture_atlas* in_atlas, const look& in_look,
                                  const engine::rect& in_face, engine::callback<> in_on_action);
 
+/// Runs the click handler when a touch ends on the picture, then moves a running pet-take tutorial on a step.
+void touch_picture(const engine::touch_event& in_touch, const engine::display_object* in_picture,
+                   const engine::callback<>& in_on_click);
+
 /// A piece or a cube on its slot, with its grade label, lock mark and the selection mark.
 template <class Abstract> class normal : public Abstract {
 public:
     static constexpr int ITEM_TYPE = 0;
 
-    normal(const engine::texture_atlas* in_atlas, const look& in_look, const engine::rect& in_face)
-        : Abstract(in_atlas) {
+    normal(const engine::texture_atlas* in_atlas, engine::callback<> in_on_click, const look& in_look,
+           const engine::rect& in_face)
+        : Abstract(in_atlas), on_click_(std::move(in_on_click)) {
         img_slot_ = kit::add_icon(this, in_face, in_atlas->get_texture(in_look.slot_frame));
         cell_ = this->add_child(engine::make<item_cell>(in_atlas, in_face, in_look.has_grade_label));
         mark_ = this->add_child(engine::make<select_mark>(in_face));
+        engine::display_object* const picture = cell_->picture();
+        picture->set_touchable(true);
+        picture->add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
+            touch_picture(in_touch, cell_->picture(), on_click_);
+        });
     }
 
     bool refresh(const stat_obj_info* in_item) override {
         cell_->refresh(in_item);
-        return true;
-    }
-    /// A dimmed cell fades as a whole: its slot, picture, marks and selection. It still takes touches.
-    bool refresh_enabled(bool in_is_dimmed) override {
-        this->set_alpha(in_is_dimmed ? 0.5 : 1);
         return true;
     }
     bool reset() override {
@@ -100,6 +103,7 @@ public:
     const engine::image* face() const override { return img_slot_; }
 
 private:
+    engine::callback<> on_click_;
     engine::ref<engine::image> img_slot_;
     engine::ref<item_cell> cell_;
     engine::ref<select_mark> mark_;

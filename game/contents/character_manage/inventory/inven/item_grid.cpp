@@ -52,6 +52,13 @@ void add_empty_caption(engine::sprite* in_parent, const engine::rect& in_face) {
     caption->set_text("empty");
 }
 
+void touch_picture(const engine::touch_event& in_touch, const engine::display_object* in_picture,
+                   const engine::callback<>& in_on_click) {
+    if (!ui_util::is_touch_end(in_touch, in_picture)) return;
+    in_on_click();
+    tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_PET_TAKE);
+}
+
 text_button* add_sell_all_button(engine::sprite* in_parent, const engine::texture_atlas* in_atlas, const look& in_look,
                                  const engine::rect& in_face, engine::callback<> in_on_action) {
     text_button* const btn =
@@ -77,17 +84,25 @@ void item_grid::cell_holder::refresh() {
     const int kind = shown.item ? TYPE_NORMAL : shown.is_action ? TYPE_SELL_ALL : TYPE_EMPTY;
     if (!contents_ || contents_->item_type() != kind) make_contents(kind);
     contents_->refresh(shown.item);
-    refresh_enabled();
-    if (shown.item && grid_->is_selected(shown.item))
-        contents_->select();
-    else
-        contents_->unselect();
+    // A cell that scrolls back into view shows its selection again.
+    grid_->selected_cell_ == this ? contents_->select() : contents_->unselect();
 }
 
-bool item_grid::cell_holder::refresh_enabled() {
-    if (contents_) contents_->refresh_enabled(info().item && grid_->is_dimmed(*info().item));
+bool item_grid::cell_holder::select() { return contents_ && contents_->select(); }
+
+bool item_grid::cell_holder::unselect() { return contents_ && contents_->unselect(); }
+
+bool item_grid::cell_holder::tuto_accessory_find() const {
+    const engine::display_object* const picture = contents_ ? contents_->click_area() : nullptr;
+    if (!picture || contents_->item_type() != TYPE_NORMAL) return false;
+    position root;
+    ui_util::get_root_pos(picture, root);
+    tutorial::tutorial_manager::getInstance().next_step(
+        0, engine::rect{root.x(), root.y(), picture->width(), picture->height()});
     return true;
 }
+
+void item_grid::cell_holder::clear() { contents_.dispose_and_reset(); }
 
 void item_grid::cell_holder::reset() {
     if (contents_) contents_->reset();
@@ -106,9 +121,9 @@ int item_grid::cell_holder::equipment_base_index() const {
 
 void item_grid::cell_holder::make_contents(int in_kind) {
     if (contents_) contents_->dispose();
-    contents_ = add_child(
-        grid_->make_contents(in_kind, face_, unless_dragged(engine::callback<>{this, [this] { grid_->on_action(); }})));
-    set_click_area(contents_->click_area());
+    contents_ = add_child(grid_->make_contents(
+        in_kind, face_, unless_dragged(engine::callback<>{this, [this] { grid_->on_cell_click(this); }}),
+        unless_dragged(engine::callback<>{this, [this] { grid_->on_action(); }})));
 }
 
 engine::ref<item_grid::cell_holder> item_grid::new_item(engine::point in_size) {
@@ -147,9 +162,7 @@ item_grid::item_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box
                     const list_layout cells = grid_layout(atlas_, box_, options_);
                     return new_item({cells.item_width, cells.item_height});
                 }),
-      atlas_(in_atlas), box_(in_box), options_(std::move(in_options)) {
-    add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &item_grid::on_click);
-}
+      atlas_(in_atlas), box_(in_box), options_(std::move(in_options)) {}
 
 grid_contents::look item_grid::contents_look() const {
     return {.slot_frame = options_.slot_frame,
@@ -159,9 +172,11 @@ grid_contents::look item_grid::contents_look() const {
 }
 
 engine::ref<grid_contents::contents_base> item_grid::make_contents(int in_kind, const engine::rect& in_face,
+                                                                   engine::callback<> in_on_click,
                                                                    engine::callback<> in_on_action) const {
     namespace contents = inventory::inven::equipment::list::contents;
-    if (in_kind == TYPE_NORMAL) return engine::make<contents::contents_normal>(atlas_, contents_look(), in_face);
+    if (in_kind == TYPE_NORMAL)
+        return engine::make<contents::contents_normal>(atlas_, std::move(in_on_click), contents_look(), in_face);
     if (in_kind == TYPE_SELL_ALL)
         return engine::make<contents::contents_sell_all>(atlas_, contents_look(), in_face, std::move(in_on_action));
     return engine::make<contents::contents_empty>(atlas_, contents_look(), in_face);
@@ -192,38 +207,44 @@ void item_grid::fill(grid_listing in_listing, bool in_need_restore_pos) {
     if (in_need_restore_pos && !fits_first_row) set_offset(was_at);
 }
 
-bool item_grid::select(const cell_holder* in_cell, bool in_is_touch) {
+bool item_grid::select(cell_holder* in_cell, bool in_is_touch) {
     stat_obj_info* const item = in_cell ? in_cell->info().item.get() : nullptr;
     if (!item) return false;
-    if (in_is_touch && is_selected(item)) return equip(item);
-    selected_ = {item};
-    refresh();
+    if (in_is_touch && in_cell == selected_cell_) return equip(item);
+    if (selected_cell_) selected_cell_->unselect();
+    selected_cell_ = in_cell;
+    in_cell->select();
     if (in_is_touch) on_select(item);
     return true;
 }
 
 void item_grid::select_item(const stat_obj_info* in_item) {
-    selected_.clear();
-    for (const entry& listed : records()) {
-        if (in_item && listed.item == in_item) selected_.push_back(listed.item);
+    const auto& listed = records();
+    for (int position = 0; in_item && position < std::ssize(listed); ++position) {
+        if (listed[position].item == in_item) {
+            select(static_cast<cell_holder*>(row_at(position)), false);
+            return;
+        }
     }
-    refresh();
+    unselect();
 }
 
 bool item_grid::unselect() {
-    if (selected_.empty()) return false;
-    select_item(nullptr);
+    if (!selected_cell_) return false;
+    std::exchange(selected_cell_, nullptr)->unselect();
     return true;
 }
 
+stat_obj_info* item_grid::selected_item() const { return selected_cell_ ? selected_cell_->info().item.get() : nullptr; }
+
 void item_grid::reset() {
-    selected_.clear();
+    selected_cell_ = nullptr;
     if (list()) list()->reset();
 }
 
 void item_grid::clear() {
     atlas_ = nullptr;
-    selected_.clear();
+    selected_cell_ = nullptr;
     unit_type_ = -1;
     unit_index_ = -1;
     if (list()) list()->clear();
@@ -258,32 +279,19 @@ bool item_grid::list_select_using_inventory_index(int in_inventory_index) {
     return true;
 }
 
-bool item_grid::is_selected(const stat_obj_info* in_item) const {
-    return std::find(selected_.begin(), selected_.end(), in_item) != selected_.end();
-}
-
 const engine::display_object* item_grid::get_cell(int in_position) const {
     const auto* const holder = static_cast<const cell_holder*>(shown_row(in_position));
     return holder && holder->info().item ? holder->face() : nullptr;
 }
 
 bool item_grid::tuto_accessory_find() const {
-    const auto* const holder = static_cast<const cell_holder*>(shown_row(0));
-    const engine::display_object* const picture = holder && holder->info().item ? holder->picture() : nullptr;
-    if (!picture) return false;
-    position root;
-    ui_util::get_root_pos(picture, root);
-    tutorial::tutorial_manager::getInstance().next_step(
-        0, engine::rect{root.x(), root.y(), picture->width(), picture->height()});
-    return true;
+    const auto* const first = static_cast<const cell_holder*>(row_at(0));
+    return first && first->info().item && first->tuto_accessory_find();
 }
 
-void item_grid::on_click(int in_position) {
-    const auto* const cell = static_cast<const cell_holder*>(shown_row(in_position));
-    if (!cell || !cell->info().item) return;
-    select(cell);
+void item_grid::on_cell_click(cell_holder* in_cell) {
+    select(in_cell);
     play_click();
-    tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_PET_TAKE);
 }
 
 } // namespace packbound::contents::character_manage

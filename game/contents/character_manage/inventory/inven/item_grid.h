@@ -69,10 +69,10 @@ public:
     /// Lists a type of the grid's store, none selected; false without data. A grid whose items fit its first row
     /// returns to the top in any case.
     virtual bool make(engine::texture_atlas* in_atlas, const grid_make_data* in_data);
-    /// The touch rules: a touch on the selected cell is a second touch, which `equip` answers; otherwise the cell is
-    /// selected alone, and a touch tells `on_select`.
-    virtual bool select(const cell_holder* in_cell, bool in_is_touch = true);
-    /// Selects only this item, without a touch; nothing when it is not listed.
+    /// The touch rules: a touch on the selected cell is a second touch, which `equip` answers; otherwise the previous
+    /// cell is unselected and this one remembered and marked, and a touch tells `on_select`.
+    virtual bool select(cell_holder* in_cell, bool in_is_touch = true);
+    /// Selects the cell of this item, without a touch; clears the selection when it is not listed.
     void select_item(const stat_obj_info* in_item);
     /// Clears the selection; false when none was selected.
     bool unselect();
@@ -82,7 +82,8 @@ public:
     void clear();
     /// The items listed, in their order.
     std::vector<stat_obj_info*> items() const;
-    const std::vector<engine::ref<stat_obj_info>>& selected() const { return selected_; }
+    /// The selected cell's item, or null.
+    stat_obj_info* selected_item() const;
     /// Redraws only the cell of the item of that number, if it shows; false when it is not listed.
     bool list_refresh_using_inventory_index(int in_inventory_index);
     /// Selects only the item of that number, without a touch event; false when it is not listed.
@@ -109,12 +110,13 @@ protected:
     void fill(grid_listing in_listing, bool in_need_restore_pos);
     /// A second touch on the selected cell; the bag's grids equip, others do nothing.
     virtual bool equip(const stat_obj_info* /*in_item*/) { return false; }
-    /// Whether the item's cell is drawn half transparent.
-    virtual bool is_dimmed(const stat_obj_info& /*in_item*/) const { return false; }
     /// A row of this grid, its cell `in_size`.
     virtual engine::ref<cell_holder> new_item(engine::point in_size);
     /// The contents of a cell of that kind, each grid's family its own.
+    /// A cell's contents of that kind; a piece's runs `in_on_click` when a touch ends on its picture, the sell-all
+    /// cell `in_on_action` when pressed.
     virtual engine::ref<grid_contents::contents_base> make_contents(int in_kind, const engine::rect& in_face,
+                                                                    engine::callback<> in_on_click,
                                                                     engine::callback<> in_on_action) const;
     grid_contents::look contents_look() const;
     const grid_options& options() const { return options_; }
@@ -125,15 +127,15 @@ protected:
 private:
     friend class cell_holder;
 
-    bool is_selected(const stat_obj_info* in_item) const;
     /// The position of the listed item of that number, or -1.
     int position_of(int in_inventory_index) const;
-    void on_click(int in_position);
+    /// A piece's click handler: a touch, then the click.
+    void on_cell_click(cell_holder* in_cell);
 
     engine::ref<engine::texture_atlas> atlas_;
     engine::rect box_;
     grid_options options_;
-    std::vector<engine::ref<stat_obj_info>> selected_;
+    cell_holder* selected_cell_ = nullptr;
     int unit_type_ = -1;
     int unit_index_ = -1;
     unsigned equipment_type_ = logic::equipment::equipment_kind::NONE;
@@ -148,6 +150,13 @@ public:
 
     void refresh() override;
     void reset() override;
+    /// Show or hide the contents' selection; false without contents.
+    bool select();
+    bool unselect();
+    /// Hands the running tutorial the box of a piece's picture; false for another kind.
+    bool tuto_accessory_find() const;
+    /// Disposes the contents.
+    void clear();
 
     const engine::image* face() const;
     const engine::display_object* picture() const;
@@ -160,8 +169,10 @@ public:
     double height() const { return face_.height; }
 
 protected:
-    /// Fades the cell of an item the grid dims; true.
-    bool refresh_enabled();
+    /// Only a touch on a piece's picture clicks; the rest of the cell does nothing.
+    void on_click() override {}
+    item_grid* grid() const { return grid_.get(); }
+    grid_contents::contents_base* contents() const { return contents_; }
 
 private:
     void make_contents(int in_kind);
