@@ -35,6 +35,11 @@ public:
 
 protected:
     void init() override;
+    /// A disposed slot has no type.
+    void on_dispose() override {
+        type_ = -1;
+        engine::sprite::on_dispose();
+    }
     /// What a touch must end on: the picture.
     virtual engine::display_object* touch_area();
     /// Whether a touch selects; an empty slot shows no picture to touch.

@@ -23,8 +23,10 @@ public:
     using item_grid::item_grid;
 
     std::vector<const stat_obj_info*> equipped;
+    std::vector<const stat_obj_info*> touched;
 
 protected:
+    void dispatch_touch(const stat_obj_info& in_item) override { touched.push_back(&in_item); }
     bool equip(const stat_obj_info* in_item) override {
         equipped.push_back(in_item);
         return true;
@@ -93,10 +95,8 @@ TEST_F(grid_of_items, a_drag_selects_nothing_and_a_new_listing_can_keep_its_plac
 TEST_F(grid_of_items, a_second_touch_on_the_selected_cell_equips_and_another_cell_takes_the_selection) {
     make_grid({});
     list(3);
-    std::vector<stat_obj_info*> told;
-    grid->on_select = {screen, [&](stat_obj_info* in_item) { told.push_back(in_item); }};
     for (const int position : {0, 0, 2}) touch(position);
-    EXPECT_EQ(told, (std::vector<stat_obj_info*>{pieces[0], pieces[2]}));
+    EXPECT_EQ(grid->touched, (std::vector<const stat_obj_info*>{pieces[0], pieces[2]}));
     EXPECT_EQ(grid->equipped, (std::vector<const stat_obj_info*>{pieces[0]}));
     EXPECT_EQ(grid->selected_item(), pieces[2]);
     // A rebuild drops the selection.
@@ -107,17 +107,15 @@ TEST_F(grid_of_items, a_second_touch_on_the_selected_cell_equips_and_another_cel
 TEST_F(grid_of_items, only_a_touch_on_the_picture_selects_and_not_one_on_the_cells_rim) {
     make_grid({});
     list(2);
-    std::vector<stat_obj_info*> told;
-    grid->on_select = {screen, [&](stat_obj_info* in_item) { told.push_back(in_item); }};
     const engine::rect cell = grid->get_cell(0)->global_bounds();
     for (const engine::point rim : {engine::point{cell.x + 2, cell.center().y}, {cell.center().x, cell.bottom() - 2}}) {
         tap(rim.x, rim.y);
         EXPECT_FALSE(grid->selected_item()) << rim.x << ", " << rim.y;
     }
-    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(grid->touched.empty());
     touch(0);
     EXPECT_EQ(grid->selected_item(), pieces[0]);
-    EXPECT_EQ(told, (std::vector<stat_obj_info*>{pieces[0]}));
+    EXPECT_EQ(grid->touched, (std::vector<const stat_obj_info*>{pieces[0]}));
 }
 
 TEST_F(grid_of_items, the_grade_label_stands_in_the_cells_top_right_corner_and_the_lock_in_its_bottom_right) {

@@ -255,7 +255,8 @@ slot_strip::slot_strip(
     const engine::texture_atlas* in_atlas, const engine::rect& in_strip,
     std::function<engine::ref<character_manage::gear_slot>(int, std::string_view, engine::point)> in_make) {
     const bool has_armor = logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor();
-    build(kit::centered(in_strip, in_strip.width, SLOT_SIZE), has_armor, has_armor ? SLOT_PITCH : SLOT_PITCH_FEW,
+    spacing_ = has_armor ? SLOT_PITCH : SLOT_PITCH_FEW;
+    build(kit::centered(in_strip, in_strip.width, SLOT_SIZE), has_armor, spacing_,
           [in_atlas, &in_make](int in_type, std::string_view in_icon) {
               // The icon of the type in the middle of the tile.
               const engine::texture* const icon = in_atlas->get_texture(std::string(in_icon));

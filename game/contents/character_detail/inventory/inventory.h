@@ -151,6 +151,9 @@ protected:
     /// Fills each slot with the loadout's piece of its type, or empties it for a piece missing its rows or of
     /// another type; false, every slot left as it was, without a loadout.
     bool refresh_equipment(const obj::unit_inventory_data* in_loadout);
+
+    /// From one slot to the next.
+    double spacing_ = 0;
 };
 
 /// The duel's row: the player's own duel loadout or the opponent's.
@@ -190,6 +193,9 @@ protected:
     }
     void on_dispose() override {
         drop_loads(CATEGORY);
+        this->remove_event();
+        info_.dispose_and_reset();
+        slot_.dispose_and_reset();
         Base::on_dispose();
     }
     bool add_event() override {

@@ -3,6 +3,7 @@
 #include "game/logic/cube/cube_manager.h"
 #include "game/logic/cube/data/cube_data.h"
 #include "game/logic/cube/info/cube_info_manager.h"
+#include "game/logic/equipment/equipment_enum.h"
 
 namespace packbound::contents::character_manage::pet_inventory::inven::equipment::cube_list {
 namespace {
@@ -62,6 +63,11 @@ bool list::set_unit_info(int in_pet_index) {
 bool list::equip(const stat_obj_info* in_item) {
     if (!in_item) return false;
     return cube_manager::getInstance().set_equip(unit_index(), in_item->inventory_index(), true, true);
+}
+
+void list::dispatch_touch(const stat_obj_info& in_item) {
+    cube_manager::getInstance().dispatch_touch(in_item.inventory_index(),
+                                               logic::equipment::equipment_enum::EQUIP_STATE_INVENTORY);
 }
 
 bool list::is_dimmed(const stat_obj_info& in_item) const { return is_foreign(in_item, unit_index()); }

@@ -57,6 +57,8 @@ public:
 protected:
     /// Puts the cube on the grid's pet, saving and telling the player; false when the cube manager refuses it.
     bool equip(const stat_obj_info* in_item) override;
+    /// The cube manager tells the cube's touch.
+    void dispatch_touch(const stat_obj_info& in_item) override;
     engine::ref<cell_holder> new_item(engine::point in_size) override { return engine::make<list_item>(this, in_size); }
     engine::ref<grid_contents::contents_base> make_contents(int in_kind, const engine::rect& in_face,
                                                             engine::callback<> in_on_click,

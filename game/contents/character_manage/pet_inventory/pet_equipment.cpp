@@ -77,11 +77,6 @@ bool pet_equipment::set_unit_info(const wearer& in_wearer) {
     return true;
 }
 
-void pet_equipment::on_select(stat_obj_info* in_item) {
-    if (!lists_cubes()) return inventory::inven::touch_bag_piece(*in_item);
-    cube_manager::getInstance().dispatch_touch(in_item->inventory_index(), equipment_enum::EQUIP_STATE_INVENTORY);
-}
-
 void pet_equipment::request_sell_all() {
     if (!lists_cubes()) return inventory::inven::request_bag_sell_all();
     // The cubes' button clicks before it asks.

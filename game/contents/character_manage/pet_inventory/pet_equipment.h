@@ -35,7 +35,6 @@ private:
     bool init_cube_list();
     void onTabSelect(int in_type) override;
     bool add_event() override;
-    void on_select(stat_obj_info* in_item) override;
     engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas,
                                             theme::color in_selected) const override {
         return engine::make<pet_inventory::tab::tab_list>(in_atlas, in_selected);

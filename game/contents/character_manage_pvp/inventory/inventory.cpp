@@ -166,7 +166,6 @@ void inventory::reset_inven() {
         add_child_at(panel_, 0);
         // The bag's list was measured before it stood in the part.
         refresh_scroll_rects(panel_.get());
-        info_equipment_->hide();
     }
     panel_->show();
     panel_->refresh_count();
@@ -176,6 +175,7 @@ void inventory::reset_inven() {
          .unit_index = static_cast<int>(obj::outfit::full_set_manager::getInstance().current_full_set_index())});
     if (!is_fresh) return static_cast<void>(panel_->refresh_list(false));
     panel_->reset_tab(logic::equipment::equipment_enum::TYPE_WEAPON);
+    info_equipment_->hide();
     slot_->unselect();
 }
 
@@ -274,10 +274,6 @@ bool equipment::list_select(int in_inventory_index) {
 }
 
 std::string equipment::count_text() const { return character_manage::inventory::inven::bag_count_text(); }
-
-void equipment::on_select(character_manage::stat_obj_info* in_item) {
-    character_manage::inventory::inven::touch_bag_piece(*in_item);
-}
 
 engine::ref<character_manage::type_tab_list> equipment::make_tab_bar(const engine::texture_atlas* in_atlas,
                                                                      theme::color in_selected) const {

@@ -69,6 +69,10 @@ public:
 protected:
     /// Puts the piece into the duel loadout's slot of its type; false without its design or when it is refused.
     bool equip(const character_manage::stat_obj_info* in_item) override;
+    /// The equipment manager tells the piece's touch in the bag.
+    void dispatch_touch(const character_manage::stat_obj_info& in_item) override {
+        character_manage::inventory::inven::touch_bag_piece(in_item);
+    }
     engine::ref<cell_holder> new_item(engine::point in_size) override { return engine::make<list_item>(this, in_size); }
 };
 
@@ -89,7 +93,6 @@ protected:
     void init() override;
     bool add_event() override;
     std::string count_text() const override;
-    void on_select(character_manage::stat_obj_info* in_item) override;
     engine::ref<character_manage::item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                                        character_manage::grid_options in_options) const override {
         return engine::make<list::list>(in_atlas, in_box, std::move(in_options));

@@ -59,6 +59,8 @@ void add_empty_caption(engine::sprite* in_parent, const engine::rect& in_face);
 text_button* add_sell_all_button(engine::sprite* in_parent, const engine::texture_atlas* in_atlas, const look& in_look,
                                  const engine::rect& in_face, engine::callback<> in_on_action);
 
+/// Whether the item's table rows are there to draw it.
+bool has_rows(const stat_obj_info* in_item);
 /// Runs the click handler when a touch ends on the picture, then moves a running pet-take tutorial on a step.
 void touch_picture(const engine::touch_event& in_touch, const engine::display_object* in_picture,
                    const engine::callback<>& in_on_click);
@@ -81,7 +83,13 @@ public:
         });
     }
 
+    /// A piece without its base row or its equipment row leaves the cell as it was; a cube without its row shows
+    /// nothing.
     bool refresh(const stat_obj_info* in_item) override {
+        if (!has_rows(in_item)) {
+            if (!dynamic_cast<const equipment_info*>(in_item)) cell_->refresh(nullptr);
+            return false;
+        }
         cell_->refresh(in_item);
         return true;
     }

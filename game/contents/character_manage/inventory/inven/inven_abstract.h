@@ -97,10 +97,9 @@ protected:
                                                     theme::color /*in_selected*/) const {
         return {};
     }
-    /// Another grid in the same place, of its own class, answering touches as the first does.
+    /// Another grid in the same place, of its own class.
     template <class Grid> Grid* add_grid(const grid_options& in_options) {
         Grid* const made = add_child(engine::make<Grid>(atlas_.get(), layout_.grid.grown(-BACKGROUND_RIM), in_options));
-        made->on_select = {this, &inven_abstract::on_select};
         added_grids_.emplace_back(made);
         return made;
     }
@@ -113,7 +112,6 @@ protected:
     item_grid* first_grid() const { return grid_; }
     bool add_event() override;
     virtual std::string count_text() const = 0;
-    virtual void on_select(stat_obj_info* in_item) = 0;
 
     wearer wearer_;
 

@@ -52,6 +52,13 @@ void add_empty_caption(engine::sprite* in_parent, const engine::rect& in_face) {
     caption->set_text("empty");
 }
 
+bool has_rows(const stat_obj_info* in_item) {
+    if (const auto* const piece = dynamic_cast<const equipment_info*>(in_item))
+        return piece->data() && piece->base_data();
+    if (const auto* const cube = dynamic_cast<const cube_info*>(in_item)) return cube->data() != nullptr;
+    return false;
+}
+
 void touch_picture(const engine::touch_event& in_touch, const engine::display_object* in_picture,
                    const engine::callback<>& in_on_click) {
     if (!ui_util::is_touch_end(in_touch, in_picture)) return;
@@ -214,7 +221,7 @@ bool item_grid::select(cell_holder* in_cell, bool in_is_touch) {
     if (selected_cell_) selected_cell_->unselect();
     selected_cell_ = in_cell;
     in_cell->select();
-    if (in_is_touch) on_select(item);
+    if (in_is_touch) dispatch_touch(*item);
     return true;
 }
 

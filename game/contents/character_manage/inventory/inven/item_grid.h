@@ -59,8 +59,6 @@ public:
     class cell_holder;
     using entry = grid_entry;
 
-    /// A touch has selected this item.
-    engine::callback<stat_obj_info*> on_select;
     /// The sell-all cell was pressed while the grid took clicks.
     engine::callback<> on_action;
 
@@ -70,7 +68,7 @@ public:
     /// returns to the top in any case.
     virtual bool make(engine::texture_atlas* in_atlas, const grid_make_data* in_data);
     /// The touch rules: a touch on the selected cell is a second touch, which `equip` answers; otherwise the previous
-    /// cell is unselected and this one remembered and marked, and a touch tells `on_select`.
+    /// cell is unselected and this one remembered and marked, and a touch tells the item's manager.
     virtual bool select(cell_holder* in_cell, bool in_is_touch = true);
     /// Selects the cell of this item, without a touch; clears the selection when it is not listed.
     void select_item(const stat_obj_info* in_item);
@@ -108,6 +106,8 @@ public:
 protected:
     /// Lists these items, none selected.
     void fill(grid_listing in_listing, bool in_need_restore_pos);
+    /// A first touch on an item: its manager sends "event_touch"; nothing in the base.
+    virtual void dispatch_touch(const stat_obj_info& /*in_item*/) {}
     /// A second touch on the selected cell; the bag's grids equip, others do nothing.
     virtual bool equip(const stat_obj_info* /*in_item*/) { return false; }
     /// A row of this grid, its cell `in_size`.

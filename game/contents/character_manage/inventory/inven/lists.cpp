@@ -16,6 +16,8 @@ bool list::make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) 
     return true;
 }
 
+void list::dispatch_touch(const stat_obj_info& in_item) { touch_bag_piece(in_item); }
+
 bool list::equip(const stat_obj_info* in_item) {
     const auto* const piece = dynamic_cast<const equipment_info*>(in_item);
     const auto* const base = piece ? piece->base_data() : nullptr;
@@ -30,6 +32,11 @@ bool list::equip(const stat_obj_info* in_item) {
 namespace warehouse::list {
 
 engine::ref<item_grid::cell_holder> list::new_item(engine::point in_size) { return engine::make<item>(this, in_size); }
+
+void list::dispatch_touch(const stat_obj_info& in_item) {
+    logic::equipment::equipment_manager::getInstance().dispatch_touch(
+        in_item.inventory_index(), logic::equipment::equipment_enum::EQUIP_STATE_WAREHOUSE);
+}
 
 bool list::make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) {
     if (!in_data) return false;

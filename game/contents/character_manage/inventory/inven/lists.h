@@ -32,6 +32,8 @@ protected:
     /// Puts the piece into the slot of the grid's equipment type, or of its own type while that is -1, saving and
     /// telling the player; false without the piece's design or when the slot refuses it.
     bool equip(const stat_obj_info* in_item) override;
+    /// The equipment manager tells the piece's touch in the bag.
+    void dispatch_touch(const stat_obj_info& in_item) override;
     engine::ref<cell_holder> new_item(engine::point in_size) override { return engine::make<list_item>(this, in_size); }
 };
 
@@ -59,6 +61,8 @@ public:
     }
 
 protected:
+    /// The equipment manager tells the stored piece's touch.
+    void dispatch_touch(const stat_obj_info& in_item) override;
     engine::ref<cell_holder> new_item(engine::point in_size) override;
 };
 

@@ -44,8 +44,6 @@ bool equipment::add_event() {
 
 std::string equipment::count_text() const { return bag_count_text(); }
 
-void equipment::on_select(stat_obj_info* in_item) { touch_bag_piece(*in_item); }
-
 engine::ref<item_grid> equipment::make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                             grid_options in_options) const {
     return make_bag_grid(in_atlas, in_box, std::move(in_options));
@@ -118,10 +116,6 @@ bool warehouse::list_select(int in_warehouse_index) {
 
 std::string warehouse::count_text() const {
     return fill_text("{0}/{1}", warehouse_info_manager::getInstance().total_size(), WAREHOUSE_COUNT_MAX);
-}
-
-void warehouse::on_select(stat_obj_info* in_item) {
-    equipment_manager::getInstance().dispatch_touch(in_item->inventory_index(), equipment_enum::EQUIP_STATE_WAREHOUSE);
 }
 
 } // namespace inventory::inven::warehouse

@@ -40,7 +40,6 @@ protected:
     void init() override;
     bool add_event() override;
     std::string count_text() const override;
-    void on_select(stat_obj_info* in_item) override;
     engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                      grid_options in_options) const override;
 
@@ -67,7 +66,6 @@ public:
 private:
     void init() override;
     std::string count_text() const override;
-    void on_select(stat_obj_info* in_item) override;
     engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                      grid_options in_options) const override;
     engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas,
