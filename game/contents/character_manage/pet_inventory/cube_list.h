@@ -4,24 +4,16 @@
 
 namespace packbound::contents::character_manage::pet_inventory::inven::equipment::cube_list {
 
-/// What a cube cell shows, by its kind: a cube, an empty place or the sell-all cell. The base shows nothing.
+/// What a cube cell shows, by its kind: a cube, an empty place or the sell-all cell. The base shows nothing; each
+/// kind is drawn as the bag's is, over this family's own base.
 namespace contents {
 class contents_abstract : public grid_contents::contents_base {
 public:
     explicit contents_abstract(const engine::texture_atlas* in_atlas) { init(in_atlas); }
 };
-class contents_normal : public grid_contents::normal<contents_abstract> {
-public:
-    using normal::normal;
-};
-class contents_empty : public grid_contents::empty<contents_abstract> {
-public:
-    using empty::empty;
-};
-class contents_sell_all : public grid_contents::sell_all<contents_abstract> {
-public:
-    using sell_all::sell_all;
-};
+using contents_normal = grid_contents::normal<contents_abstract>;
+using contents_empty = grid_contents::empty<contents_abstract>;
+using contents_sell_all = grid_contents::sell_all<contents_abstract>;
 } // namespace contents
 
 /// One cell of a pet's cube grid: a cube, an empty place or the sell-all cell.
