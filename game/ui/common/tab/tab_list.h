@@ -112,6 +112,8 @@ public:
 protected:
     /// Takes its tabs down with it and forgets the selection.
     void on_dispose() override;
+    /// The tabs, in the order added.
+    const std::vector<engine::ref<tab_btn_abstract>>& item_vec() const { return item_vec_; }
 
 private:
     std::vector<engine::ref<tab_btn_abstract>> item_vec_;
