@@ -70,6 +70,11 @@ void list::dispatch_touch(const stat_obj_info& in_item) {
                                                logic::equipment::equipment_enum::EQUIP_STATE_INVENTORY);
 }
 
+void list::sell_all() {
+    play_click();
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_CUBE_SELL_ALL_CONFIRM);
+}
+
 bool list::is_dimmed(const stat_obj_info& in_item) const { return is_foreign(in_item, unit_index()); }
 
 engine::ref<grid_contents::contents_base> list::make_contents(int in_kind, const engine::rect& in_face,

@@ -18,7 +18,6 @@ using logic::equipment::equipment_enum;
 void pet_equipment::init() {
     build(
         {"inventory_bg", "equipment/btn_go_warehouse", grid_options{.action_caption = lang_text(lang_enum::SELL_ALL)}});
-    first_grid()->on_action = {this, &pet_equipment::request_sell_all};
     init_cube_list();
 }
 
@@ -26,7 +25,6 @@ bool pet_equipment::init_cube_list() {
     if (cube_grid_) return false;
     cube_grid_ =
         add_grid<cube_list>(grid_options{.action_caption = lang_text(lang_enum::SELL_ALL), .has_grade_label = false});
-    cube_grid_->on_action = {this, &pet_equipment::request_sell_all};
     return true;
 }
 
@@ -75,13 +73,6 @@ bool pet_equipment::set_unit_info(const wearer& in_wearer) {
     inven_abstract::set_unit_info(in_wearer);
     if (cube_grid_) cube_grid_->set_unit_info(in_wearer.unit_index);
     return true;
-}
-
-void pet_equipment::request_sell_all() {
-    if (!lists_cubes()) return inventory::inven::request_bag_sell_all();
-    // The cubes' button clicks before it asks.
-    play_click();
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_CUBE_SELL_ALL_CONFIRM);
 }
 
 } // namespace packbound::contents::character_manage

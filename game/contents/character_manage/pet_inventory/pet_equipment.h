@@ -44,8 +44,6 @@ private:
                                      grid_options in_options) const override {
         return inventory::inven::make_bag_grid(in_atlas, in_box, std::move(in_options));
     }
-    /// Each grid's sell-all asks for its own kind.
-    void request_sell_all();
 
     bool lists_cubes() const { return current_list_type() == LIST_TYPE_CUBE; }
 

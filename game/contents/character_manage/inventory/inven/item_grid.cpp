@@ -130,7 +130,7 @@ void item_grid::cell_holder::make_contents(int in_kind) {
     if (contents_) contents_->dispose();
     contents_ = add_child(grid_->make_contents(
         in_kind, face_, unless_dragged(engine::callback<>{this, [this] { grid_->on_cell_click(this); }}),
-        unless_dragged(engine::callback<>{this, [this] { grid_->on_action(); }})));
+        unless_dragged(engine::callback<>{this, [this] { grid_->sell_all(); }})));
 }
 
 engine::ref<item_grid::cell_holder> item_grid::new_item(engine::point in_size) {

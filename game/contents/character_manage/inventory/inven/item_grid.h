@@ -59,9 +59,6 @@ public:
     class cell_holder;
     using entry = grid_entry;
 
-    /// The sell-all cell was pressed while the grid took clicks.
-    engine::callback<> on_action;
-
     item_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box, grid_options in_options);
 
     /// Lists a type of the grid's store, none selected; false without data. A grid whose items fit its first row
@@ -106,6 +103,8 @@ public:
 protected:
     /// Lists these items, none selected.
     void fill(grid_listing in_listing, bool in_need_restore_pos);
+    /// The sell-all cell was pressed while the grid took clicks; nothing in the base.
+    virtual void sell_all() {}
     /// A first touch on an item: its manager sends "event_touch"; nothing in the base.
     virtual void dispatch_touch(const stat_obj_info& /*in_item*/) {}
     /// A second touch on the selected cell; the bag's grids equip, others do nothing.

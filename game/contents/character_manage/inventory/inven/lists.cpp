@@ -18,6 +18,8 @@ bool list::make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) 
 
 void list::dispatch_touch(const stat_obj_info& in_item) { touch_bag_piece(in_item); }
 
+void list::sell_all() { request_bag_sell_all(); }
+
 bool list::equip(const stat_obj_info* in_item) {
     const auto* const piece = dynamic_cast<const equipment_info*>(in_item);
     const auto* const base = piece ? piece->base_data() : nullptr;

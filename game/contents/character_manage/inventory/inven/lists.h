@@ -34,6 +34,8 @@ protected:
     bool equip(const stat_obj_info* in_item) override;
     /// The equipment manager tells the piece's touch in the bag.
     void dispatch_touch(const stat_obj_info& in_item) override;
+    /// Asks the panel on show to sell the tab's pieces, and clicks.
+    void sell_all() override;
     engine::ref<cell_holder> new_item(engine::point in_size) override { return engine::make<list_item>(this, in_size); }
 };
 

@@ -32,7 +32,6 @@ namespace inventory::inven::equipment {
 void equipment::init() {
     build(
         {"inventory_bg", "equipment/btn_go_warehouse", grid_options{.action_caption = lang_text(lang_enum::SELL_ALL)}});
-    grid()->on_action = {this, &equipment::request_sell_all};
 }
 
 bool equipment::add_event() {
@@ -48,8 +47,6 @@ engine::ref<item_grid> equipment::make_grid(engine::texture_atlas* in_atlas, con
                                             grid_options in_options) const {
     return make_bag_grid(in_atlas, in_box, std::move(in_options));
 }
-
-void equipment::request_sell_all() { request_bag_sell_all(); }
 
 } // namespace inventory::inven::equipment
 

@@ -47,7 +47,6 @@ protected:
                                             theme::color in_selected) const override {
         return engine::make<tab::tab_list>(in_atlas, obj::unit_enum::UNIT_TYPE_HERO, in_selected);
     }
-    void request_sell_all();
 };
 
 } // namespace inventory::inven::equipment
