@@ -45,7 +45,7 @@ struct grid_options {
     /// The atlas frame of that button, which is there without a caption too when `has_action` is set.
     std::string action_frame = "btn_sell_all";
     /// Where and how its caption stands on the frame.
-    text_button::label action_label = {.box = {6, 62, 100, 36}, .size = theme::SIZE_SMALL};
+    kit::text_btn_label action_label = {.box = {6, 62, 100, 36}, .size = theme::SIZE_SMALL};
     /// A picture of the atlas in the middle of that button, taking no touches; none when empty.
     std::string action_symbol = {};
     /// Cells of a fixed size, with the gaps between them and the first row's top; with no size they share the width.
