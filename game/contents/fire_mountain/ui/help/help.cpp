@@ -283,10 +283,7 @@ part_equipment::part_equipment(engine::texture_atlas* in_atlas)
               add_left(in_part, {room.x, DUNGEON_HELP_PAGES.y + DROP_NOTE_Y, room.width, NOTE_HEIGHT}, DROP_NOTE,
                        NOTE_SIZE, TEAL);
           },
-          std::vector<help_page::build>{armour_page(in_atlas, 307), armour_page(in_atlas, 306)}) {
-    // The two armours' pages turn in silence.
-    arrows_click_ = false;
-}
+          std::vector<help_page::build>{armour_page(in_atlas, 307), armour_page(in_atlas, 306)}) {}
 
 part_item::part_item(engine::texture_atlas* in_atlas)
     : paged_part(in_atlas, DUNGEON_HELP_PAGES, std::vector<help_page::build>{stones}) {}
