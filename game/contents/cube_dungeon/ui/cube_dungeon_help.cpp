@@ -169,7 +169,7 @@ namespace help {
 part_cube_dungeon_help::part_cube_dungeon_help(engine::texture_atlas* in_atlas,
                                                const logic::data::cube_dungeon_data* in_row,
                                                std::vector<help_page::build> in_pages)
-    : paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages)), cube_dungeon_data_(in_row) {}
+    : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages)), cube_dungeon_data_(in_row) {}
 
 desc::part_desc::part_desc(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row,
                            std::string in_heading)
@@ -327,7 +327,7 @@ double cube_item_grade_a_51::used_height() const {
 
 engine::ref<help_page> desc::part_desc::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
     if (in_at == 0) return engine::make<page1>(in_room, std::move(in_build));
-    return paged_part::make_page(in_at, in_room, std::move(in_build));
+    return help_paged_part::make_page(in_at, in_room, std::move(in_build));
 }
 
 engine::ref<help_page> part_cube::make_page(int in_at, engine::rect in_room, help_page::build /*in_build*/) {

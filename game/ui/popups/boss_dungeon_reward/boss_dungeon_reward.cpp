@@ -189,7 +189,7 @@ void boss_dungeon_reward::init_contents() {
 
 boss_dungeon_reward_part_abstract::boss_dungeon_reward_part_abstract(engine::texture_atlas* in_atlas,
                                                                      std::vector<help_page::build> in_pages)
-    : paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages)) {}
+    : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages)) {}
 
 desc::boss_dungeon_reward_desc::boss_dungeon_reward_desc(engine::texture_atlas* in_atlas)
     : boss_dungeon_reward_part_abstract(
@@ -202,7 +202,7 @@ engine::ref<help_page> desc::boss_dungeon_reward_desc::make_page(int in_at, engi
     case 0: return engine::make<page1>(in_room, std::move(in_build));
     case 1: return engine::make<page2>(in_room, std::move(in_build));
     case 2: return engine::make<page3>(in_room, std::move(in_build));
-    default: return paged_part::make_page(in_at, in_room, std::move(in_build));
+    default: return help_paged_part::make_page(in_at, in_room, std::move(in_build));
     }
 }
 

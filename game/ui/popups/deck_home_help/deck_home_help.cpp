@@ -76,18 +76,18 @@ void deck_home_help::init_contents() {
 using namespace lang_enum;
 
 desc::desc::desc(engine::texture_atlas* in_atlas)
-    : paged_part(in_atlas, PAGE_ROOM,
-                 std::vector<page::build>{text_page(lang_text(DECK_HOME), "", {lang_text(DECK_HOME_DESC1)})}) {}
+    : part_abstract(in_atlas, PAGE_ROOM,
+                    std::vector<page::build>{text_page(lang_text(DECK_HOME), "", {lang_text(DECK_HOME_DESC1)})}) {}
 
 deck::deck::deck(engine::texture_atlas* in_atlas)
-    : paged_part(in_atlas, PAGE_ROOM,
-                 std::vector<page::build>{
-                     text_page(lang_text(TXT_ALBUM_DECK), lang_text(DECK_DESC), {lang_text(DECK_DESC1)})}) {}
+    : part_abstract(in_atlas, PAGE_ROOM,
+                    std::vector<page::build>{
+                        text_page(lang_text(TXT_ALBUM_DECK), lang_text(DECK_DESC), {lang_text(DECK_DESC1)})}) {}
 
 card::card::card(engine::texture_atlas* in_atlas)
-    : paged_part(in_atlas, PAGE_ROOM,
-                 std::vector<page::build>{text_page(lang_text(CARD_SHOP2) + " : " + lang_text(CARD_SHOP_DESC), "",
-                                                    {lang_text(CARD_SHOP_DESC1), lang_text(CARD_SHOP_DESC6)})}) {}
+    : part_abstract(in_atlas, PAGE_ROOM,
+                    std::vector<page::build>{text_page(lang_text(CARD_SHOP2) + " : " + lang_text(CARD_SHOP_DESC), "",
+                                                       {lang_text(CARD_SHOP_DESC1), lang_text(CARD_SHOP_DESC6)})}) {}
 
 void deck_home_help::make_parts(const engine::rect&) {
     add_part(engine::make<desc::desc>(atlas_));

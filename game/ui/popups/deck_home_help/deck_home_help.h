@@ -21,8 +21,8 @@ public:
 };
 } // namespace tab
 
-/// A help part of pages that turn with two arrows.
-using part_abstract = paged_part;
+/// A help part of pages that turn with two arrows, without a list.
+using part_abstract = help_paged_part<ui::common::page_part>;
 
 namespace desc {
 /// Its one page, built from its texts.

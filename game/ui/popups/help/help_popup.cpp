@@ -102,15 +102,6 @@ engine::text_field* add_line(engine::container* in_parent, engine::rect& out_roo
                          text_align_enum::TOP);
 }
 
-void paged_part::init() {
-    if (own_) own_(this);
-    for (int at = 0; at < std::ssize(builds_); ++at)
-        add_page(add_child(make_page(at, paged_room(), std::move(builds_[at])).get()));
-    if (builds_.size() > 1) init_arrow();
-}
-
-engine::rect paged_part::paged_room() const { return room_.grown(-theme::GAP); }
-
 void help_popup_abstract::init_frame(const header& in_header, const std::vector<int>& in_labels) {
     std::vector<std::string> labels;
     for (const int label : in_labels) labels.push_back(lang_text(label));

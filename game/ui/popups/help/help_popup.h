@@ -245,15 +245,15 @@ private:
     build build_;
 };
 
-/// A part of pages that turn with two arrows; one page shows no arrows.
-class paged_part : public ui::common::part_abstract {
+/// A part of pages that turn with two arrows, over the part base `Base`; one page shows no arrows.
+template <class Base> class help_paged_part : public Base {
 public:
-    paged_part(engine::texture_atlas* in_atlas, engine::rect in_room, std::vector<help_page::build> in_pages)
-        : part_abstract(in_atlas), room_(in_room), builds_(std::move(in_pages)) {}
+    help_paged_part(engine::texture_atlas* in_atlas, engine::rect in_room, std::vector<help_page::build> in_pages)
+        : Base(in_atlas), room_(in_room), builds_(std::move(in_pages)) {}
     /// The same with texts of the part's own, made before the pages, which stay in sight whichever page shows.
-    paged_part(engine::texture_atlas* in_atlas, engine::rect in_room, std::function<void(engine::container*)> in_own,
-               std::vector<help_page::build> in_pages)
-        : part_abstract(in_atlas), room_(in_room), own_(std::move(in_own)), builds_(std::move(in_pages)) {}
+    help_paged_part(engine::texture_atlas* in_atlas, engine::rect in_room,
+                    std::function<void(engine::container*)> in_own, std::vector<help_page::build> in_pages)
+        : Base(in_atlas), room_(in_room), own_(std::move(in_own)), builds_(std::move(in_pages)) {}
 
 protected:
     /// The page at that place, of the part's own class where it has one.
@@ -261,15 +261,23 @@ protected:
         return engine::make<help_page>(in_room, std::move(in_build));
     }
     /// The room of each page: the part's, less a margin.
-    engine::rect paged_room() const;
+    engine::rect paged_room() const { return room_.grown(-theme::GAP); }
 
-    void init() override;
+    void init() override {
+        if (own_) own_(this);
+        for (int at = 0; at < std::ssize(builds_); ++at)
+            this->add_page(this->add_child(make_page(at, paged_room(), std::move(builds_[at])).get()));
+        if (builds_.size() > 1) this->init_arrow();
+    }
 
 private:
     engine::rect room_;
     std::function<void(engine::container*)> own_;
     std::vector<help_page::build> builds_;
 };
+
+/// A help part of pages, whose tab may also show a list.
+using paged_part = help_paged_part<ui::common::part_abstract>;
 
 /// A header laid out from a table of places on the panel "bg", whose top left corner they count from.
 struct header_places {
