@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/common_lib/image/image_manager.h"
+#include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_help.h"
 #include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
@@ -412,10 +413,17 @@ TEST_F(widgets_test, a_quiet_bar_resets_to_a_tab_without_its_event) {
     check(sheet, 3);
 }
 
-// The cube dungeon's help opens through its bar's reset, which tells the choice like a touch.
+// The cube dungeon's help bar makes its tabs from the atlas as it is made, and opens through its reset, which tells
+// the choice like a touch.
 TEST_F(widgets_test, the_cube_dungeon_helps_bar_tells_its_reset) {
-    auto* const bar = root()->add_child(engine::make<contents::cube_dungeon::ui::help::tab::tab_list>(
-        common_texture("kit/pill"), std::vector<std::string>{"A", "B", "C"}, tab_label{}));
+    engine::ref<engine::texture_atlas> atlas;
+    texture_atlas_loader::getInstance().load(atlas_paths::of("popups/boss_dungeon_reward/boss_dungeon_reward"),
+                                             {owner(), [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    run(1);
+    ASSERT_TRUE(atlas);
+    auto* const bar =
+        root()->add_child(engine::make<contents::cube_dungeon::ui::help::tab::tab_list>(atlas.get()).get());
+    ASSERT_NE(bar->get_tab(2), nullptr);
     bar->add_event_listener(tab_enum::EVENT_SELECT, note());
     EXPECT_FALSE(bar->reset(3));
     EXPECT_TRUE(bar->reset(1));

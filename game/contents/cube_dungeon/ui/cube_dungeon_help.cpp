@@ -99,6 +99,13 @@ std::string cube_dungeon_help::title() const {
     return lang_text(lang_enum::CUBE_DUNGEON, names);
 }
 
+void help::tab::tab_list::init(const engine::texture_atlas* in_atlas) {
+    make_tabs(in_atlas,
+              {lang_text(lang_enum::CUBE_DUNGEON_TAB1), lang_text(lang_enum::CUBE_DUNGEON_TAB2),
+               lang_text(lang_enum::CUBE_DUNGEON_TAB3)},
+              HEADER.tab_label);
+}
+
 void cube_dungeon_help::init_contents() {
     // Its close button closes in silence.
     close_clicks_ = false;

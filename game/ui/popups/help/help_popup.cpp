@@ -235,7 +235,9 @@ void help_text_tab_list::on_dispose() {
 engine::sprite* help_popup_abstract::add_face_tabs(engine::texture* in_face, engine::point in_place,
                                                    const tab_label& in_label,
                                                    const std::vector<std::string>& in_labels) {
-    engine::sprite* const bar = group_->add_child(make_face_tabs(in_face, in_labels, in_label).get());
+    const engine::ref<engine::sprite> made = make_face_tabs(in_face, in_labels, in_label);
+    if (!made) return nullptr;
+    engine::sprite* const bar = group_->add_child(made.get());
     bar->set_position(in_place.x, in_place.y);
     return bar;
 }

@@ -140,15 +140,21 @@ private:
     tab_label label_;
 };
 
-/// A help's bar of `Btn` tabs in type order, 144 apart; no tabs without the face.
+/// A help's bar of `Btn` tabs in type order, 144 apart, on the atlas's "tab_btn"; no tabs without it.
 template <class Btn> class help_tab_list : public tab_list_abstract {
 public:
     static constexpr double OFFSET_X = 144;
 
-    help_tab_list(engine::texture* in_face, const std::vector<std::string>& in_captions, const tab_label& in_label) {
-        if (!in_face) return;
+    explicit help_tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
+
+protected:
+    /// One tab for each caption, the caption where `in_label` puts it on the face.
+    void make_tabs(const engine::texture_atlas* in_atlas, const std::vector<std::string>& in_captions,
+                   const tab_label& in_label) {
+        engine::texture* const face = in_atlas ? in_atlas->get_texture("tab_btn") : nullptr;
+        if (!face) return;
         for (int at = 0; at < std::ssize(in_captions); ++at) {
-            const engine::ref<Btn> made = engine::make<Btn>(at, in_face, in_captions[at], in_label, this);
+            const engine::ref<Btn> made = engine::make<Btn>(at, face, in_captions[at], in_label, this);
             made->set_x(OFFSET_X * at);
             this->add_tab(made.get());
         }
@@ -372,10 +378,10 @@ protected:
     /// Listens to the bar, then opens on the first tab; a silent opening listens only after it.
     void refresh() override;
     /// The bar of face tabs, its captions where `in_label` puts them; a help makes its own tab classes here.
-    virtual engine::ref<engine::sprite> make_face_tabs(engine::texture* in_face,
-                                                       const std::vector<std::string>& in_labels,
-                                                       const tab_label& in_label) const {
-        return engine::make<help_tab_list<help_tab_btn>>(in_face, in_labels, in_label);
+    virtual engine::ref<engine::sprite> make_face_tabs(engine::texture* /*in_face*/,
+                                                       const std::vector<std::string>& /*in_labels*/,
+                                                       const tab_label& /*in_label*/) const {
+        return {};
     }
 
     /// Once a popup, listens to the bar's choice; false when it already does.

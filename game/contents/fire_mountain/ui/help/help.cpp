@@ -273,6 +273,11 @@ desc::part_desc::part_desc(engine::texture_atlas* in_atlas)
     : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, fire_mountain_about_title,
                       std::vector<help_page::build>{fire_mountain_about}) {}
 
+void tab::tab_list::init(const engine::texture_atlas* in_atlas) {
+    make_tabs(in_atlas, {FIRE_MOUNTAIN_NAME, "장비", "아이템", "몬스터"},
+              packbound::ui::popups::DUNGEON_HELP_HEADER.tab_label);
+}
+
 part_equipment::part_equipment(engine::texture_atlas* in_atlas)
     : help_paged_part(
           in_atlas, DUNGEON_HELP_PAGES,
