@@ -240,7 +240,7 @@ TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_selected_slot_takes_off
     };
     const auto kin = std::find_if(monsters.begin(), monsters.end(), [&](const auto& in_row) {
         const obj::pet_info* const pet = obj::pet_info_manager::getInstance().get_item(pet_of(in_row));
-        return pet && pet->equipment_info().get_equipment_info(logic::equipment::equipment_enum::TYPE_ACCESSORY);
+        return pet && obj::worn_piece(pet->equipment_info(), logic::equipment::equipment_enum::TYPE_ACCESSORY);
     });
     const auto stranger =
         std::find_if(monsters.begin(), monsters.end(), [&](const auto& in_row) { return pet_of(in_row) < 0; });
@@ -274,20 +274,17 @@ TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_selected_slot_takes_off
     const auto ear = engine::make<engine::object>();
     game_manager::getInstance().add_event_listener(
         game_enum::EVENT_SLOT_TOUCH, ear, [&](const slot_touch& in_touch) { touched.push_back(in_touch.type); });
-    const auto* const ring = obj::pet_info_manager::getInstance()
-                                 .get_item(pet_of(*kin))
-                                 ->equipment_info()
-                                 .get_equipment_info(logic::equipment::equipment_enum::TYPE_ACCESSORY);
+    const auto* const ring =
+        obj::worn_piece(obj::pet_info_manager::getInstance().get_item(pet_of(*kin))->equipment_info(),
+                        logic::equipment::equipment_enum::TYPE_ACCESSORY);
     game->tap(slots[1].box.center());
     game->run(0.5);
     game->tap(slots[1].box.center());
     game->run(0.5);
     EXPECT_EQ(touched, std::vector<int>{1}) << "a second touch selects nothing anew";
     ASSERT_NE(ring, nullptr);
-    EXPECT_EQ(obj::pet_info_manager::getInstance()
-                  .get_item(pet_of(*kin))
-                  ->equipment_info()
-                  .get_equipment_info(logic::equipment::equipment_enum::TYPE_ACCESSORY),
+    EXPECT_EQ(obj::worn_piece(obj::pet_info_manager::getInstance().get_item(pet_of(*kin))->equipment_info(),
+                              logic::equipment::equipment_enum::TYPE_ACCESSORY),
               nullptr)
         << "the selected slot's ring comes off the player's own pet";
     game->back();

@@ -36,7 +36,7 @@ std::string find_inconsistency() {
     }
     std::set<int> worn;
     for (const obj::unit_equipment_info* wearer : wearers) {
-        for (unsigned slot = 0; slot < obj::unit_equipment_info::SLOT_COUNT; ++slot) {
+        for (unsigned slot = 0; slot < obj::EQUIPMENT_SLOT_COUNT; ++slot) {
             const int index = wearer->get_inventory_index(slot);
             if (index == -1) continue;
             if (!piece_at(index) || piece_at(index)->type() != equipment_kind::piece_type_of_slot(slot))

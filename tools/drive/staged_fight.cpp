@@ -26,8 +26,7 @@ obj::unit_inventory_data copy_heros_loadout() {
     obj::unit_inventory_data loadout;
     loadout.lv = obj::hero_manager::getInstance().level();
     loadout.skill_index = worn.get_skill_index(1);
-    for (const int slot : obj::LOADOUT_SLOTS)
-        loadout.set_equipment(slot, worn.equipment_info().get_equipment_info(slot));
+    for (const int slot : obj::LOADOUT_SLOTS) loadout.set_equipment(slot, obj::worn_piece(worn.equipment_info(), slot));
     return loadout;
 }
 

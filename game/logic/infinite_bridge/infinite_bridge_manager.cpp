@@ -48,7 +48,7 @@ bool infinite_bridge_manager::reset_rebirth_keeper_stat(int in_lv, obj::unit_sta
     const obj::stat_manager& stats = obj::stat_manager::getInstance();
     in_result.set_using_base_stat(keeper->base_stat());
     stats.refresh_stat(in_result, keeper->base_stat(), in_lv, obj::unit_enum::UNIT_TYPE_MONSTER);
-    stats.stat_buff_loadout(in_result, infinite_bridge_info_manager::getInstance().rebirth_keeper_data());
+    obj::add_loadout_stats(in_result, infinite_bridge_info_manager::getInstance().rebirth_keeper_data());
     in_result.max_hp = in_result.hp;
     return true;
 }

@@ -15,6 +15,10 @@ namespace shop_enum = shop::shop_enum;
 namespace unit_enum = obj::unit_enum;
 using user::user_data;
 
+namespace {
+constexpr double GOLD_PER_EXP = 50;
+}
+
 unit_level_data unit_level_manager::calc_data(int in_base_exp, double in_inc_exp, double in_exp) const {
     double step = in_base_exp;
     unit_level_data level{1, step, 0};
@@ -43,6 +47,8 @@ double unit_level_manager::calc_exp_ratio_using_data(const unit_level_data& in_d
     const double span = in_data.next_exp() - in_data.prev_exp();
     return span < 1 ? 0 : std::clamp((in_exp - in_data.prev_exp()) / span, 0.0, 1.0);
 }
+
+double unit_level_manager::calc_cost(double in_exp) const { return in_exp * GOLD_PER_EXP; }
 
 bool unit_level_manager::buy_exp(double in_exp) const {
     return user_data::getInstance().sub_cost(shop_enum::PAY_TYPE_GOLD, engine::to_int(calc_cost(in_exp)),

@@ -33,8 +33,6 @@ private:
 /// The level curve of hero and pets, and the price of experience. Levels are never stored, only computed.
 class unit_level_manager : public engine::singleton<unit_level_manager> {
 public:
-    static constexpr double GOLD_PER_EXP = 50;
-
     unit_level_data calc_data(int in_base_exp, double in_inc_exp, double in_exp) const;
     int calc_level(int in_base_exp, double in_inc_exp, double in_exp) const;
     double calc_next_exp(int in_base_exp, double in_inc_exp, double in_exp) const;
@@ -42,7 +40,8 @@ public:
     double calc_exp_ratio(int in_base_exp, double in_inc_exp, double in_exp) const;
     double calc_exp_ratio_using_data(const unit_level_data& in_data, double in_exp) const;
 
-    double calc_cost(double in_exp) const { return in_exp * GOLD_PER_EXP; }
+    /// 50 gold a point.
+    double calc_cost(double in_exp) const;
     /// Takes the gold for that much experience; the caller adds the experience.
     bool buy_exp(double in_exp) const;
 };

@@ -204,7 +204,7 @@ bool bullet_list::make_item(bullet_obj_data in_data) {
         if (!kind) return false;
         if (kind->ability() == bullet_enum::ABILITY_POISON && in_data.buff_type() != buff_enum::TYPE_POISON &&
             chance::passes(POISON_CHANCE))
-            in_data.set_buff_type(buff_enum::TYPE_POISON);
+            in_data.buff_type(buff_enum::TYPE_POISON);
         bullet = make_bullet(this, in_data, *kind);
     }
     if (bullet)

@@ -29,7 +29,7 @@ public:
     double start_pos_offset_y() const { return start_pos_offset_y_; }
     bool is_critical() const { return is_critical_; }
     int buff_type() const { return buff_type_; }
-    void set_buff_type(int in_buff_type) { buff_type_ = in_buff_type; }
+    void buff_type(int in_buff_type) { buff_type_ = in_buff_type; }
     /// A skill that lands with the hit, or -1.
     int skill_index() const { return skill_index_; }
     const optional_effect& skill_effect_data() const { return skill_effect_data_; }

@@ -42,6 +42,15 @@ constexpr double MIN_REVIVAL_TIME = 1;
 
 void refresh_skill_bar() { game_manager::getInstance().dispatch_event(game_enum::EVENT_CHECK_USE_SKILL_HERO); }
 
+/// Seconds from the hero's fall to its revival.
+double revival_time(const unit::unit& in_hero) {
+    const pet::pet* time_master = battlefield::get_pet(pet_enum::INDEX_TIME_MASTER);
+    const int seconds_off = time_master ? time_master->ability_data().revival_time_reduce_time() : 0;
+    const double share_off = std::max(0.0, in_hero.ability_data().revival_time_reduce_ratio());
+    const double seconds = hero_enum::REVIVAL_TIME - hero_enum::REVIVAL_TIME * share_off - seconds_off;
+    return seconds > 0 ? seconds : MIN_REVIVAL_TIME;
+}
+
 } // namespace
 
 void hero_states::state_dead::enter(unit::unit* in_unit) {
@@ -49,7 +58,7 @@ void hero_states::state_dead::enter(unit::unit* in_unit) {
     in_unit->hide();
     if (battlefield::is_duel()) return;
 
-    const double seconds = static_cast<hero::hero*>(in_unit)->revival_time();
+    const double seconds = revival_time(*in_unit);
     in_unit->add_cooltime(cooltime_enum::TYPE_REVIVAL, seconds, true, true);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_REVIVAL_REMAIN_TIME_UI_SET, {in_unit, seconds});
     game_etc_manager::getInstance().show_tomb(unit_enum::UNIT_TYPE_HERO, -1, in_unit->origin_x(), in_unit->origin_y());
@@ -94,14 +103,14 @@ void hero::hero::init() {
     set_rect(row->offset_width_back(), row->offset_height_back());
     init_hp_gauge("gauge/hp", gauge_place::feet);
     mp_gauge_ = obj::unit::ui::add_mp_gauge(*ui_);
-    model_front_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, row->armature_name_front()),
+    model_front_->init_armature_set(unit_skeleton_path(SKELETON_FOLDER, row->armature_name_front()),
                                     row->armature_name_front(), row->offset_x_front(), row->offset_y_front(),
                                     row->offset_width_front(), row->offset_height_front());
     init_select_marks();
     ui_->init_bubble_msg(BUBBLE_POS.x, BUBBLE_POS.y);
     ui_->set_text_lv(lv());
-    model_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, row->armature_name_back()),
-                              row->armature_name_back(), row->offset_x_back(), row->offset_y_back(), width(), height());
+    model_->init_armature_set(unit_skeleton_path(SKELETON_FOLDER, row->armature_name_back()), row->armature_name_back(),
+                              row->offset_x_back(), row->offset_y_back(), width(), height());
     set_equipment_sub_list_pos(-row->offset_x_back(), -height());
     refresh_using_full_set(static_cast<int>(outfit::full_set_manager::getInstance().current_full_set_index()));
 }
@@ -282,14 +291,6 @@ void hero::hero::strike_back(unit* in_killer) {
         in_killer->dead();
 }
 
-double hero::hero::revival_time() const {
-    const pet::pet* time_master = battlefield::get_pet(pet_enum::INDEX_TIME_MASTER);
-    const int seconds_off = time_master ? time_master->ability_data().revival_time_reduce_time() : 0;
-    const double share_off = std::max(0.0, ability_data_.revival_time_reduce_ratio());
-    const double seconds = hero_enum::REVIVAL_TIME - hero_enum::REVIVAL_TIME * share_off - seconds_off;
-    return seconds > 0 ? seconds : MIN_REVIVAL_TIME;
-}
-
 bool hero::hero::cooltime_1sec_passed(int in_type, double in_remain_time) {
     if (in_type != cooltime_enum::TYPE_REVIVAL) return unit_my_team::cooltime_1sec_passed(in_type, in_remain_time);
     // The countdown shows the cut seconds and one more. A tick that lands on a whole second would so show one second
@@ -344,7 +345,11 @@ bool hero::hero::reset_before_rebirth_battle() {
 
 bool hero::hero::check_unbeatable_after_revival() { return unbeatable_start(ability_data_.unbeatable_after_revival()); }
 
-bool hero::hero::refresh_mp_gauge() { return mp_gauge_ && mp_gauge_->show_info(stat_.mp, stat_.max_mp); }
+bool hero::hero::refresh_mp_gauge() {
+    if (!mp_gauge_) return false;
+    mp_gauge_->show();
+    return mp_gauge_->set_info(stat_.mp, stat_.max_mp);
+}
 
 bool hero::hero::hide_mp_gauge() {
     if (mp_gauge_) mp_gauge_->hide();

@@ -55,8 +55,6 @@ public:
     /// However the cast ended, the next skill may be chosen.
     void on_skill_state_exit() override { skill_index_ = -1; }
 
-    /// Seconds from a fall to the revival.
-    double revival_time() const;
     /// Asks the battle for a revival; false when alive.
     bool revival_ani(double in_hp_ratio);
     bool revival(double in_hp_ratio) override;

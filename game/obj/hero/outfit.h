@@ -24,7 +24,7 @@ inline full_set_info* current_info() { return full_set_manager::getInstance().cu
 inline const logic::equipment::info::equipment_info* get_piece(const full_set_info& in_set, unsigned in_slot,
                                                                bool in_is_pvp_mode) {
     return in_is_pvp_mode ? in_set.pvp_data().get_equipment_info(in_slot)
-                          : in_set.equipment_info().get_equipment_info(in_slot);
+                          : obj::worn_piece(in_set.equipment_info(), in_slot);
 }
 
 /// Whether weapon, shield, accessory and armour all belong to one equipment set.

@@ -13,7 +13,6 @@ public:
     /// The hero's body, whatever the fighter.
     bool init_body(unit::unit* in_unit, std::string_view in_bone_name = {},
                    std::string_view in_texture_name = {}) override;
-    using unit_model::clear;
     /// Forgets the duel flag too.
     bool clear(bool in_is_remove_from_cache) override;
 

@@ -32,6 +32,13 @@ void reward_cloud::init() {
     });
 }
 
+void reward_cloud::on_dispose() {
+    remove_event_listener(engine::TOUCH, this);
+    picture_ = deco_util::clear_deco(picture_);
+    did_appear_ = false;
+    engine::sprite::on_dispose();
+}
+
 bool reward_cloud::reset() {
     did_appear_ = false;
     return true;

@@ -35,6 +35,8 @@ public:
 protected:
     explicit reward_cloud(std::string in_armature_name) : armature_name_(std::move(in_armature_name)) {}
     void init() override;
+    /// It stops hearing touches and lets its picture go.
+    void on_dispose() override;
 
     /// Whether it comes now, in a battle where clouds come at all.
     static bool roll_appearance(double in_chance);

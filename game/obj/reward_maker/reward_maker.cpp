@@ -31,6 +31,13 @@ void reward_maker::init() {
     state_machine_.change_state<state_idle>();
 }
 
+void reward_maker::on_dispose() {
+    state_machine_.reset();
+    total_touch_ = 0;
+    did_take_special_item_ = false;
+    reward_cloud::on_dispose();
+}
+
 bool reward_maker::update(double in_elapsed_time) {
     if (!visible()) return false;
     state_machine_.update(in_elapsed_time);

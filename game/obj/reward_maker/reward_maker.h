@@ -24,6 +24,7 @@ public:
 
 protected:
     void init() override;
+    void on_dispose() override;
 
 private:
     friend class reward_maker_states::state_move;

@@ -103,7 +103,7 @@ bool sub_all(const skill_obj_data& in_cast, skill_effect_data& in_effect) {
     for (unit::unit* target : in_cast.target_vec()) {
         if (!target) continue;
         if (in_effect.index() == skill_enum::INDEX_BERSERKER_ALL)
-            in_effect.set_probability(berserker_all_prob_get(in_cast.from(), *target, starting_probability));
+            in_effect.probability(berserker_all_prob_get(in_cast.from(), *target, starting_probability));
         target->do_skill_effect(in_effect);
     }
     return true;

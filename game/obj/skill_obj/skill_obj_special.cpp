@@ -126,14 +126,11 @@ private:
     timeout_obj timeout_obj_;
 };
 
-/// A dragon appears in a red flash, then breathes twice; the first breath hits.
-class skill_obj_dragon_fire : public skill_obj_one {
-public:
-    skill_obj_dragon_fire(const skill_data& in_skill, const skill_obj_data& in_cast)
-        : skill_obj_dragon_fire(in_skill, in_cast, "skill_dragon_fire_opening") {}
-
+/// A dragon appears in a red flash, then breathes twice; the first breath hits. The four dragons differ only in their
+/// opening.
+class dragon_fire_abstract : public skill_obj_one {
 protected:
-    skill_obj_dragon_fire(const skill_data& in_skill, const skill_obj_data& in_cast, const char* in_opening)
+    dragon_fire_abstract(const skill_data& in_skill, const skill_obj_data& in_cast, const char* in_opening)
         : skill_obj_one(in_skill, in_cast), opening_(in_opening) {}
 
     void on_dispose() override {
@@ -155,7 +152,7 @@ private:
                      {this, [this](decoration* in_deco) {
                           in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
                           in_deco->add_event_listener(decoration::EVENT_ANI_COMPLETE, this,
-                                                      &skill_obj_dragon_fire::on_opening_end);
+                                                      &dragon_fire_abstract::on_opening_end);
                           in_deco->show(ANI_START);
                       }});
     }
@@ -182,24 +179,31 @@ private:
     int loop_count_ = 0;
 };
 
-/// The same dragon, seen from the front.
-class skill_obj_dragon_fire_front : public skill_obj_dragon_fire {
+class skill_obj_dragon_fire : public dragon_fire_abstract {
 public:
-    using skill_obj_dragon_fire::skill_obj_dragon_fire;
+    skill_obj_dragon_fire(const skill_data& in_skill, const skill_obj_data& in_cast)
+        : dragon_fire_abstract(in_skill, in_cast, "skill_dragon_fire_opening") {}
+};
+
+/// The same dragon, seen from the front.
+class skill_obj_dragon_fire_front : public dragon_fire_abstract {
+public:
+    skill_obj_dragon_fire_front(const skill_data& in_skill, const skill_obj_data& in_cast)
+        : dragon_fire_abstract(in_skill, in_cast, "skill_dragon_fire_opening") {}
 };
 
 /// Varid's own dragon.
-class skill_obj_dragon_fire_varid : public skill_obj_dragon_fire {
+class skill_obj_dragon_fire_varid : public dragon_fire_abstract {
 public:
     skill_obj_dragon_fire_varid(const skill_data& in_skill, const skill_obj_data& in_cast)
-        : skill_obj_dragon_fire(in_skill, in_cast, "skill_dragon_fire_opening_varid") {}
+        : dragon_fire_abstract(in_skill, in_cast, "skill_dragon_fire_opening_varid") {}
 };
 
 /// Droy's own dragon.
-class skill_obj_dragon_fire_droy : public skill_obj_dragon_fire {
+class skill_obj_dragon_fire_droy : public dragon_fire_abstract {
 public:
     skill_obj_dragon_fire_droy(const skill_data& in_skill, const skill_obj_data& in_cast)
-        : skill_obj_dragon_fire(in_skill, in_cast, "skill_dragon_fire_opening_droy") {}
+        : dragon_fire_abstract(in_skill, in_cast, "skill_dragon_fire_opening_droy") {}
 };
 
 /// Three slashes at each target, and a last blow on all of them.

@@ -1,5 +1,6 @@
 #include "game/obj/unit/battlefield.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "game/logic/enums.h"
@@ -48,6 +49,17 @@ unit_vec enemy_side() {
     append(side, monsters());
     append(side, enemy_objs());
     return side;
+}
+
+bool is_in_the_way(const unit::unit& in_walker, const unit::unit& in_other) {
+    if (&in_other == &in_walker || in_other.is_dead() || in_other.range() != in_walker.range()) return false;
+    const double ahead = in_other.center_x() - in_walker.center_x();
+    if (std::abs(ahead) > (in_walker.width() + in_other.width()) * 0.5) return false;
+    switch (in_walker.data().target_dir) {
+    case unit_enum::DIR_LEFT: return ahead <= 0;
+    case unit_enum::DIR_RIGHT: return ahead >= 0;
+    default: return true;
+    }
 }
 
 void spread_homes(const unit_vec& in_row, double in_y) {

@@ -23,6 +23,9 @@ unit_vec my_side(bool in_with_idle_pets = false);
 /// The monsters and their summons; dead ones too.
 unit_vec enemy_side();
 
+/// Whether another living fighter of the walker's row overlaps it on the side it is heading for.
+bool is_in_the_way(const unit::unit& in_walker, const unit::unit& in_other);
+
 /// Gives a row's members homes at even gaps over the screen's width.
 void spread_homes(const unit_vec& in_row, double in_y);
 

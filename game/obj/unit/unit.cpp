@@ -1,5 +1,7 @@
 #include "game/obj/unit/unit.h"
 
+#include <algorithm>
+
 #include "engine/runtime/numbers.h"
 #include "engine/vexel/touch.h"
 #include "game/logic/dress/dress_data.h"
@@ -11,6 +13,7 @@
 #include "game/obj/unit/deco/deco_scene.h"
 #include "game/obj/unit/effect/effect_bright.h"
 #include "game/obj/unit/model/unit_model.h"
+#include "game/obj/unit/ui/ingame_texture.h"
 #include "game/obj/unit/ui/stat_gauge.h"
 #include "game/obj/unit/ui/ui_scene.h"
 #include "game/obj/unit/util/unit_states.h"
@@ -159,12 +162,14 @@ bool unit::unit::set_rect(double in_width, double in_height) {
 }
 
 void unit::unit::init_hp_gauge(std::string_view in_bar_frame, gauge_place in_place) {
-    ui_->init_hp_gauge(stat_gauge::GROUND_FRAME, in_bar_frame, 0, 0);
-    stat_gauge* const gauge = ui_->hp_gauge();
-    if (!gauge) return;
-    // Centred over the feet, by its own measured size.
-    gauge->set_position(-gauge->width() * 0.5,
-                        in_place == gauge_place::feet ? GAUGE_GAP : -(height() + gauge->height() + GAUGE_GAP));
+    const engine::texture* ground = ingame_texture(STAT_GAUGE_GROUND_FRAME);
+    const engine::texture* bar = ingame_texture(in_bar_frame);
+    if (!ground || !bar) return;
+    // Centred over the feet; the bar's box is that of its two pictures, both at its origin.
+    const double width = std::max(ground->width(), bar->width());
+    const double height_of_bar = std::max(ground->height(), bar->height());
+    ui_->init_hp_gauge(STAT_GAUGE_GROUND_FRAME, in_bar_frame, -width * 0.5,
+                       in_place == gauge_place::feet ? GAUGE_GAP : -(height() + height_of_bar + GAUGE_GAP));
 }
 
 void unit::unit::init_select_marks() {

@@ -89,6 +89,14 @@ card_frame_detail::card_frame_detail(engine::callback<card_frame*> in_callback) 
     txt_count_->set_font(font_finder::title_font_vexel());
 }
 
+void card_frame_detail::on_dispose() {
+    txt_code_ = ui_util::clear_text(txt_code_);
+    txt_count_ = ui_util::clear_text(txt_count_);
+    if (frame_) frame_->clear();
+    frame_ = kit::clear(frame_);
+    engine::sprite::on_dispose();
+}
+
 bool card_frame_detail::set_info(int in_card_index, bool in_is_shown_as_held) {
     return set_info_using_data(find_card(in_card_index), in_is_shown_as_held);
 }

@@ -102,7 +102,7 @@ std::optional<obj::unit_stat> pvp_hero_manager::make_enemy_stat(const obj::unit_
     rules.refresh_stat(made, row->base_stat, in_loadout->lv, obj::unit_enum::UNIT_TYPE_HERO);
     made.mp = obj::hero_enum::DEFAULT_MP;
     rules.rebirth_buff(made, in_loadout->rebirth_stat_vec());
-    rules.stat_buff_loadout(made, *in_loadout);
+    obj::add_loadout_stats(made, *in_loadout);
     obj::hero_manager::getInstance().stat_buff_passive(made, abilities);
     rules.pvp_hero_buff(made);
     made.max_hp = made.hp;

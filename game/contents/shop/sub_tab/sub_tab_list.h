@@ -56,8 +56,6 @@ public:
     /// The caption in that size of type, `in_text_y` down the face.
     bool init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption, double in_font_size,
                    double in_text_y = 14);
-    /// How many tabs it holds.
-    int count() const { return count_; }
 
 protected:
     /// A bar whose tabs are of a class of their own makes them here.
@@ -71,7 +69,6 @@ private:
     double offset_x_;
     theme::color color_select_;
     theme::color color_normal_;
-    int count_ = 0;
 };
 
 /// A sub-tab bar whose tabs are all of the class `Item`, captioned in that class's two colours.

@@ -142,7 +142,7 @@ template <class Wearers>
 void take_off(util_equip& in_rules, const Wearers& in_wearers, int in_unit_type, unsigned in_type,
               int in_inventory_index) {
     for (const auto& wearer : in_wearers) {
-        for (unsigned slot = 0; slot < obj::unit_equipment_info::SLOT_COUNT; ++slot) {
+        for (unsigned slot = 0; slot < obj::EQUIPMENT_SLOT_COUNT; ++slot) {
             if (equipment_kind::piece_type_of_slot(slot) != in_type) continue;
             if (wearer->get_inventory_index(slot) == in_inventory_index)
                 in_rules.set_equip(slot, in_unit_type, wearer->index(), -1, false, false);

@@ -22,7 +22,7 @@ public:
     /// Below 1 the damage is rolled from the caster's attack.
     constexpr int damage() const { return damage_; }
 
-    void set_probability(double in_probability) { probability_ = in_probability; }
+    void probability(double in_probability) { probability_ = in_probability; }
 
 private:
     int index_;

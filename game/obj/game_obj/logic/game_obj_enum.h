@@ -18,12 +18,16 @@ struct game_obj_enum {
     static constexpr int INDEX_BOMB_AUTO_EXPLODE = 11;
     static constexpr int INDEX_JUDICE = 12;
 
-    static constexpr bool is_slime(int in_index) { return in_index == INDEX_SLIME || in_index == INDEX_SLIME_RED; }
-
     /// While an object of such a kind lives, the other side aims at nothing else.
     static constexpr bool is_primiary_obj(int in_index) {
-        return in_index == INDEX_GHOST || is_slime(in_index) || in_index == INDEX_MARTIN;
+        return in_index == INDEX_GHOST || in_index == INDEX_SLIME || in_index == INDEX_SLIME_RED ||
+               in_index == INDEX_MARTIN;
     }
 };
+
+/// The slime and the red slime.
+constexpr bool is_slime_obj(int in_index) {
+    return in_index == game_obj_enum::INDEX_SLIME || in_index == game_obj_enum::INDEX_SLIME_RED;
+}
 
 } // namespace packbound::obj

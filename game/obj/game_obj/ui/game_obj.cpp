@@ -40,7 +40,7 @@ void game_obj::load() {
 bool game_obj::load_look(const look& in_look) {
     if (in_look.name.empty()) return false;
     set_rect(in_look.box.width, in_look.box.height);
-    return model_->init_armature_set(unit_model::skeleton_path(in_look.folder, in_look.name), in_look.name,
+    return model_->init_armature_set(unit_skeleton_path(in_look.folder, in_look.name), in_look.name,
                                      in_look.box.offset_x, in_look.box.offset_y, in_look.box.width, in_look.box.height);
 }
 
@@ -79,8 +79,8 @@ bool game_obj::reset_stat() {
     if (!found) return false;
     const game_obj_data& row = *found;
     stat_.set_using_base_stat(row.base_stat());
-    stat_.set_origin_attack(engine::round(summoner_attack_ * row.attack_ratio()));
-    stat_.set_origin_defence(engine::round(summoner_defence_ * row.defence_ratio()));
+    stat_.set_origin_attack(engine::to_int(engine::round(summoner_attack_ * row.attack_ratio())));
+    stat_.set_origin_defence(engine::to_int(engine::round(summoner_defence_ * row.defence_ratio())));
     stat_.hp = stat_.max_hp = std::max(1, engine::to_int(engine::round(summoner_hp_ * row.hp_ratio())));
     return true;
 }

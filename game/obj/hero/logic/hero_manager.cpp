@@ -149,8 +149,7 @@ bool hero_manager::stat_buff(unit_stat& in_stat, const logic::dress::full_set::d
     sums.add(in_full_set.buff_index(), in_full_set.buff_ratio());
     if (const auto* owned = full_set_info_manager::getInstance().get_item(in_full_set.index())) {
         for (const int slot : LOADOUT_SLOTS)
-            stat_manager::getInstance().stat_buff_equipment(sums, slot,
-                                                            owned->equipment_info().get_equipment_info(slot));
+            stat_manager::getInstance().stat_buff_equipment(sums, slot, worn_piece(owned->equipment_info(), slot));
     }
     sums.apply_flat(in_stat);
     return true;
@@ -159,7 +158,7 @@ bool hero_manager::stat_buff(unit_stat& in_stat, const logic::dress::full_set::d
 bool hero_manager::stat_buff_equipment_pvp(unit_stat& in_stat) const {
     auto* full_set = outfit::current_info();
     if (!full_set) return false;
-    stat_manager::getInstance().stat_buff_loadout(in_stat, full_set->pvp_data());
+    add_loadout_stats(in_stat, full_set->pvp_data());
     return true;
 }
 
@@ -178,8 +177,8 @@ bool hero_manager::level_up() {
     if (!base || !full_set) return false;
     const auto bought = buy_next_level(*base, full_set->exp());
     if (!bought) return false;
-    full_set_info_manager::getInstance().add_exp(full_set->index(), *bought, *bought * unit_level_manager::GOLD_PER_EXP,
-                                                 true);
+    full_set_info_manager::getInstance().add_exp(full_set->index(), *bought,
+                                                 unit_level_manager::getInstance().calc_cost(*bought), true);
     refresh_stat();
     dispatch_refresh();
     return true;

@@ -24,7 +24,7 @@ double reach_line(const unit::unit& in_unit) { return in_unit.origin_y() - in_un
 } // namespace
 
 bool walk::check_dist_x_interval_short_range(unit::unit& in_unit, const unit::unit& in_target) {
-    const int gap = util_unit::calc_dist_x_interval(in_unit, in_target);
+    const int gap = util_unit::getInstance().calc_dist_x_interval(in_unit, in_target);
     if (!is_melee(in_unit) || gap < DIST_X_MIN || gap <= in_unit.data().target_dist_x) return false;
     in_unit.data().target_dist_x = gap;
     in_unit.face(in_target);
@@ -71,7 +71,7 @@ void state_walking_ranged::act(unit::unit& in_unit, double in_elapsed_time) {
 void state_walking_melee::act(unit::unit& in_unit, double in_elapsed_time) {
     const unit::unit* target = walk::find_target(in_unit, true);
     if (!target) return;
-    const bool did_step_aside = util_unit::move_x_my_item(in_unit, in_elapsed_time, *target);
+    const bool did_step_aside = util_unit::getInstance().move_x_my_item(in_unit, in_elapsed_time, *target);
     const int result = walk::move_y(in_unit, in_unit.move_vel() * in_elapsed_time, target, false);
     if (result == MOVE_Y_RESULT_FAIL_TARGET_WAIT && !is_melee(*target)) {
         in_unit.reset_target();

@@ -75,8 +75,8 @@ bool monster::monster::init_armature_set(const std::string& in_file, double in_o
 
 bool monster::monster::load_skeleton(std::string_view in_folder, const std::string& in_file, double in_offset_x,
                                      double in_offset_y) {
-    return model_->init_armature_set(unit_model::skeleton_path(in_folder, in_file), in_file, in_offset_x, in_offset_y,
-                                     width(), height());
+    return model_->init_armature_set(unit_skeleton_path(in_folder, in_file), in_file, in_offset_x, in_offset_y, width(),
+                                     height());
 }
 
 void monster::monster::onLoadedArmatureSet() {
@@ -176,10 +176,6 @@ bool monster::monster::set_bridge_state(double in_duration, unit_state* in_next_
     bridge_data_.next_state = in_next_state;
     state_machine().change_state<enemy_team::state_bridge>();
     return true;
-}
-
-bool monster::monster::is_changing_mode() const {
-    return is_in<enemy_team::state_back_step>() || is_in<enemy_team::state_change_mode>();
 }
 
 bool monster::monster::appear_hide_obj(bool in_is_touch_enabled) {

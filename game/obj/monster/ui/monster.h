@@ -37,36 +37,74 @@ public:
     explicit monster(const monster_args& in_args);
     ~monster() override;
 
+protected:
+    void init() override;
+    bool reset_stat() override;
+    void onLoadedArmatureSet() override;
+
+public:
+    bool reset() override;
+
+protected:
+    void on_dispose() override;
+
+public:
+    bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+              int in_dps_buff_type, bool in_is_enable_reflect) override;
+    bool clocking() override;
+    /// Asks nothing of its life, unlike the hero's: a fallen monster waits for the list to take it away.
+    bool set_skill_state() override;
+
+protected:
+    bool end_cooltime(int in_type, int in_id) override;
+
+public:
+    bool return_home(double in_duration) override { return enter_return_home(in_duration); }
+    bool start_move() override { return set_move(); }
+    bool set_move() override;
+    bool set_idle() override { return enter_idle(); }
+    bool set_stun() override { return enter_state(states().stun); }
+    bool set_dazzle() override { return enter_state(states().dazzle); }
+    /// Knocks it back.
+    bool set_backstep() override;
+    bool show_hp_gauge() override;
+    bool is_moving() const override;
+
+protected:
+    bool is_clocking_and_no_motion() const override;
+
+public:
+    bool is_action_enable_state() const override { return has_state() && !is_held(); }
+
+protected:
+    int hurt_effect_default_type() const override { return effect_enum::TYPE_ATTACK2; }
+
+public:
+    int lv() const override { return lv_; }
+    int unit_type() const override { return unit_enum::UNIT_TYPE_MONSTER; }
+
+protected:
+    /// Loads the skeleton of that file, its drawing placed by the offsets, from the monsters' folder.
+    virtual bool init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y);
+
+public:
+    virtual bool change_mode() { return false; }
+
+protected:
+    /// Whether the gauge may show; not where the boss panel stands in for it.
+    virtual bool is_enable_show_hp_gauge() const;
+
+public:
     monster_list* owner() const { return owner_; }
     /// Its role in the wave, one of monster_enum::TYPE_*.
     int type() const { return type_; }
-    int lv() const override { return lv_; }
-    int unit_type() const override { return unit_enum::UNIT_TYPE_MONSTER; }
     /// The boss of its wave.
     bool is_boss() const { return type_ == monster_enum::TYPE_BOSS; }
     /// A monster of a boss's kind, whatever its role in this wave.
     bool is_origin_boss_type() const { return is_origin_boss_type_; }
     bool is_martin_mini() const override { return monster_enum::is_martin_mini(index()); }
-
-    bool reset() override;
-    bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
-              int in_dps_buff_type, bool in_is_enable_reflect) override;
-    bool clocking() override;
-    bool show_hp_gauge() override;
     /// Swings at the hero and every pet of one row.
     bool attack_same_line(int in_range);
-
-    bool set_idle() override { return enter_idle(); }
-    bool set_move() override;
-    bool set_stun() override { return enter_state(states().stun); }
-    bool set_dazzle() override { return enter_state(states().dazzle); }
-    /// Asks nothing of its life, unlike the hero's: a fallen monster waits for the list to take it away.
-    bool set_skill_state() override;
-    bool return_home(double in_duration) override { return enter_return_home(in_duration); }
-    bool is_action_enable_state() const override { return has_state() && !is_held(); }
-    /// Knocks it back.
-    bool set_backstep() override;
-    bool is_moving() const override;
     bool ani_return_home() override { return ani_ready() || ani_idle(); }
     void on_status_lost() override { set_idle(); }
     bool announces_skill() const override { return index() != monster_enum::INDEX_MARTIN; }
@@ -75,9 +113,6 @@ public:
     /// Waits, then enters the next state, or idles without one.
     bool set_bridge_state(double in_duration, unit_state* in_next_state);
     obj::bridge_data<unit_state>& bridge_data() { return bridge_data_; }
-    virtual bool change_mode() { return false; }
-    /// It is backing off for a change of form, or changing.
-    bool is_changing_mode() const;
     double back_step_dest_y() const { return back_step_dest_y_; }
     void back_step_dest_y(double in_y) { back_step_dest_y_ = in_y; }
 
@@ -91,25 +126,12 @@ public:
 protected:
     /// A monster's own, which no other kind enters.
     actor_states states() const override;
-    void init() override;
-    void on_dispose() override;
     /// Its row of the monster table; null only for a monster that was never built.
     const monster_data* row() const;
-    /// Loads the skeleton of that file, its drawing placed by the offsets, from the monsters' folder.
-    virtual bool init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y);
     /// The same from the skeletons of another folder of "kinemo/".
     bool load_skeleton(std::string_view in_folder, const std::string& in_file, double in_offset_x, double in_offset_y);
-    void onLoadedArmatureSet() override;
-    bool reset_stat() override;
-    bool end_cooltime(int in_type, int in_id) override;
-    int hurt_effect_default_type() const override { return effect_enum::TYPE_ATTACK2; }
-    bool is_clocking_and_no_motion() const override;
     /// Tells the boss panel or the duel's bar, where one of them shows this monster.
     void report_hp();
-
-protected:
-    /// Whether the gauge may show; not where the boss panel stands in for it.
-    virtual bool is_enable_show_hp_gauge() const;
 
 private:
     /// The boss panel stands in for its gauge.

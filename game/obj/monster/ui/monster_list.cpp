@@ -8,6 +8,7 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/notice/notice_manager.h"
 #include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/logic/state/states.h"
 #include "game/obj/monster/ui/monster_factory.h"
 #include "game/obj/unit/battlefield.h"
 
@@ -167,7 +168,7 @@ int monster_list::shortest_range() const {
 
 bool monster_list::is_battle_enable_state() const {
     return is_exist() && !find([](const monster::monster& in_monster) {
-               return !in_monster.is_dead() && in_monster.is_changing_mode();
+               return !in_monster.is_dead() && enemy_team::is_changing_mode(in_monster);
            });
 }
 

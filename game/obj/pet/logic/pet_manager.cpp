@@ -64,7 +64,8 @@ bool pet_manager::level_up(int in_pet_index) {
     if (!bought) return false;
     pupil->exp(pupil->exp() + *bought);
     pupil->refresh_stat();
-    pet_connect_manager::getInstance().exp_add(in_pet_index, *bought, 0, *bought * unit_level_manager::GOLD_PER_EXP);
+    pet_connect_manager::getInstance().exp_add(in_pet_index, *bought, 0,
+                                               unit_level_manager::getInstance().calc_cost(*bought));
     save_and_announce(*pupil);
     return true;
 }

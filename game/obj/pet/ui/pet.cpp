@@ -39,14 +39,14 @@ void pet::pet::init() {
     unit_my_team::init();
     init_data(kind->name(), kind->name_sub_type());
     set_rect(kind->base_stat().offset_width, kind->base_stat().offset_height);
-    model_front_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, kind->armature_name_front()),
+    model_front_->init_armature_set(unit_skeleton_path(SKELETON_FOLDER, kind->armature_name_front()),
                                     kind->armature_name_front(), kind->offset_x_front(), kind->offset_y_front(),
                                     kind->offset_width_front(), kind->offset_height_front());
     init_hp_gauge("gauge/hp", gauge_place::feet);
     reset_stat();
     init_select_marks();
     ui_->init_bubble_msg(BUBBLE_POS.x, BUBBLE_POS.y);
-    model_->init_armature_set(unit_model::skeleton_path(SKELETON_FOLDER, kind->armature_name_back()),
+    model_->init_armature_set(unit_skeleton_path(SKELETON_FOLDER, kind->armature_name_back()),
                               kind->armature_name_back(), kind->base_stat().offset_x, kind->base_stat().offset_y,
                               kind->base_stat().offset_width, kind->base_stat().offset_height);
     set_equipment_sub_list_pos(-kind->base_stat().offset_x, -height());
@@ -95,7 +95,7 @@ bool pet::pet::refresh_equipment_sub() {
     if (!info()) return false;
     equipment_sub_list_->reset();
     for (const int slot : {equipment_enum::TYPE_ACCESSORY, equipment_enum::TYPE_ACCESSORY2})
-        refresh_equipment_sub_using_equipment(info()->equipment_info().get_equipment_info(slot));
+        refresh_equipment_sub_using_equipment(worn_piece(info()->equipment_info(), slot));
     return true;
 }
 

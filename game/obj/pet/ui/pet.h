@@ -29,7 +29,33 @@ public:
     int unit_type() const override { return unit_enum::UNIT_TYPE_PET; }
     int lv() const override;
 
+protected:
+    void init() override;
+    bool add_event() override;
+    bool remove_event() override;
+    virtual bool refresh_equipment_sub();
+
+public:
     bool reset() override;
+    bool set_skill_state() override;
+    /// Casts a ready skill when it may do so on its own, and otherwise tells its portrait that the skill is ready.
+    bool check_use_skill() override;
+
+protected:
+    void dispatch_skill_remain_time(double in_seconds) const;
+    bool reset_stat() override;
+    /// Adds what the team's pets lend to its abilities.
+    virtual void stat_buff_passive();
+    /// A pet of the team's slots leaves its skeletons' data in the cache for the next battle.
+    void on_dispose() override;
+
+public:
+    bool start_move() override { return set_move(); }
+
+protected:
+    bool use_skill() override;
+
+public:
     bool revival(double in_hp_ratio) override;
     bool set_move() override;
     bool set_idle() override { return enter_idle(); }
@@ -38,11 +64,7 @@ public:
     bool return_home(double in_duration) override { return enter_return_home(in_duration); }
     bool is_moving() const override;
     bool is_action_enable_state() const override { return has_state() && !is_held(); }
-
     bool is_skill_auto() const override;
-    /// Casts a ready skill when it may do so on its own, and otherwise tells its portrait that the skill is ready.
-    bool check_use_skill() override;
-    bool set_skill_state() override;
     void on_status_exit() override { check_use_skill(); }
     /// The walk home ends in whatever state follows it, which plays its own motion.
     void on_return_home_exit() override {}
@@ -51,24 +73,14 @@ public:
 
 protected:
     actor_states states() const override;
-    void init() override;
-    bool add_event() override;
-    bool remove_event() override;
-    /// A pet of the team's slots leaves its skeletons' data in the cache for the next battle.
-    void on_dispose() override;
     void onLoadedArmatureSet() override;
     void onLoadedFrontArmatureSet() override;
     /// Its row of the pet table, and the player's record of it. Either may be null.
     const pet_data* row() const;
     pet_info* info() const;
-    virtual bool refresh_equipment_sub();
-    bool reset_stat() override;
-    /// Adds what the team's pets lend to its abilities.
-    virtual void stat_buff_passive();
     int calc_atk(const unit& in_target) const override;
     bool end_cooltime(int in_type, int in_id) override;
     bool cooltime_1sec_passed(int in_type, double in_remain_time) override;
-    bool use_skill() override;
     /// A dead pet casts nothing; under manual control the battle casts for it, and otherwise `in_cast` does.
     template <class Cast> bool use_skill_with(Cast in_cast) {
         if (is_dead()) return false;
@@ -77,7 +89,6 @@ protected:
     /// What an ability makes of its skill this time, or else its usual cast. Without a skill of its own nothing is
     /// rolled or cast; a variant whose skill is unknown (-1) casts nothing and fails.
     bool cast_skill(const std::function<std::optional<skill_cast>()>& in_roll_variant);
-    void dispatch_skill_remain_time(double in_seconds) const;
     /// For a pet that revives: its skill stays ready, and the cast begins only once somebody needs it.
     bool hold_skill_until(bool in_is_wanted);
 

@@ -26,18 +26,16 @@ public:
     /// False for a drop that has no picture.
     bool is_init_ok() const { return is_init_ok_; }
 
-    /// Takes it after the delay: it stops taking touches and rises away. False when it is taken already. The kinds
-    /// that open a popup outside the ordinary mode extend it.
-    virtual bool touch_reward(double in_delay, int in_take_reward_mode);
-    // The two ways to arrive; each stops what the drop was doing.
-    bool alpha_ani();
-    bool move_to(position in_dest);
-    /// Stops it taking touches and moving, and forgets its reward and its layer.
-    virtual bool clear();
-
 protected:
     /// Builds the picture; a kind that has nothing to show marks itself not ok.
     void init() override {}
+
+public:
+    /// Takes it after the delay: it stops taking touches and rises away. False when it is taken already. The kinds
+    /// that open a popup outside the ordinary mode extend it.
+    virtual bool touch_reward(double in_delay, int in_take_reward_mode);
+
+protected:
     virtual void hide_effect(double in_delay);
     /// Asks the layer to take the drop off the field; without one it stays.
     virtual void onCompleteHideEffect();
@@ -45,6 +43,14 @@ protected:
     virtual void show_detail_popup() const;
     virtual void show_notice() const {}
 
+public:
+    /// Stops it taking touches and moving, and forgets its reward and its layer.
+    virtual bool clear();
+    // The two ways to arrive; each stops what the drop was doing.
+    bool alpha_ani();
+    bool move_to(position in_dest);
+
+protected:
     /// Counts its value into the HUD's gold counter.
     void count_gold() const;
     /// A toast at the top of the screen, for two seconds.

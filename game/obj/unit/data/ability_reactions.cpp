@@ -24,8 +24,9 @@ using fired = std::optional<ability_stat_data>;
 
 /// The ability's record, when the fighter holds it and its chance comes up.
 fired roll(const unit::unit& in_unit, int in_index) {
-    if (!in_unit.ability_data().roll(in_index)) return std::nullopt;
-    return *in_unit.ability_data().get_ability_stat_data(in_index);
+    const ability_stat_data* held = in_unit.ability_data().get_ability_stat_data(in_index);
+    if (!held || !held->is_enable_use()) return std::nullopt;
+    return *held;
 }
 
 fired roll_alive(const unit::unit& in_unit, int in_index) {

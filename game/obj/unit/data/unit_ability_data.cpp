@@ -49,11 +49,10 @@ unit_ability_data::ability_stat_data unit_ability_data::clone_data(const ability
 }
 
 bool unit_ability_data::refresh_ability(const unit_equipment_info& in_worn) {
-    return refresh_ability_using_equipment_info(in_worn.get_equipment_info(equipment_enum::TYPE_WEAPON),
-                                                in_worn.get_equipment_info(equipment_enum::TYPE_SHIELD),
-                                                in_worn.get_equipment_info(equipment_enum::TYPE_ACCESSORY),
-                                                in_worn.get_equipment_info(equipment_enum::TYPE_ACCESSORY2),
-                                                in_worn.get_equipment_info(equipment_enum::TYPE_ARMOR));
+    return refresh_ability_using_equipment_info(
+        worn_piece(in_worn, equipment_enum::TYPE_WEAPON), worn_piece(in_worn, equipment_enum::TYPE_SHIELD),
+        worn_piece(in_worn, equipment_enum::TYPE_ACCESSORY), worn_piece(in_worn, equipment_enum::TYPE_ACCESSORY2),
+        worn_piece(in_worn, equipment_enum::TYPE_ARMOR));
 }
 
 bool refresh_ability_using_loadout(unit_ability_data& io_abilities, const unit_inventory_data& in_loadout) {

@@ -79,14 +79,9 @@ public:
 
     /// The summed ratio, count or seconds of a passive ability.
     double get_stat_value(int in_index) const;
-    int whole(int in_index) const;
     bool get_bool_value(int in_index) const;
     /// Valid until the ability is removed or the table is rebuilt.
     const ability_stat_data* get_ability_stat_data(int in_index) const;
-    /// Rolls a record's probability anew at every call.
-    bool roll(int in_index) const;
-    /// The record's ratio when its roll succeeds, else 0.
-    double rolled_ratio(int in_index) const { return roll(in_index) ? get_ability_stat_data(in_index)->ratio() : 0; }
     double counter_attack_prob() const;
 
     // Readers by name, one line for each: the getter and the id it reads. An absent entry gives 0, false or null;
@@ -228,6 +223,13 @@ public:
 
 private:
     using item = std::variant<double, bool, ability_stat_data>;
+
+    /// The kept number cut to a whole one.
+    int whole(int in_index) const;
+    /// Rolls a record's probability anew at every call.
+    bool roll(int in_index) const;
+    /// The record's ratio when its roll succeeds, else 0.
+    double rolled_ratio(int in_index) const { return roll(in_index) ? get_ability_stat_data(in_index)->ratio() : 0; }
 
     /// The raw entry of an index, of whichever kind.
     const item* get_item(int in_index) const;

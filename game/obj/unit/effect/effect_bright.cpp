@@ -4,14 +4,19 @@
 
 namespace packbound::obj {
 
+effect_bright::effect_bright(engine::display_object* in_target) : target_(in_target) {
+    if (target_) target_->set_filter(filter_);
+}
+
 void effect_bright::bright(double in_value) {
     bright_ = in_value;
-    if (!target_) return;
-    target_->set_filter(in_value == 0 ? std::nullopt : std::optional(engine::color_filter{.brightness = in_value}));
+    filter_ = {.brightness = in_value};
+    if (target_) target_->set_filter(filter_);
 }
 
 bool effect_bright::play(double in_duration, double in_value) {
     reset();
+    duration_ = in_duration;
     const auto tween_to = [this, in_duration](double in_to) {
         return engine::tween_to(this, in_duration * 0.5)
             .property(static_cast<double (effect_bright::*)() const>(&effect_bright::bright),
@@ -19,6 +24,12 @@ bool effect_bright::play(double in_duration, double in_value) {
     };
     tween_to(in_value).on_complete({this, [tween_to] { tween_to(0); }});
     return true;
+}
+
+void effect_bright::on_dispose() {
+    engine::kill_tweens_of(this);
+    if (target_) target_->set_filter(std::nullopt);
+    target_ = nullptr;
 }
 
 bool effect_bright::reset() {

@@ -7,7 +7,8 @@ namespace packbound::obj {
 /// Brightens or darkens a whole fighter. It is a tween target of its own, so a flash outlasts the fighter's moves.
 class effect_bright : public engine::object {
 public:
-    explicit effect_bright(engine::display_object* in_target) : target_(in_target) {}
+    /// Puts its filter on the fighter at once.
+    explicit effect_bright(engine::display_object* in_target);
 
     /// -1 is a black silhouette, 1 a white one.
     double bright() const { return bright_; }
@@ -18,14 +19,15 @@ public:
     bool reset();
 
 protected:
-    void on_dispose() override {
-        reset();
-        target_ = nullptr;
-    }
+    /// Stops a flash and takes the filter off the fighter.
+    void on_dispose() override;
 
 private:
     engine::weak<engine::display_object> target_;
+    engine::color_filter filter_;
     double bright_ = 0;
+    /// Seconds of the running flash.
+    double duration_ = 0;
 };
 
 } // namespace packbound::obj

@@ -15,7 +15,7 @@ using logic::equipment::info::equipment_info_manager;
 
 namespace {
 /// By slot: weapon, shield, accessory, second accessory, armour.
-constexpr std::array<const char*, unit_equipment_info::SLOT_COUNT> SLOT_KEYS{"e_w", "e_d", "e_a", "e_a2", "e_ar"};
+constexpr std::array<const char*, EQUIPMENT_SLOT_COUNT> SLOT_KEYS{"e_w", "e_d", "e_a", "e_a2", "e_ar"};
 
 logic::equipment::info::equipment_info* find_in_bag(int in_inventory_index) {
     if (in_inventory_index < 0) return nullptr;
@@ -44,8 +44,8 @@ bool unit_equipment_info::unequip_equipment(unsigned in_slot) {
     return true;
 }
 
-logic::equipment::info::equipment_info* unit_equipment_info::get_equipment_info(unsigned in_slot) const {
-    return find_in_bag(get_inventory_index(in_slot));
+logic::equipment::info::equipment_info* worn_piece(const unit_equipment_info& in_worn, unsigned in_slot) {
+    return find_in_bag(in_worn.get_inventory_index(in_slot));
 }
 
 bool unit_equipment_info::is_equipped_equipment(int in_inventory_index) const {
@@ -67,14 +67,13 @@ bool unit_equipment_info::load_armor_from_server(int in_armor) {
 
 engine::json unit_equipment_info::save() const {
     auto saved = engine::json::object();
-    for (unsigned slot = 0; slot < SLOT_COUNT; ++slot) saved.set(SLOT_KEYS[slot], slots_[slot]);
+    for (unsigned slot = 0; slot < EQUIPMENT_SLOT_COUNT; ++slot) saved.set(SLOT_KEYS[slot], slots_[slot]);
     return saved;
 }
 
 bool unit_equipment_info::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
-    reset();
-    for (unsigned slot = 0; slot < SLOT_COUNT; ++slot) {
+    for (unsigned slot = 0; slot < EQUIPMENT_SLOT_COUNT; ++slot) {
         // A key missing from a damaged save leaves its slot empty rather than putting on the bag's first piece,
         // and a piece saved in two slots is put in the first only, so that it never counts twice.
         const int inventory_index = in_data[SLOT_KEYS[slot]].as_int(-1);

@@ -10,12 +10,13 @@ class equipment_info;
 
 namespace packbound::obj {
 
+/// Weapon, shield, accessory, second accessory and armour.
+inline constexpr unsigned EQUIPMENT_SLOT_COUNT = 5;
+
 /// What the hero or a pet wears, as one index into the bag for each equipment slot (-1 is empty).
 /// It checks only that a piece exists and is of the slot's type; the equip rules check the rest.
 class unit_equipment_info {
 public:
-    static constexpr unsigned SLOT_COUNT = 5;
-
     /// False, and the slot as it was, for a piece that is missing or already there; a piece of another type
     /// empties the slot (true).
     bool equip_equipment(unsigned in_slot, int in_inventory_index);
@@ -27,8 +28,6 @@ public:
     }
 
     int get_inventory_index(unsigned in_slot) const { return is_slot(in_slot) ? slots_[in_slot] : -1; }
-    /// The bag's record of the piece in a slot, or null.
-    logic::equipment::info::equipment_info* get_equipment_info(unsigned in_slot) const;
     bool is_equipped_equipment(int in_inventory_index) const;
 
     engine::json save() const;
@@ -39,9 +38,12 @@ public:
     bool load_armor_from_server(int in_armor);
 
 private:
-    static bool is_slot(unsigned in_slot) { return in_slot < SLOT_COUNT; }
+    static bool is_slot(unsigned in_slot) { return in_slot < EQUIPMENT_SLOT_COUNT; }
 
-    std::array<int, SLOT_COUNT> slots_{-1, -1, -1, -1, -1};
+    std::array<int, EQUIPMENT_SLOT_COUNT> slots_{-1, -1, -1, -1, -1};
 };
+
+/// The bag's record of the piece worn in a slot, or null.
+logic::equipment::info::equipment_info* worn_piece(const unit_equipment_info& in_worn, unsigned in_slot);
 
 } // namespace packbound::obj

@@ -42,7 +42,7 @@ model_box model_box::of(const unit_base_stat& in_base) {
 unit_model::unit_model(std::span<const ani_step> in_steps) : steps_(in_steps) {}
 unit_model::~unit_model() = default;
 
-std::string unit_model::skeleton_path(std::string_view in_folder, std::string_view in_name) {
+std::string unit_skeleton_path(std::string_view in_folder, std::string_view in_name) {
     return kinemo_factory::file_url("kinemo/" + std::string(in_folder) + "/" + std::string(in_name));
 }
 
@@ -118,21 +118,21 @@ bool unit_model::hide() {
     return true;
 }
 
-void unit_model::clear() {
+void unit_model::release() {
     body_.dispose_and_reset();
     if (armature_set_) armature_set_->clear(!keeps_in_cache_);
     armature_set_.dispose_and_reset();
 }
 
 bool unit_model::clear(bool in_is_remove_from_cache) {
-    keep_in_cache(!in_is_remove_from_cache);
-    clear();
+    keeps_in_cache_ = !in_is_remove_from_cache;
+    release();
     offset_x_ = offset_y_ = offset_w_ = offset_h_ = 0;
     return true;
 }
 
 void unit_model::on_dispose() {
-    clear();
+    release();
     sprite::on_dispose();
 }
 

@@ -67,8 +67,6 @@ public:
     explicit unit_model(std::span<const ani_step> in_steps = {});
     ~unit_model() override;
 
-    /// Where a fighter's skeleton file lies: "kinemo/<folder>/<name>" under the images.
-    static std::string skeleton_path(std::string_view in_folder, std::string_view in_name);
     /// Keeps the body box and loads the skeleton at that path, building the named armature; false when it has a
     /// skeleton already. A cached one arrives within the call.
     bool init_armature_set(const std::string& in_path, const std::string& in_armature_name, double in_offset_x,
@@ -79,13 +77,11 @@ public:
                            std::string_view in_texture_name = {});
     /// A plain body; false when it has one.
     bool init_default_body();
-    /// Drops the body and the skeleton, so that another may be loaded.
-    void clear();
-    /// The same, leaving the skeleton's data in the cache unless asked, and forgets the body box; always true.
+    /// Drops the body and the skeleton, so that another may be loaded, leaving the skeleton's data in the cache
+    /// unless asked, and forgets the body box; always true.
     virtual bool clear(bool in_is_remove_from_cache);
+    /// Whether the fighter's load handler has given it its body.
     bool is_loaded() const { return body_ != nullptr; }
-    /// Leaves the skeleton's data in the cache when this model goes, for a figure that is soon made again.
-    void keep_in_cache(bool in_keep = true) { keeps_in_cache_ = in_keep; }
 
     // Each is false before the skeleton has loaded, when it lacks the animation and when that is playing already.
     bool start_ani(std::string_view in_name);
@@ -109,7 +105,6 @@ public:
 
     /// Empty when nothing plays.
     std::string_view ani_name() const;
-    ani_kind playing_kind() const;
     virtual bool is_hurt_ani_ing() const { return playing_kind() == ani_kind::hurt; }
     virtual bool is_skill_ani_ing() const { return playing_kind() == ani_kind::skill; }
     virtual bool is_attack_ani_ing() const { return playing_kind() == ani_kind::attack; }
@@ -127,6 +122,7 @@ public:
     bool reset_texture();
 
 protected:
+    ani_kind playing_kind() const;
     /// What a body is made with.
     armature_set* get_armature_set() const { return armature_set_.get(); }
     engine::callback<const std::string&> ani_complete_callback();
@@ -141,6 +137,8 @@ protected:
     virtual std::string_view hurt_ani_name() const;
 
 private:
+    /// Drops the body and the skeleton.
+    void release();
     const ani_step* find_step(std::string_view in_name) const;
     void on_loaded();
     void on_ani_end(const std::string& in_name);
@@ -156,5 +154,8 @@ private:
     double offset_h_ = 0;
     bool keeps_in_cache_ = false;
 };
+
+/// Where a fighter's skeleton file lies: "kinemo/<folder>/<name>" under the images.
+std::string unit_skeleton_path(std::string_view in_folder, std::string_view in_name);
 
 } // namespace packbound::obj

@@ -61,8 +61,10 @@ bool stat_manager::refresh_stat(unit_stat& in_stat, const unit_base_stat& in_bas
                                 int in_unit_type) const {
     const int level =
         in_unit_type == unit_enum::UNIT_TYPE_MONSTER ? in_level : std::min(in_level, unit_enum::MAX_LEVEL);
-    in_stat.set_origin_attack(engine::round(calc_inc_value(in_base.base_attack, in_base.lv_inc_attack, level)));
-    in_stat.set_origin_defence(engine::round(calc_inc_value(in_base.base_defence, in_base.lv_inc_defence, level)));
+    in_stat.set_origin_attack(
+        engine::to_int(engine::round(calc_inc_value(in_base.base_attack, in_base.lv_inc_attack, level))));
+    in_stat.set_origin_defence(
+        engine::to_int(engine::round(calc_inc_value(in_base.base_defence, in_base.lv_inc_defence, level))));
     in_stat.hp = engine::to_int(engine::round(calc_inc_value(in_base.base_hp, in_base.lv_inc_hp, level)));
     in_stat.move_speed = in_base.move_speed;
     in_stat.range = in_base.range;
@@ -108,9 +110,10 @@ bool stat_manager::stat_buff_cube_ability(stat_sums& in_sums, const cube_info* i
     return in_cube && add_abilities(in_sums, lists::or_empty(in_cube->ability_vec()));
 }
 
-void stat_manager::stat_buff_loadout(unit_stat& in_stat, const unit_inventory_data& in_loadout) const {
+void add_loadout_stats(unit_stat& in_stat, const unit_inventory_data& in_loadout) {
     stat_sums sums;
-    for (const int slot : LOADOUT_SLOTS) stat_buff_equipment(sums, slot, in_loadout.get_equipment_info(slot));
+    for (const int slot : LOADOUT_SLOTS)
+        stat_manager::getInstance().stat_buff_equipment(sums, slot, in_loadout.get_equipment_info(slot));
     sums.apply_flat(in_stat);
 }
 

@@ -44,8 +44,6 @@ public:
                                      int in_unit_type, int in_unit_index) const;
     bool stat_buff_cube(stat_sums& in_sums, const cube_info* in_cube) const;
     bool stat_buff_cube_ability(stat_sums& in_sums, const cube_info* in_cube) const;
-    /// Sums the four pieces of a loadout and adds them to the stat as flat amounts.
-    void stat_buff_loadout(unit_stat& in_stat, const unit_inventory_data& in_loadout) const;
 
     // Each of these texts is empty for a negative value.
     std::string str_level(int in_level) const;
@@ -76,5 +74,8 @@ public:
     /// "(+12)" or "(-2.5%)"; empty for no difference.
     std::string str_diff_stat_using_value(int in_stat_index, double in_difference) const;
 };
+
+/// Sums the four pieces of a loadout and adds them to the stat as flat amounts.
+void add_loadout_stats(unit_stat& in_stat, const unit_inventory_data& in_loadout);
 
 } // namespace packbound::obj

@@ -10,6 +10,10 @@ namespace packbound::obj {
 
 using logic::rebirth_piece_use::rebirth_piece_use_info_manager;
 
+namespace {
+constexpr int MAX_POINT = 100;
+}
+
 bool unit_rebirth_info::stat_add(const logic::rebirth_piece_use::rebirth_piece_use_info* in_piece, bool in_force) {
     if (!in_piece) return false;
     if (!in_force && !rebirth_piece_use_info_manager::getInstance().get_info_using_index(in_piece->index()))

@@ -13,13 +13,11 @@ namespace packbound::obj {
 /// The stats that a unit gained from rebirth pieces. It is never saved: entering the game rebuilds it.
 class unit_rebirth_info {
 public:
-    static constexpr int MAX_POINT = 100;
-
     int point = 0;
     /// At most one entry per stat, in the order of first arrival.
     const std::vector<stat_data>& stat_vec() const { return stat_vec_; }
 
-    /// Refuses a piece without stats, one that would pass MAX_POINT and, unless forced, one that is not on record.
+    /// Refuses a piece without stats, one that would pass 100 points and, unless forced, one that is not on record.
     bool stat_add(const logic::rebirth_piece_use::rebirth_piece_use_info* in_piece, bool in_force = false);
     bool reset() {
         *this = {};

@@ -40,15 +40,15 @@ void unit_stat::buffed_stat::recompute() {
                                                                     std::to_string(current));
 }
 
-bool unit_stat::set_origin_attack(double in_value) {
+bool unit_stat::set_origin_attack(int in_value) {
     if (is_cleared_) return false;
-    attack_.set(engine::to_int(in_value));
+    attack_.set(in_value);
     return true;
 }
 
-bool unit_stat::set_origin_defence(double in_value) {
+bool unit_stat::set_origin_defence(int in_value) {
     if (is_cleared_) return false;
-    defence_.set(engine::to_int(in_value));
+    defence_.set(in_value);
     return true;
 }
 

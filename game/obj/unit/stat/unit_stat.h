@@ -131,9 +131,8 @@ public:
     const std::vector<unit_stat_buff_info>& dodge_ratio_buffs() const { return dodge_ratio_.buffs; }
 
     // These set the origin and the current value alike; running buffs show again at the next recomputation.
-    // Attack and defence lose their fraction.
-    bool set_origin_attack(double in_value);
-    bool set_origin_defence(double in_value);
+    bool set_origin_attack(int in_value);
+    bool set_origin_defence(int in_value);
     bool set_origin_attack_speed(double in_value);
     bool set_origin_critical_ratio(double in_value);
     bool set_origin_dodge_ratio(double in_value);

@@ -4,8 +4,8 @@
 
 namespace packbound::obj {
 
-engine::ref<stat_gauge> stat_gauge::make(std::string_view in_bar_frame) {
-    engine::texture* background = ingame_texture(GROUND_FRAME);
+engine::ref<stat_gauge> make_stat_gauge(std::string_view in_bar_frame) {
+    engine::texture* background = ingame_texture(STAT_GAUGE_GROUND_FRAME);
     engine::texture* bar = ingame_texture(in_bar_frame);
     if (!background || !bar) return nullptr;
     auto made = engine::make<stat_gauge>(background, bar);
@@ -13,7 +13,7 @@ engine::ref<stat_gauge> stat_gauge::make(std::string_view in_bar_frame) {
     return made;
 }
 
-engine::ref<stat_gauge> stat_gauge::make(std::string_view in_tex_bg, std::string_view in_tex_gauge) {
+engine::ref<stat_gauge> make_stat_gauge(std::string_view in_tex_bg, std::string_view in_tex_gauge) {
     engine::texture* background = ingame_texture(in_tex_bg);
     engine::texture* bar = ingame_texture(in_tex_gauge);
     if (!background || !bar) return nullptr;

@@ -10,27 +10,23 @@ namespace packbound::obj {
 /// A fighter's bar of hit points or mana.
 class stat_gauge : public engine::sprite {
 public:
-    /// The ground under every fighter's bar.
-    static constexpr std::string_view GROUND_FRAME = "gauge/bg";
-    /// From "gauge/bg" and a frame of the "ingame" atlas, centred on x 0. Null while that atlas is not in.
-    static engine::ref<stat_gauge> make(std::string_view in_bar_frame);
-    /// From two frames of the "ingame" atlas, at the origin. Null without either.
-    static engine::ref<stat_gauge> make(std::string_view in_tex_bg, std::string_view in_tex_gauge);
     stat_gauge(engine::texture* in_background, engine::texture* in_bar);
 
     /// The bar shows value / max, within 0 and 1; with no max it is full for any value above 0.
     bool set_info(int in_value, int in_max);
     double ratio() const { return bar_->ratio(); }
     void show() { set_visible(true); }
-    /// Shows it with value / max.
-    bool show_info(int in_value, int in_max) {
-        show();
-        return set_info(in_value, in_max);
-    }
     void hide() { set_visible(false); }
 
 private:
     engine::ref<engine::gauge> bar_;
 };
+
+/// The ground under every fighter's bar.
+inline constexpr std::string_view STAT_GAUGE_GROUND_FRAME = "gauge/bg";
+/// From "gauge/bg" and a frame of the "ingame" atlas, centred on x 0. Null while that atlas is not in.
+engine::ref<stat_gauge> make_stat_gauge(std::string_view in_bar_frame);
+/// From two frames of the "ingame" atlas, at the origin. Null without either.
+engine::ref<stat_gauge> make_stat_gauge(std::string_view in_tex_bg, std::string_view in_tex_gauge);
 
 } // namespace packbound::obj

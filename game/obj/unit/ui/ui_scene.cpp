@@ -82,7 +82,7 @@ bool unit::ui::ui_scene::ani_touch_point(double in_elapsed_time) {
 void unit::ui::ui_scene::init_hp_gauge(std::string_view in_tex_bg, std::string_view in_tex_gauge, double in_x,
                                        double in_y) {
     if (hp_gauge_) return;
-    engine::ref<stat_gauge> made = stat_gauge::make(in_tex_bg, in_tex_gauge);
+    engine::ref<stat_gauge> made = make_stat_gauge(in_tex_bg, in_tex_gauge);
     if (!made) return;
     made->set_position(in_x, in_y);
     hp_gauge_ = add_child(made);
@@ -100,9 +100,9 @@ bool unit::ui::ui_scene::set_visible_hp_gauge(bool in_visible) {
 }
 
 obj::stat_gauge* unit::ui::add_mp_gauge(ui_scene& in_overlay, std::optional<double> in_drop) {
-    const stat_gauge* hp_gauge = in_overlay.hp_gauge();
+    const stat_gauge* hp_gauge = in_overlay.hp_gauge_.get();
     if (!hp_gauge) return nullptr;
-    stat_gauge* const made = in_overlay.add_child(stat_gauge::make("gauge/mp"));
+    stat_gauge* const made = in_overlay.add_child(make_stat_gauge("gauge/mp"));
     if (made) made->set_y(hp_gauge->y() + in_drop.value_or(hp_gauge->height()));
     return made;
 }

@@ -34,6 +34,11 @@ private:
 
 namespace unit::ui {
 
+class ui_scene;
+/// Hangs a mana gauge that far below the top of the overlay's hit-point gauge, or else right under it, for the fighter
+/// that keeps it (the hero, the duel's opponent). Without the hit-point gauge there is none.
+stat_gauge* add_mp_gauge(ui_scene& in_overlay, std::optional<double> in_drop = std::nullopt);
+
 /// Over the figure: the arrow that invites a touch, the gauge, the speech bubble, status icons and potions.
 class ui_scene : public engine::sprite {
 public:
@@ -59,7 +64,6 @@ public:
     bool hide_hp_gauge() { return set_visible_hp_gauge(false); }
     /// A fighter shows no level over its head: nothing changes.
     bool set_text_lv(int /*in_level*/) { return false; }
-    stat_gauge* hp_gauge() const { return hp_gauge_; }
 
     void init_bubble_msg(double in_x, double in_y);
     bool show_bubble_msg(int in_type);
@@ -71,6 +75,8 @@ public:
     bool clear();
 
 private:
+    friend stat_gauge* add_mp_gauge(ui_scene& in_overlay, std::optional<double> in_drop);
+
     bool set_visible_hp_gauge(bool in_visible);
 
     double unit_width_ = 0;
@@ -83,10 +89,6 @@ private:
     engine::ref<obj::buff_list> buff_list_;
     engine::ref<obj::item_use_list> item_use_list_;
 };
-
-/// Hangs a mana gauge that far below the top of the overlay's hit-point gauge, or else right under it, for the fighter
-/// that keeps it (the hero, the duel's opponent). Without the hit-point gauge there is none.
-stat_gauge* add_mp_gauge(ui_scene& in_overlay, std::optional<double> in_drop = std::nullopt);
 
 /// Under the figure: the selection circle.
 class ui_btm_scene : public engine::sprite {

@@ -107,7 +107,7 @@ void state_walking::enter(unit::unit* in_unit) {
 }
 
 void state_walking::engage(unit::unit& in_unit, const unit::unit& in_target, unit_state& in_attack_state) {
-    in_unit.data().target_dist_x = util_unit::calc_dist_x_interval(in_unit, in_target);
+    in_unit.data().target_dist_x = util_unit::getInstance().calc_dist_x_interval(in_unit, in_target);
     in_unit.state_machine().change_state(in_attack_state);
 }
 

@@ -57,7 +57,7 @@ int look_index(const unit::unit& in_look) {
     return in_look.unit_type() == unit_enum::UNIT_TYPE_HERO ? 0 : in_look.index();
 }
 
-bool is_living_slime(const unit::unit& in_obj) { return game_obj_enum::is_slime(in_obj.index()) && !in_obj.is_dead(); }
+bool is_living_slime(const unit::unit& in_obj) { return is_slime_obj(in_obj.index()) && !in_obj.is_dead(); }
 
 engine::point landing_spot(const unit::unit& in_summoner, engine::point in_hand) {
     return in_summoner.is_monster() ? engine::point{in_hand.x + ENEMY_THROW.x, in_hand.y + ENEMY_THROW.y} : in_hand;

@@ -29,27 +29,16 @@ bool move_x(unit::unit& in_walker, double in_elapsed_time, const unit::unit& in_
 
 } // namespace
 
-bool util_unit::is_in_the_way(const unit::unit& in_walker, const unit::unit& in_other) {
-    if (&in_other == &in_walker || in_other.is_dead() || in_other.range() != in_walker.range()) return false;
-    const double ahead = in_other.center_x() - in_walker.center_x();
-    if (std::abs(ahead) > (in_walker.width() + in_other.width()) * 0.5) return false;
-    switch (in_walker.data().target_dir) {
-    case unit_enum::DIR_LEFT: return ahead <= 0;
-    case unit_enum::DIR_RIGHT: return ahead >= 0;
-    default: return true;
-    }
-}
-
-int util_unit::calc_dist_x_interval(const unit::unit& in_first, const unit::unit& in_second) {
+int util_unit::calc_dist_x_interval(const unit::unit& in_first, const unit::unit& in_second) const {
     return engine::to_int(engine::round(std::abs(in_first.center_x() - in_second.center_x())));
 }
 
-bool util_unit::move_x_my_item(unit::unit& in_walker, double in_elapsed_time, const unit::unit& in_target) {
+bool util_unit::move_x_my_item(unit::unit& in_walker, double in_elapsed_time, const unit::unit& in_target) const {
     return move_x(in_walker, in_elapsed_time, in_target,
                   my_team::util_state::check_collision_x(in_walker, in_target.id()));
 }
 
-bool util_unit::move_x_enemy_team(unit::unit& in_walker, double in_elapsed_time, const unit::unit& in_target) {
+bool util_unit::move_x_enemy_team(unit::unit& in_walker, double in_elapsed_time, const unit::unit& in_target) const {
     return !(in_walker.is_monster() && in_walker.index() == monster_enum::INDEX_ANDURIEL) &&
            move_x(in_walker, in_elapsed_time, in_target,
                   enemy_team::util_state::check_collision_x(in_walker, in_target.id()));

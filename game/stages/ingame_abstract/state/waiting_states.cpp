@@ -9,6 +9,7 @@
 #include "game/obj/bullet/bullet_list.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/item/logic/item_manager.h"
+#include "game/obj/monster/logic/state/states.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/sound/sound_manager.h"
 #include "game/stages/game/game_ui/pet_pic/pet_pic.h"
@@ -78,7 +79,8 @@ void change_mode_ready_abstract::enter(stage_ingame_abstract* in_stage) {
     did_change_state_ = false;
     if (mode_rules::of(in_stage).holds_choice_through_change_of_form()) forbid_skills(in_stage);
     in_stage->monster_list()->for_each([](obj::monster::monster& in_monster) {
-        if (!in_monster.is_dead() && !in_monster.is_changing_mode() && in_monster.is_action_enable_state())
+        if (!in_monster.is_dead() && !obj::enemy_team::is_changing_mode(in_monster) &&
+            in_monster.is_action_enable_state())
             in_monster.set_idle();
     });
 }

@@ -1,6 +1,7 @@
 #include "game/ui/card_frame/big/card_frame_big.h"
 
 #include "game/common_lib/file_loader/file_loader.h"
+#include "game/common_lib/file_loader/file_loader_one_by_one.h"
 #include "game/common_lib/font/font_finder.h"
 #include "game/logic/card/card_enum.h"
 #include "game/logic/card/data/local_data.h"
@@ -60,6 +61,63 @@ std::string str_take_path(int in_card_index) {
 
 } // namespace
 
+bool card_pic::set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_one_by_one) {
+    release_picture();
+    if (in_url.empty()) return false;
+    if (in_url != url_) cancel_load();
+    url_ = in_url;
+    if (in_is_one_by_one)
+        file_loader_one_by_one::getInstance().add_load_img(in_category, in_url, {this, &card_pic::on_loaded}, true);
+    else
+        file_loader::getInstance().load_img(in_url, {this, &card_pic::on_loaded});
+    return true;
+}
+
+void card_pic::on_loaded(const std::string& in_url, engine::texture* in_texture) {
+    // A direct load overtaken by a later address would show the older card.
+    if (in_texture && in_url == url_) set_pic_using_texture(in_texture);
+}
+
+bool card_pic::set_pic_using_bitmap(int in_width, int in_height, std::span<const std::uint8_t> in_rgba) {
+    return set_pic_using_texture(engine::texture::from_pixels(in_width, in_height, in_rgba));
+}
+
+bool card_pic::set_pic_using_texture(engine::texture* in_texture) {
+    if (!in_texture) return false;
+    if (img_) {
+        img_->set_texture(in_texture);
+        img_->set_visible(true);
+    } else {
+        img_ = ui_util::init_img_using_texture(this, in_texture, 0, 0);
+        img_->set_touchable(false);
+    }
+    return true;
+}
+
+void card_pic::release_picture() {
+    if (!img_) return;
+    img_->set_visible(false);
+    img_->set_texture(nullptr);
+}
+
+void card_pic::cancel_load() {
+    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &card_pic::on_loaded});
+    if (!url_.empty()) file_loader_one_by_one::getInstance().remove_item(url_, {this, &card_pic::on_loaded});
+}
+
+bool card_pic::clear() {
+    cancel_load();
+    url_.clear();
+    if (img_) ui_util::clear_img(img_.get());
+    img_.reset();
+    return true;
+}
+
+void card_pic::on_dispose() {
+    clear();
+    sprite::on_dispose();
+}
+
 atlas_paths card_frame_front::big_card_atlas() { return atlas_paths::of("popups/card_big/card_big"); }
 
 void card_frame_front::init() {
@@ -72,7 +130,8 @@ void card_frame_front::init() {
 
 void card_frame_front::start() {
     if (atlas_) {
-        build(atlas_.get());
+        // An atlas handed in stays its owner's: the face keeps only one it loaded itself.
+        build(std::exchange(atlas_, nullptr).get());
         dispatch_event(EVENT_LOADED);
         return;
     }
@@ -139,7 +198,8 @@ bool card_frame_front::clear() {
     txt_take_path_.reset();
     texture_grade_pink_.reset();
     texture_grade_blue_.reset();
-    atlas_.reset();
+    // Only an atlas that the face loaded is held here.
+    atlas_ = kit::clear(atlas_);
     card_index_ = -1;
     category_.clear();
     return true;

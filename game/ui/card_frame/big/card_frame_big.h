@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <string>
+
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/logic/util/timeout_obj.h"
 #include "game/ui/card_frame/card_frame.h"
@@ -10,24 +14,37 @@ namespace packbound {
 
 /// The big face's picture. It holds a texture only while it shows one: asking for the next picture or hiding it lets
 /// the shown one go at once.
-class card_pic : public user_pic {
+class card_pic : public engine::sprite {
 public:
-    using user_pic::user_pic;
+    card_pic() { set_touchable(false); }
 
-    /// Through the one-by-one queue under the category, or directly.
-    bool set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_one_by_one) {
-        release_picture();
-        return user_pic::set_pic_using_url(in_category, in_url, !in_is_one_by_one);
-    }
+    /// Through the one-by-one queue under the category, or directly; the loader keeps no pixels once it has answered.
+    bool set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_one_by_one);
+    /// Rows of red, green, blue and alpha bytes; false when they make no picture.
+    bool set_pic_using_bitmap(int in_width, int in_height, std::span<const std::uint8_t> in_rgba);
+    /// The first picture makes the image at its own size; later ones take its place. False without a texture.
+    bool set_pic_using_texture(engine::texture* in_texture);
+    void show() { set_visible(true); }
     void hide() {
         release_picture();
         set_visible(false);
     }
     /// Drops the request still on its way, so that no picture arrives after this, and frees the image; true.
-    bool clear() {
-        dispose();
-        return true;
-    }
+    bool clear();
+
+protected:
+    /// As `clear`.
+    void on_dispose() override;
+
+private:
+    void release_picture();
+    void on_loaded(const std::string& in_url, engine::texture* in_texture);
+    void cancel_load();
+
+    /// Made with the first picture and kept for the later ones; it takes no touches.
+    engine::ref<engine::image> img_;
+    /// The address of the last load asked for: only its picture is shown.
+    std::string url_;
 };
 
 /// The big face of a card: picture, name, its place in a deck and, while the player holds none, where to win it.
@@ -69,6 +86,7 @@ private:
     void start();
     void build(engine::texture_atlas* in_atlas);
 
+    /// The atlas the face loaded itself, which it frees in `clear`; one handed in is used to build and not kept.
     engine::ref<engine::texture_atlas> atlas_;
     bool builds_later_;
     timeout_obj building_;

@@ -105,6 +105,12 @@ void face_offer_btn::make_button(const kit::face& in_face) {
     btn_ = kit::add_button(this, {0, 0, box().width, box().height}, in_face, "", std::move(callback_), false);
 }
 
+void face_offer_btn::on_dispose() {
+    btn_ = kit::clear(btn_);
+    callback_ = {};
+    offer_btn::on_dispose();
+}
+
 buy_btn::buy_btn(engine::point in_at, engine::callback<> in_callback)
     : buy_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
 
@@ -133,6 +139,12 @@ void buy_btn::enabled(bool in_enabled) {
 
 void buy_btn::set_alpha(engine::display_object* in_obj, double in_alpha) {
     if (in_obj) in_obj->set_alpha(in_alpha);
+}
+
+void buy_btn::on_dispose() {
+    img_cost_type_ = kit::clear(img_cost_type_);
+    txt_cost_ = kit::clear(txt_cost_);
+    face_offer_btn::on_dispose();
 }
 
 namespace {

@@ -54,6 +54,8 @@ public:
 protected:
     /// Nothing without a picture or a callback.
     void make_button(const kit::face& in_face);
+    /// Lets the button and its callback go.
+    void on_dispose() override;
 
     engine::ref<kit::button> btn_;
 
@@ -97,6 +99,8 @@ protected:
     void place_under_line(int in_pay_type);
     using face_offer_btn::set_alpha;
     virtual void set_alpha(engine::display_object* in_obj, double in_alpha);
+    /// Lets the button, the icon and the cost go.
+    void on_dispose() override;
 
 public:
     /// Does nothing without a button.

@@ -25,8 +25,18 @@ public:
     reward_slot_abstract(std::optional<obj::reward_data> in_reward, bool in_touchable, double in_width,
                          double in_height);
 
+protected:
+    /// Each kind builds its contents here, once, when it is made.
+    void init() override {}
+
+public:
     /// The base shows nothing to reset and answers false, as every kind does.
     virtual bool reset() { return false; }
+
+protected:
+    void on_dispose() override;
+
+public:
     /// The size it was made with, or what its contents cover once that is below 1 (after disposal it is 0).
     double width() const override { return width_ < 1 ? sprite::width() : width_; }
     double height() const override { return height_ < 1 ? sprite::height() : height_; }
@@ -36,7 +46,6 @@ public:
 protected:
     double default_width() const { return DEFAULT_SIZE; }
     double default_height() const { return DEFAULT_SIZE; }
-    void on_dispose() override;
 
     user_pic* add_picture();
     engine::text_field* add_amount();

@@ -119,6 +119,8 @@ protected:
     virtual void init(const engine::texture_atlas* /*in_atlas*/) {}
     /// Takes its tabs down with it and forgets the selection.
     void on_dispose() override;
+    /// The tabs, in the order added.
+    const std::vector<engine::ref<tab_btn_abstract>>& item_vec() const { return item_vec_; }
 
     /// The tabs in bar order, which are also its children.
     std::vector<engine::ref<tab_btn_abstract>> item_vec_;

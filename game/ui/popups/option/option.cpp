@@ -44,7 +44,7 @@ void option::init_contents() {
     builds_close_later_ = true;
     engine::rect room = init_panel({});
     img_icon_ = ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
-    kit::add_text(group_, {room.x, TITLE_TOP, room.width, room.y - TITLE_TOP}, TITLE, theme::HEADING);
+    txt_title_ = kit::add_text(group_, {room.x, TITLE_TOP, room.width, room.y - TITLE_TOP}, TITLE, theme::HEADING);
 
     // The picture's night band lies under these lines.
     const engine::rect info = kit::take_bottom(room, INFO_HEIGHT, theme::GRID);

@@ -36,6 +36,7 @@ private:
     void ask_to_reset();
 
     engine::ref<engine::image> img_icon_;
+    engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_maker_;
     engine::ref<engine::text_field> txt_user_id_;
     engine::ref<engine::text_field> txt_version_;

@@ -33,10 +33,14 @@ public:
     virtual bool refresh() { return false; }
     /// Shows or hides the crossed-out mark; false without one.
     virtual bool set_visible_x(bool in_visible);
-    virtual int type() const { return type_; }
 
 protected:
     void on_dispose() override;
+
+public:
+    virtual int type() const { return type_; }
+
+protected:
     /// The icon and the mark stand above the face, beside it in this sprite.
     void init_img(const engine::texture_atlas* in_atlas, const char* in_frame, engine::point in_at);
     void init_img_x(const engine::texture_atlas* in_atlas);

@@ -26,8 +26,8 @@ void pause_abstract::init_contents() {
     img_icon_ = ui_util::init_img(group_, atlas_, icon(), icon_x, heading.y + (heading.height - ICON_SIZE) / 2);
     const double text_x = icon_x + ICON_SIZE + ICON_GAP;
     // Dark, as it stands on the light panel.
-    kit::add_text(group_, {text_x, heading.y, heading.x + heading.width - text_x, heading.height}, title(),
-                  theme::TITLE.colored(theme::TEXT), text_align_enum::LEFT);
+    txt_title_ = kit::add_text(group_, {text_x, heading.y, heading.x + heading.width - text_x, heading.height}, title(),
+                               theme::TITLE.colored(theme::TEXT), text_align_enum::LEFT);
 
     const engine::rect toggles = kit::take_top(room, TOGGLE_ROW_HEIGHT);
     const engine::rect buttons = kit::take_bottom(room, kit::BUTTON_HEIGHT);
@@ -95,6 +95,7 @@ void pause_abstract::choose(engine::callback<> in_callback) {
 }
 
 void pause_abstract::on_dispose() {
+    txt_title_.reset();
     img_icon_.reset();
     txt_warning_.reset();
     btn_resume_.reset();

@@ -34,6 +34,7 @@ private:
     /// Takes a copy: the box may be disposed, and its callbacks cleared, before the callback runs.
     void choose(engine::callback<> in_callback);
 
+    engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::image> img_icon_;
     engine::ref<engine::text_field> txt_warning_;
     engine::ref<text_button> btn_resume_;

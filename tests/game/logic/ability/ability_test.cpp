@@ -55,7 +55,7 @@ TEST_F(abilities, shares_stop_at_one_and_counts_do_not) {
     EXPECT_EQ(table.get_stat_value(ability_enum::TYPE_ATTACK_DAMAGE_ADD), 1);
     for (const double seconds : {3, 2})
         table.refresh_ability_internal({ability_enum::TYPE_SKILL_COOLTIME_REDUCE_SEC_ALL, seconds});
-    EXPECT_EQ(table.whole(ability_enum::TYPE_SKILL_COOLTIME_REDUCE_SEC_ALL), 5);
+    EXPECT_EQ(table.skill_cooltime_reduce_sec_all(), 5);
     EXPECT_FALSE(table.refresh_ability_internal({150, 1, 1}));
     EXPECT_FALSE(table.refresh_ability_using_ability_data(ability{ability_enum::TYPE_SKILL_DRAGONS_CLAW_ALL, 1, 1}));
 }

@@ -16,6 +16,7 @@
 #include "game/obj/pet/logic/pet_enum.h"
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/model/unit_model.h"
+#include "game/obj/unit/model/unit_model_angry.h"
 #include "game/obj/unit/util/util_skill.h"
 #include "game/sound/sound_manager.h"
 #include "tests/support/fight_test.h"
@@ -79,7 +80,7 @@ TEST_F(special_monsters, TheJudiceBacksOffAtExactlyHalfAndComesBackAngry) {
     judice->stat().hp = judice->stat().max_hp = 2000;
     const unit_stat calm = judice->stat();
     wound(judice, 1001);
-    EXPECT_FALSE(judice->is_changing_mode());
+    EXPECT_FALSE(enemy_team::is_changing_mode(*judice));
     wound(judice, 1000);
     EXPECT_TRUE(judice->is_in<enemy_team::state_back_step>());
     ASSERT_TRUE(fight_until([&] { return judice->model()->ani_name() == "normal_angry"; }));
@@ -93,17 +94,18 @@ TEST_F(special_monsters, TheJudiceBacksOffAtExactlyHalfAndComesBackAngry) {
     EXPECT_DOUBLE_EQ(judice->move_vel(), calm.move_speed * 1.5);
     EXPECT_TRUE(fight_until([&] { return judice->is_moving(); }, 2));
     wound(judice, 10);
-    EXPECT_FALSE(judice->is_changing_mode());
+    EXPECT_FALSE(enemy_team::is_changing_mode(*judice));
 }
 
 TEST_F(special_monsters, TheKnifeBearTurnsOnTheSpotButNotWhileStunned) {
     auto* bear = static_cast<monster_knife_bear*>(add_monster(monster_enum::INDEX_KNIFE_BEAR));
     afflict(bear, buff_enum::TYPE_TIME_STOP, 1);
     wound(bear, 20);
-    EXPECT_FALSE(bear->is_angry_mode());
+    const auto is_angry = [bear] { return static_cast<unit_model_angry*>(bear->model())->is_angry_mode(); };
+    EXPECT_FALSE(is_angry());
     fight(1.1);
     wound(bear, 10);
-    EXPECT_TRUE(bear->is_angry_mode());
+    EXPECT_TRUE(is_angry());
     EXPECT_TRUE(bear->is_moving());
 }
 
@@ -112,13 +114,13 @@ TEST_F(special_monsters, AKingGrowsTwiceAndCallsItsKin) {
     king->stat().set_origin_attack(101);
     king->start_move();
     ASSERT_TRUE(fight_until([&] { return monsters->count() == 3; }, 3));
-    EXPECT_EQ(king->state(), 1);
+    EXPECT_EQ(king->state(), unit_model_dust_king::STATE_BIG);
     EXPECT_EQ(monsters->get_item(1)->lv(), 4);
     EXPECT_EQ(monsters->get_item(2)->x(), 640);
 
     fight(0.3);
     wound(king, 5);
-    ASSERT_TRUE(fight_until([&] { return king->state() == 2; }, 5));
+    ASSERT_TRUE(fight_until([&] { return king->state() == unit_model_dust_king::STATE_BIG_BIG; }, 5));
     EXPECT_EQ(king->stat().attack(), 121);
     king->ani_hurt(true, unit_enum::DAMAGE_TYPE_CRITICAL);
     EXPECT_EQ(king->model()->ani_name(), "bridge02");

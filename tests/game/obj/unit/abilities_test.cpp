@@ -87,7 +87,7 @@ TEST_F(abilities_in_battle, TheNextRageIsCountedFromTheEndOfTheLast) {
     EXPECT_TRUE(leader->is_berserker_mode());
     fight(1.5); // a rage lasts ten seconds at most
     EXPECT_EQ(leader->stat().attack(), attack);
-    EXPECT_FALSE(leader->filter());
+    EXPECT_EQ(leader->filter().value_or(engine::color_filter{}), engine::color_filter{}) << "its own colours again";
     fight(1.5);
     EXPECT_TRUE(leader->is_berserker_mode());
 }

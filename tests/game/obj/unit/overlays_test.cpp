@@ -38,9 +38,12 @@ TEST_F(overlays, TheBarShowsItsShareWithinEmptyAndFull) {
     const engine::ref<ui_scene> overlay = make_overlay();
     image_manager::getInstance().init_game();
     fight(1);
-    overlay->init_hp_gauge(stat_gauge::GROUND_FRAME, "gauge/hp", 0, 0);
-    ASSERT_TRUE(overlay->hp_gauge());
-    stat_gauge& bar = *overlay->hp_gauge();
+    overlay->init_hp_gauge(STAT_GAUGE_GROUND_FRAME, "gauge/hp", 0, 0);
+    stat_gauge* made = nullptr;
+    for (int at = 0; at < overlay->num_children(); ++at)
+        if (auto* const gauge = dynamic_cast<stat_gauge*>(overlay->child_at(at))) made = gauge;
+    ASSERT_TRUE(made);
+    stat_gauge& bar = *made;
     const struct {
         int value, max;
         double shown;
@@ -111,8 +114,8 @@ TEST_F(overlays, AFlashGoesToItsBrightnessAndBackWithinItsDuration) {
     leader->bright_ani(1.2, 1);
     EXPECT_EQ(brightness(), 0) << "a new flash starts from the fighter's own colours";
     fight(1.25);
-    EXPECT_EQ(brightness(), 0);
-    EXPECT_FALSE(leader->filter());
+    ASSERT_TRUE(leader->filter()) << "the flash keeps its filter on the fighter for the fighter's life";
+    EXPECT_EQ(*leader->filter(), engine::color_filter{}) << "back to the fighter's own colours";
 }
 
 } // namespace

@@ -75,15 +75,15 @@ TEST_F(aiming, ASidestepStopsAtTheTargetAndAtAComradeOfItsRow) {
     leader->set_x(300);
     walker->set_attack_target(leader);
     walker->data().move_horizontal_v = 190;
-    EXPECT_FALSE(util_unit::move_x_enemy_team(*walker, 0.1, *leader));
-    EXPECT_TRUE(util_unit::move_x_enemy_team(*walker, 0.05, *leader));
+    EXPECT_FALSE(util_unit::getInstance().move_x_enemy_team(*walker, 0.1, *leader));
+    EXPECT_TRUE(util_unit::getInstance().move_x_enemy_team(*walker, 0.05, *leader));
     EXPECT_EQ(walker->x(), 300);
 
     leader->set_x(700);
     monster::monster* comrade = add_dummy(320, 100, 1);
-    EXPECT_TRUE(util_unit::move_x_enemy_team(*walker, 0.05, *leader));
+    EXPECT_TRUE(util_unit::getInstance().move_x_enemy_team(*walker, 0.05, *leader));
     comrade->stat().range = 0;
-    EXPECT_FALSE(util_unit::move_x_enemy_team(*walker, 0.05, *leader));
+    EXPECT_FALSE(util_unit::getInstance().move_x_enemy_team(*walker, 0.05, *leader));
 }
 
 TEST_F(aiming, APetThatSitsTheFightOutStillStandsInTheHerosWay) {

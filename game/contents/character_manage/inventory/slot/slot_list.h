@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "game/obj/unit/info/unit_equipment_info.h"
+
 namespace packbound::contents::character_manage::inventory::slot {
 
 /// The slot of a piece or a cube. While it is empty it shows the outline of what belongs there.
@@ -83,7 +85,7 @@ public:
     /// still holds it as selected.
     template <class Loadout> bool refresh(const Loadout& in_loadout) {
         for (item_slot* const entry : slots_) {
-            equipment_info* const piece = in_loadout.get_equipment_info(entry->type());
+            equipment_info* const piece = piece_in(in_loadout, entry->type());
             if (piece && piece->type() == static_cast<unsigned>(entry->type()))
                 entry->set_info(piece);
             else
@@ -93,6 +95,13 @@ public:
     }
 
 private:
+    static equipment_info* piece_in(const obj::unit_equipment_info& in_worn, int in_type) {
+        return obj::worn_piece(in_worn, in_type);
+    }
+    template <class Loadout> static equipment_info* piece_in(const Loadout& in_loadout, int in_type) {
+        return in_loadout.get_equipment_info(in_type);
+    }
+
     std::vector<engine::ref<item_slot>> slots_;
 };
 

@@ -97,10 +97,10 @@ void slot_list::refresh_slot(int in_type, const obj::pet_info& in_pet) {
     const obj::unit_equipment_info& worn = in_pet.equipment_info();
     switch (in_type) {
     case TYPE_CUBE: slots_[TYPE_CUBE]->set_info(obj::worn_cube(in_pet)); break;
-    case TYPE_ACC: slots_[TYPE_ACC]->set_info(worn.get_equipment_info(equipment_enum::TYPE_ACCESSORY)); break;
+    case TYPE_ACC: slots_[TYPE_ACC]->set_info(obj::worn_piece(worn, equipment_enum::TYPE_ACCESSORY)); break;
     case TYPE_ACC2:
         acc2_->unit_lv = in_pet.level();
-        slots_[TYPE_ACC2]->set_info(worn.get_equipment_info(equipment_enum::TYPE_ACCESSORY2));
+        slots_[TYPE_ACC2]->set_info(obj::worn_piece(worn, equipment_enum::TYPE_ACCESSORY2));
         break;
     }
 }

@@ -64,7 +64,7 @@ bool game_obj_monster::init_armature_set(const std::string& in_file, double in_o
                            width(), height()}});
     }
     // The enemy's slimes face the player.
-    if (game_obj_enum::is_slime(index())) return game_obj::init_armature_set(in_file + "_f", in_offset_x, in_offset_y);
+    if (is_slime_obj(index())) return game_obj::init_armature_set(in_file + "_f", in_offset_x, in_offset_y);
     return game_obj::init_armature_set(in_file, in_offset_x, in_offset_y);
 }
 

@@ -66,7 +66,7 @@ void state_move::act(unit::unit& in_unit, double in_elapsed_time) {
 void state_move_short_range::act(unit::unit& in_unit, double in_elapsed_time) {
     const unit::unit* target = find_target(in_unit, true);
     if (!target) return;
-    const bool did_step_aside = util_unit::move_x_enemy_team(in_unit, in_elapsed_time, *target);
+    const bool did_step_aside = util_unit::getInstance().move_x_enemy_team(in_unit, in_elapsed_time, *target);
     const int result = move_y(in_unit, in_unit.move_vel() * in_elapsed_time, target, false);
     if (result == MOVE_Y_RESULT_FAIL_COLLISION && !did_step_aside)
         engage(in_unit, *target, state_attack::getInstance());

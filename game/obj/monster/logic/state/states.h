@@ -68,4 +68,9 @@ public:
     void enter(unit::unit* in_unit) override;
 };
 
+/// It is backing off for a change of form, or changing: the battle may not go on meanwhile.
+inline bool is_changing_mode(const unit::unit& in_unit) {
+    return in_unit.is_in<state_back_step>() || in_unit.is_in<state_change_mode>();
+}
+
 } // namespace packbound::obj::enemy_team

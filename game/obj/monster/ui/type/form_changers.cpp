@@ -101,9 +101,9 @@ bool monster_judice::change_mode() {
 
 engine::ref<unit_model> monster_king::init_model() const { return engine::make<unit_model_dust_king>(); }
 unit_model_dust_king* monster_king::figure() const { return dynamic_cast<unit_model_dust_king*>(model_.get()); }
-int monster_king::state() const { return figure() ? figure()->state() : unit_model_dust_king::STATE_SMALL; }
+unsigned monster_king::state() const { return figure() ? figure()->state() : unit_model_dust_king::STATE_SMALL; }
 
-void monster_king::state(int in_state) {
+void monster_king::state(unsigned in_state) {
     if (figure()) figure()->state(in_state);
 }
 bool monster_king::has_next_form() const { return state() == unit_model_dust_king::STATE_BIG; }
@@ -150,7 +150,8 @@ bool monster_king::change_mode() {
     case unit_model_dust_king::STATE_BIG:
         king->state(unit_model_dust_king::STATE_BIG_BIG);
         king->ani_big_big();
-        stat_.set_origin_attack(engine::round(stat_.attack() + stat_.attack() * SECOND_GROWTH_ATTACK_RATIO));
+        stat_.set_origin_attack(
+            engine::to_int(engine::round(stat_.attack() + stat_.attack() * SECOND_GROWTH_ATTACK_RATIO)));
         return true;
     default: return false;
     }

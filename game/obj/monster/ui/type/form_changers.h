@@ -42,7 +42,6 @@ public:
 
     using monster_form_changer::monster_form_changer;
 
-    bool is_angry_mode() const { return is_angry_mode_; }
     bool change_mode() override;
 
 protected:
@@ -88,8 +87,8 @@ public:
     using monster_form_changer::monster_form_changer;
 
     /// One of unit_model_dust_king::STATE_*; 0 without a king's figure.
-    int state() const;
-    void state(int in_state);
+    unsigned state() const;
+    void state(unsigned in_state);
     bool reset() override;
     bool start_move() override;
     bool show_hp_gauge() override;

@@ -8,8 +8,6 @@ namespace packbound::obj {
 /// A monster that speaks every few seconds while it fights.
 class monster_voiced : public monster::monster {
 public:
-    static constexpr double USUAL_VOLUME = 0.7;
-
     monster_voiced(const monster_args& in_args, int in_sound, double in_volume = USUAL_VOLUME)
         : monster(in_args), sound_(in_sound), volume_(in_volume) {}
 
@@ -19,6 +17,9 @@ protected:
     bool end_cooltime(int in_type, int in_id) override;
 
 private:
+    /// The sound service's own volume.
+    static constexpr double USUAL_VOLUME = 0.7;
+
     void start_countdown();
 
     int sound_;

@@ -104,7 +104,7 @@ void pet_info::add_worn_stats() {
     const auto& rules = stat_manager::getInstance();
     stat_sums accessory_stats, accessory_ratios, cube_stats, cube_ratios;
     for (const int slot : ACCESSORY_SLOTS) {
-        const auto* piece = equipment_.get_equipment_info(slot);
+        const auto* piece = worn_piece(equipment_, slot);
         rules.stat_buff_equipment(accessory_stats, slot, piece);
         rules.stat_buff_equipment_ability(accessory_ratios, slot, piece, unit_enum::UNIT_TYPE_PET, index_);
     }
@@ -151,7 +151,7 @@ unit_ability_data pet_info::ability_data() const {
 }
 
 int pet_info::get_equipment_index(unsigned in_slot) const {
-    const auto* piece = equipment_.get_equipment_info(in_slot);
+    const auto* piece = worn_piece(equipment_, in_slot);
     return piece ? piece->equipment_index() : -1;
 }
 
@@ -243,8 +243,8 @@ bool pet_info::rebirth_stat_reset(bool in_need_refresh) {
 }
 
 void pet_info::reset() {
-    exp_.load(0);
-    for (unsigned slot = 0; slot < unit_equipment_info::SLOT_COUNT; ++slot) equipment_.unequip_equipment(slot);
+    exp_ = prev_exp_ = 0;
+    for (unsigned slot = 0; slot < EQUIPMENT_SLOT_COUNT; ++slot) equipment_.unequip_equipment(slot);
     cube_index_ = -1;
 }
 
@@ -255,8 +255,8 @@ engine::json pet_info::save() const {
 bool pet_info::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
     // The index stays the row the owner made the record from: a damaged "i" would point it at no row, or at
-    // another owned pet.
-    exp_.load(in_data["e"].as_number());
+    // another owned pet. The experience is taken as stored, even above the cap.
+    exp_ = prev_exp_ = in_data["e"].as_number();
     equipment_.load(in_data["e_i"]);
     cube_index_ = in_data["c"].as_int(-1);
     if (!worn_cube(*this)) cube_index_ = -1;

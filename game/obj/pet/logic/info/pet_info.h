@@ -1,14 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "engine/runtime/object.h"
-#include "game/logic/unit_level/experience.h"
 #include "game/obj/unit/data/unit_ability_data.h"
 #include "game/obj/unit/info/unit_equipment_info.h"
 #include "game/obj/unit/stat/unit_rebirth_info.h"
 #include "game/obj/unit/stat/unit_stat.h"
+#include "game/obj/unit/unit_enum.h"
 
 namespace packbound::obj {
 
@@ -24,10 +25,13 @@ public:
     const pet_data* data() const;
 
     int level() const;
-    double exp() const { return exp_.value(); }
-    double prev_exp() const { return exp_.prev(); }
-    /// Stops at the last level. The caller saves.
-    void exp(double in_exp) { exp_.set(in_exp); }
+    double exp() const { return exp_; }
+    double prev_exp() const { return prev_exp_; }
+    /// Stops at the start of the last level. The caller saves.
+    void exp(double in_exp) {
+        prev_exp_ = exp_;
+        exp_ = std::min<double>(in_exp, unit_enum::MAX_EXP);
+    }
 
     /// Valid after refresh_stat.
     const unit_stat& stat() const { return stat_; }
@@ -75,7 +79,8 @@ private:
     void refresh_and_announce();
 
     int index_;
-    logic::unit_level::experience exp_;
+    double exp_ = 0;
+    double prev_exp_ = 0;
     unit_equipment_info equipment_;
     unit_rebirth_info rebirth_;
     int cube_index_ = -1;

@@ -212,7 +212,7 @@ bool pet_info_manager::check_equipment_duplicate() {
     if (pets_.empty()) return false;
     std::set<int> on_pets;
     for (const pet_info* owned : pets_) {
-        for (unsigned slot = 0; slot < unit_equipment_info::SLOT_COUNT; ++slot) {
+        for (unsigned slot = 0; slot < EQUIPMENT_SLOT_COUNT; ++slot) {
             const int worn = owned->get_inventory_index(slot);
             if (worn < 0) continue;
             const bool is_free = equipment_kind::piece_type_of_slot(slot) == equipment_enum::TYPE_ACCESSORY &&

@@ -10,10 +10,6 @@ public:
     static constexpr theme::color TXT_COLOR_NORMAL = 0xFFFFFF;
     static constexpr theme::color TXT_COLOR_SELECT = 0x10A8A3;
 
-    virtual int type() const { return type_; }
-    /// An enabled entry takes touches and is unmarked; the current mode's entry is not enabled.
-    virtual void enabled(bool in_enabled);
-
 protected:
     type_abstract(const engine::texture_atlas* in_atlas, int in_type) : type_(in_type) { init(in_atlas); }
 
@@ -23,8 +19,15 @@ protected:
     virtual void init_icon() {}
     /// The icon stands between the texts and the marks.
     virtual void init_icon_internal(engine::texture* in_texture);
-    void set_texts(int in_name_id, int in_desc_id);
     void on_dispose() override;
+
+public:
+    virtual int type() const { return type_; }
+    /// An enabled entry takes touches and is unmarked; the current mode's entry is not enabled.
+    virtual void enabled(bool in_enabled);
+
+protected:
+    void set_texts(int in_name_id, int in_desc_id);
 
 private:
     int type_;

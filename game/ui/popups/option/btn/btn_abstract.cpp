@@ -19,6 +19,14 @@ bool btn_abstract::set_visible_x(bool in_visible) {
     return true;
 }
 
+void btn_abstract::on_dispose() {
+    btn_ = nullptr;
+    img_icon_ = nullptr;
+    img_x_ = nullptr;
+    txt_ = nullptr;
+    engine::sprite::on_dispose();
+}
+
 void btn_abstract::init_btn(const engine::texture_atlas* in_atlas) { init_btn_on(in_atlas, "btn_buy"); }
 
 void btn_abstract::init_btn_on(const engine::texture_atlas* in_atlas, const char* in_frame) {

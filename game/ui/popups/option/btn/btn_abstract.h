@@ -29,6 +29,7 @@ public:
     virtual bool set_visible_x(bool in_visible);
 
 protected:
+    void on_dispose() override;
     /// Makes the face on a frame of the button's own.
     void init_btn_on(const engine::texture_atlas* in_atlas, const char* in_frame);
 

@@ -17,7 +17,7 @@ void state_find_target::execute(unit::unit* in_unit, double) {
 void state_move_short_range::act(unit::unit& in_unit, double in_elapsed_time) {
     const unit::unit* const target = approach::find_target(in_unit, true);
     if (!target) return;
-    util_unit::move_x_enemy_team(in_unit, in_elapsed_time, *target);
+    util_unit::getInstance().move_x_enemy_team(in_unit, in_elapsed_time, *target);
     if (approach::move_y(in_unit, in_unit.move_vel() * in_elapsed_time, target, false) ==
         unit_enum::MOVE_Y_RESULT_FAIL_COLLISION)
         engage(in_unit, *target, state_attack::getInstance());

@@ -26,7 +26,7 @@ void state_move::act(unit::unit& in_unit, double in_elapsed_time) {
 void state_move_short_range::act(unit::unit& in_unit, double in_elapsed_time) {
     const unit::unit* const target = hero_walk::find_target(in_unit, true);
     if (!target) return;
-    util_unit::move_x_my_item(in_unit, in_elapsed_time, *target);
+    util_unit::getInstance().move_x_my_item(in_unit, in_elapsed_time, *target);
     const int result = hero_walk::move_y(in_unit, in_unit.move_vel() * in_elapsed_time, target, false);
     if (result == unit_enum::MOVE_Y_RESULT_FAIL_COLLISION) {
         engage(in_unit, *target, state_attack::getInstance());

@@ -10,7 +10,6 @@
 #include "game/obj/unit/battlefield.h"
 #include "game/obj/unit/unit.h"
 #include "game/obj/unit/util/targeting.h"
-#include "game/obj/unit/util/util_unit.h"
 
 namespace packbound::obj::enemy_team {
 namespace {
@@ -74,8 +73,9 @@ bool util_state::is_exist_in_range_unit(double in_line, const unit::unit* in_uni
 
 bool util_state::check_collision_x(const unit::unit& in_unit, int /*in_target_id*/) {
     const unit_vec others = battlefield::enemy_side();
-    return std::any_of(others.begin(), others.end(),
-                       [&in_unit](const unit::unit* in_other) { return util_unit::is_in_the_way(in_unit, *in_other); });
+    return std::any_of(others.begin(), others.end(), [&in_unit](const unit::unit* in_other) {
+        return battlefield::is_in_the_way(in_unit, *in_other);
+    });
 }
 
 } // namespace packbound::obj::enemy_team

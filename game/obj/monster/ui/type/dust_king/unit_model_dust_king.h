@@ -10,9 +10,9 @@ class unit_model_dust_king : public unit_model {
 public:
     static constexpr engine::event<> EVENT_BIG_COMPLETE{"event_big_complete"};
     static constexpr engine::event<> EVENT_BIG_BIG_COMPLETE{"event_big_big_complete"};
-    static constexpr int STATE_SMALL = 0;
-    static constexpr int STATE_BIG = 1;
-    static constexpr int STATE_BIG_BIG = 2;
+    static constexpr unsigned STATE_SMALL = 0;
+    static constexpr unsigned STATE_BIG = 1;
+    static constexpr unsigned STATE_BIG_BIG = 2;
 
     static constexpr const char* ANI_NAME_BIG_IDLE = "normal_big01";
     static constexpr const char* ANI_NAME_BIG_ATTACK_START = "attack_big01";
@@ -29,10 +29,10 @@ public:
 
     unit_model_dust_king();
 
-    int state() const { return state_; }
+    unsigned state() const { return state_; }
     /// A size outside the three is refused.
-    void state(int in_state) {
-        if (in_state >= STATE_SMALL && in_state <= STATE_BIG_BIG) state_ = in_state;
+    void state(unsigned in_state) {
+        if (in_state <= STATE_BIG_BIG) state_ = in_state;
     }
     /// Each plays a growth, into big or into big big, whatever the size; false when it did not start.
     bool ani_big();
@@ -55,7 +55,7 @@ protected:
     std::string_view hurt_ani_name() const override;
 
 private:
-    int state_ = STATE_SMALL;
+    unsigned state_ = STATE_SMALL;
 };
 
 } // namespace packbound::obj

@@ -129,7 +129,7 @@ void monster_pet_lena::on_dispose() {
 std::optional<engine::point> monster_pet_lena::hand() const { return slime_ ? slime_->front_root_pos() : std::nullopt; }
 
 void monster_pet_lena::on_game_obj_dead(int in_index) {
-    if (!game_obj_enum::is_slime(in_index) || util_summon::has_living_slime(*this)) return;
+    if (!is_slime_obj(in_index) || util_summon::has_living_slime(*this)) return;
     if (slime_) slime_->show_front();
     add_cooltime_attack(true);
 }

@@ -68,7 +68,11 @@ bool monster_varid::use_skill() {
     return true;
 }
 
-bool monster_varid::refresh_mp_gauge() { return mp_gauge_ && mp_gauge_->show_info(stat_.mp, stat_.max_mp); }
+bool monster_varid::refresh_mp_gauge() {
+    if (!mp_gauge_) return false;
+    mp_gauge_->show();
+    return mp_gauge_->set_info(stat_.mp, stat_.max_mp);
+}
 
 bool monster_varid::hide_mp_gauge() {
     if (mp_gauge_) mp_gauge_->hide();

@@ -22,6 +22,12 @@ void obj_slime::init() {
     hide();
 }
 
+void obj_slime::on_dispose() {
+    deco_back_ = deco_util::clear_deco(deco_back_.get());
+    deco_front_ = deco_util::clear_deco(deco_front_.get());
+    engine::sprite::on_dispose();
+}
+
 void obj_slime::show_back() {
     set_position(BACK_POS.x, BACK_POS.y);
     deco_front_->hide();
@@ -37,8 +43,8 @@ void obj_slime::show_front() {
 }
 
 void obj_slime::hide() {
-    deco_back_->hide();
-    deco_front_->hide();
+    if (deco_back_) deco_back_->hide();
+    if (deco_front_) deco_front_->hide();
     set_visible(false);
 }
 

@@ -26,6 +26,8 @@ public:
 
 protected:
     void init() override;
+    /// Clears both views.
+    void on_dispose() override;
 
 private:
     engine::ref<decoration> deco_back_;

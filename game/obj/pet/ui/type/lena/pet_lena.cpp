@@ -77,7 +77,7 @@ std::optional<engine::point> pet_lena::hand() const {
 }
 
 void pet_lena::on_game_obj_dead(int in_index) {
-    if (!game_obj_enum::is_slime(in_index) || util_summon::has_living_slime(*this)) return;
+    if (!is_slime_obj(in_index) || util_summon::has_living_slime(*this)) return;
     if (slime_) slime_->show_back();
     add_cooltime_attack(true);
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/obj/unit/model/unit_model.h"
+
+namespace packbound::obj {
+
+/// A figure that stands and swings differently while it rages.
+class unit_model_morgan : public unit_model {
+public:
+    static constexpr const char* ANI_NORMAL_ANGRY = "normal_angry";
+    static constexpr const char* ANI_ATTACK_ANGRY = "attack_angry";
+    static constexpr const char* ANI_ATTACK_POINT_ANGRY = "attack_point_angry";
+    /// In the skeleton, but never played.
+    [[maybe_unused]] static constexpr const char* ANI_READY_ANGRY = "ready_angry";
+
+    unit_model_morgan() : unit_model(ANGRY_STEPS) {}
+
+    bool is_berserker_mode() const { return is_berserker_mode_; }
+    void is_berserker_mode(bool in_value) { is_berserker_mode_ = in_value; }
+
+    // Each raging motion falls back to the calm one when the skeleton will not play it.
+    bool ani_idle() override { return (is_berserker_mode_ && start_ani(ANI_NORMAL_ANGRY)) || unit_model::ani_idle(); }
+    bool ani_attack_start() override { return start_raging(ANI_ATTACK_ANGRY) || unit_model::ani_attack_start(); }
+    bool ani_attack_point() override { return start_raging(ANI_ATTACK_POINT_ANGRY) || unit_model::ani_attack_point(); }
+    /// Calm again once the figure is cleared.
+    bool clear(bool in_is_remove_from_cache) override {
+        unit_model::clear(in_is_remove_from_cache);
+        is_berserker_mode_ = false;
+        return true;
+    }
+
+private:
+    static constexpr ani_step ANGRY_STEPS[] = {
+        {ANI_ATTACK_ANGRY, ani_kind::attack, ANI_ATTACK_POINT_ANGRY, ani_signal::last_attack},
+        {ANI_ATTACK_POINT_ANGRY, ani_kind::attack},
+    };
+
+    bool start_raging(std::string_view in_name) {
+        return is_berserker_mode_ && (ani_name() == in_name || start_ani(in_name));
+    }
+
+    bool is_berserker_mode_ = false;
+};
+
+} // namespace packbound::obj
