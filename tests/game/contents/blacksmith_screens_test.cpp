@@ -46,6 +46,7 @@
 #include "game/ui/widgets/stat_lines.h"
 #include "tests/support/game_test.h"
 #include "tests/support/gear_test.h"
+#include "tests/support/popup_probe.h"
 #include "tests/support/scripted_server.h"
 
 namespace packbound::testing_gear {
@@ -462,7 +463,7 @@ TEST_F(forge_popups, a_hammer_card_adds_its_yield_above_its_close_button_once_an
     // The card is drawn as wide as its lines; each of them stands across its whole width, and the three entries
     // stand centred on it.
     const auto* const card = popup_manager::getInstance().get_popup(popup_enums::POPUP_CROONG_HAMMER);
-    const engine::rect panel = card->panel_bounds();
+    const engine::rect panel = panel_bounds(card);
     EXPECT_DOUBLE_EQ(panel.width, 373);
     EXPECT_DOUBLE_EQ(piece_pic_width(card), stat_obj_pic::DEFAULT_SIZE);
     const engine::display_object* yield = nullptr;
@@ -624,7 +625,7 @@ TEST_F(forge_popups, the_shop_puts_its_start_tab_up_without_the_bars_event_and_s
     walk(popups.get_popup(popup_enums::POPUP_BLACKSMITH_SHOP));
     ASSERT_TRUE(bar);
     // Centred again once built, 50 below the middle of the screen.
-    const engine::rect panel = popups.get_popup(popup_enums::POPUP_BLACKSMITH_SHOP)->panel_bounds();
+    const engine::rect panel = panel_bounds(popups.get_popup(popup_enums::POPUP_BLACKSMITH_SHOP));
     EXPECT_NEAR(panel.y + panel.height / 2, enums::HEIGHT() / 2 + 50, 1);
     ASSERT_TRUE(bar->select_item());
     EXPECT_EQ(bar->select_item()->type(), tab_list::TYPE_ITEM_ADD);

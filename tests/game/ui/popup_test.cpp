@@ -31,6 +31,7 @@
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
 #include "tests/support/own_assets.h"
+#include "tests/support/popup_probe.h"
 #include "tests/support/stand_in.h"
 
 namespace packbound {
@@ -38,10 +39,13 @@ namespace {
 
 using testing::ElementsAre;
 
-/// A screen with an atlas of its own.
+/// A screen with an atlas of its own, which it loads behind the circle.
 struct plain_screen : panel_popup {
     using panel_popup::panel_popup;
-    void init() override { make_atlas("popups/notice/notice"); }
+    void init() override {
+        show_loading_circle();
+        make_atlas("popups/notice/notice");
+    }
     void init_contents() override {
         const engine::rect room = init_panel(400, 600, "Title");
         kit::add_button(group_, room, kit::hue::green, "Go", {});
@@ -111,7 +115,10 @@ struct staying_screen : plain_screen {
 };
 
 struct screen_without_atlas : plain_screen {
-    void init() override { make_atlas("popups/nowhere/nowhere"); }
+    void init() override {
+        show_loading_circle();
+        make_atlas("popups/nowhere/nowhere");
+    }
 };
 
 struct popup_test : game_test {
@@ -248,6 +255,28 @@ TEST_F(popup_test, a_screen_without_a_circle_holds_a_battle_from_the_moment_it_i
     for (int turns = 0; turns < 4; ++turns, turn()) EXPECT_TRUE(popups().is_show_anyting()) << turns;
 }
 
+// The circle is its owner's: a screen that loads without one leaves up the circle of a cloud save, and a screen put
+// away while it loads takes its own with it.
+TEST_F(popup_test, a_screen_hides_only_the_circle_that_it_showed) {
+    struct kit_screen : plain_screen {
+        void init() override { build_from_shared_atlases(); }
+    };
+    loading_manager& circle = loading_manager::getInstance();
+    circle.show_circle(true);
+    show_own<kit_screen>(popup_enums::POPUP_MAP);
+    run(1);
+    EXPECT_TRUE(popups().is_show(popup_enums::POPUP_MAP));
+    EXPECT_TRUE(circle.is_show_circle());
+    circle.hide_circle();
+    run(1);
+
+    show_own<plain_screen>(popup_enums::POPUP_OPTION);
+    ASSERT_TRUE(circle.is_show_circle());
+    popups().remove_item(popup_enums::POPUP_OPTION);
+    run(1);
+    EXPECT_FALSE(circle.is_show_circle());
+}
+
 // A screen drawn from the shared atlases is built a millisecond after it joins its layer, not on the next turn.
 TEST_F(popup_test, a_screen_of_the_shared_atlases_is_built_a_millisecond_after_it_is_asked_for) {
     struct kit_screen : plain_screen {
@@ -342,7 +371,7 @@ TEST_F(popup_test, a_touch_on_the_credits_picture_closes_them) {
     run(2);
     popup_base* const credits = popups().get_popup(popup_enums::POPUP_DEVELOPER);
     ASSERT_TRUE(credits && popups().is_show(popup_enums::POPUP_DEVELOPER));
-    const engine::rect panel = credits->panel_bounds();
+    const engine::rect panel = panel_bounds(credits);
     tap(panel.x + panel.width / 2, panel.y + 40);
     run(2);
     EXPECT_EQ(popups().get_popup(popup_enums::POPUP_DEVELOPER), nullptr);
@@ -626,7 +655,7 @@ TEST_F(short_screen_popup, the_difficulty_panel_stands_clear_of_the_currency_bar
     run(2);
     const popup_base* const levels = popups().get_popup(popup_enums::POPUP_LEVEL_SELECT);
     ASSERT_TRUE(levels && popups().is_show(popup_enums::POPUP_LEVEL_SELECT));
-    const engine::rect panel = levels->panel_bounds();
+    const engine::rect panel = panel_bounds(levels);
     EXPECT_DOUBLE_EQ(panel.y, std::trunc((enums::HEIGHT() - panel.height) / 2)) << "centred";
     EXPECT_GE(panel.y, popups().get_popup(popup_enums::POPUP_STAT)->global_bounds().bottom());
 }

@@ -96,7 +96,11 @@ void cube_dungeon_lobby::onGoWorld() {
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);
 }
 
-void cube_dungeon_result::init() { make_atlas(reward_detail_face::ATLAS); }
+void cube_dungeon_result::init() {
+    show_loading_circle();
+    ui_util::set_origin_scale3(this);
+    make_atlas(reward_detail_face::ATLAS);
+}
 
 void cube_dungeon_result::init_contents() {
     init_panel({}, false);

@@ -15,10 +15,7 @@ constexpr double TEXT_SIZE = 24;
 
 } // namespace
 
-notice::notice() : popup_with(false, true) {
-    is_kept_ = true;
-    set_touchable(false);
-}
+notice::notice() : popup_with(false, true) { set_touchable(false); }
 
 void notice::init_contents() {
     init_group();

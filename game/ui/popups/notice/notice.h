@@ -15,7 +15,11 @@ public:
     notice();
 
 protected:
-    void init() override { make_atlas("popups/notice/notice"); }
+    /// A toast comes and goes over whatever is on the screen: it loads without the circle.
+    void init() override {
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/notice/notice");
+    }
     void init_contents() override;
     void refresh() override;
 
