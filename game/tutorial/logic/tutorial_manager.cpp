@@ -15,7 +15,7 @@ bool tutorial_manager::start(int in_type, tutorial_info in_info) {
     if (!script || is_playing() || tutorial_data_manager::getInstance().is_exist(in_type)) return false;
     // The overlay joins its layer first, then the mask, which covers the whole screen until the first step is shown.
     mask_ = engine::make<packbound::tutorial::vexel_mask>();
-    view_ = engine::make<tutorial>(mask_);
+    view_ = engine::make<tutorial>();
     layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL, view_);
     view_->hide();
     layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL_MASK, mask_);
