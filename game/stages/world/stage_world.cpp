@@ -53,6 +53,9 @@ using tutorial::tutorial_enum;
 using tutorial::tutorial_manager;
 
 constexpr engine::point TITLE_PLACE{161, 632};
+// The ground lies under everything and the roof over the team, whatever else the stage holds.
+constexpr int BG_CHILD_INDEX = 0;
+constexpr int ROOF_CHILD_INDEX = 4;
 constexpr theme::color DARK_COLOR = 0x2D2826;
 constexpr double DARK_ALPHA = 0.57;
 constexpr double DARK_OVERHANG = 1.2;
@@ -164,19 +167,17 @@ void stage_world::init_contents() {
     image_manager::getInstance().remove_event_listeners(this);
     is_loaded_atlas_ = true;
     brain_ = engine::make<world::brain>(this);
-    contents_ = kit::init_sprite(this);
-    bg_ = contents_->add_child(engine::make<world::bg>());
+    bg_ = add_child(engine::make<world::bg>());
     load_bg();
-    ui_btm_ = contents_->add_child(engine::make<scene::ui_btm_scene>());
-    img_dark_ =
-        kit::init_rect(contents_, {0, 0, enums::WIDTH(), enums::HEIGHT() * DARK_OVERHANG}, DARK_COLOR, DARK_ALPHA);
+    ui_btm_ = add_child(engine::make<scene::ui_btm_scene>());
+    img_dark_ = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * DARK_OVERHANG}, DARK_COLOR, DARK_ALPHA);
     kit::on_tap(img_dark_, {this, &stage_world::hide_stat});
-    characters_ = contents_->add_child(engine::make<scene::character_scene>());
-    roof_ = contents_->add_child(engine::make<world::roof>());
+    characters_ = add_child(engine::make<scene::character_scene>());
+    roof_ = add_child(engine::make<world::roof>());
     load_roof();
-    deco_ = contents_->add_child(engine::make<scene::deco_scene>());
-    ui_ = contents_->add_child(engine::make<scene::ui_scene>(this));
-    title_ = contents_->add_child(engine::make<world::title>());
+    deco_ = add_child(engine::make<scene::deco_scene>());
+    ui_ = add_child(engine::make<scene::ui_scene>(this));
+    title_ = add_child(engine::make<world::title>());
     title_->set_position(TITLE_PLACE.x, TITLE_PLACE.y);
     is_built_ = true;
     check_complete_load();
@@ -184,15 +185,13 @@ void stage_world::init_contents() {
 
 void stage_world::renew_map_pieces() {
     // The ground and the roof of another difficulty are new pieces, in the places of the old ones.
-    const int bg_at = contents_->child_index(bg_);
-    const int roof_at = contents_->child_index(roof_);
     bg_->dispose();
     roof_->dispose();
     bg_ = engine::make<world::bg>();
-    contents_->add_child_at(bg_, bg_at);
+    add_child_at(bg_, BG_CHILD_INDEX);
     load_bg();
     roof_ = engine::make<world::roof>();
-    contents_->add_child_at(roof_, roof_at);
+    add_child_at(roof_, ROOF_CHILD_INDEX);
     load_roof();
 }
 
@@ -248,7 +247,9 @@ void stage_world::dispose() {
     remove_events();
     if (brain_) brain_->clear();
     brain_.dispose_and_reset();
-    contents_.dispose_and_reset();
+    engine::display_object* const scenes[] = {bg_, ui_btm_, img_dark_, characters_, roof_, deco_, ui_, title_};
+    for (engine::display_object* const scene : scenes)
+        if (scene) scene->dispose();
     game_manager::getInstance().asset_manager()->remove_atlas(image_manager::TEXTURE_ATLAS_OUTGAME);
     is_built_ = false;
     is_loaded_atlas_ = false;

@@ -101,7 +101,6 @@ private:
     void on_tutorial_end();
 
     engine::weak<engine::sprite> vexel_main_;
-    engine::ref<engine::sprite> contents_;
     engine::weak<world::bg> bg_;
     engine::weak<scene::ui_btm_scene> ui_btm_;
     engine::weak<engine::image> img_dark_;
