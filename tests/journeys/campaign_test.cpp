@@ -29,7 +29,8 @@
 #include "game/obj/reward_maker/reward_maker.h"
 #include "game/stages/game/bg/bg_list.h"
 #include "game/stages/game/game_ui/word/word.h"
-#include "game/stages/game/scene/field_scenery.h"
+#include "game/stages/game/scene/boss_room_pieces.h"
+#include "game/stages/game/scene/field_layers.h"
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/game/stage_field.h"
 #include "game/stages/game/state/battle/battle_states.h"
@@ -106,13 +107,13 @@ TEST_F(campaign, a_boss_stays_locked_across_a_restart_and_its_story_comes_before
         [] {
             if (!is_fighting()) return false;
             const bool is_boss_wave = field().game_data()->is_boss_appear_phase();
-            EXPECT_EQ(field().scenery().gate->visible(), is_boss_wave);
+            EXPECT_EQ(field().deco_btm_scene()->boss_gate()->visible(), is_boss_wave);
             fell_monsters();
             return is_boss_wave;
         },
         120));
     // The way in ends by time: the room stands within about a frame's scroll of its place.
-    EXPECT_NEAR(field().scenery().boss_room->y(), 0, 12);
+    EXPECT_NEAR(field().bg_scene()->bg_boss_stage()->y(), 0, 12);
     ASSERT_EQ(await_ending(), popup_enums::POPUP_RESULT);
     EXPECT_EQ(game->state().cleared, 10);
 
@@ -187,7 +188,7 @@ TEST_F(campaign, a_run_is_granted_at_its_clear_and_a_late_load_does_not_restart_
     const double gold_before = game->state().gold;
     ASSERT_TRUE(game->battle(0, 5));
     ASSERT_TRUE(game->run_until([] { return field().brain() && field().game_data()->wave_phase == 2; }, 120));
-    field().scenery().bg->dispatch_event(stages::bg_list_abstract::EVENT_COMPLETE_LOAD);
+    field().bg()->dispatch_event(stages::bg_list_abstract::EVENT_COMPLETE_LOAD);
     EXPECT_EQ(field().game_data()->wave_phase, 2);
     EXPECT_GT(field().game_data()->gain_gold(), 0);
     EXPECT_EQ(game->state().gold, gold_before);
@@ -496,8 +497,8 @@ TEST_F(campaign, stage_after_stage_leaves_nothing_behind) {
         // The ground's end light is made once per visit, over its picture column.
         EXPECT_EQ(field().bg()->num_children(), 2);
         // The gateway walked through goes with its door once the next stage has begun.
-        EXPECT_FALSE(field().scenery().gateway->visible());
-        EXPECT_FALSE(field().scenery().gateway_door->visible());
+        EXPECT_FALSE(field().bg_scene()->gateway_scene()->visible());
+        EXPECT_FALSE(field().deco_scene()->door()->visible());
         ASSERT_EQ(await_ending(), popup_enums::POPUP_RESULT);
         ASSERT_TRUE(leave_for_hub());
         game->run(10);
@@ -516,7 +517,7 @@ TEST_F(campaign, going_on_to_a_boss_waits_for_its_pieces_and_then_walks_on) {
     EXPECT_TRUE(field().brain()->is_result_mode()) << "the boss's atlas and room are still on their way";
     ASSERT_TRUE(await_fight());
     EXPECT_EQ(field().game_data()->stage_level, 10);
-    EXPECT_NE(field().scenery().gate, nullptr);
+    EXPECT_NE(field().deco_btm_scene()->boss_gate(), nullptr);
 }
 
 // After a boss the team walks up one screen height, and only then does the next stage start from its intro.

@@ -51,12 +51,12 @@
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/sound/sound_manager.h"
-#include "game/stages/dungeon/scene/dungeon_scenery.h"
 #include "game/stages/dungeon/stage_dungeon.h"
 #include "game/stages/dungeon/state/states.h"
 #include "game/stages/dungeon/util/util_reward.h"
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/result_scene/gateway_scene.h"
+#include "game/stages/game/scene/boss_room_pieces.h"
 #include "game/stages/game/scene/scene.h"
 #include "game/stages/infinite_bridge/state/battle/battle_states.h"
 #include "game/stages/infinite_bridge/state/intro/intro_states.h"
@@ -77,6 +77,7 @@
 #include "tests/support/ground_steps.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/team_figures.h"
+#include "tools/drive/popup_lookup.h"
 #include "tools/drive/side_mode.h"
 
 #include <algorithm>
@@ -535,7 +536,7 @@ TEST_F(dungeon, a_revival_offer_without_its_act_fails_the_run_at_once) {
     game->run(2);
     EXPECT_EQ(failed, 1);
     EXPECT_FALSE(game->state().shows(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM));
-    EXPECT_FALSE(popup_manager::getInstance().get_popup(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM));
+    EXPECT_FALSE(drive::popup_lookup::get_popup(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM));
 }
 
 TEST_F(dungeon, a_fallen_party_revives_for_the_price_of_its_act_once_more_and_then_gives_up) {
@@ -696,7 +697,7 @@ TEST_F(dungeon, the_entry_into_the_boss_room_leaves_the_magic_print) {
     const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
     ASSERT_TRUE(mode->is_fighting());
     stages::dungeon::stage_dungeon& stage = dungeon_stage();
-    stages::boss_scenery& pieces = *stage.boss_pieces();
+    const stages::boss_room_pieces pieces = stage.boss_pieces();
     ASSERT_TRUE(pieces.boss_room && pieces.gate);
     stage.change_state<stages::dungeon::state_enter_boss_stage>();
     const double gate_y = pieces.gate->y();

@@ -9,7 +9,6 @@
 #include "game/common_lib/file_loader/file_loader_one_by_one.h"
 #include "game/common_lib/font/font_finder.h"
 #include "game/conf.h"
-#include "game/loading/loading_manager.h"
 #include "game/logic/ability/ability_manager.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_enum.h"
@@ -136,8 +135,8 @@ bool album_part_abstract::reset(int in_tab) {
 
 // The backdrop's picture first, straight from its file, then the album's atlas.
 void album::init() {
-    waits_for_picture_ = true;
-    loading_manager::getInstance().show_circle();
+    show_loading_circle();
+    ui_util::set_origin_scale3(this);
     file_loader::getInstance().load_img(
         img_path("full_img/character_manage/bg.jpg"), {this, &album::on_backdrop_loaded},
         {this, [this](const std::string& in_url) { on_backdrop_loaded(in_url, nullptr); }});
@@ -146,7 +145,6 @@ void album::init() {
 // The picture goes on the popup's own backdrop, tinted white so that it shows as it is; without it the album stands
 // on black.
 void album::on_backdrop_loaded(const std::string&, engine::texture* in_picture) {
-    waits_for_picture_ = false;
     backdrop_ = in_picture;
     if (in_picture && img_dark_) {
         // The backdrop keeps its place and size, the picture filling it.
@@ -166,7 +164,6 @@ void album::set_arg(const album_arg& in_arg) {
 
 void album::on_dispose() {
     file_loader::getInstance().reset_callback(file_loader::img_callback{this, &album::on_backdrop_loaded});
-    if (std::exchange(waits_for_picture_, false)) loading_manager::getInstance().hide_circle();
     show_info_tab_ = -1;
     show_info_sub_tab_ = -1;
     popup_with::on_dispose();

@@ -114,7 +114,6 @@ private:
     engine::ref<ui::popups::noel> noel_;
     engine::ref<decoration> book_;
     engine::ref<engine::texture> backdrop_;
-    bool waits_for_picture_ = false;
     std::vector<engine::ref<album_part_abstract>> part_vec_;
     engine::ref<album_part_abstract> select_part_;
     /// The tab and sub-tab the opener asked for; -1 for none.

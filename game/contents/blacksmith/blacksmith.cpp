@@ -11,7 +11,6 @@
 #include "game/contents/blacksmith/counters.h"
 #include "game/contents/blacksmith/ingredient/list.h"
 #include "game/contents/blacksmith/reinforcement_stone/list.h"
-#include "game/loading/loading_manager.h"
 #include "game/logic/blacksmith/reinforcement/reinforcement_info_manager.h"
 #include "game/logic/ingredient/ingredient_info_manager.h"
 #include "game/obj/hero/hero.h"
@@ -70,8 +69,8 @@ blacksmith::blacksmith() : popup_base(true, true, 1) {}
 blacksmith::~blacksmith() = default;
 
 void blacksmith::init() {
-    holds_picture_circle_ = true;
-    loading_manager::getInstance().show_circle();
+    show_loading_circle();
+    ui_util::set_origin_scale3(this);
     // The forge goes on without a picture that cannot be read rather than leave the player waiting.
     file_loader::getInstance().load_img(img_path(BACKDROP_PATH), {this, &blacksmith::load_picture},
                                         {this, [this](const std::string& in_path) { load_picture(in_path, nullptr); }});
@@ -85,7 +84,6 @@ void blacksmith::load_picture(const std::string& in_path, engine::texture* in_ba
 
 void blacksmith::load_atlas(const std::string&, engine::texture* in_picture) {
     picture_ = in_picture;
-    holds_picture_circle_ = false;
     make_atlas("popups/blacksmith/blacksmith");
 }
 
@@ -261,7 +259,6 @@ void blacksmith::on_dispose() {
     files.reset_callback(file_loader::img_callback{this, &blacksmith::load_picture});
     files.reset_callback(file_loader::img_callback{this, &blacksmith::load_atlas});
     picture_.reset();
-    if (std::exchange(holds_picture_circle_, false)) loading_manager::getInstance().hide_circle();
     remove_event();
     for (engine::ref<decoration>& deco : deco_vec_) deco_util::clear_deco(deco.get());
     deco_vec_.clear();

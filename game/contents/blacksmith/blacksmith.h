@@ -70,8 +70,6 @@ private:
 
     /// The forge's picture, from its arrival until the scene is built over it.
     engine::ref<engine::texture> picture_;
-    /// The loading circle is ours until the atlas is asked for, the base's after.
-    bool holds_picture_circle_ = false;
     engine::ref<engine::sprite> scene_;
     /// Title, counters, point panel and doors: all that the player touches, over the scene.
     engine::ref<engine::sprite> controls_;

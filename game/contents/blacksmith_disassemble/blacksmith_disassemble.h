@@ -43,7 +43,11 @@ public:
     ~blacksmith_disassemble() override;
 
 private:
-    void init() override { make_atlas("popups/blacksmith_disassemble/blacksmith_disassemble"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/blacksmith_disassemble/blacksmith_disassemble");
+    }
     void init_contents() override;
     void refresh() override;
     void onHide() override;

@@ -17,6 +17,8 @@ public:
 private:
     void init() override {
         close_clicks_ = false;
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
         make_atlas("popups/blacksmith_shop/blacksmith_shop");
     }
     void init_contents() override;

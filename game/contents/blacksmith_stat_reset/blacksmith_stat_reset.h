@@ -39,7 +39,11 @@ public:
 private:
     using equipment_info = logic::equipment::info::equipment_info;
 
-    void init() override { make_atlas("popups/blacksmith_stat_reset/blacksmith_stat_reset"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/blacksmith_stat_reset/blacksmith_stat_reset");
+    }
     void init_contents() override;
     void refresh() override;
     void on_dispose() override;

@@ -32,7 +32,11 @@ namespace detail = contents::character_detail;
 
 } // namespace
 
-void loadout_detail::init() { make_atlas("popups/character_manage/character_manage"); }
+void loadout_detail::init() {
+    show_loading_circle();
+    ui_util::set_origin_scale3(this);
+    make_atlas("popups/character_manage/character_manage");
+}
 
 void loadout_detail::init_contents() {
     file_loader::getInstance().load_img(img_path("full_img/character_manage/bg.jpg"), {this, &loadout_detail::build},

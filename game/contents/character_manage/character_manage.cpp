@@ -25,7 +25,11 @@ engine::point CLOSE_CENTER() { return {enums::WIDTH() - 52, 52}; }
 
 } // namespace
 
-void character_manage::init() { make_atlas(std::string(PATH) + "character_manage"); }
+void character_manage::init() {
+    show_loading_circle();
+    ui_util::set_origin_scale3(this);
+    make_atlas(std::string(PATH) + "character_manage");
+}
 
 void character_manage::init_contents() {
     file_loader::getInstance().load_img(img_path("full_img/character_manage/bg.jpg"), {this, &character_manage::build},

@@ -34,7 +34,11 @@ constexpr double NEAR_CLEAR = 0.01;
 
 } // namespace
 
-void character_manage_pvp::init() { make_atlas(std::string(PATH) + "character_manage"); }
+void character_manage_pvp::init() {
+    show_loading_circle();
+    ui_util::set_origin_scale3(this);
+    make_atlas(std::string(PATH) + "character_manage");
+}
 
 void character_manage_pvp::init_contents() {
     gray_filter_ = logic::util::util_image::make_gray_filter_vexel();

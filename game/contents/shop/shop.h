@@ -17,7 +17,11 @@ public:
     void set_arg(const shop_arg& in_arg) override;
 
 private:
-    void init() override { make_atlas("contents/shop/shop"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("contents/shop/shop");
+    }
     void init_contents() override;
     void refresh() override;
     void onHide() override;

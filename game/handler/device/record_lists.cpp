@@ -65,7 +65,11 @@ constexpr entry<const char*> FEATS[] = {
 
 } // namespace
 
-void record_list::init() { make_atlas("device/records"); }
+void record_list::init() {
+    show_loading_circle();
+    ui_util::set_origin_scale3(this);
+    make_atlas("device/records");
+}
 
 void record_list::onHide() {
     panel_popup::onHide();

@@ -6,9 +6,9 @@
 #include "game/logic/game/game_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/stages/dungeon/brain.h"
-#include "game/stages/dungeon/scene/dungeon_scenery.h"
 #include "game/stages/dungeon/stage_dungeon.h"
 #include "game/stages/dungeon/util/util_reward.h"
+#include "game/stages/game/scene/boss_room_pieces.h"
 
 namespace packbound::stages::dungeon {
 namespace {

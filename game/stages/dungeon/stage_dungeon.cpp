@@ -10,8 +10,8 @@
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/stages/dungeon/brain.h"
 #include "game/stages/dungeon/controller.h"
-#include "game/stages/dungeon/scene/dungeon_scenery.h"
 #include "game/stages/dungeon/scene/ui_scene.h"
+#include "game/stages/game/scene/boss_room_pieces.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/game/scene/scene.h"
 #include "game/stages/ingame_abstract/stage_with_hud_impl.h"
@@ -65,7 +65,6 @@ bool stage_dungeon::init_contents() {
     ui_scene_->init_boss_stage();
     ui_scene_->init_boss_info();
     deco_btm_scene_->init_boss_gate(atlas_boss_stage_.get());
-    scenery_ = engine::make<dungeon_scenery>(bg_scene_.get(), deco_btm_scene_.get(), deco_scene_.get());
     check_complete_load();
     return true;
 }
@@ -89,7 +88,6 @@ bool stage_dungeon::check_complete_load() {
 }
 
 void stage_dungeon::clear_contents() {
-    scenery_.dispose_and_reset();
     for (engine::display_object* const piece : std::initializer_list<engine::display_object*>{
              intro_list_.get(), bg_scene_.get(), deco_btm_scene_.get(), deco_scene_.get()})
         if (piece) piece->dispose();
@@ -148,7 +146,14 @@ stages::skill_bg_effect* stage_dungeon::skill_bg_effect() const {
     return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
 }
 
-stages::boss_scenery* stage_dungeon::boss_pieces() const { return scenery_.get(); }
+boss_room_pieces stage_dungeon::boss_pieces() const {
+    if (!bg_scene_) return {};
+    return {.boss_room = bg_scene_->bg_boss_stage(),
+            .gateway = bg_scene_->gateway_scene(),
+            .gate = deco_btm_scene_->boss_gate(),
+            .gateway_door = deco_scene_->door(),
+            .rider = deco_scene_->magic_print()};
+}
 
 bool stage_dungeon::is_waiting_for_revival(const brain_abstract& in_brain) const {
     return static_cast<const dungeon::brain&>(in_brain).is_waiting_for_revival();

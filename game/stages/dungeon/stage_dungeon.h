@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/stages/dungeon/game_data.h"
-#include "game/stages/dungeon/scene/dungeon_scenery.h"
+#include "game/stages/dungeon/intro/intro_list.h"
+#include "game/stages/dungeon/scene/bg_scene.h"
+#include "game/stages/dungeon/scene/deco_scene.h"
 #include "game/stages/ingame_abstract/stage_with_hud.h"
 
 namespace engine {
@@ -22,7 +24,6 @@ class bg_list;
 class bg_scene;
 class deco_btm_scene;
 class deco_scene;
-class dungeon_scenery;
 class intro_list;
 class ui_scene;
 
@@ -52,7 +53,7 @@ public:
     /// Moves the gateway, its door and the magic print down.
     void move_result(double in_move);
     stages::skill_bg_effect* skill_bg_effect() const override;
-    stages::boss_scenery* boss_pieces() const override;
+    boss_room_pieces boss_pieces() const override;
     bool holds_choice_through_change_of_form() const override { return true; }
     bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
 
@@ -75,8 +76,6 @@ private:
     engine::ref<dungeon::bg_scene> bg_scene_;
     engine::ref<dungeon::deco_btm_scene> deco_btm_scene_;
     engine::ref<dungeon::deco_scene> deco_scene_;
-    // The way into the boss's room, for the shared boss states.
-    engine::ref<dungeon_scenery> scenery_;
     engine::ref<engine::texture_atlas> atlas_dungeon_;
     engine::ref<engine::texture_atlas> atlas_boss_stage_;
     bool is_loaded_intro_ = false;

@@ -9,7 +9,7 @@
 #include "game/sound/sound_manager.h"
 #include "game/stages/game/brain.h"
 #include "game/stages/game/game_ui/hud/hud_btm.h"
-#include "game/stages/game/scene/field_scenery.h"
+#include "game/stages/game/scene/field_layers.h"
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/game/stage_field.h"
 #include "game/stages/game/util/util_reward.h"
@@ -44,9 +44,9 @@ bool controller::add_event() {
     listen(hub, game_enum::EVENT_HIDE_OBJ_TOUCH, this, [this] {
         if (stage_->brain()->is_monster_hiding_mode()) state_monster_hiding::check_next_state(stage_);
     });
-    listen(*as_field(stage_).scenery().result->reward_box(), reward_box::EVENT_OPEN, this,
+    listen(*as_field(stage_).bg_scene()->result_scene()->reward_box(), reward_box::EVENT_OPEN, this,
            [this] { stage_->change_state<state_show_reward>(); });
-    listen(*as_field(stage_).scenery().bg, bg_list_abstract::EVENT_COMPLETE_LOAD, this,
+    listen(*as_field(stage_).bg(), bg_list_abstract::EVENT_COMPLETE_LOAD, this,
            [this] { as_field(stage_).check_complete_load_start(); });
     return true;
 }

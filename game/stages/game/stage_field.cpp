@@ -12,8 +12,10 @@
 #include "game/stages/game/brain.h"
 #include "game/stages/game/controller.h"
 #include "game/stages/game/game_ui/minimap/minimap.h"
+#include "game/stages/game/intro/intro_list.h"
+#include "game/stages/game/scene/boss_room_pieces.h"
 #include "game/stages/game/scene/character_scene.h"
-#include "game/stages/game/scene/field_scenery.h"
+#include "game/stages/game/scene/field_layers.h"
 #include "game/stages/game/scene/scene.h"
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/game/state/intro/intro_states.h"
@@ -27,6 +29,8 @@ namespace {
 using logic::stage_data::stage_data_manager;
 
 constexpr int FIRST_WORLD = 1;
+// Shadows drift more slowly than the ground, as if they fell from high above.
+constexpr double SHADOW_PACE = 0.7;
 
 int current_stage() { return stage_data_manager::getInstance().current_stage(); }
 
@@ -40,8 +44,6 @@ void stage_field::init_controller() { controller_ = engine::make<game::controlle
 
 bool stage_field::init_contents() {
     stage_ingame_abstract::init_contents();
-    const bool is_blood =
-        stage_data_manager::getInstance().current_level() == logic::stage_data::stage_data_enum::LEVEL_BLOOD;
     bg_scene_ = scene()->make_in<stages::bg_scene>(scene_enum::SCENE_BG, this);
     ui_scene_ = scene()->make_in<stages::ui_scene>(scene_enum::SCENE_UI, this);
     deco_btm_scene_ = scene()->make_in<stages::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
@@ -53,8 +55,10 @@ bool stage_field::init_contents() {
         is_loaded_bg_scene_ = true;
         check_complete_load();
     });
-    scenery_ = engine::make<field_scenery>(bg_scene_.get(), deco_btm_scene_.get(), deco_scene_.get(), intro_list_.get(),
-                                           is_blood);
+    // Only the blood bridge can be still on its way when a start is asked; the field's column answers for itself.
+    is_loaded_blood_bg_ =
+        stage_data_manager::getInstance().current_level() != logic::stage_data::stage_data_enum::LEVEL_BLOOD;
+    bg()->add_event_listener(bg_list_abstract::EVENT_COMPLETE_LOAD, this, [this] { is_loaded_blood_bg_ = true; });
     is_loaded_bg_scene_ = bg_scene_->is_loaded();
     check_complete_load();
     return true;
@@ -77,16 +81,18 @@ bool stage_field::check_complete_load() {
 }
 
 void stage_field::clear_contents() {
-    scenery_.dispose_and_reset();
+    remove_event();
+    if (intro_list_) intro_list_->dispose();
+    if (ui_scene_) clear_boss_stage();
+    for (engine::display_object* const layer : std::initializer_list<engine::display_object*>{
+             bg_scene_.get(), ui_scene_.get(), deco_btm_scene_.get(), deco_scene_.get()})
+        if (layer) layer->dispose();
     intro_list_.reset();
     bg_scene_.reset();
     deco_btm_scene_.reset();
     deco_scene_.reset();
     is_loaded_bg_scene_ = false;
-    is_loaded_boss_stage_bg_ = false;
     is_waiting_start_ = false;
-    did_ask_boss_atlas_ = false;
-    atlas_boss_stage_.reset();
     for (const int id : {int{popup_enums::POPUP_RESULT}, int{popup_enums::POPUP_REVIVAL}})
         popup_manager::getInstance().remove_item(id);
     // The stone's offer closes too: left open, it would stand over the hub and spend a stone there.
@@ -97,8 +103,8 @@ void stage_field::clear_contents() {
 
 bool stage_field::start_assets_ready() {
     // The field always walks in past the first world's band.
-    is_waiting_start_ = !scenery_->intro->set_type(FIRST_WORLD) || !scenery_->bg->set_bg(current_stage()) ||
-                        !scenery_->is_ground_ready() || !init_boss_stage();
+    is_waiting_start_ = !intro_list_->set_type(FIRST_WORLD) || !bg()->set_bg(current_stage()) || !is_loaded_blood_bg_ ||
+                        !init_boss_stage();
     if (is_waiting_start_) return false;
     loading_manager::getInstance().hide_circle();
     return true;
@@ -125,14 +131,14 @@ bool stage_field::init_boss_stage() {
     if (!stage_data_manager::is_boss_stage(current_stage())) return true;
     // A room made anew has still to load.
     if (!bg_scene_->bg_boss_stage()) is_loaded_boss_stage_bg_ = false;
-    scenery_->init_boss_room();
+    bg_scene_->init_bg_boss_stage();
     if (atlas_boss_stage_ && is_loaded_boss_stage_bg_) return true;
     loading_manager::getInstance().show_circle();
-    // The scenery owns the request, so that an answer after this visit reaches nobody.
+    // The layer that takes the gate owns the request, so that an answer after this visit reaches nobody.
     if (!std::exchange(did_ask_boss_atlas_, true))
         texture_atlas_loader::getInstance().load_required(
             atlas_paths::of("ingame/boss_stage/boss_stage"),
-            {scenery_, [this](engine::texture_atlas* in_atlas) { on_boss_atlas_loaded(in_atlas); }});
+            {deco_btm_scene_, [this](engine::texture_atlas* in_atlas) { on_boss_atlas_loaded(in_atlas); }});
     return false;
 }
 
@@ -141,7 +147,7 @@ void stage_field::on_boss_atlas_loaded(engine::texture_atlas* in_atlas) {
     atlas_boss_stage_ = in_atlas;
     ui_scene()->init_boss_stage();
     ui_scene()->init_boss_info();
-    scenery_->init_boss_gate(in_atlas);
+    deco_btm_scene_->init_boss_gate(in_atlas);
     check_complete_load_start();
 }
 
@@ -151,15 +157,17 @@ void stage_field::clear_boss_stage() {
     is_loaded_boss_stage_bg_ = false;
     ui_scene()->clear_boss_stage();
     ui_scene()->clear_boss_info();
-    scenery_->clear_boss_pieces();
+    deco_btm_scene_->clear_boss_gate();
+    bg_scene_->clear_bg_boss_stage();
 }
 
 void stage_field::reset() {
-    if (!scenery_) return;
+    if (!bg_scene_) return;
     stage_ingame_abstract::reset();
-    scenery_->reset();
+    bg_scene_->reset();
     ui_scene_->reset();
-    scenery_->reset_deco();
+    deco_scene_->reset();
+    deco_btm_scene_->reset();
 }
 
 bool stage_field::start_game_internal() {
@@ -168,7 +176,7 @@ bool stage_field::start_game_internal() {
     reset();
     if (!game_data()->is_boss_stage()) clear_boss_stage();
     controller()->set_visible_ui(false);
-    scenery_->bg->set_visible(true);
+    bg()->show();
     character_scene()->start_game();
     reward_list()->reset_item_vec();
     obj::item_manager::getInstance().reset_use_revival_item();
@@ -187,10 +195,11 @@ bool stage_field::start_game_consecutively() {
     reward_list()->reset();
     reward_list()->reset_item_vec();
     ui_scene_->reset();
-    scenery_->reset_deco();
+    deco_scene_->reset();
+    deco_btm_scene_->reset();
     character_scene()->start_game_consecutively();
     if (!is_boss_ahead) clear_boss_stage();
-    scenery_->bg->set_visible_light(true);
+    bg()->set_visible_light(true);
     game_data()->reset();
     // The HUD was reset while the record still held the stage just cleared: mark a boss ahead now.
     if (ui_scene()->minimap()) ui_scene()->minimap()->reset(game_data()->is_boss_stage());
@@ -209,29 +218,42 @@ void stage_field::begin_run() {
 
 bool stage_field::onEnterFrame() {
     if (!stage_ingame_abstract::onEnterFrame()) return false;
-    scenery_->bg->move_btm(real_elapsed_time());
+    bg()->move_btm(real_elapsed_time());
     return true;
 }
 
 bool stage_field::update_bg(double in_move, bool in_need_make_new_item) {
     if (in_move == 0) return false;
-    scenery_->update_bg(in_move, in_need_make_new_item);
+    bg()->move(in_move);
+    if (wall_list* const walls = deco_scene_->wall_list()) walls->update(in_move, in_need_make_new_item);
+    if (shadow_list* const shadows = deco_scene_->shadow_list())
+        shadows->update(in_move * SHADOW_PACE, in_need_make_new_item);
     return true;
 }
 
 bool stage_field::move_result(double in_move) {
-    if (!scenery_) return false;
-    scenery_->move_result(in_move);
+    if (!bg_scene_) return false;
+    for (engine::display_object* const piece : std::initializer_list<engine::display_object*>{
+             bg_scene_->result_scene(), bg_scene_->gateway_scene(), deco_scene_->door()})
+        piece->set_y(piece->y() + in_move);
     return true;
 }
 
-stages::skill_bg_effect* stage_field::skill_bg_effect() const { return scenery_ ? scenery_->ground_effects : nullptr; }
+stages::skill_bg_effect* stage_field::skill_bg_effect() const {
+    return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
+}
 
 mode_rules::appearance_telling stage_field::telling() const {
     return {.floor_label = std::to_string(game_data()->stage_level) + "F"};
 }
 
-stages::boss_scenery* stage_field::boss_pieces() const { return scenery_.get(); }
+boss_room_pieces stage_field::boss_pieces() const {
+    if (!bg_scene_) return {};
+    return {.boss_room = bg_scene_->bg_boss_stage(),
+            .gateway = bg_scene_->gateway_scene(),
+            .gate = deco_btm_scene_->boss_gate(),
+            .gateway_door = deco_scene_->door()};
+}
 
 bool stage_field::may_monsters_hide(const stages::game_data_abstract& in_run) const {
     return !game_data()->did_appear_special_type && mode_rules::may_monsters_hide(in_run);

@@ -10,12 +10,10 @@ namespace game::scene {
 class bg_scene;
 class deco_btm_scene;
 class deco_scene;
-class field_scenery;
 } // namespace game::scene
 using game::scene::bg_scene;
 using game::scene::deco_btm_scene;
 using game::scene::deco_scene;
-using game::scene::field_scenery;
 
 class bg_list_abstract;
 namespace game::intro {
@@ -28,7 +26,6 @@ extern template class stage_with_hud<stages::ui_scene>;
 class stage_field : public stage_with_hud<stages::ui_scene> {
 public:
     stage_field() : stage_with_hud("stage_field") {}
-    field_scenery& scenery() const { return *scenery_; }
     // The field's own layers and the ground, null before the contents are built.
     bg_list_abstract* bg() const;
     game::intro::intro_list* intro_list() const;
@@ -59,7 +56,7 @@ public:
     /// Moves the result room, the gateway and its door down together.
     bool move_result(double in_move);
     stages::skill_bg_effect* skill_bg_effect() const override;
-    stages::boss_scenery* boss_pieces() const override;
+    boss_room_pieces boss_pieces() const override;
     /// The campaign's way, with the stage number and "F" on the HUD.
     appearance_telling telling() const override;
     /// Monsters hide at most once in a run, and never before the boss.
@@ -90,8 +87,6 @@ private:
     engine::ref<stages::bg_scene> bg_scene_;
     engine::ref<stages::deco_btm_scene> deco_btm_scene_;
     engine::ref<stages::deco_scene> deco_scene_;
-    /// The layers' pieces as the field's states reach them.
-    engine::ref<field_scenery> scenery_;
     /// Held while a boss stage is played; its gate is drawn from it.
     engine::ref<engine::texture_atlas> atlas_boss_stage_;
     /// Whether a start waits for a load; a report that comes without one changes nothing, so a late one cannot
@@ -100,6 +95,8 @@ private:
     bool did_ask_boss_atlas_ = false;
     bool is_loaded_bg_scene_ = false;
     bool is_loaded_boss_stage_bg_ = false;
+    /// The blood bridge answers every stage at once, so the start waits here for its pictures.
+    bool is_loaded_blood_bg_ = false;
 };
 
 /// For the campaign's own states and helpers, which no other stage runs.

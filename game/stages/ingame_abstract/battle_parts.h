@@ -34,14 +34,14 @@ class unit;
 namespace packbound::stages {
 
 namespace game::scene {
-class boss_scenery;
+struct boss_room_pieces;
 class character_scene;
 class effect_scene;
 class hud_layer;
 class scene;
 class ui_scene;
 } // namespace game::scene
-using game::scene::boss_scenery;
+using game::scene::boss_room_pieces;
 using game::scene::character_scene;
 using game::scene::effect_scene;
 using game::scene::hud_layer;

@@ -2,6 +2,7 @@
 
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/reward/ui/reward_list.h"
+#include "game/stages/game/scene/boss_room_pieces.h"
 #include "game/stages/game/scene/character_scene.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
@@ -18,6 +19,8 @@ mode_rules& default_rules() {
     return rules;
 }
 } // namespace
+
+boss_room_pieces mode_rules::boss_pieces() const { return {}; }
 
 bool mode_rules::may_monsters_hide(const game_data_abstract& in_run) const { return !in_run.is_boss_appear_phase(); }
 

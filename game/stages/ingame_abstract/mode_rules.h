@@ -36,8 +36,8 @@ public:
     /// Whether the idle state also stands the hero still at the normal frame rate and refreshes the speed. Elsewhere
     /// it only greys the HUD.
     virtual bool idle_stands_team_still() const { return false; }
-    /// The way into the boss's room; null in the modes without one.
-    virtual boss_scenery* boss_pieces() const { return nullptr; }
+    /// The way into the boss's room, read from the mode's layers; all null in the modes without one.
+    virtual boss_room_pieces boss_pieces() const;
     /// Scrolls the ground down, in the modes where it moves; false where nothing moved.
     virtual bool update_bg(double /*in_move*/, bool /*in_need_make_new_item*/ = true) { return false; }
     /// Whether this wave may roll a hidden appearance; never before a boss unless a mode says otherwise.

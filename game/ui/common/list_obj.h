@@ -83,6 +83,17 @@ private:
 
 using row_factory = std::function<engine::ref<row_layer>()>;
 
+/// A row whose screen names the fields that hold its record: the list hands it each record that it binds, and the
+/// row keeps what it shows from in those fields.
+template <class Record> class keeps_record {
+public:
+    /// False for a record of which the row can show nothing.
+    virtual bool set_info(const Record& in_record) = 0;
+
+protected:
+    ~keeps_record() = default;
+};
+
 /// The row of one record: it keeps the record and makes its layer.
 template <class Record> class record_item final : public ui::vexel::list::list_item {
 public:
@@ -94,6 +105,7 @@ public:
         const Record* const record = std::any_cast<Record>(&in_record);
         if (!record) return false;
         data_ = *record;
+        if (auto* const own = dynamic_cast<keeps_record<Record>*>(layer_.get())) return own->set_info(*record);
         return true;
     }
     bool refresh() override {

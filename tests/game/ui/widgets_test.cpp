@@ -118,6 +118,25 @@ TEST_F(widgets_test, a_list_recycles_rows_and_stops_hard_at_both_ends) {
     EXPECT_EQ(list.get_item_index(nullptr), -1);
 }
 
+// A row that names its own fields holds each record it is given there, also when a new fill rebinds it.
+TEST_F(widgets_test, a_row_that_keeps_its_record_holds_the_one_of_each_fill) {
+    struct own_row : list_row<int>, keeps_record<int> {
+        bool set_info(const int& in_number) override {
+            number_ = in_number >= 0 ? in_number : -1;
+            return in_number >= 0;
+        }
+        void refresh() override {}
+        int number_ = -1;
+    };
+    auto* const view = add_list<own_row>(root(), {0, 0, 400, 350}, {.item_height = 100, .pool_lines = 5});
+    view->make_list({4, 5});
+    const auto held = [&](int in_index) { return static_cast<own_row*>(view->shown_row(in_index))->number_; };
+    EXPECT_EQ(held(1), 5);
+    view->make_list({8, -3});
+    EXPECT_EQ(held(0), 8) << "the first row holds the new fill's record";
+    EXPECT_EQ(held(1), -1) << "a refused record is not held";
+}
+
 TEST_F(widgets_test, a_grid_recycles_a_line_at_a_time_and_a_partial_last_line_in_part) {
     // Four across and three lines in the pool: twelve sprites, in an area of two lines.
     list_view<int>* const view =

@@ -40,7 +40,11 @@ int dungeon_of(const packbound::logic::dungeon_special::data::dungeon_special_da
 
 } // namespace
 
-void cube_dungeon_enter_confirm::init() { make_atlas(reward_detail_face::ATLAS); }
+void cube_dungeon_enter_confirm::init() {
+    show_loading_circle();
+    ui_util::set_origin_scale3(this);
+    make_atlas(reward_detail_face::ATLAS);
+}
 
 void cube_dungeon_enter_confirm::init_contents() {
     wait_ = engine::make<counts_wait>();

@@ -229,7 +229,11 @@ public:
     void set_arg(const cube_dungeon_help_arg& in_arg) override;
 
 protected:
-    void init() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward");
+    }
     void init_contents() override;
     void onHide() override;
     bool waits_to_complete() const override { return true; }

@@ -61,7 +61,11 @@ constexpr engine::point COMMON_CLOSE_PLACE{378, -36};
 pvp_hero_lobby::pvp_hero_lobby() { bg_alpha_ = 0; }
 
 // It draws nothing of the boss lobby's atlas, but is built when that has arrived.
-void pvp_hero_lobby::init() { make_atlas(std::string(PATH) + "boss_dungeon_lobby"); }
+void pvp_hero_lobby::init() {
+    show_loading_circle();
+    ui_util::set_origin_scale3(this);
+    make_atlas(std::string(PATH) + "boss_dungeon_lobby");
+}
 
 void pvp_hero_lobby::init_contents() {
     init_group();
@@ -124,7 +128,11 @@ void pvp_hero_lobby::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
-void pvp_hero_pause::init() { make_atlas("contents/pvp_hero/pvp_hero_pause/pvp_hero_pause"); }
+void pvp_hero_pause::init() {
+    show_loading_circle();
+    ui_util::set_origin_scale3(this);
+    make_atlas("contents/pvp_hero/pvp_hero_pause/pvp_hero_pause");
+}
 
 void pvp_hero_pause::init_contents() {
     init_group();
@@ -180,7 +188,11 @@ void pvp_hero_pause::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
-void pvp_hero_common_popup::init() { make_atlas("contents/pvp_hero/pvp_hero_common_popup/pvp_hero_common_popup"); }
+void pvp_hero_common_popup::init() {
+    show_loading_circle();
+    ui_util::set_origin_scale3(this);
+    make_atlas("contents/pvp_hero/pvp_hero_common_popup/pvp_hero_common_popup");
+}
 
 void pvp_hero_common_popup::init_contents() {
     init_group();

@@ -9,6 +9,7 @@
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/equipment_prob_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/equipment/info/server_piece.h"
 #include "game/logic/shop/shop_enum.h"
 #include "game/logic/util/chance.h"
 
@@ -24,18 +25,16 @@ constexpr int MAX_FAILED_DRAWS = 101;
 constexpr std::size_t TYPE_FIELD = 1;
 constexpr std::size_t FIRST_SLOT_FIELD = 2;
 enum slot_field { SLOT_NUMBER, SLOT_PAY_TYPE, SLOT_COST, SLOT_ROW, SLOT_VALUES };
-constexpr std::size_t SLOT_FIELD_COUNT = SLOT_VALUES + equipment_info::SERVER_VALUE_COUNT;
+constexpr std::size_t SLOT_FIELD_COUNT = SLOT_VALUES + info::SERVER_PIECE_VALUE_COUNT;
 
 engine::ref<equipment_info> read_offer(const network::reply& in_reply, std::size_t in_first_field) {
     const auto number = [&](std::size_t in_field) { return in_reply.number(in_first_field + in_field).value_or(0); };
     const int row = engine::to_int(number(SLOT_ROW));
     if (row == -1) return nullptr;
-    std::array<double, equipment_info::SERVER_VALUE_COUNT> values{};
-    for (std::size_t at = 0; at < values.size(); ++at) values[at] = number(SLOT_VALUES + at);
 
     auto offer = engine::make<equipment_info>(-1, row);
     offer->set_pay_info(engine::to_int(number(SLOT_PAY_TYPE)), number(SLOT_COST));
-    offer->load_from_server(values, false);
+    info::load_piece_from_server(*offer, in_reply, in_first_field + SLOT_VALUES, false);
     return offer;
 }
 

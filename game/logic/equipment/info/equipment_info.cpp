@@ -24,7 +24,6 @@ constexpr double SELL_GOLD_PER_GOLD = 0.01;
 constexpr double SELL_GOLD_PER_RUBY = 10;
 constexpr double MAX_ADD_RATIO = 0.5;
 constexpr double MAX_ADD_RATIO_PERCENT = 0.1;
-constexpr std::size_t SERVER_STAT_COUNT = 4;
 
 double calc_sell_cost(int in_pay_type, double in_cost) {
     double rate = 0;
@@ -150,14 +149,23 @@ bool equipment_info::load(const engine::json& in_data) {
     return true;
 }
 
-void equipment_info::load_from_server(std::span<const double, SERVER_VALUE_COUNT> in_values, bool in_is_lock) {
-    lv_ = engine::to_int(in_values[0]);
-    sell_cost_ = in_values[1];
+void equipment_info::load_from_server(int in_lv, double in_sell_cost, int in_stat_index1, double in_stat_value1,
+                                      int in_stat_index2, double in_stat_value2, int in_stat_index3,
+                                      double in_stat_value3, int in_stat_index4, double in_stat_value4,
+                                      int /*in_ability_index1*/, double /*in_ability_value1*/,
+                                      double /*in_ability_prob1*/, int /*in_ability_index2*/,
+                                      double /*in_ability_value2*/, double /*in_ability_prob2*/,
+                                      int /*in_ability_index3*/, double /*in_ability_value3*/,
+                                      double /*in_ability_prob3*/, bool in_is_lock) {
+    lv_ = in_lv;
+    sell_cost_ = in_sell_cost;
     is_lock_ = in_is_lock;
     std::vector<obj::stat_data> stats;
-    for (std::size_t pair = 1; pair <= SERVER_STAT_COUNT; ++pair) {
-        obj::stat_data stat{engine::to_int(in_values[2 * pair]), in_values[2 * pair + 1]};
-        if (stat.index() == -1 || stat.value() == -1) continue;
+    for (const auto& [index, value] :
+         {std::pair{in_stat_index1, in_stat_value1}, std::pair{in_stat_index2, in_stat_value2},
+          std::pair{in_stat_index3, in_stat_value3}, std::pair{in_stat_index4, in_stat_value4}}) {
+        if (index == -1 || value == -1) continue;
+        obj::stat_data stat{index, value};
         stat.check_exception();
         stats.push_back(stat);
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "game/logic/equipment/base_data/equipment_base_data.h"
 #include "game/logic/equipment/data/equipment_data.h"
 #include "game/logic/stat_obj/stat_obj_info.h"
@@ -11,9 +9,6 @@ namespace packbound::logic::equipment::info {
 /// One piece of equipment with the stats rolled for it, its price and its reinforcement level.
 class equipment_info : public stat_obj::stat_obj_info {
 public:
-    /// How many numbers describe a piece in a server's list.
-    static constexpr int SERVER_VALUE_COUNT = 19;
-
     equipment_info(int in_inventory_index, int in_equipment_index);
 
     int equipment_index() const { return obj_index(); }
@@ -50,8 +45,14 @@ public:
     engine::json save() const;
     /// False for null.
     bool load(const engine::json& in_data);
-    /// Reads level, sell cost, four stats as index and value, and three options of three values, which are ignored.
-    void load_from_server(std::span<const double, SERVER_VALUE_COUNT> in_values, bool in_is_lock);
+    /// Takes level, sell cost and lock, and the four stats as index and value but those holding -1; the three options
+    /// of index, value and probability are ignored.
+    void load_from_server(int in_lv, double in_sell_cost, int in_stat_index1, double in_stat_value1, int in_stat_index2,
+                          double in_stat_value2, int in_stat_index3, double in_stat_value3, int in_stat_index4,
+                          double in_stat_value4, int in_ability_index1, double in_ability_value1,
+                          double in_ability_prob1, int in_ability_index2, double in_ability_value2,
+                          double in_ability_prob2, int in_ability_index3, double in_ability_value3,
+                          double in_ability_prob3, bool in_is_lock);
 
 private:
     void refresh_reinforcement();

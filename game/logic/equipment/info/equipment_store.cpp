@@ -8,6 +8,7 @@
 #include "engine/runtime/numbers.h"
 #include "game/logic/equipment/base_data/local_data.h"
 #include "game/logic/equipment/data/local_data.h"
+#include "game/logic/equipment/info/server_piece.h"
 #include "game/logic/network/reply.h"
 #include "game/logic/util/lists.h"
 
@@ -22,7 +23,7 @@ constexpr std::array RECORD_ORDER{equipment_enum::TYPE_ACCESSORY, equipment_enum
 // A server's list: its result, then for each piece its index, its row, its values and its lock.
 constexpr std::size_t FIRST_PIECE_FIELD = 1;
 enum piece_field : std::size_t { PIECE_INDEX, PIECE_ROW, PIECE_VALUES };
-constexpr std::size_t PIECE_LOCK = PIECE_VALUES + equipment_info::SERVER_VALUE_COUNT;
+constexpr std::size_t PIECE_LOCK = PIECE_VALUES + SERVER_PIECE_VALUE_COUNT;
 constexpr std::size_t PIECE_FIELD_COUNT = PIECE_LOCK + 1;
 
 bool is_piece_type(unsigned in_type) {
@@ -198,11 +199,9 @@ bool equipment_store::load_info_from_server(const network::reply& in_reply) {
     for (std::size_t first = FIRST_PIECE_FIELD; first + PIECE_FIELD_COUNT <= in_reply.size();
          first += PIECE_FIELD_COUNT) {
         const auto number = [&](std::size_t in_field) { return in_reply.number(first + in_field).value_or(0); };
-        std::array<double, equipment_info::SERVER_VALUE_COUNT> values{};
-        for (std::size_t at = 0; at < values.size(); ++at) values[at] = number(PIECE_VALUES + at);
         const auto piece =
             engine::make<equipment_info>(engine::to_int(number(PIECE_INDEX)), engine::to_int(number(PIECE_ROW)));
-        piece->load_from_server(values, number(PIECE_LOCK) != 0);
+        load_piece_from_server(*piece, in_reply, first + PIECE_VALUES, number(PIECE_LOCK) != 0);
         if (can_hold(piece->equipment_index())) push(piece);
     }
     save_to_client(equipment_enum::TYPE_ALL);

@@ -12,10 +12,10 @@
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/reward/ui/reward_abstract.h"
 #include "game/obj/reward/ui/reward_list.h"
-#include "game/stages/dungeon/scene/dungeon_scenery.h"
 #include "game/stages/dungeon/scene/ui_scene.h"
 #include "game/stages/dungeon/stage_dungeon.h"
 #include "game/stages/dungeon/state/states.h"
+#include "game/stages/game/scene/boss_room_pieces.h"
 #include "game/stages/ingame_abstract/util/result_places.h"
 
 #include <algorithm>
@@ -88,7 +88,7 @@ double state_intro_run_gate::begin(stage_ingame_abstract* in_stage) {
     // The ground's lowest picture waits just above the screen, to follow the entrance down.
     stage.bg()->reset(stage.bg()->img_height() + enums::HEIGHT());
     stage.bg()->show();
-    stage.boss_pieces()->show_gateway(GATEWAY_Y);
+    stage.boss_pieces().show_gateway(GATEWAY_Y);
     stage.deco_scene()->magic_print()->hide();
     // The team stays on its line, still in the walk it came up with, while the entrance comes down to it.
     return duration;

@@ -9,10 +9,10 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/skill_obj/skill_obj_manager.h"
 #include "game/obj/tomb/tomb_list.h"
-#include "game/stages/dungeon/scene/dungeon_scenery.h"
 #include "game/stages/dungeon/scene/ui_scene.h"
 #include "game/stages/dungeon/stage_dungeon.h"
 #include "game/stages/dungeon/state/states.h"
+#include "game/stages/game/scene/boss_room_pieces.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/util/result_places.h"
 
@@ -155,7 +155,7 @@ void state_run_current_act_gate_before::enter(stage_ingame_abstract* in_stage) {
     approach::plan(GATE_DISTANCE, duration_, GATE_END_VEL, velocity_, accel_);
     stage_dungeon& stage = as_dungeon(in_stage);
     stage.bg_scene()->gateway_scene()->hide_gabriel();
-    stage.boss_pieces()->show_gateway(GATEWAY_Y);
+    stage.boss_pieces().show_gateway(GATEWAY_Y);
     const auto go_home = [](obj::unit::unit& in_unit) {
         controller_abstract::move_unit_force(&in_unit, {in_unit.home_x(), in_unit.home_y()}, HOME_MIN, HOME_MAX);
     };

@@ -11,7 +11,7 @@
 #include "game/sound/sound_manager.h"
 #include "game/stages/game/game_ui/boss_info/boss_info.h"
 #include "game/stages/game/game_ui/word/word.h"
-#include "game/stages/game/scene/boss_scenery.h"
+#include "game/stages/game/scene/boss_room_pieces.h"
 #include "game/stages/game/scene/hud_layer.h"
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/stages/ingame_abstract/mode_rules.h"
@@ -38,7 +38,7 @@ constexpr double BREATH_SECONDS = 0.3;
 
 void scroll_toward_boss(stage_ingame_abstract* in_stage, double in_step) {
     scroll_ground(in_stage, in_step, false);
-    mode_rules::of(in_stage).boss_pieces()->move_boss_pieces(in_step);
+    mode_rules::of(in_stage).boss_pieces().move_boss_pieces(in_step);
 }
 
 void file_up(obj::unit::unit& in_unit, double in_y, double in_duration) {
@@ -60,7 +60,7 @@ void init_boss_stage_abstract::execute(stage_ingame_abstract* in_stage, double /
 }
 
 double run_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
-    boss_scenery& pieces = *mode_rules::of(in_stage).boss_pieces();
+    const boss_room_pieces pieces = mode_rules::of(in_stage).boss_pieces();
     in_stage->hero()->return_home(UNIT_MOVE_DURATION);
     in_stage->pet_list()->return_home(UNIT_MOVE_DURATION);
     velocity_ = 0;
@@ -107,7 +107,7 @@ double enter_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
     });
     // The walk starts first; filing up then sets everyone idle on the way to the places.
     start_walking(in_stage, enums::FPS_NORMAL);
-    mode_rules::of(in_stage).boss_pieces()->gateway_door->ani_open();
+    mode_rules::of(in_stage).boss_pieces().gateway_door->ani_open();
     file_up(*in_stage->hero(), FILE_HERO_Y, DURATION_RESET_POS);
     int place = 0;
     in_stage->pet_list()->for_each([&](obj::unit::unit& in_pet) {
@@ -120,13 +120,14 @@ double enter_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
 }
 
 void enter_boss_stage_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
-    bg_boss_stage* const room = mode_rules::of(in_stage).boss_pieces()->boss_room;
+    const boss_room_pieces pieces = mode_rules::of(in_stage).boss_pieces();
+    bg_boss_stage* const room = pieces.boss_room;
     // The run and the entry end by time, so the room stands near its place, not on it to the unit.
     const double step = std::max(0.0, vel_ * in_elapsed_time);
     // The mode's own pieces, such as the dungeon's magic print, stay where the run left them.
     scroll_ground(in_stage, step, false);
     in_stage->monster_list()->move_monster(step);
-    mode_rules::of(in_stage).boss_pieces()->move_room_pieces(step);
+    pieces.move_room_pieces(step);
     if (room && light_torches_.when(room->y() >= TORCH_LINE_Y)) room->set_visible_torch(true);
 }
 
@@ -170,13 +171,13 @@ void monster_ready_abstract::finish(stage_ingame_abstract* in_stage) {
 void monster_ready_abstract::exit(stage_ingame_abstract* in_stage) {
     if (!owns(in_stage)) return;
     if (in_stage->boss_info()->refresh(in_stage->monster_list()->get_boss())) in_stage->boss_info()->show();
-    boss_gate& gate = *mode_rules::of(in_stage).boss_pieces()->gate;
+    boss_gate& gate = *mode_rules::of(in_stage).boss_pieces().gate;
     if (closes_gate_for_battle()) gate.door()->close();
     gate.set_visible_light(true);
 }
 
 double boss_stage_clear_abstract::begin(stage_ingame_abstract* in_stage) {
-    mode_rules::of(in_stage).boss_pieces()->gate->door()->set_eye_blue();
+    mode_rules::of(in_stage).boss_pieces().gate->door()->set_eye_blue();
     stand_still(in_stage);
     book_clear(in_stage);
     announce(game_enum::EVENT_REFRESH_SPEED);
@@ -184,7 +185,7 @@ double boss_stage_clear_abstract::begin(stage_ingame_abstract* in_stage) {
 }
 
 double boss_gate_open_abstract::begin(stage_ingame_abstract* in_stage) {
-    mode_rules::of(in_stage).boss_pieces()->gate->door()->open();
+    mode_rules::of(in_stage).boss_pieces().gate->door()->open();
     stand_still(in_stage);
     return hand_over_state::begin(in_stage);
 }

@@ -1,6 +1,7 @@
 #include "game/ui/popup/vexel/popup.h"
 
 #include <cmath>
+#include <utility>
 
 #include "game/common_lib/image/image_manager.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
@@ -33,11 +34,18 @@ popup::popup(bool in_need_bg, bool in_use_tween, double in_bg_alpha, theme::colo
     ui_util::on_first_joining(this, {this, &popup::init});
     if (!in_need_bg) return;
     img_dark_ = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * BACKDROP_OVERHANG}, in_bg_color, 0);
-    img_dark_->add_event_listener(engine::TOUCH, this, &popup::on_backdrop_touch);
+}
+
+void popup::add_click_event() {
+    if (img_dark_) img_dark_->add_event_listener(engine::TOUCH, this, &popup::on_backdrop_touch);
+}
+
+void popup::remove_click_event() {
+    if (img_dark_) img_dark_->remove_event_listener(engine::TOUCH, this, &popup::on_backdrop_touch);
 }
 
 void popup::on_dispose() {
-    if (holds_circle_) release_circle();
+    release_circle();
     list_obj_.dispose_and_reset();
     util_tween_.dispose_and_reset();
     if (img_dark_) {
@@ -56,8 +64,8 @@ void popup::build_from_shared_atlases() {
 }
 
 void popup::show_loading_circle() {
-    holds_circle_ = !is_kept_;
-    if (holds_circle_) loading_manager::getInstance().show_circle();
+    holds_circle_ = true;
+    loading_manager::getInstance().show_circle();
 }
 
 bool popup::make_atlas(const std::string& in_path_xml, const std::string& in_path_png, const std::string& in_path_atf) {
@@ -70,7 +78,6 @@ bool popup::make_atlas(const std::string& in_base, const std::string& in_atf) {
 }
 
 bool popup::load_atlas(const atlas_paths& in_paths) {
-    show_loading_circle();
     texture_atlas_loader::getInstance().load(in_paths, {this, [this](engine::texture_atlas* in_atlas) {
                                                             in_atlas ? onLoadedAtlas(in_atlas) : fail_load();
                                                         }});
@@ -91,8 +98,7 @@ void popup::fail_load() {
 }
 
 void popup::release_circle() {
-    holds_circle_ = false;
-    loading_manager::getInstance().hide_circle();
+    if (std::exchange(holds_circle_, false)) loading_manager::getInstance().hide_circle();
 }
 
 void popup::init_group() {
@@ -103,7 +109,7 @@ void popup::complete_init() {
     set_group_rect();
     refresh_pos();
     init_tween();
-    if (!is_kept_) release_circle();
+    release_circle();
     is_built_ = true;
     if (!is_first_show_wanted_) return;
     is_first_show_pending_ = first_show_.set_timeout({this,
@@ -120,12 +126,6 @@ bool popup::set_group_rect() {
     group_width_ = img_bg_->width();
     group_height_ = img_bg_->height();
     return true;
-}
-
-engine::rect popup::panel_bounds() const {
-    if (!group_) return {};
-    const engine::point origin = group_->local_to_global({0, 0});
-    return {origin.x, origin.y, group_width_ * scale_x(), group_height_ * scale_y()};
 }
 
 bool popup::refresh_pos(double in_offset_x, double in_offset_y) {
@@ -215,7 +215,7 @@ bool popup::set_dark_alpha(double in_alpha, bool in_is_touchable) {
 }
 
 void popup::on_backdrop_touch(const engine::touch_event& in_touch) {
-    if (!closes_on_outside_touch_ || did_click_) return;
+    if (did_click_) return;
     if (!game_manager::getInstance().vexel_root->touchable() || !group_ || !ui_util::is_touch_end(in_touch, this))
         return;
     const position finger = kit::touch_pos(in_touch);

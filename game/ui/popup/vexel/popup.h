@@ -36,22 +36,20 @@ public:
     tween_enum::tween_state tween_state() const { return util_tween_ ? util_tween_->state() : tween_enum::STATE_STOP; }
     /// It has been asked for, and its first show is still to come.
     bool is_opening() const { return !is_built_ || is_first_show_pending_; }
-    /// Where the panel stands on the screen: its group's place, at the group's size.
-    engine::rect panel_bounds() const;
     /// No button has ended the screen since its last show, and it is not fading out: a press now may act, so it clicks.
     bool takes_clicks() const { return !did_click_ && !is_hiding(); }
 
 protected:
-    /// Switch closing by an outside touch on and off; every show switches it on, before `refresh`.
-    virtual void add_click_event() { closes_on_outside_touch_ = true; }
-    virtual void remove_click_event() { closes_on_outside_touch_ = false; }
+    /// Listen for touches on the backdrop, and stop; nothing without one. Every show listens, before `refresh`.
+    virtual void add_click_event();
+    virtual void remove_click_event();
     /// Makes the panel's fade, once, for a screen that fades; true when made.
     virtual bool init_tween();
-    /// Runs when the screen joins its layer; the screen starts loading here: `make_atlas` for an atlas of its own,
-    /// `build_from_shared_atlases` for none.
+    /// Runs when the screen joins its layer; the screen starts loading here: the circle, then `make_atlas` for an
+    /// atlas of its own, or `build_from_shared_atlases` for none.
     void init() override {}
-    /// Loads the atlas of three paths under "images/" (frame list, picture, device picture) behind the loading
-    /// circle, then calls `init_contents`; true.
+    /// Loads the atlas of three paths under "images/" (frame list, picture, device picture), then calls
+    /// `init_contents`; true.
     virtual bool make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
                             const std::string& in_path_atf);
     /// The same for the three files of one name: `in_base` with ".xml" and ".png", and "atf/" + its last part + ".atf"
@@ -63,7 +61,7 @@ protected:
     virtual void init_group();
     /// Takes the panel's size from `img_bg_`, false without one (then set `group_width_` and `group_height_`).
     virtual bool set_group_rect();
-    /// Sizes and centres the panel, hides the circle and schedules the first show.
+    /// Sizes and centres the panel, hides the circle that `init` showed and schedules the first show.
     virtual void complete_init();
     /// The first show, once the panel is built and the circle gone.
     virtual void onHideLoading() { show(); }
@@ -89,7 +87,9 @@ protected:
     virtual void refresh() {}
     /// Calls `init_contents` a millisecond later, for a screen drawn from the shared atlases only.
     void build_from_shared_atlases();
-    /// Shows the loading circle until `complete_init` or the screen's end; a kept screen shows none.
+    /// Shows the loading circle, which `complete_init` hides. The circle is its owner's to hide: a screen that showed
+    /// none (the currency bar, the notice) leaves up one that a cloud save or a stage shows, and a screen put away
+    /// before it is built takes its own with it, or the circle would take every touch for good.
     void show_loading_circle();
     /// Gives up a screen that cannot be built, and tells the player. One that a battle waits on offers a retry instead.
     void fail_load();
@@ -112,11 +112,11 @@ protected:
     bool did_add_event_ = false;
     /// A screen's scrolling list, if it has one; disposed with the screen, before the panel.
     engine::ref<list_obj> list_obj_;
-    /// Loads without the circle.
-    bool is_kept_ = false;
 
 private:
     friend class popup_manager;
+    /// The tests' look at where the panel stands.
+    friend struct popup_probe;
 
     bool is_hiding() const { return tween_state() == tween_enum::STATE_PLAYING_HIDE; }
 
@@ -133,7 +133,6 @@ private:
     /// Built, and waiting for the first show's delay.
     bool is_first_show_pending_ = false;
     bool holds_circle_ = false;
-    bool closes_on_outside_touch_ = false;
 };
 
 /// Whether a press on this part of a screen may still act; true outside any screen. The kit's buttons ask it before

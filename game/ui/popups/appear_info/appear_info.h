@@ -32,7 +32,11 @@ private:
 /// Everything that drops on one floor, faded where the player has not had it yet, over a panel on the selected drop.
 class appear_info : public popup_with<appear_info_arg, panel_popup> {
 protected:
-    void init() override { make_atlas("popups/appear_info/appear_info"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/appear_info/appear_info");
+    }
     void init_contents() override;
     void refresh() override;
     void onHide() override;

@@ -10,6 +10,8 @@ class blacksmith_help_abstract : public help_popup_abstract {
 protected:
     void init() override {
         close_clicks_ = false;
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
         make_atlas("popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help");
     }
     /// Each show puts the first tab up without telling the bar's listener, which it joins only then.

@@ -45,7 +45,11 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 protected:
-    void init() override { make_atlas(std::string(PATH) + "boss_dungeon_lobby"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas(std::string(PATH) + "boss_dungeon_lobby");
+    }
     void init_contents() override;
     void refresh() override;
     /// What a mode's lobby adds over the reserve marks, under the stat panel; nothing by default.

@@ -309,7 +309,11 @@ public:
     static constexpr const char* PATH = "popups/boss_dungeon_reward/";
 
 protected:
-    void init() override { make_atlas(std::string(PATH) + "boss_dungeon_reward"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas(std::string(PATH) + "boss_dungeon_reward");
+    }
     void init_contents() override;
     void onHide() override;
     void make_parts(const engine::rect& in_room) override;

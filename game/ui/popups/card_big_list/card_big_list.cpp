@@ -1,6 +1,5 @@
 #include "game/ui/popups/card_big_list/card_big_list.h"
 
-#include "game/loading/loading_manager.h"
 #include "game/logic/enums.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
@@ -18,7 +17,8 @@ constexpr double BUILD_DELAY_MS = 1;
 card_big_list::card_big_list() : popup_with(true, true, BACKDROP_ALPHA) {}
 
 void card_big_list::init() {
-    loading_manager::getInstance().show_circle();
+    show_loading_circle();
+    ui_util::set_origin_scale3(this);
     build_later_.set_timeout({this, &card_big_list::init_ground}, BUILD_DELAY_MS);
 }
 

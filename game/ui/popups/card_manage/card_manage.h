@@ -20,7 +20,11 @@ public:
     ~card_manage() override;
 
 private:
-    void init() override { make_atlas("popups/card_manage/card_manage"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/card_manage/card_manage");
+    }
     void init_contents() override;
     void refresh() override;
     bool hide(bool in_use_tween = true) override;

@@ -24,7 +24,11 @@ constexpr double STRIP_Y = kit::RIBBON_HEIGHT + theme::MARGIN;
 
 card_choice::card_choice() : popup_base(true, true, BACKDROP_ALPHA) {}
 
-void card_choice::init() { make_atlas(card_big_list::list::ATLAS); }
+void card_choice::init() {
+    show_loading_circle();
+    ui_util::set_origin_scale3(this);
+    make_atlas(card_big_list::list::ATLAS);
+}
 
 void card_choice::init_contents() {
     init_group();

@@ -23,7 +23,11 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 private:
-    void init() override { make_atlas("popups/card_pick/card_pick"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/card_pick/card_pick");
+    }
     void init_contents() override;
     void onHide() override;
     void refresh() override;

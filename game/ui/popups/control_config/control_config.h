@@ -15,7 +15,11 @@ public:
     control_config();
 
 protected:
-    void init() override { make_atlas("popups/control_config/control_config"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/control_config/control_config");
+    }
     void init_contents() override;
     bool refresh_pos(double in_offset_x, double in_offset_y) override;
     void refresh() override;

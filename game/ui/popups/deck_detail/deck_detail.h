@@ -49,7 +49,11 @@ public:
 protected:
     using deck_data = logic::deck::data::deck_data;
 
-    void init() override { make_atlas("popups/deck_detail/deck_detail"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/deck_detail/deck_detail");
+    }
     void init_contents() override;
     /// Subscribes, once per opening, to the events the screen hears while it shows; then draws the deck.
     void refresh() final;

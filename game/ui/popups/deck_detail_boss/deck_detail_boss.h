@@ -42,7 +42,11 @@ public:
 protected:
     using deck_data = logic::deck::data::deck_data;
 
-    void init() override { make_atlas("popups/deck_detail_boss/deck_detail_boss"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/deck_detail_boss/deck_detail_boss");
+    }
     void init_contents() override;
     /// Subscribes, once per opening, to what closes the screen; then draws the deck.
     void refresh() final;

@@ -3,7 +3,6 @@
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/font/font_finder.h"
 #include "game/common_lib/image/embed_image_names.h"
-#include "game/loading/loading_manager.h"
 #include "game/logic/log/log.h"
 #include "game/obj/hero/hero.h"
 #include "game/obj/pet/ui/pet_list.h"
@@ -45,8 +44,8 @@ deck_home::deck_home() : popup_base(true, true, 1) {}
 deck_home::~deck_home() = default;
 
 void deck_home::init() {
-    waits_for_pictures_ = true;
-    loading_manager::getInstance().show_circle();
+    show_loading_circle();
+    ui_util::set_origin_scale3(this);
     file_loader::getInstance().load_img(
         img_path(BACKDROP_PICTURE), {this, &deck_home::on_backdrop_loaded},
         {this, [this](const std::string& in_url) { on_backdrop_loaded(in_url, nullptr); }});
@@ -67,16 +66,12 @@ void deck_home::on_backdrop_loaded(const std::string&, engine::texture* in_pictu
 
 void deck_home::on_picture_loaded(const std::string&, engine::texture* in_picture) {
     // Like a missing atlas: the hub is given up and the player told.
-    if (!in_picture) {
-        waits_for_pictures_ = false;
-        return fail_load();
-    }
+    if (!in_picture) return fail_load();
     init_group();
     group_width_ = enums::WIDTH();
     group_height_ = enums::HEIGHT();
     scene_ = kit::init_sprite(group_, 0, std::trunc((group_height_ - SCENE().height) / 2));
     ui_util::init_img_using_texture(scene_, in_picture, PICTURE().x, PICTURE().y);
-    waits_for_pictures_ = false;
     make_atlas("popups/deck_home/deck_home");
 }
 
@@ -160,7 +155,6 @@ void deck_home::onHide() {
 }
 
 void deck_home::on_dispose() {
-    if (std::exchange(waits_for_pictures_, false)) loading_manager::getInstance().hide_circle();
     pet_list_.dispose_and_reset();
     popup_base::on_dispose();
 }

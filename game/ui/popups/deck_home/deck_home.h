@@ -45,8 +45,6 @@ private:
     engine::ref<noel> noel_;
     engine::ref<obj::hero::hero> hero_;
     engine::ref<obj::pet_list> pet_list_;
-    /// The loading circle shown while the pictures come, before the atlas's load takes it over.
-    bool waits_for_pictures_ = false;
 };
 
 } // namespace packbound::ui::popups::deck_home

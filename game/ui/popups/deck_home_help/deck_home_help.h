@@ -58,7 +58,11 @@ public:
 class deck_home_help : public help_popup_abstract {
 private:
     // It shares the forge help's atlas.
-    void init() override { make_atlas("popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/blacksmith_reinforcement_help/blacksmith_reinforcement_help");
+    }
     void init_contents() override;
     void onHide() override;
     void make_parts(const engine::rect& in_room) override;

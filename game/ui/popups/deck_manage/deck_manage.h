@@ -47,7 +47,11 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 private:
-    void init() override { make_atlas("popups/deck_manage/deck_manage"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/deck_manage/deck_manage");
+    }
     void init_contents() override;
     bool refresh_pos(double in_offset_x, double in_offset_y) override;
     void onHide() override;

@@ -55,7 +55,11 @@ std::optional<price_face> face_of(entry::payment in_payment, const dungeon_entry
 
 const entry_confirm_rules dungeon_enter_confirm::RULES{entry::DUNGEON, dungeon_row, enter_dungeon};
 
-void entry_confirm::init() { make_atlas(reward_detail_face::ATLAS); }
+void entry_confirm::init() {
+    show_loading_circle();
+    ui_util::set_origin_scale3(this);
+    make_atlas(reward_detail_face::ATLAS);
+}
 
 void entry_confirm::init_contents() {
     wait_ = engine::make<counts_wait>();

@@ -375,6 +375,8 @@ protected:
     void init() override {
         // Its close button closes in silence.
         close_clicks_ = false;
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
         make_atlas("popups/dungeon_ready/dungeon_ready");
     }
     void init_contents() override;

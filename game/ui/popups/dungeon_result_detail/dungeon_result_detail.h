@@ -216,7 +216,11 @@ public:
     void set_arg(const dungeon_result_detail_arg& in_arg) override;
 
 protected:
-    void init() override { make_atlas("popups/dungeon_result_detail/dungeon_result_detail"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/dungeon_result_detail/dungeon_result_detail");
+    }
     void init_contents() override;
     void refresh() override;
     void onHide() override;

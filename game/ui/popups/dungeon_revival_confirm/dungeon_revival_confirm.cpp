@@ -33,7 +33,11 @@ int dungeon_revival_confirm::shop_type_of(int in_act) {
     return in_act >= 1 && in_act <= std::ssize(PRODUCTS) ? PRODUCTS[in_act - 1] : shop_enum::TYPE_REVIVAL_DUNGEON_ACT5;
 }
 
-void dungeon_revival_confirm::init() { make_atlas(reward_detail_face::ATLAS); }
+void dungeon_revival_confirm::init() {
+    show_loading_circle();
+    ui_util::set_origin_scale3(this);
+    make_atlas(reward_detail_face::ATLAS);
+}
 
 void dungeon_revival_confirm::init_contents() {
     builds_close_later_ = true;

@@ -8,7 +8,11 @@ namespace packbound::ui::popups {
 /// The event screen: adverts for ruby and gold, the roulette's free spins, adverts for buff dolls, and the events.
 class event : public popup_with<event_arg, tabbed_popup> {
 private:
-    void init() override { make_atlas("contents/shop/shop"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("contents/shop/shop");
+    }
     void init_contents() override;
     void onHide() override;
     int first_tab() const override { return arg_.tab < 0 || arg_.tab > event_arg::TAB_EVENT_LIST ? 0 : arg_.tab; }
@@ -17,7 +21,11 @@ private:
 /// The gift for visiting the community page: it opens the page, and the gift comes when the player is back.
 class event_like : public panel_popup {
 private:
-    void init() override { make_atlas("contents/shop/shop"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("contents/shop/shop");
+    }
     void init_contents() override;
     void onHide() override;
     void refresh() override;

@@ -13,7 +13,11 @@ constexpr double BUTTON_Y = 392;
 
 } // namespace
 
-void infinite_bridge_common_popup::init() { make_atlas(reward_detail_face::ATLAS); }
+void infinite_bridge_common_popup::init() {
+    show_loading_circle();
+    ui_util::set_origin_scale3(this);
+    make_atlas(reward_detail_face::ATLAS);
+}
 
 void infinite_bridge_common_popup::init_contents() {
     init_panel({});

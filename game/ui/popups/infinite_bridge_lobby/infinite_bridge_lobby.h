@@ -36,7 +36,11 @@ public:
 
 protected:
     // The boss dungeon's lobby atlas holds the way home.
-    void init() override { make_atlas("popups/boss_dungeon_lobby/boss_dungeon_lobby"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/boss_dungeon_lobby/boss_dungeon_lobby");
+    }
     void init_contents() override;
     void onHide() override;
     void refresh() override;

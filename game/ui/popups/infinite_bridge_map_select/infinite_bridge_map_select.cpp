@@ -147,7 +147,11 @@ void btn_move::stage_lv(int in_floor) {
 
 } // namespace infinite_bridge_map_select
 
-void floor_select::init() { make_atlas("popups/infinite_bridge_map_select/infinite_bridge_map_select"); }
+void floor_select::init() {
+    show_loading_circle();
+    ui_util::set_origin_scale3(this);
+    make_atlas("popups/infinite_bridge_map_select/infinite_bridge_map_select");
+}
 
 void floor_select::init_contents() {
     // Its "bg" is short enough that the close button clears the hub's currency bar on the shortest screen.

@@ -142,7 +142,11 @@ private:
 class infinite_bridge_reward : public help_popup_abstract {
 protected:
     // The keepers' pictures stand in the boss dungeon's information atlas.
-    void init() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward");
+    }
     void init_contents() override;
     void onHide() override;
     void make_parts(const engine::rect& in_room) override;

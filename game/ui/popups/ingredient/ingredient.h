@@ -26,7 +26,11 @@ protected:
     virtual const char* atlas_base() const { return "popups/ingredient/ingredient"; }
     virtual const char* close_face() const { return "btn/btn_close3"; }
 
-    void init() override { this->make_atlas(atlas_base()); }
+    void init() override {
+        this->show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        this->make_atlas(atlas_base());
+    }
     void init_contents() override;
     void refresh() override;
     /// What a card builds once, under its close button, before it is shown.

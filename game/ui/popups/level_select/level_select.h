@@ -12,7 +12,11 @@ public:
     bool hide(bool in_use_tween = true) override;
 
 protected:
-    void init() override { make_atlas("popups/level_select/level_select"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/level_select/level_select");
+    }
     void init_contents() override;
     void onHide() override;
     void refresh() override;

@@ -14,7 +14,11 @@ public:
     void set_arg(const level_up_arg& in_arg) override;
 
 private:
-    void init() override { make_atlas("popups/level_up/level_up"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/level_up/level_up");
+    }
     void init_contents() override;
     void refresh() override;
     void onHide() override;

@@ -82,6 +82,11 @@ unit_ref unit_ref::pet(int in_pet_index) {
 
 int unit_ref::pet_index() const { return pet_data_ ? pet_data_->index() : -1; }
 
+bool holds_unit(const unit_record& in_row, int in_unit_type, int in_unit_index) {
+    if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) return in_row.is_hero();
+    return in_unit_type == obj::unit_enum::UNIT_TYPE_PET && in_row.pet_index() == in_unit_index;
+}
+
 std::vector<unit_ref> listed_units(bool in_with_not_owned) {
     std::vector<unit_ref> units;
     if (const unit_ref hero = unit_ref::hero(); hero.is_hero()) units.push_back(hero);
@@ -297,12 +302,12 @@ constexpr engine::point BUTTON_PLACE{453, 10};
 // These rows have no ground of their own: their white lines stand on the panel's night field.
 void rebirth_unit_row::init_row() {
     pic_ = add_unit_pic(this);
-    stat_vec_ = add_stat_lines(this, 4, REBIRTH_STAT_WIDTH, REBIRTH_STAT_Y);
-    set_stat_lines_color(stat_vec_, theme::LIGHT, REBIRTH_COLOR);
     txt_point_title_ = kit::add_text(this, POINT_TITLE_BOX, lang_text(lang_enum::REBIRTH_PIECE_POINT),
                                      theme::BODY_LIGHT.sized(POINT_SIZE), text_align_enum::LEFT);
     txt_point_ = kit::add_text(this, POINT_BOX, "", theme::BODY_LIGHT.sized(POINT_SIZE), text_align_enum::LEFT);
     txt_point_->set_color(REBIRTH_COLOR);
+    stat_vec_ = add_stat_lines(this, 4, REBIRTH_STAT_WIDTH, REBIRTH_STAT_Y);
+    set_stat_lines_color(stat_vec_, theme::LIGHT, REBIRTH_COLOR);
 }
 
 void rebirth_unit_row::set_point(std::string_view in_text, bool in_is_over) {

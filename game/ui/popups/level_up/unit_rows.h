@@ -77,6 +77,34 @@ struct unit_ref {
     bool operator==(const unit_ref&) const = default;
 };
 
+/// What a unit's row of these screens holds of its unit: the hero's full-set row or a pet's table row, exactly one of
+/// them.
+class unit_record {
+public:
+    /// Whether the row holds the hero's set.
+    bool is_hero() const { return full_set_data_ != nullptr; }
+    /// -1 for the hero's row.
+    int pet_index() const { return unit().pet_index(); }
+
+protected:
+    /// Keeps the unit's row and clears the other; false, holding neither, for a unit of no row.
+    bool keep_unit(const unit_ref& in_unit) {
+        full_set_data_ = in_unit.full_set_data_;
+        pet_data_ = full_set_data_ ? nullptr : in_unit.pet_data_;
+        return full_set_data_ || pet_data_;
+    }
+    /// Holds no unit any more, as when the row is freed.
+    void forget_unit() { full_set_data_ = nullptr, pet_data_ = nullptr; }
+    /// The unit held, as the shared helpers take it.
+    unit_ref unit() const { return {.full_set_data_ = full_set_data_, .pet_data_ = pet_data_}; }
+
+    const logic::dress::full_set::data::full_set_data* full_set_data_ = nullptr;
+    const obj::pet_data* pet_data_ = nullptr;
+};
+
+/// Whether the row holds the unit that a rebirth event names: the hero for unit type 0, that pet for type 1.
+bool holds_unit(const unit_record& in_row, int in_unit_type, int in_unit_index);
+
 /// The hero, the team in slot order, then the other owned pets in table order; with `in_with_not_owned` the pets not
 /// owned follow, in table order too.
 std::vector<unit_ref> listed_units(bool in_with_not_owned);
@@ -184,9 +212,10 @@ private:
     engine::ref<engine::text_field> txt_point_title_;
     engine::ref<engine::text_field> txt_point_;
     stat_lines stat_vec_;
-    std::string notice_;
-    double bright_ = 0;
     engine::color_filter filter_;
+    double bright_ = 0;
+    /// Shown at the flash's turn.
+    std::string notice_;
 };
 
 } // namespace packbound::ui::popups::level_up

@@ -30,7 +30,11 @@ public:
     bool check_select_stage();
 
 protected:
-    void init() override { make_atlas("popups/map/map"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/map/map");
+    }
     void init_contents() override;
     void refresh() override;
     void onHide() override;

@@ -19,7 +19,11 @@ public:
     void set_arg(const monster_detail_arg& in_arg) override { info_vec_ = in_arg.monster_vec; }
 
 private:
-    void init() override { make_atlas("popups/monster_detail/monster_detail"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/monster_detail/monster_detail");
+    }
     void init_contents() override;
     void refresh() override;
     void onHide() override;

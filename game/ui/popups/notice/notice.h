@@ -14,8 +14,16 @@ public:
 
     notice();
 
+    /// Refused while the notice still fades in: it tells of the very change that a cloud answer closes it for, and has
+    /// not been read yet. Its own timed hide always goes.
+    bool hide(bool in_use_tween = true) override;
+
 protected:
-    void init() override { make_atlas("popups/notice/notice"); }
+    /// A toast comes and goes over whatever is on the screen: it loads without the circle.
+    void init() override {
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/notice/notice");
+    }
     void init_contents() override;
     void refresh() override;
 

@@ -26,7 +26,11 @@ public:
     option();
 
 private:
-    void init() override { make_atlas("popups/option/option"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/option/option");
+    }
     void init_contents() override;
     void init_buttons(const engine::rect& in_box);
     engine::ref<btn::btn_abstract> make_btn(btn_type in_type) const;

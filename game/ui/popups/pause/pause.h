@@ -12,7 +12,11 @@ class pause_abstract : public panel_popup {
 protected:
     pause_abstract() : panel_popup(true, false) {}
 
-    void init() override { make_atlas("popups/pause/pause"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/pause/pause");
+    }
     void init_contents() override;
     void refresh() override;
     /// The row of switches; the bridge's own pause swaps the cloud save for its entry screen.

@@ -48,7 +48,11 @@ constexpr double BACKING_ALPHA = 0.01;
 
 } // namespace
 
-void pet_view::init() { make_atlas("popups/character_manage/character_manage"); }
+void pet_view::init() {
+    show_loading_circle();
+    ui_util::set_origin_scale3(this);
+    make_atlas("popups/character_manage/character_manage");
+}
 
 void pet_view::init_contents() {
     file_loader::getInstance().load_img(img_path("full_img/character_manage/bg.jpg"), {this, &pet_view::build},

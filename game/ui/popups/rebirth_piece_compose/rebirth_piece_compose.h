@@ -82,7 +82,11 @@ public:
     static constexpr engine::event<> EVENT_DO_COMPOSE{"event_do_compose"};
 
 private:
-    void init() override { make_atlas("popups/level_up/level_up"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/level_up/level_up");
+    }
     void init_contents() override;
     void refresh() override;
     void reset_selection();

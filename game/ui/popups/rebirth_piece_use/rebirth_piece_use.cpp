@@ -66,27 +66,36 @@ private:
 namespace list {
 
 /// A unit's row: what the piece would make of it, then what it made.
-class item : public list_row<entry, rebirth_unit_row> {
+class item : public list_row<entry, rebirth_unit_row>, public unit_record, public keeps_record<entry> {
 public:
     item(const engine::texture_atlas* in_atlas, const rebirth_piece_use::use_state* in_state)
         : atlas_(in_atlas), state_(in_state) {}
 
-    /// The piece went to this row's unit.
-    void set_rebirth_complete_ok() {
-        engine::kill_tweens_of(this);
-        set_alpha(1);
-        draw();
-        play_bright_ani(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT, unit_name()));
+    /// Keeps the unit's row and the piece; false without either.
+    bool set_info(const entry& in_entry) override {
+        info_ = in_entry.info;
+        return keep_unit(in_entry.character_data) && info_;
     }
 
-    bool is_hero() const { return unit().is_hero(); }
-    int pet_index() const { return unit().pet_index(); }
+    /// The piece went to this row's unit: the stats it raised light up with the point.
+    void set_rebirth_complete_ok(const logic::rebirth_piece_use::rebirth_piece_use_info& in_use_info) {
+        engine::kill_tweens_of(this);
+        set_alpha(1);
+        btn_use_->hide();
+        draw();
+        play_bright_ani(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT, unit_name()));
+        std::vector<int> raised;
+        for (const obj::stat_data& stat : in_use_info.stat_vec()) raised.push_back(stat.index());
+        light_used(raised);
+    }
+
     std::string unit_name() const { return level_up::unit_name(unit()); }
     /// The piece went to another unit.
     void set_rebirth_complete_no() {
-        draw();
         engine::kill_tweens_of(this);
         engine::tween_to(this, FADE_SECONDS).alpha(FADED_ALPHA);
+        btn_use_->hide();
+        draw();
     }
 
 private:
@@ -97,7 +106,7 @@ private:
     }
 
     void refresh() override {
-        if (is_strong_auto_move()) return;
+        if (is_strong_auto_move() || !info_ || !(full_set_data_ || pet_data_)) return;
         stop_ani();
         set_picture(unit(), false);
         // A kind of piece without a picture leaves the button bare.
@@ -106,11 +115,19 @@ private:
         const bool is_used = is_done && *state_->used_on == unit();
         set_alpha(is_done && !is_used ? FADED_ALPHA : 1);
         draw();
+        if (is_used) light_used(state_->raised_stats);
     }
 
     void reset() override {
         engine::kill_tweens_of(this);
         stop_ani();
+    }
+
+    void on_dispose() override {
+        forget_unit();
+        info_ = nullptr;
+        is_enable_rebirth_ = true;
+        list_row::on_dispose();
     }
 
     /// The preview of the piece until it is used, then the unit as it stands.
@@ -126,10 +143,6 @@ private:
         if (state_->used_on) {
             set_stat_lines(stats(), *current, *current, unit.is_hero(), true);
             set_point(fill_text("{0}/{2}", point, 0, MAX_POINT), false);
-            if (*state_->used_on == unit) {
-                light_point();
-                light_stat_lines(stats(), state_->raised_stats, rebirth_unit_row::REBIRTH_COLOR);
-            }
             return;
         }
         obj::unit_stat after;
@@ -138,6 +151,12 @@ private:
         set_stat_lines(stats(), *current, after, unit.is_hero(), true);
         refresh_point(point, piece.point());
         btn_use_->show();
+    }
+
+    /// The point, and the lines of the stats that the piece raised, in the rebirth colour.
+    void light_used(const std::vector<int>& in_raised_stats) {
+        light_point();
+        light_stat_lines(stats(), in_raised_stats, rebirth_unit_row::REBIRTH_COLOR);
     }
 
     /// The unit's point with the piece's added, red when the sum is too high.
@@ -173,11 +192,12 @@ private:
              }});
     }
 
-    const unit_ref& unit() const { return info().character_data; }
-    const logic::rebirth_piece::rebirth_piece_info& piece() const { return *info().info; }
+    const logic::rebirth_piece::rebirth_piece_info& piece() const { return *info_; }
 
     const engine::texture_atlas* atlas_;
     const rebirth_piece_use::use_state* state_;
+    /// The piece.
+    const logic::rebirth_piece::rebirth_piece_info* info_ = nullptr;
     engine::ref<btn_use> btn_use_;
     bool is_enable_rebirth_ = true;
 };
@@ -206,13 +226,15 @@ bool list::list::make(const engine::texture_atlas* /*in_atlas*/,
     return in_piece != nullptr;
 }
 
-bool list::list::set_rebirth_complete(const unit_ref& in_used_on) {
-    if (records().empty()) return false;
+bool list::list::set_rebirth_complete(int in_unit_type, int in_unit_index,
+                                      const logic::rebirth_piece_use::rebirth_piece_use_info* in_use_info) {
+    if (!in_use_info || records().empty()) return false;
+    // A row out of sight draws the result view when it comes back.
     for (size_t at = 0; at < records().size(); ++at) {
         auto* const row = static_cast<item*>(shown_row(static_cast<int>(at)));
         if (!row) continue;
-        if (records()[at].character_data == in_used_on) {
-            row->set_rebirth_complete_ok();
+        if (holds_unit(*row, in_unit_type, in_unit_index)) {
+            row->set_rebirth_complete_ok(*in_use_info);
         } else {
             row->set_rebirth_complete_no();
         }
@@ -294,7 +316,7 @@ void rebirth_piece_use::onRebirthPieceUse(int /*in_unit_type*/, int /*in_unit_in
     txt_desc_->set_text(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT2, who));
     state_.used_on = is_hero ? unit_ref::hero() : unit_ref::pet(in_record->unit_index());
     for (const obj::stat_data& stat : in_record->stat_vec()) state_.raised_stats.push_back(stat.index());
-    list_->set_rebirth_complete(*state_.used_on);
+    list_->set_rebirth_complete(in_record->unit_type(), in_record->unit_index(), in_record);
 }
 
 } // namespace packbound::ui::popups::rebirth_piece_use

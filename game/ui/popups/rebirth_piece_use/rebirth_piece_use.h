@@ -31,8 +31,10 @@ public:
     using list_view::list_view;
     /// The hero, the team in slot order, then the other owned pets, each with the piece; false without a piece.
     bool make(const engine::texture_atlas* in_atlas, const logic::rebirth_piece::rebirth_piece_info* in_piece);
-    /// Every row into the result view: the unit used on lights up, the others fade; false for no rows.
-    bool set_rebirth_complete(const level_up::unit_ref& in_used_on);
+    /// Every row into the result view: the row of the unit used on lights up, the others fade; false for no record
+    /// or no rows.
+    bool set_rebirth_complete(int in_unit_type, int in_unit_index,
+                              const logic::rebirth_piece_use::rebirth_piece_use_info* in_use_info);
 };
 
 } // namespace list
@@ -54,7 +56,11 @@ public:
 
 private:
     void on_dispose() override;
-    void init() override { make_atlas("popups/level_up/level_up"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/level_up/level_up");
+    }
     void init_contents() override;
     void refresh() override;
     void onHide() override;

@@ -47,7 +47,11 @@ protected:
     run_end_screen(bool in_is_success, double in_bg_alpha, run_end_layout in_layout = {})
         : popup_base(true, true, in_bg_alpha), is_success_(in_is_success), layout_(in_layout) {}
 
-    void init() override { make_atlas("popups/result_success/result_success"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/result_success/result_success");
+    }
     void init_contents() final;
     /// Builds the parts, later ones over earlier ones. The clear screens' order: the title and the panel, the gold,
     /// the buff dolls, the buttons, the arrow up and the arrow down, then `init_own_contents`.

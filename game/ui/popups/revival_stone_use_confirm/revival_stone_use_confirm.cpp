@@ -24,7 +24,11 @@ constexpr engine::point BUTTON_PLACE{160, 370};
 
 } // namespace
 
-void revival_stone_use_confirm::init() { make_atlas(reward_detail_face::ATLAS); }
+void revival_stone_use_confirm::init() {
+    show_loading_circle();
+    ui_util::set_origin_scale3(this);
+    make_atlas(reward_detail_face::ATLAS);
+}
 
 void revival_stone_use_confirm::init_contents() {
     // The close button comes after the texts, before the use button.

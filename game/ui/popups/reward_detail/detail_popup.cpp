@@ -31,7 +31,11 @@ void add_rays(engine::container* in_parent, const engine::rect& in_box) {
     });
 }
 
-void detail_popup::init() { make_atlas(reward_detail_face::ATLAS); }
+void detail_popup::init() {
+    show_loading_circle();
+    ui_util::set_origin_scale3(this);
+    make_atlas(reward_detail_face::ATLAS);
+}
 
 void detail_popup::init_contents() {
     init_group();

@@ -60,7 +60,7 @@ private:
 /// The bar along the top of the out-game screens that shows the player's starstones and gold. It is made once and kept.
 class stat : public popup_base {
 public:
-    stat() : popup_base(false, false) { is_kept_ = true; }
+    stat() : popup_base(false, false) {}
 
     bool show(popup_arg in_arg = {}) override;
     bool hide(bool in_use_tween = true) override;

@@ -20,7 +20,11 @@ public:
     void set_arg(const story_arg& in_arg) override { story_index_ = in_arg.story_index; }
 
 private:
-    void init() override { make_atlas("prologue/prologue"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("prologue/prologue");
+    }
     void init_contents() override;
     void init_controls();
     void refresh() override;

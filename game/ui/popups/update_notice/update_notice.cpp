@@ -11,7 +11,11 @@ constexpr engine::point CLOSE_BUTTON{581, -39};
 
 } // namespace
 
-void update_notice::init() { make_atlas("popups/update_notice/update_notice"); }
+void update_notice::init() {
+    show_loading_circle();
+    ui_util::set_origin_scale3(this);
+    make_atlas("popups/update_notice/update_notice");
+}
 
 void update_notice::init_contents() {
     init_group();

@@ -9,7 +9,11 @@ namespace packbound::ui::popups {
 /// with their stats, abilities and set, the four stones it drops, and its monsters.
 class fire_mountain_help : public help_popup_abstract {
 protected:
-    void init() override { make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward"); }
+    void init() override {
+        show_loading_circle();
+        ui_util::set_origin_scale3(this);
+        make_atlas("popups/boss_dungeon_reward/boss_dungeon_reward");
+    }
     void init_contents() override;
     void onHide() override;
     void make_parts(const engine::rect& /*in_room*/) override { init_part_vec(); }

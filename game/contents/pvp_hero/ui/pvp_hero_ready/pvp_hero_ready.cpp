@@ -69,7 +69,11 @@ public:
 
 pvp_hero_ready::pvp_hero_ready() : popup_with(true, true, BACKDROP_ALPHA) {}
 
-void pvp_hero_ready::init() { make_atlas(std::string(PATH) + "pvp_hero_ready"); }
+void pvp_hero_ready::init() {
+    show_loading_circle();
+    ui_util::set_origin_scale3(this);
+    make_atlas(std::string(PATH) + "pvp_hero_ready");
+}
 
 void pvp_hero_ready::init_contents() {
     tab::tab_list* const bar = engine::make<tab::tab_list>();

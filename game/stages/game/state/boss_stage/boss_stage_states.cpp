@@ -1,10 +1,11 @@
 #include "game/stages/game/state/boss_stage/boss_stage_states.h"
 
+#include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/util/util_lang.h"
 #include "game/obj/unit/unit.h"
-#include "game/stages/game/scene/field_scenery.h"
+#include "game/stages/game/bg/bg_list.h"
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/game/stage_field.h"
 #include "game/stages/game/state/battle/battle_states.h"
@@ -25,7 +26,7 @@ void state_init_boss_stage::finish(stage_ingame_abstract* in_stage) { in_stage->
 
 void state_run_boss_stage::set_off(stage_ingame_abstract* in_stage) {
     set_off_for_wave(in_stage, as_field(in_stage).ui_scene()->minimap());
-    as_field(in_stage).scenery().bg->set_visible_light(false);
+    as_field(in_stage).bg()->set_visible_light(false);
 }
 
 void state_run_boss_stage::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_enter_boss_stage>(); }

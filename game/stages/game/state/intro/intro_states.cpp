@@ -3,7 +3,8 @@
 #include "game/logic/game/game_enum.h"
 #include "game/obj/hero/hero.h"
 #include "game/stages/game/game_ui/word/word.h"
-#include "game/stages/game/scene/field_scenery.h"
+#include "game/stages/game/intro/intro_list.h"
+#include "game/stages/game/scene/field_layers.h"
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/game/stage_field.h"
 #include "game/stages/game/state/battle/battle_states.h"
@@ -28,9 +29,9 @@ bool state_intro::set_unit_pos(stage_ingame_abstract* in_stage) {
 void state_intro::enter(stage_ingame_abstract* in_stage) {
     set_unit_pos(in_stage);
     in_stage->hero()->refresh();
-    field_scenery& scenery = as_field(in_stage).scenery();
-    if (scenery.bg) scenery.bg->reset(0);
-    game::intro::intro_list& intro = *scenery.intro;
+    stage_field& field = as_field(in_stage);
+    if (bg_list_abstract* const ground = field.bg()) ground->reset(0);
+    game::intro::intro_list& intro = *field.intro_list();
     intro.show();
     intro.reset(0);
     in_stage->change_state<state_intro_run>();
@@ -64,13 +65,19 @@ void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed
     if (walk_home_.when(total_time_ >= refresh_pos_time_)) walk_team_home(in_stage, NO_TIME_LIMIT, velocity_ / RUN_VEL);
     stage_field& field = as_field(in_stage);
     field.update_bg(step, false);
-    field.scenery().intro->move(step);
+    field.intro_list()->move(step);
     field.move_result(step);
-    if (field.scenery().intro->is_stop()) in_stage->change_state<state_make_monster>();
+    if (field.intro_list()->is_stop()) in_stage->change_state<state_make_monster>();
 }
 
 void state_intro_run::exit(stage_ingame_abstract* in_stage) {
-    as_field(in_stage).scenery().hide_result();
+    // The last run's result strip, chest, gateway and door are left behind.
+    stage_field& field = as_field(in_stage);
+    stages::result_scene& result = *field.bg_scene()->result_scene();
+    result.set_visible(false);
+    result.reward_box()->hide();
+    field.bg_scene()->gateway_scene()->hide();
+    field.deco_scene()->door()->hide();
     in_stage->controller()->set_visible_ui(true);
 }
 

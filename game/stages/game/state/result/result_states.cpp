@@ -8,7 +8,9 @@
 #include "game/obj/tomb/tomb_list.h"
 #include "game/stages/game/controller.h"
 #include "game/stages/game/game_ui/minimap/minimap.h"
-#include "game/stages/game/scene/field_scenery.h"
+#include "game/stages/game/intro/intro_list.h"
+#include "game/stages/game/scene/boss_room_pieces.h"
+#include "game/stages/game/scene/field_layers.h"
 #include "game/stages/game/scene/ui_scene.h"
 #include "game/stages/game/stage_field.h"
 #include "game/stages/game/state/state_run.h"
@@ -40,6 +42,13 @@ void scroll_clearing(stage_ingame_abstract* in_stage, double in_step) {
     stage_field& field = as_field(in_stage);
     field.update_bg(in_step, true);
     field.move_result(in_step);
+}
+
+/// Lets the walls and their shadows make new pieces as they scroll, or not, on the grounds that have them.
+void set_enable_make_new_item(stage_field& in_field, bool in_is_enable) {
+    if (shadow_list* const shadows = in_field.deco_scene()->shadow_list())
+        shadows->set_enable_make_new_item(in_is_enable);
+    if (wall_list* const walls = in_field.deco_scene()->wall_list()) walls->set_enable_make_new_item(in_is_enable);
 }
 
 } // namespace
@@ -89,28 +98,29 @@ bool state_go_to_result::set_velocity(double in_duration) {
 double state_go_to_result::calc_result_distance() { return enums::HEIGHT() * 0.5 - STRIP_START_OFFSET; }
 
 double state_go_to_result::begin(stage_ingame_abstract* in_stage) {
-    field_scenery& scenery = as_field(in_stage).scenery();
+    stage_field& field = as_field(in_stage);
+    stages::result_scene& result = *field.bg_scene()->result_scene();
     hide_ui_ = open_door_ = {};
     total_move_ = 0;
     has_reward_ = !as_field(in_stage).game_data()->gain_reward_vec().empty();
-    scenery.result->set_visible_reward_box(has_reward_);
+    result.set_visible_reward_box(has_reward_);
     set_velocity(APPROACH_SECONDS);
     as_field(in_stage).ui_scene()->minimap()->set_stage_clear();
     in_stage->hero()->ani_walk();
     in_stage->controller()->set_fps(enums::FPS_FAST);
-    scenery.set_enable_make_new_item(false);
-    scenery.result->show(calc_result_distance());
-    scenery.show_gateway(scenery.result->y() + game_enum::GATEWAY_SCENE_POS_OFFSET_BEFORE_RESULT);
+    set_enable_make_new_item(field, false);
+    result.show(calc_result_distance());
+    field.boss_pieces().show_gateway(result.y() + game_enum::GATEWAY_SCENE_POS_OFFSET_BEFORE_RESULT);
     return APPROACH_SECONDS;
 }
 
 void state_go_to_result::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {
     const double step = approach::step(velocity_, -deceleration_, total_move_, in_elapsed_time);
     scroll_clearing(in_stage, step);
-    if (boss_gate* const gate = as_field(in_stage).scenery().gate; gate && gate->visible())
+    if (boss_gate* const gate = as_field(in_stage).deco_btm_scene()->boss_gate(); gate && gate->visible())
         gate->set_y(gate->y() + step);
     if (hide_ui_.when(total_move_ >= HIDE_UI_DISTANCE)) in_stage->controller()->set_visible_ui(false);
-    if (open_door_.when(total_move_ >= RESULT_DOOR_DISTANCE)) as_field(in_stage).scenery().gateway_door->ani_open();
+    if (open_door_.when(total_move_ >= RESULT_DOOR_DISTANCE)) as_field(in_stage).deco_scene()->door()->ani_open();
 }
 
 void state_go_to_result::finish(stage_ingame_abstract* in_stage) {
@@ -118,13 +128,13 @@ void state_go_to_result::finish(stage_ingame_abstract* in_stage) {
 }
 
 void state_go_to_result::exit(stage_ingame_abstract* in_stage) {
-    if (boss_gate* const gate = as_field(in_stage).scenery().gate) gate->hide();
+    if (boss_gate* const gate = as_field(in_stage).deco_btm_scene()->boss_gate()) gate->hide();
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
 }
 
 double state_show_reward::begin(stage_ingame_abstract* in_stage) {
     position chest;
-    ui_util::get_root_pos(as_field(in_stage).scenery().result->reward_box(), chest);
+    ui_util::get_root_pos(as_field(in_stage).bg_scene()->result_scene()->reward_box(), chest);
     if (!static_cast<controller*>(in_stage->controller())
              ->make_reward_after_stage_clear(chest.x() + CHEST_MOUTH.x(), chest.y() + CHEST_MOUTH.y(),
                                              util::util_reward::CLEAR_DROP_OFFSET, true))
@@ -155,7 +165,7 @@ double state_go_to_result_after_reward::begin(stage_ingame_abstract* in_stage) {
     approach::plan(distance_, LAST_STEPS_SECONDS, 0, velocity_, accel);
     deceleration_ = -accel;
     in_stage->hero()->ani_walk();
-    as_field(in_stage).scenery().result->set_visible_reward_box(false);
+    as_field(in_stage).bg_scene()->result_scene()->set_visible_reward_box(false);
     return LAST_STEPS_SECONDS;
 }
 
@@ -193,24 +203,26 @@ bool state_result::refresh_revival_pet(const obj::hero::hero* in_hero, obj::pet_
 }
 
 void state_go_to_next::show_way(stage_ingame_abstract* in_stage) {
-    field_scenery& scenery = as_field(in_stage).scenery();
-    scenery.show_gateway(scenery.result->y() - game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
-    scenery.gateway->show_gabriel();
-    scenery.intro->show();
-    scenery.intro->reset(scenery.gateway->y() - (scenery.intro->total_y() + INTRO_GAP));
+    stage_field& field = as_field(in_stage);
+    const boss_room_pieces way = field.boss_pieces();
+    way.show_gateway(field.bg_scene()->result_scene()->y() - game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
+    way.gateway->show_gabriel();
+    game::intro::intro_list& intro = *field.intro_list();
+    intro.show();
+    intro.reset(way.gateway->y() - (intro.total_y() + INTRO_GAP));
 }
 
 void state_go_to_next::scroll_way(stage_ingame_abstract* in_stage, double in_step) {
     scroll_clearing(in_stage, in_step);
-    as_field(in_stage).scenery().intro->move(in_step);
+    as_field(in_stage).intro_list()->move(in_step);
 }
 
 void state_go_to_next::open_door(stage_ingame_abstract* in_stage) {
-    as_field(in_stage).scenery().gateway_door->ani_open();
+    as_field(in_stage).deco_scene()->door()->ani_open();
 }
 
 void state_go_to_next::leave_way(stage_ingame_abstract* in_stage) {
-    as_field(in_stage).scenery().set_enable_make_new_item(true);
+    set_enable_make_new_item(as_field(in_stage), true);
 }
 
 } // namespace packbound::stages::game::state::result

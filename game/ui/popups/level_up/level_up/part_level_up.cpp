@@ -96,16 +96,16 @@ namespace list {
 /// The price button of a row: "btn_buy", the experience it brings over the gold icon, the price under it.
 class exp_buy_btn : public engine::sprite {
 public:
-    exp_buy_btn(const engine::texture_atlas* in_atlas, engine::callback<> in_callback) {
+    exp_buy_btn(engine::texture* in_texture, engine::callback<> in_callback) {
         engine::button* const face =
-            ui_util::init_btn(this, in_atlas, "btn_buy", "", std::move(in_callback), 0, 0, true);
+            ui_util::init_btn_using_texture(this, in_texture, nullptr, std::move(in_callback), 0, 0, true);
         const double width = face ? face->width() : 0;
-        txt_exp_ =
-            kit::add_text(this, {14, 10, width - 28, 24}, "", theme::BODY.sized(BUY_EXP_SIZE).colored(GAIN_COLOR));
         // The gold icon at its own size between the two texts.
         if (engine::texture* const gold = common_texture("gold"))
             ui_util::init_img_using_texture(this, gold, std::round((width - gold->width()) / 2), GOLD_TOP)
                 ->set_touchable(false);
+        txt_exp_ =
+            kit::add_text(this, {14, 10, width - 28, 24}, "", theme::BODY.sized(BUY_EXP_SIZE).colored(GAIN_COLOR));
         txt_cost_ = kit::add_text(this, {4, COST_TOP, width - 8, 32}, "",
                                   theme::BODY.sized(BUY_COST_SIZE).colored(BUY_COST_COLOR));
         txt_exp_->set_touchable(false);
@@ -116,43 +116,44 @@ public:
         txt_cost_->set_text(UserCurrency::thousandsSeperate(in_cost));
         txt_exp_->set_text(fill_text("+{0}EXP", in_exp));
     }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 private:
     engine::ref<engine::text_field> txt_exp_;
     engine::ref<engine::text_field> txt_cost_;
 };
 
-class item : public list_row<unit_ref> {
+class item : public list_row<unit_ref>, public unit_record, public keeps_record<unit_ref> {
 public:
     explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
-    /// Whether the row holds the hero's set.
-    bool is_hero() const { return this->row_layer::item() && info().is_hero(); }
-    /// -1 for the hero's row.
-    int pet_index() const { return this->row_layer::item() ? info().pet_index() : -1; }
+    /// Keeps the hero's full-set row or the pet's row; false for neither.
+    bool set_info(const unit_ref& in_unit) override { return keep_unit(in_unit); }
 
 private:
     void init() override {
-        plain_ = art::card(atlas_, false);
-        lit_ = art::card(atlas_, true);
+        const kit::face plain = art::card(atlas_, false);
         // A row without a ground stands bare on its screen.
-        if (plain_.texture || lit_.texture)
-            img_bg_ = kit::add_face(this, plain_.texture ? plain_ : lit_,
-                                    engine::rect{0, 0, place::ROW_WIDTH, unit_row::HEIGHT});
+        if (const kit::face ground = plain.texture ? plain : art::card(atlas_, true); ground.texture)
+            img_bg_ = kit::add_face(this, ground, engine::rect{0, 0, place::ROW_WIDTH, unit_row::HEIGHT});
         pic_ = add_unit_pic(this);
-        stat_vec_ = add_stat_lines(this, 3, STAT_WIDTH, STAT_Y);
         txt_lv_ = kit::add_text(this, LV_BOX, "", theme::BODY.sized(LV_SIZE), text_align_enum::LEFT);
+        stat_vec_ = add_stat_lines(this, 3, STAT_WIDTH, STAT_Y);
         txt_exp_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
         txt_exp_remain_ = kit::add_text(this, EXP_BOX, "", theme::BODY.sized(EXP_SIZE), text_align_enum::LEFT);
         exp_gauge_ = add_child(engine::make<exp_gauge>(atlas_));
         exp_gauge_->set_position(GAUGE_PLACE.x, GAUGE_PLACE.y);
-        btn_buy_ = add_child(engine::make<exp_buy_btn>(atlas_, unless_dragged({this, &item::on_buy})));
+        btn_buy_ =
+            add_child(engine::make<exp_buy_btn>(atlas_->get_texture("btn_buy"), unless_dragged({this, &item::on_buy})));
         btn_buy_->set_position(BUY_PLACE.x, BUY_PLACE.y);
+        // Shown once the row draws a unit that can buy.
+        btn_buy_->hide();
     }
 
     void refresh() override {
-        if (is_strong_auto_move()) return;
-        const unit_ref unit = info();
+        if (is_strong_auto_move() || !(full_set_data_ || pet_data_)) return;
+        const unit_ref unit = this->unit();
         const bool owned = is_owned(unit);
         const bool in_team = unit.is_hero() || obj::pet_info_manager::getInstance().is_using_pet(unit.pet_index());
         set_ground(owned && in_team);
@@ -169,8 +170,10 @@ private:
         txt_exp_->set_visible(!is_max);
         txt_exp_remain_->set_visible(!is_max);
         exp_gauge_->set_visible(!is_max);
-        btn_buy_->set_visible(!is_max);
-        if (is_max) return;
+        if (is_max) {
+            btn_buy_->hide();
+            return;
+        }
 
         const unit_level_manager& levels = unit_level_manager::getInstance();
         const auto data = logic::unit_level::calc_level_data(*progress->base, progress->exp);
@@ -184,14 +187,20 @@ private:
         txt_exp_remain_->set_x(EXP_BOX.x + EXP_LETTER_WIDTH * static_cast<double>(exp_text.size()));
         exp_gauge_->set_info(levels.calc_exp_ratio_using_data(data, progress->exp));
         btn_buy_->set_info(levels.calc_cost(missing), missing);
+        btn_buy_->show();
     }
 
     void reset() override { pic_->reset(); }
 
+    void on_dispose() override {
+        forget_unit();
+        list_row::on_dispose();
+    }
+
     void set_ground(bool in_is_lit) {
         if (!img_bg_) return;
         // One background that takes the lit or the plain frame.
-        engine::texture* const frame = in_is_lit ? lit_.texture : plain_.texture;
+        engine::texture* const frame = art::card(atlas_, in_is_lit).texture;
         img_bg_->set_visible(frame != nullptr);
         img_bg_->set_texture(frame);
     }
@@ -206,12 +215,12 @@ private:
         txt_exp_->set_visible(false);
         txt_exp_remain_->set_visible(false);
         exp_gauge_->set_visible(false);
-        btn_buy_->set_visible(false);
+        btn_buy_->hide();
     }
 
     void on_buy() {
         play_click();
-        const unit_ref unit = info();
+        const unit_ref unit = this->unit();
         popup_manager::getInstance().show_common_confirm_popup(
             lang_text(lang_enum::TXT_CONFIRM),
             lang_text(lang_enum::LEVELUP_CONFIRM, unit_name(unit), unit_name_sub(unit)), {this, [unit] { buy(unit); }});
@@ -233,12 +242,10 @@ private:
     }
 
     const engine::texture_atlas* atlas_;
-    kit::face plain_;
-    kit::face lit_;
     engine::ref<kit::part> img_bg_;
     engine::ref<user_pic> pic_;
-    stat_lines stat_vec_;
     engine::ref<engine::text_field> txt_lv_;
+    stat_lines stat_vec_;
     engine::ref<engine::text_field> txt_exp_;
     engine::ref<engine::text_field> txt_exp_remain_;
     engine::ref<exp_gauge> exp_gauge_;

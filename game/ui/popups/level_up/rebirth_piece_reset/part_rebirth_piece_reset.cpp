@@ -56,9 +56,12 @@ private:
     engine::ref<engine::text_field> txt_cost_;
 };
 
-class item : public list_row<unit_ref, rebirth_unit_row> {
+class item : public list_row<unit_ref, rebirth_unit_row>, public unit_record, public keeps_record<unit_ref> {
 public:
     explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+
+    /// Keeps the hero's full-set row or the pet's row; false for neither.
+    bool set_info(const unit_ref& in_unit) override { return keep_unit(in_unit); }
 
     /// The unit of this row was reset: its new state, and a flash.
     void set_reset_complete_ok() {
@@ -66,9 +69,7 @@ public:
         play_bright_ani(lang_text(lang_enum::REBIRTH_PIECE_RESET_OK, unit_name()));
     }
 
-    bool is_hero() const { return info().is_hero(); }
-    int pet_index() const { return info().pet_index(); }
-    std::string unit_name() const { return level_up::unit_name(info()); }
+    std::string unit_name() const { return level_up::unit_name(unit()); }
 
 private:
     void init() override {
@@ -83,16 +84,22 @@ private:
     }
 
     void refresh() override {
-        if (is_strong_auto_move()) return;
+        if (is_strong_auto_move() || !(full_set_data_ || pet_data_)) return;
         stop_ani();
-        set_picture(info(), false);
+        set_picture(unit(), false);
         draw();
     }
 
     void reset() override { stop_ani(); }
 
+    void on_dispose() override {
+        forget_unit();
+        cost_data_.reset();
+        list_row::on_dispose();
+    }
+
     void draw() {
-        const unit_ref unit = info();
+        const unit_ref unit = this->unit();
         const auto without = base_stat(unit, false);
         const auto with = base_stat(unit, true);
         btn_reset_->hide();
@@ -105,7 +112,7 @@ private:
 
     void onClickReset() {
         play_click();
-        const unit_ref unit = info();
+        const unit_ref unit = this->unit();
         popup_manager::getInstance().show_common_confirm_popup(
             lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REBIRTH_PIECE_RESET_CONFIRM, unit_name()),
             {this, [unit] {
@@ -127,13 +134,14 @@ bool list::make(const engine::texture_atlas* in_atlas) {
 
 bool list::set_reset_complete(int in_unit_type, int in_unit_index) {
     if (records().empty()) return false;
-    const unit_ref unit =
-        in_unit_type == obj::unit_enum::UNIT_TYPE_HERO ? unit_ref::hero() : unit_ref::pet(in_unit_index);
-    const auto found = std::find(records().begin(), records().end(), unit);
-    if (found == records().end()) return true;
     // A row out of sight shows the new state when it comes back.
-    if (auto* row = shown_row(static_cast<int>(found - records().begin())))
-        static_cast<item*>(row)->set_reset_complete_ok();
+    for (size_t at = 0; at < records().size(); ++at) {
+        auto* const row = static_cast<item*>(shown_row(static_cast<int>(at)));
+        if (row && holds_unit(*row, in_unit_type, in_unit_index)) {
+            row->set_reset_complete_ok();
+            return true;
+        }
+    }
     return true;
 }
 
