@@ -78,7 +78,7 @@ void stage_story::on_clear() { story_manager::getInstance().reserved_show_index 
 int stage_story::scene_index() const { return story_manager::getInstance().reserved_show_index; }
 
 void stage_story::next_stage() {
-    tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_LEVEL_SELECT);
+    tutorial::advance_tutorial(tutorial::tutorial_enum::TYPE_LEVEL_SELECT);
     const logic::story::story_data* const scene = story_manager::getInstance().get_data(scene_index());
     stage_manager& stages = stage_manager::getInstance();
     // The two endings lead to the hub; every other scene to the run that it interrupted.

@@ -415,7 +415,7 @@ void stage_world::onTouchUnit(obj::unit::unit* in_unit) {
     if (!(is_hero ? has_spare_costume() : has_spare_pet())) arrows->hide(false);
     if (is_hero) return refresh_hero_stat();
     ui_->stat()->refresh_pet(in_unit->index());
-    tutorial_manager::getInstance().advance();
+    tutorial::advance_tutorial();
 }
 
 void stage_world::on_pet_slot(const obj::pet_slot_change& in_change) {
@@ -494,7 +494,7 @@ void stage_world::check_tuto() {
     if (guide.is_playing()) {
         for (const int type : {tutorial_enum::TYPE_MAP_SELECT, tutorial_enum::TYPE_LEVEL_SELECT,
                                tutorial_enum::TYPE_DUNGEON, tutorial_enum::TYPE_INFINITE_BRIDGE})
-            guide.advance(type);
+            tutorial::advance_tutorial(type);
         return;
     }
     // One tutorial duty per arrival: an intro recorded as done on a cleared first stage waits for the next arrival.
@@ -526,11 +526,11 @@ void stage_world::on_tutorial_request(int in_state) {
         guide.next_step(INTRO_TITLE_STEP_MS);
         break;
     case tutorial_enum::STATE_INTRO_UI_SHOW: show_ui(); break;
-    case tutorial_enum::STATE_MAP_BTN_FIND: guide.point_at(ui_btm_->btn_map()); break;
-    case tutorial_enum::STATE_DUNGEON_BTN_FIND: guide.point_at(ui_->menu_dungeon()); break;
-    case tutorial_enum::STATE_OPTION_BTN_FIND: guide.point_at(ui_->btn_option()); break;
+    case tutorial_enum::STATE_MAP_BTN_FIND: tutorial::point_tutorial_at(ui_btm_->btn_map()); break;
+    case tutorial_enum::STATE_DUNGEON_BTN_FIND: tutorial::point_tutorial_at(ui_->menu_dungeon()); break;
+    case tutorial_enum::STATE_OPTION_BTN_FIND: tutorial::point_tutorial_at(ui_->btn_option()); break;
     case tutorial_enum::STATE_PET_CHANGE_ARROW_FIND:
-        guide.point_at(ui_->select_character_arrow()->btn_arrow_left());
+        tutorial::point_tutorial_at(ui_->select_character_arrow()->btn_arrow_left());
         break;
     case tutorial_enum::STATE_PET_CHANGE_SRC_FIND:
         if (const obj::pet::pet* const first = characters_->pet_list()->get_pet_using_list_index(0)) {

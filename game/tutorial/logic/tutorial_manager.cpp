@@ -68,11 +68,17 @@ bool tutorial_manager::end() {
     return true;
 }
 
-bool tutorial_manager::point_at(const engine::display_object* in_control) {
-    if (!in_control) return end();
+bool advance_tutorial(int in_type) {
+    tutorial_manager& guide = tutorial_manager::getInstance();
+    return guide.is_playing(in_type) && guide.next_step();
+}
+
+bool point_tutorial_at(const engine::display_object* in_control) {
+    tutorial_manager& guide = tutorial_manager::getInstance();
+    if (!in_control) return guide.end();
     position corner;
     ui_util::get_root_pos(in_control, corner);
-    return next_step(0, engine::rect{corner.x(), corner.y(), in_control->width(), in_control->height()});
+    return guide.next_step(0, engine::rect{corner.x(), corner.y(), in_control->width(), in_control->height()});
 }
 
 } // namespace packbound::tutorial

@@ -356,7 +356,7 @@ void item_grid::on_click(int in_position) {
     refresh();
     (was_selected ? on_touch_selected : on_select)(item);
     play_click();
-    tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_PET_TAKE);
+    tutorial::advance_tutorial(tutorial::tutorial_enum::TYPE_PET_TAKE);
 }
 
 } // namespace packbound::contents::character_manage
