@@ -67,9 +67,6 @@ private:
     void remove_events();
     /// Takes the hub down to nothing; the stage object stays, and the next show builds it again.
     void dispose();
-    /// Subscribes until the hub is hidden.
-    template <class Event, class Function>
-    void listen(engine::event_dispatcher& in_source, const Event& in_event, Function in_function);
     void reset();
     void refresh();
     void refresh_infinite_bridge_mode();
@@ -110,7 +107,6 @@ private:
     engine::weak<scene::ui_scene> ui_;
     engine::weak<ui_sprite> title_;
     engine::ref<world::brain> brain_;
-    std::vector<engine::weak<engine::event_dispatcher>> sources_;
     timeout_obj title_timer_;
     /// The intro has hidden the controls and not yet brought them back.
     bool awaits_intro_ = false;
