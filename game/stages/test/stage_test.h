@@ -70,8 +70,10 @@ private:
     engine::ref<text_button> btn_reset_;
     engine::ref<engine::text_field> txt_level_;
     engine::ref<engine::text_input> level_input_;
+    /// The monsters' panel at the top, the hero's and pets' near the foot.
     engine::ref<controller::monster_controller> monster_controller_;
     engine::ref<controller::character_controller> character_controller_;
+    /// The field.
     engine::ref<character_layer> character_layer_;
     engine::ref<obj::monster_list> monster_list_;
     engine::ref<obj::pet_list> pet_list_;
