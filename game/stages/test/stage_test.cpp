@@ -1,4 +1,6 @@
 #include "game/stages/test/stage_test.h"
+#include "game/common_lib/layer/layer_enum.h"
+#include "game/common_lib/layer/layer_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "engine/kinemo/world_clock.h"
@@ -60,6 +62,7 @@ void stage_test::show() {
     add_event();
     logic::game::save_data::getInstance().game_speed_type(game_enum::GAME_SPEED_TYPE_2X);
     set_visible(true);
+    if (level_input_) level_input_->set_visible(!is_battle_ing_);
 }
 
 void stage_test::hide() {
@@ -72,10 +75,13 @@ void stage_test::hide() {
         if (source) source->remove_event_listeners(this);
     obj::bullet_manager::getInstance().remove_event_listeners(this);
     obj::skill_obj_manager::getInstance().remove_event_listeners(this);
+    // The field lies over the display, not in the stage: it would stay over the next stage.
+    if (level_input_) level_input_->set_visible(false);
     stage_abstract::hide();
 }
 
 void stage_test::on_dispose() {
+    level_input_.dispose_and_reset();
     monster_list_.dispose_and_reset();
     pet_list_.dispose_and_reset();
     stage_abstract::on_dispose();
@@ -117,7 +123,9 @@ void stage_test::init_controls() {
     txt_level_ =
         kit::add_text(this, LEVEL_LABEL_BOX, "레벨 선택 : ", {theme::SIZE_BODY, theme::LIGHT}, text_align_enum::RIGHT);
     const engine::text_format format{.font = {}, .size = theme::SIZE_CAPTION, .color = theme::LIGHT};
-    level_input_ = add_child(engine::make<engine::text_input>(LEVEL_INPUT_BOX.width, LEVEL_INPUT_BOX.height, format));
+    // A field of its own over the display, on the first classic layer.
+    level_input_ = engine::make<engine::text_input>(LEVEL_INPUT_BOX.width, LEVEL_INPUT_BOX.height, format);
+    common_lib::layer::layer_manager::getInstance().add_obj(layer_enum::LAYER_POPUP, level_input_);
     level_input_->set_position(LEVEL_INPUT_BOX.x, LEVEL_INPUT_BOX.y);
     level_input_->set_max_chars(LEVEL_MAX_CHARS);
     level_input_->set_text("1");
