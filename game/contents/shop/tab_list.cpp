@@ -44,7 +44,9 @@ tab_item::tab_item(int in_type, const engine::texture_atlas* in_atlas, double in
     if (txt_) txt_->set_font(font_finder::title_font_vexel());
 }
 
-tab_list::tab_list(const engine::texture_atlas* in_atlas) {
+tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
+
+void tab_list::init(const engine::texture_atlas* in_atlas) {
     for (int at = 0; at < std::ssize(TABS); ++at) {
         const engine::ref<tab_item> made =
             engine::make<tab_item>(at, in_atlas, ICON_X, ICON_Y, lang_text(TABS[at].caption), TABS[at].icon, this);
