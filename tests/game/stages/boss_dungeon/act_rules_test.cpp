@@ -135,7 +135,7 @@ TEST_F(act_rules, the_fire_mountain_rolls_its_acts_ahead_with_its_boss_card_last
     for (const std::uint64_t seed : {7, 8, 9}) {
         engine::seed_random(seed);
         std::vector<stages::fire_mountain::act_game_data::reward_vec> lists;
-        ASSERT_TRUE(stages::fire_mountain::roll_act_rewards(lists, record, 496));
+        ASSERT_TRUE(stages::fire_mountain::util::util_reward_make{}.set_info(lists, record, 496));
         ASSERT_EQ(lists.size(), 10u);
         int rare_stones = 0;
         for (int slot = 0; slot < 10; ++slot) {
