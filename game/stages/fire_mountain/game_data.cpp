@@ -68,7 +68,8 @@ bool game_data::reset_appear_count(const fire_mountain_data* in_record) {
 
 void game_data::reserve_group(boss_dungeon::act_stage& in_stage) {
     // The row is the brain's, which the run was started with.
-    const fire_mountain_data* const record = static_cast<stage_fire_mountain&>(in_stage).dungeon_data();
+    const auto* const own = dynamic_cast<const brain*>(in_stage.brain());
+    const fire_mountain_data* const record = own ? own->dungeon_data() : nullptr;
     if (!record) return;
     obj::monster_list& monsters = *in_stage.monster_list();
     const int act = wave_phase;
