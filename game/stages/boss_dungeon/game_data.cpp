@@ -20,6 +20,9 @@ namespace {
 
 using logic::boss_dungeon::boss_dungeon_manager;
 
+// The boss of the tenth act.
+constexpr int BOSS_INDEX = 65;
+
 int clear_count() { return boss_dungeon_manager::getInstance().clear_count(); }
 
 } // namespace

@@ -16,6 +16,8 @@ namespace packbound::stages::fire_mountain {
 namespace {
 
 constexpr int FIRE_MOUNTAIN_ROW = 2;
+// The boss of the tenth act.
+constexpr int BOSS_INDEX = 74;
 constexpr double EARLY_DROP_CHANCE = 0.5;
 constexpr int EARLY_DROP_TRIES = 21;
 constexpr int FIXED_MONSTER = 21;

@@ -19,8 +19,6 @@ using contents::fire_mountain::logic::data::fire_mountain_data;
 /// the coins, they are paid only for the acts cleared.
 class game_data : public act_game_data {
 public:
-    static constexpr int BOSS_INDEX = 74;
-
     game_data();
 
     /// The pool from which every group is filled up.
