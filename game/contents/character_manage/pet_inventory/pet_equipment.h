@@ -16,6 +16,10 @@ public:
 
     using inven_abstract::inven_abstract;
 
+    /// The rings' grid, then from `init_cube_list` the cubes' in its place; each false when it is there already.
+    bool init_list() override;
+    bool init_cube_list();
+
     /// The rings' grid while it shows, else the cubes' while it shows, else -1. Before a tab is chosen both show and
     /// the rings' counts.
     int current_list_type() const;
@@ -27,8 +31,6 @@ public:
 
 private:
     void init() override;
-    /// The cubes' grid, in the rings' place; false when it is there already.
-    bool init_cube_list();
     void onTabSelect(int in_type) override;
     bool add_event() override;
     grid_listing listing(int in_type) const override;

@@ -30,12 +30,12 @@ void inven_abstract::build(const look& in_look) {
     txt_count_->set_font(font_finder::title_font_vexel());
     if (in_look.change_frame) init_btn_change(in_look.change_frame, change);
     init_tab(in_look.accent.value_or(TAB_SELECTED));
-    init_list(in_look.grid);
+    grid_options_ = in_look.grid;
 }
 
-bool inven_abstract::init_list(const grid_options& in_options) {
+bool inven_abstract::init_list() {
     if (grid_) return false;
-    grid_ = add_child(make_grid(atlas_, layout_.grid.grown(-BACKGROUND_RIM), in_options));
+    grid_ = add_child(make_grid(atlas_, layout_.grid.grown(-BACKGROUND_RIM), grid_options_));
     grid_->on_select = {this, &inven_abstract::on_select};
     return true;
 }

@@ -73,6 +73,8 @@ public:
     }
     /// The grid on show: a panel with two lists answers the one whose tab is chosen.
     virtual item_grid* grid() const { return grid_; }
+    /// The part has a panel it made build its grid; false when it exists already.
+    virtual bool init_list();
 
 protected:
     struct look {
@@ -84,10 +86,8 @@ protected:
         bool is_gray = false;
     };
 
-    /// A subclass calls it from `init`.
+    /// A subclass calls it from `init`; the grid waits for `init_list`.
     void build(const look& in_look);
-    /// Makes the grid; false when it exists already.
-    virtual bool init_list(const grid_options& in_options);
     /// The button that leads to the other store, darkened while pressed; it sends EVENT_CHANGE_MODE.
     void init_btn_change(const char* in_frame, const engine::rect& in_place);
     /// The tab bar, the chosen tab in that colour.
@@ -125,6 +125,7 @@ private:
     engine::ref<engine::text_field> txt_count_;
     engine::ref<tab_list_abstract> tab_;
     engine::ref<item_grid> grid_;
+    grid_options grid_options_;
     std::vector<engine::weak<item_grid>> added_grids_;
 };
 

@@ -46,8 +46,13 @@ void equipment::init() {
     build({"inventory_bg", is_pvp_ ? nullptr : "equipment/btn_go_warehouse",
            is_pvp_ ? DUEL_GRID : grid_options{.action_caption = lang_text(lang_enum::SELL_ALL)},
            is_pvp_ ? std::optional(DUEL_RED) : std::nullopt, is_pvp_});
+}
+
+bool equipment::init_list() {
+    if (!inven_abstract::init_list()) return false;
     if (is_pvp_) grid()->on_touch_selected = {this, &equipment::equip_pvp};
     if (!is_pvp_) grid()->on_action = {this, &equipment::request_sell_all};
+    return true;
 }
 
 bool equipment::add_event() {

@@ -29,6 +29,7 @@ namespace inventory::inven::equipment {
 class equipment : public inven_abstract {
 public:
     using inven_abstract::inven_abstract;
+    bool init_list() override;
     /// Hands the tutorial the first cell's picture; false when that cell is empty.
     bool tuto_accessory_find() const { return grid()->tuto_accessory_find(); }
     /// The duel loadout's bag neither sells nor leads to the warehouse.
