@@ -56,6 +56,8 @@ public:
     /// Selects the slot of that kind without telling the host; on the slot already selected it takes the skill off,
     /// as a touch does. False when there is no such slot.
     bool select_using_slot_index(int in_type);
+    /// Draws each slot from the current set's record; the selection stays.
+    void refresh();
 
 private:
     std::vector<slot*> skill_slots_;
