@@ -27,12 +27,13 @@ public:
     inven_abstract(engine::texture_atlas* in_atlas, const inven_layout& in_layout)
         : atlas_(in_atlas), layout_(in_layout) {}
 
-    /// Whose slot a second touch on a cell fills, handed to the grid; true.
+    /// Whose slot a second touch on a cell fills, handed to the grids; false before the grid is built.
     virtual bool set_unit_info(const wearer& in_wearer) {
         wearer_ = in_wearer;
-        if (grid_) grid_->set_unit_info(in_wearer.unit_type, in_wearer.unit_index, in_wearer.equipment_type);
         for (item_grid* const added : added_grids_)
             added->set_unit_info(in_wearer.unit_type, in_wearer.unit_index, in_wearer.equipment_type);
+        if (!grid_) return false;
+        grid_->set_unit_info(in_wearer.unit_type, in_wearer.unit_index, in_wearer.equipment_type);
         return true;
     }
     /// Selects a tab and lists it from the top.
@@ -58,18 +59,19 @@ public:
     /// The grid, where it stands, and the counter; true.
     virtual bool refresh();
     virtual bool refresh_count();
-    /// Clears the grid's selection.
+    /// Clears the grid's selection; false without a grid on show.
     virtual bool list_unselect() {
+        if (!grid()) return false;
         grid()->unselect();
         return true;
     }
     /// Redraws the cell of that piece alone; false when it is not listed.
     virtual bool list_refresh(int in_inventory_index) {
-        return grid()->list_refresh_using_inventory_index(in_inventory_index);
+        return grid() && grid()->list_refresh_using_inventory_index(in_inventory_index);
     }
     /// Selects the cell of that piece without a touch event; false when it is not listed.
     virtual bool list_select(int in_inventory_index) {
-        return grid()->list_select_using_inventory_index(in_inventory_index);
+        return grid() && grid()->list_select_using_inventory_index(in_inventory_index);
     }
     /// The grid on show: a panel with two lists answers the one whose tab is chosen.
     virtual item_grid* grid() const { return grid_; }
