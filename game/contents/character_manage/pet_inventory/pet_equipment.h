@@ -35,7 +35,7 @@ private:
     bool add_event() override;
     grid_listing listing(int in_type) const override;
     void on_select(stat_obj_info* in_item) override;
-    engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas,
+    engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas, int /*in_unit_type*/,
                                             theme::color in_selected) const override {
         return engine::make<pet_inventory::tab::tab_list>(in_atlas, in_selected);
     }

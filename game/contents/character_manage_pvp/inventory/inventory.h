@@ -60,7 +60,8 @@ protected:
 class equipment : public character_manage::inventory::inven::equipment::equipment {
 public:
     equipment(engine::texture_atlas* in_atlas, const character_manage::inventory::inven::inven_layout& in_layout)
-        : character_manage::inventory::inven::equipment::equipment(in_atlas, in_layout, true) {}
+        : character_manage::inventory::inven::equipment::equipment(in_atlas, in_layout, obj::unit_enum::UNIT_TYPE_HERO,
+                                                                   true) {}
 
 protected:
     engine::ref<character_manage::item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,

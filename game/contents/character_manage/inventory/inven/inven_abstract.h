@@ -24,8 +24,9 @@ public:
     /// The ground reaches this far round the grid's area.
     static constexpr double BACKGROUND_RIM = 4;
 
-    inven_abstract(engine::texture_atlas* in_atlas, const inven_layout& in_layout)
-        : atlas_(in_atlas), layout_(in_layout) {}
+    /// The unit type chooses the tabs.
+    inven_abstract(engine::texture_atlas* in_atlas, const inven_layout& in_layout, int in_unit_type)
+        : atlas_(in_atlas), layout_(in_layout), unit_type_(in_unit_type) {}
 
     /// Whose slot a second touch on a cell fills, handed to the grids; false before the grid is built.
     virtual bool set_unit_info(const wearer& in_wearer) {
@@ -92,10 +93,10 @@ protected:
     void build(const look& in_look);
     /// The button that leads to the other store, darkened while pressed; it sends EVENT_CHANGE_MODE.
     void init_btn_change(const char* in_frame, const engine::rect& in_place);
-    /// The tab bar, the chosen tab in that colour.
-    virtual void init_tab(theme::color in_select_color);
+    /// The tab bar for the unit type, the chosen tab in that colour.
+    virtual void init_tab(int in_unit_type, theme::color in_select_color);
     /// Every panel makes its own bar, with its tabs; null for none.
-    virtual engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* /*in_atlas*/,
+    virtual engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* /*in_atlas*/, int /*in_unit_type*/,
                                                     theme::color /*in_selected*/) const {
         return {};
     }
@@ -124,6 +125,8 @@ protected:
 private:
     engine::ref<engine::texture_atlas> atlas_;
     inven_layout layout_;
+    /// The display object builds in `init`, which takes no argument.
+    int unit_type_;
     engine::ref<engine::text_field> txt_count_;
     engine::ref<tab_list_abstract> tab_;
     engine::ref<item_grid> grid_;

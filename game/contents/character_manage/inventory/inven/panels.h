@@ -28,13 +28,12 @@ namespace inventory::inven::equipment {
 /// The bag as the hero sees it: the pieces that nobody wears, by type. A second touch on one equips it.
 class equipment : public inven_abstract {
 public:
-    using inven_abstract::inven_abstract;
+    /// The duel loadout's bag neither sells nor leads to the warehouse.
+    equipment(engine::texture_atlas* in_atlas, const inven_layout& in_layout, int in_unit_type, bool in_is_pvp = false)
+        : inven_abstract(in_atlas, in_layout, in_unit_type), is_pvp_(in_is_pvp) {}
     bool init_list() override;
     /// Hands the tutorial the first cell's picture; false when that cell is empty.
     bool tuto_accessory_find() const { return grid()->tuto_accessory_find(); }
-    /// The duel loadout's bag neither sells nor leads to the warehouse.
-    equipment(engine::texture_atlas* in_atlas, const inven_layout& in_layout, bool in_is_pvp)
-        : inven_abstract(in_atlas, in_layout), is_pvp_(in_is_pvp) {}
 
 protected:
     void init() override;
@@ -45,9 +44,9 @@ protected:
     engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                      grid_options in_options) const override;
 
-    engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas,
+    engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas, int in_unit_type,
                                             theme::color in_selected) const override {
-        return engine::make<tab::tab_list>(in_atlas, obj::unit_enum::UNIT_TYPE_HERO, in_selected);
+        return engine::make<tab::tab_list>(in_atlas, in_unit_type, in_selected);
     }
     /// The bag's pieces of one type that nobody wears.
     grid_listing list_pieces_of(int in_piece_type) const;
@@ -65,8 +64,7 @@ namespace inventory::inven::warehouse {
 
 class warehouse : public inven_abstract {
 public:
-    warehouse(engine::texture_atlas* in_atlas, const inven_layout& in_layout, int in_unit_type)
-        : inven_abstract(in_atlas, in_layout), unit_type_(in_unit_type) {}
+    using inven_abstract::inven_abstract;
 
     /// Stored pieces are numbered by the warehouse.
     bool list_select(int in_warehouse_index) override;
@@ -78,12 +76,10 @@ private:
     void on_select(stat_obj_info* in_item) override;
     engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                      grid_options in_options) const override;
-    engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas,
+    engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas, int in_unit_type,
                                             theme::color in_selected) const override {
-        return engine::make<tab::tab_list>(in_atlas, unit_type_, in_selected);
+        return engine::make<tab::tab_list>(in_atlas, in_unit_type, in_selected);
     }
-
-    int unit_type_;
 };
 
 } // namespace inventory::inven::warehouse
