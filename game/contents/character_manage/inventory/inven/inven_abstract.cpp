@@ -36,7 +36,6 @@ void inven_abstract::build(const look& in_look) {
 bool inven_abstract::init_list() {
     if (grid_) return false;
     grid_ = add_child(make_grid(atlas_, layout_.grid.grown(-BACKGROUND_RIM), grid_options_));
-    grid_->on_select = {this, &inven_abstract::on_select};
     return true;
 }
 
