@@ -57,7 +57,8 @@ bool pet_inventory::set_info(int in_pet_index) {
     select_type_ = -1;
     refresh_slots();
     // The order of the cubes and their dimming depend on the pet; the accessories are the same for every pet.
-    if (is_bag_mode() && panel_->tab_type() == pet_equipment::TAB_CUBE) panel_->refresh_list(false);
+    const auto* const bag = dynamic_cast<const pet_equipment*>(panel_.get());
+    if (bag && bag->current_list_type() == pet_equipment::LIST_TYPE_CUBE) panel_->refresh_list(false);
     return true;
 }
 
