@@ -18,6 +18,11 @@ public:
 
     /// Null empties it.
     void set_info(const logic::skill::data::skill_data* in_skill);
+    /// Empty, its mark hidden; the third keeps its lock. True.
+    bool reset() override {
+        set_info(nullptr);
+        return true;
+    }
     bool is_enable_touch() const override { return skill_index_ >= 0; }
     /// -1 while empty.
     int skill_index() const { return skill_index_; }
