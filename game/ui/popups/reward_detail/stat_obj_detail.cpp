@@ -255,9 +255,9 @@ std::string reward_detail_cube_have::draw() {
 stat_obj_detail::repeat_pick reward_detail_cube_have::make_repeat_pick() {
     const int kind = arg_.pick_grade_type;
     if (kind < 0) return {};
-    const engine::callback<> pay{this, [=] { cube_manager::getInstance().pick_paid(kind); }};
+    const engine::callback<> pay{this, [=] { logic::cube::pick_paid(kind); }};
     return {logic::cube::cube_card::cube_card_info_manager::getInstance().get_count(kind),
-            cube_manager::getInstance().get_pick_cost_index(kind),
+            logic::cube::pick_goods(kind),
             {this, [=] { cube_manager::getInstance().pick_free(kind, true); }},
             {this, [=] { cube_manager::getInstance().show_pick_confirm_popup(kind, pay); }}};
 }

@@ -140,9 +140,9 @@ TEST_F(cube_rules, a_cube_fits_only_its_own_pet_and_leaves_it_when_sold) {
     const int worn = add(rows->index_cube_grade_normal);
     ASSERT_TRUE(cubes().set_equip(PET, worn, true, false));
     EXPECT_TRUE(cube_bag().remove_item(worn, true));
-    EXPECT_EQ(cubes().get_equip_index(PET), -1);
+    EXPECT_EQ(obj::pet_info_manager::getInstance().get_item(PET)->cube_index(), -1);
     restart();
-    EXPECT_EQ(cubes().get_equip_index(PET), -1);
+    EXPECT_EQ(obj::pet_info_manager::getInstance().get_item(PET)->cube_index(), -1);
     EXPECT_EQ(cube_bag().total_size(), 2);
 }
 
