@@ -5,12 +5,14 @@
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/common/common_popup.h"
 
 namespace packbound {
 
 void load_failure::report() {
     loading_manager::getInstance().hide_circle();
-    popup_manager::getInstance().show_message(lang_text(lang_enum::TXT_MB_SHORTAGE));
+    popup_manager::getInstance().show_common_popup(lang_text(lang_enum::TXT_MB_SHORTAGE),
+                                                   common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
 }
 
 void load_failure::offer_retry(engine::callback<> in_retry) {

@@ -18,6 +18,7 @@
 #include "game/logic/user/user_data.h"
 #include "game/platform/platform_mgr.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/common/common_popup.h"
 
 namespace packbound::logic {
 namespace {
@@ -202,8 +203,9 @@ void Session::network_status(int in_status) {
 }
 
 bool Session::show_error_popup(const std::string& in_text, engine::callback<> in_callback) {
-    popup_manager::getInstance().show_message(in_text.empty() ? lang_text(lang_enum::TXT_ERROR_RETRY) : in_text,
-                                              std::move(in_callback));
+    popup_manager::getInstance().show_common_popup(
+        in_text.empty() ? lang_text(lang_enum::TXT_ERROR_RETRY) : in_text,
+        common_popup_btn_data{common_popup::BTN_CONFIRM, std::move(in_callback)});
     return true;
 }
 

@@ -40,6 +40,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/boss_dungeon_lobby/pet_arrow.h"
 #include "tests/support/journey_test.h"
+#include "tools/drive/popup_lookup.h"
 #include "tools/drive/side_mode.h"
 #include <random>
 
@@ -189,7 +190,7 @@ TEST_F(boss_dungeon, the_lobby_exchanges_a_team_pet_with_its_arrows_and_selects_
 // The lobby hears its pet arrows from its building to its end, so a lobby on its way out still hears them.
 TEST_F(boss_dungeon, the_lobby_hears_its_arrows_until_it_goes) {
     ASSERT_TRUE(enter());
-    engine::display_object* const lobby = popup_manager::getInstance().get_popup(popup_enums::POPUP_BOSS_DUNGEON_LOBBY);
+    engine::display_object* const lobby = drive::popup_lookup::get_popup(popup_enums::POPUP_BOSS_DUNGEON_LOBBY);
     ASSERT_TRUE(lobby);
     const ui::popups::boss_dungeon_lobby::pet_arrow* arrows = nullptr;
     const std::function<void(engine::display_object&)> find = [&](engine::display_object& in_node) {
@@ -203,7 +204,7 @@ TEST_F(boss_dungeon, the_lobby_hears_its_arrows_until_it_goes) {
     EXPECT_TRUE(arrows->has_event_listener(ui::popups::boss_dungeon_lobby::pet_arrow::EVENT_CHANGE_PET));
     game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
     popup_manager::getInstance().hide(popup_enums::POPUP_BOSS_DUNGEON_LOBBY);
-    ASSERT_EQ(popup_manager::getInstance().get_popup(popup_enums::POPUP_BOSS_DUNGEON_LOBBY), lobby) << "still fading";
+    ASSERT_EQ(drive::popup_lookup::get_popup(popup_enums::POPUP_BOSS_DUNGEON_LOBBY), lobby) << "still fading";
     EXPECT_TRUE(arrows->has_event_listener(ui::popups::boss_dungeon_lobby::pet_arrow::EVENT_CHANGE_PET));
 }
 
@@ -280,7 +281,7 @@ TEST_F(boss_dungeon, leaving_after_a_run_drops_the_lobby_and_the_result) {
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
     for (const int id : {popup_enums::POPUP_BOSS_DUNGEON_LOBBY.value, popup_enums::POPUP_BOSS_DUNGEON_RESULT.value})
-        EXPECT_FALSE(popup_manager::getInstance().get_popup(id)) << id;
+        EXPECT_FALSE(drive::popup_lookup::get_popup(id)) << id;
     engine::host::getInstance().dispatch_event(engine::host::BACK_KEY);
     EXPECT_TRUE(await_popup(popup_enums::POPUP_COMMON, 10));
 }

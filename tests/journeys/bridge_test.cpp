@@ -43,6 +43,7 @@
 #include "game/ui/popups/result/run_end_screen.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/team_figures.h"
+#include "tools/drive/popup_lookup.h"
 #include "tools/drive/side_mode.h"
 
 #include <algorithm>
@@ -420,7 +421,7 @@ TEST_F(bridge, the_result_lays_its_clear_ground_first_and_has_no_card_button) {
         return parent && std::any_of(parent->children().begin(), parent->children().end(),
                                      [&](const auto& in_child) { return draws_card(*in_child); });
     };
-    const auto* const result = popup_manager::getInstance().get_popup(popup_enums::POPUP_INFINITE_BRIDGE_RESULT);
+    const auto* const result = drive::popup_lookup::get_popup(popup_enums::POPUP_INFINITE_BRIDGE_RESULT);
     ASSERT_TRUE(result);
     EXPECT_FALSE(draws_card(*result));
 }
@@ -575,7 +576,7 @@ TEST_F(bridge, the_fail_screens_start_no_tutorial_and_the_keeper_s_has_only_its_
             game->run(1);
             continue;
         }
-        const popup_base& keeper = *popup_manager::getInstance().get_popup(id);
+        const popup_base& keeper = *drive::popup_lookup::get_popup(id);
         EXPECT_EQ(parts_of<engine::button>(keeper), 1) << "the world button alone";
         EXPECT_EQ(parts_of<ui::popups::result::reward_list::reward_list>(keeper), 0);
         EXPECT_EQ(parts_of<ui::popups::result_gold>(keeper), 0);

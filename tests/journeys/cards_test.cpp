@@ -36,6 +36,7 @@
 #include "game/ui/popups/deck_manage/deck_rows.h"
 #include "game/ui/widgets/deck_brief.h"
 #include "tests/support/journey_test.h"
+#include "tools/drive/popup_lookup.h"
 
 #include <algorithm>
 #include <functional>
@@ -56,7 +57,7 @@ protected:
     template <class Arg> void expect_an_unknown_deck_closes(popup_id<Arg> in_screen, int in_deck) {
         ASSERT_TRUE(deck_manager::getInstance().show_detail_popup(in_deck));
         ASSERT_TRUE(await_popup(in_screen));
-        ui::popup::vexel::popup* const screen = popup_manager::getInstance().get_popup(in_screen);
+        ui::popup::vexel::popup* const screen = drive::popup_lookup::get_popup(in_screen);
         ASSERT_TRUE(screen);
         const Arg known{in_deck};
         EXPECT_TRUE(screen->show(&known));
@@ -315,7 +316,7 @@ TEST_F(cards, the_deck_and_card_screens_hear_their_tabs_only_while_they_show) {
         ASSERT_TRUE(await_popup(id));
         game->run(1);
         ASSERT_TRUE(box_of(lang_text(shown)));
-        tab_list_abstract* const bar = bar_in(*popup_manager::getInstance().get_popup(id));
+        tab_list_abstract* const bar = bar_in(*drive::popup_lookup::get_popup(id));
         ASSERT_TRUE(bar);
         EXPECT_TRUE(bar->has_event_listener(tab_enum::EVENT_SELECT)) << lang_text(shown);
         popup_manager::getInstance().hide(id);
@@ -355,7 +356,7 @@ TEST_F(cards, the_deck_screens_open_on_their_tab_without_the_bars_event) {
         each.open();
         ASSERT_TRUE(await_popup(each.id));
         game->run(1);
-        tab_list_abstract* const bar = bar_in(*popup_manager::getInstance().get_popup(each.id));
+        tab_list_abstract* const bar = bar_in(*drive::popup_lookup::get_popup(each.id));
         ASSERT_TRUE(bar) << each.id;
         EXPECT_EQ(bar->select_type(), each.tab) << each.id;
         EXPECT_TRUE(box_of(lang_text(each.page_text))) << each.id;
@@ -411,9 +412,9 @@ TEST_F(cards, the_library_lies_on_its_backdrop_and_sends_its_guide_and_hero_away
     EXPECT_EQ(shown("noel"), 0);
     EXPECT_EQ(shown("hero"), heroes - 1);
     EXPECT_TRUE(game->state().shows(popup_enums::POPUP_STAT));
-    EXPECT_TRUE(popup_manager::getInstance().get_popup(popup_enums::POPUP_DECK_HOME)->hide());
+    EXPECT_TRUE(drive::popup_lookup::get_popup(popup_enums::POPUP_DECK_HOME)->hide());
     game->run(1);
-    EXPECT_FALSE(popup_manager::getInstance().get_popup(popup_enums::POPUP_DECK_HOME));
+    EXPECT_FALSE(drive::popup_lookup::get_popup(popup_enums::POPUP_DECK_HOME));
 }
 
 // Each door's caption stands under its picture: a touch on the caption opens nothing, one on the picture its screen.
@@ -604,7 +605,7 @@ TEST_F(cards, an_owned_deck_s_row_acts_on_the_deck_it_shows_now) {
         };
     const auto row_of = [&](const deck_data* in_deck) -> ui::popups::deck_manage::inventory::list::item* {
         std::vector<engine::display_object*> all;
-        collect(*popup_manager::getInstance().get_popup(popup_enums::POPUP_DECK_MANAGE), all);
+        collect(*drive::popup_lookup::get_popup(popup_enums::POPUP_DECK_MANAGE), all);
         for (engine::display_object* node : all)
             if (auto* const row = dynamic_cast<ui::popups::deck_manage::inventory::list::item*>(node))
                 if (row->visible() && row->contents() && row->info() == in_deck) return row;
@@ -680,7 +681,7 @@ TEST_F(cards, a_boss_s_poster_pays_once_its_card_is_in) {
     const auto listener = engine::make<engine::object>();
     game_manager::getInstance().add_event_listener(game_enum::EVENT_REWARD_TAKE_POPUP_SHOW, listener.get(),
                                                    [&] { ++next_rewards; });
-    auto* const poster = popup_manager::getInstance().get_popup(popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS);
+    auto* const poster = drive::popup_lookup::get_popup(popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS);
     EXPECT_TRUE(poster->hide());
     EXPECT_TRUE(poster->hide());
     EXPECT_EQ(next_rewards, 1);
@@ -699,7 +700,7 @@ TEST_F(cards, the_deck_bars_reset_without_telling_and_keep_their_badges_hidden) 
                     if (bar_type* const bar = within(*child)) return bar;
             return static_cast<bar_type*>(nullptr);
         };
-        return within(*popup_manager::getInstance().get_popup(in_id));
+        return within(*drive::popup_lookup::get_popup(in_id));
     };
     deck_manager::getInstance().show_deck_manage(0, 0);
     ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_MANAGE));
@@ -812,7 +813,7 @@ TEST_F(cards, a_deck_s_detail_that_cannot_show_its_deck_closes_and_answers_false
     game->run(1);
     ASSERT_TRUE(deck_manager::getInstance().show_detail_have_popup(deck.index(), false));
     ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL_HAVE));
-    ui::popup::vexel::popup* const owned = popup_manager::getInstance().get_popup(popup_enums::POPUP_DECK_DETAIL_HAVE);
+    ui::popup::vexel::popup* const owned = drive::popup_lookup::get_popup(popup_enums::POPUP_DECK_DETAIL_HAVE);
     ASSERT_TRUE(owned);
     const deck_detail_have_arg have{deck.index(), false};
     EXPECT_TRUE(owned->show(&have));
@@ -845,7 +846,7 @@ TEST_F(cards, an_owned_deck_s_screen_shown_again_holds_the_new_deck_s_places_and
 
     ASSERT_TRUE(deck_manager::getInstance().show_detail_have_popup(first.index(), false));
     ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL_HAVE));
-    ui::popup::vexel::popup* const screen = popup_manager::getInstance().get_popup(popup_enums::POPUP_DECK_DETAIL_HAVE);
+    ui::popup::vexel::popup* const screen = drive::popup_lookup::get_popup(popup_enums::POPUP_DECK_DETAIL_HAVE);
     ASSERT_TRUE(screen);
     const auto places = [&] {
         const std::function<int(const engine::display_object&)> count = [&](const engine::display_object& in_node) {
@@ -966,7 +967,7 @@ TEST_F(cards, the_select_offer_sells_one_of_its_cards_where_a_screen_places_its_
     offer.refresh(false);
     const std::size_t offered = offer.info().index_vec().size();
     const int before = cards_gained();
-    popup_base* const shop = popup_manager::getInstance().get_popup(popup_enums::POPUP_CARD_MANAGE);
+    popup_base* const shop = drive::popup_lookup::get_popup(popup_enums::POPUP_CARD_MANAGE);
     // The panels' price buttons are the card shop's own picture.
     engine::ref<engine::texture_atlas> atlas;
     texture_atlas_loader::getInstance().load(atlas_paths::of("popups/card_manage/card_manage"),

@@ -62,6 +62,7 @@
 #include "game/ui/popup/args/cube_dungeon_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
+#include "tools/drive/popup_lookup.h"
 #include "tools/drive/side_mode.h"
 
 #include <algorithm>
@@ -822,7 +823,7 @@ TEST_F(side_mode_journey, a_revival_offer_does_not_follow_the_player_out_of_the_
     EXPECT_FALSE(offers());
     // Only the mode's lobby and result are built anew; the shared revival questions are closed, not dropped.
     for (const int id : {int{popup_enums::POPUP_CUBE_DUNGEON_LOBBY}, int{popup_enums::POPUP_CUBE_DUNGEON_RESULT}})
-        EXPECT_EQ(popup_manager::getInstance().get_popup(id), nullptr) << id;
+        EXPECT_EQ(drive::popup_lookup::get_popup(id), nullptr) << id;
     EXPECT_EQ(logic::user::user_data::getInstance().ruby(), ruby);
 }
 

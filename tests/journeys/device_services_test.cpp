@@ -16,6 +16,7 @@
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/login_test.h"
+#include "tools/drive/popup_lookup.h"
 
 #include <gmock/gmock.h>
 
@@ -41,7 +42,7 @@ TEST_F(device_services, a_watched_advert_pays_and_rests) {
     // The button re-reads its cooldown before the message is up.
     std::vector<bool> message_up_at_refresh;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_REFRESH_AD_COOLTIME, owner(), [&] {
-        message_up_at_refresh.push_back(popup_manager::getInstance().get_popup(popup_enums::POPUP_COMMON) != nullptr);
+        message_up_at_refresh.push_back(drive::popup_lookup::get_popup(popup_enums::POPUP_COMMON) != nullptr);
     });
     ad_manager::getInstance().dispatch_show_ad(AD_TYPE_RUBY, AD_SHOW_TYPE_SHOP);
     game->run(ADVERT_SECONDS - 1);

@@ -22,6 +22,7 @@
 #include "game/ui/popups/common/common_popup.h"
 #include "game/ui/widgets/team_picker.h"
 #include "tests/support/journey_test.h"
+#include "tools/drive/popup_lookup.h"
 #include "tools/drive/side_mode.h"
 
 #include <algorithm>
@@ -121,8 +122,7 @@ TEST_F(duel_entrance, the_lobby_arrow_and_a_question_s_answer_act_before_their_s
 // The duel's lobby has only its sheet, its stat panel and its start arrow: no pet arrows, since no pet fights.
 TEST_F(duel_entrance, the_lobby_holds_no_pet_arrows) {
     drive::open_duel_lobby(*game, 2);
-    const engine::display_object* const lobby =
-        popup_manager::getInstance().get_popup(popup_enums::POPUP_PVP_HERO_LOBBY);
+    const engine::display_object* const lobby = drive::popup_lookup::get_popup(popup_enums::POPUP_PVP_HERO_LOBBY);
     ASSERT_TRUE(lobby);
     int arrows = 0;
     const std::function<void(const engine::display_object&)> count = [&](const engine::display_object& in_node) {

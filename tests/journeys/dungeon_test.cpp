@@ -77,6 +77,7 @@
 #include "tests/support/ground_steps.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/team_figures.h"
+#include "tools/drive/popup_lookup.h"
 #include "tools/drive/side_mode.h"
 
 #include <algorithm>
@@ -535,7 +536,7 @@ TEST_F(dungeon, a_revival_offer_without_its_act_fails_the_run_at_once) {
     game->run(2);
     EXPECT_EQ(failed, 1);
     EXPECT_FALSE(game->state().shows(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM));
-    EXPECT_FALSE(popup_manager::getInstance().get_popup(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM));
+    EXPECT_FALSE(drive::popup_lookup::get_popup(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM));
 }
 
 TEST_F(dungeon, a_fallen_party_revives_for_the_price_of_its_act_once_more_and_then_gives_up) {

@@ -12,6 +12,7 @@
 #include "tests/support/journey_test.h"
 #include "tests/support/popup_probe.h"
 #include "tools/drive/commands.h"
+#include "tools/drive/popup_lookup.h"
 #include "tools/drive/popup_samples.h"
 
 #include <algorithm>
@@ -113,7 +114,7 @@ TEST_F(closing_popups, every_screen_but_the_currency_bar_and_the_notice_leaves_t
         // toast over whatever is there, loads its atlas without one.
         int frames_without_circle = 0;
         for (int frame = 0; frame < 300 && !game->state().shows(id); ++frame, game->run(1.0 / 60)) {
-            const popup_base* const opening = popups.get_popup(id);
+            const popup_base* const opening = drive::popup_lookup::get_popup(id);
             if (opening && opening->is_opening() && !circle.is_show_circle()) ++frames_without_circle;
         }
         if (id != popup_enums::POPUP_NOTICE) EXPECT_LE(frames_without_circle, 2);
@@ -121,7 +122,7 @@ TEST_F(closing_popups, every_screen_but_the_currency_bar_and_the_notice_leaves_t
         EXPECT_FALSE(circle.is_show_circle());
         popups.hide(id);
         game->run(1);
-        const popup_base* const left = popups.get_popup(id);
+        const popup_base* const left = drive::popup_lookup::get_popup(id);
         // A screen that only its own buttons may end refuses the manager's hide.
         if (!left || !left->visible()) {
             EXPECT_EQ(left != nullptr, id == popup_enums::POPUP_STAT || id == popup_enums::POPUP_NOTICE);
@@ -252,7 +253,7 @@ TEST_P(large_panels, stand_in_the_middle_of_the_screen) {
                          popup_enums::POPUP_BLACKSMITH_STAT_RESET_HELP.value}) {
         SCOPED_TRACE("popup " + std::to_string(id));
         ASSERT_TRUE(open_popup(id));
-        const engine::rect panel = panel_bounds(popup_manager::getInstance().get_popup(id));
+        const engine::rect panel = panel_bounds(drive::popup_lookup::get_popup(id));
         ASSERT_GT(panel.height, 0);
         const engine::point size = game->screen_size();
         const engine::point middle{size.x / 2, size.y / 2};
@@ -263,8 +264,7 @@ TEST_P(large_panels, stand_in_the_middle_of_the_screen) {
     // The deck management stands a little below the middle.
     ASSERT_TRUE(game->popup(popup_enums::POPUP_DECK_MANAGE.value));
     ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_MANAGE.value));
-    const engine::rect panel =
-        panel_bounds(popup_manager::getInstance().get_popup(popup_enums::POPUP_DECK_MANAGE.value));
+    const engine::rect panel = panel_bounds(drive::popup_lookup::get_popup(popup_enums::POPUP_DECK_MANAGE.value));
     EXPECT_NEAR(panel.center().x, game->screen_size().x / 2, 1);
     EXPECT_GT(panel.center().y, game->screen_size().y / 2 + 10);
     EXPECT_LT(panel.center().y, game->screen_size().y / 2 + 40);
@@ -303,7 +303,7 @@ TEST_F(later_lists, a_list_built_before_its_part_was_placed_scrolls_where_it_is_
             ASSERT_GT(std::ssize(tabs), tab);
             game->tap(tabs[tab].box.center());
             game->run(1);
-            list_view_base* const view = shown_list(popup_manager::getInstance().get_popup(id));
+            list_view_base* const view = shown_list(drive::popup_lookup::get_popup(id));
             ASSERT_TRUE(view);
             const engine::point corner = view->local_to_global({0, 0});
             const double ratio = enums::RESOLUTION_RATIO();

@@ -17,6 +17,7 @@
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
+#include "tools/drive/popup_lookup.h"
 
 #include <cmath>
 #include <optional>
@@ -297,7 +298,7 @@ TEST_F(forge, the_hall_draws_its_hero_in_front_of_the_pets_behind_it) {
     ASSERT_TRUE(open_popup(popup_enums::POPUP_BLACKSMITH));
     game->run(1);
     const stages::character_layer* const figures =
-        figures_of(popup_manager::getInstance().get_popup(popup_enums::POPUP_BLACKSMITH));
+        figures_of(drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH));
     ASSERT_NE(figures, nullptr);
     std::vector<double> pets;
     int hero_at = -1;

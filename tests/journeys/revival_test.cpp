@@ -13,6 +13,7 @@
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popups/revival/tomb.h"
 #include "tests/support/field_test.h"
+#include "tools/drive/popup_lookup.h"
 
 namespace packbound {
 namespace {
@@ -313,7 +314,7 @@ TEST_F(fail_screen, a_tombstone_that_ends_after_the_hide_revives_nobody) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(game->popup(id));
         ASSERT_TRUE(await_popup(id));
-        engine::display_object* const screen = popup_manager::getInstance().get_popup(id);
+        engine::display_object* const screen = drive::popup_lookup::get_popup(id);
         ui::popups::revival::tomb* const stone = find_tomb(screen);
         ASSERT_NE(stone, nullptr);
         popup_manager::getInstance().hide(id);

@@ -38,6 +38,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/pick/pick_multi_result.h"
 #include "tests/support/journey_test.h"
+#include "tools/drive/popup_lookup.h"
 #include "tools/drive/popup_sample_args.h"
 
 #include <algorithm>
@@ -414,14 +415,14 @@ TEST_F(shop_journey, closing_tells_the_game_to_go_on_while_the_shop_is_hidden_an
     int resumes = 0;
     bool was_hidden_and_held = false;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_RESUME, owner(), [&] {
-        const auto* const shown = popup_manager::getInstance().get_popup(popup_enums::POPUP_SHOP);
+        const auto* const shown = drive::popup_lookup::get_popup(popup_enums::POPUP_SHOP);
         was_hidden_and_held = ++resumes == 1 && shown && !shown->visible();
     });
     ASSERT_TRUE(press("btn/btn_close"));
     game->run(1);
     EXPECT_EQ(resumes, 1);
     EXPECT_TRUE(was_hidden_and_held);
-    EXPECT_FALSE(popup_manager::getInstance().get_popup(popup_enums::POPUP_SHOP));
+    EXPECT_FALSE(drive::popup_lookup::get_popup(popup_enums::POPUP_SHOP));
 }
 
 // The shop hears its tabs until its fade-out ends, so a tab touched while it fades still changes the part.

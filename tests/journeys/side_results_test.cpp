@@ -28,6 +28,7 @@
 #include "game/ui/popups/result/exp/exp_list.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/stand_in.h"
+#include "tools/drive/popup_lookup.h"
 #include "tools/drive/popup_sample_args.h"
 #include "tools/drive/side_mode.h"
 
@@ -80,7 +81,7 @@ TEST_P(act_results, wait_two_seconds_name_no_title_and_take_no_touch_until_the_h
     EXPECT_EQ(clicks(), clicks_before) << "no click while the touch is ignored";
     EXPECT_FALSE(shows("clear"));
 
-    const engine::display_object* const screen = popups().get_popup(GetParam().popup);
+    const engine::display_object* const screen = drive::popup_lookup::get_popup(GetParam().popup);
     EXPECT_EQ(holds<ui::popups::exp_list>(screen), GetParam().shows_team_status);
     EXPECT_EQ(holds<buff_doll_list>(screen), GetParam().shows_team_status);
     game->run(0.6);
@@ -122,7 +123,7 @@ TEST_P(act_results, lay_one_ground_that_takes_touches) {
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     GetParam().open();
     ASSERT_TRUE(game->run_until([this] { return shows("btn_world"); }, 10));
-    const engine::display_object* const screen = popups().get_popup(GetParam().popup);
+    const engine::display_object* const screen = drive::popup_lookup::get_popup(GetParam().popup);
     std::vector<engine::shown_node> grounds;
     for (const engine::shown_node& node : game->nodes()) {
         bool inside = false;
@@ -174,7 +175,7 @@ TEST_P(act_results_loads, hidden_before_the_reveal_pop_nothing_and_the_next_stil
     game->run(3);
     EXPECT_FALSE(shows("result"));
     EXPECT_FALSE(popups().is_show(popup_enums::POPUP_DUNGEON_RESULT_DETAIL));
-    EXPECT_EQ(popups().get_popup(which.popup), nullptr) << "removed at the end of its fade";
+    EXPECT_EQ(drive::popup_lookup::get_popup(which.popup), nullptr) << "removed at the end of its fade";
 
     which.open();
     ASSERT_TRUE(game->run_until([&] { return popups().is_show(which.popup); }, 10));
@@ -300,7 +301,7 @@ TEST_F(journey_test, the_dungeon_results_rewards_alone_do_not_scroll) {
         if (id != popup_enums::POPUP_DUNGEON_RESULT.value) ASSERT_TRUE(open_popup(id));
         ASSERT_TRUE(game->run_until([this] { return shows("btn_world"); }, 10));
         game->run(1);
-        auto* const list = find_part<ui::popups::result::reward_list::reward_list>(popups().get_popup(id));
+        auto* const list = find_part<ui::popups::result::reward_list::reward_list>(drive::popup_lookup::get_popup(id));
         ASSERT_TRUE(list);
         EXPECT_EQ(list->add_event(), !scrolls) << "whether its scrolling was off";
         popups().remove_item(id);
@@ -314,7 +315,7 @@ TEST_F(journey_test, the_dungeon_result_details_hidden_page_keeps_its_scrolling_
     start({.profile = "late", .server = "off"});
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     ASSERT_TRUE(open_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL));
-    engine::display_object* const screen = popups().get_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL);
+    engine::display_object* const screen = drive::popup_lookup::get_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL);
     auto* const rows = find_part<reward_detail::list::list>(screen);
     auto* const cells = find_part<reward_thumbnail::list::list>(screen);
     ASSERT_TRUE(rows && cells);

@@ -44,6 +44,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/own_assets.h"
+#include "tools/drive/popup_lookup.h"
 #include "tools/drive/side_mode.h"
 
 namespace packbound {
@@ -547,8 +548,7 @@ TEST_F(fighter_views, the_opponent_is_named_under_its_figure_and_views_without_a
             if (in_self(in_self, child.get())) return true;
         return false;
     };
-    EXPECT_TRUE(
-        holds_figure(holds_figure, popup_manager::getInstance().get_popup(popup_enums::POPUP_CHARACTER_DETAIL)));
+    EXPECT_TRUE(holds_figure(holds_figure, drive::popup_lookup::get_popup(popup_enums::POPUP_CHARACTER_DETAIL)));
     const auto* const name = text_of(*game, duel.enemy_name());
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->format().color, 0xFF0000u);

@@ -6,6 +6,7 @@
 #include "engine/runtime/object.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "tools/drive/popup_lookup.h"
 
 namespace packbound {
 
@@ -30,19 +31,19 @@ template <class Screen> Screen* put_stand_in(unsigned in_id) {
     ui::popup::vexel::popup_manager& popups = ui::popup::vexel::popup_manager::getInstance();
     popups.remove_item(in_id);
     const engine::ref<stand_in<Screen>> screen = engine::make<stand_in<Screen>>();
-    popups.adopt(in_id, screen.get());
+    drive::popup_lookup::adopt(in_id, screen.get());
     return screen.get();
 }
 
 /// Shows the id on a screen of the test's own, made afresh unless one is live already.
 template <class Screen> bool show_own(unsigned in_id) {
     ui::popup::vexel::popup_manager& popups = ui::popup::vexel::popup_manager::getInstance();
-    popups.adopt(in_id, engine::make<Screen>().get());
+    drive::popup_lookup::adopt(in_id, engine::make<Screen>().get());
     return popups.show(in_id);
 }
 template <class Screen, class Arg> bool show_own(popup_id<Arg> in_id, const std::type_identity_t<Arg>& in_arg) {
     ui::popup::vexel::popup_manager& popups = ui::popup::vexel::popup_manager::getInstance();
-    popups.adopt(in_id, engine::make<Screen>().get());
+    drive::popup_lookup::adopt(in_id, engine::make<Screen>().get());
     return popups.show(in_id, in_arg);
 }
 

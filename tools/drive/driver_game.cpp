@@ -15,6 +15,7 @@
 #include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/popup_lookup.h"
 #include "tools/drive/popup_samples.h"
 #include "tools/drive/profiles.h"
 #include "tools/drive/side_mode.h"
@@ -54,7 +55,7 @@ game_state driver::state() const {
     const auto& progress = logic::stage_data::stage_data_manager::getInstance();
     const auto* const hero = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info();
     return {.stage = current_stage(),
-            .popups = popup_manager::getInstance().showing_ids(),
+            .popups = popup_lookup::showing_ids(),
             .loading = loading_manager::getInstance().is_loading(),
             .tutorial = static_cast<int>(tutorial::tutorial_manager::getInstance().current_type()),
             .online = conf::use_server() && logic::Session::getInstance().did_login(),

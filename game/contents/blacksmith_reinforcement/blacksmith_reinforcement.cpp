@@ -1,5 +1,6 @@
 #include "game/contents/blacksmith_reinforcement/blacksmith_reinforcement.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/common/common_popup.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/contents/blacksmith/equipment_offer.h"
@@ -221,7 +222,8 @@ void blacksmith_reinforcement::check_achieve_point_type() {
     const int before = rules.get_point_type(points.prev_point());
     const int after = rules.get_point_type(points.point());
     if (before == after) return;
-    popup_manager::getInstance().show_message(fill_text(TITLE_GET, rules.str_point_type(after)));
+    popup_manager::getInstance().show_common_popup(fill_text(TITLE_GET, rules.str_point_type(after)),
+                                                   common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
 }
 
 void blacksmith_reinforcement::on_continue() {

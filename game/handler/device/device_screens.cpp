@@ -72,12 +72,13 @@ void device_screens::init() {
 
 bool device_screens::show_list(unsigned in_id) {
     popup_manager& popups = popup_manager::getInstance();
-    if (!popups.get_popup(in_id)) {
+    if (!popups.live_popup(in_id)) {
         // The game's factory makes none of these: the lists stand above every screen of the game.
         engine::ref<popup_base> list;
         if (in_id == device_popups::POPUP_LEADERBOARDS) list = engine::make<leaderboard_list>();
         if (in_id == device_popups::POPUP_ACHIEVEMENTS) list = engine::make<achievement_list>();
-        if (!popups.adopt(in_id, list.get(), layer_enum::LAYER_POPUP_TOP_DEPTH3)) return false;
+        if (!list) return false;
+        popups.add_to_layer(in_id, list.get(), layer_enum::LAYER_POPUP_TOP_DEPTH3);
     }
     return popups.show(in_id);
 }

@@ -33,12 +33,8 @@ void trace(const std::string& in_message) {
     hub().dispatch_debug_msg(in_message);
 }
 
-/// A notice that is still fading in tells of the very change being synced, and has not been read yet.
-void close_notice() {
-    const popup_base* const notice = popup_manager::getInstance().get_popup(popup_enums::POPUP_NOTICE);
-    if (notice && notice->tween_state() != tween_enum::STATE_PLAYING_SHOW)
-        popup_manager::getInstance().hide(popup_enums::POPUP_NOTICE);
-}
+/// The notice itself stays while it is still fading in.
+void close_notice() { popup_manager::getInstance().hide(popup_enums::POPUP_NOTICE); }
 
 void set_identity(std::string in_uid, std::string in_name) {
     logic::user::user_data::getInstance().platform_user_uid(std::move(in_uid));

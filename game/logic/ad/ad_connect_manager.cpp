@@ -8,6 +8,7 @@
 #include "game/logic/user/user_connect_manager.h"
 #include "game/logic/util/util.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/common/common_popup.h"
 
 namespace packbound::logic::ad {
 
@@ -55,7 +56,8 @@ void ad_connect_manager::on_offer_ruby(const network::reply& in_reply) {
     const double ruby = in_reply.number(1).value_or(0);
     if (ruby < 1) return;
     user::user_connect_manager::getInstance().send_my_info_req();
-    popup_manager::getInstance().show_message(lang_text(lang_enum::TXT_TNK_GET, ruby));
+    popup_manager::getInstance().show_common_popup(lang_text(lang_enum::TXT_TNK_GET, ruby),
+                                                   common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
 }
 
 } // namespace packbound::logic::ad

@@ -12,6 +12,7 @@
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/common/common_popup.h"
 
 namespace packbound::logic::ad {
 namespace {
@@ -30,7 +31,8 @@ void take_reward(int in_ad_type) {
 }
 
 void announce_currency(int in_text_id, int in_amount) {
-    popup_manager::getInstance().show_message(lang_text(in_text_id, in_amount));
+    popup_manager::getInstance().show_common_popup(lang_text(in_text_id, in_amount),
+                                                   common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
     track_ad(log::log_enum::CATEGORY_SHOW_AD_COMPLETE);
 }
 
@@ -43,7 +45,9 @@ void announce(int in_ad_type) {
     case AD_TYPE_EXP_BUFF: rewards.show_detail_popup_item_buff_doll(obj::item_enum::TYPE_EXP_DOLL_10M, false); return;
     // The spin itself comes with the server's answer.
     case AD_TYPE_ROULETTTE:
-        return popup_manager::getInstance().show_message(lang_text(lang_enum::TXT_ROULLETE_AD_COMPLETE));
+        popup_manager::getInstance().show_common_popup(lang_text(lang_enum::TXT_ROULLETE_AD_COMPLETE),
+                                                       common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
+        return;
     }
 }
 
@@ -70,8 +74,9 @@ bool ad_manager::show_ad_complete(int in_ad_type, int in_show_type) {
 bool ad_manager::show_ad_fail(int in_reason) {
     is_enable_show_ad_ = false;
     dispatch_refresh_ad_cooltime();
-    popup_manager::getInstance().show_message(
-        lang_text(in_reason == AD_FAIL_REASON_EMPTY ? lang_enum::TXT_AD_EMPTY : lang_enum::TXT_AD_ERROR));
+    popup_manager::getInstance().show_common_popup(
+        lang_text(in_reason == AD_FAIL_REASON_EMPTY ? lang_enum::TXT_AD_EMPTY : lang_enum::TXT_AD_ERROR),
+        common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
     return true;
 }
 

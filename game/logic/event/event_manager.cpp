@@ -8,6 +8,7 @@
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/logic/tutorial_enum.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/common/common_popup.h"
 
 #include <utility>
 
@@ -45,8 +46,9 @@ bool connect_manager::like_complete() {
     user::user_data::getInstance().gold_add(LIKE_GOLD, LIKE_REASON);
     user::user_data::getInstance().ruby_add(LIKE_RUBY, LIKE_REASON);
     tutorial_data_manager::getInstance().push_data(tutorial::tutorial_enum::TYPE_EVENT_LIKE);
-    popup_manager::getInstance().show_message(
-        lang_text(lang_enum::TXT_EVENT_LIKE, UserCurrency::thousandsSeperate(LIKE_GOLD), LIKE_RUBY));
+    popup_manager::getInstance().show_common_popup(
+        lang_text(lang_enum::TXT_EVENT_LIKE, UserCurrency::thousandsSeperate(LIKE_GOLD), LIKE_RUBY),
+        common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
     game_manager::getInstance().dispatch_event(game_enum::EVENT_EVENT_REFRESH);
     return true;
 }

@@ -110,13 +110,14 @@ bool save_data_manager::sync(int in_state) {
 }
 
 void save_data_manager::sync_for_reports() {
-    const bool is_in_conflict = popup_manager::getInstance().get_popup(popup_enums::POPUP_DUPLICATE);
+    const bool is_in_conflict = popup_manager::getInstance().is_show(popup_enums::POPUP_DUPLICATE);
     if (!is_in_login_stage() && !is_awaiting_cloud_copy() && !is_in_conflict) sync();
 }
 
 bool save_data_manager::is_awaiting_cloud_copy() const {
-    const bool is_asking =
-        asked_version_ != NO_VERSION && popup_manager::getInstance().get_popup(popup_enums::POPUP_COMMON);
+    // The question is the one screen of the login that holds play, from its opening to the end of its fade; one closed
+    // without an answer leaves the version asked.
+    const bool is_asking = asked_version_ != NO_VERSION && popup_manager::getInstance().is_show_anyting();
     return is_asking || loading_version_ != NO_VERSION;
 }
 

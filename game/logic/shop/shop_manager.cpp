@@ -14,6 +14,7 @@
 #include "game/obj/item/logic/item_manager.h"
 #include "game/ui/popup/args/shop_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/common/common_popup.h"
 
 namespace packbound::logic::shop {
 
@@ -100,14 +101,16 @@ int shop_manager::sub_cost2(int in_pay_type, double in_cost, const std::string& 
 }
 
 bool shop_manager::show_gold_shortage_popup() {
-    popup_manager::getInstance().show_message(
+    popup_manager::getInstance().show_common_popup(
         lang_text(lang_enum::TXT_NOT_ENOUGH_GOLD),
-        {this, [this] { show_shop(shop_enum::TAB_GOODS, shop_enum::SUB_TAB_GOLD); }});
+        common_popup_btn_data{common_popup::BTN_CONFIRM,
+                              {this, [this] { show_shop(shop_enum::TAB_GOODS, shop_enum::SUB_TAB_GOLD); }}});
     return true;
 }
 
 bool shop_manager::show_ruby_shortage_popup() {
-    popup_manager::getInstance().show_message(lang_text(lang_enum::TXT_NOT_ENOUGH_RUBY));
+    popup_manager::getInstance().show_common_popup(lang_text(lang_enum::TXT_NOT_ENOUGH_RUBY),
+                                                   common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
     return true;
 }
 

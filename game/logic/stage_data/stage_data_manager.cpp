@@ -12,6 +12,7 @@
 #include "game/logic/stage_data/stage_data_connect_manager.h"
 #include "game/logic/util/util_time.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/common/common_popup.h"
 
 namespace packbound::logic::stage_data {
 
@@ -165,7 +166,8 @@ std::string stage_data_manager::str_take_path(int in_level, int in_stage) const 
 
 bool stage_data_manager::check_enter_stage(int in_level, int in_stage) {
     if (is_enable_play(in_level, in_stage)) return true;
-    popup_manager::getInstance().show_message(lang_text(lang_enum::TXT_ENTER_UNABLE));
+    popup_manager::getInstance().show_common_popup(lang_text(lang_enum::TXT_ENTER_UNABLE),
+                                                   common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
     return false;
 }
 
@@ -175,8 +177,9 @@ bool stage_data_manager::check_enable_start2(int in_level, int in_stage, bool in
         info::stage_data_info_manager::getInstance().get_cooltime_remain_sec(in_level, in_stage));
     if (!wait) return true;
     if (in_need_notice)
-        popup_manager::getInstance().show_message(lang_text(lang_enum::TXT_ENTER_UNABLE2, wait->min(), wait->sec()),
-                                                  {this, &stage_data_manager::open_map_from_world});
+        popup_manager::getInstance().show_common_popup(
+            lang_text(lang_enum::TXT_ENTER_UNABLE2, wait->min(), wait->sec()),
+            common_popup_btn_data{common_popup::BTN_CONFIRM, {this, &stage_data_manager::open_map_from_world}});
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/common/common_popup.h"
 
 namespace packbound::logic::stat_obj {
 
@@ -19,8 +20,9 @@ bool stat_obj_manager::check_inventory_max(bool in_show_popup) {
 }
 
 bool stat_obj_manager::show_inventory_max_popup() {
-    popup_manager::getInstance().show_question(lang_text(lang_enum::TXT_INVENTORY_FULL),
-                                               {this, &stat_obj_manager::open_inventory});
+    popup_manager::getInstance().show_common_popup(
+        lang_text(lang_enum::TXT_INVENTORY_FULL), common_popup_btn_data{common_popup::BTN_CANCEL, {}},
+        common_popup_btn_data{common_popup::BTN_OK, {this, &stat_obj_manager::open_inventory}});
     return true;
 }
 

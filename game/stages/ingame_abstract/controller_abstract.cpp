@@ -354,15 +354,20 @@ void controller_abstract::onBossHpRefresh(int in_id, double in_hp_ratio) {
 }
 
 void controller_abstract::onMakeRewardAfterMonsterDead(const reward_drop_request& in_kill) {
+    make_reward_after_monster_dead(in_kill.x, in_kill.y, in_kill.is_boss, 0, in_kill.is_last_monster,
+                                   in_kill.monster_index);
+}
+
+void controller_abstract::make_reward_after_monster_dead(double in_x, double in_y, bool in_is_boss, double in_offset,
+                                                         bool in_is_last_monster, int in_monster_index) {
     if (!util_reward_) return;
-    const position src{in_kill.x, in_kill.y};
-    const int monster_index = in_kill.monster_index;
-    if (in_kill.is_boss)
+    const position src{in_x, in_y};
+    if (in_is_boss)
         boss_drop_timer_.set_timeout(
-            {this, [=, this] { util_reward_->make_reward_after_boss_dead(stage_, src, monster_index); }},
+            {this, [=, this] { util_reward_->make_reward_after_boss_dead(stage_, src, in_monster_index); }},
             BOSS_DROP_DELAY_MS);
     else
-        util_reward_->make_reward_after_monster_dead(stage_, src, 0, in_kill.is_last_monster, monster_index);
+        util_reward_->make_reward_after_monster_dead(stage_, src, in_offset, in_is_last_monster, in_monster_index);
 }
 
 bool controller_abstract::make_reward_gold(position in_src, int in_count, double in_offset) {

@@ -19,37 +19,94 @@ class controller_abstract : public engine::object {
 public:
     explicit controller_abstract(stage_ingame_abstract* in_stage);
 
-    /// Both are false when there is nothing to do. A mode that hears more adds its listeners after the base's.
-    virtual bool add_event();
-    virtual bool remove_event();
-    virtual bool reset();
+    bool reset();
     /// Stops listening, drops the reward utility, cancels every delayed call and forgets the stage; the stage clears
     /// it on leaving. True.
     bool clear();
-
-    /// Starts the run, once the stage is shown; false when it gave way to something else first, and in a mode that
-    /// starts none.
-    virtual bool start_game() { return false; }
-    /// The base has no HUD to show: a mode with one shows or hides it.
-    virtual void set_visible_ui(bool /*in_visible*/) {}
-
     /// A pause lasts only while a popup or a loading sign is up; the stage then lifts it.
     void is_pause(bool in_is_pause);
     /// Pauses and opens the pause popup.
     bool set_pause();
     /// The animation rate of the hero and the pets.
     bool set_fps(double in_fps);
-
     /// Hides every target marker and the potion picker, and lightens the field.
     bool reset_touch_point(bool in_my_team_touch_enable, bool in_potion_refresh);
-    /// The same, and forgets the skill or item that waited for a target.
-    virtual bool reset_touch(bool in_my_team_touch_enable, bool in_potion_refresh);
     /// Darkens the field while the player picks a target.
     bool set_ready_state();
-
     /// Has every drop fly to the player; false when there is none.
     bool gain_all_reward();
     bool make_reward_gold(position in_src, int in_count, double in_offset);
+    /// Walks a unit to a place, within the given seconds; false for one that is dead or there already.
+    static bool move_unit_force(obj::unit::unit* in_unit, position in_dest, double in_duration_min,
+                                double in_duration_max, double in_speed_factor = 1);
+    /// Whether a revival of the whole team can happen now: the run is lost and the hero is down; false without the
+    /// stage.
+    bool can_revive_team() const;
+    /// The same question asked of the battle on screen; false outside a battle. A popup asks before it takes a price.
+    static bool can_revive_current_team();
+
+    // What a mode overrides or supplies, in this order.
+protected:
+    /// A mode with drops makes its reward utility into `util_reward_` here; without one every drop does nothing.
+    virtual void init_util_reward() {}
+
+public:
+    /// Both are false when there is nothing to do. A mode that hears more adds its listeners after the base's.
+    virtual bool add_event();
+    virtual bool remove_event();
+    virtual void onPlayBgm();
+
+protected:
+    virtual void onRevival();
+    virtual bool revival_all();
+    virtual bool check_show_boss_info();
+
+public:
+    /// The base has no HUD to show: a mode with one shows or hides it.
+    virtual void set_visible_ui(bool /*in_visible*/) {}
+
+protected:
+    virtual bool revival_hero();
+
+public:
+    /// Raises the hero at its tomb; false when it lives.
+    virtual bool revival_hero_after_battle();
+
+protected:
+    virtual void onEventRefreshSpeed();
+    virtual void onEventPetDead(const pet_death& in_death);
+    virtual bool log_skill_use(int in_skill_index);
+
+public:
+    /// The same as `reset_touch_point`, and forgets the skill or item that waited for a target.
+    virtual bool reset_touch(bool in_my_team_touch_enable, bool in_potion_refresh);
+
+protected:
+    virtual void onAllMonsterLoaded() {}
+    virtual void onChangeModeRready();
+    virtual void onEventRevivalSceneShow() {}
+    /// Leaves for the hub behind the curtain; true once the curtain falls.
+    virtual bool enter_worldmap();
+    virtual void enter_worldmap_internal();
+    virtual void show_pause_popup();
+    virtual void onSelectResume() { is_pause(false); }
+    virtual void onSelectExit();
+
+public:
+    /// Starts the run, once the stage is shown; false when it gave way to something else first, and in a mode that
+    /// starts none.
+    virtual bool start_game() { return false; }
+    virtual void onNextStage() {}
+
+protected:
+    virtual void onRevivalRemainTimeUiSet(const revival_countdown& in_countdown);
+    /// The base has nothing to refresh: a mode with the bottom bar refreshes its control button and portraits.
+    virtual void onEventRefreshControlType() {}
+    virtual void onSkillBgEffectMake(const skill_bg_effect_request& in_request);
+    /// Whether the undertaker could raise somebody now.
+    virtual bool is_enable_revival_skill_use() const;
+
+public:
     /// Records a reward that a cloud gave, and drops it; the base makes nothing.
     virtual bool make_reward(int /*in_reward_type*/, int /*in_reward_index*/, int /*in_reward_value*/,
                              double /*in_src_x*/, double /*in_src_y*/, int /*in_dest_index*/, double /*in_offset*/,
@@ -57,27 +114,16 @@ public:
                              bool /*in_is_ad_reward*/) {
         return false;
     }
-
-    /// Walks a unit to a place, within the given seconds; false for one that is dead or there already.
-    static bool move_unit_force(obj::unit::unit* in_unit, position in_dest, double in_duration_min,
-                                double in_duration_max, double in_speed_factor = 1);
-
     /// Whether nobody of the player's side is left.
     virtual bool is_failed() const;
-    /// Whether a revival of the whole team can happen now: the run is lost and the hero is down; false without the
-    /// stage.
-    bool can_revive_team() const;
-    /// The same question asked of the battle on screen; false outside a battle. A popup asks before it takes a price.
-    static bool can_revive_current_team();
-    /// Raises the hero at its tomb; false when it lives.
-    virtual bool revival_hero_after_battle();
 
 protected:
+    /// The picture on the curtain that falls when the player leaves.
+    virtual std::string loading_img_path() const { return {}; }
+
     /// Makes the reward utility through `init_util_reward`.
     void init() override { init_util_reward(); }
     void on_dispose() override { remove_event(); }
-    /// A mode with drops makes its reward utility into `util_reward_` here; without one every drop does nothing.
-    virtual void init_util_reward() {}
 
     /// A mode adds its own subscriptions, through `listen`, in its `add_event` once the base's answered true.
     template <class Event, class Controller, class Handler>
@@ -85,36 +131,6 @@ protected:
         in_source.add_event_listener(in_event, in_self, std::move(in_handler));
         sources_.emplace_back(&in_source);
     }
-
-    // Flow.
-    virtual void onPlayBgm();
-    virtual void onEventRefreshSpeed();
-    /// The base has nothing to refresh: a mode with the bottom bar refreshes its control button and portraits.
-    virtual void onEventRefreshControlType() {}
-    virtual void onAllMonsterLoaded() {}
-    virtual void onChangeModeRready();
-    virtual void onNextStage() {}
-    virtual void show_pause_popup();
-    virtual void onSelectResume() { is_pause(false); }
-    virtual void onSelectExit();
-    /// Leaves for the hub behind the curtain; true once the curtain falls.
-    virtual bool enter_worldmap();
-    virtual void enter_worldmap_internal();
-    /// The picture on the curtain that falls when the player leaves.
-    virtual std::string loading_img_path() const { return {}; }
-    virtual bool check_show_boss_info();
-    virtual void onSkillBgEffectMake(const skill_bg_effect_request& in_request);
-    virtual bool log_skill_use(int in_skill_index);
-
-    // Revival.
-    virtual void onRevival();
-    virtual bool revival_all();
-    virtual bool revival_hero();
-    virtual void onEventPetDead(const pet_death& in_death);
-    virtual void onEventRevivalSceneShow() {}
-    virtual void onRevivalRemainTimeUiSet(const revival_countdown& in_countdown);
-    /// Whether the undertaker could raise somebody now.
-    virtual bool is_enable_revival_skill_use() const;
 
     /// The stage outlives its controller; null after `clear`.
     stage_ingame_abstract* stage_;
@@ -154,6 +170,9 @@ private:
     bool is_team_held() const;
     void onRefreshPet(int in_pet_index);
     void onMakeRewardAfterMonsterDead(const reward_drop_request& in_kill);
+    /// A boss's drop comes 10 ms later, any other at once; nothing in a mode without a reward utility.
+    void make_reward_after_monster_dead(double in_x, double in_y, bool in_is_boss, double in_offset,
+                                        bool in_is_last_monster, int in_monster_index);
     void onBossHpRefresh(int in_id, double in_hp_ratio);
 
     void onTouchSkill(int in_skill_index);

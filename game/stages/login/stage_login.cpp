@@ -12,6 +12,7 @@
 #include "game/stages/login/loading_gauge.h"
 #include "game/stages/login/state/login_states.h"
 #include "game/stages/login/state/state_enter_game.h"
+#include "game/ui/popups/common/common_popup.h"
 #include "game/ui/screen.h"
 
 namespace packbound::stages::login {
@@ -161,8 +162,9 @@ void stage_login::on_enter_frame() {
 }
 
 void stage_login::on_touch_back_btn() {
-    popup_manager::getInstance().show_question(lang_text(lang_enum::TXT_EXIT),
-                                               {&game_etc_manager::getInstance(), &game_etc_manager::exit_game});
+    popup_manager::getInstance().show_common_popup(
+        lang_text(lang_enum::TXT_EXIT), common_popup_btn_data{common_popup::BTN_CANCEL, {}},
+        common_popup_btn_data{common_popup::BTN_OK, {&game_etc_manager::getInstance(), &game_etc_manager::exit_game}});
 }
 
 void stage_login::on_debug_text(const std::string& in_msg) {

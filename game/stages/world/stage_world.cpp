@@ -40,6 +40,7 @@
 #include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/popup/args/dungeon_ready_arg.h"
 #include "game/ui/popup/args/level_up_arg.h"
+#include "game/ui/popups/common/common_popup.h"
 #include "game/ui/screen.h"
 
 namespace packbound::stages::world {
@@ -136,8 +137,9 @@ namespace {
 void play_music() { sound_manager::getInstance().play_bgm(sound_enum::BGM_OUTGAME); }
 
 void ask_to_quit() {
-    popup_manager::getInstance().show_question(lang_text(lang_enum::TXT_EXIT),
-                                               {&game_etc_manager::getInstance(), &game_etc_manager::exit_game});
+    popup_manager::getInstance().show_common_popup(
+        lang_text(lang_enum::TXT_EXIT), common_popup_btn_data{common_popup::BTN_CANCEL, {}},
+        common_popup_btn_data{common_popup::BTN_OK, {&game_etc_manager::getInstance(), &game_etc_manager::exit_game}});
 }
 
 bool has_spare_costume() { return logic::dress::full_set::full_set_info_manager::getInstance().item_length() > 1; }

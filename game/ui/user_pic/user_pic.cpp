@@ -79,12 +79,6 @@ bool user_pic::reset_filter() {
     return true;
 }
 
-void user_pic::release_picture() {
-    if (!img_pic_) return;
-    img_pic_->set_visible(false);
-    img_pic_->set_texture(nullptr);
-}
-
 void user_pic::set_touchable(bool in_touchable) {
     sprite::set_touchable(in_touchable);
     if (img_pic_) img_pic_->set_touchable(in_touchable);

@@ -47,8 +47,6 @@ public:
 
 protected:
     void on_dispose() override;
-    /// Lets the shown picture's texture go; the picture stays hidden until the next one arrives.
-    void release_picture();
 
 private:
     /// The picture's own width or height.

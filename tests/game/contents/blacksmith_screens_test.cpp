@@ -48,6 +48,7 @@
 #include "tests/support/gear_test.h"
 #include "tests/support/popup_probe.h"
 #include "tests/support/scripted_server.h"
+#include "tools/drive/popup_lookup.h"
 
 namespace packbound::testing_gear {
 namespace {
@@ -192,7 +193,7 @@ TEST_F(forge_popups, a_stat_reset_confirmed_while_its_screen_closes_is_still_rev
     popup_manager& popups = popup_manager::getInstance();
     popups.show(popup_enums::POPUP_BLACKSMITH_STAT_RESET);
     run(2);
-    engine::display_object* const forge = popups.get_popup(popup_enums::POPUP_BLACKSMITH_STAT_RESET);
+    engine::display_object* const forge = drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_STAT_RESET);
     auto* const picker = first_under<contents::blacksmith_stat_reset::equipment::equipment>(forge);
     auto* const page = first_under<contents::blacksmith_stat_reset::result::result>(forge);
     ASSERT_TRUE(picker && page && picker->get_cell(0));
@@ -393,7 +394,7 @@ TEST_F(forge_popups, an_ingredient_card_keeps_the_body_it_opened_with_while_it_i
     EXPECT_TRUE(shows("(0)"));
     // The body joins the card after its close button, so it is drawn above it.
     const auto [close_at, body_at] = close_and_body_at<ui::popups::ingredient::type::type_abstract>(
-        popup_manager::getInstance().get_popup(popup_enums::POPUP_INGREDIENT));
+        drive::popup_lookup::get_popup(popup_enums::POPUP_INGREDIENT));
     EXPECT_GE(close_at, 0);
     EXPECT_GT(body_at, close_at);
     // Neither a new count nor another opening changes the card that is up.
@@ -436,11 +437,10 @@ TEST_F(forge_popups, a_short_sword_card_keeps_the_sword_it_opened_with_above_its
     EXPECT_DOUBLE_EQ(help->width, 362);
     EXPECT_DOUBLE_EQ(help->center().x, card->center().x);
     // The sword's picture at the usual size of a piece's picture.
-    EXPECT_DOUBLE_EQ(
-        piece_pic_width(popup_manager::getInstance().get_popup(popup_enums::POPUP_REINFORCEMENT_SHORT_SWORD)),
-        stat_obj_pic::DEFAULT_SIZE);
+    EXPECT_DOUBLE_EQ(piece_pic_width(drive::popup_lookup::get_popup(popup_enums::POPUP_REINFORCEMENT_SHORT_SWORD)),
+                     stat_obj_pic::DEFAULT_SIZE);
     const auto [close_at, body_at] = close_and_body_at<ui::popups::reinforcement_short_sword::type::type_abstract>(
-        popup_manager::getInstance().get_popup(popup_enums::POPUP_REINFORCEMENT_SHORT_SWORD));
+        drive::popup_lookup::get_popup(popup_enums::POPUP_REINFORCEMENT_SHORT_SWORD));
     EXPECT_GE(close_at, 0);
     EXPECT_GT(body_at, close_at);
     // Asked for the other sword while it is up, the card stays as it was made.
@@ -457,12 +457,12 @@ TEST_F(forge_popups, a_hammer_card_adds_its_yield_above_its_close_button_once_an
     run(2);
     EXPECT_TRUE(shows(lang_text(lang_enum::CROONG_HAMMER_NORMAL)));
     const auto [close_at, yield_at] = close_and_body_at<ui::popups::croong_hammer::type::type_abstract>(
-        popup_manager::getInstance().get_popup(popup_enums::POPUP_CROONG_HAMMER));
+        drive::popup_lookup::get_popup(popup_enums::POPUP_CROONG_HAMMER));
     EXPECT_GE(close_at, 0);
     EXPECT_GT(yield_at, close_at);
     // The card is drawn as wide as its lines; each of them stands across its whole width, and the three entries
     // stand centred on it.
-    const auto* const card = popup_manager::getInstance().get_popup(popup_enums::POPUP_CROONG_HAMMER);
+    const auto* const card = drive::popup_lookup::get_popup(popup_enums::POPUP_CROONG_HAMMER);
     const engine::rect panel = panel_bounds(card);
     EXPECT_DOUBLE_EQ(panel.width, 373);
     EXPECT_DOUBLE_EQ(piece_pic_width(card), stat_obj_pic::DEFAULT_SIZE);
@@ -526,13 +526,13 @@ TEST_F(forge_popups, an_item_slot_opens_the_shop_while_none_is_held_and_switches
         if (auto* parent = dynamic_cast<engine::container*>(in_node))
             for (const auto& child : parent->children()) walk(child.get());
     };
-    walk(popups.get_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT));
+    walk(drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT));
     ASSERT_EQ(slots.size(), 2u);
     item_slot* const safe = slots[0];
     ASSERT_EQ(safe->item_index(), obj::item_enum::TYPE_REINFORCEMENT_SAFE);
     tap_middle(*safe);
     run(2);
-    EXPECT_TRUE(popups.get_popup(popup_enums::POPUP_BLACKSMITH_SHOP));
+    EXPECT_TRUE(drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_SHOP));
     EXPECT_FALSE(safe->is_check());
     popups.hide(popup_enums::POPUP_BLACKSMITH_SHOP);
     run(2);
@@ -557,7 +557,7 @@ TEST_F(forge_popups, the_reinforcement_help_turns_its_pages_without_a_sound) {
         if (const auto* parent = dynamic_cast<const engine::container*>(in_node))
             for (const auto& child : parent->children()) find(child.get());
     };
-    find(popup_manager::getInstance().get_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP));
+    find(drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP));
     ASSERT_TRUE(label);
     EXPECT_DOUBLE_EQ(label->y(), 4);
     EXPECT_NEAR(label->text_bounds().y, 0, 1);
@@ -582,7 +582,7 @@ TEST_F(forge_popups, the_reinforcement_help_turns_its_pages_without_a_sound) {
         if (auto* parent = dynamic_cast<engine::container*>(in_node))
             for (const auto& child : parent->children()) find_bar(child.get());
     };
-    find_bar(popup_manager::getInstance().get_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP));
+    find_bar(drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP));
     ASSERT_TRUE(bar);
     ASSERT_TRUE(bar->reset(tab_list::TYPE_DESC));
     run(0.1);
@@ -620,10 +620,10 @@ TEST_F(forge_popups, the_shop_puts_its_start_tab_up_without_the_bars_event_and_s
         if (auto* parent = dynamic_cast<engine::container*>(in_node))
             for (const auto& child : parent->children()) walk(child.get());
     };
-    walk(popups.get_popup(popup_enums::POPUP_BLACKSMITH_SHOP));
+    walk(drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_SHOP));
     ASSERT_TRUE(bar);
     // Centred again once built, 50 below the middle of the screen.
-    const engine::rect panel = panel_bounds(popups.get_popup(popup_enums::POPUP_BLACKSMITH_SHOP));
+    const engine::rect panel = panel_bounds(drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_SHOP));
     EXPECT_NEAR(panel.y + panel.height / 2, enums::HEIGHT() / 2 + 50, 1);
     ASSERT_TRUE(bar->select_item());
     EXPECT_EQ(bar->select_item()->type(), tab_list::TYPE_ITEM_ADD);
@@ -784,7 +784,7 @@ TEST_F(forge_popups, a_screen_asked_for_again_while_it_fades_keeps_its_picks) {
     EXPECT_TRUE(popups.is_show(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE));
     // The same screen shows again: the grid, the lines and the picks above it still agree on all three pieces.
     EXPECT_FALSE(shows(lang_text(lang_enum::TXT_DISASSEMBLE_DESC1_1)));
-    auto* const screen = popups.get_popup(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE);
+    auto* const screen = drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_DISASSEMBLE);
     const auto* const picks = first_under<contents::blacksmith_disassemble::overview::list::list>(screen);
     ASSERT_TRUE(picks);
     EXPECT_EQ(picks->records().size(), 3u);

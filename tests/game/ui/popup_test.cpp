@@ -23,6 +23,7 @@
 #include "game/ui/popup/args/infinite_bridge_common_popup_arg.h"
 #include "game/ui/popup/args/shop_arg.h"
 #include "game/ui/popup/popup_manager.h"
+#include "game/ui/popups/common/common_popup.h"
 #include "game/ui/popups/infinite_bridge_rebirth_revival/infinite_bridge_rebirth_revival.h"
 #include "game/ui/popups/infinite_bridge_result_pause/infinite_bridge_result_pause.h"
 #include "game/ui/popups/infinite_bridge_revival/infinite_bridge_revival.h"
@@ -33,6 +34,7 @@
 #include "tests/support/own_assets.h"
 #include "tests/support/popup_probe.h"
 #include "tests/support/stand_in.h"
+#include "tools/drive/popup_lookup.h"
 
 namespace packbound {
 namespace {
@@ -135,7 +137,7 @@ struct popup_test : game_test {
 
 TEST_F(popup_test, a_popup_opens_behind_the_circle_and_fades_in_and_out) {
     show_own<plain_screen>(popup_enums::POPUP_MAP);
-    auto* const map = static_cast<plain_screen*>(popups().get_popup(popup_enums::POPUP_MAP));
+    auto* const map = static_cast<plain_screen*>(drive::popup_lookup::get_popup(popup_enums::POPUP_MAP));
     EXPECT_TRUE(loading_manager::getInstance().is_show_circle());
     EXPECT_FALSE(popups().is_show(popup_enums::POPUP_MAP));
     run(0.3);
@@ -159,16 +161,16 @@ TEST_F(popup_test, a_popup_opens_behind_the_circle_and_fades_in_and_out) {
     EXPECT_EQ(map->shows, 2);
     ASSERT_TRUE(press("btn/btn_close"));
     run(0.6);
-    EXPECT_EQ(popups().get_popup(popup_enums::POPUP_MAP), nullptr);
+    EXPECT_EQ(drive::popup_lookup::get_popup(popup_enums::POPUP_MAP), nullptr);
 }
 
 TEST_F(popup_test, the_base_end_of_a_hide_only_hides_and_a_screen_that_closes_for_good_leaves_the_manager) {
     show_own<staying_screen>(popup_enums::POPUP_OPTION);
     run(0.7);
-    auto* const staying = static_cast<staying_screen*>(popups().get_popup(popup_enums::POPUP_OPTION));
+    auto* const staying = static_cast<staying_screen*>(drive::popup_lookup::get_popup(popup_enums::POPUP_OPTION));
     EXPECT_TRUE(popups().hide(popup_enums::POPUP_OPTION));
     run(0.6);
-    ASSERT_EQ(popups().get_popup(popup_enums::POPUP_OPTION), staying);
+    ASSERT_EQ(drive::popup_lookup::get_popup(popup_enums::POPUP_OPTION), staying);
     EXPECT_FALSE(staying->visible());
     EXPECT_TRUE(popups().show(popup_enums::POPUP_OPTION));
     run(0.6);
@@ -177,18 +179,18 @@ TEST_F(popup_test, the_base_end_of_a_hide_only_hides_and_a_screen_that_closes_fo
 
     show_own<plain_screen>(popup_enums::POPUP_MAP);
     run(0.7);
-    const engine::weak<popup_base> closing = popups().get_popup(popup_enums::POPUP_MAP);
+    const engine::weak<popup_base> closing = drive::popup_lookup::get_popup(popup_enums::POPUP_MAP);
     popups().hide(popup_enums::POPUP_MAP);
-    EXPECT_EQ(popups().get_popup(popup_enums::POPUP_MAP), closing.get());
+    EXPECT_EQ(drive::popup_lookup::get_popup(popup_enums::POPUP_MAP), closing.get());
     run(0.6);
-    EXPECT_EQ(popups().get_popup(popup_enums::POPUP_MAP), nullptr);
+    EXPECT_EQ(drive::popup_lookup::get_popup(popup_enums::POPUP_MAP), nullptr);
     EXPECT_EQ(closing.get(), nullptr);
 }
 
 TEST_F(popup_test, a_show_during_the_fade_out_keeps_the_screen_and_a_screen_without_a_fade_goes_within_its_hide) {
     show_own<plain_screen>(popup_enums::POPUP_MAP);
     run(0.7);
-    auto* const map = static_cast<plain_screen*>(popups().get_popup(popup_enums::POPUP_MAP));
+    auto* const map = static_cast<plain_screen*>(drive::popup_lookup::get_popup(popup_enums::POPUP_MAP));
     // The panel's right edge counts as inside.
     tap(map->group_->x() + 400, 600);
     EXPECT_TRUE(popups().is_show(popup_enums::POPUP_MAP));
@@ -198,7 +200,7 @@ TEST_F(popup_test, a_show_during_the_fade_out_keeps_the_screen_and_a_screen_with
     EXPECT_TRUE(popups().show(popup_enums::POPUP_MAP));
     EXPECT_EQ(map->group_->alpha(), 0);
     run(0.6);
-    ASSERT_EQ(popups().get_popup(popup_enums::POPUP_MAP), map) << "its end of the hide never ran";
+    ASSERT_EQ(drive::popup_lookup::get_popup(popup_enums::POPUP_MAP), map) << "its end of the hide never ran";
     EXPECT_TRUE(popups().is_show(popup_enums::POPUP_MAP));
     EXPECT_EQ(map->group_->alpha(), 1);
 
@@ -206,11 +208,12 @@ TEST_F(popup_test, a_show_during_the_fade_out_keeps_the_screen_and_a_screen_with
     run(0.2);
     ASSERT_TRUE(popups().is_show(popup_enums::POPUP_OPTION));
     EXPECT_TRUE(popups().hide(popup_enums::POPUP_OPTION));
-    EXPECT_EQ(popups().get_popup(popup_enums::POPUP_OPTION), nullptr);
+    EXPECT_EQ(drive::popup_lookup::get_popup(popup_enums::POPUP_OPTION), nullptr);
 
     show_own<lowered_screen>(popup_enums::POPUP_DECK_HOME);
     run(0.7);
-    EXPECT_EQ(static_cast<lowered_screen*>(popups().get_popup(popup_enums::POPUP_DECK_HOME))->group_->y(), 382 + 50);
+    EXPECT_EQ(static_cast<lowered_screen*>(drive::popup_lookup::get_popup(popup_enums::POPUP_DECK_HOME))->group_->y(),
+              382 + 50);
 }
 
 TEST_F(popup_test, the_back_key_closes_popups_in_stack_order_and_then_tells_the_stage) {
@@ -221,13 +224,14 @@ TEST_F(popup_test, the_back_key_closes_popups_in_stack_order_and_then_tells_the_
     EXPECT_FALSE(popups().show(128));
     run(1);
     press_back_key();
-    EXPECT_THAT(popups().showing_ids(), ElementsAre(popup_enums::POPUP_OPTION, popup_enums::POPUP_DUNGEON_RESULT));
+    EXPECT_THAT(drive::popup_lookup::showing_ids(),
+                ElementsAre(popup_enums::POPUP_OPTION, popup_enums::POPUP_DUNGEON_RESULT));
     press_back_key();
     EXPECT_EQ(calls, "");
     press_back_key();
     run(1);
     EXPECT_EQ(calls, "s");
-    EXPECT_THAT(popups().showing_ids(), ElementsAre(popup_enums::POPUP_DUNGEON_RESULT));
+    EXPECT_THAT(drive::popup_lookup::showing_ids(), ElementsAre(popup_enums::POPUP_DUNGEON_RESULT));
     EXPECT_FALSE(popups().is_show_anyting());
 }
 
@@ -283,7 +287,7 @@ TEST_F(popup_test, a_screen_of_the_shared_atlases_is_built_a_millisecond_after_i
         void init() override { build_from_shared_atlases(); }
     };
     show_own<kit_screen>(popup_enums::POPUP_MAP);
-    const auto* const screen = static_cast<kit_screen*>(popups().get_popup(popup_enums::POPUP_MAP));
+    const auto* const screen = static_cast<kit_screen*>(drive::popup_lookup::get_popup(popup_enums::POPUP_MAP));
     engine::loop::getInstance().turn(0.0004);
     engine::loop::getInstance().turn(0.0004);
     EXPECT_EQ(screen->group_, nullptr);
@@ -342,7 +346,7 @@ TEST_F(popup_test, a_thousand_openings_leave_nothing_behind) {
 TEST_F(popup_test, a_missing_atlas_gives_the_touch_back_and_says_so) {
     show_own<screen_without_atlas>(popup_enums::POPUP_MAP);
     run(1);
-    EXPECT_EQ(popups().get_popup(popup_enums::POPUP_MAP), nullptr);
+    EXPECT_EQ(drive::popup_lookup::get_popup(popup_enums::POPUP_MAP), nullptr);
     ASSERT_TRUE(press("Confirm"));
     run(1);
     EXPECT_FALSE(popups().is_show_anyting());
@@ -360,7 +364,7 @@ TEST_F(popup_test, the_credits_without_their_picture_quietly_stay_away) {
     assets.remove("images/full_img/developer/bg.jpg");
     popups().show(popup_enums::POPUP_DEVELOPER);
     run(1);
-    EXPECT_EQ(popups().get_popup(popup_enums::POPUP_DEVELOPER), nullptr);
+    EXPECT_EQ(drive::popup_lookup::get_popup(popup_enums::POPUP_DEVELOPER), nullptr);
     EXPECT_FALSE(popups().is_show_anyting());
     EXPECT_FALSE(loading_manager::getInstance().is_show_circle());
 }
@@ -369,23 +373,25 @@ TEST_F(popup_test, the_credits_without_their_picture_quietly_stay_away) {
 TEST_F(popup_test, a_touch_on_the_credits_picture_closes_them) {
     popups().show(popup_enums::POPUP_DEVELOPER);
     run(2);
-    popup_base* const credits = popups().get_popup(popup_enums::POPUP_DEVELOPER);
+    popup_base* const credits = drive::popup_lookup::get_popup(popup_enums::POPUP_DEVELOPER);
     ASSERT_TRUE(credits && popups().is_show(popup_enums::POPUP_DEVELOPER));
     const engine::rect panel = panel_bounds(credits);
     tap(panel.x + panel.width / 2, panel.y + 40);
     run(2);
-    EXPECT_EQ(popups().get_popup(popup_enums::POPUP_DEVELOPER), nullptr);
+    EXPECT_EQ(drive::popup_lookup::get_popup(popup_enums::POPUP_DEVELOPER), nullptr);
     EXPECT_TRUE(popups().is_show(popup_enums::POPUP_STAT)) << "the currency bar comes back";
 }
 
 TEST_F(popup_test, a_question_is_answered_only_by_its_buttons_and_only_once) {
-    popups().show_question("Sure?", note('y'), note('n'));
+    popups().show_common_popup("Sure?", common_popup_btn_data{common_popup::BTN_CANCEL, note('n')},
+                               common_popup_btn_data{common_popup::BTN_OK, note('y')});
     run(1);
     tap_outside();
     ASSERT_TRUE(press("Yes"));
     press("No");
     run(1);
-    popups().show_question("Sure?", note('y'), note('n'));
+    popups().show_common_popup("Sure?", common_popup_btn_data{common_popup::BTN_CANCEL, note('n')},
+                               common_popup_btn_data{common_popup::BTN_OK, note('y')});
     run(1);
     press_back_key();
     run(1);
@@ -408,13 +414,16 @@ TEST_F(popup_test, the_inventory_full_notice_yields_only_to_its_buttons) {
     put_stand_in<plain_screen>(popup_enums::POPUP_CHARACTER_MANAGE);
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_YES)));
     run(1);
-    EXPECT_THAT(popups().showing_ids(), ElementsAre(popup_enums::POPUP_CHARACTER_MANAGE));
+    EXPECT_THAT(drive::popup_lookup::showing_ids(), ElementsAre(popup_enums::POPUP_CHARACTER_MANAGE));
 }
 
 TEST_F(popup_test, a_message_opened_by_the_last_one_stays) {
-    const engine::callback<> next_message{owner(), [&] { popups().show_message("Second"); }};
+    const engine::callback<> next_message{
+        owner(), [&] {
+            popups().show_common_popup("Second", common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
+        }};
     for (const bool by_button : {true, false}) {
-        popups().show_message("First", next_message);
+        popups().show_common_popup("First", common_popup_btn_data{common_popup::BTN_CONFIRM, next_message});
         run(1);
         by_button ? void(press("Confirm")) : tap_outside();
         run(1);
@@ -427,7 +436,9 @@ TEST_F(popup_test, a_message_opened_by_the_last_one_stays) {
 TEST_F(popup_test, a_question_fading_after_the_back_key_still_takes_one_press) {
     const auto clicks = [] { return sound_manager::getInstance().effects_started(); };
     const std::function<void()> openers[] = {
-        [&] { popups().show_message("First", note('a')); },
+        [&] {
+            popups().show_common_popup("First", common_popup_btn_data{common_popup::BTN_CONFIRM, note('a')});
+        },
         [&] {
             popups().show(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP,
                           infinite_bridge_common_popup_arg{{"Confirm", "Move on?", note('a')}});
@@ -506,7 +517,8 @@ TEST_F(popup_test, a_button_clicks_only_while_its_screen_still_takes_the_press) 
 TEST_F(popup_test, a_close_button_built_late_is_made_once_above_what_came_before) {
     show_own<late_close_screen>(popup_enums::POPUP_OPTION);
     run(1);
-    const auto* const screen = static_cast<late_close_screen*>(popups().get_popup(popup_enums::POPUP_OPTION));
+    const auto* const screen =
+        static_cast<late_close_screen*>(drive::popup_lookup::get_popup(popup_enums::POPUP_OPTION));
     ASSERT_NE(screen->made.first, nullptr);
     EXPECT_EQ(screen->made.second, nullptr);
     const int before = sound_manager::getInstance().effects_started();
@@ -531,6 +543,18 @@ TEST_F(popup_test, a_notice_stays_its_full_time_from_its_own_arrival) {
     EXPECT_FALSE(popups().is_show(popup_enums::POPUP_NOTICE));
 }
 
+// A cloud answer closes the notice, but not while it still fades in: it has not been read yet.
+TEST_F(popup_test, a_notice_fading_in_outlasts_a_hide_and_goes_after) {
+    notice_manager::getInstance().show_notice("Saved");
+    run(0.1);
+    EXPECT_TRUE(popups().hide(popup_enums::POPUP_NOTICE));
+    run(0.6);
+    EXPECT_TRUE(popups().is_show(popup_enums::POPUP_NOTICE));
+    EXPECT_TRUE(popups().hide(popup_enums::POPUP_NOTICE));
+    run(0.6);
+    EXPECT_FALSE(popups().is_show(popup_enums::POPUP_NOTICE));
+}
+
 /// Counts the closing steps that it runs.
 struct noting_screen : plain_screen {
     void onHide() override {
@@ -544,18 +568,18 @@ struct noting_screen : plain_screen {
 // without their closing steps.
 TEST_F(popup_test, screens_stand_on_their_ids_layers_and_hide_all_leaves_nothing) {
     notice_manager::getInstance().show_notice("Saved");
-    popups().show_message("Message");
+    popups().show_common_popup("Message", common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
     popups().show_common_confirm_popup("Sell", "Sell it?", note('a'));
     show_own<noting_screen>(popup_enums::POPUP_CUBE_PICK_CONFIRM);
     show_own<noting_screen>(popup_enums::POPUP_MAP);
     run(1);
-    EXPECT_THAT(popups().showing_ids(),
+    EXPECT_THAT(drive::popup_lookup::showing_ids(),
                 ElementsAre(popup_enums::POPUP_MAP, popup_enums::POPUP_CUBE_PICK_CONFIRM,
                             popup_enums::POPUP_COMMON_CONFIRM, popup_enums::POPUP_COMMON, popup_enums::POPUP_NOTICE));
 
     EXPECT_TRUE(popups().hide_all());
     EXPECT_EQ(noting_screen::hides, 0);
-    EXPECT_TRUE(popups().showing_ids().empty());
+    EXPECT_TRUE(drive::popup_lookup::showing_ids().empty());
     EXPECT_EQ(popups().pop_showing_index(), -1);
     EXPECT_FALSE(popups().remove_item(popup_enums::POPUP_MAP));
     run(1);
@@ -564,7 +588,7 @@ TEST_F(popup_test, screens_stand_on_their_ids_layers_and_hide_all_leaves_nothing
 
 TEST_F(popup_test, a_screen_keeps_the_argument_it_was_made_with_and_takes_a_new_one_in_the_same_instance) {
     show_own<counting_shop>(popup_enums::POPUP_SHOP, {.tab = 2});
-    auto* const shop = static_cast<counting_shop*>(popups().get_popup(popup_enums::POPUP_SHOP));
+    auto* const shop = static_cast<counting_shop*>(drive::popup_lookup::get_popup(popup_enums::POPUP_SHOP));
     EXPECT_FALSE(popups().is_show(popup_enums::POPUP_SHOP));
     run(1);
     ASSERT_TRUE(popups().is_show(popup_enums::POPUP_SHOP));
@@ -573,7 +597,7 @@ TEST_F(popup_test, a_screen_keeps_the_argument_it_was_made_with_and_takes_a_new_
     EXPECT_TRUE(shop->show());
     EXPECT_EQ(shop->tab(), 2);
     popups().show(popup_enums::POPUP_SHOP, {.tab = 3});
-    EXPECT_EQ(popups().get_popup(popup_enums::POPUP_SHOP), shop);
+    EXPECT_EQ(drive::popup_lookup::get_popup(popup_enums::POPUP_SHOP), shop);
     EXPECT_EQ(shop->tab(), 3);
 }
 
@@ -613,7 +637,7 @@ TEST_F(popup_test, the_currency_bar_counts_only_while_shown_and_reads_afresh_at_
     user.gold_add(1200);
     popups().show(popup_enums::POPUP_STAT);
     run(1);
-    popup_base* const bar = popups().get_popup(popup_enums::POPUP_STAT);
+    popup_base* const bar = drive::popup_lookup::get_popup(popup_enums::POPUP_STAT);
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(shows("1200"));
     EXPECT_FALSE(bar->show()) << "a second show changes nothing";
@@ -653,11 +677,11 @@ TEST_F(short_screen_popup, the_difficulty_panel_stands_clear_of_the_currency_bar
     popups().show(popup_enums::POPUP_STAT);
     popups().show(popup_enums::POPUP_LEVEL_SELECT);
     run(2);
-    const popup_base* const levels = popups().get_popup(popup_enums::POPUP_LEVEL_SELECT);
+    const popup_base* const levels = drive::popup_lookup::get_popup(popup_enums::POPUP_LEVEL_SELECT);
     ASSERT_TRUE(levels && popups().is_show(popup_enums::POPUP_LEVEL_SELECT));
     const engine::rect panel = panel_bounds(levels);
     EXPECT_DOUBLE_EQ(panel.y, std::trunc((enums::HEIGHT() - panel.height) / 2)) << "centred";
-    EXPECT_GE(panel.y, popups().get_popup(popup_enums::POPUP_STAT)->global_bounds().bottom());
+    EXPECT_GE(panel.y, drive::popup_lookup::get_popup(popup_enums::POPUP_STAT)->global_bounds().bottom());
 }
 
 // The questions before a purchase are answered by their buttons only: a second press buys nothing more, and the back
@@ -715,7 +739,7 @@ TEST_F(popup_test, a_purchase_question_buys_once_per_showing_and_never_on_the_ba
 TEST_F(popup_test, the_revival_offer_builds_its_ruby_before_its_texts) {
     popups().show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM, dungeon_revival_confirm_arg{.act = 3});
     run(1);
-    const auto* const offer = popups().get_popup(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM);
+    const auto* const offer = drive::popup_lookup::get_popup(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM);
     ASSERT_TRUE(offer);
     std::vector<std::string> order;
     const std::function<void(const engine::container&)> walk = [&](const engine::container& in_parent) {

@@ -30,6 +30,7 @@
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
 #include "tests/support/gear_test.h"
+#include "tools/drive/popup_lookup.h"
 #include "tools/drive/popup_samples.h"
 
 #include <functional>
@@ -115,7 +116,7 @@ TEST_P(reward_screens_in, every_reward_has_its_slot_name_and_popup) {
         if (each.popup == ELSEWHERE) continue;
         EXPECT_TRUE(rewards().show_detail_popup(reward));
         run(0.3);
-        EXPECT_EQ(popups().showing_ids(), ids{each.popup});
+        EXPECT_EQ(drive::popup_lookup::showing_ids(), ids{each.popup});
         popups().hide_all();
     }
     EXPECT_EQ(engine::problems(), texts{});
@@ -217,7 +218,7 @@ TEST_F(reward_screens, reward_popups_hand_on_to_the_next_reward_once_however_the
             ASSERT_TRUE(popups().is_show(id));
             close();
             run(1);
-            EXPECT_FALSE(popups().get_popup(id)) << id;
+            EXPECT_FALSE(drive::popup_lookup::get_popup(id)) << id;
             EXPECT_EQ(handed_on, 1) << id;
         }
     }

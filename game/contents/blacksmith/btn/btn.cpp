@@ -1,4 +1,5 @@
 #include "game/contents/blacksmith/btn/btn.h"
+#include "game/ui/popups/common/common_popup.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"
@@ -72,7 +73,8 @@ void btn_make::set_lv(int in_level) {
 
 void btn_make::onClick() {
     play_click();
-    popup_manager::getInstance().show_message(lang_text(lang_enum::TXT_COMING_SOON));
+    popup_manager::getInstance().show_common_popup(lang_text(lang_enum::TXT_COMING_SOON),
+                                                   common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
 }
 
 } // namespace packbound::contents::blacksmith::btn

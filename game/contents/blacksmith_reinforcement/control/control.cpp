@@ -1,4 +1,5 @@
 #include "game/contents/blacksmith_reinforcement/control/control.h"
+#include "game/ui/popups/common/common_popup.h"
 
 namespace packbound::contents::blacksmith_reinforcement {
 
@@ -102,7 +103,8 @@ void control::tap_main() {
 
 void control::tap_sub() {
     if (!slot_main_->info()) {
-        popup_manager::getInstance().show_message(lang_text(lang_enum::REINFORCE_EQUIPMENT_SELECT));
+        popup_manager::getInstance().show_common_popup(lang_text(lang_enum::REINFORCE_EQUIPMENT_SELECT),
+                                                       common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
         return;
     }
     select_type_ = SELECT_TYPE_SUB;

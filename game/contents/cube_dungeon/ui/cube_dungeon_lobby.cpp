@@ -10,6 +10,7 @@
 #include "game/stages/world/ui/menu/menu_enum.h"
 #include "game/ui/kit.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/common/common_popup.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/util.h"
 #include "game/ui/vexel/decoration.h"
@@ -155,8 +156,9 @@ void cube_dungeon_result::onClickRetry() {
 void cube_dungeon_result::show_enter_popup() {
     if (!packbound::logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max())
         return show_enter_popup_internal();
-    popup_manager::getInstance().show_question(lang_text(lang_enum::INVEN_FULL),
-                                               {this, &cube_dungeon_result::show_enter_popup_internal});
+    popup_manager::getInstance().show_common_popup(
+        lang_text(lang_enum::INVEN_FULL), common_popup_btn_data{common_popup::BTN_CANCEL, {}},
+        common_popup_btn_data{common_popup::BTN_OK, {this, &cube_dungeon_result::show_enter_popup_internal}});
 }
 
 void cube_dungeon_result::show_enter_popup_internal() {

@@ -28,6 +28,7 @@
 #include "game/obj/unit/unit_enum.h"
 #include "game/ui/popup/args/character_manage_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/common/common_popup.h"
 
 namespace packbound::obj {
 
@@ -186,7 +187,8 @@ bool hero_manager::level_up() {
 
 bool hero_manager::check_enough_level(int in_level) const {
     if (level() >= in_level) return true;
-    popup_manager::getInstance().show_message(lang_text(lang_enum::TXT_EQUIPMENT_EQUIP_FAIL_NOT_ENOUGH_LV));
+    popup_manager::getInstance().show_common_popup(lang_text(lang_enum::TXT_EQUIPMENT_EQUIP_FAIL_NOT_ENOUGH_LV),
+                                                   common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/common/common_popup.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/vexel/util.h"
 
@@ -38,9 +39,10 @@ void reward_after_ad::on_touch(const engine::touch_event& in_touch) {
         const int amount = static_cast<int>(box->value());
         gold_ = game_util::rand_int(2 * amount, amount);
     }
-    popup_manager::getInstance().show_question(lang_text(lang_enum::TXT_VIDEO_AD_CONFIRM, gold_),
-                                               {this, &reward_after_ad::on_answer},
-                                               {this, &reward_after_ad::on_answer});
+    popup_manager::getInstance().show_common_popup(
+        lang_text(lang_enum::TXT_VIDEO_AD_CONFIRM, gold_),
+        common_popup_btn_data{common_popup::BTN_CANCEL, {this, &reward_after_ad::on_answer}},
+        common_popup_btn_data{common_popup::BTN_OK, {this, &reward_after_ad::on_answer}});
 }
 
 void reward_after_ad::on_answer() {

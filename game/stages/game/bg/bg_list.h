@@ -14,6 +14,9 @@ public:
     /// Follows every `set_bg` that answered false.
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
+    /// Makes the list's own parts. The field stage calls it once, when it has loaded and shown itself.
+    void init() override {}
+
     // Each answers false where the ground has no such part, or has not got it yet.
 
     /// Back to the start: the ground's bottom on the screen's bottom, or that far above it.
@@ -26,14 +29,12 @@ public:
     /// Fades the light at the end of the corridor in or out.
     virtual bool set_visible_light(bool /*in_is_visible*/) { return false; }
     /// Tells that the pictures are in place.
-    bool complete_load() {
+    virtual bool complete_load() {
         dispatch_event(EVENT_COMPLETE_LOAD);
         return true;
     }
-    void show() { set_visible(true); }
-    void hide() { set_visible(false); }
-    /// Makes the list's own parts. The field stage calls it once, when it has loaded and shown itself.
-    void init() override {}
+    virtual void show() { set_visible(true); }
+    virtual void hide() { set_visible(false); }
 
 protected:
     void made() override { set_touchable(false); }

@@ -21,6 +21,7 @@
 #include "game/tutorial/logic/tutorial_data_manager.h"
 #include "game/tutorial/logic/tutorial_enum.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/common/common_popup.h"
 
 namespace packbound::stages::login {
 namespace {
@@ -69,7 +70,8 @@ void check_korro_user() {
     user_data::getInstance().gold_add(BONUS_GOLD, logic::log::log_enum::GOODS_REASON_KORRO_VERSION);
     user_data::getInstance().ruby_add(BONUS_RUBY, logic::log::log_enum::GOODS_REASON_KORRO_VERSION);
     cards::equipment_card_info_manager::getInstance().take_card(cards::equipment_card_enum::TYPE_ACCESSORY_GRADE_B, 1);
-    popup_manager::getInstance().show_message(lang_text(lang_enum::KORRO_VERSION_TAKE));
+    popup_manager::getInstance().show_common_popup(lang_text(lang_enum::KORRO_VERSION_TAKE),
+                                                   common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
 }
 
 void ask_server_time() { user_connect_manager::getInstance().send_my_info_req(); }

@@ -13,7 +13,7 @@ struct revival_arg {
     int phase = 0;
     bool is_boss_phase = false;
     std::vector<obj::reward_data> reward_vec;
-    int revival_count = 0;
+    int revival_count = -1;
 };
 
 } // namespace packbound

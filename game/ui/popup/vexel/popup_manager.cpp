@@ -8,7 +8,6 @@
 #include "game/ui/popup/args/common_confirm_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_factory.h"
-#include "game/ui/popups/common/common_popup.h"
 #include "game/ui/util/vexel/util.h"
 
 namespace packbound::ui::popup::vexel {
@@ -127,8 +126,13 @@ bool popup_manager::open(unsigned in_id, popup_arg in_arg) {
 }
 
 popup* popup_manager::fetch_popup(unsigned in_id, bool in_make) {
-    popup* const live = get_popup(in_id);
-    return live || !in_make ? live : make_popup(in_id);
+    popup* const screen = live_popup(in_id);
+    return screen || !in_make ? screen : make_popup(in_id);
+}
+
+popup* popup_manager::live_popup(unsigned in_id) const {
+    const auto found = popups_.find(in_id);
+    return found == popups_.end() ? nullptr : found->second.get();
 }
 
 popup* popup_manager::make_popup(unsigned in_id) {
@@ -165,14 +169,8 @@ bool popup_manager::remove_index(unsigned in_id) {
     return true;
 }
 
-bool popup_manager::adopt(unsigned in_id, popup* in_screen, std::optional<std::uint32_t> in_layer) {
-    if (!in_screen || get_popup(in_id)) return false;
-    add_to_layer(in_id, in_screen, in_layer.value_or(layer_of(in_id)));
-    return true;
-}
-
 bool popup_manager::hide(unsigned in_id) {
-    popup* const screen = get_popup(in_id);
+    popup* const screen = fetch_popup(in_id, false);
     if (!screen) return false;
     remove_index(in_id);
     screen->hide();
@@ -197,7 +195,7 @@ bool popup_manager::hide_all() {
 }
 
 bool popup_manager::is_show(unsigned in_id) const {
-    const popup* const screen = get_popup(in_id);
+    const popup* const screen = live_popup(in_id);
     return screen && screen->visible() && !screen->is_hiding();
 }
 
@@ -211,36 +209,11 @@ bool popup_manager::is_show_anyting() const {
     });
 }
 
-popup* popup_manager::get_popup(unsigned in_id) const {
-    const auto found = popups_.find(in_id);
-    return found == popups_.end() ? nullptr : found->second.get();
-}
-
-std::vector<unsigned> popup_manager::showing_ids() const {
-    std::vector<unsigned> ids;
-    for (const auto& layer : layer_manager::getInstance().children()) {
-        for (const auto& child : layer->as_container()->children()) {
-            const auto* const screen = dynamic_cast<const popup*>(child.get());
-            if (screen && is_show(screen->id())) ids.push_back(screen->id());
-        }
-    }
-    return ids;
-}
-
 int popup_manager::pop_showing_index() {
     if (show_popup_index_vec_.empty()) return -1;
     const unsigned id = show_popup_index_vec_.back();
     show_popup_index_vec_.pop_back();
     return static_cast<int>(id);
-}
-
-void popup_manager::show_message(std::string in_msg, engine::callback<> in_on_confirm) {
-    show_common_popup(std::move(in_msg), common_popup_btn_data{common_popup::BTN_CONFIRM, in_on_confirm});
-}
-
-void popup_manager::show_question(std::string in_msg, engine::callback<> in_on_yes, engine::callback<> in_on_no) {
-    show_common_popup(std::move(in_msg), common_popup_btn_data{common_popup::BTN_CANCEL, in_on_no},
-                      common_popup_btn_data{common_popup::BTN_OK, in_on_yes});
 }
 
 bool popup_manager::show_common_confirm_popup(std::string in_btn_str, std::string in_msg,

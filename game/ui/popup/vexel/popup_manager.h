@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -13,6 +12,12 @@
 #include "game/ui/popups/common/common_popup_data.h"
 
 namespace packbound {
+namespace drive {
+struct popup_lookup;
+}
+namespace handler::device {
+class device_screens;
+}
 namespace ui::popup::vexel {
 
 class popup;
@@ -31,9 +36,6 @@ public:
     bool hide(unsigned in_id);
     /// Disposes a screen at once; false when it does not exist.
     bool remove_item(unsigned in_id);
-    /// Takes a screen made elsewhere as the id's live one, on the id's layer unless told another: the desktop service's
-    /// lists, which the factory does not make, and a test's own screens. False, and it is not taken, while one is live.
-    bool adopt(unsigned in_id, popup* in_screen, std::optional<std::uint32_t> in_layer = {});
     /// Disposes every screen without hiding it first; true.
     bool hide_all();
 
@@ -41,10 +43,6 @@ public:
     bool is_show(unsigned in_id) const;
     /// Whether a screen that holds a battle paused is visible, or about to be.
     bool is_show_anyting() const;
-    /// The screen of an id, in whatever state; null when it does not exist.
-    popup* get_popup(unsigned in_id) const;
-    /// The ids for which `is_show` holds, topmost last.
-    std::vector<unsigned> showing_ids() const;
     /// Takes the newest id off the back-key stack; -1 when it is empty.
     int pop_showing_index();
 
@@ -53,10 +51,6 @@ public:
         show(popup_enums::POPUP_COMMON, {std::move(in_msg), {std::move(in_buttons)...}});
         return true;
     }
-    /// A statement with a Confirm button.
-    void show_message(std::string in_msg, engine::callback<> in_on_confirm = {});
-    /// A question with No on the left and Yes on the right.
-    void show_question(std::string in_msg, engine::callback<> in_on_yes, engine::callback<> in_on_no = {});
     /// A question with one labelled action and a close button; false without a callback.
     bool show_common_confirm_popup(std::string in_btn_str, std::string in_msg, engine::callback<> in_callback);
 
@@ -64,9 +58,16 @@ protected:
     void on_dispose() override { hide_all(); }
 
 private:
+    // The desktop's stand-in for the phone's game service shows its lists, which the factory does not make, as screens
+    // of their own ids; the driver and the tests look at the live screens.
+    friend class handler::device::device_screens;
+    friend struct drive::popup_lookup;
+
     bool open(unsigned in_id, popup_arg in_arg);
     /// The live screen of an id, made when asked and the factory knows the id.
     popup* fetch_popup(unsigned in_id, bool in_make);
+    /// Null when the id has no live screen.
+    popup* live_popup(unsigned in_id) const;
     popup* make_popup(unsigned in_id);
     void add_to_layer(unsigned in_id, popup* in_screen, std::uint32_t in_layer);
     static std::uint32_t layer_of(unsigned in_id);

@@ -11,6 +11,7 @@
 #include "game/ui/popup/args/dungeon_special_enter_confirm_arg.h"
 #include "game/ui/popup/args/reward_detail_deck_boss_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/common/common_popup.h"
 #include "game/ui/popups/result/exp/exp_list.h"
 
 namespace packbound::ui::popups {
@@ -99,7 +100,9 @@ void act_result::on_up() {
     if (!logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max()) return enter_next();
     const std::string question =
         *rules_.full_bag_question ? rules_.full_bag_question : lang_text(lang_enum::INVEN_FULL);
-    popup_manager::getInstance().show_question(question, {this, &act_result::enter_next});
+    popup_manager::getInstance().show_common_popup(
+        question, common_popup_btn_data{common_popup::BTN_CANCEL, {}},
+        common_popup_btn_data{common_popup::BTN_OK, {this, &act_result::enter_next}});
 }
 
 void act_result::enter_next() {

@@ -1,5 +1,6 @@
 #include "game/ui/popups/dungeon_ready/dungeon_ready.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "game/ui/popups/common/common_popup.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include <algorithm>
@@ -201,7 +202,9 @@ const auto& specials() { return logic::dungeon_special::data::local_data::getIns
 // A run is only worth a warning when the bag cannot take what it drops.
 void after_bag_check(void (*in_go)(int), int in_index) {
     if (!logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max()) return in_go(in_index);
-    popups().show_question(lang_text(lang_enum::INVEN_FULL), {&popups(), [in_go, in_index] { in_go(in_index); }});
+    popups().show_common_popup(
+        lang_text(lang_enum::INVEN_FULL), common_popup_btn_data{common_popup::BTN_CANCEL, {}},
+        common_popup_btn_data{common_popup::BTN_OK, {&popups(), [in_go, in_index] { in_go(in_index); }}});
 }
 
 void ask(const std::string& in_question, engine::callback<> in_on_confirm) {
@@ -1446,8 +1449,9 @@ void special_dungeon::tell_cooltime() {
     if (remain_cooltime_ < 1) return;
     const auto left = util_time::time_to_str(remain_cooltime_);
     if (!left) return;
-    popups().show_message(
-        lang_text(lang_enum::BOSS_DUNGEON_COOLTIME, left->day() * 24 + left->hour(), left->min(), left->sec()));
+    popups().show_common_popup(
+        lang_text(lang_enum::BOSS_DUNGEON_COOLTIME, left->day() * 24 + left->hour(), left->min(), left->sec()),
+        common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
 }
 
 void special_dungeon::refresh_tokens() { cooltime_->refresh(atlas_.get()); }

@@ -32,7 +32,7 @@ void notice::init_contents() {
 void notice::refresh() {
     timed_hide_.clear();
     if (arg_.msg.empty()) {
-        hide(false);
+        popup_with::hide(false);
         return;
     }
     txt_->set_text(arg_.msg);
@@ -40,7 +40,12 @@ void notice::refresh() {
     txt_->set_outline(std::nullopt);
     group_->set_y(top_edge());
     show_tween();
-    if (arg_.duration > 0) timed_hide_.set_timeout({this, [this] { hide(); }}, arg_.duration * 1000 + HIDE_STEP_MS);
+    if (arg_.duration > 0)
+        timed_hide_.set_timeout({this, [this] { popup_with::hide(); }}, arg_.duration * 1000 + HIDE_STEP_MS);
+}
+
+bool notice::hide(bool in_use_tween) {
+    return tween_state() != tween_enum::STATE_PLAYING_SHOW && popup_with::hide(in_use_tween);
 }
 
 double notice::top_edge() const {

@@ -14,6 +14,10 @@ public:
 
     notice();
 
+    /// Refused while the notice still fades in: it tells of the very change that a cloud answer closes it for, and has
+    /// not been read yet. Its own timed hide always goes.
+    bool hide(bool in_use_tween = true) override;
+
 protected:
     /// A toast comes and goes over whatever is on the screen: it loads without the circle.
     void init() override {

@@ -1,4 +1,5 @@
 #include "game/ui/popups/result/result.h"
+#include "game/ui/popups/common/common_popup.h"
 
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
@@ -111,7 +112,8 @@ bool result::check_prompts() {
     if (did_click_) return false;
     popup_manager& popups = popup_manager::getInstance();
     if (progress().current_level() == stage_data_enum::LEVEL_BLOOD && arg_.stage_level == LAST_BLOOD_STAGE) {
-        popups.show_message(lang_text(lang_enum::LAST_STAGE_CLEAR));
+        popups.show_common_popup(lang_text(lang_enum::LAST_STAGE_CLEAR),
+                                 common_popup_btn_data{common_popup::BTN_CONFIRM, {}});
         return true;
     }
     const bool is_review_stage = std::count(std::begin(REVIEW_STAGES), std::end(REVIEW_STAGES), arg_.stage_level) > 0;

@@ -97,18 +97,9 @@ void revival_abstract::on_popped(engine::display_object* in_part) {
         end_early_tutorial();
 }
 
-bool revival_abstract::stands_on_top() const {
-    const popup_manager& popups = popup_manager::getInstance();
-    const unsigned opened_here[] = {popup_enums::POPUP_COMMON_CONFIRM, popup_enums::POPUP_CHARACTER_MANAGE,
-                                    popup_enums::POPUP_DECK_HOME};
-    for (const unsigned opened : opened_here) {
-        if (const popup* const screen = popups.get_popup(opened); screen && screen->is_opening()) return false;
-    }
-    std::vector<unsigned> shown = popups.showing_ids();
-    std::erase_if(
-        shown, [](unsigned in_id) { return in_id == popup_enums::POPUP_STAT || in_id == popup_enums::POPUP_NOTICE; });
-    return !shown.empty() && shown.back() == id();
-}
+// What this screen opens over itself (the revival question, the character screen, the deck home and what they open
+// in turn) holds play while it opens or shows; this screen, the currency bar and the notice do not.
+bool revival_abstract::stands_on_top() const { return !popup_manager::getInstance().is_show_anyting(); }
 
 bool revival_abstract::hide(bool in_use_tween) {
     if (!run_end_screen::hide(in_use_tween)) return false;

@@ -37,11 +37,12 @@ constexpr double CARD_STAGE_HEIGHT = 476;
 /// The title's ribbon reaches this far above the panel.
 constexpr double RIBBON_ABOVE = 40;
 
+/// Shown by the time this one has faded out; one still opening then tells the result a second time.
 bool is_deck_screen_open() {
     const popup_manager& popups = popup_manager::getInstance();
-    return popups.get_popup(popup_enums::POPUP_DECK_DETAIL_HAVE) ||
-           popups.get_popup(popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS) ||
-           popups.get_popup(popup_enums::POPUP_DECK_DETAIL_BOSS);
+    return popups.is_show(popup_enums::POPUP_DECK_DETAIL_HAVE) ||
+           popups.is_show(popup_enums::POPUP_DECK_DETAIL_HAVE_BOSS) ||
+           popups.is_show(popup_enums::POPUP_DECK_DETAIL_BOSS);
 }
 
 void add_small_cards(engine::container* in_parent, const engine::rect& in_strip, const deck_data& in_deck) {
@@ -148,7 +149,7 @@ void deck_reward_detail::onHide() {
     detail_popup::onHide();
     // Every won deck or card closes for good, before the result hears of it: its next reward may take the same id.
     popup_manager::getInstance().remove_item(id());
-    // An owned deck's screen tells the result itself when it closes.
+    // An owned deck's screen, and a boss deck's, tell the result themselves when they close.
     if (!is_deck_screen_open()) game_etc_manager::getInstance().dispatch_show_reward_take_popup();
 }
 

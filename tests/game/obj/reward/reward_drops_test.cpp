@@ -7,6 +7,7 @@
 #include "game/ui/common/show_window/show_window.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/game_test.h"
+#include "tools/drive/popup_lookup.h"
 
 namespace packbound::obj {
 namespace {
@@ -87,15 +88,14 @@ TEST_F(reward_drops_test, AnItemShowsItsOwnIconAtItsOwnSize) {
 }
 
 TEST_F(reward_drops_test, OnlyTheFullPickUpOpensADecksDetail) {
-    auto& popups = popup_manager::getInstance();
     ASSERT_TRUE(layer()->make({reward_enum::TYPE_DECK, 0, 1, 1}, {300, 300}, {300, 300}));
     layer()->data().back()->touch_reward(0, game_enum::TAKE_REWARD_MODE_TYPE_MIN);
     run(0.5);
-    EXPECT_EQ(popups.get_popup(popup_enums::POPUP_DECK_DETAIL), nullptr);
+    EXPECT_EQ(drive::popup_lookup::get_popup(popup_enums::POPUP_DECK_DETAIL), nullptr);
     ASSERT_TRUE(layer()->make({reward_enum::TYPE_DECK, 0, 1, 1}, {300, 300}, {300, 300}));
     layer()->data().back()->touch_reward(0, game_enum::TAKE_REWARD_MODE_TYPE_ALL);
     run(0.5);
-    EXPECT_NE(popups.get_popup(popup_enums::POPUP_DECK_DETAIL), nullptr);
+    EXPECT_NE(drive::popup_lookup::get_popup(popup_enums::POPUP_DECK_DETAIL), nullptr);
 }
 
 } // namespace

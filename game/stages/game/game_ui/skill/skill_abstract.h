@@ -32,22 +32,30 @@ public:
     virtual bool start_cooltime(bool /*in_is_half*/) { return false; }
     /// The flag says whether the battle allows skills now; false in the base.
     virtual bool refresh(bool /*in_is_skill_enable_state*/) { return false; }
+
+protected:
+    virtual void onClick() {}
+    /// Redraws the shade and the seconds; false without the shade.
+    bool refresh_gauge();
+
+public:
     /// False once the seconds are gone.
     bool stop_cooltime(bool in_need_refresh);
     virtual bool reset(bool in_is_skill_enable_state);
 
+protected:
+    void on_dispose() override;
+
+public:
     int index() const { return index_; }
 
 protected:
-    void init() override;
-    virtual void onClick() {}
-    /// Redraws the shade and the seconds; false without the shade.
-    bool refresh_gauge();
-    /// Runs a cooltime of so many seconds from its start, with the button disabled.
-    void begin_cooltime(double in_seconds);
     /// Without a button yet, the state is kept for the icon when it arrives.
     void enabled(bool in_enabled);
-    void on_dispose() override;
+
+    void init() override;
+    /// Runs a cooltime of so many seconds from its start, with the button disabled.
+    void begin_cooltime(double in_seconds);
 
     engine::ref<engine::button> btn_;
     engine::ref<engine::gauge> gauge_cooltime_;
@@ -68,6 +76,11 @@ private:
 
 /// A column of skill buttons. It is empty until its first `reset`, and its cooltimes stand still while it is hidden.
 class skill_abstract : public ui_sprite {
+protected:
+    /// A subclass makes the buttons of its skills; the base adds none.
+    virtual void init_item_vec() {}
+    skill_item_abstract* get_item(int in_skill_index) const;
+
 public:
     /// Makes the buttons anew.
     bool reset(bool in_is_skill_enable_state);
@@ -82,12 +95,9 @@ public:
     bool start_cooltime_when_pvp_start();
 
 protected:
-    /// A subclass makes the buttons of its skills; the base adds none.
-    virtual void init_item_vec() {}
-    skill_item_abstract* get_item(int in_skill_index) const;
+    void on_dispose() override;
     /// Disposes the buttons, then drops the list or empties it; false without a list.
     bool clear_item_vec(bool in_is_null);
-    void on_dispose() override;
 
     /// Absent until the first reset.
     std::optional<std::vector<engine::ref<skill_item_abstract>>> item_vec_;

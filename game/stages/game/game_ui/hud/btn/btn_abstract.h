@@ -9,10 +9,6 @@ namespace packbound::stages::game::game_ui::hud::btn {
 
 /// A HUD button that draws its face from the settings and does its work by itself, so any screen can place one.
 class btn_abstract : public engine::sprite {
-public:
-    /// Redraws the face; false in the base.
-    virtual bool refresh() { return false; }
-
 protected:
     /// Makes the button through init_btn.
     void init() override;
@@ -20,6 +16,12 @@ protected:
     virtual void init_btn() {}
     /// What a press does; nothing in the base.
     virtual void onClick() {}
+
+public:
+    /// Redraws the face; false in the base.
+    virtual bool refresh() { return false; }
+
+protected:
     /// Clears the button, then the sprite.
     void on_dispose() override;
 
