@@ -63,7 +63,7 @@ void touch_picture(const engine::touch_event& in_touch, const engine::display_ob
                    const engine::callback<>& in_on_click) {
     if (!ui_util::is_touch_end(in_touch, in_picture)) return;
     in_on_click();
-    tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_PET_TAKE);
+    tutorial::advance_tutorial(tutorial::tutorial_enum::TYPE_PET_TAKE);
 }
 
 text_button* add_sell_all_button(engine::sprite* in_parent, const engine::texture_atlas* in_atlas, const look& in_look,
