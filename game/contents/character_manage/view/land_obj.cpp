@@ -10,7 +10,6 @@ namespace {
 constexpr double LEFT = -1;
 constexpr double RIGHT = 1;
 constexpr double ICON_DISTANCE = 222;
-// The ring under the unit stands at its drawn size, as the unit does.
 
 template <class T> T* place(engine::sprite* in_set, const engine::ref<T>& in_icon, double in_x) {
     in_set->add_child(in_icon);
