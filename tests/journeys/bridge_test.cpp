@@ -176,8 +176,8 @@ TEST_F(bridge, the_loaded_stage_shows_itself_a_moment_and_a_half_later) {
     EXPECT_NEAR(hidden, 1.5, 0.1);
 
     // The lobby is a ready state at normal speed; a cleared brain answers nothing and changes nothing.
-    ASSERT_TRUE(game->run_until([] { return stage().bridge_brain().is_ready_mode(); }, 20));
-    stages::infinite_bridge::brain& brain = stage().bridge_brain();
+    ASSERT_TRUE(game->run_until([] { return stages::infinite_bridge::brain_of(stage()).is_ready_mode(); }, 20));
+    stages::infinite_bridge::brain& brain = stages::infinite_bridge::brain_of(stage());
     EXPECT_TRUE(brain.is_origin_speed_mode());
     EXPECT_FALSE(brain.is_battle_mode());
     EXPECT_TRUE(brain.clear());
