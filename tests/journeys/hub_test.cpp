@@ -139,6 +139,18 @@ TEST_F(hub, a_change_of_difficulty_builds_the_ground_and_the_roof_of_its_folder)
     EXPECT_TRUE(shows("images/full_img/worldmap/bg.jpg"));
     EXPECT_TRUE(shows("images/full_img/worldmap/roof.png"));
     EXPECT_FALSE(shows("images/full_img/worldmap/blood/bg.jpg"));
+    // The new pieces take the old ones' places: the ground under everything, the roof over the lower menus and under
+    // the upper ones.
+    const auto nodes = game->nodes();
+    const auto drawn_at = [&](std::string_view in_name) {
+        const auto found = std::find_if(nodes.begin(), nodes.end(), [&](const engine::shown_node& in_node) {
+            return in_node.description.name == in_name;
+        });
+        return found - nodes.begin();
+    };
+    EXPECT_EQ(drawn_at("images/full_img/worldmap/bg.jpg"), 0);
+    EXPECT_GT(drawn_at("images/full_img/worldmap/roof.png"), drawn_at("menu/map"));
+    EXPECT_LT(drawn_at("images/full_img/worldmap/roof.png"), drawn_at("start_btn"));
     ASSERT_TRUE(press("start_btn"));
     EXPECT_TRUE(await_stage(ID_FIELD));
 }

@@ -252,6 +252,18 @@ TEST_F(stage_map_test, the_test_stage_fights_until_one_side_is_gone) {
     EXPECT_TRUE(game->run_until([&] { return !sandbox.is_battle_ing(); }, 60));
     EXPECT_EQ(hub.monster_list->count(), 0);
     EXPECT_TRUE(shows("리셋"));
+
+    // The level's field lies over the display, and goes with the stage.
+    const auto shows_level_field = [&] {
+        const auto nodes = game->nodes();
+        return std::any_of(nodes.begin(), nodes.end(), [](const engine::shown_node& in_node) {
+            return in_node.description.text == "1" && in_node.box.x == 656;
+        });
+    };
+    EXPECT_TRUE(shows_level_field());
+    stage_manager::getInstance().change_stage(stage_enum::ID_WORLD);
+    game->run(3);
+    EXPECT_FALSE(shows_level_field());
 }
 
 } // namespace

@@ -63,7 +63,7 @@ constexpr int FIRST_CARD = 0;
 struct profile {
     std::string_view name;
     // The stages cleared, by difficulty.
-    std::array<int, stage_data::stage_data_enum::LEVEL_COUNT> cleared;
+    std::array<int, stage_data::LEVEL_COUNT> cleared;
     int level;
     int pets;
     double gold;

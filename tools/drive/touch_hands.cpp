@@ -96,8 +96,8 @@ bool touch_hands::wear(const gear_slot& in_place, int in_inventory_index) {
 
     for (const sighting<item_cell>& cell : sight<item_cell>(game_)) {
         game_.tap(cell.place);
-        const auto& selected = sight<item_grid>(game_).front().widget->selected();
-        if (selected.empty() || selected.front()->inventory_index() != in_inventory_index) continue;
+        const stat_obj_info* const selected = sight<item_grid>(game_).front().widget->selected_item();
+        if (!selected || selected->inventory_index() != in_inventory_index) continue;
         way_.press(lang_text(lang_enum::EQUIP));
         break;
     }

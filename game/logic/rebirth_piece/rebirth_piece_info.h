@@ -11,11 +11,11 @@ namespace packbound::logic::rebirth_piece {
 
 /// What an owned piece and a used one hold alike: a token of permanent stats, which costs the unit that uses it some
 /// of its rebirth points.
-class rebirth_piece_record : public util::stored_item {
+class rebirth_piece_record : public engine::object {
 public:
-    /// -1 until the record is stored.
-    int index() const { return store_index(); }
-    void index(int in_index) { set_store_index(in_index); }
+    /// -1 until the record is stored; unique within its list.
+    int index() const { return index_; }
+    void index(int in_index) { index_ = in_index; }
     /// One of rebirth_piece_enum::TYPE_*.
     int type() const { return type_; }
     int point() const { return point_; }
@@ -37,17 +37,22 @@ public:
 
 protected:
     rebirth_piece_record(int in_index, int in_type, int in_point)
-        : stored_item(in_index), type_(in_type), point_(in_point) {}
+        : index_(in_index), type_(in_type), point_(in_point) {}
 
     /// Everything that an owned piece and a used one read alike; the lines stay in their stored order.
     void load_fields(const engine::json& in_data);
     std::vector<obj::stat_data>& stats() { return stat_vec_; }
 
 private:
+    int index_;
     int type_;
     int point_;
     std::vector<obj::stat_data> stat_vec_;
 };
+
+// How the piece lists number their records.
+inline int store_index(const rebirth_piece_record& in_piece) { return in_piece.index(); }
+inline void set_store_index(rebirth_piece_record& in_piece, int in_index) { in_piece.index(in_index); }
 
 /// A rebirth piece that the player owns and has not used.
 class rebirth_piece_info : public rebirth_piece_record {

@@ -42,7 +42,7 @@ public:
     int last_clear_stage() const { return get_last_clear_stage_using_level(current_level_); }
     /// -1 while the difficulty is none of the four.
     int challenge_stage() const {
-        return stage_data_enum::is_level(current_level_) ? get_challenge_stage_using_level(current_level_) : -1;
+        return is_level(current_level_) ? get_challenge_stage_using_level(current_level_) : -1;
     }
     /// -1 while the difficulty is none of the four.
     int final_stage() const;
@@ -104,7 +104,7 @@ private:
     void open_map_from_world();
 
     int current_level_ = stage_data_enum::LEVEL_NORMAL;
-    std::array<progress, stage_data_enum::LEVEL_COUNT> levels_;
+    std::array<progress, LEVEL_COUNT> levels_;
     /// The stage won last in the run under way, or -1.
     int last_game_clear_stage_ = -1;
 };

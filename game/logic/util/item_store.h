@@ -8,22 +8,8 @@
 
 namespace packbound::logic::util {
 
-/// A record that an `item_store` numbers. Panels and popups may go on holding it after it has left its store.
-class stored_item : public engine::object {
-public:
-    explicit stored_item(int in_store_index) : store_index_(in_store_index) {}
-
-    /// Unique within the store; -1 for a record that was never stored.
-    int store_index() const { return store_index_; }
-    void set_store_index(int in_store_index) { store_index_ = in_store_index; }
-
-private:
-    int store_index_;
-};
-
-// How a store reads and writes a record's index; a record of another family gives its own pair beside it.
-inline int store_index(const stored_item& in_item) { return in_item.store_index(); }
-inline void set_store_index(stored_item& in_item, int in_index) { in_item.set_store_index(in_index); }
+// A store reads and writes a record's index through a pair `store_index`/`set_store_index` that each family of
+// records gives beside its class.
 
 /// Owned records in the order of their arrival. A new one takes the lowest free index, so freed indexes return at once.
 template <class Item> class item_store {

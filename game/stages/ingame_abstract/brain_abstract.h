@@ -76,12 +76,16 @@ protected:
         return true;
     }
 
+private:
+    std::unique_ptr<battle_state_machine> state_machine_;
+
+protected:
     engine::ref<game_data_abstract> game_data_;
 
 private:
-    std::unique_ptr<battle_state_machine> state_machine_;
-    std::unique_ptr<battle_state_machine> dropped_state_machine_;
     bool is_ani_individual_mode_ = false;
+    /// Holds the states that `clear` dropped until the brain goes.
+    std::unique_ptr<battle_state_machine> dropped_state_machine_;
 };
 
 } // namespace packbound::stages

@@ -68,14 +68,14 @@ private:
     void set_count(int in_count);
 
     std::vector<loading_level_data> levels_;
-    engine::ref<engine::image> frame_;
-    engine::ref<engine::gauge> bar_;
-    engine::ref<engine::text_field> txt_percent_;
     int count_ = 0;
     int level_ = LEVEL_NETWORK_STATE_CHECK;
     const loading_level_data* level_data_ = nullptr;
     double total_ms_ = 0;
     double prev_frame_ms_ = 0;
+    engine::ref<engine::image> frame_;
+    engine::ref<engine::gauge> bar_;
+    engine::ref<engine::text_field> txt_percent_;
     bool did_add_event_ = false;
 };
 

@@ -37,15 +37,14 @@ void stage_login::init() {
 
 void stage_login::init_contents(engine::texture_atlas* in_atlas) {
     atlas_ = in_atlas;
-    contents_ = kit::init_sprite(this);
-    if (engine::image* const bg = ui_util::init_img(contents_, atlas_, "bg"))
-        bg->set_position((enums::WIDTH() - bg->width()) / 2, enums::HEIGHT() - bg->height());
+    img_bg_ = ui_util::init_img(this, atlas_, "bg");
+    if (img_bg_) img_bg_->set_position((enums::WIDTH() - img_bg_->width()) / 2, enums::HEIGHT() - img_bg_->height());
 
     loading_gauge_ = engine::make<loading_gauge>(atlas_);
     loading_gauge_->set_position((enums::WIDTH() - loading_gauge::WIDTH) / 2, enums::HEIGHT() - GAUGE_FROM_BOTTOM);
     loading_gauge_->hide();
-    contents_->add_child(loading_gauge_);
-    txt_debug_ = ui_util::init_text(contents_, 0, 0, enums::WIDTH(), DEBUG_TEXT_HEIGHT, DEBUG_TEXT_SIZE, theme::WHITE,
+    add_child(loading_gauge_);
+    txt_debug_ = ui_util::init_text(this, 0, 0, enums::WIDTH(), DEBUG_TEXT_HEIGHT, DEBUG_TEXT_SIZE, theme::WHITE,
                                     font_finder::title_font_vexel());
     machine_ = state_machine<stage_login>(this);
 
@@ -80,10 +79,10 @@ void stage_login::clear() {
     if (loading_state() != COMPLETE_LOAD) return;
     reset_load();
     remove_events();
+    img_bg_.dispose_and_reset();
+    txt_debug_.dispose_and_reset();
     if (loading_gauge_) loading_gauge_->clear();
-    contents_.dispose_and_reset();
-    loading_gauge_.reset();
-    txt_debug_.reset();
+    loading_gauge_.dispose_and_reset();
     atlas_.dispose_and_reset();
 }
 

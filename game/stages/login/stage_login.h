@@ -6,6 +6,7 @@
 #include <string>
 
 namespace engine {
+class image;
 class text_field;
 class texture_atlas;
 } // namespace engine
@@ -42,10 +43,10 @@ private:
     void on_touch_back_btn();
     void on_debug_text(const std::string& in_msg);
 
-    state_machine<stage_login> machine_{this};
-    engine::ref<engine::texture_atlas> atlas_;
-    engine::ref<engine::sprite> contents_;
+    engine::ref<engine::image> img_bg_;
     engine::ref<loading_gauge> loading_gauge_;
+    engine::ref<engine::texture_atlas> atlas_;
+    state_machine<stage_login> machine_{this};
     engine::ref<engine::text_field> txt_debug_;
     bool did_add_event_ = false;
 };

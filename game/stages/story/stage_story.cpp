@@ -1,5 +1,6 @@
 #include "game/stages/story/stage_story.h"
 
+#include "engine/runtime/timer.h"
 #include "game/common_lib/stage/stage_enum.h"
 #include "game/common_lib/stage/stage_manager.h"
 #include "game/loading/loading_manager.h"
@@ -23,7 +24,7 @@ constexpr double CURTAIN_SEC = 0.3;
 
 } // namespace
 
-void stage_picture_book::init() { opening_.set_timeout({this, &stage_picture_book::init_internal}, OPEN_DELAY_MS); }
+void stage_picture_book::init() { engine::set_timeout({this, &stage_picture_book::init_internal}, OPEN_DELAY_MS); }
 
 void stage_picture_book::init_internal() {
     popup_manager::getInstance().show(popup_enums::POPUP_STORY, {scene_index()});
@@ -48,7 +49,7 @@ void stage_picture_book::hide() {
     set_visible(false);
     // Left before the book opened: the next visit opens it anew.
     const bool was_loaded = loading_state() == COMPLETE_LOAD;
-    opening_.clear();
+    engine::clear_timers(this, &stage_picture_book::init_internal);
     reset_load();
     if (!was_loaded) return;
     game_manager::getInstance().remove_event_listeners(this);
@@ -77,7 +78,7 @@ void stage_story::on_clear() { story_manager::getInstance().reserved_show_index 
 int stage_story::scene_index() const { return story_manager::getInstance().reserved_show_index; }
 
 void stage_story::next_stage() {
-    tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_LEVEL_SELECT);
+    tutorial::advance_tutorial(tutorial::tutorial_enum::TYPE_LEVEL_SELECT);
     const logic::story::story_data* const scene = story_manager::getInstance().get_data(scene_index());
     stage_manager& stages = stage_manager::getInstance();
     // The two endings lead to the hub; every other scene to the run that it interrupted.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/common_lib/stage/stage_abstract.h"
-#include "game/logic/util/timeout_obj.h"
 
 namespace packbound::stages {
 
@@ -26,7 +25,6 @@ private:
     void onPlayBgm();
     void onStoryEnd();
 
-    timeout_obj opening_;
     bool did_add_event_ = false;
     bool did_action_ = false;
 };

@@ -1,4 +1,6 @@
 #include "game/stages/test/stage_test.h"
+#include "game/common_lib/layer/layer_enum.h"
+#include "game/common_lib/layer/layer_manager.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "engine/kinemo/world_clock.h"
@@ -60,22 +62,26 @@ void stage_test::show() {
     add_event();
     logic::game::save_data::getInstance().game_speed_type(game_enum::GAME_SPEED_TYPE_2X);
     set_visible(true);
+    if (level_input_) level_input_->set_visible(!is_battle_ing_);
 }
 
 void stage_test::hide() {
     game_manager::getInstance().remove_event_listeners(this);
     game_manager::getInstance().vexel_root->remove_event_listeners(this);
     // Left before its picture came, the sandbox has none of these yet.
-    engine::event_dispatcher* const heard[] = {monster_list_.get(), bullet_list_.get(), monster_panel_.get(),
-                                               team_panel_.get()};
+    engine::event_dispatcher* const heard[] = {monster_list_.get(), bullet_list_.get(), monster_controller_.get(),
+                                               character_controller_.get()};
     for (engine::event_dispatcher* const source : heard)
         if (source) source->remove_event_listeners(this);
     obj::bullet_manager::getInstance().remove_event_listeners(this);
     obj::skill_obj_manager::getInstance().remove_event_listeners(this);
+    // The field lies over the display, not in the stage: it would stay over the next stage.
+    if (level_input_) level_input_->set_visible(false);
     stage_abstract::hide();
 }
 
 void stage_test::on_dispose() {
+    level_input_.dispose_and_reset();
     monster_list_.dispose_and_reset();
     pet_list_.dispose_and_reset();
     stage_abstract::on_dispose();
@@ -95,8 +101,8 @@ void stage_test::load_background() {
 }
 
 void stage_test::init_contents(const std::string&, engine::texture* in_background) {
-    if (engine::image* const ground = ui_util::init_img_using_texture(this, in_background))
-        ground->set_scale(std::max(1.0, enums::HEIGHT() / ground->height()));
+    img_bg_ = ui_util::init_img_using_texture(this, in_background);
+    if (img_bg_) img_bg_->set_scale(std::max(1.0, enums::HEIGHT() / img_bg_->height()));
     character_layer_ = add_child(engine::make<character_layer>());
     character_layer_->reset();
     monster_list_ = engine::make<obj::monster_list>(character_layer_);
@@ -114,34 +120,36 @@ void stage_test::init_contents(const std::string&, engine::texture* in_backgroun
 }
 
 void stage_test::init_controls() {
-    controls_.emplace_back(
-        kit::add_text(this, LEVEL_LABEL_BOX, "레벨 선택 : ", {theme::SIZE_BODY, theme::LIGHT}, text_align_enum::RIGHT));
+    txt_level_ =
+        kit::add_text(this, LEVEL_LABEL_BOX, "레벨 선택 : ", {theme::SIZE_BODY, theme::LIGHT}, text_align_enum::RIGHT);
     const engine::text_format format{.font = {}, .size = theme::SIZE_CAPTION, .color = theme::LIGHT};
-    level_input_ = add_child(engine::make<engine::text_input>(LEVEL_INPUT_BOX.width, LEVEL_INPUT_BOX.height, format));
+    // A field of its own over the display, on the first classic layer.
+    level_input_ = engine::make<engine::text_input>(LEVEL_INPUT_BOX.width, LEVEL_INPUT_BOX.height, format);
+    common_lib::layer::layer_manager::getInstance().add_obj(layer_enum::LAYER_POPUP, level_input_);
     level_input_->set_position(LEVEL_INPUT_BOX.x, LEVEL_INPUT_BOX.y);
     level_input_->set_max_chars(LEVEL_MAX_CHARS);
     level_input_->set_text("1");
-    controls_.emplace_back(level_input_.get());
 
-    controller::add_circle_button(this, "전투", {this, [this] { is_battle_ing_ ? stop_battle() : start_battle(); }},
-                                  BATTLE_PLACE);
+    btn_battle_ = controller::add_circle_button(
+        this, "전투", {this, [this] { is_battle_ing_ ? stop_battle() : start_battle(); }}, BATTLE_PLACE);
     const auto clear_field = [this] {
         pet_list_->clear_items();
         monster_list_->clear_items();
         pet_list_->refresh_pos(true);
         reset_home(*hero_);
     };
-    controls_.emplace_back(controller::add_circle_button(this, "리셋", {this, clear_field}, RESET_PLACE));
+    btn_reset_ = controller::add_circle_button(this, "리셋", {this, clear_field}, RESET_PLACE);
 
-    monster_panel_ = add_child(engine::make<controller::monster_controller>());
-    controls_.emplace_back(monster_panel_.get());
-    team_panel_ = add_child(engine::make<controller::character_controller>());
-    team_panel_->set_y(enums::HEIGHT() - TEAM_PANEL_ABOVE_BOTTOM);
-    controls_.emplace_back(team_panel_.get());
+    monster_controller_ = add_child(engine::make<controller::monster_controller>());
+    character_controller_ = add_child(engine::make<controller::character_controller>());
+    character_controller_->set_y(enums::HEIGHT() - TEAM_PANEL_ABOVE_BOTTOM);
 }
 
+// A battle hides the level's label and input, the reset button and both panels; the battle button stays.
 void stage_test::set_visible_controls(bool in_visible) {
-    for (const auto& control : controls_)
+    engine::display_object* const controls[] = {txt_level_.get(), level_input_.get(), btn_reset_.get(),
+                                                monster_controller_.get(), character_controller_.get()};
+    for (engine::display_object* const control : controls)
         if (control) control->set_visible(in_visible);
 }
 
@@ -164,9 +172,9 @@ void stage_test::add_event() {
     bullet_list_->add_event_listener(
         obj::bullet_list::EVENT_HURT_TARGET, this,
         [](const obj::bullet_obj_data& in_bullet) { obj::bullet_manager::getInstance().attack(in_bullet); });
-    listen_to_panel(monster_panel_.get(),
+    listen_to_panel(monster_controller_.get(),
                     [this](void (*in_action)(obj::unit::unit&)) { monster_list_->for_each(in_action); });
-    listen_to_panel(team_panel_.get(), [this](void (*in_action)(obj::unit::unit&)) {
+    listen_to_panel(character_controller_.get(), [this](void (*in_action)(obj::unit::unit&)) {
         in_action(*hero_);
         pet_list_->for_each(in_action);
     });

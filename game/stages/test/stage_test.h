@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/vexel/image.h"
 #include "engine/vexel/text_input.h"
 #include "engine/vexel/texture.h"
 #include "game/common_lib/stage/stage_abstract.h"
@@ -7,6 +8,10 @@
 #include "game/stages/ingame_abstract/battle_parts.h"
 
 #include <functional>
+
+namespace packbound {
+class text_button;
+} // namespace packbound
 
 namespace packbound::stages {
 
@@ -19,7 +24,8 @@ using game::scene::effect_scene;
 namespace packbound::stages::test {
 
 namespace controller {
-class controller_abstract;
+class monster_controller;
+class character_controller;
 } // namespace controller
 
 /// A developer's sandbox: any hero, pets and monsters on one field, to play single animations or a free battle.
@@ -59,6 +65,15 @@ private:
     /// The monsters in their rows, each at home.
     void place_monsters();
 
+    engine::ref<engine::image> img_bg_;
+    engine::ref<text_button> btn_battle_;
+    engine::ref<text_button> btn_reset_;
+    engine::ref<engine::text_field> txt_level_;
+    engine::ref<engine::text_input> level_input_;
+    /// The monsters' panel at the top, the hero's and pets' near the foot.
+    engine::ref<controller::monster_controller> monster_controller_;
+    engine::ref<controller::character_controller> character_controller_;
+    /// The field.
     engine::ref<character_layer> character_layer_;
     engine::ref<obj::monster_list> monster_list_;
     engine::ref<obj::pet_list> pet_list_;
@@ -66,11 +81,6 @@ private:
     engine::ref<obj::bullet_list> bullet_list_;
     engine::ref<obj::skill_obj_list> skill_obj_list_;
     engine::ref<effect_scene> effect_scene_;
-    /// Everything that a battle hides: the level's label and input, the reset button and both panels.
-    std::vector<engine::weak<engine::display_object>> controls_;
-    engine::ref<engine::text_input> level_input_;
-    engine::ref<controller::controller_abstract> monster_panel_;
-    engine::ref<controller::controller_abstract> team_panel_;
     static inline bool is_battle_ing_ = false;
 };
 

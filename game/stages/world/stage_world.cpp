@@ -54,6 +54,9 @@ using tutorial::tutorial_enum;
 using tutorial::tutorial_manager;
 
 constexpr engine::point TITLE_PLACE{161, 632};
+// The ground lies under everything and the roof over the team, whatever else the stage holds.
+constexpr int BG_CHILD_INDEX = 0;
+constexpr int ROOF_CHILD_INDEX = 4;
 constexpr theme::color DARK_COLOR = 0x2D2826;
 constexpr double DARK_ALPHA = 0.57;
 constexpr double DARK_OVERHANG = 1.2;
@@ -148,37 +151,30 @@ bool has_spare_pet() { return pet_info_manager::getInstance().data_length() > ob
 
 } // namespace
 
-template <class Event, class Function>
-void stage_world::listen(engine::event_dispatcher& in_source, const Event& in_event, Function in_function) {
-    in_source.add_event_listener(in_event, this, in_function);
-    sources_.emplace_back(&in_source);
-}
-
 void stage_world::init() {
     vexel_main_ = game_manager::getInstance().vexel_root;
     is_loaded_bg_ = false;
     is_loaded_roof_ = false;
     if (image_manager::getInstance().init_outgame()) return init_contents();
-    listen(image_manager::getInstance(), image_manager::EVENT_COMPLETE_LOAD, &stage_world::init_contents);
+    image_manager::getInstance().add_event_listener(image_manager::EVENT_COMPLETE_LOAD, this,
+                                                    &stage_world::init_contents);
 }
 
 void stage_world::init_contents() {
     image_manager::getInstance().remove_event_listeners(this);
     is_loaded_atlas_ = true;
     brain_ = engine::make<world::brain>(this);
-    contents_ = kit::init_sprite(this);
-    bg_ = contents_->add_child(engine::make<world::bg>());
+    bg_ = add_child(engine::make<world::bg>());
     load_bg();
-    ui_btm_ = contents_->add_child(engine::make<scene::ui_btm_scene>());
-    img_dark_ =
-        kit::init_rect(contents_, {0, 0, enums::WIDTH(), enums::HEIGHT() * DARK_OVERHANG}, DARK_COLOR, DARK_ALPHA);
+    ui_btm_ = add_child(engine::make<scene::ui_btm_scene>());
+    img_dark_ = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * DARK_OVERHANG}, DARK_COLOR, DARK_ALPHA);
     kit::on_tap(img_dark_, {this, &stage_world::hide_stat});
-    characters_ = contents_->add_child(engine::make<scene::character_scene>());
-    roof_ = contents_->add_child(engine::make<world::roof>());
+    characters_ = add_child(engine::make<scene::character_scene>());
+    roof_ = add_child(engine::make<world::roof>());
     load_roof();
-    deco_ = contents_->add_child(engine::make<scene::deco_scene>());
-    ui_ = contents_->add_child(engine::make<scene::ui_scene>(this));
-    title_ = contents_->add_child(engine::make<world::title>());
+    deco_ = add_child(engine::make<scene::deco_scene>());
+    ui_ = add_child(engine::make<scene::ui_scene>(this));
+    title_ = add_child(engine::make<world::title>());
     title_->set_position(TITLE_PLACE.x, TITLE_PLACE.y);
     is_built_ = true;
     check_complete_load();
@@ -186,15 +182,13 @@ void stage_world::init_contents() {
 
 void stage_world::renew_map_pieces() {
     // The ground and the roof of another difficulty are new pieces, in the places of the old ones.
-    const int bg_at = contents_->child_index(bg_);
-    const int roof_at = contents_->child_index(roof_);
     bg_->dispose();
     roof_->dispose();
     bg_ = engine::make<world::bg>();
-    contents_->add_child_at(bg_, bg_at);
+    add_child_at(bg_, BG_CHILD_INDEX);
     load_bg();
     roof_ = engine::make<world::roof>();
-    contents_->add_child_at(roof_, roof_at);
+    add_child_at(roof_, ROOF_CHILD_INDEX);
     load_roof();
 }
 
@@ -250,7 +244,9 @@ void stage_world::dispose() {
     remove_events();
     if (brain_) brain_->clear();
     brain_.dispose_and_reset();
-    contents_.dispose_and_reset();
+    engine::display_object* const scenes[] = {bg_, ui_btm_, img_dark_, characters_, roof_, deco_, ui_, title_};
+    for (engine::display_object* const scene : scenes)
+        if (scene) scene->dispose();
     game_manager::getInstance().asset_manager()->remove_atlas(image_manager::TEXTURE_ATLAS_OUTGAME);
     is_built_ = false;
     is_loaded_atlas_ = false;
@@ -263,28 +259,35 @@ void stage_world::dispose() {
 
 void stage_world::remove_events() {
     // The picture loads of a hub still building are heard here too.
-    for (engine::event_dispatcher* source : std::exchange(sources_, {})) {
-        if (source) source->remove_event_listeners(this);
-    }
+    if (vexel_main_) vexel_main_->remove_event_listeners(this);
+    image_manager::getInstance().remove_event_listeners(this);
+    game_manager::getInstance().remove_event_listeners(this);
+    tutorial_manager::getInstance().remove_event_listeners(this);
+    stage_data_manager::getInstance().remove_event_listeners(this);
+    logic::infinite_bridge::infinite_bridge_info_manager::getInstance().remove_event_listeners(this);
+    full_set_manager::getInstance().remove_event_listeners(this);
+    logic::rebirth_piece::rebirth_piece_manager::getInstance().remove_event_listeners(this);
+    logic::deck::deck_manager::getInstance().remove_event_listeners(this);
+    obj::pet_manager::getInstance().remove_event_listeners(this);
     did_add_event_ = false;
 }
 
 void stage_world::add_events() {
     if (std::exchange(did_add_event_, true)) return;
     game_manager& game = game_manager::getInstance();
-    listen(*vexel_main_, engine::ENTER_FRAME, &stage_world::on_frame);
-    listen(game, game_enum::EVENT_ENTER_GAME, &stage_world::on_enter_game);
-    listen(game, game_enum::EVENT_START, &stage_world::on_start);
-    listen(game, game_enum::EVENT_TOUCH_UNIT, &stage_world::onTouchUnit);
-    listen(game, game_enum::EVENT_TOUCH_BACK_BTN, ask_to_quit);
-    listen(game, game_enum::EVENT_PLAY_BGM, play_music);
-    listen(game, game_enum::EVENT_TOTURIAL_END, &stage_world::on_tutorial_end);
-    listen(game, game_enum::EVENT_CURRENT_LEVEL_REFRESH, [this] {
+    vexel_main_->add_event_listener(engine::ENTER_FRAME, this, &stage_world::on_frame);
+    game.add_event_listener(game_enum::EVENT_ENTER_GAME, this, &stage_world::on_enter_game);
+    game.add_event_listener(game_enum::EVENT_START, this, &stage_world::on_start);
+    game.add_event_listener(game_enum::EVENT_TOUCH_UNIT, this, &stage_world::onTouchUnit);
+    game.add_event_listener(game_enum::EVENT_TOUCH_BACK_BTN, this, ask_to_quit);
+    game.add_event_listener(game_enum::EVENT_PLAY_BGM, this, play_music);
+    game.add_event_listener(game_enum::EVENT_TOTURIAL_END, this, &stage_world::on_tutorial_end);
+    game.add_event_listener(game_enum::EVENT_CURRENT_LEVEL_REFRESH, this, [this] {
         ui_->refresh_stage();
         renew_map_pieces();
     });
-    listen(tutorial_manager::getInstance(), tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE,
-           &stage_world::on_tutorial_request);
+    tutorial_manager::getInstance().add_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this,
+                                                       &stage_world::on_tutorial_request);
     add_record_events();
 }
 
@@ -293,17 +296,19 @@ void stage_world::add_record_events() {
     using logic::infinite_bridge::infinite_bridge_info_manager;
     using logic::rebirth_piece::rebirth_piece_manager;
     using obj::pet_manager;
-    listen(stage_data_manager::getInstance(), stage_data_manager::EVENT_SELECT_CURRENT_STAGE,
-           [this] { ui_->refresh_stage(); });
-    listen(infinite_bridge_info_manager::getInstance(), infinite_bridge_info_manager::EVENT_REFRESH_MODE,
-           &stage_world::refresh_infinite_bridge_mode);
+    stage_data_manager::getInstance().add_event_listener(stage_data_manager::EVENT_SELECT_CURRENT_STAGE, this,
+                                                         [this] { ui_->refresh_stage(); });
+    infinite_bridge_info_manager::getInstance().add_event_listener(infinite_bridge_info_manager::EVENT_REFRESH_MODE,
+                                                                   this, &stage_world::refresh_infinite_bridge_mode);
 
-    listen(full_set_manager::getInstance(), full_set_manager::EVENT_REFRESH, &stage_world::refresh_hero_stat);
-    listen(rebirth_piece_manager::getInstance(), rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE,
-           [this](int in_unit_type, int, const logic::rebirth_piece_use::rebirth_piece_use_info*) {
-               if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) refresh_hero_stat();
-           });
-    listen(full_set_manager::getInstance(), full_set_manager::EVENT_BUY, [this] {
+    full_set_manager::getInstance().add_event_listener(full_set_manager::EVENT_REFRESH, this,
+                                                       &stage_world::refresh_hero_stat);
+    rebirth_piece_manager::getInstance().add_event_listener(
+        rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE, this,
+        [this](int in_unit_type, int, const logic::rebirth_piece_use::rebirth_piece_use_info*) {
+            if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) refresh_hero_stat();
+        });
+    full_set_manager::getInstance().add_event_listener(full_set_manager::EVENT_BUY, this, [this] {
         if (ui_->select_character_arrow()->is_select_hero() && has_spare_costume())
             ui_->select_character_arrow()->show();
     });
@@ -311,12 +316,12 @@ void stage_world::add_record_events() {
     const auto refresh_cards = [this] {
         if (ui::menu::menu_abstract* const card = ui_btm_->card()) card->refresh();
     };
-    listen(deck_manager::getInstance(), deck_manager::EVENT_TAKE, refresh_cards);
-    listen(deck_manager::getInstance(), deck_manager::EVENT_RECEIVE_REWARD, refresh_cards);
-    listen(deck_manager::getInstance(), deck_manager::EVENT_REFRESH_NEW, refresh_cards);
+    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_TAKE, this, refresh_cards);
+    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_RECEIVE_REWARD, this, refresh_cards);
+    deck_manager::getInstance().add_event_listener(deck_manager::EVENT_REFRESH_NEW, this, refresh_cards);
 
-    listen(pet_manager::getInstance(), pet_manager::EVENT_REFRESH_SLOT, &stage_world::on_pet_slot);
-    listen(pet_manager::getInstance(), pet_manager::EVENT_REFRESH, [this] {
+    pet_manager::getInstance().add_event_listener(pet_manager::EVENT_REFRESH_SLOT, this, &stage_world::on_pet_slot);
+    pet_manager::getInstance().add_event_listener(pet_manager::EVENT_REFRESH, this, [this] {
         characters_->refresh_pet();
         hide_stat();
     });
@@ -414,7 +419,7 @@ void stage_world::onTouchUnit(obj::unit::unit* in_unit) {
     if (!(is_hero ? has_spare_costume() : has_spare_pet())) arrows->hide(false);
     if (is_hero) return refresh_hero_stat();
     ui_->stat()->refresh_pet(in_unit->index());
-    tutorial_manager::getInstance().advance();
+    tutorial::advance_tutorial();
 }
 
 void stage_world::on_pet_slot(const obj::pet_slot_change& in_change) {
@@ -493,7 +498,7 @@ void stage_world::check_tuto() {
     if (guide.is_playing()) {
         for (const int type : {tutorial_enum::TYPE_MAP_SELECT, tutorial_enum::TYPE_LEVEL_SELECT,
                                tutorial_enum::TYPE_DUNGEON, tutorial_enum::TYPE_INFINITE_BRIDGE})
-            guide.advance(type);
+            tutorial::advance_tutorial(type);
         return;
     }
     // One tutorial duty per arrival: an intro recorded as done on a cleared first stage waits for the next arrival.
@@ -525,11 +530,11 @@ void stage_world::on_tutorial_request(int in_state) {
         guide.next_step(INTRO_TITLE_STEP_MS);
         break;
     case tutorial_enum::STATE_INTRO_UI_SHOW: show_ui(); break;
-    case tutorial_enum::STATE_MAP_BTN_FIND: guide.point_at(ui_btm_->btn_map()); break;
-    case tutorial_enum::STATE_DUNGEON_BTN_FIND: guide.point_at(ui_->menu_dungeon()); break;
-    case tutorial_enum::STATE_OPTION_BTN_FIND: guide.point_at(ui_->btn_option()); break;
+    case tutorial_enum::STATE_MAP_BTN_FIND: tutorial::point_tutorial_at(ui_btm_->btn_map()); break;
+    case tutorial_enum::STATE_DUNGEON_BTN_FIND: tutorial::point_tutorial_at(ui_->menu_dungeon()); break;
+    case tutorial_enum::STATE_OPTION_BTN_FIND: tutorial::point_tutorial_at(ui_->btn_option()); break;
     case tutorial_enum::STATE_PET_CHANGE_ARROW_FIND:
-        guide.point_at(ui_->select_character_arrow()->btn_arrow_left());
+        tutorial::point_tutorial_at(ui_->select_character_arrow()->btn_arrow_left());
         break;
     case tutorial_enum::STATE_PET_CHANGE_SRC_FIND:
         if (const obj::pet::pet* const first = characters_->pet_list()->get_pet_using_list_index(0)) {

@@ -67,9 +67,6 @@ private:
     void remove_events();
     /// Takes the hub down to nothing; the stage object stays, and the next show builds it again.
     void dispose();
-    /// Subscribes until the hub is hidden.
-    template <class Event, class Function>
-    void listen(engine::event_dispatcher& in_source, const Event& in_event, Function in_function);
     void reset();
     void refresh();
     void refresh_infinite_bridge_mode();
@@ -101,7 +98,6 @@ private:
     void on_tutorial_end();
 
     engine::weak<engine::sprite> vexel_main_;
-    engine::ref<engine::sprite> contents_;
     engine::weak<world::bg> bg_;
     engine::weak<scene::ui_btm_scene> ui_btm_;
     engine::weak<engine::image> img_dark_;
@@ -111,7 +107,6 @@ private:
     engine::weak<scene::ui_scene> ui_;
     engine::weak<ui_sprite> title_;
     engine::ref<world::brain> brain_;
-    std::vector<engine::weak<engine::event_dispatcher>> sources_;
     timeout_obj title_timer_;
     /// The intro has hidden the controls and not yet brought them back.
     bool awaits_intro_ = false;

@@ -15,7 +15,7 @@ bool tutorial_manager::start(int in_type, tutorial_info in_info) {
     if (!script || is_playing() || tutorial_data_manager::getInstance().is_exist(in_type)) return false;
     // The overlay joins its layer first, then the mask, which covers the whole screen until the first step is shown.
     mask_ = engine::make<packbound::tutorial::vexel_mask>();
-    view_ = engine::make<tutorial>(mask_);
+    view_ = engine::make<tutorial>();
     layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL, view_);
     view_->hide();
     layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL_MASK, mask_);
@@ -68,11 +68,17 @@ bool tutorial_manager::end() {
     return true;
 }
 
-bool tutorial_manager::point_at(const engine::display_object* in_control) {
-    if (!in_control) return end();
+bool advance_tutorial(int in_type) {
+    tutorial_manager& guide = tutorial_manager::getInstance();
+    return guide.is_playing(in_type) && guide.next_step();
+}
+
+bool point_tutorial_at(const engine::display_object* in_control) {
+    tutorial_manager& guide = tutorial_manager::getInstance();
+    if (!in_control) return guide.end();
     position corner;
     ui_util::get_root_pos(in_control, corner);
-    return next_step(0, engine::rect{corner.x(), corner.y(), in_control->width(), in_control->height()});
+    return guide.next_step(0, engine::rect{corner.x(), corner.y(), in_control->width(), in_control->height()});
 }
 
 } // namespace packbound::tutorial

@@ -35,11 +35,6 @@ public:
     bool end();
     bool show(int in_step, std::optional<engine::rect> in_target = {});
 
-    /// Goes on if that tutorial runs; TYPE_NONE stands for any.
-    bool advance(int in_type = tutorial_enum::TYPE_NONE) { return is_playing(in_type) && next_step(); }
-    /// Answers a request with a control. A missing one ends the tutorial.
-    bool point_at(const engine::display_object* in_control);
-
     /// TYPE_NONE asks about any tutorial.
     bool is_playing(int in_type = tutorial_enum::TYPE_NONE) const {
         return view_ && current_type_ != tutorial_enum::TYPE_NONE &&
@@ -62,5 +57,11 @@ private:
     unsigned current_type_ = tutorial_enum::TYPE_NONE;
     unsigned current_step_ = 0;
 };
+
+/// What a screen does after the player used the control that the running tutorial points at: it goes on if that
+/// tutorial runs; TYPE_NONE stands for any.
+bool advance_tutorial(int in_type = tutorial_enum::TYPE_NONE);
+/// A screen's answer to a request with one of its controls: the tutorial goes on to point at it, or ends without it.
+bool point_tutorial_at(const engine::display_object* in_control);
 
 } // namespace packbound::tutorial

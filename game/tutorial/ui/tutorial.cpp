@@ -89,8 +89,6 @@ void guide::hide() {
     set_visible(false);
 }
 
-tutorial::tutorial(vexel_mask* in_mask) : mask_(in_mask) {}
-
 bool tutorial::init_type(int in_type, tutorial_info in_info) {
     if (!type_ || type_->type() != static_cast<unsigned>(in_type)) {
         std::unique_ptr<type_abstract> made = make_type(in_type, this);
@@ -170,16 +168,16 @@ void tutorial::hide_guide_arrow() { guide_arrow_->hide(); }
 void tutorial::hide_guide_circle() { guide_circle_->hide(); }
 
 void tutorial::add_mask_touch_event() {
-    mask_->add_event_listener(vexel_mask::EVENT_TOUCH, this, &tutorial::on_mask_touch);
+    tuto_mgr().vexel_mask()->add_event_listener(vexel_mask::EVENT_TOUCH, this, &tutorial::on_mask_touch);
 }
 
 void tutorial::reset() {
-    mask_->reset();
+    tuto_mgr().vexel_mask()->reset();
     awaited_touch_.reset();
     if (skip_) skip_->set_visible(type_->type() != tutorial_enum::TYPE_INTRO);
     msg_->reset();
     hide_guide();
-    mask_->remove_event_listeners(this);
+    tuto_mgr().vexel_mask()->remove_event_listeners(this);
 }
 
 void tutorial::show(int in_step, const std::optional<engine::rect>& in_target) {
@@ -226,7 +224,7 @@ void tutorial::set_mask(step_mask in_form, const std::optional<engine::rect>& in
 }
 
 void tutorial::on_mask_touch() {
-    mask_->remove_event_listeners(this);
+    tuto_mgr().vexel_mask()->remove_event_listeners(this);
     tuto_mgr().next_step(TOUCH_DELAY_MS);
 }
 

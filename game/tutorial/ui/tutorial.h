@@ -62,8 +62,6 @@ public:
     /// Where the guide's words stand on the screen, the box's picture included.
     static constexpr engine::rect MESSAGE_BOX{59, 70, 650, 115};
 
-    explicit tutorial(vexel_mask* in_mask);
-
     /// Builds the step class of a tutorial type with its info; for the type it holds it replaces the info only.
     /// False, building nothing, for a number that is no tutorial.
     bool init_type(int in_type, tutorial_info in_info);
@@ -89,7 +87,6 @@ public:
 
     tutorial_manager& tuto_mgr() const;
     packbound::tutorial::msg* msg() const { return msg_; }
-    vexel_mask* mask() const { return mask_; }
     bool is_complete_load() const { return is_complete_load_; }
     const std::optional<engine::rect>& awaited_touch() const { return awaited_touch_; }
 
@@ -105,7 +102,6 @@ private:
     void on_mask_touch();
 
     std::unique_ptr<type_abstract> type_;
-    engine::ref<vexel_mask> mask_;
     engine::ref<guide_circle> guide_circle_;
     engine::ref<guide_arrow> guide_arrow_;
     engine::ref<packbound::tutorial::msg> msg_;

@@ -150,6 +150,8 @@ public:
     virtual void scroll_to(int in_index) = 0;
     /// The layer of a record's row while it is in view, or null.
     virtual row_layer* shown_row(int in_index) const = 0;
+    /// The layer of a record's row, in view or not; null past the records or before the row has its layer.
+    virtual row_layer* row_at(int in_index) const = 0;
     /// Goes back to the start and disposes every row and every pool sprite, for rows of another class: the next
     /// fill makes them anew.
     virtual void drop_rows() = 0;
@@ -201,6 +203,11 @@ public:
             in_index >= 0 && static_cast<unsigned>(in_index) < this->info_index_ ? this->get_item(in_index) : nullptr);
         if (!row || !row->sprite() || !row->sprite()->visible()) return nullptr;
         return row->row();
+    }
+    row_layer* row_at(int in_index) const override {
+        const auto* const row = static_cast<const record_item<Record>*>(
+            in_index >= 0 && static_cast<unsigned>(in_index) < this->info_index_ ? this->get_item(in_index) : nullptr);
+        return row ? row->row() : nullptr;
     }
     void drop_rows() override {
         this->reset();
@@ -284,6 +291,7 @@ public:
     }
     /// The layer of a record's row while it is in view, or null.
     row_layer* shown_row(int in_index) const { return filled_ ? filled_->shown_row(in_index) : nullptr; }
+    row_layer* row_at(int in_index) const { return filled_ ? filled_->row_at(in_index) : nullptr; }
     void drop_rows() {
         if (filled_) filled_->drop_rows();
     }

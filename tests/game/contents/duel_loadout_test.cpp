@@ -10,6 +10,7 @@
 #include "game/logic/game/game_manager.h"
 #include "game/logic/skill/info/skill_info_manager.h"
 #include "game/obj/hero/outfit.h"
+#include "game/obj/unit/unit_enum.h"
 #include "game/ui/util/vexel/text_button.h"
 #include "tests/support/game_test.h"
 
@@ -86,7 +87,7 @@ TEST_F(duel_loadout, a_skill_card_is_as_large_as_its_picture) {
 
 // The duel loadout's bag has the bag's tab bar by equipment type, and its chosen tab reads in the duel's red.
 // The bag heeds its tab bar only while it shows.
-class counting_bag : public character_manage::inventory::inven::equipment::equipment {
+class counting_bag : public inventory::inven::equipment::equipment {
 public:
     using equipment::equipment;
     int lists = 0;
@@ -107,10 +108,10 @@ TEST_F(duel_loadout, a_slot_s_outline_stands_at_its_type_s_place) {
         int type;
         const char* outline;
         engine::point place;
-    } cases[] = {{0, "weapon", {25, 22}}, {1, "shield", {23, 26}}, {2, "accessory", {23, 21}}, {4, "armor", {14, 13}}};
+    } cases[] = {{0, "weapon", {25, 22}}, {1, "shield", {23, 26}}, {2, "accessory", {23, 21}}};
+    const auto row = game_manager::getInstance().vexel_root->add_child(
+        engine::make<inventory::slot::slot_list>(atlas.get(), engine::rect{0, 0, 768, tile->height()}));
     for (const auto& each : cases) {
-        const auto slot = game_manager::getInstance().vexel_root->add_child(engine::make<inventory::slot::slot>(
-            atlas.get(), each.type, engine::rect{0, 0, tile->width(), tile->height()}, each.outline, true));
         engine::texture* const wanted = atlas->get_texture(std::string("icon_equipment/") + each.outline);
         const engine::image* outline = nullptr;
         std::function<void(const engine::display_object&)> walk = [&](const engine::display_object& in_object) {
@@ -119,8 +120,9 @@ TEST_F(duel_loadout, a_slot_s_outline_stands_at_its_type_s_place) {
             if (const auto* inner = dynamic_cast<const engine::container*>(&in_object))
                 for (int at = 0; at < inner->num_children(); ++at) walk(*inner->child_at(at));
         };
-        walk(*slot);
+        walk(*row);
         ASSERT_TRUE(outline) << each.outline;
+        // The icon stands in the slot's contents, which stand at the slot's corner.
         EXPECT_EQ(outline->x(), each.place.x) << each.outline;
         EXPECT_EQ(outline->y(), each.place.y) << each.outline;
     }
@@ -130,7 +132,8 @@ TEST_F(duel_loadout, a_hidden_bag_ignores_its_tab_bar) {
     ASSERT_TRUE(load_atlas());
     const auto bag = game_manager::getInstance().vexel_root->add_child(engine::make<counting_bag>(
         atlas.get(),
-        character_manage::inventory::inven::inven_layout{{500, 0, 200, 100}, {0, 100, 700, 80}, {0, 180, 700, 600}}));
+        character_manage::inventory::inven::inven_layout{{500, 0, 200, 100}, {0, 100, 700, 80}, {0, 180, 700, 600}},
+        obj::unit_enum::UNIT_TYPE_HERO));
     run(1);
     ASSERT_TRUE(bag->reset_tab(1));
     EXPECT_EQ(bag->lists, 0);

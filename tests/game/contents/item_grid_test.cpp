@@ -3,6 +3,10 @@
 #include <optional>
 
 #include "game/common_lib/image/texture_atlas_loader.h"
+#include "game/contents/character_manage/pet_inventory/cube_list.h"
+#include "game/logic/cube/data/cube_data.h"
+#include "game/logic/cube/data/local_data.h"
+#include "game/logic/cube/info/cube_info_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
@@ -12,6 +16,23 @@
 namespace packbound::contents::character_manage {
 namespace {
 
+/// A grid of any items, which counts its second touches.
+class test_grid : public item_grid {
+public:
+    using item_grid::fill;
+    using item_grid::item_grid;
+
+    std::vector<const stat_obj_info*> equipped;
+    std::vector<const stat_obj_info*> touched;
+
+protected:
+    void dispatch_touch(const stat_obj_info& in_item) override { touched.push_back(&in_item); }
+    bool equip(const stat_obj_info* in_item) override {
+        equipped.push_back(in_item);
+        return true;
+    }
+};
+
 class grid_of_items : public game_test {
 protected:
     void make_grid(grid_options in_options) {
@@ -20,13 +41,13 @@ protected:
                                                  {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
         run(1);
         grid = game_manager::getInstance().vexel_root->add_child(
-            engine::make<item_grid>(atlas, engine::rect{0, 0, 720, 400}, in_options));
+            engine::make<test_grid>(atlas, engine::rect{0, 0, 720, 400}, in_options));
     }
 
     void list(int in_count, bool in_keep_offset = false) {
         while (std::ssize(pieces) < in_count)
             pieces.push_back(logic::equipment::info::equipment_info_manager::getInstance().make_info(1));
-        grid->make({.items = {pieces.begin(), pieces.begin() + in_count}}, in_keep_offset);
+        grid->fill({.items = {pieces.begin(), pieces.begin() + in_count}}, in_keep_offset);
         // The pictures wait their turn in the loading queue.
         run(0.5);
     }
@@ -39,7 +60,7 @@ protected:
         run(0.5);
     }
 
-    engine::ref<item_grid> grid;
+    engine::ref<test_grid> grid;
     std::vector<engine::ref<equipment_info>> pieces;
 };
 
@@ -63,7 +84,7 @@ TEST_F(grid_of_items, a_drag_selects_nothing_and_a_new_listing_can_keep_its_plac
     list(60);
     drag({100, 350}, {100, 150}, 2);
     run(3);
-    EXPECT_TRUE(grid->selected().empty());
+    EXPECT_FALSE(grid->selected_item());
     const double y = grid->get_cell(18)->global_bounds().y;
     list(59, true);
     EXPECT_EQ(grid->get_cell(18)->global_bounds().y, y);
@@ -71,27 +92,30 @@ TEST_F(grid_of_items, a_drag_selects_nothing_and_a_new_listing_can_keep_its_plac
     EXPECT_GT(grid->get_cell(18)->global_bounds().y, y);
 }
 
-TEST_F(grid_of_items, many_are_selected_up_to_the_limit_and_dropped_by_a_second_touch) {
-    make_grid({.columns = 4, .max_selected = 2});
-    list(5);
-    for (const int position : {0, 1, 2, 0, 4}) touch(position);
-    EXPECT_EQ(grid->selected(), (std::vector<engine::ref<stat_obj_info>>{pieces[1], pieces[4]}));
+TEST_F(grid_of_items, a_second_touch_on_the_selected_cell_equips_and_another_cell_takes_the_selection) {
+    make_grid({});
+    list(3);
+    for (const int position : {0, 0, 2}) touch(position);
+    EXPECT_EQ(grid->touched, (std::vector<const stat_obj_info*>{pieces[0], pieces[2]}));
+    EXPECT_EQ(grid->equipped, (std::vector<const stat_obj_info*>{pieces[0]}));
+    EXPECT_EQ(grid->selected_item(), pieces[2]);
+    // A rebuild drops the selection.
+    list(3, true);
+    EXPECT_FALSE(grid->selected_item());
 }
 
 TEST_F(grid_of_items, only_a_touch_on_the_picture_selects_and_not_one_on_the_cells_rim) {
     make_grid({});
     list(2);
-    std::vector<stat_obj_info*> told;
-    grid->on_select = {screen, [&](stat_obj_info* in_item) { told.push_back(in_item); }};
     const engine::rect cell = grid->get_cell(0)->global_bounds();
     for (const engine::point rim : {engine::point{cell.x + 2, cell.center().y}, {cell.center().x, cell.bottom() - 2}}) {
         tap(rim.x, rim.y);
-        EXPECT_TRUE(grid->selected().empty()) << rim.x << ", " << rim.y;
+        EXPECT_FALSE(grid->selected_item()) << rim.x << ", " << rim.y;
     }
-    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(grid->touched.empty());
     touch(0);
-    EXPECT_EQ(grid->selected(), (std::vector<engine::ref<stat_obj_info>>{pieces[0]}));
-    EXPECT_EQ(told, (std::vector<stat_obj_info*>{pieces[0]}));
+    EXPECT_EQ(grid->selected_item(), pieces[0]);
+    EXPECT_EQ(grid->touched, (std::vector<const stat_obj_info*>{pieces[0]}));
 }
 
 TEST_F(grid_of_items, the_grade_label_stands_in_the_cells_top_right_corner_and_the_lock_in_its_bottom_right) {
@@ -117,24 +141,40 @@ TEST_F(grid_of_items, the_grade_label_stands_in_the_cells_top_right_corner_and_t
     EXPECT_NEAR(lock->bottom(), cell.bottom(), 0.5);
 }
 
-TEST_F(grid_of_items, a_dimmed_cell_fades_as_a_whole_and_the_others_stay_opaque) {
-    make_grid({});
-    pieces = {logic::equipment::info::equipment_info_manager::getInstance().make_info(1),
-              logic::equipment::info::equipment_info_manager::getInstance().make_info(1)};
-    const stat_obj_info* const dimmed = pieces[1].get();
-    grid_listing listing;
-    listing.items = {pieces[0].get(), pieces[1].get()};
-    listing.is_dimmed = [dimmed](const stat_obj_info& in_item) { return &in_item == dimmed; };
-    grid->make(listing, false);
+TEST_F(grid_of_items, a_cube_for_another_pet_fades_as_a_whole_and_the_pet_s_own_stay_opaque) {
+    engine::ref<engine::texture_atlas> atlas;
+    texture_atlas_loader::getInstance().load(atlas_paths::of("popups/character_manage/character_manage"),
+                                             {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    run(1);
+    // One cube made for a pet, one for another or for any pet.
+    const auto& rows = logic::cube::data::local_data::getInstance().data();
+    const auto own =
+        std::find_if(rows.begin(), rows.end(), [](const auto& in_row) { return in_row.unit_index() >= 0; });
+    ASSERT_NE(own, rows.end());
+    const auto other = std::find_if(rows.begin(), rows.end(),
+                                    [&](const auto& in_row) { return in_row.unit_index() != own->unit_index(); });
+    ASSERT_NE(other, rows.end());
+    auto& cubes = logic::cube::info::cube_info_manager::getInstance();
+    for (const auto& row : {*other, *own}) cubes.add_item_using_data_index(row.index(), -1, 0, false, false);
+    using cube_grid = pet_inventory::inven::equipment::cube_list::list;
+    const auto cube_cells = game_manager::getInstance().vexel_root->add_child(
+        engine::make<cube_grid>(atlas, engine::rect{0, 0, 720, 400}, grid_options{}));
+    cube_cells->set_unit_info(own->unit_index());
+    const bool keep = false;
+    ASSERT_TRUE(cube_cells->make(atlas, &keep));
     run(0.5);
-    // The slot under the picture is drawn at the cell's own alpha.
+    // The slot under the picture is drawn at the cell's own alpha; the pet's own cube comes first.
     const auto drawn_alpha = [](const engine::display_object* in_node) {
         double alpha = 1;
         for (; in_node; in_node = in_node->parent()) alpha *= in_node->alpha();
         return alpha;
     };
-    EXPECT_DOUBLE_EQ(drawn_alpha(grid->get_cell(0)), 1);
-    EXPECT_DOUBLE_EQ(drawn_alpha(grid->get_cell(1)), 0.5);
+    EXPECT_DOUBLE_EQ(drawn_alpha(cube_cells->get_cell(0)), 1);
+    EXPECT_DOUBLE_EQ(drawn_alpha(cube_cells->get_cell(1)), 0.5);
+    // Another pet takes the dimming at once.
+    cube_cells->set_unit_info(other->unit_index() == own->unit_index() ? -2 : other->unit_index());
+    EXPECT_DOUBLE_EQ(drawn_alpha(cube_cells->get_cell(0)), 0.5);
+    EXPECT_DOUBLE_EQ(drawn_alpha(cube_cells->get_cell(1)), 1);
 }
 
 } // namespace

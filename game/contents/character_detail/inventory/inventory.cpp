@@ -244,28 +244,48 @@ void piece_lines::refresh_ability_pos(const equipment_info& in_piece) {
 
 namespace slot {
 
-slot_strip::slot_strip(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor)
-    : character_manage::inventory::slot::slot_list(
-          in_atlas, kit::centered(in_strip, in_strip.width, SLOT_SIZE), in_has_armor, false,
-          (in_has_armor ? SLOT_PITCH : SLOT_PITCH_FEW) - SLOT_SIZE,
-          [](const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
-             std::string_view in_outline, bool in_empty_takes_touch) {
-              return engine::ref<character_manage::inventory::slot::slot>(
-                  engine::make<slot>(in_atlas, in_type, in_box, in_outline, in_empty_takes_touch));
-          }) {
-    // Only a piece's picture takes a touch; a second touch on the selected slot describes its piece anew.
-    show_only();
-    takes_off = false;
-    reselects = true;
-    on_select = {
-        this, [this](int in_type) { dispatch_event(EVENT_SELECT, dynamic_cast<equipment_info*>(get_item(in_type))); }};
+slot::slot(int in_type, const engine::texture_atlas* in_atlas, character_manage::gear_slot_row* in_owner,
+           std::string_view in_icon, double in_icon_x, double in_icon_y)
+    : gear_slot(in_type, in_atlas, in_owner, in_icon, in_icon_x, in_icon_y) {
+    // Only the piece's picture takes a touch.
+    set_ground_touchable(false);
+}
+
+slot_strip::slot_strip(
+    const engine::texture_atlas* in_atlas, const engine::rect& in_strip,
+    std::function<engine::ref<character_manage::gear_slot>(int, std::string_view, engine::point)> in_make) {
+    const bool has_armor = logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor();
+    spacing_ = has_armor ? SLOT_PITCH : SLOT_PITCH_FEW;
+    build(kit::centered(in_strip, in_strip.width, SLOT_SIZE), has_armor, spacing_,
+          [in_atlas, &in_make](int in_type, std::string_view in_icon) {
+              // The icon of the type in the middle of the tile.
+              const engine::texture* const icon = in_atlas->get_texture(std::string(in_icon));
+              const engine::point at = icon ? engine::point{std::round((SLOT_SIZE - icon->width()) / 2),
+                                                            std::round((SLOT_SIZE - icon->height()) / 2)}
+                                            : engine::point{};
+              return in_make(in_type, in_icon, at);
+          });
+}
+
+bool slot_strip::select(ui::common::tab::tab_btn_interface* in_tab, bool in_is_touch) {
+    auto* const chosen = dynamic_cast<character_manage::gear_slot*>(in_tab);
+    if (!chosen) return false;
+    mark(chosen);
+    if (in_is_touch) dispatch_event(EVENT_SELECT, chosen->equipment_info());
+    return true;
 }
 
 bool slot_strip::select_using_type(int in_type) {
-    if (!character_manage::inventory::slot::slot_list::select_using_type(in_type)) return false;
-    dispatch_event(EVENT_SELECT, dynamic_cast<equipment_info*>(get_item(in_type)));
-    return true;
+    character_manage::gear_slot* const found = find(in_type);
+    if (!found) return false;
+    return select(found);
 }
+
+slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip)
+    : slot_strip(in_atlas, in_strip, [this, in_atlas](int in_type, std::string_view in_icon, engine::point in_at) {
+          return engine::ref<character_manage::gear_slot>(
+              engine::make<slot>(in_type, in_atlas, this, in_icon, in_at.x, in_at.y));
+      }) {}
 
 bool slot_list::refresh(bool in_is_hero) {
     reset();
@@ -282,27 +302,29 @@ bool slot_list::refresh_monster_varid() {
 }
 
 bool slot_list::reset() {
-    character_manage::inventory::slot::slot_list::refresh(obj::unit_inventory_data{});
+    if (slots().empty()) return false;
+    for (character_manage::gear_slot* const entry : slots()) entry->reset();
     return true;
 }
 
 bool slot_strip::refresh_equipment(const obj::unit_inventory_data* in_loadout) {
     if (!in_loadout) return false;
-    // A piece missing one of its rows shows as an empty slot, as does one of another type.
-    struct with_rows {
-        const obj::unit_inventory_data& loadout;
-        equipment_info* get_equipment_info(unsigned in_slot) const {
-            equipment_info* const piece = loadout.get_equipment_info(in_slot);
-            return piece && piece->data() && piece->base_data() ? piece : nullptr;
+    for (const int type : TYPES) {
+        character_manage::gear_slot* const entry = find(type);
+        if (!entry) continue;
+        // A piece missing one of its rows shows as an empty slot, as does one of another type.
+        equipment_info* const piece = in_loadout->get_equipment_info(type);
+        if (!piece || !piece->data() || !piece->base_data() ||
+            piece->base_data()->type() != static_cast<unsigned>(type)) {
+            entry->reset();
+            continue;
         }
-    };
-    character_manage::inventory::slot::slot_list::refresh(with_rows{*in_loadout});
+        entry->set_info(piece, piece->data());
+    }
     return true;
 }
 
 } // namespace slot
-
-bool has_armor_slot() { return logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor(); }
 
 void drop_loads(const char* in_category) { file_loader_one_by_one::getInstance().reset_category(in_category); }
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/contents/character_detail/manage_part_abstract.h"
-#include "game/contents/character_manage/inventory/slot/slot_list.h"
+#include "game/contents/character_manage/gear_slot.h"
 #include "game/logic/equipment/equipment_enum.h"
 
 namespace packbound {
@@ -18,8 +18,6 @@ struct unit_inventory_data;
 
 namespace packbound::contents::character_detail::inventory {
 
-/// Whether the player's own bag holds a body armour, which gives the row its armour slot.
-bool has_armor_slot();
 /// Drops the queued picture loads of the category.
 void drop_loads(const char* in_category);
 
@@ -123,38 +121,49 @@ protected:
 
 namespace slot {
 
-/// One slot of the row: the outline of its type on "btn_type1", the piece's picture over it, which alone takes a
+class slot_list;
+
+/// One slot of the row: the icon of its type on "btn_type1", the piece's picture over it, which alone takes a
 /// touch, and the selection mark.
-class slot : public character_manage::inventory::slot::slot {
+class slot : public character_manage::gear_slot {
 public:
-    using character_manage::inventory::slot::slot::slot;
+    slot(int in_type, const engine::texture_atlas* in_atlas, character_manage::gear_slot_row* in_owner,
+         std::string_view in_icon, double in_icon_x, double in_icon_y);
 };
 
 /// Weapon, shield and ring, and armour once the player's own bag holds one: 124 apart, or 126 when there are three.
 /// The duel's row and the bridge keeper's each add their own `refresh`.
-class slot_strip : public character_manage::inventory::slot::slot_list {
+class slot_strip : public character_manage::gear_slot_row {
 public:
     /// A slot was selected, with its piece; null for an empty slot.
     static constexpr engine::event<equipment_info*> EVENT_SELECT{"event_select"};
 
+    /// False for no slot; otherwise marks it and, for a touch, says so with its piece, also when it was selected.
+    bool select(ui::common::tab::tab_btn_interface* in_tab, bool in_is_touch = true) override;
     /// Selects the slot of that type and says so; false when no slot has it.
     bool select_using_type(int in_type);
 
 protected:
-    slot_strip(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor);
+    using slot_maker = gear_slot_row::slot_maker;
+    /// The slots that `in_make` makes, with their icons in the middle of the tile.
+    slot_strip(const engine::texture_atlas* in_atlas, const engine::rect& in_strip,
+               std::function<engine::ref<character_manage::gear_slot>(int, std::string_view, engine::point)> in_make);
     /// Fills each slot with the loadout's piece of its type, or empties it for a piece missing its rows or of
     /// another type; false, every slot left as it was, without a loadout.
     bool refresh_equipment(const obj::unit_inventory_data* in_loadout);
+
+    /// From one slot to the next.
+    double spacing_ = 0;
 };
 
 /// The duel's row: the player's own duel loadout or the opponent's.
 class slot_list : public slot_strip {
 public:
-    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor)
-        : slot_strip(in_atlas, in_strip, in_has_armor) {}
+    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip);
 
     /// Every slot emptied, then the loadout; false without it.
     bool refresh(bool in_is_hero);
+    /// Empties every slot; false when there are none.
     bool reset();
 
 protected:
@@ -180,10 +189,13 @@ protected:
         engine::rect room = room_.grown(-theme::GAP);
         const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
         info_ = this->add_child(make_info(room));
-        slot_ = this->add_child(engine::make<SlotList>(in_atlas, strip, has_armor_slot()));
+        slot_ = this->add_child(engine::make<SlotList>(in_atlas, strip));
     }
     void on_dispose() override {
         drop_loads(CATEGORY);
+        this->remove_event();
+        info_.dispose_and_reset();
+        slot_.dispose_and_reset();
         Base::on_dispose();
     }
     bool add_event() override {

@@ -21,16 +21,10 @@ constexpr double SLOT_PADDING = 6;
 /// The piece's panel, which holds its name, its lines and its column of buttons.
 constexpr double INFO_HEIGHT = 236;
 constexpr double SLOT_HEIGHT = 112;
-/// The corner of a bag panel holds its change button over its counter; the duel's only the counter, at its foot.
-constexpr double DUEL_CORNER_HEIGHT = 94;
 
 } // namespace
 
 void gear_part::init() {
-    if (is_pvp_) {
-        init_duel_places();
-        return add_info();
-    }
     // The sheet's paper is as tall on every screen, so the part keeps the shortest screen's margins and sizes on all
     // of them: only so do two whole rows of the grid show under the piece, the slots and the tabs.
     engine::rect room = room_;
@@ -49,22 +43,6 @@ void gear_part::init() {
     slot_strip_ = {strip.x + SLOT_PADDING, strip.y, strip.width - 2 * SLOT_PADDING, strip.height};
 
     add_info();
-}
-
-void gear_part::init_duel_places() {
-    info_box_ = duel::GEAR_INFO;
-    const engine::texture* const tile = atlas_->get_texture("btn_type1");
-    slot_strip_ = {0, duel::GEAR_SLOTS_Y, duel::FRAME.x, tile ? tile->height() : 0};
-    // No change button: only the counter, at the bag's top right beside its tabs.
-    const engine::texture* const tab = atlas_->get_texture("tab");
-    const double tab_height = tab ? tab->height() : layout::TAB_HEIGHT;
-    panel_layout_.tabs = {duel::GEAR_TABS.x, duel::GEAR_TABS.y, tab_bar_width(atlas_, 4), tab_height};
-    const double counter_left = panel_layout_.tabs.right() + theme::GRID;
-    panel_layout_.change = {counter_left, duel::GEAR_TABS.y + tab_height - DUEL_CORNER_HEIGHT,
-                            duel::FRAME.x - theme::MARGIN + theme::GRID - counter_left, DUEL_CORNER_HEIGHT};
-    const engine::rect area{(duel::FRAME.x - duel::GEAR_GRID_AREA.x) / 2, duel::GEAR_GRID_Y, duel::GEAR_GRID_AREA.x,
-                            duel::GEAR_GRID_AREA.y};
-    panel_layout_.grid = area.grown(inventory::inven::inven_abstract::BACKGROUND_RIM);
 }
 
 void gear_part::on_dispose() {
@@ -154,7 +132,7 @@ void gear_part::show_piece(equipment_info* in_piece, unsigned in_equip_state) {
 
 void gear_part::show_taken_off() {
     show_piece(is_bag_mode_ ? info_->piece() : nullptr, equipment_enum::EQUIP_STATE_INVENTORY);
-    panel_->grid()->select(info_->piece());
+    panel_->grid()->select_item(info_->piece());
 }
 
 } // namespace packbound::contents::character_manage

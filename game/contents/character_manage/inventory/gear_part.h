@@ -16,8 +16,6 @@ public:
 
 protected:
     void init() override;
-    /// The duel editor's places, fixed in its frame.
-    void init_duel_places();
     void on_dispose() override;
     bool add_event() override;
     /// Opens the bag: a fresh one on its first tab, or the one kept, shown again and rebuilt from the top.

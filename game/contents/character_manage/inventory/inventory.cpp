@@ -40,13 +40,12 @@ engine::ref<slot::slot_list> inventory::make_slots(bool in_has_armor) const {
 }
 
 engine::ref<inven::inven_abstract> inventory::make_bag() const {
-    return engine::make<inven::equipment::equipment>(atlas_, panel_layout_, is_pvp_);
+    return engine::make<inven::equipment::equipment>(atlas_, panel_layout_);
 }
 
 wearer inventory::target() const {
     return {.unit_type = obj::unit_enum::UNIT_TYPE_HERO,
-            .unit_index = static_cast<int>(obj::outfit::full_set_manager::getInstance().current_full_set_index()),
-            .is_pvp = is_pvp_};
+            .unit_index = static_cast<int>(obj::outfit::full_set_manager::getInstance().current_full_set_index())};
 }
 
 void inventory::on_fresh_panel() {
@@ -56,15 +55,13 @@ void inventory::on_fresh_panel() {
 
 void inventory::refresh_slots() {
     if (const obj::outfit::full_set_info* const hero = obj::outfit::current_info())
-        is_pvp_ ? slot_->refresh(hero->pvp_data()) : slot_->refresh(hero->equipment_info());
+        slot_->refresh(hero->equipment_info());
 }
 
 void inventory::on_select_slot(unsigned in_slot) {
     equipment_manager& pieces = equipment_manager::getInstance();
     const wearer hero = target();
-    const equipment_info* const worn = hero.is_pvp
-                                           ? pieces.get_equipped_info_pvp(in_slot, hero.unit_type, hero.unit_index)
-                                           : pieces.get_equipped_info(in_slot, hero.unit_type, hero.unit_index);
+    const equipment_info* const worn = pieces.get_equipped_info(in_slot, hero.unit_type, hero.unit_index);
     pieces.dispatch_touch(worn ? worn->inventory_index() : -1, equipment_enum::EQUIP_STATE_EQUIPPED);
 }
 
@@ -76,7 +73,7 @@ void inventory::onTouchInventory(int in_inventory_index, unsigned in_equip_state
     equipment_info* const piece = find_piece(in_inventory_index, state);
     show_piece(piece, state);
     if (!is_worn) slot_->unselect();
-    panel_->grid()->select(info_->piece());
+    panel_->grid()->select_item(info_->piece());
 }
 
 void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
@@ -89,7 +86,7 @@ void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
     }
     show_piece(find_piece(in_inventory_index, equipment_enum::EQUIP_STATE_EQUIPPED),
                equipment_enum::EQUIP_STATE_EQUIPPED);
-    panel_->grid()->select(nullptr);
+    panel_->grid()->select_item(nullptr);
     slot_->select_using_type(in_slot);
 }
 

@@ -16,7 +16,7 @@ public:
 
 protected:
     /// The slots of weapon, shield, ring and, when the bag holds armour, armour.
-    virtual engine::ref<slot::slot_list> make_slots(bool in_has_armor) const;
+    engine::ref<slot::slot_list> make_slots(bool in_has_armor) const;
     /// Once in the part's life: drops the slot selection and draws the slots, when the set in use is known.
     bool reset();
     wearer target() const override;

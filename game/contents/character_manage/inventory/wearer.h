@@ -12,9 +12,6 @@ struct wearer {
     /// NONE stands for the slot of the piece's own type.
     unsigned equipment_type = logic::equipment::equipment_kind::NONE;
 
-    /// The hero's duel loadout, which lives in memory only.
-    bool is_pvp = false;
-
     unsigned slot_for(unsigned in_piece_type) const {
         return equipment_type != logic::equipment::equipment_kind::NONE ? equipment_type : in_piece_type;
     }
@@ -22,7 +19,6 @@ struct wearer {
     /// Puts a piece into the slot, or takes it off with -1.
     bool equip(unsigned in_slot, int in_inventory_index) const {
         auto& pieces = logic::equipment::equipment_manager::getInstance();
-        if (is_pvp) return pieces.set_equip_pvp(in_slot, unit_type, unit_index, in_inventory_index, true);
         return pieces.set_equip(in_slot, unit_type, unit_index, in_inventory_index, true, true);
     }
 };

@@ -1,12 +1,90 @@
 #include "game/contents/character_manage/pet_inventory/cube_list.h"
 
 #include "game/logic/cube/cube_manager.h"
+#include "game/logic/cube/data/cube_data.h"
+#include "game/logic/cube/info/cube_info_manager.h"
+#include "game/logic/equipment/equipment_enum.h"
 
 namespace packbound::contents::character_manage::pet_inventory::inven::equipment::cube_list {
+namespace {
 
-bool list::equip(const stat_obj_info* in_item) const {
+using logic::cube::cube_manager;
+
+const cube_info* as_cube(const stat_obj_info& in_item) { return static_cast<const cube_info*>(&in_item); }
+
+/// Whether the cube's row names another pet than this one, or any pet.
+bool is_foreign(const stat_obj_info& in_cube, int in_pet_index) {
+    const auto* const row = as_cube(in_cube)->data();
+    return row && row->unit_index() != in_pet_index;
+}
+
+} // namespace
+
+bool list::make(engine::texture_atlas* in_atlas, const bool* in_keep_scroll) {
+    if (!in_keep_scroll) return false;
+    set_atlas(in_atlas);
+    const auto& cubes = logic::cube::info::cube_info_manager::getInstance().item_vec();
+    const int pet = unit_index();
+    fill({.items = {cubes.begin(), cubes.end()},
+          .filter = [](auto& in_cube) { return !cube_manager::getInstance().is_equipped_using_info(as_cube(in_cube)); },
+          .order =
+              [pet](auto& in_left, auto& in_right) {
+                  // A cube whose row is missing is equal to every cube.
+                  if (!as_cube(in_left)->data() || !as_cube(in_right)->data()) return false;
+                  if (is_foreign(in_left, pet) != is_foreign(in_right, pet)) return is_foreign(in_right, pet);
+                  const int order = cube_manager::sort_inventory(as_cube(in_left), as_cube(in_right));
+                  // Ties keep the order in which the cubes were taken.
+                  return order != 0 ? order < 0 : in_left.inventory_index() < in_right.inventory_index();
+              }},
+         *in_keep_scroll);
+    return true;
+}
+
+void list_item::refresh() {
+    if (is_strong_auto_move()) return;
+    cell_holder::refresh();
+    refresh_enabled();
+}
+
+bool list_item::refresh_enabled() {
+    const bool is_cube =
+        contents() && contents()->item_type() == character_manage::item_grid::TYPE_NORMAL && info().item;
+    if (contents())
+        contents()->set_alpha(is_cube && static_cast<const list*>(grid())->is_dimmed(*info().item) ? 0.5 : 1);
+    return true;
+}
+
+bool list::set_unit_info(int in_pet_index) {
+    item_grid::set_unit_info(unit_type(), in_pet_index, equipment_type());
+    for (row_layer* const shown : shown_rows()) static_cast<list_item*>(shown)->refresh_enabled();
+    return true;
+}
+
+bool list::equip(const stat_obj_info* in_item) {
     if (!in_item) return false;
-    return logic::cube::cube_manager::getInstance().set_equip(unit_index(), in_item->inventory_index(), true, true);
+    return cube_manager::getInstance().set_equip(unit_index(), in_item->inventory_index(), true, true);
+}
+
+void list::dispatch_touch(const stat_obj_info& in_item) {
+    cube_manager::getInstance().dispatch_touch(in_item.inventory_index(),
+                                               logic::equipment::equipment_enum::EQUIP_STATE_INVENTORY);
+}
+
+void list::sell_all() {
+    play_click();
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_CUBE_SELL_ALL_CONFIRM);
+}
+
+bool list::is_dimmed(const stat_obj_info& in_item) const { return is_foreign(in_item, unit_index()); }
+
+engine::ref<grid_contents::contents_base> list::make_contents(int in_kind, const engine::rect& in_face,
+                                                              engine::callback<> in_on_click,
+                                                              engine::callback<> in_on_action) const {
+    if (in_kind == TYPE_NORMAL)
+        return engine::make<contents::contents_normal>(atlas(), std::move(in_on_click), contents_look(), in_face);
+    if (in_kind == TYPE_SELL_ALL)
+        return engine::make<contents::contents_sell_all>(atlas(), contents_look(), in_face, std::move(in_on_action));
+    return engine::make<contents::contents_empty>(atlas(), contents_look(), in_face);
 }
 
 } // namespace packbound::contents::character_manage::pet_inventory::inven::equipment::cube_list

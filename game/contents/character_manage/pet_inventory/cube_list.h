@@ -1,31 +1,62 @@
 #pragma once
 
-#include "game/contents/character_manage/inventory/inven/lists.h"
+#include "game/contents/character_manage/inventory/inven/item_grid.h"
 
 namespace packbound::contents::character_manage::pet_inventory::inven::equipment::cube_list {
 
-/// A cube cell shows itself as a bag cell does.
+/// What a cube cell shows, by its kind: a cube, an empty place or the sell-all cell. The base shows nothing; each
+/// kind is drawn as the bag's is, over this family's own base.
 namespace contents {
-using contents_abstract = character_manage::inventory::inven::equipment::list::contents::contents_abstract;
-using contents_normal = character_manage::inventory::inven::equipment::list::contents::contents_normal;
-using contents_empty = character_manage::inventory::inven::equipment::list::contents::contents_empty;
-using contents_sell_all = character_manage::inventory::inven::equipment::list::contents::contents_sell_all;
+class contents_abstract : public grid_contents::contents_base {
+public:
+    explicit contents_abstract(const engine::texture_atlas* in_atlas) { init(in_atlas); }
+};
+using contents_normal = grid_contents::normal<contents_abstract>;
+using contents_empty = grid_contents::empty<contents_abstract>;
+using contents_sell_all = grid_contents::sell_all<contents_abstract>;
 } // namespace contents
 
-/// One cell of a pet's cube grid: a cube, an empty place or the sell-all button.
+/// One cell of a pet's cube grid: a cube, an empty place or the sell-all cell.
 class list_item : public character_manage::item_grid::cell_holder {
 public:
     using cell_holder::cell_holder;
+
+    /// Draws the cell, then its dimming; nothing while the list is flung.
+    void refresh() override;
+    /// A cube cell is opaque when its row names the grid's pet and half transparent otherwise; every other cell is
+    /// opaque. True.
+    bool refresh_enabled();
 };
 
 /// The cubes that no pet wears, those made for the grid's pet first and undimmed: a first touch shows a cube, a
 /// second puts it on that pet.
-class list : public character_manage::inventory::inven::equipping_grid<list_item> {
+class list : public character_manage::item_grid {
 public:
-    using equipping_grid::equipping_grid;
+    using item_grid::item_grid;
 
+    /// Lists the cubes, from the top or from where the grid stood; false without the flag.
+    bool make(engine::texture_atlas* in_atlas, const bool* in_keep_scroll);
+    bool make(engine::texture_atlas* in_atlas, const character_manage::grid_make_data* in_data) override {
+        return make(in_atlas, in_data ? &in_data->need_restore_pos : nullptr);
+    }
+    /// Keeps the pet whose cubes come first and stay undimmed, and dims the cells again at once; true.
+    bool set_unit_info(int in_pet_index);
+    /// Forgets the atlas, the selection and the pet.
+    void clear() { item_grid::clear(); }
+    /// Whether the cube's cell is drawn half transparent: a cube made for another pet, or for any pet.
+    bool is_dimmed(const stat_obj_info& in_item) const;
+
+protected:
     /// Puts the cube on the grid's pet, saving and telling the player; false when the cube manager refuses it.
-    bool equip(const stat_obj_info* in_item) const override;
+    bool equip(const stat_obj_info* in_item) override;
+    /// The cube manager tells the cube's touch.
+    void dispatch_touch(const stat_obj_info& in_item) override;
+    /// Clicks, then asks the panel on show to sell the cubes.
+    void sell_all() override;
+    engine::ref<cell_holder> new_item(engine::point in_size) override { return engine::make<list_item>(this, in_size); }
+    engine::ref<grid_contents::contents_base> make_contents(int in_kind, const engine::rect& in_face,
+                                                            engine::callback<> in_on_click,
+                                                            engine::callback<> in_on_action) const override;
 };
 
 } // namespace packbound::contents::character_manage::pet_inventory::inven::equipment::cube_list

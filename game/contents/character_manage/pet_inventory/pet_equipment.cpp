@@ -13,43 +13,18 @@ namespace {
 using logic::cube::cube_manager;
 using logic::equipment::equipment_enum;
 
-const cube_info* as_cube(const stat_obj_info& in_item) { return static_cast<const cube_info*>(&in_item); }
-
-grid_listing list_cubes(int in_pet_index) {
-    const auto& cubes = logic::cube::info::cube_info_manager::getInstance().item_vec();
-    const auto is_foreign = [in_pet_index](const stat_obj_info& in_cube) {
-        const auto* const row = as_cube(in_cube)->data();
-        return row && row->unit_index() != in_pet_index;
-    };
-    return {
-        .items = {cubes.begin(), cubes.end()},
-        .filter = [](auto& in_cube) { return !cube_manager::getInstance().is_equipped_using_info(as_cube(in_cube)); },
-        .order =
-            [is_foreign](auto& in_left, auto& in_right) {
-                // A cube whose row is missing is equal to every cube.
-                if (!as_cube(in_left)->data() || !as_cube(in_right)->data()) return false;
-                if (is_foreign(in_left) != is_foreign(in_right)) return is_foreign(in_right);
-                const int order = cube_manager::sort_inventory(as_cube(in_left), as_cube(in_right));
-                // Ties keep the order in which the cubes were taken.
-                return order != 0 ? order < 0 : in_left.inventory_index() < in_right.inventory_index();
-            },
-        .is_dimmed = is_foreign};
-}
-
 } // namespace
 
 void pet_equipment::init() {
     build(
         {"inventory_bg", "equipment/btn_go_warehouse", grid_options{.action_caption = lang_text(lang_enum::SELL_ALL)}});
-    first_grid()->on_action = {this, &pet_equipment::request_sell_all};
     init_cube_list();
 }
 
 bool pet_equipment::init_cube_list() {
     if (cube_grid_) return false;
-    cube_grid_ = add_grid<pet_inventory::inven::equipment::cube_list::list>(
-        grid_options{.action_caption = lang_text(lang_enum::SELL_ALL), .has_grade_label = false});
-    cube_grid_->on_action = {this, &pet_equipment::request_sell_all};
+    cube_grid_ =
+        add_grid<cube_list>(grid_options{.action_caption = lang_text(lang_enum::SELL_ALL), .has_grade_label = false});
     return true;
 }
 
@@ -88,21 +63,16 @@ bool pet_equipment::add_event() {
     return true;
 }
 
-grid_listing pet_equipment::listing(int in_type) const {
-    return in_type == TAB_CUBE ? list_cubes(wearer_.unit_index)
-                               : inventory::inven::list_bag_pieces(equipment_enum::TYPE_ACCESSORY);
+bool pet_equipment::make_list_using_info(int in_type, bool in_need_restore_pos) {
+    // The ring tab lists the accessories.
+    return inven_abstract::make_list_using_info(in_type == TAB_CUBE ? in_type : equipment_enum::TYPE_ACCESSORY,
+                                                in_need_restore_pos);
 }
 
-void pet_equipment::on_select(stat_obj_info* in_item) {
-    if (!lists_cubes()) return inventory::inven::touch_bag_piece(*in_item);
-    cube_manager::getInstance().dispatch_touch(in_item->inventory_index(), equipment_enum::EQUIP_STATE_INVENTORY);
-}
-
-void pet_equipment::request_sell_all() {
-    if (!lists_cubes()) return inventory::inven::request_bag_sell_all();
-    // The cubes' button clicks before it asks.
-    play_click();
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_CUBE_SELL_ALL_CONFIRM);
+bool pet_equipment::set_unit_info(const wearer& in_wearer) {
+    inven_abstract::set_unit_info(in_wearer);
+    if (cube_grid_) cube_grid_->set_unit_info(in_wearer.unit_index);
+    return true;
 }
 
 } // namespace packbound::contents::character_manage

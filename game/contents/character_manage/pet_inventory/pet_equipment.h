@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/contents/character_manage/inventory/inven/panels.h"
+#include "game/contents/character_manage/pet_inventory/cube_list.h"
 #include "game/contents/character_manage/pet_inventory/tab/tab_list.h"
 
 namespace packbound::contents::character_manage {
@@ -19,6 +20,9 @@ public:
     /// The rings' grid while it shows, else the cubes' while it shows, else -1. Before a tab is chosen both show and
     /// the rings' counts.
     int current_list_type() const;
+    /// The cubes' grid dims its cells again for the pet.
+    bool set_unit_info(const wearer& in_wearer) override;
+    bool make_list_using_info(int in_type, bool in_need_restore_pos) override;
     item_grid* grid() const override;
     /// Hands the tutorial the first accessory's picture; false without the rings' grid or when that cell is empty.
     bool tuto_accessory_find() const {
@@ -31,8 +35,6 @@ private:
     bool init_cube_list();
     void onTabSelect(int in_type) override;
     bool add_event() override;
-    grid_listing listing(int in_type) const override;
-    void on_select(stat_obj_info* in_item) override;
     engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas,
                                             theme::color in_selected) const override {
         return engine::make<pet_inventory::tab::tab_list>(in_atlas, in_selected);
@@ -42,12 +44,11 @@ private:
                                      grid_options in_options) const override {
         return inventory::inven::make_bag_grid(in_atlas, in_box, std::move(in_options));
     }
-    /// Each grid's sell-all asks for its own kind.
-    void request_sell_all();
 
     bool lists_cubes() const { return current_list_type() == LIST_TYPE_CUBE; }
 
-    engine::ref<item_grid> cube_grid_;
+    using cube_list = pet_inventory::inven::equipment::cube_list::list;
+    engine::ref<cube_list> cube_grid_;
 };
 
 } // namespace packbound::contents::character_manage

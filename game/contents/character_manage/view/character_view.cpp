@@ -31,9 +31,7 @@ int pet_for_slot(int in_slot) {
     return free ? free->index() : -1;
 }
 
-void advance_pet_tutorial() {
-    tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_PET_TAKE);
-}
+void advance_pet_tutorial() { tutorial::advance_tutorial(tutorial::tutorial_enum::TYPE_PET_TAKE); }
 
 } // namespace
 

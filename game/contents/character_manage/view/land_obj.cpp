@@ -73,7 +73,7 @@ void land_obj_hero::on_touch_inventory() {
     if (owner_) owner_->dispatch_event(menu_icon::menu_icon::MENU_ICON_INVENTORY);
     select_icon_using_type(menu_icon::menu_icon::MENU_ICON_INVENTORY);
     play_click();
-    tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_EQUIPMENT_TAKE);
+    tutorial::advance_tutorial(tutorial::tutorial_enum::TYPE_EQUIPMENT_TAKE);
 }
 
 bool land_obj_hero::tuto_equipment_btn_find() const { return hand_tutorial(icon_inventory_, {0, -80, -50, -40}); }
@@ -139,7 +139,7 @@ void land_obj_pet::on_touch_inventory() {
     if (owner_) owner_->dispatch_event(menu_icon::menu_icon::MENU_ICON_PET_INVENTORY);
     select_icon_using_type(menu_icon::menu_icon::MENU_ICON_PET_INVENTORY);
     play_click();
-    tutorial::tutorial_manager::getInstance().advance();
+    tutorial::advance_tutorial();
 }
 
 bool land_obj_pet::tuto_pet_accessory_btn_find() const { return hand_tutorial(icon_inventory_, {0, -70, -35, -70}); }

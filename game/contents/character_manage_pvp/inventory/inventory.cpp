@@ -1,8 +1,12 @@
 #include "game/contents/character_manage_pvp/inventory/inventory.h"
 
+#include "game/common_lib/file_loader/file_loader_one_by_one.h"
 #include "game/contents/character_manage/layout.h"
 #include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/warehouse/warehouse_manager.h"
 #include "game/obj/hero/outfit.h"
+#include "game/obj/unit/unit_enum.h"
 
 namespace packbound::contents::character_manage_pvp::inventory {
 namespace {
@@ -10,6 +14,8 @@ namespace {
 constexpr double SLOT_PITCH = 124;
 constexpr double SLOT_PITCH_FEW = 126;
 constexpr double THREE_SHIFT = 57;
+/// The bag's corner holds only its counter, at its foot.
+constexpr double CORNER_HEIGHT = 94;
 
 /// Where the three slots begin when there is no armour slot.
 engine::rect strip_of(const engine::rect& in_strip, bool in_has_armor) {
@@ -35,16 +41,13 @@ engine::point outline_offset(int in_type) {
 
 } // namespace
 
-slot::slot::slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
-                 std::string_view in_outline, bool in_empty_takes_touch)
-    : character_manage::inventory::slot::slot(in_atlas, in_type, in_box, in_outline, in_empty_takes_touch) {
-    place_outline(outline_offset(in_type), in_atlas ? in_atlas->get_texture("btn_type1") : nullptr);
-}
+slot::slot::slot(int in_type, const engine::texture_atlas* in_atlas, slot_list* in_owner, std::string_view in_icon,
+                 double in_icon_x, double in_icon_y)
+    : gear_slot(in_type, in_atlas, in_owner, in_icon, in_icon_x, in_icon_y) {}
 
-engine::display_object* slot::slot::touch_target() {
+engine::display_object* slot::slot::touch_area() {
     if (!picture_place_) {
         using character_manage::item_icon;
-        contents()->set_touchable(true);
         picture_place_ =
             kit::init_rect(contents(), kit::centered(face(), item_icon::CELL_PICTURE, item_icon::CELL_PICTURE),
                            theme::WHITE, 0.01, true);
@@ -52,28 +55,137 @@ engine::display_object* slot::slot::touch_target() {
     return picture_place_;
 }
 
-slot::slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor)
-    : character_manage::inventory::slot::slot_list(
-          in_atlas, strip_of(in_strip, in_has_armor), in_has_armor, true,
-          (in_has_armor ? SLOT_PITCH : SLOT_PITCH_FEW) - in_strip.height,
-          [](const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box,
-             std::string_view in_outline, bool in_empty_takes_touch) {
-              return engine::ref<character_manage::inventory::slot::slot>(
-                  engine::make<slot>(in_atlas, in_type, in_box, in_outline, in_empty_takes_touch));
-          }) {}
+slot::slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip) {
+    const bool has_armor = logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor();
+    build(strip_of(in_strip, has_armor), has_armor, has_armor ? SLOT_PITCH : SLOT_PITCH_FEW,
+          [this, in_atlas](int in_type, std::string_view in_icon) {
+              const engine::point offset = outline_offset(in_type);
+              return engine::ref<character_manage::gear_slot>(
+                  engine::make<slot>(in_type, in_atlas, this, in_icon, offset.x, offset.y));
+          });
+}
 
-engine::ref<character_manage::inventory::slot::slot_list> inventory::make_slots(bool in_has_armor) const {
-    return engine::make<slot::slot_list>(atlas_, slot_strip_, in_has_armor);
+bool slot::slot_list::select(ui::common::tab::tab_btn_interface* in_tab, bool in_is_touch) {
+    auto* const chosen = dynamic_cast<character_manage::gear_slot*>(in_tab);
+    if (!chosen) return false;
+    using logic::equipment::equipment_manager;
+    if (in_is_touch && chosen == selected()) {
+        return equipment_manager::getInstance().set_equip_pvp(
+            chosen->type(), obj::unit_enum::UNIT_TYPE_HERO,
+            static_cast<int>(obj::outfit::full_set_manager::getInstance().current_full_set_index()), -1, true);
+    }
+    mark(chosen);
+    if (in_is_touch)
+        equipment_manager::getInstance().dispatch_touch(chosen->inventory_index(),
+                                                        logic::equipment::equipment_enum::EQUIP_STATE_EQUIPPED);
+    return true;
+}
+
+bool slot::slot_list::select_using_type(int in_type) {
+    character_manage::gear_slot* const found = find(in_type);
+    if (!found) return false;
+    return select(found, false);
+}
+
+bool slot::slot_list::refresh(const obj::outfit::full_set_info* in_set) {
+    if (!in_set) return false;
+    const obj::unit_inventory_data& loadout = in_set->pvp_data();
+    for (character_manage::gear_slot* const entry : slots()) {
+        // A piece missing its rows, or of another type, leaves its slot empty.
+        character_manage::equipment_info* const piece = loadout.get_equipment_info(entry->type());
+        if (piece && piece->data() && piece->base_data() &&
+            piece->base_data()->type() == static_cast<unsigned>(entry->type()))
+            entry->set_info(piece, piece->data());
+        else
+            entry->reset();
+    }
+    return true;
 }
 
 inventory::inventory(engine::texture_atlas* in_atlas)
-    : character_manage::inventory::inventory(
-          TYPE, in_atlas, {0, 0, character_manage::duel::FRAME.x, character_manage::duel::FRAME.y}, true) {}
+    : manage_part_abstract(TYPE, in_atlas, {0, 0, character_manage::duel::FRAME.x, character_manage::duel::FRAME.y}) {}
+
+void inventory::init() {
+    info_box_ = character_manage::duel::GEAR_INFO;
+    const engine::texture* const tile = atlas_->get_texture("btn_type1");
+    slot_strip_ = {0, character_manage::duel::GEAR_SLOTS_Y, character_manage::duel::FRAME.x, tile ? tile->height() : 0};
+    // No change button: only the counter, at the bag's top right beside its tabs.
+    const engine::texture* const tab = atlas_->get_texture("tab");
+    const double tab_height = tab ? tab->height() : character_manage::layout::TAB_HEIGHT;
+    panel_layout_.tabs = {character_manage::duel::GEAR_TABS.x, character_manage::duel::GEAR_TABS.y,
+                          character_manage::tab_bar_width(atlas_, 4), tab_height};
+    const double counter_left = panel_layout_.tabs.right() + theme::GRID;
+    panel_layout_.change = {counter_left, character_manage::duel::GEAR_TABS.y + tab_height - CORNER_HEIGHT,
+                            character_manage::duel::FRAME.x - theme::MARGIN + theme::GRID - counter_left,
+                            CORNER_HEIGHT};
+    const engine::rect area{(character_manage::duel::FRAME.x - character_manage::duel::GEAR_GRID_AREA.x) / 2,
+                            character_manage::duel::GEAR_GRID_Y, character_manage::duel::GEAR_GRID_AREA.x,
+                            character_manage::duel::GEAR_GRID_AREA.y};
+    panel_layout_.grid = area.grown(character_manage::inventory::inven::inven_abstract::BACKGROUND_RIM);
+
+    info_equipment_ = add_child(engine::make<info::info_equipment>(atlas_, info_box_));
+    slot_ = add_child(engine::make<slot::slot_list>(atlas_, slot_strip_));
+}
+
+bool inventory::add_event() {
+    if (!manage_part_abstract::add_event()) return false;
+    using logic::equipment::equipment_manager;
+    equipment_manager& pieces = equipment_manager::getInstance();
+    listen(pieces, equipment_manager::EVENT_TOUCH, this, &inventory::onTouchInventory);
+    listen(pieces, equipment_manager::EVENT_EQUIP, this, &inventory::onEquipEquipment);
+    listen(pieces, equipment_manager::EVENT_SELL, this, &inventory::on_piece_gone);
+    listen(logic::warehouse::warehouse_manager::getInstance(), logic::warehouse::warehouse_manager::EVENT_TRANSFER,
+           this, &inventory::on_piece_gone);
+    return true;
+}
 
 void inventory::show() {
     manage_part_abstract::show();
     reset_inven();
     reset();
+}
+
+void inventory::hide() {
+    manage_part_abstract::hide();
+    if (panel_) panel_->hide();
+}
+
+void inventory::on_dispose() {
+    remove_event();
+    file_loader_one_by_one::getInstance().reset_category(CATEGORY);
+    panel_.dispose_and_reset();
+    info_equipment_.dispose_and_reset();
+    slot_.dispose_and_reset();
+    manage_part_abstract::on_dispose();
+}
+
+void inventory::reset_inven() {
+    const bool is_fresh = !panel_;
+    if (is_fresh) {
+        panel_ = engine::make<inven::equipment::equipment>(atlas_, panel_layout_, obj::unit_enum::UNIT_TYPE_HERO);
+        add_child_at(panel_, 0);
+        // The bag's list was measured before it stood in the part.
+        refresh_scroll_rects(panel_.get());
+    }
+    panel_->show();
+    panel_->refresh_count();
+    panel_->list_unselect();
+    panel_->set_unit_info(
+        {.unit_type = obj::unit_enum::UNIT_TYPE_HERO,
+         .unit_index = static_cast<int>(obj::outfit::full_set_manager::getInstance().current_full_set_index())});
+    if (!is_fresh) return static_cast<void>(panel_->refresh_list(false));
+    panel_->reset_tab(logic::equipment::equipment_enum::TYPE_WEAPON);
+    info_equipment_->hide();
+    slot_->unselect();
+}
+
+bool inventory::reset() {
+    // The slots change only through this part's own equips, which redraw them; the first show draws them once.
+    if (did_reset_ || !obj::outfit::current_row() || !obj::outfit::current_info()) return false;
+    did_reset_ = true;
+    slot_->unselect();
+    slot_->refresh(obj::outfit::current_info());
+    return true;
 }
 
 void inventory::show_equipment(int in_inventory_index, bool in_is_equipped) {
@@ -88,32 +200,86 @@ void inventory::onTouchInventory(int in_inventory_index, unsigned in_equip_state
     using logic::equipment::equipment_enum;
     const bool is_equipped = in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED;
     show_equipment(in_inventory_index, is_equipped);
-    if (is_equipped) return panel_->grid()->select(nullptr);
+    if (is_equipped) return static_cast<void>(panel_->list_unselect());
     slot_->unselect();
-    panel_->grid()->select(find_piece(in_inventory_index, equipment_enum::EQUIP_STATE_INVENTORY));
+    select_in_grid(in_inventory_index);
+}
+
+void inventory::select_in_grid(int in_inventory_index) {
+    if (!panel_->list_select(in_inventory_index)) panel_->list_unselect();
 }
 
 void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
-    using logic::equipment::equipment_enum;
     if (!obj::outfit::current_info()) return;
-    refresh_slots();
+    slot_->refresh(obj::outfit::current_info());
     panel_->refresh_list(true);
     if (in_inventory_index < 0) {
         // A slot was emptied: the panel's own piece, now in the bag.
         const int shown = info_equipment_->inventory_index();
         show_equipment(shown, false);
         slot_->unselect();
-        return panel_->grid()->select(find_piece(shown, equipment_enum::EQUIP_STATE_INVENTORY));
+        return select_in_grid(shown);
     }
     show_equipment(in_inventory_index, true);
-    panel_->grid()->select(nullptr);
-    slot_->select_using_type(in_slot);
+    panel_->list_unselect();
+    slot_->select_using_type(static_cast<int>(in_slot));
 }
 
-void inventory::add_info() { info_equipment_ = add_child(engine::make<info::info_equipment>(atlas_, info_box_)); }
-
-engine::ref<character_manage::inventory::inven::inven_abstract> inventory::make_bag() const {
-    return engine::make<inven::equipment::equipment>(atlas_, panel_layout_);
+void inventory::on_piece_gone() {
+    info_equipment_->hide();
+    panel_->refresh();
 }
+
+namespace inven::equipment {
+
+namespace list {
+
+bool list::make(engine::texture_atlas* in_atlas, const character_manage::grid_make_data* in_data) {
+    if (!in_data) return false;
+    set_atlas(in_atlas);
+    fill(character_manage::inventory::inven::list_bag_pieces(in_data->type, true), in_data->need_restore_pos);
+    return true;
+}
+
+bool list::equip(const character_manage::stat_obj_info* in_item) {
+    const auto* const piece = dynamic_cast<const character_manage::equipment_info*>(in_item);
+    const auto* const base = piece ? piece->base_data() : nullptr;
+    if (!base) return false;
+    const unsigned slot = equipment_type() != logic::equipment::equipment_kind::NONE ? equipment_type() : base->type();
+    return logic::equipment::equipment_manager::getInstance().set_equip_pvp(slot, unit_type(), unit_index(),
+                                                                            piece->inventory_index(), true);
+}
+
+} // namespace list
+
+namespace {
+
+// The cells, 104 x 103, 10 across and 15 down from (14, 14) of the grid's area.
+const character_manage::grid_options GRID{
+    .cell_size = {104, 103}, .cell_gap = {10, 15}, .first_row_y = 14, .first_column_x = 14};
+
+} // namespace
+
+void equipment::init() { build({"inventory_bg", nullptr, GRID, character_manage::DUEL_RED, true}); }
+
+bool equipment::add_event() {
+    if (!inven_abstract::add_event()) return false;
+    listen(game_manager::getInstance(), game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM, this,
+           [this] { logic::equipment::equipment_manager::getInstance().sell_all_confirm(tab_type()); });
+    return true;
+}
+
+bool equipment::list_select(int in_inventory_index) {
+    return static_cast<list::list*>(grid())->list_select_using_equipment_index(in_inventory_index);
+}
+
+std::string equipment::count_text() const { return character_manage::inventory::inven::bag_count_text(); }
+
+engine::ref<character_manage::type_tab_list> equipment::make_tab_bar(const engine::texture_atlas* in_atlas,
+                                                                     theme::color in_selected) const {
+    return engine::make<character_manage::inventory::tab::tab_list>(in_atlas, unit_type_, in_selected);
+}
+
+} // namespace inven::equipment
 
 } // namespace packbound::contents::character_manage_pvp::inventory

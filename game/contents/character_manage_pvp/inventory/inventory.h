@@ -1,43 +1,52 @@
 #pragma once
 
 #include "game/contents/character_manage/character_manage.h"
+#include "game/contents/character_manage/gear_slot.h"
+#include "game/contents/character_manage/inventory/inven/lists.h"
 #include "game/contents/character_manage/inventory/inven/panels.h"
-#include "game/contents/character_manage/inventory/inventory.h"
 #include "game/contents/character_manage_pvp/inventory/info/info_equipment.h"
+#include "game/obj/hero/outfit.h"
 
 namespace packbound::contents::character_manage_pvp::inventory {
 
 namespace slot {
 
-/// One duel slot: "btn_type1" with the outline of its type under the piece it holds.
-class slot : public character_manage::inventory::slot::slot {
-public:
-    /// The outline of its type stands at that type's own offset on the tile.
-    slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box, std::string_view in_outline,
-         bool in_empty_takes_touch);
+class slot_list;
 
-    /// The piece's place in the bag, -1 while empty.
-    int inventory_index() const override { return item() ? item()->inventory_index() : -1; }
-    /// Only the piece's picture takes the touch, and an empty slot keeps its picture's place; the tile's rim
-    /// swallows touches.
-    engine::display_object* touch_target() override;
+/// One duel slot: "btn_type1" with the icon of its type under the piece it holds. The place of the picture takes
+/// the touch, also while the slot is empty; the tile's rim swallows touches.
+class slot : public character_manage::gear_slot {
+public:
+    slot(int in_type, const engine::texture_atlas* in_atlas, slot_list* in_owner, std::string_view in_icon,
+         double in_icon_x, double in_icon_y);
+
+protected:
+    engine::display_object* touch_area() override;
+    bool accepts_touch() const override { return true; }
 
 private:
     engine::ref<engine::image> picture_place_;
 };
 
-/// The duel slots: "btn_type1" tiles 124 apart in the middle of the strip, or three 126 apart, moved 57 to the right
-/// of where the four begin. They may be chosen while they are empty.
-class slot_list : public character_manage::inventory::slot::slot_list {
+/// The duel slots: four 124 apart in the middle of the strip, or three 126 apart, moved 57 to the right of where
+/// the four begin. A touch on the selected slot takes its piece out of the duel loadout.
+class slot_list : public character_manage::gear_slot_row {
 public:
-    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor);
+    /// The armour slot is there when the bag holds body armour now.
+    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip);
+
+    bool select(ui::common::tab::tab_btn_interface* in_tab, bool in_is_touch = true) override;
+    /// Selects the slot of that type without the touch effects; false when the row has none.
+    bool select_using_type(int in_type);
+    /// Fills every slot from the set's duel loadout; false for no set.
+    bool refresh(const obj::outfit::full_set_info* in_set);
 };
 
 } // namespace slot
 
 namespace inven::equipment {
 
-/// The bag's grid: six cells to a row, with no sell-all cell.
+/// The bag's grid: six cells of 104 x 103 to a row, with no sell-all cell; the pieces that no duel loadout holds.
 namespace list {
 
 /// One cell of the grid, 104 x 103.
@@ -50,30 +59,56 @@ class list : public character_manage::item_grid {
 public:
     using item_grid::item_grid;
 
+    /// Lists the data's type, from the top or from where the grid stood; false without data.
+    bool make(engine::texture_atlas* in_atlas, const character_manage::grid_make_data* in_data) override;
+    /// Selects the cell of that piece without a touch; false when no cell shows it.
+    bool list_select_using_equipment_index(int in_inventory_index) {
+        return list_select_using_inventory_index(in_inventory_index);
+    }
+
 protected:
+    /// Puts the piece into the duel loadout's slot of its type; false without its design or when it is refused.
+    bool equip(const character_manage::stat_obj_info* in_item) override;
+    /// The equipment manager tells the piece's touch in the bag.
+    void dispatch_touch(const character_manage::stat_obj_info& in_item) override {
+        character_manage::inventory::inven::touch_bag_piece(in_item);
+    }
     engine::ref<cell_holder> new_item(engine::point in_size) override { return engine::make<list_item>(this, in_size); }
 };
 
 } // namespace list
 
-/// The duel loadout's bag: the pieces that no duel loadout holds, with neither selling nor the warehouse.
-class equipment : public character_manage::inventory::inven::equipment::equipment {
+/// The duel loadout's bag: the pieces that no duel loadout holds, with neither selling nor the warehouse. Its ground
+/// is grey, its counter and chosen tab red.
+class equipment : public character_manage::inventory::inven::inven_abstract {
 public:
-    equipment(engine::texture_atlas* in_atlas, const character_manage::inventory::inven::inven_layout& in_layout)
-        : character_manage::inventory::inven::equipment::equipment(in_atlas, in_layout, true) {}
+    /// The part passes the hero's unit type.
+    equipment(engine::texture_atlas* in_atlas, const character_manage::inventory::inven::inven_layout& in_layout,
+              int in_unit_type)
+        : inven_abstract(in_atlas, in_layout), unit_type_(in_unit_type) {}
+
+    bool list_select(int in_inventory_index) override;
 
 protected:
+    void init() override;
+    bool add_event() override;
+    std::string count_text() const override;
     engine::ref<character_manage::item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                                        character_manage::grid_options in_options) const override {
         return engine::make<list::list>(in_atlas, in_box, std::move(in_options));
     }
+    engine::ref<character_manage::type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas,
+                                                              theme::color in_selected) const override;
+
+private:
+    int unit_type_;
 };
 
 } // namespace inven::equipment
 
 /// The duel loadout editor's equipment part: the duel slots, the bag and the touched piece, all on the duel
 /// loadout of the full set in use.
-class inventory : public character_manage::inventory::inventory {
+class inventory : public character_manage::manage_part_abstract {
 public:
     static constexpr const char* CATEGORY = "inventory";
     static constexpr int TYPE = character_manage::character_manage::TYPE_INVENTORY;
@@ -81,21 +116,34 @@ public:
     /// Fills the editor's frame.
     explicit inventory(engine::texture_atlas* in_atlas);
 
-    /// Listens and shows, opens the bag, then draws the slots the first time. The editor has nothing else that sells
-    /// or stores, so the piece's panel stays as it was left.
+    /// Listens and shows, opens the bag, then draws the slots the first time.
     void show() override;
+    void hide() override;
+
+protected:
+    void init() override;
+    void on_dispose() override;
+    bool add_event() override;
 
 private:
+    /// Opens the bag: a fresh one on the weapon tab, or the one kept, rebuilt from the top.
+    void reset_inven();
+    /// Once in the part's life: drops the slot selection and draws the slots, when the set in use is known.
+    bool reset();
     /// The panel shows the piece, and stays up with what it showed when there is none by that index.
     void show_equipment(int in_inventory_index, bool in_is_equipped);
-    void onTouchInventory(int in_inventory_index, unsigned in_equip_state) override;
-    void onEquipEquipment(unsigned in_slot, int in_inventory_index) override;
-    engine::ref<character_manage::inventory::slot::slot_list> make_slots(bool in_has_armor) const override;
-    void add_info() override;
-    void hide_info() override { info_equipment_->hide(); }
-    engine::ref<character_manage::inventory::inven::inven_abstract> make_bag() const override;
+    void onTouchInventory(int in_inventory_index, unsigned in_equip_state);
+    void onEquipEquipment(unsigned in_slot, int in_inventory_index);
+    void on_piece_gone();
+    /// The grid selects the bag's piece of that number, or nothing.
+    void select_in_grid(int in_inventory_index);
 
+    engine::rect info_box_;
+    engine::rect slot_strip_;
+    character_manage::inventory::inven::inven_layout panel_layout_;
     engine::ref<info::info_equipment> info_equipment_;
+    engine::ref<slot::slot_list> slot_;
+    engine::ref<inven::equipment::equipment> panel_;
 };
 
 } // namespace packbound::contents::character_manage_pvp::inventory

@@ -106,7 +106,7 @@ land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_la
 
 void land_obj_hero::onTouchInventory() {
     touched(menu_icon::MENU_ICON_INVENTORY);
-    tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_EQUIPMENT_TAKE);
+    tutorial::advance_tutorial(tutorial::tutorial_enum::TYPE_EQUIPMENT_TAKE);
 }
 
 } // namespace land_obj

@@ -15,9 +15,9 @@ struct boss_dungeon_data {
     int start_level = 0;
     int level_add = 0;
     int coin_value = 0;
-    int boss_lv = 0;
     std::array<int, boss_dungeon_enum::MAX_ACT> appear_counts{};
     std::array<int, boss_dungeon_enum::MAX_ACT> enemy_counts{};
+    int boss_lv = 0;
     /// What the last act's boss pays.
     std::optional<obj::reward_data> reward_data;
 

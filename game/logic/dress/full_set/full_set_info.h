@@ -1,13 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "engine/runtime/object.h"
-#include "game/logic/unit_level/experience.h"
 #include "game/obj/unit/data/unit_inventory_data.h"
 #include "game/obj/unit/info/unit_equipment_info.h"
 #include "game/obj/unit/stat/unit_rebirth_info.h"
+#include "game/obj/unit/unit_enum.h"
 
 namespace packbound::logic::dress::full_set {
 
@@ -20,10 +21,13 @@ public:
     explicit full_set_info(int in_index) : index_(in_index) {}
 
     int index() const { return index_; }
-    double exp() const { return exp_.value(); }
-    double prev_exp() const { return exp_.prev(); }
-    /// Stops at the last level.
-    void exp(double in_exp) { exp_.set(in_exp); }
+    double exp() const { return exp_; }
+    double prev_exp() const { return prev_exp_; }
+    /// Stops at the start of the last level; the value before is kept for the result screen's gauge.
+    void exp(double in_exp) {
+        prev_exp_ = exp_;
+        exp_ = std::min<double>(in_exp, obj::unit_enum::MAX_EXP);
+    }
 
     /// Refuses a skill that is unknown, above the hero's level or equipped already.
     bool equip_skill(int in_slot, int in_skill_index);
@@ -64,7 +68,8 @@ private:
     void refresh_and_announce();
 
     int index_;
-    unit_level::experience exp_;
+    double exp_ = 0;
+    double prev_exp_ = 0;
     std::array<int, SKILL_SLOT_COUNT> skills_{-1, -1, -1};
     obj::unit_equipment_info equipment_;
     obj::unit_rebirth_info rebirth_;

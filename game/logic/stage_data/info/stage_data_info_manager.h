@@ -72,7 +72,7 @@ private:
     /// Makes the record when it is missing; null for a value that is no level.
     stage_data_info* touch(int in_level, int in_stage);
 
-    std::array<dictionary, stage_data_enum::LEVEL_COUNT> records_;
+    std::array<dictionary, LEVEL_COUNT> records_;
 };
 
 } // namespace packbound::logic::stage_data::info

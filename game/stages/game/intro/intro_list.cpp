@@ -89,8 +89,7 @@ bool intro_list::set_type(int in_world_level) {
 bool intro_list::complete_load() {
     loading_manager::getInstance().hide_circle();
     hide();
-    engine::clear_timer(report_timer_);
-    report_timer_ = engine::set_timeout({this, &intro_list::report_load}, REPORT_DELAY_MS);
+    engine::set_timeout({this, &intro_list::report_load}, REPORT_DELAY_MS);
     return true;
 }
 
@@ -125,7 +124,6 @@ bool intro_list::clear_intro() {
 }
 
 void intro_list::on_dispose() {
-    engine::clear_timer(report_timer_);
     clear_intro();
     owner_ = nullptr;
     sprite::on_dispose();

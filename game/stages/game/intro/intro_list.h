@@ -37,12 +37,13 @@ protected:
     void on_dispose() override;
     intro_list* owner() const { return owner_; }
 
-    std::vector<engine::ref<engine::image>> img_vec_;
-    std::vector<engine::ref<decoration>> deco_vec_;
-
 private:
     int world_level_;
     engine::weak<intro_list> owner_;
+
+protected:
+    std::vector<engine::ref<engine::image>> img_vec_;
+    std::vector<engine::ref<decoration>> deco_vec_;
 };
 
 /// The first world's band: three gravestones.
@@ -87,7 +88,6 @@ private:
 
     engine::ref<intro_abstract> current_intro_;
     engine::weak<stage_field> owner_;
-    engine::timer_id report_timer_ = 0;
     bool is_loading_ = false;
 };
 

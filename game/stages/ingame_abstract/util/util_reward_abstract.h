@@ -13,15 +13,16 @@ public:
     virtual bool make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
                                                 bool in_is_last_monster, int in_monster_index);
     virtual bool make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index);
-    virtual bool make_reward_after_stage_clear(stage_ingame_abstract* /*in_stage*/, position /*in_src*/,
-                                               double /*in_offset*/, bool /*in_is_alpha_ani*/) {
-        return false;
-    }
 
     /// A coin counts when it drops, whether or not it is ever picked up: to the wave that is named, or else to the
     /// current one.
     virtual bool make_reward_gold(stage_ingame_abstract* in_stage, position in_src, int in_count, double in_offset,
                                   int in_wave = -1);
+    /// The rewards of a cleared stage; none in the base.
+    virtual bool make_reward_after_stage_clear(stage_ingame_abstract* /*in_stage*/, position /*in_src*/,
+                                               double /*in_offset*/, bool /*in_is_alpha_ani*/) {
+        return false;
+    }
     /// Throws a reward to one of five spots around the source, `in_offset` further out, or fades it in there.
     virtual bool make_reward(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward, position in_src,
                              int in_dest_index, double in_offset, bool in_is_alpha_ani);
@@ -29,8 +30,8 @@ public:
     virtual bool clear() { return true; }
 
 protected:
-    static constexpr int MIN_GOLD_COUNT = 1;
     static constexpr int MAX_GOLD_COUNT = 3;
+    static constexpr int MIN_GOLD_COUNT = 1;
 
     static int random_gold_count();
     /// The wave into which a boss's coins count, -1 for the current one; by then the fight may have moved it on.

@@ -13,10 +13,10 @@ constexpr double BG_OVERLAP = 3;
 constexpr engine::point DOOR_PLACE{215, 20};
 constexpr double LIGHT_FADE_SEC = 0.5;
 
-std::string map_path(const char* in_name) {
+std::string map_path(const std::string& in_name) {
     using namespace logic::stage_data;
     const bool is_blood = stage_data_manager::getInstance().current_level() == stage_data_enum::LEVEL_BLOOD;
-    return img_path(std::string(is_blood ? "full_img/worldmap/blood/" : "full_img/worldmap/") + in_name);
+    return img_path((is_blood ? "full_img/worldmap/blood/" : "full_img/worldmap/") + in_name);
 }
 
 } // namespace
@@ -25,46 +25,47 @@ engine::texture* outgame_texture(std::string_view in_name) {
     return image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_OUTGAME, in_name);
 }
 
-void map_piece::load() { load_picture(0); }
+void bg::load() {
+    loading_vec_ = {"bg2", "bg"};
+    load_next();
+}
 
-void map_piece::load_picture(std::size_t in_index) {
-    if (in_index == names_.size()) {
-        place_pictures();
-        is_loaded_ = true;
-        return dispatch_loaded();
+void bg::load_next() {
+    if (loading_vec_.empty()) {
+        layout();
+        return dispatch_event(EVENT_LOADED_BG);
     }
-    loading_index_ = in_index;
-    file_loader::getInstance().load_img(map_path(names_[in_index]), {this, &map_piece::on_picture},
+    const std::string name = std::move(loading_vec_.back());
+    loading_vec_.pop_back();
+    // A picture that cannot be read is left out of the square.
+    file_loader::getInstance().load_img(map_path(name + ".jpg"), {this, &bg::on_picture},
                                         {this, [this](const std::string& in_url) { on_picture(in_url, nullptr); }});
 }
 
-void map_piece::on_picture(const std::string&, engine::texture* in_picture) {
-    if (!in_picture && is_whole_or_nothing()) {
-        // Without one of its pictures it stays bare, and says so at once.
-        pictures_ = {};
-        is_loaded_ = true;
-        return dispatch_loaded();
-    }
-    pictures_[loading_index_] = in_picture;
-    load_picture(loading_index_ + 1);
-}
-
-void map_piece::on_dispose() {
-    // A picture that arrives after the hub was left goes to nobody.
-    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &map_piece::on_picture});
-    pictures_ = {};
-    sprite::on_dispose();
-}
-
-void bg::place_pictures() {
-    remove_children(true);
-    double y = 0;
-    for (engine::texture* picture : pictures_) {
-        engine::image* const img = ui_util::init_img_using_texture(this, picture, 0, y, -1, true);
-        if (!img) continue;
+void bg::on_picture(const std::string&, engine::texture* in_picture) {
+    if (engine::image* const img = ui_util::init_img_using_texture(this, in_picture, 0, 0, -1, true)) {
         img->set_blending(false);
-        y += img->height() - BG_OVERLAP;
+        img_vec_.emplace_back(img);
     }
+    load_next();
+}
+
+void bg::layout() {
+    double y = 0;
+    for (std::size_t at = 0; at < img_vec_.size(); ++at) {
+        img_vec_[at]->set_y(y);
+        img_vec_[at]->set_visible(true);
+        y += img_vec_[at]->height() - (at == 0 ? BG_OVERLAP : 0);
+    }
+    set_y(0);
+}
+
+void bg::on_dispose() {
+    // A picture that arrives after the hub was left goes to nobody.
+    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &bg::on_picture});
+    loading_vec_.clear();
+    img_vec_.clear();
+    sprite::on_dispose();
 }
 
 void roof::init() {
@@ -73,7 +74,41 @@ void roof::init() {
     door_->set_position(DOOR_PLACE.x, DOOR_PLACE.y);
 }
 
-void roof::place_pictures() { img_ = ui_util::init_img_using_texture(this, pictures_[0]); }
+void roof::load() {
+    file_loader::getInstance().load_img(map_path("roof.png"), {this, &roof::on_normal},
+                                        {this, [this](const std::string&) { stay_bare(); }});
+}
+
+void roof::on_normal(const std::string&, engine::texture* in_picture) {
+    if (!in_picture) return stay_bare();
+    normal_texture_ = in_picture;
+    file_loader::getInstance().load_img(map_path("roof_dark.png"), {this, &roof::on_dark},
+                                        {this, [this](const std::string&) { stay_bare(); }});
+}
+
+void roof::on_dark(const std::string&, engine::texture* in_picture) {
+    if (!in_picture) return stay_bare();
+    dark_texture_ = in_picture;
+    img_ = ui_util::init_img_using_texture(this, normal_texture_);
+    dispatch_event(EVENT_LOADED);
+}
+
+void roof::stay_bare() {
+    normal_texture_.reset();
+    dark_texture_.reset();
+    dispatch_event(EVENT_LOADED);
+}
+
+void roof::on_dispose() {
+    file_loader& loader = file_loader::getInstance();
+    loader.reset_callback(file_loader::img_callback{this, &roof::on_normal});
+    loader.reset_callback(file_loader::img_callback{this, &roof::on_dark});
+    door_.dispose_and_reset();
+    img_.reset();
+    normal_texture_.reset();
+    dark_texture_.reset();
+    sprite::on_dispose();
+}
 
 bool roof::door_open() {
     if (door_) door_->ani_open();
@@ -85,14 +120,13 @@ bool roof::door_close() {
     return door_ != nullptr;
 }
 
-bool roof::set_dark() { return set_picture(true); }
+bool roof::set_dark() { return set_picture(dark_texture_); }
 
-bool roof::set_normal() { return set_picture(false); }
+bool roof::set_normal() { return set_picture(normal_texture_); }
 
-bool roof::set_picture(bool in_is_dark) {
-    engine::texture* const picture = pictures_[in_is_dark ? 1 : 0];
-    if (!img_ || !picture) return false;
-    img_->set_texture(picture);
+bool roof::set_picture(engine::texture* in_picture) {
+    if (!img_ || !in_picture) return false;
+    img_->set_texture(in_picture);
     return true;
 }
 

@@ -22,55 +22,37 @@ namespace packbound::stages::world {
 /// A frame of the "outgame" atlas, which is in while the hub shows.
 engine::texture* outgame_texture(std::string_view in_name);
 
-/// A piece of the hub that is made of two pictures, from the folder of the current difficulty.
-class map_piece : public engine::sprite {
-public:
-    void load();
-    bool is_loaded() const { return is_loaded_; }
-
-protected:
-    map_piece(const char* in_first, const char* in_second) : names_{in_first, in_second} {}
-    virtual void place_pictures() = 0;
-    /// Whether a picture that cannot be read leaves the piece bare, rather than out of the layout.
-    virtual bool is_whole_or_nothing() const { return false; }
-    /// Both pictures have been answered for; one that cannot be read is left out.
-    virtual void dispatch_loaded() = 0;
-    void on_dispose() override;
-
-    std::array<engine::ref<engine::texture>, 2> pictures_;
-
-private:
-    void load_picture(std::size_t in_index);
-    void on_picture(const std::string& in_url, engine::texture* in_picture);
-
-    std::array<const char*, 2> names_;
-    /// The picture in flight.
-    std::size_t loading_index_ = 0;
-    bool is_loaded_ = false;
-};
-
-/// The village square: an upper picture and, for taller screens, a lower one.
-class bg : public map_piece {
+/// The village square: an upper picture and, for taller screens, a lower one, from the folder of the current
+/// difficulty.
+class bg : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_LOADED_BG{"event_loaded_bg"};
 
-    bg() : map_piece("bg.jpg", "bg2.jpg") {}
-
+    /// Loads "bg" and then "bg2"; "event_loaded_bg" follows once both are placed.
+    void load();
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
 protected:
-    void place_pictures() override;
-    void dispatch_loaded() override { dispatch_event(EVENT_LOADED_BG); }
+    void on_dispose() override;
+
+private:
+    void load_next();
+    void on_picture(const std::string& in_url, engine::texture* in_picture);
+    void layout();
+
+    /// Taken from the end.
+    std::vector<std::string> loading_vec_;
+    std::vector<engine::ref<engine::image>> img_vec_;
 };
 
 /// The gatehouse and its door, drawn over whoever walks through.
-class roof : public map_piece {
+class roof : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
-    roof() : map_piece("roof.png", "roof_dark.png") {}
-
+    /// Loads the normal picture and then the dark one; "event_loaded" follows, at once where one cannot be read.
+    void load();
     // Both are false without a door.
     bool door_open();
     bool door_close();
@@ -80,16 +62,19 @@ public:
 
 protected:
     void init() override;
-    /// The roof picture, over the door.
-    void place_pictures() override;
-    bool is_whole_or_nothing() const override { return true; }
-    void dispatch_loaded() override { dispatch_event(EVENT_LOADED); }
+    void on_dispose() override;
 
 private:
-    bool set_picture(bool in_is_dark);
+    void on_normal(const std::string& in_url, engine::texture* in_picture);
+    void on_dark(const std::string& in_url, engine::texture* in_picture);
+    /// Without one of its pictures it stays bare, and says so at once.
+    void stay_bare();
+    bool set_picture(engine::texture* in_picture);
 
     engine::ref<door> door_;
     engine::ref<engine::image> img_;
+    engine::ref<engine::texture> normal_texture_;
+    engine::ref<engine::texture> dark_texture_;
 };
 
 /// The glow about the gate while it leads to the infinite bridge.

@@ -124,7 +124,7 @@ void ui_scene::on_dispose() {
 void ui_scene::on_touch_option() {
     play_click();
     popup_manager::getInstance().show(popup_enums::POPUP_OPTION);
-    tutorial::tutorial_manager::getInstance().advance();
+    tutorial::advance_tutorial();
 }
 
 bool ui_scene::reset() {
@@ -161,7 +161,7 @@ void ui_scene::on_touch_start() {
     deco_start_arrow_->start_ani("touch");
     play_click();
     game.dispatch_event(game_enum::EVENT_ENTER_GAME);
-    tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_INTRO);
+    tutorial::advance_tutorial(tutorial::tutorial_enum::TYPE_INTRO);
 }
 
 } // namespace packbound::stages::world::scene

@@ -63,7 +63,7 @@ void select_character_arrow::step(int in_offset) {
         logic::dress::full_set::full_set_manager::getInstance().change_use(in_offset);
     } else if (slot_index_ != NO_SLOT) {
         obj::pet_info_manager::getInstance().change_use_pet(slot_index_, in_offset);
-        if (in_offset < 0) tutorial::tutorial_manager::getInstance().advance();
+        if (in_offset < 0) tutorial::advance_tutorial();
     }
 }
 

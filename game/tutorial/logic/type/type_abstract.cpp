@@ -1,6 +1,7 @@
 #include "game/tutorial/logic/type/type_abstract.h"
 
 #include "game/tutorial/logic/tutorial_data_manager.h"
+#include "game/tutorial/logic/tutorial_manager.h"
 #include "game/tutorial/ui/tutorial.h"
 #include "game/tutorial/ui/vexel_mask.h"
 
@@ -28,7 +29,7 @@ bool type_abstract::end() {
 
 bool type_abstract::set_mask_all_area() {
     if (!view_) return false;
-    view_->mask()->set_info();
+    view_->tuto_mgr().vexel_mask()->set_info();
     return true;
 }
 
@@ -38,7 +39,8 @@ bool type_abstract::set_mask_info_using_data(const std::optional<engine::rect>& 
 
 bool type_abstract::set_mask_info(double in_x, double in_y, double in_width, double in_height, double in_to_alpha) {
     if (!view_) return false;
-    view_->mask()->set_info(in_x, in_y, in_width, in_height, in_to_alpha, HOLE_FROM_ALPHA, HOLE_DARKEN_SEC);
+    view_->tuto_mgr().vexel_mask()->set_info(in_x, in_y, in_width, in_height, in_to_alpha, HOLE_FROM_ALPHA,
+                                             HOLE_DARKEN_SEC);
     view_->show_guide(in_x, in_y, in_width, in_height);
     return true;
 }

@@ -83,7 +83,7 @@ void deck_detail_have::take_reward() {
     if (did_click_) return;
     play_click();
     if (deck_manager::getInstance().receive_reward(deck_index_)) did_click_ = true;
-    tutorial_manager::getInstance().advance(tutorial_enum::TYPE_CARD_TAKE);
+    tutorial::advance_tutorial(tutorial_enum::TYPE_CARD_TAKE);
 }
 
 void deck_detail_have::on_tutorial_request(int in_state) {
@@ -91,7 +91,7 @@ void deck_detail_have::on_tutorial_request(int in_state) {
     if (in_state != tutorial_enum::STATE_REWARD_BTN_FIND || !guide.is_playing(tutorial_enum::TYPE_CARD_TAKE)) return;
     // The button of a deck that still lacks a card never appears, and the player could touch nothing else.
     const bool will_appear = deck_manager::getInstance().is_enable_receive_reward(deck_index_, is_auto_equip_);
-    guide.point_at(will_appear ? btn_take_reward_.get() : nullptr);
+    tutorial::point_tutorial_at(will_appear ? btn_take_reward_.get() : nullptr);
 }
 
 bool deck_detail_have::hide(bool in_use_tween) {

@@ -288,7 +288,7 @@ entrance_info dungeon_look(const logic::dungeon::data::dungeon_data& in_dungeon)
     row.desc_box = line_at(name_y + dungeon_picture_lines::SECOND_LINE_BELOW, row.desc_size);
     set_dungeon_price(row, *dungeon);
     row.press = [](int in_index) {
-        tutorial_manager::getInstance().advance();
+        tutorial::advance_tutorial();
         after_bag_check(
             [](int in_dungeon) {
                 popups().show(popup_enums::POPUP_DUNGEON_ENTER_CONFIRM, dungeon_enter_confirm_arg{in_dungeon});
@@ -756,7 +756,7 @@ tab_btn::tab_btn(int in_type, const engine::texture_atlas* in_atlas, std::string
 
 void tab_btn::onClick() {
     icon_tab::onClick();
-    tutorial_manager::getInstance().advance();
+    tutorial::advance_tutorial();
 }
 
 std::optional<engine::rect> tab_btn::get_btn_rect() const {
@@ -1736,7 +1736,7 @@ void dungeon_ready::refresh() {
     tab_->reset(show_type_ < 0 ? TAB_DUNGEON : show_type_);
     logic::dungeon::dungeon_connect_manager::getInstance().free_count_refresh();
     logic::cube_dungeon::cube_dungeon_connect_manager::getInstance().free_count_refresh();
-    tutorial_manager::getInstance().advance();
+    tutorial::advance_tutorial();
 }
 
 void dungeon_ready::onHide() {

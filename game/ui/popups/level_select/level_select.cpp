@@ -42,7 +42,7 @@ void level_select::on_select(int in_level) {
 }
 
 void level_select::on_select_fail(int in_level) {
-    if (in_level < 1 || in_level >= stage_data_enum::LEVEL_COUNT) return;
+    if (in_level < 1 || in_level >= logic::stage_data::LEVEL_COUNT) return;
     txt_help_->set_text(
         lang_text(LV_SELECT_LIMIT, stage_data_enum::str_lv(in_level - 1), stage_data_enum::STAGE_LV_FOR_NEXT_LEVEL));
 }

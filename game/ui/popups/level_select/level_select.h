@@ -25,8 +25,8 @@ private:
     void on_select(int in_level);
     void on_select_fail(int in_level);
 
-    engine::ref<tab::tab_list> tab_list_;
     engine::ref<engine::text_field> txt_help_;
+    engine::ref<tab::tab_list> tab_list_;
     int origin_level_ = -1;
 };
 

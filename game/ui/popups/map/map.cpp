@@ -82,7 +82,7 @@ void map::listen() {
             if (in_state != tutorial_enum::STATE_LEVEL_SELECT_BTN_FIND || !tutorial_manager::getInstance().is_playing())
                 return;
             const menu::menu_difficulty* const menu = get_level_select_menu();
-            tutorial_manager::getInstance().point_at(menu ? menu->btn() : nullptr);
+            tutorial::point_tutorial_at(menu ? menu->btn() : nullptr);
         });
     constexpr int FLOOR = stage_data_enum::MAX_STAGE_IN_FLOOR;
     stage_view_->add_event_listener(stage_view::EVENT_ARROW_LEFT, this, [this] { view_floor(floor_start_ - FLOOR); });
@@ -117,7 +117,7 @@ void map::refresh() {
     listen();
     remove_click_event();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
-    tutorial_manager::getInstance().advance(tutorial_enum::TYPE_LEVEL_SELECT);
+    tutorial::advance_tutorial(tutorial_enum::TYPE_LEVEL_SELECT);
 }
 
 void map::onHide() {
@@ -168,7 +168,7 @@ void map::show_drops() {
 void map::show_difficulties() {
     popup_manager::getInstance().show(popup_enums::POPUP_LEVEL_SELECT);
     play_click();
-    tutorial_manager::getInstance().advance(tutorial_enum::TYPE_LEVEL_SELECT);
+    tutorial::advance_tutorial(tutorial_enum::TYPE_LEVEL_SELECT);
 }
 
 void map::go_to_challenge_stage() {

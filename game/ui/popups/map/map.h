@@ -56,7 +56,6 @@ private:
     void go_to_challenge_stage();
 
     int select_level_ = 0;
-    bool is_listening_ = false;
     int select_stage_ = -1;
     int floor_start_ = 0;
     engine::ref<tab_info> txt_level_;
@@ -65,8 +64,9 @@ private:
     /// In the order of their kinds.
     std::vector<engine::ref<menu::menu_abstract>> menu_vec_;
     engine::ref<stage_view> stage_view_;
-    engine::ref<enemy::enemy_list> enemy_list_;
     engine::ref<reward::reward_list> reward_list_;
+    engine::ref<enemy::enemy_list> enemy_list_;
+    bool is_listening_ = false;
 };
 
 } // namespace packbound::ui::popups::map

@@ -112,15 +112,26 @@ protected:
 } // namespace info
 
 namespace slot {
-using slot = contents::character_detail::inventory::slot::slot;
-
-/// The keeper's slots, filled once from the keeper's loadout; no slot shows a level badge.
-class slot_list : public contents::character_detail::inventory::slot::slot_strip {
+/// One of the keeper's slots: its picture never shows the piece's level.
+class slot : public contents::character_manage::gear_slot {
 public:
-    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor)
-        : slot_strip(in_atlas, in_strip, in_has_armor) {
+    slot(int in_type, const engine::texture_atlas* in_atlas, contents::character_manage::gear_slot_row* in_owner,
+         std::string_view in_icon, double in_icon_x, double in_icon_y)
+        : gear_slot(in_type, in_atlas, in_owner, in_icon, in_icon_x, in_icon_y) {
+        // Only the piece's picture takes a touch.
+        set_ground_touchable(false);
         set_shows_level(false);
     }
+};
+
+/// The keeper's slots, filled once from the keeper's loadout.
+class slot_list : public contents::character_detail::inventory::slot::slot_strip {
+public:
+    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip)
+        : slot_strip(in_atlas, in_strip, [this, in_atlas](int in_type, std::string_view in_icon, engine::point in_at) {
+              return engine::ref<contents::character_manage::gear_slot>(
+                  engine::make<slot>(in_type, in_atlas, this, in_icon, in_at.x, in_at.y));
+          }) {}
 
     /// The keeper's loadout; false without it.
     bool refresh();

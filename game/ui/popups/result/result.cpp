@@ -216,16 +216,16 @@ void result::on_world() {
     hide();
     progress().set_current_stage_when_clear_this_time();
     if (did_clear_final_stage_) {
-        if (is_normal_level()) tutorials().advance();
+        if (is_normal_level()) tutorial::advance_tutorial();
         if (show_ending(progress().current_level())) return;
     }
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);
-    tutorials().advance();
+    tutorial::advance_tutorial();
 }
 
 void result::on_screen_opened(unsigned in_popup_id) {
     stop_timer();
-    if (in_popup_id == popup_enums::POPUP_CHARACTER_MANAGE) tutorials().advance();
+    if (in_popup_id == popup_enums::POPUP_CHARACTER_MANAGE) tutorial::advance_tutorial();
 }
 
 void result::on_pet_taken() {
@@ -235,8 +235,8 @@ void result::on_pet_taken() {
 
 void result::on_tutorial_state(int in_state) {
     if (!tutorials().is_playing()) return;
-    if (in_state == tutorial_enum::STATE_INVENTORY_BTN_FIND) tutorials().point_at(btn_inventory_);
-    if (in_state == tutorial_enum::STATE_WORLD_BTN_FIND) tutorials().point_at(btn_world_);
+    if (in_state == tutorial_enum::STATE_INVENTORY_BTN_FIND) tutorial::point_tutorial_at(btn_inventory_);
+    if (in_state == tutorial_enum::STATE_WORLD_BTN_FIND) tutorial::point_tutorial_at(btn_world_);
 }
 
 void result::onHide() {

@@ -92,7 +92,7 @@ void revival_abstract::on_popped(engine::display_object* in_part) {
     if (!runs_map_tutorial()) return;
     // The tutorial goes on to point at the world button, which a screen opened over this one would hide.
     if (stands_on_top())
-        tutorials().advance(tutorial_enum::TYPE_MAP_SELECT);
+        tutorial::advance_tutorial(tutorial_enum::TYPE_MAP_SELECT);
     else
         end_early_tutorial();
 }
@@ -166,13 +166,13 @@ void revival_abstract::on_world() {
     hide();
     on_leave();
     game_manager::getInstance().dispatch_event(EventIDManager::BACK);
-    if (world_advances_map_tutorial()) tutorials().advance(tutorial_enum::TYPE_MAP_SELECT);
+    if (world_advances_map_tutorial()) tutorial::advance_tutorial(tutorial_enum::TYPE_MAP_SELECT);
 }
 
 void revival_abstract::on_tutorial_state(int in_state) {
     if (runs_map_tutorial() && in_state == tutorial_enum::STATE_WORLD_BTN_FIND &&
         tutorials().is_playing(tutorial_enum::TYPE_MAP_SELECT))
-        tutorials().point_at(btn_world_);
+        tutorial::point_tutorial_at(btn_world_);
 }
 
 } // namespace packbound::ui::popups::revival

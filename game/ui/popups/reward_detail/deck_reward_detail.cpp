@@ -126,8 +126,7 @@ bool deck_reward_detail::refresh_pos(double in_offset_x, double in_offset_y) {
 
 void deck_reward_detail::on_tutorial_request(int in_state) {
     if (in_state == tutorial_request_)
-        tutorial_manager::getInstance().point_at(tween_state() == tween_enum::STATE_PLAYING_HIDE ? nullptr
-                                                                                                 : lead_button_.get());
+        tutorial::point_tutorial_at(tween_state() == tween_enum::STATE_PLAYING_HIDE ? nullptr : lead_button_.get());
 }
 
 void deck_reward_detail::leave() {
@@ -142,7 +141,7 @@ void deck_reward_detail::show_deck(int in_deck_index) {
         deck_manager::getInstance().show_detail_have_popup(in_deck_index, false);
     else
         deck_manager::getInstance().show_detail_popup(in_deck_index);
-    tutorial_manager::getInstance().advance(tutorial_enum::TYPE_DECK_TAKE);
+    tutorial::advance_tutorial(tutorial_enum::TYPE_DECK_TAKE);
 }
 
 void deck_reward_detail::onHide() {

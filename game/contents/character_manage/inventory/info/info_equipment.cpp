@@ -97,7 +97,7 @@ void write_title(const equipment_info& in_piece, engine::text_field& in_name, en
 
 void info_equipment::set_equip(int in_inventory_index) {
     wearer_.equip(wearer_.slot_for(piece()->type()), in_inventory_index);
-    tutorial::tutorial_manager::getInstance().advance(tutorial::tutorial_enum::TYPE_PET_TAKE);
+    tutorial::advance_tutorial(tutorial::tutorial_enum::TYPE_PET_TAKE);
 }
 
 std::string info_equipment::sell_question(const std::string& in_price) const {

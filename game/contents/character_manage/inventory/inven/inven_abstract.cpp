@@ -36,7 +36,6 @@ void inven_abstract::build(const look& in_look) {
 bool inven_abstract::init_list(const grid_options& in_options) {
     if (grid_) return false;
     grid_ = add_child(make_grid(atlas_, layout_.grid.grown(-BACKGROUND_RIM), in_options));
-    grid_->on_select = {this, &inven_abstract::on_select};
     return true;
 }
 

@@ -52,8 +52,8 @@ public:
     virtual bool make_list_using_info(int in_type, bool in_need_restore_pos) {
         item_grid* const shown = grid();
         if (!shown) return false;
-        shown->make(listing(in_type), in_need_restore_pos);
-        return true;
+        const grid_make_data data{.type = in_type, .need_restore_pos = in_need_restore_pos};
+        return shown->make(atlas_, &data);
     }
     /// The grid, where it stands, and the counter; true.
     virtual bool refresh();
@@ -97,10 +97,9 @@ protected:
                                                     theme::color /*in_selected*/) const {
         return {};
     }
-    /// Another grid in the same place, of its own class, answering touches as the first does.
+    /// Another grid in the same place, of its own class.
     template <class Grid> Grid* add_grid(const grid_options& in_options) {
         Grid* const made = add_child(engine::make<Grid>(atlas_.get(), layout_.grid.grown(-BACKGROUND_RIM), in_options));
-        made->on_select = {this, &inven_abstract::on_select};
         added_grids_.emplace_back(made);
         return made;
     }
@@ -112,10 +111,7 @@ protected:
     /// The first grid, the one `build` made.
     item_grid* first_grid() const { return grid_; }
     bool add_event() override;
-    /// What a tab lists.
-    virtual grid_listing listing(int in_type) const = 0;
     virtual std::string count_text() const = 0;
-    virtual void on_select(stat_obj_info* in_item) = 0;
 
     wearer wearer_;
 

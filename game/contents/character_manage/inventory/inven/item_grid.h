@@ -2,37 +2,10 @@
 
 #include <functional>
 
-#include "game/contents/character_manage/inventory/item_icon.h"
+#include "game/contents/character_manage/inventory/inven/grid_contents.h"
+#include "game/ui/common/list_obj.h"
 
 namespace packbound::contents::character_manage {
-
-namespace inventory::inven::equipment::list::contents {
-// What a cell shows, by its kind; the cube grid's cells show the same.
-class contents_abstract;
-class contents_normal;
-class contents_empty;
-class contents_sell_all;
-} // namespace inventory::inven::equipment::list::contents
-
-/// How a cell draws its item: the icon with a piece's grade label and a lock mark. A subclass may add to it.
-class item_cell : public engine::sprite {
-public:
-    /// The grids' pictures wait in the queue under this name.
-    static constexpr const char* CATEGORY = "inventory";
-
-    /// A cell of cubes has no grade label.
-    item_cell(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_has_grade_label = true);
-    /// Null when the cell is empty or scrolls away.
-    virtual void refresh(const stat_obj_info* in_item);
-    /// The item's picture: a touch that ends on it selects the cell.
-    engine::display_object* picture() const { return icon_; }
-
-private:
-    engine::ref<item_icon> icon_;
-    engine::ref<engine::image> img_grade_c_;
-    engine::ref<engine::image> img_grade_b_;
-    engine::ref<engine::image> img_lock_;
-};
 
 struct grid_options {
     int columns = 6;
@@ -40,29 +13,18 @@ struct grid_options {
     int least_cells = 18;
     /// The atlas frame under every cell.
     std::string slot_frame = "slot";
-    /// The caption of a button that ends the first row; none when it is empty.
+    /// The caption of the sell-all cell at the end of the first row; none when it is empty.
     std::string action_caption = {};
-    /// The atlas frame of that button, which is there without a caption too when `has_action` is set.
-    std::string action_frame = "btn_sell_all";
-    /// Where and how its caption stands on the frame.
+    /// Where and how its caption stands on the "btn_sell_all" frame.
     text_button::label action_label = {.box = {6, 62, 100, 36}, .size = theme::SIZE_SMALL};
-    /// A picture of the atlas in the middle of that button, taking no touches; none when empty.
-    std::string action_symbol = {};
     /// Cells of a fixed size, with the gaps between them and the first row's top; with no size they share the width.
     engine::point cell_size = {};
     engine::point cell_gap = {4, 4};
     double first_row_y = 4;
     /// Where the first column of fixed-size cells stands; below 0 the row stands in the middle of the box.
     double first_column_x = -1;
-    bool has_action = false;
-    /// Above 1, a touch adds an item to the selection or takes it out.
-    int max_selected = 1;
-    /// Whether an empty cell says so over its slot, or shows the bare slot.
-    bool has_empty_caption = true;
     /// Whether a cell carries the grade label of its piece.
     bool has_grade_label = true;
-    /// For cells of another class than `item_cell`.
-    std::function<engine::ref<item_cell>(const engine::rect&)> make_cell = {};
 };
 
 /// What a grid lists. Each rule is optional.
@@ -70,43 +32,56 @@ struct grid_listing {
     std::vector<stat_obj_info*> items;
     std::function<bool(const stat_obj_info&)> filter = {};
     std::function<bool(const stat_obj_info&, const stat_obj_info&)> order = {};
-    std::function<bool(const stat_obj_info&)> is_dimmed = {};
 };
 
-/// A scrolling grid of pieces or cubes. It knows them by their records, since each store numbers its items apart.
-class item_grid : public engine::sprite {
+/// What a grid hands to a cell: an item, or the kind of a cell without one.
+struct grid_entry {
+    engine::ref<stat_obj_info> item = {};
+    bool is_action = false;
+};
+
+/// What a grid's `make` is given: the type to list, and whether the grid keeps its scroll place.
+struct grid_make_data {
+    int type = 0;
+    bool need_restore_pos = false;
+};
+
+/// What the grids of the bag, the warehouse, the cubes and the duel loadout share: a grid list of six cells to a row
+/// over four pooled rows, the sell-all cell sixth and empty cells up to three rows. It knows its items by their
+/// records, since each store numbers its items apart.
+class item_grid : public list_view<grid_entry> {
 public:
-    /// The kinds of cell: a piece or cube, an empty place, the button that ends the first row.
+    /// The kinds of cell: a piece or cube, an empty place, the sell-all cell.
     static constexpr int TYPE_NORMAL = 0;
     static constexpr int TYPE_EMPTY = 1;
     static constexpr int TYPE_SELL_ALL = 2;
 
-    /// A touch has selected this item.
-    engine::callback<stat_obj_info*> on_select;
-    /// A touch on an item that was selected. A single selection stays, while one of many has been dropped.
-    engine::callback<stat_obj_info*> on_touch_selected;
-    /// The button of the first row was pressed; the callback plays the click.
-    engine::callback<> on_action;
+    class cell_holder;
+    using entry = grid_entry;
 
     item_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box, grid_options in_options);
 
-    /// Lists other items, none of them selected. A grid whose items fit its first row returns to the top in any case.
-    void make(grid_listing in_listing, bool in_need_restore_pos);
-    /// Selects only this item, without a callback; nothing when it is not listed.
-    void select(const stat_obj_info* in_item);
-    void unselect() { select(nullptr); }
-    /// Selects every listed item, up to `max_selected`, or none; without a callback.
-    void select_all(bool in_is_select);
+    /// Lists a type of the grid's store, none selected; false without data. A grid whose items fit its first row
+    /// returns to the top in any case.
+    virtual bool make(engine::texture_atlas* in_atlas, const grid_make_data* in_data);
+    /// The touch rules: a touch on the selected cell is a second touch, which `equip` answers; otherwise the previous
+    /// cell is unselected and this one remembered and marked, and a touch tells the item's manager.
+    virtual bool select(cell_holder* in_cell, bool in_is_touch = true);
+    /// Selects the cell of this item, without a touch; clears the selection when it is not listed.
+    void select_item(const stat_obj_info* in_item);
+    /// Clears the selection; false when none was selected.
+    bool unselect();
+    /// Forgets the selected cell, then the list's reset: back to the top, all cells detached.
+    void reset();
+    /// Forgets the atlas and the selected cell, and whose slot a second touch fills, then the list's clear.
+    void clear();
     /// The items listed, in their order.
     std::vector<stat_obj_info*> items() const;
-    /// The caption of the button that ends the first row.
-    void set_action_caption(std::string in_caption);
-    const std::vector<engine::ref<stat_obj_info>>& selected() const { return selected_; }
-    /// Redraws the cells that show.
-    void refresh() { list_obj_->refresh(); }
+    /// The selected cell's item, or null.
+    stat_obj_info* selected_item() const;
     /// Redraws only the cell of the item of that number, if it shows; false when it is not listed.
     bool list_refresh_using_inventory_index(int in_inventory_index);
-    /// Selects only the item of that number, without a callback; false when it is not listed.
+    /// Selects only the item of that number, without a touch event; false when it is not listed.
     bool list_select_using_inventory_index(int in_inventory_index);
 
     /// The cell at a position while it shows an item, else null.
@@ -125,38 +100,48 @@ public:
     int unit_index() const { return unit_index_; }
     unsigned equipment_type() const { return equipment_type_; }
 
-    struct entry {
-        engine::ref<stat_obj_info> item = {};
-        bool is_action = false;
-        bool is_dimmed = false;
-    };
-    class cell_holder;
-
 protected:
+    /// Lists these items, none selected.
+    void fill(grid_listing in_listing, bool in_need_restore_pos);
+    /// The sell-all cell was pressed while the grid took clicks; nothing in the base.
+    virtual void sell_all() {}
+    /// A first touch on an item: its manager sends "event_touch"; nothing in the base.
+    virtual void dispatch_touch(const stat_obj_info& /*in_item*/) {}
+    /// A second touch on the selected cell; the bag's grids equip, others do nothing.
+    virtual bool equip(const stat_obj_info* /*in_item*/) { return false; }
     /// A row of this grid, its cell `in_size`.
     virtual engine::ref<cell_holder> new_item(engine::point in_size);
-    void init() override;
+    /// The contents of a cell of that kind, each grid's family its own.
+    /// A cell's contents of that kind; a piece's runs `in_on_click` when a touch ends on its picture, the sell-all
+    /// cell `in_on_action` when pressed.
+    virtual engine::ref<grid_contents::contents_base> make_contents(int in_kind, const engine::rect& in_face,
+                                                                    engine::callback<> in_on_click,
+                                                                    engine::callback<> in_on_action) const;
+    grid_contents::look contents_look() const;
+    const grid_options& options() const { return options_; }
+    /// Cells made from now on take this atlas.
+    void set_atlas(engine::texture_atlas* in_atlas) { atlas_ = in_atlas; }
+    const engine::texture_atlas* atlas() const { return atlas_; }
 
 private:
     friend class cell_holder;
 
-    bool is_selected(const stat_obj_info* in_item) const;
     /// The position of the listed item of that number, or -1.
     int position_of(int in_inventory_index) const;
-    void on_click(int in_position);
+    /// A piece's click handler: a touch, then the click.
+    void on_cell_click(cell_holder* in_cell);
 
     engine::ref<engine::texture_atlas> atlas_;
     engine::rect box_;
     grid_options options_;
-    engine::ref<list_view<entry>> list_obj_;
-    std::vector<engine::ref<stat_obj_info>> selected_;
+    cell_holder* selected_cell_ = nullptr;
     int unit_type_ = -1;
     int unit_index_ = -1;
     unsigned equipment_type_ = logic::equipment::equipment_kind::NONE;
 };
 
-/// One cell of a grid: the contents of its kind (an item, an empty place, the button), made anew only when the kind
-/// changes.
+/// One cell of a grid: the contents of its kind (an item, an empty place, the sell-all cell), made anew only when the
+/// kind changes.
 class item_grid::cell_holder : public list_row<entry> {
 public:
     cell_holder(item_grid* in_grid, engine::point in_size);
@@ -164,6 +149,13 @@ public:
 
     void refresh() override;
     void reset() override;
+    /// Show or hide the contents' selection; false without contents.
+    bool select();
+    bool unselect();
+    /// Hands the running tutorial the box of a piece's picture; false for another kind.
+    bool tuto_accessory_find() const;
+    /// Disposes the contents.
+    void clear();
 
     const engine::image* face() const;
     const engine::display_object* picture() const;
@@ -171,13 +163,22 @@ public:
     int inventory_index() const { return info().item ? info().item->inventory_index() : -1; }
     /// The design of a piece, -1 without one.
     int equipment_base_index() const;
+    /// The cell's fixed size.
+    double width() const { return face_.width; }
+    double height() const { return face_.height; }
+
+protected:
+    /// Only a touch on a piece's picture clicks; the rest of the cell does nothing.
+    void on_click() override {}
+    item_grid* grid() const { return grid_.get(); }
+    grid_contents::contents_base* contents() const { return contents_; }
 
 private:
     void make_contents(int in_kind);
 
     engine::weak<item_grid> grid_;
     engine::rect face_;
-    engine::ref<inventory::inven::equipment::list::contents::contents_abstract> contents_;
+    engine::ref<grid_contents::contents_base> contents_;
 };
 
 } // namespace packbound::contents::character_manage

@@ -1,12 +1,26 @@
 #include "game/contents/character_manage/inventory/inven/lists.h"
 
+#include "game/contents/character_manage/inventory/inven/panels.h"
+#include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/warehouse/warehouse_info_manager.h"
 
 namespace packbound::contents::character_manage::inventory::inven {
 
 namespace equipment::list {
 
-bool list::equip(const stat_obj_info* in_item) const {
+bool list::make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) {
+    if (!in_data) return false;
+    set_atlas(in_atlas);
+    fill(list_bag_pieces(in_data->type), in_data->need_restore_pos);
+    return true;
+}
+
+void list::dispatch_touch(const stat_obj_info& in_item) { touch_bag_piece(in_item); }
+
+void list::sell_all() { request_bag_sell_all(); }
+
+bool list::equip(const stat_obj_info* in_item) {
     const auto* const piece = dynamic_cast<const equipment_info*>(in_item);
     const auto* const base = piece ? piece->base_data() : nullptr;
     if (!base) return false;
@@ -20,6 +34,22 @@ bool list::equip(const stat_obj_info* in_item) const {
 namespace warehouse::list {
 
 engine::ref<item_grid::cell_holder> list::new_item(engine::point in_size) { return engine::make<item>(this, in_size); }
+
+void list::dispatch_touch(const stat_obj_info& in_item) {
+    logic::equipment::equipment_manager::getInstance().dispatch_touch(
+        in_item.inventory_index(), logic::equipment::equipment_enum::EQUIP_STATE_WAREHOUSE);
+}
+
+bool list::make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) {
+    if (!in_data) return false;
+    set_atlas(in_atlas);
+    fill(list_store_pieces(logic::warehouse::warehouse_info_manager::getInstance(), in_data->type,
+                           [](const stat_obj_info& in_piece) {
+                               return !logic::equipment::equipment_enum::is_croong_hammer(in_piece.obj_index());
+                           }),
+         in_data->need_restore_pos);
+    return true;
+}
 
 } // namespace warehouse::list
 

@@ -4,23 +4,6 @@
 
 namespace packbound::contents::character_manage::inventory::inven {
 
-/// A grid whose second touch on an item puts it on the wearer the grid was told of, in cells of its own class.
-template <class Cell> class equipping_grid : public item_grid {
-public:
-    using item_grid::item_grid;
-
-    /// Saves and tells the player; false when the item cannot go on.
-    virtual bool equip(const stat_obj_info* in_item) const = 0;
-
-protected:
-    void init() override {
-        item_grid::init();
-        // A refused equip leaves the cell selected; the manager has told the player why.
-        on_touch_selected = {this, [this](stat_obj_info* in_item) { equip(in_item); }};
-    }
-    engine::ref<cell_holder> new_item(engine::point in_size) override { return engine::make<Cell>(this, in_size); }
-};
-
 namespace equipment::list {
 
 /// The kinds of cell in the bag's grid.
@@ -36,14 +19,24 @@ public:
     using cell_holder::cell_holder;
 };
 
-/// The bag's grid: a first touch shows a piece, a second puts it on the wearer the grid was told of.
-class list : public equipping_grid<list_item> {
+/// The bag's grid: the pieces of one type that nobody wears; a first touch shows a piece, a second puts it on the
+/// wearer the grid was told of.
+class list : public item_grid {
 public:
-    using equipping_grid::equipping_grid;
+    using item_grid::item_grid;
 
+    /// Lists the pieces of the data's type, from the top or from where the grid stood; false without data.
+    bool make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) override;
+
+protected:
     /// Puts the piece into the slot of the grid's equipment type, or of its own type while that is -1, saving and
     /// telling the player; false without the piece's design or when the slot refuses it.
-    bool equip(const stat_obj_info* in_item) const override;
+    bool equip(const stat_obj_info* in_item) override;
+    /// The equipment manager tells the piece's touch in the bag.
+    void dispatch_touch(const stat_obj_info& in_item) override;
+    /// Asks the panel on show to sell the tab's pieces, and clicks.
+    void sell_all() override;
+    engine::ref<cell_holder> new_item(engine::point in_size) override { return engine::make<list_item>(this, in_size); }
 };
 
 } // namespace equipment::list
@@ -62,12 +55,16 @@ class list : public item_grid {
 public:
     using item_grid::item_grid;
 
+    /// Lists the stored pieces of the data's type; false without data.
+    bool make(engine::texture_atlas* in_atlas, const grid_make_data* in_data) override;
     /// Selects the cell of the piece stored under that warehouse index, without a touch event; false when none is.
     bool list_select_using_equipment_index(int in_warehouse_index) {
         return list_select_using_inventory_index(in_warehouse_index);
     }
 
 protected:
+    /// The equipment manager tells the stored piece's touch.
+    void dispatch_touch(const stat_obj_info& in_item) override;
     engine::ref<cell_holder> new_item(engine::point in_size) override;
 };
 

@@ -23,31 +23,15 @@ using logic::cube::cube_manager;
 using logic::equipment::equipment_manager;
 using logic::warehouse::warehouse_info_manager;
 
-// The duel editor's cells, 104 x 103, 10 across and 15 down from (14, 14) of the grid's area.
-const grid_options DUEL_GRID{.cell_size = {104, 103}, .cell_gap = {10, 15}, .first_row_y = 14, .first_column_x = 14};
-
 const equipment_info* as_piece(const stat_obj_info& in_item) { return static_cast<const equipment_info*>(&in_item); }
-
-grid_listing list_pieces(const logic::equipment::info::equipment_store& in_store, int in_type,
-                         std::function<bool(const stat_obj_info&)> in_filter) {
-    const auto pieces = in_store.get_item_vec(in_type);
-    return {.items = {pieces.begin(), pieces.end()},
-            .filter = std::move(in_filter),
-            .order = [](auto& in_left, auto& in_right) {
-                return equipment_manager::sort_inventory(as_piece(in_left), as_piece(in_right)) < 0;
-            }};
-}
 
 } // namespace
 
 namespace inventory::inven::equipment {
 
 void equipment::init() {
-    build({"inventory_bg", is_pvp_ ? nullptr : "equipment/btn_go_warehouse",
-           is_pvp_ ? DUEL_GRID : grid_options{.action_caption = lang_text(lang_enum::SELL_ALL)},
-           is_pvp_ ? std::optional(DUEL_RED) : std::nullopt, is_pvp_});
-    if (is_pvp_) grid()->on_touch_selected = {this, &equipment::equip_pvp};
-    if (!is_pvp_) grid()->on_action = {this, &equipment::request_sell_all};
+    build(
+        {"inventory_bg", "equipment/btn_go_warehouse", grid_options{.action_caption = lang_text(lang_enum::SELL_ALL)}});
 }
 
 bool equipment::add_event() {
@@ -57,38 +41,36 @@ bool equipment::add_event() {
     return true;
 }
 
-grid_listing equipment::listing(int in_type) const { return list_pieces_of(in_type); }
-
-grid_listing equipment::list_pieces_of(int in_piece_type) const { return list_bag_pieces(in_piece_type, is_pvp_); }
-
 std::string equipment::count_text() const { return bag_count_text(); }
-
-void equipment::on_select(stat_obj_info* in_item) { touch_bag_piece(*in_item); }
 
 engine::ref<item_grid> equipment::make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                             grid_options in_options) const {
     return make_bag_grid(in_atlas, in_box, std::move(in_options));
 }
 
-void equipment::equip_pvp(stat_obj_info* in_item) {
-    wearer_.equip(wearer_.slot_for(as_piece(*in_item)->type()), in_item->inventory_index());
-}
-
-void equipment::request_sell_all() { request_bag_sell_all(); }
-
 } // namespace inventory::inven::equipment
 
 namespace inventory::inven {
 
+grid_listing list_store_pieces(const logic::equipment::info::equipment_store& in_store, int in_type,
+                               std::function<bool(const stat_obj_info&)> in_filter) {
+    const auto pieces = in_store.get_item_vec(in_type);
+    return {.items = {pieces.begin(), pieces.end()},
+            .filter = std::move(in_filter),
+            .order = [](auto& in_left, auto& in_right) {
+                return equipment_manager::sort_inventory(as_piece(in_left), as_piece(in_right)) < 0;
+            }};
+}
+
 grid_listing list_bag_pieces(int in_piece_type, bool in_is_pvp) {
-    return list_pieces(logic::equipment::info::equipment_info_manager::getInstance(), in_piece_type,
-                       [in_is_pvp](const stat_obj_info& in_piece) {
-                           // The duel editor hides what a duel loadout holds; what the hero wears stays offered.
-                           const equipment_manager& pieces = equipment_manager::getInstance();
-                           return !equipment_kind::is_blacksmith_piece(in_piece.obj_index()) &&
-                                  !(in_is_pvp ? pieces.is_equipped_using_info_pvp(as_piece(in_piece))
-                                              : pieces.is_equipped_using_info(as_piece(in_piece)));
-                       });
+    return list_store_pieces(logic::equipment::info::equipment_info_manager::getInstance(), in_piece_type,
+                             [in_is_pvp](const stat_obj_info& in_piece) {
+                                 // The duel editor hides what a duel loadout holds; what the hero wears stays offered.
+                                 const equipment_manager& pieces = equipment_manager::getInstance();
+                                 return !equipment_kind::is_blacksmith_piece(in_piece.obj_index()) &&
+                                        !(in_is_pvp ? pieces.is_equipped_using_info_pvp(as_piece(in_piece))
+                                                    : pieces.is_equipped_using_info(as_piece(in_piece)));
+                             });
 }
 
 std::string bag_count_text() {
@@ -129,18 +111,8 @@ bool warehouse::list_select(int in_warehouse_index) {
     return static_cast<inven::warehouse::list::list*>(grid())->list_select_using_equipment_index(in_warehouse_index);
 }
 
-grid_listing warehouse::listing(int in_type) const {
-    return list_pieces(warehouse_info_manager::getInstance(), in_type, [](const stat_obj_info& in_piece) {
-        return !equipment_enum::is_croong_hammer(in_piece.obj_index());
-    });
-}
-
 std::string warehouse::count_text() const {
     return fill_text("{0}/{1}", warehouse_info_manager::getInstance().total_size(), WAREHOUSE_COUNT_MAX);
-}
-
-void warehouse::on_select(stat_obj_info* in_item) {
-    equipment_manager::getInstance().dispatch_touch(in_item->inventory_index(), equipment_enum::EQUIP_STATE_WAREHOUSE);
 }
 
 } // namespace inventory::inven::warehouse

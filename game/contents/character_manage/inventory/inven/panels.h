@@ -2,6 +2,7 @@
 
 #include "game/contents/character_manage/inventory/inven/inven_abstract.h"
 #include "game/contents/character_manage/inventory/tab/tab_list.h"
+#include "game/logic/equipment/info/equipment_store.h"
 #include "game/obj/unit/unit_enum.h"
 
 namespace packbound::contents::character_manage {
@@ -12,6 +13,9 @@ namespace inventory::inven {
 // sell-all.
 /// The bag's pieces of one type that nobody wears; the duel's bag leaves out what a duel loadout holds instead.
 grid_listing list_bag_pieces(int in_piece_type, bool in_is_pvp = false);
+/// A store's pieces of one type that pass the filter, in the bag's order.
+grid_listing list_store_pieces(const logic::equipment::info::equipment_store& in_store, int in_type,
+                               std::function<bool(const stat_obj_info&)> in_filter);
 /// The bag's count, cubes included, over the shared capacity.
 std::string bag_count_text();
 engine::ref<item_grid> make_bag_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
@@ -31,16 +35,11 @@ public:
     using inven_abstract::inven_abstract;
     /// Hands the tutorial the first cell's picture; false when that cell is empty.
     bool tuto_accessory_find() const { return grid()->tuto_accessory_find(); }
-    /// The duel loadout's bag neither sells nor leads to the warehouse.
-    equipment(engine::texture_atlas* in_atlas, const inven_layout& in_layout, bool in_is_pvp)
-        : inven_abstract(in_atlas, in_layout), is_pvp_(in_is_pvp) {}
 
 protected:
     void init() override;
     bool add_event() override;
-    grid_listing listing(int in_type) const override;
     std::string count_text() const override;
-    void on_select(stat_obj_info* in_item) override;
     engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                      grid_options in_options) const override;
 
@@ -48,13 +47,6 @@ protected:
                                             theme::color in_selected) const override {
         return engine::make<tab::tab_list>(in_atlas, obj::unit_enum::UNIT_TYPE_HERO, in_selected);
     }
-    /// The bag's pieces of one type that nobody wears.
-    grid_listing list_pieces_of(int in_piece_type) const;
-
-    bool is_pvp_ = false;
-    /// The duel loadout's second touch; the bag's grid equips by itself.
-    void equip_pvp(stat_obj_info* in_item);
-    void request_sell_all();
 };
 
 } // namespace inventory::inven::equipment
@@ -72,9 +64,7 @@ public:
 
 private:
     void init() override;
-    grid_listing listing(int in_type) const override;
     std::string count_text() const override;
-    void on_select(stat_obj_info* in_item) override;
     engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                      grid_options in_options) const override;
     engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas,

@@ -26,12 +26,6 @@ item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_type, const e
     init_pic();
 }
 
-void item_slot::place_outline(engine::point in_offset, const engine::texture* in_ground) {
-    if (!outline_ || !in_ground || in_ground->width() <= 0) return;
-    const double scale = face().width / in_ground->width();
-    outline_->set_position(face().x + in_offset.x * scale, face().y + in_offset.y * scale);
-}
-
 void item_slot::init_pic() {
     icon_ = contents()->add_child(engine::make<item_icon>(face(), "", nullptr, item_icon::CELL_PICTURE));
     icon_->marks_cube_by_grade = true;
@@ -44,21 +38,12 @@ bool item_slot::set_info(stat_obj_info* in_item) {
     return in_item != nullptr;
 }
 
-void item_slot::show_only() {
-    set_ground_touchable(false);
-    contents()->set_touchable(true);
-    icon_->set_touchable(true);
-}
-
-slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor,
-                     bool in_empty_takes_touch, double in_gap, const slot_maker& in_make) {
+slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor) {
     const int count = static_cast<int>(equipment_kind::PIECE_TYPES.size()) - (in_has_armor ? 0 : 1);
     for (int at = 0; at < count; ++at) {
-        const engine::rect box = place(in_strip, at, count, in_gap);
+        const engine::rect box = place(in_strip, at, count, theme::GRID);
         add_slot(slots_.emplace_back(
-            in_make ? in_make(in_atlas, equipment_kind::PIECE_TYPES[at], box, OUTLINES[at], in_empty_takes_touch)
-                    : engine::make<slot>(in_atlas, equipment_kind::PIECE_TYPES[at], box, OUTLINES[at],
-                                         in_empty_takes_touch)));
+            engine::make<slot>(in_atlas, equipment_kind::PIECE_TYPES[at], box, OUTLINES[at], false)));
     }
 }
 

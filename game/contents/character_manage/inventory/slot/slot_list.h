@@ -17,7 +17,6 @@ public:
 
     /// Null empties it, and answers false.
     bool set_info(stat_obj_info* in_item);
-    void set_shows_level(bool in_shows) { icon_->shows_level = in_shows; }
     stat_obj_info* item() const { return item_; }
     int inventory_index() const override { return item_ ? item_->inventory_index() : -1; }
     /// Empty and unselected.
@@ -25,12 +24,6 @@ public:
         unselect();
         set_info(nullptr);
     }
-    /// Only the picture takes a touch.
-    void show_only();
-
-protected:
-    /// Stands the outline at this offset from the ground's corner, in the ground picture's own units.
-    void place_outline(engine::point in_offset, const engine::texture* in_ground);
 
 private:
     /// The picture of what is worn, centred on the ground, over the outline.
@@ -57,23 +50,8 @@ private:
 /// and an empty one takes no touches unless asked.
 class slot_list : public slot_row {
 public:
-    /// Makes a slot from its atlas, type, box, outline and whether it takes touches while empty.
-    using slot_maker = std::function<engine::ref<slot>(const engine::texture_atlas*, int, const engine::rect&,
-                                                       std::string_view, bool)>;
+    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor);
 
-    /// With `in_empty_takes_touch` an empty slot may be selected too; `in_gap` lies between two slots. A row with
-    /// slots of its own class makes them with `in_make`.
-    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor,
-              bool in_empty_takes_touch = false, double in_gap = theme::GRID, const slot_maker& in_make = {});
-
-    /// From the record of a full set or of a duel loadout.
-    void set_shows_level(bool in_shows) {
-        for (item_slot* const entry : slots_) entry->set_shows_level(in_shows);
-    }
-    /// For a view that only looks.
-    void show_only() {
-        for (item_slot* const entry : slots_) entry->show_only();
-    }
     /// What the slot of that type holds; null when it is empty or there is no such slot.
     stat_obj_info* get_item(int in_type) const {
         for (item_slot* const entry : slots_)

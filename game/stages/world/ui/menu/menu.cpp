@@ -55,7 +55,7 @@ template <int Popup> void open() { popup_manager::getInstance().show(Popup); }
 /// For the menus that a tutorial may be waiting on.
 template <int Popup> void open_and_advance() {
     open<Popup>();
-    tutorial::tutorial_manager::getInstance().advance();
+    tutorial::advance_tutorial();
 }
 
 void open_event_list() {

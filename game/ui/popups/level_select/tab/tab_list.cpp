@@ -16,7 +16,7 @@ struct level_look {
     int lines[4];
 };
 
-constexpr level_look LOOKS[stage_data_enum::LEVEL_COUNT] = {
+constexpr level_look LOOKS[logic::stage_data::LEVEL_COUNT] = {
     {"lv_normal", 2, {LV_SELECT_DESC1, LV_SELECT_DESC2}},
     {"lv_difficult", 4, {LV_SELECT_DESC3, LV_SELECT_DESC4, LV_SELECT_DESC5, LV_SELECT_DESC6}},
     {"lv_grimveil", 4, {LV_SELECT_DESC7, LV_SELECT_DESC8, LV_SELECT_DESC9, LV_SELECT_DESC10}},
@@ -79,7 +79,7 @@ bool tab_item::unselect() {
 void tab_item::disable() { set_alpha(LOCKED_ALPHA); }
 
 void tab_list::init() {
-    for (int level = 0; level < stage_data_enum::LEVEL_COUNT; ++level) {
+    for (int level = 0; level < logic::stage_data::LEVEL_COUNT; ++level) {
         item_vec_.emplace_back(add_child(engine::make<tab_item>(atlas_, level, this).get()));
         item_vec_.back()->set_y(ROW_STEP * level);
     }

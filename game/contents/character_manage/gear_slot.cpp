@@ -1,0 +1,116 @@
+#include "game/contents/character_manage/gear_slot.h"
+
+#include <algorithm>
+
+#include "game/ui/util/vexel/util.h"
+
+namespace packbound::contents::character_manage {
+namespace {
+
+constexpr double SLOT_SIZE = 112;
+
+} // namespace
+
+gear_slot::gear_slot(int in_type, const engine::texture_atlas* in_atlas, gear_slot_row* in_owner,
+                     std::string_view in_icon, double in_icon_x, double in_icon_y)
+    : type_(in_type), owner_(in_owner) {
+    engine::texture* const ground = in_atlas->get_texture("btn_type1");
+    const double size = ground ? ground->width() : SLOT_SIZE;
+    face_ = {0, 0, size, size};
+    img_bg_ = kit::add_icon(this, face_, ground);
+    img_bg_->set_touchable(true);
+    contents_ = kit::init_sprite(this);
+    contents_->set_touchable(true);
+    img_icon_ = ui_util::init_img(contents_, in_atlas, std::string(in_icon));
+    if (img_icon_) img_icon_->set_position(in_icon_x, in_icon_y);
+    pic_ = contents_->add_child(engine::make<item_icon>(face_, "", nullptr, item_icon::CELL_PICTURE));
+    pic_->marks_cube_by_grade = true;
+    pic_->set_touchable(true);
+}
+
+void gear_slot::init() {
+    deco_select_ = add_child(engine::make<select_mark>(face_));
+    touched_ = touch_area();
+    touched_->set_touchable(true);
+    touched_->add_event_listener(engine::TOUCH, this, &gear_slot::onTouch);
+}
+
+engine::display_object* gear_slot::touch_area() { return pic_; }
+
+bool gear_slot::select() {
+    deco_select_->set_selected(true);
+    return true;
+}
+
+bool gear_slot::unselect() {
+    deco_select_->set_selected(false);
+    return true;
+}
+
+bool gear_slot::reset() {
+    unselect();
+    item_ = nullptr;
+    pic_->set_item(nullptr);
+    return true;
+}
+
+bool gear_slot::set_info(logic::equipment::info::equipment_info* in_info,
+                         const logic::equipment::data::equipment_data* in_data) {
+    if (!in_info || !in_data) {
+        reset();
+        return false;
+    }
+    item_ = in_info;
+    pic_->set_item(in_info);
+    return true;
+}
+
+void gear_slot::onTouch(const engine::touch_event& in_touch) {
+    if (!owner_ || !ui_util::is_touch_end(in_touch, touched_) || !accepts_touch()) return;
+    owner_->select(this);
+    play_click();
+}
+
+void gear_slot_row::build(const engine::rect& in_strip, bool in_has_armor, double in_pitch, const slot_maker& in_make) {
+    const int count = in_has_armor ? 4 : 3;
+    const double size = in_strip.height;
+    const double gap = in_pitch - size;
+    const double width = count * (size + gap) - gap;
+    const engine::rect row = kit::centered(in_strip, width, size);
+    for (int at = 0; at < count; ++at) {
+        static constexpr const char* ICONS[] = {"icon_equipment/weapon", "icon_equipment/shield",
+                                                "icon_equipment/accessory", "icon_equipment/armor"};
+        const engine::rect box = kit::column(row, at, count, gap);
+        gear_slot* const made = add_child(in_make(TYPES[at], ICONS[at]));
+        made->set_position(box.x, box.y);
+        item_vec_.emplace_back(made);
+    }
+}
+
+bool gear_slot_row::unselect() {
+    if (!select_item_) return false;
+    select_item_->unselect();
+    select_item_ = nullptr;
+    return true;
+}
+
+void gear_slot_row::mark(gear_slot* in_slot) {
+    if (select_item_) select_item_->unselect();
+    select_item_ = in_slot;
+    if (in_slot) in_slot->select();
+}
+
+gear_slot* gear_slot_row::find(int in_type) const {
+    const auto found = std::find_if(item_vec_.begin(), item_vec_.end(),
+                                    [in_type](const gear_slot* in_slot) { return in_slot->type() == in_type; });
+    return found == item_vec_.end() ? nullptr : found->get();
+}
+
+void gear_slot_row::on_dispose() {
+    for (gear_slot* const entry : item_vec_) entry->dispose();
+    item_vec_.clear();
+    select_item_ = nullptr;
+    engine::sprite::on_dispose();
+}
+
+} // namespace packbound::contents::character_manage

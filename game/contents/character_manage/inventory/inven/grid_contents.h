@@ -1,0 +1,183 @@
+#pragma once
+
+#include "game/contents/character_manage/inventory/item_icon.h"
+#include "game/ui/kit_nodes.h"
+
+namespace packbound::contents::character_manage {
+
+/// How a cell draws its item: the icon with a piece's grade label and a lock mark.
+class item_cell : public engine::sprite {
+public:
+    /// The grids' pictures wait in the queue under this name.
+    static constexpr const char* CATEGORY = "inventory";
+
+    /// A cell of cubes has no grade label.
+    item_cell(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_has_grade_label = true);
+    /// Null when the cell is empty or scrolls away.
+    virtual void refresh(const stat_obj_info* in_item);
+    /// The item's picture: a touch that ends on it selects the cell.
+    engine::display_object* picture() const { return icon_; }
+
+private:
+    engine::ref<item_icon> icon_;
+    engine::ref<engine::image> img_grade_c_;
+    engine::ref<engine::image> img_grade_b_;
+    engine::ref<engine::image> img_lock_;
+};
+
+/// What every family of cell contents answers to its cell; each grid's family has its own `contents_abstract` over
+/// it, and shares the three kinds below.
+namespace grid_contents {
+
+class contents_base : public engine::sprite {
+public:
+    virtual bool refresh(const stat_obj_info* /*in_item*/) { return false; }
+    virtual bool reset() { return false; }
+    virtual bool select() { return false; }
+    virtual bool unselect() { return false; }
+    /// One of the grid's kinds; -1 in the base.
+    virtual int item_type() const { return -1; }
+    /// What a touch must end on to click the cell; null where the cell takes no click.
+    virtual engine::display_object* click_area() const { return nullptr; }
+    virtual const engine::image* face() const { return nullptr; }
+
+protected:
+    /// The constructor of a family's base hands it the atlas; it does nothing in the base.
+    virtual bool init(const engine::texture_atlas* /*in_atlas*/) { return false; }
+};
+
+/// The look of every kind, as the grid gives it.
+struct look {
+    std::string slot_frame;
+    bool has_grade_label = true;
+    text_button::label action_label;
+    std::string action_caption;
+};
+
+/// The word "empty", centred on the slot.
+void add_empty_caption(engine::sprite* in_parent, const engine::rect& in_face);
+text_button* add_sell_all_button(engine::sprite* in_parent, const engine::texture_atlas* in_atlas, const look& in_look,
+                                 const engine::rect& in_face, engine::callback<> in_on_action);
+
+/// Whether the item's table rows are there to draw it.
+bool has_rows(const stat_obj_info* in_item);
+/// Runs the click handler when a touch ends on the picture, then moves a running pet-take tutorial on a step.
+void touch_picture(const engine::touch_event& in_touch, const engine::display_object* in_picture,
+                   const engine::callback<>& in_on_click);
+
+/// A piece or a cube on its slot, with its grade label, lock mark and the selection mark.
+template <class Abstract> class normal : public Abstract {
+public:
+    static constexpr int ITEM_TYPE = 0;
+
+    normal(const engine::texture_atlas* in_atlas, engine::callback<> in_on_click, const look& in_look,
+           const engine::rect& in_face)
+        : Abstract(in_atlas), on_click_(std::move(in_on_click)) {
+        img_slot_ = kit::add_icon(this, in_face, in_atlas->get_texture(in_look.slot_frame));
+        cell_ = this->add_child(engine::make<item_cell>(in_atlas, in_face, in_look.has_grade_label));
+        mark_ = this->add_child(engine::make<select_mark>(in_face));
+        engine::display_object* const picture = cell_->picture();
+        picture->set_touchable(true);
+        picture->add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
+            touch_picture(in_touch, cell_->picture(), on_click_);
+        });
+    }
+
+    /// A piece without its base row or its equipment row leaves the cell as it was; a cube without its row shows
+    /// nothing.
+    bool refresh(const stat_obj_info* in_item) override {
+        if (!has_rows(in_item)) {
+            if (!dynamic_cast<const equipment_info*>(in_item)) cell_->refresh(nullptr);
+            return false;
+        }
+        cell_->refresh(in_item);
+        return true;
+    }
+    bool reset() override {
+        cell_->refresh(nullptr);
+        mark_->set_selected(false);
+        return true;
+    }
+    bool select() override {
+        mark_->set_selected(true);
+        return true;
+    }
+    bool unselect() override {
+        mark_->set_selected(false);
+        return true;
+    }
+    int item_type() const override { return ITEM_TYPE; }
+    engine::display_object* click_area() const override { return cell_->picture(); }
+    const engine::image* face() const override { return img_slot_; }
+
+private:
+    engine::callback<> on_click_;
+    engine::ref<engine::image> img_slot_;
+    engine::ref<item_cell> cell_;
+    engine::ref<select_mark> mark_;
+};
+
+/// The bare slot with the fixed word "empty" over it; it takes no touch.
+template <class Abstract> class empty : public Abstract {
+public:
+    static constexpr int ITEM_TYPE = 1;
+
+    empty(const engine::texture_atlas* in_atlas, const look& in_look, const engine::rect& in_face)
+        : Abstract(in_atlas) {
+        this->set_touchable(false);
+        img_slot_ = kit::add_icon(this, in_face, in_atlas->get_texture(in_look.slot_frame));
+        add_empty_caption(this, in_face);
+    }
+
+    bool refresh(const stat_obj_info*) override { return true; }
+    int item_type() const override { return ITEM_TYPE; }
+    const engine::image* face() const override { return img_slot_; }
+
+private:
+    engine::ref<engine::image> img_slot_;
+};
+
+/// The "btn_sell_all" text button, which acts unless the grid is being dragged.
+template <class Abstract> class sell_all : public Abstract {
+public:
+    static constexpr int ITEM_TYPE = 2;
+
+    sell_all(const engine::texture_atlas* in_atlas, const look& in_look, const engine::rect& in_face,
+             engine::callback<> in_on_action)
+        : Abstract(in_atlas) {
+        btn_ = add_sell_all_button(this, in_atlas, in_look, in_face, std::move(in_on_action));
+    }
+
+    bool refresh(const stat_obj_info*) override { return btn_ != nullptr; }
+    int item_type() const override { return ITEM_TYPE; }
+
+private:
+    engine::ref<text_button> btn_;
+};
+
+} // namespace grid_contents
+
+namespace inventory::inven::equipment::list::contents {
+
+/// What a cell of the bag's grid shows, by the kind of the cell: a piece, an empty place or the sell-all cell. The
+/// base shows nothing.
+class contents_abstract : public grid_contents::contents_base {
+public:
+    explicit contents_abstract(const engine::texture_atlas* in_atlas) { init(in_atlas); }
+};
+class contents_normal : public grid_contents::normal<contents_abstract> {
+public:
+    using normal::normal;
+};
+class contents_empty : public grid_contents::empty<contents_abstract> {
+public:
+    using empty::empty;
+};
+class contents_sell_all : public grid_contents::sell_all<contents_abstract> {
+public:
+    using sell_all::sell_all;
+};
+
+} // namespace inventory::inven::equipment::list::contents
+
+} // namespace packbound::contents::character_manage
