@@ -58,12 +58,13 @@ class slot_list : public character_manage::skill::slot::slot_list {};
 } // namespace slot
 
 /// The duel loadout editor's skill part: the one skill the hero takes into a duel.
-class skill_manage : public character_manage::skill::skill_manage {
+class skill_manage : public character_manage::skill::slotted_skill_part {
 public:
     static constexpr int TYPE = character_manage::character_manage::TYPE_SKILL_MANAGE;
 
     /// Fills the editor's frame.
     explicit skill_manage(engine::texture_atlas* in_atlas);
+    void init_list(engine::texture_atlas* in_atlas) override;
 
 protected:
     engine::ref<character_manage::skill::info::skill_panel> make_info_skill(const engine::texture_atlas* in_atlas,
@@ -91,6 +92,14 @@ protected:
                                                                const engine::rect& in_box) const override {
         return engine::make<slot::slot>(in_atlas, in_type, in_box);
     }
+    /// The duel loadout has one skill slot, the first.
+    int equip_index(int in_slot) const override;
+    bool take_off(int in_slot) const override;
+    /// The dragon's fire of one pet is never a duel skill.
+    bool is_listed(const skill_data& in_skill) const override;
+
+private:
+    void init() override;
 };
 
 } // namespace packbound::contents::character_manage_pvp::skill
