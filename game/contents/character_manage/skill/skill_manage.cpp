@@ -186,7 +186,7 @@ void skill::slotted_skill_part::init_slots(const std::function<engine::rect(int)
 
 bool skill::slotted_skill_part::add_event() {
     if (!slot_ || !manage_part_abstract::add_event()) return false;
-    listen(*slot_, skill::slot::slot_list::EVENT_SELECT, this, &skill::slotted_skill_part::on_select_slot);
+    listen(*slot_, skill::slot::skill_slot_row::EVENT_SELECT, this, &skill::slotted_skill_part::on_select_slot);
     listen(*tab_, tab_enum::EVENT_SELECT, this, &skill::slotted_skill_part::on_select_tab);
     listen(game_manager::getInstance(), game_enum::EVENT_SELECT_SKILL, this, &skill::slotted_skill_part::show_info);
     listen(skill_manager::getInstance(), skill_manager::EVENT_EQUIP_SKILL, this,
@@ -222,7 +222,7 @@ bool skill::slotted_skill_part::make_list(const engine::json& in_data) {
 void skill::slotted_skill_part::on_select_tab(int in_type) { make_list(in_type); }
 
 void skill::slotted_skill_part::refresh_slots() {
-    for (skill::slot::slot* const entry : slots_) entry->set_info(find_skill(equip_index(entry->type())));
+    for (const auto& entry : slots_) entry->set_info(equip_index(entry->type()));
 }
 
 // The panel shows first; a skill missing from the table leaves what it showed.

@@ -132,9 +132,9 @@ protected:
     virtual engine::ref<skill::list::card_list>
     make_skill_list(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row) const = 0;
     virtual engine::ref<type_tab_list> make_tab_list() const = 0;
-    virtual engine::ref<skill::slot::slot_list> make_slot_list() const = 0;
-    virtual engine::ref<skill::slot::slot> make_slot(const engine::texture_atlas* in_atlas, int in_type,
-                                                     const engine::rect& in_box) const = 0;
+    virtual engine::ref<skill::slot::skill_slot_row> make_slot_list() const = 0;
+    virtual engine::ref<skill::slot::skill_slot_base> make_slot(const engine::texture_atlas* in_atlas, int in_type,
+                                                                const engine::rect& in_box) const = 0;
     /// The skill in a slot of the current full set, -1 for none.
     virtual int equip_index(int in_slot) const = 0;
     /// A second touch on a selected slot: the equip sound, then the slot emptied.
@@ -149,11 +149,11 @@ protected:
     /// The list of cards in its box, heard by the part.
     void init_cards(engine::texture_atlas* in_atlas, const engine::rect& in_list_box, const list_layout& in_cards,
                     const engine::rect& in_card_box);
-    skill::slot::slot_list* slot_bar() const { return slot_.get(); }
+    skill::slot::skill_slot_row* slot_bar() const { return slot_.get(); }
 
     engine::ref<info::skill_panel> info_;
-    engine::ref<skill::slot::slot_list> slot_;
-    std::vector<engine::ref<skill::slot::slot>> slots_;
+    engine::ref<skill::slot::skill_slot_row> slot_;
+    std::vector<engine::ref<skill::slot::skill_slot_base>> slots_;
     engine::ref<tab_list_abstract> tab_;
 
 private:
@@ -187,11 +187,11 @@ protected:
     engine::ref<skill::list::card_list> make_skill_list(const engine::rect& in_box, const list_layout& in_layout,
                                                         row_factory in_make_row) const override;
     engine::ref<type_tab_list> make_tab_list() const override { return engine::make<skill::tab::tab_list>(); }
-    engine::ref<skill::slot::slot_list> make_slot_list() const override {
+    engine::ref<skill::slot::skill_slot_row> make_slot_list() const override {
         return engine::make<skill::slot::slot_list>();
     }
-    engine::ref<skill::slot::slot> make_slot(const engine::texture_atlas* in_atlas, int in_type,
-                                             const engine::rect& in_box) const override {
+    engine::ref<skill::slot::skill_slot_base> make_slot(const engine::texture_atlas* in_atlas, int in_type,
+                                                        const engine::rect& in_box) const override {
         return engine::make<skill::slot::slot>(in_atlas, in_type, in_box);
     }
     int equip_index(int in_slot) const override;

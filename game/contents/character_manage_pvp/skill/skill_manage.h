@@ -46,14 +46,13 @@ protected:
 namespace slot {
 
 /// One of the three duel skill slots, of which only the first is used; the third's lock lies over its selection mark.
-class slot : public character_manage::skill::slot::slot {
+class slot : public character_manage::skill::slot::skill_slot_base {
 public:
-    slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box)
-        : character_manage::skill::slot::slot(in_atlas, in_type, in_box) {}
+    using skill_slot_base::skill_slot_base;
 };
 
 /// The three slots, 145 apart.
-class slot_list : public character_manage::skill::slot::slot_list {};
+class slot_list : public character_manage::skill::slot::skill_slot_row {};
 
 } // namespace slot
 
@@ -83,13 +82,13 @@ protected:
     engine::ref<character_manage::type_tab_list> make_tab_list() const override {
         return engine::make<tab::tab_list>();
     }
-    engine::ref<character_manage::skill::slot::slot_list> make_slot_list() const override {
+    engine::ref<character_manage::skill::slot::skill_slot_row> make_slot_list() const override {
         return engine::make<slot::slot_list>();
     }
     /// The duel's slot is marked at once, so that one touch on it takes the skill off again.
     void mark_equipped_slot(int in_slot) override { slot_bar()->select_using_type(in_slot); }
-    engine::ref<character_manage::skill::slot::slot> make_slot(const engine::texture_atlas* in_atlas, int in_type,
-                                                               const engine::rect& in_box) const override {
+    engine::ref<character_manage::skill::slot::skill_slot_base>
+    make_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box) const override {
         return engine::make<slot::slot>(in_atlas, in_type, in_box);
     }
     /// The duel loadout has one skill slot, the first.
