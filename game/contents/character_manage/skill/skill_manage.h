@@ -30,7 +30,10 @@ protected:
 };
 
 /// The hero's type tabs: black captions, cyan while selected.
-using tab_btn = tab_btn_of<TAB_SELECTED, theme::BLACK>;
+class tab_btn : public tab_btn_of<TAB_SELECTED, theme::BLACK> {
+public:
+    using tab_btn_of::tab_btn_of;
+};
 
 /// A bar of type tabs of the class `Tab`, captioned in that class's colours.
 template <class Tab> class tab_list_of : public type_tab_list {

@@ -9,7 +9,10 @@ namespace packbound::contents::character_manage_pvp::skill {
 namespace tab {
 
 /// A type's tab: its caption black, red while selected.
-using tab_btn = character_manage::skill::tab::tab_btn_of<0xFF0000, 0x000000>;
+class tab_btn : public character_manage::skill::tab::tab_btn_of<0xFF0000, 0x000000> {
+public:
+    using tab_btn_of::tab_btn_of;
+};
 
 /// The three type tabs, 149 apart: all, attack, support.
 class tab_list : public character_manage::skill::tab::tab_list_of<tab_btn> {};
