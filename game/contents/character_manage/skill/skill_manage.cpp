@@ -160,9 +160,7 @@ void skill::skill_manage::init_list(engine::texture_atlas* in_atlas) {
     init_cards(in_atlas, layout::edge_to_edge(room.grown(BLEED)), cards, {0, 0, CARD_WIDTH, room.height});
 }
 
-int skill::skill_manage::equip_index(int in_slot) const {
-    return skill_manager::getInstance().get_equip_index(in_slot, full_set_index());
-}
+void skill::skill_manage::refresh_slots() { static_cast<skill::slot::slot_list&>(*slot_).refresh(); }
 
 bool skill::skill_manage::take_off(int in_slot) const { return set_equip(in_slot, NO_SKILL); }
 
@@ -198,7 +196,7 @@ void skill::slotted_skill_part::show() {
     manage_part_abstract::show();
     if (!std::exchange(did_reset_, true)) {
         info_->set_visible(false);
-        tab_->reset(TYPE_ALL);
+        tab_->select_using_type(TYPE_ALL);
     }
     // Without the set's row or its owned record the slots keep what they show.
     if (obj::outfit::current_row() && obj::outfit::current_info()) refresh_slots();
@@ -220,10 +218,6 @@ bool skill::slotted_skill_part::make_list(const engine::json& in_data) {
 }
 
 void skill::slotted_skill_part::on_select_tab(int in_type) { make_list(in_type); }
-
-void skill::slotted_skill_part::refresh_slots() {
-    for (const auto& entry : slots_) entry->set_info(equip_index(entry->type()));
-}
 
 // The panel shows first; a skill missing from the table leaves what it showed.
 void skill::slotted_skill_part::show_info(int in_skill_index) {

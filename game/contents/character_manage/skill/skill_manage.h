@@ -138,8 +138,8 @@ protected:
     virtual engine::ref<skill::slot::skill_slot_row> make_slot_list() const = 0;
     virtual engine::ref<skill::slot::skill_slot_base> make_slot(const engine::texture_atlas* in_atlas, int in_type,
                                                                 const engine::rect& in_box) const = 0;
-    /// The skill in a slot of the current full set, -1 for none.
-    virtual int equip_index(int in_slot) const = 0;
+    /// Draws the slots from the current full set's record.
+    virtual void refresh_slots() = 0;
     /// A second touch on a selected slot: the equip sound, then the slot emptied.
     virtual bool take_off(int in_slot) const = 0;
     /// Whether an owned skill of the tab's type has its card.
@@ -164,7 +164,6 @@ private:
     /// The skills of the tab type given, -1 for all; false without a list or a type.
     bool make_list(const engine::json& in_type = engine::json()) override;
     skill::list::card_list* skill_list() const { return static_cast<skill::list::card_list*>(list_obj_.get()); }
-    void refresh_slots();
     void show_info(int in_skill_index);
     void on_select_slot(const skill::slot::select_data& in_data);
     void on_select_tab(int in_type);
@@ -197,7 +196,7 @@ protected:
                                                         const engine::rect& in_box) const override {
         return engine::make<skill::slot::slot>(in_atlas, in_type, in_box);
     }
-    int equip_index(int in_slot) const override;
+    void refresh_slots() override;
     bool take_off(int in_slot) const override;
 
 private:

@@ -6,6 +6,8 @@
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/data/skill_data.h"
 #include "game/logic/skill/skill_enum.h"
+#include "game/logic/skill/skill_manager.h"
+#include "game/obj/hero/outfit.h"
 
 namespace packbound::contents::character_manage {
 
@@ -79,6 +81,12 @@ bool skill_slot_row::select_using_slot_index(int in_type) {
     const auto is_of_kind = [in_type](const skill_slot_base* in_slot) { return in_slot->type() == in_type; };
     const auto found = std::find_if(skill_slots_.begin(), skill_slots_.end(), is_of_kind);
     return found != skill_slots_.end() && select(*found, false);
+}
+
+void slot_list::refresh() {
+    const int set = obj::outfit::full_set_manager::getInstance().current_full_set_index();
+    for (skill_slot_base* const each : skill_slots())
+        each->set_info(logic::skill::skill_manager::getInstance().get_equip_index(each->type(), set));
 }
 
 } // namespace skill::slot

@@ -19,8 +19,8 @@ public:
 
     /// From the skill table; false, and the slot emptied, for a skill not in it (-1 included).
     bool set_info(int in_skill_index);
-    /// Emptied: no mark, no skill, no picture.
-    bool reset();
+    /// Emptied: no mark, no skill, no picture; the third keeps its lock. True.
+    bool reset() override;
     /// Loads a picture into the icon, queued; false without an icon.
     bool load_img(const std::string& in_path);
     bool is_enable_touch() const override { return skill_index_ >= 0; }
@@ -66,12 +66,19 @@ public:
     /// as a touch does. False when there is no such slot.
     bool select_using_slot_index(int in_type);
 
+protected:
+    const std::vector<skill_slot_base*>& skill_slots() const { return skill_slots_; }
+
 private:
     std::vector<skill_slot_base*> skill_slots_;
 };
 
 /// The hero's three skill slots side by side.
-class slot_list : public skill_slot_row {};
+class slot_list : public skill_slot_row {
+public:
+    /// Draws each slot from the current set's record; the selection stays.
+    void refresh();
+};
 
 } // namespace skill::slot
 

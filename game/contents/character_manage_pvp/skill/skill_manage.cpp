@@ -90,10 +90,13 @@ void skill_manage::init_list(engine::texture_atlas* in_atlas) {
     init_cards(in_atlas, list_box, cards, {-(text_width - PICTURE.x) / 2, 0, text_width, text_height});
 }
 
-int skill_manage::equip_index(int in_slot) const {
+void slot::slot_list::refresh() {
     const auto* const set = obj::outfit::current_info();
-    return set && in_slot == skill_enum::SLOT_1 ? set->pvp_data().skill_index : NO_SKILL;
+    for (character_manage::skill::slot::skill_slot_base* const each : skill_slots())
+        each->set_info(set && each->type() == skill_enum::SLOT_1 ? set->pvp_data().skill_index : NO_SKILL);
 }
+
+void skill_manage::refresh_slots() { static_cast<slot::slot_list&>(*slot_).refresh(); }
 
 bool skill_manage::take_off(int in_slot) const { return set_equip_pvp(in_slot, NO_SKILL); }
 

@@ -55,7 +55,11 @@ public:
 };
 
 /// The three slots, 145 apart.
-class slot_list : public character_manage::skill::slot::skill_slot_row {};
+class slot_list : public character_manage::skill::slot::skill_slot_row {
+public:
+    /// Shows the current full set's duel skill in the first slot; the other two are never given one.
+    void refresh();
+};
 
 } // namespace slot
 
@@ -94,8 +98,7 @@ protected:
     make_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box) const override {
         return engine::make<slot::slot>(in_atlas, in_type, in_box);
     }
-    /// The duel loadout has one skill slot, the first.
-    int equip_index(int in_slot) const override;
+    void refresh_slots() override;
     bool take_off(int in_slot) const override;
     /// The dragon's fire of one pet is never a duel skill.
     bool is_listed(const skill_data& in_skill) const override;

@@ -141,14 +141,13 @@ void desc_page1(help_page* in_page, engine::rect in_box) {
     const int rows = logic::boss_dungeon::data::local_data::getInstance().total_size();
     add_lines(in_page, in_box, {text(BOSS_DUNGEON_TITLE, ORANGE), {lang_text(BOSS_DUNGEON_DESC1, rows), GREEN}});
     // The nine rules, one line every 23 units.
-    double y = in_box.y + GROUP_GAP;
+    auto* const rules = in_page->add_child(engine::make<txt_multiline>(font_finder::string_font_vexel(), RULE_SIZE,
+                                                                       WHITE, in_box.width, RULE_PITCH, RULE_PITCH));
+    rules->set_position(in_box.x, in_box.y + GROUP_GAP);
     for (const text_id id :
          {BOSS_DUNGEON_DESC9, BOSS_DUNGEON_DESC10, BOSS_DUNGEON_DESC11, BOSS_DUNGEON_DESC12, BOSS_DUNGEON_DESC13,
-          BOSS_DUNGEON_DESC14, BOSS_DUNGEON_DESC15, BOSS_DUNGEON_DESC16, BOSS_DUNGEON_DESC17}) {
-        kit::add_text(in_page, {in_box.x, y, in_box.width, RULE_PITCH}, lang_text(id),
-                      theme::BODY_LIGHT.sized(RULE_SIZE).colored(WHITE), text_align_enum::LEFT, text_align_enum::TOP);
-        y += RULE_PITCH;
-    }
+          BOSS_DUNGEON_DESC14, BOSS_DUNGEON_DESC15, BOSS_DUNGEON_DESC16, BOSS_DUNGEON_DESC17})
+        rules->add(lang_text(id));
 }
 
 // The bosses, in the order of their table, the first at its own level.
@@ -522,12 +521,13 @@ monster::boss_dungeon_reward_monster::boss_dungeon_reward_monster(engine::textur
     : boss_dungeon_reward_part_abstract(in_atlas, {}) {}
 
 void monster::boss_dungeon_reward_monster::init_list() {
-    if (list_) return;
-    list_ = add_still_monster_list<list::list>(this);
-    list_obj_ = list_;
+    if (!list_obj_) list_obj_ = add_still_monster_list<list::list>(this);
 }
 
-bool monster::boss_dungeon_reward_monster::make_list() { return list_ && list_->make(atlas_.get()); }
+bool monster::boss_dungeon_reward_monster::make_list() {
+    auto* const monsters = static_cast<list::list*>(list_obj_.get());
+    return monsters && monsters->make(atlas_.get());
+}
 
 void boss_dungeon_reward::make_parts(const engine::rect& /*in_panel*/) {
     // The placed header hands over the whole panel; the pages keep to their own ground.

@@ -302,9 +302,6 @@ public:
 
 protected:
     bool make_list() override;
-
-private:
-    engine::ref<list::list> list_;
 };
 } // namespace monster
 

@@ -169,7 +169,7 @@ void equipment::cube_list::contents::contents_abstract::onClickFree() {
 
 void equipment::cube_list::contents::contents_abstract::onPick() {
     if (stat_obj_manager::getInstance().check_inventory_max(true)) return;
-    logic::cube::cube_manager::getInstance().pick_paid(grade_);
+    logic::cube::pick_paid(grade_);
 }
 
 void equipment::cube_list::contents::contents_abstract::onPickFree() {
