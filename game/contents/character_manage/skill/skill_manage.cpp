@@ -179,7 +179,7 @@ void skill::slotted_skill_part::init_slots(const std::function<engine::rect(int)
     const int COUNT = obj::outfit::full_set_info::SKILL_SLOT_COUNT;
     slot_ = add_child(make_slot_list());
     slot_->on_take_off = [this](int in_slot) { return take_off(in_slot); };
-    for (int at = 0; at < COUNT; ++at) slot_->add_skill_slot(slots_.emplace_back(make_slot(atlas_, at, in_box_at(at))));
+    for (int at = 0; at < COUNT; ++at) slot_->add_skill_slot(make_slot(atlas_, at, in_box_at(at)));
 }
 
 bool skill::slotted_skill_part::add_event() {

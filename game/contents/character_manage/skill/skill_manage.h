@@ -156,7 +156,6 @@ protected:
 
     engine::ref<info::skill_panel> info_;
     engine::ref<skill::slot::skill_slot_row> slot_;
-    std::vector<engine::ref<skill::slot::skill_slot_base>> slots_;
     engine::ref<tab_list_abstract> tab_;
 
 private:

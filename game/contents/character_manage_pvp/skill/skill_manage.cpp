@@ -25,8 +25,6 @@ constexpr double CARD_TOP = 17;
 constexpr double CARD_GAP = 4;
 /// The panel reaches down to the slots.
 constexpr double INFO_HEIGHT = 164;
-/// The duel uses the first slot alone and shows the other two faded.
-constexpr double UNUSED_SLOT_ALPHA = 0.5;
 
 int full_set_index() { return static_cast<int>(obj::outfit::full_set_manager::getInstance().current_full_set_index()); }
 
@@ -64,8 +62,6 @@ void skill_manage::init() {
         return engine::rect{duel::SKILL_SLOTS.x + in_at * duel::SKILL_SLOT_PITCH, duel::SKILL_SLOTS.y, PICTURE.x,
                             PICTURE.y};
     });
-    for (const auto& entry : slots_)
-        if (entry->type() != skill_enum::SLOT_1) entry->set_alpha(UNUSED_SLOT_ALPHA);
     const std::vector<character_manage::tab_entry> tabs = {
         {TYPE_ALL, lang_text(lang_enum::TXT_ALL)},
         {skill_enum::TYPE_ATTACK, skill_enum::get_type_str(skill_enum::TYPE_ATTACK)},
@@ -94,6 +90,13 @@ void slot::slot_list::refresh() {
     const auto* const set = obj::outfit::current_info();
     for (character_manage::skill::slot::skill_slot_base* const each : skill_slots())
         each->set_info(set && each->type() == skill_enum::SLOT_1 ? set->pvp_data().skill_index : NO_SKILL);
+}
+
+engine::ref<character_manage::skill::slot::skill_slot_base>
+skill_manage::make_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box) const {
+    auto made = engine::make<slot::slot>(in_atlas, in_type, in_box);
+    if (in_type != skill_enum::SLOT_1) made->set_alpha(UNUSED_SLOT_ALPHA);
+    return made;
 }
 
 void skill_manage::refresh_slots() { static_cast<slot::slot_list&>(*slot_).refresh(); }

@@ -67,6 +67,7 @@ public:
 class skill_manage : public character_manage::skill::slotted_skill_part {
 public:
     static constexpr int TYPE = character_manage::character_manage::TYPE_SKILL_MANAGE;
+    static constexpr double UNUSED_SLOT_ALPHA = 0.5;
 
     /// Fills the editor's frame.
     explicit skill_manage(engine::texture_atlas* in_atlas);
@@ -94,10 +95,9 @@ protected:
     }
     /// The duel's slot is marked at once, so that one touch on it takes the skill off again.
     void mark_equipped_slot(int in_slot) override { slot_bar()->select_using_type(in_slot); }
+    /// Only the first slot is used; the other two are drawn faded.
     engine::ref<character_manage::skill::slot::skill_slot_base>
-    make_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box) const override {
-        return engine::make<slot::slot>(in_atlas, in_type, in_box);
-    }
+    make_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box) const override;
     void refresh_slots() override;
     bool take_off(int in_slot) const override;
     /// The dragon's fire of one pet is never a duel skill.
