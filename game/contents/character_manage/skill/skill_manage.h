@@ -180,8 +180,7 @@ public:
 protected:
     engine::ref<info::skill_panel> make_info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                                    engine::point in_picture) const override {
-        return engine::make<info::info_skill>(in_atlas, in_box, info::info_skill::banner, in_picture,
-                                              info::info_skill::wear_buttons::hero);
+        return engine::make<info::info_skill>(in_atlas, in_box, in_picture);
     }
     engine::ref<skill::list::card> make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                              bool in_is_fixed) const override;
