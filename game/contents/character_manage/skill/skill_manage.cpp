@@ -83,10 +83,11 @@ engine::ref<skill::list::card> skill::skill_manage::make_card(const engine::text
     return engine::make<skill::list::item>(in_atlas, in_box, in_is_fixed);
 }
 
-engine::ref<skill::list::card_list> skill::skill_manage::make_skill_list(const engine::rect& in_box,
+engine::ref<skill::list::card_list> skill::skill_manage::make_skill_list(const engine::texture_atlas* in_atlas,
+                                                                         const engine::rect& in_box,
                                                                          const list_layout& in_layout,
                                                                          row_factory in_make_row) const {
-    return engine::make<skill::list::list>(in_box, in_layout, std::move(in_make_row));
+    return engine::make<skill::list::list>(in_atlas, in_box, in_layout, std::move(in_make_row));
 }
 
 void skill::list::list::equip(int in_skill_index) { set_equip(ANY_SLOT, in_skill_index); }
@@ -168,10 +169,11 @@ void skill::slotted_skill_part::init_cards(engine::texture_atlas* in_atlas, cons
                                            const list_layout& in_cards, const engine::rect& in_card_box) {
     if (list_obj_) return;
     const bool is_fixed = layout::fixed_frame::active();
-    const auto make_row = [this, in_atlas, in_card_box, is_fixed]() -> engine::ref<row_layer> {
-        return make_card(in_atlas, in_card_box, is_fixed);
+    // Cards are made as the list fills, with the list's atlas.
+    const auto make_row = [this, in_card_box, is_fixed]() -> engine::ref<row_layer> {
+        return make_card(skill_list()->atlas(), in_card_box, is_fixed);
     };
-    list_obj_ = add_child(make_skill_list(in_list_box, in_cards, make_row));
+    list_obj_ = add_child(make_skill_list(in_atlas, in_list_box, in_cards, make_row));
     skill_list()->add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &skill::slotted_skill_part::on_click);
 }
 

@@ -88,7 +88,11 @@ protected:
 /// What a skill part's lists share: a first touch on a card selects it, a second one wears it.
 class card_list : public list_view<const logic::skill::data::skill_data*> {
 public:
-    using list_view::list_view;
+    /// The atlas is handed to every card the list makes.
+    card_list(const engine::texture_atlas* in_atlas, const engine::rect& in_box, const list_layout& in_layout,
+              row_factory in_make_row)
+        : list_view(in_box, in_layout, std::move(in_make_row)), atlas_(in_atlas) {}
+    const engine::texture_atlas* atlas() const { return atlas_; }
 
     /// A touch on a card: the selected one is put on (the equip sound, then the request), any other becomes the
     /// selection and, with `in_is_dispatch`, is announced. False for no card.
@@ -101,6 +105,8 @@ public:
 protected:
     /// Puts the skill on, after the equip sound.
     virtual void equip(int in_skill_index) = 0;
+
+    const engine::texture_atlas* atlas_;
 };
 
 /// The hero's owned skills of a tab, side by side.
@@ -132,8 +138,10 @@ protected:
                                                            engine::point in_picture) const = 0;
     virtual engine::ref<skill::list::card> make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                                      bool in_is_fixed) const = 0;
-    virtual engine::ref<skill::list::card_list>
-    make_skill_list(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row) const = 0;
+    virtual engine::ref<skill::list::card_list> make_skill_list(const engine::texture_atlas* in_atlas,
+                                                                const engine::rect& in_box,
+                                                                const list_layout& in_layout,
+                                                                row_factory in_make_row) const = 0;
     virtual engine::ref<type_tab_list> make_tab_list() const = 0;
     virtual engine::ref<skill::slot::skill_slot_row> make_slot_list() const = 0;
     virtual engine::ref<skill::slot::skill_slot_base> make_slot(const engine::texture_atlas* in_atlas, int in_type,
@@ -184,7 +192,8 @@ protected:
     }
     engine::ref<skill::list::card> make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                              bool in_is_fixed) const override;
-    engine::ref<skill::list::card_list> make_skill_list(const engine::rect& in_box, const list_layout& in_layout,
+    engine::ref<skill::list::card_list> make_skill_list(const engine::texture_atlas* in_atlas,
+                                                        const engine::rect& in_box, const list_layout& in_layout,
                                                         row_factory in_make_row) const override;
     engine::ref<type_tab_list> make_tab_list() const override { return engine::make<skill::tab::tab_list>(); }
     engine::ref<skill::slot::skill_slot_row> make_slot_list() const override {
