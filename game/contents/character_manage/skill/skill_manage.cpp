@@ -165,8 +165,8 @@ void skill::skill_manage::refresh_slots() { static_cast<skill::slot::slot_list&>
 
 bool skill::skill_manage::take_off(int in_slot) const { return set_equip(in_slot, NO_SKILL); }
 
-void skill::slotted_skill_part::init_cards(engine::texture_atlas* in_atlas, const engine::rect& in_list_box,
-                                           const list_layout& in_cards, const engine::rect& in_card_box) {
+void skill::skill_part::init_cards(engine::texture_atlas* in_atlas, const engine::rect& in_list_box,
+                                   const list_layout& in_cards, const engine::rect& in_card_box) {
     if (list_obj_) return;
     const bool is_fixed = layout::fixed_frame::active();
     // Cards are made as the list fills, with the list's atlas.
@@ -174,27 +174,26 @@ void skill::slotted_skill_part::init_cards(engine::texture_atlas* in_atlas, cons
         return make_card(skill_list()->atlas(), in_card_box, is_fixed);
     };
     list_obj_ = add_child(make_skill_list(in_atlas, in_list_box, in_cards, make_row));
-    skill_list()->add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &skill::slotted_skill_part::on_click);
+    skill_list()->add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &skill::skill_part::on_click);
 }
 
-void skill::slotted_skill_part::init_slots(const std::function<engine::rect(int)>& in_box_at) {
+void skill::skill_part::init_slots(const std::function<engine::rect(int)>& in_box_at) {
     const int COUNT = obj::outfit::full_set_info::SKILL_SLOT_COUNT;
     slot_ = add_child(make_slot_list());
     slot_->on_take_off = [this](int in_slot) { return take_off(in_slot); };
     for (int at = 0; at < COUNT; ++at) slot_->add_skill_slot(make_slot(atlas_, at, in_box_at(at)));
 }
 
-bool skill::slotted_skill_part::add_event() {
+bool skill::skill_part::add_event() {
     if (!slot_ || !manage_part_abstract::add_event()) return false;
-    listen(*slot_, skill::slot::skill_slot_row::EVENT_SELECT, this, &skill::slotted_skill_part::on_select_slot);
-    listen(*tab_, tab_enum::EVENT_SELECT, this, &skill::slotted_skill_part::on_select_tab);
-    listen(game_manager::getInstance(), game_enum::EVENT_SELECT_SKILL, this, &skill::slotted_skill_part::show_info);
-    listen(skill_manager::getInstance(), skill_manager::EVENT_EQUIP_SKILL, this,
-           &skill::slotted_skill_part::on_equip_skill);
+    listen(*slot_, skill::slot::skill_slot_row::EVENT_SELECT, this, &skill::skill_part::on_select_slot);
+    listen(*tab_, tab_enum::EVENT_SELECT, this, &skill::skill_part::on_select_tab);
+    listen(game_manager::getInstance(), game_enum::EVENT_SELECT_SKILL, this, &skill::skill_part::show_info);
+    listen(skill_manager::getInstance(), skill_manager::EVENT_EQUIP_SKILL, this, &skill::skill_part::on_equip_skill);
     return true;
 }
 
-void skill::slotted_skill_part::show() {
+void skill::skill_part::show() {
     manage_part_abstract::show();
     if (!std::exchange(did_reset_, true)) {
         info_->set_visible(false);
@@ -204,7 +203,7 @@ void skill::slotted_skill_part::show() {
     if (obj::outfit::current_row() && obj::outfit::current_info()) refresh_slots();
 }
 
-bool skill::slotted_skill_part::make_list(const engine::json& in_data) {
+bool skill::skill_part::make_list(const engine::json& in_data) {
     // A rebuild asks for its tab's type; all types are -1.
     if (!list_obj_ || in_data.is_null()) return false;
     const int in_type = in_data.as_int(TYPE_ALL);
@@ -219,25 +218,25 @@ bool skill::slotted_skill_part::make_list(const engine::json& in_data) {
     return true;
 }
 
-void skill::slotted_skill_part::on_select_tab(int in_type) { make_list(in_type); }
+void skill::skill_part::on_select_tab(int in_type) { make_list(in_type); }
 
 // The panel shows first; a skill missing from the table leaves what it showed.
-void skill::slotted_skill_part::show_info(int in_skill_index) {
+void skill::skill_part::show_info(int in_skill_index) {
     info_->set_visible(true);
     info_->set_info(in_skill_index, full_set_index());
 }
 
-void skill::slotted_skill_part::on_select_slot(const skill::slot::select_data& in_data) {
+void skill::skill_part::on_select_slot(const skill::slot::select_data& in_data) {
     skill_list()->unselect();
     show_info(in_data.skill_index);
 }
 
-void skill::slotted_skill_part::on_click(int in_position) {
+void skill::skill_part::on_click(int in_position) {
     skill_list()->select(in_position);
     play_click();
 }
 
-void skill::slotted_skill_part::on_equip_skill(int in_slot, int in_skill_index) {
+void skill::skill_part::on_equip_skill(int in_slot, int in_skill_index) {
     refresh_slots();
     if (in_skill_index != NO_SKILL) {
         skill_list()->unselect();

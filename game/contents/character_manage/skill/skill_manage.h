@@ -124,7 +124,7 @@ namespace skill {
 
 /// What the hero's and the duel's skill parts share: an info panel, a slot row, type tabs and a list of cards, and
 /// how they answer one another. Each part lays its pieces out in its own `init` and `init_list`.
-class slotted_skill_part : public manage_part_abstract {
+class skill_part : public manage_part_abstract {
 public:
     using manage_part_abstract::manage_part_abstract;
     void show() override;
@@ -179,9 +179,9 @@ private:
 };
 
 /// The part in which the hero's skills are read and put into its slots. A first touch selects, a second one acts.
-class skill_manage : public slotted_skill_part {
+class skill_manage : public skill_part {
 public:
-    using slotted_skill_part::slotted_skill_part;
+    using skill_part::skill_part;
     /// The list of skills along the part's foot; the screen builds it right after the part.
     void init_list(engine::texture_atlas* in_atlas) override;
 

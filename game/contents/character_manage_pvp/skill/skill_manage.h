@@ -64,7 +64,7 @@ public:
 } // namespace slot
 
 /// The duel loadout editor's skill part: the one skill the hero takes into a duel.
-class skill_manage : public character_manage::skill::slotted_skill_part {
+class skill_manage : public character_manage::skill::skill_part {
 public:
     static constexpr int TYPE = character_manage::character_manage::TYPE_SKILL_MANAGE;
     static constexpr double UNUSED_SLOT_ALPHA = 0.5;
