@@ -49,7 +49,15 @@ class random_contents : public contents_abstract {
 public:
     using contents_abstract::contents_abstract;
 
+    /// Fills the row with the piece; false, the row left blank, for a null piece or one whose rows are missing. The
+    /// equipment type is not used.
+    bool set_info(int /*in_equipment_type*/, const logic::equipment::info::equipment_info* in_record) {
+        return fill(in_record);
+    }
+
 private:
+    void init() override { set_info(shown().index, piece()); }
+
     const logic::equipment::info::equipment_info* piece() const {
         const auto* offered = shown().piece.get();
         auto* shop =
@@ -59,12 +67,12 @@ private:
         return std::find(slots.begin(), slots.end(), offered) != slots.end() ? offered : nullptr;
     }
 
-    void init() override {
-        const auto* offered = piece();
-        const auto* base = offered ? offered->base_data() : nullptr;
+    bool fill(const logic::equipment::info::equipment_info* in_record) {
+        const auto* offered = in_record;
+        const auto* base = offered && offered->data() ? offered->base_data() : nullptr;
         if (!base) {
             ui_util::init_img(this, atlas_, "list_type1");
-            return;
+            return false;
         }
         const bool is_long = is_long_offer(*offered);
         const std::string grade = fill_text("<{0}>", ee::str_grade(offered->data()->grade(), true));
@@ -86,7 +94,8 @@ private:
         txt_time_ = kit::add_text(this, {picture.x, picture.bottom() - TIME_HEIGHT, picture.width, TIME_HEIGHT}, "",
                                   theme::BODY_LIGHT.sized(18));
         add_touch_area(this, {0, 0, TOUCH_WIDTH, ROW_HEIGHT}, {this, &random_contents::show_detail});
-        add_buy_btn({this, &random_contents::ask})->set_info(offered->pay_type(), offered->cost());
+        refresh_cost_internal(add_buy_btn({this, &random_contents::ask}), offered->pay_type(), offered->cost());
+        return true;
     }
 
     bool set_remain_time(std::string_view in_text) override {
