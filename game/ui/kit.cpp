@@ -104,7 +104,7 @@ void button::set_hue(hue in_hue) { static_cast<part*>(upState())->set_texture(ti
 
 void button::set_icon(engine::texture* in_texture) {
     icon_ = kit::clear(icon_);
-    engine::rect face = text_button::face_of(upState()->width(), upState()->height());
+    engine::rect face = kit::caption_face(upState()->width(), upState()->height());
     if (in_texture) {
         const double size = face.height * ICON_SHARE;
         take_left(face, theme::GRID, 0);
@@ -187,7 +187,7 @@ button* add_button(engine::container* in_parent, const engine::rect& in_box, con
         add_part(nullptr, in_face.texture, in_face.grid, {0, 0, in_box.width, in_box.height}, in_face.rim));
     made->mScaleWhenDown = 1;
     made->mFilterWhenDown = ui_util::make_btn_down_filter();
-    made->text_field(add_text(nullptr, text_button::face_of(in_box.width, in_box.height), in_text, theme::BUTTON));
+    made->text_field(add_text(nullptr, kit::caption_face(in_box.width, in_box.height), in_text, theme::BUTTON));
     made->add_event_listener(engine::TRIGGERED,
                              in_clicks ? with_click(made, std::move(in_callback)) : std::move(in_callback));
     made->set_position(in_box.x, in_box.y);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/vexel/sprite.h"
+#include "engine/vexel/text/text_layout.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/logic/enums.h"
 #include "game/ui/util/vexel/util.h"
@@ -28,12 +29,23 @@ engine::sprite* init_sprite(engine::container* in_parent, double in_x, double in
     return sprite;
 }
 
+engine::rect caption_face(double in_width, double in_height) {
+    constexpr double SIDE_MARGIN = 10;
+    constexpr double LIP = 6; // the dark edge under a button's face
+    return {SIDE_MARGIN, 0, in_width - 2 * SIDE_MARGIN, in_height - LIP};
+}
+
+engine::rect caption_line(double in_width, double in_height, double in_size) {
+    const engine::rect face = caption_face(in_width, in_height);
+    const double line = in_size * engine::LINE_HEIGHT;
+    return {face.x, face.y + (face.height - line) / 2, face.width, line};
+}
+
 text_button* init_text_btn(engine::container* in_parent, engine::texture* in_texture, engine::callback<> in_callback,
-                           std::string_view in_text, double in_x, double in_y, const text_button::label& in_label) {
+                           std::string_view in_text, double in_x, double in_y, const text_btn_label& in_label) {
     if (!in_texture) return nullptr;
-    const engine::rect box = in_label.box.is_empty()
-                                 ? text_button::line_on_face(in_texture->width(), in_texture->height(), in_label.size)
-                                 : in_label.box;
+    const engine::rect box =
+        in_label.box.is_empty() ? caption_line(in_texture->width(), in_texture->height(), in_label.size) : in_label.box;
     return ui_util::init_text_btn(in_parent, in_texture, std::move(in_callback), in_text, in_x, in_y, box.x, box.y,
                                   box.width, box.height, static_cast<std::uint32_t>(std::lround(in_label.size)),
                                   in_label.color, in_label.need_click_ani, in_label.is_enable_touch);

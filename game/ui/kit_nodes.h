@@ -8,6 +8,7 @@
 #include "engine/vexel/geometry.h"
 #include "engine/vexel/touch.h"
 #include "game/logic/util/position.h"
+#include "game/ui/theme.h"
 #include "game/ui/util/vexel/text_button.h"
 
 namespace engine {
@@ -34,10 +35,26 @@ inline std::nullptr_t clear(engine::object* in_obj) {
     return nullptr;
 }
 
-/// The helper library's text button with its label given as one record; an empty label box means one line's height
-/// across the middle of the face.
+/// A text button's label as one record.
+struct text_btn_label {
+    /// From the picture's top-left corner; left empty, one line's height across the middle of the face.
+    engine::rect box;
+    double size = theme::SIZE_BUTTON;
+    theme::color color = theme::LIGHT;
+    /// Any touch that ends on the label then triggers, even while the button is disabled.
+    bool is_enable_touch = false;
+    /// Each trigger first asks for the press animation.
+    bool need_click_ani = true;
+};
+
+/// Where a caption goes on a button face of that size: clear of its sides and of the dark lip under it.
+engine::rect caption_face(double in_width, double in_height);
+/// One line of type of that size, across the middle of that face.
+engine::rect caption_line(double in_width, double in_height, double in_size);
+
+/// The helper library's text button with its label given as one record.
 text_button* init_text_btn(engine::container* in_parent, engine::texture* in_texture, engine::callback<> in_callback,
-                           std::string_view in_text, double in_x, double in_y, const text_button::label& in_label = {});
+                           std::string_view in_text, double in_x, double in_y, const text_btn_label& in_label = {});
 
 /// Where the finger is, in logical units.
 position touch_pos(const engine::touch_event& in_touch);

@@ -332,13 +332,21 @@ TEST_F(cards, the_deck_and_card_screens_hear_their_tabs_only_while_they_show) {
 // while they show, and show that tab's page themselves.
 TEST_F(cards, the_deck_screens_open_on_their_tab_without_the_bars_event) {
     start({.profile = "mid"});
-    const std::function<tab_list_abstract*(engine::display_object&)> bar_in = [&](engine::display_object& in_node) {
-        if (auto* const bar = dynamic_cast<tab_list_abstract*>(&in_node)) return bar;
+    // The deck screen's bar is of the toolkit's tab bases, the help's of text button tabs; both are sprites that send
+    // the bar's event and answer the type they hold.
+    const std::function<engine::sprite*(engine::display_object&)> bar_in = [&](engine::display_object& in_node) {
+        if (auto* const bar = dynamic_cast<tab_list_abstract*>(&in_node)) return static_cast<engine::sprite*>(bar);
+        if (auto* const bar = dynamic_cast<ui::popups::help_text_tab_list*>(&in_node))
+            return static_cast<engine::sprite*>(bar);
         auto* const parent = dynamic_cast<engine::container*>(&in_node);
-        if (!parent) return static_cast<tab_list_abstract*>(nullptr);
+        if (!parent) return static_cast<engine::sprite*>(nullptr);
         for (const auto& child : parent->children())
-            if (tab_list_abstract* const bar = bar_in(*child)) return bar;
-        return static_cast<tab_list_abstract*>(nullptr);
+            if (engine::sprite* const bar = bar_in(*child)) return bar;
+        return static_cast<engine::sprite*>(nullptr);
+    };
+    const auto chosen = [](engine::sprite* in_bar) {
+        if (auto* const bar = dynamic_cast<tab_list_abstract*>(in_bar)) return bar->select_type();
+        return dynamic_cast<ui::popups::help_text_tab_list*>(in_bar)->select_type();
     };
     struct screen {
         unsigned id;
@@ -356,16 +364,16 @@ TEST_F(cards, the_deck_screens_open_on_their_tab_without_the_bars_event) {
         each.open();
         ASSERT_TRUE(await_popup(each.id));
         game->run(1);
-        tab_list_abstract* const bar = bar_in(*drive::popup_lookup::get_popup(each.id));
+        engine::sprite* const bar = bar_in(*drive::popup_lookup::get_popup(each.id));
         ASSERT_TRUE(bar) << each.id;
-        EXPECT_EQ(bar->select_type(), each.tab) << each.id;
+        EXPECT_EQ(chosen(bar), each.tab) << each.id;
         EXPECT_TRUE(box_of(lang_text(each.page_text))) << each.id;
         int announced = 0;
         bar->add_event_listener(tab_enum::EVENT_SELECT, bar, [&](int) { ++announced; });
         each.open();
         game->run(1);
         EXPECT_EQ(announced, 0) << each.id;
-        EXPECT_EQ(bar->select_type(), each.tab) << each.id;
+        EXPECT_EQ(chosen(bar), each.tab) << each.id;
         popup_manager::getInstance().hide(each.id);
         game->run(1);
     }

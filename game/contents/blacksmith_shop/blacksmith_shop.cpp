@@ -61,7 +61,7 @@ void blacksmith_shop::init_contents() {
     auto* const bar = group_->add_child(engine::make<tab::tab_list>());
     bar->set_position(TABS_PLACE.x, TABS_PLACE.y);
     engine::texture* const face = atlas_->find_texture("tab_btn");
-    const text_button::label label{.box = sub_tab_caption_box(face, TAB_LABEL_Y), .size = TAB_LABEL_SIZE};
+    const kit::text_btn_label label{.box = sub_tab_caption_box(face, TAB_LABEL_Y), .size = TAB_LABEL_SIZE};
     bar->init_item(tab::tab_list::TYPE_ITEM_SAFE, face, lang_text(lang_enum::REINFORCE_SAFE_ITEM2), label);
     bar->init_item(tab::tab_list::TYPE_ITEM_ADD, face, lang_text(lang_enum::REINFORCE_ADD_ITEM2), label);
     tab_list_ = bar;

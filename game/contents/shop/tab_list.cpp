@@ -33,7 +33,9 @@ tab_item::tab_item(int in_type, const engine::texture_atlas* in_atlas, const eng
     if (txt_) txt_->set_font(font_finder::title_font_vexel());
 }
 
-tab_list::tab_list(const engine::texture_atlas* in_atlas) {
+tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
+
+void tab_list::init(const engine::texture_atlas* in_atlas) {
     for (int at = 0; at < std::ssize(TABS); ++at)
         add_tab(engine::make<tab_item>(at, in_atlas, engine::rect{TAB_STEP * at, 0, TAB_WIDTH, TAB_HEIGHT},
                                        TABS[at].icon, lang_text(TABS[at].caption)));

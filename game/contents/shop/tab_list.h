@@ -21,6 +21,10 @@ public:
     static constexpr int TAB_SPECIAL = 4;
 
     explicit tab_list(const engine::texture_atlas* in_atlas);
+
+protected:
+    /// Makes its tabs from the atlas.
+    void init(const engine::texture_atlas* in_atlas) override;
 };
 
 } // namespace packbound::contents::shop::tab

@@ -41,9 +41,7 @@ void act_game_data::make_act_slots() {
     gain_gold_act_vec_.assign(MAX_ACT, 0);
 }
 
-bool act_game_data::add_gain_gold(int in_wave, int in_gold) { return add_act_gold(in_wave, in_gold); }
-
-bool act_game_data::add_act_gold(int in_wave, int in_gold) {
+bool act_game_data::add_gain_gold(int in_wave, int in_gold) {
     if (!has_slot(in_wave - 1)) return false;
     gain_gold_act_vec_[in_wave - 1] += in_gold;
     return true;

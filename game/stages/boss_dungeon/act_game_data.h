@@ -26,7 +26,6 @@ public:
     bool clear() override;
     /// Books a coin's gold to an act; false for an act outside 1 to 10.
     bool add_gain_gold(int in_wave, int in_gold) override;
-    bool add_act_gold(int in_wave, int in_gold);
     int act_gold(int in_wave) const;
     /// Books a drop to an act slot. A piece of equipment is rolled and attached to `io_reward` first.
     bool push_reward_during_game(int in_slot, obj::reward_data& io_reward);

@@ -20,6 +20,9 @@ namespace {
 
 using logic::boss_dungeon::boss_dungeon_manager;
 
+// The boss of the tenth act.
+constexpr int BOSS_INDEX = 65;
+
 int clear_count() { return boss_dungeon_manager::getInstance().clear_count(); }
 
 } // namespace
@@ -86,11 +89,8 @@ void game_data::record_clear() { boss_dungeon_manager::getInstance().dungeon_cle
 
 void game_data::report_end(int in_clear_act) {
     logic::leaderboard::leaderboard_manager::getInstance().boss_dungeon_end(current_index_e_, in_clear_act);
-    double ruby = 0;
-    for (const obj::reward_data& reward : granted_reward_vec())
-        if (reward.type() == obj::reward_enum::TYPE_RUBY) ruby += reward.value();
     logic::boss_dungeon::boss_dungeon_connect_manager::getInstance().game_end(current_index_e_, in_clear_act,
-                                                                              total_gain_gold(), engine::to_int(ruby));
+                                                                              total_gain_gold(), gain_ruby());
 }
 
 } // namespace packbound::stages::boss_dungeon

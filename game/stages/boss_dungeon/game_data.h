@@ -11,9 +11,6 @@ namespace packbound::stages::boss_dungeon {
 /// A boss dungeon run: the table row of the player's clear count, and the cards that its kills have dropped.
 class game_data : public act_game_data {
 public:
-    /// The boss of the tenth act.
-    static constexpr int BOSS_INDEX = 65;
-
     /// Cards that kills have dropped in this run.
     int boss_card_drop_count() const { return boss_card_drop_count_e_; }
     void boss_card_drop_count(int in_count) { boss_card_drop_count_e_ = in_count; }

@@ -122,8 +122,6 @@ bool act_stage::init_contents() {
 
 boss_dungeon::bg::bridge_list* act_stage::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
 
-stages::magic_print* act_stage::print() const { return deco_scene_ ? deco_scene_->magic_print() : nullptr; }
-
 stages::skill_bg_effect* act_stage::skill_bg_effect() const {
     return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
 }

@@ -62,8 +62,6 @@ public:
     boss_dungeon::scene::act_bg_scene* bg_scene() const { return bg_scene_.get(); }
     boss_dungeon::scene::act_deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_.get(); }
     boss_dungeon::scene::act_deco_scene* deco_scene() const { return deco_scene_.get(); }
-    /// Hidden in these modes: nothing shows it, and it only passes with the ground.
-    stages::magic_print* print() const;
     stages::skill_bg_effect* skill_bg_effect() const override;
 
 protected:

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "game/stages/boss_dungeon/act_game_data.h"
+#include "game/stages/fire_mountain/util/util_reward_make.h"
 
 namespace packbound::contents::fire_mountain::logic::data {
 class fire_mountain_data;
@@ -14,25 +15,10 @@ namespace packbound::stages::fire_mountain {
 using boss_dungeon::act_game_data;
 using contents::fire_mountain::logic::data::fire_mountain_data;
 
-/// Rolls every act's rewards of a run from the row: lists, one a slot. False without a row or its rewards.
-bool roll_act_rewards(std::vector<act_game_data::reward_vec>& out_lists, const fire_mountain_data* in_record,
-                      int in_boss_deck_index);
-
-/// The run's pre-roller; it keeps nothing between runs.
-class util_reward_make {
-public:
-    bool set_info(std::vector<act_game_data::reward_vec>& out_lists, const fire_mountain_data* in_record,
-                  int in_boss_deck_index) const {
-        return roll_act_rewards(out_lists, in_record, in_boss_deck_index);
-    }
-};
-
 /// A fire mountain run. Its rewards are rolled for every act before the run starts; kills hand them out, and, like
 /// the coins, they are paid only for the acts cleared.
 class game_data : public act_game_data {
 public:
-    static constexpr int BOSS_INDEX = 74;
-
     game_data();
 
     /// The pool from which every group is filled up.
@@ -53,7 +39,7 @@ public:
 
 private:
     std::vector<reward_vec> gain_reward_act_vec_;
-    std::unique_ptr<util_reward_make> util_reward_make_;
+    std::unique_ptr<util::util_reward_make> util_reward_make_;
     /// The monsters that fill up each group, in this order.
     std::vector<int> enable_monster_index_vec_;
 };

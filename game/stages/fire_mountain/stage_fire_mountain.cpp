@@ -70,11 +70,6 @@ fire_mountain::game_data* stage_fire_mountain::game_data() const {
     return static_cast<fire_mountain::game_data*>(game_data_abstract());
 }
 
-const fire_mountain_data* stage_fire_mountain::dungeon_data() const {
-    const auto* const own = dynamic_cast<const fire_mountain::brain*>(brain());
-    return own ? own->dungeon_data() : nullptr;
-}
-
 void stage_fire_mountain::init_brain() {
     engine::ref<fire_mountain::brain> made = engine::make<fire_mountain::brain>(this);
     made->add_event_listener(brain::EVENT_LOADED, this, [this] {

@@ -60,8 +60,6 @@ public:
     stage_fire_mountain() : act_stage(FIRE_MOUNTAIN, "stage_fire_mountain") {}
     /// The brain's run data, null without a brain.
     fire_mountain::game_data* game_data() const;
-    /// The brain's row; null without a brain or its table.
-    const contents::fire_mountain::logic::data::fire_mountain_data* dungeon_data() const;
 
 protected:
     void init_brain() override;

@@ -80,11 +80,15 @@ template <class Base> void paged_part<Base>::add_page(page_abstract* in_page) {
     page_vec_.emplace_back(in_page);
 }
 
-template <class Base> void paged_part<Base>::init_arrow() {
+template <class Base> void paged_part<Base>::make_arrows(bool in_clicks) {
     // The right arrow is the left one mirrored.
     const auto add_arrow = [&](double in_x, void (paged_part::*in_on_click)()) {
+        engine::callback<> on_click{this, [this, in_on_click, in_clicks] {
+                                        if (in_clicks) play_click();
+                                        (this->*in_on_click)();
+                                    }};
         engine::button* const arrow = ui_util::init_btn(this, common_atlas(), embed_image_common_name::btn_arrow_left,
-                                                        "", {this, in_on_click}, in_x, ARROW_LEFT_PLACE.y, true);
+                                                        "", on_click, in_x, ARROW_LEFT_PLACE.y, true);
         arrow->mAlphaWhenDisabled = ARROW_DISABLED_ALPHA;
         return arrow;
     };
@@ -113,7 +117,6 @@ template <class Base> bool paged_part<Base>::hide_page(int in_page) {
 
 template <class Base> void paged_part<Base>::onClickLeft() {
     if (current_page_ <= 0) return;
-    if (arrows_click_) play_click();
     hide_page(current_page_);
     show_page(--current_page_);
     refresh_arrow();
@@ -121,7 +124,6 @@ template <class Base> void paged_part<Base>::onClickLeft() {
 
 template <class Base> void paged_part<Base>::onClickRight() {
     if (current_page_ >= max_page_) return;
-    if (arrows_click_) play_click();
     hide_page(current_page_);
     show_page(++current_page_);
     refresh_arrow();

@@ -88,9 +88,12 @@ protected:
 
     /// Appends a page, hidden, beneath the arrows.
     void add_page(page_abstract* in_page);
-    /// Makes the arrows at their fixed places: the left one's corner, and the left edge of the right one's box, which
-    /// is the left one mirrored.
-    void init_arrow();
+    /// Makes the arrows, which click as they turn a page; a panel whose arrows turn in silence makes them with
+    /// `make_arrows(false)`.
+    virtual void init_arrow() { make_arrows(true); }
+    /// The arrows at their fixed places: the left one's corner, and the left edge of the right one's box, which is the
+    /// left one mirrored.
+    void make_arrows(bool in_clicks);
     /// The first page shown and every other hidden; false without pages.
     bool reset_page();
     /// The arrows' enabling for the page shown; nothing while they are hidden.
@@ -111,8 +114,6 @@ protected:
     int max_page_ = -1;
     /// Set by the first show's set-up; cleared by the disposal.
     bool did_reset_ = false;
-    /// Whether turning a page plays the click; a few panels turn theirs in silence.
-    bool arrows_click_ = true;
 
 private:
     /// In page order.

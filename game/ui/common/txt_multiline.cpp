@@ -4,8 +4,9 @@
 
 namespace packbound {
 
-txt_multiline::txt_multiline(std::string in_font, double in_size, std::uint32_t in_color, double in_line_width,
-                             double in_line_height, double in_interval, text_align_enum in_halign, double in_leading)
+txt_multiline::txt_multiline(std::string in_font, std::uint32_t in_size, std::uint32_t in_color, double in_line_width,
+                             double in_line_height, double in_interval, text_align_enum in_halign,
+                             std::int32_t in_leading)
     : default_font_name_(std::move(in_font)), default_font_size_(in_size), default_font_color_(in_color),
       txt_width_(in_line_width), txt_height_(in_line_height), interval_(in_interval), leading_(in_leading),
       halign_(in_halign) {}
@@ -20,7 +21,7 @@ bool txt_multiline::add2(std::string_view in_text, std::optional<std::uint32_t> 
     return line != nullptr;
 }
 
-engine::text_field* txt_multiline::add_line(double in_y, double in_leading, std::string_view in_text,
+engine::text_field* txt_multiline::add_line(double in_y, std::int32_t in_leading, std::string_view in_text,
                                             std::optional<std::uint32_t> in_color, bool in_is_html) {
     if (disposed()) return nullptr;
     engine::text_field* const line = ui_util::init_text(this, 0, in_y, txt_width_, txt_height_, default_font_size_,

@@ -559,6 +559,8 @@ TEST_F(forge_popups, the_reinforcement_help_turns_its_pages_without_a_sound) {
     };
     find(drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT_HELP));
     ASSERT_TRUE(label);
+    // It is the label of the tab's one text button.
+    EXPECT_NE(dynamic_cast<const text_button*>(label->parent()), nullptr);
     EXPECT_DOUBLE_EQ(label->y(), 4);
     EXPECT_NEAR(label->text_bounds().y, 0, 1);
     const auto sounds = [] { return sound_manager::getInstance().effects_started(); };

@@ -204,8 +204,9 @@ TEST_F(act_info, a_cube_page_shows_the_grade_a_cube_under_the_normal_one_with_ea
         EXPECT_TRUE(shows(logic::ability::ability_manager::getInstance().str_ability_minmax_using_data(ability, true)));
 }
 
-// The pages of the boss dungeon's account and of the fire mountain's armours turn in silence, as the pieces' do.
-TEST_F(act_info, the_helps_account_and_armour_pages_turn_without_a_click) {
+// The pages of the boss dungeon's account and of the fire mountain's armours click as they turn, as buttons do; only
+// the boss dungeon's pieces turn theirs in silence.
+TEST_F(act_info, the_helps_account_and_armour_pages_click_as_they_turn) {
     const struct {
         int popup;
         std::string tab;
@@ -216,7 +217,7 @@ TEST_F(act_info, the_helps_account_and_armour_pages_turn_without_a_click) {
         const int clicks = sound_manager::getInstance().effects_started();
         ASSERT_TRUE(press(embed_image_common_name::btn_arrow_left)) << each.popup;
         run(0.5);
-        EXPECT_EQ(sound_manager::getInstance().effects_started(), clicks) << each.popup;
+        EXPECT_EQ(sound_manager::getInstance().effects_started(), clicks + 1) << each.popup;
         popup_manager::getInstance().hide(each.popup);
         run(1);
     }

@@ -545,9 +545,10 @@ TEST_F(reward_screens, a_locked_take_button_shows_its_lock_and_ignores_touches) 
     EXPECT_TRUE(press(lang_text(lang_enum::FREE)));
     EXPECT_EQ(presses, 0);
 
-    // The caption is a text button's, in its box from the face's top left.
+    // The caption is a text button's, its second child, in its box from the face's top left.
     ASSERT_NE(button->text_btn(), nullptr);
-    const engine::text_field* const caption = button->text_btn()->text_field();
+    const auto* const caption = dynamic_cast<const engine::text_field*>(button->text_btn()->child_at(1));
+    ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->x(), 16);
     EXPECT_EQ(caption->y(), 52);
     EXPECT_EQ(caption->width(), 118);

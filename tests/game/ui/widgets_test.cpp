@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/common_lib/image/image_manager.h"
+#include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/contents/cube_dungeon/ui/cube_dungeon_help.h"
 #include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/logic/buff_doll/buff_doll_time_manager.h"
@@ -413,8 +414,7 @@ TEST_F(widgets_test, a_sub_tab_bar_steps_its_tabs_and_tells_the_chosen_one_by_it
     EXPECT_FALSE(caption_of(bar, 3)->outline());
 }
 
-// A help's own bar marks a tab at its reset without the event, where the shared bar's reset sends it: the boss
-// dungeon's account and a dungeon's sheet alike.
+// A dungeon's sheet marks a tab at its reset without the event, where the shared bar's reset sends it.
 TEST_F(widgets_test, a_quiet_bar_resets_to_a_tab_without_its_event) {
     const auto check = [this](auto* in_bar, int in_tabs) {
         SCOPED_TRACE(in_tabs);
@@ -427,18 +427,22 @@ TEST_F(widgets_test, a_quiet_bar_resets_to_a_tab_without_its_event) {
         EXPECT_TRUE(in_bar->select_using_type(1));
         EXPECT_THAT(seen, ElementsAre(1));
     };
-    check(root()->add_child(engine::make<ui::popups::boss_dungeon_reward::tab::tab_list>(
-              common_texture("kit/pill"), std::vector<std::string>{"T", "T", "T", "T"}, tab_label{})),
-          4);
     auto* const sheet = root()->add_child(engine::make<ui::popups::dungeon_reward::tab::tab_list>());
     for (int type = 0; type < 3; ++type) ASSERT_TRUE(sheet->init_item(type, common_texture("kit/pill"), "T"));
     check(sheet, 3);
 }
 
-// The cube dungeon's help opens through its bar's reset, which tells the choice like a touch.
+// The cube dungeon's help bar makes its tabs from the atlas as it is made, and opens through its reset, which tells
+// the choice like a touch.
 TEST_F(widgets_test, the_cube_dungeon_helps_bar_tells_its_reset) {
-    auto* const bar = root()->add_child(engine::make<contents::cube_dungeon::ui::help::tab::tab_list>(
-        common_texture("kit/pill"), std::vector<std::string>{"A", "B", "C"}, tab_label{}));
+    engine::ref<engine::texture_atlas> atlas;
+    texture_atlas_loader::getInstance().load(atlas_paths::of("popups/boss_dungeon_reward/boss_dungeon_reward"),
+                                             {owner(), [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    run(1);
+    ASSERT_TRUE(atlas);
+    auto* const bar =
+        root()->add_child(engine::make<contents::cube_dungeon::ui::help::tab::tab_list>(atlas.get()).get());
+    ASSERT_NE(bar->get_tab(2), nullptr);
     bar->add_event_listener(tab_enum::EVENT_SELECT, note());
     EXPECT_FALSE(bar->reset(3));
     EXPECT_TRUE(bar->reset(1));
@@ -452,7 +456,11 @@ TEST_F(widgets_test, a_text_buttons_label_is_centred_across_its_box_and_set_from
                                                    engine::callback<>{owner(), [this] { seen.push_back(1); }}, "Go", 20,
                                                    30, {.box = {4, 8, 100, 40}, .size = 20});
     ASSERT_NE(button, nullptr);
-    const engine::text_field* const label = button->text_field();
+    // The picture is the first child, the label the second, over it.
+    ASSERT_EQ(button->num_children(), 2);
+    EXPECT_NE(dynamic_cast<const engine::button*>(button->child_at(0)), nullptr);
+    const auto* const label = dynamic_cast<const engine::text_field*>(button->child_at(1));
+    ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->format().halign, text_align_enum::CENTER);
     EXPECT_EQ(label->format().valign, text_align_enum::TOP);
     // A light label carries no outline of its own.
@@ -482,7 +490,7 @@ TEST_F(widgets_test, a_text_buttons_label_triggers_only_when_asked_and_even_on_a
     plain->enabled(false);
     tap(width / 2, height / 2);
     EXPECT_FALSE(plain->enabled());
-    EXPECT_EQ(plain->text_field()->alpha(), 1) << "the label keeps its opacity on a disabled button";
+    EXPECT_EQ(plain->child_at(1)->alpha(), 1) << "the label keeps its opacity on a disabled button";
 
     // A touchable label answers the end of its own touch, however far the finger went, and whatever the switch says.
     by_label->enabled(false);
@@ -491,6 +499,13 @@ TEST_F(widgets_test, a_text_buttons_label_triggers_only_when_asked_and_even_on_a
 
     EXPECT_THROW(engine::make<text_button>(face, engine::callback<>{}, "", 0, 0, 100, 30, 20, 0xFFFFFF, true, false),
                  std::invalid_argument);
+
+    // Taken down, it lets its parts go and its setters and switch do nothing.
+    ui_util::clear_text_btn(plain);
+    EXPECT_EQ(plain->num_children(), 0);
+    EXPECT_FALSE(plain->enabled());
+    EXPECT_FALSE(plain->set_texture(face));
+    plain->text("Gone");
 }
 
 TEST_F(widgets_test, lines_stack_at_a_fixed_pitch_or_each_under_the_text_before) {

@@ -19,7 +19,9 @@ constexpr tab::tab_btn::look TAB_LOOK{.caption_width = TAB_STEP,
 
 namespace tab {
 
-tab_list::tab_list(const engine::texture_atlas* in_atlas) {
+tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
+
+void tab_list::init(const engine::texture_atlas* in_atlas) {
     const auto tabs = tab_btn::add_all<tab_btn>(this, in_atlas,
                                                 {{TAB_EQUIPMENT, "menu/equipment", lang_enum::TXT_ALBUM_EQUIPMENT},
                                                  {TAB_DECK, "menu/deck", lang_enum::TXT_ALBUM_DECK},

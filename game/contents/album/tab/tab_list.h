@@ -30,6 +30,10 @@ public:
 
     /// Selects the tab of that id without telling; false when none has it.
     bool reset(int in_tab) { return select(get_tab(in_tab), false); }
+
+protected:
+    /// Makes its tabs from the atlas.
+    void init(const engine::texture_atlas* in_atlas) override;
 };
 
 } // namespace tab

@@ -6,7 +6,7 @@
 namespace packbound::contents::blacksmith_shop::tab {
 
 tab_btn::tab_btn(tab_list* in_owner, engine::texture* in_face, std::string_view in_caption,
-                 const text_button::label& in_label)
+                 const kit::text_btn_label& in_label)
     : owner_(in_owner) {
     btn_ = kit::init_text_btn(this, in_face, {this, &tab_btn::onClick}, in_caption, 0, 0, in_label);
     unselect();
@@ -31,7 +31,7 @@ void tab_btn::onClick() {
 }
 
 bool tab_list::init_item(int in_type, engine::texture* in_face, std::string_view in_caption,
-                         const text_button::label& in_label) {
+                         const kit::text_btn_label& in_label) {
     if (!in_face) return false;
     tab_btn* const tab = add_child(engine::make<tab_btn>(this, in_face, in_caption, in_label));
     tab->set_type(in_type);

@@ -18,7 +18,7 @@ public:
     static constexpr theme::color TXT_COLOR_NORMAL = 0x808080;
 
     tab_btn(tab_list* in_owner, engine::texture* in_face, std::string_view in_caption,
-            const text_button::label& in_label);
+            const kit::text_btn_label& in_label);
 
     bool select() override;
     bool unselect() override;
@@ -42,7 +42,7 @@ public:
 
     /// False, adding nothing, without a face.
     bool init_item(int in_type, engine::texture* in_face, std::string_view in_caption,
-                   const text_button::label& in_label);
+                   const kit::text_btn_label& in_label);
     tab_btn* get_tab(int in_type) const;
 
     /// Selects a tab, even the selected one again, and sends tab_enum::EVENT_SELECT unless told not to.

@@ -165,7 +165,7 @@ void skill::info::info_skill::init_btn(const engine::texture_atlas* in_atlas) {
     // Text buttons on the screen's light "btn_type2", in ink.
     engine::texture* const face = in_atlas->get_texture(BUTTON_FACE);
     if (!face) return;
-    const text_button::label caption{.color = theme::INK};
+    const kit::text_btn_label caption{.color = theme::INK};
     const auto add_wear_button = [&](bool in_is_worn, void (info_skill::*in_press)()) {
         text_button* const made = kit::init_text_btn(this, face, {this, in_press}, equip_caption(in_is_worn, false),
                                                      button_box_.x, button_box_.y, caption);

@@ -236,7 +236,7 @@ void skill::skill_manage::show() {
     manage_part_abstract::show();
     if (!std::exchange(did_reset_, true)) {
         info_->set_visible(false);
-        tab_->reset(TYPE_ALL);
+        tab_->select_using_type(TYPE_ALL);
     }
     // Without the set's row or its owned record the slots keep what they show.
     if (obj::outfit::current_row() && obj::outfit::current_info()) refresh_slots();
@@ -261,6 +261,7 @@ bool skill::skill_manage::make_list(const engine::json& in_data) {
 void skill::skill_manage::on_select_tab(int in_type) { make_list(in_type); }
 
 void skill::skill_manage::refresh_slots() {
+    if (!is_pvp_) return slot_->refresh();
     for (skill::slot::slot* const entry : slots_) entry->set_info(find_skill(equip_index(entry->type(), is_pvp_)));
 }
 

@@ -23,7 +23,8 @@ public:
 
 protected:
     void onClick() override {
-        choose();
+        if (!this->owner_) return;
+        this->owner_->select(this);
         play_click();
     }
 };

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/data/skill_data.h"
 #include "game/logic/skill/skill_enum.h"
+#include "game/logic/skill/skill_manager.h"
+#include "game/obj/hero/outfit.h"
 
 namespace packbound::contents::character_manage {
 
@@ -66,6 +69,13 @@ bool slot_list::select_using_slot_index(int in_type) {
     const auto is_of_kind = [in_type](const slot* in_slot) { return in_slot->type() == in_type; };
     const auto found = std::find_if(skill_slots_.begin(), skill_slots_.end(), is_of_kind);
     return found != skill_slots_.end() && select(*found, false);
+}
+
+void slot_list::refresh() {
+    const int set = obj::outfit::full_set_manager::getInstance().current_full_set_index();
+    for (slot* const each : skill_slots_)
+        each->set_info(logic::skill::data::local_data::getInstance().get_data_using_index(
+            logic::skill::skill_manager::getInstance().get_equip_index(each->type(), set)));
 }
 
 } // namespace skill::slot

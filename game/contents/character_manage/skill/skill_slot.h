@@ -18,6 +18,11 @@ public:
 
     /// Null empties it.
     void set_info(const logic::skill::data::skill_data* in_skill);
+    /// Empty, its mark hidden; the third keeps its lock. True.
+    bool reset() override {
+        set_info(nullptr);
+        return true;
+    }
     bool is_enable_touch() const override { return skill_index_ >= 0; }
     /// -1 while empty.
     int skill_index() const { return skill_index_; }
@@ -56,6 +61,8 @@ public:
     /// Selects the slot of that kind without telling the host; on the slot already selected it takes the skill off,
     /// as a touch does. False when there is no such slot.
     bool select_using_slot_index(int in_type);
+    /// Draws each slot from the current set's record; the selection stays.
+    void refresh();
 
 private:
     std::vector<slot*> skill_slots_;

@@ -99,6 +99,13 @@ std::string cube_dungeon_help::title() const {
     return lang_text(lang_enum::CUBE_DUNGEON, names);
 }
 
+void help::tab::tab_list::init(const engine::texture_atlas* in_atlas) {
+    make_tabs(in_atlas,
+              {lang_text(lang_enum::CUBE_DUNGEON_TAB1), lang_text(lang_enum::CUBE_DUNGEON_TAB2),
+               lang_text(lang_enum::CUBE_DUNGEON_TAB3)},
+              HEADER.tab_label);
+}
+
 void cube_dungeon_help::init_contents() {
     // Its close button closes in silence.
     close_clicks_ = false;
@@ -169,7 +176,7 @@ namespace help {
 part_cube_dungeon_help::part_cube_dungeon_help(engine::texture_atlas* in_atlas,
                                                const logic::data::cube_dungeon_data* in_row,
                                                std::vector<help_page::build> in_pages)
-    : paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages)), cube_dungeon_data_(in_row) {}
+    : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages)), cube_dungeon_data_(in_row) {}
 
 desc::part_desc::part_desc(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row,
                            std::string in_heading)
@@ -327,7 +334,7 @@ double cube_item_grade_a_51::used_height() const {
 
 engine::ref<help_page> desc::part_desc::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
     if (in_at == 0) return engine::make<page1>(in_room, std::move(in_build));
-    return paged_part::make_page(in_at, in_room, std::move(in_build));
+    return help_paged_part::make_page(in_at, in_room, std::move(in_build));
 }
 
 engine::ref<help_page> part_cube::make_page(int in_at, engine::rect in_room, help_page::build /*in_build*/) {

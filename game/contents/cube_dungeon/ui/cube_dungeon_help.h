@@ -30,6 +30,9 @@ public:
     static constexpr int TYPE_MONSTER = 2;
 
     using help_tab_list::help_tab_list;
+
+protected:
+    void init(const engine::texture_atlas* in_atlas) override;
 };
 } // namespace tab
 
@@ -239,9 +242,9 @@ protected:
     bool waits_to_complete() const override { return true; }
     void make_parts(const engine::rect& /*in_room*/) override { init_part_vec(); }
     int first_tab() const override { return help::tab::tab_list::TYPE_CUBE; }
-    engine::ref<tab_list_abstract> make_face_tabs(engine::texture* in_face, const std::vector<std::string>& in_labels,
-                                                  const tab_label& in_label) const override {
-        return engine::make<help::tab::tab_list>(in_face, in_labels, in_label);
+    engine::ref<engine::sprite> make_face_tabs(engine::texture*, const std::vector<std::string>&,
+                                               const tab_label&) const override {
+        return engine::make<help::tab::tab_list>(atlas_.get());
     }
     /// Opens on the cubes, then writes the title and loads the picture.
     void set_info() override;

@@ -139,7 +139,7 @@ void pvp_hero_pause::init_contents() {
     group_width_ = PAUSE_WIDTH;
     group_height_ = PAUSE_HEIGHT;
     engine::texture* const face = atlas_->get_texture("btn");
-    const text_button::label label{PAUSE_LABEL_BOX, PAUSE_LABEL_SIZE};
+    const kit::text_btn_label label{PAUSE_LABEL_BOX, PAUSE_LABEL_SIZE};
     kit::init_text_btn(group_, face, {this, &pvp_hero_pause::onExit}, TXT_LEAVE, PAUSE_EXIT_PLACE.x, PAUSE_EXIT_PLACE.y,
                        label);
     kit::init_text_btn(group_, face, {this, &pvp_hero_pause::onResume}, TXT_CONTINUE, PAUSE_RESUME_PLACE.x,
@@ -198,7 +198,7 @@ void pvp_hero_common_popup::init_contents() {
     init_group();
     img_bg_ = ui_util::init_img(group_, atlas_, "bg");
     set_group_rect();
-    const text_button::label label{COMMON_LABEL_BOX, COMMON_LABEL_SIZE, theme::WHITE};
+    const kit::text_btn_label label{COMMON_LABEL_BOX, COMMON_LABEL_SIZE, theme::WHITE};
     for (int kind = 0; kind < std::ssize(btns_); ++kind) {
         engine::texture* const face = atlas_->get_texture(BUTTON_FACES[kind]);
         const double x = kind == int{common_popup::BTN_OK}       ? OK_X

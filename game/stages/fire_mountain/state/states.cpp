@@ -13,7 +13,8 @@ boss_dungeon::act_stage* states::owner(stage_ingame_abstract* in_stage) {
 
 bool states::reset_appear_count(boss_dungeon::act_stage& in_stage) {
     auto& stage = static_cast<stage_fire_mountain&>(in_stage);
-    return stage.game_data() && stage.game_data()->reset_appear_count(stage.dungeon_data());
+    const auto* const own = dynamic_cast<const brain*>(stage.brain());
+    return own && stage.game_data() && stage.game_data()->reset_appear_count(own->dungeon_data());
 }
 
 } // namespace packbound::stages::fire_mountain

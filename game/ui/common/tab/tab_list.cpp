@@ -15,7 +15,8 @@ class kit_tab : public tab_btn_abstract {
 public:
     kit_tab(int in_type, const engine::rect& in_box, std::string_view in_label, kit::tab_colors in_colors)
         : tab_btn_abstract(in_type, in_colors.selected, in_colors.normal) {
-        kit::button* const face = kit::add_button(this, in_box, kit::hue::slate, "", {this, &kit_tab::choose});
+        // The face is silent: the tab's own press clicks.
+        kit::button* const face = kit::add_button(this, in_box, kit::hue::slate, "", {this, &kit_tab::onClick}, false);
         face->is_gray_when_disabled = false;
         btn_ = face;
         if (is_dark(in_colors.normal)) kit::add_surface(face->contents(), kit::surface::paper, in_box);
@@ -25,6 +26,33 @@ public:
         txt_->set_font_size(in_colors.size);
         txt_->parent()->set_child_index(txt_, -1);
     }
+};
+
+/// A bar of equal kit tabs across its box. Their types are 0, 1, 2... unless given.
+class kit_tab_list : public tab_list_abstract {
+public:
+    kit_tab_list(const engine::rect& in_box, std::vector<std::string> in_labels, std::vector<int> in_types,
+                 kit::tab_colors in_colors)
+        : box_(in_box), labels_(std::move(in_labels)), types_(std::move(in_types)), colors_(in_colors) {}
+
+protected:
+    void init(const engine::texture_atlas* /*in_atlas*/) override {
+        constexpr double TAB_GAP = 4;
+        const int count = static_cast<int>(labels_.size());
+        for (int at = 0; at < count; ++at) {
+            const engine::rect box = kit::column({0, 0, box_.width, box_.height}, at, count, TAB_GAP);
+            const auto tab = engine::make<kit_tab>(types_.empty() ? at : types_[at],
+                                                   engine::rect{0, 0, box.width, box.height}, labels_[at], colors_);
+            tab->set_x(box.x);
+            add_tab(tab);
+        }
+    }
+
+private:
+    engine::rect box_;
+    std::vector<std::string> labels_;
+    std::vector<int> types_;
+    kit::tab_colors colors_;
 };
 
 } // namespace
@@ -77,11 +105,6 @@ void tab_btn_abstract::on_dispose() {
 void tab_btn_abstract::onClick() {
     if (!owner_) return;
     play_click();
-    choose();
-}
-
-void tab_btn_abstract::choose() {
-    if (!owner_) return;
     owner_->select(this);
 }
 
@@ -127,17 +150,9 @@ bool tab_list_abstract::unselect() {
 tab_list_abstract* kit::add_tabs(engine::container* in_parent, const engine::rect& in_box,
                                  const std::vector<std::string>& in_labels, engine::callback<int> in_on_select,
                                  const std::vector<int>& in_types, tab_colors in_colors) {
-    constexpr double TAB_GAP = 4;
-    tab_list_abstract* const bar = in_parent->add_child(engine::make<tab_list_abstract>());
+    tab_list_abstract* const bar =
+        in_parent->add_child(engine::make<kit_tab_list>(in_box, in_labels, in_types, in_colors).get());
     bar->set_position(in_box.x, in_box.y);
-    const int count = static_cast<int>(in_labels.size());
-    for (int at = 0; at < count; ++at) {
-        const engine::rect box = column({0, 0, in_box.width, in_box.height}, at, count, TAB_GAP);
-        const auto tab = engine::make<kit_tab>(in_types.empty() ? at : in_types[at],
-                                               engine::rect{0, 0, box.width, box.height}, in_labels[at], in_colors);
-        tab->set_x(box.x);
-        bar->add_tab(tab);
-    }
     if (!in_on_select.expired()) bar->add_event_listener(tab_enum::EVENT_SELECT, std::move(in_on_select));
     return bar;
 }

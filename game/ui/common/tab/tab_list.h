@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/ui/kit.h"
@@ -72,8 +73,6 @@ protected:
     /// A tab taken down has no number and no bar.
     void on_dispose() override;
     virtual void onClick();
-    /// The same without the sound, for a button that plays its own.
-    void choose();
     /// Makes the selection mark, after the button and before the caption; a tab without one makes nothing.
     virtual void init_img_check(const engine::texture_atlas* /*in_atlas*/) {}
     /// Makes the caption; a tab without one makes nothing.
@@ -97,6 +96,9 @@ protected:
 /// A bar of tabs of which at most one is selected; none is at first.
 class tab_list_abstract : public engine::sprite, public tab_list_interface {
 public:
+    /// The bar makes its tabs from the atlas in `init(atlas)` as soon as it is made.
+    explicit tab_list_abstract(const engine::texture_atlas* in_atlas = nullptr) : init_atlas_(in_atlas) {}
+
     void add_tab(tab_btn_abstract* in_tab);
     tab_btn_abstract* get_tab(int in_type) const;
 
@@ -110,16 +112,25 @@ public:
     int select_type() const { return select_item_ ? select_item_->type() : -1; }
 
 protected:
+    using engine::sprite::init;
+    void init() override { init(std::exchange(init_atlas_, nullptr)); }
+    /// A concrete bar makes its tabs here, each with the bar as its owner, places them, adds them and appends them to
+    /// `item_vec_`; nothing here.
+    virtual void init(const engine::texture_atlas* /*in_atlas*/) {}
     /// Takes its tabs down with it and forgets the selection.
     void on_dispose() override;
     /// The tabs, in the order added.
     const std::vector<engine::ref<tab_btn_abstract>>& item_vec() const { return item_vec_; }
 
-private:
+    /// The tabs in bar order, which are also its children.
     std::vector<engine::ref<tab_btn_abstract>> item_vec_;
+
+private:
     tab_btn_interface* select_item_ = nullptr;
     /// Keeps the selected tab readable while it is selected.
     engine::ref<engine::object> select_hold_;
+    /// Lent until the bar's `init` has made its tabs.
+    const engine::texture_atlas* init_atlas_;
 };
 
 } // namespace ui::common::tab

@@ -25,16 +25,14 @@ using logic::blacksmith::reinforcement::reinforcement_manager;
 using namespace help_style;
 
 // Every text stands at its own place on the panel "bg", counted from its top left corner.
-const header_places REINFORCEMENT_HEADER{
-    .icon = {8, -34},
-    .title = {136, 15, 429, 45},
-    .title_size = 24,
-    .desc = {136, 54, 524, 45},
-    .desc_size = 18,
-    .picture = {15, 105},
-    .tabs = {21, 267},
-    .tab_label = {.box = {1, 4, 136, 32}, .size = 18, .is_string_font = true, .is_top_aligned = true},
-    .close = {615, -33}};
+const header_places REINFORCEMENT_HEADER{.icon = {8, -34},
+                                         .title = {136, 15, 429, 45},
+                                         .title_size = 24,
+                                         .desc = {136, 54, 524, 45},
+                                         .desc_size = 18,
+                                         .picture = {15, 105},
+                                         .tabs = {21, 267},
+                                         .close = {615, -33}};
 constexpr double CLOSE_LEADING = -5;
 constexpr double POINT_LINE_Y = 456;
 constexpr double POINT_LINE = 26;
@@ -99,6 +97,17 @@ void blacksmith_help_abstract::init_forge_frame(const char* in_icon, std::string
 }
 
 namespace blacksmith_reinforcement_help {
+
+tab::tab_btn::tab_btn(int in_type, engine::texture* in_texture, std::string_view in_caption,
+                      help_text_tab_list* in_owner)
+    : help_text_tab_btn(in_type, in_texture, in_caption, in_owner, {.box = {1, 4, 136, 32}, .size = 18}) {}
+
+tab::tab_list::tab_list(engine::texture_atlas* in_atlas) {
+    using namespace lang_enum;
+    make_tabs<tab_btn>(in_atlas ? in_atlas->get_texture("tab_btn") : nullptr,
+                       {lang_text(REINFORCEMENT_TAB1), lang_text(REINFORCEMENT_TAB2), lang_text(REINFORCEMENT_TAB3),
+                        lang_text(REINFORCEMENT_TAB4)});
+}
 
 void blacksmith_reinforcement_help::init_contents() {
     using namespace lang_enum;
@@ -181,8 +190,6 @@ void reinforcement::reinforcement::init() {
     add_page(add_child(engine::make<page2>()));
     add_page(add_child(engine::make<page3>(atlas_.get())));
     init_arrow();
-    // This help turns its pages in silence.
-    arrows_click_ = false;
 }
 
 void achievement::point_buff_desc::init() {
@@ -232,8 +239,6 @@ void achievement::achievement::init() {
     add_page(add_child(engine::make<page1>(atlas_.get())));
     add_page(add_child(engine::make<page2>(atlas_.get())));
     init_arrow();
-    // This help turns its pages in silence.
-    arrows_click_ = false;
     txt_point_->set_text(point_total());
 }
 
@@ -248,8 +253,6 @@ void point::point::init() {
     add_page(add_child(engine::make<page1>()));
     add_page(add_child(engine::make<page2>()));
     init_arrow();
-    // This help turns its pages in silence.
-    arrows_click_ = false;
     txt_point_->set_text(point_total());
 }
 

@@ -35,27 +35,31 @@ engine::text_field* add_forge_help_heading(engine::container* in_parent, const e
 namespace blacksmith_reinforcement_help {
 
 namespace tab {
-/// A tab of the help: its label cyan while chosen, black otherwise.
-class tab_btn : public help_tab_btn {
+/// A tab of the help: one text button, its label cyan while chosen, black otherwise.
+class tab_btn : public help_text_tab_btn {
 public:
-    using help_tab_btn::help_tab_btn;
+    tab_btn(int in_type, engine::texture* in_texture, std::string_view in_caption, help_text_tab_list* in_owner);
 };
 /// The help's four tabs, 144 apart.
-class tab_list : public quiet_tab_list<help_tab_list<tab_btn>> {
+class tab_list : public help_text_tab_list {
 public:
     static constexpr int TYPE_DESC = 0;
     static constexpr int TYPE_REINFORCEMENT = 1;
     static constexpr int TYPE_ACHIEVEMENT = 2;
     static constexpr int TYPE_POINT = 3;
 
-    using quiet_tab_list::quiet_tab_list;
+    /// Its tabs on the atlas's "tab_btn"; none without it.
+    explicit tab_list(engine::texture_atlas* in_atlas);
 };
 } // namespace tab
 
 /// The base of the help's tabs: pages without a list, which turn without a sound.
 class part_abstract : public ui::common::page_part {
 public:
-    explicit part_abstract(engine::texture_atlas* in_atlas) : ui::common::page_part(in_atlas) { arrows_click_ = false; }
+    explicit part_abstract(engine::texture_atlas* in_atlas) : ui::common::page_part(in_atlas) {}
+
+protected:
+    void init_arrow() override { make_arrows(false); }
 };
 
 /// A page that draws from the forge's atlas.
@@ -211,9 +215,9 @@ class blacksmith_reinforcement_help : public blacksmith_help_abstract {
     void init_contents() override;
     void onHide() override;
     void make_parts(const engine::rect& in_room) override;
-    engine::ref<tab_list_abstract> make_face_tabs(engine::texture* in_face, const std::vector<std::string>& in_labels,
-                                                  const tab_label& in_label) const override {
-        return engine::make<tab::tab_list>(in_face, in_labels, in_label);
+    engine::ref<engine::sprite> make_face_tabs(engine::texture*, const std::vector<std::string>&,
+                                               const tab_label&) const override {
+        return engine::make<tab::tab_list>(atlas_.get());
     }
 };
 

@@ -7,20 +7,27 @@ namespace packbound::ui::popups {
 namespace {
 
 /// The stat reset's header starts higher, its description taller, its tab labels lower, shorter and larger.
-const header_places STAT_RESET_HEADER{
-    .icon = {8, -34},
-    .title = {136, 10, 429, 40},
-    .title_size = 24,
-    .desc = {136, 45, 524, 70},
-    .desc_size = 18,
-    .picture = {15, 105},
-    .tabs = {21, 267},
-    .tab_label = {.box = {1, 9, 136, 27}, .size = 20, .is_string_font = true, .is_top_aligned = true},
-    .close = {615, -33}};
+const header_places STAT_RESET_HEADER{.icon = {8, -34},
+                                      .title = {136, 10, 429, 40},
+                                      .title_size = 24,
+                                      .desc = {136, 45, 524, 70},
+                                      .desc_size = 18,
+                                      .picture = {15, 105},
+                                      .tabs = {21, 267},
+                                      .close = {615, -33}};
 
 } // namespace
 
 namespace blacksmith_stat_reset_help {
+
+tab::tab_btn::tab_btn(int in_type, engine::texture* in_texture, std::string_view in_caption,
+                      help_text_tab_list* in_owner)
+    : help_text_tab_btn(in_type, in_texture, in_caption, in_owner, {.box = {1, 9, 136, 27}, .size = 20}) {}
+
+tab::tab_list::tab_list(engine::texture_atlas* in_atlas) {
+    make_tabs<tab_btn>(in_atlas ? in_atlas->get_texture("tab_btn") : nullptr,
+                       {lang_text(lang_enum::STAT_RESET_TITLE), lang_text(lang_enum::STAT_RESET_TAB)});
+}
 
 void blacksmith_stat_reset_help::init_contents() {
     using namespace lang_enum;

@@ -8,18 +8,19 @@ namespace packbound::ui::popups {
 namespace blacksmith_stat_reset_help {
 
 namespace tab {
-/// A tab of the help: its label cyan while chosen, black otherwise.
-class tab_btn : public help_tab_btn {
+/// A tab of the help: one text button, its label cyan while chosen, black otherwise.
+class tab_btn : public help_text_tab_btn {
 public:
-    using help_tab_btn::help_tab_btn;
+    tab_btn(int in_type, engine::texture* in_texture, std::string_view in_caption, help_text_tab_list* in_owner);
 };
 /// The help's two tabs, 144 apart.
-class tab_list : public quiet_tab_list<help_tab_list<tab_btn>> {
+class tab_list : public help_text_tab_list {
 public:
     static constexpr int TYPE_DESC = 0;
     static constexpr int TYPE_STAT_RESET = 1;
 
-    using quiet_tab_list::quiet_tab_list;
+    /// Its tabs on the atlas's "tab_btn"; none without it.
+    explicit tab_list(engine::texture_atlas* in_atlas);
 };
 } // namespace tab
 
@@ -60,9 +61,9 @@ private:
     void init_contents() override;
     void onHide() override;
     void make_parts(const engine::rect& in_room) override;
-    engine::ref<tab_list_abstract> make_face_tabs(engine::texture* in_face, const std::vector<std::string>& in_labels,
-                                                  const tab_label& in_label) const override {
-        return engine::make<ui::popups::blacksmith_stat_reset_help::tab::tab_list>(in_face, in_labels, in_label);
+    engine::ref<engine::sprite> make_face_tabs(engine::texture*, const std::vector<std::string>&,
+                                               const tab_label&) const override {
+        return engine::make<ui::popups::blacksmith_stat_reset_help::tab::tab_list>(atlas_.get());
     }
 };
 

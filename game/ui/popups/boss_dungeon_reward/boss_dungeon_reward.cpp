@@ -132,7 +132,6 @@ const header_places HEADER{.icon = {},
                            .desc_size = 18,
                            .picture = {16, 16},
                            .tabs = {16, 182},
-                           .tab_label = {.box = {5, 12, 130, 32}, .size = 17, .leading = -5},
                            .close = {572, -26},
                            .picture_window = {17, 0, 602, 158},
                            .line_align = text_align_enum::CENTER};
@@ -142,14 +141,13 @@ void desc_page1(help_page* in_page, engine::rect in_box) {
     const int rows = logic::boss_dungeon::data::local_data::getInstance().total_size();
     add_lines(in_page, in_box, {text(BOSS_DUNGEON_TITLE, ORANGE), {lang_text(BOSS_DUNGEON_DESC1, rows), GREEN}});
     // The nine rules, one line every 23 units.
-    double y = in_box.y + GROUP_GAP;
+    auto* const rules = in_page->add_child(engine::make<txt_multiline>(font_finder::string_font_vexel(), RULE_SIZE,
+                                                                       WHITE, in_box.width, RULE_PITCH, RULE_PITCH));
+    rules->set_position(in_box.x, in_box.y + GROUP_GAP);
     for (const text_id id :
          {BOSS_DUNGEON_DESC9, BOSS_DUNGEON_DESC10, BOSS_DUNGEON_DESC11, BOSS_DUNGEON_DESC12, BOSS_DUNGEON_DESC13,
-          BOSS_DUNGEON_DESC14, BOSS_DUNGEON_DESC15, BOSS_DUNGEON_DESC16, BOSS_DUNGEON_DESC17}) {
-        kit::add_text(in_page, {in_box.x, y, in_box.width, RULE_PITCH}, lang_text(id),
-                      theme::BODY_LIGHT.sized(RULE_SIZE).colored(WHITE), text_align_enum::LEFT, text_align_enum::TOP);
-        y += RULE_PITCH;
-    }
+          BOSS_DUNGEON_DESC14, BOSS_DUNGEON_DESC15, BOSS_DUNGEON_DESC16, BOSS_DUNGEON_DESC17})
+        rules->add(lang_text(id));
 }
 
 // The bosses, in the order of their table, the first at its own level.
@@ -160,6 +158,18 @@ const std::vector<obj::unit_index_lv_data> MONSTERS{{65, 80}, {98, 75}, {18, 75}
 } // namespace
 
 namespace boss_dungeon_reward {
+
+// A caption of two lines stands centred down its box, its lines drawn closer together.
+tab::tab_btn::tab_btn(int in_type, engine::texture* in_texture, std::string_view in_caption,
+                      help_text_tab_list* in_owner)
+    : help_text_tab_btn(in_type, in_texture, in_caption, in_owner, {.box = {5, 12, 130, 32}, .size = 17}, true, -5) {}
+
+tab::tab_list::tab_list(engine::texture_atlas* in_atlas) {
+    using namespace lang_enum;
+    make_tabs<tab_btn>(in_atlas ? in_atlas->get_texture("tab_btn") : nullptr,
+                       {lang_text(BOSS_DUNGEON_TAB1), lang_text(BOSS_DUNGEON_TAB2), lang_text(BOSS_DUNGEON_TAB3),
+                        lang_text(BOSS_DUNGEON_TAB4)});
+}
 
 void boss_dungeon_reward::init_contents() {
     using namespace lang_enum;
@@ -178,14 +188,11 @@ void boss_dungeon_reward::init_contents() {
 
 boss_dungeon_reward_part_abstract::boss_dungeon_reward_part_abstract(engine::texture_atlas* in_atlas,
                                                                      std::vector<help_page::build> in_pages)
-    : paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages)) {}
+    : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, std::move(in_pages)) {}
 
 desc::boss_dungeon_reward_desc::boss_dungeon_reward_desc(engine::texture_atlas* in_atlas)
     : boss_dungeon_reward_part_abstract(
-          in_atlas, {desc_page1, block(lang_enum::BOSS_DUNGEON_DESC18), block(lang_enum::BOSS_DUNGEON_DESC30)}) {
-    // The mode's pages turn in silence, as the pieces' do.
-    arrows_click_ = false;
-}
+          in_atlas, {desc_page1, block(lang_enum::BOSS_DUNGEON_DESC18), block(lang_enum::BOSS_DUNGEON_DESC30)}) {}
 
 engine::ref<help_page> desc::boss_dungeon_reward_desc::make_page(int in_at, engine::rect in_room,
                                                                  help_page::build in_build) {
@@ -194,7 +201,7 @@ engine::ref<help_page> desc::boss_dungeon_reward_desc::make_page(int in_at, engi
     case 0: return engine::make<page1>(in_room, std::move(in_build));
     case 1: return engine::make<page2>(in_room, std::move(in_build));
     case 2: return engine::make<page3>(in_room, std::move(in_build));
-    default: return paged_part::make_page(in_at, in_room, std::move(in_build));
+    default: return help_paged_part::make_page(in_at, in_room, std::move(in_build));
     }
 }
 
@@ -285,10 +292,7 @@ void page3::init() {
 
 // Each page is a class that tells its piece; the part only counts them.
 item_main::boss_dungeon_reward_item_main::boss_dungeon_reward_item_main(engine::texture_atlas* in_atlas)
-    : boss_dungeon_reward_part_abstract(in_atlas, std::vector<help_page::build>(3)) {
-    // The pieces' pages turn without a click.
-    arrows_click_ = false;
-}
+    : boss_dungeon_reward_part_abstract(in_atlas, std::vector<help_page::build>(3)) {}
 
 engine::ref<help_page> item_main::boss_dungeon_reward_item_main::make_page(int in_at, engine::rect in_room,
                                                                            help_page::build in_build) {
@@ -498,10 +502,7 @@ void page2::init() {
 } // namespace item_sub
 
 item_sub::boss_dungeon_reward_item_sub::boss_dungeon_reward_item_sub(engine::texture_atlas* in_atlas)
-    : boss_dungeon_reward_part_abstract(in_atlas, {}) {
-    // Its two pages turn as the main pieces' do, without a click.
-    arrows_click_ = false;
-}
+    : boss_dungeon_reward_part_abstract(in_atlas, {}) {}
 
 void item_sub::boss_dungeon_reward_item_sub::init_list() {
     using namespace item_sub;
@@ -520,12 +521,13 @@ monster::boss_dungeon_reward_monster::boss_dungeon_reward_monster(engine::textur
     : boss_dungeon_reward_part_abstract(in_atlas, {}) {}
 
 void monster::boss_dungeon_reward_monster::init_list() {
-    if (list_) return;
-    list_ = add_still_monster_list<list::list>(this);
-    list_obj_ = list_;
+    if (!list_obj_) list_obj_ = add_still_monster_list<list::list>(this);
 }
 
-bool monster::boss_dungeon_reward_monster::make_list() { return list_ && list_->make(atlas_.get()); }
+bool monster::boss_dungeon_reward_monster::make_list() {
+    auto* const monsters = static_cast<list::list*>(list_obj_.get());
+    return monsters && monsters->make(atlas_.get());
+}
 
 void boss_dungeon_reward::make_parts(const engine::rect& /*in_panel*/) {
     // The placed header hands over the whole panel; the pages keep to their own ground.

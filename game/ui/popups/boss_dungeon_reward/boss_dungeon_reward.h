@@ -27,19 +27,20 @@ namespace boss_dungeon_reward {
 
 namespace tab {
 /// A tab of the boss dungeon's account: its label cyan while chosen, black otherwise.
-class tab_btn : public help_tab_btn {
+class tab_btn : public help_text_tab_btn {
 public:
-    using help_tab_btn::help_tab_btn;
+    tab_btn(int in_type, engine::texture* in_texture, std::string_view in_caption, help_text_tab_list* in_owner);
 };
 /// Its four tabs, 144 apart; `reset` marks one without the event.
-class tab_list : public quiet_tab_list<help_tab_list<tab_btn>> {
+class tab_list : public help_text_tab_list {
 public:
     static constexpr unsigned TYPE_DESC = 0;
     static constexpr unsigned TYPE_ITEM_MAIN = 1;
     static constexpr unsigned TYPE_ITEM_SUB = 2;
     static constexpr unsigned TYPE_MONSTER = 3;
 
-    using quiet_tab_list::quiet_tab_list;
+    /// Its tabs on the atlas's "tab_btn"; none without it.
+    explicit tab_list(engine::texture_atlas* in_atlas);
 };
 } // namespace tab
 
@@ -133,6 +134,8 @@ public:
 
 protected:
     engine::ref<help_page> make_page(int in_at, engine::rect in_room, help_page::build in_build) override;
+    /// The pieces' pages turn without a click.
+    void init_arrow() override { make_arrows(false); }
 };
 } // namespace item_main
 
@@ -262,6 +265,10 @@ public:
     /// Makes the two pages, and the first page's list.
     void init_list() override;
 
+protected:
+    /// Its two pages turn as the main pieces' do, without a click.
+    void init_arrow() override { make_arrows(false); }
+
 private:
     /// Only the arrows; the pages come with the list.
     void init() override { init_arrow(); }
@@ -295,9 +302,6 @@ public:
 
 protected:
     bool make_list() override;
-
-private:
-    engine::ref<list::list> list_;
 };
 } // namespace monster
 
@@ -317,9 +321,9 @@ protected:
     void init_contents() override;
     void onHide() override;
     void make_parts(const engine::rect& in_room) override;
-    engine::ref<tab_list_abstract> make_face_tabs(engine::texture* in_face, const std::vector<std::string>& in_labels,
-                                                  const tab_label& in_label) const override {
-        return engine::make<tab::tab_list>(in_face, in_labels, in_label);
+    engine::ref<engine::sprite> make_face_tabs(engine::texture*, const std::vector<std::string>&,
+                                               const tab_label&) const override {
+        return engine::make<tab::tab_list>(atlas_.get());
     }
     /// Every opening marks tab 0 without the bar's event and shows its panel itself.
     bool opens_silently() const override { return true; }

@@ -12,16 +12,14 @@ using page = help_page;
 
 // On the panel "bg" that the card library's help shares with the forge's, counted from its top left corner: the
 // banner under the two lines of the header, the tabs under it, and the page on the night board below them.
-const header_places HEADER{
-    .icon = {},
-    .title = {24, 15, 586, 45},
-    .title_size = 24,
-    .desc = {24, 54, 586, 45},
-    .desc_size = 18,
-    .picture = {15, 105},
-    .tabs = {21, 267},
-    .tab_label = {.box = {5, 9, 130, 32}, .size = 20, .is_string_font = true, .is_top_aligned = true},
-    .close = {615, -33}};
+const header_places HEADER{.icon = {},
+                           .title = {24, 15, 586, 45},
+                           .title_size = 24,
+                           .desc = {24, 54, 586, 45},
+                           .desc_size = 18,
+                           .picture = {15, 105},
+                           .tabs = {21, 267},
+                           .close = {615, -33}};
 // Both keep the same margin on the panel's right as on its left.
 constexpr engine::rect PAGE_ROOM{21, 331, 592, 450};
 
@@ -53,11 +51,15 @@ page::build text_page(std::string in_heading, std::string in_subtitle, std::vect
 
 } // namespace
 
-tab::tab_list::tab_list(engine::texture_atlas* in_atlas)
-    : quiet_tab_list(
-          in_atlas ? in_atlas->get_texture("tab_btn") : nullptr,
-          {lang_text(lang_enum::DECK_HOME), lang_text(lang_enum::TXT_ALBUM_DECK), lang_text(lang_enum::CARD_SHOP2)},
-          HEADER.tab_label) {}
+tab::tab_btn::tab_btn(int in_type, engine::texture* in_texture, std::string_view in_caption,
+                      help_text_tab_list* in_owner)
+    : help_text_tab_btn(in_type, in_texture, in_caption, in_owner, {.box = {5, 9, 130, 32}, .size = 20}) {}
+
+tab::tab_list::tab_list(engine::texture_atlas* in_atlas) {
+    make_tabs<tab_btn>(
+        in_atlas ? in_atlas->get_texture("tab_btn") : nullptr,
+        {lang_text(lang_enum::DECK_HOME), lang_text(lang_enum::TXT_ALBUM_DECK), lang_text(lang_enum::CARD_SHOP2)});
+}
 
 void deck_home_help::init_contents() {
     using namespace lang_enum;
@@ -74,18 +76,18 @@ void deck_home_help::init_contents() {
 using namespace lang_enum;
 
 desc::desc::desc(engine::texture_atlas* in_atlas)
-    : paged_part(in_atlas, PAGE_ROOM,
-                 std::vector<page::build>{text_page(lang_text(DECK_HOME), "", {lang_text(DECK_HOME_DESC1)})}) {}
+    : part_abstract(in_atlas, PAGE_ROOM,
+                    std::vector<page::build>{text_page(lang_text(DECK_HOME), "", {lang_text(DECK_HOME_DESC1)})}) {}
 
 deck::deck::deck(engine::texture_atlas* in_atlas)
-    : paged_part(in_atlas, PAGE_ROOM,
-                 std::vector<page::build>{
-                     text_page(lang_text(TXT_ALBUM_DECK), lang_text(DECK_DESC), {lang_text(DECK_DESC1)})}) {}
+    : part_abstract(in_atlas, PAGE_ROOM,
+                    std::vector<page::build>{
+                        text_page(lang_text(TXT_ALBUM_DECK), lang_text(DECK_DESC), {lang_text(DECK_DESC1)})}) {}
 
 card::card::card(engine::texture_atlas* in_atlas)
-    : paged_part(in_atlas, PAGE_ROOM,
-                 std::vector<page::build>{text_page(lang_text(CARD_SHOP2) + " : " + lang_text(CARD_SHOP_DESC), "",
-                                                    {lang_text(CARD_SHOP_DESC1), lang_text(CARD_SHOP_DESC6)})}) {}
+    : part_abstract(in_atlas, PAGE_ROOM,
+                    std::vector<page::build>{text_page(lang_text(CARD_SHOP2) + " : " + lang_text(CARD_SHOP_DESC), "",
+                                                       {lang_text(CARD_SHOP_DESC1), lang_text(CARD_SHOP_DESC6)})}) {}
 
 void deck_home_help::make_parts(const engine::rect&) {
     add_part(engine::make<desc::desc>(atlas_));

@@ -5,14 +5,14 @@
 namespace packbound::ui::popups::deck_home_help {
 
 namespace tab {
-/// A tab of the help: one button on its face, its caption cyan while chosen, black otherwise.
-class tab_btn : public help_tab_btn {
+/// A tab of the help: one text button on its face, its caption cyan while chosen, black otherwise.
+class tab_btn : public help_text_tab_btn {
 public:
-    using help_tab_btn::help_tab_btn;
+    tab_btn(int in_type, engine::texture* in_texture, std::string_view in_caption, help_text_tab_list* in_owner);
 };
 
 /// The help's three tabs, 144 apart in tab order; `reset` marks a tab without the bar's event.
-class tab_list : public quiet_tab_list<help_tab_list<tab_btn>> {
+class tab_list : public help_text_tab_list {
 public:
     enum : int { TYPE_DESC, TYPE_DECK, TYPE_CARD };
 
@@ -21,8 +21,8 @@ public:
 };
 } // namespace tab
 
-/// A help part of pages that turn with two arrows.
-using part_abstract = paged_part;
+/// A help part of pages that turn with two arrows, without a list.
+using part_abstract = help_paged_part<ui::common::page_part>;
 
 namespace desc {
 /// Its one page, built from its texts.
@@ -66,8 +66,8 @@ private:
     void init_contents() override;
     void onHide() override;
     void make_parts(const engine::rect& in_room) override;
-    engine::ref<tab_list_abstract> make_face_tabs(engine::texture*, const std::vector<std::string>&,
-                                                  const tab_label&) const override {
+    engine::ref<engine::sprite> make_face_tabs(engine::texture*, const std::vector<std::string>&,
+                                               const tab_label&) const override {
         return engine::make<tab::tab_list>(atlas_.get());
     }
     int first_tab() const override { return tab::tab_list::TYPE_DECK; }

@@ -766,7 +766,9 @@ std::optional<engine::rect> tab_btn::get_btn_rect() const {
     return engine::rect{corner.x(), corner.y(), btn_->width(), btn_->height()};
 }
 
-tab_list::tab_list(const engine::texture_atlas* in_atlas) {
+tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
+
+void tab_list::init(const engine::texture_atlas* in_atlas) {
     int placed = 0;
     for (int at = 0; at < std::ssize(TABS); ++at) {
         if (!in_atlas->find_texture(TABS[at].icon)) continue;

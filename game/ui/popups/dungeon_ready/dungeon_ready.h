@@ -50,6 +50,10 @@ public:
     explicit tab_list(const engine::texture_atlas* in_atlas);
     /// The box on the screen of that tab's button; none when no tab has the type.
     std::optional<engine::rect> get_btn_rect(int in_type) const;
+
+protected:
+    /// Makes its tabs from the atlas.
+    void init(const engine::texture_atlas* in_atlas) override;
 };
 
 } // namespace tab

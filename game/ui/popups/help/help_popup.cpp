@@ -22,6 +22,21 @@ constexpr double DESC_LINE_HEIGHT = 30;
 constexpr double PICTURE_ROOM_WIDTH_PER_HEIGHT = 2;
 constexpr kit::tab_colors TAB_COLORS{.selected = 0x07DEE6, .normal = theme::BLACK};
 
+/// Marks the bar's tab of that type, telling its choice or not, whichever kind of tabs it holds; false without it.
+bool mark_tab(engine::sprite* in_bar, int in_type, bool in_need_dispatch) {
+    if (auto* const text_tabs = dynamic_cast<help_text_tab_list*>(in_bar))
+        return in_need_dispatch ? text_tabs->select_using_type(in_type) : text_tabs->reset(in_type);
+    auto* const tabs = dynamic_cast<tab_list_abstract*>(in_bar);
+    return tabs && tabs->select(tabs->get_tab(in_type), in_need_dispatch);
+}
+
+/// The first of the tabs with that type, or null.
+template <class Tab> Tab* tab_of_type(const std::vector<engine::ref<Tab>>& in_tabs, int in_type) {
+    for (Tab* const tab : in_tabs)
+        if (tab->type() == in_type) return tab;
+    return nullptr;
+}
+
 } // namespace
 
 void monster_item::init() {
@@ -87,15 +102,6 @@ engine::text_field* add_line(engine::container* in_parent, engine::rect& out_roo
                          text_align_enum::TOP);
 }
 
-void paged_part::init() {
-    if (own_) own_(this);
-    for (int at = 0; at < std::ssize(builds_); ++at)
-        add_page(add_child(make_page(at, paged_room(), std::move(builds_[at])).get()));
-    if (builds_.size() > 1) init_arrow();
-}
-
-engine::rect paged_part::paged_room() const { return room_.grown(-theme::GAP); }
-
 void help_popup_abstract::init_frame(const header& in_header, const std::vector<int>& in_labels) {
     std::vector<std::string> labels;
     for (const int label : in_labels) labels.push_back(lang_text(label));
@@ -133,7 +139,7 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
                               text_align_enum::TOP);
     const engine::rect bar = kit::take_top(room, kit::TAB_HEIGHT, theme::GRID);
     engine::texture* const face = in_header.tab_face && atlas_ ? atlas_->get_texture(in_header.tab_face) : nullptr;
-    if (engine::ref<tab_list_abstract> own = make_own_tabs()) {
+    if (engine::ref<engine::sprite> own = make_own_tabs()) {
         tab_ = group_->add_child(own.get());
         tab_->set_position(bar.x, bar.y);
     } else if (face) {
@@ -159,10 +165,79 @@ void help_tab_btn::init_text(std::string_view in_caption) {
     txt_ = add_tab_caption(this, label_, in_caption, theme::BODY);
 }
 
-tab_list_abstract* help_popup_abstract::add_face_tabs(engine::texture* in_face, engine::point in_place,
-                                                      const tab_label& in_label,
-                                                      const std::vector<std::string>& in_labels) {
-    tab_list_abstract* const bar = group_->add_child(make_face_tabs(in_face, in_labels, in_label).get());
+help_text_tab_btn::help_text_tab_btn(int in_type, engine::texture* in_texture, std::string_view in_caption,
+                                     help_text_tab_list* in_owner, kit::text_btn_label in_label,
+                                     bool in_is_centred_down, int in_leading)
+    : owner_(in_owner), type_(in_type) {
+    in_label.color = TXT_COLOR_NORMAL;
+    btn_ = kit::init_text_btn(this, in_texture, {this, &help_text_tab_btn::onClick}, in_caption, 0, 0, in_label);
+    if (!btn_) return;
+    if (in_is_centred_down) btn_->text_valign(text_align_enum::CENTER);
+    if (in_leading != 0) btn_->text_leading(in_leading);
+}
+
+bool help_text_tab_btn::select() {
+    if (btn_) {
+        btn_->enabled(false);
+        btn_->fontColor(TXT_COLOR_SELECT);
+    }
+    return true;
+}
+
+bool help_text_tab_btn::unselect() {
+    if (btn_) {
+        btn_->enabled(true);
+        btn_->fontColor(TXT_COLOR_NORMAL);
+    }
+    return true;
+}
+
+void help_text_tab_btn::onClick() {
+    if (!owner_) return;
+    play_click();
+    owner_->select(this);
+}
+
+void help_text_tab_btn::on_dispose() {
+    btn_ = ui_util::clear_text_btn(btn_);
+    owner_.reset();
+    type_ = -1;
+    sprite::on_dispose();
+}
+
+bool help_text_tab_list::select(tab_btn_interface* in_tab, bool in_need_dispatch) {
+    if (!in_tab) return false;
+    unselect();
+    select_item_ = in_tab;
+    in_tab->select();
+    if (in_need_dispatch) dispatch_event(tab_enum::EVENT_SELECT, in_tab->type());
+    return true;
+}
+
+bool help_text_tab_list::unselect() {
+    if (!select_item_) return false;
+    select_item_->unselect();
+    select_item_ = nullptr;
+    return true;
+}
+
+bool help_text_tab_list::select_using_type(int in_type) { return select(tab_of_type(item_vec_, in_type)); }
+
+bool help_text_tab_list::reset(int in_type) { return select(tab_of_type(item_vec_, in_type), false); }
+
+void help_text_tab_list::on_dispose() {
+    for (help_text_tab_btn* const tab : item_vec_) ui_util::clear_sprite(tab);
+    item_vec_.clear();
+    select_item_ = nullptr;
+    sprite::on_dispose();
+}
+
+engine::sprite* help_popup_abstract::add_face_tabs(engine::texture* in_face, engine::point in_place,
+                                                   const tab_label& in_label,
+                                                   const std::vector<std::string>& in_labels) {
+    const engine::ref<engine::sprite> made = make_face_tabs(in_face, in_labels, in_label);
+    if (!made) return nullptr;
+    engine::sprite* const bar = group_->add_child(made.get());
     bar->set_position(in_place.x, in_place.y);
     return bar;
 }
@@ -218,7 +293,7 @@ void help_popup_abstract::set_info() {
         reset(first_tab());
         return;
     }
-    tab_->select(tab_->get_tab(first_tab()), false);
+    mark_tab(tab_, first_tab(), false);
     select(first_tab());
 }
 
@@ -252,7 +327,7 @@ bool help_popup_abstract::unselect() {
     return true;
 }
 
-bool help_popup_abstract::reset(int in_tab) { return tab_ && tab_->reset(in_tab); }
+bool help_popup_abstract::reset(int in_tab) { return mark_tab(tab_, in_tab, true); }
 
 ui::common::part_base* help_popup_abstract::get_part(int in_tab) const {
     return in_tab >= 0 && in_tab < std::ssize(part_vec_) ? part_vec_[in_tab].get() : nullptr;

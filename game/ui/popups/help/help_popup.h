@@ -140,19 +140,97 @@ private:
     tab_label label_;
 };
 
-/// A help's bar of `Btn` tabs in type order, 144 apart; no tabs without the face.
+/// A help's bar of `Btn` tabs in type order, 144 apart, on the atlas's "tab_btn"; no tabs without it.
 template <class Btn> class help_tab_list : public tab_list_abstract {
 public:
     static constexpr double OFFSET_X = 144;
 
-    help_tab_list(engine::texture* in_face, const std::vector<std::string>& in_captions, const tab_label& in_label) {
-        if (!in_face) return;
+    explicit help_tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
+
+protected:
+    /// One tab for each caption, the caption where `in_label` puts it on the face.
+    void make_tabs(const engine::texture_atlas* in_atlas, const std::vector<std::string>& in_captions,
+                   const tab_label& in_label) {
+        engine::texture* const face = in_atlas ? in_atlas->get_texture("tab_btn") : nullptr;
+        if (!face) return;
         for (int at = 0; at < std::ssize(in_captions); ++at) {
-            const engine::ref<Btn> made = engine::make<Btn>(at, in_face, in_captions[at], in_label, this);
+            const engine::ref<Btn> made = engine::make<Btn>(at, face, in_captions[at], in_label, this);
             made->set_x(OFFSET_X * at);
             this->add_tab(made.get());
         }
     }
+};
+
+class help_text_tab_list;
+
+/// A help's tab that is one text button on its face, its caption 0x07DEE6 while chosen (when the button is disabled)
+/// and black otherwise. Each help's own tab gives its caption's place.
+class help_text_tab_btn : public engine::sprite, public tab_btn_interface {
+public:
+    static constexpr theme::color TXT_COLOR_SELECT = 0x07DEE6;
+    static constexpr theme::color TXT_COLOR_NORMAL = 0x000000;
+
+    /// Both answer true.
+    bool select() override;
+    bool unselect() override;
+    /// Nothing to put back.
+    bool reset() { return true; }
+    int type() const override { return type_; }
+
+protected:
+    /// The caption stands where `in_label` puts it, set from its box's top unless centred down it; a touch clicks and
+    /// asks `in_owner` to select the tab.
+    help_text_tab_btn(int in_type, engine::texture* in_texture, std::string_view in_caption,
+                      help_text_tab_list* in_owner, kit::text_btn_label in_label, bool in_is_centred_down = false,
+                      int in_leading = 0);
+    /// A tab taken down has no number and no bar.
+    void on_dispose() override;
+
+private:
+    void onClick();
+
+    engine::ref<text_button> btn_;
+    engine::weak<help_text_tab_list> owner_;
+    int type_;
+};
+
+/// A help's bar of text button tabs, 144 apart in type order; `reset` marks a tab without the bar's event.
+class help_text_tab_list : public engine::sprite, public tab_list_interface {
+public:
+    static constexpr double OFFSET_X = 144;
+
+    /// Unselects the tab chosen before and selects this one, then sends tab_enum::EVENT_SELECT unless told not to;
+    /// false for none.
+    bool select(tab_btn_interface* in_tab, bool in_need_dispatch = true) override;
+    /// False when none is selected.
+    bool unselect() override;
+    /// The tab of that type, with the event; false when none has it.
+    bool select_using_type(int in_type);
+    /// The same without the event.
+    bool reset(int in_type);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    /// Both -1 while none is selected.
+    int select_type() const { return select_item_ ? select_item_->type() : -1; }
+    int select_tab() const { return select_type(); }
+
+protected:
+    /// One `Btn` for each caption, in type order; none without the face.
+    template <class Btn> void make_tabs(engine::texture* in_face, const std::vector<std::string>& in_captions) {
+        if (!in_face) return;
+        for (int at = 0; at < std::ssize(in_captions); ++at) {
+            const engine::ref<Btn> made = engine::make<Btn>(at, in_face, in_captions[at], this);
+            made->set_x(OFFSET_X * std::ssize(item_vec_));
+            item_vec_.emplace_back(add_child(made.get()));
+        }
+    }
+    /// Takes its tabs down with it and forgets the selection.
+    void on_dispose() override;
+
+private:
+    /// In the order they were made.
+    std::vector<engine::ref<help_text_tab_btn>> item_vec_;
+    tab_btn_interface* select_item_ = nullptr;
 };
 
 /// A page whose build is a function of the room it may fill.
@@ -173,15 +251,15 @@ private:
     build build_;
 };
 
-/// A part of pages that turn with two arrows; one page shows no arrows.
-class paged_part : public ui::common::part_abstract {
+/// A part of pages that turn with two arrows, over the part base `Base`; one page shows no arrows.
+template <class Base> class help_paged_part : public Base {
 public:
-    paged_part(engine::texture_atlas* in_atlas, engine::rect in_room, std::vector<help_page::build> in_pages)
-        : part_abstract(in_atlas), room_(in_room), builds_(std::move(in_pages)) {}
+    help_paged_part(engine::texture_atlas* in_atlas, engine::rect in_room, std::vector<help_page::build> in_pages)
+        : Base(in_atlas), room_(in_room), builds_(std::move(in_pages)) {}
     /// The same with texts of the part's own, made before the pages, which stay in sight whichever page shows.
-    paged_part(engine::texture_atlas* in_atlas, engine::rect in_room, std::function<void(engine::container*)> in_own,
-               std::vector<help_page::build> in_pages)
-        : part_abstract(in_atlas), room_(in_room), own_(std::move(in_own)), builds_(std::move(in_pages)) {}
+    help_paged_part(engine::texture_atlas* in_atlas, engine::rect in_room,
+                    std::function<void(engine::container*)> in_own, std::vector<help_page::build> in_pages)
+        : Base(in_atlas), room_(in_room), own_(std::move(in_own)), builds_(std::move(in_pages)) {}
 
 protected:
     /// The page at that place, of the part's own class where it has one.
@@ -189,15 +267,23 @@ protected:
         return engine::make<help_page>(in_room, std::move(in_build));
     }
     /// The room of each page: the part's, less a margin.
-    engine::rect paged_room() const;
+    engine::rect paged_room() const { return room_.grown(-theme::GAP); }
 
-    void init() override;
+    void init() override {
+        if (own_) own_(this);
+        for (int at = 0; at < std::ssize(builds_); ++at)
+            this->add_page(this->add_child(make_page(at, paged_room(), std::move(builds_[at])).get()));
+        if (builds_.size() > 1) this->init_arrow();
+    }
 
 private:
     engine::rect room_;
     std::function<void(engine::container*)> own_;
     std::vector<help_page::build> builds_;
 };
+
+/// A help part of pages, whose tab may also show a list.
+using paged_part = help_paged_part<ui::common::part_abstract>;
 
 /// A header laid out from a table of places on the panel "bg", whose top left corner they count from.
 struct header_places {
@@ -276,7 +362,7 @@ protected:
     void init_frame(const header& in_header, std::vector<std::string> in_labels);
     virtual void make_parts(const engine::rect& in_room) = 0;
     /// A bar of the screen's own in place of the frame's, placed where the frame's tabs stand; none by default.
-    virtual engine::ref<tab_list_abstract> make_own_tabs() { return {}; }
+    virtual engine::ref<engine::sprite> make_own_tabs() { return {}; }
     /// Places a part at the group's origin on top of what is there, keeps it in tab order, gives it its list and
     /// hides it.
     void add_part(ui::common::part_base* in_part);
@@ -292,10 +378,10 @@ protected:
     /// Listens to the bar, then opens on the first tab; a silent opening listens only after it.
     void refresh() override;
     /// The bar of face tabs, its captions where `in_label` puts them; a help makes its own tab classes here.
-    virtual engine::ref<tab_list_abstract> make_face_tabs(engine::texture* in_face,
-                                                          const std::vector<std::string>& in_labels,
-                                                          const tab_label& in_label) const {
-        return engine::make<help_tab_list<help_tab_btn>>(in_face, in_labels, in_label);
+    virtual engine::ref<engine::sprite> make_face_tabs(engine::texture* /*in_face*/,
+                                                       const std::vector<std::string>& /*in_labels*/,
+                                                       const tab_label& /*in_label*/) const {
+        return {};
     }
 
     /// Once a popup, listens to the bar's choice; false when it already does.
@@ -321,15 +407,16 @@ protected:
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<user_pic> pic_;
-    engine::ref<tab_list_abstract> tab_;
+    /// A bar of the toolkit's tab bases, or of text button tabs.
+    engine::ref<engine::sprite> tab_;
     /// In tab order.
     std::vector<engine::ref<ui::common::part_base>> part_vec_;
     engine::ref<ui::common::part_base> select_part_;
 
 private:
     /// Adds the bar of `make_face_tabs` at that place; empty without the face.
-    tab_list_abstract* add_face_tabs(engine::texture* in_face, engine::point in_place, const tab_label& in_label,
-                                     const std::vector<std::string>& in_labels);
+    engine::sprite* add_face_tabs(engine::texture* in_face, engine::point in_place, const tab_label& in_label,
+                                  const std::vector<std::string>& in_labels);
     /// The header of `init_frame` at the places of its table.
     void init_placed_header(const header& in_header, std::vector<std::string> in_labels);
 };

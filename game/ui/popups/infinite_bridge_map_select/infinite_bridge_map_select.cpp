@@ -42,9 +42,14 @@ namespace infinite_bridge_map_select::stage {
 
 // A floor reached is written in teal, any other in grey; the buttons look alike.
 void stage_item::init() {
-    btn_ = kit::init_text_btn(this, atlas_->get_texture("btn_map"), {this, &stage_item::on_click}, "", 0, 0,
-                              {.size = FLOOR_TEXT_SIZE, .color = TXT_COLOR_NOT_CLEAR});
-    if (btn_) btn_->text_field()->set_font(font_finder::title_font_vexel());
+    engine::texture* const face = atlas_->get_texture("btn_map");
+    btn_ = ui_util::init_btn_using_texture(this, face, nullptr, {this, &stage_item::on_click}, 0, 0, true);
+    if (btn_) {
+        btn_->mAlphaWhenDisabled = 1;
+        const engine::rect box = kit::caption_line(face->width(), face->height(), FLOOR_TEXT_SIZE);
+        txt_ = ui_util::init_text(this, box.x, box.y, box.width, box.height, FLOOR_TEXT_SIZE, TXT_COLOR_NOT_CLEAR,
+                                  font_finder::title_font_vexel(), text_align_enum::CENTER);
+    }
     img_character_ = ui_util::init_img(this, atlas_, "character", MARK_PLACE.x, MARK_PLACE.y);
     if (img_character_) img_character_->set_visible(false);
 }
@@ -52,29 +57,29 @@ void stage_item::init() {
 bool stage_item::set_info(int in_floor) {
     if (in_floor < 1) return false;
     stage_level_ = in_floor;
-    if (btn_) btn_->text(std::to_string(in_floor));
+    if (txt_) txt_->set_text(std::to_string(in_floor));
     return true;
 }
 
 bool stage_item::set_select() {
     if (!btn_) return false;
-    btn_->enabled(true);
+    btn_->set_enabled(true);
     if (img_character_) img_character_->set_visible(true);
     return true;
 }
 
 bool stage_item::set_clear() {
     if (!btn_) return false;
-    btn_->enabled(true);
-    btn_->text_color(TXT_COLOR_CLEAR);
+    btn_->set_enabled(true);
+    txt_->set_color(TXT_COLOR_CLEAR);
     if (img_character_) img_character_->set_visible(false);
     return true;
 }
 
 bool stage_item::set_not_clear() {
     if (!btn_) return false;
-    btn_->enabled(false);
-    btn_->text_color(TXT_COLOR_NOT_CLEAR);
+    btn_->set_enabled(false);
+    txt_->set_color(TXT_COLOR_NOT_CLEAR);
     if (img_character_) img_character_->set_visible(false);
     return true;
 }

@@ -37,7 +37,8 @@ private:
 
     const engine::texture_atlas* atlas_;
     stage_list_abstract* owner_;
-    engine::ref<text_button> btn_;
+    engine::ref<engine::button> btn_;
+    engine::ref<engine::text_field> txt_;
     engine::ref<engine::image> img_character_;
     int stage_level_ = 0;
 };

@@ -105,19 +105,21 @@ namespace infinite_bridge_reward {
 namespace tab {
 
 namespace {
-/// A box two lines high, its lines drawn closer together.
-constexpr tab_label TAB_LABEL{.box = {2, 3, 136, 50}, .size = 17, .leading = -5};
-
-engine::texture* tab_face(engine::texture_atlas* in_atlas) {
-    return in_atlas ? in_atlas->get_texture("tab_btn") : nullptr;
-}
+/// A box two lines high, the caption centred down it and its lines drawn closer together.
+constexpr engine::rect TAB_LABEL_BOX{2, 3, 136, 50};
+constexpr double TAB_LABEL_SIZE = 17;
+constexpr int TAB_LABEL_LEADING = -5;
 } // namespace
 
-tab_list::tab_list(engine::texture_atlas* in_atlas)
-    : quiet_tab_list(
-          tab_face(in_atlas),
-          {lang_text(lang_enum::IB2), lang_text(lang_enum::REBIRTH_PIECE), lang_text(lang_enum::REBIRTH_KEEPER)},
-          TAB_LABEL) {}
+tab_btn::tab_btn(int in_type, engine::texture* in_texture, std::string_view in_caption, help_text_tab_list* in_owner)
+    : help_text_tab_btn(in_type, in_texture, in_caption, in_owner, {.box = TAB_LABEL_BOX, .size = TAB_LABEL_SIZE}, true,
+                        TAB_LABEL_LEADING) {}
+
+tab_list::tab_list(engine::texture_atlas* in_atlas) {
+    make_tabs<tab_btn>(
+        in_atlas ? in_atlas->get_texture("tab_btn") : nullptr,
+        {lang_text(lang_enum::IB2), lang_text(lang_enum::REBIRTH_PIECE), lang_text(lang_enum::REBIRTH_KEEPER)});
+}
 
 } // namespace tab
 
@@ -242,7 +244,7 @@ void infinite_bridge_reward::init_contents() {
                {lang_enum::IB2, lang_enum::REBIRTH_PIECE, lang_enum::REBIRTH_KEEPER});
 }
 
-engine::ref<tab_list_abstract> infinite_bridge_reward::make_own_tabs() { return engine::make<tab::tab_list>(atlas_); }
+engine::ref<engine::sprite> infinite_bridge_reward::make_own_tabs() { return engine::make<tab::tab_list>(atlas_); }
 
 // The description and the keepers with the overview's atlas, the pieces from the shared one.
 void infinite_bridge_reward::make_parts(const engine::rect& in_room) {

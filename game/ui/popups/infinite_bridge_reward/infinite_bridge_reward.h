@@ -10,13 +10,13 @@ namespace infinite_bridge_reward {
 namespace tab {
 
 /// One tab of the overview, on the atlas's "tab_btn": disabled, with a cyan label, while selected.
-class tab_btn : public help_tab_btn {
+class tab_btn : public help_text_tab_btn {
 public:
-    using help_tab_btn::help_tab_btn;
+    tab_btn(int in_type, engine::texture* in_texture, std::string_view in_caption, help_text_tab_list* in_owner);
 };
 
 /// The overview's three tabs, 144 apart; a type is also the index of its page. None without the face picture.
-class tab_list : public quiet_tab_list<help_tab_list<tab_btn>> {
+class tab_list : public help_text_tab_list {
 public:
     static constexpr int TYPE_DESC = 0;
     static constexpr int TYPE_REBIRTH_PIECE = 1;
@@ -150,7 +150,7 @@ protected:
     void init_contents() override;
     void onHide() override;
     void make_parts(const engine::rect& in_room) override;
-    engine::ref<tab_list_abstract> make_own_tabs() override;
+    engine::ref<engine::sprite> make_own_tabs() override;
     bool opens_silently() const override { return true; }
 };
 

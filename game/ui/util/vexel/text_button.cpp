@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/vexel/text/text_layout.h"
 #include "game/common_lib/font/font_finder.h"
 #include "game/ui/tween/tween_button.h"
 #include "game/ui/util/vexel/util.h"
@@ -25,7 +24,7 @@ text_button::text_button(engine::texture* in_texture, engine::callback<> in_call
 }
 
 void text_button::enabled(bool in_enabled) {
-    if (disposed()) return;
+    if (!btn_ || !txt_) return;
     btn_->set_enabled(in_enabled);
     txt_->set_alpha(btn_->alpha());
 }
@@ -35,22 +34,18 @@ void text_button::on_trigger() {
     callback_();
 }
 
-engine::rect text_button::face_of(double in_width, double in_height) {
-    constexpr double SIDE_MARGIN = 10;
-    constexpr double LIP = 6; // the dark edge under a button's face
-    return {SIDE_MARGIN, 0, in_width - 2 * SIDE_MARGIN, in_height - LIP};
-}
-
-engine::rect text_button::line_on_face(double in_width, double in_height, double in_size) {
-    const engine::rect face = face_of(in_width, in_height);
-    const double line = in_size * engine::LINE_HEIGHT;
-    return {face.x, face.y + (face.height - line) / 2, face.width, line};
-}
-
 bool text_button::set_texture(engine::texture* in_texture) {
-    if (!in_texture || disposed()) return false;
+    if (!in_texture || !btn_) return false;
     btn_->set_texture(in_texture);
     return true;
+}
+
+void text_button::on_dispose() {
+    btn_ = ui_util::clear_btn(btn_);
+    if (txt_) txt_->remove_event_listeners();
+    txt_ = ui_util::clear_text(txt_);
+    callback_ = {};
+    sprite::on_dispose();
 }
 
 } // namespace packbound

@@ -14,58 +14,44 @@ namespace packbound {
 /// ui_util::init_text_btn.
 class text_button : public engine::sprite {
 public:
-    struct label {
-        /// From the picture's top-left corner; left empty, one line's height across the middle of the face.
-        engine::rect box;
-        double size = theme::SIZE_BUTTON;
-        theme::color color = theme::LIGHT;
-        /// Any touch that ends on the label then triggers, even while the button is disabled.
-        bool is_enable_touch = false;
-        /// Each trigger first asks for the press animation.
-        bool need_click_ani = true;
-    };
-
     /// The label's box is from the picture's top-left corner, the colour 0xRRGGBB.
     text_button(engine::texture* in_texture, engine::callback<> in_callback, std::string_view in_text, double in_txt_x,
                 double in_txt_y, double in_txt_width, double in_txt_height, std::uint32_t in_txt_size,
                 std::uint32_t in_txt_color, bool in_need_click_ani, bool in_is_enable_touch_txt);
 
-    /// Where the label goes on a button of that size.
-    static engine::rect face_of(double in_width, double in_height);
-    /// One line of type of that size, across the middle of that face.
-    static engine::rect line_on_face(double in_width, double in_height, double in_size);
-
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
     bool set_texture(engine::texture* in_texture);
 
-    bool enabled() const { return !disposed() && btn_->enabled(); }
+    bool enabled() const { return btn_ && btn_->enabled(); }
     /// The label takes the opacity of the whole button, which disabling leaves as it is.
     void enabled(bool in_enabled);
     /// It starts at 1, so a disabled button looks like an enabled one.
     void alphaWhenDisabled(double in_alpha) {
-        if (!disposed()) btn_->mAlphaWhenDisabled = in_alpha;
+        if (btn_) btn_->mAlphaWhenDisabled = in_alpha;
     }
 
     /// The label's setters do nothing once the button is taken down.
     void text(std::string_view in_text) {
-        if (!disposed()) txt_->set_text(in_text);
+        if (txt_) txt_->set_text(in_text);
     }
     void text_color(std::int32_t in_color) { fontColor(static_cast<theme::color>(in_color)); }
     void fontColor(theme::color in_color) {
-        if (!disposed()) txt_->set_color(in_color);
+        if (txt_) txt_->set_color(in_color);
     }
     void text_halign(text_align_enum in_align) {
-        if (!disposed()) txt_->set_halign(in_align);
+        if (txt_) txt_->set_halign(in_align);
     }
     void text_valign(text_align_enum in_align) {
-        if (!disposed()) txt_->set_valign(in_align);
+        if (txt_) txt_->set_valign(in_align);
     }
     void text_leading(std::int32_t in_leading) {
-        if (!disposed()) txt_->set_leading(in_leading);
+        if (txt_) txt_->set_leading(in_leading);
     }
-    /// For its alignment and leading.
-    engine::text_field* text_field() const { return txt_; }
+
+protected:
+    /// Takes down the button and the label and forgets the callback.
+    void on_dispose() override;
 
 private:
     void on_trigger();

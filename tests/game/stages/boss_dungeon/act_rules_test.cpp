@@ -98,9 +98,9 @@ TEST_F(act_rules,
 
 TEST_F(act_rules, a_run_pays_only_its_cleared_acts_once_and_lists_only_what_it_granted) {
     auto run = boss_run();
-    EXPECT_FALSE(run->add_act_gold(0, 10));
-    EXPECT_FALSE(run->add_act_gold(11, 10));
-    for (int act = 1; act <= 4; ++act) ASSERT_TRUE(run->add_act_gold(act, 100 * act));
+    EXPECT_FALSE(run->add_gain_gold(0, 10));
+    EXPECT_FALSE(run->add_gain_gold(11, 10));
+    for (int act = 1; act <= 4; ++act) ASSERT_TRUE(run->add_gain_gold(act, 100 * act));
     obj::reward_data dungeon_card{obj::reward_enum::TYPE_CARD, logic::card::card_enum::INDEX_BOSS_DUNGEON_1, 1, 1};
     obj::reward_data piece{obj::reward_enum::TYPE_EQUIPMENT, KNOWN_PIECE, 1, 1};
     obj::reward_data late_card{obj::reward_enum::TYPE_CARD, logic::card::card_enum::INDEX_BOSS_DUNGEON_2, 1, 1};
@@ -135,7 +135,7 @@ TEST_F(act_rules, the_fire_mountain_rolls_its_acts_ahead_with_its_boss_card_last
     for (const std::uint64_t seed : {7, 8, 9}) {
         engine::seed_random(seed);
         std::vector<stages::fire_mountain::act_game_data::reward_vec> lists;
-        ASSERT_TRUE(stages::fire_mountain::roll_act_rewards(lists, record, 496));
+        ASSERT_TRUE(stages::fire_mountain::util::util_reward_make{}.set_info(lists, record, 496));
         ASSERT_EQ(lists.size(), 10u);
         int rare_stones = 0;
         for (int slot = 0; slot < 10; ++slot) {

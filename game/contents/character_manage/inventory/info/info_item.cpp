@@ -83,15 +83,15 @@ item_panel::head_room item_panel::build_head() {
     return {room, right, face, layout::stretched(2, layout::GAP)};
 }
 
-void item_panel::add_equip_button(const engine::rect& in_box) {
-    btn_equip_ = kit::init_text_btn(this, atlas_->get_texture(BUTTON_FACE),
-                                    kit::with_click(this, {this, [this] { toggle_equip(); }}), "", in_box.x, in_box.y,
-                                    text_button::label{.color = theme::INK});
+void item_panel::add_equip_button(const engine::rect& in_box, const kit::text_btn_label& in_label) {
+    btn_equip_ =
+        kit::init_text_btn(this, atlas_->get_texture(BUTTON_FACE),
+                           kit::with_click(this, {this, [this] { toggle_equip(); }}), "", in_box.x, in_box.y, in_label);
 }
 
 void info_item::init() {
     head_room room = build_head();
-    const text_button::label caption{.color = theme::INK};
+    const kit::text_btn_label caption{.color = theme::INK};
     const auto add_text_button = [&](std::string_view in_text, engine::callback<> in_press) {
         const engine::rect box = kit::take_top(room.buttons, room.face->height(), room.gap);
         return kit::init_text_btn(this, room.face, kit::with_click(this, std::move(in_press)), in_text, box.x, box.y,
@@ -149,7 +149,6 @@ void info_item::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
     item_panel::show_item(in_item, in_equip_state);
     btn_equip_->text(equip_caption(in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED, false));
     btn_equip_->fontColor(theme::INK);
-    btn_equip_->text_field()->set_font_size(theme::SIZE_BUTTON);
     btn_sell_->set_visible(in_equip_state == equipment_enum::EQUIP_STATE_INVENTORY);
     btn_lock_->set_visible(in_equip_state == equipment_enum::EQUIP_STATE_INVENTORY);
     btn_lock_->set_info(in_item->inventory_index(), in_item->is_lock());

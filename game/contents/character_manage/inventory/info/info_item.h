@@ -94,7 +94,7 @@ protected:
     /// The picture with its touch, the grade line and the name.
     head_room build_head();
     /// The equip button in its box, with ink captions.
-    void add_equip_button(const engine::rect& in_box);
+    void add_equip_button(const engine::rect& in_box, const kit::text_btn_label& in_label = {.color = theme::INK});
     /// Keeps the item and its state, shows the picture, and the equip button outside the warehouse.
     void show_item(stat_obj_info* in_item, unsigned in_equip_state);
     /// Puts the lines under the name, nearer and tighter for an item with many lines and nearest for a set's member,

@@ -50,7 +50,7 @@ protected:
 struct look {
     std::string slot_frame;
     bool has_grade_label = true;
-    text_button::label action_label;
+    kit::text_btn_label action_label;
     std::string action_caption;
 };
 

@@ -16,7 +16,7 @@ struct grid_options {
     /// The caption of the sell-all cell at the end of the first row; none when it is empty.
     std::string action_caption = {};
     /// Where and how its caption stands on the "btn_sell_all" frame.
-    text_button::label action_label = {.box = {6, 62, 100, 36}, .size = theme::SIZE_SMALL};
+    kit::text_btn_label action_label = {.box = {6, 62, 100, 36}, .size = theme::SIZE_SMALL};
     /// Cells of a fixed size, with the gaps between them and the first row's top; with no size they share the width.
     engine::point cell_size = {};
     engine::point cell_gap = {4, 4};

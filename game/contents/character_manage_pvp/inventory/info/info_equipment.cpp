@@ -32,7 +32,11 @@ void info_equipment::init() {
     // The one button stands at the top, beside the name, over the lines that go on under it.
     stat_ = add_child(engine::make<info_stat>());
     stat_->set_position(room.lines.x, room.lines.y);
-    add_equip_button(equip_box);
+    // The caption is red and a little smaller, in the middle of the face.
+    add_equip_button(equip_box, {.box = {(room.face->width() - CAPTION_BOX.x) / 2,
+                                         (room.face->height() - CAPTION_BOX.y) / 2, CAPTION_BOX.x, CAPTION_BOX.y},
+                                 .size = theme::SIZE_BODY,
+                                 .color = character_manage::DUEL_RED});
 
     txt_name_->set_width(NAME_BOX.x);
     txt_name_->set_height(NAME_BOX.y);
@@ -47,10 +51,6 @@ void info_equipment::init() {
                                                        SYMBOL_WIDTH + theme::GRID);
     txt_name_->set_x(text_x);
     stat_->set_x(text_x);
-    engine::text_field* const caption = btn_equip_->text_field();
-    caption->set_width(CAPTION_BOX.x);
-    caption->set_height(CAPTION_BOX.y);
-    caption->set_position((btn_equip_->width() - CAPTION_BOX.x) / 2, (btn_equip_->height() - CAPTION_BOX.y) / 2);
 }
 
 bool info_equipment::set_info(int in_inventory_index, int in_slot_type, unsigned in_equip_state) {
@@ -63,8 +63,6 @@ bool info_equipment::set_info(int in_inventory_index, int in_slot_type, unsigned
     show_item(found, in_equip_state);
     // The captions are the same in every language, and red like the lines.
     btn_equip_->text(character_manage::equip_caption(in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED, true));
-    btn_equip_->fontColor(character_manage::DUEL_RED);
-    btn_equip_->text_field()->set_font_size(theme::SIZE_BODY);
     character_manage::inventory::info::write_title(*found, *txt_name_, *txt_grade_);
 
     const bool is_set_member =

@@ -21,7 +21,7 @@ info_skill::info_skill(const engine::texture_atlas* in_atlas, const engine::rect
     engine::texture* const face = in_atlas ? in_atlas->get_texture("btn_type2") : nullptr;
     if (!face) return;
     // Both captions are the same in every language, in the red of the lines.
-    const text_button::label caption{.color = character_manage::DUEL_RED};
+    const kit::text_btn_label caption{.color = character_manage::DUEL_RED};
     const auto add_wear_button = [&](bool in_is_worn, void (info_skill::*in_press)()) {
         text_button* const made =
             kit::init_text_btn(this, face, {this, in_press}, character_manage::equip_caption(in_is_worn, true),

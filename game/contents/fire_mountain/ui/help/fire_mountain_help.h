@@ -21,9 +21,9 @@ protected:
     void init_part_vec();
     /// The panel of a tab; null for a type without one.
     engine::ref<ui::common::part_abstract> make_part(int in_tab) const;
-    engine::ref<tab_list_abstract> make_face_tabs(engine::texture* in_face, const std::vector<std::string>& in_labels,
-                                                  const tab_label& in_label) const override {
-        return engine::make<contents::fire_mountain::ui::help::tab::tab_list>(in_face, in_labels, in_label);
+    engine::ref<engine::sprite> make_face_tabs(engine::texture*, const std::vector<std::string>&,
+                                               const tab_label&) const override {
+        return engine::make<contents::fire_mountain::ui::help::tab::tab_list>(atlas_.get());
     }
     void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 

@@ -270,11 +270,16 @@ void ingredient_item_type_d::set_info() {
 }
 
 desc::part_desc::part_desc(engine::texture_atlas* in_atlas)
-    : paged_part(in_atlas, DUNGEON_HELP_PAGES, fire_mountain_about_title,
-                 std::vector<help_page::build>{fire_mountain_about}) {}
+    : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, fire_mountain_about_title,
+                      std::vector<help_page::build>{fire_mountain_about}) {}
+
+void tab::tab_list::init(const engine::texture_atlas* in_atlas) {
+    make_tabs(in_atlas, {FIRE_MOUNTAIN_NAME, "장비", "아이템", "몬스터"},
+              packbound::ui::popups::DUNGEON_HELP_HEADER.tab_label);
+}
 
 part_equipment::part_equipment(engine::texture_atlas* in_atlas)
-    : paged_part(
+    : help_paged_part(
           in_atlas, DUNGEON_HELP_PAGES,
           // The two notes are the panel's own and stay whichever armour shows.
           [](engine::container* in_part) {
@@ -283,33 +288,30 @@ part_equipment::part_equipment(engine::texture_atlas* in_atlas)
               add_left(in_part, {room.x, DUNGEON_HELP_PAGES.y + DROP_NOTE_Y, room.width, NOTE_HEIGHT}, DROP_NOTE,
                        NOTE_SIZE, TEAL);
           },
-          std::vector<help_page::build>{armour_page(in_atlas, 307), armour_page(in_atlas, 306)}) {
-    // The two armours' pages turn in silence.
-    arrows_click_ = false;
-}
+          std::vector<help_page::build>{armour_page(in_atlas, 307), armour_page(in_atlas, 306)}) {}
 
 part_item::part_item(engine::texture_atlas* in_atlas)
-    : paged_part(in_atlas, DUNGEON_HELP_PAGES, std::vector<help_page::build>{stones}) {}
+    : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, std::vector<help_page::build>{stones}) {}
 
 void desc::part_desc::init() {
-    paged_part::init();
+    help_paged_part::init();
     init_arrow();
 }
 
 engine::ref<help_page> desc::part_desc::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
     if (in_at == 0) return engine::make<page1>(in_room, std::move(in_build));
-    return paged_part::make_page(in_at, in_room, std::move(in_build));
+    return help_paged_part::make_page(in_at, in_room, std::move(in_build));
 }
 
 engine::ref<help_page> part_equipment::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
     if (in_at == 0) return engine::make<equipment::page1>(in_room, std::move(in_build));
     if (in_at == 1) return engine::make<equipment::page2>(in_room, std::move(in_build));
-    return paged_part::make_page(in_at, in_room, std::move(in_build));
+    return help_paged_part::make_page(in_at, in_room, std::move(in_build));
 }
 
 engine::ref<help_page> part_item::make_page(int in_at, engine::rect in_room, help_page::build in_build) {
     if (in_at == 0) return engine::make<item::page1>(in_room, std::move(in_build));
-    return paged_part::make_page(in_at, in_room, std::move(in_build));
+    return help_paged_part::make_page(in_at, in_room, std::move(in_build));
 }
 
 monster::list::list::list(const engine::rect& in_area) : monster_list_of(in_area, MONSTER_NAME_SIZE, ROW_WIDTH) {}
@@ -322,7 +324,7 @@ bool monster::list::list::make(const engine::texture_atlas* in_atlas) {
 }
 
 monster::part_monster::part_monster(engine::texture_atlas* in_atlas)
-    : paged_part(in_atlas, DUNGEON_HELP_PAGES, std::vector<help_page::build>{}) {}
+    : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, std::vector<help_page::build>{}) {}
 
 void monster::part_monster::init_list() {
     if (list_) return;

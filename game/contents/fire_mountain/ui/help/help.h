@@ -35,6 +35,10 @@ public:
     static constexpr int TYPE_MONSTER = 3;
 
     using help_tab_list::help_tab_list;
+
+protected:
+    /// Its four tabs, captioned as the help writes them whatever the language.
+    void init(const engine::texture_atlas* in_atlas) override;
 };
 } // namespace tab
 

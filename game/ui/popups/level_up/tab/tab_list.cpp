@@ -16,7 +16,9 @@ constexpr tab::tab_btn::look TAB_LOOK{.caption_width = TAB_STEP,
 
 namespace tab {
 
-tab_list::tab_list(const engine::texture_atlas* in_atlas) {
+tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
+
+void tab_list::init(const engine::texture_atlas* in_atlas) {
     const auto tabs =
         tab_btn::add_all<tab_btn>(this, in_atlas,
                                   {{TAB_LEVEL_UP, "menu/level_up", lang_enum::LEVELUP_TAB1},

@@ -30,6 +30,10 @@ public:
     static constexpr double CAPTION_HEIGHT = 26;
 
     explicit tab_list(const engine::texture_atlas* in_atlas);
+
+protected:
+    /// Makes its tabs from the atlas.
+    void init(const engine::texture_atlas* in_atlas) override;
 };
 
 } // namespace tab

@@ -19,7 +19,7 @@ constexpr engine::point LOCK_PLACE{75, 62};
 constexpr engine::point GRADE_51_PLACE{-6, -6};
 /// The button's face reaches past its cell, its caption in the middle of its box in the colour of the rules.
 constexpr engine::point SELECT_PLACE{-10, -11};
-const text_button::label SELECT_LABEL{.box = {19, 30, 86, 60}, .size = 18, .color = 0x0F9785};
+const kit::text_btn_label SELECT_LABEL{.box = {19, 30, 86, 60}, .size = 18, .color = 0x0F9785};
 
 } // namespace
 

@@ -128,7 +128,7 @@ template <int Kind> void equipment::cube_list::contents::cube_member<Kind>::set_
 }
 
 template <int Kind> void equipment::cube_list::contents::cube_member<Kind>::onPick() {
-    if (has_room()) logic::cube::cube_manager::getInstance().pick_paid(grade());
+    if (has_room()) logic::cube::pick_paid(grade());
 }
 
 template <int Kind> void equipment::cube_list::contents::cube_member<Kind>::onPickFree() {
