@@ -77,10 +77,19 @@ private:
         const bool is_long = is_long_offer(*offered);
         const std::string grade = fill_text("<{0}>", ee::str_grade(offered->data()->grade(), true));
         const theme::color color = ee::get_grade_color(offered->data()->grade(), true);
-        engine::rect text =
-            init_face("list_type1", is_long ? grade + " " + base->name() : grade, is_long ? "" : base->name(), color);
+        engine::rect text = init_face("list_type1", grade, is_long ? "" : base->name(), color);
         txt_desc_->set_color(color);
         txt_name_->set_font_size(is_long ? LONG_NAME_SIZE : SHORT_NAME_SIZE);
+        if (is_long) {
+            // The name stands on the grade's line, a blank after it.
+            txt_name_->set_word_wrap(false);
+            const double after = txt_name_->text_bounds().right() + NAME_GAP;
+            kit::add_text(this,
+                          {txt_name_->x() + after, txt_name_->y(), std::max(0.0, txt_name_->width() - after),
+                           txt_name_->height()},
+                          base->name(), theme::BODY_LIGHT.sized(LONG_NAME_SIZE).colored(color), text_align_enum::LEFT)
+                ->set_word_wrap(false);
+        }
         add_stat_line(*offered, base->type(),
                       kit::take_bottom(text, ui::popups::reward_detail_equipment::stat_obj::HEIGHT, 0));
         const engine::rect picture = picture_box();
@@ -147,6 +156,7 @@ private:
     static constexpr theme::text_style STAT_STYLE{20, theme::LIGHT};
     static constexpr double DIFF_STEP = 12;
     static constexpr double LONG_NAME_SIZE = 18;
+    static constexpr double NAME_GAP = 6;
     static constexpr double SHORT_NAME_SIZE = 20;
     static constexpr double TIME_HEIGHT = 24;
 
