@@ -93,10 +93,11 @@ protected:
     }
     virtual void ask() {}
 
-    int detail_type_ = -1;
     engine::ref<user_pic> pic_;
     engine::ref<buy_btn> btn_buy_;
     engine::ref<engine::text_field> txt_value_;
+    /// The goods or advert type shown; -1 before the first fill.
+    int detail_type_ = -1;
 };
 
 /// A gold pack, sold for ruby.
