@@ -93,6 +93,17 @@ public:
               row_factory in_make_row)
         : list_view(in_box, in_layout, std::move(in_make_row)), atlas_(in_atlas) {}
     const engine::texture_atlas* atlas() const { return atlas_; }
+    /// Forgets the selection and goes back to the start with no card placed.
+    void reset() {
+        unselect();
+        make_list({});
+    }
+    /// Forgets the atlas and the selection and disposes every card.
+    void clear() {
+        atlas_ = nullptr;
+        unselect();
+        drop_rows();
+    }
 
     /// A touch on a card: the selected one is put on (the equip sound, then the request), any other becomes the
     /// selection and, with `in_is_dispatch`, is announced. False for no card.
