@@ -51,7 +51,11 @@ void set_enable_make_new_item(stage_field& in_field, bool in_is_enable) {
     if (wall_list* const walls = in_field.deco_scene()->wall_list()) walls->set_enable_make_new_item(in_is_enable);
 }
 
+bool is_field(stage_ingame_abstract* in_stage) { return dynamic_cast<stage_field*>(in_stage) != nullptr; }
+
 } // namespace
+
+bool field_result_state::owns(stage_ingame_abstract* in_stage) const { return is_field(in_stage); }
 
 double state_stage_clear::begin(stage_ingame_abstract* in_stage) {
     game_data& run = *as_field(in_stage).game_data();
@@ -68,7 +72,7 @@ double state_stage_clear::begin(stage_ingame_abstract* in_stage) {
 }
 
 bool state_stage_clear::clear_stage(stage_ingame_abstract* in_stage, bool) {
-    return as_field(in_stage).game_data()->clear_stage();
+    return is_field(in_stage) && as_field(in_stage).game_data()->clear_stage();
 }
 
 std::optional<position> state_stage_clear::get_hero_base_pos(const obj::hero::hero* in_hero) {
@@ -128,6 +132,7 @@ void state_go_to_result::finish(stage_ingame_abstract* in_stage) {
 }
 
 void state_go_to_result::exit(stage_ingame_abstract* in_stage) {
+    if (!owns(in_stage)) return;
     if (boss_gate* const gate = as_field(in_stage).deco_btm_scene()->boss_gate()) gate->hide();
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
 }
@@ -179,6 +184,7 @@ void state_go_to_result_after_reward::finish(stage_ingame_abstract* in_stage) {
 }
 
 void state_result::enter(stage_ingame_abstract* in_stage) {
+    if (!is_field(in_stage)) return;
     game_data& run = *as_field(in_stage).game_data();
     run.record_progress();
     popup_manager::getInstance().show(popup_enums::POPUP_RESULT,
