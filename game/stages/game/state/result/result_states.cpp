@@ -32,7 +32,6 @@ constexpr double APPROACH_END_VEL = 100;
 constexpr double STRIP_START_OFFSET = 512 + 1600;
 constexpr double HIDE_UI_DISTANCE = 200;
 constexpr double RESULT_DOOR_DISTANCE = 300;
-constexpr double CHEST_DISTANCE = 200;
 constexpr position CHEST_MOUTH{reward_box::WIDTH / 2 - 30, reward_box::HEIGHT / 2 - 100};
 constexpr double PICK_UP_SECONDS = 3;
 constexpr double LAST_STEPS_SECONDS = 1.5;
@@ -91,7 +90,7 @@ void state_stage_clear::finish(stage_ingame_abstract* in_stage) {
 }
 
 bool state_go_to_result::set_velocity(double in_duration) {
-    total_distance_ = APPROACH_DISTANCE - (has_reward_ ? CHEST_DISTANCE : 0);
+    total_distance_ = APPROACH_DISTANCE - (has_reward_ ? state_go_to_result_after_reward::DISTANCE : 0);
     double accel = 0;
     approach::plan(total_distance_, in_duration == 0 ? APPROACH_SECONDS * speed_factor() : in_duration,
                    APPROACH_END_VEL, velocity_, accel);
@@ -165,7 +164,7 @@ void state_take_reward::finish(stage_ingame_abstract* in_stage) {
 }
 
 double state_go_to_result_after_reward::begin(stage_ingame_abstract* in_stage) {
-    distance_ = CHEST_DISTANCE + state_go_to_result::getInstance().remain_distance();
+    distance_ = DISTANCE + state_go_to_result::getInstance().remain_distance();
     double accel = 0;
     approach::plan(distance_, LAST_STEPS_SECONDS, 0, velocity_, accel);
     deceleration_ = -accel;

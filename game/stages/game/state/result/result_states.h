@@ -81,6 +81,11 @@ class state_take_reward : public field_result_state, public engine::singleton<st
 /// The last steps, past the chest.
 class state_go_to_result_after_reward : public field_result_state,
                                         public engine::singleton<state_go_to_result_after_reward> {
+public:
+    /// How far short of the result the chest stands.
+    static constexpr double DISTANCE = 200;
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
