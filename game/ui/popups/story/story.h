@@ -38,11 +38,11 @@ private:
     void on_dispose() override;
 
     engine::ref<stages::prologue::story_img> story_;
+    engine::ref<stages::prologue::action_btn> skip_;
+    engine::ref<stages::prologue::action_btn> start_;
     engine::ref<engine::button> btn_arrow_left_;
     engine::ref<engine::button> btn_arrow_right_;
     engine::ref<engine::text_field> txt_page_;
-    engine::ref<stages::prologue::action_btn> skip_;
-    engine::ref<stages::prologue::action_btn> start_;
     int story_index_ = -1;
     bool is_loaded_normal_ = false;
     bool is_loaded_story_ = false;
