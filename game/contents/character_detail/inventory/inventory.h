@@ -188,7 +188,7 @@ protected:
     void init(engine::texture_atlas* in_atlas) override {
         engine::rect room = room_.grown(-theme::GAP);
         const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
-        info_ = this->add_child(make_info(room));
+        info_ = this->add_child(make_info(in_atlas, room));
         slot_ = this->add_child(engine::make<SlotList>(in_atlas, strip));
     }
     void on_dispose() override {
@@ -203,7 +203,7 @@ protected:
         this->listen(*slot_, SlotList::EVENT_SELECT, this, &inventory_part::onSlotSelect);
         return true;
     }
-    virtual engine::ref<Info> make_info(const engine::rect& in_room) const = 0;
+    virtual engine::ref<Info> make_info(engine::texture_atlas* in_atlas, const engine::rect& in_room) const = 0;
     /// Once in the part's life, after the base's show: the panel hidden, the row refilled (for the duel, for the
     /// player's own hero or the opponent) and the weapon selected.
     template <class... IsHero> void reset(IsHero... in_is_hero) {
@@ -250,7 +250,8 @@ public:
 
 protected:
     using manage_part_abstract::show;
-    engine::ref<info::info_equipment> make_info(const engine::rect& in_room) const override;
+    engine::ref<info::info_equipment> make_info(engine::texture_atlas* in_atlas,
+                                                const engine::rect& in_room) const override;
 };
 
 } // namespace packbound::contents::character_detail::inventory

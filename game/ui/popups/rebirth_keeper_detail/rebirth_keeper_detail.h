@@ -153,7 +153,8 @@ public:
     }
 
 protected:
-    engine::ref<info::info_equipment> make_info(const engine::rect& in_room) const override;
+    engine::ref<info::info_equipment> make_info(engine::texture_atlas* in_atlas,
+                                                const engine::rect& in_room) const override;
 };
 
 } // namespace inventory
