@@ -65,7 +65,8 @@ piece_panel::piece_panel(const engine::texture_atlas* in_atlas, const engine::re
     const engine::rect grade = kit::take_top(left, GRADE_HEIGHT, theme::GRID);
     const engine::rect frame = kit::take_top(left, PIECE_FRAME, 0);
     // Frame and picture first, then the grade and the name.
-    if (engine::image* ground = ui_util::init_img(this, in_atlas, "btn_type3")) kit::fit(ground, frame);
+    img_frame_ = ui_util::init_img(this, in_atlas, "btn_type3");
+    if (img_frame_) kit::fit(img_frame_.get(), frame);
     pic_ = add_child(engine::make<equipment_pic>("", PIECE_PICTURE, PIECE_PICTURE));
     pic_->set_position(frame.x + (frame.width - PIECE_PICTURE) / 2, frame.y + (frame.height - PIECE_PICTURE) / 2);
     pic_->set_symbol_pos(PIECE_PICTURE - 30, -5);
@@ -124,6 +125,17 @@ void piece_panel::refresh_pos(const equipment_info& in_piece) {
     stat_->interval_y(is_many ? INTERVAL_MANY : INTERVAL_FEW);
 }
 
+void piece_panel::on_dispose() {
+    if (pic_) pic_->remove_event_listener(engine::TOUCH, this);
+    img_frame_.dispose_and_reset();
+    pic_.dispose_and_reset();
+    txt_grade_.dispose_and_reset();
+    txt_name_.dispose_and_reset();
+    stat_.dispose_and_reset();
+    item_.reset();
+    engine::sprite::on_dispose();
+}
+
 void piece_panel::hide() {
     set_visible(false);
     reset();
@@ -137,7 +149,7 @@ void piece_panel::reset() {
 void piece_panel::onTouch(const engine::touch_event& in_touch) {
     if (!ui_util::is_touch_end(in_touch, pic_.get()) || !item_) return;
     // The detail offers equipping only for a piece in the player's own bag.
-    obj::reward_manager::getInstance().show_detail_popup_equipment(item_->obj_index(), item_, false, false, true);
+    obj::reward_manager::getInstance().show_detail_popup_equipment(item_->equipment_index(), item_, false, false, true);
 }
 
 void piece_lines::init() {

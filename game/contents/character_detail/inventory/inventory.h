@@ -77,6 +77,8 @@ protected:
     /// The line block, made once the panel is built, with the width its lines have.
     virtual engine::ref<piece_lines> make_stat(double in_width) const = 0;
     void init() override;
+    /// Frees the frame, the texts and the picture with its listener.
+    void on_dispose() override;
 
 private:
     /// The name, with its wearer when the row names one.
@@ -88,6 +90,7 @@ private:
     /// A touch that ends on the picture opens the piece's detail.
     void onTouch(const engine::touch_event& in_touch);
 
+    engine::ref<engine::image> img_frame_;
     engine::ref<equipment_pic> pic_;
     engine::ref<engine::text_field> txt_grade_;
     engine::ref<engine::text_field> txt_name_;
