@@ -84,8 +84,8 @@ void level_up::refresh() {
 
 void level_up::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
     hear_tabs(false);
+    popup_manager::getInstance().remove_item(id());
 }
 
 void level_up::on_dispose() {
