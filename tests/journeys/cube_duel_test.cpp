@@ -115,7 +115,7 @@ const logic::dungeon_special::data::dungeon_special_data& cube_row(int in_dungeo
 double keys_owned() { return logic::user::user_data::getInstance().key(); }
 int legend_cubes() {
     return static_cast<int>(std::ranges::count_if(cubes().item_vec(), [](const auto& in_cube) {
-        return in_cube->grade() == logic::cube::cube_enum::GRADE_A_51;
+        return logic::cube::info::grade_of(*in_cube) == logic::cube::cube_enum::GRADE_A_51;
     }));
 }
 bool is_in_lobby() {
@@ -789,7 +789,7 @@ TEST_F(side_mode_journey, the_seventh_cube_dungeon_run_pays_the_legend_cube_what
     const drive::side_run seventh = drive::fight_side_mode(*game, "cube_dungeon", FRIDAY);
     ASSERT_TRUE(seventh.won);
     EXPECT_EQ(cube_rules().play_count_get(FRIDAY), 0);
-    EXPECT_EQ(cubes().item_vec().back()->grade(), logic::cube::cube_enum::GRADE_A_51);
+    EXPECT_EQ(logic::cube::info::grade_of(*cubes().item_vec().back()), logic::cube::cube_enum::GRADE_A_51);
     // The count of 0 is the server's as well.
     ASSERT_TRUE(leave_for_the_hub());
     game->restart();
@@ -1312,7 +1312,7 @@ TEST_F(side_mode_journey, the_duel_skill_panel_takes_off_nothing_without_its_set
 // card go and shows that skill.
 TEST_F(side_mode_journey, the_duel_skill_slot_row_says_which_slot_and_skill_it_selected) {
     using contents::character_manage::skill::slot::select_data;
-    using contents::character_manage::skill::slot::slot_list;
+    using contents::character_manage::skill::slot::skill_slot_row;
     start({.profile = "late"});
     ASSERT_TRUE(open_popup(popup_enums::POPUP_CHARACTER_MANAGE_PVP));
     ASSERT_TRUE(tap_emblem("inventory_icon_skill"));
@@ -1323,13 +1323,13 @@ TEST_F(side_mode_journey, the_duel_skill_slot_row_says_which_slot_and_skill_it_s
     game->run(0.5);
     const auto slots = game->find_all("slot_skill_empty");
     ASSERT_EQ(slots.size(), 3u);
-    slot_list* row = nullptr;
+    skill_slot_row* row = nullptr;
     for (engine::display_object* node = slots.front().node; node && !row; node = node->parent())
-        row = dynamic_cast<slot_list*>(node);
+        row = dynamic_cast<skill_slot_row*>(node);
     ASSERT_NE(row, nullptr);
     std::vector<std::pair<int, int>> heard;
     const auto ear = engine::make<engine::object>();
-    row->add_event_listener(slot_list::EVENT_SELECT, ear,
+    row->add_event_listener(skill_slot_row::EVENT_SELECT, ear,
                             [&](const select_data& in_data) { heard.emplace_back(in_data.type, in_data.skill_index); });
     // Another skill in the panel, and the slot left unmarked, so that the touch selects it rather than empties it.
     game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, owned[1].index());

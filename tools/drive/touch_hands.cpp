@@ -68,7 +68,7 @@ bool touch_hands::complete_deck(int in_deck) {
 
     const auto cards = sight<ui::popups::deck_detail::deck_card_have>(game_);
     for (std::size_t at = 0; at < cards.size(); ++at) {
-        if (deck_info_manager::getInstance().get_item(in_deck)->is_waiting_for(deck.card_index_vec()[at]))
+        if (!deck_info_manager::getInstance().get_item(in_deck)->is_equipped_card(deck.card_index_vec()[at]))
             game_.tap(cards[at].place);
     }
     game_.run(SLIDE_SECONDS);

@@ -44,12 +44,12 @@ deck_action_btn::deck_action_btn(const engine::rect& in_box, engine::callback<> 
     btn_->text_field()->set_outline(std::nullopt);
 }
 
-int deck_action_btn::type_for(const deck_data& in_deck) {
+int deck_action_type(const deck_data& in_deck) {
     const deck_manager& decks = deck_manager::getInstance();
-    if (decks.is_complete(in_deck.index())) return TYPE_REWARD_RECEIVE;
+    if (decks.is_complete(in_deck.index())) return deck_action_btn::TYPE_REWARD_RECEIVE;
     const bool can_place =
         in_deck.type() != logic::deck::deck_enum::TYPE_BOSS && decks.has_equip_enable_card(in_deck.index());
-    return can_place ? TYPE_EQUIP : TYPE_SHOW_DETAIL;
+    return can_place ? deck_action_btn::TYPE_EQUIP : deck_action_btn::TYPE_SHOW_DETAIL;
 }
 
 void deck_action_btn::set_info(int in_type) {
@@ -59,11 +59,11 @@ void deck_action_btn::set_info(int in_type) {
     btn_->text_field()->set_color(ACTIONS[in_type].color);
 }
 
-void deck_action_btn::act(int in_deck_index) const {
-    if (type_ == TYPE_REWARD_RECEIVE)
+void act_on_deck(int in_type, int in_deck_index) {
+    if (in_type == deck_action_btn::TYPE_REWARD_RECEIVE)
         deck_manager::getInstance().receive_reward(in_deck_index);
     else
-        deck_manager::getInstance().show_detail_have_popup(in_deck_index, type_ == TYPE_EQUIP);
+        deck_manager::getInstance().show_detail_have_popup(in_deck_index, in_type == deck_action_btn::TYPE_EQUIP);
 }
 
 namespace ui::popups::deck_manage::inventory::list::card {
@@ -127,7 +127,7 @@ deck_brief::deck_brief(const deck_data& in_deck, double in_width, engine::callba
     const engine::rect button = kit::centered(kit::take_right(room, ACTION_WIDTH), ACTION_WIDTH, kit::BUTTON_HEIGHT);
     btn_action_ = add_child(engine::make<deck_action_btn>(button, engine::callback<>{this, &deck_brief::on_action},
                                                           true, reward_detail_face::button(in_atlas, kit::hue::blue)));
-    btn_action_->set_info(is_owned_ ? deck_action_btn::type_for(in_deck) : deck_action_btn::TYPE_SHOW_DETAIL);
+    btn_action_->set_info(is_owned_ ? deck_action_type(in_deck) : deck_action_btn::TYPE_SHOW_DETAIL);
 
     using ui::popups::deck_manage::inventory::list::card::card_list;
     const engine::rect strip = kit::take_bottom(room, card_list::HEIGHT, 0);
@@ -142,7 +142,7 @@ deck_brief::deck_brief(const deck_data& in_deck, double in_width, engine::callba
 void deck_brief::on_action() {
     if (!is_owned_) return on_touch();
     on_leave_();
-    btn_action_->act(deck_index_);
+    act_on_deck(btn_action_->type(), deck_index_);
     auto& tutorials = tutorial::tutorial_manager::getInstance();
     if (tutorials.is_playing(tutorial::tutorial_enum::TYPE_CARD_TAKE)) tutorials.next_step(TUTORIAL_DELAY_MS);
 }

@@ -19,16 +19,26 @@ public:
     deck_action_btn(const engine::rect& in_box, engine::callback<> in_callback, bool in_clicks = true,
                     const kit::face& in_face = kit::button_face(kit::hue::blue));
 
-    static int type_for(const logic::deck::data::deck_data& in_deck);
     void set_info(int in_type);
+    /// -1 once disposed.
     int type() const { return type_; }
-    /// Does to a deck what the caption says.
-    void act(int in_deck_index) const;
+
+protected:
+    void on_dispose() override {
+        type_ = -1;
+        engine::sprite::on_dispose();
+    }
 
 private:
     engine::ref<kit::button> btn_;
     int type_ = TYPE_SHOW_DETAIL;
 };
+
+/// What the button of an owned deck offers: its reward once every card is placed, placing the cards at hand, or a
+/// look.
+int deck_action_type(const logic::deck::data::deck_data& in_deck);
+/// Does to a deck what an action button of that type says.
+void act_on_deck(int in_type, int in_deck_index);
 
 namespace ui::popups::deck_manage::inventory::list::card {
 

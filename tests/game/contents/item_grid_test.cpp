@@ -4,6 +4,7 @@
 
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/contents/character_manage/pet_inventory/cube_list.h"
+#include "game/contents/character_manage/pet_inventory/pet_equipment.h"
 #include "game/logic/cube/data/cube_data.h"
 #include "game/logic/cube/data/local_data.h"
 #include "game/logic/cube/info/cube_info_manager.h"
@@ -175,6 +176,32 @@ TEST_F(grid_of_items, a_cube_for_another_pet_fades_as_a_whole_and_the_pet_s_own_
     cube_cells->set_unit_info(other->unit_index() == own->unit_index() ? -2 : other->unit_index());
     EXPECT_DOUBLE_EQ(drawn_alpha(cube_cells->get_cell(0)), 0.5);
     EXPECT_DOUBLE_EQ(drawn_alpha(cube_cells->get_cell(1)), 1);
+}
+
+// A pet's bag stands bare until its part has it build the rings' grid and then the cubes' over it.
+TEST_F(grid_of_items, a_pets_bag_builds_its_grids_when_its_part_asks) {
+    make_grid({});
+    engine::ref<engine::texture_atlas> atlas;
+    texture_atlas_loader::getInstance().load(atlas_paths::of("popups/character_manage/character_manage"),
+                                             {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    run(1);
+    auto bag = game_manager::getInstance().vexel_root->add_child(engine::make<pet_equipment>(
+        atlas,
+        inventory::inven::inven_layout{
+            .change = {500, 0, 200, 90}, .tabs = {0, 100, 720, 56}, .grid = {0, 160, 720, 400}},
+        -1));
+    EXPECT_EQ(bag->grid(), nullptr);
+    EXPECT_EQ(bag->current_list_type(), -1);
+    EXPECT_TRUE(bag->init_list());
+    EXPECT_FALSE(bag->init_list());
+    EXPECT_EQ(bag->current_list_type(), pet_equipment::LIST_TYPE_EQUIPMENT);
+    const int rings_at = bag->child_index(bag->grid());
+    EXPECT_TRUE(bag->init_cube_list());
+    EXPECT_FALSE(bag->init_cube_list());
+    bag->show();
+    bag->reset_tab(pet_equipment::TAB_CUBE);
+    EXPECT_EQ(bag->current_list_type(), pet_equipment::LIST_TYPE_CUBE);
+    EXPECT_GT(bag->child_index(bag->grid()), rings_at);
 }
 
 } // namespace

@@ -22,6 +22,8 @@ protected:
     void reset_inven() { open_mode(true); }
 
     virtual engine::ref<inventory::inven::inven_abstract> make_bag() const = 0;
+    /// A fresh panel builds its grids once it stands in the part.
+    virtual void init_lists(inventory::inven::inven_abstract& in_panel) { in_panel.init_list(); }
     /// The panel of the touched piece, in its box.
     virtual engine::ref<inventory::info::info_equipment> make_info() const {
         return engine::make<inventory::info::info_equipment>(atlas_, info_box_);

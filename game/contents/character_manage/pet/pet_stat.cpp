@@ -240,13 +240,6 @@ stat::stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
     }
 }
 
-stat_not_have* stat::show_not_have() {
-    stat_normal_->hide();
-    stat_not_using_->hide();
-    stat_not_have_->show();
-    return stat_not_have_;
-}
-
 bool stat::refresh(int in_pet_index, int in_slot_index) {
     stat_normal_->hide();
     stat_not_using_->hide();

@@ -144,8 +144,6 @@ public:
     bool refresh(int in_pet_index, int in_slot_index);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
-    /// The not-owned panel alone, for a screen that fills it itself.
-    stat_not_have* show_not_have();
 
 private:
     engine::ref<stat_normal> stat_normal_;

@@ -18,7 +18,6 @@ using logic::equipment::equipment_enum;
 void pet_equipment::init() {
     build(
         {"inventory_bg", "equipment/btn_go_warehouse", grid_options{.action_caption = lang_text(lang_enum::SELL_ALL)}});
-    init_cube_list();
 }
 
 bool pet_equipment::init_cube_list() {
@@ -44,6 +43,7 @@ item_grid* pet_equipment::grid() const {
 
 void pet_equipment::onTabSelect(int in_type) {
     // One grid shows at a time, the chosen one listed from the top.
+    if (!first_grid() || !cube_grid_) return;
     const bool is_cube = in_type == TAB_CUBE;
     first_grid()->set_visible(!is_cube);
     cube_grid_->set_visible(is_cube);
@@ -56,8 +56,9 @@ bool pet_equipment::add_event() {
     listen(game_manager::getInstance(), game_enum::EVENT_EQUIPMENT_SELL_ALL_CONFIRM, this,
            [] { logic::equipment::equipment_manager::getInstance().sell_all_confirm(equipment_enum::TYPE_ACCESSORY); });
     // A cube's lock redraws its cell even while the rings show.
-    listen(cube_manager::getInstance(), cube_manager::EVENT_REFRESH_ITEM, this,
-           [this](int in_inventory_index) { cube_grid_->list_refresh_using_inventory_index(in_inventory_index); });
+    listen(cube_manager::getInstance(), cube_manager::EVENT_REFRESH_ITEM, this, [this](int in_inventory_index) {
+        if (cube_grid_) cube_grid_->list_refresh_using_inventory_index(in_inventory_index);
+    });
     listen(game_manager::getInstance(), game_enum::EVENT_CUBE_SELL_ALL_CONFIRM, this,
            [] { cube_manager::getInstance().sell_all_confirm(); });
     return true;
@@ -70,9 +71,9 @@ bool pet_equipment::make_list_using_info(int in_type, bool in_need_restore_pos) 
 }
 
 bool pet_equipment::set_unit_info(const wearer& in_wearer) {
-    inven_abstract::set_unit_info(in_wearer);
+    const bool has_rings = inven_abstract::set_unit_info(in_wearer);
     if (cube_grid_) cube_grid_->set_unit_info(in_wearer.unit_index);
-    return true;
+    return has_rings;
 }
 
 } // namespace packbound::contents::character_manage

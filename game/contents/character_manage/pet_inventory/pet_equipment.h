@@ -17,10 +17,13 @@ public:
 
     using inven_abstract::inven_abstract;
 
+    /// The cubes' grid, in the rings' place, once the part has had the rings' built; false when it is there already.
+    bool init_cube_list();
+
     /// The rings' grid while it shows, else the cubes' while it shows, else -1. Before a tab is chosen both show and
     /// the rings' counts.
     int current_list_type() const;
-    /// The cubes' grid dims its cells again for the pet.
+    /// The cubes' grid dims its cells again for the pet; false without the rings' grid.
     bool set_unit_info(const wearer& in_wearer) override;
     bool make_list_using_info(int in_type, bool in_need_restore_pos) override;
     item_grid* grid() const override;
@@ -31,11 +34,9 @@ public:
 
 private:
     void init() override;
-    /// The cubes' grid, in the rings' place; false when it is there already.
-    bool init_cube_list();
     void onTabSelect(int in_type) override;
     bool add_event() override;
-    engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas,
+    engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas, int /*in_unit_type*/,
                                             theme::color in_selected) const override {
         return engine::make<pet_inventory::tab::tab_list>(in_atlas, in_selected);
     }

@@ -57,7 +57,8 @@ bool pet_inventory::set_info(int in_pet_index) {
     select_type_ = -1;
     refresh_slots();
     // The order of the cubes and their dimming depend on the pet; the accessories are the same for every pet.
-    if (is_bag_mode() && panel_->tab_type() == pet_equipment::TAB_CUBE) panel_->refresh_list(false);
+    const auto* const bag = dynamic_cast<const pet_equipment*>(panel_.get());
+    if (bag && bag->current_list_type() == pet_equipment::LIST_TYPE_CUBE) panel_->refresh_list(false);
     return true;
 }
 
@@ -70,7 +71,20 @@ bool pet_inventory::tuto_pet_inventory_find(int in_state) const {
 }
 
 engine::ref<inventory::inven::inven_abstract> pet_inventory::make_bag() const {
-    return engine::make<pet_equipment>(atlas_, panel_layout_);
+    // The pet's bag has tabs of its own, whatever the unit.
+    return engine::make<pet_equipment>(atlas_, panel_layout_, -1);
+}
+
+void pet_inventory::init_lists(inventory::inven::inven_abstract& in_panel) {
+    // The bag's rings first, then its cubes; the warehouse has one grid.
+    in_panel.init_list();
+    if (auto* const bag = dynamic_cast<pet_equipment*>(&in_panel)) bag->init_cube_list();
+}
+
+void pet_inventory::on_dispose() {
+    gear_part::on_dispose();
+    pet_index_ = -1;
+    select_type_ = -1;
 }
 
 wearer pet_inventory::target() const {
@@ -140,7 +154,9 @@ void pet_inventory::on_equip_cube(int in_inventory_index) {
     slot_->refresh_current_item(obj::pet_info_manager::getInstance().get_item(pet_index_));
     panel_->refresh_list(true);
     if (in_inventory_index >= 0)
-        return show_item(slot_->get_item(slot::slot_list::TYPE_CUBE), equipment_enum::EQUIP_STATE_EQUIPPED);
+        return show_item(
+            logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index),
+            equipment_enum::EQUIP_STATE_EQUIPPED);
     show_item(is_bag_mode() ? info_cube_->cube() : nullptr, equipment_enum::EQUIP_STATE_INVENTORY);
 }
 

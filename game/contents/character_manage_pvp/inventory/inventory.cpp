@@ -164,6 +164,7 @@ void inventory::reset_inven() {
     if (is_fresh) {
         panel_ = engine::make<inven::equipment::equipment>(atlas_, panel_layout_, obj::unit_enum::UNIT_TYPE_HERO);
         add_child_at(panel_, 0);
+        panel_->init_list();
         // The bag's list was measured before it stood in the part.
         refresh_scroll_rects(panel_.get());
     }
@@ -276,8 +277,8 @@ bool equipment::list_select(int in_inventory_index) {
 std::string equipment::count_text() const { return character_manage::inventory::inven::bag_count_text(); }
 
 engine::ref<character_manage::type_tab_list> equipment::make_tab_bar(const engine::texture_atlas* in_atlas,
-                                                                     theme::color in_selected) const {
-    return engine::make<character_manage::inventory::tab::tab_list>(in_atlas, unit_type_, in_selected);
+                                                                     int in_unit_type, theme::color in_selected) const {
+    return engine::make<character_manage::inventory::tab::tab_list>(in_atlas, in_unit_type, in_selected);
 }
 
 } // namespace inven::equipment

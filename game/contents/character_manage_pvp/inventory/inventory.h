@@ -83,9 +83,7 @@ protected:
 class equipment : public character_manage::inventory::inven::inven_abstract {
 public:
     /// The part passes the hero's unit type.
-    equipment(engine::texture_atlas* in_atlas, const character_manage::inventory::inven::inven_layout& in_layout,
-              int in_unit_type)
-        : inven_abstract(in_atlas, in_layout), unit_type_(in_unit_type) {}
+    using inven_abstract::inven_abstract;
 
     bool list_select(int in_inventory_index) override;
 
@@ -97,11 +95,8 @@ protected:
                                                        character_manage::grid_options in_options) const override {
         return engine::make<list::list>(in_atlas, in_box, std::move(in_options));
     }
-    engine::ref<character_manage::type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas,
+    engine::ref<character_manage::type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas, int in_unit_type,
                                                               theme::color in_selected) const override;
-
-private:
-    int unit_type_;
 };
 
 } // namespace inven::equipment

@@ -14,6 +14,12 @@ using card::info::card_info_manager;
 
 namespace {
 const data::deck_data* find_row(int in_index) { return data::local_data::getInstance().get_data_using_index(in_index); }
+
+/// Whether the card belongs into the deck and is not placed yet.
+bool is_waiting_for(const deck_info& in_deck, int in_card_index) {
+    const data::deck_data* row = find_row(in_deck.deck_index());
+    return row && row->is_include_card(in_card_index) && !in_deck.is_equipped_card(in_card_index);
+}
 } // namespace
 
 bool deck_info::is_equipped_card(int in_card_index) const {
@@ -24,13 +30,9 @@ int deck_info::equip_card_index(int in_position) const {
     return in_position >= 0 && in_position < equip_card_length() ? card_index_vec_[in_position] : -1;
 }
 
-bool deck_info::is_waiting_for(int in_card_index) const {
-    const data::deck_data* row = find_row(deck_index_);
-    return row && row->is_include_card(in_card_index) && !is_equipped_card(in_card_index);
-}
-
 bool deck_info::equip_card(int in_card_index) {
-    if (!is_waiting_for(in_card_index) || !card_info_manager::getInstance().sub_count(in_card_index)) return false;
+    if (!is_waiting_for(*this, in_card_index) || !card_info_manager::getInstance().sub_count(in_card_index))
+        return false;
     card_index_vec_.push_back(in_card_index);
     return true;
 }
@@ -74,7 +76,7 @@ bool deck_info_manager::did_receive_reward(int in_index) const {
 std::vector<deck_info*> deck_info_manager::get_equip_enable_info_vec(int in_card_index) {
     std::vector<deck_info*> waiting;
     for (auto& [index, owned] : owned_)
-        if (owned.is_waiting_for(in_card_index)) waiting.push_back(&owned);
+        if (is_waiting_for(owned, in_card_index)) waiting.push_back(&owned);
     return waiting;
 }
 

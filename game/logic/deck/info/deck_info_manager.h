@@ -22,8 +22,6 @@ public:
     int equip_card_length() const { return static_cast<int>(card_index_vec_.size()); }
     /// The card that was placed as number `in_position`, or -1.
     int equip_card_index(int in_position) const;
-    /// Whether the card belongs into this deck and is not placed yet.
-    bool is_waiting_for(int in_card_index) const;
     /// Spends one of the player's copies. The caller saves the deck.
     bool equip_card(int in_card_index);
 

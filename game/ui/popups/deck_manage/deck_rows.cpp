@@ -124,7 +124,8 @@ void inventory::list::contents::contents_abstract::init_view(std::string_view in
         owner_->unless_dragged(
             {this, [this] { deck_manager::getInstance().show_detail_have_popup(deck_.index(), false); }}));
     btn_action_ = add_child(engine::make<deck_action_btn>(
-        OWNED_BUTTON, owner_->clicks_unless_dragged({this, [this] { btn_action_->act(deck_.index()); }}), false));
+        OWNED_BUTTON,
+        owner_->clicks_unless_dragged({this, [this] { act_on_deck(btn_action_->type(), deck_.index()); }}), false));
 }
 
 void inventory::list::contents::contents_abstract::set_action(int in_type) {
@@ -140,7 +141,7 @@ inventory::list::contents::contents_normal::contents_normal(const engine::textur
     std::string tickets = decks.str_pet_select_item(deck_.reward_type());
     if (!tickets.empty()) tickets.insert(0, "\n");
     const double size = tickets.empty() ? theme::SIZE_BODY : theme::SIZE_SMALL;
-    set_action(deck_action_btn::type_for(deck_));
+    set_action(deck_action_type(deck_));
     // The name over the strip of cards, or in the complete look neither; then the reward's slot; then the completion
     // line, or the strip.
     const bool is_complete = decks.is_complete(deck_.index());
@@ -178,7 +179,7 @@ inventory::list::contents::contents_boss::contents_boss(const engine::texture_at
     img_reward_ = bounty.picture;
     txt_value_ = bounty.text;
     slot_ = deck_reward::add_slot(this, BOSS_SLOT, deck_);
-    const int action = deck_action_btn::type_for(deck_);
+    const int action = deck_action_type(deck_);
     set_action(action == deck_action_btn::TYPE_EQUIP ? deck_action_btn::TYPE_SHOW_DETAIL : action);
 }
 

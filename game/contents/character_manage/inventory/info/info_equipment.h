@@ -16,6 +16,11 @@ public:
     bool set_info(int in_unit_type, int in_unit_index, int in_inventory_index, unsigned in_equipment_type,
                   unsigned in_equip_state);
     equipment_info* piece() const { return static_cast<equipment_info*>(item()); }
+    /// Also forgets whose slot it was judged against: the hero's, of no set.
+    void reset() override {
+        info_item::reset();
+        wearer_ = {.unit_type = 0, .unit_index = -1};
+    }
 
 private:
     bool set_info(equipment_info* in_piece, unsigned in_equip_state, const wearer& in_wearer);

@@ -29,13 +29,13 @@ void inven_abstract::build(const look& in_look) {
                       text_align_enum::RIGHT);
     txt_count_->set_font(font_finder::title_font_vexel());
     if (in_look.change_frame) init_btn_change(in_look.change_frame, change);
-    init_tab(in_look.accent.value_or(TAB_SELECTED));
-    init_list(in_look.grid);
+    init_tab(unit_type_, in_look.accent.value_or(TAB_SELECTED));
+    grid_options_ = in_look.grid;
 }
 
-bool inven_abstract::init_list(const grid_options& in_options) {
+bool inven_abstract::init_list() {
     if (grid_) return false;
-    grid_ = add_child(make_grid(atlas_, layout_.grid.grown(-BACKGROUND_RIM), in_options));
+    grid_ = add_child(make_grid(atlas_, layout_.grid.grown(-BACKGROUND_RIM), grid_options_));
     return true;
 }
 
@@ -45,8 +45,8 @@ void inven_abstract::init_btn_change(const char* in_frame, const engine::rect& i
                       in_place.y, true);
 }
 
-void inven_abstract::init_tab(theme::color in_select_color) {
-    engine::ref<type_tab_list> bar = make_tab_bar(atlas_, in_select_color);
+void inven_abstract::init_tab(int in_unit_type, theme::color in_select_color) {
+    engine::ref<type_tab_list> bar = make_tab_bar(atlas_, in_unit_type, in_select_color);
     if (!bar) return;
     // The bar's choice is heard from `add_event`, so only while the panel shows.
     const engine::point origin = tab_bar_origin(atlas_, bar->count(), layout_.tabs);

@@ -24,15 +24,17 @@ public:
     /// The ground reaches this far round the grid's area.
     static constexpr double BACKGROUND_RIM = 4;
 
-    inven_abstract(engine::texture_atlas* in_atlas, const inven_layout& in_layout)
-        : atlas_(in_atlas), layout_(in_layout) {}
+    /// The unit type chooses the tabs.
+    inven_abstract(engine::texture_atlas* in_atlas, const inven_layout& in_layout, int in_unit_type)
+        : atlas_(in_atlas), layout_(in_layout), unit_type_(in_unit_type) {}
 
-    /// Whose slot a second touch on a cell fills, handed to the grid; true.
+    /// Whose slot a second touch on a cell fills, handed to the grids; false before the grid is built.
     virtual bool set_unit_info(const wearer& in_wearer) {
         wearer_ = in_wearer;
-        if (grid_) grid_->set_unit_info(in_wearer.unit_type, in_wearer.unit_index, in_wearer.equipment_type);
         for (item_grid* const added : added_grids_)
             added->set_unit_info(in_wearer.unit_type, in_wearer.unit_index, in_wearer.equipment_type);
+        if (!grid_) return false;
+        grid_->set_unit_info(in_wearer.unit_type, in_wearer.unit_index, in_wearer.equipment_type);
         return true;
     }
     /// Selects a tab and lists it from the top.
@@ -58,21 +60,24 @@ public:
     /// The grid, where it stands, and the counter; true.
     virtual bool refresh();
     virtual bool refresh_count();
-    /// Clears the grid's selection.
+    /// Clears the grid's selection; false without a grid on show.
     virtual bool list_unselect() {
+        if (!grid()) return false;
         grid()->unselect();
         return true;
     }
     /// Redraws the cell of that piece alone; false when it is not listed.
     virtual bool list_refresh(int in_inventory_index) {
-        return grid()->list_refresh_using_inventory_index(in_inventory_index);
+        return grid() && grid()->list_refresh_using_inventory_index(in_inventory_index);
     }
     /// Selects the cell of that piece without a touch event; false when it is not listed.
     virtual bool list_select(int in_inventory_index) {
-        return grid()->list_select_using_inventory_index(in_inventory_index);
+        return grid() && grid()->list_select_using_inventory_index(in_inventory_index);
     }
     /// The grid on show: a panel with two lists answers the one whose tab is chosen.
     virtual item_grid* grid() const { return grid_; }
+    /// The part has a panel it made build its grid; false when it exists already.
+    virtual bool init_list();
 
 protected:
     struct look {
@@ -84,16 +89,14 @@ protected:
         bool is_gray = false;
     };
 
-    /// A subclass calls it from `init`.
+    /// A subclass calls it from `init`; the grid waits for `init_list`.
     void build(const look& in_look);
-    /// Makes the grid; false when it exists already.
-    virtual bool init_list(const grid_options& in_options);
     /// The button that leads to the other store, darkened while pressed; it sends EVENT_CHANGE_MODE.
     void init_btn_change(const char* in_frame, const engine::rect& in_place);
-    /// The tab bar, the chosen tab in that colour.
-    virtual void init_tab(theme::color in_select_color);
+    /// The tab bar for the unit type, the chosen tab in that colour.
+    virtual void init_tab(int in_unit_type, theme::color in_select_color);
     /// Every panel makes its own bar, with its tabs; null for none.
-    virtual engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* /*in_atlas*/,
+    virtual engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* /*in_atlas*/, int /*in_unit_type*/,
                                                     theme::color /*in_selected*/) const {
         return {};
     }
@@ -118,9 +121,12 @@ protected:
 private:
     engine::ref<engine::texture_atlas> atlas_;
     inven_layout layout_;
+    /// The display object builds in `init`, which takes no argument.
+    int unit_type_;
     engine::ref<engine::text_field> txt_count_;
     engine::ref<tab_list_abstract> tab_;
     engine::ref<item_grid> grid_;
+    grid_options grid_options_;
     std::vector<engine::weak<item_grid>> added_grids_;
 };
 

@@ -108,7 +108,8 @@ engine::ref<item_grid> warehouse::make_grid(engine::texture_atlas* in_atlas, con
 void warehouse::init() { build({"warehouse_bg", "equipment/btn_go_inven", {.slot_frame = "slot_warehouse"}}); }
 
 bool warehouse::list_select(int in_warehouse_index) {
-    return static_cast<inven::warehouse::list::list*>(grid())->list_select_using_equipment_index(in_warehouse_index);
+    return grid() &&
+           static_cast<inven::warehouse::list::list*>(grid())->list_select_using_equipment_index(in_warehouse_index);
 }
 
 std::string warehouse::count_text() const {

@@ -43,9 +43,9 @@ protected:
     engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                      grid_options in_options) const override;
 
-    engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas,
+    engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas, int in_unit_type,
                                             theme::color in_selected) const override {
-        return engine::make<tab::tab_list>(in_atlas, obj::unit_enum::UNIT_TYPE_HERO, in_selected);
+        return engine::make<tab::tab_list>(in_atlas, in_unit_type, in_selected);
     }
 };
 
@@ -56,8 +56,7 @@ namespace inventory::inven::warehouse {
 
 class warehouse : public inven_abstract {
 public:
-    warehouse(engine::texture_atlas* in_atlas, const inven_layout& in_layout, int in_unit_type)
-        : inven_abstract(in_atlas, in_layout), unit_type_(in_unit_type) {}
+    using inven_abstract::inven_abstract;
 
     /// Stored pieces are numbered by the warehouse.
     bool list_select(int in_warehouse_index) override;
@@ -67,12 +66,10 @@ private:
     std::string count_text() const override;
     engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                      grid_options in_options) const override;
-    engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas,
+    engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas, int in_unit_type,
                                             theme::color in_selected) const override {
-        return engine::make<tab::tab_list>(in_atlas, unit_type_, in_selected);
+        return engine::make<tab::tab_list>(in_atlas, in_unit_type, in_selected);
     }
-
-    int unit_type_;
 };
 
 } // namespace inventory::inven::warehouse

@@ -16,13 +16,14 @@ public:
               std::string_view in_outline);
 
     /// Null empties it, and answers false.
-    bool set_info(stat_obj_info* in_item);
+    bool set_info(stat_obj_info* in_item) override;
     stat_obj_info* item() const { return item_; }
     int inventory_index() const override { return item_ ? item_->inventory_index() : -1; }
-    /// Empty and unselected.
-    void reset() {
+    /// Empty and unselected; true.
+    bool reset() override {
         unselect();
         set_info(nullptr);
+        return true;
     }
 
 private:

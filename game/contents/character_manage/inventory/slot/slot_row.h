@@ -4,6 +4,10 @@
 
 #include "game/contents/character_manage/widgets.h"
 
+namespace packbound::logic::stat_obj {
+class stat_obj_info;
+}
+
 namespace packbound::contents::character_manage::inventory::slot {
 
 class slot_row;
@@ -13,7 +17,7 @@ class slot_abstract : public engine::sprite {
 public:
     slot_abstract(int in_type, const engine::rect& in_box, engine::texture* in_ground);
 
-    int type() const { return type_; }
+    virtual int type() const { return type_; }
     /// Show or hide the selection mark; true.
     virtual bool select() {
         deco_select_->set_selected(true);
@@ -23,6 +27,10 @@ public:
         deco_select_->set_selected(false);
         return true;
     }
+    /// Hides the selection mark; a slot that shows something also empties it. True.
+    virtual bool reset() { return unselect(); }
+    /// What it shows; false in a slot that shows no item.
+    virtual bool set_info(logic::stat_obj::stat_obj_info* /*in_item*/) { return false; }
     /// The piece it shows, -1 while empty or where it shows no piece.
     virtual int inventory_index() const { return -1; }
     /// Whether a touch counts. A slot that refuses it may tell the player why.
