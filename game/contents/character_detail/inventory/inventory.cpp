@@ -57,9 +57,7 @@ constexpr double TEXT_LINE_SIZE = 18;
 
 namespace info {
 
-piece_panel::piece_panel(const engine::texture_atlas* in_atlas, const engine::rect& in_room, theme::color in_color,
-                         bool in_shows_level)
-    : color_(in_color), shows_level_(in_shows_level) {
+piece_panel::piece_panel(const engine::texture_atlas* in_atlas, const engine::rect& in_room) {
     engine::rect room = in_room;
     engine::rect left = kit::take_left(room, PIECE_FRAME, theme::GAP);
     const engine::rect grade = kit::take_top(left, GRADE_HEIGHT, theme::GRID);
@@ -86,14 +84,14 @@ piece_panel::piece_panel(const engine::texture_atlas* in_atlas, const engine::re
 void piece_panel::init() {
     stat_ = add_child(make_stat(lines_room_.width));
     stat_->set_position(lines_room_.x, lines_room_.y);
-    stat_->set_color(color_);
+    stat_->set_color(text_color());
 }
 
 bool piece_panel::set_info(equipment_info* in_piece) {
     if (!in_piece || !in_piece->data() || !in_piece->base_data()) return false;
     item_ = in_piece;
     pic_->set_info(in_piece->equipment_index(), true);
-    pic_->set_lv(shows_level_ ? in_piece->lv() : 0);
+    pic_->set_lv(shows_level() ? in_piece->lv() : 0);
     set_name(*in_piece);
     set_grade(*in_piece);
     refresh_pos(*in_piece);
@@ -107,7 +105,7 @@ void piece_panel::set_name(const equipment_info& in_piece) {
     const std::string wearers = pieces.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
     const std::string name = pieces.str_name(in_piece.base_data());
     txt_name_->set_text(wearers.empty() ? name : fill_text("{0}({1})", name, wearers));
-    txt_name_->set_color(color_);
+    txt_name_->set_color(text_color());
 }
 
 void piece_panel::set_grade(const equipment_info& in_piece) {
@@ -115,7 +113,7 @@ void piece_panel::set_grade(const equipment_info& in_piece) {
     const bool has_grade = logic::equipment::equipment_manager::getInstance().has_grade(row.index(), in_piece.type());
     txt_grade_->set_visible(has_grade);
     txt_grade_->set_text(has_grade ? fill_text("<{0}>", equipment_enum::str_grade(row.grade(), true)) : "");
-    txt_grade_->set_color(color_);
+    txt_grade_->set_color(text_color());
 }
 
 void piece_panel::refresh_pos(const equipment_info& in_piece) {

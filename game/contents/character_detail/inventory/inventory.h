@@ -72,8 +72,11 @@ public:
     void reset();
 
 protected:
-    piece_panel(const engine::texture_atlas* in_atlas, const engine::rect& in_room, theme::color in_color,
-                bool in_shows_level);
+    piece_panel(const engine::texture_atlas* in_atlas, const engine::rect& in_room);
+    /// The one colour of every text of the panel.
+    virtual theme::color text_color() const = 0;
+    /// Whether the picture shows the piece's level badge.
+    virtual bool shows_level() const = 0;
     /// The line block, made once the panel is built, with the width its lines have.
     virtual engine::ref<piece_lines> make_stat(double in_width) const = 0;
     void init() override;
@@ -96,8 +99,6 @@ private:
     engine::ref<engine::text_field> txt_name_;
     engine::ref<piece_lines> stat_;
     engine::ref<equipment_info> item_;
-    theme::color color_;
-    bool shows_level_;
     /// The top of the panel, from which its name and lines are placed.
     double top_ = 0;
     /// Where the lines stand, under the name.
@@ -114,9 +115,11 @@ public:
 class info_equipment : public piece_panel {
 public:
     info_equipment(const engine::texture_atlas* in_atlas, const engine::rect& in_room)
-        : piece_panel(in_atlas, in_room, 0xFF0000, true) {}
+        : piece_panel(in_atlas, in_room) {}
 
 protected:
+    theme::color text_color() const override { return 0xFF0000; }
+    bool shows_level() const override { return true; }
     engine::ref<piece_lines> make_stat(double in_width) const override { return engine::make<info_stat>(in_width); }
 };
 
