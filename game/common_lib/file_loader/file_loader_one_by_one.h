@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "game/common_lib/file_loader/file_loader.h"
-#include "game/logic/util/timeout_obj.h"
+#include "engine/runtime/timer.h"
 
 namespace packbound {
 
@@ -57,7 +57,6 @@ private:
 
     std::deque<file_loader_one_by_one_data> data_vec_;
     bool is_loading_ = false;
-    timeout_obj pause_;
 };
 
 } // namespace packbound
