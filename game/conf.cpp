@@ -26,8 +26,8 @@ std::string info_base(const engine::setting& in_host) { return "http://" + in_ho
 std::string push_base_local() { return "http://" + settings::PUSH_HOST_LOCAL.value() + "/tessov/"; }
 std::string push_base() { return "http://" + settings::PUSH_HOST.value() + "/tessov_gcm/"; }
 
-conf::info_row make_row(const engine::setting& in_server, bool in_is_debug, bool in_is_test, const std::string& in_gcm_url,
-                  bool in_use_server, bool in_is_mobile) {
+conf::info_row make_row(const engine::setting& in_server, bool in_is_debug, bool in_is_test,
+                        const std::string& in_gcm_url, bool in_use_server, bool in_is_mobile) {
     return {.ip = info_base(in_server),
             .is_debug = in_is_debug,
             .is_test = in_is_test,

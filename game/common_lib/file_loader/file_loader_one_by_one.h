@@ -3,8 +3,8 @@
 #include <deque>
 #include <optional>
 
-#include "game/common_lib/file_loader/file_loader.h"
 #include "engine/runtime/timer.h"
+#include "game/common_lib/file_loader/file_loader.h"
 
 namespace packbound {
 

@@ -20,7 +20,6 @@ public:
     }
 
 protected:
-
     /// The wrapped list.
     engine::ref<list::list> component_;
 };
@@ -60,7 +59,6 @@ public:
     explicit scroll_decorator(list::list* in_list) : decorator(in_list) {}
 
 protected:
-
     void init() override {
         if (!component_->sprite()) throw std::invalid_argument("[scroll_decorator] sprite is null");
         rect_.emplace();
