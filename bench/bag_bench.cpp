@@ -4,6 +4,7 @@
 #include "bench/scratch_game.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 
 namespace {
@@ -17,7 +18,7 @@ void fill_bag_with_weapons() {
     auto& gear = equipment_manager::getInstance();
     for (const info::equipment_info* piece : bag.get_item_vec(equipment_enum::TYPE_ALL))
         if (!gear.is_equipped_using_info(piece)) bag.remove_item(piece->inventory_index(), false);
-    for (int turn = 0; !bag.is_max(); ++turn) {
+    for (int turn = 0; !logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max(); ++turn) {
         const auto rows = *gear.get_pick_enable_vec(equipment_enum::TYPE_WEAPON, turn % (equipment_enum::GRADE_A + 1));
         bag.add_item_using_data_index(rows[turn / 4 % rows.size()]->index(), -1, 0, false, false);
     }

@@ -7,6 +7,7 @@
 #include "game/logic/blacksmith/blacksmith_manager.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
+#include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr int ROW_D = 0;
 std::vector<int> fill_bag(int in_count) {
     auto& bag = info::equipment_info_manager::getInstance();
     std::vector<int> added;
-    while (std::ssize(added) < in_count && !bag.is_max())
+    while (std::ssize(added) < in_count && !logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max())
         added.push_back(bag.add_item_using_data_index(ROW_D, -1, 0, false, false));
     return added;
 }

@@ -38,6 +38,7 @@
 #include "game/tutorial/logic/tutorial_enum.h"
 #include "game/ui/common/buff_doll/buff_doll_list.h"
 #include "game/ui/popup/args/infinite_bridge_result_arg.h"
+#include "game/ui/popup/args/infinite_bridge_revival_arg.h"
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/result/run_end_screen.h"
@@ -176,8 +177,8 @@ TEST_F(bridge, the_loaded_stage_shows_itself_a_moment_and_a_half_later) {
     EXPECT_NEAR(hidden, 1.5, 0.1);
 
     // The lobby is a ready state at normal speed; a cleared brain answers nothing and changes nothing.
-    ASSERT_TRUE(game->run_until([] { return stage().bridge_brain().is_ready_mode(); }, 20));
-    stages::infinite_bridge::brain& brain = stage().bridge_brain();
+    ASSERT_TRUE(game->run_until([] { return stages::infinite_bridge::brain_of(stage()).is_ready_mode(); }, 20));
+    stages::infinite_bridge::brain& brain = stages::infinite_bridge::brain_of(stage());
     EXPECT_TRUE(brain.is_origin_speed_mode());
     EXPECT_FALSE(brain.is_battle_mode());
     EXPECT_TRUE(brain.clear());
@@ -500,6 +501,23 @@ TEST_F(bridge, a_paid_revival_brings_the_party_back_from_its_slots) {
     EXPECT_FALSE(stage().hero()->is_dead());
     EXPECT_TRUE(stage().pet_list()->get_pet(outsider)) << "the pet put in its slot over the popup";
     EXPECT_EQ(stage().game_data()->revival_count, 1);
+}
+
+// A lost floor's screen takes the floor's own record: after two revivals it offers only the retry and the way home.
+TEST_F(bridge, a_lost_floor_s_screen_offers_no_revival_after_two) {
+    start({.profile = "mid", .server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    for (const int revivals : {1, 2}) {
+        SCOPED_TRACE(revivals);
+        const infinite_bridge_revival_arg arg{.gold = 0, .phase = 3, .reward_vec = {}, .revival_count = revivals};
+        ASSERT_TRUE(popup_manager::getInstance().show(popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL, arg));
+        ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL));
+        game->run(5);
+        EXPECT_EQ(game->find("arrow_up").has_value(), revivals < 2);
+        EXPECT_TRUE(game->find("arrow_down").has_value());
+        popup_manager::getInstance().hide(popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL);
+        game->run(1);
+    }
 }
 
 // The bridge's own parts take their places among the shared ones, each drawn above what was built before it.

@@ -292,6 +292,24 @@ TEST_F(cards, the_card_screen_keeps_its_tab_while_it_fades_out) {
     EXPECT_FALSE(box_of(lang_text(lang_enum::CARD_TAB1))) << "the inventory's sub tabs came up";
 }
 
+// A cell of the card inventory writes its code and counts under its card, clear of the picture, and takes a touch on
+// the card alone.
+TEST_F(cards, an_inventory_card_takes_a_touch_on_its_picture_and_writes_its_counts_under_it) {
+    enter("btn_card_market", popup_enums::POPUP_CARD_MANAGE);
+    game->run(1);
+    ASSERT_TRUE(press_text(lang_enum::CARD_MANAGE_TAB2));
+    game->run(1);
+    const int first = static_cast<int>(logic::card::data::local_data::getInstance().data().front().index);
+    const auto code = box_of(logic::card::card_manager::getInstance().str_code(first));
+    ASSERT_TRUE(code);
+    game->tap(code->center());
+    game->run(1);
+    EXPECT_FALSE(game->state().shows(popup_enums::POPUP_CARD_PICK.value)) << "the code took the touch";
+    // The picture ends where the code begins.
+    game->tap({code->center().x, code->y - 4});
+    EXPECT_TRUE(await_popup(popup_enums::POPUP_CARD_PICK));
+}
+
 // The deck screen and the card screen hear their tabs from their show to their hide, not while they fade out.
 TEST_F(cards, the_deck_and_card_screens_hear_their_tabs_only_while_they_show) {
     start({.profile = "mid"});

@@ -36,6 +36,7 @@
 #include "game/logic/network/http_connect.h"
 #include "game/logic/network/reply.h"
 #include "game/logic/shop/shop_item_data/local_data.h"
+#include "game/logic/stage_data/stage_data_enum.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/user_currency.h"
 #include "game/logic/util/util_time.h"
@@ -1112,6 +1113,22 @@ TEST_F(locked_entrance, keeps_the_button_under_the_lock_and_only_the_picture_ans
         EXPECT_FALSE(node.description.text.starts_with("Lv.")) << "a level line under an open dungeon's name";
     game->tap({title.x + 8, title.center().y});
     EXPECT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_REWARD));
+}
+
+// A difficulty of two words reads in a locked row's unlock line as the game writes it.
+TEST_F(locked_entrance, a_two_word_difficulty_reads_as_written_in_the_unlock_line) {
+    ASSERT_TRUE(open_dungeon_entrance(lang_enum::DUNGEON_TAB1));
+    const auto& manager = logic::dungeon::dungeon_manager::getInstance();
+    int checked = 0;
+    for (const auto& row : logic::dungeon::data::local_data::getInstance().data()) {
+        const std::string level = logic::stage_data::stage_data_enum::str_lv(row.appear_level());
+        if (!manager.is_locked(&row) || level.find(' ') == std::string::npos || game->find_all(row.name()).empty())
+            continue;
+        EXPECT_FALSE(game->find_all(lang_text(lang_enum::UNLOCK_AFTER_CLEAR2, level, row.appear_stage_level())).empty())
+            << row.name();
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "a dungeon locked behind a difficulty of two words shows on the first page";
 }
 
 // A locked boss dungeon shows how it unlocks where its clear users stand once it opens; a count that arrives goes to

@@ -91,18 +91,12 @@ result_arg sample_arg(popup_id<result_arg>) {
              {reward_enum::TYPE_GOLD_BOX, 0, 300, 1}}};
 }
 
-revival_arg sample_arg(popup_id<revival_arg> in_id) {
-    switch (in_id) {
-    case popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL: {
-        revival_arg arg;
-        arg.gold = 360;
-        arg.phase = 2;
-        arg.reward_vec = {{reward_enum::TYPE_GOLD_BOX, 0, 520, 1}};
-        return arg;
-    }
-    case popup_enums::POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL: return {};
-    default: return {.gold = 480, .phase = 2, .reward_vec = {{reward_enum::TYPE_ITEM, 0, 2, 1}}};
-    }
+revival_arg sample_arg(popup_id<revival_arg>) {
+    return {.gold = 480, .phase = 2, .reward_vec = {{reward_enum::TYPE_ITEM, 0, 2, 1}}};
+}
+
+infinite_bridge_revival_arg sample_arg(popup_id<infinite_bridge_revival_arg>) {
+    return {.gold = 360, .phase = 2, .reward_vec = {{reward_enum::TYPE_GOLD_BOX, 0, 520, 1}}};
 }
 
 card_pick_arg sample_arg(popup_id<card_pick_arg>) { return {.pick_idx = 1, .need_ani = true, .is_pick = true}; }

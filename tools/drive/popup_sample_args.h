@@ -14,8 +14,8 @@ reward_detail_arg sample_arg(popup_id<reward_detail_arg> in_id);
 common_popup_data sample_arg(popup_id<common_popup_data> in_id);
 common_confirm_arg sample_arg(popup_id<common_confirm_arg> in_id);
 result_arg sample_arg(popup_id<result_arg> in_id);
-/// The campaign's, the bridge's and the bridge rebirth's revivals.
 revival_arg sample_arg(popup_id<revival_arg> in_id);
+infinite_bridge_revival_arg sample_arg(popup_id<infinite_bridge_revival_arg> in_id);
 card_pick_arg sample_arg(popup_id<card_pick_arg> in_id);
 monster_detail_arg sample_arg(popup_id<monster_detail_arg> in_id);
 appear_info_arg sample_arg(popup_id<appear_info_arg> in_id);

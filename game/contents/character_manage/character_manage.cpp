@@ -85,13 +85,12 @@ void character_manage::build_parts() {
         in_part->init_list(atlas_);
         in_part->hide();
         part_vec_.emplace_back(in_part);
-        return in_part;
     };
     add(engine::make<hero_stat::hero_stat>(TYPE_HERO_STAT, atlas_, room));
     add(engine::make<inventory::inventory>(TYPE_INVENTORY, atlas_, room));
     add(engine::make<skill::skill_manage>(TYPE_SKILL_MANAGE, atlas_, room));
-    pet_part_ = add(engine::make<pet::pet_manage>(TYPE_PET_MANAGE, atlas_, room));
-    pet_inventory_part_ = add(engine::make<pet_inventory::pet_inventory>(TYPE_PET_INVENTORY, atlas_, room));
+    add(engine::make<pet::pet_manage>(TYPE_PET_MANAGE, atlas_, room));
+    add(engine::make<pet_inventory::pet_inventory>(TYPE_PET_INVENTORY, atlas_, room));
 }
 
 void character_manage::refresh() {
@@ -129,6 +128,14 @@ void character_manage::select_part(part_type in_type) {
     select_part_->show();
 }
 
+pet::pet_manage& character_manage::pet_part() const {
+    return static_cast<pet::pet_manage&>(*part_vec_[TYPE_PET_MANAGE]);
+}
+
+pet_inventory::pet_inventory& character_manage::pet_inventory_part() const {
+    return static_cast<pet_inventory::pet_inventory&>(*part_vec_[TYPE_PET_INVENTORY]);
+}
+
 void character_manage::show_hero_info() {
     select_part(TYPE_HERO_STAT);
     view_->select_menu(view::land_obj::menu_icon::menu_icon::MENU_ICON_HERO_STAT);
@@ -137,7 +144,7 @@ void character_manage::show_hero_info() {
 
 void character_manage::show_pet_info(int in_pet_index) {
     select_part(TYPE_PET_MANAGE);
-    pet_part_->set_info(in_pet_index, view_->slot_index(), true);
+    pet_part().set_info(in_pet_index, view_->slot_index(), true);
 }
 
 void character_manage::on_select_menu(int in_menu) {
@@ -147,13 +154,13 @@ void character_manage::on_select_menu(int in_menu) {
     case view::land_obj::menu_icon::menu_icon::MENU_ICON_PET_SKILL:
         select_part(TYPE_PET_MANAGE);
         // For the pet that stands there: after slides in the equipment view the part was last given another one.
-        pet_part_->set_info(view_->character_index(), view_->slot_index(), false);
-        pet_part_->show_skill_info();
+        pet_part().set_info(view_->character_index(), view_->slot_index(), false);
+        pet_part().show_skill_info();
         return;
     case view::land_obj::menu_icon::menu_icon::MENU_ICON_PET_INVENTORY:
         select_part(TYPE_PET_INVENTORY);
         // A pet that the player does not own has no equipment, and the part hides itself.
-        pet_inventory_part_->set_info(view_->character_index());
+        pet_inventory_part().set_info(view_->character_index());
         return;
     }
 }
@@ -169,7 +176,7 @@ void character_manage::on_touch_unit(const std::optional<character_id>& in_unit)
     view_->set_current_view_type(view::character_view::VIEW_TYPE_STAT);
     view_->refresh_character_pet(in_unit->index);
     view_->select_menu(view::land_obj::menu_icon::menu_icon::MENU_ICON_PET);
-    pet_part_->set_info(in_unit->index, view_->slot_index(), false);
+    pet_part().set_info(in_unit->index, view_->slot_index(), false);
 }
 
 void character_manage::on_tutorial_state(int in_state) {
@@ -194,8 +201,7 @@ void character_manage::on_tutorial_state(int in_state) {
     case tutorial_enum::STATE_PET_ACCESSORY_FIND:
     case tutorial_enum::STATE_PET_EQUIP_BTN_FIND:
         // Only the pet's equipment, when it is the part on show, points at its own accessory and button.
-        found =
-            select_part_.get() == pet_inventory_part_.get() && pet_inventory_part_->tuto_pet_inventory_find(in_state);
+        found = select_part_ == part_vec_[TYPE_PET_INVENTORY] && pet_inventory_part().tuto_pet_inventory_find(in_state);
         break;
     default: return;
     }

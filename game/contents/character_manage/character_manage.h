@@ -42,6 +42,8 @@ private:
     bool remove_event();
 
     void select_part(part_type in_type);
+    pet::pet_manage& pet_part() const;
+    pet_inventory::pet_inventory& pet_inventory_part() const;
     void show_hero_info();
     void show_pet_info(int in_pet_index);
     void on_select_menu(int in_menu);
@@ -55,8 +57,6 @@ private:
     /// By part type.
     std::vector<engine::ref<manage_part_abstract>> part_vec_;
     engine::ref<manage_part_abstract> select_part_;
-    engine::ref<pet::pet_manage> pet_part_;
-    engine::ref<pet_inventory::pet_inventory> pet_inventory_part_;
     bool show_info_is_hero_ = true;
     int show_info_pet_index_ = -1;
 };

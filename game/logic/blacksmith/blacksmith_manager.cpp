@@ -76,7 +76,7 @@ bool blacksmith_manager::disassemble(const std::vector<int>& in_inventory_index_
         const auto* piece = inventory.get_item_using_inventory_index(index);
         const auto ladder = piece && piece->data() ? ladder_of(*piece) : std::span<const band>();
         if (ladder.empty()) continue;
-        result.add(roll_yield(ladder));
+        disassemble::add_yield(result, roll_yield(ladder));
         inventory.remove_item(index, false);
         taken_apart += (taken_apart.empty() ? "" : ",") + std::to_string(index);
     }

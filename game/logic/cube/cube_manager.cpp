@@ -60,7 +60,7 @@ const data::cube_pet_data* cube_manager::get_cube_pet_data(int in_pet_index) con
 int cube_manager::sort_inventory(const cube_info* in_left, const cube_info* in_right) {
     if (!in_left->data() || !in_right->data()) return 0;
     if (in_left->is_lock() != in_right->is_lock()) return in_left->is_lock() ? -1 : 1;
-    switch (cube_enum::grade_compare(in_left->grade(), in_right->grade())) {
+    switch (cube_enum::grade_compare(info::grade_of(*in_left), info::grade_of(*in_right))) {
     case equipment::equipment_enum::GRADE_COMPARE_RESULT_LEFT_HIGH: return -1;
     case equipment::equipment_enum::GRADE_COMPARE_RESULT_RIGHT_HIGH: return 1;
     default: break;
@@ -83,6 +83,16 @@ std::string cube_manager::str_name_using_data(const data::cube_data* in_data, bo
     if (in_data->grade() == cube_enum::GRADE_A_51)
         text = in_with_level ? lang_enum::TXT_CUBE_A_51 : lang_enum::TXT_CUBE_A;
     return lang_text(text, pet->name());
+}
+
+int pick_paid(int in_grade_type) {
+    cube_manager& picks = cube_manager::getInstance();
+    switch (in_grade_type) {
+    case cube_enum::GRADE_NORMAL: return picks.pick_normal();
+    case cube_enum::GRADE_NORMAL_51: return picks.pick_normal_51();
+    case cube_enum::GRADE_A_51: return picks.pick_grade_a_51();
+    default: return enums::BUY_FAIL_REASON_NOT_EXIST;
+    }
 }
 
 } // namespace packbound::logic::cube

@@ -34,10 +34,6 @@ public:
     static constexpr int ALL_TYPES = -1;
 
     // Picks, whose kinds are named by cube_enum::GRADE_*. They need a login and room in the bag.
-    int pick_paid(int in_grade_type) {
-        const int refusal = check_can_pick(in_grade_type);
-        return refusal == enums::BUY_OK ? pick_.pick_paid(in_grade_type) : refusal;
-    }
     int pick_normal() { return pick_paid(cube_enum::GRADE_NORMAL); }
     int pick_normal_51() { return pick_paid(cube_enum::GRADE_NORMAL_51); }
     int pick_grade_a_51() { return pick_paid(cube_enum::GRADE_A_51); }
@@ -48,7 +44,6 @@ public:
     int pick_normal_free(bool in_use_card) { return pick_free(cube_enum::GRADE_NORMAL, in_use_card); }
     int pick_normal_51_free(bool in_use_card) { return pick_free(cube_enum::GRADE_NORMAL_51, in_use_card); }
     int pick_grade_a_51_free(bool in_use_card) { return pick_free(cube_enum::GRADE_A_51, in_use_card); }
-    int get_pick_cost_index(int in_grade_type) const { return pick_.get_pick_cost_index(in_grade_type); }
     std::optional<std::vector<const data::cube_data*>> get_pick_enable_vec(int in_grade) const {
         return pick_.get_pick_enable_vec(in_grade);
     }
@@ -62,7 +57,6 @@ public:
         return equip_.set_equip(in_pet_index, in_inventory_index, in_need_save, in_need_notice);
     }
     bool unequip_all(int in_inventory_index) { return equip_.unequip_all(in_inventory_index); }
-    int get_equip_index(int in_pet_index) const { return equip_.get_equip_index(in_pet_index); }
     bool is_equipped(int in_inventory_index) const { return equip_.is_equipped(in_inventory_index); }
     bool is_equipped_using_info(const info::cube_info* in_info) const { return equip_.is_equipped_using_info(in_info); }
 
@@ -114,6 +108,10 @@ public:
     void dispatch_refresh_shop_after_get(int in_type) { dispatch_event(EVENT_REFRESH_SHOP_AFTER_GET, in_type); }
 
 private:
+    int pick_paid(int in_grade_type) {
+        const int refusal = check_can_pick(in_grade_type);
+        return refusal == enums::BUY_OK ? pick_.pick_paid(in_grade_type) : refusal;
+    }
     /// BUY_OK, or why no pick of that kind can start; the offline answer offers to reconnect.
     static int check_can_pick(int in_grade_type);
 
@@ -124,5 +122,10 @@ private:
     util::util_info info_;
     util::util_pick pick_;
 };
+
+// A paid pick named by its kind (cube_enum::GRADE_*), for the screens that offer it again: the facade's pick of that
+// kind, or BUY_FAIL_REASON_NOT_EXIST for another kind; and the shop goods that price it, or -1.
+int pick_paid(int in_grade_type);
+inline int pick_goods(int in_grade_type) { return util::util_pick::get_pick_cost_index(in_grade_type); }
 
 } // namespace packbound::logic::cube

@@ -54,7 +54,7 @@ bool equipment_manager::pick_free(int in_card_type, bool in_use_card) {
 
 int equipment_manager::buy(const equipment_info* in_info) {
     if (!in_info) return enums::BUY_FAIL_REASON_NOT_EXIST;
-    if (inventory().is_max()) return enums::BUY_FAIL_REASON_MAX;
+    if (stat_obj::stat_obj_manager::getInstance().check_inventory_max(false)) return enums::BUY_FAIL_REASON_MAX;
     if (!inventory().can_add(in_info->equipment_index())) return enums::BUY_FAIL_REASON_NOT_EXIST;
 
     shop::shop_manager& shop = shop::shop_manager::getInstance();
@@ -111,6 +111,11 @@ bool equipment_manager::is_lava_set(const equipment_info* in_weapon, const equip
 
 bool equipment_manager::has_grade(int in_equipment_index, unsigned in_type) const {
     return in_type != equipment_enum::TYPE_ARMOR && !equipment_enum::is_croong_hammer(in_equipment_index);
+}
+
+info::equipment_info* equipment_manager::get_equipped_info(unsigned in_slot, int in_unit_type,
+                                                           int in_unit_index) const {
+    return inventory().get_item_using_inventory_index(get_equip_index(in_slot, in_unit_type, in_unit_index));
 }
 
 int equipment_manager::get_equipment_index_using_inventory_index(int in_inventory_index) const {
@@ -186,6 +191,32 @@ bool equipment_manager::load(const engine::json& in_data) {
     if (in_data.is_null()) return false;
     for (std::size_t tab = 0; tab < is_new_.size(); ++tab) is_new_[tab] = in_data[NEW_MARK_KEYS[tab]].as_bool();
     return true;
+}
+
+int pick_paid(unsigned in_grade_type, unsigned in_type) {
+    equipment_manager& picks = equipment_manager::getInstance();
+    switch (in_grade_type) {
+    case equipment_enum::GRADE_TYPE_NORMAL: return picks.pick_normal(in_type);
+    case equipment_enum::GRADE_TYPE_PREMIUM: return picks.pick_premium(in_type);
+    case equipment_enum::GRADE_TYPE_PREMIUM_61: return picks.pick_premium_61(in_type);
+    default: return enums::BUY_FAIL_REASON_NOT_EXIST;
+    }
+}
+
+int pick_with_card(unsigned in_grade_type, unsigned in_type, bool in_use_card) {
+    equipment_manager& picks = equipment_manager::getInstance();
+    switch (in_grade_type) {
+    case equipment_enum::GRADE_TYPE_NORMAL: return picks.pick_normal_free(in_type, in_use_card);
+    case equipment_enum::GRADE_TYPE_PREMIUM: return picks.pick_premium_free(in_type, in_use_card);
+    case equipment_enum::GRADE_TYPE_PREMIUM_61: return picks.pick_premium_61_free(in_type, in_use_card);
+    case equipment_enum::GRADE_TYPE_A: return picks.pick_grade_a_free(in_type, in_use_card);
+    case equipment_enum::GRADE_TYPE_A_61: return picks.pick_grade_a_61_free(in_type, in_use_card);
+    case equipment_enum::GRADE_TYPE_B: return picks.pick_grade_b_free(in_type, in_use_card);
+    case equipment_enum::GRADE_TYPE_B_61: return picks.pick_grade_b_61_free(in_type, in_use_card);
+    case equipment_enum::GRADE_TYPE_TOP10: return picks.pick_top10_free(in_type, in_use_card);
+    case equipment_enum::GRADE_TYPE_TOP20: return picks.pick_top20_free(in_type, in_use_card);
+    default: return enums::BUY_FAIL_REASON_NOT_EXIST;
+    }
 }
 
 } // namespace packbound::logic::equipment

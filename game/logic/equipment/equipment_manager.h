@@ -37,44 +37,37 @@ public:
     static constexpr const char* KEY_IS_NEW_ACCESSORY = "n_acc";
 
     // Picks, handed to the pick rules; each answers enums::BUY_OK or a reason.
-    /// One paid pick of the kind GRADE_TYPE_NORMAL, _PREMIUM or _PREMIUM_61.
-    int pick_paid(unsigned in_grade_type, unsigned in_type) {
-        return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_paid(in_grade_type, in_type);
-    }
     int pick_normal(unsigned in_type) { return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_normal(in_type); }
     int pick_premium(unsigned in_type) { return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_premium(in_type); }
     int pick_premium_61(unsigned in_type) {
         return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_premium_61(in_type);
     }
     int pick_normal_free(unsigned in_type, bool in_use_card) {
-        return pick_with_card(equipment_enum::GRADE_TYPE_NORMAL, in_type, in_use_card);
+        return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_normal_free(in_type, in_use_card);
     }
     int pick_premium_free(unsigned in_type, bool in_use_card) {
-        return pick_with_card(equipment_enum::GRADE_TYPE_PREMIUM, in_type, in_use_card);
+        return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_premium_free(in_type, in_use_card);
     }
     int pick_premium_61_free(unsigned in_type, bool in_use_card) {
-        return pick_with_card(equipment_enum::GRADE_TYPE_PREMIUM_61, in_type, in_use_card);
+        return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_premium_61_free(in_type, in_use_card);
     }
     int pick_grade_a_free(unsigned in_type, bool in_use_card) {
-        return pick_with_card(equipment_enum::GRADE_TYPE_A, in_type, in_use_card);
+        return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_grade_a_free(in_type, in_use_card);
     }
     int pick_grade_a_61_free(unsigned in_type, bool in_use_card) {
-        return pick_with_card(equipment_enum::GRADE_TYPE_A_61, in_type, in_use_card);
+        return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_grade_a_61_free(in_type, in_use_card);
     }
     int pick_grade_b_free(unsigned in_type, bool in_use_card) {
-        return pick_with_card(equipment_enum::GRADE_TYPE_B, in_type, in_use_card);
+        return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_grade_b_free(in_type, in_use_card);
     }
     int pick_grade_b_61_free(unsigned in_type, bool in_use_card) {
-        return pick_with_card(equipment_enum::GRADE_TYPE_B_61, in_type, in_use_card);
+        return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_grade_b_61_free(in_type, in_use_card);
     }
     int pick_top10_free(unsigned in_type, bool in_use_card) {
-        return pick_with_card(equipment_enum::GRADE_TYPE_TOP10, in_type, in_use_card);
+        return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_top10_free(in_type, in_use_card);
     }
     int pick_top20_free(unsigned in_type, bool in_use_card) {
-        return pick_with_card(equipment_enum::GRADE_TYPE_TOP20, in_type, in_use_card);
-    }
-    int pick_with_card(unsigned in_grade_type, unsigned in_type, bool in_use_card) {
-        return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_with_card(in_grade_type, in_type, in_use_card);
+        return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_top20_free(in_type, in_use_card);
     }
     /// Tells the player when the inventory is full.
     bool pick_free(int in_card_type, bool in_use_card);
@@ -119,9 +112,8 @@ public:
     int get_equip_index(unsigned in_slot, int in_unit_type, int in_unit_index) const {
         return equip_.get_equip_index(in_slot, in_unit_type, in_unit_index);
     }
-    info::equipment_info* get_equipped_info(unsigned in_slot, int in_unit_type, int in_unit_index) const {
-        return equip_.get_equipped_info(in_slot, in_unit_type, in_unit_index);
-    }
+    /// The piece in that slot, looked up in the inventory.
+    info::equipment_info* get_equipped_info(unsigned in_slot, int in_unit_type, int in_unit_index) const;
     info::equipment_info* get_equipped_info_pvp(unsigned in_slot, int in_unit_type, int in_unit_index) const {
         return equip_.get_equipped_info_pvp(in_slot, in_unit_type, in_unit_index);
     }
@@ -203,5 +195,10 @@ private:
     util::util_equip equip_;
     util::util_sell sell_{*this};
 };
+
+// A pick named by its kind (equipment_enum::GRADE_TYPE_*), for the screens that offer the same pick again; each calls
+// the facade's pick of that kind, and answers BUY_FAIL_REASON_NOT_EXIST for a kind without one.
+int pick_paid(unsigned in_grade_type, unsigned in_type);
+int pick_with_card(unsigned in_grade_type, unsigned in_type, bool in_use_card);
 
 } // namespace packbound::logic::equipment

@@ -16,6 +16,8 @@ public:
     bool load_info_from_server(const network::reply& in_reply) override;
 
 private:
+    // Each change saves its own record.
+    using equipment_store::save_to_client;
     common_lib::save_data::save_data_abstract& record(unsigned in_type) const override;
 
     bool did_load_from_save_data_ = false;

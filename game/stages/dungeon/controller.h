@@ -22,7 +22,6 @@ private:
     void onEventRevivalSceneShow() override;
     void onNextStage() override;
     std::string loading_img_path() const override;
-    // The pets line up closer behind the hero than on the campaign's result line.
 };
 
 } // namespace packbound::stages::dungeon

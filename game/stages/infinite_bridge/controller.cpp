@@ -160,7 +160,7 @@ void controller::onPlayBgm() {
     sound_manager& sound = sound_manager::getInstance();
     if (stage_->brain()->is_ready_mode())
         sound.play_bgm(BGM_CAVE, BGM_VOLUMN_INGAME);
-    else if (as_bridge(stage_).bridge_brain().is_rebirth_mode())
+    else if (brain_of(as_bridge(stage_)).is_rebirth_mode())
         sound.play_bgm(BGM_INGAME_BOSS_PHASE3, BGM_VOLUMN_INGAME);
     else
         sound.play_bgm(BGM_INGAME, BGM_VOLUMN_INGAME);

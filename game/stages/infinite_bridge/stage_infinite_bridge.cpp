@@ -35,8 +35,8 @@ constexpr int VISIT_POPUPS[] = {
 
 } // namespace
 
-infinite_bridge::brain& stage_infinite_bridge::bridge_brain() const {
-    return static_cast<infinite_bridge::brain&>(*brain());
+infinite_bridge::brain& brain_of(const stage_infinite_bridge& in_stage) {
+    return static_cast<infinite_bridge::brain&>(*in_stage.brain());
 }
 
 // The bridge names a wave's boss in red however it comes, says nothing else of the graves, shows the floor, and puts
@@ -56,7 +56,7 @@ bool is_bridge_stage(stage_ingame_abstract* in_stage) {
 
 void stage_infinite_bridge::init_brain() {
     brain_ = engine::make<infinite_bridge::brain>(this);
-    bridge_brain().add_event_listener(brain::EVENT_LOADED, this, &stage_infinite_bridge::on_brain_loaded);
+    brain_of(*this).add_event_listener(brain::EVENT_LOADED, this, &stage_infinite_bridge::on_brain_loaded);
 }
 
 void stage_infinite_bridge::init_controller() { controller_ = engine::make<infinite_bridge::controller>(this); }
@@ -158,7 +158,7 @@ bool stage_infinite_bridge::start_game_consecutively() {
     deco_btm_scene_->reset();
     character_scene()->start_game_consecutively();
     game_data()->reset();
-    game_data()->set_reward_info(&bridge_brain().reward_data());
+    game_data()->set_reward_info(&brain_of(*this).reward_data());
     obj::item_manager::getInstance().reset_use_revival_item();
     popup_manager::getInstance().hide(popup_enums::POPUP_STAT);
     change_state<state_intro_run>();

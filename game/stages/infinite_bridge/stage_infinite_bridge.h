@@ -44,7 +44,6 @@ public:
     infinite_bridge::game_data* game_data() const {
         return static_cast<infinite_bridge::game_data*>(stage_ingame_abstract::game_data_abstract());
     }
-    infinite_bridge::brain& bridge_brain() const;
     infinite_bridge::bg_list* bg() const;
     infinite_bridge::bg_scene* bg_scene() const { return bg_scene_; }
     infinite_bridge::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_; }
@@ -96,6 +95,9 @@ private:
     bool is_loaded_bg_scene_ = false;
     bool is_loaded_brain_ = false;
 };
+
+/// The stage's brain as the bridge's own.
+infinite_bridge::brain& brain_of(const stage_infinite_bridge& in_stage);
 
 /// For the bridge's own states and helpers, which no other stage runs.
 inline stage_infinite_bridge& as_bridge(stage_ingame_abstract* in_stage) {

@@ -68,7 +68,7 @@ bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_se
     return true;
 }
 
-void hero_stat::init() {
+void stat_part::init() {
     engine::texture* const board = atlas_->get_texture("stat_bg");
     stat_ = add_child(make_stat(board));
     if (is_pvp_) return stat_->set_position(duel::STAT.x, duel::STAT.y);
@@ -78,14 +78,14 @@ void hero_stat::init() {
                             std::round(room_.y + (room_.height - board->height()) / 2));
 }
 
-engine::ref<stat_board> hero_stat::make_stat(engine::texture* in_board) const { return engine::make<stat>(in_board); }
+engine::ref<stat_board> stat_part::make_stat(engine::texture* in_board) const { return engine::make<stat>(in_board); }
 
-void hero_stat::show() {
+void stat_part::show() {
     manage_part_abstract::show();
     refresh_stat(obj::outfit::current_row());
 }
 
-void hero_stat::refresh_stat(const logic::dress::full_set::data::full_set_data* in_full_set) {
+void stat_part::refresh_stat(const logic::dress::full_set::data::full_set_data* in_full_set) {
     stat_->refresh(in_full_set);
 }
 

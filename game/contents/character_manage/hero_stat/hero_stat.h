@@ -52,8 +52,8 @@ public:
     using stat_board::refresh;
 };
 
-/// The part that shows the stats with which the hero would enter a battle.
-class hero_stat : public manage_part_abstract {
+/// The stats part that the character screen and the duel editor each build on: one panel, read anew at each showing.
+class stat_part : public manage_part_abstract {
 public:
     using manage_part_abstract::manage_part_abstract;
     /// Shown, then the panel read anew.
@@ -69,6 +69,12 @@ protected:
 
 private:
     void init() override;
+};
+
+/// The character screen's part that shows the stats with which the hero would enter a battle.
+class hero_stat : public stat_part {
+public:
+    using stat_part::stat_part;
 };
 
 } // namespace packbound::contents::character_manage::hero_stat

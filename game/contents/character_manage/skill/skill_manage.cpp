@@ -103,14 +103,14 @@ void skill::list::card::reset() {
 
 int skill::list::card::skill_index() const { return owner() && index() >= 0 && info() ? info()->index() : -1; }
 
-engine::ref<skill::list::card> skill::skill_manage::make_card(const engine::texture_atlas* in_atlas,
-                                                              const engine::rect& in_box, bool in_is_fixed) const {
+engine::ref<skill::list::card> skill::skill_part::make_card(const engine::texture_atlas* in_atlas,
+                                                            const engine::rect& in_box, bool in_is_fixed) const {
     return engine::make<skill::list::item>(in_atlas, in_box, in_is_fixed);
 }
 
-engine::ref<skill::list::card_list> skill::skill_manage::make_skill_list(const engine::rect& in_box,
-                                                                         const list_layout& in_layout,
-                                                                         row_factory in_make_row) const {
+engine::ref<skill::list::card_list> skill::skill_part::make_skill_list(const engine::rect& in_box,
+                                                                       const list_layout& in_layout,
+                                                                       row_factory in_make_row) const {
     return engine::make<skill::list::list>(in_box, in_layout, std::move(in_make_row));
 }
 
@@ -142,7 +142,7 @@ bool skill::list::card_list::unselect() {
     return was_selected;
 }
 
-void skill::skill_manage::init() {
+void skill::skill_part::init() {
     engine::rect room = room_;
     const double gap = layout::stretched(layout::GAP, theme::GAP);
     const bool pvp = is_pvp_;
@@ -186,7 +186,7 @@ void skill::skill_manage::init() {
     list_room_ = room;
 }
 
-void skill::skill_manage::init_list(engine::texture_atlas* in_atlas) {
+void skill::skill_part::init_list(engine::texture_atlas* in_atlas) {
     if (list_obj_) return;
     const bool pvp = is_pvp_;
     const engine::rect room = list_room_;
@@ -209,10 +209,10 @@ void skill::skill_manage::init_list(engine::texture_atlas* in_atlas) {
         return make_card(in_atlas, card_box, is_fixed);
     };
     list_obj_ = add_child(make_skill_list(list_box, cards, make_row));
-    skill_list()->add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &skill::skill_manage::on_click);
+    skill_list()->add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &skill::skill_part::on_click);
 }
 
-void skill::skill_manage::init_slots(const std::function<engine::rect(int)>& in_box_at) {
+void skill::skill_part::init_slots(const std::function<engine::rect(int)>& in_box_at) {
     const int COUNT = obj::outfit::full_set_info::SKILL_SLOT_COUNT;
     slot_ = add_child(make_slot_list());
     slot_->on_take_off = [this](int in_slot) { return set_equip(in_slot, NO_SKILL, is_pvp_); };
@@ -223,16 +223,16 @@ void skill::skill_manage::init_slots(const std::function<engine::rect(int)>& in_
     }
 }
 
-bool skill::skill_manage::add_event() {
+bool skill::skill_part::add_event() {
     if (!slot_ || !manage_part_abstract::add_event()) return false;
-    listen(*slot_, skill::slot::slot_list::EVENT_SELECT, this, &skill::skill_manage::on_select_slot);
-    listen(*tab_, tab_enum::EVENT_SELECT, this, &skill::skill_manage::on_select_tab);
-    listen(game_manager::getInstance(), game_enum::EVENT_SELECT_SKILL, this, &skill::skill_manage::show_info);
-    listen(skill_manager::getInstance(), skill_manager::EVENT_EQUIP_SKILL, this, &skill::skill_manage::on_equip_skill);
+    listen(*slot_, skill::slot::slot_list::EVENT_SELECT, this, &skill::skill_part::on_select_slot);
+    listen(*tab_, tab_enum::EVENT_SELECT, this, &skill::skill_part::on_select_tab);
+    listen(game_manager::getInstance(), game_enum::EVENT_SELECT_SKILL, this, &skill::skill_part::show_info);
+    listen(skill_manager::getInstance(), skill_manager::EVENT_EQUIP_SKILL, this, &skill::skill_part::on_equip_skill);
     return true;
 }
 
-void skill::skill_manage::show() {
+void skill::skill_part::show() {
     manage_part_abstract::show();
     if (!std::exchange(did_reset_, true)) {
         info_->set_visible(false);
@@ -242,7 +242,7 @@ void skill::skill_manage::show() {
     if (obj::outfit::current_row() && obj::outfit::current_info()) refresh_slots();
 }
 
-bool skill::skill_manage::make_list(const engine::json& in_data) {
+bool skill::skill_part::make_list(const engine::json& in_data) {
     // A rebuild asks for its tab's type; all types are -1.
     if (!list_obj_ || in_data.is_null()) return false;
     const int in_type = in_data.as_int(TYPE_ALL);
@@ -258,30 +258,30 @@ bool skill::skill_manage::make_list(const engine::json& in_data) {
     return true;
 }
 
-void skill::skill_manage::on_select_tab(int in_type) { make_list(in_type); }
+void skill::skill_part::on_select_tab(int in_type) { make_list(in_type); }
 
-void skill::skill_manage::refresh_slots() {
+void skill::skill_part::refresh_slots() {
     if (!is_pvp_) return slot_->refresh();
     for (skill::slot::slot* const entry : slots_) entry->set_info(find_skill(equip_index(entry->type(), is_pvp_)));
 }
 
 // The panel shows first; a skill missing from the table leaves what it showed.
-void skill::skill_manage::show_info(int in_skill_index) {
+void skill::skill_part::show_info(int in_skill_index) {
     info_->set_visible(true);
     info_->set_info(in_skill_index, full_set_index());
 }
 
-void skill::skill_manage::on_select_slot(const skill::slot::select_data& in_data) {
+void skill::skill_part::on_select_slot(const skill::slot::select_data& in_data) {
     skill_list()->unselect();
     show_info(in_data.skill_index);
 }
 
-void skill::skill_manage::on_click(int in_position) {
+void skill::skill_part::on_click(int in_position) {
     skill_list()->select(in_position);
     play_click();
 }
 
-void skill::skill_manage::on_equip_skill(int in_slot, int in_skill_index) {
+void skill::skill_part::on_equip_skill(int in_slot, int in_skill_index) {
     refresh_slots();
     if (in_skill_index != NO_SKILL) {
         skill_list()->unselect();

@@ -113,8 +113,9 @@ protected:
 
 namespace skill {
 
-/// The part in which the hero's skills are read and put into its slots. A first touch selects, a second one acts.
-class skill_manage : public manage_part_abstract {
+/// The skills part that the character screen and the duel editor each build on: the hero's skills read and put into
+/// its slots. A first touch selects, a second one acts.
+class skill_part : public manage_part_abstract {
 public:
     using manage_part_abstract::manage_part_abstract;
     void show() override;
@@ -167,6 +168,12 @@ private:
     engine::ref<tab_list_abstract> tab_;
     /// What the slots and the tabs leave of the part for the list.
     engine::rect list_room_;
+};
+
+/// The character screen's skills part.
+class skill_manage : public skill_part {
+public:
+    using skill_part::skill_part;
 };
 
 } // namespace skill

@@ -10,8 +10,6 @@ namespace {
 constexpr double LEFT = -1;
 constexpr double RIGHT = 1;
 constexpr double ICON_DISTANCE = 222;
-// The ring under the unit stands at its drawn size, as the unit does.
-constexpr double UNIT_RING_SCALE = 1;
 
 template <class T> T* place(engine::sprite* in_set, const engine::ref<T>& in_icon, double in_x) {
     in_set->add_child(in_icon);
@@ -34,7 +32,7 @@ bool hand_tutorial(const menu_icon::menu_icon* in_icon, const engine::rect& in_a
 
 // The icons are skeleton pictures: the atlas is not needed.
 land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_land* in_owner) : owner_(in_owner) {
-    icon_hero_stat_ = engine::make<menu_icon::menu_icon_hero>(UNIT_RING_SCALE);
+    icon_hero_stat_ = engine::make<menu_icon::menu_icon_hero>();
     icon_skill_ = engine::make<menu_icon::menu_icon_skill>(engine::callback<>{this, &land_obj_hero::on_touch_skill});
     icon_inventory_ =
         engine::make<menu_icon::menu_icon_inventory>(engine::callback<>{this, &land_obj_hero::on_touch_inventory});
@@ -87,7 +85,7 @@ void land_obj_hero::on_dispose() {
 }
 
 land_obj_pet::land_obj_pet(const engine::texture_atlas* /*in_atlas*/, layer_land* in_owner) : owner_(in_owner) {
-    icon_pet_ = engine::make<menu_icon::menu_icon_pet>(UNIT_RING_SCALE);
+    icon_pet_ = engine::make<menu_icon::menu_icon_pet>();
     icon_pet_skill_ =
         engine::make<menu_icon::menu_icon_pet_skill>(engine::callback<>{this, &land_obj_pet::on_touch_skill});
     icon_inventory_ =

@@ -25,18 +25,13 @@ void menu_icon::init() {
 }
 
 void menu_icon::init_text() {
-    if (!has_caption_) return;
-    txt_name_ = ui_util::init_text(this, ring_middle_.x + CAPTION.x, ring_middle_.y + CAPTION.y, CAPTION.width,
+    txt_name_ = ui_util::init_text(this, RING_MIDDLE.x + CAPTION.x, RING_MIDDLE.y + CAPTION.y, CAPTION.width,
                                    CAPTION.height, theme::SIZE_BODY, theme::LIGHT, font_finder::title_font_vexel(),
                                    text_align_enum::CENTER, text_align_enum::CENTER);
-    if (caption_id_ >= 0) text(lang_text(caption_id_));
 }
 
 void menu_icon::init_deco_select() {
-    const double in_ring_scale = ring_scale_;
     deco_select_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select_btm", 0, 0);
-    deco_select_->set_rect_info(0, 0, in_ring_scale, in_ring_scale);
-    ring_middle_ = {RING_MIDDLE.x * in_ring_scale, RING_MIDDLE.y * in_ring_scale};
 }
 
 bool menu_icon::add_event() {
@@ -91,9 +86,8 @@ bool menu_icon::unselect() {
 }
 
 // The emblem itself takes the touch; the selection ring lies under it and the caption above it.
-void menu_icon::init_icon() {
-    if (skeleton_.empty()) return;
-    deco_icon_ = deco_util::init_deco(this, SKELETON_FOLDER + skeleton_, 0, 0);
+void menu_icon::make_icon(const std::string& in_skeleton) {
+    deco_icon_ = deco_util::init_deco(this, SKELETON_FOLDER + in_skeleton, 0, 0);
     set_touch_area(deco_icon_);
 }
 

@@ -18,9 +18,8 @@ public:
         MENU_ICON_PET_INVENTORY,
     };
 
-    /// The ring, and under it a caption unless the icon has none; both come in `init`.
-    explicit menu_icon(double in_ring_scale, bool in_has_caption = true)
-        : ring_scale_(in_ring_scale), has_caption_(in_has_caption) {}
+    /// Keeps the callback that a touch on the icon calls; `init` builds the icon.
+    explicit menu_icon(engine::callback<> in_callback = {}) : callback_(std::move(in_callback)) {}
 
     void text(std::string_view in_text) {
         if (txt_name_) txt_name_->set_text(in_text);
@@ -48,7 +47,7 @@ public:
     /// The emblem, the selection ring and the icon.
     virtual void hide();
     /// Stands the icon on its set with its ring's middle at (x, 0).
-    void stand_at(double in_x) { set_position(in_x - ring_middle_.x, -ring_middle_.y); }
+    void stand_at(double in_x) { set_position(in_x - RING_MIDDLE.x, -RING_MIDDLE.y); }
     /// The emblems' places from the icon's origin, which their pictures are drawn to stand on the ring from.
     static constexpr engine::point SKILL_EMBLEM_PLACE{10, -60};
     static constexpr engine::point EQUIPMENT_EMBLEM_PLACE{12, -78};
@@ -57,19 +56,16 @@ public:
 
 protected:
     engine::text_field* txt_name() const { return txt_name_; }
-    /// One that brings its own marks; the callback answers a touch on them.
-    explicit menu_icon(engine::callback<> in_callback) : callback_(std::move(in_callback)) {}
-    /// An animated emblem on a pedestal, with its caption; the emblem takes the touch.
-    menu_icon(const std::string& in_skeleton, int in_caption_id, engine::callback<> in_callback)
-        : callback_(std::move(in_callback)), has_caption_(true), skeleton_(in_skeleton), caption_id_(in_caption_id) {}
     /// The ring, the emblem and the caption, in that order so that the ring lies under the rest, then the touches.
     void init() override;
     /// The selection ring.
     virtual void init_deco_select();
-    /// The emblem, which takes the touch; nothing for one without.
-    virtual void init_icon();
-    /// The caption under the ring, centred, in the title face; an emblem's text right after.
+    /// The emblem, which takes the touch; the base has none.
+    virtual void init_icon() {}
+    /// The caption under the ring, centred, in the title face.
     virtual void init_text();
+    /// An animated emblem of the inventory's skeletons, which takes the touch.
+    void make_icon(const std::string& in_skeleton);
     /// What a touch must end on for the callback.
     void set_touch_area(engine::display_object* in_target) { touch_area_ = in_target; }
     void on_dispose() override;
@@ -82,40 +78,45 @@ private:
     engine::ref<decoration> deco_icon_;
     engine::ref<engine::text_field> txt_name_;
     engine::weak<engine::display_object> touch_area_;
-    // Where the ring, at its scale, has its middle; none for one without the ring.
-    engine::point ring_middle_{};
     engine::callback<> callback_;
     bool did_add_event_ = false;
-    double ring_scale_ = 1;
-    bool has_caption_ = false;
-    std::string skeleton_;
-    int caption_id_ = -1;
 };
 
 /// The ring under the hero, with no caption: it only marks the hero as chosen.
 class menu_icon_hero : public menu_icon {
-public:
-    explicit menu_icon_hero(double in_ring_scale) : menu_icon(in_ring_scale, false) {}
+protected:
+    void init() override { init_deco_select(); }
 };
 
 /// The ring under a pet, with the pet's job as its caption; it takes no touches.
-class menu_icon_pet : public menu_icon {
+class menu_icon_pet : public menu_icon {};
+
+/// An emblem with its caption, which a touch on the emblem answers.
+template <class Base, const char* Skeleton, int Caption> class emblem_icon : public Base {
 public:
-    explicit menu_icon_pet(double in_ring_scale) : menu_icon(in_ring_scale) {}
+    explicit emblem_icon(engine::callback<> in_callback) : Base(std::move(in_callback)) {}
+
+protected:
+    void init_icon() override { this->make_icon(Skeleton); }
+    void init_text() override {
+        Base::init_text();
+        this->text(lang_text(Caption));
+    }
 };
 
+inline constexpr char SKILL_SKELETON[] = "inventory_icon_skill";
+inline constexpr char EQUIPMENT_SKELETON[] = "inventory_icon_equipment";
+
 /// The hero's skills.
-class menu_icon_skill : public menu_icon {
+class menu_icon_skill : public emblem_icon<menu_icon, SKILL_SKELETON, lang_enum::SKILL> {
 public:
-    explicit menu_icon_skill(engine::callback<> in_callback)
-        : menu_icon("inventory_icon_skill", lang_enum::SKILL, std::move(in_callback)) {}
+    using emblem_icon::emblem_icon;
 };
 
 /// The equipment of the hero or of a pet: both carry the same caption.
-class menu_icon_inventory : public menu_icon {
+class menu_icon_inventory : public emblem_icon<menu_icon, EQUIPMENT_SKELETON, lang_enum::EQUIPMENT> {
 public:
-    explicit menu_icon_inventory(engine::callback<> in_callback)
-        : menu_icon("inventory_icon_equipment", lang_enum::EQUIPMENT, std::move(in_callback)) {}
+    using emblem_icon::emblem_icon;
 };
 
 /// The picture of a pet's skill.
@@ -155,18 +156,10 @@ protected:
 
 /// Such a view's marks over its own base: the ring under the figure, which takes no touch, and the two emblems.
 template <class Base> class detail_icon_hero : public Base {
-public:
-    detail_icon_hero() : Base(1, false) {}
+protected:
+    void init() override { this->init_deco_select(); }
 };
-template <class Base> class detail_icon_skill : public Base {
-public:
-    explicit detail_icon_skill(engine::callback<> in_callback)
-        : Base("inventory_icon_skill", Base::SKILL_CAPTION, std::move(in_callback)) {}
-};
-template <class Base> class detail_icon_inventory : public Base {
-public:
-    explicit detail_icon_inventory(engine::callback<> in_callback)
-        : Base("inventory_icon_equipment", Base::EQUIPMENT_CAPTION, std::move(in_callback)) {}
-};
+template <class Base> using detail_icon_skill = emblem_icon<Base, SKILL_SKELETON, Base::SKILL_CAPTION>;
+template <class Base> using detail_icon_inventory = emblem_icon<Base, EQUIPMENT_SKELETON, Base::EQUIPMENT_CAPTION>;
 
 } // namespace packbound::contents::character_manage::view::land_obj::menu_icon

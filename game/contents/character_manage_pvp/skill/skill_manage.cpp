@@ -31,7 +31,7 @@ void list::list::equip(int in_skill_index) {
 }
 
 skill_manage::skill_manage(engine::texture_atlas* in_atlas)
-    : character_manage::skill::skill_manage(
+    : character_manage::skill::skill_part(
           TYPE, in_atlas, {0, 0, character_manage::duel::FRAME.x, character_manage::duel::FRAME.y}, true) {}
 
 } // namespace packbound::contents::character_manage_pvp::skill

@@ -58,7 +58,7 @@ class slot_list : public character_manage::skill::slot::slot_list {};
 } // namespace slot
 
 /// The duel loadout editor's skill part: the one skill the hero takes into a duel.
-class skill_manage : public character_manage::skill::skill_manage {
+class skill_manage : public character_manage::skill::skill_part {
 public:
     static constexpr int TYPE = character_manage::character_manage::TYPE_SKILL_MANAGE;
 

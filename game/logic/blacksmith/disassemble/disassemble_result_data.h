@@ -27,9 +27,11 @@ struct disassemble_result_data {
     int count_type_c = 0;
     int count_type_d = 0;
 
-    void add(const blacksmith_type_value_data& in_yield);
     /// The counts above 0, from A down to D.
     std::vector<blacksmith_type_value_data> item_vec() const;
 };
+
+/// Counts a piece's yield into the result.
+void add_yield(disassemble_result_data& in_result, const blacksmith_type_value_data& in_yield);
 
 } // namespace packbound::logic::blacksmith::disassemble

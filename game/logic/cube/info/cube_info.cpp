@@ -15,8 +15,8 @@ const cube::data::cube_data* cube_info::data() const {
     return cube::data::local_data::getInstance().get_data_using_index(obj_index_);
 }
 
-int cube_info::grade() const {
-    const auto* row = data();
+int grade_of(const cube_info& in_cube) {
+    const auto* row = in_cube.data();
     return row ? row->grade() : -1;
 }
 
@@ -69,6 +69,19 @@ bool cube_info::load(const engine::json& in_data) {
     ability_vec_.reset();
     if (!abilities.is_null()) ability_vec_ = lists::load<ability_stat_data>(abilities);
     return true;
+}
+
+void cube_info::load_from_server(int in_lv, const std::array<std::pair<int, double>, 4>& in_stats, bool in_is_lock) {
+    lv_ = in_lv;
+    is_lock_ = in_is_lock;
+    std::vector<obj::stat_data> stats;
+    for (const auto& [index, value] : in_stats) {
+        if (index == -1 || value == -1) continue;
+        obj::stat_data stat{index, value};
+        stat.check_exception();
+        stats.push_back(stat);
+    }
+    set_stat_vec(std::move(stats));
 }
 
 } // namespace packbound::logic::cube::info

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <utility>
+
 #include "game/logic/cube/data/cube_data.h"
 #include "game/logic/stat_obj/stat_obj_info.h"
 
@@ -13,8 +16,6 @@ public:
     int cube_index() const { return obj_index(); }
     /// Null for a cube whose row the table lacks, which the inventory never accepts.
     const cube::data::cube_data* data() const;
-    /// -1 without a row.
-    int grade() const;
     /// The lines of an item panel: stats and options.
     int total_stat_size() const;
 
@@ -33,9 +34,15 @@ public:
     engine::json save() const;
     /// False for null.
     bool load(const engine::json& in_data);
+    /// Takes the level, the lock and up to four stats (a stat index or value of -1 is no stat) from a server's list;
+    /// the options stay as they are. Nothing sends such a list.
+    void load_from_server(int in_lv, const std::array<std::pair<int, double>, 4>& in_stats, bool in_is_lock);
 
     /// The row's price, at most equipment_enum::SELL_COST_MAX; 0 without a row.
     double sell_cost() const override;
 };
+
+/// The grade of the cube's row; -1 without a row.
+int grade_of(const cube_info& in_cube);
 
 } // namespace packbound::logic::cube::info

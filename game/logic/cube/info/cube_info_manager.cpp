@@ -1,9 +1,11 @@
 #include "game/logic/cube/info/cube_info_manager.h"
 
+#include "engine/runtime/numbers.h"
 #include "game/logic/cube/cube_connect_manager.h"
 #include "game/logic/cube/cube_manager.h"
 #include "game/logic/cube/data/local_data.h"
 #include "game/logic/cube/data/save_data.h"
+#include "game/logic/network/reply.h"
 #include "game/logic/save_data/save_data_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/util/lists.h"
@@ -90,6 +92,27 @@ bool cube_info_manager::load_info(const engine::json& in_data) {
     }
     cubes_.repair_indexes();
     return !in_data.is_null();
+}
+
+// A server's list: a status field, then for each cube its inventory index, cube index, level, four pairs of stat
+// index and value, and lock.
+bool cube_info_manager::load_info_from_server(const network::reply& in_reply) {
+    constexpr std::size_t FIRST_FIELD = 1;
+    constexpr std::size_t FIELD_COUNT = 12;
+    if (in_reply.size() == 0) return false;
+    cubes_.clear();
+    for (std::size_t first = FIRST_FIELD; first + FIELD_COUNT <= in_reply.size(); first += FIELD_COUNT) {
+        const auto number = [&](std::size_t in_field) { return in_reply.number(first + in_field).value_or(0); };
+        const auto integer = [&](std::size_t in_field) { return engine::to_int(number(in_field)); };
+        const auto cube = engine::make<cube_info>(integer(0), integer(1));
+        cube->load_from_server(
+            integer(2),
+            {{{integer(3), number(4)}, {integer(5), number(6)}, {integer(7), number(8)}, {integer(9), number(10)}}},
+            number(11) != 0);
+        if (cube->data()) cubes_.restore(cube);
+    }
+    save();
+    return true;
 }
 
 } // namespace packbound::logic::cube::info

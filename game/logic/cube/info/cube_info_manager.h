@@ -3,6 +3,10 @@
 #include "engine/runtime/singleton.h"
 #include "game/logic/cube/info/cube_info.h"
 
+namespace packbound::logic::network {
+class reply;
+}
+
 namespace packbound::logic::cube::info {
 
 /// The player's cubes, worn or not. They are numbered apart from equipment but share its capacity.
@@ -35,6 +39,8 @@ public:
     engine::json save_info() const;
     /// Replaces all cubes, dropping those without a row; null leaves none and answers false.
     bool load_info(const engine::json& in_data);
+    /// Replaces every cube by those of a server's list and saves; false for an empty list. Nothing sends one.
+    bool load_info_from_server(const network::reply& in_reply);
 
 private:
     logic::util::item_store<cube_info> cubes_;

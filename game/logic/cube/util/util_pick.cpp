@@ -86,7 +86,7 @@ int util_pick::pick_free(int in_grade_type, bool in_use_card) {
     return hand_over(*row, in_grade_type, -1, 0);
 }
 
-int util_pick::get_pick_cost_index(int in_grade_type) const {
+int util_pick::get_pick_cost_index(int in_grade_type) {
     return is_cube_grade(in_grade_type) ? GOODS[in_grade_type] : -1;
 }
 

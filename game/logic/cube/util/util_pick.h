@@ -24,7 +24,7 @@ public:
     int pick_grade_a_51_free(bool in_use_card) { return pick_free(cube_enum::GRADE_A_51, in_use_card); }
 
     /// The shop goods that price a paid pick, or -1.
-    int get_pick_cost_index(int in_grade_type) const;
+    static int get_pick_cost_index(int in_grade_type);
     /// Every row of that grade, in table order; none when no row has it.
     std::optional<std::vector<const data::cube_data*>> get_pick_enable_vec(int in_grade) const;
 };

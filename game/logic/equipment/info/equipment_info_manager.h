@@ -26,7 +26,6 @@ public:
 
     /// The places taken; hammers and short swords take none.
     unsigned total_size() const override;
-    bool is_max() const override;
     bool is_exist_armor() const;
 
     // The conversions of the four records of one type each.
@@ -37,6 +36,7 @@ public:
     bool check_exception();
 
 private:
+    bool is_max() const override;
     common_lib::save_data::save_data_abstract& record(unsigned in_type) const override;
 };
 

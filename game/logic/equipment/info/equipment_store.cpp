@@ -61,11 +61,6 @@ equipment_info* equipment_store::get_item_using_equipment_index(const piece_vec&
     return nullptr;
 }
 
-equipment_info* equipment_store::get_item_using_equipment_index(int in_equipment_index) const {
-    const piece_list all = get_item_vec(equipment_enum::TYPE_ALL);
-    return get_item_using_equipment_index(*all.get(), in_equipment_index);
-}
-
 bool equipment_store::is_exist_equipment(int in_equipment_index) const {
     const auto* row = data::local_data::getInstance().get_data_using_index(in_equipment_index);
     const auto* base = row ? base_data::local_data::getInstance().get_data_using_index(row->base_index()) : nullptr;

@@ -43,8 +43,6 @@ public:
     virtual ~equipment_store() = default;
 
     equipment_info* get_item_using_inventory_index(int in_inventory_index) const;
-    /// The first piece of that table row, or null.
-    equipment_info* get_item_using_equipment_index(int in_equipment_index) const;
     /// The first piece of that table row within one list, or null.
     static equipment_info* get_item_using_equipment_index(const piece_vec& in_vec, int in_equipment_index);
     bool is_exist_equipment(int in_equipment_index) const;
@@ -55,7 +53,6 @@ public:
     int last_item_inventory_index() const;
 
     virtual unsigned total_size() const;
-    virtual bool is_max() const = 0;
     /// Whether a piece of this row would be stored: there is room, the row is known and, if unique, not held yet.
     bool can_add(int in_equipment_index) const;
 
@@ -76,6 +73,8 @@ public:
     virtual bool load_info_from_server(const network::reply& in_reply);
 
 protected:
+    /// No room for another piece.
+    virtual bool is_max() const = 0;
     /// Stores an unlocked copy under the lowest free index and answers it, or null when it is refused.
     equipment_info* store_copy(const equipment_info* in_item);
     /// The save object of one of the four types.

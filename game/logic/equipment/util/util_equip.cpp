@@ -239,10 +239,6 @@ int util_equip::get_equip_index(unsigned in_slot, int in_unit_type, int in_unit_
     return pet ? pet->get_inventory_index(in_slot) : -1;
 }
 
-equipment_info* util_equip::get_equipped_info(unsigned in_slot, int in_unit_type, int in_unit_index) const {
-    return find_piece(get_equip_index(in_slot, in_unit_type, in_unit_index));
-}
-
 equipment_info* util_equip::get_equipped_info_pvp(unsigned in_slot, int in_unit_type, int in_unit_index) const {
     const full_set_info* set = find_set(in_unit_type, in_unit_index);
     return set ? set->pvp_data().get_equipment_info(in_slot) : nullptr;

@@ -28,7 +28,6 @@ public:
 
     /// The inventory index in a slot, or -1.
     int get_equip_index(unsigned in_slot, int in_unit_type, int in_unit_index) const;
-    info::equipment_info* get_equipped_info(unsigned in_slot, int in_unit_type, int in_unit_index) const;
     info::equipment_info* get_equipped_info_pvp(unsigned in_slot, int in_unit_type, int in_unit_index) const;
 
     // Duel loadouts do not count as wearing, and are asked separately.

@@ -15,14 +15,10 @@ class util_pick {
 public:
     using rows = std::vector<const data::equipment_data*>;
 
-    /// One paid pick of the kind GRADE_TYPE_NORMAL, _PREMIUM or _PREMIUM_61; only the last serves TYPE_ALL.
-    int pick_paid(unsigned in_grade_type, unsigned in_type);
     int pick_normal(unsigned in_type) { return pick_paid(equipment_enum::GRADE_TYPE_NORMAL, in_type); }
     int pick_premium(unsigned in_type) { return pick_paid(equipment_enum::GRADE_TYPE_PREMIUM, in_type); }
     int pick_premium_61(unsigned in_type) { return pick_paid(equipment_enum::GRADE_TYPE_PREMIUM_61, in_type); }
 
-    /// One free pick of any of the nine kinds equipment_enum::GRADE_TYPE_*, for one card of that kind or for nothing.
-    int pick_with_card(unsigned in_grade_type, unsigned in_type, bool in_use_card);
     int pick_normal_free(unsigned in_type, bool in_use_card) {
         return pick_with_card(equipment_enum::GRADE_TYPE_NORMAL, in_type, in_use_card);
     }
@@ -69,6 +65,10 @@ public:
     static constexpr int NO_GOODS = 9999;
 
 private:
+    /// One paid pick of the kind GRADE_TYPE_NORMAL, _PREMIUM or _PREMIUM_61; only the last serves TYPE_ALL.
+    int pick_paid(unsigned in_grade_type, unsigned in_type);
+    /// One free pick of any of the nine kinds equipment_enum::GRADE_TYPE_*, for one card of that kind or for nothing.
+    int pick_with_card(unsigned in_grade_type, unsigned in_type, bool in_use_card);
     const data::equipment_data* choose_row(unsigned in_type, unsigned in_grade) const;
     const data::equipment_data* choose_free_row(unsigned in_grade_type, unsigned in_type) const;
     int draw_ten(unsigned in_type, bool in_is_paid);

@@ -7,70 +7,55 @@
 
 namespace packbound::stages::infinite_bridge {
 
-/// One row of five clouds; a cloud that has left on the left comes back on the right with another face.
-class cloud_list::cloud : public engine::sprite {
-public:
-    cloud(const engine::texture_atlas* in_atlas, double in_velocity) : vel_(in_velocity) {
-        for (const char* name : {"cloud/type1", "cloud/type2", "cloud/type3"})
-            if (engine::texture* const face = in_atlas ? in_atlas->get_texture(name) : nullptr)
-                tex_vec_.push_back(face);
+cloud::cloud(const engine::texture_atlas* in_atlas, double in_velocity) : vel_(in_velocity) {
+    for (const char* name : {"cloud/type1", "cloud/type2", "cloud/type3"})
+        if (engine::texture* const face = in_atlas ? in_atlas->get_texture(name) : nullptr) tex_vec_.push_back(face);
+}
+
+bool cloud::update(double in_seconds) {
+    if (img_vec_.empty()) return false;
+    const double step = vel_ * in_seconds;
+    // Each cloud moves and is then tested, so one that has left goes behind the row as it stands at that moment.
+    for (engine::image* const puff : img_vec_) {
+        puff->set_x(puff->x() - step);
+        if (puff->x() + puff->width() > 0) continue;
+        dress(puff);
+        double rightmost = enums::WIDTH();
+        for (const engine::image* const other : img_vec_) rightmost = std::max(rightmost, other->x() + other->width());
+        puff->set_x(rightmost + INTERVAL_X);
     }
+    return true;
+}
 
-    /// False without clouds.
-    bool update(double in_seconds) {
-        if (img_vec_.empty()) return false;
-        const double step = vel_ * in_seconds;
-        // Each cloud moves and is then tested, so one that has left goes behind the row as it stands at that moment.
-        for (engine::image* const puff : img_vec_) {
-            puff->set_x(puff->x() - step);
-            if (puff->x() + puff->width() > 0) continue;
-            dress(puff);
-            double rightmost = enums::WIDTH();
-            for (const engine::image* const other : img_vec_)
-                rightmost = std::max(rightmost, other->x() + other->width());
-            puff->set_x(rightmost + INTERVAL_X);
-        }
-        return true;
+void cloud::reset() {
+    double x = 0;
+    for (engine::image* const puff : img_vec_) {
+        puff->set_x(x);
+        x += puff->width() + INTERVAL_X;
     }
+}
 
-    void reset() {
-        double x = 0;
-        for (engine::image* const puff : img_vec_) {
-            puff->set_x(x);
-            x += puff->width() + INTERVAL_X;
-        }
-    }
+void cloud::on_dispose() {
+    img_vec_.clear();
+    tex_vec_.clear();
+    vel_ = 0;
+    engine::sprite::on_dispose();
+}
 
-private:
-    static constexpr int COUNT = 5;
-    static constexpr double INTERVAL_X = 100;
+// Neither the clouds nor their rows take touches: the field beneath them must keep its own.
+void cloud::init() {
+    set_touchable(false);
+    if (tex_vec_.empty()) return;
+    for (int made = 0; made < COUNT; ++made)
+        dress(img_vec_.emplace_back(ui_util::init_img_using_texture(this, tex_vec_[0])));
+    reset();
+}
 
-    void on_dispose() override {
-        img_vec_.clear();
-        tex_vec_.clear();
-        vel_ = 0;
-        engine::sprite::on_dispose();
-    }
-
-    // Neither the clouds nor their rows take touches: the field beneath them must keep its own.
-    void init() override {
-        set_touchable(false);
-        if (tex_vec_.empty()) return;
-        for (int made = 0; made < COUNT; ++made)
-            dress(img_vec_.emplace_back(ui_util::init_img_using_texture(this, tex_vec_[0])));
-        reset();
-    }
-
-    void dress(engine::image* in_puff) {
-        in_puff->set_texture(
-            tex_vec_[std::min(tex_vec_.size() - 1, static_cast<std::size_t>(engine::random() * tex_vec_.size()))]);
-        in_puff->set_y(-in_puff->height() * 0.5);
-    }
-
-    double vel_;
-    std::vector<engine::texture*> tex_vec_;
-    std::vector<engine::image*> img_vec_;
-};
+void cloud::dress(engine::image* in_puff) {
+    in_puff->set_texture(
+        tex_vec_[std::min(tex_vec_.size() - 1, static_cast<std::size_t>(engine::random() * tex_vec_.size()))]);
+    in_puff->set_y(-in_puff->height() * 0.5);
+}
 
 void cloud_list::init() {
     set_touchable(false);

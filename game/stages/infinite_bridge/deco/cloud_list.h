@@ -5,10 +5,36 @@
 #include <vector>
 
 namespace engine {
+class image;
+class texture;
 class texture_atlas;
-}
+} // namespace engine
 
 namespace packbound::stages::infinite_bridge {
+
+/// One strip of five clouds drifting left on its line; a cloud that has left on the left comes back on the right with
+/// another face.
+class cloud : public engine::sprite {
+public:
+    cloud(const engine::texture_atlas* in_atlas, double in_velocity);
+
+    /// Moves every cloud by the step of that many seconds; false without clouds.
+    bool update(double in_seconds);
+    /// Lines the clouds up again from x 0.
+    void reset();
+
+private:
+    static constexpr int COUNT = 5;
+    static constexpr double INTERVAL_X = 100;
+
+    void init() override;
+    void on_dispose() override;
+    void dress(engine::image* in_puff);
+
+    double vel_;
+    std::vector<engine::texture*> tex_vec_;
+    std::vector<engine::image*> img_vec_;
+};
 
 /// Clouds that drift left across the top of the field, at their own paces in four rows.
 class cloud_list : public stages::scenery_layer {
@@ -20,8 +46,6 @@ public:
     bool reset();
 
 private:
-    class cloud;
-
     void init() override;
 
     const engine::texture_atlas* atlas_;

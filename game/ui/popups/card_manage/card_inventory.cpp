@@ -4,8 +4,10 @@
 #include "game/logic/card/card_manager.h"
 #include "game/logic/card/data/local_data.h"
 #include "game/logic/card/info/card_info_manager.h"
+#include "game/logic/util/text_format.h"
 #include "game/ui/card_frame/card_frame.h"
 #include "game/ui/screen.h"
+#include "game/ui/util/vexel/text_align_enum.h"
 
 namespace packbound::ui::popups::card_manage::inventory {
 
@@ -17,7 +19,9 @@ class item : public list_row<const logic::card::data::card_data*> {
     void refresh() override;
     void on_click() override;
 
-    engine::ref<card_frame_detail> card_;
+    engine::ref<card_frame> card_;
+    engine::ref<engine::text_field> txt_code_;
+    engine::ref<engine::text_field> txt_count_;
 };
 
 } // namespace list
@@ -28,8 +32,13 @@ namespace {
 constexpr engine::point SUB_TABS{36, 164};
 constexpr engine::point LAYER{28, 236};
 constexpr engine::rect GRID_BOX{36, 244, 648, 576};
-constexpr list_layout GRID{.item_width = card_frame_detail::WIDTH,
-                           .item_height = card_frame_detail::HEIGHT,
+// The card, then its code at the lower left and its counts at the lower right, under it.
+constexpr double CARD_SIDE = card_frame::DEFAULT_PIC_WIDTH;
+constexpr engine::rect CODE_BOX{5, CARD_SIDE, 69, 25};
+constexpr engine::rect COUNT_BOX{60, CARD_SIDE, 75, 25};
+constexpr theme::text_style CELL_STYLE{18, 0x26211E};
+constexpr list_layout GRID{.item_width = CARD_SIDE,
+                           .item_height = CARD_SIDE + CODE_BOX.height,
                            .line_length = 4,
                            .gap_h = 20,
                            .gap_v = 12,
@@ -46,12 +55,26 @@ bool is_listed(int in_card_index, int in_sub_tab) {
 } // namespace
 
 void list::item::init() {
-    card_ = add_child(engine::make<card_frame_detail>());
+    card_ = add_child(engine::make<card_frame>());
+    txt_code_ = kit::add_text(this, CODE_BOX, "", CELL_STYLE, text_align_enum::LEFT);
+    txt_count_ = kit::add_text(this, COUNT_BOX, "", CELL_STYLE, text_align_enum::RIGHT);
+    for (engine::text_field* text : {txt_code_.get(), txt_count_.get()}) {
+        text->set_font(font_finder::title_font_vexel());
+        text->set_touchable(false);
+    }
     // A touch counts when it ends on the card, not on its code or counts below it.
-    set_click_area(card_->card());
+    set_click_area(card_.get());
 }
 
-void list::item::refresh() { card_->set_info_using_data(info(), false); }
+void list::item::refresh() {
+    // Grey while never gained; the counts of the copies at hand and ever gained, 0/0 without a record.
+    const logic::card::info::card_info_manager& cards = logic::card::info::card_info_manager::getInstance();
+    const int index = static_cast<int>(info()->index);
+    const int total = cards.get_total_count(index);
+    card_->set_info_using_data(info(), total);
+    txt_code_->set_text(logic::card::card_manager::getInstance().str_code(index));
+    txt_count_->set_text(fill_text("{0}/{1}", cards.get_count(index), total));
+}
 
 void list::item::on_click() {
     play_click();

@@ -63,7 +63,9 @@ private:
     void init_list() override;
     bool add_event() override;
     bool remove_event() override;
-    bool make_list() override {
+    /// The first show of the popup's life chooses "All", which makes the grid.
+    bool reset() override {
+        if (!card_manage_part_abstract::reset()) return false;
         sub_tab_list_->reset(sub_tab::sub_tab_list::TYPE_ALL);
         return true;
     }

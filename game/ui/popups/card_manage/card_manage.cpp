@@ -42,11 +42,11 @@ void card_manage::init_contents() {
     if (engine::button* const button =
             ui_util::init_btn(group_, common_atlas(), "btn/btn_close2", "", {this, close}, 0, 0, true))
         button->set_position(CLOSE_CENTER.x - button->width() / 2, CLOSE_CENTER.y - button->height() / 2);
-    // The inventory is built first, the shop above it; each stays on its own tab.
+    // Once the panel is complete the inventory is built, then the shop above it; each stays on its own tab.
+    complete_init();
     add_part(engine::make<inventory::inventory>(atlas_), tab::tab_list::TYPE_INVENTORY);
     card_shop_ = engine::make<card_shop>(atlas_);
     add_part(card_shop_, tab::tab_list::TYPE_SHOP);
-    complete_init();
 }
 
 // A pick that was paid for and not yet chosen, before a quit, is offered again here.

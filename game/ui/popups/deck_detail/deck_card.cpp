@@ -22,25 +22,25 @@ constexpr engine::point ALARM_CENTER{deck_card_have::WIDTH - 10, 8};
 
 void deck_card_have::init() {
     card_ = add_frame();
-    img_alarm_ = add_child(engine::make<engine::image>(common_texture("alarm/alarrm")));
+    img_alarm_ = add_child(engine::make<engine::image>(alarm_));
     img_alarm_->set_touchable(false);
     img_alarm_->set_position(std::round(ALARM_CENTER.x - img_alarm_->width() / 2),
                              std::round(ALARM_CENTER.y - img_alarm_->height() / 2));
-    refresh_equip();
+    img_alarm_->set_visible(false);
 }
 
 card_frame* deck_card_have::add_frame() {
     card_frame* const frame = add_child(
         engine::make<card_frame>(engine::callback<card_frame*>{this, &deck_card_have::on_touch}, WIDTH, HEIGHT));
-    frame->set_info(card_index_, 1);
+    if (card_index_ >= 0) frame->set_info(card_index_, 1);
     return frame;
 }
 
 void deck_card_have::refresh(int in_card_index) {
     card_index_ = in_card_index;
-    card_->set_info(card_index_, 1);
-    // A copy that hovered over the former card has no place over this one.
-    remove_overlay();
+    card_->set_info(card_index_, has_deck_ ? 0 : 1);
+    // The copy at hand is of the same card.
+    if (card_overlay_) card_overlay_->set_info(card_index_, 1);
     refresh_equip();
 }
 

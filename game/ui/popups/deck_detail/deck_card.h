@@ -12,10 +12,9 @@ public:
     /// How far the hovering copy reaches above the card.
     static constexpr double OVERLAY_LIFT = 70;
 
-    /// The order index is the card's place among the deck's cards, from 0.
-    deck_card_have(int in_deck_index, int in_order_index, int in_card_index, bool in_has_deck)
-        : deck_index_(in_deck_index), card_index_(in_card_index), order_index_(in_order_index), has_deck_(in_has_deck) {
-    }
+    /// The order index is the card's place among the deck's cards, from 0. The card comes with `refresh`.
+    deck_card_have(int in_deck_index, int in_order_index, engine::texture* in_alarm, bool in_has_deck)
+        : deck_index_(in_deck_index), order_index_(in_order_index), has_deck_(in_has_deck), alarm_(in_alarm) {}
 
     /// Takes another card and reads its state.
     void refresh(int in_card_index);
@@ -32,7 +31,7 @@ private:
     void on_touch();
 
     int deck_index_;
-    int card_index_;
+    int card_index_ = -1;
     int order_index_;
     bool has_deck_;
     bool did_click_overlay_ = false;
@@ -40,6 +39,7 @@ private:
     /// Only while a copy is at hand to put in.
     engine::ref<card_frame> card_overlay_;
     engine::ref<engine::image> img_alarm_;
+    engine::texture* alarm_;
 };
 
 /// A card of a deck not owned: always in colour; every touch opens the big card list.

@@ -97,9 +97,12 @@ bool deck_detail_abstract::set_info(const deck_data* in_deck) {
         hide(false);
         return false;
     }
-    reward_box()->set_info(in_deck);
-    title_block()->set_info(in_deck);
     return true;
+}
+
+void deck_detail_abstract::fill_header(const deck_data& in_deck) {
+    reward_box()->set_info(&in_deck);
+    title_block()->set_info(&in_deck);
 }
 
 void deck_detail_abstract::add_header(engine::rect in_box) {
@@ -147,10 +150,11 @@ void deck_detail_abstract::refresh_card(const deck_data& in_deck, bool in_has_de
     for (int at = 0; at < count; ++at) {
         const bool is_lower = at >= in_upper;
         const double from_middle = is_lower ? at - in_upper - (count - in_upper - 1) / 2.0 : at - (in_upper - 1) / 2.0;
-        const int card_index = in_deck.card_index_vec()[at];
+        engine::texture* const alarm = common_texture("alarm/alarrm");
         deck_card_have* const card =
-            in_has_deck ? group_->add_child(engine::make<deck_card_have>(in_deck.index(), at, card_index, true))
-                        : group_->add_child(engine::make<deck_card>(in_deck.index(), at, card_index, false));
+            in_has_deck ? group_->add_child(engine::make<deck_card_have>(in_deck.index(), at, alarm, true))
+                        : group_->add_child(engine::make<deck_card>(in_deck.index(), at, alarm, false));
+        card->refresh(in_deck.card_index_vec()[at]);
         card->set_position(in_box.center().x + from_middle * CARD_PITCH.x - deck_card_have::WIDTH / 2,
                            top + (is_lower ? CARD_PITCH.y : 0));
         cards().emplace_back(card);
@@ -167,6 +171,7 @@ void deck_detail::draw() {
     if (!set_info(deck)) return;
     refresh_card(*deck, false);
     refresh_btn(*deck);
+    fill_header(*deck);
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
 }
 

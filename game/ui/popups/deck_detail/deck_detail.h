@@ -64,9 +64,10 @@ protected:
 
     /// The screen's own button, made with the panel's fixed parts, after the close button.
     virtual void init_btn() = 0;
-    /// Fills the reward box and the title block from the row. For a missing one, or one without cards, it closes the
-    /// screen at once and answers false.
+    /// For a missing row, or one without cards, it closes the screen at once and answers false.
     bool set_info(const deck_data* in_deck);
+    /// Fills the reward box and the title block from the row, once the slots and the button stand.
+    void fill_header(const deck_data& in_deck);
     /// The deck's slots, over the panel's fixed parts and its button.
     void refresh_card(const deck_data& in_deck, bool in_has_deck);
 

@@ -13,7 +13,6 @@
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/reward/logic/reward_names.h"
-#include "game/obj/reward/ui/reward_icons.h"
 #include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/popups/deck_detail/deck_reward.h"
 #include "game/ui/screen.h"
@@ -78,7 +77,7 @@ void info_reward::set_value() {
         engine::rect box = BOUNTY;
         kit::take_left(box, box.width / 2 - box.height * 1.5, 0);
         const engine::rect picture = kit::take_left(box, box.height, theme::GRID);
-        pic_reward_->set_pic_using_texture(obj::get_reward_icon_texture(reward_type_, reward_index_));
+        obj::reward_manager::getInstance().set_reward_pic(pic_reward_.get(), reward_type_, reward_index_);
         pic_reward_->set_position(picture.x, picture.y);
         pic_reward_->show();
         txt_value_->set_font_size(AMOUNT_SIZE);
@@ -145,7 +144,6 @@ const boss_poster::deck_data* boss_poster::set_info(int in_deck_index, bool in_i
         return nullptr;
     }
     deck_index_ = in_deck_index;
-    deck_data_ = deck;
     contents_->remove_children(true);
     if (txt_title_) txt_title_->set_text(boss->name());
     slot_ = contents_->add_child(

@@ -68,8 +68,6 @@ protected:
 private:
     /// -1 while unset.
     int deck_index_ = -1;
-    /// The deck's row, null while unset.
-    const deck_data* deck_data_ = nullptr;
     engine::ref<engine::image> img_title_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::image> img_wanted_;

@@ -42,6 +42,7 @@ void deck_detail_have::draw() {
     if (!set_info(deck)) return;
     refresh_card(*deck, true);
     refresh_btn();
+    fill_header(*deck);
     check_auto_equip();
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
 }

@@ -217,14 +217,9 @@ void tell(const std::string& in_notice) {
     ask(in_notice, {&popups(), [] {}});
 }
 
-constexpr std::string_view NO_BREAK_SPACE = "\u00A0";
-
 std::string lock_text(const dungeon_entry_data& in_row) {
-    // A difficulty of two words, such as "Very Hard", goes down to the next line whole.
-    std::string level_name = logic::stage_data::stage_data_enum::str_lv(in_row.appear_level());
-    for (std::size_t at = level_name.find(' '); at != std::string::npos; at = level_name.find(' ', at))
-        level_name.replace(at, 1, NO_BREAK_SPACE);
-    return lang_text(lang_enum::UNLOCK_AFTER_CLEAR2, level_name, in_row.appear_stage_level());
+    return lang_text(lang_enum::UNLOCK_AFTER_CLEAR2, logic::stage_data::stage_data_enum::str_lv(in_row.appear_level()),
+                     in_row.appear_stage_level());
 }
 
 // The price of an entry as its confirmation will take it.
@@ -249,6 +244,8 @@ entrance_info row_of(const dungeon_entry_data& in_row, const std::string& in_fol
     entrance_info row;
     row.picture = fill_text("overview_img/dungeon/{0}/{1}.png", in_folder, in_row.index());
     row.is_banner = true;
+    row.is_title_one_line = true;
+    row.is_desc_one_line = true;
     row.title = in_row.name();
     row.is_locked = logic::dungeon::dungeon_manager::getInstance().is_locked(&in_row);
     if (row.is_locked) row.desc = lock_text(in_row);
@@ -420,6 +417,7 @@ entrance_info cube_look(const logic::dungeon_special::data::dungeon_special_data
     cell.title_size = CUBE_LINES.title;
     cell.desc_size = CUBE_LINES.desc;
     cell.title_box = CUBE_PITY_BOX;
+    cell.is_title_one_line = false;
     cell.title_leading = CUBE_PITY_LEADING;
     cell.desc_box = line_at(CUBE_UNLOCK_Y, cell.desc_size);
     set_cube_price(cell, *row);
@@ -646,6 +644,8 @@ private:
             place(txt_title_, {room.x, room.y, room.width, title_height});
             place(txt_desc_, {room.x, room.y + title_height, room.width, room.height - title_height});
         }
+        txt_title_->set_word_wrap(!in_row.is_title_one_line);
+        txt_desc_->set_word_wrap(!in_row.is_desc_one_line);
         txt_title_->set_valign(in_row.is_banner ? text_align_enum::TOP : text_align_enum::CENTER);
         txt_desc_->set_valign(in_row.is_banner ? text_align_enum::TOP : text_align_enum::CENTER);
         txt_title_->set_text(in_row.title);
@@ -662,6 +662,7 @@ private:
         // The unlock line while the row is locked, else the clear-users line in its place.
         place(txt_clear_user_count_, in_row.desc_box);
         txt_clear_user_count_->set_valign(text_align_enum::TOP);
+        txt_clear_user_count_->set_word_wrap(!in_row.is_desc_one_line);
         txt_clear_user_count_->set_text(in_row.clear_users);
         txt_clear_user_count_->set_font_size(desc_size);
         txt_clear_user_count_->set_color(theme::LIGHT_MUTED);
@@ -873,14 +874,14 @@ private:
     bool locked() const { return logic::dungeon::dungeon_manager::getInstance().is_locked(data_); }
 
     const engine::texture_atlas* atlas_;
-    const logic::dungeon_special::data::dungeon_special_data* data_ = nullptr;
+    engine::ref<engine::image> img_lock_;
     engine::ref<user_pic> pic_layer_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_stage_clear_;
     engine::ref<engine::text_field> txt_clear_user_count_;
     engine::ref<kit::button> btn_touch_;
     engine::ref<dungeon_free_btn> btn_free_;
-    engine::ref<engine::image> img_lock_;
+    const logic::dungeon_special::data::dungeon_special_data* data_ = nullptr;
 };
 
 namespace slot {

@@ -73,6 +73,9 @@ struct entrance_info {
     bool is_banner = false;
     engine::rect title_box;
     engine::rect desc_box;
+    /// A line that keeps to one line, however long.
+    bool is_title_one_line = false;
+    bool is_desc_one_line = false;
     double title_leading = 0;
     offer kind = offer::enter;
     int pay_type = 0;

@@ -112,16 +112,16 @@ void infinite_bridge_lobby::init_contents() {
 
 void infinite_bridge_lobby::on_atlas_loaded() {
     is_loaded_atlas_ = true;
-    try_complete();
+    complete_init();
 }
 
 void infinite_bridge_lobby::on_rebirth_loaded() {
     is_loaded_rebirth_btn_ = true;
-    try_complete();
+    complete_init();
 }
 
-void infinite_bridge_lobby::try_complete() {
-    if (is_loaded_atlas_ && is_loaded_rebirth_btn_) complete_init();
+void infinite_bridge_lobby::complete_init() {
+    if (is_loaded_atlas_ && is_loaded_rebirth_btn_) popup_base::complete_init();
 }
 
 bool infinite_bridge_lobby::hide(bool in_use_tween) {
@@ -132,7 +132,8 @@ bool infinite_bridge_lobby::hide(bool in_use_tween) {
     return true;
 }
 
-void infinite_bridge_lobby::refresh() {
+bool infinite_bridge_lobby::show(popup_arg in_arg) {
+    if (!popup_base::show(in_arg)) return false;
     set_dark_alpha(0, false);
     remove_click_event();
     game_manager& game = game_manager::getInstance();
@@ -149,6 +150,7 @@ void infinite_bridge_lobby::refresh() {
     offers_rebirth() ? keeper_->show() : keeper_->hide();
     btn_speed_->refresh();
     btn_control_->refresh();
+    return true;
 }
 
 // The floor below the current one is the last that was cleared.

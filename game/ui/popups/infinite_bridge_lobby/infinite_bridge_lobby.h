@@ -32,6 +32,8 @@ class infinite_bridge_lobby : public popup_base {
 public:
     infinite_bridge_lobby() : popup_base(true, true, 0) {}
 
+    /// Fills the floor, the rebirth and the controls, and hears the field, once the base has shown it.
+    bool show(popup_arg in_arg = {}) override;
     bool hide(bool in_use_tween = true) override;
 
 protected:
@@ -42,13 +44,13 @@ protected:
         make_atlas("popups/boss_dungeon_lobby/boss_dungeon_lobby");
     }
     void init_contents() override;
+    /// Only once both its atlas and its rebirth sign are in, in either order.
+    void complete_init() override;
     void onHide() override;
-    void refresh() override;
 
 private:
     void on_atlas_loaded();
     void on_rebirth_loaded();
-    void try_complete();
     bool offers_rebirth() const;
     void on_start();
     void start();
@@ -57,6 +59,8 @@ private:
     void start_rebirth();
 
     engine::ref<engine::text_field> txt_floor_;
+    engine::ref<stages::world::ui::stat::stat> stat_;
+    engine::ref<boss_dungeon_lobby::pet_arrow> pet_arrow_;
     engine::ref<decoration> deco_start_;
     /// The buttons, in the order they are made.
     engine::ref<stages::world::ui::menu::menu_abstract> menu_platform_;
@@ -64,12 +68,10 @@ private:
     engine::ref<engine::button> btn_world_;
     engine::ref<engine::button> btn_inventory_;
     engine::ref<btn_rebirth> rebirth_;
-    engine::ref<stages::game_ui::btn_abstract> btn_speed_;
+    engine::ref<btn_rebirth_keeper_info> keeper_;
     engine::ref<stages::game_ui::btn_abstract> btn_control_;
     engine::ref<engine::button> btn_pause_;
-    engine::ref<btn_rebirth_keeper_info> keeper_;
-    engine::ref<stages::world::ui::stat::stat> stat_;
-    engine::ref<boss_dungeon_lobby::pet_arrow> pet_arrow_;
+    engine::ref<stages::game_ui::btn_abstract> btn_speed_;
     team_picker::selection selected_unit_;
     std::optional<team_picker> picker_;
     bool is_loaded_atlas_ = false;

@@ -8,6 +8,8 @@ namespace packbound::ui::popups {
 /// A lost duel with the keeper: only the hero's revival, as often as the player pays, or the way back to the hub.
 class infinite_bridge_rebirth_revival : public revival::revival_abstract {
 public:
+    using arg_type = infinite_bridge_rebirth_revival_arg;
+
     /// The title, the tombstone, the way up and the world button, and nothing else.
     infinite_bridge_rebirth_revival()
         : revival_abstract({.has_down = false, .has_panel = false, .has_buff_dolls = false, .has_menus = false}) {}

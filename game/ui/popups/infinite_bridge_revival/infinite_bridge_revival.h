@@ -9,7 +9,19 @@ namespace packbound::ui::popups {
 /// lobby, or leave.
 class infinite_bridge_revival : public revival::revival_abstract {
 public:
+    using arg_type = infinite_bridge_revival_arg;
+
     infinite_bridge_revival() : revival_abstract(run_end_layout{}) {}
+
+    /// Keeps the floor's gold, wave, rewards and revivals before the base shows.
+    bool show(popup_arg in_arg = {}) override {
+        if (const auto* const given = in_arg.as<infinite_bridge_revival_arg>())
+            set_arg({.gold = given->gold,
+                     .phase = given->phase,
+                     .reward_vec = given->reward_vec,
+                     .revival_count = given->revival_count});
+        return revival_abstract::show(in_arg);
+    }
 
 protected:
     /// The title and the panel, the tombstone, the description, the retry text and arrow, the revival text and

@@ -5,6 +5,7 @@
 #include "game//logic/cube/cube_card/cube_card_info_manager.h"
 #include "game/logic/cube/cube_fix_grade_info/cube_fix_grade_info_manager.h"
 #include "game/logic/cube/data/local_data.h"
+#include "game/logic/network/reply.h"
 #include "game/logic/util/lists.h"
 #include "game/obj/pet/logic/pet_manager.h"
 #include "tests/support/gear_test.h"
@@ -18,7 +19,7 @@ using cube_rules = gear_test;
 
 int picked_grade(int in_result) {
     EXPECT_EQ(in_result, enums::BUY_OK);
-    const int grade = cube_bag().item_vec().at(0)->grade();
+    const int grade = logic::cube::info::grade_of(*cube_bag().item_vec().at(0));
     cube_bag().reset(false);
     return grade;
 }
@@ -139,9 +140,9 @@ TEST_F(cube_rules, a_cube_fits_only_its_own_pet_and_leaves_it_when_sold) {
     const int worn = add(rows->index_cube_grade_normal);
     ASSERT_TRUE(cubes().set_equip(PET, worn, true, false));
     EXPECT_TRUE(cube_bag().remove_item(worn, true));
-    EXPECT_EQ(cubes().get_equip_index(PET), -1);
+    EXPECT_EQ(obj::pet_info_manager::getInstance().get_item(PET)->cube_index(), -1);
     restart();
-    EXPECT_EQ(cubes().get_equip_index(PET), -1);
+    EXPECT_EQ(obj::pet_info_manager::getInstance().get_item(PET)->cube_index(), -1);
     EXPECT_EQ(cube_bag().total_size(), 2);
 }
 
@@ -179,6 +180,21 @@ TEST_F(cube_rules, the_bag_order_puts_locks_grades_levels_and_kinds_first) {
                                     {cube(low_kind, 1, false), cube(low_kind, 1, false), 0},
                                     {cube(9999, 1, true), cube(low_kind, 1, false), 0}})
         EXPECT_EQ(logic::cube::cube_manager::sort_inventory(check.left.get(), check.right.get()), check.order);
+}
+
+TEST_F(cube_rules, a_servers_list_replaces_the_cubes_and_drops_unknown_kinds) {
+    cube_bag().add_item_using_data_index(0, -1, 0, false, false);
+    // Status, then index, kind, level, four stat pairs and lock for each cube; kind 999 has no row.
+    EXPECT_TRUE(cube_bag().load_info_from_server(
+        logic::network::reply("1|3|2|4|0|88|-1|-1|5|0.03|-1|5|1|0|999|1|0|10|-1|-1|-1|-1|-1|-1|0")));
+    ASSERT_EQ(cube_bag().total_size(), 1);
+    const logic::cube::info::cube_info* cube = cube_bag().item_vec().front();
+    EXPECT_EQ(cube->inventory_index(), 3);
+    EXPECT_EQ(cube->cube_index(), 2);
+    EXPECT_EQ(cube->lv(), 4);
+    EXPECT_TRUE(cube->is_lock());
+    EXPECT_EQ(lists::or_empty(cube->stat_vec()), (std::vector<obj::stat_data>{{0, 88}, {5, 0.03}}));
+    EXPECT_FALSE(cube_bag().load_info_from_server(logic::network::reply()));
 }
 
 } // namespace

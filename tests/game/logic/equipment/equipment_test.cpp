@@ -305,8 +305,8 @@ TEST_F(equipment_rules, lists_put_locks_first_and_then_grade_type_and_row) {
                                 221,
                                 20};
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) add_piece(*row);
-    bag().get_item_using_equipment_index(PLAIN_SHIELD)->toggle_lock();
     const auto all = bag().get_item_vec(equipment_enum::TYPE_ALL);
+    bag().get_item_using_equipment_index(*all.get(), PLAIN_SHIELD)->toggle_lock();
     std::vector<const equipment_info*> pieces(all.begin(), all.end());
     std::stable_sort(pieces.begin(), pieces.end(), [](const auto* in_left, const auto* in_right) {
         return equipment::equipment_manager::sort_inventory(in_left, in_right) < 0;

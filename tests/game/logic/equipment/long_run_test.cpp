@@ -57,9 +57,9 @@ protected:
         const int slot = below(5);
         switch (below(16)) {
         case 0:
-        case 1: purchase(1, [&] { return gear().pick_paid(PAID_KINDS[below(3)], slot); }); break;
+        case 1: purchase(1, [&] { return logic::equipment::pick_paid(PAID_KINDS[below(3)], slot); }); break;
         case 2: purchase(10, [&] { return gear().pick_normal_multi(slot + below(8)); }); break;
-        case 3: purchase(1, [&] { return cubes().pick_paid(below(8)); }); break;
+        case 3: purchase(1, [&] { return logic::cube::pick_paid(below(8)); }); break;
         case 4: gear().set_equip(slot, UNIT_TYPE_HERO, 0, index, true, false); break;
         case 5:
         case 6:

@@ -86,7 +86,10 @@ TEST_F(rewards, a_rolled_piece_is_kept_as_rolled_until_the_bag_is_full) {
     const auto rolled = bag.make_info(49);
     ASSERT_TRUE(manager.take_reward(obj::reward_enum::TYPE_EQUIPMENT, 49, 1, rolled));
     ASSERT_TRUE(rolled->stat_vec());
-    EXPECT_EQ(lists::or_empty(bag.get_item_using_equipment_index(49)->stat_vec()), *rolled->stat_vec());
+    EXPECT_EQ(lists::or_empty(bag.get_item_using_equipment_index(
+                                     *bag.get_item_vec(logic::equipment::equipment_enum::TYPE_ALL).get(), 49)
+                                  ->stat_vec()),
+              *rolled->stat_vec());
 
     for (int count = 1; count < 150; ++count) ASSERT_TRUE(manager.take_reward(obj::reward_enum::TYPE_EQUIPMENT, 5, 1));
     for (const int type : {obj::reward_enum::TYPE_EQUIPMENT, obj::reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX,

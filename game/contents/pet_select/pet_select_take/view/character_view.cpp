@@ -13,7 +13,6 @@ using character_manage::view::land_obj::menu_icon::menu_icon;
 constexpr engine::point GROUND_CORNER{-320, -56};
 constexpr double ICON_DISTANCE = 222;
 /// The ring at its own size, as on the character screen.
-constexpr double PET_RING_SCALE = 1;
 constexpr double FEET_ABOVE_SHEET = 60;
 
 } // namespace
@@ -21,7 +20,7 @@ constexpr double FEET_ABOVE_SHEET = 60;
 namespace land_obj {
 
 land_obj_pet::land_obj_pet(const engine::texture_atlas* /*in_atlas*/, layer_land* in_owner) : owner_(in_owner) {
-    icon_pet_ = add_child(engine::make<character_manage::view::land_obj::menu_icon::menu_icon_pet>(PET_RING_SCALE));
+    icon_pet_ = add_child(engine::make<character_manage::view::land_obj::menu_icon::menu_icon_pet>());
     icon_pet_->stand_at(0);
     icon_pet_skill_ = add_child(engine::make<character_manage::view::land_obj::menu_icon::menu_icon_pet_skill>(
         engine::callback<>{this, &land_obj_pet::on_touch_skill}));

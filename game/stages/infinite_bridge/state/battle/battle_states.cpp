@@ -20,9 +20,8 @@ constexpr double WORD_FADE_SECONDS = 1;
 
 void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     stage_infinite_bridge& bridge = as_bridge(in_stage);
-    const std::vector<wave_reservation> wave =
-        compose_wave(bridge.bridge_brain().monster_appear_info_list(), bridge.game_data()->stage_level,
-                     bridge.game_data()->wave_phase);
+    const std::vector<wave_reservation> wave = compose_wave(
+        brain_of(bridge).monster_appear_info_list(), bridge.game_data()->stage_level, bridge.game_data()->wave_phase);
     if (wave.empty()) return engine::report_problem("[infinite bridge state_make_monster] make monster error!");
     for (const wave_reservation& monster : wave)
         in_stage->monster_list()->reserve_item_to_make(monster.index, monster.lv, monster.type);

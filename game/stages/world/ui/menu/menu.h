@@ -19,8 +19,6 @@ public:
     virtual bool refresh() { return false; }
     virtual void show() { set_visible(true); }
     virtual void hide() { set_visible(false); }
-    /// What a tutorial points at; null for a menu that is drawn without a button.
-    engine::button* btn() const { return btn_; }
 
 protected:
     /// The button, then the caption, then the badge.

@@ -240,7 +240,7 @@ void pick_contents::onPick() {
     if (row_.is_multi) {
         picks.pick_normal_multi(equipment_type());
     } else {
-        picks.pick_paid(row_.grade_type, equipment_type());
+        logic::equipment::pick_paid(row_.grade_type, equipment_type());
     }
     if (*row_.action)
         logic::log::log::getInstance().track_event(logic::log::log_enum::CATEGORY_EQUIPMENT_PICK_BUY, row_.action,
@@ -253,7 +253,7 @@ void pick_contents::onPickFree() {
     if (row_.is_multi) {
         picks.pick_normal_free_ten(equipment_type());
     } else {
-        picks.pick_with_card(row_.grade_type, equipment_type(), true);
+        logic::equipment::pick_with_card(row_.grade_type, equipment_type(), true);
     }
 }
 
