@@ -3,8 +3,8 @@
 #include <deque>
 #include <optional>
 
-#include "engine/runtime/timer.h"
 #include "game/common_lib/file_loader/file_loader.h"
+#include "game/logic/util/timeout_obj.h"
 
 namespace packbound {
 
@@ -57,6 +57,7 @@ private:
 
     std::deque<file_loader_one_by_one_data> data_vec_;
     bool is_loading_ = false;
+    timeout_obj pause_;
 };
 
 } // namespace packbound
