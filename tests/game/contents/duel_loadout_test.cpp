@@ -19,6 +19,16 @@
 
 #include <type_traits>
 
+namespace {
+namespace hero_skill = packbound::contents::character_manage::skill;
+namespace duel_skill = packbound::contents::character_manage_pvp::skill;
+// The duel's skill pieces stand beside the hero's, not on them.
+static_assert(!std::is_base_of_v<hero_skill::slot::slot, duel_skill::slot::slot>);
+static_assert(!std::is_base_of_v<hero_skill::slot::slot_list, duel_skill::slot::slot_list>);
+static_assert(!std::is_base_of_v<hero_skill::tab::tab_btn, duel_skill::tab::tab_btn>);
+static_assert(!std::is_base_of_v<hero_skill::list::item, duel_skill::list::item>);
+} // namespace
+
 namespace packbound::contents::character_manage_pvp {
 namespace {
 

@@ -68,17 +68,21 @@ bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_se
     return true;
 }
 
-void stat_part::init() {
+engine::texture* stat_part::add_stat() {
     engine::texture* const board = atlas_->get_texture("stat_bg");
     stat_ = add_child(make_stat(board));
-    if (is_pvp_) return stat_->set_position(duel::STAT.x, duel::STAT.y);
+    return board;
+}
+
+void hero_stat::init() {
+    engine::texture* const board = add_stat();
     // One board in the middle of the sheet; the carousel above already shows whose stats they are.
     if (board)
         stat_->set_position(std::round(room_.x + (room_.width - board->width()) / 2),
                             std::round(room_.y + (room_.height - board->height()) / 2));
 }
 
-engine::ref<stat_board> stat_part::make_stat(engine::texture* in_board) const { return engine::make<stat>(in_board); }
+engine::ref<stat_board> hero_stat::make_stat(engine::texture* in_board) const { return engine::make<stat>(in_board); }
 
 void stat_part::show() {
     manage_part_abstract::show();
