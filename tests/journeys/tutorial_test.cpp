@@ -19,6 +19,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 
+#include "tools/drive/tutorial_lookup.h"
 #include <map>
 
 namespace packbound {
@@ -138,7 +139,7 @@ protected:
 
 private:
     void act() {
-        if (guide().awaited_touch()) return answer_tutorial();
+        if (drive::tutorial_lookup::awaited_touch()) return answer_tutorial();
         const unsigned top = top_popup();
         if (guide().is_playing() && game->state().stage != ID_STORY) return;
         if (top == popup_enums::POPUP_COMMON || top == popup_enums::POPUP_COMMON_CONFIRM) {
@@ -159,7 +160,7 @@ private:
 
     // Where a tutorial points at the equipment emblem, its hole holds the whole backpack, not a part of it.
     void expect_hole_on_the_backpack() const {
-        const std::optional<engine::rect> hole = guide().awaited_touch();
+        const std::optional<engine::rect> hole = drive::tutorial_lookup::awaited_touch();
         if (!hole) return;
         for (const engine::shown_node& node : game->nodes()) {
             auto* const emblem = dynamic_cast<engine::kinemo::armature*>(node.node);

@@ -9,6 +9,10 @@
 
 namespace packbound {
 
+namespace drive {
+struct tutorial_lookup;
+}
+
 /// Holds at most one delayed call; a new request replaces the pending one. Keep it as a plain member.
 class timeout_obj {
 public:
@@ -65,6 +69,8 @@ public:
     }
 
 private:
+    friend struct drive::tutorial_lookup;
+
     std::int64_t id_ = NO_TIMEOUT;
 };
 
