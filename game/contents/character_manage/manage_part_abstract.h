@@ -14,13 +14,15 @@ class listening_sprite : public engine::sprite {
 public:
     listening_sprite() { set_visible(false); }
 
-    virtual void show() {
+    virtual bool show() {
         add_event();
         set_visible(true);
+        return true;
     }
-    virtual void hide() {
+    virtual bool hide() {
         remove_event();
         set_visible(false);
+        return true;
     }
 
 protected:
@@ -59,9 +61,10 @@ public:
     /// The part type given at construction.
     int type() const { return type_; }
     /// A part is built before the screen places it, so its lists measure their touch boxes again when it shows.
-    void show() override {
+    bool show() override {
         listening_sprite::show();
         refresh_scroll_rects(this);
+        return true;
     }
 
 protected:

@@ -57,7 +57,7 @@ class hero_stat : public manage_part_abstract {
 public:
     using manage_part_abstract::manage_part_abstract;
     /// Shown, then the panel read anew.
-    void show() override;
+    bool show() override;
 
 protected:
     /// The panel on its board.

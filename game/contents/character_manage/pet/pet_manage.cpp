@@ -148,10 +148,11 @@ bool pet_manage::add_event() {
     return true;
 }
 
-void pet_manage::show() {
+bool pet_manage::show() {
     manage_part_abstract::show();
-    if (std::exchange(did_reset_, true)) return;
+    if (std::exchange(did_reset_, true)) return true;
     make_list();
+    return true;
 }
 
 bool pet_manage::make_list(const engine::json&) {

@@ -232,7 +232,7 @@ bool skill::skill_manage::add_event() {
     return true;
 }
 
-void skill::skill_manage::show() {
+bool skill::skill_manage::show() {
     manage_part_abstract::show();
     if (!std::exchange(did_reset_, true)) {
         info_->set_visible(false);
@@ -240,6 +240,7 @@ void skill::skill_manage::show() {
     }
     // Without the set's row or its owned record the slots keep what they show.
     if (obj::outfit::current_row() && obj::outfit::current_info()) refresh_slots();
+    return true;
 }
 
 bool skill::skill_manage::make_list(const engine::json& in_data) {

@@ -117,7 +117,7 @@ namespace skill {
 class skill_manage : public manage_part_abstract {
 public:
     using manage_part_abstract::manage_part_abstract;
-    void show() override;
+    bool show() override;
     /// The list of skills along the part's foot; the screen builds it right after the part.
     void init_list(engine::texture_atlas* in_atlas) override;
 

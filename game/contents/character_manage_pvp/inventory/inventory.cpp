@@ -139,15 +139,17 @@ bool inventory::add_event() {
     return true;
 }
 
-void inventory::show() {
+bool inventory::show() {
     manage_part_abstract::show();
     reset_inven();
     reset();
+    return true;
 }
 
-void inventory::hide() {
+bool inventory::hide() {
     manage_part_abstract::hide();
     if (panel_) panel_->hide();
+    return true;
 }
 
 void inventory::on_dispose() {

@@ -24,9 +24,10 @@ void rebirth_keeper_detail::hero_stat::hero_stat::init(engine::texture_atlas* /*
     stat_ = add_child(engine::make<stat>(room_));
 }
 
-void rebirth_keeper_detail::hero_stat::hero_stat::show() {
+bool rebirth_keeper_detail::hero_stat::hero_stat::show() {
     manage_part_abstract::show();
     stat_->refresh();
+    return true;
 }
 
 engine::ref<detail::detail_part>

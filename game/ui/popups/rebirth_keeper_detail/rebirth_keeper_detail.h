@@ -39,7 +39,7 @@ public:
     hero_stat(engine::texture_atlas* in_atlas, const engine::rect& in_room)
         : manage_part_abstract(TYPE_HERO_STAT, in_atlas), room_(in_room) {}
     /// Shown, then the panel read anew.
-    void show() override;
+    bool show() override;
 
 protected:
     void init(engine::texture_atlas* in_atlas) override;
@@ -79,9 +79,10 @@ public:
     skill_manage(engine::texture_atlas* in_atlas, const engine::rect& in_room) : skill_part(in_atlas, in_room) {}
 
     /// Shown, the slots read anew and the first selected.
-    void show() override {
+    bool show() override {
         manage_part_abstract::show();
         refresh_shown();
+        return true;
     }
 };
 
@@ -147,9 +148,10 @@ public:
     inventory(engine::texture_atlas* in_atlas, const engine::rect& in_room) : inventory_part(in_atlas, in_room) {}
 
     /// Shown; the first time, the slots filled from the keeper's loadout and the weapon selected.
-    void show() override {
+    bool show() override {
         manage_part_abstract::show();
         reset();
+        return true;
     }
 
 protected:
