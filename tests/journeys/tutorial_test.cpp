@@ -166,15 +166,15 @@ private:
             auto* const emblem = dynamic_cast<engine::kinemo::armature*>(node.node);
             if (!emblem || emblem->name() != "inventory_icon_equipment" || !node.box.contains(hole->center())) continue;
             // The hole is measured from the icon that holds the emblem (the emblem stands in its decoration), whose
-            // origin is its ring's corner.
+            // origin is its ring's corner. The mask cuts the hole in whole units.
             const engine::point icon = emblem->parent()->parent()->local_to_global({0, 0});
-            EXPECT_NEAR(hole->x, icon.x, 0.01);
-            EXPECT_NEAR(icon.y - hole->y, guide().current_type() == tutorial_enum::TYPE_EQUIPMENT_TAKE ? 80 : 70, 0.01);
+            EXPECT_NEAR(hole->x, icon.x, 1);
+            EXPECT_NEAR(icon.y - hole->y, guide().current_type() == tutorial_enum::TYPE_EQUIPMENT_TAKE ? 80 : 70, 1);
             const engine::rect backpack = bone_box(*emblem, "emblem");
-            EXPECT_GE(backpack.x, hole->x) << "tutorial " << guide().current_type();
-            EXPECT_LE(backpack.right(), hole->right()) << "tutorial " << guide().current_type();
-            EXPECT_GE(backpack.y, hole->y) << "tutorial " << guide().current_type();
-            EXPECT_LE(backpack.bottom(), hole->bottom()) << "tutorial " << guide().current_type();
+            EXPECT_GE(backpack.x + 1, hole->x) << "tutorial " << guide().current_type();
+            EXPECT_LE(backpack.right(), hole->right() + 1) << "tutorial " << guide().current_type();
+            EXPECT_GE(backpack.y + 1, hole->y) << "tutorial " << guide().current_type();
+            EXPECT_LE(backpack.bottom(), hole->bottom() + 1) << "tutorial " << guide().current_type();
         }
     }
 
