@@ -1312,7 +1312,7 @@ TEST_F(side_mode_journey, the_duel_skill_panel_takes_off_nothing_without_its_set
 // card go and shows that skill.
 TEST_F(side_mode_journey, the_duel_skill_slot_row_says_which_slot_and_skill_it_selected) {
     using contents::character_manage::skill::slot::select_data;
-    using contents::character_manage::skill::slot::slot_list;
+    using contents::character_manage::skill::slot::skill_slot_row;
     start({.profile = "late"});
     ASSERT_TRUE(open_popup(popup_enums::POPUP_CHARACTER_MANAGE_PVP));
     ASSERT_TRUE(tap_emblem("inventory_icon_skill"));
@@ -1323,13 +1323,13 @@ TEST_F(side_mode_journey, the_duel_skill_slot_row_says_which_slot_and_skill_it_s
     game->run(0.5);
     const auto slots = game->find_all("slot_skill_empty");
     ASSERT_EQ(slots.size(), 3u);
-    slot_list* row = nullptr;
+    skill_slot_row* row = nullptr;
     for (engine::display_object* node = slots.front().node; node && !row; node = node->parent())
-        row = dynamic_cast<slot_list*>(node);
+        row = dynamic_cast<skill_slot_row*>(node);
     ASSERT_NE(row, nullptr);
     std::vector<std::pair<int, int>> heard;
     const auto ear = engine::make<engine::object>();
-    row->add_event_listener(slot_list::EVENT_SELECT, ear,
+    row->add_event_listener(skill_slot_row::EVENT_SELECT, ear,
                             [&](const select_data& in_data) { heard.emplace_back(in_data.type, in_data.skill_index); });
     // Another skill in the panel, and the slot left unmarked, so that the touch selects it rather than empties it.
     game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, owned[1].index());

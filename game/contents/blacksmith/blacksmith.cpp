@@ -260,15 +260,15 @@ void blacksmith::on_dispose() {
     files.reset_callback(file_loader::img_callback{this, &blacksmith::load_atlas});
     picture_.reset();
     remove_event();
+    if (pet_list_) pet_list_.dispose_and_reset();
     for (engine::ref<decoration>& deco : deco_vec_) deco_util::clear_deco(deco.get());
     deco_vec_.clear();
     popup_base::on_dispose();
 }
 
 void blacksmith::onHide() {
-    unit_->hide();
-    pet_list_.dispose_and_reset();
     popup_base::onHide();
+    unit_->hide();
     popup_manager::getInstance().remove_item(id());
 }
 

@@ -64,10 +64,10 @@ void blacksmith_disassemble::refresh() {
 }
 
 void blacksmith_disassemble::onHide() {
+    popup_base::onHide();
     did_add_event_ = false;
     game_manager::getInstance().remove_event_listeners(this);
     blacksmith_manager::getInstance().remove_event_listeners(this);
-    popup_base::onHide();
     popup_manager::getInstance().remove_item(id());
 }
 

@@ -98,16 +98,13 @@ private:
 /// One of the parts that take turns in the lower half of a character screen. A subclass builds it in `init`.
 class manage_part_abstract : public listed_part {
 public:
-    /// The part type comes first. In duel mode the part reads and sets the duel loadout of the full set in use
-    /// instead of what it wears.
-    manage_part_abstract(int in_type, engine::texture_atlas* in_atlas, const engine::rect& in_room,
-                         bool in_is_pvp = false)
-        : listed_part(in_type), atlas_(in_atlas), room_(in_room), is_pvp_(in_is_pvp) {}
+    /// The part type comes first.
+    manage_part_abstract(int in_type, engine::texture_atlas* in_atlas, const engine::rect& in_room)
+        : listed_part(in_type), atlas_(in_atlas), room_(in_room) {}
 
 protected:
     engine::ref<engine::texture_atlas> atlas_;
     engine::rect room_;
-    bool is_pvp_;
 };
 
 } // namespace packbound::contents::character_manage

@@ -141,10 +141,23 @@ bool shop_row::refresh_pick() {
 
 void shop_row::remake() {
     const offer want = wanted();
-    // A cube row stands on the frame that the row itself draws beneath it.
-    const bool is_cube = cube_contents::find(want.kind) != nullptr;
-    if (is_cube && !img_bg_) img_bg_ = ui_util::init_img(this, atlas_, "list_type5");
-    if (img_bg_) img_bg_->set_visible(is_cube);
+    // The cube rows, the special armours, the gold packs and the battle items stand on frames that the row itself
+    // draws beneath them.
+    const bool is_goods =
+        want.kind == offer_kind::GOODS || want.kind == offer_kind::GOODS_AD || want.kind == offer_kind::EVENT_GOODS_AD;
+    const bool is_item = want.kind >= offer_kind::ITEM_NORMAL && want.kind <= offer_kind::ITEM_AD;
+    const std::string_view frame = cube_contents::find(want.kind)   ? "list_type5"
+                                   : want.kind == offer_kind::ARMOR ? "list_type3"
+                                   : is_goods                       ? "list_type2"
+                                   : is_item                        ? "list_type1"
+                                                                    : "";
+    if (frame != bg_frame_) {
+        if (img_bg_) img_bg_.dispose_and_reset();
+        if (img_layer_) img_layer_.dispose_and_reset();
+        if (!frame.empty()) img_bg_ = ui_util::init_img(this, atlas_, frame);
+        if (is_goods) img_layer_ = ui_util::init_img(this, atlas_, "list_type2_layer");
+        bg_frame_ = frame;
+    }
     if (contents_) contents_->dispose();
     contents_ = make_contents(this, atlas_, want);
     if (contents_) add_child(contents_);

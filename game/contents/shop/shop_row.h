@@ -130,6 +130,10 @@ private:
 
     const engine::texture_atlas* atlas_;
     engine::ref<engine::image> img_bg_;
+    /// The gold packs' second frame, over the first.
+    engine::ref<engine::image> img_layer_;
+    /// The frame `img_bg_` draws, or empty.
+    std::string_view bg_frame_;
     engine::ref<row_contents> contents_;
 };
 

@@ -12,6 +12,15 @@ constexpr double TAB_STEP = 122;
 constexpr double TAB_WIDTH = TAB_STEP;
 /// The shop writes the captions of the tabs that are not chosen in black, plain on their light stone.
 constexpr icon_tab::look TAB_LOOK{.normal = theme::BLACK, .caption_margin = 1};
+/// Each icon stands in the middle of its stone's top.
+constexpr double ICON_X = (TAB_WIDTH - TAB_LOOK.icon_size) / 2;
+constexpr double ICON_Y = 6;
+
+icon_tab::look look_with_icon_at(double in_x, double in_y) {
+    icon_tab::look look = TAB_LOOK;
+    look.icon_place = engine::point{in_x, in_y};
+    return look;
+}
 
 struct tab_row {
     const char* icon;
@@ -26,9 +35,11 @@ constexpr tab_row TABS[] = {
 
 } // namespace
 
-tab_item::tab_item(int in_type, const engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                   std::string_view in_icon, std::string_view in_caption)
-    : icon_tab(in_type, in_atlas, in_box, in_icon, in_caption, TAB_LOOK) {
+tab_item::tab_item(int in_type, const engine::texture_atlas* in_atlas, double in_icon_x, double in_icon_y,
+                   std::string_view in_caption, std::string_view in_icon, tab_list_abstract* in_owner)
+    : icon_tab(in_type, in_atlas, engine::rect{0, 0, TAB_WIDTH, TAB_HEIGHT}, in_icon, in_caption,
+               look_with_icon_at(in_icon_x, in_icon_y)) {
+    owner_ = in_owner;
     // The shop's tabs write their captions in the title font.
     if (txt_) txt_->set_font(font_finder::title_font_vexel());
 }
@@ -36,9 +47,12 @@ tab_item::tab_item(int in_type, const engine::texture_atlas* in_atlas, const eng
 tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
 
 void tab_list::init(const engine::texture_atlas* in_atlas) {
-    for (int at = 0; at < std::ssize(TABS); ++at)
-        add_tab(engine::make<tab_item>(at, in_atlas, engine::rect{TAB_STEP * at, 0, TAB_WIDTH, TAB_HEIGHT},
-                                       TABS[at].icon, lang_text(TABS[at].caption)));
+    for (int at = 0; at < std::ssize(TABS); ++at) {
+        const engine::ref<tab_item> made =
+            engine::make<tab_item>(at, in_atlas, ICON_X, ICON_Y, lang_text(TABS[at].caption), TABS[at].icon, this);
+        made->set_x(TAB_STEP * at);
+        add_tab(made);
+    }
 }
 
 } // namespace packbound::contents::shop::tab

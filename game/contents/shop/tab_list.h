@@ -7,8 +7,9 @@ namespace packbound::contents::shop::tab {
 /// One tab of the shop's bar: its stone, its picture over the stone and under its caption, and the mark while chosen.
 class tab_item : public icon_tab {
 public:
-    tab_item(int in_type, const engine::texture_atlas* in_atlas, const engine::rect& in_box, std::string_view in_icon,
-             std::string_view in_caption);
+    /// The icon's top left corner at (`in_icon_x`, `in_icon_y`) on the stone; a touch asks `in_owner` to select it.
+    tab_item(int in_type, const engine::texture_atlas* in_atlas, double in_icon_x, double in_icon_y,
+             std::string_view in_caption, std::string_view in_icon, tab_list_abstract* in_owner);
 };
 
 /// The bar of the shop's five tabs, left to right.

@@ -190,6 +190,10 @@ static_assert(!std::is_base_of_v<contents::character_detail::skill::slot::slot_l
                                  ui::popups::rebirth_keeper_detail::skill::slot::slot_list>);
 static_assert(!std::is_base_of_v<contents::character_detail::inventory::slot::slot_list,
                                  ui::popups::rebirth_keeper_detail::inventory::slot::slot_list>);
+static_assert(!std::is_base_of_v<contents::character_detail::skill::slot::slot,
+                                 ui::popups::rebirth_keeper_detail::skill::slot::slot>);
+static_assert(!std::is_base_of_v<contents::character_detail::skill::info::info_skill,
+                                 ui::popups::rebirth_keeper_detail::skill::info::info_skill>);
 static_assert(!std::is_base_of_v<contents::character_detail::hero_stat::stat,
                                  ui::popups::rebirth_keeper_detail::hero_stat::stat>);
 static_assert(!std::is_base_of_v<contents::character_detail::inventory::info::info_equipment,

@@ -1,5 +1,8 @@
+#include "game/contents/character_manage/hero_stat/hero_stat.h"
 #include "game/contents/character_manage/inventory/inven/panels.h"
 #include "game/contents/character_manage/layout.h"
+#include "game/contents/character_manage/skill/skill_manage.h"
+#include "game/contents/character_manage_pvp/hero_stat/hero_stat.h"
 #include "game/contents/character_manage_pvp/inventory/inventory.h"
 #include "game/contents/character_manage_pvp/skill/skill_manage.h"
 #include "game/contents/character_manage_pvp/view/view.h"
@@ -14,8 +17,24 @@
 #include "game/ui/util/vexel/text_button.h"
 #include "tests/support/game_test.h"
 
+#include <type_traits>
+
+namespace {
+namespace hero_skill = packbound::contents::character_manage::skill;
+namespace duel_skill = packbound::contents::character_manage_pvp::skill;
+// The duel's skill pieces stand beside the hero's, not on them.
+static_assert(!std::is_base_of_v<hero_skill::slot::slot, duel_skill::slot::slot>);
+static_assert(!std::is_base_of_v<hero_skill::slot::slot_list, duel_skill::slot::slot_list>);
+static_assert(!std::is_base_of_v<hero_skill::tab::tab_btn, duel_skill::tab::tab_btn>);
+static_assert(!std::is_base_of_v<hero_skill::list::item, duel_skill::list::item>);
+} // namespace
+
 namespace packbound::contents::character_manage_pvp {
 namespace {
+
+// The editor's parts stand on the bases the two screens share, not on the character screen's own parts.
+static_assert(!std::is_base_of_v<character_manage::skill::skill_manage, skill::skill_manage>);
+static_assert(!std::is_base_of_v<character_manage::hero_stat::hero_stat, hero_stat::hero_stat>);
 
 class duel_loadout : public game_test {
 protected:

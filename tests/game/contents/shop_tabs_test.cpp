@@ -129,6 +129,42 @@ TEST_F(shop_tabs, the_special_list_pools_four_rows) {
     }
 }
 
+// The battle items', gold packs' and special armours' rows draw their frames themselves, beneath what they show; their
+// contents draw no frame of their own.
+TEST_F(shop_tabs, rows_draw_their_frames_beneath_their_contents) {
+    namespace shop = contents::shop;
+    const engine::rect box{40, 196, 599, 692};
+    struct frame_case {
+        engine::ref<shop::shop_part_abstract> part;
+        int sub_tab;
+        std::vector<std::string> frames;
+    };
+    const frame_case cases[] = {
+        {engine::make<shop::shop_item>(atlas.get(), box), 0, {"list_type1"}},
+        {engine::make<shop::shop_goods>(atlas.get(), box), 2, {"list_type2", "list_type2_layer"}},
+        {engine::make<shop::shop_special>(atlas.get(), box), 0, {"list_type3"}}};
+    const auto draws = [&](const engine::display_object* in_node, const std::string& in_frame) {
+        const auto* const picture = dynamic_cast<const engine::image*>(in_node);
+        return picture && picture->get_texture() == atlas->get_texture(in_frame);
+    };
+    for (const frame_case& each : cases) {
+        game_manager::getInstance().vexel_root->add_child(each.part.get());
+        static_cast<ui::common::part_abstract&>(*each.part).init_list();
+        each.part->show(each.sub_tab);
+        const auto* const row = each.part->list()->shown_row(0);
+        ASSERT_NE(row, nullptr) << each.frames.front();
+        const auto& children = row->children();
+        ASSERT_GT(children.size(), each.frames.size()) << each.frames.front();
+        for (std::size_t at = 0; at < each.frames.size(); ++at)
+            EXPECT_TRUE(draws(children[at].get(), each.frames[at])) << each.frames[at] << " at " << at;
+        const auto* const contents = dynamic_cast<const engine::container*>(children.back().get());
+        ASSERT_NE(contents, nullptr);
+        for (const auto& piece : contents->children())
+            for (const std::string& frame : each.frames) EXPECT_FALSE(draws(piece.get(), frame)) << frame;
+        each.part->dispose();
+    }
+}
+
 // The lists hand each row the list's own record: its row kind and the index it needs.
 TEST_F(shop_tabs, each_list_hands_its_rows_its_own_records) {
     namespace shop = contents::shop;

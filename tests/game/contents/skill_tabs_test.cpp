@@ -63,16 +63,16 @@ TEST_F(skill_tabs, a_redrawn_slot_keeps_its_picture_until_it_is_emptied) {
     ASSERT_TRUE(skill);
     auto slot = game_manager::getInstance().vexel_root->add_child(
         engine::make<skill::slot::slot>(atlas.get(), 0, engine::rect{0, 0, 100, 100}));
-    slot->set_info(skill);
+    slot->set_info(static_cast<int>(skill->index()));
     run(1);
     auto* const pic = dynamic_cast<user_pic*>(slot->touch_target());
     ASSERT_TRUE(pic);
     ASSERT_TRUE(shown_texture(pic)) << "the skill's picture came";
-    slot->set_info(skill);
+    slot->set_info(static_cast<int>(skill->index()));
     EXPECT_TRUE(shown_texture(pic)) << "redrawn, the picture stays";
     run(1);
     EXPECT_TRUE(shown_texture(pic));
-    slot->set_info(nullptr);
+    EXPECT_FALSE(slot->set_info(-1));
     EXPECT_FALSE(shown_texture(pic)) << "emptied, it shows none";
 }
 
@@ -89,7 +89,7 @@ TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
         slots.push_back(engine::make<skill::slot::slot>(atlas.get(), at, engine::rect{at * 120.0, 0, 100, 100}));
         bar->add_skill_slot(slots.back());
     }
-    slots[1]->set_info(skill);
+    slots[1]->set_info(static_cast<int>(skill->index()));
     run(1);
 
     std::vector<skill::slot::select_data> told;
@@ -133,7 +133,7 @@ TEST_F(skill_tabs, an_emptied_slot_drops_its_mark_but_stays_chosen) {
     ASSERT_TRUE(atlas);
     auto slot = engine::make<skill::slot::slot>(atlas.get(), 0, engine::rect{0, 0, 100, 100});
     game_manager::getInstance().vexel_root->add_child(engine::make<skill::slot::slot_list>())->add_skill_slot(slot);
-    slot->set_info(logic::skill::data::local_data::getInstance().get_data_using_index(0));
+    slot->set_info(0);
     run(1);
     const auto mark_shows = [&] {
         for (const auto& child : slot->children())
@@ -145,7 +145,7 @@ TEST_F(skill_tabs, an_emptied_slot_drops_its_mark_but_stays_chosen) {
     auto* const bar = static_cast<skill::slot::slot_list*>(slot->parent());
     ASSERT_TRUE(bar->select_using_type(0));
     ASSERT_TRUE(mark_shows());
-    slot->set_info(nullptr);
+    EXPECT_FALSE(slot->set_info(-1));
     EXPECT_FALSE(mark_shows());
     EXPECT_EQ(bar->select_type(), 0);
 }
@@ -187,9 +187,8 @@ TEST_F(skill_tabs, the_info_panels_buttons_click_after_the_equip_sound) {
     ASSERT_TRUE(atlas);
     logic::dress::full_set::full_set_info_manager::getInstance().add_item(0);
     ASSERT_TRUE(logic::skill::info::skill_info_manager::getInstance().add_item(0));
-    auto panel = game_manager::getInstance().vexel_root->add_child(engine::make<skill::info::info_skill>(
-        atlas.get(), engine::rect{0, 0, 700, 200}, skill::info::info_skill::banner, engine::point{},
-        skill::info::info_skill::wear_buttons::hero));
+    auto panel = game_manager::getInstance().vexel_root->add_child(
+        engine::make<skill::info::info_skill>(atlas.get(), engine::rect{0, 0, 700, 200}));
     const auto shown_button = [&]() -> const text_button* {
         for (const auto& child : panel->children())
             if (const auto* const button = dynamic_cast<const text_button*>(child.get()); button && button->visible())

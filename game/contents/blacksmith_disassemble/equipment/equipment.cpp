@@ -45,14 +45,6 @@ select_info select_info::of(const std::vector<equipment_info*>& in_selection) {
     return counts;
 }
 
-bool select_info::has_grade_above_b(const std::vector<equipment_info*>& in_selection) {
-    return std::any_of(in_selection.begin(), in_selection.end(), [](const equipment_info* in_piece) {
-        if (!in_piece->data()) return false;
-        const int grade = equipment_enum::get_total_grade(in_piece->data()->grade());
-        return grade == equipment_enum::GRADE_B || grade == equipment_enum::GRADE_A;
-    });
-}
-
 namespace equipment {
 
 equipment::equipment() {
@@ -100,10 +92,6 @@ bool equipment::set_all_btn(bool in_is_select_all) { return list_obj_ && list_ob
 
 std::vector<equipment_info*> equipment::get_info_vec() const {
     return list_obj_ ? list_obj_->get_info_vec() : std::vector<equipment_info*>{};
-}
-
-std::vector<equipment_info*> equipment::selection() const {
-    return list_obj_ ? list_obj_->selected() : std::vector<equipment_info*>{};
 }
 
 } // namespace equipment

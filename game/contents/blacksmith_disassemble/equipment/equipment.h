@@ -18,8 +18,6 @@ struct select_info {
 
     void reset() { *this = {}; }
     static select_info of(const std::vector<equipment_info*>& in_selection);
-    /// Whether a piece of grade B or better is among them, which the confirmation warns of.
-    static bool has_grade_above_b(const std::vector<equipment_info*>& in_selection);
 };
 
 namespace equipment {
@@ -38,14 +36,13 @@ public:
     bool refresh(const std::vector<equipment_info*>* in_selection);
     /// Every piece cell selected or not; false when the grid has no cells.
     bool set_all(bool in_is_select);
-    /// The select-all cell's toggle; false before the grid is built.
-    bool set_all_btn(bool in_is_select_all);
     /// The pieces listed, in the grid's order.
     std::vector<equipment_info*> get_info_vec() const;
-    /// The pieces whose cells are selected, in the grid's order.
-    std::vector<equipment_info*> selection() const;
 
 private:
+    /// The select-all cell's toggle; false before the grid is built.
+    bool set_all_btn(bool in_is_select_all);
+
     std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
     /// The grid with its viewport and scroll.
     engine::ref<list::list> list_obj_;

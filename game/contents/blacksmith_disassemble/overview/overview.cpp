@@ -1,6 +1,7 @@
 #include "game/contents/blacksmith_disassemble/overview/overview.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/common_lib/font/font_finder.h"
@@ -28,6 +29,16 @@ constexpr engine::rect BUTTON_BOX{491, 105, 152, 136};
 /// The action's label, as the reinforcement's.
 constexpr theme::color LABEL_COLOR = 0x0F9785;
 
+/// Breaking down a piece of grade B or A, level 51 or not, asks with a warning.
+bool needs_warning(const std::vector<equipment_info*>& in_selection) {
+    using equipment_enum = logic::equipment::equipment_enum;
+    return std::any_of(in_selection.begin(), in_selection.end(), [](const equipment_info* in_piece) {
+        if (!in_piece->data()) return false;
+        const int grade = equipment_enum::get_total_grade(in_piece->data()->grade());
+        return grade == equipment_enum::GRADE_B || grade == equipment_enum::GRADE_A;
+    });
+}
+
 } // namespace
 
 namespace overview {
@@ -46,7 +57,7 @@ bool btn_disassemble::refresh(const std::vector<equipment_info*>* in_selection) 
         return false;
     }
     enabled(true);
-    has_grade_above_b_ = select_info::has_grade_above_b(*in_selection);
+    has_grade_above_b_ = needs_warning(*in_selection);
     return true;
 }
 

@@ -23,7 +23,7 @@ const logic::skill::data::skill_data* find_skill(int in_skill_index) {
 
 namespace info {
 
-info_skill::info_skill(const engine::rect& in_room, engine::point in_picture) {
+info_panel::info_panel(const engine::rect& in_room, engine::point in_picture) {
     const engine::rect room = in_room.grown(-PADDING);
     if (room.height < SHOWCASE_HEIGHT)
         init_banner(this, room, in_picture, {});
@@ -32,7 +32,7 @@ info_skill::info_skill(const engine::rect& in_room, engine::point in_picture) {
     finish_lines();
 }
 
-bool info_skill::set_info(int in_skill_index) {
+bool info_panel::set_info(int in_skill_index) {
     const auto* const skill = find_skill(in_skill_index);
     if (!skill) return false;
     skill_type_ = skill->type();
@@ -46,19 +46,14 @@ bool info_skill::set_info(int in_skill_index) {
 
 namespace slot {
 
-bool slot::set_info(int in_skill_index) {
-    const auto* const skill = find_skill(in_skill_index);
-    character_manage::skill::slot::slot::set_info(skill);
-    return skill != nullptr;
-}
-
-slot_strip::slot_strip(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, double in_unused_alpha) {
+slot_strip::slot_strip(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, double in_unused_alpha,
+                       slot_maker in_make_slot) {
     // The selected slot's icon takes no touch.
     takes_off = false;
     for (int at = 0; at < SLOT_COUNT; ++at) {
         const engine::rect box{std::round(in_strip.x + in_strip.width / 2 + (at - 1) * SLOT_PITCH - SLOT_SIZE.x / 2),
                                std::round(in_strip.y + (in_strip.height - SLOT_SIZE.y) / 2), SLOT_SIZE.x, SLOT_SIZE.y};
-        slot* const added = slots_.emplace_back(engine::make<slot>(in_atlas, at, box)).get();
+        skill_slot* const added = slots_.emplace_back(in_make_slot(in_atlas, at, box)).get();
         if (at > 0) added->set_alpha(in_unused_alpha);
         add_skill_slot(added);
     }

@@ -10,11 +10,12 @@ namespace packbound::contents::character_detail::skill {
 
 namespace info {
 
-/// The skill of the selected slot: its picture at 117 x 111, its type, name and description, with no cooltime.
-class info_skill : public engine::sprite, public character_manage::skill::info::skill_lines {
+/// What the two views' skill panels share: the skill of the selected slot, its picture at 117 x 111, its type, name
+/// and description, with no cooltime.
+class info_panel : public engine::sprite, public character_manage::skill::info::skill_lines {
 public:
     /// A short room puts the texts beside the picture, a tall one under it; the panel has no ground.
-    info_skill(const engine::rect& in_room, engine::point in_picture);
+    info_panel(const engine::rect& in_room, engine::point in_picture);
 
     /// From the skill table; false, and the panel as it was, for a skill not in it.
     bool set_info(int in_skill_index);
@@ -29,55 +30,56 @@ private:
     int skill_index_ = -1;
 };
 
+/// The duel view's panel.
+class info_skill : public info_panel {
+public:
+    using info_panel::info_panel;
+};
+
 } // namespace info
 
 namespace slot {
 
 /// One skill slot: the empty frame, the skill's icon, which alone takes a touch, the selection mark and, on the
 /// third, the lock.
-class slot : public character_manage::skill::slot::slot {
+class slot : public character_manage::skill::slot::skill_slot_base {
 public:
-    slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box)
-        : character_manage::skill::slot::slot(in_atlas, in_type, in_box) {}
-
-    /// From the skill table; false, and the slot emptied, for a skill not in it.
-    bool set_info(int in_skill_index);
-    bool reset() {
-        set_info(-1);
-        return true;
-    }
-    /// Loads a picture into the icon, queued; false without an icon.
-    bool load_img(const std::string& in_path) {
-        if (!icon()) return false;
-        icon()->set_pic_using_url("", in_path);
-        return true;
-    }
+    using skill_slot_base::skill_slot_base;
 };
 
 using character_manage::skill::slot::select_data;
 
 /// Three slots 145 apart, of which only the first ever holds the loadout's one skill; the duel's row and the bridge
 /// keeper's each add their own `refresh`.
-class slot_strip : public character_manage::skill::slot::slot_list {
+class slot_strip : public character_manage::skill::slot::skill_slot_row {
 public:
+    using skill_slot = character_manage::skill::slot::skill_slot_base;
+    using slot_maker = engine::ref<skill_slot> (*)(const engine::texture_atlas*, int, const engine::rect&);
+
     /// Selects the slot of that kind and says so; false when there is none.
     bool select_using_slot_index(int in_type);
 
 protected:
-    /// The second and third slots are drawn at that strength.
-    slot_strip(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, double in_unused_alpha);
+    /// The second and third slots are drawn at that strength; each view's row makes its own slots.
+    slot_strip(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, double in_unused_alpha,
+               slot_maker in_make_slot);
+    template <class Slot>
+    static engine::ref<skill_slot> make_slot(const engine::texture_atlas* in_atlas, int in_type,
+                                             const engine::rect& in_box) {
+        return engine::make<Slot>(in_atlas, in_type, in_box);
+    }
     /// Puts a skill into the first slot; -1, or one not in the table, empties it.
     bool refresh_skill(int in_skill_index);
 
 private:
-    std::vector<engine::ref<slot>> slots_;
+    std::vector<engine::ref<skill_slot>> slots_;
 };
 
 /// The duel's row, which draws the second and third slots at half strength.
 class slot_list : public slot_strip {
 public:
     slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip)
-        : slot_strip(in_atlas, in_strip, 0.5) {}
+        : slot_strip(in_atlas, in_strip, 0.5, &make_slot<slot>) {}
 
     /// The skill of the player's own duel loadout or of the opponent's; false, the slot left as it was, without it.
     bool refresh(bool in_is_hero);
@@ -87,7 +89,7 @@ public:
 
 /// The skill part over either view's part base: the three slots, and above them the panel that describes the selected
 /// slot's skill or one picked in a list elsewhere while the part is shown.
-template <class Base, class SlotList> class skill_part : public Base {
+template <class Base, class SlotList, class Info = info::info_skill> class skill_part : public Base {
 public:
     /// Shows the panel and fills it; false when the skill is not in the table.
     bool set_info(int in_skill_index) {
@@ -103,7 +105,7 @@ protected:
         engine::rect room = room_.grown(-theme::GAP);
         const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
         // The panel stands on the slate sheet in its own light lines, the picture at 117 x 111.
-        info_ = this->add_child(engine::make<info::info_skill>(room, engine::point{117, 111}));
+        info_ = this->add_child(engine::make<Info>(room, engine::point{117, 111}));
         slot_ = this->add_child(engine::make<SlotList>(in_atlas, strip));
     }
     bool add_event() override {
@@ -128,7 +130,7 @@ protected:
     }
 
     engine::rect room_;
-    engine::ref<info::info_skill> info_;
+    engine::ref<Info> info_;
     engine::ref<SlotList> slot_;
 
 private:

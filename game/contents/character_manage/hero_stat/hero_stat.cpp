@@ -68,10 +68,14 @@ bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_se
     return true;
 }
 
-void hero_stat::init() {
+engine::texture* stat_part::add_stat() {
     engine::texture* const board = atlas_->get_texture("stat_bg");
     stat_ = add_child(make_stat(board));
-    if (is_pvp_) return stat_->set_position(duel::STAT.x, duel::STAT.y);
+    return board;
+}
+
+void hero_stat::init() {
+    engine::texture* const board = add_stat();
     // One board in the middle of the sheet; the carousel above already shows whose stats they are.
     if (board)
         stat_->set_position(std::round(room_.x + (room_.width - board->width()) / 2),
@@ -80,13 +84,13 @@ void hero_stat::init() {
 
 engine::ref<stat_board> hero_stat::make_stat(engine::texture* in_board) const { return engine::make<stat>(in_board); }
 
-bool hero_stat::show() {
+bool stat_part::show() {
     manage_part_abstract::show();
     refresh_stat(obj::outfit::current_row());
     return true;
 }
 
-void hero_stat::refresh_stat(const logic::dress::full_set::data::full_set_data* in_full_set) {
+void stat_part::refresh_stat(const logic::dress::full_set::data::full_set_data* in_full_set) {
     stat_->refresh(in_full_set);
 }
 

@@ -52,8 +52,8 @@ public:
     using stat_board::refresh;
 };
 
-/// The part that shows the stats with which the hero would enter a battle.
-class hero_stat : public manage_part_abstract {
+/// What the hero's and the duel's stats parts share: one panel on the "stat_bg" board, read anew at every show.
+class stat_part : public manage_part_abstract {
 public:
     using manage_part_abstract::manage_part_abstract;
     /// Shown, then the panel read anew.
@@ -61,11 +61,22 @@ public:
 
 protected:
     /// The panel on its board.
-    virtual engine::ref<stat_board> make_stat(engine::texture* in_board) const;
+    virtual engine::ref<stat_board> make_stat(engine::texture* in_board) const = 0;
     /// Reads the panel anew from the costume's row.
     virtual void refresh_stat(const logic::dress::full_set::data::full_set_data* in_full_set);
+    /// The panel made on the atlas's board, not yet placed.
+    engine::texture* add_stat();
 
     engine::ref<stat_board> stat_;
+};
+
+/// The part that shows the stats with which the hero would enter a battle.
+class hero_stat : public stat_part {
+public:
+    using stat_part::stat_part;
+
+protected:
+    engine::ref<stat_board> make_stat(engine::texture* in_board) const override;
 
 private:
     void init() override;

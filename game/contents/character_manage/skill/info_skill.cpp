@@ -34,14 +34,11 @@ struct column_sizes {
 
 } // namespace
 
-skill::info::info_skill::info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, style in_style,
-                                    engine::point in_picture, wear_buttons in_buttons) {
-    if (in_style == banner)
-        button_box_ = init_banner_room(in_atlas, in_box, in_picture);
-    else
-        init_column(this, in_box.grown(-PADDING), in_style == showcase, in_picture);
+skill::info::info_skill::info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                    engine::point in_picture) {
+    const engine::rect button = init_banner_room(in_atlas, in_box, in_picture);
     finish_lines();
-    if (in_buttons != wear_buttons::none && in_atlas) init_btn(in_atlas);
+    if (in_atlas) init_btn(in_atlas, button);
 }
 
 engine::rect skill::info::skill_panel::init_banner_room(const engine::texture_atlas* in_atlas,
@@ -133,17 +130,9 @@ engine::rect skill::info::skill_lines::init_banner(engine::container* in_parent,
     return button;
 }
 
-void skill::info::info_skill::set_info(const skill_data& in_skill) {
-    fill(in_skill, in_skill.duration(), in_skill.ratio());
-}
-
 void skill::info::skill_lines_with_cost::set_lines(const skill_data& in_skill) {
     fill(in_skill, in_skill.duration(), in_skill.ratio(),
          lang_text(lang_enum::SKILL_MP, in_skill.cooltime(), in_skill.need_mp()));
-}
-
-void skill::info::info_skill::set_info_read_only(const skill_data& in_skill) {
-    fill(in_skill, in_skill.duration(), in_skill.ratio() > 0 ? in_skill.ratio() : 1);
 }
 
 void skill::info::skill_lines::fill(const skill_data& in_skill, int in_duration, double in_ratio) {
@@ -160,7 +149,7 @@ void skill::info::skill_lines_with_cost::fill(const skill_data& in_skill, int in
     txt_cooltime_->set_text(in_last_line);
 }
 
-void skill::info::info_skill::init_btn(const engine::texture_atlas* in_atlas) {
+void skill::info::info_skill::init_btn(const engine::texture_atlas* in_atlas, const engine::rect& in_button) {
     if (btn_equip_) return;
     // Text buttons on the screen's light "btn_type2", in ink.
     engine::texture* const face = in_atlas->get_texture(BUTTON_FACE);
@@ -168,7 +157,7 @@ void skill::info::info_skill::init_btn(const engine::texture_atlas* in_atlas) {
     const kit::text_btn_label caption{.color = theme::INK};
     const auto add_wear_button = [&](bool in_is_worn, void (info_skill::*in_press)()) {
         text_button* const made = kit::init_text_btn(this, face, {this, in_press}, equip_caption(in_is_worn, false),
-                                                     button_box_.x, button_box_.y, caption);
+                                                     in_button.x, in_button.y, caption);
         made->hide();
         return made;
     };
@@ -181,7 +170,7 @@ bool skill::info::info_skill::set_info(int in_skill_index, int in_full_set_index
     if (!skill) return false;
     skill_index_ = in_skill_index;
     full_set_index_ = in_full_set_index;
-    set_info(*skill);
+    fill(*skill, skill->duration(), skill->ratio());
     refresh_btn();
     return true;
 }

@@ -84,38 +84,24 @@ protected:
 /// The picture of a skill with its type, name and description, and the buttons that wear it.
 class info_skill : public skill_panel {
 public:
-    enum style {
-        showcase, ///< a large panel, all in the middle
-        card,     ///< the same, narrow enough for a list
-        banner,   ///< the texts beside the picture, with room for a button
-    };
-    /// The equip and unequip buttons a banner is made with: none, or the hero's.
-    enum class wear_buttons { none, hero };
+    /// The texts beside the picture, the two buttons in one place at their right; the panel has no ground and stands
+    /// on the sheet itself.
+    info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::point in_picture = {});
 
-    /// A card may be given the size of its picture; the panel has no ground and stands on the sheet itself.
-    info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, style in_style,
-               engine::point in_picture = {}, wear_buttons in_buttons = wear_buttons::none);
-
-    /// A skill of the hero, with its own figures.
-    void set_info(const logic::skill::data::skill_data& in_skill);
-    /// For a view that only looks: a ratio of 0 or less reads as 1.
-    void set_info_read_only(const logic::skill::data::skill_data& in_skill);
     bool set_info(int in_skill_index, int in_full_set_index) override;
     /// The equip button for an owned skill outside the remembered set's slots, the unequip button for one in them,
     /// else neither; false without buttons.
     bool refresh_btn() override;
     int skill_index() const override { return skill_index_; }
-    const engine::rect& button_box() const { return button_box_; }
 
 private:
     /// The hero's equip and unequip buttons in one place beside the texts, of which at most one shows.
-    void init_btn(const engine::texture_atlas* in_atlas);
+    void init_btn(const engine::texture_atlas* in_atlas, const engine::rect& in_button);
     void on_press_equip();
     void on_press_unequip();
 
     engine::ref<text_button> btn_equip_;
     engine::ref<text_button> btn_unequip_;
-    engine::rect button_box_;
     int skill_index_ = -1;
     int full_set_index_ = -1;
 };

@@ -26,41 +26,15 @@ constexpr double CHECK_OVERHANG = 26;
 /// The card's lines keep the panels' margin inside its box.
 constexpr double CARD_PADDING = 12;
 constexpr double SLOT_PADDING = 8;
-// The duel's skill pictures and slots are 117 x 111; its cards stand 186 apart, the first 40 and 17 into the list.
-constexpr engine::point DUEL_PICTURE{117, 111};
-constexpr double DUEL_CARD_PITCH = 186;
-constexpr double DUEL_CARD_LEFT = 40;
-constexpr double DUEL_CARD_TOP = 17;
-/// Between two duel cards, whose ground ends above the frame's foot.
-constexpr double DUEL_CARD_GAP = 4;
-/// The duel's panel reaches down to the slots.
-constexpr double DUEL_INFO_HEIGHT = 164;
-/// The duel uses the first slot alone and shows the other two faded.
-constexpr double DUEL_UNUSED_SLOT_ALPHA = 0.5;
 
 int full_set_index() { return obj::outfit::full_set_manager::getInstance().current_full_set_index(); }
-bool is_equipped(int in_skill_index, bool in_is_pvp) {
-    if (!in_is_pvp) return skill_manager::getInstance().is_equipped(in_skill_index, full_set_index());
-    const auto* const set = obj::outfit::current_info();
-    return set && in_skill_index != NO_SKILL && set->pvp_data().skill_index == in_skill_index;
-}
-
-/// The duel loadout has one skill slot, the first.
-int equip_index(int in_slot, bool in_is_pvp) {
-    if (!in_is_pvp) return skill_manager::getInstance().get_equip_index(in_slot, full_set_index());
-    const auto* const set = obj::outfit::current_info();
-    return set && in_slot == skill_enum::SLOT_1 ? set->pvp_data().skill_index : NO_SKILL;
-}
 
 const skill_data* find_skill(int in_index) {
     return logic::skill::data::local_data::getInstance().get_data_using_index(in_index);
 }
 
-bool set_equip(int in_slot, int in_skill_index, bool in_is_pvp) {
+bool set_equip(int in_slot, int in_skill_index) {
     sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
-    if (in_is_pvp)
-        return skill_manager::getInstance().set_equip_pvp(skill_enum::SLOT_1, full_set_index(), in_skill_index, true,
-                                                          true);
     return skill_manager::getInstance().set_equip(in_slot, full_set_index(), in_skill_index, true, true, true);
 }
 
@@ -93,7 +67,8 @@ void skill::list::item::paint(const skill_data& in_skill) {
     set_lines(in_skill);
     // Without the set's record the colour stays as it was.
     if (obj::outfit::current_info())
-        set_text_color(is_equipped(in_skill.index(), false) ? TXT_COLOR_EQUIP : TXT_COLOR_NORMAL);
+        set_text_color(skill_manager::getInstance().is_equipped(in_skill.index(), full_set_index()) ? TXT_COLOR_EQUIP
+                                                                                                    : TXT_COLOR_NORMAL);
 }
 
 void skill::list::card::reset() {
@@ -108,13 +83,14 @@ engine::ref<skill::list::card> skill::skill_manage::make_card(const engine::text
     return engine::make<skill::list::item>(in_atlas, in_box, in_is_fixed);
 }
 
-engine::ref<skill::list::card_list> skill::skill_manage::make_skill_list(const engine::rect& in_box,
+engine::ref<skill::list::card_list> skill::skill_manage::make_skill_list(const engine::texture_atlas* in_atlas,
+                                                                         const engine::rect& in_box,
                                                                          const list_layout& in_layout,
                                                                          row_factory in_make_row) const {
-    return engine::make<skill::list::list>(in_box, in_layout, std::move(in_make_row));
+    return engine::make<skill::list::list>(in_atlas, in_box, in_layout, std::move(in_make_row));
 }
 
-void skill::list::list::equip(int in_skill_index) { set_equip(ANY_SLOT, in_skill_index, false); }
+void skill::list::list::equip(int in_skill_index) { set_equip(ANY_SLOT, in_skill_index); }
 
 bool skill::list::card_list::select_using_skill_index(int in_skill_index) {
     const auto& listed = records();
@@ -145,94 +121,79 @@ bool skill::list::card_list::unselect() {
 void skill::skill_manage::init() {
     engine::rect room = room_;
     const double gap = layout::stretched(layout::GAP, theme::GAP);
-    const bool pvp = is_pvp_;
-    const engine::rect info_box = pvp ? engine::rect{duel::SKILL_INFO.x, duel::SKILL_INFO.y,
-                                                     duel::FRAME.x - 2 * duel::SKILL_INFO.x, DUEL_INFO_HEIGHT}
-                                      : kit::take_top(room, layout::stretched(164, 232), gap);
-    info_ = add_child(make_info_skill(atlas_, info_box, pvp ? DUEL_PICTURE : engine::point{}));
+    info_ = add_child(make_info_skill(atlas_, kit::take_top(room, layout::stretched(164, 232), gap), {}));
     // The hero's panel stands on the screen's slate sheet itself, in its own light lines.
-    // The duel's panel stands on the grey camp itself, written in the red of its cards.
-    if (pvp) info_->set_text_color(DUEL_RED);
     info_->set_visible(false);
 
-    if (pvp) {
-        init_slots([](int in_at) {
-            return engine::rect{duel::SKILL_SLOTS.x + in_at * duel::SKILL_SLOT_PITCH, duel::SKILL_SLOTS.y,
-                                DUEL_PICTURE.x, DUEL_PICTURE.y};
-        });
-    } else {
-        const engine::rect strip = kit::take_top(room, layout::stretched(104, 152), gap);
-        // The slots stand at their picture's own size in the middle of their strip.
-        const engine::texture* const ground = atlas_->get_texture("slot_skill_empty");
-        const engine::point size =
-            ground ? engine::point{ground->width(), ground->height()}
-                   : engine::point{strip.height - 2 * SLOT_PADDING, strip.height - 2 * SLOT_PADDING};
-        init_slots([strip, size](int in_at) {
-            constexpr int COUNT = obj::outfit::full_set_info::SKILL_SLOT_COUNT;
-            const double row = COUNT * size.x + (COUNT - 1) * theme::MARGIN;
-            return engine::rect{std::round(strip.x + (strip.width - row) / 2 + in_at * (size.x + theme::MARGIN)),
-                                std::round(strip.center().y - size.y / 2), size.x, size.y};
-        });
-    }
+    const engine::rect strip = kit::take_top(room, layout::stretched(104, 152), gap);
+    // The slots stand at their picture's own size in the middle of their strip.
+    const engine::texture* const ground = atlas_->get_texture("slot_skill_empty");
+    const engine::point size = ground ? engine::point{ground->width(), ground->height()}
+                                      : engine::point{strip.height - 2 * SLOT_PADDING, strip.height - 2 * SLOT_PADDING};
+    init_slots([strip, size](int in_at) {
+        constexpr int COUNT = obj::outfit::full_set_info::SKILL_SLOT_COUNT;
+        const double row = COUNT * size.x + (COUNT - 1) * theme::MARGIN;
+        return engine::rect{std::round(strip.x + (strip.width - row) / 2 + in_at * (size.x + theme::MARGIN)),
+                            std::round(strip.center().y - size.y / 2), size.x, size.y};
+    });
     const std::vector<tab_entry> tabs = {{TYPE_ALL, lang_text(lang_enum::TXT_ALL)},
                                          {skill_enum::TYPE_ATTACK, skill_enum::get_type_str(skill_enum::TYPE_ATTACK)},
                                          {skill_enum::TYPE_SUB, skill_enum::get_type_str(skill_enum::TYPE_SUB)}};
     const engine::point tabs_at =
-        pvp ? duel::SKILL_TABS
-            : tab_bar_origin(atlas_, static_cast<int>(tabs.size()), kit::take_top(room, layout::TAB_HEIGHT, gap));
+        tab_bar_origin(atlas_, static_cast<int>(tabs.size()), kit::take_top(room, layout::TAB_HEIGHT, gap));
     // The part hears its tabs only while it listens, as it hears its slots.
-    tab_ = add_tab_bar(this, atlas_, tabs_at, tabs, {}, pvp ? DUEL_RED : TAB_SELECTED, make_tab_list());
+    tab_ = add_tab_bar(this, atlas_, tabs_at, tabs, {}, TAB_SELECTED, make_tab_list());
 
     list_room_ = room;
 }
 
 void skill::skill_manage::init_list(engine::texture_atlas* in_atlas) {
     if (list_obj_) return;
-    const bool pvp = is_pvp_;
     const engine::rect room = list_room_;
     constexpr double BLEED = 4;
-    // The duel's cards are their 117 x 111 pictures, 69 apart from x 40 and y 17 of its list; only their lines,
-    // centred under the picture, reach out over the gap on either side.
-    const engine::rect list_box = pvp ? duel::SKILL_LIST : layout::edge_to_edge(room.grown(BLEED));
-    const double text_width = pvp ? DUEL_CARD_PITCH - DUEL_CARD_GAP : CARD_WIDTH;
-    const double text_height = pvp ? duel::FRAME.y - list_box.y - DUEL_CARD_TOP - DUEL_CARD_GAP : room.height;
     const list_layout cards{.axis = list_axis::horizontal,
-                            .item_width = pvp ? DUEL_PICTURE.x : CARD_WIDTH,
-                            .item_height = pvp ? DUEL_PICTURE.y : room.height,
-                            .gap_h = pvp ? DUEL_CARD_PITCH - DUEL_PICTURE.x : theme::GRID,
-                            .start_x = pvp ? DUEL_CARD_LEFT : theme::MARGIN,
-                            .start_y = pvp ? DUEL_CARD_TOP : BLEED,
+                            .item_width = CARD_WIDTH,
+                            .item_height = room.height,
+                            .gap_h = theme::GRID,
+                            .start_x = theme::MARGIN,
+                            .start_y = BLEED,
                             .pool_lines = 5};
-    const engine::rect card_box{pvp ? -(text_width - DUEL_PICTURE.x) / 2 : 0, 0, text_width, text_height};
-    const bool is_fixed = layout::fixed_frame::active();
-    const auto make_row = [this, in_atlas, card_box, is_fixed]() -> engine::ref<row_layer> {
-        return make_card(in_atlas, card_box, is_fixed);
-    };
-    list_obj_ = add_child(make_skill_list(list_box, cards, make_row));
-    skill_list()->add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &skill::skill_manage::on_click);
+    init_cards(in_atlas, layout::edge_to_edge(room.grown(BLEED)), cards, {0, 0, CARD_WIDTH, room.height});
 }
 
-void skill::skill_manage::init_slots(const std::function<engine::rect(int)>& in_box_at) {
+void skill::skill_manage::refresh_slots() { static_cast<skill::slot::slot_list&>(*slot_).refresh(); }
+
+bool skill::skill_manage::take_off(int in_slot) const { return set_equip(in_slot, NO_SKILL); }
+
+void skill::skill_part::init_cards(engine::texture_atlas* in_atlas, const engine::rect& in_list_box,
+                                   const list_layout& in_cards, const engine::rect& in_card_box) {
+    if (list_obj_) return;
+    const bool is_fixed = layout::fixed_frame::active();
+    // Cards are made as the list fills, with the list's atlas.
+    const auto make_row = [this, in_card_box, is_fixed]() -> engine::ref<row_layer> {
+        return make_card(skill_list()->atlas(), in_card_box, is_fixed);
+    };
+    list_obj_ = add_child(make_skill_list(in_atlas, in_list_box, in_cards, make_row));
+    skill_list()->add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &skill::skill_part::on_click);
+}
+
+void skill::skill_part::init_slots(const std::function<engine::rect(int)>& in_box_at) {
     const int COUNT = obj::outfit::full_set_info::SKILL_SLOT_COUNT;
     slot_ = add_child(make_slot_list());
-    slot_->on_take_off = [this](int in_slot) { return set_equip(in_slot, NO_SKILL, is_pvp_); };
-    for (int at = 0; at < COUNT; ++at) {
-        skill::slot::slot* const added = slots_.emplace_back(make_slot(atlas_, at, in_box_at(at)));
-        if (is_pvp_ && at != skill_enum::SLOT_1) added->set_alpha(DUEL_UNUSED_SLOT_ALPHA);
-        slot_->add_skill_slot(added);
-    }
+    slot_->on_take_off = [this](int in_slot) { return take_off(in_slot); };
+    for (int at = 0; at < COUNT; ++at) slot_->add_skill_slot(make_slot(atlas_, at, in_box_at(at)));
 }
 
-bool skill::skill_manage::add_event() {
+bool skill::skill_part::add_event() {
     if (!slot_ || !manage_part_abstract::add_event()) return false;
-    listen(*slot_, skill::slot::slot_list::EVENT_SELECT, this, &skill::skill_manage::on_select_slot);
-    listen(*tab_, tab_enum::EVENT_SELECT, this, &skill::skill_manage::on_select_tab);
-    listen(game_manager::getInstance(), game_enum::EVENT_SELECT_SKILL, this, &skill::skill_manage::show_info);
-    listen(skill_manager::getInstance(), skill_manager::EVENT_EQUIP_SKILL, this, &skill::skill_manage::on_equip_skill);
+    listen(*slot_, skill::slot::skill_slot_row::EVENT_SELECT, this, &skill::skill_part::on_select_slot);
+    listen(*tab_, tab_enum::EVENT_SELECT, this, &skill::skill_part::on_select_tab);
+    listen(game_manager::getInstance(), game_enum::EVENT_SELECT_SKILL, this, &skill::skill_part::show_info);
+    listen(skill_manager::getInstance(), skill_manager::EVENT_EQUIP_SKILL, this, &skill::skill_part::on_equip_skill);
     return true;
 }
 
-bool skill::skill_manage::show() {
+bool skill::skill_part::show() {
     manage_part_abstract::show();
     if (!std::exchange(did_reset_, true)) {
         info_->set_visible(false);
@@ -243,7 +204,7 @@ bool skill::skill_manage::show() {
     return true;
 }
 
-bool skill::skill_manage::make_list(const engine::json& in_data) {
+bool skill::skill_part::make_list(const engine::json& in_data) {
     // A rebuild asks for its tab's type; all types are -1.
     if (!list_obj_ || in_data.is_null()) return false;
     const int in_type = in_data.as_int(TYPE_ALL);
@@ -251,38 +212,32 @@ bool skill::skill_manage::make_list(const engine::json& in_data) {
     for (const auto& owned : logic::skill::info::skill_info_manager::getInstance().item_vec()) {
         const skill_data* const skill = find_skill(owned.index());
         if (!skill || (in_type != TYPE_ALL && skill->type() != in_type)) continue;
-        // The dragon's fire of one pet is never a duel skill.
-        if (is_pvp_ && skill->index() == skill_enum::INDEX_DRAGON_FIRE_VARID) continue;
+        if (!is_listed(*skill)) continue;
         listed.push_back(skill);
     }
     skill_list()->make_list(std::move(listed));
     return true;
 }
 
-void skill::skill_manage::on_select_tab(int in_type) { make_list(in_type); }
-
-void skill::skill_manage::refresh_slots() {
-    if (!is_pvp_) return slot_->refresh();
-    for (skill::slot::slot* const entry : slots_) entry->set_info(find_skill(equip_index(entry->type(), is_pvp_)));
-}
+void skill::skill_part::on_select_tab(int in_type) { make_list(in_type); }
 
 // The panel shows first; a skill missing from the table leaves what it showed.
-void skill::skill_manage::show_info(int in_skill_index) {
+void skill::skill_part::show_info(int in_skill_index) {
     info_->set_visible(true);
     info_->set_info(in_skill_index, full_set_index());
 }
 
-void skill::skill_manage::on_select_slot(const skill::slot::select_data& in_data) {
+void skill::skill_part::on_select_slot(const skill::slot::select_data& in_data) {
     skill_list()->unselect();
     show_info(in_data.skill_index);
 }
 
-void skill::skill_manage::on_click(int in_position) {
+void skill::skill_part::on_click(int in_position) {
     skill_list()->select(in_position);
     play_click();
 }
 
-void skill::skill_manage::on_equip_skill(int in_slot, int in_skill_index) {
+void skill::skill_part::on_equip_skill(int in_slot, int in_skill_index) {
     refresh_slots();
     if (in_skill_index != NO_SKILL) {
         skill_list()->unselect();

@@ -30,7 +30,10 @@ protected:
 };
 
 /// The hero's type tabs: black captions, cyan while selected.
-using tab_btn = tab_btn_of<TAB_SELECTED, theme::BLACK>;
+class tab_btn : public tab_btn_of<TAB_SELECTED, theme::BLACK> {
+public:
+    using tab_btn_of::tab_btn_of;
+};
 
 /// A bar of type tabs of the class `Tab`, captioned in that class's colours.
 template <class Tab> class tab_list_of : public type_tab_list {
@@ -85,7 +88,22 @@ protected:
 /// What a skill part's lists share: a first touch on a card selects it, a second one wears it.
 class card_list : public list_view<const logic::skill::data::skill_data*> {
 public:
-    using list_view::list_view;
+    /// The atlas is handed to every card the list makes.
+    card_list(const engine::texture_atlas* in_atlas, const engine::rect& in_box, const list_layout& in_layout,
+              row_factory in_make_row)
+        : list_view(in_box, in_layout, std::move(in_make_row)), atlas_(in_atlas) {}
+    const engine::texture_atlas* atlas() const { return atlas_; }
+    /// Forgets the selection and goes back to the start with no card placed.
+    void reset() {
+        unselect();
+        make_list({});
+    }
+    /// Forgets the atlas and the selection and disposes every card.
+    void clear() {
+        atlas_ = nullptr;
+        unselect();
+        drop_rows();
+    }
 
     /// A touch on a card: the selected one is put on (the equip sound, then the request), any other becomes the
     /// selection and, with `in_is_dispatch`, is announced. False for no card.
@@ -98,6 +116,8 @@ public:
 protected:
     /// Puts the skill on, after the equip sound.
     virtual void equip(int in_skill_index) = 0;
+
+    const engine::texture_atlas* atlas_;
 };
 
 /// The hero's owned skills of a tab, side by side.
@@ -113,58 +133,93 @@ protected:
 
 namespace skill {
 
-/// The part in which the hero's skills are read and put into its slots. A first touch selects, a second one acts.
-class skill_manage : public manage_part_abstract {
+/// What the hero's and the duel's skill parts share: an info panel, a slot row, type tabs and a list of cards, and
+/// how they answer one another. Each part lays its pieces out in its own `init` and `init_list`.
+class skill_part : public manage_part_abstract {
 public:
     using manage_part_abstract::manage_part_abstract;
     bool show() override;
-    /// The list of skills along the part's foot; the screen builds it right after the part.
-    void init_list(engine::texture_atlas* in_atlas) override;
 
 protected:
-    // The part's pieces; a part with pieces of its own class makes those.
-    virtual engine::ref<info::skill_panel> make_info_skill(const engine::texture_atlas* in_atlas,
-                                                           const engine::rect& in_box, engine::point in_picture) const {
-        return engine::make<info::info_skill>(in_atlas, in_box, info::info_skill::banner, in_picture,
-                                              info::info_skill::wear_buttons::hero);
-    }
-    virtual engine::ref<skill::list::card> make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                                     bool in_is_fixed) const;
-    virtual engine::ref<skill::list::card_list>
-    make_skill_list(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row) const;
-    /// Null for the screens' plain tab bar.
-    virtual engine::ref<type_tab_list> make_tab_list() const { return engine::make<skill::tab::tab_list>(); }
-    virtual engine::ref<skill::slot::slot_list> make_slot_list() const {
-        return engine::make<skill::slot::slot_list>();
-    }
-    virtual engine::ref<skill::slot::slot> make_slot(const engine::texture_atlas* in_atlas, int in_type,
-                                                     const engine::rect& in_box) const {
-        return engine::make<skill::slot::slot>(in_atlas, in_type, in_box);
-    }
-    /// After an equip into a slot: the hero's slots keep their selection.
-    virtual void mark_equipped_slot(int /*in_slot*/) {}
-    skill::slot::slot_list* slot_bar() const { return slot_.get(); }
-
-private:
     using skill_data = logic::skill::data::skill_data;
 
-    void init() override;
+    // The part's pieces, of its own classes.
+    virtual engine::ref<info::skill_panel> make_info_skill(const engine::texture_atlas* in_atlas,
+                                                           const engine::rect& in_box,
+                                                           engine::point in_picture) const = 0;
+    virtual engine::ref<skill::list::card> make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                                     bool in_is_fixed) const = 0;
+    virtual engine::ref<skill::list::card_list> make_skill_list(const engine::texture_atlas* in_atlas,
+                                                                const engine::rect& in_box,
+                                                                const list_layout& in_layout,
+                                                                row_factory in_make_row) const = 0;
+    virtual engine::ref<type_tab_list> make_tab_list() const = 0;
+    virtual engine::ref<skill::slot::skill_slot_row> make_slot_list() const = 0;
+    virtual engine::ref<skill::slot::skill_slot_base> make_slot(const engine::texture_atlas* in_atlas, int in_type,
+                                                                const engine::rect& in_box) const = 0;
+    /// Draws the slots from the current full set's record.
+    virtual void refresh_slots() = 0;
+    /// A second touch on a selected slot: the equip sound, then the slot emptied.
+    virtual bool take_off(int in_slot) const = 0;
+    /// Whether an owned skill of the tab's type has its card.
+    virtual bool is_listed(const skill_data& /*in_skill*/) const { return true; }
+    /// After an equip into a slot: the hero's slots keep their selection.
+    virtual void mark_equipped_slot(int /*in_slot*/) {}
+
+    /// The three slots, in the boxes given.
     void init_slots(const std::function<engine::rect(int)>& in_box_at);
+    /// The list of cards in its box, heard by the part.
+    void init_cards(engine::texture_atlas* in_atlas, const engine::rect& in_list_box, const list_layout& in_cards,
+                    const engine::rect& in_card_box);
+    skill::slot::skill_slot_row* slot_bar() const { return slot_.get(); }
+
+    engine::ref<info::skill_panel> info_;
+    engine::ref<skill::slot::skill_slot_row> slot_;
+    engine::ref<tab_list_abstract> tab_;
+
+private:
     bool add_event() override;
     /// The skills of the tab type given, -1 for all; false without a list or a type.
     bool make_list(const engine::json& in_type = engine::json()) override;
     skill::list::card_list* skill_list() const { return static_cast<skill::list::card_list*>(list_obj_.get()); }
-    void refresh_slots();
     void show_info(int in_skill_index);
     void on_select_slot(const skill::slot::select_data& in_data);
     void on_select_tab(int in_type);
     void on_click(int in_position);
     void on_equip_skill(int in_slot, int in_skill_index);
+};
 
-    engine::ref<info::skill_panel> info_;
-    engine::ref<skill::slot::slot_list> slot_;
-    std::vector<engine::ref<skill::slot::slot>> slots_;
-    engine::ref<tab_list_abstract> tab_;
+/// The part in which the hero's skills are read and put into its slots. A first touch selects, a second one acts.
+class skill_manage : public skill_part {
+public:
+    using skill_part::skill_part;
+    /// The list of skills along the part's foot; the screen builds it right after the part.
+    void init_list(engine::texture_atlas* in_atlas) override;
+
+protected:
+    engine::ref<info::skill_panel> make_info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                                   engine::point in_picture) const override {
+        return engine::make<info::info_skill>(in_atlas, in_box, in_picture);
+    }
+    engine::ref<skill::list::card> make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
+                                             bool in_is_fixed) const override;
+    engine::ref<skill::list::card_list> make_skill_list(const engine::texture_atlas* in_atlas,
+                                                        const engine::rect& in_box, const list_layout& in_layout,
+                                                        row_factory in_make_row) const override;
+    engine::ref<type_tab_list> make_tab_list() const override { return engine::make<skill::tab::tab_list>(); }
+    engine::ref<skill::slot::skill_slot_row> make_slot_list() const override {
+        return engine::make<skill::slot::slot_list>();
+    }
+    engine::ref<skill::slot::skill_slot_base> make_slot(const engine::texture_atlas* in_atlas, int in_type,
+                                                        const engine::rect& in_box) const override {
+        return engine::make<skill::slot::slot>(in_atlas, in_type, in_box);
+    }
+    void refresh_slots() override;
+    bool take_off(int in_slot) const override;
+
+private:
+    void init() override;
+
     /// What the slots and the tabs leave of the part for the list.
     engine::rect list_room_;
 };

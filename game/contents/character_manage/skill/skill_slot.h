@@ -10,19 +10,19 @@ namespace packbound::contents::character_manage {
 
 namespace skill::slot {
 
-/// One of the hero's skill slots. The third is locked for good; an empty one takes no touches.
-class slot : public inventory::slot::slot_abstract {
+/// What every screen's skill slot shares: the empty frame, the skill's icon, which alone takes a touch, the
+/// selection mark and, on the third, the lock. An empty one takes no touches.
+class skill_slot_base : public inventory::slot::slot_abstract {
 public:
     /// The lock of the third lies over the selection mark.
-    slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box);
+    skill_slot_base(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box);
 
-    /// Null empties it.
-    void set_info(const logic::skill::data::skill_data* in_skill);
-    /// Empty, its mark hidden; the third keeps its lock. True.
-    bool reset() override {
-        set_info(nullptr);
-        return true;
-    }
+    /// From the skill table; false, and the slot emptied, for a skill not in it (-1 included).
+    bool set_info(int in_skill_index);
+    /// Emptied: no mark, no skill, no picture; the third keeps its lock. True.
+    bool reset() override;
+    /// Loads a picture into the icon, queued; false without an icon.
+    bool load_img(const std::string& in_path);
     bool is_enable_touch() const override { return skill_index_ >= 0; }
     /// -1 while empty.
     int skill_index() const { return skill_index_; }
@@ -32,8 +32,6 @@ public:
 
 protected:
     void init() override;
-    /// The skill's picture, for a slot that loads one itself.
-    user_pic* icon() const { return pic_.get(); }
 
 private:
     void add_lock(engine::container* in_parent);
@@ -50,22 +48,36 @@ struct select_data {
     int skill_index = -1;
 };
 
-/// The skill slots side by side. A touch that selects one tells its host which slot and which skill, by an event
-/// that the host hears only while it listens.
-class slot_list : public inventory::slot::slot_row {
+/// One of the hero's skill slots.
+class slot : public skill_slot_base {
+public:
+    using skill_slot_base::skill_slot_base;
+};
+
+/// What every screen's row of skill slots shares. A touch that selects one tells its host which slot and which
+/// skill, by an event that the host hears only while it listens.
+class skill_slot_row : public inventory::slot::slot_row {
 public:
     static constexpr engine::event<const select_data&> EVENT_SELECT{"event_select"};
 
-    slot_list();
-    void add_skill_slot(slot* in_slot);
+    skill_slot_row();
+    void add_skill_slot(skill_slot_base* in_slot);
     /// Selects the slot of that kind without telling the host; on the slot already selected it takes the skill off,
     /// as a touch does. False when there is no such slot.
     bool select_using_slot_index(int in_type);
-    /// Draws each slot from the current set's record; the selection stays.
-    void refresh();
+
+protected:
+    const std::vector<skill_slot_base*>& skill_slots() const { return skill_slots_; }
 
 private:
-    std::vector<slot*> skill_slots_;
+    std::vector<skill_slot_base*> skill_slots_;
+};
+
+/// The hero's three skill slots side by side.
+class slot_list : public skill_slot_row {
+public:
+    /// Draws each slot from the current set's record; the selection stays.
+    void refresh();
 };
 
 } // namespace skill::slot

@@ -1,5 +1,6 @@
 #include "game/contents/character_manage_pvp/hero_stat/hero_stat.h"
 
+#include "game/contents/character_manage/layout.h"
 #include "game/contents/character_manage/widgets.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/hero/outfit.h"
@@ -35,6 +36,11 @@ bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_se
 
 engine::ref<character_manage::hero_stat::stat_board> hero_stat::make_stat(engine::texture* in_board) const {
     return engine::make<stat>(in_board);
+}
+
+void hero_stat::init() {
+    add_stat();
+    stat_->set_position(character_manage::duel::STAT.x, character_manage::duel::STAT.y);
 }
 
 // Without the costume's row the panel is not asked at all.

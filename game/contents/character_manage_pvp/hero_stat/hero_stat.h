@@ -18,13 +18,14 @@ public:
 };
 
 /// The duel editor's stats part, which reads the panel each time it is shown and the costume has its row.
-class hero_stat : public character_manage::hero_stat::hero_stat {
+class hero_stat : public character_manage::hero_stat::stat_part {
 public:
     hero_stat(engine::texture_atlas* in_atlas, const engine::rect& in_room)
-        : character_manage::hero_stat::hero_stat(character_manage::character_manage::TYPE_HERO_STAT, in_atlas, in_room,
-                                                 true) {}
+        : stat_part(character_manage::character_manage::TYPE_HERO_STAT, in_atlas, in_room) {}
 
 private:
+    /// The panel where the editor's frame places it.
+    void init() override;
     engine::ref<character_manage::hero_stat::stat_board> make_stat(engine::texture* in_board) const override;
     void refresh_stat(const logic::dress::full_set::data::full_set_data* in_full_set) override;
 };

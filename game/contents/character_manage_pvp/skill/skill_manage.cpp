@@ -8,8 +8,32 @@
 namespace packbound::contents::character_manage_pvp::skill {
 namespace {
 
+using character_manage::DUEL_RED;
+namespace duel = character_manage::duel;
+using skill_enum = logic::skill::skill_enum;
+
 /// The duel loadout's skill.
 constexpr theme::color TXT_COLOR_EQUIP = 0x00CCCC;
+constexpr int TYPE_ALL = -1;
+constexpr int NO_SKILL = -1;
+// The duel's skill pictures and slots are 117 x 111; its cards stand 186 apart, the first 40 and 17 into the list.
+constexpr engine::point PICTURE = list::item::PICTURE;
+constexpr double CARD_PITCH = 186;
+constexpr double CARD_LEFT = 40;
+constexpr double CARD_TOP = 17;
+/// Between two cards, whose ground ends above the frame's foot.
+constexpr double CARD_GAP = 4;
+/// The panel reaches down to the slots.
+constexpr double INFO_HEIGHT = 164;
+
+int full_set_index() { return static_cast<int>(obj::outfit::full_set_manager::getInstance().current_full_set_index()); }
+
+/// Into a slot of the duel loadout, after the equip sound.
+bool set_equip_pvp(int in_slot, int in_skill_index) {
+    sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
+    return logic::skill::skill_manager::getInstance().set_equip_pvp(in_slot, full_set_index(), in_skill_index, true,
+                                                                    true);
+}
 
 } // namespace
 
@@ -22,16 +46,65 @@ void list::item::paint(const logic::skill::data::skill_data& in_skill) {
     set_text_color(is_worn ? TXT_COLOR_EQUIP : character_manage::DUEL_RED);
 }
 
-void list::list::equip(int in_skill_index) {
-    sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
-    logic::skill::skill_manager::getInstance().set_equip_pvp(
-        logic::skill::skill_enum::SLOT_1,
-        static_cast<int>(obj::outfit::full_set_manager::getInstance().current_full_set_index()), in_skill_index, true,
-        true);
-}
+void list::list::equip(int in_skill_index) { set_equip_pvp(skill_enum::SLOT_1, in_skill_index); }
 
 skill_manage::skill_manage(engine::texture_atlas* in_atlas)
-    : character_manage::skill::skill_manage(
-          TYPE, in_atlas, {0, 0, character_manage::duel::FRAME.x, character_manage::duel::FRAME.y}, true) {}
+    : skill_part(TYPE, in_atlas, {0, 0, duel::FRAME.x, duel::FRAME.y}) {}
+
+void skill_manage::init() {
+    info_ = add_child(make_info_skill(
+        atlas_, {duel::SKILL_INFO.x, duel::SKILL_INFO.y, duel::FRAME.x - 2 * duel::SKILL_INFO.x, INFO_HEIGHT},
+        PICTURE));
+    // The panel stands on the grey camp itself, written in the red of its cards.
+    info_->set_text_color(DUEL_RED);
+    info_->set_visible(false);
+    init_slots([](int in_at) {
+        return engine::rect{duel::SKILL_SLOTS.x + in_at * duel::SKILL_SLOT_PITCH, duel::SKILL_SLOTS.y, PICTURE.x,
+                            PICTURE.y};
+    });
+    const std::vector<character_manage::tab_entry> tabs = {
+        {TYPE_ALL, lang_text(lang_enum::TXT_ALL)},
+        {skill_enum::TYPE_ATTACK, skill_enum::get_type_str(skill_enum::TYPE_ATTACK)},
+        {skill_enum::TYPE_SUB, skill_enum::get_type_str(skill_enum::TYPE_SUB)}};
+    // The part hears its tabs only while it listens, as it hears its slots.
+    tab_ = character_manage::add_tab_bar(this, atlas_, duel::SKILL_TABS, tabs, {}, DUEL_RED, make_tab_list());
+}
+
+void skill_manage::init_list(engine::texture_atlas* in_atlas) {
+    // The cards are their 117 x 111 pictures, 69 apart from x 40 and y 17 of the list; only their lines, centred
+    // under the picture, reach out over the gap on either side.
+    const engine::rect list_box = duel::SKILL_LIST;
+    const double text_width = CARD_PITCH - CARD_GAP;
+    const double text_height = duel::FRAME.y - list_box.y - CARD_TOP - CARD_GAP;
+    const list_layout cards{.axis = list_axis::horizontal,
+                            .item_width = PICTURE.x,
+                            .item_height = PICTURE.y,
+                            .gap_h = CARD_PITCH - PICTURE.x,
+                            .start_x = CARD_LEFT,
+                            .start_y = CARD_TOP,
+                            .pool_lines = 5};
+    init_cards(in_atlas, list_box, cards, {-(text_width - PICTURE.x) / 2, 0, text_width, text_height});
+}
+
+void slot::slot_list::refresh() {
+    const auto* const set = obj::outfit::current_info();
+    for (character_manage::skill::slot::skill_slot_base* const each : skill_slots())
+        each->set_info(set && each->type() == skill_enum::SLOT_1 ? set->pvp_data().skill_index : NO_SKILL);
+}
+
+engine::ref<character_manage::skill::slot::skill_slot_base>
+skill_manage::make_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box) const {
+    auto made = engine::make<slot::slot>(in_atlas, in_type, in_box);
+    if (in_type != skill_enum::SLOT_1) made->set_alpha(UNUSED_SLOT_ALPHA);
+    return made;
+}
+
+void skill_manage::refresh_slots() { static_cast<slot::slot_list&>(*slot_).refresh(); }
+
+bool skill_manage::take_off(int in_slot) const { return set_equip_pvp(in_slot, NO_SKILL); }
+
+bool skill_manage::is_listed(const skill_data& in_skill) const {
+    return in_skill.index() != skill_enum::INDEX_DRAGON_FIRE_VARID;
+}
 
 } // namespace packbound::contents::character_manage_pvp::skill

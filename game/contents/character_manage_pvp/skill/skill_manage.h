@@ -9,7 +9,10 @@ namespace packbound::contents::character_manage_pvp::skill {
 namespace tab {
 
 /// A type's tab: its caption black, red while selected.
-using tab_btn = character_manage::skill::tab::tab_btn_of<0xFF0000, 0x000000>;
+class tab_btn : public character_manage::skill::tab::tab_btn_of<0xFF0000, 0x000000> {
+public:
+    using tab_btn_of::tab_btn_of;
+};
 
 /// The three type tabs, 149 apart: all, attack, support.
 class tab_list : public character_manage::skill::tab::tab_list_of<tab_btn> {};
@@ -46,24 +49,29 @@ protected:
 namespace slot {
 
 /// One of the three duel skill slots, of which only the first is used; the third's lock lies over its selection mark.
-class slot : public character_manage::skill::slot::slot {
+class slot : public character_manage::skill::slot::skill_slot_base {
 public:
-    slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box)
-        : character_manage::skill::slot::slot(in_atlas, in_type, in_box) {}
+    using skill_slot_base::skill_slot_base;
 };
 
 /// The three slots, 145 apart.
-class slot_list : public character_manage::skill::slot::slot_list {};
+class slot_list : public character_manage::skill::slot::skill_slot_row {
+public:
+    /// Shows the current full set's duel skill in the first slot; the other two are never given one.
+    void refresh();
+};
 
 } // namespace slot
 
 /// The duel loadout editor's skill part: the one skill the hero takes into a duel.
-class skill_manage : public character_manage::skill::skill_manage {
+class skill_manage : public character_manage::skill::skill_part {
 public:
     static constexpr int TYPE = character_manage::character_manage::TYPE_SKILL_MANAGE;
+    static constexpr double UNUSED_SLOT_ALPHA = 0.5;
 
     /// Fills the editor's frame.
     explicit skill_manage(engine::texture_atlas* in_atlas);
+    void init_list(engine::texture_atlas* in_atlas) override;
 
 protected:
     engine::ref<character_manage::skill::info::skill_panel> make_info_skill(const engine::texture_atlas* in_atlas,
@@ -75,22 +83,30 @@ protected:
     make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_fixed) const override {
         return engine::make<list::item>(in_atlas, in_box, in_is_fixed);
     }
-    engine::ref<character_manage::skill::list::card_list>
-    make_skill_list(const engine::rect& in_box, const list_layout& in_layout, row_factory in_make_row) const override {
-        return engine::make<list::list>(in_box, in_layout, std::move(in_make_row));
+    engine::ref<character_manage::skill::list::card_list> make_skill_list(const engine::texture_atlas* in_atlas,
+                                                                          const engine::rect& in_box,
+                                                                          const list_layout& in_layout,
+                                                                          row_factory in_make_row) const override {
+        return engine::make<list::list>(in_atlas, in_box, in_layout, std::move(in_make_row));
     }
     engine::ref<character_manage::type_tab_list> make_tab_list() const override {
         return engine::make<tab::tab_list>();
     }
-    engine::ref<character_manage::skill::slot::slot_list> make_slot_list() const override {
+    engine::ref<character_manage::skill::slot::skill_slot_row> make_slot_list() const override {
         return engine::make<slot::slot_list>();
     }
     /// The duel's slot is marked at once, so that one touch on it takes the skill off again.
     void mark_equipped_slot(int in_slot) override { slot_bar()->select_using_type(in_slot); }
-    engine::ref<character_manage::skill::slot::slot> make_slot(const engine::texture_atlas* in_atlas, int in_type,
-                                                               const engine::rect& in_box) const override {
-        return engine::make<slot::slot>(in_atlas, in_type, in_box);
-    }
+    /// Only the first slot is used; the other two are drawn faded.
+    engine::ref<character_manage::skill::slot::skill_slot_base>
+    make_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box) const override;
+    void refresh_slots() override;
+    bool take_off(int in_slot) const override;
+    /// The dragon's fire of one pet is never a duel skill.
+    bool is_listed(const skill_data& in_skill) const override;
+
+private:
+    void init() override;
 };
 
 } // namespace packbound::contents::character_manage_pvp::skill

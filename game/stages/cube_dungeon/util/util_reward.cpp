@@ -17,7 +17,7 @@ namespace {
 constexpr int LANDING_SPOTS = 5;
 } // namespace
 
-int util_reward::cube_index_for(int in_monster_index, bool in_is_fix_grade_a, double in_roll) {
+int cube_index_for(int in_monster_index, bool in_is_fix_grade_a, double in_roll) {
     const int pet = obj::monster_enum::convert_monster_index_to_pet_index(in_monster_index);
     if (pet < 0) return -1;
     const auto cubes = logic::cube::cube_manager::getInstance().get_cube_pet_data(pet);

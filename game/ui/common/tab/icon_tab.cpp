@@ -11,10 +11,11 @@ icon_tab::icon_tab(int in_type, const engine::texture_atlas* in_atlas, const eng
     const engine::rect face{0, 0, in_box.width, in_box.height};
     btn_ = ui_util::init_btn(this, in_atlas, in_look.face, "", {this, &icon_tab::onClick}, 0, 0, true);
     kit::fit(btn_, face);
-    if (!in_icon.empty())
-        kit::add_icon(this, {(face.width - in_look.icon_size) / 2, 6, in_look.icon_size, in_look.icon_size},
-                      in_atlas->get_texture(in_icon))
+    if (!in_icon.empty()) {
+        const engine::point icon = in_look.icon_place.value_or(engine::point{(face.width - in_look.icon_size) / 2, 6});
+        kit::add_icon(this, {icon.x, icon.y, in_look.icon_size, in_look.icon_size}, in_atlas->get_texture(in_icon))
             ->set_touchable(false);
+    }
     // The mark goes under the caption.
     init_img_check(in_atlas);
     const engine::rect caption{in_look.caption_margin, face.height - in_look.caption_height - 6,

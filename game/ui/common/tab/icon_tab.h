@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "game/ui/common/tab/tab_list.h"
@@ -22,6 +23,8 @@ public:
         double caption_margin = 4;
         /// A light card behind the caption, for a dark caption colour that would not read on the face.
         bool has_caption_card = false;
+        /// Where the icon's top left corner stands on the face; none centres it across the face's top.
+        std::optional<engine::point> icon_place;
     };
 
     icon_tab(int in_type, const engine::texture_atlas* in_atlas, const engine::rect& in_box, std::string_view in_icon,

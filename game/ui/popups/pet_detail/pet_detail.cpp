@@ -113,8 +113,8 @@ void pet_view::on_dispose() {
 }
 
 void pet_view::onHide() {
-    stop_listening();
     popup_base::onHide();
+    stop_listening();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_STOP_OUTGAME_BGM);
 }
 

@@ -54,17 +54,28 @@ private:
 namespace skill {
 
 namespace info {
-using info_skill = contents::character_detail::skill::info::info_skill;
-}
+
+/// The keeper's skill panel.
+class info_skill : public contents::character_detail::skill::info::info_panel {
+public:
+    using info_panel::info_panel;
+};
+
+} // namespace info
 
 namespace slot {
-using slot = contents::character_detail::skill::slot::slot;
+
+/// One of the keeper's skill slots.
+class slot : public contents::character_manage::skill::slot::skill_slot_base {
+public:
+    using skill_slot_base::skill_slot_base;
+};
 
 /// The keeper's three slots, all at full strength.
 class slot_list : public contents::character_detail::skill::slot::slot_strip {
 public:
     slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip)
-        : slot_strip(in_atlas, in_strip, 1) {}
+        : slot_strip(in_atlas, in_strip, 1, &make_slot<slot>) {}
 
     /// The keeper's skill; true.
     bool refresh();
@@ -74,7 +85,7 @@ public:
 
 /// The keeper's skill part, shown without an argument.
 class skill_manage : public contents::character_detail::skill::skill_part<rebirth_keeper_detail::manage_part_abstract,
-                                                                          slot::slot_list> {
+                                                                          slot::slot_list, info::info_skill> {
 public:
     skill_manage(engine::texture_atlas* in_atlas, const engine::rect& in_room) : skill_part(in_atlas, in_room) {}
 

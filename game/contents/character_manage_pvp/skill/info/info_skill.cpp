@@ -23,9 +23,9 @@ info_skill::info_skill(const engine::texture_atlas* in_atlas, const engine::rect
     // Both captions are the same in every language, in the red of the lines.
     const kit::text_btn_label caption{.color = character_manage::DUEL_RED};
     const auto add_wear_button = [&](bool in_is_worn, void (info_skill::*in_press)()) {
-        text_button* const made =
-            kit::init_text_btn(this, face, {this, in_press}, character_manage::equip_caption(in_is_worn, true),
-                               button_box.x, button_box.y, caption);
+        text_button* const made = kit::init_text_btn(
+            this, face, {this, in_press}, in_is_worn ? character_manage::DUEL_UNEQUIP : character_manage::DUEL_EQUIP,
+            button_box.x, button_box.y, caption);
         made->hide();
         return made;
     };

@@ -22,9 +22,6 @@ public:
     bool reset();
     /// Enables or disables the inner button.
     void enabled(bool in_enabled);
-    int ad_type() const { return ad_type_; }
-    /// Recorded for the screens that place it; the button acts the same either way.
-    bool need_online() const { return need_online_; }
 
 protected:
     void on_dispose() override;
@@ -44,7 +41,8 @@ private:
     engine::timer_id timer_ = 0;
     int ad_type_ = -1;
     bool is_listening_ = false;
-    bool need_online_;
+    /// Recorded for the screens that place it; the button acts the same either way.
+    [[maybe_unused]] bool need_online_;
 };
 
 } // namespace packbound::contents::shop::goods::list

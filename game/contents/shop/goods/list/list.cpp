@@ -65,26 +65,48 @@ std::vector<goods::list::record> goods_offers(int in_sub_tab) {
 
 namespace goods::list::contents {
 
-/// The two kinds of row, told apart by their offer.
+/// What a pack row and an advert row share: the picture, the price button and the value.
 class contents_abstract : public row_contents {
 public:
     using row_contents::row_contents;
 
-    /// Fills a pack row with its goods, or an advert row with its advert type. False for goods or a price that the
-    /// price table lacks, nothing then changed.
-    bool set_info(int in_type) {
-        if (is_ad()) {
-            namespace ad_enum = logic::ad::ad_enum;
-            detail_type_ = in_type;
-            const bool is_ruby = in_type == ad_enum::AD_TYPE_RUBY;
-            if (is_ruby || in_type == ad_enum::AD_TYPE_GOLD)
-                pic_->set_pic_using_url(PICTURE_CATEGORY, goods_picture(is_ruby ? "ruby/1.png" : "gold/1.png"));
-            btn_ad_->show(in_type);
-            const std::string value =
-                UserCurrency::thousandsSeperate(is_ruby ? ad_enum::AD_REWARD_RUBY : ad_enum::AD_REWARD_GOLD);
-            txt_value_->set_text(is_ruby && shown().kind == kind::EVENT_GOODS_AD ? fill_text("x {0}", value) : value);
-            return true;
-        }
+    /// Fills the row; false, nothing then changed, where the row has nothing to show.
+    virtual bool set_info(int in_type) = 0;
+    /// The goods or advert type shown; -1 before the first fill.
+    int detail_type() const { return detail_type_; }
+
+protected:
+    static constexpr const char* PICTURE_CATEGORY = "shop";
+
+    // The pieces first, empty: the picture, the price button, then the value; the fill comes after.
+    void init() override {
+        const engine::rect picture = picture_box();
+        pic_ = kit::add_pic(this, picture);
+        btn_buy_ = add_buy_btn({this, &contents_abstract::ask});
+        txt_value_ =
+            kit::add_text(this, value_box(), "", theme::BODY_LIGHT.sized(VALUE_SIZE).colored(theme::LIGHT_GOLD),
+                          text_align_enum::RIGHT);
+    }
+    engine::rect value_box() const {
+        const engine::rect picture = picture_box();
+        return {picture.x + picture.width + 16, 16, button_box().x - picture.width - 56, 64};
+    }
+    virtual void ask() {}
+
+    engine::ref<user_pic> pic_;
+    engine::ref<buy_btn> btn_buy_;
+    engine::ref<engine::text_field> txt_value_;
+    /// The goods or advert type shown; -1 before the first fill.
+    int detail_type_ = -1;
+};
+
+/// A gold pack, sold for ruby.
+class contents_goods : public contents_abstract {
+public:
+    using contents_abstract::contents_abstract;
+
+    /// False for goods or a price that the price table lacks, nothing then changed.
+    bool set_info(int in_type) override {
         const auto price = shop_manager::getInstance().calc_product_cost_info(in_type);
         if (!logic::shop::shop_item_data::local_data::getInstance().get_item(in_type) || !price) return false;
         detail_type_ = in_type;
@@ -97,35 +119,19 @@ public:
         txt_bonus_->set_visible(bonus > 0);
         return true;
     }
-    /// The goods or advert type shown; -1 before the first fill.
-    int detail_type() const { return detail_type_; }
 
 private:
-    static constexpr const char* PICTURE_CATEGORY = "shop";
-
-    bool is_ad() const { return shown().kind == kind::GOODS_AD || shown().kind == kind::EVENT_GOODS_AD; }
-
-    // The pieces first, empty: the frames, the picture, the price button (or the advert's), then the value with its
-    // bonus under it; the fill comes after.
+    // The bonus stands under the value.
     void init() override {
-        ui_util::init_img(this, atlas_, "list_type2");
-        ui_util::init_img(this, atlas_, "list_type2_layer");
-        const engine::rect picture = picture_box();
-        const engine::rect value_box{picture.x + picture.width + 16, 16, button_box().x - picture.width - 56, 64};
-        pic_ = kit::add_pic(this, picture);
-        if (is_ad())
-            btn_ad_ = add_child(engine::make<btn_ad>(button_box(), button_face(), false));
-        else
-            btn_buy_ = add_buy_btn({this, &contents_abstract::ask});
-        txt_value_ = kit::add_text(this, value_box, "", theme::BODY_LIGHT.sized(VALUE_SIZE).colored(theme::LIGHT_GOLD),
-                                   text_align_enum::RIGHT);
-        txt_bonus_ = kit::add_text(this, {value_box.x, value_box.y + value_box.height, value_box.width, 32}, "",
+        contents_abstract::init();
+        const engine::rect value = value_box();
+        txt_bonus_ = kit::add_text(this, {value.x, value.y + value.height, value.width, 32}, "",
                                    theme::BODY_LIGHT.sized(BONUS_SIZE).colored(NOTE_COLOR), text_align_enum::RIGHT);
         txt_bonus_->set_visible(false);
         set_info(shown().index);
     }
 
-    void ask() {
+    void ask() override {
         const auto price = shop_manager::getInstance().calc_product_cost_info(shown().index);
         const auto* const row = logic::shop::shop_item_data::local_data::getInstance().get_item(shown().index);
         if (!enable_click() || !price || !row || row->category != goods_enum::CATEGORY_GOLD) return;
@@ -136,21 +142,37 @@ private:
                  }});
     }
 
-    int detail_type_ = -1;
-    engine::ref<user_pic> pic_;
-    engine::ref<buy_btn> btn_buy_;
-    engine::ref<btn_ad> btn_ad_;
-    engine::ref<engine::text_field> txt_value_;
     engine::ref<engine::text_field> txt_bonus_;
 };
 
-class contents_goods : public contents_abstract {
-public:
-    using contents_abstract::contents_abstract;
-};
+/// An advert's reward: the advert button stands in the price button's place.
 class contents_ad : public contents_abstract {
 public:
     using contents_abstract::contents_abstract;
+
+    /// Always true.
+    bool set_info(int in_type) override {
+        namespace ad_enum = logic::ad::ad_enum;
+        detail_type_ = in_type;
+        const bool is_ruby = in_type == ad_enum::AD_TYPE_RUBY;
+        if (is_ruby || in_type == ad_enum::AD_TYPE_GOLD)
+            pic_->set_pic_using_url(PICTURE_CATEGORY, goods_picture(is_ruby ? "ruby/1.png" : "gold/1.png"));
+        btn_ad_->show(in_type);
+        const std::string value =
+            UserCurrency::thousandsSeperate(is_ruby ? ad_enum::AD_REWARD_RUBY : ad_enum::AD_REWARD_GOLD);
+        txt_value_->set_text(is_ruby && shown().kind == kind::EVENT_GOODS_AD ? fill_text("x {0}", value) : value);
+        return true;
+    }
+
+private:
+    void init() override {
+        contents_abstract::init();
+        btn_buy_->set_visible(false);
+        btn_ad_ = add_child(engine::make<btn_ad>(button_box(), button_face(), false));
+        set_info(shown().index);
+    }
+
+    engine::ref<btn_ad> btn_ad_;
 };
 
 } // namespace goods::list::contents

@@ -100,7 +100,8 @@ public:
         if (!row) return false;
         const std::string desc = is_normal() ? fill_text(row->desc(), engine::round(row->ratio * 100)) : row->desc();
         // Battle items stand on the common slot; the dolls on the row itself.
-        const double left = init_ground("list_type1", ROW_HEIGHT, is_normal() ? ground::common_slot : ground::none);
+        // The row draws the frame beneath.
+        const double left = init_ground("", ROW_HEIGHT, is_normal() ? ground::common_slot : ground::none);
         add_picture(this, picture_box().grown(-8), row->icon_file_path);
         engine::rect text = init_texts(left, row->name(), desc, NAME_COLOR, ROW_HEIGHT, theme::LIGHT_MUTED);
         if (is_normal()) txt_count_ = add_note(this, text, "");

@@ -62,13 +62,6 @@ class contents_abstract : public row_contents {
 public:
     using row_contents::row_contents;
 
-    /// Shows one offer; false in the base, which shows nothing.
-    virtual bool set_info(int /*in_index*/) { return false; }
-    void set_text(std::string_view in_text) { txt_name_->set_text(in_text); }
-    /// False for a negative cost, the price then as it was.
-    bool set_cost(int in_pay_type, double in_cost) { return refresh_cost_internal(btn_buy_, in_pay_type, in_cost); }
-    int item_index() const { return item_index_; }
-
 protected:
     /// The base builds nothing; each kind of contents builds its own.
     void init() override {}
@@ -84,6 +77,15 @@ protected:
     /// A press on the price, once the row takes it.
     virtual void onClickBuy() {}
 
+public:
+    /// Shows one offer; false in the base, which shows nothing.
+    virtual bool set_info(int /*in_index*/) { return false; }
+    void set_text(std::string_view in_text) { txt_name_->set_text(in_text); }
+    /// False for a negative cost, the price then as it was.
+    bool set_cost(int in_pay_type, double in_cost) { return refresh_cost_internal(btn_buy_, in_pay_type, in_cost); }
+    int item_index() const { return item_index_; }
+
+protected:
     engine::ref<buy_btn> btn_buy_;
     /// The armour these contents stand for; -1 until one is set.
     int item_index_ = -1;
@@ -121,14 +123,13 @@ private:
     }
 
     void init() override {
-        ui_util::init_img(this, atlas_, "list_type3");
         init_text();
         init_buy_btn();
         show(set_info(shown().index));
     }
+    /// Without an armour the row shows no name and no figure; its button stays, and buys nothing.
     void show(bool in_has_armor) {
         txt_name_->set_visible(in_has_armor);
-        btn_buy_->set_visible(in_has_armor);
         if (!in_has_armor && preview_) preview_.dispose_and_reset();
     }
 

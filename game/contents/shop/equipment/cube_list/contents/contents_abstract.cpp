@@ -92,6 +92,7 @@ void equipment::cube_list::contents::contents_abstract::init() {
     refresh_cost(btn_buy_, shop_index_);
     btn_free_ = add_free_btn({this, &contents_abstract::onClickFree});
     set_text();
+    set_cost();
 
     // The level 51 rows add their badges, at their own size, in the picture's lower left and upper right corners.
     if (row_.is_lv_51)
@@ -121,14 +122,25 @@ void equipment::cube_list::contents::contents_normal_51::refresh_pick_count() {
     txt_pick_count_->set_text(logic::cube::cube_fix_grade_info_manager::getInstance().str_desc(grade()));
 }
 
-void equipment::cube_list::contents::contents_abstract::init_deco() {
-    if (grade_ >= 0) init_deco_internal(grade_);
+template <int Kind> void equipment::cube_list::contents::cube_member<Kind>::set_text() {
+    set_name(lang_text(row().title));
+    set_desc(lang_text(row().desc));
 }
 
-void equipment::cube_list::contents::contents_abstract::set_text() {
-    if (grade_ < 0) return;
-    set_name(lang_text(row_.title));
-    set_desc(lang_text(row_.desc));
+template <int Kind> void equipment::cube_list::contents::cube_member<Kind>::onPick() {
+    if (has_room()) logic::cube::pick_paid(grade());
+}
+
+template <int Kind> void equipment::cube_list::contents::cube_member<Kind>::onPickFree() {
+    if (has_room()) logic::cube::cube_manager::getInstance().pick_free(grade(), true);
+}
+
+template class equipment::cube_list::contents::cube_member<offer_kind::CUBE_PICK_NORMAL>;
+template class equipment::cube_list::contents::cube_member<offer_kind::CUBE_PICK_NORMAL_51>;
+template class equipment::cube_list::contents::cube_member<offer_kind::CUBE_PICK_GRADE_A_51>;
+
+bool equipment::cube_list::contents::contents_abstract::has_room() {
+    return !stat_obj_manager::getInstance().check_inventory_max(true);
 }
 
 void equipment::cube_list::contents::contents_abstract::init_deco_internal(int in_grade) {
@@ -158,23 +170,18 @@ void equipment::cube_list::contents::contents_abstract::onTouchObj(const engine:
 }
 
 void equipment::cube_list::contents::contents_abstract::onClickBuy() {
-    if (!enable_click() || grade_ < 0) return;
+    if (!enable_click()) return;
+    // A row that sells nothing has no confirmation to ask.
+    if (grade_ < 0) {
+        onPick();
+        return;
+    }
     logic::cube::cube_manager::getInstance().show_pick_confirm_popup(grade_, {this, &contents_abstract::onPick});
 }
 
 void equipment::cube_list::contents::contents_abstract::onClickFree() {
-    if (!enable_click() || grade_ < 0) return;
+    if (!enable_click()) return;
     confirm(lang_text(lang_enum::EQUIPMENT_CARD_USE_CONFIRM), {this, &contents_abstract::onPickFree});
-}
-
-void equipment::cube_list::contents::contents_abstract::onPick() {
-    if (stat_obj_manager::getInstance().check_inventory_max(true)) return;
-    logic::cube::pick_paid(grade_);
-}
-
-void equipment::cube_list::contents::contents_abstract::onPickFree() {
-    if (stat_obj_manager::getInstance().check_inventory_max(true)) return;
-    logic::cube::cube_manager::getInstance().pick_free(grade_, true);
 }
 
 } // namespace packbound::contents::shop

@@ -24,28 +24,35 @@ public:
 
 protected:
     void init() override;
+    /// The cube figure; the base makes none.
+    virtual void init_deco() {}
+    void onClickBuy() override;
+    /// The pick once confirmed; the base picks nothing.
+    void onPick() override {}
+    void onPickFree() override {}
+    /// The row's title and description; the base writes none.
+    virtual void set_text() {}
+    /// The price is written once the button is made; no row writes it again.
+    virtual void set_cost() {}
+
     int grade() const { return grade_; }
+    const cube_row& row() const { return row_; }
+    /// The cube figure with the face of that grade.
+    void init_deco_internal(int in_grade);
+    void set_name(std::string_view in_text) { txt_name_->set_text(in_text); }
+    void set_desc(std::string_view in_text) { txt_desc_->set_text(in_text); }
+    /// Whether the bag has room for a cube; tells the player when it has not.
+    static bool has_room();
+
     /// Where more lines go under the texts.
     engine::rect text_box_;
 
-    void set_name(std::string_view in_text) { txt_name_->set_text(in_text); }
-    void set_desc(std::string_view in_text) { txt_desc_->set_text(in_text); }
-
 private:
-    /// The cube figure of the row's grade; a row that sells nothing has none.
-    void init_deco();
-    /// The cube figure with the face of that grade.
-    void init_deco_internal(int in_grade);
-    /// The row's title and description; a row that sells nothing writes none.
-    void set_text();
     int card_count() const override;
     bool check_show_free_btn() const override;
     /// A touch that ends on the picture's frame opens the overview of the row's grade.
     void onTouchObj(const engine::touch_event& in_touch);
-    void onClickBuy() override;
     void onClickFree() override;
-    void onPick() override;
-    void onPickFree() override;
 
     void on_dispose() override;
 
@@ -57,18 +64,29 @@ private:
     engine::ref<decoration> deco_;
 };
 
+/// A row that sells cubes of its grade: its figure, its texts and its picks.
+template <int Kind> class cube_member : public contents_abstract {
+public:
+    cube_member(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer)
+        : contents_abstract(in_owner, in_atlas, in_offer, *find(Kind)) {}
+
+protected:
+    void init_deco() override { init_deco_internal(grade()); }
+    void set_text() override;
+    void onPick() override;
+    void onPickFree() override;
+};
+
 } // namespace equipment::cube_list::contents
 
 using cube_contents = equipment::cube_list::contents::contents_abstract;
-
-template <int Kind> using cube_member = family_member<cube_contents, Kind>;
 
 namespace equipment::cube_list::contents {
 using contents_normal = cube_member<offer_kind::CUBE_PICK_NORMAL>;
 /// The level 51 pick, with its line on how many paid picks are left before a grade A cube is sure.
 class contents_normal_51 : public cube_member<offer_kind::CUBE_PICK_NORMAL_51> {
 public:
-    using family_member::family_member;
+    using cube_member::cube_member;
 
     bool refresh() override;
 
@@ -79,7 +97,12 @@ private:
     engine::ref<engine::text_field> txt_pick_count_;
 };
 using contents_grade_a_51 = cube_member<offer_kind::CUBE_PICK_GRADE_A_51>;
-using contents_grade_a_51_select = cube_member<offer_kind::CUBE_PICK_GRADE_A_51_SELECT>;
+/// Known to the factory but never placed: it sells nothing, so it shows no texts and no cube.
+class contents_grade_a_51_select : public contents_abstract {
+public:
+    contents_grade_a_51_select(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer)
+        : contents_abstract(in_owner, in_atlas, in_offer, *find(offer_kind::CUBE_PICK_GRADE_A_51_SELECT)) {}
+};
 } // namespace equipment::cube_list::contents
 
 } // namespace packbound::contents::shop

@@ -49,7 +49,15 @@ class random_contents : public contents_abstract {
 public:
     using contents_abstract::contents_abstract;
 
+    /// Fills the row with the piece; false, the row left blank, for a null piece or one whose rows are missing. The
+    /// equipment type is not used.
+    bool set_info(int /*in_equipment_type*/, const logic::equipment::info::equipment_info* in_record) {
+        return fill(in_record);
+    }
+
 private:
+    void init() override { set_info(shown().index, piece()); }
+
     const logic::equipment::info::equipment_info* piece() const {
         const auto* offered = shown().piece.get();
         auto* shop =
@@ -59,20 +67,29 @@ private:
         return std::find(slots.begin(), slots.end(), offered) != slots.end() ? offered : nullptr;
     }
 
-    void init() override {
-        const auto* offered = piece();
-        const auto* base = offered ? offered->base_data() : nullptr;
+    bool fill(const logic::equipment::info::equipment_info* in_record) {
+        const auto* offered = in_record;
+        const auto* base = offered && offered->data() ? offered->base_data() : nullptr;
         if (!base) {
             ui_util::init_img(this, atlas_, "list_type1");
-            return;
+            return false;
         }
         const bool is_long = is_long_offer(*offered);
         const std::string grade = fill_text("<{0}>", ee::str_grade(offered->data()->grade(), true));
         const theme::color color = ee::get_grade_color(offered->data()->grade(), true);
-        engine::rect text =
-            init_face("list_type1", is_long ? grade + " " + base->name() : grade, is_long ? "" : base->name(), color);
+        engine::rect text = init_face("list_type1", grade, is_long ? "" : base->name(), color);
         txt_desc_->set_color(color);
         txt_name_->set_font_size(is_long ? LONG_NAME_SIZE : SHORT_NAME_SIZE);
+        if (is_long) {
+            // The name stands on the grade's line, a blank after it.
+            txt_name_->set_word_wrap(false);
+            const double after = txt_name_->text_bounds().right() + NAME_GAP;
+            kit::add_text(this,
+                          {txt_name_->x() + after, txt_name_->y(), std::max(0.0, txt_name_->width() - after),
+                           txt_name_->height()},
+                          base->name(), theme::BODY_LIGHT.sized(LONG_NAME_SIZE).colored(color), text_align_enum::LEFT)
+                ->set_word_wrap(false);
+        }
         add_stat_line(*offered, base->type(),
                       kit::take_bottom(text, ui::popups::reward_detail_equipment::stat_obj::HEIGHT, 0));
         const engine::rect picture = picture_box();
@@ -86,7 +103,8 @@ private:
         txt_time_ = kit::add_text(this, {picture.x, picture.bottom() - TIME_HEIGHT, picture.width, TIME_HEIGHT}, "",
                                   theme::BODY_LIGHT.sized(18));
         add_touch_area(this, {0, 0, TOUCH_WIDTH, ROW_HEIGHT}, {this, &random_contents::show_detail});
-        add_buy_btn({this, &random_contents::ask})->set_info(offered->pay_type(), offered->cost());
+        refresh_cost_internal(add_buy_btn({this, &random_contents::ask}), offered->pay_type(), offered->cost());
+        return true;
     }
 
     bool set_remain_time(std::string_view in_text) override {
@@ -138,6 +156,7 @@ private:
     static constexpr theme::text_style STAT_STYLE{20, theme::LIGHT};
     static constexpr double DIFF_STEP = 12;
     static constexpr double LONG_NAME_SIZE = 18;
+    static constexpr double NAME_GAP = 6;
     static constexpr double SHORT_NAME_SIZE = 20;
     static constexpr double TIME_HEIGHT = 24;
 
