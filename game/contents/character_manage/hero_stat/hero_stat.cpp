@@ -84,10 +84,9 @@ void hero_stat::init() {
 
 engine::ref<stat_board> hero_stat::make_stat(engine::texture* in_board) const { return engine::make<stat>(in_board); }
 
-bool stat_part::show() {
+void stat_part::show() {
     manage_part_abstract::show();
     refresh_stat(obj::outfit::current_row());
-    return true;
 }
 
 void stat_part::refresh_stat(const logic::dress::full_set::data::full_set_data* in_full_set) {

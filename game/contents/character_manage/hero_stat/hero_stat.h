@@ -57,7 +57,7 @@ class stat_part : public manage_part_abstract {
 public:
     using manage_part_abstract::manage_part_abstract;
     /// Shown, then the panel read anew.
-    bool show() override;
+    void show() override;
 
 protected:
     /// The panel on its board.

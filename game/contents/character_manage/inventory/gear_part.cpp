@@ -60,19 +60,17 @@ bool gear_part::add_event() {
     return true;
 }
 
-bool gear_part::show() {
+void gear_part::show() {
     manage_part_abstract::show();
     reset_inven();
-    return true;
 }
 
-bool gear_part::hide() {
+void gear_part::hide() {
     manage_part_abstract::hide();
-    if (!panel_) return true;
+    if (!panel_) return;
     panel_->remove_event_listener(inventory::inven::inven_abstract::EVENT_CHANGE_MODE, this,
                                   &gear_part::on_change_mode);
     panel_->hide();
-    return true;
 }
 
 void gear_part::open_mode(bool in_is_bag) {

@@ -11,8 +11,8 @@ class gear_part : public manage_part_abstract {
 public:
     using manage_part_abstract::manage_part_abstract;
 
-    bool show() override;
-    bool hide() override;
+    void show() override;
+    void hide() override;
 
 protected:
     void init() override;

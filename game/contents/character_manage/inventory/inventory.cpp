@@ -18,13 +18,12 @@ void inventory::init() {
     slot_->on_take_off = [this](int in_slot) { return take_off(in_slot); };
 }
 
-bool inventory::show() {
+void inventory::show() {
     gear_part::show();
     reset();
     // The panel stays as it was, unless a pet's part sold or stored its piece meanwhile: a panel left on it would
     // act on a record that is gone.
     if (!info::is_in_bag(info_->piece())) info_->hide();
-    return true;
 }
 
 bool inventory::reset() {

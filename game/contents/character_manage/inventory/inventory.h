@@ -12,7 +12,7 @@ public:
     static constexpr const char* CATEGORY = item_cell::CATEGORY;
 
     using gear_part::gear_part;
-    bool show() override;
+    void show() override;
 
 protected:
     /// The slots of weapon, shield, ring and, when the bag holds armour, armour.

@@ -148,11 +148,10 @@ bool pet_manage::add_event() {
     return true;
 }
 
-bool pet_manage::show() {
+void pet_manage::show() {
     manage_part_abstract::show();
-    if (std::exchange(did_reset_, true)) return true;
+    if (std::exchange(did_reset_, true)) return;
     make_list();
-    return true;
 }
 
 bool pet_manage::make_list(const engine::json&) {

@@ -41,7 +41,7 @@ class pet_manage : public manage_part_abstract {
 public:
     using manage_part_abstract::manage_part_abstract;
 
-    bool show() override;
+    void show() override;
     /// The pet list along the part's foot.
     void init_list(engine::texture_atlas* in_atlas) override;
     /// False before the list is built.

@@ -193,7 +193,7 @@ bool skill::skill_part::add_event() {
     return true;
 }
 
-bool skill::skill_part::show() {
+void skill::skill_part::show() {
     manage_part_abstract::show();
     if (!std::exchange(did_reset_, true)) {
         info_->set_visible(false);
@@ -201,7 +201,6 @@ bool skill::skill_part::show() {
     }
     // Without the set's row or its owned record the slots keep what they show.
     if (obj::outfit::current_row() && obj::outfit::current_info()) refresh_slots();
-    return true;
 }
 
 bool skill::skill_part::make_list(const engine::json& in_data) {

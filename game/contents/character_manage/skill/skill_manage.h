@@ -138,7 +138,7 @@ namespace skill {
 class skill_part : public manage_part_abstract {
 public:
     using manage_part_abstract::manage_part_abstract;
-    bool show() override;
+    void show() override;
 
 protected:
     using skill_data = logic::skill::data::skill_data;

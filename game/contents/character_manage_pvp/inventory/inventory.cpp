@@ -139,17 +139,15 @@ bool inventory::add_event() {
     return true;
 }
 
-bool inventory::show() {
+void inventory::show() {
     manage_part_abstract::show();
     reset_inven();
     reset();
-    return true;
 }
 
-bool inventory::hide() {
+void inventory::hide() {
     manage_part_abstract::hide();
     if (panel_) panel_->hide();
-    return true;
 }
 
 void inventory::on_dispose() {

@@ -112,8 +112,8 @@ public:
     explicit inventory(engine::texture_atlas* in_atlas);
 
     /// Listens and shows, opens the bag, then draws the slots the first time.
-    bool show() override;
-    bool hide() override;
+    void show() override;
+    void hide() override;
 
 protected:
     void init() override;

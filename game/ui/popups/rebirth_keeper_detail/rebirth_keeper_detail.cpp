@@ -24,10 +24,9 @@ void rebirth_keeper_detail::hero_stat::hero_stat::init(engine::texture_atlas* /*
     stat_ = add_child(engine::make<stat>(room_));
 }
 
-bool rebirth_keeper_detail::hero_stat::hero_stat::show() {
+void rebirth_keeper_detail::hero_stat::hero_stat::show() {
     manage_part_abstract::show();
     stat_->refresh();
-    return true;
 }
 
 engine::ref<detail::detail_part>

@@ -39,7 +39,7 @@ public:
     hero_stat(engine::texture_atlas* in_atlas, const engine::rect& in_room)
         : manage_part_abstract(TYPE_HERO_STAT, in_atlas), room_(in_room) {}
     /// Shown, then the panel read anew.
-    bool show() override;
+    void show() override;
 
 protected:
     void init(engine::texture_atlas* in_atlas) override;
@@ -90,10 +90,9 @@ public:
     skill_manage(engine::texture_atlas* in_atlas, const engine::rect& in_room) : skill_part(in_atlas, in_room) {}
 
     /// Shown, the slots read anew and the first selected.
-    bool show() override {
+    void show() override {
         manage_part_abstract::show();
         refresh_shown();
-        return true;
     }
 };
 
@@ -159,10 +158,9 @@ public:
     inventory(engine::texture_atlas* in_atlas, const engine::rect& in_room) : inventory_part(in_atlas, in_room) {}
 
     /// Shown; the first time, the slots filled from the keeper's loadout and the weapon selected.
-    bool show() override {
+    void show() override {
         manage_part_abstract::show();
         reset();
-        return true;
     }
 
 protected:

@@ -168,13 +168,12 @@ bool pet_manage::make_list(const engine::json&) {
     return true;
 }
 
-bool pet_manage::show() {
+void pet_manage::show() {
     manage_part_abstract::show();
-    if (std::exchange(did_reset_, true)) return true;
+    if (std::exchange(did_reset_, true)) return;
     // The first candidate stands on the stage at once.
     make_list();
     strip()->select_using_index(0);
-    return true;
 }
 
 bool pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list) {

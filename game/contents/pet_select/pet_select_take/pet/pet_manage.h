@@ -75,7 +75,7 @@ class pet_manage : public character_manage::manage_part_abstract {
 public:
     pet_manage(engine::texture_atlas* in_atlas, const engine::rect& in_room);
 
-    bool show() override;
+    void show() override;
     void init_list(engine::texture_atlas* in_atlas) override;
     /// The stat panel of a pet; with the flag its card is selected quietly and centred. True.
     bool set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list);
