@@ -22,6 +22,7 @@ constexpr engine::point GAIN_REWARD_PLACE{10, 116};
 constexpr engine::point MINIMAP_PLACE{22, 22};
 constexpr double PET_PIC_X = 226;
 constexpr double PET_PIC_ABOVE_BOTTOM = 129;
+constexpr double REVIVAL_TIME_Y = 80;
 
 } // namespace
 
@@ -36,7 +37,7 @@ bool hud_layer::update(double in_elapsed_time, bool in_need_update_cooltime) {
 void hud_layer::add_gain_reward() { gain_reward_ = add_at<game_ui::gain_reward>(GAIN_REWARD_PLACE); }
 
 void hud_layer::add_team_widgets() {
-    revival_time_ = add<game_ui::revival_time>();
+    revival_time_ = add_at<game_ui::revival_time>({(enums::WIDTH() - game_ui::revival_time::SIZE) / 2, REVIVAL_TIME_Y});
     pet_pic_ = add_at<game_ui::pet_pic>({PET_PIC_X, enums::HEIGHT() - PET_PIC_ABOVE_BOTTOM});
     skill_ = add<game_ui::skill>();
     potion_ = add<game_ui::potion>();

@@ -88,8 +88,6 @@ TEST_F(hud_test, the_start_and_revival_words_report_their_own_sizes) {
     const revival_time* const countdown = add<revival_time>();
     EXPECT_EQ(countdown->width(), 115);
     EXPECT_EQ(countdown->height(), 115);
-    EXPECT_EQ(countdown->x(), (enums::WIDTH() - 115) / 2);
-    EXPECT_EQ(countdown->y(), 80);
 }
 
 // The box of the text that shows exactly this, under an object.
@@ -388,6 +386,9 @@ TEST_F(hud_test, a_side_hud_holds_only_its_own_widgets_in_draw_order) {
                   boss->potion(), boss->potion_select(), boss->title(), boss->act(), boss->result_win(),
                   boss->result_clear(), boss->boss_stage(), boss->boss_info(), boss->gold_ui()},
                  "boss dungeon");
+    // The layer places the countdown.
+    EXPECT_EQ(boss->revival_time()->x(), (enums::WIDTH() - 115) / 2);
+    EXPECT_EQ(boss->revival_time()->y(), 80);
 
     auto* const fire = add<fire_mountain::scene::ui_scene>();
     EXPECT_EQ(dynamic_cast<boss_dungeon::scene::ui_scene*>(fire), nullptr) << "the mountain has a HUD of its own";

@@ -164,8 +164,8 @@ public:
     /// The design of a piece, -1 without one.
     int equipment_base_index() const;
     /// The cell's fixed size.
-    double width() const { return face_.width; }
-    double height() const { return face_.height; }
+    double width() const override { return face_.width; }
+    double height() const override { return face_.height; }
 
 protected:
     /// Only a touch on a piece's picture clicks; the rest of the cell does nothing.

@@ -24,7 +24,6 @@ void revival_time::init() {
     add_frame(this, frames::revival_bg);
     add_title_text(this, TITLE_BOX, TITLE_SIZE, RED)->set_text("Revival");
     txt_remain_time_ = add_title_text(this, TIME_BOX, TIME_SIZE, RED);
-    set_position((enums::WIDTH() - SIZE) / 2, USUAL_Y);
 }
 
 bool revival_time::refresh_pos(bool in_is_boss_appear_phase) {

@@ -32,7 +32,6 @@ constexpr double APPROACH_END_VEL = 100;
 constexpr double STRIP_START_OFFSET = 512 + 1600;
 constexpr double HIDE_UI_DISTANCE = 200;
 constexpr double RESULT_DOOR_DISTANCE = 300;
-constexpr double CHEST_DISTANCE = 200;
 constexpr position CHEST_MOUTH{reward_box::WIDTH / 2 - 30, reward_box::HEIGHT / 2 - 100};
 constexpr double PICK_UP_SECONDS = 3;
 constexpr double LAST_STEPS_SECONDS = 1.5;
@@ -51,7 +50,11 @@ void set_enable_make_new_item(stage_field& in_field, bool in_is_enable) {
     if (wall_list* const walls = in_field.deco_scene()->wall_list()) walls->set_enable_make_new_item(in_is_enable);
 }
 
+bool is_field(stage_ingame_abstract* in_stage) { return dynamic_cast<stage_field*>(in_stage) != nullptr; }
+
 } // namespace
+
+bool field_result_state::owns(stage_ingame_abstract* in_stage) const { return is_field(in_stage); }
 
 double state_stage_clear::begin(stage_ingame_abstract* in_stage) {
     game_data& run = *as_field(in_stage).game_data();
@@ -68,7 +71,7 @@ double state_stage_clear::begin(stage_ingame_abstract* in_stage) {
 }
 
 bool state_stage_clear::clear_stage(stage_ingame_abstract* in_stage, bool) {
-    return as_field(in_stage).game_data()->clear_stage();
+    return is_field(in_stage) && as_field(in_stage).game_data()->clear_stage();
 }
 
 std::optional<position> state_stage_clear::get_hero_base_pos(const obj::hero::hero* in_hero) {
@@ -87,7 +90,7 @@ void state_stage_clear::finish(stage_ingame_abstract* in_stage) {
 }
 
 bool state_go_to_result::set_velocity(double in_duration) {
-    total_distance_ = APPROACH_DISTANCE - (has_reward_ ? CHEST_DISTANCE : 0);
+    total_distance_ = APPROACH_DISTANCE - (has_reward_ ? state_go_to_result_after_reward::DISTANCE : 0);
     double accel = 0;
     approach::plan(total_distance_, in_duration == 0 ? APPROACH_SECONDS * speed_factor() : in_duration,
                    APPROACH_END_VEL, velocity_, accel);
@@ -128,6 +131,7 @@ void state_go_to_result::finish(stage_ingame_abstract* in_stage) {
 }
 
 void state_go_to_result::exit(stage_ingame_abstract* in_stage) {
+    if (!owns(in_stage)) return;
     if (boss_gate* const gate = as_field(in_stage).deco_btm_scene()->boss_gate()) gate->hide();
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
 }
@@ -160,7 +164,7 @@ void state_take_reward::finish(stage_ingame_abstract* in_stage) {
 }
 
 double state_go_to_result_after_reward::begin(stage_ingame_abstract* in_stage) {
-    distance_ = CHEST_DISTANCE + state_go_to_result::getInstance().remain_distance();
+    distance_ = DISTANCE + state_go_to_result::getInstance().remain_distance();
     double accel = 0;
     approach::plan(distance_, LAST_STEPS_SECONDS, 0, velocity_, accel);
     deceleration_ = -accel;
@@ -179,6 +183,7 @@ void state_go_to_result_after_reward::finish(stage_ingame_abstract* in_stage) {
 }
 
 void state_result::enter(stage_ingame_abstract* in_stage) {
+    if (!is_field(in_stage)) return;
     game_data& run = *as_field(in_stage).game_data();
     run.record_progress();
     popup_manager::getInstance().show(popup_enums::POPUP_RESULT,

@@ -13,11 +13,17 @@
 // From the last wave to the result and on to the next run, in the order in which the states follow each other.
 namespace packbound::stages::game::state::result {
 
+/// A state of the field's clear acts only on a field stage.
+class field_result_state : public timed_state {
+protected:
+    bool owns(stage_ingame_abstract* in_stage) const override;
+};
+
 /// The team has fallen: the revival is offered.
 class state_stage_fail : public stage_fail_abstract, public engine::singleton<state_stage_fail> {};
 
 /// Grants the run while the team lines up.
-class state_stage_clear : public timed_state, public engine::singleton<state_stage_clear> {
+class state_stage_clear : public field_result_state, public engine::singleton<state_stage_clear> {
 public:
     /// Pays the run and records the clear; false, with nothing granted, for a run cleared too fast to be believed.
     static bool clear_stage(stage_ingame_abstract* in_stage, bool in_is_boss_stage);
@@ -33,7 +39,7 @@ private:
 };
 
 /// The clearing scrolls in, and stops short where a chest stands in the way.
-class state_go_to_result : public timed_state, public engine::singleton<state_go_to_result> {
+class state_go_to_result : public field_result_state, public engine::singleton<state_go_to_result> {
 public:
     /// Plans the approach over that many seconds, 0 for four at the saved game speed, over the distance of the last
     /// visit. True.
@@ -60,20 +66,26 @@ private:
 };
 
 /// The rewards fly out of the chest.
-class state_show_reward : public timed_state, public engine::singleton<state_show_reward> {
+class state_show_reward : public field_result_state, public engine::singleton<state_show_reward> {
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
 /// The player may pick the rewards up, and look at each; what is left after a while is gathered.
-class state_take_reward : public timed_state, public engine::singleton<state_take_reward> {
+class state_take_reward : public field_result_state, public engine::singleton<state_take_reward> {
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
 /// The last steps, past the chest.
-class state_go_to_result_after_reward : public timed_state, public engine::singleton<state_go_to_result_after_reward> {
+class state_go_to_result_after_reward : public field_result_state,
+                                        public engine::singleton<state_go_to_result_after_reward> {
+public:
+    /// How far short of the result the chest stands.
+    static constexpr double DISTANCE = 200;
+
+private:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;

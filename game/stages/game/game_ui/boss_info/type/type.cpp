@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/common_lib/image/image_manager.h"
 #include "game/obj/unit/unit.h"
 #include "game/stages/game/game_ui/boss_info/boss_gauge.h"
 
@@ -24,8 +25,9 @@ constexpr theme::color ROW_NAME_COLOR = 0xFF0000;
 constexpr double ROW_GAUGE_Y = 22;
 constexpr engine::point ROW_FILL{0, 0};
 
-/// A bar of three frames of the "ingame" atlas.
+/// A bar of three frames of the "ingame" atlas; none while that atlas is out.
 engine::ref<boss_gauge> make_gauge(const char* in_bg, const char* in_blue, const char* in_red, engine::point in_fill) {
+    if (!ingame_atlas()) return nullptr;
     return engine::make<boss_gauge>(ingame_texture(in_bg), ingame_texture(in_blue), ingame_texture(in_red), in_fill.x,
                                     in_fill.y);
 }
@@ -61,8 +63,10 @@ type_normal::type_normal() {
     set_y(SINGLE_Y);
     title_ = add_child(engine::make<boss_title>());
     center_at(title_, 0);
-    gauge_ = add_child(make_gauge(frames::boss_gauge_type1_bg, frames::boss_gauge_type1_blue,
-                                  frames::boss_gauge_type1_red, SINGLE_FILL));
+    gauge_ = make_gauge(frames::boss_gauge_type1_bg, frames::boss_gauge_type1_blue, frames::boss_gauge_type1_red,
+                        SINGLE_FILL);
+    if (!gauge_) return;
+    add_child(gauge_);
     center_at(gauge_, SINGLE_GAUGE_Y);
 }
 
@@ -83,8 +87,10 @@ bool type_normal::set_gauge_ratio(int /*in_id*/, double in_ratio) {
 
 multi_item::multi_item(int in_id) : id_(in_id) {
     txt_name_ = add_title_text(this, ROW_NAME_BOX, ROW_NAME_SIZE, ROW_NAME_COLOR, text_align_enum::LEFT);
-    gauge_ = add_child(
-        make_gauge(frames::boss_gauge_type2_bg, frames::boss_gauge_type2_blue, frames::boss_gauge_type2_red, ROW_FILL));
+    gauge_ =
+        make_gauge(frames::boss_gauge_type2_bg, frames::boss_gauge_type2_blue, frames::boss_gauge_type2_red, ROW_FILL);
+    if (!gauge_) return;
+    add_child(gauge_);
     gauge_->set_y(ROW_GAUGE_Y);
 }
 
