@@ -148,6 +148,17 @@ void blacksmith_reinforcement::onHide() {
 
 void blacksmith_reinforcement::on_dispose() {
     remove_event();
+    for (engine::text_field* const text : txt_warning_vec_) text->dispose();
+    txt_warning_vec_.clear();
+    for (engine::display_object* const panel :
+         std::initializer_list<engine::display_object*>{overview_, etc_, control_, equipment_, result_, ani_})
+        if (panel) panel->dispose();
+    overview_ = nullptr;
+    etc_ = nullptr;
+    control_ = nullptr;
+    equipment_ = nullptr;
+    result_ = nullptr;
+    ani_ = nullptr;
     popup_base::on_dispose();
 }
 
