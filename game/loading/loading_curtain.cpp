@@ -11,7 +11,7 @@ void loading_curtain::made() { ui_util::on_first_joining(this, {this, &loading_c
 
 void loading_curtain::init() {
     constexpr double OVERHANG = 1.2;
-    img_bg_ = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * OVERHANG}, color_);
+    img_bg_ = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * OVERHANG}, theme::WHITE);
     set_touchable(false);
     set_visible(false);
 }
@@ -21,7 +21,6 @@ bool loading_curtain::is_fully_shown() const { return visible() && alpha() == 1 
 void loading_curtain::show(bool in_need_ani, engine::callback<> in_callback, double in_duration, std::uint32_t in_color,
                            const std::string& in_img_path) {
     callback_ = std::move(in_callback);
-    color_ = in_color;
     if (img_bg_) img_bg_->set_color(in_color);
     if (is_fully_shown()) return call_back();
 

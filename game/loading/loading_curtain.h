@@ -33,7 +33,6 @@ private:
     engine::ref<engine::image> img_bg_;
     engine::ref<engine::image> img_;
     std::string img_path_;
-    std::uint32_t color_ = theme::WHITE;
     engine::callback<> callback_;
 };
 

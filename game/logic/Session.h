@@ -85,12 +85,12 @@ private:
     bool is_login_first_time_ = false;
     bool need_minor_update_ = false;
     int network_status_ = 0;
-    // The server announces no maintenance, so these stay unset.
-    std::optional<double> maintenance_start_;
-    std::optional<double> maintenance_end_;
     // The socket session's address, which only a reconnection clears.
     [[maybe_unused]] std::string current_address;
     [[maybe_unused]] unsigned current_port = 0;
+    // The server announces no maintenance, so these stay unset.
+    std::optional<double> maintenance_start_;
+    std::optional<double> maintenance_end_;
     [[maybe_unused]] std::string app_id_;
 };
 

@@ -37,12 +37,12 @@ public:
     virtual engine::json make_info() { return make_info_obj(); }
     virtual std::string make_save_str(bool in_use_crypt = true);
     virtual bool save_local(std::string in_text);
-    virtual bool reset_local();
 
     // The cloud copy holds all save objects in one file (save_data_manager), so none travels alone.
     virtual bool save_to_cloud(const std::string&) { return false; }
     virtual bool load_from_cloud() { return false; }
     virtual void loaded_from_cloud(const std::string& in_text);
+    virtual bool reset_local();
 
     virtual const std::string& data_name() const { return data_name_; }
     virtual const std::string& data_name_uid() const { return data_name_; }

@@ -92,8 +92,7 @@ void album_part_abstract::init_tab_item() {
     engine::texture* const face = atlas_->get_texture("btn_tab");
     if (!face) return;
     for (const sub_tab& each : sub_tabs_)
-        tab_->init_item(each.type, face, lang_text(each.caption_id),
-                        {sub_tab_caption_box(face, each.caption_y), each.font_size});
+        tab_->init_item(each.type, face, lang_text(each.caption_id), each.font_size, each.caption_y);
 }
 
 bool album_part_abstract::add_event() {

@@ -48,7 +48,7 @@ void shop_part_abstract::init() {
         tab_ = add_child(engine::make<sub_tab_list>(step));
         tab_->set_position(x, room_.y - theme::GRID - face->height());
         for (const part_spec::sub_tab& each : spec_.sub_tabs)
-            tab_->init_item(each.type, face, lang_text(each.caption), {.size = each.caption_size});
+            tab_->init_item(each.type, face, lang_text(each.caption), each.caption_size);
     }
 }
 

@@ -1,8 +1,6 @@
 #include <algorithm>
 
 #include "engine/runtime/numbers.h"
-#include "game/conf.h"
-#include "game/logic/log/log.h"
 #include "game/logic/skill/data/skill_data.h"
 #include "game/obj/skill_obj/skill_obj_manager.h"
 #include "game/obj/unit/data/ability_triggers.h"
@@ -59,8 +57,6 @@ bool unit::unit::use_skill() {
 bool unit::unit::use_skill_using_target(int in_skill_index, const unit_vec& in_targets, bool in_need_notice,
                                         const optional_effect& in_effect) {
     if (in_targets.empty()) {
-        if (conf::is_debug())
-            logic::log::log::getInstance().print_trace("unit", "no target for skill " + std::to_string(in_skill_index));
         add_skill_cooltime(unit_enum::SKILL_WAITING_COOLTIME);
         return false;
     }

@@ -14,6 +14,7 @@
 #include "game/contents/shop/special/shop_special.h"
 #include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/contents/shop/tab_list.h"
+#include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/shop/shop_manager.h"
@@ -259,6 +260,20 @@ TEST_F(shop_tabs, parts_choose_their_sub_tab_through_the_bar_event) {
     EXPECT_EQ(events_of(engine::make<shop::shop_goods>(atlas.get(), box), 2), std::pair(2, 2));
     EXPECT_EQ(events_of(engine::make<shop::shop_special>(atlas.get(), box), 0), std::pair(2, 0));
     EXPECT_EQ(events_of(engine::make<shop::shop_equipment>(atlas.get(), box), 1), std::pair(0, 1));
+}
+
+// The random equipment shop hears which sub-tab the equipment picks show, and that none is once the shop closes.
+TEST_F(shop_tabs, the_random_shop_knows_the_shown_equipment_sub_tab_until_the_shop_closes) {
+    auto& random_shop = logic::equipment::equipment_shop_info_manager::getInstance();
+    const auto part = engine::make<contents::shop::shop_equipment>(atlas.get(), engine::rect{40, 196, 599, 692});
+    game_manager::getInstance().vexel_root->add_child(part.get());
+    static_cast<ui::common::part_abstract&>(*part).init_list();
+    part->show(2);
+    EXPECT_EQ(random_shop.current_tab, 2);
+    part->reset(contents::shop::shop_equipment::TAB_TYPE_CUBE);
+    EXPECT_EQ(random_shop.current_tab, contents::shop::shop_equipment::TAB_TYPE_CUBE);
+    part->dispose();
+    EXPECT_EQ(random_shop.current_tab, -1);
 }
 
 // The gold packs rebuilt for the sub-tab they show, by the shop's remake or by the bar choosing it again, stay where

@@ -541,7 +541,7 @@ TEST_F(widgets_test, a_sub_tab_caption_stands_in_the_box_its_screen_gives_or_in_
     auto* const bar = root()->add_child(engine::make<sub_tab_list>(144));
     engine::texture* const face = common_texture("kit/pill");
     ASSERT_TRUE(bar->init_item(0, face, "A"));
-    ASSERT_TRUE(bar->init_item(1, face, "B", {.box = {1, 4, 136, 32}, .size = 18, .leading = -5}));
+    ASSERT_TRUE(bar->init_item_labelled(1, face, "B", {.box = {1, 4, 136, 32}, .size = 18, .leading = -5}));
     const auto box_of = [](const engine::text_field* in_text) {
         return std::vector<double>{in_text->x(), in_text->y(), in_text->width(), in_text->height()};
     };

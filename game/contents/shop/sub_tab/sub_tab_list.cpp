@@ -25,8 +25,8 @@ void sub_tab_item::init_text(std::string_view in_caption) {
     txt_ = add_tab_caption(this, label_, in_caption, theme::BODY_LIGHT);
 }
 
-bool sub_tab_list::init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
-                             const tab_label& in_label) {
+bool sub_tab_list::init_item_labelled(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
+                                      const tab_label& in_label) {
     if (!in_face) return false;
     place_item(make_item(in_type, in_face, in_caption, in_label));
     return true;

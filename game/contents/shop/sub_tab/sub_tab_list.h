@@ -50,12 +50,12 @@ public:
                           theme::color in_color_normal = sub_tab_item::COLOR_NORMAL)
         : offset_x_(in_offset_x), color_select_(in_color_select), color_normal_(in_color_normal) {}
 
-    /// False, adding nothing, without a face.
-    bool init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
-                   const tab_label& in_label = {});
-    /// The caption in that size of type, `in_text_y` down the face.
-    bool init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption, double in_font_size,
+    /// The caption in that size of type, `in_text_y` down the face. False, adding nothing, without a face.
+    bool init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption, double in_font_size = 24,
                    double in_text_y = 14);
+    /// The same for a screen whose tabs set their captions in a box of their own.
+    bool init_item_labelled(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
+                            const tab_label& in_label);
 
 protected:
     /// A bar whose tabs are of a class of their own makes them here.
@@ -76,6 +76,12 @@ template <class Item> class sub_tab_list_of : public sub_tab_list {
 public:
     explicit sub_tab_list_of(double in_offset_x)
         : sub_tab_list(in_offset_x, Item::TXT_COLOR_SELECT, Item::TXT_COLOR_NORMAL) {}
+
+    /// Every tab of the class `Item`, its caption where the label puts it.
+    bool init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
+                   const tab_label& in_label = {}) {
+        return init_item_labelled(in_type, in_face, in_caption, in_label);
+    }
 
 protected:
     engine::ref<sub_tab_item> make_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,

@@ -41,12 +41,13 @@ engine::ref<equipment_info> read_offer(const network::reply& in_reply, std::size
 } // namespace
 
 int equipment_shop_info::slot_count() const {
-    return std::clamp(static_cast<int>(slots_.size()), equipment_enum::SHOP_MIN_COUNT, equipment_enum::SHOP_MAX_COUNT);
+    return std::clamp(static_cast<int>(info_vec_.size()), equipment_enum::SHOP_MIN_COUNT,
+                      equipment_enum::SHOP_MAX_COUNT);
 }
 
 bool equipment_shop_info::refresh() {
     const int count = slot_count();
-    slots_.clear();
+    info_vec_.clear();
     for (int slot = 0; slot < count; ++slot) make_offer();
     return true;
 }
@@ -54,17 +55,17 @@ bool equipment_shop_info::refresh() {
 bool equipment_shop_info::slot_add() { return is_enable_slot_add() && make_offer(); }
 
 bool equipment_shop_info::buy_item(const equipment_info* in_info) {
-    const auto slot = std::find(slots_.begin(), slots_.end(), in_info);
-    if (!in_info || slot == slots_.end()) return false;
+    const auto slot = std::find(info_vec_.begin(), info_vec_.end(), in_info);
+    if (!in_info || slot == info_vec_.end()) return false;
     slot->reset();
-    equipment_connect_manager::getInstance().equipment_shop_reset(type_, static_cast<int>(slot - slots_.begin()));
+    equipment_connect_manager::getInstance().equipment_shop_reset(type_, static_cast<int>(slot - info_vec_.begin()));
     return true;
 }
 
 void equipment_shop_info::load_info_from_server(const network::reply& in_reply) {
-    slots_.clear();
+    info_vec_.clear();
     for (std::size_t field = FIRST_SLOT_FIELD; field + SLOT_FIELD_COUNT <= in_reply.size(); field += SLOT_FIELD_COUNT)
-        slots_.push_back(read_offer(in_reply, field));
+        info_vec_.push_back(read_offer(in_reply, field));
 }
 
 const data::equipment_data* equipment_shop_info::draw_row() const {
@@ -84,10 +85,10 @@ bool equipment_shop_info::make_offer() {
         const auto offers_row = [row](const equipment_info* in_offer) {
             return in_offer && in_offer->equipment_index() == row->index();
         };
-        if (!row || std::any_of(slots_.begin(), slots_.end(), offers_row)) continue;
-        slots_.push_back(info::equipment_info_manager::getInstance().make_info_using_data(row));
-        equipment_connect_manager::getInstance().equipment_shop_set(type_, static_cast<int>(slots_.size()) - 1,
-                                                                    slots_.back());
+        if (!row || std::any_of(info_vec_.begin(), info_vec_.end(), offers_row)) continue;
+        info_vec_.push_back(info::equipment_info_manager::getInstance().make_info_using_data(row));
+        equipment_connect_manager::getInstance().equipment_shop_set(type_, static_cast<int>(info_vec_.size()) - 1,
+                                                                    info_vec_.back());
         return true;
     }
     return false;

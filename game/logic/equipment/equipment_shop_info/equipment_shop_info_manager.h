@@ -17,9 +17,9 @@ public:
 
     int type() const { return type_; }
     /// The offers; null where one was bought.
-    const std::vector<engine::ref<info::equipment_info>>& info_vec() const { return slots_; }
+    const std::vector<engine::ref<info::equipment_info>>& info_vec() const { return info_vec_; }
     int slot_count() const;
-    bool did_init_slot() const { return !slots_.empty(); }
+    bool did_init_slot() const { return !info_vec_.empty(); }
     bool is_enable_slot_add() const { return slot_count() < equipment_enum::SHOP_MAX_COUNT; }
     double refresh_cooltime_end_sec() const { return refresh_cooltime_end_sec_; }
     void set_cooltime(double in_time) { refresh_cooltime_end_sec_ = in_time; }
@@ -38,7 +38,7 @@ private:
 
     int type_;
     double refresh_cooltime_end_sec_ = -1;
-    std::vector<engine::ref<info::equipment_info>> slots_;
+    std::vector<engine::ref<info::equipment_info>> info_vec_;
 };
 
 /// The random shops for weapons, shields and accessories. They are never saved.

@@ -20,11 +20,11 @@ constexpr double VOLLEY_INTERVAL = 0.05;
 
 } // namespace
 
-// A summons needs no target, so these skills start without the check for one. A summoner struck down in the frame
-// of its skill point still summons, as the player's own summoners do.
-bool monster_pet_akadi::ani_skill() { return model_->ani_skill(); }
-bool monster_pet_arina::ani_skill() { return model_->ani_skill(); }
-bool monster_pet_lena::ani_skill() { return model_->ani_skill(); }
+// Their summons come at the skill animation's skill point. A summoner struck down in the frame of that point still
+// summons, as the player's own summoners do.
+bool monster_pet_akadi::ani_skill() { return model_ && model_->ani_skill(); }
+bool monster_pet_arina::ani_skill() { return model_ && model_->ani_skill(); }
+bool monster_pet_lena::ani_skill() { return model_ && model_->ani_skill(); }
 
 bool monster_pet_akadi::use_skill() {
     util_summon::build_towers(*this);
@@ -47,9 +47,12 @@ bool monster_pet_skeleton_master::start_move() {
 }
 
 bool monster_pet_skeleton_master::reset_stat() {
+    if (!monster::monster::reset_stat()) return false;
     const pet_data* twin = pet_table::getInstance().get_data_using_index(pet_enum::INDEX_SKELETON_MASTER);
-    return monster::monster::reset_stat() && twin &&
-           ability_data_.refresh_ability_using_ability_data(twin->ability_data());
+    if (!twin) return false;
+    // The record refuses an ability of another kind; the stats stand all the same.
+    ability_data_.refresh_ability_using_ability_data(twin->ability_data());
+    return true;
 }
 
 bool monster_pet_skeleton_master::use_skill() {
