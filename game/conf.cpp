@@ -5,13 +5,9 @@
 #include "engine/runtime/singleton.h"
 #include "game/logic/log/log.h"
 
-#include <map>
-
 namespace packbound {
-namespace {
 
-/// What one build mode says: its servers and its switches.
-struct info_row {
+struct conf::info_row {
     std::string ip;
     bool is_debug = false;
     bool is_test = false;
@@ -24,12 +20,14 @@ struct info_row {
     bool is_mobile = false;
 };
 
+namespace {
+
 std::string info_base(const engine::setting& in_host) { return "http://" + in_host.value() + "/vr_global/"; }
 std::string push_base_local() { return "http://" + settings::PUSH_HOST_LOCAL.value() + "/tessov/"; }
 std::string push_base() { return "http://" + settings::PUSH_HOST.value() + "/tessov_gcm/"; }
 
-info_row make_row(const engine::setting& in_server, bool in_is_debug, bool in_is_test, const std::string& in_gcm_url,
-                  bool in_use_server, bool in_is_mobile) {
+conf::info_row make_row(const engine::setting& in_server, bool in_is_debug, bool in_is_test,
+                        const std::string& in_gcm_url, bool in_use_server, bool in_is_mobile) {
     return {.ip = info_base(in_server),
             .is_debug = in_is_debug,
             .is_test = in_is_test,
@@ -39,9 +37,8 @@ info_row make_row(const engine::setting& in_server, bool in_is_debug, bool in_is
             .is_mobile = in_is_mobile};
 }
 
-/// The ten modes' rows, made when the game first asks, so from the hosts set for that start.
 struct mode_table {
-    std::map<std::string, info_row> info_;
+    std::map<std::string, conf::info_row> rows;
     std::string version = settings::BUILD_MODE.value();
     std::string current_version;
 
@@ -52,7 +49,7 @@ struct mode_table {
         // The rows hold their own push bases; the named copies on conf are not read.
         const std::string push_local = push_base_local();
         const std::string push = push_base();
-        info_ = {
+        rows = {
             {conf::MODE_LOCAL, make_row(local, true, true, push_local, false, false)},
             {conf::MODE_LOCAL_KORRO, make_row(local, true, true, push_local, false, false)},
             {conf::MODE_LOCAL_MOBILE, make_row(local, true, true, push_local, false, true)},
@@ -64,7 +61,7 @@ struct mode_table {
             {conf::MODE_RELEASE_MOBILE, make_row(release, false, false, push, true, true)},
             {conf::MODE_RELEASE_MOBILE_KORRO, make_row(release, false, false, push, true, true)},
         };
-        if (!info_.contains(version)) {
+        if (!rows.contains(version)) {
             engine::report_problem("unknown build mode: " + version);
             version = conf::MODE_RELEASE_MOBILE_KORRO;
         }
@@ -73,10 +70,10 @@ struct mode_table {
 
 mode_table& table() { return engine::instance<mode_table>(); }
 
-/// The row of this build's mode; no other row is read or written.
-info_row& row() { return table().info_.at(table().version); }
-
 } // namespace
+
+std::map<std::string, conf::info_row>& conf::info_() { return table().rows; }
+conf::info_row& conf::row() { return info_().at(table().version); }
 
 std::string conf::version() { return table().version; }
 std::string& conf::CURRENT_VERSION() { return table().current_version; }

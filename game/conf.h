@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 /// What kind of build is running. The setting BUILD_MODE names one of ten modes; the shipped one is the default. Every
@@ -61,7 +62,15 @@ struct conf {
     /// The prefix of the font file's path and of the login screen's picture folder.
     static std::string baseurl();
 
+    /// What one build mode says: its servers and its switches (known only to conf itself).
+    struct info_row;
+
 private:
+    /// The ten modes' rows by mode name, made when the game first asks, so from the hosts set for that start.
+    static std::map<std::string, info_row>& info_();
+    /// The row of this build's mode; no other row is read or written.
+    static info_row& row();
+
     // The server-information bases of the three servers; the rows hold their own.
     static std::string GAME_SERVER_LOCAL();
     static std::string GAME_SERVER_DEV();

@@ -13,15 +13,16 @@ constexpr double MAX_VOLUMN = 10;
 
 } // namespace
 
-void sound_item::init() {
-    sound_ = engine::make<engine::sound>();
+sound_item::sound_item(std::int32_t in_type, const std::string& in_path)
+    : type_(in_type), sound_(engine::make<engine::sound>()) {
     state_ = STATE_LOADING;
-    sound_->load(path_, {this, &sound_item::on_loaded});
+    sound_->load(in_path, {this, &sound_item::on_loaded});
 }
 
 void sound_item::on_loaded(bool in_is_ok) {
     state_ = in_is_ok ? STATE_READY : STATE_NOT_LOADED;
-    if (!in_is_ok) logic::log::log::getInstance().print_trace("sound_item", "cannot load " + path_);
+    if (!in_is_ok)
+        logic::log::log::getInstance().print_trace("sound_item", "cannot load sound " + std::to_string(type_));
     // A track that is late joins its fade where that has got to.
     if (std::exchange(is_play_reserved_, false) && in_is_ok) start_pass(pass_kind::reserved);
 }

@@ -17,7 +17,8 @@ public:
     /// The loop count of an item that starts a new pass whenever one ends.
     static constexpr std::int32_t ENDLESS = 0;
 
-    sound_item(std::int32_t in_type, std::string in_path) : type_(in_type), path_(std::move(in_path)) {}
+    /// Starts loading the file at once.
+    sound_item(std::int32_t in_type, const std::string& in_path);
 
     /// The sound id; 0 after clear().
     std::int32_t type() const { return type_; }
@@ -43,7 +44,6 @@ public:
     void clear();
 
 protected:
-    void init() override;
     void on_dispose() override { stop(); }
 
 private:
@@ -61,7 +61,6 @@ private:
     double tween_target_volumn_ = 1;
     std::int32_t loop_count_ = 1;
     std::vector<engine::ref<engine::sound_channel>> vec_sound_channel_;
-    std::string path_;
 };
 
 } // namespace packbound

@@ -57,6 +57,7 @@ private:
 
     std::deque<file_loader_one_by_one_data> data_vec_;
     bool is_loading_ = false;
+    /// One pause at a time: a second restart while a load is in flight would ask for the head's picture twice.
     timeout_obj pause_;
 };
 

@@ -29,7 +29,7 @@ protected:
     /// Also hides the loading circle.
     virtual void complete_load();
     virtual void reset_load() { loading_state_ = NOT_LOADED; }
-    unsigned loading_state() const { return loading_state_; }
+    virtual unsigned loading_state() const { return loading_state_; }
 
 private:
     unsigned loading_state_ = NOT_LOADED;

@@ -163,6 +163,16 @@ void album::set_arg(const album_arg& in_arg) {
 
 void album::on_dispose() {
     file_loader::getInstance().reset_callback(file_loader::img_callback{this, &album::on_backdrop_loaded});
+    if (tab_) tab_->remove_event_listener(tab_enum::EVENT_SELECT, this, &album::on_select_tab);
+    for (engine::ref<engine::image>* picture : {&img_bg_top_, &img_bg_mid_, &img_bg_btm_}) picture->dispose_and_reset();
+    btn_close_.dispose_and_reset();
+    book_.dispose_and_reset();
+    noel_.dispose_and_reset();
+    talk_.dispose_and_reset();
+    for (engine::ref<album_part_abstract>& part : part_vec_) part.dispose_and_reset();
+    part_vec_.clear();
+    select_part_.reset();
+    tab_.dispose_and_reset();
     show_info_tab_ = -1;
     show_info_sub_tab_ = -1;
     popup_with::on_dispose();
@@ -172,24 +182,24 @@ void album::init_contents() {
     init_group();
     // Nearly clear, it sizes the album and catches touches.
     img_bg_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), ALBUM_HEIGHT}, theme::BLACK, BASE_ALPHA, true);
-    ui_util::init_img(group_, atlas_, "bg_mid");
+    img_bg_mid_ = ui_util::init_img(group_, atlas_, "bg_mid");
     noel_ = group_->add_child(engine::make<ui::popups::noel>());
     noel_->set_position(NOEL_FEET.x, NOEL_FEET.y);
     talk_ = group_->add_child(engine::make<noel_talk>(atlas_.get()));
     talk_->hide();
-    ui_util::init_img(group_, atlas_, "bg_top", 0, LEDGE_Y);
-    ui_util::init_img(group_, atlas_, "bg_btm", 0, DESK_Y);
+    img_bg_top_ = ui_util::init_img(group_, atlas_, "bg_top", 0, LEDGE_Y);
+    img_bg_btm_ = ui_util::init_img(group_, atlas_, "bg_btm", 0, DESK_Y);
     book_ = deco_util::init_deco(group_, "kinemo/deck_home/noel_book", 0, LEDGE_Y, {.play_after_init = false});
     init_frame();
     if (engine::texture* const close = atlas_->get_texture("btn_close"))
-        kit::init_text_btn(group_, close,
-                           {this,
-                            [this] {
-                                if (!claim_click()) return;
-                                play_click();
-                                hide();
-                            }},
-                           "", CLOSE_PLACE.x, CLOSE_PLACE.y);
+        btn_close_ = kit::init_text_btn(group_, close,
+                                        {this,
+                                         [this] {
+                                             if (!claim_click()) return;
+                                             play_click();
+                                             hide();
+                                         }},
+                                        "", CLOSE_PLACE.x, CLOSE_PLACE.y);
 
     complete_init();
     build_parts();

@@ -109,6 +109,11 @@ private:
     void on_select_tab(int in_tab) { select(in_tab); }
 
     engine::ref<tab::tab_list> tab_;
+    /// The frame's pictures and its close button.
+    engine::ref<engine::image> img_bg_top_;
+    engine::ref<engine::image> img_bg_mid_;
+    engine::ref<engine::image> img_bg_btm_;
+    engine::ref<text_button> btn_close_;
     engine::ref<noel_talk> talk_;
     /// The card keeper, as she stands in her library.
     engine::ref<ui::popups::noel> noel_;

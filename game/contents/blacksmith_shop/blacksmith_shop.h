@@ -33,10 +33,10 @@ private:
 
     engine::ref<engine::image> img_icon_;
     engine::ref<engine::text_field> txt_help_;
-    engine::ref<engine::button> btn_close_;
-    engine::ref<tab::tab_list> tab_list_;
     engine::ref<engine::text_field> txt_count_;
     engine::ref<engine::text_field> txt_desc_;
+    engine::ref<engine::button> btn_close_;
+    engine::ref<tab::tab_list> tab_list_;
     /// The goods list, which the screen's list holder keeps.
     list::list* goods_list() const { return static_cast<list::list*>(list_obj_.get()); }
 

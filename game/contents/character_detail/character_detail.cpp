@@ -92,6 +92,15 @@ void loadout_detail::refresh() {
     on_shown();
 }
 
+void loadout_detail::onHide() {
+    panel_popup::onHide();
+    game_manager::getInstance().remove_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this);
+    if (view_node_) {
+        view_node_->remove_event_listener(detail::view::character_view::EVENT_SHOW_HERO_INFO, this);
+        view_node_->remove_event_listener(detail::view::character_view::EVENT_SELECT_MENU, this);
+    }
+}
+
 void loadout_detail::select(int in_type) {
     // The part already shown stays as it is.
     for (detail_part* part : parts_) {

@@ -57,6 +57,8 @@ protected:
     virtual double parts_share() const { return 1; }
 
     void refresh() override;
+    /// Invisible, and deaf to the figure, the marks and the touch on a fighter until the next show.
+    void onHide() override;
 
 private:
     void init() override;

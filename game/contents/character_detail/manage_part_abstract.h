@@ -19,13 +19,11 @@ public:
     }
 
 protected:
-    /// The part's type and the atlas it draws from; `make` builds it.
-    detail_part(int in_type, engine::texture_atlas* in_atlas) : listed_part(in_type), atlas_(in_atlas) {}
+    /// The part's type; `make` builds it with the atlas it draws from.
+    detail_part(int in_type, engine::texture_atlas* /*in_atlas*/) : listed_part(in_type) {}
 
     /// Builds the part's widgets; the base has none.
     virtual void init(engine::texture_atlas* /*in_atlas*/) {}
-
-    engine::ref<engine::texture_atlas> atlas_;
 };
 
 /// A part of the duel's view, shown for the player's own hero or for the opponent.

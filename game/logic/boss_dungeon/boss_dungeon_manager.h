@@ -21,6 +21,11 @@ public:
 
     engine::json save() const;
     bool load(const engine::json& in_data);
+    /// Tells the manager's listeners the number; true.
+    bool dispatch_event(const engine::event<int>& in_event, int in_value) {
+        event_dispatcher::dispatch_event(in_event, in_value);
+        return true;
+    }
 
 private:
     int clear_count_ = 0;

@@ -57,8 +57,9 @@ constexpr int NOT_PAID = -2;
 
 /// Pays for one normal pick and grants its card. A draw that finds no card costs nothing.
 int buy_normal_card(const card_manager& in_manager, bool in_need_save) {
-    const int index =
-        in_manager.pick_internal(in_manager.random_type(card_prob_manager::getInstance().pick_normal_odds()));
+    const card_prob_manager& chances = card_prob_manager::getInstance();
+    const int index = in_manager.pick_internal(
+        in_manager.random_type(chances.prob_pick_normal_pet, chances.prob_pick_normal_equipment));
     if (index < 0) return NO_CARD;
     if (!pay(shop_enum::TYPE_CARD_PICK_NORMAL, log::log_enum::GOODS_REASON_CARD_PICK_NORMAL)) return NOT_PAID;
     const shop::cost_data price = normal_pick_price();
@@ -68,17 +69,22 @@ int buy_normal_card(const card_manager& in_manager, bool in_need_save) {
 
 } // namespace
 
-int card_manager::random_type(const card_odds& in_odds) const { return in_odds.type_at(engine::random()); }
+int card_manager::random_type(double in_prob_pet, double in_prob_equipment) const {
+    const double draw = engine::random();
+    if (draw < in_prob_pet) return card_enum::TYPE_PET;
+    return draw < in_prob_pet + in_prob_equipment ? card_enum::TYPE_EQUIPMENT : card_enum::TYPE_NORMAL;
+}
 
 int card_manager::pick_internal(int in_type) const {
     const auto rows = data::local_data::getInstance().get_data_vec_using_type(in_type);
     return !rows || rows->empty() ? -1 : chance::any_of(*rows)->index;
 }
 
-std::vector<int> card_manager::draw_distinct(const card_odds& in_odds, int in_count) const {
+std::vector<int> draw_distinct(double in_prob_pet, double in_prob_equipment, int in_count) {
+    const card_manager& manager = card_manager::getInstance();
     std::vector<int> drawn;
     for (int draw = 0; draw < MAX_DRAWS && std::ssize(drawn) < in_count; ++draw) {
-        const int index = pick_internal(random_type(in_odds));
+        const int index = manager.pick_internal(manager.random_type(in_prob_pet, in_prob_equipment));
         if (index >= 0 && std::find(drawn.begin(), drawn.end(), index) == drawn.end()) drawn.push_back(index);
     }
     return drawn;
@@ -110,7 +116,8 @@ bool card_manager::pick_normal_multi(int in_count) {
 }
 
 std::optional<std::vector<int>> card_manager::pick_3() {
-    std::vector<int> drawn = draw_distinct(card_prob_manager::getInstance().pick_3_odds(), PICK_3_COUNT);
+    const card_prob_manager& chances = card_prob_manager::getInstance();
+    std::vector<int> drawn = draw_distinct(chances.prob_pick_3_pet, chances.prob_pick_3_equipment, PICK_3_COUNT);
     if (std::ssize(drawn) < PICK_3_COUNT ||
         !pay(shop_enum::TYPE_CARD_PICK3_1, log::log_enum::GOODS_REASON_CARD_PICK_3_1))
         return std::nullopt;

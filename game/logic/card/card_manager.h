@@ -9,30 +9,13 @@
 
 namespace packbound::logic::card {
 
-/// The chances of a pet card and of an equipment card in one draw; the rest are normal cards.
-struct card_odds {
-    double pet = 0;
-    double equipment = 0;
-
-    /// The card type that a uniform number in [0, 1) falls on.
-    constexpr int type_at(double in_draw) const {
-        if (in_draw < pet) return card_enum::TYPE_PET;
-        return in_draw < pet + equipment ? card_enum::TYPE_EQUIPMENT : card_enum::TYPE_NORMAL;
-    }
-};
-
 /// The card shop's picks, and the popups that show cards.
 class card_manager : public engine::singleton<card_manager> {
 public:
-    int random_type(const card_odds& in_odds) const;
     /// Type 2 below the pet's chance, 3 below both chances together, else 0.
-    int random_type(double in_prob_pet, double in_prob_equipment) const {
-        return random_type({in_prob_pet, in_prob_equipment});
-    }
+    int random_type(double in_prob_pet, double in_prob_equipment) const;
     /// Any card of the type with equal chance; -1 when the table has none.
     int pick_internal(int in_type) const;
-    /// That many different cards, or fewer when the table cannot give them.
-    std::vector<int> draw_distinct(const card_odds& in_odds, int in_count) const;
 
     /// Pays for and grants one card; its index, or -1.
     int pick_normal();
@@ -53,5 +36,8 @@ public:
     bool show_card_big_list(const std::vector<int>& in_index_vec, int in_select_index) const;
     bool show_card_big_list_using_deck(int in_deck_index, int in_select_index) const;
 };
+
+/// That many different cards, each of a type rolled anew, or fewer when the table cannot give them.
+std::vector<int> draw_distinct(double in_prob_pet, double in_prob_equipment, int in_count);
 
 } // namespace packbound::logic::card

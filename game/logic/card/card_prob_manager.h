@@ -2,7 +2,6 @@
 
 #include "engine/runtime/singleton.h"
 #include "game/logic/card/card_enum.h"
-#include "game/logic/card/card_manager.h"
 
 namespace packbound::logic::card {
 
@@ -16,10 +15,6 @@ public:
     /// For rolling the select offer.
     double prob_pick_select_pet = card_enum::PICK_SELECT_PROB_PET;
     double prob_pick_select_equipment = card_enum::PICK_SELECT_PROB_EQUIPMENT;
-
-    card_odds pick_normal_odds() const { return {prob_pick_normal_pet, prob_pick_normal_equipment}; }
-    card_odds pick_3_odds() const { return {prob_pick_3_pet, prob_pick_3_equipment}; }
-    card_odds pick_select_odds() const { return {prob_pick_select_pet, prob_pick_select_equipment}; }
 };
 
 } // namespace packbound::logic::card

@@ -12,10 +12,6 @@ namespace packbound {
 /// Holds at most one delayed call; a new request replaces the pending one. Keep it as a plain member.
 class timeout_obj {
 public:
-    static constexpr std::size_t MAX_PARAMS = 10;
-    /// The mark of an object that holds no call.
-    static constexpr std::int64_t NO_TIMEOUT = -1;
-
     timeout_obj() = default;
     timeout_obj(const timeout_obj&) = delete;
     timeout_obj& operator=(const timeout_obj&) = delete;
@@ -65,6 +61,10 @@ public:
     }
 
 private:
+    static constexpr std::size_t MAX_PARAMS = 10;
+    /// The mark of an object that holds no call.
+    static constexpr std::int64_t NO_TIMEOUT = -1;
+
     std::int64_t id_ = NO_TIMEOUT;
 };
 

@@ -20,7 +20,6 @@ public:
     bool set_value(double in_target, double in_duration = SAME_END);
     /// The value stays where it is, and so does the target: counting to it again is refused.
     bool stop();
-    double value() const { return tween_score_; }
 
 protected:
     void on_dispose() override;

@@ -22,6 +22,8 @@ public:
     void set_info(int in_type);
     /// -1 once disposed.
     int type() const { return type_; }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 protected:
     void on_dispose() override {
@@ -97,6 +99,8 @@ public:
 
     /// False, leaving it empty, for a deck that is not owned, unless every deck is marked.
     bool refresh(const logic::deck::data::deck_data* in_deck);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 private:
     look look_;

@@ -55,6 +55,18 @@ bool rebirth_piece_stat_list::set_info2(int in_row, std::string_view in_name, st
     return true;
 }
 
+void rebirth_piece_stat::on_dispose() {
+    txt_name_.dispose_and_reset();
+    txt_value_.dispose_and_reset();
+    engine::sprite::on_dispose();
+}
+
+void rebirth_piece_stat_list::on_dispose() {
+    for (engine::ref<rebirth_piece_stat>& line : lines_) line.dispose_and_reset();
+    lines_.clear();
+    engine::sprite::on_dispose();
+}
+
 bool rebirth_piece_stat_list::hide_all_item() {
     for (rebirth_piece_stat* const line : lines_) line->hide();
     return true;

@@ -26,6 +26,9 @@ public:
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
+protected:
+    void on_dispose() override;
+
 private:
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_value_;
@@ -44,6 +47,10 @@ public:
     /// Writes a line as given and shows it; false for a row past the last.
     bool set_info2(int in_row, std::string_view in_name, std::string_view in_value);
     bool hide_all_item();
+
+protected:
+    /// Clears the four lines with their texts.
+    void on_dispose() override;
 
 private:
     std::vector<engine::ref<rebirth_piece_stat>> lines_;

@@ -877,13 +877,15 @@ TEST_F(widgets_test, a_blink_a_count_and_a_fold_end_as_they_should) {
     const auto fold = engine::make<tween_scale>();
     fold->start(card, {1, 1}, {0, 1}, 0.1, 0, {}, {owner(), [&] { seen.push_back(2); }});
     const auto count = engine::make<tween_number>();
+    double counted = 0;
+    count->set_callback({owner(), [&](double in_value) { counted = in_value; }});
     count->set_value(100);
     run(0.2);
     EXPECT_FALSE(count->set_value(100));
     count->set_value(200);
     run(0.32);
     EXPECT_THAT(seen, ElementsAre(2, 1));
-    EXPECT_EQ(count->value(), 200) << "a new target keeps the end time";
+    EXPECT_EQ(counted, 200) << "a new target keeps the end time";
     EXPECT_EQ(card->bounds(), (engine::rect{4, 0, 8, 8}));
     EXPECT_EQ(card->alpha(), 1);
 }
@@ -909,6 +911,8 @@ TEST_F(widgets_test, fades_turns_and_counts_run_again_on_their_own_tween) {
     const auto fade = engine::make<tween_alpha>(front, 0.2);
     const auto turn = engine::make<tween_scale>();
     const auto count = engine::make<tween_number>(0.1);
+    double counted = 0;
+    count->set_callback({owner(), [&](double in_value) { counted = in_value; }});
     turn->start(back, {1, 1}, {1, 1}, 0.05);
     run(0.1);
     owner();
@@ -931,7 +935,7 @@ TEST_F(widgets_test, fades_turns_and_counts_run_again_on_their_own_tween) {
     EXPECT_EQ(front->alpha(), 0);
     EXPECT_EQ(front->scale_x(), 1);
     EXPECT_FALSE(turn->is_playing());
-    EXPECT_EQ(count->value(), 3);
+    EXPECT_EQ(counted, 3);
 }
 
 // A card turns about its middle: the back folds after the delay, the face opens, and each side is back on the card's

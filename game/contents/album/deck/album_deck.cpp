@@ -224,19 +224,19 @@ album_deck::album_deck(engine::texture_atlas* in_atlas)
                           deck_enum::TYPE_BOSS) {}
 
 bool album_deck::make_list(int in_type) {
-    return list_ && static_cast<deck::list::list*>(list_)->make(atlas_.get(), in_type);
+    return list_obj_ && static_cast<deck::list::list*>(list_obj_.get())->make(atlas_.get(), in_type);
 }
 
 list_obj* album_deck::make_list_view(const engine::rect& in_area) {
-    return list_ = add_list<deck::list::item, deck::list::list>(this, in_area,
-                                                                {.axis = list_axis::horizontal,
-                                                                 .item_width = DECK_CELL.x,
-                                                                 .item_height = DECK_CELL.y,
-                                                                 .gap_h = DECK_GAP,
-                                                                 .start_x = DECK_START_X,
-                                                                 .start_y = DECK_START_Y,
-                                                                 .pool_lines = 5},
-                                                                atlas_.get(), 0.0);
+    return add_list<deck::list::item, deck::list::list>(this, in_area,
+                                                        {.axis = list_axis::horizontal,
+                                                         .item_width = DECK_CELL.x,
+                                                         .item_height = DECK_CELL.y,
+                                                         .gap_h = DECK_GAP,
+                                                         .start_x = DECK_START_X,
+                                                         .start_y = DECK_START_Y,
+                                                         .pool_lines = 5},
+                                                        atlas_.get(), 0.0);
 }
 
 } // namespace packbound::contents::album

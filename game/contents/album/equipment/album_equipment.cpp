@@ -169,7 +169,7 @@ album_equipment::album_equipment(engine::texture_atlas* in_atlas)
     : album_part_abstract(in_atlas, place{EQUIPMENT_LIST_HEIGHT, false}, gear_tabs(), equipment_enum::TYPE_WEAPON) {}
 
 bool album_equipment::make_list(int in_type) {
-    return list_ && static_cast<equipment::list::list*>(list_)->make(atlas_.get(), in_type);
+    return list_obj_ && static_cast<equipment::list::list*>(list_obj_.get())->make(atlas_.get(), in_type);
 }
 
 void album_equipment::on_dispose() {
@@ -180,7 +180,7 @@ void album_equipment::on_dispose() {
 list_obj* album_equipment::make_list_view(const engine::rect& in_area) {
     const double width = CARD.x * SCALE_OFFSET;
     const double height = CARD.y * SCALE_OFFSET;
-    list_ = add_list<equipment::list::item, equipment::list::list>(
+    list_obj* const made = add_list<equipment::list::item, equipment::list::list>(
         this, in_area,
         {.axis = list_axis::horizontal,
          .item_width = width,
@@ -192,7 +192,7 @@ list_obj* album_equipment::make_list_view(const engine::rect& in_area) {
          .start_y = std::floor((in_area.height - 2 * height - CARD_GAP_V) / 2),
          .pool_lines = 6},
         atlas_.get());
-    return list_;
+    return made;
 }
 
 } // namespace packbound::contents::album

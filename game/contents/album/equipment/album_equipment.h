@@ -18,8 +18,6 @@ private:
     bool make_list(int in_type) override;
     /// The tab's pictures still waiting in the queue are not wanted any more.
     void on_dispose() override;
-
-    list_obj* list_ = nullptr;
 };
 
 } // namespace packbound::contents::album

@@ -74,11 +74,11 @@ album_monster::album_monster(engine::texture_atlas* in_atlas)
                           {{TAB_NORMAL, lang_enum::ALBUM_NORMAL}, {TAB_BOSS, lang_enum::ALBUM_BOSS}}, TAB_NORMAL) {}
 
 list_obj* album_monster::make_list_view(const engine::rect& in_area) {
-    return list_ = add_list<monster::list::item, monster::list::list>(this, in_area, FIGURE_LAYOUT, atlas_.get());
+    return add_list<monster::list::item, monster::list::list>(this, in_area, FIGURE_LAYOUT, atlas_.get());
 }
 
 bool album_monster::make_list(int in_type) {
-    return list_ && static_cast<monster::list::list*>(list_)->make(atlas_.get(), in_type);
+    return list_obj_ && static_cast<monster::list::list*>(list_obj_.get())->make(atlas_.get(), in_type);
 }
 
 } // namespace packbound::contents::album

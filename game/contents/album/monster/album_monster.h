@@ -17,8 +17,6 @@ private:
     list_obj* make_list_view(const engine::rect& in_area) override;
     /// The list lists the sub-tab's records itself.
     bool make_list(int in_type) override;
-
-    list_obj* list_ = nullptr;
 };
 
 } // namespace packbound::contents::album

@@ -58,11 +58,11 @@ public:
 album_pet::album_pet(engine::texture_atlas* in_atlas) : album_part_abstract(in_atlas, place{PET_LIST_HEIGHT}, {}, 0) {}
 
 list_obj* album_pet::make_list_view(const engine::rect& in_area) {
-    return list_ = add_list<pet::list::item, pet::list::list>(this, in_area, FIGURE_LAYOUT, atlas_.get());
+    return add_list<pet::list::item, pet::list::list>(this, in_area, FIGURE_LAYOUT, atlas_.get());
 }
 
 bool album_pet::make_list(int in_type) {
-    return list_ && static_cast<pet::list::list*>(list_)->make(atlas_.get(), in_type);
+    return list_obj_ && static_cast<pet::list::list*>(list_obj_.get())->make(atlas_.get(), in_type);
 }
 
 } // namespace packbound::contents::album

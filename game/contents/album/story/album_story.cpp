@@ -176,14 +176,16 @@ list_obj* album_story::make_list_view(const engine::rect& in_area) {
                              .start_x = STORY_GAP / 2,
                              .pool_lines = 5};
     const row_factory make_row = [this]() -> engine::ref<row_layer> {
-        if (!view_ || view_->kind() == TAB_STORY) return engine::make<item_story>(atlas_.get());
+        if (!view() || view()->kind() == TAB_STORY) return engine::make<item_story>(atlas_.get());
         return engine::make<item_note>(atlas_.get());
     };
-    view_ = add_child(engine::make<story::list::list>(in_area, layout, make_row).get());
-    view_->refresh_scroll_rect();
-    return view_;
+    story::list::list* const made = add_child(engine::make<story::list::list>(in_area, layout, make_row).get());
+    made->refresh_scroll_rect();
+    return made;
 }
 
-bool album_story::make_list(int in_type) { return view_ && view_->make(atlas_.get(), in_type); }
+story::list::list* album_story::view() const { return static_cast<story::list::list*>(list_obj_.get()); }
+
+bool album_story::make_list(int in_type) { return view() && view()->make(atlas_.get(), in_type); }
 
 } // namespace packbound::contents::album

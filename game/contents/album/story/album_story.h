@@ -23,7 +23,8 @@ private:
     // A sub-tab other than the scenes' and the notes' leaves the list empty.
     bool make_list(int in_type) override;
 
-    story::list::list* view_ = nullptr;
+    /// The list that the base's holder keeps; null until it is made.
+    story::list::list* view() const;
 };
 
 } // namespace packbound::contents::album

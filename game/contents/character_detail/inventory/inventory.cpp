@@ -57,15 +57,14 @@ constexpr double TEXT_LINE_SIZE = 18;
 
 namespace info {
 
-piece_panel::piece_panel(const engine::texture_atlas* in_atlas, const engine::rect& in_room, theme::color in_color,
-                         bool in_shows_level)
-    : color_(in_color), shows_level_(in_shows_level) {
+piece_panel::piece_panel(const engine::texture_atlas* in_atlas, const engine::rect& in_room) {
     engine::rect room = in_room;
     engine::rect left = kit::take_left(room, PIECE_FRAME, theme::GAP);
     const engine::rect grade = kit::take_top(left, GRADE_HEIGHT, theme::GRID);
     const engine::rect frame = kit::take_top(left, PIECE_FRAME, 0);
     // Frame and picture first, then the grade and the name.
-    if (engine::image* ground = ui_util::init_img(this, in_atlas, "btn_type3")) kit::fit(ground, frame);
+    img_frame_ = ui_util::init_img(this, in_atlas, "btn_type3");
+    if (img_frame_) kit::fit(img_frame_.get(), frame);
     pic_ = add_child(engine::make<equipment_pic>("", PIECE_PICTURE, PIECE_PICTURE));
     pic_->set_position(frame.x + (frame.width - PIECE_PICTURE) / 2, frame.y + (frame.height - PIECE_PICTURE) / 2);
     pic_->set_symbol_pos(PIECE_PICTURE - 30, -5);
@@ -85,14 +84,14 @@ piece_panel::piece_panel(const engine::texture_atlas* in_atlas, const engine::re
 void piece_panel::init() {
     stat_ = add_child(make_stat(lines_room_.width));
     stat_->set_position(lines_room_.x, lines_room_.y);
-    stat_->set_color(color_);
+    stat_->set_color(text_color());
 }
 
 bool piece_panel::set_info(equipment_info* in_piece) {
     if (!in_piece || !in_piece->data() || !in_piece->base_data()) return false;
     item_ = in_piece;
     pic_->set_info(in_piece->equipment_index(), true);
-    pic_->set_lv(shows_level_ ? in_piece->lv() : 0);
+    pic_->set_lv(shows_level() ? in_piece->lv() : 0);
     set_name(*in_piece);
     set_grade(*in_piece);
     refresh_pos(*in_piece);
@@ -106,7 +105,7 @@ void piece_panel::set_name(const equipment_info& in_piece) {
     const std::string wearers = pieces.str_equip_type(row.unit_type(), row.unit_range(), row.unit_index());
     const std::string name = pieces.str_name(in_piece.base_data());
     txt_name_->set_text(wearers.empty() ? name : fill_text("{0}({1})", name, wearers));
-    txt_name_->set_color(color_);
+    txt_name_->set_color(text_color());
 }
 
 void piece_panel::set_grade(const equipment_info& in_piece) {
@@ -114,7 +113,7 @@ void piece_panel::set_grade(const equipment_info& in_piece) {
     const bool has_grade = logic::equipment::equipment_manager::getInstance().has_grade(row.index(), in_piece.type());
     txt_grade_->set_visible(has_grade);
     txt_grade_->set_text(has_grade ? fill_text("<{0}>", equipment_enum::str_grade(row.grade(), true)) : "");
-    txt_grade_->set_color(color_);
+    txt_grade_->set_color(text_color());
 }
 
 void piece_panel::refresh_pos(const equipment_info& in_piece) {
@@ -122,6 +121,17 @@ void piece_panel::refresh_pos(const equipment_info& in_piece) {
     txt_name_->set_y(top_ + (is_many ? NAME_Y_MANY : NAME_Y_FEW));
     stat_->set_y(top_ + (is_many ? LINES_Y_MANY : LINES_Y_FEW));
     stat_->interval_y(is_many ? INTERVAL_MANY : INTERVAL_FEW);
+}
+
+void piece_panel::on_dispose() {
+    if (pic_) pic_->remove_event_listener(engine::TOUCH, this);
+    img_frame_.dispose_and_reset();
+    pic_.dispose_and_reset();
+    txt_grade_.dispose_and_reset();
+    txt_name_.dispose_and_reset();
+    stat_.dispose_and_reset();
+    item_.reset();
+    engine::sprite::on_dispose();
 }
 
 void piece_panel::hide() {
@@ -137,7 +147,7 @@ void piece_panel::reset() {
 void piece_panel::onTouch(const engine::touch_event& in_touch) {
     if (!ui_util::is_touch_end(in_touch, pic_.get()) || !item_) return;
     // The detail offers equipping only for a piece in the player's own bag.
-    obj::reward_manager::getInstance().show_detail_popup_equipment(item_->obj_index(), item_, false, false, true);
+    obj::reward_manager::getInstance().show_detail_popup_equipment(item_->equipment_index(), item_, false, false, true);
 }
 
 void piece_lines::init() {
@@ -328,8 +338,9 @@ bool slot_strip::refresh_equipment(const obj::unit_inventory_data* in_loadout) {
 
 void drop_loads(const char* in_category) { file_loader_one_by_one::getInstance().reset_category(in_category); }
 
-engine::ref<info::info_equipment> inventory::make_info(const engine::rect& in_room) const {
-    return engine::make<info::info_equipment>(atlas_, in_room);
+engine::ref<info::info_equipment> inventory::make_info(engine::texture_atlas* in_atlas,
+                                                       const engine::rect& in_room) const {
+    return engine::make<info::info_equipment>(in_atlas, in_room);
 }
 
 } // namespace packbound::contents::character_detail::inventory

@@ -72,11 +72,16 @@ public:
     void reset();
 
 protected:
-    piece_panel(const engine::texture_atlas* in_atlas, const engine::rect& in_room, theme::color in_color,
-                bool in_shows_level);
+    piece_panel(const engine::texture_atlas* in_atlas, const engine::rect& in_room);
+    /// The one colour of every text of the panel.
+    virtual theme::color text_color() const = 0;
+    /// Whether the picture shows the piece's level badge.
+    virtual bool shows_level() const = 0;
     /// The line block, made once the panel is built, with the width its lines have.
     virtual engine::ref<piece_lines> make_stat(double in_width) const = 0;
     void init() override;
+    /// Frees the frame, the texts and the picture with its listener.
+    void on_dispose() override;
 
 private:
     /// The name, with its wearer when the row names one.
@@ -88,13 +93,12 @@ private:
     /// A touch that ends on the picture opens the piece's detail.
     void onTouch(const engine::touch_event& in_touch);
 
+    engine::ref<engine::image> img_frame_;
     engine::ref<equipment_pic> pic_;
     engine::ref<engine::text_field> txt_grade_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<piece_lines> stat_;
     engine::ref<equipment_info> item_;
-    theme::color color_;
-    bool shows_level_;
     /// The top of the panel, from which its name and lines are placed.
     double top_ = 0;
     /// Where the lines stand, under the name.
@@ -111,9 +115,11 @@ public:
 class info_equipment : public piece_panel {
 public:
     info_equipment(const engine::texture_atlas* in_atlas, const engine::rect& in_room)
-        : piece_panel(in_atlas, in_room, 0xFF0000, true) {}
+        : piece_panel(in_atlas, in_room) {}
 
 protected:
+    theme::color text_color() const override { return 0xFF0000; }
+    bool shows_level() const override { return true; }
     engine::ref<piece_lines> make_stat(double in_width) const override { return engine::make<info_stat>(in_width); }
 };
 
@@ -188,7 +194,7 @@ protected:
     void init(engine::texture_atlas* in_atlas) override {
         engine::rect room = room_.grown(-theme::GAP);
         const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
-        info_ = this->add_child(make_info(room));
+        info_ = this->add_child(make_info(in_atlas, room));
         slot_ = this->add_child(engine::make<SlotList>(in_atlas, strip));
     }
     void on_dispose() override {
@@ -203,7 +209,7 @@ protected:
         this->listen(*slot_, SlotList::EVENT_SELECT, this, &inventory_part::onSlotSelect);
         return true;
     }
-    virtual engine::ref<Info> make_info(const engine::rect& in_room) const = 0;
+    virtual engine::ref<Info> make_info(engine::texture_atlas* in_atlas, const engine::rect& in_room) const = 0;
     /// Once in the part's life, after the base's show: the panel hidden, the row refilled (for the duel, for the
     /// player's own hero or the opponent) and the weapon selected.
     template <class... IsHero> void reset(IsHero... in_is_hero) {
@@ -250,7 +256,8 @@ public:
 
 protected:
     using manage_part_abstract::show;
-    engine::ref<info::info_equipment> make_info(const engine::rect& in_room) const override;
+    engine::ref<info::info_equipment> make_info(engine::texture_atlas* in_atlas,
+                                                const engine::rect& in_room) const override;
 };
 
 } // namespace packbound::contents::character_detail::inventory

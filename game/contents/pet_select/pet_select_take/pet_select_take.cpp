@@ -83,7 +83,7 @@ void pet_select_take::onHide() {
     // The music goes back before the choice is taken off the screen.
     set_visible(false);
     stop_listening();
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_STOP_OUTGAME_BGM);
+    stop_music();
     popup_base::onHide();
     popup_manager::getInstance().remove_item(id());
 }

@@ -19,8 +19,8 @@ void announce() { game_manager::getInstance().dispatch_event(game_enum::EVENT_CA
 } // namespace
 
 bool card_shop_info::refresh_info() {
-    index_vec_ =
-        card_manager::getInstance().draw_distinct(card_prob_manager::getInstance().pick_select_odds(), OFFER_SIZE);
+    const card_prob_manager& chances = card_prob_manager::getInstance();
+    index_vec_ = draw_distinct(chances.prob_pick_select_pet, chances.prob_pick_select_equipment, OFFER_SIZE);
     for (int slot = 0; slot < std::ssize(index_vec_); ++slot)
         card_connect_manager::getInstance().card_shop_info_set(slot, index_vec_[slot]);
     return true;

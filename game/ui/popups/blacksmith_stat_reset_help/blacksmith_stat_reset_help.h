@@ -51,13 +51,6 @@ class stat_reset : public part_abstract {
 
 /// What the two stat resets do.
 class blacksmith_stat_reset_help : public blacksmith_help_abstract {
-public:
-    enum tab {
-        TYPE_DESC = ui::popups::blacksmith_stat_reset_help::tab::tab_list::TYPE_DESC,
-        TYPE_STAT_RESET = ui::popups::blacksmith_stat_reset_help::tab::tab_list::TYPE_STAT_RESET
-    };
-
-private:
     void init_contents() override;
     void onHide() override;
     void make_parts(const engine::rect& in_room) override;

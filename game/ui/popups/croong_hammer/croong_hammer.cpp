@@ -77,6 +77,10 @@ void croong_hammer::on_dispose() {
     arg_.equipment_index = -1;
     img_slot_.reset();
     btn_close_.reset();
+    pic_.reset();
+    txt_name_.reset();
+    txt_desc_.reset();
+    txt_help_.reset();
     type_obj_.reset();
     forge_card::on_dispose();
 }

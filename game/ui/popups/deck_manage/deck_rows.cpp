@@ -128,10 +128,7 @@ void inventory::list::contents::contents_abstract::init_view(std::string_view in
         owner_->clicks_unless_dragged({this, [this] { act_on_deck(btn_action_->type(), deck_.index()); }}), false));
 }
 
-void inventory::list::contents::contents_abstract::set_action(int in_type) {
-    action_ = in_type;
-    if (in_type >= 0) btn_action_->set_info(in_type);
-}
+void inventory::list::contents::contents_abstract::set_action(int in_type) { btn_action_->set_info(in_type); }
 
 inventory::list::contents::contents_normal::contents_normal(const engine::texture_atlas* in_atlas,
                                                             const deck_data& in_deck, inventory::list::item* in_owner)
@@ -181,6 +178,12 @@ inventory::list::contents::contents_boss::contents_boss(const engine::texture_at
     slot_ = deck_reward::add_slot(this, BOSS_SLOT, deck_);
     const int action = deck_action_type(deck_);
     set_action(action == deck_action_btn::TYPE_EQUIP ? deck_action_btn::TYPE_SHOW_DETAIL : action);
+}
+
+bool inventory::list::item::set_info(const deck_data* const& in_deck) {
+    if (!in_deck) return false;
+    deck_data_ = in_deck;
+    return true;
 }
 
 void inventory::list::item::init() {

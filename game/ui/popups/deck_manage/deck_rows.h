@@ -74,8 +74,6 @@ namespace contents {
 /// button, reward slot and texts.
 class contents_abstract : public engine::sprite {
 public:
-    /// The action the button offers, or -1 for a button left without caption.
-    int action() const { return action_; }
     deck_action_btn* action_btn() const { return btn_action_.get(); }
 
 protected:
@@ -85,7 +83,7 @@ protected:
         : atlas_(in_atlas), deck_(in_deck), owner_(in_owner) {}
     /// The ground of its kind, the touch area over it and the button; the slot and texts follow.
     void init_view(std::string_view in_frame);
-    /// Gives the button its caption, or leaves it blank for -1.
+    /// Gives the button its type and caption.
     void set_action(int in_type);
 
     const engine::texture_atlas* atlas_;
@@ -98,7 +96,6 @@ protected:
     engine::weak<engine::display_object> slot_;
     /// The deck's name, or a boss deck's name with its card's.
     engine::weak<engine::text_field> txt_name_;
-    int action_ = -1;
 };
 
 /// An ordinary deck: its name and progress over its strip of places, or the completion text.
@@ -124,7 +121,8 @@ private:
 } // namespace contents
 
 /// An owned deck: its places or, for a boss deck, its bounty, and the next thing to do with it.
-class item : public list_row<const logic::deck::data::deck_data*> {
+class item : public list_row<const logic::deck::data::deck_data*>,
+             public keeps_record<const logic::deck::data::deck_data*> {
 public:
     static constexpr double HEIGHT = 152;
 
@@ -133,6 +131,10 @@ public:
 
     /// What the row shows now; null before its first redraw.
     contents::contents_abstract* contents() const { return contents_.get(); }
+    /// -1 while the row shows no deck.
+    int deck_index() const { return deck_data_ ? deck_data_->index() : -1; }
+    /// False without a deck.
+    bool set_info(const logic::deck::data::deck_data* const& in_deck) override;
 
 private:
     // The contents make the row's touch area and button, guarded by the row against drags.
@@ -142,6 +144,7 @@ private:
     void refresh() override;
 
     const engine::texture_atlas* atlas_;
+    const logic::deck::data::deck_data* deck_data_ = nullptr;
     engine::weak<contents::contents_abstract> contents_;
 };
 

@@ -40,9 +40,9 @@ void add_test_pieces() {
 
 // The panel "bg": the tabs at its top left, the compose button towards its top right, the parts under them.
 constexpr engine::point TAB_PLACE{place::LEFT, 30};
-constexpr double TAB_STEP = tab::tab_list::OFFSET_X;
-constexpr double CAPTION_HEIGHT = tab::tab_list::CAPTION_HEIGHT;
-constexpr double CAPTION_SIZE = tab::tab_list::CAPTION_SIZE;
+using tab::CAPTION_HEIGHT;
+using tab::CAPTION_SIZE;
+using tab::TAB_STEP;
 constexpr engine::point COMPOSE_PLACE{480, 30};
 constexpr double PART_Y = 152;
 
@@ -84,8 +84,8 @@ void level_up::refresh() {
 
 void level_up::onHide() {
     popup_with::onHide();
-    popup_manager::getInstance().remove_item(id());
     hear_tabs(false);
+    popup_manager::getInstance().remove_item(id());
 }
 
 void level_up::on_dispose() {

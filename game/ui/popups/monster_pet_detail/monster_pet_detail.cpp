@@ -60,6 +60,7 @@ void monster_pet_detail::monster_pet_detail::fill() {
 void monster_pet_detail::monster_pet_detail::onHide() {
     popup_with::onHide();
     popup_manager::getInstance().remove_item(id());
+    stop_music();
 }
 
 void monster_pet_detail::monster_pet_detail::on_dispose() {

@@ -115,8 +115,8 @@ void pet_view::on_dispose() {
 void pet_view::onHide() {
     popup_base::onHide();
     stop_listening();
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_STOP_OUTGAME_BGM);
 }
+void pet_view::stop_music() { game_manager::getInstance().dispatch_event(game_enum::EVENT_STOP_OUTGAME_BGM); }
 
 void pet_view::on_select_menu(int in_menu) {
     if (in_menu == menu_icon::MENU_ICON_PET_SKILL) show_skill();
@@ -131,6 +131,7 @@ void pet_detail::pet_detail::set_arg(const pet_detail_arg& in_arg) {
 void pet_detail::pet_detail::onHide() {
     popup_with::onHide();
     popup_manager::getInstance().remove_item(id());
+    stop_music();
 }
 
 void pet_detail::pet_detail::on_dispose() {

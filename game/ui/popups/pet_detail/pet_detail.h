@@ -67,6 +67,7 @@ protected:
     virtual bool builds_parts_last() const { return false; }
 
     void refresh() override;
+    /// Invisible, then deaf to the stage and to touches on pets.
     void onHide() override;
     /// A picture still on its way is no longer wanted.
     void on_dispose() override;
@@ -74,6 +75,8 @@ protected:
     void start_listening();
     void stop_listening();
     void play_music();
+    /// Sent by each view as it closes, after its removal unless its own order says otherwise.
+    void stop_music();
     /// A touch on the figure or on a pet's card.
     virtual void on_touch_unit(const std::optional<character_id>& in_unit) = 0;
     /// The equipment icon leads nowhere unless a view says otherwise.

@@ -112,9 +112,11 @@ public:
 class info_equipment : public contents::character_detail::inventory::info::piece_panel {
 public:
     info_equipment(const engine::texture_atlas* in_atlas, const engine::rect& in_room)
-        : piece_panel(in_atlas, in_room, PIECE_COLOR, false) {}
+        : piece_panel(in_atlas, in_room) {}
 
 protected:
+    theme::color text_color() const override { return PIECE_COLOR; }
+    bool shows_level() const override { return false; }
     engine::ref<contents::character_detail::inventory::info::piece_lines> make_stat(double in_width) const override {
         return engine::make<info_stat>(in_width);
     }
@@ -164,7 +166,8 @@ public:
     }
 
 protected:
-    engine::ref<info::info_equipment> make_info(const engine::rect& in_room) const override;
+    engine::ref<info::info_equipment> make_info(engine::texture_atlas* in_atlas,
+                                                const engine::rect& in_room) const override;
 };
 
 } // namespace inventory

@@ -160,7 +160,8 @@ engine::sprite* util::make_list_bg(engine::container* in_parent, double in_x, do
     const engine::rect box{0, 0, in_width, in_height};
     engine::sprite* const area = kit::init_sprite(in_parent, in_x, in_y);
     area->set_mask(box);
-    kit::init_rect(area, box, in_img_color, in_img_alpha, true);
+    // A plain picture that takes touches, not a touch picture: the press animation is for pictures that click.
+    kit::init_rect(area, box, in_img_color, in_img_alpha, false)->set_touchable(true);
     return area;
 }
 

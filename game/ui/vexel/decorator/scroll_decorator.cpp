@@ -82,7 +82,7 @@ void scroll_decorator::press(position in_at) {
 unsigned scroll_decorator::move(int in_x, int in_y) {
     if (!is_click_) return 0;
     const position at{static_cast<double>(in_x), static_cast<double>(in_y)};
-    const double step = calc_move_distance(at.x(), at.y());
+    const double step = calc_move_distance(in_x, in_y);
     if (prev_move_elapsed_ != 0 && step * prev_move_elapsed_ < 0) press(at);
     prev_move_elapsed_ = step;
     if (!is_moving_) {
@@ -167,13 +167,13 @@ void scroll_decorator::end_strong_fling(bool in_force) {
 }
 
 unsigned scrollv_decorator::move_internal(int in_distance) { return component_->move(0, in_distance); }
-double scrollv_decorator::calc_move_distance(double, double in_y) const {
+double scrollv_decorator::calc_move_distance(int, int in_y) const {
     return prev_pos_.y() == -1 ? 0 : in_y - prev_pos_.y();
 }
 double scrollv_decorator::calc_drag_dist(double, double in_y) const { return in_y - click_start_pos_.y(); }
 
 unsigned scrollh_decorator::move_internal(int in_distance) { return component_->move(in_distance, 0); }
-double scrollh_decorator::calc_move_distance(double in_x, double) const {
+double scrollh_decorator::calc_move_distance(int in_x, int) const {
     return prev_pos_.x() == -1 ? 0 : in_x - prev_pos_.x();
 }
 double scrollh_decorator::calc_drag_dist(double in_x, double) const { return in_x - click_start_pos_.x(); }

@@ -15,11 +15,11 @@ public:
     engine::sprite* sprite() const override { return nullptr; }
     engine::sprite* mask() const override { return nullptr; }
 
-protected:
     explicit decorator(list::list* in_component) : component_(in_component) {
         if (!in_component) throw std::invalid_argument("[decorator] in_component is null");
     }
 
+protected:
     /// The wrapped list.
     engine::ref<list::list> component_;
 };
@@ -56,9 +56,9 @@ public:
 
     bool enable_click_list() const { return !is_moving_; }
 
-protected:
     explicit scroll_decorator(list::list* in_list) : decorator(in_list) {}
 
+protected:
     void init() override {
         if (!component_->sprite()) throw std::invalid_argument("[scroll_decorator] sprite is null");
         rect_.emplace();
@@ -69,7 +69,7 @@ protected:
     /// Moves the list by whole units along the axis; the base has no axis and moves nothing.
     virtual unsigned move_internal(int) { return 0; }
     /// The step along the axis from the previous place, 0 while there is none.
-    virtual double calc_move_distance(double, double) const { return 0; }
+    virtual double calc_move_distance(int, int) const { return 0; }
     /// The distance along the axis from the press.
     virtual double calc_drag_dist(double, double) const { return 0; }
 
@@ -110,7 +110,7 @@ public:
 
 protected:
     unsigned move_internal(int in_distance) override;
-    double calc_move_distance(double in_x, double in_y) const override;
+    double calc_move_distance(int in_x, int in_y) const override;
     double calc_drag_dist(double in_x, double in_y) const override;
 };
 
@@ -121,7 +121,7 @@ public:
 
 protected:
     unsigned move_internal(int in_distance) override;
-    double calc_move_distance(double in_x, double in_y) const override;
+    double calc_move_distance(int in_x, int in_y) const override;
     double calc_drag_dist(double in_x, double in_y) const override;
 };
 

@@ -1,8 +1,11 @@
 #include "tests/support/rules_test.h"
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <set>
 
+#include "engine/runtime/random.h"
 #include "game/logic/card/card_enum.h"
 #include "game/logic/card/card_manager.h"
 #include "game/logic/card/card_prob_manager.h"
@@ -33,10 +36,16 @@ protected:
 };
 
 TEST_F(cards, a_draw_on_a_bound_falls_to_the_next_type) {
-    const logic::card::card_odds odds = card_prob_manager::getInstance().pick_normal_odds();
-    EXPECT_EQ(odds.type_at(0.019), card_enum::TYPE_PET);
-    EXPECT_EQ(odds.type_at(0.02), card_enum::TYPE_EQUIPMENT);
-    EXPECT_EQ(odds.type_at(0.22), card_enum::TYPE_NORMAL);
+    // The number that comes next, read and given back.
+    const std::uint64_t state = engine::random_state();
+    const double next = engine::random();
+    const auto roll = [&](double in_pet, double in_equipment) {
+        engine::seed_random(state);
+        return manager().random_type(in_pet, in_equipment);
+    };
+    EXPECT_EQ(roll(next, 0.5), card_enum::TYPE_EQUIPMENT);
+    EXPECT_EQ(roll(next / 2, next / 2), card_enum::TYPE_NORMAL);
+    EXPECT_EQ(roll(std::nextafter(next, 1.0), 0), card_enum::TYPE_PET);
     EXPECT_EQ(manager().str_code(7), "vr007");
 }
 

@@ -103,10 +103,9 @@ void rebirth_piece::init_list() {
     // Entries of 599 x 142, 9 apart, from the top left of an area of 599 x 610, under the other tabs' rows.
     engine::rect area = place::list_area(room_, place::ROW_WIDTH);
     area.x += place::WIDTH - place::ROW_WIDTH;
-    list_ =
+    list_obj_ =
         add_list<list::item, list::list>(this, area, {.item_height = place::ROW_HEIGHT, .gap_v = 9, .pool_lines = 6},
                                          static_cast<const engine::texture_atlas*>(atlas_));
-    list_obj_ = list_;
 }
 
 bool rebirth_piece::add_event() {
@@ -127,7 +126,7 @@ bool rebirth_piece::reset() {
     return true;
 }
 
-bool rebirth_piece::make_list() { return list_->make(atlas_); }
+bool rebirth_piece::make_list() { return pieces()->make(atlas_); }
 
 bool list::list::make(const engine::texture_atlas* in_atlas) {
     make_list(sorted_pieces(), true, in_atlas);

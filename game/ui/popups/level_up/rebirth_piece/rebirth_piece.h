@@ -38,8 +38,10 @@ private:
     bool reset() override;
     bool make_list() override;
 
+    /// The list that the base's holder keeps.
+    list::list* pieces() const { return static_cast<list::list*>(list_obj_.get()); }
+
     engine::rect room_;
-    engine::ref<list::list> list_;
 };
 
 } // namespace rebirth_piece

@@ -5,10 +5,9 @@
 namespace packbound::ui::popups::level_up {
 namespace {
 
-constexpr double TAB_STEP = tab::tab_list::OFFSET_X;
-constexpr tab::tab_btn::look TAB_LOOK{.caption_width = TAB_STEP,
-                                      .caption_size = tab::tab_list::CAPTION_SIZE,
-                                      .caption_height = tab::tab_list::CAPTION_HEIGHT,
+constexpr tab::tab_btn::look TAB_LOOK{.caption_width = tab::TAB_STEP,
+                                      .caption_size = tab::CAPTION_SIZE,
+                                      .caption_height = tab::CAPTION_HEIGHT,
                                       .selected = tab::tab_btn::TXT_COLOR_SELECT,
                                       .normal = tab::tab_btn::TXT_COLOR_NORMAL};
 
@@ -28,7 +27,7 @@ void tab_list::init(const engine::texture_atlas* in_atlas) {
     // A tab left out leaves no gap: the next takes its place.
     int made = 0;
     for (tab_btn* const tab : tabs)
-        if (tab) tab->set_x(TAB_STEP * made++);
+        if (tab) tab->set_x(tab::TAB_STEP * made++);
 }
 
 } // namespace tab

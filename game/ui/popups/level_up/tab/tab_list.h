@@ -17,6 +17,12 @@ public:
     using picture_tab::picture_tab;
 };
 
+/// From one tab to the next.
+inline constexpr double TAB_STEP = 123;
+/// The captions under the pictures; the compose button's too.
+inline constexpr double CAPTION_SIZE = 18;
+inline constexpr double CAPTION_HEIGHT = 26;
+
 /// The popup's three tabs side by side, 123 apart; a tab whose picture or mark is missing is left out, and the next
 /// takes its place.
 class tab_list : public tab_list_abstract {
@@ -24,10 +30,6 @@ public:
     static constexpr int TAB_LEVEL_UP = 0;
     static constexpr int TAB_REBIRTH_PIECE = level_up_arg::TAB_REBIRTH_PIECE;
     static constexpr int TAB_REBIRTH_PIECE_RESET = 2;
-    static constexpr double OFFSET_X = 123;
-    /// The captions under the pictures; the compose button's too.
-    static constexpr double CAPTION_SIZE = 18;
-    static constexpr double CAPTION_HEIGHT = 26;
 
     explicit tab_list(const engine::texture_atlas* in_atlas);
 

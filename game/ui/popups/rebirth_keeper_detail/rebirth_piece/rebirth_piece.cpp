@@ -99,17 +99,18 @@ bool list::make(const std::vector<rebirth_piece_overview_info>* in_data) {
 
 } // namespace list
 
-rebirth_piece::rebirth_piece(const engine::rect& in_room)
-    : room_(in_room.grown(-theme::GRID)), util_rebirth_piece_(std::in_place) {
-    const engine::rect help = kit::take_top(room_, HELP_HEIGHT, theme::GRID);
-    txt_help_ = kit::add_text(this, {0, help.y, enums::WIDTH(), help.height}, "", theme::BODY_LIGHT);
+rebirth_piece::rebirth_piece(const engine::rect& in_room) : util_rebirth_piece_(std::in_place) {
+    const engine::rect help = in_room.grown(-theme::GRID);
+    txt_help_ = kit::add_text(this, {0, help.y, enums::WIDTH(), HELP_HEIGHT}, "", theme::BODY_LIGHT);
     txt_help_->set_font(font_finder::title_font_vexel());
 }
 
 void rebirth_piece::init_list() {
     if (list_obj_) return;
     list_obj_ = add_child(engine::make<list::list>(
-        engine::rect{std::round((enums::WIDTH() - LIST_WIDTH) / 2), room_.y, LIST_WIDTH, LIST_HEIGHT}));
+        // Below the help line.
+        engine::rect{std::round((enums::WIDTH() - LIST_WIDTH) / 2), txt_help_->y() + HELP_HEIGHT + theme::GRID,
+                     LIST_WIDTH, LIST_HEIGHT}));
     list_obj_->refresh_scroll_rect();
     // The scrolling starts with the first refresh.
     list_obj_->remove_event();
@@ -145,6 +146,7 @@ bool rebirth_piece::remove_event() {
 void rebirth_piece::on_dispose() {
     remove_event();
     if (list_obj_) list_obj_->dispose();
+    txt_help_.dispose_and_reset();
     util_rebirth_piece_.reset();
     engine::sprite::on_dispose();
 }

@@ -69,7 +69,6 @@ protected:
     bool did_add_event_ = false;
 
 private:
-    engine::rect room_;
     engine::ref<engine::text_field> txt_help_;
     engine::ref<list::list> list_obj_;
     std::optional<stages::infinite_bridge::util_rebirth_piece> util_rebirth_piece_;

@@ -60,7 +60,7 @@ void type_abstract::fill(int in_equipment_index, int in_name, const std::array<i
     pic_->set_info(in_equipment_index, true);
 }
 
-type_a::type_a(engine::rect in_room) : type_abstract(equipment_enum::TXT_COLOR_GRADE_A, in_room) {}
+type_a::type_a(engine::rect in_room) : type_abstract(equipment_enum::TXT_COLOR_GRADE_A, in_room) { set_info(); }
 
 void type_a::set_info() {
     using namespace lang_enum;
@@ -68,7 +68,7 @@ void type_a::set_info() {
          {BILLY_SWORD_A_DESC1, BILLY_SWORD_A_DESC2, -1, BILLY_SWORD_A_DESC3, BILLY_SWORD_A_DESC4});
 }
 
-type_b::type_b(engine::rect in_room) : type_abstract(equipment_enum::TXT_COLOR_GRADE_B, in_room) {}
+type_b::type_b(engine::rect in_room) : type_abstract(equipment_enum::TXT_COLOR_GRADE_B, in_room) { set_info(); }
 
 void type_b::set_info() {
     using namespace lang_enum;

@@ -11,7 +11,8 @@ namespace type {
 /// colour, and the help in white. A sword of its own fills it in `set_info`.
 class type_abstract : public engine::sprite {
 protected:
-    /// Makes the picture, the name, the help and the description, in the card's room.
+    /// Makes the picture, the name, the help and the description, in the card's room. Each sword's constructor then
+    /// calls `set_info`, since a base's constructor cannot reach an override.
     type_abstract(theme::color in_color, engine::rect in_room);
     /// Names the sword, writes its lines and shows its picture; nothing here.
     virtual void set_info() {}
@@ -19,8 +20,6 @@ protected:
     void fill(int in_equipment_index, int in_name, const std::array<int, 5>& in_lines);
 
 private:
-    void init() override { set_info(); }
-
     engine::ref<equipment_pic> pic_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_help_;

@@ -2,6 +2,7 @@
 #include "game/contents/cube_dungeon/logic/cube_dungeon_entry.h"
 #include "game/contents/cube_dungeon/logic/cube_dungeon_manager.h"
 #include "game/contents/cube_dungeon/logic/data/cube_dungeon_data.h"
+#include "game/contents/cube_dungeon/logic/data/local_data.h"
 #include "game/logic/Session.h"
 #include "game/logic/dungeon/dungeon_entry_credit.h"
 #include "game/logic/dungeon_special/data/local_data.h"
@@ -225,6 +226,19 @@ TEST_F(cube_dungeon_rules, a_dungeon_row_reads_only_numbers_and_keeps_its_slots_
     EXPECT_EQ(row.index(), 2);
     EXPECT_EQ(row.monster_lv(), 45);
     EXPECT_EQ(row.monster_index_vec(), (std::vector<int>{5, 0, 0}));
+}
+
+// A negative index finds nothing, even a row that holds one; of two rows of one index the first is found.
+TEST_F(cube_dungeon_rules, a_dungeon_lookup_refuses_a_negative_index_and_takes_the_first_row) {
+    const std::optional<engine::json> rows =
+        engine::json::parse(R"([{"i": -1, "m_l": 1}, {"i": 2, "m_l": 10}, {"i": 2, "m_l": 20}])");
+    ASSERT_TRUE(rows);
+    contents::cube_dungeon::logic::data::local_data table;
+    ASSERT_TRUE(table.load_document(*rows));
+    EXPECT_EQ(table.get_data_using_index(-1), nullptr);
+    ASSERT_NE(table.get_data_using_index(2), nullptr);
+    EXPECT_EQ(table.get_data_using_index(2)->monster_lv(), 10);
+    EXPECT_EQ(table.get_data_using_index(6), nullptr);
 }
 
 TEST_F(cube_dungeon_rules, a_negative_free_count_from_the_server_leaves_the_count_as_it_was) {
