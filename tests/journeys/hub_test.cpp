@@ -25,6 +25,7 @@
 #include "tests/support/journey_test.h"
 #include "tests/support/own_assets.h"
 
+#include "tools/drive/tutorial_lookup.h"
 #include <algorithm>
 
 namespace packbound {
@@ -291,7 +292,7 @@ TEST_F(hub, a_tutorial_that_asks_for_the_option_button_is_pointed_at_it) {
         return in_node.description.name == "menu/option";
     });
     ASSERT_NE(option, nodes.end());
-    const std::optional<engine::rect> hole = guide.awaited_touch();
+    const std::optional<engine::rect> hole = drive::tutorial_lookup::awaited_touch();
     ASSERT_TRUE(hole);
     EXPECT_NEAR(hole->x, option->box.x, 1);
     EXPECT_NEAR(hole->y, option->box.y, 1);

@@ -19,6 +19,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 
+#include "tools/drive/tutorial_lookup.h"
 #include <map>
 
 namespace packbound {
@@ -138,7 +139,7 @@ protected:
 
 private:
     void act() {
-        if (guide().awaited_touch()) return answer_tutorial();
+        if (drive::tutorial_lookup::awaited_touch()) return answer_tutorial();
         const unsigned top = top_popup();
         if (guide().is_playing() && game->state().stage != ID_STORY) return;
         if (top == popup_enums::POPUP_COMMON || top == popup_enums::POPUP_COMMON_CONFIRM) {
@@ -159,21 +160,21 @@ private:
 
     // Where a tutorial points at the equipment emblem, its hole holds the whole backpack, not a part of it.
     void expect_hole_on_the_backpack() const {
-        const std::optional<engine::rect> hole = guide().awaited_touch();
+        const std::optional<engine::rect> hole = drive::tutorial_lookup::awaited_touch();
         if (!hole) return;
         for (const engine::shown_node& node : game->nodes()) {
             auto* const emblem = dynamic_cast<engine::kinemo::armature*>(node.node);
             if (!emblem || emblem->name() != "inventory_icon_equipment" || !node.box.contains(hole->center())) continue;
             // The hole is measured from the icon that holds the emblem (the emblem stands in its decoration), whose
-            // origin is its ring's corner.
+            // origin is its ring's corner. The mask cuts the hole in whole units.
             const engine::point icon = emblem->parent()->parent()->local_to_global({0, 0});
-            EXPECT_NEAR(hole->x, icon.x, 0.01);
-            EXPECT_NEAR(icon.y - hole->y, guide().current_type() == tutorial_enum::TYPE_EQUIPMENT_TAKE ? 80 : 70, 0.01);
+            EXPECT_NEAR(hole->x, icon.x, 1);
+            EXPECT_NEAR(icon.y - hole->y, guide().current_type() == tutorial_enum::TYPE_EQUIPMENT_TAKE ? 80 : 70, 1);
             const engine::rect backpack = bone_box(*emblem, "emblem");
-            EXPECT_GE(backpack.x, hole->x) << "tutorial " << guide().current_type();
-            EXPECT_LE(backpack.right(), hole->right()) << "tutorial " << guide().current_type();
-            EXPECT_GE(backpack.y, hole->y) << "tutorial " << guide().current_type();
-            EXPECT_LE(backpack.bottom(), hole->bottom()) << "tutorial " << guide().current_type();
+            EXPECT_GE(backpack.x + 1, hole->x) << "tutorial " << guide().current_type();
+            EXPECT_LE(backpack.right(), hole->right() + 1) << "tutorial " << guide().current_type();
+            EXPECT_GE(backpack.y + 1, hole->y) << "tutorial " << guide().current_type();
+            EXPECT_LE(backpack.bottom(), hole->bottom() + 1) << "tutorial " << guide().current_type();
         }
     }
 

@@ -20,6 +20,7 @@
 #include "tools/drive/profiles.h"
 #include "tools/drive/side_mode.h"
 
+#include "tools/drive/tutorial_lookup.h"
 #include <stdexcept>
 
 namespace packbound::drive {
@@ -80,9 +81,9 @@ bool driver::log_in() {
 
 bool driver::touch_tutorial() {
     const auto& guide = tutorial::tutorial_manager::getInstance();
-    run_until([&] { return !guide.is_playing() || guide.awaited_touch(); }, TUTORIAL_WAIT_SECONDS);
+    run_until([&] { return !guide.is_playing() || drive::tutorial_lookup::awaited_touch(); }, TUTORIAL_WAIT_SECONDS);
     if (guide.is_playing()) run(TUTORIAL_READING_SECONDS);
-    const std::optional<engine::rect> place = guide.awaited_touch();
+    const std::optional<engine::rect> place = drive::tutorial_lookup::awaited_touch();
     if (place) tap(place->center());
     return place.has_value();
 }

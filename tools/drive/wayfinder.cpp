@@ -6,6 +6,7 @@
 #include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 
+#include "tools/drive/tutorial_lookup.h"
 #include <stdexcept>
 
 namespace packbound::drive {
@@ -59,7 +60,7 @@ bool wayfinder::clear_the_way() {
         await_popup(popup_enums::POPUP_COMMON_CONFIRM);
         press(lang_text(lang_enum::TXT_SKIP));
     } else if (state.tutorial != 0) {
-        if (tutorial::tutorial_manager::getInstance().awaited_touch()) game_.touch_tutorial();
+        if (drive::tutorial_lookup::awaited_touch()) game_.touch_tutorial();
     } else if (top != NO_POPUP && top != popup_enums::POPUP_RESULT && top != popup_enums::POPUP_REVIVAL &&
                top != popup_enums::POPUP_INFINITE_BRIDGE_RESULT) {
         game_.run(FADE_SECONDS);

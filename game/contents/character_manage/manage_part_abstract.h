@@ -9,19 +9,10 @@
 
 namespace packbound::contents::character_manage {
 
-/// A sprite that hears the managers only while it is shown. It starts hidden.
+/// A sprite that hears the managers only while it is shown. It starts hidden; each kind shows and hides itself.
 class listening_sprite : public engine::sprite {
 public:
     listening_sprite() { set_visible(false); }
-
-    virtual void show() {
-        add_event();
-        set_visible(true);
-    }
-    virtual void hide() {
-        remove_event();
-        set_visible(false);
-    }
 
 protected:
     /// Runs once until `remove_event`: true when it did so. An override calls this first and adds its own listeners
@@ -59,9 +50,14 @@ public:
     /// The part type given at construction.
     int type() const { return type_; }
     /// A part is built before the screen places it, so its lists measure their touch boxes again when it shows.
-    void show() override {
-        listening_sprite::show();
+    virtual void show() {
+        add_event();
+        set_visible(true);
         refresh_scroll_rects(this);
+    }
+    virtual void hide() {
+        remove_event();
+        set_visible(false);
     }
 
 protected:

@@ -9,6 +9,10 @@
 
 namespace packbound {
 
+namespace drive {
+struct tutorial_lookup;
+}
+
 /// Holds at most one delayed call; a new request replaces the pending one. Keep it as a plain member.
 class timeout_obj {
 public:
@@ -61,6 +65,8 @@ public:
     }
 
 private:
+    friend struct drive::tutorial_lookup;
+
     static constexpr std::size_t MAX_PARAMS = 10;
     /// The mark of an object that holds no call.
     static constexpr std::int64_t NO_TIMEOUT = -1;

@@ -26,25 +26,15 @@ bool tutorial_manager::start(int in_type, tutorial_info in_info) {
 
 bool tutorial_manager::is_ready() const { return view_ && view_->is_complete_load(); }
 
-std::optional<engine::rect> tutorial_manager::awaited_touch() const {
-    return is_ready() && !is_step_delayed_ ? view_->awaited_touch() : std::nullopt;
-}
-
 bool tutorial_manager::next_step(double in_delay_ms, std::optional<engine::rect> in_target) {
     if (!is_ready()) return false;
     const int step = static_cast<int>(++current_step_);
     if (!view_->is_playing(step)) return end();
     // A step that is still waiting would otherwise come after this later one.
     delayed_step_.clear();
-    is_step_delayed_ = false;
     if (in_delay_ms <= 0) return show(step, in_target);
-    is_step_delayed_ = delayed_step_.set_timeout({this,
-                                                  [this, step, in_target] {
-                                                      is_step_delayed_ = false;
-                                                      show(step, in_target);
-                                                  }},
-                                                 in_delay_ms);
-    return is_step_delayed_;
+    delayed_step_.set_timeout({this, [this, step, in_target] { show(step, in_target); }}, in_delay_ms);
+    return true;
 }
 
 bool tutorial_manager::show(int in_step, std::optional<engine::rect> in_target) {
@@ -62,7 +52,6 @@ bool tutorial_manager::end() {
     current_step_ = 0;
     game_manager::getInstance().dispatch_event(game_enum::EVENT_TOTURIAL_END);
     delayed_step_.clear();
-    is_step_delayed_ = false;
     view_.dispose_and_reset();
     mask_.dispose_and_reset();
     return true;

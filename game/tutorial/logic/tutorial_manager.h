@@ -13,6 +13,10 @@ namespace engine {
 class display_object;
 }
 
+namespace packbound::drive {
+struct tutorial_lookup;
+}
+
 namespace packbound::tutorial {
 
 class tutorial;
@@ -40,20 +44,19 @@ public:
         return view_ && current_type_ != tutorial_enum::TYPE_NONE &&
                (in_type == tutorial_enum::TYPE_NONE || static_cast<unsigned>(in_type) == current_type_);
     }
-    /// Where the step on show wants to be touched: on a control, or anywhere. Nothing while it waits for the game.
-    std::optional<engine::rect> awaited_touch() const;
     unsigned current_type() const { return current_type_; }
     unsigned current_step() const { return current_step_; }
     packbound::tutorial::vexel_mask* vexel_mask() const { return mask_; }
     void dispatch_state_change_event(int in_state) { dispatch_event(EVENT_CHANGE_TUTORIAL_STATE, in_state); }
 
 private:
+    friend struct drive::tutorial_lookup;
+
     bool is_ready() const;
 
     engine::ref<tutorial> view_;
     engine::ref<packbound::tutorial::vexel_mask> mask_;
     timeout_obj delayed_step_;
-    bool is_step_delayed_ = false;
     unsigned current_type_ = tutorial_enum::TYPE_NONE;
     unsigned current_step_ = 0;
 };

@@ -173,7 +173,6 @@ void tutorial::add_mask_touch_event() {
 
 void tutorial::reset() {
     tuto_mgr().vexel_mask()->reset();
-    awaited_touch_.reset();
     if (skip_) skip_->set_visible(type_->type() != tutorial_enum::TYPE_INTRO);
     msg_->reset();
     hide_guide();
@@ -212,13 +211,9 @@ void tutorial::report_progress(int in_step) {
 
 void tutorial::set_mask(step_mask in_form, const std::optional<engine::rect>& in_target) {
     if (in_form == step_mask::cover || in_form == step_mask::touch) type_->set_mask_all_area();
-    if (in_form == step_mask::touch) {
-        add_mask_touch_event();
-        awaited_touch_ = engine::rect{0, 0, enums::WIDTH(), enums::HEIGHT()};
-    }
+    if (in_form == step_mask::touch) add_mask_touch_event();
     if (in_form != step_mask::hole && in_form != step_mask::hole_arrow) return;
     if (!type_->set_mask_info_using_data(in_target)) return;
-    awaited_touch_ = in_target;
     // A step that points with the arrow alone hides the circle again at once.
     if (in_form == step_mask::hole_arrow) hide_guide_circle();
 }

@@ -88,7 +88,6 @@ public:
     tutorial_manager& tuto_mgr() const;
     packbound::tutorial::msg* msg() const { return msg_; }
     bool is_complete_load() const { return is_complete_load_; }
-    const std::optional<engine::rect>& awaited_touch() const { return awaited_touch_; }
 
 protected:
     void init() override;
@@ -106,7 +105,6 @@ private:
     engine::ref<guide_arrow> guide_arrow_;
     engine::ref<packbound::tutorial::msg> msg_;
     engine::button* skip_ = nullptr;
-    std::optional<engine::rect> awaited_touch_;
     bool is_complete_load_ = false;
 };
 

@@ -8,6 +8,10 @@ namespace engine {
 class image;
 }
 
+namespace packbound::drive {
+struct tutorial_lookup;
+}
+
 namespace packbound::tutorial {
 
 /// Keeps touches from the screens beneath it, everywhere or around one hole: four covers, left, top, right and
@@ -30,6 +34,8 @@ protected:
     void init() override;
 
 private:
+    friend struct drive::tutorial_lookup;
+
     enum side { LEFT, TOP, RIGHT, BOTTOM, SIDE_COUNT };
 
     void place(side in_side, double in_x, double in_y, double in_width, double in_height);

@@ -5,6 +5,7 @@
 #include "game/tutorial/logic/tutorial_manager.h"
 #include "game/tutorial/logic/type/type_abstract.h"
 #include "tests/support/game_test.h"
+#include "tools/drive/tutorial_lookup.h"
 
 namespace packbound::tutorial {
 namespace {
@@ -66,17 +67,17 @@ TEST_F(tutorial_manager_test, a_pointing_step_waits_for_its_place_and_then_takes
     ASSERT_TRUE(manager().start(tutorial_enum::TYPE_DECK_TAKE));
     run(1);
     // The opening words take a touch anywhere on the screen.
-    ASSERT_TRUE(manager().awaited_touch());
-    EXPECT_EQ(manager().awaited_touch()->width, enums::WIDTH());
+    ASSERT_TRUE(drive::tutorial_lookup::awaited_touch());
+    EXPECT_EQ(drive::tutorial_lookup::awaited_touch()->width, enums::WIDTH());
 
     // No screen answered the request: the pointing step has nothing to cut and waits.
     ASSERT_TRUE(manager().show(type_deck_take::STEP_DETAIL_BTN_SHOW));
-    EXPECT_FALSE(manager().awaited_touch());
+    EXPECT_FALSE(drive::tutorial_lookup::awaited_touch());
 
     const engine::rect button{100, 200, 80, 40};
     ASSERT_TRUE(manager().show(type_deck_take::STEP_DETAIL_BTN_SHOW, button));
-    ASSERT_TRUE(manager().awaited_touch());
-    EXPECT_EQ(*manager().awaited_touch(), button);
+    ASSERT_TRUE(drive::tutorial_lookup::awaited_touch());
+    EXPECT_EQ(*drive::tutorial_lookup::awaited_touch(), button);
 }
 
 } // namespace

@@ -28,6 +28,17 @@ public:
     inven_abstract(engine::texture_atlas* in_atlas, const inven_layout& in_layout, int in_unit_type)
         : atlas_(in_atlas), layout_(in_layout), unit_type_(in_unit_type) {}
 
+    virtual bool show() {
+        add_event();
+        set_visible(true);
+        return true;
+    }
+    virtual bool hide() {
+        remove_event();
+        set_visible(false);
+        return true;
+    }
+
     /// Whose slot a second touch on a cell fills, handed to the grids; false before the grid is built.
     virtual bool set_unit_info(const wearer& in_wearer) {
         wearer_ = in_wearer;
