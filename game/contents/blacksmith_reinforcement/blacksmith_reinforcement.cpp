@@ -148,6 +148,18 @@ void blacksmith_reinforcement::onHide() {
 
 void blacksmith_reinforcement::on_dispose() {
     remove_event();
+    for (engine::text_field* const text : txt_warning_vec_) text->dispose();
+    txt_warning_vec_.clear();
+    const auto let_go = [](auto& in_panel) {
+        if (in_panel) in_panel->dispose();
+        in_panel = nullptr;
+    };
+    let_go(overview_);
+    let_go(etc_);
+    let_go(control_);
+    let_go(equipment_);
+    let_go(result_);
+    let_go(ani_);
     popup_base::on_dispose();
 }
 

@@ -59,19 +59,19 @@ bool infinite_bridge_info_manager::move_1f() {
     return true;
 }
 
-bool infinite_bridge_info_manager::move_stage(int in_stage) {
-    if (in_stage < 1) return false;
-    current_stage(in_stage);
+bool infinite_bridge_info_manager::move_stage(int in_stage_lv) {
+    if (in_stage_lv < 1) return false;
+    current_stage(in_stage_lv);
     infinite_bridge_connect_manager::getInstance().set_info(revival_count(), current_stage());
     dispatch_event(EVENT_REFRESH);
     show_notice_later(lang_text(lang_enum::SELECT_OK));
     return true;
 }
 
-bool infinite_bridge_info_manager::reserve_stage_set(int in_stage, bool in_is_notice) {
-    reserve_stage(in_stage);
-    infinite_bridge_connect_manager::getInstance().reserve_stage_set(in_stage);
-    if (in_is_notice && in_stage >= 1) show_notice_later(lang_text(lang_enum::TXT_IB_RESERVE, in_stage));
+bool infinite_bridge_info_manager::reserve_stage_set(int in_stage_lv, bool in_is_notice) {
+    reserve_stage(in_stage_lv);
+    infinite_bridge_connect_manager::getInstance().reserve_stage_set(in_stage_lv);
+    if (in_is_notice && in_stage_lv >= 1) show_notice_later(lang_text(lang_enum::TXT_IB_RESERVE, in_stage_lv));
     return true;
 }
 

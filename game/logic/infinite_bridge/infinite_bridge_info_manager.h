@@ -37,9 +37,9 @@ public:
     /// Back to the first floor, without a reservation; true.
     bool move_1f();
     /// Keeps the reservation; false below the first floor.
-    bool move_stage(int in_stage);
+    bool move_stage(int in_stage_lv);
     /// Sets or, with NO_RESERVE, clears the reservation; true.
-    bool reserve_stage_set(int in_stage, bool in_is_notice);
+    bool reserve_stage_set(int in_stage_lv, bool in_is_notice);
     /// Puts the progress back to its start; true.
     bool reset();
 

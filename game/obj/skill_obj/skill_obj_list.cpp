@@ -11,11 +11,11 @@ namespace packbound::obj {
 skill_obj_list::skill_obj_list() { set_touchable(false); }
 skill_obj_list::~skill_obj_list() = default;
 
-bool skill_obj_list::make_item(const skill_obj_data& in_cast) {
-    const skill_data* skill = util_skill::get_skill(in_cast.skill_index());
+bool skill_obj_list::make_item(const skill_obj_data& in_obj_data) {
+    const skill_data* skill = util_skill::get_skill(in_obj_data.skill_index());
     if (!skill) return false;
-    if (skill->obj_filename().empty()) return skill_obj_manager::getInstance().do_effect(in_cast, true);
-    const engine::ref<skill_obj_abstract> made = make_skill_obj(*skill, in_cast);
+    if (skill->obj_filename().empty()) return skill_obj_manager::getInstance().do_effect(in_obj_data, true);
+    const engine::ref<skill_obj_abstract> made = make_skill_obj(*skill, in_obj_data);
     if (!made) return false;
     skill_obj_abstract* const obj = made.get();
     obj->add_event_listener(skill_obj_abstract::EVENT_ANI_COMPLETE, this, [this, obj] { on_obj_complete(obj); });
@@ -34,12 +34,12 @@ void skill_obj_list::on_obj_complete(skill_obj_abstract* in_obj) {
     did_remove_current_frame_ = true;
 }
 
-bool skill_obj_list::update(double in_elapsed_time) {
+bool skill_obj_list::update(double in_time_elapsed) {
     if (obj_vec_.empty()) return false;
     did_remove_current_frame_ = false;
     const std::vector<engine::ref<skill_obj_abstract>> present = obj_vec_;
     for (skill_obj_abstract* obj : present) {
-        obj->update(in_elapsed_time);
+        obj->update(in_time_elapsed);
         if (did_remove_current_frame_) break;
     }
     return true;

@@ -16,9 +16,9 @@ public:
     ~skill_obj_list() override;
 
     /// Shows a cast, or applies it at once when its skill has no animation. False when it comes to nothing.
-    bool make_item(const skill_obj_data& in_cast);
+    bool make_item(const skill_obj_data& in_obj_data);
     /// Moves the animations on, beside the shared clock.
-    bool update(double in_elapsed_time);
+    bool update(double in_time_elapsed);
     /// Casts that have not landed yet never will.
     void reset();
 

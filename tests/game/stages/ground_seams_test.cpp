@@ -233,5 +233,12 @@ TEST_F(ground_seams, the_clearings_and_the_boss_room_meet_where_their_pictures_a
     }
 }
 
+TEST_F(ground_seams, a_disposed_boss_room_lets_its_torches_go) {
+    bg_boss_stage* const room = add<bg_boss_stage>();
+    ASSERT_TRUE(room->set_visible_torch(true));
+    room->dispose();
+    EXPECT_FALSE(room->set_visible_torch(true));
+}
+
 } // namespace
 } // namespace packbound::stages

@@ -32,6 +32,12 @@ void bg_boss_stage::hide() {
     set_visible(false);
 }
 
+void bg_boss_stage::on_dispose() {
+    for (decoration* const torch : torch_vec_) torch->dispose();
+    torch_vec_.clear();
+    picture_stack::on_dispose();
+}
+
 bool bg_boss_stage::set_visible_torch(bool in_is_visible) {
     if (torch_vec_.empty()) return false;
     for (decoration* const torch : torch_vec_) deco_util::set_visible_deco(torch, in_is_visible);

@@ -19,6 +19,7 @@ public:
 private:
     void init() override;
     void arrange(const std::vector<engine::image*>& in_pictures) override;
+    void on_dispose() override;
 
     std::vector<engine::ref<decoration>> torch_vec_;
 };

@@ -14,7 +14,9 @@ void picture_stack::load(std::vector<std::string> in_paths) {
     img_vec_.clear();
     path_vec_ = std::move(in_paths);
     is_loaded_ = false;
+    is_in_load_ = true;
     load_next();
+    is_in_load_ = false;
 }
 
 void picture_stack::on_dispose() {
@@ -28,7 +30,8 @@ void picture_stack::on_dispose() {
 
 void picture_stack::load_next() {
     if (path_vec_.empty()) {
-        if (reports_at_once()) return complete();
+        // Pictures already in memory arrive within `load`, before the owner can listen: those report a turn later.
+        if (reports_at_once() || !is_in_load_) return complete();
         return engine::post({this, &picture_stack::complete});
     }
     const std::string path = path_vec_.front();

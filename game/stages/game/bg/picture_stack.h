@@ -14,7 +14,7 @@ inline constexpr double SEAM_OVERLAP = 3;
 /// A piece of scenery made of large pictures, which it loads one after another. One that is missing is left out.
 class picture_stack : public engine::sprite {
 public:
-    /// Sent once all are in and placed; on a later turn unless the piece reports at once.
+    /// Sent once all are in and placed; on a later turn when they were all in memory, unless the piece reports at once.
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
     bool is_loaded() const { return is_loaded_; }
@@ -43,6 +43,7 @@ private:
     std::vector<std::string> path_vec_;
     std::vector<engine::ref<engine::image>> img_vec_;
     bool is_loaded_ = false;
+    bool is_in_load_ = false;
 };
 
 } // namespace packbound::stages
