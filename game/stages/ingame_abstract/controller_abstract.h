@@ -39,10 +39,8 @@ public:
     /// Walks a unit to a place, within the given seconds; false for one that is dead or there already.
     static bool move_unit_force(obj::unit::unit* in_unit, position in_dest, double in_duration_min,
                                 double in_duration_max, double in_speed_factor = 1);
-    /// Whether a revival of the whole team can happen now: the run is lost and the hero is down; false without the
-    /// stage.
-    bool can_revive_team() const;
-    /// The same question asked of the battle on screen; false outside a battle. A popup asks before it takes a price.
+    /// Whether the battle on screen would take a revival of the whole team now: its run is lost; false outside a
+    /// battle. A popup asks before it takes a price.
     static bool can_revive_current_team();
 
     // What a mode overrides or supplies, in this order.
@@ -193,6 +191,8 @@ private:
     /// The hero (type 0) or a pet of the field by its index; null for any other.
     obj::unit::unit* get_unit(int in_unit_type, int in_unit_index) const;
 
+    /// The same question asked of this battle; false without the stage.
+    bool can_revive_team() const;
     void onRevivalHero(double in_hp_ratio);
     void onRevivalOne();
     void onRevivalAniEnd();
