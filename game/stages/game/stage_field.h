@@ -19,6 +19,9 @@ class bg_list_abstract;
 namespace game::intro {
 class intro_list;
 }
+namespace game {
+class controller;
+}
 
 extern template class stage_with_hud<stages::ui_scene>;
 
@@ -35,9 +38,8 @@ public:
     /// The brain's run record, null without a brain.
     game::game_data* game_data() const { return static_cast<game::game_data*>(game_data_abstract()); }
 
-    /// Makes ready the current stage's intro band, ground and boss pieces; true once they are in, with the loading
-    /// circle hidden. While one loads, its report asks the start again (`check_complete_load_start`).
-    bool start_assets_ready();
+    /// On a boss stage, makes ready its atlas and its room; true once both are in, and at once on any other stage.
+    bool init_boss_stage();
     /// Starts the current stage with the team below the screen; false without a brain or while the team runs on.
     bool start_game_internal();
     /// Goes on to the current stage without leaving the field; the team keeps walking. False unless idle.
@@ -66,6 +68,12 @@ public:
     bool idle_stands_team_still() const override { return true; }
 
 private:
+    // The controller's start check asks the stage's own loads.
+    friend class game::controller;
+
+    /// Makes ready the current stage's intro band, ground and boss pieces; true once they are in, with the loading
+    /// circle hidden. While one loads, its report asks the start again (`check_complete_load_start`).
+    bool start_assets_ready();
     void init() override {
         stage_ingame_abstract::init();
         init_internal_later();
@@ -78,7 +86,6 @@ private:
     void clear_contents() override;
     bool onEnterFrame() override;
 
-    bool init_boss_stage();
     void on_boss_atlas_loaded(engine::texture_atlas* in_atlas);
     void clear_boss_stage();
     void begin_run();

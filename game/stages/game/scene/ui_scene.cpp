@@ -30,7 +30,7 @@ void ui_scene::init() {
     add_minimap();
     add_team_widgets();
     add_result_words();
-    game_start_ = add<game_ui::game_start>();
+    add_game_start();
 }
 
 void ui_scene::set_visible_ui(bool in_visible) {

@@ -53,7 +53,7 @@ void ui_scene::init() {
     add_team_widgets();
     title_ = add<infinite_bridge::title>(atlas_);
     add_result_words();
-    game_start_ = add<stages::game_ui::game_start>();
+    add_game_start();
 }
 
 // The stage frees the atlas; the HUD only lets go of it.

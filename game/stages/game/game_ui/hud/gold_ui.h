@@ -23,6 +23,10 @@ protected:
     void init() override;
 
 private:
+    // The counter counts on and spins only through its own calls.
+    using gold_line_of::count_to;
+    using gold_line_of::set_spinning;
+
     int gold_ = 0;
 };
 
