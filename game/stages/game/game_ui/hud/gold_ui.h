@@ -16,7 +16,7 @@ public:
 
     bool add_gold(int in_gold);
     bool reset();
-    bool show(double in_duration = TWEEN_DURATION) override;
+    bool show(double in_duration) override;
     bool hide(double in_delay = 0, double in_duration = TWEEN_DURATION) override;
 
 protected:

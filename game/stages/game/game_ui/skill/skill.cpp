@@ -61,19 +61,20 @@ bool skill_item::reset(bool in_is_skill_enable_state) {
 
 bool skill_item::refresh(bool in_is_skill_enable_state) {
     obj::hero::hero* const hero = game_manager::getInstance().hero;
-    if (!btn_ || !hero) return false;
+    if (!hero) return false;
     const int need_mp = skill_info_manager::getInstance().get_need_mp(index());
     const bool is_usable = in_is_skill_enable_state && !hero->is_dead() && hero->is_action_enable_state() &&
                            hero->mp() >= need_mp && cooltime_ <= 0;
+    // Before its icon has arrived the button only keeps the state for it, and casts nothing.
     if (!is_usable)
         enabled(false);
     else if (!hero->is_skill_auto())
         enabled(true);
-    else if (parent())
+    else if (btn_ && parent())
         // A button casts only once it stands in its row: while the row is being made, the battle's own flag has not
         // been given yet.
         cast_if_possible(*hero, index(), need_mp);
-    return true;
+    return btn_ != nullptr;
 }
 
 void skill_item::onClick() {

@@ -33,7 +33,7 @@ void skill_item_abstract::make_btn(const std::string&, engine::texture* in_icon)
         ui_util::init_btn_using_texture(this, in_icon, nullptr, {this, &skill_item_abstract::onClick}, 0, 0, true, 0);
     btn_->mAlphaWhenDisabled = 1;
     stretch(btn_, SKILL_ICON_BOX);
-    enabled(true);
+    enabled(is_enabled_);
 }
 
 bool skill_item_abstract::update(double in_elapsed_time) {
@@ -82,6 +82,7 @@ bool skill_item_abstract::stop_cooltime(bool in_need_refresh) {
 }
 
 void skill_item_abstract::enabled(bool in_enabled) {
+    is_enabled_ = in_enabled;
     if (!btn_) return;
     btn_->set_enabled(in_enabled);
     btn_->set_alpha(in_enabled ? NORMAL_ALPHA : DISABLED_ALPHA);

@@ -50,7 +50,7 @@ public:
     int index() const { return index_; }
 
 protected:
-    /// Nothing without a button: the icon, when it arrives, makes it usable.
+    /// Without a button yet, the state is kept for the icon when it arrives.
     void enabled(bool in_enabled);
 
     void init() override;
@@ -70,6 +70,8 @@ private:
 
     int index_;
     std::string icon_path_;
+    /// What the row last asked of the button; an icon that arrives late is made so.
+    bool is_enabled_ = true;
 };
 
 /// A column of skill buttons. It is empty until its first `reset`, and its cooltimes stand still while it is hidden.
