@@ -97,11 +97,11 @@ private:
 
 } // namespace list
 
-void rebirth_piece::init() { txt_desc_ = place::add_desc(this, room_, lang_text(lang_enum::REBIRTH_PIECE_DESC)); }
+void rebirth_piece::init() { txt_desc_ = place::add_desc(this, lang_text(lang_enum::REBIRTH_PIECE_DESC)); }
 
 void rebirth_piece::init_list() {
     // Entries of 599 x 142, 9 apart, from the top left of an area of 599 x 610, under the other tabs' rows.
-    engine::rect area = place::list_area(room_, place::ROW_WIDTH);
+    engine::rect area = place::list_area(place::ROW_WIDTH);
     area.x += place::WIDTH - place::ROW_WIDTH;
     list_obj_ =
         add_list<list::item, list::list>(this, area, {.item_height = place::ROW_HEIGHT, .gap_v = 9, .pool_lines = 6},
