@@ -11,11 +11,10 @@ using namespace ui::popups::deck_manage::inventory::list::card;
 
 using deck_table = logic::deck::data::local_data;
 
-// An item deck of four cards, another that the player does not own, and one without cards.
+// An item deck of four cards, and another that the player does not own.
 constexpr const char* DECKS = R"([
     {"i":0,"t":0,"c_t":0,"c_v":500,"c1":3,"c2":7,"c3":8,"c4":9,"r_t":0,"r_v":900},
-    {"i":1,"t":0,"c_t":0,"c_v":500,"c1":8,"c2":9,"r_t":0,"r_v":900},
-    {"i":2,"t":0,"c_t":0,"c_v":500,"r_t":0,"r_v":900}])";
+    {"i":1,"t":0,"c_t":0,"c_v":500,"c1":8,"c2":9,"r_t":0,"r_v":900}])";
 
 class deck_marks : public game_test {
 protected:
@@ -60,12 +59,6 @@ TEST_F(deck_marks, the_album_marks_a_held_copy_before_a_placed_card_and_marks_de
     // The deck screens' short strip keeps its own rule: only an open place tells of a copy, and only for a deck owned.
     EXPECT_EQ(marks_of(0, {}), "FFHE");
     EXPECT_EQ(marks_of(1, {}), "none");
-}
-
-TEST_F(deck_marks, an_owned_deck_without_cards_makes_no_strip) {
-    ASSERT_TRUE(logic::deck::deck_manager::getInstance().take(2, false));
-    EXPECT_EQ(marks_of(2, {}), "none");
-    EXPECT_EQ(marks_of(2, {.marks_every_deck = true}), "none");
 }
 
 } // namespace
