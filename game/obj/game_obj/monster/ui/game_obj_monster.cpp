@@ -53,15 +53,20 @@ engine::ref<unit_model> game_obj_monster::init_model() const {
 }
 
 bool game_obj_monster::init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) {
-    if (is_varid_ghost()) return load_look(hero_back_look());
+    if (is_varid_ghost()) {
+        const field_look look = hero_back_look();
+        if (look.name.empty()) return false;
+        set_rect(look.box.width, look.box.height);
+        return load_field_look(*model_, look);
+    }
     // The monster's front view on the object's own body box: the drawing stands on the box's feet where it stands on
     // the monster's, as the two files are drawn from different corners.
     if (const monster_data* const twin = monster_table::getInstance().get_data_using_index(monster_twin(index()))) {
         const model_box drawn = model_box::of(twin->base_stat());
-        return load_look({"monster",
-                          twin->filename(),
-                          {drawn.offset_x + (drawn.width - width()) / 2, drawn.offset_y + drawn.height - height(),
-                           width(), height()}});
+        return load_field_look(*model_, {"monster",
+                                         twin->filename(),
+                                         {drawn.offset_x + (drawn.width - width()) / 2,
+                                          drawn.offset_y + drawn.height - height(), width(), height()}});
     }
     // The enemy's slimes face the player.
     if (is_slime_obj(index())) return game_obj::init_armature_set(in_file + "_f", in_offset_x, in_offset_y);
