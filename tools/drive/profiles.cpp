@@ -178,10 +178,9 @@ void play_campaign(const profile& in_profile) {
         progress.set_current_stage_when_clear_this_time();
     }
     auto& seen = story::story_data_manager::getInstance();
-    seen.push_data(story::story_enum::INDEX_SCENE1);
-    seen.push_data(story::story_enum::INDEX_SCENE2);
-    while (const story::story_data* scene = story::story_manager::getInstance().find_due_scene())
-        seen.push_data(scene->index());
+    seen.push_data(story::story_enum::INDEX_SCENE1, true, true);
+    seen.push_data(story::story_enum::INDEX_SCENE2, true, true);
+    while (const story::story_data* scene = story::find_due_scene()) seen.push_data(scene->index(), true, true);
 }
 
 // Leaves each deck one card short of the one before, so that every state of filling occurs.
