@@ -212,7 +212,7 @@ double exp_of_level(int in_level) {
 
 void raise_hero(const profile& in_profile) {
     auto& sets = full_set_info_manager::getInstance();
-    sets.add_exp(HERO, exp_of_level(in_profile.level) - sets.get_exp(HERO));
+    sets.add_exp(HERO, exp_of_level(in_profile.level) - sets.get_exp(HERO), 0, false);
 
     auto& skills = skill::skill_manager::getInstance();
     const skill::data::skill_data* best_attack = nullptr;
