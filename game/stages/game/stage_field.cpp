@@ -51,11 +51,11 @@ bool stage_field::init_contents() {
         check_complete_load();
     });
     scene()->add_child(scene_enum::SCENE_BG, bg_scene_.get());
-    ui_scene_ = scene()->make_in<stages::ui_scene>(scene_enum::SCENE_UI, this);
-    deco_btm_scene_ = scene()->make_in<stages::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
-    deco_scene_ = scene()->make_in<stages::deco_scene>(scene_enum::SCENE_DECORATION);
+    ui_scene_ = make_in<stages::ui_scene>(*scene(), scene_enum::SCENE_UI, this);
+    deco_btm_scene_ = make_in<stages::deco_btm_scene>(*scene(), scene_enum::SCENE_DECORATION_BTM);
+    deco_scene_ = make_in<stages::deco_scene>(*scene(), scene_enum::SCENE_DECORATION);
     // The strip lies above the ground on the same layer.
-    intro_list_ = scene()->make_in<game::intro::intro_list>(scene_enum::SCENE_BG, this);
+    intro_list_ = make_in<game::intro::intro_list>(*scene(), scene_enum::SCENE_BG, this);
     // Only the blood bridge can be still on its way when a start is asked; the field's column answers for itself.
     is_loaded_blood_bg_ =
         stage_data_manager::getInstance().current_level() != logic::stage_data::stage_data_enum::LEVEL_BLOOD;

@@ -23,7 +23,7 @@ constexpr engine::point MINIMAP_PLACE{22, 22};
 constexpr double PET_PIC_X = 226;
 constexpr double PET_PIC_ABOVE_BOTTOM = 129;
 constexpr double REVIVAL_TIME_Y = 80;
-constexpr double START_ABOVE_CENTER = 100;
+constexpr double START_WORD_ABOVE_CENTER = 100;
 
 } // namespace
 
@@ -103,10 +103,9 @@ void hud_layer_with_boss_panel::follow_act_widgets(bool in_visible) {
 
 void wave_hud_layer::add_minimap() { minimap_ = add_at<game_ui::minimap>(MINIMAP_PLACE); }
 
-void wave_hud_layer::add_game_start() {
-    using start = game_ui::game_start;
-    game_start_ = add_at<start>(
-        {(enums::WIDTH() - start::SIZE.x) / 2, (enums::HEIGHT() - start::SIZE.y) / 2 - START_ABOVE_CENTER});
+engine::point wave_hud_layer::start_word_place() {
+    return {(enums::WIDTH() - game_ui::game_start::SIZE.x) / 2,
+            (enums::HEIGHT() - game_ui::game_start::SIZE.y) / 2 - START_WORD_ABOVE_CENTER};
 }
 
 void wave_hud_layer::follow_wave_widgets(bool in_visible) {

@@ -257,10 +257,12 @@ TEST_F(hud_test, the_field_hud_builds_its_widgets_in_draw_order_once_it_joins_th
         EXPECT_EQ(hud->child_at(static_cast<int>(place)), order[place]) << place;
     }
     EXPECT_NE(dynamic_cast<buff_doll_list*>(hud->child_at(2)), nullptr);
-    // The layer stands the start word centred, 100 above the middle, and the countdown centred at 80.
+    EXPECT_EQ(hud->revival_time()->x(), (enums::WIDTH() - 115) / 2);
+    // The layer places what depends on the screen's height.
+    EXPECT_EQ(hud->pet_pic()->x(), 226);
+    EXPECT_EQ(hud->pet_pic()->y(), enums::HEIGHT() - 129);
     EXPECT_EQ(hud->game_start()->x(), (enums::WIDTH() - 244) / 2);
     EXPECT_EQ(hud->game_start()->y(), (enums::HEIGHT() - 77) / 2 - 100);
-    EXPECT_EQ(hud->revival_time()->x(), (enums::WIDTH() - 115) / 2);
     EXPECT_EQ(hud->revival_time()->y(), 80);
 
     hud->remove_from_parent();
