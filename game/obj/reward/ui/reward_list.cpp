@@ -9,8 +9,6 @@
 #include "game/logic/util/util.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/ui/reward_after_ad.h"
-#include "game/stages/game/game_ui/hud/gold_ui.h"
-#include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 #include "game/ui/screen.h"
 
@@ -46,15 +44,6 @@ std::vector<reward_abstract*> reward_list::data() const {
     for (engine::display_object* const child : children())
         if (auto* const drop = dynamic_cast<reward_abstract*>(child)) drops.push_back(drop);
     return drops;
-}
-
-int reward_list::take_reward_mode() const {
-    const stages::brain_abstract* const brain = owner_ ? owner_->brain() : nullptr;
-    return brain ? brain->get_take_reward_mode_type() : game_enum::TAKE_REWARD_MODE_TYPE_NONE;
-}
-
-void reward_list::add_gold(int in_gold) const {
-    if (stages::game_ui::gold_ui* const counter = owner_ ? owner_->gold_ui() : nullptr) counter->add_gold(in_gold);
 }
 
 bool reward_list::remove_item(reward_abstract* in_drop) {

@@ -32,10 +32,6 @@ public:
     /// The drops, oldest first.
     std::vector<reward_abstract*> data() const;
     stages::stage_ingame_abstract* owner() const { return owner_; }
-    /// The brain's mode of taking rewards; none without a stage.
-    int take_reward_mode() const;
-    /// Adds a landed coin's gold to the stage's gold counter.
-    void add_gold(int in_gold) const;
     /// Clears a drop and takes it off the field; false when it is not there.
     bool remove_item(reward_abstract* in_drop);
     /// Removes every drop at once, without its parting effect; false when there is none.
