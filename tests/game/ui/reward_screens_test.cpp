@@ -110,7 +110,7 @@ TEST_P(reward_screens_in, every_reward_has_its_slot_name_and_popup) {
         SCOPED_TRACE(fill_text("type {0}, index {1}", each.type, each.index));
         const obj::reward_data reward{each.type, each.index, 1500, 1};
         EXPECT_EQ(!obj::str_reward(reward).empty(), each.is_named);
-        reward_slot_abstract* const slot = put(reward_slot_factory::getInstance().make(reward));
+        reward_slot_abstract* const slot = put(reward_slot_factory::getInstance().make(reward, false, 0, 0));
         EXPECT_TRUE(shows_part_of(each.picture));
         slot->dispose();
         if (each.popup == ELSEWHERE) continue;
@@ -143,8 +143,8 @@ TEST_F(reward_screens, names_group_amounts_and_mark_high_grades) {
     EXPECT_FALSE(obj::str_reward_equipment(17).ends_with("(51)"));
     EXPECT_EQ(obj::str_reward(obj::reward_enum::TYPE_PET, 9999, 1), "");
     // A base without pieces gives no slot at all.
-    EXPECT_FALSE(
-        reward_slot_factory::getInstance().make({obj::reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX, 9999, 1, 1}));
+    EXPECT_FALSE(reward_slot_factory::getInstance().make(
+        {obj::reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX, 9999, 1, 1}, false, 0, 0));
 }
 
 TEST_F(reward_screens, a_random_prize_is_marked_by_a_plain_orange_question_mark_at_its_right) {
@@ -355,7 +355,7 @@ TEST_F(reward_screens, every_pet_stands_inside_its_reward_slot) {
         const obj::pet_data* const pet = &each;
         SCOPED_TRACE(pet->armature_name_front());
         reward_slot_abstract* const slot =
-            put(reward_slot_factory::getInstance().make({obj::reward_enum::TYPE_PET, pet->index(), 1, 1}));
+            put(reward_slot_factory::getInstance().make({obj::reward_enum::TYPE_PET, pet->index(), 1, 1}, false, 0, 0));
         const auto nodes = screen->shown_nodes();
         const auto figure = std::find_if(nodes.begin(), nodes.end(), [&](const engine::shown_node& in_node) {
             return in_node.description.name == pet->armature_name_front();

@@ -15,7 +15,7 @@ constexpr position QUESTION_POS{reward_slot_abstract::DEFAULT_SIZE - 30, -20};
 } // namespace
 
 void reward_obj_pet::init() {
-    slot_ = reward_slot_factory::getInstance().make(reward_, true);
+    slot_ = reward_slot_factory::getInstance().make(reward_, true, 0, 0);
     add_child(slot_);
     kit::on_tap(slot_.get(), {this, &reward_obj_pet::show_detail});
     img_question_ = ui_util::init_img(this, common_atlas(), "equipment/question", QUESTION_POS.x(), QUESTION_POS.y());

@@ -208,15 +208,14 @@ private:
 class reward_slot_factory : public engine::singleton<reward_slot_factory> {
 public:
     /// Null only for a design that has no piece.
-    engine::ref<reward_slot_abstract> make(const obj::reward_data& in_reward, bool in_touchable = false,
-                                           double in_width = -1, double in_height = -1) const;
+    engine::ref<reward_slot_abstract> make(const obj::reward_data& in_reward, bool in_touchable, double in_width,
+                                           double in_height) const;
     /// The same, but a card shows its own picture.
-    engine::ref<reward_slot_abstract> make_for_appear_info(const obj::reward_data& in_reward, bool in_touchable = false,
-                                                           double in_width = -1, double in_height = -1) const;
+    engine::ref<reward_slot_abstract> make_for_appear_info(const obj::reward_data& in_reward, bool in_touchable,
+                                                           double in_width, double in_height) const;
     /// A deck's reward, with its amount for gold, ruby and items; for a boss deck its card.
     engine::ref<reward_slot_abstract> make_for_deck(const logic::deck::data::deck_data* in_deck, bool in_touchable,
-                                                    int in_boss_card_count, double in_width = -1,
-                                                    double in_height = -1) const;
+                                                    int in_boss_card_count, double in_width, double in_height) const;
 };
 
 /// The colour of the slot (kit::add_slot) behind a reward: a piece's or a cube's grade, else that of its kind.

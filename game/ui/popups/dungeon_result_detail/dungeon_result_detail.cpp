@@ -156,7 +156,7 @@ void reward_name_row::refresh() {
     if (is_strong_auto_move()) return;
     if (slot_) slot_->remove_from_parent(true);
     const obj::reward_data shown = reward();
-    if (const auto picture = reward_slot_factory::getInstance().make(shown)) {
+    if (const auto picture = reward_slot_factory::getInstance().make(shown, false, 0, 0)) {
         picture->set_touchable(false);
         if (kind_ == kind::to_win)
             if (auto* const piece = dynamic_cast<reward_slot_equipment*>(picture.get()))
@@ -193,7 +193,7 @@ void reward_cell_row::init() {
 void reward_cell_row::refresh() {
     if (is_strong_auto_move()) return;
     if (slot_) slot_->remove_from_parent(true);
-    if (const auto picture = reward_slot_factory::getInstance().make(info())) {
+    if (const auto picture = reward_slot_factory::getInstance().make(info(), false, 0, 0)) {
         picture->set_touchable(false);
         slot_ = add_child(picture.get());
     }
