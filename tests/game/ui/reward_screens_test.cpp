@@ -39,6 +39,9 @@
 namespace packbound {
 namespace {
 
+/// The size of a slot made with none of its own.
+constexpr double SLOT_DEFAULT_SIZE = 103;
+
 using namespace testing_gear;
 using ids = std::vector<unsigned>;
 using texts = std::vector<std::string>;
@@ -193,7 +196,7 @@ TEST_F(reward_screens, a_deck_reward_slot_resets_its_amount_and_forgets_its_rewa
         return std::string();
     };
     EXPECT_EQ(amount(), "1500G");
-    EXPECT_EQ(slot->width(), reward_slot::DEFAULT_SIZE);
+    EXPECT_EQ(slot->width(), SLOT_DEFAULT_SIZE);
     EXPECT_FALSE(slot->reset());
     EXPECT_EQ(amount(), "");
 
@@ -361,10 +364,10 @@ TEST_F(reward_screens, every_pet_stands_inside_its_reward_slot) {
             return in_node.description.name == pet->armature_name_front();
         });
         ASSERT_NE(figure, nodes.end());
-        const engine::rect room = engine::rect{0, 0, reward_slot::DEFAULT_SIZE, reward_slot::DEFAULT_SIZE}.grown(SLACK);
+        const engine::rect room = engine::rect{0, 0, SLOT_DEFAULT_SIZE, SLOT_DEFAULT_SIZE}.grown(SLACK);
         EXPECT_EQ(figure->box.clipped(room), figure->box);
-        EXPECT_GT(figure->box.width, reward_slot::DEFAULT_SIZE / 2);
-        EXPECT_GT(figure->box.height, reward_slot::DEFAULT_SIZE / 2);
+        EXPECT_GT(figure->box.width, SLOT_DEFAULT_SIZE / 2);
+        EXPECT_GT(figure->box.height, SLOT_DEFAULT_SIZE / 2);
         slot->dispose();
     }
 }

@@ -9,8 +9,8 @@
 namespace packbound {
 namespace {
 
-// The mark leans over the slot's top right corner.
-constexpr position QUESTION_POS{reward_slot_abstract::DEFAULT_SIZE - 30, -20};
+// The mark leans over the top right corner of the slot, which has its default size of 103.
+constexpr position QUESTION_POS{103 - 30, -20};
 
 } // namespace
 

@@ -19,8 +19,6 @@ class deck_data;
 /// a fresh look makes a new one through reward_slot_factory. Each kind below builds its contents as it is made.
 class reward_slot_abstract : public engine::sprite {
 public:
-    static constexpr double DEFAULT_SIZE = 103;
-
     /// A size of 0 or less is the default.
     reward_slot_abstract(std::optional<obj::reward_data> in_reward, bool in_touchable, double in_width,
                          double in_height);
@@ -44,6 +42,8 @@ public:
     const obj::reward_data* data() const { return data_ ? &*data_ : nullptr; }
 
 protected:
+    static constexpr double DEFAULT_SIZE = 103;
+
     double default_width() const { return DEFAULT_SIZE; }
     double default_height() const { return DEFAULT_SIZE; }
 
@@ -190,8 +190,6 @@ public:
                           double in_width, double in_height)
         : reward_slot_abstract(std::nullopt, in_touchable, in_width, in_height), deck_(in_deck),
           boss_card_count_(in_boss_card_count) {}
-
-    int card_index() const { return card_index_; }
 
 protected:
     void init() override;

@@ -41,7 +41,8 @@ constexpr double THUMB_GAP_H = 13;
 constexpr double THUMB_GAP_V = 16;
 // A detail row: the slot at its left, the name at its top and the stat lines under it.
 constexpr double ROW_HEIGHT = reward_name_row::HEIGHT;
-constexpr double SLOT_SIZE = reward_slot_abstract::DEFAULT_SIZE;
+/// A reward slot at its default size.
+constexpr double SLOT_SIZE = 103;
 constexpr double SLOT_Y = (ROW_HEIGHT - SLOT_SIZE) / 2;
 constexpr double NAME_TOP = 0;
 constexpr double NAME_HEIGHT = 26;
