@@ -652,9 +652,9 @@ TEST_F(widgets_test, a_cleared_card_face_never_builds_and_refuses_a_card) {
     auto* const built = root()->add_child(engine::make<card_frame_front>());
     run(0.5);
     EXPECT_EQ(loaded, 0);
-    ASSERT_TRUE(built->set_info(card));
+    ASSERT_TRUE(built->set_info(card, false));
     EXPECT_TRUE(built->clear());
-    EXPECT_FALSE(built->set_info(card));
+    EXPECT_FALSE(built->set_info(card, false));
     EXPECT_FALSE(built->reset());
     EXPECT_TRUE(built->children().empty());
     run(0.5);

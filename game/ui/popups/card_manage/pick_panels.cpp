@@ -37,7 +37,7 @@ pick_card_back::pick_card_back(const engine::texture_atlas* in_atlas) {
     kit::add_icon(this, kit::centered(CARD, QUESTION_SIZE, QUESTION_SIZE), in_atlas->get_texture("shop/question"));
 }
 
-pick_card::pick_card(const engine::texture_atlas* in_atlas) : pick_card(in_atlas, engine::make<card_frame>()) {}
+pick_card::pick_card(const engine::texture_atlas* in_atlas) : pick_card(in_atlas, engine::make<card_frame>(nullptr)) {}
 
 pick_card::pick_card(const engine::texture_atlas* in_atlas, card_frame* in_face)
     : turning_card(engine::make<pick_card_back>(in_atlas), in_face), face_(in_face) {}

@@ -60,7 +60,8 @@ void card_pick::refresh() {
     }
     front_ = engine::make<card_frame_front>();
     // The face fills itself once its atlas is there.
-    front_->add_event_listener(card_frame_front::EVENT_LOADED, this, [this, picked] { front_->set_info(picked); });
+    front_->add_event_listener(card_frame_front::EVENT_LOADED, this,
+                               [this, picked] { front_->set_info(picked, false); });
     back_ = engine::make<card_frame_back>(nullptr, arg_.pick_idx);
     card_ = group_->add_child(engine::make<turning_card>(back_, front_));
     card_->set_scale(CARD_SCALE);
