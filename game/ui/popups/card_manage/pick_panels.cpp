@@ -90,8 +90,8 @@ template <class Button> Button* pick_panel::add_buy_btn(const engine::rect& in_b
                                       }};
     // The button is its picture, at the middle of the room it is given.
     const kit::face face = card_shop_util::pick_face(atlas_);
-    const engine::rect box = kit::centered(in_box, face.texture ? face.texture->width() : offer_btn::WIDTH,
-                                           face.texture ? face.texture->height() : offer_btn::HEIGHT);
+    const engine::rect box = kit::centered(in_box, face.texture ? face.texture->width() : OFFER_WIDTH,
+                                           face.texture ? face.texture->height() : OFFER_HEIGHT);
     return add_child(engine::make<Button>(box, on_press, face));
 }
 

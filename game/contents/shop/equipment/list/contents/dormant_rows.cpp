@@ -181,8 +181,8 @@ public:
                        engine::callback<> in_on_click) {
         const engine::rect room = in_box.grown(-12);
         // The price button at its own size at the part's right end; the texts beside it.
-        const engine::rect button_place{in_box.right() - offer_btn::WIDTH - 6, (ROW_HEIGHT - offer_btn::HEIGHT) / 2,
-                                        offer_btn::WIDTH, offer_btn::HEIGHT};
+        const engine::rect button_place{in_box.right() - OFFER_WIDTH - 6, (ROW_HEIGHT - OFFER_HEIGHT) / 2, OFFER_WIDTH,
+                                        OFFER_HEIGHT};
         const double text_width = button_place.x - room.x - 4;
         kit::add_text(this, {room.x, room.y, text_width, 40}, lang_text(in_name), theme::BODY_LIGHT.sized(22),
                       text_align_enum::LEFT);
