@@ -1002,7 +1002,7 @@ TEST_F(widgets_test, a_doll_counts_down_hides_at_zero_and_comes_back_with_new_ti
     auto& items = obj::item_manager::getInstance();
     auto& timer = logic::buff_doll::buff_doll_time_manager::getInstance();
     buff_doll_list* const row = root()->add_child(engine::make<buff_doll_list>());
-    row->set_position(buff_doll_list::SCREEN_PLACE.x, buff_doll_list::SCREEN_PLACE.y);
+    row->set_position(BUFF_DOLL_LIST_PLACE.x, BUFF_DOLL_LIST_PLACE.y);
     row->set_visible(true);
     row->refresh(item_enum::BUFF_DOLL_TYPE_ALL);
     EXPECT_EQ(row->num_children(), 0);
