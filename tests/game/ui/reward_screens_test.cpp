@@ -382,7 +382,7 @@ TEST_F(reward_screens, every_pet_stands_inside_its_reward_slot) {
 }
 
 TEST_F(reward_screens, badges_follow_grade_and_level) {
-    equipment_pic* const picture = put(engine::make<equipment_pic>());
+    equipment_pic* const picture = put(engine::make<equipment_pic>(""));
     picture->set_lv(4);
     picture->set_info(equipment_enum::INDEX_WEAPON_BLOOD);
     EXPECT_TRUE(shows("equipment/symbol_legend") && shows("equipment/lv_51") && shows("equipment/plus4"));
@@ -392,7 +392,7 @@ TEST_F(reward_screens, badges_follow_grade_and_level) {
     picture->dispose();
 
     // A cube's picture lies under its badges, which stand in the order level 51, legend, plus.
-    cube_pic* const cube = put(engine::make<cube_pic>());
+    cube_pic* const cube = put(engine::make<cube_pic>(""));
     cube->set_lv(3);
     ASSERT_TRUE(cube->set_info(logic::cube::cube_enum::GRADE_A_51, true));
     run(0.5);

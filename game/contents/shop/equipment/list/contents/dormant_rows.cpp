@@ -96,7 +96,7 @@ private:
         deco_util::init_deco(this, "kinemo/reward/equipment_light", picture.x + picture.width / 2 - LIGHT_MIDDLE,
                              picture.y + picture.height / 2 - LIGHT_MIDDLE)
             ->set_touchable(false);
-        equipment_pic* const pic = add_child(engine::make<equipment_pic>());
+        equipment_pic* const pic = add_child(engine::make<equipment_pic>(""));
         kit::fit(pic, picture);
         pic->set_info(offered->equipment_index(), is_long);
         // Under the picture: when the shop renews its offers.
