@@ -19,17 +19,21 @@ constexpr int LANDING_SPOTS = 5;
 
 } // namespace
 
-bool reward_list::make(const reward_data& in_reward, position in_start, position in_dest) {
-    const engine::ref<reward_abstract> drop = factory_.make(this, in_reward);
+bool reward_list::make(int in_reward_type, int in_reward_index, double in_reward_value, double in_start_x,
+                       double in_start_y, double in_dest_x, double in_dest_y,
+                       engine::ref<engine::object> in_additional_data) {
+    const engine::ref<reward_abstract> drop =
+        factory_.make(this, in_reward_type, in_reward_index, in_reward_value, std::move(in_additional_data));
+    if (!drop) return false;
     if (!drop->is_init_ok()) {
         drop->dispose();
         return false;
     }
-    add_child(drop.get())->set_position(in_start.x(), in_start.y());
-    if (in_start == in_dest)
+    add_child(drop.get())->set_position(in_start_x, in_start_y);
+    if (in_start_x == in_dest_x && in_start_y == in_dest_y)
         drop->alpha_ani();
     else
-        drop->move_to(in_dest);
+        drop->move_to({in_dest_x, in_dest_y});
     return true;
 }
 

@@ -64,7 +64,7 @@ inline void place(obj::unit::unit& in_unit, double in_x, double in_y) { in_unit.
 inline void lay_gift(act_stage& in_stage, int in_type, int in_index, double in_x) {
     obj::reward_manager::getInstance().take_reward(in_type, in_index, 1);
     const position at{in_x, enums::HEIGHT() - GIFT_ABOVE_BOTTOM};
-    in_stage.reward_list()->make({in_type, in_index, 1, 1}, at, at);
+    in_stage.reward_list()->make(in_type, in_index, 1, at.x(), at.y(), at.x(), at.y());
 }
 
 } // namespace intro_detail
