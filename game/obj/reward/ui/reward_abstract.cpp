@@ -33,8 +33,8 @@ int take_reward_mode(const reward_list* in_layer) {
 
 } // namespace
 
-reward_abstract::reward_abstract(reward_list* in_owner, reward_data in_reward)
-    : reward_(std::move(in_reward)), owner_(in_owner) {
+reward_abstract::reward_abstract(reward_list* in_owner, int in_type, int in_index, double in_value)
+    : reward_(in_type, in_index, in_value, 1), owner_(in_owner) {
     add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
         if (ui_util::is_touch_began(in_touch, this)) touch_reward(0, take_reward_mode(owner_.get()));
     });
