@@ -73,7 +73,6 @@ private:
 template <class Mode> class state_make_monster : public state_make_monster_abstract {
     void enter(stage_ingame_abstract* in_stage) override;
     bool restarts_watchdog_on_enter() const override { return Mode::CLEARS_WATCHDOG_ON_ENTER; }
-    void reserve_wave(stage_ingame_abstract* in_stage) override;
     double scroll_velocity() const override { return 0; }
 };
 

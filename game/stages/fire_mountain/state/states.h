@@ -98,7 +98,10 @@ class state_move_bridge final : public boss_dungeon::act::state_move_bridge<stat
 namespace state::battle {
 /// Makes one group of the current act.
 class state_make_monster final : public boss_dungeon::act::state_make_monster<states>,
-                                 public engine::singleton<state_make_monster> {};
+                                 public engine::singleton<state_make_monster> {
+    /// Reserves one group of the current act in the stage's monster list.
+    void reserve_wave(stage_ingame_abstract* in_stage) override;
+};
 
 /// An act's first group comes down with the bridge into its places.
 class state_go_to_battle final : public boss_dungeon::act::state_go_to_battle<states>,
