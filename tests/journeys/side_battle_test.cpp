@@ -202,6 +202,27 @@ TEST_P(act_battle, a_mode_runs_its_own_states_and_the_others_do_nothing_on_its_s
     EXPECT_EQ(field().hero()->y(), 100);
 }
 
+// The other ten-act mode's group maker and hand-over do nothing on this mode's stage: its watchdog never empties the
+// monster list and its wait never sends the stage to rest.
+TEST_P(act_battle, the_other_mode_s_group_maker_and_wait_do_nothing_on_its_stage) {
+    ASSERT_TRUE(fight_first_of_two_groups());
+    const int count = field().monster_list()->count();
+    ASSERT_GT(count, 0);
+    if (is_boss_dungeon())
+        field().change_state<stages::fire_mountain::state::battle::state_make_monster>();
+    else
+        field().change_state<stages::boss_dungeon::state::battle::state_make_monster>();
+    game->run(11);
+    EXPECT_EQ(field().monster_list()->count(), count);
+    stages::hand_over_state& wait =
+        is_boss_dungeon()
+            ? static_cast<stages::hand_over_state&>(engine::instance<stages::fire_mountain::state::state_bridge>())
+            : engine::instance<stages::boss_dungeon::state::state_bridge>();
+    wait.wait(&field(), 0.5, stages::enter_idle);
+    game->run(1);
+    EXPECT_FALSE(field().brain()->is_idle_mode());
+}
+
 // The campaign's own states act only on the campaign's stage: on another mode's they neither move the team, grey
 // the HUD, nor count a cleared wave.
 TEST_P(act_battle, the_campaign_s_states_do_nothing_on_another_mode_s_stage) {

@@ -22,6 +22,15 @@ act_stage* states::owner(stage_ingame_abstract* in_stage) {
     return stage && stage->mode().stage_id == BOSS_DUNGEON.stage_id ? stage : nullptr;
 }
 
+bool state::state_bridge::owns(stage_ingame_abstract* in_stage) const { return states::owner(in_stage) != nullptr; }
+bool state::state_idle::owns(stage_ingame_abstract* in_stage) const { return states::owner(in_stage) != nullptr; }
+bool state::battle::state_idle_before_battle::owns(stage_ingame_abstract* in_stage) const {
+    return states::owner(in_stage) != nullptr;
+}
+bool state::battle::state_change_mode_ready::owns(stage_ingame_abstract* in_stage) const {
+    return states::owner(in_stage) != nullptr;
+}
+
 bool states::reset_appear_count(act_stage& in_stage) {
     // The boss dungeon's states run only on its own stage.
     boss_dungeon::game_data* const run = static_cast<stage_boss_dungeon&>(in_stage).game_data();

@@ -31,6 +31,12 @@ boss_dungeon::act_stage* states::owner(stage_ingame_abstract* in_stage) {
     return dynamic_cast<stage_fire_mountain*>(in_stage);
 }
 
+bool state::state_bridge::owns(stage_ingame_abstract* in_stage) const { return states::owner(in_stage) != nullptr; }
+bool state::state_idle::owns(stage_ingame_abstract* in_stage) const { return states::owner(in_stage) != nullptr; }
+bool state::battle::state_change_mode_ready::owns(stage_ingame_abstract* in_stage) const {
+    return states::owner(in_stage) != nullptr;
+}
+
 bool states::reset_appear_count(boss_dungeon::act_stage& in_stage) {
     auto& stage = static_cast<stage_fire_mountain&>(in_stage);
     const auto* const own = dynamic_cast<const brain*>(stage.brain());

@@ -148,16 +148,22 @@ class state_go_to_next final : public boss_dungeon::act::state_go_to_next<states
 
 namespace state {
 /// A wait in which nothing moves.
-class state_bridge final : public stages::bridge_state_abstract, public engine::singleton<state_bridge> {};
+class state_bridge final : public stages::bridge_state_abstract, public engine::singleton<state_bridge> {
+    bool owns(stage_ingame_abstract* in_stage) const override;
+};
 
 /// Nothing happens until somebody else changes the state.
-class state_idle final : public stages::idle_state_abstract, public engine::singleton<state_idle> {};
+class state_idle final : public stages::idle_state_abstract, public engine::singleton<state_idle> {
+    bool owns(stage_ingame_abstract* in_stage) const override;
+};
 } // namespace state
 
 namespace state::battle {
 /// Holds the team while a boss changes its form.
 class state_change_mode_ready final : public stages::change_mode_ready_abstract,
-                                      public engine::singleton<state_change_mode_ready> {};
+                                      public engine::singleton<state_change_mode_ready> {
+    bool owns(stage_ingame_abstract* in_stage) const override;
+};
 } // namespace state::battle
 
 } // namespace packbound::stages::fire_mountain
