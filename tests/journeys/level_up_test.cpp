@@ -417,7 +417,7 @@ TEST_F(level_up_screens, the_owned_pieces_show_their_pictures_at_their_own_size_
     const int sounds = sound_manager::getInstance().effects_started();
     game->tap(pictures.front().box.center());
     EXPECT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_REBIRTH_PIECE));
-    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 1) << "the picture clicks as it acts";
+    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds) << "the picture opens the detail in silence";
 }
 
 TEST_F(level_up_screens, a_piece_is_picked_by_its_picture_alone) {
