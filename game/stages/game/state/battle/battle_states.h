@@ -5,7 +5,7 @@
 
 namespace packbound::stages::game::state::battle {
 
-/// Tells the field's own wave states from the other modes': they act only on the field stage.
+/// Tells the field's own wave states from the other modes', which do nothing off the field's stage.
 struct field_states {
     static bool owns(stage_ingame_abstract* in_stage);
 };
