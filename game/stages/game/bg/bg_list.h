@@ -61,6 +61,9 @@ protected:
     bool reports_at_once() const override { return true; }
 
 private:
+    // Its list hears of the picture through `complete_load`.
+    using picture_stack::is_loaded;
+
     void load_picture();
 
     engine::weak<bg_list> owner_;

@@ -19,6 +19,10 @@ public:
 protected:
     void init() override;
     void report_loaded() override { dispatch_event(EVENT_LOADED); }
+
+private:
+    // Its list hears EVENT_LOADED rather than ask.
+    using picture_stack::is_loaded;
 };
 
 /// The river beneath the bridge, which flows by time.
@@ -37,6 +41,10 @@ public:
 protected:
     void init() override;
     void report_loaded() override { dispatch_event(EVENT_LOADED); }
+
+private:
+    // Its list hears EVENT_LOADED rather than ask.
+    using picture_stack::is_loaded;
 };
 
 /// A bridge over a flowing river, the same for every stage.
