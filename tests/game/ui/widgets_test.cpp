@@ -360,7 +360,7 @@ TEST_F(widgets_test, a_kit_tab_keeps_its_picture_when_chosen_and_only_its_label_
         kit::add_tabs(root(), {0, 0, 600, 64}, {"A", "B"}, note(), {}, {.selected = 0x07DEE6, .normal = 0xCFC3EE});
     const auto parts_of = [&](int in_type) {
         std::pair<engine::texture*, engine::text_field*> parts{};
-        for (const auto& child : tabs->get_tab(in_type)->children())
+        for (const auto& child : find_tab(tabs, in_type)->children())
             if (auto* face = dynamic_cast<kit::button*>(child.get()))
                 parts = {static_cast<kit::part*>(face->upState())->texture(), face->text_field()};
         return parts;
@@ -378,7 +378,7 @@ TEST_F(widgets_test, a_kit_tab_keeps_its_picture_when_chosen_and_only_its_label_
 
 /// The caption of a bar's tab of that type.
 engine::text_field* caption_of(const tab_list_abstract* in_bar, int in_type) {
-    for (const auto& child : in_bar->get_tab(in_type)->children())
+    for (const auto& child : find_tab(in_bar, in_type)->children())
         if (auto* text = dynamic_cast<engine::text_field*>(child.get())) return text;
     return nullptr;
 }
@@ -390,17 +390,17 @@ TEST_F(widgets_test, a_sub_tab_bar_steps_its_tabs_and_tells_the_chosen_one_by_it
         ASSERT_TRUE(bar->init_item(type, common_texture("kit/pill"), caption));
     EXPECT_FALSE(bar->init_item(9, nullptr, "E"));
     std::vector<double> xs;
-    for (const int type : {3, 1, 2, 0}) xs.push_back(bar->get_tab(type)->x());
+    for (const int type : {3, 1, 2, 0}) xs.push_back(find_tab(bar, type)->x());
     EXPECT_THAT(xs, ElementsAre(0, 160, 320, 480));
     // A tab given its type size and line: its caption 5 in and that far down, and its bar's from the start.
     ASSERT_TRUE(bar->init_item(5, common_texture("kit/pill"), "F", 20, 30));
-    EXPECT_EQ(bar->get_tab(5)->x(), 640);
+    EXPECT_EQ(find_tab(bar, 5)->x(), 640);
     EXPECT_EQ(caption_of(bar, 5)->x(), 5);
     EXPECT_EQ(caption_of(bar, 5)->y(), 30);
     EXPECT_EQ(caption_of(bar, 5)->format().size, 20);
     // The button is made first, so the caption lies above it.
-    EXPECT_NE(dynamic_cast<engine::button*>(bar->get_tab(1)->child_at(0)), nullptr);
-    EXPECT_EQ(bar->get_tab(1)->child_at(1), caption_of(bar, 1));
+    EXPECT_NE(dynamic_cast<engine::button*>(find_tab(bar, 1)->child_at(0)), nullptr);
+    EXPECT_EQ(find_tab(bar, 1)->child_at(1), caption_of(bar, 1));
 
     EXPECT_FALSE(bar->reset(7));
     EXPECT_TRUE(bar->reset(3));
@@ -442,13 +442,13 @@ TEST_F(widgets_test, the_cube_dungeon_helps_bar_tells_its_reset) {
     ASSERT_TRUE(atlas);
     auto* const bar =
         root()->add_child(engine::make<contents::cube_dungeon::ui::help::tab::tab_list>(atlas.get()).get());
-    ASSERT_NE(bar->get_tab(2), nullptr);
+    ASSERT_NE(find_tab(bar, 2), nullptr);
     bar->add_event_listener(tab_enum::EVENT_SELECT, note());
     EXPECT_FALSE(bar->reset(3));
     EXPECT_TRUE(bar->reset(1));
     EXPECT_THAT(seen, ElementsAre(1));
-    EXPECT_FALSE(bar->get_tab(1)->enabled());
-    EXPECT_EQ(bar->get_tab(2)->x() - bar->get_tab(1)->x(), 144);
+    EXPECT_FALSE(find_tab(bar, 1)->enabled());
+    EXPECT_EQ(find_tab(bar, 2)->x() - find_tab(bar, 1)->x(), 144);
 }
 
 TEST_F(widgets_test, a_text_buttons_label_is_centred_across_its_box_and_set_from_its_top) {

@@ -121,6 +121,15 @@ tab_btn_abstract* tab_list_abstract::get_tab(int in_type) const {
     return nullptr;
 }
 
+tab_btn_abstract* find_tab(const tab_list_abstract* in_bar, int in_type) {
+    if (!in_bar) return nullptr;
+    for (const auto& child : in_bar->children()) {
+        auto* const tab = dynamic_cast<tab_btn_abstract*>(child.get());
+        if (tab && tab->type() == in_type) return tab;
+    }
+    return nullptr;
+}
+
 bool tab_list_abstract::select(tab_btn_interface* in_tab, bool in_need_dispatch) {
     if (!in_tab) return false;
     unselect();

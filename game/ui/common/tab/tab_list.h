@@ -99,9 +99,6 @@ public:
     /// The bar makes its tabs from the atlas in `init(atlas)` as soon as it is made.
     explicit tab_list_abstract(const engine::texture_atlas* in_atlas = nullptr) : init_atlas_(in_atlas) {}
 
-    void add_tab(tab_btn_abstract* in_tab);
-    tab_btn_abstract* get_tab(int in_type) const;
-
     /// Selects a tab, even the selected one again, and sends tab_enum::EVENT_SELECT unless told not to.
     bool select(tab_btn_interface* in_tab, bool in_need_dispatch = true) override;
     /// The first tab of that type, selected with the event; false when none has it.
@@ -119,8 +116,10 @@ protected:
     virtual void init(const engine::texture_atlas* /*in_atlas*/) {}
     /// Takes its tabs down with it and forgets the selection.
     void on_dispose() override;
-    /// The tabs, in the order added.
-    const std::vector<engine::ref<tab_btn_abstract>>& item_vec() const { return item_vec_; }
+    /// Makes the bar the tab's owner, adds it as a child and appends it to `item_vec_`.
+    void add_tab(tab_btn_abstract* in_tab);
+    /// The first tab of that type in bar order, or null.
+    tab_btn_abstract* get_tab(int in_type) const;
 
     /// The tabs in bar order, which are also its children.
     std::vector<engine::ref<tab_btn_abstract>> item_vec_;
@@ -140,6 +139,9 @@ using ui::common::tab::tab_btn_abstract;
 using ui::common::tab::tab_btn_interface;
 using ui::common::tab::tab_list_abstract;
 using ui::common::tab::tab_list_interface;
+
+/// The first of a bar's tabs, which are its children, that has that type; null when none has it or without a bar.
+tab_btn_abstract* find_tab(const tab_list_abstract* in_bar, int in_type);
 
 /// A bar of two tabs: a shop's, then an inventory's.
 class shop_inventory_tab_list : public tab_list_abstract {

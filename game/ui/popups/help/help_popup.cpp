@@ -27,7 +27,7 @@ bool mark_tab(engine::sprite* in_bar, int in_type, bool in_need_dispatch) {
     if (auto* const text_tabs = dynamic_cast<help_text_tab_list*>(in_bar))
         return in_need_dispatch ? text_tabs->select_using_type(in_type) : text_tabs->reset(in_type);
     auto* const tabs = dynamic_cast<tab_list_abstract*>(in_bar);
-    return tabs && tabs->select(tabs->get_tab(in_type), in_need_dispatch);
+    return tabs && tabs->select(find_tab(tabs, in_type), in_need_dispatch);
 }
 
 /// The first of the tabs with that type, or null.
