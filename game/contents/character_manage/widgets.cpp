@@ -17,8 +17,9 @@ constexpr double TAB_LABEL_Y = 12;
 select_mark::select_mark(const engine::rect& in_box) : box_(in_box) {
     set_touchable(false);
     // Made with its slot or cell, hidden and still until it is selected.
-    deco_ = deco_util::init_deco(this, "kinemo/inventory/inventory_select", box_.center().x - MARK_CENTER.x,
-                                 box_.center().y - MARK_CENTER.y, {.play_after_init = false});
+    deco_ = deco_util::init_deco(this, "kinemo/inventory/inventory_select", "inventory_select",
+                                 box_.center().x - MARK_CENTER.x, box_.center().y - MARK_CENTER.y, false, 1, 1, "", "",
+                                 {}, -1, false);
     deco_->hide();
     // A selection made while the skeleton was loading starts it when it arrives.
     deco_->add_event_listener(decoration::EVENT_LOADED, this, [this] {

@@ -7,20 +7,6 @@
 
 namespace packbound {
 
-/// How a decoration starts; everything is optional.
-struct deco_options {
-    bool is_enable_touch_ani = false;
-    double scale_x = 1;
-    double scale_y = 1;
-    /// A picture to put on a bone once it is loaded.
-    std::string bone_name;
-    std::string texture_name;
-    int add_order = -1;
-    bool play_after_init = true;
-    /// The armature to build; empty for the one named as the file.
-    std::string armature_name;
-};
-
 /// A sprite that shows one skeleton file. Make a plain one with deco_util::init_deco; a subclass calls `init`.
 class decoration : public engine::sprite {
 public:
@@ -29,12 +15,13 @@ public:
     static constexpr engine::event<decoration*> EVENT_LOAD_FAIL{"event_load_fail"};
     static constexpr engine::event<decoration*, const std::string&> EVENT_ANI_COMPLETE{"event_ani_complete"};
 
-    /// `in_filename` is such as "kinemo/game_ui/select_arrow"; the armature has the file's base name.
-    explicit decoration(std::string in_filename, deco_options in_options = {});
+    /// `in_filename` is such as "kinemo/game_ui/select_arrow", `in_armature_name` its base name ("select_arrow").
+    /// Touchable only with touch animation; the picture goes on the bone once it is loaded (neither when empty).
+    decoration(std::string in_filename, std::string in_armature_name, bool in_is_enable_touch_ani,
+               std::string in_init_bone_name, std::string in_init_texture_name, bool in_play_after_init);
 
     /// Starts loading. Data that is cached arrives inside this call.
     void init() override;
-    bool is_loaded() const { return body_ != nullptr; }
 
     /// Records a placement and applies it; `reset_rect` applies it again.
     void set_rect_info(double in_x, double in_y, double in_scale_x = 1, double in_scale_y = 1);
@@ -61,8 +48,6 @@ public:
 
     packbound::armature_set* armature_set() const { return armature_set_; }
     std::string_view ani_name() const { return body_ ? body_->ani_name() : std::string_view(); }
-    /// The animation asked for before the skeleton arrived, which starts with it.
-    std::string_view reserved_ani() const { return reserved_ani_; }
 
 protected:
     // Made, it waits for `init` (from `init_deco`, a subclass or its owner) to start loading.
