@@ -20,6 +20,7 @@
 #include "game/ui/common/reward_obj/reward_obj_pet.h"
 #include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/common/tab/tab_list.h"
+#include "game/ui/common/tabbed_popup.h"
 #include "game/ui/common/txt_multiline.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/boss_dungeon_reward/boss_dungeon_reward.h"
@@ -414,6 +415,26 @@ TEST_F(widgets_test, a_sub_tab_bar_steps_its_tabs_and_tells_the_chosen_one_by_it
     EXPECT_FALSE(caption_of(bar, 3)->outline());
 }
 
+// A screen's face bar asks the screen for each tab while it is being made, and owns what it gets.
+TEST_F(widgets_test, a_face_bar_makes_its_tabs_as_it_is_made_and_owns_them) {
+    std::vector<int> asked;
+    const auto make_tab = [&](const face_tab_place& in_place) -> engine::ref<tab_btn_abstract> {
+        asked.push_back(in_place.type);
+        return engine::make<texture_tab>(in_place.type, common_texture("kit/pill"), common_texture("kit/pill"));
+    };
+    const engine::ref<tab_list_abstract> bar = engine::make<face_tab_list<tab_list_abstract>>(
+        std::vector<face_tab_place>{{0, {0, 0, 80, 40}, "A", {}}, {1, {84, 0, 80, 40}, "B", {}}}, make_tab);
+    EXPECT_THAT(asked, ElementsAre(0, 1)) << "made with the bar, in bar order";
+    root()->add_child(bar.get());
+    ASSERT_EQ(bar->num_children(), 2);
+    EXPECT_EQ(find_tab(bar.get(), 0), bar->child_at(0));
+    EXPECT_EQ(find_tab(bar.get(), 7), nullptr);
+    bar->add_event_listener(tab_enum::EVENT_SELECT, note());
+    EXPECT_TRUE(bar->reset(1));
+    EXPECT_FALSE(find_tab(bar.get(), 1)->enabled());
+    EXPECT_THAT(seen, ElementsAre(1));
+}
+
 // A dungeon's sheet marks a tab at its reset without the event, where the shared bar's reset sends it.
 TEST_F(widgets_test, a_quiet_bar_resets_to_a_tab_without_its_event) {
     const auto check = [this](auto* in_bar, int in_tabs) {
@@ -509,7 +530,8 @@ TEST_F(widgets_test, a_text_buttons_label_triggers_only_when_asked_and_even_on_a
 }
 
 TEST_F(widgets_test, lines_stack_at_a_fixed_pitch_or_each_under_the_text_before) {
-    auto* const fixed = root()->add_child(engine::make<txt_multiline>("", 20, 0x112233, 300, 40, 25));
+    auto* const fixed =
+        root()->add_child(engine::make<txt_multiline>("", 20, 0x112233, 300, 40, 25, text_align_enum::LEFT));
     for (int line = 0; line < 3; ++line)
         ASSERT_TRUE(fixed->add("Line", line == 1 ? std::optional<std::uint32_t>{0x445566} : std::nullopt));
     std::vector<double> ys;
@@ -522,7 +544,8 @@ TEST_F(widgets_test, lines_stack_at_a_fixed_pitch_or_each_under_the_text_before)
     EXPECT_EQ(color_of(fixed->child_at(1)), 0x445566u);
 
     // Lines of two heights follow each other with the same gap; extra room goes before the next line only.
-    auto* const flowing = root()->add_child(engine::make<txt_multiline>("", 20, 0xFFFFFF, 300, 80, 25));
+    auto* const flowing =
+        root()->add_child(engine::make<txt_multiline>("", 20, 0xFFFFFF, 300, 80, 25, text_align_enum::LEFT));
     ASSERT_TRUE(flowing->add2("One"));
     ASSERT_TRUE(flowing->add2("Two\nlines"));
     ASSERT_TRUE(flowing->add_pos_y());
