@@ -40,7 +40,15 @@ void decoration::onLoadedAramture(engine::kinemo::armature* in_clip) {
 void decoration::onCompleteAni(const std::string& in_name) { dispatch_event(EVENT_ANI_COMPLETE, this, in_name); }
 
 void decoration::add_touch_event() {
-    if (is_enable_touch_ani_) add_event_listener(engine::TOUCH, this, &decoration::on_touch);
+    if (!is_enable_touch_ani_ || is_touch_event_) return;
+    add_event_listener(engine::TOUCH, this, &decoration::on_touch);
+    is_touch_event_ = true;
+}
+
+void decoration::remove_touch_event() {
+    if (!is_touch_event_) return;
+    remove_event_listener(engine::TOUCH, this);
+    is_touch_event_ = false;
 }
 
 void decoration::on_touch(const engine::touch_event& in_touch) {
@@ -57,9 +65,10 @@ void decoration::set_rect_info(double in_x, double in_y, double in_scale_x, doub
     reset_rect();
 }
 
-void decoration::reset_rect() {
+bool decoration::reset_rect() {
     set_position(origin_x_, origin_y_);
     set_scale(origin_scale_x_, origin_scale_y_);
+    return true;
 }
 
 bool decoration::start_ani(std::string_view in_name, bool in_force) {
@@ -74,7 +83,7 @@ void decoration::show(std::string_view in_name, bool in_force) {
 }
 
 void decoration::hide() {
-    remove_event_listener(engine::TOUCH, this);
+    remove_touch_event();
     reserved_ani_.clear();
     if (body_) body_->stop_ani();
     sprite::set_visible(false);
@@ -94,6 +103,7 @@ bool decoration::advanceTime(double in_seconds) {
 
 bool decoration::clear(bool in_remove_from_cache) {
     remove_event_listeners();
+    is_touch_event_ = false;
     body_.dispose_and_reset();
     if (armature_set_) armature_set_->clear(in_remove_from_cache);
     armature_set_.dispose_and_reset();

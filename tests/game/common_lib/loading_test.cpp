@@ -293,6 +293,21 @@ TEST_F(loading_test, decorations_share_their_data_until_the_last_is_cleared) {
     EXPECT_EQ(kept->armature_set(), nullptr) << "cleared, it holds no armature";
 }
 
+TEST_F(loading_test, a_decoration_is_placed_where_it_is_asked_and_stands_on_a_figures_bottom_centre) {
+    decoration* const mark =
+        deco_util::init_deco(root(), SKELETON, SKELETON_ARMATURE, 12, 34, false, 0.5, 2, "", "", {}, 0);
+    EXPECT_EQ(root()->child_at(0), mark) << "at the child index asked for";
+    EXPECT_EQ(mark->x(), 12);
+    EXPECT_EQ(mark->scale_y(), 2);
+    mark->set_position(0, 0);
+    EXPECT_TRUE(mark->reset_rect());
+    EXPECT_EQ(mark->y(), 34);
+    EXPECT_TRUE(deco_util::set_deco_pos(mark, 131, 103, 10, 20, 100, 50));
+    EXPECT_EQ(mark->x(), 71);
+    EXPECT_EQ(mark->y(), 33);
+    EXPECT_FALSE(deco_util::set_deco_pos(nullptr, 131, 103, 10, 20, 100, 50));
+}
+
 TEST_F(loading_test, a_bone_picture_asked_for_again_shows_but_is_no_swap) {
     decoration* const hero =
         deco_util::init_deco(root(), "kinemo/character/hero", "hero", 0, 0, false, 1, 1, "", "", {}, -1, false);
