@@ -52,7 +52,7 @@ class bg_list : public bg_list_abstract {
 public:
     /// The river, then the bridge; both start loading at once.
     void init() override;
-    bool reset(double in_intro_pos_y = 0) override;
+    bool reset(double in_intro_pos_y) override;
     /// The one picture serves every stage.
     bool set_bg(int /*in_stage_level*/) override { return true; }
     bool move(double in_move_elapsed) override;
