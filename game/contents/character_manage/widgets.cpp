@@ -33,9 +33,7 @@ void select_mark::set_selected(bool in_selected) {
 
 type_tab::type_tab(int in_type, tab_list_abstract* in_owner, engine::texture* in_face, std::string_view in_caption,
                    theme::color in_selected, theme::color in_normal)
-    : tab_btn_abstract(in_type, in_owner, in_selected, in_normal), face_(in_face) {
-    init(nullptr, in_face, in_caption);
-}
+    : tab_btn_abstract(in_type, nullptr, in_face, in_caption, in_owner, in_selected, in_normal), face_(in_face) {}
 
 void type_tab::init_text(std::string_view in_caption) {
     txt_ = kit::add_text(this, sub_tab_caption_box(face_, TAB_LABEL_Y), in_caption,

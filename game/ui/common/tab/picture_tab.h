@@ -52,11 +52,16 @@ public:
                 std::string_view in_caption, const look& in_look);
 
 protected:
+    /// The picture, the caption under it, then the mark over both.
+    void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_caption) override;
     void init_img_check(const engine::texture_atlas* in_atlas) override;
 
 private:
     static bool has_pictures(const engine::texture_atlas* in_atlas, std::string_view in_icon);
     static std::string caption_of(int in_caption);
+
+    std::string icon_;
+    look look_;
 };
 
 } // namespace packbound

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,17 +39,15 @@ protected:
 class tab_list_abstract;
 
 /// One tab. The selected one ignores touches, shows its mark and has its label in the selected colour.
-/// A subclass calls `init` once it holds what its mark and caption need, or makes `btn_` (calling `onClick`),
-/// `img_check_` and `txt_` itself.
 class tab_btn_abstract : public engine::sprite, public tab_btn_interface {
 public:
-    explicit tab_btn_abstract(int in_type, theme::color in_color_select = theme::LIGHT,
-                              theme::color in_color_normal = theme::LIGHT)
-        : type_(in_type), txt_color_select_(in_color_select), txt_color_normal_(in_color_normal) {}
-    /// The same for a tab that knows its bar from the start, which it asks to select it.
-    tab_btn_abstract(int in_type, tab_list_abstract* in_owner, theme::color in_color_select,
+    /// Stores its number, its bar (which it asks to select it; a bar that adds it becomes its owner) and its colours.
+    /// Made, it runs `init(atlas, texture, text)`, its own class's, with what it holds by then.
+    tab_btn_abstract(std::uint32_t in_type, const engine::texture_atlas* in_atlas, engine::texture* in_texture,
+                     std::string_view in_text, tab_list_abstract* in_owner, theme::color in_color_select,
                      theme::color in_color_normal)
-        : type_(in_type), owner_(in_owner), txt_color_select_(in_color_select), txt_color_normal_(in_color_normal) {}
+        : type_(static_cast<int>(in_type)), owner_(in_owner), txt_color_select_(in_color_select),
+          txt_color_normal_(in_color_normal), init_atlas_(in_atlas), init_texture_(in_texture), init_text_(in_text) {}
 
     int type() const override { return type_; }
     /// Both answer true.
@@ -67,9 +66,11 @@ public:
 
 protected:
     using engine::sprite::init;
+    void init() override;
     /// Makes the tab: its button of that picture, darkened while pressed and unchanged while selected, then the mark
-    /// and the caption above it; not selected.
-    void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text);
+    /// and the caption above it; not selected. A tab drawn otherwise makes `btn_` (calling `onClick`), `img_check_`
+    /// and `txt_` here itself.
+    virtual void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text);
     /// A tab taken down has no number and no bar.
     void on_dispose() override;
     virtual void onClick();
@@ -91,6 +92,12 @@ protected:
     engine::weak<tab_list_abstract> owner_;
     theme::color txt_color_select_;
     theme::color txt_color_normal_;
+
+private:
+    /// Lent until `init` has made the tab.
+    const engine::texture_atlas* init_atlas_;
+    engine::texture* init_texture_;
+    std::string init_text_;
 };
 
 /// A bar of tabs of which at most one is selected; none is at first.
@@ -154,6 +161,12 @@ public:
 class texture_tab : public tab_btn_abstract {
 public:
     texture_tab(int in_type, engine::texture* in_normal, engine::texture* in_selected);
+
+protected:
+    void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text) override;
+
+private:
+    engine::texture* selected_;
 };
 
 /// Where a face tab's caption stands: its box from the face's top left corner, in which it is centred, the size of its

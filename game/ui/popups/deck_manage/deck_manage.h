@@ -24,7 +24,12 @@ public:
     /// Changes nothing: the badge stays as it is.
     bool refresh_new(bool in_is_new);
 
+protected:
+    /// The badge goes above the face, the mark and the caption.
+    void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_caption) override;
+
 private:
+    double width_;
     engine::ref<stages::world::alarm> alarm_;
 };
 
