@@ -433,6 +433,15 @@ TEST_F(widgets_test, a_face_bar_makes_its_tabs_as_it_is_made_and_owns_them) {
     EXPECT_TRUE(bar->reset(1));
     EXPECT_FALSE(find_tab(bar.get(), 1)->enabled());
     EXPECT_THAT(seen, ElementsAre(1));
+
+    // Taken down, the bar takes its tabs with it: no number, no button, and nothing selected.
+    const engine::ref<tab_btn_abstract> kept = find_tab(bar.get(), 1);
+    bar->dispose();
+    EXPECT_EQ(kept->type(), -1);
+    EXPECT_FALSE(kept->enabled());
+    kept->enabled(true);
+    EXPECT_FALSE(kept->enabled()) << "a tab taken down ignores its setters";
+    EXPECT_EQ(bar->select_type(), -1);
 }
 
 // A dungeon's sheet marks a tab at its reset without the event, where the shared bar's reset sends it.
