@@ -277,7 +277,7 @@ TEST_P(stage_hud, answers_its_own_widgets_during_a_visit_and_none_after) {
     stages::stage_ingame_abstract* const stage = &field();
     const stages::hud_layer* const hud = stages::mode_rules::of(stage).shared_hud();
     ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(hud->parent(), stage->scene()->layer(stages::scene_enum::SCENE_UI));
+    EXPECT_EQ(hud->parent(), stage->scene()->child_at(int(stages::scene_enum::SCENE_UI)));
     const std::vector<std::pair<const void*, const void*>> widgets{{stage->pet_pic(), hud->pet_pic()},
                                                                    {stage->revival_time(), hud->revival_time()},
                                                                    {stage->skill(), hud->skill()},

@@ -66,7 +66,7 @@ bool controller::start_game() {
 
 bool controller::show_due_story() {
     logic::story::story_manager& story = logic::story::story_manager::getInstance();
-    const logic::story::story_data* const scene = story.find_due_scene();
+    const logic::story::story_data* const scene = logic::story::find_due_scene();
     if (!scene) return false;
     story.reserved_show_index = scene->index();
     stage_manager::getInstance().change_stage(stage_enum::ID_STORY);

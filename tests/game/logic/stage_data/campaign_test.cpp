@@ -238,13 +238,12 @@ TEST_F(campaign, modes_open_with_their_stage) {
 
 TEST_F(campaign, scenes_fall_due_in_order) {
     auto& seen = logic::story::story_data_manager::getInstance();
-    const auto& scenes = logic::story::story_manager::getInstance();
     progress().clear_challenge_stage(LEVEL_NORMAL, 20);
     for (const int expected : {3, 4}) {
-        ASSERT_EQ(scenes.find_due_scene()->index(), expected);
-        EXPECT_TRUE(seen.push_data(expected));
+        ASSERT_EQ(logic::story::find_due_scene()->index(), expected);
+        EXPECT_TRUE(seen.push_data(expected, true, true));
     }
-    EXPECT_EQ(scenes.find_due_scene(), nullptr);
+    EXPECT_EQ(logic::story::find_due_scene(), nullptr);
     EXPECT_EQ(seen.save(), parse(R"({"0": 3, "1": 4})"));
 }
 
