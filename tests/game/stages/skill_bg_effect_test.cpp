@@ -20,6 +20,8 @@ decoration* deco_of(engine::container* in_holder) {
     return in_holder->num_children() > 0 ? dynamic_cast<decoration*>(in_holder->child_at(0)) : nullptr;
 }
 engine::image* image_of(img_alpha_ani* in_flash) { return dynamic_cast<engine::image*>(in_flash->child_at(0)); }
+/// Its skeleton was built.
+bool is_built(const decoration* in_deco) { return in_deco->armature_set() && in_deco->armature_set()->armature(); }
 
 class skill_bg_effect_test : public game_test {
 protected:
@@ -46,8 +48,8 @@ TEST_F(skill_bg_effect_test,
 
     run(0.2);
     ASSERT_NE(deco_of(made[0]), nullptr);
-    EXPECT_TRUE(deco_of(made[0])->is_loaded());
-    EXPECT_TRUE(deco_of(made[1])->is_loaded());
+    EXPECT_TRUE(is_built(deco_of(made[0])));
+    EXPECT_TRUE(is_built(deco_of(made[1])));
     // The battle's skeleton clock.
     for (int frame = 0; frame < 600; ++frame) {
         engine::kinemo::world_clock::getInstance().advance_time(1.0 / 60);
@@ -56,7 +58,7 @@ TEST_F(skill_bg_effect_test,
     ASSERT_EQ(live_of(layer).size(), 1U);
     skill_bg_effect_data* const lost = live_of(layer)[0];
     EXPECT_EQ(lost, made[2]);
-    EXPECT_FALSE(deco_of(lost)->is_loaded());
+    EXPECT_FALSE(is_built(deco_of(lost)));
     EXPECT_EQ(layer->num_children(), 2);
     EXPECT_FALSE(layer->remove_item(nullptr));
 
@@ -99,7 +101,7 @@ TEST_F(skill_bg_effect_test, a_shown_bubble_takes_a_touch_and_stays_in_its_place
     bubble->set_position(200, 300);
     run(0.2);
     ASSERT_NE(deco_of(bubble), nullptr);
-    ASSERT_TRUE(deco_of(bubble)->is_loaded());
+    ASSERT_TRUE(is_built(deco_of(bubble)));
     EXPECT_FALSE(bubble->visible()) << "hidden once loaded";
     ASSERT_TRUE(bubble->show(obj::bubble_msg_effect::TYPE_QUESTION));
     ASSERT_TRUE(bubble->visible());
