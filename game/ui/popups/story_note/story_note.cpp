@@ -128,10 +128,8 @@ bool story_note::show(popup_arg in_arg) {
 
 void story_note::init_contents() {
     init_group();
-    // The sheet holds the group to the note's size. The holder takes touches on the whole note, also while its
-    // picture is still loading: until then the sheet under it stands in for it.
-    engine::image* const sheet = kit::init_rect(group_, {0, 0, WIDTH, HEIGHT}, theme::BLACK, SHEET_ALPHA, true);
-    kit::on_tap(sheet, {this, &story_note::close_on_touch});
+    // The sheet holds the group to the note's size, so a touch on a note still loading is no touch outside it.
+    kit::init_rect(group_, {0, 0, WIDTH, HEIGHT}, theme::BLACK, SHEET_ALPHA, true);
     pic_ = kit::add_pic(group_, {0, 0, WIDTH, HEIGHT});
     pic_->set_touchable(true);
     kit::on_tap(pic_, {this, &story_note::close_on_touch});
