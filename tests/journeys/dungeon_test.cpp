@@ -77,6 +77,7 @@
 #include "tests/support/field_test.h"
 #include "tests/support/ground_steps.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/sound_probe.h"
 #include "tests/support/team_figures.h"
 #include "tools/drive/popup_lookup.h"
 #include "tools/drive/side_mode.h"
@@ -273,7 +274,7 @@ engine::screenshot shoot_ground(drive::driver& in_game) {
         if (in_node && in_node->visible()) hidden.push_back(in_node), in_node->set_visible(false);
     };
     // Everything beside the background layer and its ancestors: the other layers, the HUD, popups.
-    for (engine::display_object* node = stage.scene()->layer(stages::scene_enum::SCENE_BG); node->parent();
+    for (engine::display_object* node = stage.scene()->child_at(int(stages::scene_enum::SCENE_BG)); node->parent();
          node = node->parent())
         for (const engine::ref<engine::display_object>& sibling : node->parent()->children())
             if (sibling.get() != node) hide(sibling.get());
@@ -891,7 +892,7 @@ TEST_F(dungeon, the_bridge_tab_moves_to_the_first_floor_only_from_a_floor_that_c
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     game->run(2);
     EXPECT_EQ(bridge.current_stage(), 1);
-    EXPECT_EQ(bridge.reserve_stage(), logic::infinite_bridge::infinite_bridge_info_manager::NO_RESERVE);
+    EXPECT_EQ(bridge.reserve_stage(), logic::infinite_bridge::NO_RESERVE);
     EXPECT_EQ(bridge.max_stage(), highest);
     EXPECT_EQ(gold(), gold_before - 300000);
     const auto* const row = logic::dungeon_special::data::local_data::getInstance().get_data_using_index(1);
@@ -1021,8 +1022,6 @@ TEST_F(dungeon, the_reward_overview_shows_each_piece_with_its_main_stat_and_what
     EXPECT_FALSE(game->state().shows(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
     EXPECT_EQ(game->state().popups.size(), open_before + 1) << "the item's own detail opens";
 }
-
-int effects_started() { return sound_manager::getInstance().effects_started(); }
 
 // Where each of these texts stands on the screen, for those that show.
 std::map<std::string, double> heights_of(const drive::driver& in_game, const std::vector<std::string>& in_texts) {

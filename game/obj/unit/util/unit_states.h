@@ -73,7 +73,7 @@ class state_use_skill : public state_casting, public engine::singleton<state_use
 /// skill or hurt animation plays.
 class state_fighting : public unit_state {
 public:
-    void execute(unit::unit* in_unit, double in_elapsed_time) final;
+    void execute(unit::unit* in_unit, double in_elapsed_time) override;
 
 protected:
     virtual void act(unit::unit& in_unit, double in_elapsed_time) = 0;
