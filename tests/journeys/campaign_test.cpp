@@ -90,7 +90,7 @@ protected:
     // What the result's arrow does, without the popups before it.
     void go_on_to(int in_stage) {
         popup_manager::getInstance().hide_all();
-        stage_data_manager::getInstance().set_current_stage_using_level(0, in_stage);
+        stage_data_manager::getInstance().set_current_stage_using_level(0, in_stage, false);
         announce(game_enum::EVENT_NEXT_STAGE);
     }
     void tap_cloud(const obj::reward_cloud& in_cloud) {

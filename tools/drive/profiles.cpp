@@ -172,7 +172,7 @@ void clear_stage(int in_level, int in_stage) {
 void play_campaign(const profile& in_profile) {
     auto& progress = stage_data_manager::getInstance();
     for (int level = 0; level < std::ssize(in_profile.cleared) && in_profile.cleared[level] > 0; ++level) {
-        progress.current_level_set(level);
+        progress.current_level_set(level, false);
         for (int stage = 1; stage <= in_profile.cleared[level]; ++stage) clear_stage(level, stage);
         stage_data::info::stage_data_info_manager::getInstance().save_to_client(level);
         progress.set_current_stage_when_clear_this_time();

@@ -680,7 +680,12 @@ private:
 public:
     /// Where the free entry button stands on the screen, as large as the price button; none while it is hidden.
     std::optional<engine::rect> free_button_rect() const {
-        if (!btn_free_ || !btn_free_->button() || !btn_free_->visible()) return std::nullopt;
+        const auto has_button = [this] {
+            for (int at = 0; at < btn_free_->num_children(); ++at)
+                if (dynamic_cast<const kit::button*>(btn_free_->child_at(at))) return true;
+            return false;
+        };
+        if (!btn_free_ || !btn_free_->visible() || !has_button()) return std::nullopt;
         position corner;
         ui_util::get_root_pos(btn_free_.get(), corner);
         return engine::rect{corner.x(), corner.y(), btn_price_->width(), btn_price_->height()};
