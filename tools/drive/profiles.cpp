@@ -196,7 +196,7 @@ void collect_decks(int in_count) {
         if (decks.is_locked(&row) || !decks.take(row.index(), false)) continue;
         const int placed = row.card_count() - taken++ % (row.card_count() + 1);
         for (int slot = 0; slot < placed; ++slot) {
-            card::info::card_info_manager::getInstance().add_item(row.card_index_vec()[slot]);
+            card::info::card_info_manager::getInstance().add_item(row.card_index_vec()[slot], -1, 0, true, false);
             decks.equip_card(row.index(), row.card_index_vec()[slot], -1);
         }
     }
