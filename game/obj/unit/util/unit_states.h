@@ -73,7 +73,7 @@ class state_use_skill : public state_casting, public engine::singleton<state_use
 /// skill or hurt animation plays.
 class state_fighting : public unit_state {
 public:
-    void execute(unit::unit* in_unit, double in_elapsed_time) final;
+    void execute(unit::unit* in_unit, double in_elapsed_time) override;
 
 protected:
     virtual void act(unit::unit& in_unit, double in_elapsed_time) = 0;
@@ -97,6 +97,23 @@ public:
 protected:
     /// Drops a target that is gone, dead or cloaked and sends the fighter moving; false then.
     static bool keep_target(unit::unit& in_unit, const unit::unit* in_target);
+};
+
+/// A state that only fighters of one kind take; given any other fighter it does nothing.
+template <class Base, bool (unit::unit::*Takes)() const> class state_of_kind : public Base {
+public:
+    void enter(unit::unit* in_unit) override {
+        if (takes(in_unit)) Base::enter(in_unit);
+    }
+    void execute(unit::unit* in_unit, double in_elapsed_time) override {
+        if (takes(in_unit)) Base::execute(in_unit, in_elapsed_time);
+    }
+    void exit(unit::unit* in_unit) override {
+        if (takes(in_unit)) Base::exit(in_unit);
+    }
+
+protected:
+    static bool takes(const unit::unit* in_unit) { return in_unit && (in_unit->*Takes)(); }
 };
 
 } // namespace packbound::obj

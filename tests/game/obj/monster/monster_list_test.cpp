@@ -1,4 +1,5 @@
 #include "game/logic/enums.h"
+#include "game/logic/game/game_manager.h"
 #include "game/obj/monster/logic/state/states.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "tests/support/fight_test.h"
@@ -137,6 +138,25 @@ TEST_F(monsters_in_battle, ABackStepHoldsTheBattleUntilTheChange) {
     dummy->set_bridge_state(1, &enemy_team::state_battle_resume::getInstance());
     fight(1.1);
     EXPECT_TRUE(dummy->is_moving());
+}
+
+TEST_F(monsters_in_battle, AMonstersStatesLeaveEveryOtherFighterAlone) {
+    int holds = 0;
+    int resumes = 0;
+    monsters->add_event_listener(monster_list::EVENT_CHANGE_MODE_READY, owner(), [&] { ++holds; });
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_BATTLE_START, owner(), [&] { ++resumes; });
+    const double y = leader->y();
+    for (unit_state* state : std::initializer_list<unit_state*>{
+             &enemy_team::state_back_step::getInstance(), &enemy_team::state_bridge::getInstance(),
+             &enemy_team::state_change_mode::getInstance(), &enemy_team::state_battle_resume::getInstance(),
+             &enemy_team::state_move::getInstance(), &enemy_team::state_attack::getInstance()}) {
+        state->enter(leader);
+        state->execute(leader, 1);
+        state->exit(leader);
+    }
+    EXPECT_EQ(leader->y(), y);
+    EXPECT_EQ(holds, 0);
+    EXPECT_EQ(resumes, 0);
 }
 
 } // namespace
