@@ -475,8 +475,8 @@ TEST_F(campaign, a_drop_after_the_clear_is_granted_and_kept) {
     };
     ASSERT_TRUE(game->run_until(is_paid, 180));
     const double ruby = game->state().ruby;
-    obj::reward_manager::getInstance().dispatch_make_reward(
-        {{obj::reward_enum::TYPE_RUBY, 0, logic::ad::ad_enum::AD_REWARD_RUBY, 1}, {384, 600}, 0, true});
+    obj::reward_manager::getInstance().dispatch_make_reward(obj::reward_enum::TYPE_RUBY, 0,
+                                                            logic::ad::ad_enum::AD_REWARD_RUBY, 384, 600, 0, true);
     game->run(0.1);
     EXPECT_EQ(game->state().ruby, ruby + logic::ad::ad_enum::AD_REWARD_RUBY);
     game->restart();

@@ -99,8 +99,8 @@ protected:
     static bool keep_target(unit::unit& in_unit, const unit::unit* in_target);
 };
 
-/// A state that only fighters of one kind take; given any other fighter it does nothing.
-template <class Base, bool (unit::unit::*Takes)() const> class state_of_kind : public Base {
+/// A state that only fighters of one unit type take; given any other fighter it does nothing.
+template <class Base, int UnitType> class state_of_kind : public Base {
 public:
     void enter(unit::unit* in_unit) override {
         if (takes(in_unit)) Base::enter(in_unit);
@@ -113,7 +113,7 @@ public:
     }
 
 protected:
-    static bool takes(const unit::unit* in_unit) { return in_unit && (in_unit->*Takes)(); }
+    static bool takes(const unit::unit* in_unit) { return in_unit && in_unit->unit_type() == UnitType; }
 };
 
 } // namespace packbound::obj

@@ -1,6 +1,7 @@
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/monster/logic/state/states.h"
+#include "game/obj/pet/logic/state/states.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "tests/support/fight_test.h"
 
@@ -140,7 +141,7 @@ TEST_F(monsters_in_battle, ABackStepHoldsTheBattleUntilTheChange) {
     EXPECT_TRUE(dummy->is_moving());
 }
 
-TEST_F(monsters_in_battle, AMonstersStatesLeaveEveryOtherFighterAlone) {
+TEST_F(monsters_in_battle, EachKindsStatesLeaveOtherFightersAlone) {
     int holds = 0;
     int resumes = 0;
     monsters->add_event_listener(monster_list::EVENT_CHANGE_MODE_READY, owner(), [&] { ++holds; });
@@ -157,6 +158,20 @@ TEST_F(monsters_in_battle, AMonstersStatesLeaveEveryOtherFighterAlone) {
     EXPECT_EQ(leader->y(), y);
     EXPECT_EQ(holds, 0);
     EXPECT_EQ(resumes, 0);
+
+    // Nor do a pet's states move a monster.
+    monster::monster* dummy = add_dummy();
+    ASSERT_GT(dummy->move_vel(), 0);
+    dummy->data().move_horizontal_v = 0;
+    const double dummy_y = dummy->y();
+    for (unit_state* state : std::initializer_list<unit_state*>{&pet_states::state_move::getInstance(),
+                                                                &pet_states::state_move_short_range::getInstance()}) {
+        state->enter(dummy);
+        state->execute(dummy, 1);
+        state->exit(dummy);
+    }
+    EXPECT_EQ(dummy->y(), dummy_y);
+    EXPECT_EQ(dummy->data().move_horizontal_v, 0);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 namespace packbound::obj::enemy_team {
 
 /// Given a fighter that is no monster, a monster's state does nothing.
-template <class Base> using monster_state = state_of_kind<Base, &unit::unit::is_monster>;
+template <class Base> using monster_state = state_of_kind<Base, unit_enum::UNIT_TYPE_MONSTER>;
 
 class state_idle : public monster_state<state_standing>, public engine::singleton<state_idle> {};
 class state_stun : public monster_state<state_stunned>, public engine::singleton<state_stun> {};
