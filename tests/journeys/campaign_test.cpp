@@ -308,7 +308,7 @@ TEST_F(campaign, each_wave_is_drawn_from_its_stage_s_pool) {
             for (const obj::unit_index_lv_data& entry : row.enemy_data()) pool.push_back(entry.index());
             std::vector<int> drawn;
             int bombs = 0;
-            field().monster_list()->for_each([&](const obj::unit::unit& in_monster) {
+            for_each_unit(*field().monster_list(), [&](const obj::unit::unit& in_monster) {
                 if (row.boss_data() && in_monster.index() == row.boss_data()->index() &&
                     checked_wave == game_enum::MAX_WAVE)
                     return;

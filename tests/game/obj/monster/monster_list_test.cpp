@@ -33,8 +33,7 @@ TEST_F(monsters_in_battle, AWaveReportsOnceAndStandsItsBossInTheMiddle) {
     EXPECT_EQ(boss->y(), enums::HEIGHT() / 2 - 92);
 
     // A newcomer finds its own place, sets off at once and is no wave.
-    monsters->make_item(monster_enum::INDEX_SKELETON, 1, monster_enum::TYPE_NORMAL, monster_list::AT_HOME,
-                        monster_list::AT_HOME, true);
+    monsters->make_item(monster_enum::INDEX_SKELETON, 1, monster_enum::TYPE_NORMAL, -1, -1, true);
     turn();
     EXPECT_EQ(monsters->data().back()->x(), 640);
     EXPECT_TRUE(monsters->data().back()->is_moving());
