@@ -12,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <limits>
+#include <map>
 
 namespace engine {
 namespace {
@@ -35,6 +36,9 @@ void apply_gain(int in_lane, void* in_stream, int in_bytes, void*) {
     for (Sint16* sample = first; sample < first + in_bytes / 2; ++sample)
         *sample = static_cast<Sint16>(std::clamp(*sample * gain, -32768.0F, 32767.0F));
 }
+
+// Passes asked for, by file name.
+std::map<std::string, int, std::less<>> asked_passes;
 
 // Owns the channels that sound.
 struct channel_list : object, singleton<channel_list> {
@@ -70,6 +74,14 @@ void close_audio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+int passes_asked(std::string_view in_prefix) {
+    int count = 0;
+    for (auto at = asked_passes.lower_bound(in_prefix); at != asked_passes.end() && at->first.starts_with(in_prefix);
+         ++at)
+        count += at->second;
+    return count;
+}
+
 sound::sound() = default;
 sound::~sound() = default;
 
@@ -97,6 +109,7 @@ std::shared_ptr<sound::samples> sound::decode() {
 }
 
 sound_channel* sound::play(double in_gain, int in_passes, callback<> in_on_complete) {
+    ++asked_passes[name_];
     auto& channels = channel_list::getInstance().channels;
     std::erase_if(channels, [](const ref<sound_channel>& in_channel) { return in_channel->disposed(); });
     // The last lane is kept for music, which must not lose to a burst of effects.

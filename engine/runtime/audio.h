@@ -4,12 +4,16 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 // Opens the sound device. Without one, or before this call, everything plays silently.
 bool open_audio();
 void close_audio();
+// How many passes have been asked of the sounds whose file names begin with `in_prefix`, since the program started,
+// whether or not a channel was free for them.
+int passes_asked(std::string_view in_prefix);
 
 class sound_channel;
 

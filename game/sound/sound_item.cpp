@@ -10,6 +10,8 @@ namespace packbound {
 namespace {
 
 constexpr double MAX_VOLUMN = 10;
+/// The loop count of an item that starts a new pass whenever one ends.
+constexpr std::int32_t ENDLESS = 0;
 
 } // namespace
 

@@ -14,8 +14,6 @@ public:
     static constexpr std::int32_t STATE_NOT_LOADED = 0;
     static constexpr std::int32_t STATE_LOADING = 1;
     static constexpr std::int32_t STATE_READY = 2;
-    /// The loop count of an item that starts a new pass whenever one ends.
-    static constexpr std::int32_t ENDLESS = 0;
 
     /// Starts loading the file at once.
     sound_item(std::int32_t in_type, const std::string& in_path);
@@ -23,12 +21,11 @@ public:
     /// The sound id; 0 after clear().
     std::int32_t type() const { return type_; }
 
-    /// While it loads, one play is reserved for the end of the load. False for a file that could not be loaded.
+    /// While it loads, one play is reserved for the end of the load. False for a file that could not be loaded. A loop
+    /// count of 0 starts a new pass whenever one ends.
     bool play(double in_volumn, std::int32_t in_loop_count);
     /// Ends every pass, any fade and a reserved play.
     void stop();
-    /// Whether a pass is sounding.
-    bool is_sounding() const { return !vec_sound_channel_.empty(); }
 
     /// A gain from 0 to 10.
     double volumn() const { return volumn_; }
@@ -47,6 +44,8 @@ protected:
     void on_dispose() override { stop(); }
 
 private:
+    friend struct sound_probe;
+
     enum class pass_kind { new_play, reserved, next };
 
     void on_loaded(bool in_is_ok);

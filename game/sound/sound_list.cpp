@@ -52,6 +52,8 @@ constexpr sound_file EFFECTS[] = {
 constexpr double EFFECT_FADE_DURATION = 0.5;
 /// A track's first pass starts this quietly, then its volume is set or faded in.
 constexpr double START_VOLUMN = 0.1;
+/// Music plays pass after pass until it is stopped.
+constexpr std::int32_t ENDLESS = 0;
 
 } // namespace
 
@@ -107,7 +109,7 @@ bool sound_bgm_list::play(int in_type, double in_volumn, bool in_is_fade_current
 bool sound_bgm_list::start(int in_type, bool in_use_fade) {
     sound_item* const item = get_item(in_type);
     item->stop();
-    if (!item->play(START_VOLUMN, sound_item::ENDLESS)) return false;
+    if (!item->play(START_VOLUMN, ENDLESS)) return false;
     current_bgm_ = item;
     current_bgm_index_ = static_cast<std::uint32_t>(in_type);
     if (!in_use_fade) {

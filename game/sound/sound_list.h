@@ -40,10 +40,11 @@ public:
     void load_default();
     bool play(int in_type, double in_volumn, bool in_is_fade_current_bgm);
     /// False when no track is current; a track that waits still follows the fade.
-    bool stop(bool in_use_fade, double in_duration);
-    int current_index() const { return static_cast<int>(current_bgm_index_); }
+    bool stop(bool in_use_fade = true, double in_duration = sound_enum::FADE_DURATION);
 
 private:
+    friend struct sound_probe;
+
     bool start(int in_type, bool in_use_fade);
     void on_faded_out();
 

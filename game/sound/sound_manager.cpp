@@ -36,12 +36,9 @@ bool sound_manager::play_bgm(int in_type, double in_volumn, bool in_is_fade_curr
 
 bool sound_manager::stop_bgm(bool in_use_fade, double in_duration) { return bgm_list_->stop(in_use_fade, in_duration); }
 
-int sound_manager::current_bgm() const { return bgm_list_->current_index(); }
-
 bool sound_manager::play_effect(int in_type, double in_volumn, int in_loop_count) {
-    if (!can_sound(in_volumn) || !player_settings().use_effect()) return false;
-    ++effects_started_;
-    return effect_list_->play(in_type, in_volumn, in_loop_count);
+    return can_sound(in_volumn) && player_settings().use_effect() &&
+           effect_list_->play(in_type, in_volumn, in_loop_count);
 }
 
 bool sound_manager::stop_effect(int in_type, bool in_need_fade) { return effect_list_->stop(in_type, in_need_fade); }

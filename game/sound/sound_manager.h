@@ -20,12 +20,8 @@ public:
     /// Fades the old track out, then the new one in; it repeats until stopped. False for the current track.
     bool play_bgm(int in_type, double in_volumn = 1, bool in_is_fade_current_bgm = true);
     bool stop_bgm(bool in_use_fade = true, double in_duration = sound_enum::FADE_DURATION);
-    /// sound_enum::BGM_NONE while no track is current.
-    int current_bgm() const;
 
     bool play_effect(int in_type, double in_volumn = 0.7, int in_loop_count = 1);
-    /// How many effects have been asked for and let through.
-    int effects_started() const { return effects_started_; }
     bool stop_effect(int in_type, bool in_need_fade = true);
 
     bool load_bgm(int in_type, const std::string& in_path);
@@ -38,9 +34,10 @@ protected:
     void on_dispose() override;
 
 private:
+    friend struct sound_probe;
+
     engine::ref<sound_bgm_list> bgm_list_;
     engine::ref<sound_effect_list> effect_list_;
-    int effects_started_ = 0;
 };
 
 /// The sound of every button and tab.

@@ -16,6 +16,7 @@
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
 #include "tests/support/own_assets.h"
+#include "tests/support/sound_probe.h"
 
 namespace packbound {
 namespace {
@@ -151,19 +152,19 @@ TEST_F(application_test, music_that_is_turned_off_during_a_switch_stays_off) {
     EXPECT_FALSE(sounds().play_bgm(sound_enum::BGM_OUTGAME));
     EXPECT_FALSE(sounds().play_bgm(6));
     sounds().play_bgm(sound_enum::BGM_INGAME);
-    EXPECT_EQ(sounds().current_bgm(), sound_enum::BGM_NONE);
+    EXPECT_EQ(sound_probe::current_bgm(), sound_enum::BGM_NONE);
     run(1.1);
-    EXPECT_EQ(sounds().current_bgm(), sound_enum::BGM_INGAME);
+    EXPECT_EQ(sound_probe::current_bgm(), sound_enum::BGM_INGAME);
     // A stop during a switch finds no current track, and the reserved one still follows.
     sounds().play_bgm(sound_enum::BGM_OUTGAME);
     EXPECT_FALSE(sounds().stop_bgm());
     run(1.1);
-    EXPECT_EQ(sounds().current_bgm(), sound_enum::BGM_OUTGAME);
+    EXPECT_EQ(sound_probe::current_bgm(), sound_enum::BGM_OUTGAME);
 
     sounds().play_bgm(sound_enum::BGM_STORY);
     logic::game::save_data::getInstance().use_bgm(false);
     run(2);
-    EXPECT_EQ(sounds().current_bgm(), sound_enum::BGM_NONE);
+    EXPECT_EQ(sound_probe::current_bgm(), sound_enum::BGM_NONE);
     EXPECT_FALSE(sounds().play_bgm(sound_enum::BGM_STORY));
 }
 
@@ -172,13 +173,13 @@ TEST_F(application_test, a_track_plays_pass_after_pass_and_an_effect_once) {
     const engine::ref<sound_item> click =
         engine::make<sound_item>(sound_enum::SOUND_BUTTON, "sound/effect/btn_click.mp3");
     run(0.1);
-    ASSERT_TRUE(track->play(1, sound_item::ENDLESS));
+    ASSERT_TRUE(track->play(1, 0)); // a loop count of 0: pass after pass
     ASSERT_TRUE(click->play(1, 1));
     run(30);
-    EXPECT_TRUE(track->is_sounding());
-    EXPECT_FALSE(click->is_sounding());
+    EXPECT_TRUE(sound_probe::is_sounding(*track));
+    EXPECT_FALSE(sound_probe::is_sounding(*click));
     track->stop();
-    EXPECT_FALSE(track->is_sounding());
+    EXPECT_FALSE(sound_probe::is_sounding(*track));
 }
 
 TEST_F(application_test, a_broken_table_stops_the_queue_until_the_player_retries) {

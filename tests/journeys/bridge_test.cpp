@@ -43,6 +43,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/result/run_end_screen.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/sound_probe.h"
 #include "tests/support/team_figures.h"
 #include "tools/drive/popup_lookup.h"
 #include "tools/drive/side_mode.h"
@@ -732,11 +733,11 @@ TEST_F(bridge_services, the_reserve_s_pages_keep_the_floor_chosen_and_mark_none)
     std::vector<engine::shown_node> arrows = game->find_all("ui/btn_arrow_left");
     ASSERT_EQ(arrows.size(), 2u);
     std::sort(arrows.begin(), arrows.end(), [](const auto& a, const auto& b) { return a.box.x < b.box.x; });
-    const int clicks = sound_manager::getInstance().effects_started();
+    const int clicks = effects_started();
     game->tap(arrows[1].box.center());
     game->run(0.5);
     EXPECT_TRUE(journey_test::shows("300"));
-    EXPECT_EQ(sound_manager::getInstance().effects_started(), clicks + 1) << "an arrow clicks as it turns the page";
+    EXPECT_EQ(effects_started(), clicks + 1) << "an arrow clicks as it turns the page";
     game->tap(arrows[0].box.center());
     game->run(0.5);
     EXPECT_TRUE(marks().empty()) << "back on the first page, 190 is not marked";
@@ -774,7 +775,7 @@ TEST_F(bridge_services, the_move_builds_its_close_button_between_its_picture_and
 // only when it is answered.
 TEST_F(bridge_services, the_floors_click_and_the_price_buttons_do_not) {
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
-    const auto effects = [] { return sound_manager::getInstance().effects_started(); };
+    const auto effects = [] { return effects_started(); };
     using service = std::pair<int, const char*>;
     for (const auto& [popup, floor] : {service{popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT, "101"},
                                        service{popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT, "190"}}) {
@@ -1033,11 +1034,11 @@ TEST_F(bridge_question, clicks_once_and_only_the_confirm_acts) {
         ASSERT_TRUE(logic::infinite_bridge::infinite_bridge_manager::getInstance().show_common_popup(
             lang_text(lang_enum::TXT_CONFIRM), "?", {owner(), [&acted] { ++acted; }}));
         ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
-        const int before = sound_manager::getInstance().effects_started();
+        const int before = effects_started();
         ASSERT_TRUE(press(confirm ? lang_text(lang_enum::TXT_CONFIRM) : std::string("btn/btn_close")));
         game->run(1);
         EXPECT_FALSE(game->state().shows(popup_enums::POPUP_INFINITE_BRIDGE_COMMON_POPUP));
-        EXPECT_EQ(sound_manager::getInstance().effects_started(), before + 1);
+        EXPECT_EQ(effects_started(), before + 1);
         EXPECT_EQ(acted, confirm ? 1 : 0);
     }
 }

@@ -36,6 +36,7 @@
 #include "game/ui/popups/deck_manage/deck_rows.h"
 #include "game/ui/widgets/deck_brief.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/sound_probe.h"
 #include "tools/drive/popup_lookup.h"
 
 #include <algorithm>
@@ -793,11 +794,11 @@ TEST_F(cards, a_boss_s_poster_explains_its_bounty_with_a_click) {
     const auto info = std::ranges::find_if(
         nodes, [](const engine::shown_node& in_node) { return in_node.description.name == "info"; });
     ASSERT_NE(info, nodes.end());
-    const int clicks = sound_manager::getInstance().effects_started();
+    const int clicks = effects_started();
     const std::size_t showing = game->state().popups.size();
     game->tap(info->box.center());
     game->run(1);
-    EXPECT_EQ(sound_manager::getInstance().effects_started(), clicks + 1);
+    EXPECT_EQ(effects_started(), clicks + 1);
     EXPECT_EQ(game->state().popups.size(), showing + 1) << "the reward's detail opens over the poster";
 }
 

@@ -24,6 +24,7 @@
 #include "game/ui/screen.h"
 #include "tests/support/field_test.h"
 #include "tests/support/gear_test.h"
+#include "tests/support/sound_probe.h"
 
 namespace packbound::testing_gear {
 namespace {
@@ -604,9 +605,9 @@ TEST_F(character_screen, a_pet_from_the_list_takes_the_slot_on_which_the_carouse
     EXPECT_EQ(swap->box.width, face->width());
     EXPECT_EQ(swap->box.height, face->height());
     EXPECT_LT(lines_right, swap->box.x);
-    const int sounds = sound_manager::getInstance().effects_started();
+    const int sounds = effects_started();
     push("Swap In");
-    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 1) << "one button sound";
+    EXPECT_EQ(effects_started(), sounds + 1) << "one button sound";
 
     restart();
     team[2] = spare.index();
@@ -716,7 +717,7 @@ TEST_F(character_screen, the_panels_buttons_stand_on_their_face_at_its_own_size_
     EXPECT_EQ(game->find_all("btn_type2").size(), 1U);
 
     push(EQUIPMENT_EMBLEM);
-    const auto effects = [] { return sound_manager::getInstance().effects_started(); };
+    const auto effects = [] { return effects_started(); };
     for (const char* const change : {"equipment/btn_go_warehouse", "equipment/btn_go_inven"}) {
         const int before = effects();
         push(change);
@@ -847,9 +848,9 @@ TEST_F(character_screen, the_duel_hero_clicks_before_it_calls_the_stats_back) {
     game_manager::getInstance().add_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, owner(),
                                                    [&](const std::optional<character_id>& in_unit) {
                                                        heard.push_back(in_unit.has_value());
-                                                       clicks_before = sound_manager::getInstance().effects_started();
+                                                       clicks_before = effects_started();
                                                    });
-    const int sounds = sound_manager::getInstance().effects_started();
+    const int sounds = effects_started();
     ASSERT_FALSE(game->find_all("hero_f").empty());
     tap(game->find_all("hero_f").front().box.center());
     game->run(0.3);

@@ -62,6 +62,7 @@
 #include "game/ui/popup/args/cube_dungeon_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/sound_probe.h"
 #include "tools/drive/popup_lookup.h"
 #include "tools/drive/side_mode.h"
 
@@ -989,9 +990,9 @@ TEST_F(side_mode_journey, duels_are_won_and_lost_against_the_test_opponent_and_c
     ASSERT_TRUE(press("성 밖으로"));
     ASSERT_TRUE(await_popup(popup_enums::POPUP_PVP_HERO_COMMON));
     // The answer clicks, and so does the pause's exit step that it runs.
-    const int effects = sound_manager::getInstance().effects_started();
+    const int effects = effects_started();
     ASSERT_TRUE(press("네"));
-    EXPECT_EQ(sound_manager::getInstance().effects_started() - effects, 2);
+    EXPECT_EQ(effects_started() - effects, 2);
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 30));
     EXPECT_EQ(duel_record().lose, 2);
     EXPECT_EQ(duel_record().win, 1);
@@ -1299,10 +1300,10 @@ TEST_F(side_mode_journey, the_duel_skill_panel_takes_off_nothing_without_its_set
     logic::skill::skill_manager::getInstance().add_event_listener(logic::skill::skill_manager::EVENT_EQUIP_SKILL, ear,
                                                                   [&](int, int) { ++changes; });
     logic::dress::full_set::full_set_info_manager::getInstance().reset();
-    const int sounds = sound_manager::getInstance().effects_started();
+    const int sounds = effects_started();
     ASSERT_TRUE(press("해제하기"));
     EXPECT_EQ(changes, 0);
-    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds) << "no equip sound";
+    EXPECT_EQ(effects_started(), sounds) << "no equip sound";
     // Told of a change meanwhile, the panel keeps its buttons as they were.
     logic::skill::skill_manager::getInstance().dispatch_event(logic::skill::skill_manager::EVENT_EQUIP_SKILL, 0, -1);
     game->run(0.1);

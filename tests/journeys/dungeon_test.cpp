@@ -77,6 +77,7 @@
 #include "tests/support/field_test.h"
 #include "tests/support/ground_steps.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/sound_probe.h"
 #include "tests/support/team_figures.h"
 #include "tools/drive/popup_lookup.h"
 #include "tools/drive/side_mode.h"
@@ -1021,8 +1022,6 @@ TEST_F(dungeon, the_reward_overview_shows_each_piece_with_its_main_stat_and_what
     EXPECT_FALSE(game->state().shows(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
     EXPECT_EQ(game->state().popups.size(), open_before + 1) << "the item's own detail opens";
 }
-
-int effects_started() { return sound_manager::getInstance().effects_started(); }
 
 // Where each of these texts stands on the screen, for those that show.
 std::map<std::string, double> heights_of(const drive::driver& in_game, const std::vector<std::string>& in_texts) {

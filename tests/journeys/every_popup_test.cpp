@@ -11,6 +11,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/popup_probe.h"
+#include "tests/support/sound_probe.h"
 #include "tools/drive/commands.h"
 #include "tools/drive/popup_lookup.h"
 #include "tools/drive/popup_samples.h"
@@ -160,12 +161,12 @@ TEST_F(help_screens, close_without_a_sound) {
                          popup_enums::POPUP_BLACKSMITH_STAT_RESET_HELP.value}) {
         SCOPED_TRACE("popup " + std::to_string(id));
         ASSERT_TRUE(open_popup(id));
-        const int before = sound_manager::getInstance().effects_started();
+        const int before = effects_started();
         // Some wear the small round close button of their own panel.
         ASSERT_TRUE(press(shows("btn/btn_close3") ? "btn/btn_close3" : "btn/btn_close"));
         game->run(1);
         EXPECT_FALSE(game->state().shows(id));
-        EXPECT_EQ(sound_manager::getInstance().effects_started(), before);
+        EXPECT_EQ(effects_started(), before);
     }
 }
 
@@ -217,11 +218,11 @@ TEST_F(monster_details, a_monster_stands_under_its_chain_and_the_close_is_silent
     EXPECT_LT(plinth, model);
     EXPECT_LT(model, chain);
 
-    const int before = sound_manager::getInstance().effects_started();
+    const int before = effects_started();
     ASSERT_TRUE(press("btn/btn_close2"));
     game->run(1);
     EXPECT_FALSE(game->state().shows(popup_enums::POPUP_MONSTER_DETAIL.value));
-    EXPECT_EQ(sound_manager::getInstance().effects_started(), before);
+    EXPECT_EQ(effects_started(), before);
 
     // Nothing to show opens nothing; a single monster has no neighbour to be chained to.
     EXPECT_FALSE(obj::monster_manager::getInstance().show_detail_info_popup({}));

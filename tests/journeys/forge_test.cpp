@@ -17,6 +17,7 @@
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/sound_probe.h"
 #include "tools/drive/popup_lookup.h"
 
 #include <cmath>
@@ -153,10 +154,10 @@ protected:
 TEST_F(forge, a_hammer_s_ingredient_clicks_and_opens_its_detail) {
     start({.profile = "late"});
     ASSERT_TRUE(open_popup(popup_enums::POPUP_CROONG_HAMMER));
-    const int sounds = sound_manager::getInstance().effects_started();
+    const int sounds = effects_started();
     ASSERT_TRUE(press("ingredient/tear"));
     EXPECT_TRUE(await_popup(popup_enums::POPUP_INGREDIENT));
-    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 1);
+    EXPECT_EQ(effects_started(), sounds + 1);
 }
 
 // The pickers of the reinforcement and the stat reset scroll from presses where their grids stand on the screen.

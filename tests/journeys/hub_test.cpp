@@ -25,6 +25,7 @@
 #include "tests/support/journey_test.h"
 #include "tests/support/own_assets.h"
 
+#include "tests/support/sound_probe.h"
 #include "tools/drive/tutorial_lookup.h"
 #include <algorithm>
 
@@ -227,9 +228,9 @@ TEST_F(hub, the_arrows_of_a_selected_pet_change_the_team_and_the_panel_follows) 
     ASSERT_GE(last_arrow, 0);
     EXPECT_GT(name, last_arrow);
 
-    const int clicks = sound_manager::getInstance().effects_started();
+    const int clicks = effects_started();
     ASSERT_TRUE(press("choice_left"));
-    EXPECT_EQ(sound_manager::getInstance().effects_started(), clicks + 1) << "an arrow clicks as it changes the pet";
+    EXPECT_EQ(effects_started(), clicks + 1) << "an arrow clicks as it changes the pet";
     EXPECT_NE(first_pet(), before);
     EXPECT_TRUE(shows_first_pet());
 
@@ -337,7 +338,7 @@ TEST_F(hub, the_options_survive_a_restart_and_the_credits_give_the_currency_bar_
 TEST_F(hub, the_options_click_on_their_buttons_only) {
     start({.profile = "early"});
     ASSERT_TRUE(logic::game::save_data::getInstance().use_effect());
-    const auto clicks = [] { return sound_manager::getInstance().effects_started(); };
+    const auto clicks = [] { return effects_started(); };
     for (const bool by_button : {true, false}) {
         SCOPED_TRACE(by_button ? "close button" : "outside");
         ASSERT_TRUE(press("menu/option"));

@@ -19,6 +19,7 @@
 #include "game/ui/popups/level_up/rebirth_piece/rebirth_piece.h"
 #include "game/ui/popups/level_up/unit_rows.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/sound_probe.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -414,10 +415,10 @@ TEST_F(level_up_screens, the_owned_pieces_show_their_pictures_at_their_own_size_
     const std::vector<engine::shown_node> pictures = piece_pictures(*game);
     ASSERT_FALSE(pictures.empty());
     expect_own_size(pictures, "the pieces' pictures");
-    const int sounds = sound_manager::getInstance().effects_started();
+    const int sounds = effects_started();
     game->tap(pictures.front().box.center());
     EXPECT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_REBIRTH_PIECE));
-    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 1) << "the picture clicks as it acts";
+    EXPECT_EQ(effects_started(), sounds) << "the picture opens the detail in silence";
 }
 
 TEST_F(level_up_screens, a_piece_is_picked_by_its_picture_alone) {
@@ -431,7 +432,7 @@ TEST_F(level_up_screens, a_piece_is_picked_by_its_picture_alone) {
     const auto picked = [this](int in_count) {
         return shows(lang_text(lang_enum::REBIRTH_PIECE_SELECT_COUNT, in_count));
     };
-    const auto sounds = [] { return sound_manager::getInstance().effects_started(); };
+    const auto sounds = [] { return effects_started(); };
     const std::string title = lang_text(lang_enum::REBIRTH_PIECE_POINT) + " ";
     const std::vector<engine::shown_node> nodes = game->nodes();
     const auto first = std::ranges::find_if(
@@ -458,7 +459,7 @@ TEST_F(level_up_screens, a_piece_is_picked_by_its_picture_alone) {
 TEST_F(level_up_screens, an_eighth_piece_is_refused_in_silence_and_a_piece_let_go_makes_room) {
     start({.profile = "late", .device = {.screen_height = 1707}});
     ASSERT_TRUE(open_popup(popup_enums::POPUP_REBIRTH_PIECE_COMPOSE));
-    const auto sounds = [] { return sound_manager::getInstance().effects_started(); };
+    const auto sounds = [] { return effects_started(); };
     const std::string title = lang_text(lang_enum::REBIRTH_PIECE_POINT) + " ";
     std::vector<engine::point> pictures;
     for (const auto& node : game->nodes())
@@ -483,10 +484,9 @@ TEST_F(level_up_screens, seven_pieces_melt_into_one_paid_once_and_gold_short_kee
     start({.profile = "late", .device = {.screen_height = 1707}});
     const auto choose_seven = [this] {
         ASSERT_TRUE(open_popup(popup_enums::POPUP_REBIRTH_PIECE_COMPOSE));
-        const int sounds = sound_manager::getInstance().effects_started();
+        const int sounds = effects_started();
         ASSERT_TRUE(compose_seven_pieces());
-        EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 8)
-            << "seven picks and the merge button's click";
+        EXPECT_EQ(effects_started(), sounds + 8) << "seven picks and the merge button's click";
         confirm();
         game->run(1);
     };

@@ -38,6 +38,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/pick/pick_multi_result.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/sound_probe.h"
 #include "tools/drive/popup_lookup.h"
 #include "tools/drive/popup_sample_args.h"
 
@@ -441,7 +442,7 @@ TEST_F(shop_journey, a_drag_from_a_price_neither_asks_nor_clicks) {
     enter();
     ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));
     const std::string price = gold_text(price_of(goods::TYPE_PICK_WEAPON_NORMAL));
-    const auto effects = [] { return sound_manager::getInstance().effects_started(); };
+    const auto effects = [] { return effects_started(); };
     ASSERT_FALSE(game->find_all(price).empty());
     const engine::point from = game->find_all(price).front().box.center();
     const int sounds = effects();

@@ -27,6 +27,7 @@
 #include "game/ui/popups/dungeon_result_detail/dungeon_result_detail.h"
 #include "game/ui/popups/result/exp/exp_list.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/sound_probe.h"
 #include "tests/support/stand_in.h"
 #include "tools/drive/popup_lookup.h"
 #include "tools/drive/popup_sample_args.h"
@@ -37,7 +38,7 @@ namespace {
 
 popup_manager& popups() { return popup_manager::getInstance(); }
 // Only a click can sound between the touches that these tests count.
-int clicks() { return sound_manager::getInstance().effects_started(); }
+int clicks() { return effects_started(); }
 
 template <class Part> Part* find_part(engine::display_object* in_node) {
     if (auto* const part = dynamic_cast<Part*>(in_node)) return part;

@@ -12,6 +12,7 @@
 #include "game/stages/test/stage_test.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/sound_probe.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST_F(stage_map_test, another_floor_in_view_keeps_the_chosen_stage_and_names_it
 TEST_F(stage_map_test, the_close_button_clicks_once_while_the_map_fades_out) {
     enter_hub("mid");
     open_map();
-    const auto effects = [] { return sound_manager::getInstance().effects_started(); };
+    const auto effects = [] { return effects_started(); };
     const int sounds = effects();
     ASSERT_TRUE(press("btn_close"));
     game->run(0.1);

@@ -44,6 +44,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/own_assets.h"
+#include "tests/support/sound_probe.h"
 #include "tools/drive/popup_lookup.h"
 #include "tools/drive/side_mode.h"
 
@@ -130,9 +131,9 @@ TEST_F(pet_choice, without_a_ticket_the_take_grants_nothing_and_the_choice_stays
     open_choice();
     const int pet = first_offered();
     while (tickets() > 0) items().use_item(item_enum::TYPE_PET_SELECT);
-    const int sounds = sound_manager::getInstance().effects_started();
+    const int sounds = effects_started();
     ASSERT_TRUE(press(lang_text(lang_enum::TAKE2)));
-    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 1) << "the take button clicks";
+    EXPECT_EQ(effects_started(), sounds + 1) << "the take button clicks";
     ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
     ASSERT_TRUE(press(lang_text(lang_enum::TAKE)));
     game->run(1);
@@ -155,13 +156,13 @@ TEST_F(pet_choice, a_card_is_chosen_through_its_button_and_the_raised_one_takes_
     auto cards = faces();
     ASSERT_GE(cards.size(), 2u);
     EXPECT_LT(cards[0].box.y, cards[1].box.y) << "the first card stands raised";
-    const int sounds = sound_manager::getInstance().effects_started();
+    const int sounds = effects_started();
     game->tap(cards[0].box.center());
     game->run(1);
-    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds) << "the raised card is silent";
+    EXPECT_EQ(effects_started(), sounds) << "the raised card is silent";
     game->tap(cards[1].box.center());
     game->run(1);
-    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 1);
+    EXPECT_EQ(effects_started(), sounds + 1);
     cards = faces();
     ASSERT_GE(cards.size(), 2u);
     EXPECT_LT(cards[1].box.y, cards[0].box.y) << "the chosen card stands raised";

@@ -7,6 +7,7 @@
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
 #include "game/main.h"
+#include "game/sound/sound_manager.h"
 
 using namespace packbound;
 
@@ -34,6 +35,7 @@ void game_test::start() {
     turn();
 
     game_manager& game = game_manager::getInstance();
+    sound_manager::getInstance().load();
     for (const auto& [name, reader] : registry::getInstance().tables) reader->load_document(table(name));
     game.set_state_data_load_complete();
     game.load_saved_data();

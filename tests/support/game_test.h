@@ -7,8 +7,8 @@
 #include "engine/vexel/stage.h"
 #include "tests/support/engine_test.h"
 
-// A fresh game as the login leaves it, but offline and on no stage: every table is read, the (empty) saves are loaded,
-// and the fonts and the common atlas are in, so rules run and popups open.
+// A fresh game as the login leaves it, but offline and on no stage: every table and sound is read, the (empty) saves
+// are loaded, and the fonts and the common atlas are in, so rules run and popups open.
 class game_test : public engine_test {
 protected:
     // A fixture that wants another screen or language changes `device` in its constructor.

@@ -10,6 +10,7 @@
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/save_data/save_obj_info_manager.h"
+#include "game/sound/sound_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 
 using namespace packbound;
@@ -17,6 +18,7 @@ using namespace packbound;
 void rules_test::start_rules() {
     // The kernel's start, which makes the asset store, without a first stage.
     game_manager::getInstance().init(0);
+    sound_manager::getInstance().load();
     load_tables();
     load_saves();
 }

@@ -76,10 +76,7 @@ noel_talk::noel_talk(const engine::texture_atlas* /*in_atlas*/) {
     kit::init_rect(this, TALK_BOX, theme::BLACK, 0.5, true);
 }
 
-void album_part_abstract::init() {
-    if (place_.has_layer) ui_util::init_img(this, atlas_, "layer", 0, LAYER_Y);
-    if (!sub_tabs_.empty()) init_tab();
-}
+void album_part_abstract::add_layer() { ui_util::init_img(this, atlas_, "layer", 0, LAYER_Y); }
 
 void album_part_abstract::init_tab() {
     tab_ = add_child(engine::make<sub_tab_list>());
@@ -87,12 +84,11 @@ void album_part_abstract::init_tab() {
     init_tab_item();
 }
 
-void album_part_abstract::init_tab_item() {
+void album_part_abstract::add_sub_tab(int in_type, int in_caption_id, double in_font_size, double in_caption_y) {
     // Without its face picture the bar stands empty, and so does the list.
     engine::texture* const face = atlas_->get_texture("btn_tab");
-    if (!face) return;
-    for (const sub_tab& each : sub_tabs_)
-        tab_->init_item(each.type, face, lang_text(each.caption_id), each.font_size, each.caption_y);
+    if (!face || !tab_) return;
+    tab_->init_item(in_type, face, lang_text(in_caption_id), in_font_size, in_caption_y);
 }
 
 bool album_part_abstract::add_event() {
@@ -107,8 +103,8 @@ bool album_part_abstract::remove_event() {
     return true;
 }
 
-void album_part_abstract::init_list() {
-    list_obj_ = make_list_view({0, sub_tabs_.empty() ? PET_LIST_Y : LIST_Y, enums::WIDTH(), place_.list_height});
+engine::rect album_part_abstract::list_room(double in_height) const {
+    return {0, tab_ ? LIST_Y : PET_LIST_Y, enums::WIDTH(), in_height};
 }
 
 void album_part_abstract::show(int in_tab) {
@@ -126,8 +122,8 @@ void album_part_abstract::on_dispose() {
     list_part::on_dispose();
 }
 
-bool album_part_abstract::reset(int in_tab) {
-    const int type = in_tab < 0 ? default_type_ : in_tab;
+bool album_part_abstract::reset_to(int in_tab, int in_default_type) {
+    const int type = in_tab < 0 ? in_default_type : in_tab;
     if (tab_) return tab_->reset(type);
     return make_list(type);
 }

@@ -21,39 +21,33 @@ namespace packbound::contents::album {
 /// One tab of the album: a bar of sub-tabs, if any, over a list of what a table holds.
 class album_part_abstract : public ui::common::list_part {
 public:
-    struct sub_tab {
-        int type;
-        int caption_id;
-        double font_size = 24;
-        double caption_y = 14;
-    };
-    /// Where a tab's list stands, 768 wide, from the part's top: under its sub-tabs, if any.
-    struct place {
-        double list_height;
-        /// The panel picture "layer" lies behind the list.
-        bool has_layer = true;
-    };
+    /// The album's atlas, lent.
+    explicit album_part_abstract(engine::texture_atlas* in_atlas) : list_part(in_atlas) {}
 
-    album_part_abstract(engine::texture_atlas* in_atlas, place in_place, std::vector<sub_tab> in_sub_tabs,
-                        int in_default_type)
-        : list_part(in_atlas), place_(in_place), sub_tabs_(std::move(in_sub_tabs)), default_type_(in_default_type) {}
-
-    void init_list() override;
     /// Listening, the sub-tab opened (-1 the tab's own default), then visible.
     void show(int in_tab);
-    /// Opens the sub-tab through the bar, which rebuilds the list; a tab without a bar lists it at once. An id
-    /// without a button changes nothing.
-    virtual bool reset(int in_tab);
+    /// A tab opens its sub-tab here; false in the base.
+    virtual bool reset(int /*in_tab*/) { return false; }
 
 protected:
-    /// Makes the list in its area; null when the tab fills lists of its own.
-    virtual list_obj* make_list_view(const engine::rect& in_room) = 0;
+    /// A tab builds its fixed pictures here, and its bar with `init_tab`; empty in the base.
+    void init() override {}
     /// Rebuilds the list for a sub-tab; false without a list.
     virtual bool make_list(int /*in_type*/) { return false; }
     /// The bar of sub-tabs, filled by `init_tab_item`.
     void init_tab();
-    /// The tab's sub-tabs, as given at its making.
-    virtual void init_tab_item();
+    /// A tab adds its sub-tab buttons here with `add_sub_tab`; empty in the base.
+    virtual void init_tab_item() {}
+
+    /// The panel picture "layer" behind the bar and the list.
+    void add_layer();
+    /// A sub-tab button on the atlas's "btn_tab"; none without that picture.
+    void add_sub_tab(int in_type, int in_caption_id, double in_font_size = 24, double in_caption_y = 14);
+    /// Where a tab's list stands, 768 wide and that high: under the bar, or nearer the top without one.
+    engine::rect list_room(double in_height) const;
+    /// Opens the sub-tab through the bar, -1 being the tab's default, and the bar rebuilds the list; a tab without a
+    /// bar lists it at once. An id without a button changes nothing.
+    bool reset_to(int in_tab, int in_default_type);
 
     /// The list's scrolling and the sub-tabs are heard only while the part has its list; each acts once in a row.
     bool add_event() override;
@@ -61,12 +55,8 @@ protected:
     void on_dispose() override;
 
 private:
-    void init() override;
     void on_select_tab(int in_type) { make_list(in_type); }
 
-    place place_;
-    std::vector<sub_tab> sub_tabs_;
-    int default_type_;
     /// The bar of sub-tabs; none for a tab without.
     engine::ref<sub_tab_list> tab_;
 };

@@ -38,8 +38,7 @@ inline constexpr const char* DUEL_UNEQUIP = "해제하기";
 inline constexpr const char* DUEL_SKILL_COST = "{0}초/{1}MP 소모";
 
 /// The caption of a button that puts something on or takes it off.
-inline std::string equip_caption(bool in_is_worn, bool in_is_pvp) {
-    if (in_is_pvp) return in_is_worn ? DUEL_UNEQUIP : DUEL_EQUIP;
+inline std::string equip_caption(bool in_is_worn) {
     return lang_text(in_is_worn ? lang_enum::UNEQUIP : lang_enum::EQUIP);
 }
 /// A tab of the character screens' bars by type: the "tab" picture, darkened while pressed, and its label in the

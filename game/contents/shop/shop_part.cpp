@@ -112,32 +112,15 @@ void shop_part_abstract::fill(int in_sub_tab, bool in_keep_offset) {
     list_for(in_sub_tab)->make_sub_tab(atlas_.get(), in_sub_tab, in_keep_offset);
 }
 
-void shop_part_abstract::on_take_skill(int in_index) {
-    const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_index);
-    if (skill && skill->type() == sub_tab()) fill(sub_tab(), false);
-}
-
 bool shop_part_abstract::add_event() {
     if (!part_abstract::add_event()) return false;
     if (tab_) tab_->add_event_listener(tab_enum::EVENT_SELECT, this, &shop_part_abstract::on_select);
-    if (spec_.listens_to & part_spec::to_events)
-        game_manager::getInstance().add_event_listener(game_enum::EVENT_EVENT_REFRESH, this,
-                                                       &shop_part_abstract::remake);
-    if (spec_.listens_to & part_spec::to_remake)
-        shop_manager::getInstance().add_event_listener(shop_manager::EVENT_REMAKE_LIST, this,
-                                                       &shop_part_abstract::remake);
-    if (spec_.lists_skills)
-        skill_manager::getInstance().add_event_listener(skill_manager::EVENT_TAKE_SKILL, this,
-                                                        &shop_part_abstract::on_take_skill);
     return true;
 }
 
 bool shop_part_abstract::remove_event() {
     if (!part_abstract::remove_event()) return false;
     if (tab_) tab_->remove_event_listeners(this);
-    game_manager::getInstance().remove_event_listeners(this);
-    shop_manager::getInstance().remove_event_listeners(this);
-    skill_manager::getInstance().remove_event_listeners(this);
     return true;
 }
 

@@ -33,8 +33,6 @@ struct part_spec {
     list_maker add_list;
     /// The equipment picks' narrower bar, whose sub-tab the part marks without its event and then shows itself.
     bool is_equipment = false;
-    /// Whose sub-tabs are skill types: a skill taken of the shown type leaves the list, which starts again at the top.
-    bool lists_skills = false;
     /// How far right of its touch area the list's rows start.
     double list_lead = 0;
     /// The rows the list pools, where the tab fixes them; else as many as cover the area and one more.
@@ -43,14 +41,6 @@ struct part_spec {
     /// type holds under the bar's old mark, and the others stay as they are.
     enum class unknown_sub_tab { first, list, keep };
     unknown_sub_tab on_unknown = unknown_sub_tab::keep;
-    /// The events, besides its bar's, on which the shown list is built again or redrawn.
-    enum listen : unsigned {
-        /// The shop manager's call to make the list again.
-        to_remake = 2,
-        /// A change of the events.
-        to_events = 4,
-    };
-    unsigned listens_to = to_remake | to_events;
 };
 
 /// One tab of the shop: a bar of sub-tabs over one list of offers. Choosing a sub-tab starts its list from the top;
@@ -78,6 +68,7 @@ protected:
     bool remove_event() override;
     /// Shows a sub-tab's list, from the top or where it stood.
     virtual void fill(int in_sub_tab, bool in_keep_offset);
+    /// The list of the sub-tab shown, made again where it stood.
     void remake() { fill(sub_tab(), true); }
     /// The list that shows a sub-tab.
     virtual shop_list* list_for(int /*in_sub_tab*/) const { return list_.get(); }
@@ -91,7 +82,6 @@ private:
     void init() override;
     using part_abstract::reset;
     void on_select(int in_sub_tab) { fill(in_sub_tab, false); }
-    void on_take_skill(int in_index);
 
     engine::rect room_;
     part_spec spec_;

@@ -79,7 +79,8 @@ card_item_have::card_item_have(const engine::texture_atlas* in_atlas, std::strin
 
 bool card_list::refresh(const deck_data* in_deck) {
     remove_children(true);
-    if (!in_deck) return false;
+    // A deck without cards makes no slots.
+    if (!in_deck || in_deck->card_index_vec().empty()) return false;
     const auto* const owned = deck_info_manager::getInstance().get_item(in_deck->index());
     if (!owned && !look_.marks_every_deck) return false;
     const engine::texture_atlas* const atlas = look_.atlas ? look_.atlas : common_atlas();
@@ -135,7 +136,8 @@ deck_brief::deck_brief(const deck_data& in_deck, double in_width, engine::callba
                   text_align_enum::LEFT);
     card_list* const places = add_child(engine::make<card_list>());
     places->set_position(strip.x, strip.y);
-    if (!places->refresh(&in_deck))
+    // A deck without cards has no strip, and says nothing of being owned.
+    if (!places->refresh(&in_deck) && !in_deck.card_index_vec().empty())
         kit::add_text(this, strip, lang_text(lang_enum::TXT_DECK_NOT_HAVE), theme::CAPTION, text_align_enum::LEFT);
 }
 

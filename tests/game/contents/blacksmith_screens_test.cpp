@@ -48,6 +48,7 @@
 #include "tests/support/gear_test.h"
 #include "tests/support/popup_probe.h"
 #include "tests/support/scripted_server.h"
+#include "tests/support/sound_probe.h"
 #include "tools/drive/popup_lookup.h"
 
 namespace packbound::testing_gear {
@@ -563,7 +564,7 @@ TEST_F(forge_popups, the_reinforcement_help_turns_its_pages_without_a_sound) {
     EXPECT_NE(dynamic_cast<const text_button*>(label->parent()), nullptr);
     EXPECT_DOUBLE_EQ(label->y(), 4);
     EXPECT_NEAR(label->text_bounds().y, 0, 1);
-    const auto sounds = [] { return sound_manager::getInstance().effects_started(); };
+    const auto sounds = [] { return effects_started(); };
     int before = sounds();
     ASSERT_TRUE(press(lang_text(lang_enum::REINFORCEMENT_TAB2)));
     run(0.5);

@@ -18,6 +18,8 @@
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/shop/shop_manager.h"
+#include "game/logic/skill/data/local_data.h"
+#include "game/logic/skill/skill_manager.h"
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
 
@@ -290,6 +292,36 @@ TEST_F(shop_tabs, the_gold_packs_keep_their_scroll_when_rebuilt) {
     EXPECT_EQ(part->list()->offset(), -120);
     part->reset(2);
     EXPECT_EQ(part->list()->offset(), -120);
+    part->dispose();
+}
+
+// A skill taken of the shown sub-tab's type starts the skill list again from the top; one of the other type, one
+// missing from the table, or any take while the tab is hidden leaves the list where it stood.
+TEST_F(shop_tabs, a_skill_taken_rebuilds_only_the_shown_list_of_its_type) {
+    namespace shop = contents::shop;
+    using logic::skill::skill_manager;
+    const auto part = engine::make<shop::shop_skill>(atlas.get(), engine::rect{40, 196, 599, 692});
+    game_manager::getInstance().vexel_root->add_child(part.get());
+    static_cast<ui::common::part_abstract&>(*part).init_list();
+    part->show(0);
+    ASSERT_NE(part->list(), nullptr);
+    int attack = -1, sub = -1;
+    for (const auto& skill : logic::skill::data::local_data::getInstance().data()) {
+        if (skill.type() == 0 && attack < 0) attack = skill.index();
+        if (skill.type() == 1 && sub < 0) sub = skill.index();
+    }
+    ASSERT_GE(attack, 0);
+    ASSERT_GE(sub, 0);
+    const auto offset_after_take = [&](int in_skill_index) {
+        part->list()->set_offset(-120);
+        skill_manager::getInstance().dispatch_event(skill_manager::EVENT_TAKE_SKILL, in_skill_index);
+        return part->list()->offset();
+    };
+    EXPECT_EQ(offset_after_take(sub), -120);
+    EXPECT_EQ(offset_after_take(-5), -120);
+    EXPECT_EQ(offset_after_take(attack), 0);
+    part->hide();
+    EXPECT_EQ(offset_after_take(attack), -120);
     part->dispose();
 }
 

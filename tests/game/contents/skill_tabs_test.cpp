@@ -14,6 +14,7 @@
 #include "game/ui/user_pic/user_pic.h"
 #include "game/ui/util/vexel/text_button.h"
 #include "tests/support/game_test.h"
+#include "tests/support/sound_probe.h"
 
 namespace packbound::contents::character_manage {
 namespace {
@@ -39,19 +40,18 @@ TEST_F(skill_tabs, a_tab_is_chosen_before_its_click_sounds) {
     ASSERT_EQ(bar->count(), 3);
     bar->select_using_type(-1);
 
-    sound_manager& sounds = sound_manager::getInstance();
     int sounds_when_chosen = -1;
     int chosen = -2;
     bar->add_event_listener(tab_enum::EVENT_SELECT, screen, [&](int in_type) {
         chosen = in_type;
-        sounds_when_chosen = sounds.effects_started();
+        sounds_when_chosen = effects_started();
     });
-    const int before = sounds.effects_started();
+    const int before = effects_started();
     tap_middle(*bar->get_tab(0));
     run(0.1);
     EXPECT_EQ(chosen, 0);
     EXPECT_EQ(sounds_when_chosen, before) << "the tab is chosen first";
-    EXPECT_EQ(sounds.effects_started(), before + 1) << "then the click sounds, once";
+    EXPECT_EQ(effects_started(), before + 1) << "then the click sounds, once";
 }
 
 // A slot redrawn with the skill it holds keeps its picture, so it never blinks nor misses a touch meanwhile; an
@@ -195,16 +195,15 @@ TEST_F(skill_tabs, the_info_panels_buttons_click_after_the_equip_sound) {
                 return button;
         return nullptr;
     };
-    sound_manager& sounds = sound_manager::getInstance();
     for (const char* const step : {"equip", "unequip"}) {
         ASSERT_TRUE(panel->set_info(0, 0));
         run(0.1);
         const text_button* const button = shown_button();
         ASSERT_TRUE(button) << step;
-        const int before = sounds.effects_started();
+        const int before = effects_started();
         tap_middle(*button);
         run(0.1);
-        EXPECT_EQ(sounds.effects_started(), before + 2) << step << ": the equip sound, then the click";
+        EXPECT_EQ(effects_started(), before + 2) << step << ": the equip sound, then the click";
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/game_obj/logic/game_obj_enum.h"
+#include "game/obj/game_obj/monster/logic/state/game_obj_monster_states.h"
 #include "game/obj/game_obj/monster/ui/game_obj_monster.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/hero/hero.h"
@@ -208,6 +209,16 @@ TEST_F(field_objects, an_enemy_skeleton_wears_its_monster_and_both_keep_their_ro
     };
     EXPECT_EQ(drawing(theirs).x, drawing(skeleton).x);
     EXPECT_EQ(drawing(theirs).y, drawing(skeleton).y);
+}
+
+TEST_F(field_objects, the_enemy_objects_states_leave_any_other_fighter_as_it_is) {
+    start_fight();
+    monster::monster* const stranger = add_monster(monster_enum::INDEX_SKELETON, 384, 300);
+    const double y_before = stranger->y();
+    stranger->state_machine().change_state<game_obj_enemy_team::state_move_short_range>();
+    fight(1);
+    EXPECT_EQ(stranger->y(), y_before) << "it takes no step";
+    EXPECT_EQ(stranger->data().target_id, -1) << "nor a target";
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "game/sound/sound_manager.h"
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
+#include "tests/support/sound_probe.h"
 
 #include <algorithm>
 
@@ -214,10 +215,10 @@ TEST_F(act_info, the_helps_account_and_armour_pages_click_as_they_turn) {
                  {popup_enums::POPUP_FIRE_MOUNTAIN_HELP, "장비"}};
     for (const auto& each : cases) {
         open_on_tab([&] { popup_manager::getInstance().show(each.popup); }, each.tab);
-        const int clicks = sound_manager::getInstance().effects_started();
+        const int clicks = effects_started();
         ASSERT_TRUE(press(embed_image_common_name::btn_arrow_left)) << each.popup;
         run(0.5);
-        EXPECT_EQ(sound_manager::getInstance().effects_started(), clicks + 1) << each.popup;
+        EXPECT_EQ(effects_started(), clicks + 1) << each.popup;
         popup_manager::getInstance().hide(each.popup);
         run(1);
     }
@@ -242,11 +243,11 @@ TEST_F(act_info, the_boss_dungeons_pieces_turn_a_page_at_a_time_and_keep_their_p
             if (shown.description.text == lang_text(ITEM_UNIQUE))
                 EXPECT_EQ(static_cast<engine::text_field*>(shown.node)->format().font, font_finder::title_font_vexel());
         if (opening == 0) {
-            const int clicks = sound_manager::getInstance().effects_started();
+            const int clicks = effects_started();
             ASSERT_TRUE(press(embed_image_common_name::btn_arrow_left));
             run(0.5);
             EXPECT_TRUE(only_shows(RING_LENE));
-            EXPECT_EQ(sound_manager::getInstance().effects_started(), clicks) << "the pieces' pages turn in silence";
+            EXPECT_EQ(effects_started(), clicks) << "the pieces' pages turn in silence";
             ASSERT_TRUE(press(lang_text(BOSS_DUNGEON_TAB4)));
             run(0.5);
             ASSERT_TRUE(press(lang_text(BOSS_DUNGEON_TAB2)));

@@ -33,6 +33,7 @@
 #include "tests/support/game_test.h"
 #include "tests/support/own_assets.h"
 #include "tests/support/popup_probe.h"
+#include "tests/support/sound_probe.h"
 #include "tests/support/stand_in.h"
 #include "tools/drive/popup_lookup.h"
 
@@ -434,7 +435,7 @@ TEST_F(popup_test, a_message_opened_by_the_last_one_stays) {
 // The back key closes a message or a bridge question without its action; a button pressed while it fades out still
 // acts, once.
 TEST_F(popup_test, a_question_fading_after_the_back_key_still_takes_one_press) {
-    const auto clicks = [] { return sound_manager::getInstance().effects_started(); };
+    const auto clicks = [] { return effects_started(); };
     const std::function<void()> openers[] = {
         [&] {
             popups().show_common_popup("First", common_popup_btn_data{common_popup::BTN_CONFIRM, note('a')});
@@ -481,7 +482,7 @@ TEST_F(popup_test, the_confirm_popup_yields_only_to_its_own_buttons) {
 
 // A press that the screen ignores, once a button has ended it or while it fades out, makes no sound.
 TEST_F(popup_test, a_button_clicks_only_while_its_screen_still_takes_the_press) {
-    const auto clicks = [] { return sound_manager::getInstance().effects_started(); };
+    const auto clicks = [] { return effects_started(); };
     show_own<guarded_screen>(popup_enums::POPUP_LEVELUP_CHARACTER);
     run(1);
     int before = clicks();
@@ -521,10 +522,10 @@ TEST_F(popup_test, a_close_button_built_late_is_made_once_above_what_came_before
         static_cast<late_close_screen*>(drive::popup_lookup::get_popup(popup_enums::POPUP_OPTION));
     ASSERT_NE(screen->made.first, nullptr);
     EXPECT_EQ(screen->made.second, nullptr);
-    const int before = sound_manager::getInstance().effects_started();
+    const int before = effects_started();
     ASSERT_TRUE(press("btn/btn_close"));
     EXPECT_EQ(screen->covers, 0);
-    EXPECT_EQ(sound_manager::getInstance().effects_started(), before + 1);
+    EXPECT_EQ(effects_started(), before + 1);
     run(1);
     EXPECT_FALSE(popups().is_show(popup_enums::POPUP_OPTION));
 }

@@ -30,6 +30,7 @@
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
 #include "tests/support/gear_test.h"
+#include "tests/support/sound_probe.h"
 #include "tools/drive/popup_lookup.h"
 #include "tools/drive/popup_samples.h"
 
@@ -448,11 +449,11 @@ TEST_F(reward_screens, a_price_button_keeps_its_places_on_any_picture_and_stays_
             EXPECT_NEAR(placed->y / ratio, each.icon_box.y, 0.5);
             EXPECT_NEAR(placed->width / ratio, each.icon_box.width, 0.5);
             EXPECT_NEAR(placed->height / ratio, each.icon_box.height, 0.5);
-            const int sounds = sound_manager::getInstance().effects_started();
+            const int sounds = effects_started();
             const int before = presses;
             EXPECT_TRUE(press(each.text));
             EXPECT_EQ(presses, before + 1);
-            EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds);
+            EXPECT_EQ(effects_started(), sounds);
             button->dispose();
             run(0.1);
         }

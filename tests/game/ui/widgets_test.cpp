@@ -34,6 +34,7 @@
 #include "game/ui/util/vexel/util.h"
 #include "game/ui/widgets/reward_cell.h"
 #include "tests/support/game_test.h"
+#include "tests/support/sound_probe.h"
 
 namespace packbound {
 namespace {
@@ -1065,10 +1066,10 @@ TEST_F(widgets_test, a_boss_decks_slot_clicks_as_it_opens_its_card) {
     auto* const slot = root()->add_child(reward_slot_factory::getInstance().make_for_deck(deck, true, 1, 0, 0));
     slot->set_position(300, 400);
     run(0.5);
-    const int before = sound_manager::getInstance().effects_started();
+    const int before = effects_started();
     tap_middle(*slot);
     run(0.5);
-    EXPECT_EQ(sound_manager::getInstance().effects_started(), before + 1);
+    EXPECT_EQ(effects_started(), before + 1);
     EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_CARD_PICK.value));
 }
 
@@ -1077,10 +1078,10 @@ TEST_F(widgets_test, the_armour_preview_clicks_as_it_opens_its_piece) {
     auto* const preview = root()->add_child(engine::make<reward_obj_armor>(0));
     preview->set_position(300, 400);
     run(1);
-    const int before = sound_manager::getInstance().effects_started();
+    const int before = effects_started();
     tap(300 + 90, 400 - 30 + 80);
     run(0.5);
-    EXPECT_EQ(sound_manager::getInstance().effects_started(), before + 1);
+    EXPECT_EQ(effects_started(), before + 1);
     EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE.value));
 }
 

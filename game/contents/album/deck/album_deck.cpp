@@ -215,13 +215,23 @@ public:
 
 } // namespace deck::list
 
-album_deck::album_deck(engine::texture_atlas* in_atlas)
-    : album_part_abstract(in_atlas, place{DECK_LIST_HEIGHT},
-                          {{deck_enum::TYPE_BOSS, lang_enum::DECK_BOSS},
-                           {deck_enum::TYPE_PET, lang_enum::DECK_PET},
-                           {deck_enum::TYPE_EQUIPMENT, lang_enum::DECK_EQUIPMENT},
-                           {deck_enum::TYPE_ITEM, lang_enum::DECK_ETC}},
-                          deck_enum::TYPE_BOSS) {}
+album_deck::album_deck(engine::texture_atlas* in_atlas) : album_part_abstract(in_atlas) {}
+
+void album_deck::init() {
+    add_layer();
+    init_tab();
+}
+
+void album_deck::init_tab_item() {
+    add_sub_tab(deck_enum::TYPE_BOSS, lang_enum::DECK_BOSS);
+    add_sub_tab(deck_enum::TYPE_PET, lang_enum::DECK_PET);
+    add_sub_tab(deck_enum::TYPE_EQUIPMENT, lang_enum::DECK_EQUIPMENT);
+    add_sub_tab(deck_enum::TYPE_ITEM, lang_enum::DECK_ETC);
+}
+
+void album_deck::init_list() { list_obj_ = make_list_view(list_room(DECK_LIST_HEIGHT)); }
+
+bool album_deck::reset(int in_tab) { return reset_to(in_tab, deck_enum::TYPE_BOSS); }
 
 bool album_deck::make_list(int in_type) {
     return list_obj_ && static_cast<deck::list::list*>(list_obj_.get())->make(atlas_.get(), in_type);

@@ -152,21 +152,23 @@ public:
 
 } // namespace equipment::list
 
-namespace {
+namespace {} // namespace
 
-std::vector<album_part_abstract::sub_tab> gear_tabs() {
-    std::vector<album_part_abstract::sub_tab> tabs{{equipment_enum::TYPE_WEAPON, lang_enum::TXT_WEAPON},
-                                                   {equipment_enum::TYPE_SHIELD, lang_enum::TXT_SHIELD},
-                                                   {equipment_enum::TYPE_ACCESSORY, lang_enum::TXT_RING}};
+album_equipment::album_equipment(engine::texture_atlas* in_atlas) : album_part_abstract(in_atlas) {}
+
+void album_equipment::init() { init_tab(); }
+
+void album_equipment::init_tab_item() {
+    add_sub_tab(equipment_enum::TYPE_WEAPON, lang_enum::TXT_WEAPON);
+    add_sub_tab(equipment_enum::TYPE_SHIELD, lang_enum::TXT_SHIELD);
+    add_sub_tab(equipment_enum::TYPE_ACCESSORY, lang_enum::TXT_RING);
     // A test build also shows the body armour.
-    if (conf::is_test()) tabs.push_back({equipment_enum::TYPE_ARMOR, lang_enum::TXT_ARMOR});
-    return tabs;
+    if (conf::is_test()) add_sub_tab(equipment_enum::TYPE_ARMOR, lang_enum::TXT_ARMOR);
 }
 
-} // namespace
+void album_equipment::init_list() { list_obj_ = make_list_view(list_room(EQUIPMENT_LIST_HEIGHT)); }
 
-album_equipment::album_equipment(engine::texture_atlas* in_atlas)
-    : album_part_abstract(in_atlas, place{EQUIPMENT_LIST_HEIGHT, false}, gear_tabs(), equipment_enum::TYPE_WEAPON) {}
+bool album_equipment::reset(int in_tab) { return reset_to(in_tab, equipment_enum::TYPE_WEAPON); }
 
 bool album_equipment::make_list(int in_type) {
     return list_obj_ && static_cast<equipment::list::list*>(list_obj_.get())->make(atlas_.get(), in_type);

@@ -12,8 +12,13 @@ public:
 
     explicit album_equipment(engine::texture_atlas* in_atlas);
 
+    void init_list() override;
+    bool reset(int in_tab) override;
+
 private:
-    list_obj* make_list_view(const engine::rect& in_area) override;
+    void init() override;
+    void init_tab_item() override;
+    list_obj* make_list_view(const engine::rect& in_area);
     /// The list lists the sub-tab's kinds itself.
     bool make_list(int in_type) override;
     /// The tab's pictures still waiting in the queue are not wanted any more.

@@ -69,9 +69,21 @@ std::vector<const obj::monster_data*> list::monsters_of(int in_type) {
 
 } // namespace monster::list
 
-album_monster::album_monster(engine::texture_atlas* in_atlas)
-    : album_part_abstract(in_atlas, place{MONSTER_LIST_HEIGHT},
-                          {{TAB_NORMAL, lang_enum::ALBUM_NORMAL}, {TAB_BOSS, lang_enum::ALBUM_BOSS}}, TAB_NORMAL) {}
+album_monster::album_monster(engine::texture_atlas* in_atlas) : album_part_abstract(in_atlas) {}
+
+void album_monster::init() {
+    add_layer();
+    init_tab();
+}
+
+void album_monster::init_tab_item() {
+    add_sub_tab(TAB_NORMAL, lang_enum::ALBUM_NORMAL);
+    add_sub_tab(TAB_BOSS, lang_enum::ALBUM_BOSS);
+}
+
+void album_monster::init_list() { list_obj_ = make_list_view(list_room(MONSTER_LIST_HEIGHT)); }
+
+bool album_monster::reset(int in_tab) { return reset_to(in_tab, TAB_NORMAL); }
 
 list_obj* album_monster::make_list_view(const engine::rect& in_area) {
     return add_list<monster::list::item, monster::list::list>(this, in_area, FIGURE_LAYOUT, atlas_.get());

@@ -13,8 +13,13 @@ public:
 
     explicit album_monster(engine::texture_atlas* in_atlas);
 
+    void init_list() override;
+    bool reset(int in_tab) override;
+
 private:
-    list_obj* make_list_view(const engine::rect& in_area) override;
+    void init() override;
+    void init_tab_item() override;
+    list_obj* make_list_view(const engine::rect& in_area);
     /// The list lists the sub-tab's records itself.
     bool make_list(int in_type) override;
 };

@@ -55,7 +55,14 @@ public:
 
 } // namespace pet::list
 
-album_pet::album_pet(engine::texture_atlas* in_atlas) : album_part_abstract(in_atlas, place{PET_LIST_HEIGHT}, {}, 0) {}
+album_pet::album_pet(engine::texture_atlas* in_atlas) : album_part_abstract(in_atlas) {}
+
+void album_pet::init() { add_layer(); }
+
+void album_pet::init_list() { list_obj_ = make_list_view(list_room(PET_LIST_HEIGHT)); }
+
+// Without a bar the tab lists at once.
+bool album_pet::reset(int in_tab) { return make_list(in_tab); }
 
 list_obj* album_pet::make_list_view(const engine::rect& in_area) {
     return add_list<pet::list::item, pet::list::list>(this, in_area, FIGURE_LAYOUT, atlas_.get());

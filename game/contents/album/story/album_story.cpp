@@ -164,9 +164,21 @@ private:
 
 } // namespace story::list
 
-album_story::album_story(engine::texture_atlas* in_atlas)
-    : album_part_abstract(in_atlas, place{STORY_LIST_HEIGHT},
-                          {{TAB_STORY, lang_enum::SCENE}, {TAB_NOTE, lang_enum::TXT_STORY_NOTE, 20, 18}}, TAB_STORY) {}
+album_story::album_story(engine::texture_atlas* in_atlas) : album_part_abstract(in_atlas) {}
+
+void album_story::init() {
+    add_layer();
+    init_tab();
+}
+
+void album_story::init_tab_item() {
+    add_sub_tab(TAB_STORY, lang_enum::SCENE);
+    add_sub_tab(TAB_NOTE, lang_enum::TXT_STORY_NOTE, 20, 18);
+}
+
+void album_story::init_list() { list_obj_ = make_list_view(list_room(STORY_LIST_HEIGHT)); }
+
+bool album_story::reset(int in_tab) { return reset_to(in_tab, TAB_STORY); }
 
 list_obj* album_story::make_list_view(const engine::rect& in_area) {
     const list_layout layout{.axis = list_axis::horizontal,

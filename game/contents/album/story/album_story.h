@@ -18,8 +18,13 @@ public:
 
     explicit album_story(engine::texture_atlas* in_atlas);
 
+    void init_list() override;
+    bool reset(int in_tab) override;
+
 private:
-    list_obj* make_list_view(const engine::rect& in_area) override;
+    void init() override;
+    void init_tab_item() override;
+    list_obj* make_list_view(const engine::rect& in_area);
     // A sub-tab other than the scenes' and the notes' leaves the list empty.
     bool make_list(int in_type) override;
 

@@ -35,6 +35,8 @@ constexpr double GRADE_HEIGHT = 30;
 // The grade is written over 145 above the frame, the name over 310 beside it.
 constexpr double GRADE_WIDTH = 145;
 constexpr double NAME_WIDTH = 310;
+// The name and the lines start right of the frame.
+constexpr double LINES_X = PIECE_FRAME + theme::GAP;
 // A piece of more than three lines is written closer, its name higher: the name's and the lines' tops from the
 // panel's top, where the grade stands.
 constexpr int FEW_LINES = 3;
@@ -57,11 +59,9 @@ constexpr double TEXT_LINE_SIZE = 18;
 
 namespace info {
 
-piece_panel::piece_panel(const engine::texture_atlas* in_atlas, const engine::rect& in_room) {
-    engine::rect room = in_room;
-    engine::rect left = kit::take_left(room, PIECE_FRAME, theme::GAP);
-    const engine::rect grade = kit::take_top(left, GRADE_HEIGHT, theme::GRID);
-    const engine::rect frame = kit::take_top(left, PIECE_FRAME, 0);
+piece_panel::piece_panel(const engine::texture_atlas* in_atlas) {
+    // From the panel's top, where the grade stands: the frame under the grade, the name and the lines beside it.
+    const engine::rect frame{0, GRADE_HEIGHT + theme::GRID, PIECE_FRAME, PIECE_FRAME};
     // Frame and picture first, then the grade and the name.
     img_frame_ = ui_util::init_img(this, in_atlas, "btn_type3");
     if (img_frame_) kit::fit(img_frame_.get(), frame);
@@ -70,20 +70,18 @@ piece_panel::piece_panel(const engine::texture_atlas* in_atlas, const engine::re
     pic_->set_symbol_pos(PIECE_PICTURE - 30, -5);
     pic_->set_touchable(true);
     pic_->add_event_listener(engine::TOUCH, this, &piece_panel::onTouch);
-    txt_grade_ = kit::add_text(this, kit::centered(grade, GRADE_WIDTH, GRADE_HEIGHT), "", theme::BODY.sized(20));
-    top_ = room.y;
-    txt_name_ = kit::add_text(this, {room.x, room.y, NAME_WIDTH, GRADE_HEIGHT}, "", theme::HEADING.sized(20),
+    txt_grade_ =
+        kit::add_text(this, {(PIECE_FRAME - GRADE_WIDTH) / 2, 0, GRADE_WIDTH, GRADE_HEIGHT}, "", theme::BODY.sized(20));
+    txt_name_ = kit::add_text(this, {LINES_X, NAME_Y_FEW, NAME_WIDTH, GRADE_HEIGHT}, "", theme::HEADING.sized(20),
                               text_align_enum::LEFT);
-    kit::take_top(room, GRADE_HEIGHT, 0);
-    lines_room_ = room;
     txt_grade_->set_font(font_finder::title_font_vexel());
     txt_name_->set_font(font_finder::title_font_vexel());
     set_visible(false);
 }
 
 void piece_panel::init() {
-    stat_ = add_child(make_stat(lines_room_.width));
-    stat_->set_position(lines_room_.x, lines_room_.y);
+    stat_ = add_child(make_stat(NAME_WIDTH));
+    stat_->set_position(LINES_X, LINES_Y_FEW);
     stat_->set_color(text_color());
 }
 
@@ -118,8 +116,8 @@ void piece_panel::set_grade(const equipment_info& in_piece) {
 
 void piece_panel::refresh_pos(const equipment_info& in_piece) {
     const bool is_many = in_piece.total_stat_size() > FEW_LINES;
-    txt_name_->set_y(top_ + (is_many ? NAME_Y_MANY : NAME_Y_FEW));
-    stat_->set_y(top_ + (is_many ? LINES_Y_MANY : LINES_Y_FEW));
+    txt_name_->set_y(is_many ? NAME_Y_MANY : NAME_Y_FEW);
+    stat_->set_y(is_many ? LINES_Y_MANY : LINES_Y_FEW);
     stat_->interval_y(is_many ? INTERVAL_MANY : INTERVAL_FEW);
 }
 
@@ -340,9 +338,8 @@ bool slot_strip::refresh_equipment(const obj::unit_inventory_data* in_loadout) {
 
 void drop_loads(const char* in_category) { file_loader_one_by_one::getInstance().reset_category(in_category); }
 
-engine::ref<info::info_equipment> inventory::make_info(engine::texture_atlas* in_atlas,
-                                                       const engine::rect& in_room) const {
-    return engine::make<info::info_equipment>(in_atlas, in_room);
+engine::ref<info::info_equipment> inventory::make_info(engine::texture_atlas* in_atlas) const {
+    return engine::make<info::info_equipment>(in_atlas);
 }
 
 } // namespace packbound::contents::character_detail::inventory

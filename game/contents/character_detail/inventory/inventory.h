@@ -35,9 +35,6 @@ public:
     void reset();
     /// The distance between lines, which the panel sets before each fill.
     void interval_y(double in_interval_y) { interval_y_ = in_interval_y; }
-    double interval_y() const { return interval_y_; }
-    /// Every line is written in the panel's one colour.
-    void set_color(theme::color in_color);
 
 protected:
     /// The stat lines are as wide as the panel leaves them.
@@ -45,6 +42,9 @@ protected:
     void init() override;
 
 private:
+    friend class piece_panel;
+    /// Every line is written in the panel's one colour, given once when the panel builds the block.
+    void set_color(theme::color in_color);
     void set_stat(const equipment_info& in_piece);
     void set_ability(const equipment_info& in_piece);
     void set_equipment_sub(const equipment_info& in_piece);
@@ -72,7 +72,7 @@ public:
     void reset();
 
 protected:
-    piece_panel(const engine::texture_atlas* in_atlas, const engine::rect& in_room);
+    explicit piece_panel(const engine::texture_atlas* in_atlas);
     /// The one colour of every text of the panel.
     virtual theme::color text_color() const = 0;
     /// Whether the picture shows the piece's level badge.
@@ -99,10 +99,6 @@ private:
     engine::ref<engine::text_field> txt_name_;
     engine::ref<piece_lines> stat_;
     engine::ref<equipment_info> item_;
-    /// The top of the panel, from which its name and lines are placed.
-    double top_ = 0;
-    /// Where the lines stand, under the name.
-    engine::rect lines_room_;
 };
 
 /// The duel's lines of a piece.
@@ -114,8 +110,7 @@ public:
 /// The duel's piece: every text in its red, with the piece's level badge.
 class info_equipment : public piece_panel {
 public:
-    info_equipment(const engine::texture_atlas* in_atlas, const engine::rect& in_room)
-        : piece_panel(in_atlas, in_room) {}
+    explicit info_equipment(const engine::texture_atlas* in_atlas) : piece_panel(in_atlas) {}
 
 protected:
     theme::color text_color() const override { return 0xFF0000; }
@@ -194,7 +189,9 @@ protected:
     void init(engine::texture_atlas* in_atlas) override {
         engine::rect room = room_.grown(-theme::GAP);
         const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
-        info_ = this->add_child(make_info(in_atlas, room));
+        // The panel stands at the top of what the slot row leaves.
+        info_ = this->add_child(make_info(in_atlas));
+        info_->set_position(room.x, room.y);
         slot_ = this->add_child(engine::make<SlotList>(in_atlas, strip));
     }
     void on_dispose() override {
@@ -209,7 +206,7 @@ protected:
         this->listen(*slot_, SlotList::EVENT_SELECT, this, &inventory_part::onSlotSelect);
         return true;
     }
-    virtual engine::ref<Info> make_info(engine::texture_atlas* in_atlas, const engine::rect& in_room) const = 0;
+    virtual engine::ref<Info> make_info(engine::texture_atlas* in_atlas) const = 0;
     /// Once in the part's life, after the base's show: the panel hidden, the row refilled (for the duel, for the
     /// player's own hero or the opponent) and the weapon selected.
     template <class... IsHero> void reset(IsHero... in_is_hero) {
@@ -256,8 +253,7 @@ public:
 
 protected:
     using manage_part_abstract::show;
-    engine::ref<info::info_equipment> make_info(engine::texture_atlas* in_atlas,
-                                                const engine::rect& in_room) const override;
+    engine::ref<info::info_equipment> make_info(engine::texture_atlas* in_atlas) const override;
 };
 
 } // namespace packbound::contents::character_detail::inventory

@@ -156,7 +156,7 @@ void skill::info::info_skill::init_btn(const engine::texture_atlas* in_atlas, co
     if (!face) return;
     const kit::text_btn_label caption{.color = theme::INK};
     const auto add_wear_button = [&](bool in_is_worn, void (info_skill::*in_press)()) {
-        text_button* const made = kit::init_text_btn(this, face, {this, in_press}, equip_caption(in_is_worn, false),
+        text_button* const made = kit::init_text_btn(this, face, {this, in_press}, equip_caption(in_is_worn),
                                                      in_button.x, in_button.y, caption);
         made->hide();
         return made;

@@ -76,6 +76,15 @@ void skill::list::card::reset() {
     img_check_->set_visible(false);
 }
 
+void skill::list::card::clear() {
+    img_check_.dispose_and_reset();
+    txt_cooltime_.dispose_and_reset();
+    txt_desc_.dispose_and_reset();
+    txt_name_.dispose_and_reset();
+    txt_type_.dispose_and_reset();
+    pic_.dispose_and_reset();
+}
+
 int skill::list::card::skill_index() const { return owner() && index() >= 0 && info() ? info()->index() : -1; }
 
 engine::ref<skill::list::card> skill::skill_manage::make_card(const engine::texture_atlas* in_atlas,
@@ -110,6 +119,14 @@ bool skill::list::card_list::select(int in_position, bool in_is_dispatch) {
     list_view_base::select(in_position);
     if (in_is_dispatch) game_manager::getInstance().dispatch_event(game_enum::EVENT_SELECT_SKILL, skill_index);
     return true;
+}
+
+void skill::list::card_list::clear() {
+    atlas_ = nullptr;
+    unselect();
+    for (int at = 0; at < static_cast<int>(records().size()); ++at)
+        if (auto* const shown = dynamic_cast<card*>(row_at(at))) shown->clear();
+    drop_rows();
 }
 
 bool skill::list::card_list::unselect() {

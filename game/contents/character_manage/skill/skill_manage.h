@@ -64,6 +64,8 @@ public:
 
     void refresh() override;
     void reset() override;
+    /// Disposes the check mark, the lines and the picture.
+    void clear();
     /// The skill shown, -1 without one.
     int skill_index() const;
 
@@ -99,11 +101,7 @@ public:
         make_list({});
     }
     /// Forgets the atlas and the selection and disposes every card.
-    void clear() {
-        atlas_ = nullptr;
-        unselect();
-        drop_rows();
-    }
+    void clear();
 
     /// A touch on a card: the selected one is put on (the equip sound, then the request), any other becomes the
     /// selection and, with `in_is_dispatch`, is announced. False for no card.

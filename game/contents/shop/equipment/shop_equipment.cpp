@@ -38,8 +38,7 @@ shop_equipment::shop_equipment(engine::texture_atlas* in_atlas, const engine::re
                           .row_gap = ROW_GAP,
                           .add_list = add_shop_list<equipment::list::list, equipment::list::item>,
                           .is_equipment = true,
-                          .on_unknown = unknown::first,
-                          .listens_to = 0}) {}
+                          .on_unknown = unknown::first}) {}
 
 void shop_equipment::init_list() {
     shop_part_abstract::init_list();

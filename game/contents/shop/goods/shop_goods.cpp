@@ -2,6 +2,8 @@
 #include "game/contents/shop/goods/list/list.h"
 
 #include "game/logic/shop/shop_enum.h"
+#include "game/logic/shop/shop_manager.h"
+
 #include "lang_enum.h"
 
 namespace packbound::contents::shop {
@@ -20,7 +22,19 @@ shop_goods::shop_goods(engine::texture_atlas* in_atlas, const engine::rect& in_l
                           .row_height = ROW_HEIGHT,
                           .row_gap = CLOSE_GAP,
                           .add_list = add_shop_list<goods::list::list, goods::list::item>,
-                          .list_lead = GOODS_LIST_LEAD,
-                          .listens_to = part_spec::to_remake}) {}
+                          .list_lead = GOODS_LIST_LEAD}) {}
+
+bool shop_goods::add_event() {
+    if (!shop_part_abstract::add_event()) return false;
+    logic::shop::shop_manager::getInstance().add_event_listener(logic::shop::shop_manager::EVENT_REMAKE_LIST, this,
+                                                                &shop_goods::remake);
+    return true;
+}
+
+bool shop_goods::remove_event() {
+    if (!shop_part_abstract::remove_event()) return false;
+    logic::shop::shop_manager::getInstance().remove_event_listeners(this);
+    return true;
+}
 
 } // namespace packbound::contents::shop

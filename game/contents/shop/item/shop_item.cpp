@@ -19,7 +19,6 @@ shop_item::shop_item(engine::texture_atlas* in_atlas, const engine::rect& in_lis
                           .row_height = ROW_HEIGHT,
                           .row_gap = ROW_GAP,
                           .add_list = add_shop_list<item::list::list, item::list::item>,
-                          .on_unknown = unknown::list,
-                          .listens_to = 0}) {}
+                          .on_unknown = unknown::list}) {}
 
 } // namespace packbound::contents::shop

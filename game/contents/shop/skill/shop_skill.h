@@ -8,6 +8,15 @@ namespace packbound::contents::shop {
 class shop_skill : public shop_part_abstract {
 public:
     shop_skill(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
+
+protected:
+    /// Besides the base's, a skill taken while the tab is shown.
+    bool add_event() override;
+    bool remove_event() override;
+
+private:
+    /// A skill taken of the shown type leaves the list, which starts again at the top.
+    void on_take_skill(int in_index);
 };
 
 } // namespace packbound::contents::shop

@@ -1,6 +1,8 @@
 #include "game/contents/shop/special/shop_special.h"
 #include "game/contents/shop/special/list/list.h"
 
+#include "game/logic/shop/shop_manager.h"
+
 #include "lang_enum.h"
 
 namespace packbound::contents::shop {
@@ -18,7 +20,19 @@ shop_special::shop_special(engine::texture_atlas* in_atlas, const engine::rect& 
                           .row_height = ARMOR_ROW_HEIGHT,
                           .row_gap = ROW_GAP,
                           .add_list = add_shop_list<special::list::list, special::list::item>,
-                          .pool_rows = SPECIAL_POOL_ROWS,
-                          .listens_to = part_spec::to_remake}) {}
+                          .pool_rows = SPECIAL_POOL_ROWS}) {}
+
+bool shop_special::add_event() {
+    if (!shop_part_abstract::add_event()) return false;
+    logic::shop::shop_manager::getInstance().add_event_listener(logic::shop::shop_manager::EVENT_REMAKE_LIST, this,
+                                                                &shop_special::remake);
+    return true;
+}
+
+bool shop_special::remove_event() {
+    if (!shop_part_abstract::remove_event()) return false;
+    logic::shop::shop_manager::getInstance().remove_event_listeners(this);
+    return true;
+}
 
 } // namespace packbound::contents::shop

@@ -11,6 +11,11 @@ public:
     static constexpr int TAB_TYPE_EQUIPMENT = 0;
 
     shop_special(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
+
+protected:
+    /// Besides the base's, the shop manager's call to make the list again.
+    bool add_event() override;
+    bool remove_event() override;
 };
 
 } // namespace packbound::contents::shop

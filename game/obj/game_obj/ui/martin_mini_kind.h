@@ -24,13 +24,11 @@ protected:
         if (this->stat_.attack() == 0) this->stat_.set_origin_attack(LEAST_ATTACK);
         return true;
     }
-    void appear() override {
-        this->puff();
-        Base::appear();
-    }
-    // Once the field has heard it loaded, it takes the monster it was given.
-    void after_loaded() override {
-        Base::after_loaded();
+    // It arrives in a puff, and once the field has heard it loaded, it takes the one it was given.
+    void onLoadedArmatureSet() override {
+        battlefield::make_effect(effect_enum::TYPE_DEAD, this->x(), this->y());
+        Base::onLoadedArmatureSet();
+        if (this->disposed()) return;
         const unit::unit* const target = target_obj_;
         if (target && !target->is_dead() &&
             (this->is_monster_side() ? !target->is_monster_side() : target->is_monster()))
@@ -39,7 +37,7 @@ protected:
     bool start_move() override {
         if (this->is_dead()) return false;
         this->model_->start_ani(unit_model_martin_mini::ANI_RUN_READY);
-        this->after_battle_seconds(timeout_obj_, CROUCH_SECONDS, {this, &unit::unit::set_move});
+        after_battle_seconds(timeout_obj_, CROUCH_SECONDS, {this, &unit::unit::set_move});
         return true;
     }
     bool attack_internal(bool in_need_remove_target, int in_skill_index) override {

@@ -10,8 +10,8 @@
 namespace packbound::ui::popups {
 namespace {
 
-// The dungeon lines its team up this much higher than the campaign does.
-constexpr double TEAM_RAISED_Y = 180;
+// The pets' gauges start beside the team, which the dungeon lines up higher than the campaign does.
+constexpr double PET_START_Y = 550;
 
 } // namespace
 
@@ -22,7 +22,7 @@ const act_result_rules dungeon_result::RULES{.popup_id = popup_enums::POPUP_DUNG
                                              .full_bag_question = "",
                                              .shows_team_status = true,
                                              .announces_one_deck = true,
-                                             .pet_gauge_y = exp_list::PET_START_Y - TEAM_RAISED_Y,
+                                             .pet_gauge_y = PET_START_Y,
                                              .reward_list_scrolls = false};
 
 void dungeon_result::set_arg(const dungeon_result_arg& in_arg) {

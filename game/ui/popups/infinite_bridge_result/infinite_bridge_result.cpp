@@ -19,6 +19,8 @@ using logic::infinite_bridge::infinite_bridge_info_manager;
 using logic::infinite_bridge::infinite_bridge_manager;
 
 constexpr double WAIT_BEFORE_COUNT_MS = 2000;
+// The pets' gauges start beside the pets' column, where the team lines up.
+constexpr double PET_START_Y = 730;
 // The choices follow the gold line after this long, whether its gold counts up or not.
 constexpr double CHOICES_DELAY_SECONDS = 2;
 // The countdown stands after the next floor's name, further right for a longer one.
@@ -66,7 +68,7 @@ void infinite_bridge_result::init_own_contents() {
                           CONTROLS_X[2], CONTROLS_Y, true);
     btn_speed_ = group_->add_child(engine::make<stages::game_ui::btn_speed>());
     btn_speed_->set_position(CONTROLS_X[1], CONTROLS_Y);
-    exp_list* const team = group_->add_child(engine::make<exp_list>(atlas_, exp_list::PET_START_Y).get());
+    exp_list* const team = group_->add_child(engine::make<exp_list>(atlas_, PET_START_Y).get());
     txt_timer_ = group_->add_child(engine::make<countdown_text>(theme::LIGHT_TEAL));
     // Over the title and the board: the two texts, the gold line, the menus and the buttons, the arrow and the team,
     // each above the one before.

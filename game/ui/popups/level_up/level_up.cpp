@@ -55,7 +55,7 @@ engine::rect caption_under(double in_width, double in_height) {
 
 void level_up::init_contents() {
     builds_close_later_ = true;
-    const engine::rect panel = init_panel("");
+    init_panel("");
     init_tab_bar(engine::make<tab::tab_list>(atlas_.get()), TAB_PLACE, false);
     // The close button comes after the tabs, and the compose button after it.
     add_panel_close();
@@ -64,10 +64,14 @@ void level_up::init_contents() {
         btn_rebirth_piece_compose_ = kit::init_text_btn(
             group_, face, {this, &level_up::on_compose}, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE), COMPOSE_PLACE.x,
             COMPOSE_PLACE.y, {.box = caption_under(face->width(), face->height()), .size = CAPTION_SIZE});
-    const engine::rect room{place::LEFT, PART_Y, place::WIDTH, panel.bottom() - PART_Y};
-    add_part(engine::make<part_level_up>(atlas_, room));
-    add_part(engine::make<rebirth_piece::rebirth_piece>(atlas_, room));
-    add_part(engine::make<rebirth_piece_reset::rebirth_piece_reset>(atlas_, room));
+    // Each tab stands under the tab bar, at the contents' left edge.
+    const auto add_tab = [this](engine::ref<part_abstract> in_part) {
+        in_part->set_position(place::LEFT, PART_Y);
+        add_part(in_part.get());
+    };
+    add_tab(engine::make<part_level_up>(atlas_));
+    add_tab(engine::make<rebirth_piece::rebirth_piece>(atlas_));
+    add_tab(engine::make<rebirth_piece_reset::rebirth_piece_reset>(atlas_));
     complete_init();
 }
 

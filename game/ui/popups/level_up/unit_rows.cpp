@@ -64,15 +64,12 @@ bool exp_gauge::set_info(double in_ratio) {
 
 } // namespace list
 
-engine::text_field* place::add_desc(engine::container* in_parent, const engine::rect& in_room,
-                                    std::string_view in_text) {
-    return kit::add_text(in_parent, {in_room.x, in_room.y, WIDTH, DESC_HEIGHT}, in_text,
-                         theme::BODY_LIGHT.sized(DESC_SIZE), text_align_enum::LEFT);
+engine::text_field* place::add_desc(engine::container* in_parent, std::string_view in_text) {
+    return kit::add_text(in_parent, {0, 0, WIDTH, DESC_HEIGHT}, in_text, theme::BODY_LIGHT.sized(DESC_SIZE),
+                         text_align_enum::LEFT);
 }
 
-engine::rect place::list_area(const engine::rect& in_room, double in_width) {
-    return {in_room.x, in_room.y + DESC_HEIGHT + theme::GRID, in_width, LIST_HEIGHT};
-}
+engine::rect place::list_area(double in_width) { return {0, DESC_HEIGHT + theme::GRID, in_width, LIST_HEIGHT}; }
 
 unit_ref unit_ref::hero() { return {.full_set_data_ = obj::outfit::current_row()}; }
 

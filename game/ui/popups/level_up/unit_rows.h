@@ -56,10 +56,10 @@ inline constexpr double DESC_SIZE = 20;
 inline constexpr double LIST_HEIGHT = 610;
 inline constexpr double ROW_WIDTH = 599;
 inline constexpr double ROW_HEIGHT = 142;
-/// A tab's description at its room's top, white on the panel's night field.
-engine::text_field* add_desc(engine::container* in_parent, const engine::rect& in_room, std::string_view in_text);
-/// The list area under it, `in_width` wide, from the room's left edge.
-engine::rect list_area(const engine::rect& in_room, double in_width = WIDTH);
+/// A tab's description at the tab's top, white on the panel's night field.
+engine::text_field* add_desc(engine::container* in_parent, std::string_view in_text);
+/// The list area under it, `in_width` wide, from the tab's left edge.
+engine::rect list_area(double in_width = WIDTH);
 } // namespace place
 
 /// A row's unit: the full-set row of the hero's set in use, or a pet's table row; exactly one is set.

@@ -86,9 +86,8 @@ bool inventory::slot::slot_list::refresh() {
         &logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_data());
 }
 
-engine::ref<inventory::info::info_equipment> inventory::inventory::make_info(engine::texture_atlas* in_atlas,
-                                                                             const engine::rect& in_room) const {
-    return engine::make<info::info_equipment>(in_atlas, in_room);
+engine::ref<inventory::info::info_equipment> inventory::inventory::make_info(engine::texture_atlas* in_atlas) const {
+    return engine::make<info::info_equipment>(in_atlas);
 }
 
 } // namespace rebirth_keeper_detail

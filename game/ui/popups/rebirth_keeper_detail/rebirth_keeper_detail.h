@@ -111,8 +111,7 @@ public:
 /// The keeper's piece: every text in its red, and no level badge.
 class info_equipment : public contents::character_detail::inventory::info::piece_panel {
 public:
-    info_equipment(const engine::texture_atlas* in_atlas, const engine::rect& in_room)
-        : piece_panel(in_atlas, in_room) {}
+    explicit info_equipment(const engine::texture_atlas* in_atlas) : piece_panel(in_atlas) {}
 
 protected:
     theme::color text_color() const override { return PIECE_COLOR; }
@@ -166,8 +165,7 @@ public:
     }
 
 protected:
-    engine::ref<info::info_equipment> make_info(engine::texture_atlas* in_atlas,
-                                                const engine::rect& in_room) const override;
+    engine::ref<info::info_equipment> make_info(engine::texture_atlas* in_atlas) const override;
 };
 
 } // namespace inventory

@@ -33,6 +33,8 @@ constexpr double TIMER_X_PER_LETTER = 13;
 constexpr double TIMER_TICK_MS = 1000;
 
 constexpr int LAST_BLOOD_STAGE = 120;
+// The pets' gauges start beside the pets' column, where the team lines up.
+constexpr double PET_START_Y = 730;
 constexpr int REVIEW_STAGES[] = {60, 70, 90};
 constexpr int DUNGEON_TUTORIAL_STAGE = 30;
 constexpr int BRIDGE_TUTORIAL_STAGE = 50;
@@ -57,7 +59,7 @@ bool show_ending(int in_level) {
 } // namespace
 
 void result::init_own_contents() {
-    group_->add_child(engine::make<exp_list>(atlas_, exp_list::PET_START_Y));
+    group_->add_child(engine::make<exp_list>(atlas_, PET_START_Y));
     txt_timer_ = group_->add_child(engine::make<countdown_text>());
     // This screen's own order: the texts of the two ways on with the countdown between the panel and the gold.
     int place = group_->child_index(gold_line());

@@ -20,6 +20,7 @@
 #include "game/obj/unit/util/util_skill.h"
 #include "game/sound/sound_manager.h"
 #include "tests/support/fight_test.h"
+#include "tests/support/sound_probe.h"
 
 namespace packbound::obj {
 namespace {
@@ -283,11 +284,11 @@ TEST_F(special_monsters, TheDarkArronsVolleyGoesOffWithNobodyInSight) {
     // Sounds play only once the game has a display.
     const auto screen = engine::make<engine::stage>(768, 1024);
     game_manager::getInstance().vexel = screen.get();
-    const int sounds = sound_manager::getInstance().effects_started();
+    const int sounds = effects_started();
     ASSERT_TRUE(archer->attack(leader.get()));
     fight(ANI_SECONDS * 2);
     EXPECT_EQ(shots, 0);
-    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds + 1);
+    EXPECT_EQ(effects_started(), sounds + 1);
 }
 
 // Unlike a search for a target, the volley takes the pets even while they sit the fight out.

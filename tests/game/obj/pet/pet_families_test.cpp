@@ -7,6 +7,7 @@
 #include "game/obj/unit/util/util_skill.h"
 #include "game/sound/sound_manager.h"
 #include "tests/support/fight_test.h"
+#include "tests/support/sound_probe.h"
 
 namespace packbound::obj {
 namespace {
@@ -191,13 +192,13 @@ TEST_F(pet_families, TheDarkArronHoldsItsFireWithNobodyInSight) {
     // Sounds play only once the game has a display.
     const auto screen = engine::make<engine::stage>(768, 1024);
     game_manager::getInstance().vexel = screen.get();
-    const int sounds = sound_manager::getInstance().effects_started();
+    const int sounds = effects_started();
     ASSERT_TRUE(shooter->attack(target));
     shooter->model()->dispatch_event(unit_enum::EVENT_ATTACK, false);
     add_dummy(500);
     fight(ANI_SECONDS * 2);
     EXPECT_EQ(shots, 0);
-    EXPECT_EQ(sound_manager::getInstance().effects_started(), sounds);
+    EXPECT_EQ(effects_started(), sounds);
 }
 
 TEST_F(pet_families, TheGuardTakesTwoSkillsAndThrowsOneBack) {

@@ -147,7 +147,7 @@ void item_panel::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
 
 void info_item::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
     item_panel::show_item(in_item, in_equip_state);
-    btn_equip_->text(equip_caption(in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED, false));
+    btn_equip_->text(equip_caption(in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED));
     btn_equip_->fontColor(theme::INK);
     btn_sell_->set_visible(in_equip_state == equipment_enum::EQUIP_STATE_INVENTORY);
     btn_lock_->set_visible(in_equip_state == equipment_enum::EQUIP_STATE_INVENTORY);

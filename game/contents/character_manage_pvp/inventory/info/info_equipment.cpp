@@ -62,7 +62,8 @@ bool info_equipment::set_info(int in_inventory_index, int in_slot_type, unsigned
     slot_type_ = in_slot_type < 0 ? base_data_->type() : static_cast<unsigned>(in_slot_type);
     show_item(found, in_equip_state);
     // The captions are the same in every language, and red like the lines.
-    btn_equip_->text(character_manage::equip_caption(in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED, true));
+    btn_equip_->text(in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED ? character_manage::DUEL_UNEQUIP
+                                                                            : character_manage::DUEL_EQUIP);
     character_manage::inventory::info::write_title(*found, *txt_name_, *txt_grade_);
 
     const bool is_set_member =

@@ -5,26 +5,10 @@
 #include "game/obj/game_obj/my_team/ui/type/game_obj_ghost/model_game_obj_ghost.h"
 #include "game/obj/game_obj/ui/game_obj_list_abstract.h"
 #include "game/obj/hero/hero.h"
-#include "game/obj/monster/logic/data/local_data.h"
-#include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/obj/unit/battlefield.h"
 
 namespace packbound::obj {
-namespace {
-
-// The monster whose skeleton an enemy object of this kind wears, or -1.
-int monster_twin(int in_index) {
-    switch (in_index) {
-    case game_obj_enum::INDEX_MARTIN_MINI: return monster_enum::INDEX_MARTIN_MINI;
-    case game_obj_enum::INDEX_MARTIN: return monster_enum::INDEX_MARTIN;
-    case game_obj_enum::INDEX_SKELETON: return monster_enum::INDEX_SKELETON;
-    case game_obj_enum::INDEX_SKELETON_ARCHER: return monster_enum::INDEX_SKELETON_ARCHER;
-    default: return -1;
-    }
-}
-
-} // namespace
 
 bool game_obj_monster::set_move() {
     if (is_dead()) return false;
@@ -53,18 +37,12 @@ engine::ref<unit_model> game_obj_monster::init_model() const {
 }
 
 bool game_obj_monster::init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) {
-    if (is_varid_ghost()) return load_look(hero_back_look());
-    // The monster's front view on the object's own body box: the drawing stands on the box's feet where it stands on
-    // the monster's, as the two files are drawn from different corners.
-    if (const monster_data* const twin = monster_table::getInstance().get_data_using_index(monster_twin(index()))) {
-        const model_box drawn = model_box::of(twin->base_stat());
-        return load_look({"monster",
-                          twin->filename(),
-                          {drawn.offset_x + (drawn.width - width()) / 2, drawn.offset_y + drawn.height - height(),
-                           width(), height()}});
+    if (is_varid_ghost()) {
+        const field_look look = hero_back_look();
+        if (look.name.empty()) return false;
+        set_rect(look.box.width, look.box.height);
+        return load_field_look(*model_, look);
     }
-    // The enemy's slimes face the player.
-    if (is_slime_obj(index())) return game_obj::init_armature_set(in_file + "_f", in_offset_x, in_offset_y);
     return game_obj::init_armature_set(in_file, in_offset_x, in_offset_y);
 }
 

@@ -20,7 +20,8 @@ protected:
     /// The hero, every pet and every player-side object forget their targets; true.
     bool reset_opponent_target() const override;
 
-    // Varid's ghost has no skeleton of its own in its row: it shows as the hero's black double.
+    // Varid's ghost has no skeleton of its own in its row: it shows as the hero's black double. Every other kind loads
+    // its row's file.
     void init() override;
     engine::ref<unit_model> init_model() const override;
     bool init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) override;

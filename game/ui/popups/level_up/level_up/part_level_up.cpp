@@ -254,11 +254,11 @@ private:
 
 } // namespace list
 
-void part_level_up::init() { txt_desc_ = place::add_desc(this, room_, lang_text(lang_enum::LEVELUP_DESC)); }
+void part_level_up::init() { txt_desc_ = place::add_desc(this, lang_text(lang_enum::LEVELUP_DESC)); }
 
 void part_level_up::init_list() {
     // Rows of 599 x 142, 10 apart, from (8, 9) of an area of 607 x 610.
-    list_ = add_list<list::item, list::list>(this, place::list_area(room_),
+    list_ = add_list<list::item, list::list>(this, place::list_area(),
                                              {.item_width = place::ROW_WIDTH,
                                               .item_height = place::ROW_HEIGHT,
                                               .gap_v = 10,

@@ -30,8 +30,7 @@ private:
 /// The first tab: experience bought with gold, the exact amount missing to each unit's next level.
 class part_level_up : public part_abstract {
 public:
-    part_level_up(engine::texture_atlas* in_atlas, const engine::rect& in_room)
-        : part_abstract(in_atlas), room_(in_room) {}
+    explicit part_level_up(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
 
 private:
     void init() override;
@@ -45,7 +44,6 @@ private:
     void on_pet_refresh(int in_pet_index) { list_->refresh_pet(in_pet_index); }
     void on_piece_use(int in_unit_type, int in_unit_index, logic::rebirth_piece_use::rebirth_piece_use_info* in_record);
 
-    engine::rect room_;
     engine::ref<list::list> list_;
 };
 

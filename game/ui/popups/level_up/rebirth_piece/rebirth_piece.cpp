@@ -83,9 +83,8 @@ private:
     }
 
     void on_picture() {
+        // Whether the list is moving or not; only the use button sounds.
         if (index() < 0) return;
-        // The picture clicks as the screen's touchable parts do, whether the list is moving or not.
-        play_click();
         obj::reward_manager::getInstance().show_detail_popup_rebirth_piece(info(), true);
     }
 
@@ -97,11 +96,11 @@ private:
 
 } // namespace list
 
-void rebirth_piece::init() { txt_desc_ = place::add_desc(this, room_, lang_text(lang_enum::REBIRTH_PIECE_DESC)); }
+void rebirth_piece::init() { txt_desc_ = place::add_desc(this, lang_text(lang_enum::REBIRTH_PIECE_DESC)); }
 
 void rebirth_piece::init_list() {
     // Entries of 599 x 142, 9 apart, from the top left of an area of 599 x 610, under the other tabs' rows.
-    engine::rect area = place::list_area(room_, place::ROW_WIDTH);
+    engine::rect area = place::list_area(place::ROW_WIDTH);
     area.x += place::WIDTH - place::ROW_WIDTH;
     list_obj_ =
         add_list<list::item, list::list>(this, area, {.item_height = place::ROW_HEIGHT, .gap_v = 9, .pool_lines = 6},

@@ -27,8 +27,7 @@ public:
 /// The second tab: the rebirth pieces that the player holds, from which one is used on a unit.
 class rebirth_piece : public part_abstract {
 public:
-    rebirth_piece(engine::texture_atlas* in_atlas, const engine::rect& in_room)
-        : part_abstract(in_atlas), room_(in_room) {}
+    explicit rebirth_piece(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
 
 private:
     void init() override;
@@ -40,8 +39,6 @@ private:
 
     /// The list that the base's holder keeps.
     list::list* pieces() const { return static_cast<list::list*>(list_obj_.get()); }
-
-    engine::rect room_;
 };
 
 } // namespace rebirth_piece

@@ -23,8 +23,7 @@ public:
 /// The third tab: every rebirth piece used on one unit given back, for ruby.
 class rebirth_piece_reset : public part_abstract {
 public:
-    rebirth_piece_reset(engine::texture_atlas* in_atlas, const engine::rect& in_room)
-        : part_abstract(in_atlas), room_(in_room) {}
+    explicit rebirth_piece_reset(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
 
 private:
     void init() override;
@@ -35,7 +34,6 @@ private:
     bool make_list() override;
     void onReset(int in_unit_type, int in_unit_index);
 
-    engine::rect room_;
     engine::ref<list::list> list_;
 };
 

@@ -47,8 +47,6 @@ private:
 class exp_list : public engine::sprite {
 public:
     static constexpr double POS_X = 430;
-    /// Beside the pets' column behind a result, where the team lines up.
-    static constexpr double PET_START_Y = 730;
 
     exp_list(engine::texture_atlas* in_atlas, double in_pet_start_y) : atlas_(in_atlas), pet_start_y_(in_pet_start_y) {}
 

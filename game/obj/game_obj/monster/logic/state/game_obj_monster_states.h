@@ -5,21 +5,35 @@
 /// The states of the objects summoned for the monsters, which find and reach their targets by the monsters' rules.
 namespace packbound::obj::game_obj_enemy_team {
 
+bool is_field_object(const unit::unit* in_unit);
+
+/// A state that leaves any owner but a field object as it is.
+template <class Base> class for_field_objects : public Base {
+public:
+    void enter(unit::unit* in_unit) override {
+        if (is_field_object(in_unit)) Base::enter(in_unit);
+    }
+    void execute(unit::unit* in_unit, double in_elapsed_time) override {
+        if (is_field_object(in_unit)) Base::execute(in_unit, in_elapsed_time);
+    }
+};
+
 /// An object that never walks waits, with its timers still, for a target within reach.
-class state_find_target : public unit_state, public engine::singleton<state_find_target> {
-    void enter(unit::unit* in_unit) override { in_unit->ani_idle(); }
+class state_find_target : public for_field_objects<unit_state>, public engine::singleton<state_find_target> {
+    void enter(unit::unit* in_unit) override;
     void execute(unit::unit* in_unit, double in_elapsed_time) override;
 };
 
-class state_idle : public state_standing, public engine::singleton<state_idle> {};
+class state_idle : public for_field_objects<state_standing>, public engine::singleton<state_idle> {};
 
 /// Closes in, and unlike a monster strikes before it has finished stepping aside.
-class state_move_short_range : public state_walking, public engine::singleton<state_move_short_range> {
+class state_move_short_range : public for_field_objects<state_walking>,
+                               public engine::singleton<state_move_short_range> {
     void act(unit::unit& in_unit, double in_elapsed_time) override;
 };
 
 /// Keeps hitting its target without looking at the distance again.
-class state_attack : public state_striking, public engine::singleton<state_attack> {
+class state_attack : public for_field_objects<state_striking>, public engine::singleton<state_attack> {
     void act(unit::unit& in_unit, double in_elapsed_time) override;
 };
 

@@ -43,13 +43,15 @@ protected:
 
     bool reset_stat() override {
         if (!Base::reset_stat()) return false;
-        this->add_damage_ratio(atk_damage_add_ratio_);
+        if (atk_damage_add_ratio_ > 0)
+            this->ability_data_.refresh_ability_internal(
+                {ability_enum::TYPE_ATTACK_DAMAGE_ADD, atk_damage_add_ratio_, 1});
         return true;
     }
     // The fuse starts once the field has heard it loaded.
-    void after_loaded() override {
-        Base::after_loaded();
-        timeout_obj_.set_timeout({this, &bomb_auto_explode_kind::on_fuse_end}, FUSE_MS);
+    void onLoadedArmatureSet() override {
+        Base::onLoadedArmatureSet();
+        if (!this->disposed()) timeout_obj_.set_timeout({this, &bomb_auto_explode_kind::on_fuse_end}, FUSE_MS);
     }
     void on_fuse_end() {
         if (this->is_dead()) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/obj/game_obj/my_team/ui/type/game_obj_my_monster.h"
+#include "game/obj/unit/battlefield.h"
 
 namespace packbound::obj {
 
@@ -13,10 +14,12 @@ protected:
     static constexpr double LIFE_SECONDS = 15;
 
     bool attack(unit::unit*) override { return false; }
-    void after_loaded() override {
+    void onLoadedArmatureSet() override {
+        Base::onLoadedArmatureSet();
+        if (this->disposed()) return;
         this->reset_opponent_target();
-        this->puff();
-        this->after_battle_seconds(timeout_obj_, LIFE_SECONDS, {this, &unit::unit::dead});
+        battlefield::make_effect(effect_enum::TYPE_DEAD, this->x(), this->y());
+        after_battle_seconds(timeout_obj_, LIFE_SECONDS, {this, &unit::unit::dead});
     }
     void on_dispose() override {
         timeout_obj_.clear_timeout();

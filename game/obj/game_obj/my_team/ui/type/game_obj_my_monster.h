@@ -11,7 +11,7 @@ public:
 
 protected:
     bool init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) override {
-        return load_look({"monster", in_file, {in_offset_x, in_offset_y, width(), height()}});
+        return load_field_look(*model_, {"monster", in_file, {in_offset_x, in_offset_y, width(), height()}});
     }
 };
 

@@ -19,7 +19,8 @@ public:
 protected:
     bool reset_stat() override {
         if (!of_index::reset_stat()) return false;
-        add_damage_ratio(atk_damage_add_ratio_);
+        if (atk_damage_add_ratio_ > 0)
+            ability_data_.refresh_ability_internal({ability_enum::TYPE_ATTACK_DAMAGE_ADD, atk_damage_add_ratio_, 1});
         return true;
     }
     void on_dispose() override {

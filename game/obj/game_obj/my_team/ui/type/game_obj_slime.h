@@ -12,8 +12,9 @@ public:
     using Base::Base;
 
 protected:
-    void after_loaded() override {
-        if (this->is_monster_side()) this->reset_opponent_target();
+    void onLoadedArmatureSet() override {
+        Base::onLoadedArmatureSet();
+        if (!this->disposed() && this->is_monster_side()) this->reset_opponent_target();
     }
 };
 

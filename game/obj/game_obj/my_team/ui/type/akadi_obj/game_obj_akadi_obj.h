@@ -12,9 +12,13 @@ public:
 
 protected:
     engine::ref<unit_model> init_model() const override { return engine::make<model_game_obj_akadi_obj>(); }
-    void appear() override {
+    // It unfolds before it acts: no reset and no move until its ready motion ends.
+    void onLoadedArmatureSet() override {
+        this->model_->init_body(this);
         this->set_idle();
         this->ani_ready();
+        this->show_hp_gauge();
+        this->dispatch_event(unit_enum::EVENT_LOADED, this);
     }
 };
 

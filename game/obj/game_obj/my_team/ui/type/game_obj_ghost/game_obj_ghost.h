@@ -9,6 +9,7 @@
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/pet_enum.h"
+#include "game/obj/unit/battlefield.h"
 
 namespace packbound::obj {
 
@@ -18,8 +19,6 @@ public:
     using Base::Base;
 
 protected:
-    using typename Base::look;
-
     /// Whose look it copies: 0 the hero, 1 a pet, 2 an enemy pet; and that one's row, -1 for the arina.
     virtual int look_unit_type() const = 0;
     virtual int look_unit_index() const = 0;
@@ -39,17 +38,22 @@ protected:
     }
     engine::ref<unit_model> init_model() const override { return engine::make<model_game_obj_ghost>(look_type()); }
     // The row's file and offsets are ignored. Without the row of its look it loads nothing, and so never acts.
-    bool init_armature_set(const std::string&, double, double) override { return this->load_look(choose_look()); }
-    look choose_look() const {
+    bool init_armature_set(const std::string&, double, double) override {
+        const field_look look = choose_look();
+        if (look.name.empty()) return false;
+        this->set_rect(look.box.width, look.box.height);
+        return load_field_look(*this->model_, look);
+    }
+    field_look choose_look() const {
         if (look_type() == unit_enum::UNIT_TYPE_MONSTER) {
             const monster_data* const monster = look_row<monster_table>(monster_enum::INDEX_PET_ARINA);
-            return monster ? look{"pet", monster->filename(), model_box::of(monster->base_stat())} : look{};
+            return monster ? field_look{"pet", monster->filename(), model_box::of(monster->base_stat())} : field_look{};
         }
         if (look_type() == unit_enum::UNIT_TYPE_PET) {
             const pet_data* const pet = look_row<pet_table>(pet_enum::INDEX_ARINA);
-            return pet ? look{"pet", pet->armature_name_back(), model_box::of(pet->base_stat())} : look{};
+            return pet ? field_look{"pet", pet->armature_name_back(), model_box::of(pet->base_stat())} : field_look{};
         }
-        return this->hero_back_look();
+        return hero_back_look();
     }
 };
 
@@ -64,7 +68,10 @@ public:
 protected:
     int look_unit_type() const override { return unit_type_; }
     int look_unit_index() const override { return unit_index_; }
-    void after_loaded() override { this->reset_opponent_target(); }
+    void onLoadedArmatureSet() override {
+        silhouette_kind<Base>::onLoadedArmatureSet();
+        if (!this->disposed()) this->reset_opponent_target();
+    }
     void on_dispose() override {
         unit_type_ = -1;
         unit_index_ = -1;
@@ -89,11 +96,12 @@ protected:
 
     int look_unit_type() const override { return unit_enum::UNIT_TYPE_HERO; }
     int look_unit_index() const override { return -1; }
-    void after_loaded() override {
-        this->after_battle_seconds(timeout_obj_, duration_, {this, &ghost_varid_kind::vanish});
+    void onLoadedArmatureSet() override {
+        silhouette_kind<Base>::onLoadedArmatureSet();
+        if (!this->disposed()) after_battle_seconds(timeout_obj_, duration_, {this, &ghost_varid_kind::vanish});
     }
     void vanish() {
-        this->puff();
+        battlefield::make_effect(effect_enum::TYPE_DEAD, this->x(), this->y());
         this->dead();
     }
     void on_dispose() override {
