@@ -64,7 +64,7 @@ protected:
     }
     static void forget_scenes_from(int in_first) {
         story_data_manager::getInstance().reset();
-        for (int scene = 1; scene < in_first; ++scene) story_data_manager::getInstance().push_data(scene);
+        for (int scene = 1; scene < in_first; ++scene) story_data_manager::getInstance().push_data(scene, true, true);
     }
 };
 
@@ -224,7 +224,7 @@ TEST_F(result, the_last_stages_of_normal_and_very_hard_lead_through_their_ending
         ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
         EXPECT_TRUE(story_data_manager::getInstance().is_exist(scene));
         EXPECT_FALSE(game->state().shows(popup_enums::POPUP_RESULT));
-        story_data_manager::getInstance().push_data(13);
+        story_data_manager::getInstance().push_data(13, true, true);
     }
 }
 

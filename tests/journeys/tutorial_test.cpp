@@ -95,7 +95,7 @@ protected:
             ASSERT_TRUE(game->log_in());
         } else {
             auto& stages = logic::stage_data::stage_data_manager::getInstance();
-            stages.current_level_set(0);
+            stages.current_level_set(0, false);
             const std::map<int, int> stage_of{{tutorial_enum::TYPE_LEVEL_SELECT, stages.final_stage()},
                                               {tutorial_enum::TYPE_DUNGEON, DUNGEON_TUTORIAL_STAGE},
                                               {tutorial_enum::TYPE_INFINITE_BRIDGE, BRIDGE_TUTORIAL_STAGE}};

@@ -102,8 +102,8 @@ bool driver::battle(int in_difficulty, int in_stage) {
     if (current_stage() != stage_enum::ID_WORLD || !progress.is_enable_level(in_difficulty) ||
         !progress.check_enable_start2(in_difficulty, in_stage, false))
         return false;
-    progress.current_level_set(in_difficulty);
-    progress.set_current_stage_using_level(in_difficulty, in_stage);
+    progress.current_level_set(in_difficulty, false);
+    progress.set_current_stage_using_level(in_difficulty, in_stage, false);
     popup_manager::getInstance().hide_all();
     game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_ENTER_GAME);

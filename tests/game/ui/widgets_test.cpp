@@ -653,9 +653,9 @@ TEST_F(widgets_test, a_cleared_card_face_never_builds_and_refuses_a_card) {
     auto* const built = root()->add_child(engine::make<card_frame_front>());
     run(0.5);
     EXPECT_EQ(loaded, 0);
-    ASSERT_TRUE(built->set_info(card));
+    ASSERT_TRUE(built->set_info(card, false));
     EXPECT_TRUE(built->clear());
-    EXPECT_FALSE(built->set_info(card));
+    EXPECT_FALSE(built->set_info(card, false));
     EXPECT_FALSE(built->reset());
     EXPECT_TRUE(built->children().empty());
     run(0.5);
@@ -1003,7 +1003,7 @@ TEST_F(widgets_test, a_doll_counts_down_hides_at_zero_and_comes_back_with_new_ti
     auto& items = obj::item_manager::getInstance();
     auto& timer = logic::buff_doll::buff_doll_time_manager::getInstance();
     buff_doll_list* const row = root()->add_child(engine::make<buff_doll_list>());
-    row->set_position(buff_doll_list::SCREEN_PLACE.x, buff_doll_list::SCREEN_PLACE.y);
+    row->set_position(BUFF_DOLL_LIST_PLACE.x, BUFF_DOLL_LIST_PLACE.y);
     row->set_visible(true);
     row->refresh(item_enum::BUFF_DOLL_TYPE_ALL);
     EXPECT_EQ(row->num_children(), 0);

@@ -56,7 +56,7 @@ const packbound::logic::cube::data::cube_data* cube_row(int in_index) {
 
 /// A cube's picture at the top left, over the slot.
 cube_pic* add_cube_picture(engine::container* in_parent, int in_cube_index) {
-    cube_pic* const picture = in_parent->add_child(engine::make<cube_pic>());
+    cube_pic* const picture = in_parent->add_child(engine::make<cube_pic>(""));
     picture->set_symbol_pos(SYMBOL_PLACE.x, SYMBOL_PLACE.y);
     picture->set_info(in_cube_index);
     return picture;

@@ -112,7 +112,7 @@ void ui_scene::init() {
     stat_item_ = add_child(engine::make<stat_item_list>());
     stat_item_->set_position(ITEMS_PLACE.x, enums::HEIGHT() - ITEMS_PLACE.y);
     buff_doll_list_ = add_child(engine::make<buff_doll_list>());
-    buff_doll_list_->set_position(buff_doll_list::SCREEN_PLACE.x, buff_doll_list::SCREEN_PLACE.y);
+    buff_doll_list_->set_position(BUFF_DOLL_LIST_PLACE.x, BUFF_DOLL_LIST_PLACE.y);
     add_event_refresh(TYPE_EVENT);
 }
 

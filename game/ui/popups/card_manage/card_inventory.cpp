@@ -55,7 +55,7 @@ bool is_listed(int in_card_index, int in_sub_tab) {
 } // namespace
 
 void list::item::init() {
-    card_ = add_child(engine::make<card_frame>());
+    card_ = add_child(engine::make<card_frame>(nullptr));
     txt_code_ = kit::add_text(this, CODE_BOX, "", CELL_STYLE, text_align_enum::LEFT);
     txt_count_ = kit::add_text(this, COUNT_BOX, "", CELL_STYLE, text_align_enum::RIGHT);
     for (engine::text_field* text : {txt_code_.get(), txt_count_.get()}) {

@@ -41,7 +41,8 @@ constexpr double THUMB_GAP_H = 13;
 constexpr double THUMB_GAP_V = 16;
 // A detail row: the slot at its left, the name at its top and the stat lines under it.
 constexpr double ROW_HEIGHT = reward_name_row::HEIGHT;
-constexpr double SLOT_SIZE = reward_slot_abstract::DEFAULT_SIZE;
+/// A reward slot at its default size.
+constexpr double SLOT_SIZE = 103;
 constexpr double SLOT_Y = (ROW_HEIGHT - SLOT_SIZE) / 2;
 constexpr double NAME_TOP = 0;
 constexpr double NAME_HEIGHT = 26;
@@ -156,7 +157,7 @@ void reward_name_row::refresh() {
     if (is_strong_auto_move()) return;
     if (slot_) slot_->remove_from_parent(true);
     const obj::reward_data shown = reward();
-    if (const auto picture = reward_slot_factory::getInstance().make(shown)) {
+    if (const auto picture = reward_slot_factory::getInstance().make(shown, false, 0, 0)) {
         picture->set_touchable(false);
         if (kind_ == kind::to_win)
             if (auto* const piece = dynamic_cast<reward_slot_equipment*>(picture.get()))
@@ -193,7 +194,7 @@ void reward_cell_row::init() {
 void reward_cell_row::refresh() {
     if (is_strong_auto_move()) return;
     if (slot_) slot_->remove_from_parent(true);
-    if (const auto picture = reward_slot_factory::getInstance().make(info())) {
+    if (const auto picture = reward_slot_factory::getInstance().make(info(), false, 0, 0)) {
         picture->set_touchable(false);
         slot_ = add_child(picture.get());
     }

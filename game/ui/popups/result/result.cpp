@@ -192,9 +192,10 @@ void result::stop_timer() {
 void result::go_next_stage() {
     if (did_clear_final_stage_) return on_world();
     const int level = progress().current_level();
-    progress().set_current_stage_using_level(level, arg_.stage_level + 1);
+    progress().set_current_stage_using_level(level, arg_.stage_level + 1, false);
     // After a refusal, a retry must still play the stage that was just cleared.
-    if (!leave_for_run(game_enum::EVENT_NEXT_STAGE)) progress().set_current_stage_using_level(level, arg_.stage_level);
+    if (!leave_for_run(game_enum::EVENT_NEXT_STAGE))
+        progress().set_current_stage_using_level(level, arg_.stage_level, false);
 }
 
 void result::retry_stage() {

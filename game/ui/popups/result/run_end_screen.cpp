@@ -155,8 +155,7 @@ void run_end_screen::finish_build() {
         reward_list_->set_position(LIST_PLACE.x, LIST_PLACE.y);
         reward_list_->refresh_scroll_rect();
     }
-    if (buff_doll_list_)
-        buff_doll_list_->set_position(buff_doll_list::SCREEN_PLACE.x, buff_doll_list::SCREEN_PLACE.y - group_->y());
+    if (buff_doll_list_) buff_doll_list_->set_position(BUFF_DOLL_LIST_PLACE.x, BUFF_DOLL_LIST_PLACE.y - group_->y());
 }
 
 void run_end_screen::present(int in_gold, const std::vector<obj::reward_data>& in_rewards, double in_first_delay) {

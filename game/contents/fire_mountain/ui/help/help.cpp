@@ -161,7 +161,7 @@ void fire_mountain_about(help_page* in_page, engine::rect in_box) {
 
 void equipment_item::init() {
     ui_util::init_img(this, atlas_, "slot", 0, 0);
-    pic_ = add_child(engine::make<equipment_pic>());
+    pic_ = add_child(engine::make<equipment_pic>(""));
     txt_name_ = add_left(this, {TEXT_X, 0, ENTRY_WIDTH, NAME_HEIGHT}, "", NAME_SIZE, ORANGE);
     double y = NAME_HEIGHT;
     for (int at = 0; at < STAT_LINES; ++at, y += STAT_PITCH) {
