@@ -206,14 +206,14 @@ TEST_P(act_battle, a_mode_runs_its_own_states_and_the_others_do_nothing_on_its_s
 // monster list and its wait never sends the stage to rest.
 TEST_P(act_battle, the_other_mode_s_group_maker_and_wait_do_nothing_on_its_stage) {
     ASSERT_TRUE(fight_first_of_two_groups());
-    const int count = field().monster_list()->count();
+    const int count = field().monster_list()->monster_count();
     ASSERT_GT(count, 0);
     if (is_boss_dungeon())
         field().change_state<stages::fire_mountain::state::battle::state_make_monster>();
     else
         field().change_state<stages::boss_dungeon::state::battle::state_make_monster>();
     game->run(11);
-    EXPECT_EQ(field().monster_list()->count(), count);
+    EXPECT_EQ(field().monster_list()->monster_count(), count);
     stages::hand_over_state& wait =
         is_boss_dungeon()
             ? static_cast<stages::hand_over_state&>(engine::instance<stages::fire_mountain::state::state_bridge>())
@@ -241,7 +241,7 @@ TEST_P(act_battle, the_campaign_s_states_do_nothing_on_another_mode_s_stage) {
           +[] { field().change_state<campaign::state_run>(); }, +[] { field().change_state<campaign::state_bridge>(); },
           +[] { field().change_state<campaign::battle::state_idle_before_battle>(); }}) {
         enter();
-        field().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
+        for_each_unit(*field().monster_list(), [](obj::unit::unit& in_monster) { in_monster.dead(); });
         game->run(4);
         EXPECT_EQ(ten_act_stage().act_data()->wave_phase, act);
         EXPECT_EQ(field().hero()->x(), 100);
