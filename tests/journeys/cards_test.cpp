@@ -1105,7 +1105,7 @@ TEST_F(cards, the_card_tutorial_leaves_the_card_s_title_in_view) {
     game->run(2);
     const auto title = box_of(lang_text(lang_enum::TXT_CARD));
     ASSERT_TRUE(title);
-    EXPECT_TRUE(title->clipped(tutorial::tutorial::MESSAGE_BOX).is_empty());
+    EXPECT_TRUE(title->clipped(tutorial::MESSAGE_BOX).is_empty());
 }
 
 class cards_in_language : public cards, public testing::WithParamInterface<const char*> {};

@@ -189,7 +189,7 @@ TEST_F(result, asks_for_a_review_until_the_player_agrees) {
     tutorial_data_manager& done = tutorial_data_manager::getInstance();
     done.reset();
     for (unsigned type = tutorial_enum::TYPE_INTRO; type <= tutorial_enum::TYPE_INFINITE_BRIDGE; ++type)
-        if (type != tutorial_enum::TYPE_REVIEW) done.push_data(type);
+        if (type != tutorial_enum::TYPE_REVIEW) done.push_data(type, true, true);
 
     ASSERT_TRUE(fight(60));
     ASSERT_TRUE(win_until_prompt(lang_enum::REVIEW_CONFIRM));

@@ -144,10 +144,10 @@ void finish_tutorials() {
     using tutorial::tutorial_enum;
     auto& done = tutorial::tutorial_data_manager::getInstance();
     for (unsigned type = tutorial_enum::TYPE_INTRO; type <= tutorial_enum::TYPE_PET_CHANGE; ++type)
-        done.push_data(type);
+        done.push_data(type, true, true);
     for (const unsigned type : {tutorial_enum::TYPE_INFINITE_BRIDGE, tutorial_enum::TYPE_REVIEW,
                                 tutorial_enum::TYPE_KORRO_VERSION_REWARD_TAKE})
-        done.push_data(type);
+        done.push_data(type, true, true);
 }
 
 // Takes what the stage is sure to give.

@@ -296,7 +296,7 @@ TEST_F(reward_screens, a_piece_s_popup_ends_a_running_tutorial_and_a_kind_s_popu
     popups().show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT, reward_detail_equipment_arg{17});
     run(1);
     ASSERT_TRUE(popups().is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT));
-    EXPECT_FALSE(guide.is_playing());
+    EXPECT_FALSE(guide.is_playing(tutorial::tutorial_enum::TYPE_NONE));
     EXPECT_TRUE(tutorial::tutorial_data_manager::getInstance().is_exist(tutorial_enum::TYPE_DECK_TAKE));
 }
 
