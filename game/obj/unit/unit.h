@@ -417,20 +417,6 @@ protected:
     virtual bool refresh_mp_gauge() { return false; }
     bool start_mp_auto_add();
 
-    unit_stat stat_;
-    unit_data data_;
-    unit_ability_data ability_data_;
-    engine::ref<ui::ui_scene> ui_;
-    engine::ref<ui::ui_btm_scene> ui_btm_;
-    engine::ref<unit_model> model_;
-    engine::ref<unit_model> model_front_;
-    engine::ref<obj::equipment_sub_list> equipment_sub_list_;
-    engine::ref<deco::deco_scene> deco_scene_;
-    /// `init` has completed.
-    bool did_init_ = false;
-    /// Monsters fill it for their row and all-side attacks.
-    std::vector<engine::ref<unit>> attack_target_vec_;
-
 private:
     /// The first time only: builds the parts.
     void on_added_to_stage();
@@ -446,11 +432,41 @@ private:
 
     int id_;
     int index_;
-    bool did_add_event_ = false;
+
+protected:
+    unit_stat stat_;
+
+private:
     cooltime cooltime_;
-    bool is_darkening_field_ = false;
+
+protected:
+    unit_data data_;
+    unit_ability_data ability_data_;
+    engine::ref<ui::ui_scene> ui_;
+    engine::ref<ui::ui_btm_scene> ui_btm_;
+    engine::ref<unit_model> model_;
+    engine::ref<unit_model> model_front_;
+    engine::ref<obj::equipment_sub_list> equipment_sub_list_;
+    engine::ref<deco::deco_scene> deco_scene_;
+
+private:
     brain brain_{this};
     engine::ref<effect_bright> effect_bright_;
+
+protected:
+    /// Monsters fill it for their row and all-side attacks.
+    std::vector<engine::ref<unit>> attack_target_vec_;
+
+private:
+    bool did_add_event_ = false;
+
+protected:
+    /// `init` has completed.
+    bool did_init_ = false;
+
+private:
+    /// Its cast holds a request for the dark layer open.
+    bool is_darkening_field_ = false;
 };
 
 } // namespace unit

@@ -10,6 +10,7 @@
 #include "game/ui/screen.h"
 #include "game/ui/util/kinemo/util.h"
 #include "tests/support/game_test.h"
+#include "tests/support/kinemo_probe.h"
 #include "tests/support/own_assets.h"
 
 namespace packbound {
@@ -44,10 +45,9 @@ struct loading_test : game_test {
     /// The loading circle's skeleton file, read while nobody holds its data.
     std::string skeleton_bytes() {
         std::string bytes;
-        files().load_obj(kinemo_factory::file_url(SKELETON),
-                         {owner(), [&](const std::string&, const std::string* in_bytes) {
-                              if (in_bytes) bytes = *in_bytes;
-                          }});
+        files().load_obj(kinemo_file_url(SKELETON), {owner(), [&](const std::string&, const std::string* in_bytes) {
+                                                         if (in_bytes) bytes = *in_bytes;
+                                                     }});
         run(1);
         kinemo_factory::getInstance().remove_data("loading", "loading", true);
         return bytes;
@@ -244,8 +244,7 @@ TEST_F(loading_test, a_stage_atlas_is_retried_however_the_message_is_closed) {
     assets.remove("images/atf/notice.atf");
     bool is_loaded = false;
     signs().show_circle();
-    texture_atlas_loader::getInstance().load_required(atlas_paths::of("popups/notice/notice"),
-                                                      {owner(), [&] { is_loaded = true; }});
+    load_atlas_required(atlas_paths::of("popups/notice/notice"), {owner(), [&] { is_loaded = true; }});
     run(1);
     ASSERT_TRUE(press("Confirm"));
     run(1);
@@ -258,19 +257,17 @@ TEST_F(loading_test, a_stage_atlas_is_retried_however_the_message_is_closed) {
 }
 
 TEST_F(loading_test, an_atlas_asked_for_without_a_frame_list_is_accepted_and_never_answered) {
-    texture_atlas_loader& atlases = texture_atlas_loader::getInstance();
     bool is_answered = false;
     atlas_paths paths = atlas_paths::of("popups/notice/notice");
     paths.xml.clear();
-    EXPECT_TRUE(atlases.load(paths, {owner(), [&](engine::texture_atlas*) { is_answered = true; }}));
-    EXPECT_FALSE(atlases.load(atlas_paths::of("popups/notice/notice"), {}));
+    EXPECT_TRUE(packbound::load_atlas(paths, {owner(), [&](engine::texture_atlas*) { is_answered = true; }}));
+    EXPECT_FALSE(packbound::load_atlas(atlas_paths::of("popups/notice/notice"), {}));
     run(1);
     EXPECT_FALSE(is_answered);
 }
 
 TEST_F(loading_test, decorations_share_their_data_until_the_last_is_cleared) {
-    kinemo_factory& factory = kinemo_factory::getInstance();
-    const int circles = factory.user_count("loading");
+    const int circles = kinemo_probe::user_count("loading");
     decoration* const first =
         deco_util::init_deco(root(), SKELETON, SKELETON_ARMATURE, 0, 0, false, 1, 1, "", "", {}, -1, false);
     decoration* const second =
@@ -278,7 +275,7 @@ TEST_F(loading_test, decorations_share_their_data_until_the_last_is_cleared) {
     deco_util::clear_deco(deco_util::init_deco(root(), SKELETON, SKELETON_ARMATURE, 0, 0, false));
     EXPECT_FALSE(first->start_ani("normal"));
     run(0.1);
-    EXPECT_EQ(factory.user_count("loading"), circles + 2);
+    EXPECT_EQ(kinemo_probe::user_count("loading"), circles + 2);
     EXPECT_EQ(first->ani_name(), "normal");
     EXPECT_EQ(second->ani_name(), "");
 
@@ -287,7 +284,7 @@ TEST_F(loading_test, decorations_share_their_data_until_the_last_is_cleared) {
     EXPECT_TRUE(first->start_ani("normal", true));
     const engine::ref<decoration> kept = first;
     EXPECT_EQ(deco_util::clear_deco(first), nullptr);
-    EXPECT_EQ(factory.user_count("loading"), circles + 1);
+    EXPECT_EQ(kinemo_probe::user_count("loading"), circles + 1);
     EXPECT_EQ(kept->parent(), nullptr);
     EXPECT_FALSE(kept->disposed());
     EXPECT_EQ(kept->armature_set(), nullptr) << "cleared, it holds no armature";
@@ -339,25 +336,24 @@ TEST_F(loading_test, a_broken_skeleton_is_read_three_times_and_holds_nobody_up) 
     const auto queue = engine::make<kinemo_loader_queue>();
     queue->add_event_listener(kinemo_loader_queue::EVENT_COMPLETE_LOAD, owner(), [&] { ++reports; });
     for (const std::string name : {"broken", "absent", "loading"}) {
-        queue->push_data(kinemo_factory::file_url(name == "loading" ? SKELETON : "kinemo/" + name), name);
+        queue->push_data(kinemo_file_url(name == "loading" ? SKELETON : "kinemo/" + name), name);
     }
     queue->start_load();
     run(1);
     EXPECT_EQ(reports, 2);
-    EXPECT_FALSE(queue->push_data(kinemo_factory::file_url("kinemo/absent"), "absent"));
+    EXPECT_FALSE(queue->push_data(kinemo_file_url("kinemo/absent"), "absent"));
     queue->clear(true);
-    EXPECT_EQ(kinemo_factory::getInstance().user_count("loading"), 0);
+    EXPECT_EQ(kinemo_probe::user_count("loading"), 0);
 }
 
 TEST_F(loading_test, a_skeleton_goes_with_its_last_user_and_a_queue_takes_no_pair_twice) {
     kinemo_factory& factory = kinemo_factory::getInstance();
     int reads = 0;
     files().add_event_listener(file_loader::EVENT_PROGRESS, owner(), [&] { ++reads; });
-    const std::string bomb = kinemo_factory::file_url("kinemo/effect/effect_bomb");
+    const std::string bomb = kinemo_file_url("kinemo/effect/effect_bomb");
     const auto load = [&](const std::vector<std::string>& in_names) {
         const auto queue = engine::make<kinemo_loader_queue>();
-        for (const std::string& name : in_names)
-            queue->push_data(kinemo_factory::file_url("kinemo/effect/" + name), name);
+        for (const std::string& name : in_names) queue->push_data(kinemo_file_url("kinemo/effect/" + name), name);
         queue->start_load();
         run(1);
         return queue;
@@ -365,16 +361,16 @@ TEST_F(loading_test, a_skeleton_goes_with_its_last_user_and_a_queue_takes_no_pai
 
     const auto battle = load({"effect_bomb", "effect_critical"});
     const auto other = load({"effect_bomb"});
-    EXPECT_EQ(factory.user_count("effect_bomb"), 2);
+    EXPECT_EQ(kinemo_probe::user_count("effect_bomb"), 2);
     // Finished, it is refused for the rest of the queue's life; the same name under another address is another entry.
     EXPECT_FALSE(battle->push_data(bomb, "effect_bomb"));
     EXPECT_TRUE(battle->push_data(bomb + "?", "effect_bomb"));
 
     other->clear(false);
-    EXPECT_EQ(factory.user_count("effect_bomb"), 1);
+    EXPECT_EQ(kinemo_probe::user_count("effect_bomb"), 1);
     reads = 0;
     battle->clear(false);
-    EXPECT_EQ(factory.user_count("effect_bomb"), 0);
+    EXPECT_EQ(kinemo_probe::user_count("effect_bomb"), 0);
     EXPECT_FALSE(battle->push_data(bomb, "effect_bomb"));
     // Nothing is kept once the last user has let go: the next request reads the file again.
     load({"effect_bomb"})->clear(false);
@@ -402,20 +398,20 @@ TEST_F(loading_test, a_skeleton_in_flight_serves_its_waiters_once_each_and_count
     EXPECT_FALSE(factory.check_preloading("", waiter));
     run(1);
     EXPECT_THAT(calls, ElementsAre("first", "waiter"));
-    EXPECT_EQ(factory.user_count("loading"), 3) << "a request without a handler is a user all the same";
+    EXPECT_EQ(kinemo_probe::user_count("loading"), 3) << "a request without a handler is a user all the same";
     {
         const std::optional<armature_data> built = ui::util::kinemo::util::set_armature("loading");
         ASSERT_TRUE(built.has_value());
         EXPECT_EQ(built->armature_clip(), built->armature());
         EXPECT_FALSE(built->animation()->is_playing());
         EXPECT_FALSE(ui::util::kinemo::util::set_armature("no_such_skeleton").has_value());
-        EXPECT_EQ(factory.user_count("loading"), 3) << "building by name is no new user";
+        EXPECT_EQ(kinemo_probe::user_count("loading"), 3) << "building by name is no new user";
     }
 
     EXPECT_FALSE(factory.remove_data("loading", "loading"));
-    EXPECT_EQ(factory.user_count("loading"), 2);
+    EXPECT_EQ(kinemo_probe::user_count("loading"), 2);
     EXPECT_TRUE(factory.remove_data("loading", "loading", true));
-    EXPECT_EQ(factory.user_count("loading"), 0);
+    EXPECT_EQ(kinemo_probe::user_count("loading"), 0);
     EXPECT_FALSE(factory.check_preloading("loading", waiter)) << "freed, the file must be read again";
     EXPECT_TRUE(factory.remove_data("loading", "loading"));
     EXPECT_FALSE(factory.remove_data("", "loading"));
@@ -438,7 +434,7 @@ TEST_F(loading_test, a_requester_gone_before_the_parse_ends_holds_no_skeleton) {
     waiter->dispose();
     run(1);
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(factory.user_count("loading"), 1) << "only the request without a handler is a user";
+    EXPECT_EQ(kinemo_probe::user_count("loading"), 1) << "only the request without a handler is a user";
     EXPECT_TRUE(factory.remove_data("loading", "loading"));
 }
 

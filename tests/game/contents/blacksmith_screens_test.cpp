@@ -46,6 +46,7 @@
 #include "game/ui/widgets/stat_lines.h"
 #include "tests/support/game_test.h"
 #include "tests/support/gear_test.h"
+#include "tests/support/kinemo_probe.h"
 #include "tests/support/popup_probe.h"
 #include "tests/support/scripted_server.h"
 #include "tests/support/sound_probe.h"
@@ -311,9 +312,8 @@ TEST_F(forge_popups, every_piece_s_options_step_down_past_their_written_breaks_i
 TEST_F(forge_popups, every_piece_s_name_fits_under_the_material_slot_in_every_language) {
     using contents::blacksmith_reinforcement::control::equipment_slot_sub;
     engine::ref<engine::texture_atlas> atlas;
-    texture_atlas_loader::getInstance().load(
-        atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
-        {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    packbound::load_atlas(atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
+                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
     ASSERT_TRUE(atlas);
     const auto& pieces = logic::equipment::info::equipment_info_manager::getInstance();
@@ -764,15 +764,14 @@ TEST_F(forge_popups, a_forge_put_away_while_its_pictures_load_takes_its_circle_w
 
 TEST_F(forge_popups, a_closed_forge_takes_its_scenes_skeletons_out_of_the_cache) {
     popup_manager& popups = popup_manager::getInstance();
-    const kinemo_factory& skeletons = kinemo_factory::getInstance();
     popups.show(popup_enums::POPUP_BLACKSMITH);
     run(5);
     ASSERT_TRUE(popups.is_show(popup_enums::POPUP_BLACKSMITH));
-    ASSERT_GT(skeletons.user_count("bs_croong"), 0);
+    ASSERT_GT(kinemo_probe::user_count("bs_croong"), 0);
     popups.hide(popup_enums::POPUP_BLACKSMITH);
     run(2);
-    EXPECT_EQ(skeletons.user_count("bs_croong"), 0);
-    EXPECT_EQ(skeletons.user_count("bs_doll"), 0);
+    EXPECT_EQ(kinemo_probe::user_count("bs_croong"), 0);
+    EXPECT_EQ(kinemo_probe::user_count("bs_doll"), 0);
 }
 
 TEST_F(forge_popups, a_screen_asked_for_again_while_it_fades_keeps_its_picks) {

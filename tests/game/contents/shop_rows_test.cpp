@@ -30,9 +30,8 @@ protected:
         ASSERT_TRUE(shops().refresh(ee::TYPE_SHIELD));
         ASSERT_EQ(offers().size(), 2u);
         // The rows' buttons are the shop's own price picture.
-        texture_atlas_loader::getInstance().load(
-            atlas_paths::of("contents/shop/shop"),
-            {screen, [this](engine::texture_atlas* in_atlas) { atlas_ = in_atlas; }});
+        packbound::load_atlas(atlas_paths::of("contents/shop/shop"),
+                              {screen, [this](engine::texture_atlas* in_atlas) { atlas_ = in_atlas; }});
         run(1);
         ASSERT_NE(atlas_, nullptr);
         list_ =

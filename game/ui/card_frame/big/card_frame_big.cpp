@@ -135,13 +135,13 @@ void card_frame_front::start() {
         dispatch_event(EVENT_LOADED);
         return;
     }
-    texture_atlas_loader::getInstance().load(big_card_atlas(), {this, [this](engine::texture_atlas* in_atlas) {
-                                                                    // A face without its atlas never gets ready.
-                                                                    if (!in_atlas) return;
-                                                                    atlas_ = in_atlas;
-                                                                    build(in_atlas);
-                                                                    dispatch_event(EVENT_LOADED);
-                                                                }});
+    packbound::load_atlas(big_card_atlas(), {this, [this](engine::texture_atlas* in_atlas) {
+                                                 // A face without its atlas never gets ready.
+                                                 if (!in_atlas) return;
+                                                 atlas_ = in_atlas;
+                                                 build(in_atlas);
+                                                 dispatch_event(EVENT_LOADED);
+                                             }});
 }
 
 void card_frame_front::build(engine::texture_atlas* in_atlas) {
