@@ -565,7 +565,7 @@ TEST_F(bridge, the_fail_screens_start_no_tutorial_and_the_keeper_s_has_only_its_
     for (int type = 0; type < 40; ++type)
         if (type != tutorial::tutorial_enum::TYPE_MAP_SELECT && seen.is_exist(type)) kept.push_back(type);
     seen.reset();
-    for (const int type : kept) seen.push_data(type);
+    for (const int type : kept) seen.push_data(type, true, true);
 
     for (const int id :
          {popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL.value, popup_enums::POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL.value}) {
