@@ -677,7 +677,7 @@ private:
         io_text->set_height(std::max(in_box.height, 1.0));
     }
 
-public:
+protected:
     /// Where the free entry button stands on the screen, as large as the price button; none while it is hidden.
     std::optional<engine::rect> free_button_rect() const {
         const auto has_button = [this] {
@@ -691,7 +691,6 @@ public:
         return engine::rect{corner.x(), corner.y(), btn_price_->width(), btn_price_->height()};
     }
 
-protected:
     /// What the row's record says now.
     virtual entrance_info look() const = 0;
     /// Redraws what the row's record now says.
