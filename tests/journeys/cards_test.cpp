@@ -736,7 +736,7 @@ TEST_F(cards, the_deck_bars_reset_without_telling_and_keep_their_badges_hidden) 
     deck_bar* const decks = find_bar(popup_enums::POPUP_DECK_MANAGE, static_cast<deck_bar*>(nullptr));
     ASSERT_TRUE(decks);
     for (const int type : {deck_bar::TYPE_SHOP, deck_bar::TYPE_INVENTORY}) {
-        const auto* const tab = dynamic_cast<ui::popups::deck_manage::tab::tab_item*>(decks->get_tab(type));
+        const auto* const tab = dynamic_cast<ui::popups::deck_manage::tab::tab_item*>(find_tab(decks, type));
         ASSERT_TRUE(tab) << type;
         EXPECT_FALSE(tab->is_new()) << type;
     }

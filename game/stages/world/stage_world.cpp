@@ -152,6 +152,7 @@ bool has_spare_pet() { return pet_info_manager::getInstance().data_length() > ob
 } // namespace
 
 void stage_world::init() {
+    ui_util::set_origin_scale3(this);
     vexel_main_ = game_manager::getInstance().vexel_root;
     is_loaded_bg_ = false;
     is_loaded_roof_ = false;

@@ -24,7 +24,8 @@ class guide : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
-    explicit guide(std::string in_filename) : filename_(std::move(in_filename)) {}
+    guide(std::string in_filename, std::string in_armature_name)
+        : filename_(std::move(in_filename)), armature_name_(std::move(in_armature_name)) {}
 
     /// Shows the skeleton, which plays its first animation, and the guide.
     void show();
@@ -39,6 +40,7 @@ private:
     void on_loaded();
 
     std::string filename_;
+    std::string armature_name_;
     engine::ref<decoration> deco_;
     bool is_loaded_ = false;
 };
@@ -46,13 +48,13 @@ private:
 /// The ring that circles the control a step points at.
 class guide_circle : public guide {
 public:
-    guide_circle() : guide("kinemo/inventory/inventory_select") {}
+    guide_circle() : guide("kinemo/inventory/inventory_select", "inventory_select") {}
 };
 
 /// The arrow above the control a step points at.
 class guide_arrow : public guide {
 public:
-    guide_arrow() : guide("kinemo/game_ui/select_arrow") {}
+    guide_arrow() : guide("kinemo/game_ui/select_arrow", "select_arrow") {}
 };
 
 /// The overlay of a running tutorial: the guide's words, and the arrow and circle over a control.

@@ -292,8 +292,9 @@ bool cube_item_grade_normal_51::set_stat_internal(packbound::ui::popups::reward_
 
 void cube_item_grade_a_51::init() {
     cube_item_abstract::init();
-    txt_help_ = add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), ENTRY_TEXT_SIZE,
-                                                      theme::LIGHT_MUTED, ENTRY_WIDTH, HELP_PITCH, HELP_PITCH));
+    txt_help_ =
+        add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), ENTRY_TEXT_SIZE, theme::LIGHT_MUTED,
+                                              ENTRY_WIDTH, HELP_PITCH, HELP_PITCH, text_align_enum::LEFT));
     txt_help_->set_position(TEXT_X, NAME_HEIGHT);
     txt_help_->add(lang_text(lang_enum::CUBE_A_51_DESC1));
     txt_help_->add(lang_text(lang_enum::CUBE_A_51_DESC2));

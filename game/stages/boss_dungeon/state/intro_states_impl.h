@@ -206,10 +206,6 @@ template <class Mode> void state_make_monster<Mode>::enter(stage_ingame_abstract
     state_make_monster_abstract::enter(in_stage);
 }
 
-template <class Mode> void state_make_monster<Mode>::reserve_wave(stage_ingame_abstract* in_stage) {
-    if (act_stage* const stage = Mode::owner(in_stage)) stage->act_data()->reserve_group(*stage);
-}
-
 template <class Mode> bool state_go_to_battle<Mode>::set_boss_info(act_stage& in_stage) {
     stages::game_ui::boss_info* const panel = in_stage.boss_info();
     if (!panel || !in_stage.monster_list()->is_exist()) return false;

@@ -96,8 +96,8 @@ void ui_scene::init() {
     if (btn_option_) btn_option_->text_halign(text_align_enum::LEFT);
     for (const menu_place& place : UPPER_MENUS) add_menu(place.type, place.x, place.y);
     // It plays "normal" once loaded, and keeps the end of "touch" once touched, until the hub is built again.
-    deco_start_arrow_ = deco_util::init_deco(this, "kinemo/worldmap/start_btn", START_ARROW_PLACE.x,
-                                             START_ARROW_PLACE.y, {.play_after_init = false});
+    deco_start_arrow_ = deco_util::init_deco(this, "kinemo/worldmap/start_btn", "start_btn", START_ARROW_PLACE.x,
+                                             START_ARROW_PLACE.y, false, 1, 1, "", "", {}, -1, false);
     deco_start_arrow_->start_ani("normal");
     kit::on_tap(deco_start_arrow_, {this, &ui_scene::on_touch_start});
     txt_stage_ = ui_util::init_text(this, FLOOR_BOX.x, FLOOR_BOX.y, FLOOR_BOX.width, FLOOR_BOX.height, FLOOR_SIZE,

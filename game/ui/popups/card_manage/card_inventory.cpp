@@ -83,9 +83,8 @@ void list::item::on_click() {
 
 sub_tab::sub_tab_btn::sub_tab_btn(int in_type, engine::texture* in_face, std::string_view in_caption,
                                   tab_list_abstract* in_owner)
-    : tab_btn_abstract(in_type, in_owner, TXT_COLOR_SELECT, TXT_COLOR_NORMAL), face_(in_face) {
-    init(nullptr, in_face, in_caption);
-}
+    : tab_btn_abstract(in_type, nullptr, in_face, in_caption, in_owner, TXT_COLOR_SELECT, TXT_COLOR_NORMAL),
+      face_(in_face) {}
 
 void sub_tab::sub_tab_btn::init_text(std::string_view in_caption) {
     // In the title font, in the middle of the face's caption band.

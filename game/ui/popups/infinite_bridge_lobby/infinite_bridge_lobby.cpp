@@ -64,8 +64,8 @@ void infinite_bridge_lobby::init_contents() {
     pet_arrow_ = group_->add_child(engine::make<boss_dungeon_lobby::pet_arrow>());
     picker_.emplace(this, stat_.get(), selected_unit_, pet_arrow_.get(), STAT_ABOVE_UNIT);
     picker_->listen_to_arrows(true);
-    deco_start_ =
-        deco_util::init_deco(group_, "kinemo/worldmap/start_btn", START_X, enums::HEIGHT() * 0.5 - START_ABOVE_MIDDLE);
+    deco_start_ = deco_util::init_deco(group_, "kinemo/worldmap/start_btn", "start_btn", START_X,
+                                       enums::HEIGHT() * 0.5 - START_ABOVE_MIDDLE, false);
     kit::on_tap(deco_start_, {this, &infinite_bridge_lobby::on_start});
 
     menu_platform_ = stages::world::ui::menu::add_menu(group_, stages::world::ui::menu::menu_enum::TYPE_PLATFORM,

@@ -42,7 +42,7 @@ stage_data_manager& progress() { return stage_data_manager::getInstance(); }
 void map::init_contents() {
     builds_close_later_ = true;
     init_panel({});
-    ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
+    img_icon_ = ui_util::init_img(group_, atlas_, "icon", ICON_PLACE.x, ICON_PLACE.y);
     txt_level_ = add_label(0);
     txt_floor_ = add_label(1);
     txt_stage_ = add_label(2);

@@ -108,14 +108,16 @@ run_end_screen::offer run_end_screen::add_offer(const char* in_skeleton, engine:
     if (in_text_first) made.text = kit::add_text(group_, in_text_box, {}, text_style);
     made.arrow = kit::init_sprite(group_, in_arrow_place.x, in_arrow_place.y);
     kit::on_tap(made.arrow, choice(in_action));
-    deco_options at_rest;
-    at_rest.play_after_init = false;
     // Each arrow hides as soon as it has loaded; its pop-in shows it.
-    made.deco = deco_util::init_deco(made.arrow, in_skeleton, 0, 0, at_rest,
-                                     {this, [loaded = awaited_load(), arrow = made.arrow.get()](decoration*) {
+    const std::string_view skeleton = in_skeleton;
+    const std::string armature_name(skeleton.substr(skeleton.rfind('/') + 1));
+    made.deco = deco_util::init_deco(made.arrow, in_skeleton, armature_name, 0, 0, false, 1, 1, "", "",
+                                     {this,
+                                      [loaded = awaited_load(), arrow = made.arrow.get()](decoration*) {
                                           arrow->set_visible(false);
                                           loaded();
-                                      }});
+                                      }},
+                                     -1, false);
     made.deco->set_touchable(true);
     if (!in_text_first) made.text = kit::add_text(group_, in_text_box, {}, text_style);
     return made;

@@ -93,8 +93,9 @@ private:
         add_stat_line(*offered, base->type(),
                       kit::take_bottom(text, ui::popups::reward_detail_equipment::stat_obj::HEIGHT, 0));
         const engine::rect picture = picture_box();
-        deco_util::init_deco(this, "kinemo/reward/equipment_light", picture.x + picture.width / 2 - LIGHT_MIDDLE,
-                             picture.y + picture.height / 2 - LIGHT_MIDDLE)
+        deco_util::init_deco(this, "kinemo/reward/equipment_light", "equipment_light",
+                             picture.x + picture.width / 2 - LIGHT_MIDDLE,
+                             picture.y + picture.height / 2 - LIGHT_MIDDLE, false)
             ->set_touchable(false);
         equipment_pic* const pic = add_child(engine::make<equipment_pic>(""));
         kit::fit(pic, picture);
