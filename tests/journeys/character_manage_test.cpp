@@ -309,7 +309,7 @@ TEST_F(character_screen, the_panel_returns_only_with_the_very_piece_that_it_show
     EXPECT_TRUE(shows("Sell"));
 
     tap_unit();
-    gear().sell(index);
+    gear().sell(index, true, true, true, true, true);
     ASSERT_EQ(add_piece(equipment_enum::INDEX_WEAPON_RICH), index);
     push(EQUIPMENT_EMBLEM);
     EXPECT_FALSE(shows("Sell"));

@@ -291,7 +291,9 @@ bool rule_hands::use_rebirth_piece(int in_piece, int in_unit_type, int in_unit_i
     return rebirth_piece::rebirth_piece_manager::getInstance().use_piece(in_piece, in_unit_type, in_unit_index);
 }
 
-bool rule_hands::sell(int in_inventory_index) { return equipment_manager::getInstance().sell(in_inventory_index) > 0; }
+bool rule_hands::sell(int in_inventory_index) {
+    return equipment_manager::getInstance().sell(in_inventory_index, true, true, true, true, true) > 0;
+}
 
 bool rule_hands::field_pet(int in_slot, int in_pet) {
     return pet_info_manager::getInstance().set_use_pet(in_slot, in_pet);
