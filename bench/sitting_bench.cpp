@@ -47,7 +47,8 @@ void two_hundred_stages(benchmark::State& in_state) {
                 in_state.counters["resident_mb" + round] = resident_megabytes();
             }
             popup_manager::getInstance().hide_all();
-            logic::stage_data::stage_data_manager::getInstance().set_current_stage_using_level(0, played % 100 + 1);
+            logic::stage_data::stage_data_manager::getInstance().set_current_stage_using_level(0, played % 100 + 1,
+                                                                                               false);
             game_manager::getInstance().dispatch_event(game_enum::EVENT_NEXT_STAGE);
         }
     }

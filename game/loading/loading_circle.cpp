@@ -21,8 +21,9 @@ void allow_touch(bool in_allowed) {
 } // namespace
 
 void loading_circle::init() {
-    deco_ = deco_util::init_deco(this, "kinemo/loading/loading", std::trunc((enums::WIDTH() - DRAWN_WIDTH) * 0.5),
-                                 std::trunc(enums::HEIGHT() * HEIGHT_SHARE - DRAWN_HEIGHT * 0.5));
+    deco_ = deco_util::init_deco(this, "kinemo/loading/loading", "loading",
+                                 std::trunc((enums::WIDTH() - DRAWN_WIDTH) * 0.5),
+                                 std::trunc(enums::HEIGHT() * HEIGHT_SHARE - DRAWN_HEIGHT * 0.5), false);
     set_visible(false);
 }
 

@@ -199,9 +199,9 @@ TEST_F(album_book, a_seen_scene_plays_again_a_later_one_tells_when_it_opens_and_
     // Only the first scene seen, and the first note found.
     logic::story::story_data_manager::getInstance().reset();
     logic::story::story_data_manager::getInstance().push_data(
-        logic::story::story_manager::getInstance().item_vec().front().index());
+        logic::story::story_manager::getInstance().item_vec().front().index(), true, true);
     logic::story_note::story_note_data_manager::getInstance().push_data(
-        logic::story_note::story_note_manager::getInstance().item_vec().front().index());
+        logic::story_note::story_note_manager::getInstance().item_vec().front().index(), true, true);
     ASSERT_TRUE(press("menu/story"));
     game->run(1);
     game->tap({140, 600});

@@ -39,6 +39,7 @@
 #include "game/stages/ingame_abstract/controller_abstract.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/boss_dungeon_lobby/pet_arrow.h"
+#include "tests/support/act_probe.h"
 #include "tests/support/journey_test.h"
 #include "tools/drive/popup_lookup.h"
 #include "tools/drive/side_mode.h"
@@ -121,7 +122,7 @@ TEST_F(boss_dungeon, a_won_run_pays_its_acts_records_the_clear_and_starts_the_ne
     EXPECT_GT(stage().game_data()->total_gain_gold(), 0);
     EXPECT_EQ(logic::user::user_data::getInstance().gold(), gold_before + stage().game_data()->total_gain_gold());
     // Every coin of the tenth act's boss is booked to that act and paid.
-    EXPECT_GT(stage().game_data()->act_gold(10), 0);
+    EXPECT_GT(stages::boss_dungeon::act_probe::act_gold(*stage().game_data(), 10), 0);
     // Paying twice is refused.
     EXPECT_FALSE(stage().game_data()->take_reward(10));
 

@@ -565,7 +565,7 @@ TEST_F(bridge, the_fail_screens_start_no_tutorial_and_the_keeper_s_has_only_its_
     for (int type = 0; type < 40; ++type)
         if (type != tutorial::tutorial_enum::TYPE_MAP_SELECT && seen.is_exist(type)) kept.push_back(type);
     seen.reset();
-    for (const int type : kept) seen.push_data(type);
+    for (const int type : kept) seen.push_data(type, true, true);
 
     for (const int id :
          {popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL.value, popup_enums::POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL.value}) {
@@ -672,7 +672,7 @@ TEST_F(bridge, a_rebirth_from_the_two_hundredth_floor_pays_pieces_and_starts_ove
     EXPECT_EQ(progress().current_stage(), 1);
     EXPECT_EQ(progress().revival_count(), rebirths + 1);
     EXPECT_EQ(progress().max_stage(), best);
-    EXPECT_EQ(progress().reserve_stage(), infinite_bridge_info_manager::NO_RESERVE);
+    EXPECT_EQ(progress().reserve_stage(), logic::infinite_bridge::NO_RESERVE);
     EXPECT_EQ(logic::rebirth_piece::rebirth_piece_info_manager::getInstance().item_vec().size(), pieces + 2)
         << "floor 199's keeper drops two pieces";
 }
@@ -797,7 +797,7 @@ TEST_F(bridge_services, a_reserve_costs_600_gold_a_floor_ahead) {
     const double gold = game->state().gold;
     ASSERT_TRUE(buy(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT, "200"));
     game->run(1);
-    EXPECT_EQ(progress().reserve_stage(), infinite_bridge_info_manager::NO_RESERVE) << "not above the current floor";
+    EXPECT_EQ(progress().reserve_stage(), logic::infinite_bridge::NO_RESERVE) << "not above the current floor";
     EXPECT_EQ(game->state().gold, gold);
 
     progress().current_stage(150);

@@ -90,7 +90,7 @@ protected:
     // What the result's arrow does, without the popups before it.
     void go_on_to(int in_stage) {
         popup_manager::getInstance().hide_all();
-        stage_data_manager::getInstance().set_current_stage_using_level(0, in_stage);
+        stage_data_manager::getInstance().set_current_stage_using_level(0, in_stage, false);
         announce(game_enum::EVENT_NEXT_STAGE);
     }
     void tap_cloud(const obj::reward_cloud& in_cloud) {
@@ -142,8 +142,8 @@ TEST_F(campaign, an_ending_that_falls_due_on_the_field_leaves_no_battle_behind) 
     start({.profile = "late"});
     auto& seen = logic::story::story_data_manager::getInstance();
     seen.reset();
-    for (int scene = 1; scene < 12; ++scene) seen.push_data(scene);
-    seen.push_data(logic::story::story_enum::INDEX_SCENE13);
+    for (int scene = 1; scene < 12; ++scene) seen.push_data(scene, true, true);
+    seen.push_data(logic::story::story_enum::INDEX_SCENE13, true, true);
     ASSERT_TRUE(game->battle(0, 1));
     ASSERT_TRUE(await_stage(stage_enum::ID_STORY));
     EXPECT_NE(field().controller(), nullptr);

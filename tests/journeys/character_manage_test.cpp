@@ -534,7 +534,7 @@ TEST_F(character_screen, the_pet_guide_points_into_the_pets_equipment_only_while
     ASSERT_TRUE(guide.start(tutorial::tutorial_enum::TYPE_PET_TAKE));
     game->run(1);
     guide.dispatch_state_change_event(tutorial::tutorial_enum::STATE_PET_EQUIP_BTN_FIND);
-    EXPECT_FALSE(guide.is_playing());
+    EXPECT_FALSE(guide.is_playing(tutorial::tutorial_enum::TYPE_NONE));
 }
 
 TEST_F(character_screen, the_hero_comes_back_with_the_emblem_that_was_chosen) {

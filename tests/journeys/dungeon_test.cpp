@@ -274,7 +274,7 @@ engine::screenshot shoot_ground(drive::driver& in_game) {
         if (in_node && in_node->visible()) hidden.push_back(in_node), in_node->set_visible(false);
     };
     // Everything beside the background layer and its ancestors: the other layers, the HUD, popups.
-    for (engine::display_object* node = stage.scene()->layer(stages::scene_enum::SCENE_BG); node->parent();
+    for (engine::display_object* node = stage.scene()->child_at(int(stages::scene_enum::SCENE_BG)); node->parent();
          node = node->parent())
         for (const engine::ref<engine::display_object>& sibling : node->parent()->children())
             if (sibling.get() != node) hide(sibling.get());
@@ -892,7 +892,7 @@ TEST_F(dungeon, the_bridge_tab_moves_to_the_first_floor_only_from_a_floor_that_c
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     game->run(2);
     EXPECT_EQ(bridge.current_stage(), 1);
-    EXPECT_EQ(bridge.reserve_stage(), logic::infinite_bridge::infinite_bridge_info_manager::NO_RESERVE);
+    EXPECT_EQ(bridge.reserve_stage(), logic::infinite_bridge::NO_RESERVE);
     EXPECT_EQ(bridge.max_stage(), highest);
     EXPECT_EQ(gold(), gold_before - 300000);
     const auto* const row = logic::dungeon_special::data::local_data::getInstance().get_data_using_index(1);

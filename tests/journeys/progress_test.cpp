@@ -60,7 +60,7 @@ TEST_F(player_records, the_profiles_hold_what_they_promise) {
         EXPECT_EQ(pets().data_length(), pet_count);
         EXPECT_EQ(logic::stage_data::stage_data_manager::getInstance().current_stage(), cleared + 1);
         EXPECT_EQ(logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count(), places);
-        EXPECT_EQ(logic::story::story_manager::getInstance().find_due_scene(), nullptr);
+        EXPECT_EQ(logic::story::find_due_scene(), nullptr);
         EXPECT_TRUE(gear().get_equipped_info(equipment_enum::TYPE_ACCESSORY, UNIT_TYPE_HERO, 0) &&
                     gear().get_equipped_info(equipment_enum::TYPE_ACCESSORY, UNIT_TYPE_PET, pets().get_use_index(0)));
         EXPECT_EQ(find_inconsistency(), "");

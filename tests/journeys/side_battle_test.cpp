@@ -20,6 +20,8 @@
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/scene/hud_layer.h"
 #include "game/stages/game/scene/scene.h"
+#include "game/stages/game/state/intro/intro_states.h"
+#include "game/stages/game/state/state_run.h"
 #include "game/stages/infinite_bridge/stage_infinite_bridge.h"
 #include "game/stages/infinite_bridge/state/battle/battle_states.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
@@ -200,6 +202,53 @@ TEST_P(act_battle, a_mode_runs_its_own_states_and_the_others_do_nothing_on_its_s
     EXPECT_EQ(field().hero()->y(), 100);
 }
 
+// The other ten-act mode's group maker and hand-over do nothing on this mode's stage: its watchdog never empties the
+// monster list and its wait never sends the stage to rest.
+TEST_P(act_battle, the_other_mode_s_group_maker_and_wait_do_nothing_on_its_stage) {
+    ASSERT_TRUE(fight_first_of_two_groups());
+    const int count = field().monster_list()->count();
+    ASSERT_GT(count, 0);
+    if (is_boss_dungeon())
+        field().change_state<stages::fire_mountain::state::battle::state_make_monster>();
+    else
+        field().change_state<stages::boss_dungeon::state::battle::state_make_monster>();
+    game->run(11);
+    EXPECT_EQ(field().monster_list()->count(), count);
+    stages::hand_over_state& wait =
+        is_boss_dungeon()
+            ? static_cast<stages::hand_over_state&>(engine::instance<stages::fire_mountain::state::state_bridge>())
+            : engine::instance<stages::boss_dungeon::state::state_bridge>();
+    wait.wait(&field(), 0.5, stages::enter_idle);
+    game->run(1);
+    EXPECT_FALSE(field().brain()->is_idle_mode());
+}
+
+// The campaign's own states act only on the campaign's stage: on another mode's they neither move the team, grey
+// the HUD, nor count a cleared wave.
+TEST_P(act_battle, the_campaign_s_states_do_nothing_on_another_mode_s_stage) {
+    namespace campaign = stages::game::state;
+    ASSERT_TRUE(fight_first_of_two_groups());
+    field().hero()->set_position(100, 100);
+    field().change_state<campaign::intro::state_intro>();
+    EXPECT_TRUE(field().state_machine()->current_state() == &engine::instance<campaign::intro::state_intro>())
+        << "no walk in follows";
+    EXPECT_EQ(field().hero()->y(), 100);
+    field().change_state<campaign::state_idle>();
+    EXPECT_TRUE(has_enabled_button(field().potion()));
+    const int act = ten_act_stage().act_data()->wave_phase;
+    for (const auto enter :
+         {+[] { field().change_state<campaign::battle::state_battle>(); },
+          +[] { field().change_state<campaign::state_run>(); }, +[] { field().change_state<campaign::state_bridge>(); },
+          +[] { field().change_state<campaign::battle::state_idle_before_battle>(); }}) {
+        enter();
+        field().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
+        game->run(4);
+        EXPECT_EQ(ten_act_stage().act_data()->wave_phase, act);
+        EXPECT_EQ(field().hero()->x(), 100);
+        EXPECT_EQ(field().hero()->y(), 100);
+    }
+}
+
 // A new run after a result starts with the mode's own title again, then its lobby.
 TEST_P(act_battle, a_run_after_a_result_starts_with_the_title_and_the_lobby_again) {
     drive::enter_side_mode(*game, GetParam(), 0);
@@ -277,7 +326,7 @@ TEST_P(stage_hud, answers_its_own_widgets_during_a_visit_and_none_after) {
     stages::stage_ingame_abstract* const stage = &field();
     const stages::hud_layer* const hud = stages::mode_rules::of(stage).shared_hud();
     ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(hud->parent(), stage->scene()->layer(stages::scene_enum::SCENE_UI));
+    EXPECT_EQ(hud->parent(), stage->scene()->child_at(int(stages::scene_enum::SCENE_UI)));
     const std::vector<std::pair<const void*, const void*>> widgets{{stage->pet_pic(), hud->pet_pic()},
                                                                    {stage->revival_time(), hud->revival_time()},
                                                                    {stage->skill(), hud->skill()},

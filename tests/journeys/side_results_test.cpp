@@ -253,7 +253,7 @@ TEST_F(act_results_decks, a_boss_card_that_completes_two_decks_is_announced_as_t
         for (const int deck : {decks[0], decks[1]}) {
             if (!deck_info_manager::getInstance().get_item(deck)) deck_info_manager::getInstance().add_item(deck);
             if (!deck_info_manager::getInstance().get_item(deck)->is_equipped_card(card)) {
-                logic::card::info::card_info_manager::getInstance().add_item(card);
+                logic::card::info::card_info_manager::getInstance().add_item(card, -1, 0, true, false);
                 ASSERT_TRUE(logic::deck::deck_manager::getInstance().equip_card(deck, card, -1));
             }
             ASSERT_TRUE(logic::deck::deck_manager::getInstance().is_complete(deck));

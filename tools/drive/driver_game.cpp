@@ -81,8 +81,12 @@ bool driver::log_in() {
 
 bool driver::touch_tutorial() {
     const auto& guide = tutorial::tutorial_manager::getInstance();
-    run_until([&] { return !guide.is_playing() || drive::tutorial_lookup::awaited_touch(); }, TUTORIAL_WAIT_SECONDS);
-    if (guide.is_playing()) run(TUTORIAL_READING_SECONDS);
+    run_until(
+        [&] {
+            return !guide.is_playing(tutorial::tutorial_enum::TYPE_NONE) || drive::tutorial_lookup::awaited_touch();
+        },
+        TUTORIAL_WAIT_SECONDS);
+    if (guide.is_playing(tutorial::tutorial_enum::TYPE_NONE)) run(TUTORIAL_READING_SECONDS);
     const std::optional<engine::rect> place = drive::tutorial_lookup::awaited_touch();
     if (place) tap(place->center());
     return place.has_value();
@@ -90,7 +94,7 @@ bool driver::touch_tutorial() {
 
 bool driver::follow_tutorial() {
     for (int touches = 0; touches < MAX_TUTORIAL_TOUCHES && touch_tutorial();) ++touches;
-    return !tutorial::tutorial_manager::getInstance().is_playing();
+    return !tutorial::tutorial_manager::getInstance().is_playing(tutorial::tutorial_enum::TYPE_NONE);
 }
 
 bool driver::popup(int in_id) { return open_popup_sample(in_id); }
@@ -102,8 +106,8 @@ bool driver::battle(int in_difficulty, int in_stage) {
     if (current_stage() != stage_enum::ID_WORLD || !progress.is_enable_level(in_difficulty) ||
         !progress.check_enable_start2(in_difficulty, in_stage, false))
         return false;
-    progress.current_level_set(in_difficulty);
-    progress.set_current_stage_using_level(in_difficulty, in_stage);
+    progress.current_level_set(in_difficulty, false);
+    progress.set_current_stage_using_level(in_difficulty, in_stage, false);
     popup_manager::getInstance().hide_all();
     game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_ENTER_GAME);

@@ -144,10 +144,10 @@ void finish_tutorials() {
     using tutorial::tutorial_enum;
     auto& done = tutorial::tutorial_data_manager::getInstance();
     for (unsigned type = tutorial_enum::TYPE_INTRO; type <= tutorial_enum::TYPE_PET_CHANGE; ++type)
-        done.push_data(type);
+        done.push_data(type, true, true);
     for (const unsigned type : {tutorial_enum::TYPE_INFINITE_BRIDGE, tutorial_enum::TYPE_REVIEW,
                                 tutorial_enum::TYPE_KORRO_VERSION_REWARD_TAKE})
-        done.push_data(type);
+        done.push_data(type, true, true);
 }
 
 // Takes what the stage is sure to give.
@@ -172,16 +172,15 @@ void clear_stage(int in_level, int in_stage) {
 void play_campaign(const profile& in_profile) {
     auto& progress = stage_data_manager::getInstance();
     for (int level = 0; level < std::ssize(in_profile.cleared) && in_profile.cleared[level] > 0; ++level) {
-        progress.current_level_set(level);
+        progress.current_level_set(level, false);
         for (int stage = 1; stage <= in_profile.cleared[level]; ++stage) clear_stage(level, stage);
         stage_data::info::stage_data_info_manager::getInstance().save_to_client(level);
         progress.set_current_stage_when_clear_this_time();
     }
     auto& seen = story::story_data_manager::getInstance();
-    seen.push_data(story::story_enum::INDEX_SCENE1);
-    seen.push_data(story::story_enum::INDEX_SCENE2);
-    while (const story::story_data* scene = story::story_manager::getInstance().find_due_scene())
-        seen.push_data(scene->index());
+    seen.push_data(story::story_enum::INDEX_SCENE1, true, true);
+    seen.push_data(story::story_enum::INDEX_SCENE2, true, true);
+    while (const story::story_data* scene = story::find_due_scene()) seen.push_data(scene->index(), true, true);
 }
 
 // Leaves each deck one card short of the one before, so that every state of filling occurs.
@@ -197,7 +196,7 @@ void collect_decks(int in_count) {
         if (decks.is_locked(&row) || !decks.take(row.index(), false)) continue;
         const int placed = row.card_count() - taken++ % (row.card_count() + 1);
         for (int slot = 0; slot < placed; ++slot) {
-            card::info::card_info_manager::getInstance().add_item(row.card_index_vec()[slot]);
+            card::info::card_info_manager::getInstance().add_item(row.card_index_vec()[slot], -1, 0, true, false);
             decks.equip_card(row.index(), row.card_index_vec()[slot], -1);
         }
     }
@@ -213,7 +212,7 @@ double exp_of_level(int in_level) {
 
 void raise_hero(const profile& in_profile) {
     auto& sets = full_set_info_manager::getInstance();
-    sets.add_exp(HERO, exp_of_level(in_profile.level) - sets.get_exp(HERO));
+    sets.add_exp(HERO, exp_of_level(in_profile.level) - sets.get_exp(HERO), 0, false);
 
     auto& skills = skill::skill_manager::getInstance();
     const skill::data::skill_data* best_attack = nullptr;

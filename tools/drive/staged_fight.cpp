@@ -56,8 +56,8 @@ private:
 
 void enter_field() {
     auto& progress = logic::stage_data::stage_data_manager::getInstance();
-    progress.current_level_set(0);
-    progress.set_current_stage_using_level(0, ORDINARY_STAGE);
+    progress.current_level_set(0, false);
+    progress.set_current_stage_using_level(0, ORDINARY_STAGE, false);
     popup_manager::getInstance().hide_all();
     game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     if (stage_manager::getInstance().current_stage_id() != stage_enum::ID_FIELD) {

@@ -185,7 +185,8 @@ void album::init_contents() {
     talk_->hide();
     img_bg_top_ = ui_util::init_img(group_, atlas_, "bg_top", 0, LEDGE_Y);
     img_bg_btm_ = ui_util::init_img(group_, atlas_, "bg_btm", 0, DESK_Y);
-    book_ = deco_util::init_deco(group_, "kinemo/deck_home/noel_book", 0, LEDGE_Y, {.play_after_init = false});
+    book_ = deco_util::init_deco(group_, "kinemo/deck_home/noel_book", "noel_book", 0, LEDGE_Y, false, 1, 1, "", "", {},
+                                 -1, false);
     init_frame();
     if (engine::texture* const close = atlas_->get_texture("btn_close"))
         btn_close_ = kit::init_text_btn(group_, close,

@@ -135,8 +135,8 @@ void blacksmith::dress_backdrop(const std::string&, engine::texture* in_picture)
 
 void blacksmith::init_scene() {
     for (const deco_place& deco : DECOS)
-        deco_vec_.emplace_back(deco_util::init_deco(scene_, std::string("kinemo/blacksmith/") + deco.name, deco.place.x,
-                                                    deco.place.y, {.is_enable_touch_ani = true}));
+        deco_vec_.emplace_back(deco_util::init_deco(scene_, std::string("kinemo/blacksmith/") + deco.name, deco.name,
+                                                    deco.place.x, deco.place.y, true));
     character_layer_ = scene_->add_child(engine::make<stages::character_layer>());
     character_layer_->set_touchable(false);
     unit_ = character_layer_->add_child(engine::make<obj::hero::hero>(false));

@@ -27,8 +27,7 @@ void blacksmith_stat_reset::init_contents() {
     init_group();
     // Nearly invisible, it gives the screen its size and keeps touches off what lies beside it.
     img_bg_ = kit::init_rect(group_, {0, 0, GROUP_SIZE.x, GROUP_SIZE.y}, theme::BLACK, 0.01, true);
-    deco_doll_ = deco_util::init_deco(group_, "kinemo/blacksmith/bs_doll", DOLL_PLACE.x, DOLL_PLACE.y,
-                                      {.is_enable_touch_ani = true});
+    deco_doll_ = deco_util::init_deco(group_, "kinemo/blacksmith/bs_doll", "bs_doll", DOLL_PLACE.x, DOLL_PLACE.y, true);
     img_bg_top_ = ui_util::init_img(group_, atlas_, "bg_top");
     img_bg_btm_ = ui_util::init_img(group_, atlas_, "bg_btm", 0, BOTTOM_Y);
     img_icon_ = blacksmith::add_corner_icon(group_, atlas_.get());

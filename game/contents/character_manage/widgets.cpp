@@ -17,8 +17,9 @@ constexpr double TAB_LABEL_Y = 12;
 select_mark::select_mark(const engine::rect& in_box) : box_(in_box) {
     set_touchable(false);
     // Made with its slot or cell, hidden and still until it is selected.
-    deco_ = deco_util::init_deco(this, "kinemo/inventory/inventory_select", box_.center().x - MARK_CENTER.x,
-                                 box_.center().y - MARK_CENTER.y, {.play_after_init = false});
+    deco_ = deco_util::init_deco(this, "kinemo/inventory/inventory_select", "inventory_select",
+                                 box_.center().x - MARK_CENTER.x, box_.center().y - MARK_CENTER.y, false, 1, 1, "", "",
+                                 {}, -1, false);
     deco_->hide();
     // A selection made while the skeleton was loading starts it when it arrives.
     deco_->add_event_listener(decoration::EVENT_LOADED, this, [this] {
@@ -32,9 +33,7 @@ void select_mark::set_selected(bool in_selected) {
 
 type_tab::type_tab(int in_type, tab_list_abstract* in_owner, engine::texture* in_face, std::string_view in_caption,
                    theme::color in_selected, theme::color in_normal)
-    : tab_btn_abstract(in_type, in_owner, in_selected, in_normal), face_(in_face) {
-    init(nullptr, in_face, in_caption);
-}
+    : tab_btn_abstract(in_type, nullptr, in_face, in_caption, in_owner, in_selected, in_normal), face_(in_face) {}
 
 void type_tab::init_text(std::string_view in_caption) {
     txt_ = kit::add_text(this, sub_tab_caption_box(face_, TAB_LABEL_Y), in_caption,

@@ -101,7 +101,7 @@ bool shop_part_abstract::reset(int in_sub_tab) {
         tab_->reset(asked);
         return true;
     }
-    if (tab_) tab_->select(tab_->get_tab(asked), false);
+    if (tab_) tab_->select(find_tab(tab_, asked), false);
     fill(asked, false);
     return true;
 }

@@ -35,8 +35,7 @@ engine::rect row_contents::picture_box(double in_height) {
 }
 
 engine::rect row_contents::button_box(double in_height) {
-    return {ROW_WIDTH - PAD - offer_btn::WIDTH, (in_height - offer_btn::HEIGHT) / 2, offer_btn::WIDTH,
-            offer_btn::HEIGHT};
+    return {ROW_WIDTH - PAD - OFFER_WIDTH, (in_height - OFFER_HEIGHT) / 2, OFFER_WIDTH, OFFER_HEIGHT};
 }
 
 engine::rect row_contents::init_face(std::string_view in_frame, std::string_view in_title, std::string_view in_desc,

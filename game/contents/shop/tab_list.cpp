@@ -40,6 +40,10 @@ tab_item::tab_item(int in_type, const engine::texture_atlas* in_atlas, double in
     : icon_tab(in_type, in_atlas, engine::rect{0, 0, TAB_WIDTH, TAB_HEIGHT}, in_icon, in_caption,
                look_with_icon_at(in_icon_x, in_icon_y)) {
     owner_ = in_owner;
+}
+
+void tab_item::init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_caption) {
+    icon_tab::init(in_atlas, in_texture, in_caption);
     // The shop's tabs write their captions in the title font.
     if (txt_) txt_->set_font(font_finder::title_font_vexel());
 }

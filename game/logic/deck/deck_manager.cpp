@@ -184,19 +184,6 @@ bool deck_manager::equip_card(int in_index, int in_card_index, int in_slot_index
     return true;
 }
 
-bool deck_manager::auto_equip_boss_card(int in_card_index) {
-    const int level = stage_data_manager::getInstance().current_level();
-    for (const info::deck_info* waiting : decks().get_equip_enable_info_vec(in_card_index)) {
-        const data::deck_data& row = *find_row(waiting->deck_index());
-        if (row.type() != deck_enum::TYPE_BOSS || (row.boss_appear_level() != -1 && row.boss_appear_level() != level))
-            continue;
-        const int slot = row.get_card_slot_index(in_card_index);
-        // A deck that refuses the card leaves it to the next one.
-        if (slot >= 0 && equip_card(row.index(), in_card_index, slot)) return true;
-    }
-    return false;
-}
-
 bool deck_manager::receive_reward(int in_index, bool in_show_detail) {
     if (!is_enable_receive_reward(in_index, false)) return false;
     const data::deck_data& row = *find_row(in_index);

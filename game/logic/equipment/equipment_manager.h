@@ -121,7 +121,6 @@ public:
     bool is_equipped_using_info(const info::equipment_info* in_info) const {
         return equip_.is_equipped_using_info(in_info);
     }
-    bool is_equipped_pvp(int in_inventory_index) const { return equip_.is_equipped_pvp(in_inventory_index); }
     bool is_equipped_using_info_pvp(const info::equipment_info* in_info) const {
         return equip_.is_equipped_using_info_pvp(in_info);
     }

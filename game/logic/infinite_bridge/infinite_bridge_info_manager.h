@@ -9,6 +9,9 @@
 
 namespace packbound::logic::infinite_bridge {
 
+/// The reserve floor that stands for no reservation.
+inline constexpr int NO_RESERVE = -1;
+
 /// The player's progress on the infinite bridge. Every change of a floor or count is saved at once.
 class infinite_bridge_info_manager : public engine::event_dispatcher,
                                      public engine::singleton<infinite_bridge_info_manager> {
@@ -16,7 +19,6 @@ public:
     /// The player moved to another floor.
     static constexpr engine::event<> EVENT_REFRESH{"event_refresh"};
     static constexpr engine::event<> EVENT_REFRESH_MODE{"event_refresh_mode"};
-    static constexpr int NO_RESERVE = -1;
 
     /// The rebirths completed.
     int revival_count() const { return revival_count_; }

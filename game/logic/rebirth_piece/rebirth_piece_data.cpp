@@ -5,7 +5,7 @@
 namespace packbound::logic::rebirth_piece {
 
 int rebirth_piece_stat_data::get_stat(int in_position) const {
-    return values.empty() ? -1 : values[std::clamp(in_position, 0, static_cast<int>(values.size()) - 1)];
+    return values_.empty() ? -1 : values_[std::clamp(in_position, 0, static_cast<int>(values_.size()) - 1)];
 }
 
 int rebirth_piece_data::get_stat_value(int in_point, int in_position) const {

@@ -9,21 +9,23 @@
 namespace packbound::logic::rebirth_piece {
 
 /// The values that a stat can have on a piece of one kind and point.
-struct rebirth_piece_stat_data {
-    std::vector<int> values;
-
+class rebirth_piece_stat_data {
+public:
     bool push(int in_value) {
-        values.push_back(in_value);
+        values_.push_back(in_value);
         return true;
     }
     /// A position past the end gives the last value; -1 when there is none.
     int get_stat(int in_position) const;
+
+private:
+    std::vector<int> values_;
 };
 
 /// The possible values of one kind of piece, by point.
 class rebirth_piece_data {
 public:
-    explicit rebirth_piece_data(int in_type = -1) : type_(in_type) {}
+    explicit rebirth_piece_data(int in_type) : type_(in_type) {}
 
     int type() const { return type_; }
     /// Replaces the values of a point.

@@ -57,8 +57,7 @@ inline void set_store_index(rebirth_piece_record& in_piece, int in_index) { in_p
 /// A rebirth piece that the player owns and has not used.
 class rebirth_piece_info : public rebirth_piece_record {
 public:
-    rebirth_piece_info(int in_index = -1, int in_type = -1, int in_point = 0)
-        : rebirth_piece_record(in_index, in_type, in_point) {}
+    rebirth_piece_info(int in_index, int in_type, int in_point) : rebirth_piece_record(in_index, in_type, in_point) {}
 
     /// Orders the lines by stat index; false when there are none.
     bool sort_stat();

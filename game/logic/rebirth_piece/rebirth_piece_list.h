@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 #include "engine/runtime/json.h"
@@ -25,7 +26,7 @@ public:
         pieces_.clear();
         for (const engine::json* entry : in_data.values()) {
             if (!entry->is_object()) continue;
-            const auto piece = engine::make<Piece>();
+            const auto piece = blank();
             piece->load(*entry);
             pieces_.restore(piece);
         }
@@ -35,6 +36,15 @@ public:
 
 protected:
     util::item_store<Piece> pieces_;
+
+private:
+    /// A record with every field unset, for a stored entry to fill.
+    static engine::ref<Piece> blank() {
+        if constexpr (std::is_constructible_v<Piece, int, int, int, int, int>)
+            return engine::make<Piece>(-1, -1, -1, -1, -1);
+        else
+            return engine::make<Piece>(-1, -1, -1);
+    }
 };
 
 } // namespace packbound::logic::rebirth_piece

@@ -7,8 +7,7 @@ namespace packbound::logic::rebirth_piece_use {
 /// A rebirth piece that has been used, bound to the hero's full set or to a pet.
 class rebirth_piece_use_info : public rebirth_piece::rebirth_piece_record {
 public:
-    rebirth_piece_use_info(int in_index = -1, int in_type = -1, int in_unit_type = -1, int in_unit_index = -1,
-                           int in_point = 0)
+    rebirth_piece_use_info(int in_index, int in_type, int in_unit_type, int in_unit_index, int in_point)
         : rebirth_piece_record(in_index, in_type, in_point), unit_type_(in_unit_type), unit_index_(in_unit_index) {}
 
     /// unit_enum::UNIT_TYPE_HERO or UNIT_TYPE_PET.

@@ -34,6 +34,17 @@ constexpr const char* KEYS_CURRENT_STAGE[] = {
 
 void save_progress() { data::save_data_etc::getInstance().save(); }
 
+/// The table of a difficulty; null for a value that is none.
+const stage_table* table_of(int in_level) {
+    switch (in_level) {
+    case LEVEL_NORMAL: return &data::local_data_normal::getInstance();
+    case LEVEL_HARD: return &data::local_data_hard::getInstance();
+    case LEVEL_VERY_HARD: return &data::local_data_very_hard::getInstance();
+    case LEVEL_BLOOD: return &data::local_data_blood::getInstance();
+    default: return nullptr;
+    }
+}
+
 std::string str_level_word(int in_level) {
     switch (in_level) {
     case LEVEL_HARD: return lang_text(lang_enum::TXT_LV_HARD2);
@@ -46,7 +57,7 @@ std::string str_level_word(int in_level) {
 } // namespace
 
 int stage_data_manager::final_stage() const {
-    const stage_table* table = stage_table::of_level(current_level_);
+    const stage_table* table = table_of(current_level_);
     return table ? table->final_stage() : -1;
 }
 
@@ -99,7 +110,7 @@ bool stage_data_manager::set_current_stage_using_level(int in_level, int in_stag
 
 bool stage_data_manager::set_current_stage_when_clear_this_time() {
     if (last_game_clear_stage_ == -1) return false;
-    set_current_stage_using_level(current_level_, std::min(last_game_clear_stage_ + 1, challenge_stage()));
+    set_current_stage_using_level(current_level_, std::min(last_game_clear_stage_ + 1, challenge_stage()), false);
     reset_did_clear_challenge_stage_this_time();
     return true;
 }
@@ -122,13 +133,13 @@ bool stage_data_manager::reset() {
 }
 
 const data::stage_data* stage_data_manager::get_data_using_level(int in_level, int in_stage) const {
-    const stage_table* table = stage_table::of_level(in_level);
+    const stage_table* table = table_of(in_level);
     return table ? table->get_data_using_level(in_stage) : nullptr;
 }
 
 std::optional<std::vector<const data::stage_data*>>
 stage_data_manager::get_stage_data_vec_using_range(int in_level, int in_start_stage, int in_end_stage) const {
-    const stage_table* table = stage_table::of_level(in_level);
+    const stage_table* table = table_of(in_level);
     if (!table) return std::nullopt;
     return table->filter([=](const data::stage_data& in_row) {
         return in_row.stage() >= in_start_stage && in_row.stage() <= in_end_stage;
@@ -152,7 +163,7 @@ std::optional<stage_data_level>
 stage_data_manager::get_min_stage_level_data_include_reward(int in_reward_type, int in_reward_index,
                                                             bool in_is_except_already_have_stage) const {
     for (int level = 0; level < LEVEL_COUNT; ++level) {
-        const data::stage_data* row = stage_table::of_level(level)->get_min_stage_level_data_include_reward(
+        const data::stage_data* row = table_of(level)->get_min_stage_level_data_include_reward(
             in_reward_type, in_reward_index, in_is_except_already_have_stage);
         if (row) return stage_data_level{level, row->stage()};
     }

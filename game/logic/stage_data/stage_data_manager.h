@@ -63,12 +63,12 @@ public:
     /// Records a won battle; true when it was the furthest yet.
     bool clear_challenge_stage(int in_level, int in_stage);
     /// Selects a stage that can be played in the current level.
-    bool set_current_stage_using_level(int in_level, int in_stage, bool in_is_send_server = false);
+    bool set_current_stage_using_level(int in_level, int in_stage, bool in_is_send_server);
     /// Moves the selection past the stage just won; false when no win is recorded.
     bool set_current_stage_when_clear_this_time();
     void reset_did_clear_challenge_stage_this_time() { last_game_clear_stage_ = -1; }
     /// Selects an open level, without an event.
-    bool current_level_set(int in_level, bool in_need_send_server = false);
+    bool current_level_set(int in_level, bool in_need_send_server);
     void dispatch_select_current_stage() { dispatch_event(EVENT_SELECT_CURRENT_STAGE); }
     bool reset();
 

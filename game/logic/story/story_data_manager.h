@@ -10,7 +10,7 @@ namespace packbound::logic::story {
 class story_data_manager : public util::id_record, public engine::singleton<story_data_manager> {
 public:
     /// Also reports the index to the server's hook while logged in, when asked to.
-    bool push_data(int in_index, bool in_need_save = true, bool in_need_server = true);
+    bool push_data(int in_index, bool in_need_save, bool in_need_server);
     /// A test build has seen them all.
     bool is_exist(int in_index) const override;
 

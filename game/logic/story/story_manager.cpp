@@ -48,8 +48,8 @@ story_manager::story_manager() {
 
 const story_data* story_manager::get_data(int in_index) const { return lists::find_index(scenes_, in_index); }
 
-const story_data* story_manager::find_due_scene() const {
-    for (const story_data& scene : scenes_) {
+const story_data* find_due_scene() {
+    for (const story_data& scene : story_manager::getInstance().item_vec()) {
         if (stage_data::stage_data_manager::getInstance().is_clear(scene.show_lv(), scene.show_stage_lv()) &&
             !story_data_manager::getInstance().is_exist(scene.index()))
             return &scene;

@@ -45,11 +45,12 @@ public:
 
     const std::vector<story_data>& item_vec() const { return scenes_; }
     const story_data* get_data(int in_index) const;
-    /// The first unseen scene whose stage is cleared, or null.
-    const story_data* find_due_scene() const;
 
 private:
     std::vector<story_data> scenes_;
 };
+
+/// The first scene of the table, in order, that is unseen and whose stage is cleared; null when none is due.
+const story_data* find_due_scene();
 
 } // namespace packbound::logic::story

@@ -9,7 +9,7 @@ namespace packbound::logic::story_note {
 class story_note_data_manager : public util::id_record, public engine::singleton<story_note_data_manager> {
 public:
     /// Also reports the index to the server's hook while logged in, when asked to.
-    bool push_data(int in_index, bool in_need_save = true, bool in_need_server = true);
+    bool push_data(int in_index, bool in_need_save, bool in_need_server);
     /// A test build has collected them all.
     bool is_exist(int in_index) const override;
 

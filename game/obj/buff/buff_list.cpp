@@ -25,10 +25,7 @@ engine::ref<engine::text_field> make_time_slow_text() {
 } // namespace
 
 buff_abstract::buff_abstract(int in_type, std::string in_path, std::string in_armature_name)
-    : decoration(
-          std::move(in_path),
-          {.is_enable_touch_ani = false, .play_after_init = false, .armature_name = std::move(in_armature_name)}),
-      type_(in_type) {}
+    : decoration(std::move(in_path), std::move(in_armature_name), false, "", "", false), type_(in_type) {}
 
 void buff_abstract::made() {
     decoration::made();

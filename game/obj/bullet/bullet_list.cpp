@@ -139,8 +139,8 @@ protected:
     void init() override {
         if (kind_.obj_type() != bullet_enum::OBJECT_TYPE_KINEMO) return;
         // One that never loads waits, without its hit, until the list is emptied.
-        deco_ = deco_util::init_deco(this, kind_.file_path(), -kind_.width() * 0.5, 0,
-                                     {.play_after_init = false, .armature_name = kind_.filename()});
+        deco_ = deco_util::init_deco(this, kind_.file_path(), kind_.filename(), -kind_.width() * 0.5, 0, false, 1, 1,
+                                     "", "", {}, -1, false);
         deco_->add_event_listener(decoration::EVENT_LOADED, this, &bullet_kinemo::onCompleteLoad);
     }
 

@@ -15,10 +15,12 @@ class equipment_sub_model : public decoration {
 public:
     static constexpr engine::event<> EVENT_SKILL{"event_skill"};
 
-    explicit equipment_sub_model(const std::string& in_filename) : decoration(in_filename) {}
+    equipment_sub_model(const std::string& in_filename, const std::string& in_armature_name)
+        : decoration(in_filename, in_armature_name, false, "", "", true) {}
 
     bool ani_normal() { return start_ani(unit_enum::ANI_NAME_IDLE); }
-    bool ani_skill() { return start_ani(unit_enum::ANI_NAME_SKILL); }
+    /// Before loading it asks nothing, so that no skill waits for the skeleton.
+    bool ani_skill() { return body_ && start_ani(unit_enum::ANI_NAME_SKILL); }
 
 private:
     void made() override {
@@ -67,11 +69,12 @@ protected:
 private:
     void init() override {
         cooltime_.add_event_listener(cooltime::EVENT_COOLTIME_END, this, [this] {
-            if (model_->is_loaded()) model_->ani_skill();
+            model_->ani_skill();
             reset_cooltime();
         });
         set_position(data_.offset_x(), -(data_.offset_y() + data_.offset_height()));
-        model_ = add_child(engine::make<equipment_sub_model>("kinemo/equipment_sub/" + data_.filename()));
+        model_ =
+            add_child(engine::make<equipment_sub_model>("kinemo/equipment_sub/" + data_.filename(), data_.filename()));
         model_->add_event_listener(equipment_sub_model::EVENT_SKILL, this, [this] { use_skill(); });
     }
 

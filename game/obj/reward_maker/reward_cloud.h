@@ -28,11 +28,11 @@ public:
     double width() const override { return 81; }
     double height() const override { return 76; }
 
+protected:
     /// Where what it drops sets off: its centre, a little up and to the left.
     position drop_source() const;
     static double random_drop_offset();
 
-protected:
     explicit reward_cloud(std::string in_armature_name) : armature_name_(std::move(in_armature_name)) {}
     void init() override;
     /// It stops hearing touches and lets its picture go.

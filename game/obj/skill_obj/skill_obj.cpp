@@ -43,8 +43,8 @@ void skill_obj_each_data::dispose() {
 
 decoration* skill_obj_abstract::add_deco(const std::string& in_name, double in_x, double in_y,
                                          engine::callback<decoration*> in_on_loaded) {
-    decoration* deco =
-        deco_util::init_deco(this, skill_enum::make_db_path(in_name), in_x, in_y, {.play_after_init = false});
+    decoration* deco = deco_util::init_deco(this, skill_enum::make_db_path(in_name), in_name, in_x, in_y, false, 1, 1,
+                                            "", "", {}, -1, false);
     deco->add_event_listener(decoration::EVENT_LOADED, std::move(in_on_loaded));
     return deco;
 }

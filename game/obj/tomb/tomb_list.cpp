@@ -17,22 +17,21 @@ tomb::tomb(int in_unit_type, int in_unit_index) : unit_type_(in_unit_type), unit
 tomb::~tomb() = default;
 
 void tomb::init() {
-    picture_ = deco_util::init_deco(this, "kinemo/game_ui/tombstone", PICTURE_POS.x, PICTURE_POS.y);
+    picture_ = deco_util::init_deco(this, "kinemo/game_ui/tombstone", "tombstone", PICTURE_POS.x, PICTURE_POS.y, false);
     picture_->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &tomb::on_complete_ani);
-    touch_point_ = deco_util::init_deco(this, "kinemo/game_ui/select_arrow", TOUCH_POINT_POS.x, TOUCH_POINT_POS.y,
-                                        {.play_after_init = false});
+    touch_point_ = deco_util::init_deco(this, "kinemo/game_ui/select_arrow", "select_arrow", TOUCH_POINT_POS.x,
+                                        TOUCH_POINT_POS.y, false, 1, 1, "", "", {}, -1, false);
     set_visible_touch_point(false);
 }
 
 bool tomb::ani_rebirth() {
     if (!picture_) return false;
     picture_->start_ani(REBIRTH);
+    is_rebirth_asked_ = true;
     return true;
 }
 
-bool tomb::is_playing_revival_ani() const {
-    return picture_ && (picture_->ani_name() == REBIRTH || picture_->reserved_ani() == REBIRTH);
-}
+bool tomb::is_playing_revival_ani() const { return picture_ && (picture_->ani_name() == REBIRTH || is_rebirth_asked_); }
 
 void tomb::on_dispose() {
     picture_ = deco_util::clear_deco(picture_.get());
@@ -44,6 +43,7 @@ void tomb::on_dispose() {
 
 void tomb::on_complete_ani(decoration*, const std::string& in_name) {
     if (in_name != REBIRTH) return;
+    is_rebirth_asked_ = false;
     hide();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_REVIVAL_ANI_END);
 }
@@ -54,6 +54,7 @@ void tomb::set_visible_touch_point(bool in_visible) {
 }
 
 void tomb::hide() {
+    is_rebirth_asked_ = false;
     picture_->hide();
     set_visible(false);
 }

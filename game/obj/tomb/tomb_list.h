@@ -39,6 +39,8 @@ private:
     int unit_index_;
     engine::ref<decoration> picture_;
     engine::ref<decoration> touch_point_;
+    /// "rebirth" was asked for and has neither ended nor been hidden; before loading the picture holds it back.
+    bool is_rebirth_asked_ = false;
 };
 
 /// The tombs on the field, at most one for each fighter, in the order of their falling.

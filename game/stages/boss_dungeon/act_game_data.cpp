@@ -47,8 +47,6 @@ bool act_game_data::add_gain_gold(int in_wave, int in_gold) {
     return true;
 }
 
-int act_game_data::act_gold(int in_wave) const { return has_slot(in_wave - 1) ? gain_gold_act_vec_[in_wave - 1] : 0; }
-
 bool act_game_data::push_reward_during_game(int in_slot, obj::reward_data& io_reward) {
     if (!has_slot(in_slot)) return false;
     if (io_reward.type() != obj::reward_enum::TYPE_EQUIPMENT) {

@@ -26,7 +26,6 @@ public:
     bool clear() override;
     /// Books a coin's gold to an act; false for an act outside 1 to 10.
     bool add_gain_gold(int in_wave, int in_gold) override;
-    int act_gold(int in_wave) const;
     /// Books a drop to an act slot. A piece of equipment is rolled and attached to `io_reward` first.
     bool push_reward_during_game(int in_slot, obj::reward_data& io_reward);
     const reward_vec* get_gain_reward_during_game(int in_slot) const;
@@ -40,8 +39,6 @@ public:
     /// What the payment really granted, in the same order; a piece refused by a full bag is not among them.
     const reward_vec& granted_reward_vec() const { return granted_; }
 
-    /// Reserves one group of the current act in the stage's monster list.
-    virtual void reserve_group(act_stage& in_stage) = 0;
     /// The table row played, for the HUD.
     virtual int current_row() const { return 0; }
     /// The run has cleared its tenth act and has just been paid.
@@ -56,6 +53,8 @@ protected:
     int appear_count_e_ = 1;
 
 private:
+    friend struct act_probe;
+
     bool has_slot(int in_slot) const { return in_slot >= 0 && in_slot < std::ssize(gain_gold_act_vec_); }
 
     // Per act slot (act - 1): the drops other than equipment, the equipment, and the coins' gold not yet paid.

@@ -20,9 +20,6 @@ namespace {
 
 using logic::boss_dungeon::boss_dungeon_manager;
 
-// The boss of the tenth act.
-constexpr int BOSS_INDEX = 65;
-
 int clear_count() { return boss_dungeon_manager::getInstance().clear_count(); }
 
 } // namespace
@@ -53,26 +50,6 @@ bool game_data::reset_appear_count() {
     if (!row()) return false;
     appear_count_e_ = row()->get_enmey_appear_count(wave_phase);
     return true;
-}
-
-void game_data::reserve_group(act_stage& in_stage) {
-    const auto* const played = row();
-    if (!played) return;
-    obj::monster_list& monsters = *in_stage.monster_list();
-    const int count = played->get_enmey_count(wave_phase);
-    int made = 0;
-    if (is_boss_appear_phase()) {
-        monsters.reserve_item_to_make(BOSS_INDEX, played->boss_lv, obj::monster_enum::TYPE_BOSS);
-        made = 1;
-    }
-    // Two acts share each level: the step is added every other act.
-    const int level = static_cast<int>(played->start_level + played->level_add * (wave_phase - 1) / 2.0);
-    std::vector<int> candidates = obj::monster_table::getInstance().get_boss_index_vec().value_or(std::vector<int>{});
-    for (; made < count && !candidates.empty(); ++made) {
-        const auto picked = candidates.begin() + static_cast<int>(engine::random() * std::ssize(candidates));
-        monsters.reserve_item_to_make(*picked, level, obj::monster_enum::TYPE_NORMAL);
-        candidates.erase(picked);
-    }
 }
 
 bool game_data::grant(const obj::reward_data& in_reward) {

@@ -24,7 +24,6 @@ public:
     bool clear() override;
     /// Refills the groups for the act that `wave_phase` now names; false without a table row.
     bool reset_appear_count();
-    void reserve_group(act_stage& in_stage) override;
     void record_clear() override;
     /// Tells the leaderboard and the server how the run ended.
     void report_end(int in_clear_act);

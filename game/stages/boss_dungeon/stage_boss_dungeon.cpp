@@ -105,15 +105,19 @@ engine::ref<boss_dungeon::scene::act_deco_scene> stage_boss_dungeon::make_deco_s
 
 bool act_stage::init_contents() {
     stage_ingame_abstract::init_contents();
-    bg_scene_ = scene()->layer(scene_enum::SCENE_BG)->add_child(make_bg_scene().get());
+    bg_scene_ = make_bg_scene();
+    scene()->add_child(scene_enum::SCENE_BG, bg_scene_.get());
     bg_scene_->add_event_listener(boss_dungeon::scene::act_bg_scene::EVENT_COMPLETE_LOAD, this, [this] {
         is_loaded_bg_scene_ = true;
         check_complete_load();
     });
-    ui_scene_ = scene()->layer(scene_enum::SCENE_UI)->add_child(make_ui_scene().get());
+    ui_scene_ = make_ui_scene();
+    scene()->add_child(scene_enum::SCENE_UI, ui_scene_.get());
     ui_scene()->init(atlas_dungeon_.get());
-    deco_btm_scene_ = scene()->layer(scene_enum::SCENE_DECORATION_BTM)->add_child(make_deco_btm_scene().get());
-    deco_scene_ = scene()->layer(scene_enum::SCENE_DECORATION)->add_child(make_deco_scene().get());
+    deco_btm_scene_ = make_deco_btm_scene();
+    scene()->add_child(scene_enum::SCENE_DECORATION_BTM, deco_btm_scene_.get());
+    deco_scene_ = make_deco_scene();
+    scene()->add_child(scene_enum::SCENE_DECORATION, deco_scene_.get());
     ui_scene()->init_boss_stage();
     ui_scene()->init_boss_info();
     check_complete_load();

@@ -59,15 +59,16 @@ void stage_cube_dungeon::on_atlas_loaded(engine::texture_atlas* in_atlas) {
 
 bool stage_cube_dungeon::init_contents() {
     stage_ingame_abstract::init_contents();
-    bg_scene_ = scene()->make_in<cube_dungeon::scene::bg_scene>(scene_enum::SCENE_BG);
+    bg_scene_ = make_in<cube_dungeon::scene::bg_scene>(*scene(), scene_enum::SCENE_BG);
     bg_scene_->add_event_listener(cube_dungeon::scene::bg_scene::EVENT_COMPLETE_LOAD, this, [this] {
         is_loaded_bg_scene_ = true;
         check_complete_load();
     });
-    ui_scene_ = scene()->make_in<cube_dungeon::scene::ui_scene>(scene_enum::SCENE_UI);
+    ui_scene_ = make_in<cube_dungeon::scene::ui_scene>(*scene(), scene_enum::SCENE_UI);
     ui_scene_->init(atlas_dungeon_.get());
-    deco_btm_scene_ = scene()->make_in<cube_dungeon::scene::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
-    deco_scene_ = scene()->make_in<cube_dungeon::scene::deco_scene>(scene_enum::SCENE_DECORATION, atlas_dungeon_.get());
+    deco_btm_scene_ = make_in<cube_dungeon::scene::deco_btm_scene>(*scene(), scene_enum::SCENE_DECORATION_BTM);
+    deco_scene_ =
+        make_in<cube_dungeon::scene::deco_scene>(*scene(), scene_enum::SCENE_DECORATION, atlas_dungeon_.get());
     check_complete_load();
     return true;
 }

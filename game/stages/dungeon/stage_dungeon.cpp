@@ -51,17 +51,17 @@ void stage_dungeon::init_atlas() {
 bool stage_dungeon::init_contents() {
     stage_ingame_abstract::init_contents();
     using namespace scene_enum;
-    intro_list_ = scene()->make_in<dungeon::intro_list>(SCENE_BG);
+    intro_list_ = make_in<dungeon::intro_list>(*scene(), SCENE_BG);
     intro_list_->add_event_listener(intro_list::EVENT_COMPLETE_LOAD, this, &stage_dungeon::on_intro_loaded);
-    bg_scene_ = scene()->make_in<dungeon::bg_scene>(SCENE_BG);
+    bg_scene_ = make_in<dungeon::bg_scene>(*scene(), SCENE_BG);
     bg_scene_->add_event_listener(dungeon::bg_scene::EVENT_COMPLETE_LOAD, this, &stage_dungeon::on_bg_scene_loaded);
     // Pictures already in memory may have reported before anyone listened.
     is_loaded_intro_ = intro_list_->is_loaded();
     is_loaded_bg_scene_ = bg_scene_->is_loaded();
-    ui_scene_ = scene()->make_in<dungeon::ui_scene>(SCENE_UI);
+    ui_scene_ = make_in<dungeon::ui_scene>(*scene(), SCENE_UI);
     ui_scene_->init(atlas_dungeon_.get());
-    deco_btm_scene_ = scene()->make_in<dungeon::deco_btm_scene>(SCENE_DECORATION_BTM);
-    deco_scene_ = scene()->make_in<dungeon::deco_scene>(SCENE_DECORATION, atlas_dungeon_.get());
+    deco_btm_scene_ = make_in<dungeon::deco_btm_scene>(*scene(), SCENE_DECORATION_BTM);
+    deco_scene_ = make_in<dungeon::deco_scene>(*scene(), SCENE_DECORATION, atlas_dungeon_.get());
     ui_scene_->init_boss_stage();
     ui_scene_->init_boss_info();
     deco_btm_scene_->init_boss_gate(atlas_boss_stage_.get());

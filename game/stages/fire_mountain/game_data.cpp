@@ -16,20 +16,8 @@ namespace packbound::stages::fire_mountain {
 namespace {
 
 constexpr int FIRE_MOUNTAIN_ROW = 2;
-// The boss of the tenth act.
-constexpr int BOSS_INDEX = 74;
 constexpr double EARLY_DROP_CHANCE = 0.5;
 constexpr int EARLY_DROP_TRIES = 21;
-constexpr int FIXED_MONSTER = 21;
-constexpr int FIXED_BOSS_GUARD = 73;
-
-/// The monsters that an act always brings before it is filled up from the pool.
-std::vector<int> fixed_monsters(int in_act) {
-    if (in_act >= 1 && in_act <= 5) return std::vector<int>(4, FIXED_MONSTER);
-    constexpr int GUARDS[] = {0, 1, 2, 3, 2};
-    if (in_act >= 6 && in_act <= 10) return std::vector<int>(GUARDS[in_act - 6], FIXED_BOSS_GUARD);
-    return {};
-}
 
 bool may_drop_early(const obj::reward_data& in_reward) {
     if (in_reward.type() == obj::reward_enum::TYPE_STORY_NOTE) return false;
@@ -66,32 +54,6 @@ bool game_data::reset_appear_count(const fire_mountain_data* in_record) {
     if (!in_record) return false;
     appear_count_e_ = in_record->get_enmey_appear_count(wave_phase);
     return true;
-}
-
-void game_data::reserve_group(boss_dungeon::act_stage& in_stage) {
-    // The row is the brain's, which the run was started with.
-    const auto* const own = dynamic_cast<const brain*>(in_stage.brain());
-    const fire_mountain_data* const record = own ? own->dungeon_data() : nullptr;
-    if (!record) return;
-    obj::monster_list& monsters = *in_stage.monster_list();
-    const int act = wave_phase;
-    const int count = record->get_enmey_count(act);
-    int counted = 0;
-    if (is_boss_appear_phase()) {
-        monsters.reserve_item_to_make(BOSS_INDEX, record->boss_lv(), obj::monster_enum::TYPE_BOSS);
-        counted = 1;
-    }
-    const int level = record->start_level() + record->level_add() * (act - 1);
-    for (const int fixed : fixed_monsters(act)) {
-        if (level >= 1) monsters.reserve_item_to_make(fixed, level, obj::monster_enum::TYPE_NORMAL);
-        ++counted;
-    }
-    const std::vector<int>& pool = enable_monster_index_vec_;
-    for (; !pool.empty() && counted < count; ++counted) {
-        const int drawn =
-            pool[std::min<std::size_t>(pool.size() - 1, static_cast<std::size_t>(engine::random() * pool.size()))];
-        monsters.reserve_item_to_make(drawn, level, obj::monster_enum::TYPE_NORMAL);
-    }
 }
 
 act_game_data::reward_vec* game_data::get_gain_reward(int in_slot) {

@@ -28,7 +28,6 @@ public:
     bool set_dungeon_data(const fire_mountain_data* in_record);
     /// The appearances of the act now being played, from the row; false without one.
     bool reset_appear_count(const fire_mountain_data* in_record);
-    void reserve_group(boss_dungeon::act_stage& in_stage) override;
 
     /// The rewards rolled for an act slot and not handed out yet; null outside 0 to 9 or before a roll.
     reward_vec* get_gain_reward(int in_slot);

@@ -27,6 +27,9 @@ using state::result::state_show_reward;
 
 constexpr double START_CURTAIN_SECONDS = 1;
 
+/// The campaign's stage, or null for any other.
+stage_field* field_of(stage_ingame_abstract* in_stage) { return dynamic_cast<stage_field*>(in_stage); }
+
 } // namespace
 
 controller::controller(stage_ingame_abstract* in_stage) : controller_with_hud(in_stage) {}
@@ -34,7 +37,7 @@ controller::controller(stage_ingame_abstract* in_stage) : controller_with_hud(in
 void controller::init_util_reward() { util_reward_ = engine::make<util::util_reward>(); }
 
 bool controller::add_event() {
-    if (!controller_with_hud::add_event()) return false;
+    if (!controller_with_hud::add_event() || !field_of(stage_)) return false;
     game_manager& hub = game_manager::getInstance();
     listen(hub, game_enum::EVENT_START, this, &controller::onStart);
     listen(hub, game_enum::EVENT_START_CONSECUTIVELY, this, [this] { as_field(stage_).start_game_consecutively(); });
@@ -52,11 +55,13 @@ bool controller::add_event() {
 }
 
 void controller::onStart() {
+    if (!field_of(stage_) || !as_field(stage_).game_data()) return;
     as_field(stage_).game_data()->is_start_consecutively = false;
     loading_manager::getInstance().show_curtain(true, {this, &controller::start_game}, START_CURTAIN_SECONDS);
 }
 
 bool controller::start_game() {
+    if (!field_of(stage_)) return false;
     if (show_due_story()) return true;
     stage_->hide_internal();
     if (!as_field(stage_).start_assets_ready()) return false;
@@ -66,7 +71,7 @@ bool controller::start_game() {
 
 bool controller::show_due_story() {
     logic::story::story_manager& story = logic::story::story_manager::getInstance();
-    const logic::story::story_data* const scene = story.find_due_scene();
+    const logic::story::story_data* const scene = logic::story::find_due_scene();
     if (!scene) return false;
     story.reserved_show_index = scene->index();
     stage_manager::getInstance().change_stage(stage_enum::ID_STORY);
@@ -74,7 +79,7 @@ bool controller::show_due_story() {
 }
 
 void controller::onNextStage() {
-    if (!stage_->brain()->is_result_mode()) return;
+    if (!field_of(stage_) || !as_field(stage_).game_data() || !stage_->brain()->is_result_mode()) return;
     game_data& run = *as_field(stage_).game_data();
     run.is_start_consecutively = !run.is_boss_stage();
     if (run.is_boss_stage()) return stage_->change_state<state_boss_stage_go_to_next>();
@@ -82,7 +87,7 @@ void controller::onNextStage() {
 }
 
 void controller::onAllMonsterLoaded() {
-    if (stage_->brain()->is_battle_mode()) return;
+    if (!field_of(stage_) || !stage_->game_data_abstract() || stage_->brain()->is_battle_mode()) return;
     if (stage_->game_data_abstract()->is_boss_appear_phase())
         stage_->brain()->set_ready_battle_boss_stage_state();
     else
@@ -92,6 +97,7 @@ void controller::onAllMonsterLoaded() {
 void controller::onPlayBgm() {
     using namespace sound_enum;
     sound_manager& sound = sound_manager::getInstance();
+    if (!field_of(stage_)) return;
     if (stage_->brain()->is_result_fail_mode()) {
         sound.play_bgm(BGM_STAGE_FAIL, BGM_VOLUMN_STAGE_FAIL);
         return;
@@ -107,6 +113,7 @@ void controller::onPlayBgm() {
 }
 
 void controller::onEventRevivalSceneShow() {
+    if (!field_of(stage_) || !as_field(stage_).game_data()) return;
     const game_data& run = *as_field(stage_).game_data();
     popup_manager::getInstance().show(popup_enums::POPUP_REVIVAL,
                                       {run.gain_gold(), run.wave_phase, run.is_boss_appear_phase(),
@@ -116,7 +123,7 @@ void controller::onEventRevivalSceneShow() {
 bool controller::make_reward(int in_reward_type, int in_reward_index, int in_reward_value, double in_src_x,
                              double in_src_y, int in_dest_index, double in_offset, bool in_is_alpha_ani,
                              engine::ref<engine::object> in_additional_info, bool in_is_ad_reward) {
-    if (!util_reward_ || !stage_) return false;
+    if (!util_reward_ || !field_of(stage_) || !as_field(stage_).game_data()) return false;
     if (in_is_ad_reward && std::exchange(as_field(stage_).game_data()->did_gain_ad_reward, true)) return false;
     const obj::reward_data reward{in_reward_type, in_reward_index, double(in_reward_value), 1};
     return static_cast<util::util_reward*>(util_reward_.get())
@@ -126,7 +133,7 @@ bool controller::make_reward(int in_reward_type, int in_reward_index, int in_rew
 
 bool controller::make_reward_after_stage_clear(double in_src_x, double in_src_y, double in_offset,
                                                bool in_is_alpha_ani) {
-    return util_reward_ && stage_ &&
+    return util_reward_ && field_of(stage_) &&
            util_reward_->make_reward_after_stage_clear(stage_, {in_src_x, in_src_y}, in_offset, in_is_alpha_ani);
 }
 

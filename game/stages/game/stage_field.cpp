@@ -44,21 +44,17 @@ void stage_field::init_controller() { controller_ = engine::make<game::controlle
 
 bool stage_field::init_contents() {
     stage_ingame_abstract::init_contents();
-    bg_scene_ = scene()->make_in<stages::bg_scene>(scene_enum::SCENE_BG, this);
-    ui_scene_ = scene()->make_in<stages::ui_scene>(scene_enum::SCENE_UI, this);
-    deco_btm_scene_ = scene()->make_in<stages::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
-    deco_scene_ = scene()->make_in<stages::deco_scene>(scene_enum::SCENE_DECORATION);
+    bg_scene_ = make_in<stages::bg_scene>(*scene(), scene_enum::SCENE_BG, this);
+    ui_scene_ = make_in<stages::ui_scene>(*scene(), scene_enum::SCENE_UI, this);
+    deco_btm_scene_ = make_in<stages::deco_btm_scene>(*scene(), scene_enum::SCENE_DECORATION_BTM);
+    deco_scene_ = make_in<stages::deco_scene>(*scene(), scene_enum::SCENE_DECORATION);
     // The strip lies above the ground on the same layer.
-    intro_list_ = scene()->make_in<game::intro::intro_list>(scene_enum::SCENE_BG);
+    intro_list_ = make_in<game::intro::intro_list>(*scene(), scene_enum::SCENE_BG);
     intro_list_->set_owner(this);
     bg_scene_->add_event_listener(bg_scene::EVENT_COMPLETE_LOAD, this, [this] {
         is_loaded_bg_scene_ = true;
         check_complete_load();
     });
-    // Only the blood bridge can be still on its way when a start is asked; the field's column answers for itself.
-    is_loaded_blood_bg_ =
-        stage_data_manager::getInstance().current_level() != logic::stage_data::stage_data_enum::LEVEL_BLOOD;
-    bg()->add_event_listener(bg_list_abstract::EVENT_COMPLETE_LOAD, this, [this] { is_loaded_blood_bg_ = true; });
     is_loaded_bg_scene_ = bg_scene_->is_loaded();
     check_complete_load();
     return true;
@@ -103,8 +99,7 @@ void stage_field::clear_contents() {
 
 bool stage_field::start_assets_ready() {
     // The field always walks in past the first world's band.
-    is_waiting_start_ = !intro_list_->set_type(FIRST_WORLD) || !bg()->set_bg(current_stage()) || !is_loaded_blood_bg_ ||
-                        !init_boss_stage();
+    is_waiting_start_ = !intro_list_->set_type(FIRST_WORLD) || !bg()->set_bg(current_stage()) || !init_boss_stage();
     if (is_waiting_start_) return false;
     loading_manager::getInstance().hide_circle();
     return true;

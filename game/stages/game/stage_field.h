@@ -19,6 +19,9 @@ class bg_list_abstract;
 namespace game::intro {
 class intro_list;
 }
+namespace game {
+class controller;
+}
 
 extern template class stage_with_hud<stages::ui_scene>;
 
@@ -35,9 +38,6 @@ public:
     /// The brain's run record, null without a brain.
     game::game_data* game_data() const { return static_cast<game::game_data*>(game_data_abstract()); }
 
-    /// Makes ready the current stage's intro band, ground and boss pieces; true once they are in, with the loading
-    /// circle hidden. While one loads, its report asks the start again (`check_complete_load_start`).
-    bool start_assets_ready();
     /// Starts the current stage with the team below the screen; false without a brain or while the team runs on.
     bool start_game_internal();
     /// Goes on to the current stage without leaving the field; the team keeps walking. False unless idle.
@@ -50,6 +50,10 @@ public:
     bool complete_load_intro();
     /// The boss's room has loaded: the start waiting for it is asked again.
     bool complete_load_bg_boss_stage();
+    /// Makes sure a boss stage's atlas, gate and room are in; true at once for another stage.
+    bool init_boss_stage();
+    /// Lets the boss stage's pieces go.
+    void clear_boss_stage();
 
     void reset() override;
     bool update_bg(double in_move, bool in_need_make_new_item) override;
@@ -78,9 +82,11 @@ private:
     void clear_contents() override;
     bool onEnterFrame() override;
 
-    bool init_boss_stage();
+    friend class game::controller;
+    /// Makes ready the current stage's intro band, ground and boss pieces; true once they are in, with the loading
+    /// circle hidden. While one loads, its report asks the start again (`check_complete_load_start`).
+    bool start_assets_ready();
     void on_boss_atlas_loaded(engine::texture_atlas* in_atlas);
-    void clear_boss_stage();
     void begin_run();
 
     engine::ref<game::intro::intro_list> intro_list_;
@@ -95,8 +101,6 @@ private:
     bool did_ask_boss_atlas_ = false;
     bool is_loaded_bg_scene_ = false;
     bool is_loaded_boss_stage_bg_ = false;
-    /// The blood bridge answers every stage at once, so the start waits here for its pictures.
-    bool is_loaded_blood_bg_ = false;
 };
 
 /// For the campaign's own states and helpers, which no other stage runs.

@@ -383,11 +383,11 @@ bool controller_abstract::gain_all_reward() {
 }
 
 bool controller_abstract::move_unit_force(obj::unit::unit* in_unit, position in_dest, double in_duration_min,
-                                          double in_duration_max, double in_speed_factor) {
+                                          double in_duration_max) {
     if (!in_unit || in_unit->is_dead() || position{in_unit->x(), in_unit->y()} == in_dest) return false;
     // The larger signed difference, so a walk down or to the right is brisker than one up or to the left.
     const double distance = std::abs(std::max(in_unit->x() - in_dest.x(), in_unit->y() - in_dest.y()));
-    const double duration = distance / FORCED_MOVE_SPEED / in_speed_factor;
+    const double duration = distance / FORCED_MOVE_SPEED;
     engine::kill_tweens_of(in_unit);
     engine::tween_to(in_unit, duration < in_duration_min ? in_duration_min : std::min(duration, in_duration_max))
         .x(in_dest.x())

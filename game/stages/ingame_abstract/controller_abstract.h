@@ -38,12 +38,7 @@ public:
     bool make_reward_gold(position in_src, int in_count, double in_offset);
     /// Walks a unit to a place, within the given seconds; false for one that is dead or there already.
     static bool move_unit_force(obj::unit::unit* in_unit, position in_dest, double in_duration_min,
-                                double in_duration_max, double in_speed_factor = 1);
-    /// Whether a revival of the whole team can happen now: the run is lost and the hero is down; false without the
-    /// stage.
-    bool can_revive_team() const;
-    /// The same question asked of the battle on screen; false outside a battle. A popup asks before it takes a price.
-    static bool can_revive_current_team();
+                                double in_duration_max);
 
     // What a mode overrides or supplies, in this order.
 protected:
@@ -209,6 +204,12 @@ private:
     timeout_obj boss_drop_timer_;
     timeout_obj revival_check_timer_;
 };
+
+/// Whether a revival of the whole team can happen now in that battle: the run is lost and the hero is down; false
+/// without a battle.
+bool can_revive_team(const stage_ingame_abstract* in_stage);
+/// The same question asked of the battle on screen. A popup asks before it takes a price.
+bool can_revive_current_team();
 
 /// The controller of a mode that shows the bottom bar: the speed and control buttons and the portraits follow the
 /// settings.

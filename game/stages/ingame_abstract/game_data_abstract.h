@@ -28,10 +28,38 @@ public:
     int select_item_index = -1;
     engine::weak<obj::unit::unit> select_src_unit;
 
+private:
+    /// The reserved revival: one of game_enum::REVIVAL_TYPE_* or -1, and the share of hit points it restores.
+    int revival_type_ = -1;
+    double revival_hp_ratio_ = 0;
+
+public:
     /// Counted from 1.
     int wave_phase = 1;
+
+protected:
+    int stage_exp_ = 0;
+
+private:
+    int gain_gold_ = 0;
+
+protected:
+    int gain_gold_using_gold_box_ = 0;
+
+private:
+    int gold_per_coin_ = 0;
+    int gain_ruby_ = 0;
+
+public:
     /// Revivals of the whole team in this run.
     int revival_count = 0;
+
+protected:
+    /// The run's result is paid and recorded: leaving now loses nothing. The guard of `pay_result`.
+    bool did_take_reward_ = false;
+
+private:
+    bool is_cleared_ = false;
 
 protected:
     /// Gives the record its start values; a mode extends it for its own fields.
@@ -83,10 +111,9 @@ public:
     virtual std::vector<obj::reward_data> total_gain_reward_during_game_vec() const { return {}; }
     virtual bool is_boss_appear_phase() const { return false; }
 
+protected:
     /// A doll is only given while the server is reached.
     static bool is_buff_doll(const obj::reward_data& in_reward);
-
-protected:
     /// Pays the run's result and records it, once. Everything `record_result` writes is written in this turn of the
     /// loop, so one commit of the store holds all of it: a quit or a crash keeps the whole result or none of it.
     bool pay_result();
@@ -97,22 +124,11 @@ protected:
     static std::optional<obj::reward_data> pull_early(std::vector<obj::reward_data>& io_rolled,
                                                       const std::function<bool(obj::reward_data&)>& in_move);
 
-    int stage_exp_ = 0;
-    int gain_gold_using_gold_box_ = 0;
-    /// The run's result is paid and recorded: leaving now loses nothing. The guard of `pay_result`.
-    bool did_take_reward_ = false;
-
 private:
     /// The gold of the gold boxes, which a mode books apart from the coins.
     int gain_gold_using_gold_box() const { return gain_gold_using_gold_box_; }
     // The run's gold, rubies, taken reward and reserved revival, which both a reset and the end drop.
     void forget_gains();
-    int revival_type_ = -1;
-    double revival_hp_ratio_ = 0;
-    int gain_gold_ = 0;
-    int gold_per_coin_ = 0;
-    int gain_ruby_ = 0;
-    bool is_cleared_ = false;
 };
 
 } // namespace packbound::stages

@@ -125,9 +125,9 @@ bool stage_ingame_abstract::init_contents() {
     item_helper_ = engine::make<stages::item_helper>(this);
     stage_helper_ = engine::make<stages::stage_helper>();
     scene_ = add_child(engine::make<stages::scene>().get());
-    effect_scene_ = scene_->make_in<stages::effect_scene>(scene_enum::SCENE_EFFECT);
-    character_scene_ = scene_->make_in<stages::character_scene>(scene_enum::SCENE_CHARACTER);
-    reward_list_ = scene_->make_in<obj::reward_list>(scene_enum::SCENE_REWARD, this);
+    effect_scene_ = make_in<stages::effect_scene>(*scene_, scene_enum::SCENE_EFFECT);
+    character_scene_ = make_in<stages::character_scene>(*scene_, scene_enum::SCENE_CHARACTER);
+    reward_list_ = make_in<obj::reward_list>(*scene_, scene_enum::SCENE_REWARD, this);
     // Over the whole stage, the HUD included.
     if (conf::is_debug()) debug_text_ = add_debug_text(this);
     loaded_normal_ = true;

@@ -143,7 +143,6 @@ public:
     virtual stages::skill_bg_effect* skill_bg_effect() const { return nullptr; }
     virtual game_ui::boss_info* boss_info() const { return nullptr; }
 
-    const std::string& tag() const { return tag_; }
     /// Ends the visit and frees its contents, visible or not.
     void leave();
     /// One step of the whole fight. The seconds are already multiplied by the game speed. Always true.

@@ -45,15 +45,15 @@ void stage_pvp_hero::init_atlas() {
 
 bool stage_pvp_hero::init_contents() {
     stage_ingame_abstract::init_contents();
-    bg_scene_ = scene()->make_in<pvp_hero::scene::bg_scene>(scene_enum::SCENE_BG);
+    bg_scene_ = make_in<pvp_hero::scene::bg_scene>(*scene(), scene_enum::SCENE_BG);
     is_loaded_bg_scene_ = false;
     bg_scene_->add_event_listener(pvp_hero::scene::bg_scene::EVENT_COMPLETE_LOAD, this, [this] {
         is_loaded_bg_scene_ = true;
         check_complete_load();
     });
-    ui_scene_ = scene()->make_in<pvp_hero::scene::ui_scene>(scene_enum::SCENE_UI, atlas_.get());
-    deco_btm_scene_ = scene()->make_in<pvp_hero::scene::deco_btm_scene>(scene_enum::SCENE_DECORATION_BTM);
-    deco_scene_ = scene()->make_in<pvp_hero::scene::deco_scene>(scene_enum::SCENE_DECORATION);
+    ui_scene_ = make_in<pvp_hero::scene::ui_scene>(*scene(), scene_enum::SCENE_UI, atlas_.get());
+    deco_btm_scene_ = make_in<pvp_hero::scene::deco_btm_scene>(*scene(), scene_enum::SCENE_DECORATION_BTM);
+    deco_scene_ = make_in<pvp_hero::scene::deco_scene>(*scene(), scene_enum::SCENE_DECORATION);
     check_complete_load();
     return true;
 }

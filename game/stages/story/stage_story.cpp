@@ -65,7 +65,7 @@ void stage_picture_book::onPlayBgm() {
 
 void stage_picture_book::onStoryEnd() {
     if (std::exchange(did_action_, true)) return;
-    logic::story::story_data_manager::getInstance().push_data(scene_index());
+    logic::story::story_data_manager::getInstance().push_data(scene_index(), true, true);
     loading_manager::getInstance().show_curtain(true, {this, &stage_picture_book::next_stage}, CURTAIN_SEC);
 }
 

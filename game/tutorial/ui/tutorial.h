@@ -24,7 +24,8 @@ class guide : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
-    explicit guide(std::string in_filename) : filename_(std::move(in_filename)) {}
+    guide(std::string in_filename, std::string in_armature_name)
+        : filename_(std::move(in_filename)), armature_name_(std::move(in_armature_name)) {}
 
     /// Shows the skeleton, which plays its first animation, and the guide.
     void show();
@@ -39,6 +40,7 @@ private:
     void on_loaded();
 
     std::string filename_;
+    std::string armature_name_;
     engine::ref<decoration> deco_;
     bool is_loaded_ = false;
 };
@@ -46,29 +48,28 @@ private:
 /// The ring that circles the control a step points at.
 class guide_circle : public guide {
 public:
-    guide_circle() : guide("kinemo/inventory/inventory_select") {}
+    guide_circle() : guide("kinemo/inventory/inventory_select", "inventory_select") {}
 };
 
 /// The arrow above the control a step points at.
 class guide_arrow : public guide {
 public:
-    guide_arrow() : guide("kinemo/game_ui/select_arrow") {}
+    guide_arrow() : guide("kinemo/game_ui/select_arrow", "select_arrow") {}
 };
+
+/// Where the guide's words stand on the screen, the box's picture included; a screen under a tutorial keeps clear of
+/// it.
+inline constexpr engine::rect MESSAGE_BOX{59, 70, 650, 115};
 
 /// The overlay of a running tutorial: the guide's words, and the arrow and circle over a control.
 /// It carries out the steps of its script, beginning when its pictures have loaded.
 class tutorial : public engine::sprite {
 public:
-    /// Where the guide's words stand on the screen, the box's picture included.
-    static constexpr engine::rect MESSAGE_BOX{59, 70, 650, 115};
-
     /// Builds the step class of a tutorial type with its info; for the type it holds it replaces the info only.
     /// False, building nothing, for a number that is no tutorial.
     bool init_type(int in_type, tutorial_info in_info);
     /// Resets the overlay and has the step class carry out the step; nothing before the overlay has loaded.
     void show(int in_step, const std::optional<engine::rect>& in_target);
-    /// What a step class does with one of its steps.
-    void play_step(const tutorial_step& in_step, int in_number, const std::optional<engine::rect>& in_target);
     /// Lets the step class end, which records the tutorial.
     bool end() { return type_->end(); }
     /// Whether the step class has such a step.
@@ -94,6 +95,10 @@ protected:
     void on_dispose() override;
 
 private:
+    friend class type_abstract;
+
+    /// What a step class does with one of its steps.
+    void play_step(const tutorial_step& in_step, int in_number, const std::optional<engine::rect>& in_target);
     void init_contents(engine::texture_atlas* in_atlas);
     void reset();
     void report_progress(int in_step);

@@ -21,7 +21,7 @@ public:
     static constexpr double DEFAULT_PIC_HEIGHT = 140;
 
     /// The callback runs when a touch on the card ends. A size below 1 is the default.
-    explicit card_frame(engine::callback<card_frame*> in_callback = {}, double in_width = -1, double in_height = -1);
+    explicit card_frame(engine::callback<card_frame*> in_callback, double in_width = -1, double in_height = -1);
 
     /// False for an unknown card, which empties the frame.
     bool set_info(int in_card_index, int in_count = OWNED_CARD_COUNT);
@@ -51,18 +51,13 @@ private:
 /// A small card above its code and its counts, "held/ever gained". It is meant for a light ground.
 class card_frame_detail : public engine::sprite {
 public:
-    static constexpr double WIDTH = card_frame::DEFAULT_PIC_WIDTH;
-    static constexpr double HEIGHT = 165;
-
-    explicit card_frame_detail(engine::callback<card_frame*> in_callback = {});
+    explicit card_frame_detail(engine::callback<card_frame*> in_callback);
 
     /// False for an unknown card, which changes nothing.
     bool set_info(int in_card_index, bool in_is_shown_as_held);
     bool set_info_using_data(const logic::card::data::card_data* in_card, bool in_is_shown_as_held);
     /// -1 once the small card is gone.
     int card_index() const { return frame_ ? frame_->card_index() : -1; }
-    /// The card itself, without its code and counts.
-    engine::display_object* card() const { return frame_; }
 
 protected:
     void on_dispose() override;

@@ -69,7 +69,7 @@ engine::rect tabbed_popup::init_tabbed_bg(std::string_view in_title, const std::
 
 std::pair<tab_list_abstract*, double> tabbed_popup::make_face_bar(const std::vector<face_tab>& in_tabs,
                                                                   icon_tab::look in_look) {
-    tab_list_abstract* const bar = make_face_tab_list();
+    std::vector<face_tab_place> places;
     double x = 0;
     double height = 0;
     for (int at = 0; at < std::ssize(in_tabs); ++at) {
@@ -77,9 +77,13 @@ std::pair<tab_list_abstract*, double> tabbed_popup::make_face_bar(const std::vec
         const engine::rect box{x, 0, face ? face->width() : kit::TAB_HEIGHT, face ? face->height() : kit::TAB_HEIGHT};
         height = std::max(height, box.height);
         in_look.face = in_tabs[at].face;
-        bar->add_tab(make_face_tab(at, box, in_tabs[at].caption, in_look));
+        places.push_back({at, box, in_tabs[at].caption, in_look});
         x += box.width + FACE_TAB_GAP;
     }
+    // The bar makes its tabs as it is made, and keeps no maker after.
+    tab_list_abstract* const bar = make_face_tab_list(std::move(places), [this](const face_tab_place& in_place) {
+        return make_face_tab(in_place.type, in_place.box, in_place.caption, in_place.look);
+    });
     return {bar, height};
 }
 
@@ -101,7 +105,7 @@ ui::common::part_base* tabbed_popup::join_part(ui::common::part_base* in_part) {
 void tabbed_popup::refresh() {
     remove_click_event();
     if (opens_silently()) {
-        tab_->select(tab_->get_tab(first_tab()), false);
+        tab_->select(find_tab(tab_, first_tab()), false);
         show_part(first_tab());
     } else {
         tab_->reset(first_tab());

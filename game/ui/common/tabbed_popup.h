@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/ui/common/panel_popup.h"
@@ -15,6 +17,35 @@ namespace under_stat_bar {
 inline constexpr double ROOM_ABOVE = 120;
 double panel_height(double in_max_height);
 } // namespace under_stat_bar
+
+/// A face tab of a bar: its type, its box in the bar, where it draws its face, its caption and its look.
+struct face_tab_place {
+    int type;
+    engine::rect box;
+    std::string caption;
+    icon_tab::look look;
+};
+/// Makes a face tab for its bar, which adds it.
+using face_tab_maker = std::function<engine::ref<tab_btn_abstract>(const face_tab_place&)>;
+
+/// A bar of the class `Bar` that makes its face tabs, left to right, as soon as it is made.
+template <class Bar> class face_tab_list : public Bar {
+public:
+    face_tab_list(std::vector<face_tab_place> in_places, face_tab_maker in_make)
+        : places_(std::move(in_places)), make_(std::move(in_make)) {}
+
+protected:
+    void init(const engine::texture_atlas* in_atlas) override {
+        Bar::init(in_atlas);
+        for (const face_tab_place& place : std::exchange(places_, {}))
+            if (const engine::ref<tab_btn_abstract> tab = make_(place)) this->add_tab(tab.get());
+        make_ = nullptr;
+    }
+
+private:
+    std::vector<face_tab_place> places_;
+    face_tab_maker make_;
+};
 
 /// A large panel, centred on the screen, that shows one part for each of its tabs. Outside touches leave it open.
 class tabbed_popup : public panel_popup {
@@ -54,8 +85,11 @@ protected:
     void add_part(ui::common::part_base* in_part, int in_tab);
     /// Puts a part into the panel, out of sight, for a screen that keeps its parts itself.
     ui::common::part_base* join_part(ui::common::part_base* in_part);
-    /// The bar that face tabs stand in; a screen whose bar is of a class of its own makes it here.
-    virtual engine::ref<tab_list_abstract> make_face_tab_list() const { return engine::make<tab_list_abstract>(); }
+    /// The bar that makes those face tabs; a screen whose bar is of a class of its own makes it here.
+    virtual engine::ref<tab_list_abstract> make_face_tab_list(std::vector<face_tab_place> in_places,
+                                                              face_tab_maker in_make) const {
+        return engine::make<face_tab_list<tab_list_abstract>>(std::move(in_places), std::move(in_make));
+    }
     /// A face tab of that bar; a screen whose tabs are of a class of their own makes them here.
     virtual engine::ref<tab_btn_abstract> make_face_tab(int in_type, const engine::rect& in_box,
                                                         std::string_view in_caption,

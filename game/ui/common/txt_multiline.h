@@ -16,8 +16,7 @@ namespace packbound {
 class txt_multiline : public engine::sprite {
 public:
     txt_multiline(std::string in_font, std::uint32_t in_size, std::uint32_t in_color, double in_line_width,
-                  double in_line_height, double in_interval, text_align_enum in_halign = text_align_enum::LEFT,
-                  std::int32_t in_leading = 0);
+                  double in_line_height, double in_interval, text_align_enum in_halign, std::int32_t in_leading = 0);
 
     /// A line at a fixed pitch: the interval times the number of lines so far.
     bool add(std::string_view in_text, std::optional<std::uint32_t> in_color = {}, bool in_is_html = false);

@@ -6,12 +6,12 @@
 
 namespace packbound {
 
-decoration::decoration(std::string in_filename, deco_options in_options)
+decoration::decoration(std::string in_filename, std::string in_armature_name, bool in_is_enable_touch_ani,
+                       std::string in_init_bone_name, std::string in_init_texture_name, bool in_play_after_init)
     : filename_(in_filename.empty() ? std::string() : kinemo_factory::file_url(in_filename)),
-      armature_name_(in_options.armature_name.empty() ? in_filename.substr(in_filename.rfind('/') + 1)
-                                                      : std::move(in_options.armature_name)),
-      is_enable_touch_ani_(in_options.is_enable_touch_ani), init_bone_name_(std::move(in_options.bone_name)),
-      init_texture_name_(std::move(in_options.texture_name)), play_after_init_(in_options.play_after_init) {
+      armature_name_(std::move(in_armature_name)), is_enable_touch_ani_(in_is_enable_touch_ani),
+      init_bone_name_(std::move(in_init_bone_name)), init_texture_name_(std::move(in_init_texture_name)),
+      play_after_init_(in_play_after_init) {
     set_touchable(is_enable_touch_ani_);
 }
 
@@ -40,7 +40,15 @@ void decoration::onLoadedAramture(engine::kinemo::armature* in_clip) {
 void decoration::onCompleteAni(const std::string& in_name) { dispatch_event(EVENT_ANI_COMPLETE, this, in_name); }
 
 void decoration::add_touch_event() {
-    if (is_enable_touch_ani_) add_event_listener(engine::TOUCH, this, &decoration::on_touch);
+    if (!is_enable_touch_ani_ || is_touch_event_) return;
+    add_event_listener(engine::TOUCH, this, &decoration::on_touch);
+    is_touch_event_ = true;
+}
+
+void decoration::remove_touch_event() {
+    if (!is_touch_event_) return;
+    remove_event_listener(engine::TOUCH, this);
+    is_touch_event_ = false;
 }
 
 void decoration::on_touch(const engine::touch_event& in_touch) {
@@ -57,9 +65,10 @@ void decoration::set_rect_info(double in_x, double in_y, double in_scale_x, doub
     reset_rect();
 }
 
-void decoration::reset_rect() {
+bool decoration::reset_rect() {
     set_position(origin_x_, origin_y_);
     set_scale(origin_scale_x_, origin_scale_y_);
+    return true;
 }
 
 bool decoration::start_ani(std::string_view in_name, bool in_force) {
@@ -74,7 +83,7 @@ void decoration::show(std::string_view in_name, bool in_force) {
 }
 
 void decoration::hide() {
-    remove_event_listener(engine::TOUCH, this);
+    remove_touch_event();
     reserved_ani_.clear();
     if (body_) body_->stop_ani();
     sprite::set_visible(false);
@@ -94,6 +103,7 @@ bool decoration::advanceTime(double in_seconds) {
 
 bool decoration::clear(bool in_remove_from_cache) {
     remove_event_listeners();
+    is_touch_event_ = false;
     body_.dispose_and_reset();
     if (armature_set_) armature_set_->clear(in_remove_from_cache);
     armature_set_.dispose_and_reset();

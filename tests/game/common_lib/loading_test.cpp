@@ -20,6 +20,7 @@ using testing::ElementsAre;
 const std::string PICTURE = "images/popups/notice/notice.png";
 const std::string OTHER_PICTURE = "images/common_popup/common_popup.png";
 const std::string SKELETON = "kinemo/loading/loading";
+const std::string SKELETON_ARMATURE = "loading";
 
 struct loading_test : game_test {
     file_loader& files() { return file_loader::getInstance(); }
@@ -270,9 +271,11 @@ TEST_F(loading_test, an_atlas_asked_for_without_a_frame_list_is_accepted_and_nev
 TEST_F(loading_test, decorations_share_their_data_until_the_last_is_cleared) {
     kinemo_factory& factory = kinemo_factory::getInstance();
     const int circles = factory.user_count("loading");
-    decoration* const first = deco_util::init_deco(root(), SKELETON, 0, 0, {.play_after_init = false});
-    decoration* const second = deco_util::init_deco(root(), SKELETON, 0, 0, {.play_after_init = false});
-    deco_util::clear_deco(deco_util::init_deco(root(), SKELETON, 0, 0));
+    decoration* const first =
+        deco_util::init_deco(root(), SKELETON, SKELETON_ARMATURE, 0, 0, false, 1, 1, "", "", {}, -1, false);
+    decoration* const second =
+        deco_util::init_deco(root(), SKELETON, SKELETON_ARMATURE, 0, 0, false, 1, 1, "", "", {}, -1, false);
+    deco_util::clear_deco(deco_util::init_deco(root(), SKELETON, SKELETON_ARMATURE, 0, 0, false));
     EXPECT_FALSE(first->start_ani("normal"));
     run(0.1);
     EXPECT_EQ(factory.user_count("loading"), circles + 2);
@@ -287,11 +290,27 @@ TEST_F(loading_test, decorations_share_their_data_until_the_last_is_cleared) {
     EXPECT_EQ(factory.user_count("loading"), circles + 1);
     EXPECT_EQ(kept->parent(), nullptr);
     EXPECT_FALSE(kept->disposed());
-    EXPECT_FALSE(kept->is_loaded());
+    EXPECT_EQ(kept->armature_set(), nullptr) << "cleared, it holds no armature";
+}
+
+TEST_F(loading_test, a_decoration_is_placed_where_it_is_asked_and_stands_on_a_figures_bottom_centre) {
+    decoration* const mark =
+        deco_util::init_deco(root(), SKELETON, SKELETON_ARMATURE, 12, 34, false, 0.5, 2, "", "", {}, 0);
+    EXPECT_EQ(root()->child_at(0), mark) << "at the child index asked for";
+    EXPECT_EQ(mark->x(), 12);
+    EXPECT_EQ(mark->scale_y(), 2);
+    mark->set_position(0, 0);
+    EXPECT_TRUE(mark->reset_rect());
+    EXPECT_EQ(mark->y(), 34);
+    EXPECT_TRUE(deco_util::set_deco_pos(mark, 131, 103, 10, 20, 100, 50));
+    EXPECT_EQ(mark->x(), 71);
+    EXPECT_EQ(mark->y(), 33);
+    EXPECT_FALSE(deco_util::set_deco_pos(nullptr, 131, 103, 10, 20, 100, 50));
 }
 
 TEST_F(loading_test, a_bone_picture_asked_for_again_shows_but_is_no_swap) {
-    decoration* const hero = deco_util::init_deco(root(), "kinemo/character/hero", 0, 0, {.play_after_init = false});
+    decoration* const hero =
+        deco_util::init_deco(root(), "kinemo/character/hero", "hero", 0, 0, false, 1, 1, "", "", {}, -1, false);
     run(0.1);
     const engine::kinemo::bone* const head = hero->armature_set()->armature()->get_bone("head");
     EXPECT_TRUE(hero->set_texture("head", "head/h2"));
@@ -309,11 +328,11 @@ TEST_F(loading_test, a_broken_skeleton_is_read_three_times_and_holds_nobody_up) 
     int reads = 0;
     int reports = 0;
     files().add_event_listener(file_loader::EVENT_PROGRESS, owner(), [&] { ++reads; });
-    deco_util::init_deco(root(), "kinemo/broken", 0, 0, {}, {owner(), [&] { ++reports; }});
+    deco_util::init_deco(root(), "kinemo/broken", "broken", 0, 0, false, 1, 1, "", "", {owner(), [&] { ++reports; }});
     run(2);
     EXPECT_EQ(reads, armature_set::MAX_LOAD_TRIES);
     EXPECT_EQ(reports, 1);
-    deco_util::init_deco(root(), "kinemo/absent", 0, 0, {}, {owner(), [&] { ++reports; }});
+    deco_util::init_deco(root(), "kinemo/absent", "absent", 0, 0, false, 1, 1, "", "", {owner(), [&] { ++reports; }});
     run(1);
     EXPECT_EQ(reports, 1) << "a file that cannot be read calls nobody back";
 

@@ -54,6 +54,9 @@
 namespace packbound::testing_gear {
 namespace {
 
+/// A piece's picture made without a size of its own.
+constexpr double PIECE_PIC_SIZE = 103;
+
 namespace offer = contents::blacksmith::equipment_offer;
 
 constexpr int ROW_D = 0;
@@ -439,7 +442,7 @@ TEST_F(forge_popups, a_short_sword_card_keeps_the_sword_it_opened_with_above_its
     EXPECT_DOUBLE_EQ(help->center().x, card->center().x);
     // The sword's picture at the usual size of a piece's picture.
     EXPECT_DOUBLE_EQ(piece_pic_width(drive::popup_lookup::get_popup(popup_enums::POPUP_REINFORCEMENT_SHORT_SWORD)),
-                     stat_obj_pic::DEFAULT_SIZE);
+                     PIECE_PIC_SIZE);
     const auto [close_at, body_at] = close_and_body_at<ui::popups::reinforcement_short_sword::type::type_abstract>(
         drive::popup_lookup::get_popup(popup_enums::POPUP_REINFORCEMENT_SHORT_SWORD));
     EXPECT_GE(close_at, 0);
@@ -466,7 +469,7 @@ TEST_F(forge_popups, a_hammer_card_adds_its_yield_above_its_close_button_once_an
     const auto* const card = drive::popup_lookup::get_popup(popup_enums::POPUP_CROONG_HAMMER);
     const engine::rect panel = panel_bounds(card);
     EXPECT_DOUBLE_EQ(panel.width, 373);
-    EXPECT_DOUBLE_EQ(piece_pic_width(card), stat_obj_pic::DEFAULT_SIZE);
+    EXPECT_DOUBLE_EQ(piece_pic_width(card), PIECE_PIC_SIZE);
     const engine::display_object* yield = nullptr;
     double yield_x = 0;
     double card_width = 0;

@@ -47,7 +47,7 @@ TEST_F(skill_tabs, a_tab_is_chosen_before_its_click_sounds) {
         sounds_when_chosen = effects_started();
     });
     const int before = effects_started();
-    tap_middle(*bar->get_tab(0));
+    tap_middle(*find_tab(bar, 0));
     run(0.1);
     EXPECT_EQ(chosen, 0);
     EXPECT_EQ(sounds_when_chosen, before) << "the tab is chosen first";

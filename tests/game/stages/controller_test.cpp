@@ -26,7 +26,7 @@ TEST_F(controller_test, a_controller_without_its_stage_does_nothing) {
     EXPECT_FALSE(controller->set_ready_state());
     EXPECT_FALSE(controller->gain_all_reward());
     EXPECT_FALSE(controller->make_reward_gold({0, 0}, 1, 0));
-    EXPECT_FALSE(controller->can_revive_team());
+    EXPECT_FALSE(can_revive_team(nullptr));
     EXPECT_TRUE(controller->clear());
 }
 

@@ -157,8 +157,8 @@ TEST_F(ground_seams, a_walked_ground_rounds_each_step_half_up_and_a_bridge_keeps
     const step_case cases[] = {{0.5, 1, 0.5}, {0.49, 0, 0.49}, {6.67, 7, 6.67}, {2.5, 3, 2.5}};
     for (const step_case& one : cases) {
         SCOPED_TRACE(one.step);
-        field->reset();
-        blood->reset();
+        field->reset(0);
+        blood->reset(0);
         engine::display_object* const ground = field->child_at(0);
         engine::display_object* const bridge = blood->child_at(1);
         const double ground_from = ground->y(), bridge_from = bridge->y();
@@ -181,7 +181,7 @@ TEST_F(ground_seams, the_bridges_meet_themselves_and_what_flows_beneath_them) {
         ASSERT_GE(ground->num_children(), 2);
         engine::display_object* const beneath = ground->child_at(0);
         engine::display_object* const bridge = ground->child_at(1);
-        blood->reset();
+        blood->reset(0);
         sky->reset(0);
         for (int phase = 0; phase < PHASES; ++phase) {
             bridge->set_visible(false);

@@ -8,6 +8,9 @@
 namespace packbound::stages {
 namespace {
 
+/// Its skeleton was built.
+bool is_built(const decoration* in_deco) { return in_deco->armature_set() && in_deco->armature_set()->armature(); }
+
 class skill_bg_effect_test : public game_test {
 protected:
     engine::sprite* root() { return game_manager::getInstance().vexel_root; }
@@ -32,8 +35,8 @@ TEST_F(skill_bg_effect_test,
 
     run(0.2);
     ASSERT_NE(layer->items()[0]->deco(), nullptr);
-    EXPECT_TRUE(layer->items()[0]->deco()->is_loaded());
-    EXPECT_TRUE(layer->items()[1]->deco()->is_loaded());
+    EXPECT_TRUE(is_built(layer->items()[0]->deco()));
+    EXPECT_TRUE(is_built(layer->items()[1]->deco()));
     // The battle's skeleton clock.
     for (int frame = 0; frame < 600; ++frame) {
         engine::kinemo::world_clock::getInstance().advance_time(1.0 / 60);
@@ -41,7 +44,7 @@ TEST_F(skill_bg_effect_test,
     }
     ASSERT_EQ(layer->items().size(), 1U);
     skill_bg_effect_data* const lost = layer->items()[0].get();
-    EXPECT_FALSE(lost->deco()->is_loaded());
+    EXPECT_FALSE(is_built(lost->deco()));
     EXPECT_EQ(layer->num_children(), 2);
     EXPECT_FALSE(layer->remove_item(nullptr));
 

@@ -40,6 +40,16 @@
 namespace packbound {
 namespace {
 
+/// The size of a slot made with none of its own.
+constexpr double SLOT_DEFAULT_SIZE = 103;
+
+/// The first child of that kind: the button that an offer makes on its face, if it made one.
+template <class Kind> const Kind* child_of_kind(const engine::container* in_parent) {
+    for (int at = 0; at < in_parent->num_children(); ++at)
+        if (const auto* const found = dynamic_cast<const Kind*>(in_parent->child_at(at))) return found;
+    return nullptr;
+}
+
 using namespace testing_gear;
 using ids = std::vector<unsigned>;
 using texts = std::vector<std::string>;
@@ -111,7 +121,7 @@ TEST_P(reward_screens_in, every_reward_has_its_slot_name_and_popup) {
         SCOPED_TRACE(fill_text("type {0}, index {1}", each.type, each.index));
         const obj::reward_data reward{each.type, each.index, 1500, 1};
         EXPECT_EQ(!obj::str_reward(reward).empty(), each.is_named);
-        reward_slot_abstract* const slot = put(reward_slot_factory::getInstance().make(reward));
+        reward_slot_abstract* const slot = put(reward_slot_factory::getInstance().make(reward, false, 0, 0));
         EXPECT_TRUE(shows_part_of(each.picture));
         slot->dispose();
         if (each.popup == ELSEWHERE) continue;
@@ -144,8 +154,8 @@ TEST_F(reward_screens, names_group_amounts_and_mark_high_grades) {
     EXPECT_FALSE(obj::str_reward_equipment(17).ends_with("(51)"));
     EXPECT_EQ(obj::str_reward(obj::reward_enum::TYPE_PET, 9999, 1), "");
     // A base without pieces gives no slot at all.
-    EXPECT_FALSE(
-        reward_slot_factory::getInstance().make({obj::reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX, 9999, 1, 1}));
+    EXPECT_FALSE(reward_slot_factory::getInstance().make(
+        {obj::reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX, 9999, 1, 1}, false, 0, 0));
 }
 
 TEST_F(reward_screens, a_random_prize_is_marked_by_a_plain_orange_question_mark_at_its_right) {
@@ -194,7 +204,7 @@ TEST_F(reward_screens, a_deck_reward_slot_resets_its_amount_and_forgets_its_rewa
         return std::string();
     };
     EXPECT_EQ(amount(), "1500G");
-    EXPECT_EQ(slot->width(), reward_slot::DEFAULT_SIZE);
+    EXPECT_EQ(slot->width(), SLOT_DEFAULT_SIZE);
     EXPECT_FALSE(slot->reset());
     EXPECT_EQ(amount(), "");
 
@@ -228,7 +238,7 @@ TEST_F(reward_screens, reward_popups_hand_on_to_the_next_reward_once_however_the
 TEST_F(reward_screens, a_won_card_leads_to_its_deck_which_hands_on_in_its_place) {
     const auto& deck = *logic::deck::data::local_data::getInstance().get_data_using_index(251);
     logic::deck::deck_manager::getInstance().take(deck.index(), false);
-    logic::card::info::card_info_manager::getInstance().add_item(deck.card_index_vec()[0]);
+    logic::card::info::card_info_manager::getInstance().add_item(deck.card_index_vec()[0], -1, 0, true, false);
     int handed_on = 0;
     int stops = 0;
     count(game_enum::EVENT_REWARD_TAKE_POPUP_SHOW, handed_on);
@@ -285,7 +295,7 @@ TEST_F(reward_screens, a_piece_s_popup_ends_a_running_tutorial_and_a_kind_s_popu
     popups().show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT, reward_detail_equipment_arg{17});
     run(1);
     ASSERT_TRUE(popups().is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT));
-    EXPECT_FALSE(guide.is_playing());
+    EXPECT_FALSE(guide.is_playing(tutorial::tutorial_enum::TYPE_NONE));
     EXPECT_TRUE(tutorial::tutorial_data_manager::getInstance().is_exist(tutorial_enum::TYPE_DECK_TAKE));
 }
 
@@ -327,7 +337,9 @@ TEST_F(reward_screens, every_monster_can_be_looked_at) {
 
 TEST_F(reward_screens, a_showcase_goes_round_and_resumes_where_it_stood) {
     item_show_window* const showcase = put(engine::make<item_show_window>(90, 90));
-    const show_window* const window = showcase->window();
+    // The item showcase holds its inner showcase as its only child.
+    const auto* const window = dynamic_cast<const show_window*>(showcase->child_at(0));
+    ASSERT_NE(window, nullptr);
     const auto shown = [window] {
         ids visible;
         for (int at = 0; at < window->num_children(); ++at)
@@ -356,22 +368,22 @@ TEST_F(reward_screens, every_pet_stands_inside_its_reward_slot) {
         const obj::pet_data* const pet = &each;
         SCOPED_TRACE(pet->armature_name_front());
         reward_slot_abstract* const slot =
-            put(reward_slot_factory::getInstance().make({obj::reward_enum::TYPE_PET, pet->index(), 1, 1}));
+            put(reward_slot_factory::getInstance().make({obj::reward_enum::TYPE_PET, pet->index(), 1, 1}, false, 0, 0));
         const auto nodes = screen->shown_nodes();
         const auto figure = std::find_if(nodes.begin(), nodes.end(), [&](const engine::shown_node& in_node) {
             return in_node.description.name == pet->armature_name_front();
         });
         ASSERT_NE(figure, nodes.end());
-        const engine::rect room = engine::rect{0, 0, reward_slot::DEFAULT_SIZE, reward_slot::DEFAULT_SIZE}.grown(SLACK);
+        const engine::rect room = engine::rect{0, 0, SLOT_DEFAULT_SIZE, SLOT_DEFAULT_SIZE}.grown(SLACK);
         EXPECT_EQ(figure->box.clipped(room), figure->box);
-        EXPECT_GT(figure->box.width, reward_slot::DEFAULT_SIZE / 2);
-        EXPECT_GT(figure->box.height, reward_slot::DEFAULT_SIZE / 2);
+        EXPECT_GT(figure->box.width, SLOT_DEFAULT_SIZE / 2);
+        EXPECT_GT(figure->box.height, SLOT_DEFAULT_SIZE / 2);
         slot->dispose();
     }
 }
 
 TEST_F(reward_screens, badges_follow_grade_and_level) {
-    equipment_pic* const picture = put(engine::make<equipment_pic>());
+    equipment_pic* const picture = put(engine::make<equipment_pic>(""));
     picture->set_lv(4);
     picture->set_info(equipment_enum::INDEX_WEAPON_BLOOD);
     EXPECT_TRUE(shows("equipment/symbol_legend") && shows("equipment/lv_51") && shows("equipment/plus4"));
@@ -381,7 +393,7 @@ TEST_F(reward_screens, badges_follow_grade_and_level) {
     picture->dispose();
 
     // A cube's picture lies under its badges, which stand in the order level 51, legend, plus.
-    cube_pic* const cube = put(engine::make<cube_pic>());
+    cube_pic* const cube = put(engine::make<cube_pic>(""));
     cube->set_lv(3);
     ASSERT_TRUE(cube->set_info(logic::cube::cube_enum::GRADE_A_51, true));
     run(0.5);
@@ -424,8 +436,7 @@ TEST_F(reward_screens, a_price_button_keeps_its_places_on_any_picture_and_stays_
             SCOPED_TRACE(std::string(each.text) + " " + each.time + (face ? " on its own" : " on the shared one"));
             const engine::callback<> on_press{owner(), [&] { ++presses; }};
             buy_cooltime_btn* const button =
-                put(face ? engine::make<buy_cooltime_btn>(offer_btn::box_at({0, 0}, face), on_press,
-                                                          offer_btn::face_of(face))
+                put(face ? engine::make<buy_cooltime_btn>(offer_box_at({0, 0}, face), on_press, offer_face_of(face))
                          : engine::make<buy_cooltime_btn>(engine::point{0, 0}, on_press));
             ASSERT_TRUE(button->set_info2(each.pay_type, 1000, each.time));
             run(0.1);
@@ -505,11 +516,12 @@ TEST_F(reward_screens, a_price_button_from_a_picture_stands_at_its_corner_at_the
     buy_btn* const button = put(engine::make<buy_btn>(face, engine::callback<>{owner(), [&] { ++presses; }}));
     button->set_info(0, 1500);
     run(0.1);
-    ASSERT_NE(button->button(), nullptr);
+    const auto* const made = child_of_kind<kit::button>(button);
+    ASSERT_NE(made, nullptr);
     EXPECT_EQ(button->x(), 0);
     EXPECT_EQ(button->y(), 0);
-    EXPECT_NEAR(button->button()->width(), face->width(), 1e-9);
-    EXPECT_NEAR(button->button()->height(), face->height(), 1e-9);
+    EXPECT_NEAR(made->width(), face->width(), 1e-9);
+    EXPECT_NEAR(made->height(), face->height(), 1e-9);
     EXPECT_TRUE(press("1,500"));
     run(0.1);
     EXPECT_EQ(presses, 1);
@@ -547,8 +559,9 @@ TEST_F(reward_screens, a_locked_take_button_shows_its_lock_and_ignores_touches) 
     EXPECT_EQ(presses, 0);
 
     // The caption is a text button's, its second child, in its box from the face's top left.
-    ASSERT_NE(button->text_btn(), nullptr);
-    const auto* const caption = dynamic_cast<const engine::text_field*>(button->text_btn()->child_at(1));
+    const auto* const text_btn = child_of_kind<text_button>(button);
+    ASSERT_NE(text_btn, nullptr);
+    const auto* const caption = dynamic_cast<const engine::text_field*>(text_btn->child_at(1));
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->x(), 16);
     EXPECT_EQ(caption->y(), 52);
@@ -571,17 +584,17 @@ TEST_F(reward_screens, an_offer_made_without_picture_or_callback_shows_but_takes
     ASSERT_NE(picture, nullptr);
     int presses = 0;
     const engine::callback<> on_press{owner(), [&] { ++presses; }};
-    const engine::rect box = offer_btn::box_at({0, 0}, picture);
+    const engine::rect box = offer_box_at({0, 0}, picture);
     struct sample {
         const char* what;
         kit::face face;
         engine::callback<> callback;
     };
     for (const sample& each : {sample{"no picture", kit::face{}, on_press},
-                               sample{"no callback", offer_btn::face_of(picture), engine::callback<>{}}}) {
+                               sample{"no callback", offer_face_of(picture), engine::callback<>{}}}) {
         SCOPED_TRACE(each.what);
         buy_btn* const price = put(engine::make<buy_btn>(box, each.callback, each.face));
-        EXPECT_EQ(price->button(), nullptr);
+        EXPECT_EQ(child_of_kind<kit::button>(price), nullptr);
         ASSERT_TRUE(price->set_info(shop_enum::PAY_TYPE_RUBY, 1000));
         price->enabled(false);
         run(0.1);

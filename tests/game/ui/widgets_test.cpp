@@ -20,6 +20,7 @@
 #include "game/ui/common/reward_obj/reward_obj_pet.h"
 #include "game/ui/common/reward_slot/reward_slot.h"
 #include "game/ui/common/tab/tab_list.h"
+#include "game/ui/common/tabbed_popup.h"
 #include "game/ui/common/txt_multiline.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/boss_dungeon_reward/boss_dungeon_reward.h"
@@ -361,7 +362,7 @@ TEST_F(widgets_test, a_kit_tab_keeps_its_picture_when_chosen_and_only_its_label_
         kit::add_tabs(root(), {0, 0, 600, 64}, {"A", "B"}, note(), {}, {.selected = 0x07DEE6, .normal = 0xCFC3EE});
     const auto parts_of = [&](int in_type) {
         std::pair<engine::texture*, engine::text_field*> parts{};
-        for (const auto& child : tabs->get_tab(in_type)->children())
+        for (const auto& child : find_tab(tabs, in_type)->children())
             if (auto* face = dynamic_cast<kit::button*>(child.get()))
                 parts = {static_cast<kit::part*>(face->upState())->texture(), face->text_field()};
         return parts;
@@ -379,7 +380,7 @@ TEST_F(widgets_test, a_kit_tab_keeps_its_picture_when_chosen_and_only_its_label_
 
 /// The caption of a bar's tab of that type.
 engine::text_field* caption_of(const tab_list_abstract* in_bar, int in_type) {
-    for (const auto& child : in_bar->get_tab(in_type)->children())
+    for (const auto& child : find_tab(in_bar, in_type)->children())
         if (auto* text = dynamic_cast<engine::text_field*>(child.get())) return text;
     return nullptr;
 }
@@ -391,17 +392,17 @@ TEST_F(widgets_test, a_sub_tab_bar_steps_its_tabs_and_tells_the_chosen_one_by_it
         ASSERT_TRUE(bar->init_item(type, common_texture("kit/pill"), caption));
     EXPECT_FALSE(bar->init_item(9, nullptr, "E"));
     std::vector<double> xs;
-    for (const int type : {3, 1, 2, 0}) xs.push_back(bar->get_tab(type)->x());
+    for (const int type : {3, 1, 2, 0}) xs.push_back(find_tab(bar, type)->x());
     EXPECT_THAT(xs, ElementsAre(0, 160, 320, 480));
     // A tab given its type size and line: its caption 5 in and that far down, and its bar's from the start.
     ASSERT_TRUE(bar->init_item(5, common_texture("kit/pill"), "F", 20, 30));
-    EXPECT_EQ(bar->get_tab(5)->x(), 640);
+    EXPECT_EQ(find_tab(bar, 5)->x(), 640);
     EXPECT_EQ(caption_of(bar, 5)->x(), 5);
     EXPECT_EQ(caption_of(bar, 5)->y(), 30);
     EXPECT_EQ(caption_of(bar, 5)->format().size, 20);
     // The button is made first, so the caption lies above it.
-    EXPECT_NE(dynamic_cast<engine::button*>(bar->get_tab(1)->child_at(0)), nullptr);
-    EXPECT_EQ(bar->get_tab(1)->child_at(1), caption_of(bar, 1));
+    EXPECT_NE(dynamic_cast<engine::button*>(find_tab(bar, 1)->child_at(0)), nullptr);
+    EXPECT_EQ(find_tab(bar, 1)->child_at(1), caption_of(bar, 1));
 
     EXPECT_FALSE(bar->reset(7));
     EXPECT_TRUE(bar->reset(3));
@@ -413,6 +414,35 @@ TEST_F(widgets_test, a_sub_tab_bar_steps_its_tabs_and_tells_the_chosen_one_by_it
     EXPECT_FALSE(caption_of(bar, 2)->outline());
     EXPECT_EQ(caption_of(bar, 3)->format().color, theme::BLACK);
     EXPECT_FALSE(caption_of(bar, 3)->outline());
+}
+
+// A screen's face bar asks the screen for each tab while it is being made, and owns what it gets.
+TEST_F(widgets_test, a_face_bar_makes_its_tabs_as_it_is_made_and_owns_them) {
+    std::vector<int> asked;
+    const auto make_tab = [&](const face_tab_place& in_place) -> engine::ref<tab_btn_abstract> {
+        asked.push_back(in_place.type);
+        return engine::make<texture_tab>(in_place.type, common_texture("kit/pill"), common_texture("kit/pill"));
+    };
+    const engine::ref<tab_list_abstract> bar = engine::make<face_tab_list<tab_list_abstract>>(
+        std::vector<face_tab_place>{{0, {0, 0, 80, 40}, "A", {}}, {1, {84, 0, 80, 40}, "B", {}}}, make_tab);
+    EXPECT_THAT(asked, ElementsAre(0, 1)) << "made with the bar, in bar order";
+    root()->add_child(bar.get());
+    ASSERT_EQ(bar->num_children(), 2);
+    EXPECT_EQ(find_tab(bar.get(), 0), bar->child_at(0));
+    EXPECT_EQ(find_tab(bar.get(), 7), nullptr);
+    bar->add_event_listener(tab_enum::EVENT_SELECT, note());
+    EXPECT_TRUE(bar->reset(1));
+    EXPECT_FALSE(find_tab(bar.get(), 1)->enabled());
+    EXPECT_THAT(seen, ElementsAre(1));
+
+    // Taken down, the bar takes its tabs with it: no number, no button, and nothing selected.
+    const engine::ref<tab_btn_abstract> kept = find_tab(bar.get(), 1);
+    bar->dispose();
+    EXPECT_EQ(kept->type(), -1);
+    EXPECT_FALSE(kept->enabled());
+    kept->enabled(true);
+    EXPECT_FALSE(kept->enabled()) << "a tab taken down ignores its setters";
+    EXPECT_EQ(bar->select_type(), -1);
 }
 
 // A dungeon's sheet marks a tab at its reset without the event, where the shared bar's reset sends it.
@@ -443,13 +473,13 @@ TEST_F(widgets_test, the_cube_dungeon_helps_bar_tells_its_reset) {
     ASSERT_TRUE(atlas);
     auto* const bar =
         root()->add_child(engine::make<contents::cube_dungeon::ui::help::tab::tab_list>(atlas.get()).get());
-    ASSERT_NE(bar->get_tab(2), nullptr);
+    ASSERT_NE(find_tab(bar, 2), nullptr);
     bar->add_event_listener(tab_enum::EVENT_SELECT, note());
     EXPECT_FALSE(bar->reset(3));
     EXPECT_TRUE(bar->reset(1));
     EXPECT_THAT(seen, ElementsAre(1));
-    EXPECT_FALSE(bar->get_tab(1)->enabled());
-    EXPECT_EQ(bar->get_tab(2)->x() - bar->get_tab(1)->x(), 144);
+    EXPECT_FALSE(find_tab(bar, 1)->enabled());
+    EXPECT_EQ(find_tab(bar, 2)->x() - find_tab(bar, 1)->x(), 144);
 }
 
 TEST_F(widgets_test, a_text_buttons_label_is_centred_across_its_box_and_set_from_its_top) {
@@ -510,7 +540,8 @@ TEST_F(widgets_test, a_text_buttons_label_triggers_only_when_asked_and_even_on_a
 }
 
 TEST_F(widgets_test, lines_stack_at_a_fixed_pitch_or_each_under_the_text_before) {
-    auto* const fixed = root()->add_child(engine::make<txt_multiline>("", 20, 0x112233, 300, 40, 25));
+    auto* const fixed =
+        root()->add_child(engine::make<txt_multiline>("", 20, 0x112233, 300, 40, 25, text_align_enum::LEFT));
     for (int line = 0; line < 3; ++line)
         ASSERT_TRUE(fixed->add("Line", line == 1 ? std::optional<std::uint32_t>{0x445566} : std::nullopt));
     std::vector<double> ys;
@@ -523,7 +554,8 @@ TEST_F(widgets_test, lines_stack_at_a_fixed_pitch_or_each_under_the_text_before)
     EXPECT_EQ(color_of(fixed->child_at(1)), 0x445566u);
 
     // Lines of two heights follow each other with the same gap; extra room goes before the next line only.
-    auto* const flowing = root()->add_child(engine::make<txt_multiline>("", 20, 0xFFFFFF, 300, 80, 25));
+    auto* const flowing =
+        root()->add_child(engine::make<txt_multiline>("", 20, 0xFFFFFF, 300, 80, 25, text_align_enum::LEFT));
     ASSERT_TRUE(flowing->add2("One"));
     ASSERT_TRUE(flowing->add2("Two\nlines"));
     ASSERT_TRUE(flowing->add_pos_y());
@@ -653,9 +685,9 @@ TEST_F(widgets_test, a_cleared_card_face_never_builds_and_refuses_a_card) {
     auto* const built = root()->add_child(engine::make<card_frame_front>());
     run(0.5);
     EXPECT_EQ(loaded, 0);
-    ASSERT_TRUE(built->set_info(card));
+    ASSERT_TRUE(built->set_info(card, false));
     EXPECT_TRUE(built->clear());
-    EXPECT_FALSE(built->set_info(card));
+    EXPECT_FALSE(built->set_info(card, false));
     EXPECT_FALSE(built->reset());
     EXPECT_TRUE(built->children().empty());
     run(0.5);
@@ -1003,7 +1035,7 @@ TEST_F(widgets_test, a_doll_counts_down_hides_at_zero_and_comes_back_with_new_ti
     auto& items = obj::item_manager::getInstance();
     auto& timer = logic::buff_doll::buff_doll_time_manager::getInstance();
     buff_doll_list* const row = root()->add_child(engine::make<buff_doll_list>());
-    row->set_position(buff_doll_list::SCREEN_PLACE.x, buff_doll_list::SCREEN_PLACE.y);
+    row->set_position(BUFF_DOLL_LIST_PLACE.x, BUFF_DOLL_LIST_PLACE.y);
     row->set_visible(true);
     row->refresh(item_enum::BUFF_DOLL_TYPE_ALL);
     EXPECT_EQ(row->num_children(), 0);

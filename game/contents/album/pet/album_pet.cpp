@@ -29,11 +29,11 @@ private:
     int last_row() const override { return obj::pet_table::getInstance().last_pet_index(); }
     void add_pet_figure(const obj::pet_data& in_pet) {
         const obj::pet_data* const pet = &in_pet;
-        decoration* const figure = deco_util::init_deco(nullptr, "kinemo/pet/" + pet->armature_name_front(), 0, 0);
+        decoration* const figure = deco_util::init_deco(nullptr, "kinemo/pet/" + pet->armature_name_front(),
+                                                        pet->armature_name_front(), 0, 0, false);
         add_figure(figure);
-        deco_util::set_deco_pos(
-            figure, FEET.x, FEET.y,
-            {pet->offset_x_front(), pet->offset_y_front(), pet->offset_width_front(), pet->offset_height_front()});
+        deco_util::set_deco_pos(figure, FEET.x, FEET.y, pet->offset_x_front(), pet->offset_y_front(),
+                                pet->offset_width_front(), pet->offset_height_front());
         figure->add_event_listener(decoration::EVENT_LOADED, this,
                                    [](decoration* in_figure) { in_figure->start_ani("normal"); });
     }

@@ -22,21 +22,23 @@ namespace tab {
 tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
 
 void tab_list::init(const engine::texture_atlas* in_atlas) {
-    const auto tabs = tab_btn::add_all<tab_btn>(this, in_atlas,
-                                                {{TAB_EQUIPMENT, "menu/equipment", lang_enum::TXT_ALBUM_EQUIPMENT},
-                                                 {TAB_DECK, "menu/deck", lang_enum::TXT_ALBUM_DECK},
-                                                 {TAB_PET, "menu/pet", lang_enum::TXT_ALBUM_PET},
-                                                 {TAB_MONSTER, "menu/monster", lang_enum::TXT_ALBUM_MONSTER},
-                                                 {TAB_STORY, "menu/story", lang_enum::TXT_ALBUM_STORY}},
-                                                TAB_LOOK);
+    const auto tabs = tab_btn::make_all<tab_btn>(in_atlas,
+                                                 {{TAB_EQUIPMENT, "menu/equipment", lang_enum::TXT_ALBUM_EQUIPMENT},
+                                                  {TAB_DECK, "menu/deck", lang_enum::TXT_ALBUM_DECK},
+                                                  {TAB_PET, "menu/pet", lang_enum::TXT_ALBUM_PET},
+                                                  {TAB_MONSTER, "menu/monster", lang_enum::TXT_ALBUM_MONSTER},
+                                                  {TAB_STORY, "menu/story", lang_enum::TXT_ALBUM_STORY}},
+                                                 TAB_LOOK);
     // Each tab keeps its own place in the row, whether or not the others are made.
     const double count = static_cast<double>(tabs.size());
-    for (size_t at = 0; at < tabs.size(); ++at)
-        if (tabs[at])
-            tabs[at]->set_position(std::round(enums::WIDTH() / 2 +
-                                              (static_cast<double>(at) - (count - 1) / 2.0) * TAB_STEP -
-                                              tabs[at]->width() / 2),
-                                   0);
+    for (size_t at = 0; at < tabs.size(); ++at) {
+        if (!tabs[at]) continue;
+        add_tab(tabs[at]);
+        tabs[at]->set_position(std::round(enums::WIDTH() / 2 +
+                                          (static_cast<double>(at) - (count - 1) / 2.0) * TAB_STEP -
+                                          tabs[at]->width() / 2),
+                               0);
+    }
 }
 
 } // namespace tab

@@ -37,7 +37,7 @@ void result::init() {
     for (engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>& line :
          add_lines(this, room.x, lines_y, overview::stat::stat_abstract::LINE_COUNT))
         line_vec_.push_back(std::move(line));
-    pic_ = add_child(engine::make<equipment_pic>());
+    pic_ = add_child(engine::make<equipment_pic>(""));
     pic_->set_position(pic.x, pic.y);
     // Going on is where reinforcing was, so that the next attempt is under the same finger.
     add_child(engine::make<control::btn_reinforcement>(atlas_, button_,

@@ -29,8 +29,8 @@ constexpr engine::rect VALUE_BOX{140, 24, 260, 64};
 constexpr double VALUE_SIZE = 50;
 constexpr engine::rect BONUS_BOX{144, 92, 260, 30};
 constexpr double BONUS_SIZE = 20;
-constexpr engine::rect BUY_BOX{ROW_WIDTH - offer_btn::WIDTH - 20, (ROW_HEIGHT - offer_btn::HEIGHT) / 2,
-                               offer_btn::WIDTH, offer_btn::HEIGHT};
+constexpr engine::rect BUY_BOX{ROW_WIDTH - OFFER_WIDTH - 20, (ROW_HEIGHT - OFFER_HEIGHT) / 2, OFFER_WIDTH,
+                               OFFER_HEIGHT};
 /// The stretching middle of the price face, as the shop's.
 constexpr engine::rect BUY_FACE_GRID{28, 38, 88, 60};
 constexpr theme::color VALUE_COLOR = 0x0F9785;

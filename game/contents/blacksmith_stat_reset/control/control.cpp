@@ -9,8 +9,9 @@ namespace control {
 control::control(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 void control::init() {
-    txt_multiline* const help = add_child(engine::make<txt_multiline>(font_finder::string_font_vexel(), HELP_SIZE,
-                                                                      HELP_COLOR, HELP_WIDTH, HELP_HEIGHT, HELP_PITCH));
+    txt_multiline* const help =
+        add_child(engine::make<txt_multiline>(font_finder::string_font_vexel(), HELP_SIZE, HELP_COLOR, HELP_WIDTH,
+                                              HELP_HEIGHT, HELP_PITCH, text_align_enum::LEFT));
     help->set_position(HELP_PLACE.x, HELP_PLACE.y);
     using namespace lang_enum;
     for (const int text : {STAT_RESET_HELP1, STAT_RESET_HELP2, STAT_RESET_HELP3}) help->add(lang_text(text));

@@ -148,7 +148,7 @@ void skill::skill_manage::init() {
     const engine::point size = ground ? engine::point{ground->width(), ground->height()}
                                       : engine::point{strip.height - 2 * SLOT_PADDING, strip.height - 2 * SLOT_PADDING};
     init_slots([strip, size](int in_at) {
-        constexpr int COUNT = obj::outfit::full_set_info::SKILL_SLOT_COUNT;
+        constexpr int COUNT = logic::dress::full_set::SKILL_SLOT_COUNT;
         const double row = COUNT * size.x + (COUNT - 1) * theme::MARGIN;
         return engine::rect{std::round(strip.x + (strip.width - row) / 2 + in_at * (size.x + theme::MARGIN)),
                             std::round(strip.center().y - size.y / 2), size.x, size.y};
@@ -195,7 +195,7 @@ void skill::skill_part::init_cards(engine::texture_atlas* in_atlas, const engine
 }
 
 void skill::skill_part::init_slots(const std::function<engine::rect(int)>& in_box_at) {
-    const int COUNT = obj::outfit::full_set_info::SKILL_SLOT_COUNT;
+    const int COUNT = logic::dress::full_set::SKILL_SLOT_COUNT;
     slot_ = add_child(make_slot_list());
     slot_->on_take_off = [this](int in_slot) { return take_off(in_slot); };
     for (int at = 0; at < COUNT; ++at) slot_->add_skill_slot(make_slot(atlas_, at, in_box_at(at)));

@@ -31,7 +31,8 @@ void menu_icon::init_text() {
 }
 
 void menu_icon::init_deco_select() {
-    deco_select_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select_btm", 0, 0);
+    deco_select_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select_btm",
+                                        "inventory_select_btm", 0, 0, false);
 }
 
 bool menu_icon::add_event() {
@@ -87,7 +88,7 @@ bool menu_icon::unselect() {
 
 // The emblem itself takes the touch; the selection ring lies under it and the caption above it.
 void menu_icon::make_icon(const std::string& in_skeleton) {
-    deco_icon_ = deco_util::init_deco(this, SKELETON_FOLDER + in_skeleton, 0, 0);
+    deco_icon_ = deco_util::init_deco(this, SKELETON_FOLDER + in_skeleton, in_skeleton, 0, 0, false);
     set_touch_area(deco_icon_);
 }
 
@@ -100,7 +101,8 @@ void menu_icon_pet_skill::init() {
 }
 
 void menu_icon_pet_skill::init_deco_select() {
-    deco_select_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select", 0, 0);
+    deco_select_ =
+        deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select", "inventory_select", 0, 0, false);
     deco_select_->set_rect_info(SKILL_PICTURE.center().x - SKILL_RING_CENTER.x,
                                 SKILL_PICTURE.center().y - SKILL_RING_CENTER.y);
     deco_select_->set_touchable(false);

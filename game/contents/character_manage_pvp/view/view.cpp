@@ -36,11 +36,13 @@ bool is_menu(int in_menu) {
 namespace land_obj::menu_icon {
 
 menu_icon::menu_icon(engine::callback<> in_callback) : callback_(std::move(in_callback)) {
-    deco_select_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select_btm", 0, 0);
+    deco_select_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select_btm",
+                                        "inventory_select_btm", 0, 0, false);
 }
 
 void menu_icon::init_icon(const char* in_skeleton, engine::point in_place, std::string_view in_caption) {
-    deco_icon_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + in_skeleton, in_place.x, in_place.y);
+    deco_icon_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + in_skeleton, in_skeleton, in_place.x,
+                                      in_place.y, false);
     kit::on_tap(deco_icon_, {this, [this] { callback_(); }});
     txt_caption_ = ui_util::init_text(
         this, shared_icon::RING_MIDDLE.x + CAPTION_BOX.x, CAPTION_BOX.y, CAPTION_BOX.width, CAPTION_BOX.height,

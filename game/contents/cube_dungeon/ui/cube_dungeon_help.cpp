@@ -56,7 +56,7 @@ const packbound::logic::cube::data::cube_data* cube_row(int in_index) {
 
 /// A cube's picture at the top left, over the slot.
 cube_pic* add_cube_picture(engine::container* in_parent, int in_cube_index) {
-    cube_pic* const picture = in_parent->add_child(engine::make<cube_pic>());
+    cube_pic* const picture = in_parent->add_child(engine::make<cube_pic>(""));
     picture->set_symbol_pos(SYMBOL_PLACE.x, SYMBOL_PLACE.y);
     picture->set_info(in_cube_index);
     return picture;
@@ -292,8 +292,9 @@ bool cube_item_grade_normal_51::set_stat_internal(packbound::ui::popups::reward_
 
 void cube_item_grade_a_51::init() {
     cube_item_abstract::init();
-    txt_help_ = add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), ENTRY_TEXT_SIZE,
-                                                      theme::LIGHT_MUTED, ENTRY_WIDTH, HELP_PITCH, HELP_PITCH));
+    txt_help_ =
+        add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), ENTRY_TEXT_SIZE, theme::LIGHT_MUTED,
+                                              ENTRY_WIDTH, HELP_PITCH, HELP_PITCH, text_align_enum::LEFT));
     txt_help_->set_position(TEXT_X, NAME_HEIGHT);
     txt_help_->add(lang_text(lang_enum::CUBE_A_51_DESC1));
     txt_help_->add(lang_text(lang_enum::CUBE_A_51_DESC2));

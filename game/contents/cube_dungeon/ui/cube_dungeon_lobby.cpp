@@ -56,9 +56,10 @@ void cube_dungeon_lobby::init_contents() {
     // Almost clear, only to give the panel the screen's size; it takes no touches.
     kit::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, 0.01)->set_touchable(false);
 
-    deco_start_arrow_ = deco_util::init_deco(
-        group_, "kinemo/worldmap/start_btn", START_ARROW_PLACE.x, std::round(enums::HEIGHT() / 2) - START_ARROW_PLACE.y,
-        {.play_after_init = false}, {this, [](decoration* in_deco) { in_deco->start_ani(ANI_NAME_NORMAL); }});
+    deco_start_arrow_ =
+        deco_util::init_deco(group_, "kinemo/worldmap/start_btn", "start_btn", START_ARROW_PLACE.x,
+                             std::round(enums::HEIGHT() / 2) - START_ARROW_PLACE.y, false, 1, 1, "", "",
+                             {this, [](decoration* in_deco) { in_deco->start_ani(ANI_NAME_NORMAL); }}, -1, false);
     kit::on_tap(deco_start_arrow_, {this, &cube_dungeon_lobby::onTouchStart});
     btn_world_ = ui_util::init_btn(group_, atlas_, "btn_world", "", {this, &cube_dungeon_lobby::onClickWorld},
                                    WORLD_PLACE.x, WORLD_PLACE.y, true);

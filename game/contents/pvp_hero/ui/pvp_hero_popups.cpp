@@ -80,9 +80,10 @@ void pvp_hero_lobby::init_contents() {
     picker_.emplace(stat_.get(), selected_unit_,
                     ::packbound::ui::team_picker::duel_sides{middle + HERO_STAT_BELOW_MIDDLE, HERO_STAT_COLOR,
                                                              middle - ENEMY_STAT_ABOVE_MIDDLE, ENEMY_STAT_COLOR});
-    deco_start_arrow_ = deco_util::init_deco(group_, "kinemo/pvp_hero/arrow_fight", START_ARROW_PLACE.x,
-                                             enums::HEIGHT() / 2 + START_ARROW_PLACE.y, {.play_after_init = false},
-                                             {this, [](decoration* in_deco) { in_deco->start_ani(ANI_NAME_NORMAL); }});
+    deco_start_arrow_ =
+        deco_util::init_deco(group_, "kinemo/pvp_hero/arrow_fight", "arrow_fight", START_ARROW_PLACE.x,
+                             enums::HEIGHT() / 2 + START_ARROW_PLACE.y, false, 1, 1, "", "",
+                             {this, [](decoration* in_deco) { in_deco->start_ani(ANI_NAME_NORMAL); }}, -1, false);
     kit::on_tap(deco_start_arrow_, {this, &pvp_hero_lobby::onTouchStart});
     complete_init();
 }

@@ -8,18 +8,16 @@ namespace contents::shop::sub_tab {
 
 sub_tab_item::sub_tab_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
                            const tab_label& in_label, theme::color in_color_select, theme::color in_color_normal)
-    : tab_btn_abstract(static_cast<int>(in_type), in_color_select, in_color_normal), label_(in_label) {
+    : tab_btn_abstract(in_type, nullptr, in_face, in_caption, nullptr, in_color_select, in_color_normal),
+      label_(in_label) {
     if (label_.box.is_empty()) label_.box = sub_tab_caption_box(in_face);
-    init(nullptr, in_face, in_caption);
 }
 
 sub_tab_item::sub_tab_item(unsigned in_type, tab_list_abstract* in_owner, engine::texture* in_face,
                            std::string_view in_caption, double in_font_size, double in_text_y,
                            theme::color in_color_select, theme::color in_color_normal)
-    : tab_btn_abstract(static_cast<int>(in_type), in_owner, in_color_select, in_color_normal),
-      label_{.box = sub_tab_caption_box(in_face, in_text_y), .size = in_font_size} {
-    init(nullptr, in_face, in_caption);
-}
+    : tab_btn_abstract(in_type, nullptr, in_face, in_caption, in_owner, in_color_select, in_color_normal),
+      label_{.box = sub_tab_caption_box(in_face, in_text_y), .size = in_font_size} {}
 
 void sub_tab_item::init_text(std::string_view in_caption) {
     txt_ = add_tab_caption(this, label_, in_caption, theme::BODY_LIGHT);
@@ -41,7 +39,7 @@ bool sub_tab_list::init_item(unsigned in_type, engine::texture* in_face, std::st
 }
 
 void sub_tab_list::place_item(sub_tab_item* in_tab) {
-    in_tab->set_x(offset_x_ * static_cast<double>(item_vec().size()));
+    in_tab->set_x(offset_x_ * static_cast<double>(item_vec_.size()));
     add_tab(in_tab);
 }
 

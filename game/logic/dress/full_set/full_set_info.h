@@ -12,12 +12,13 @@
 
 namespace packbound::logic::dress::full_set {
 
+/// The hero's skill slots.
+inline constexpr int SKILL_SLOT_COUNT = 3;
+
 /// The hero's record for one owned full set: experience, skills, equipment, rebirth stats and the duel loadout.
 /// Its changes are saved by whoever asks for them.
 class full_set_info : public engine::object {
 public:
-    static constexpr int SKILL_SLOT_COUNT = 3;
-
     explicit full_set_info(int in_index) : index_(in_index) {}
 
     int index() const { return index_; }

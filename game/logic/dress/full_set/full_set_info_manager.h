@@ -25,7 +25,7 @@ public:
     bool check_equip_exception();
 
     /// Adds experience, saves and syncs; false when the set is not owned. The cost is the gold paid for it.
-    bool add_exp(int in_index, double in_exp, double in_cost = 0, bool in_send_server = false);
+    bool add_exp(int in_index, double in_exp, double in_cost, bool in_send_server);
     double get_exp(int in_index) const;
 
     /// Whether any set wears the piece in the slot of that type; for an accessory, both accessory slots count.

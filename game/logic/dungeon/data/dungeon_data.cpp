@@ -16,14 +16,14 @@ constexpr int ENEMY_COLUMNS = 8;
 constexpr int MAIN_REWARD_COLUMNS = 8;
 constexpr int SUB_REWARD_COLUMNS = 18;
 
-dungeon_data::act read_act(const engine::json& in_row, int in_act) {
-    dungeon_data::act read;
-    read.appear_count = std::max(in_row[fill_text("a{0}_e_a_c", in_act)].as_int(), 1);
+/// An act's monsters in slot order; a negative slot is empty.
+std::vector<int> read_enemies(const engine::json& in_row, int in_act) {
+    std::vector<int> enemies;
     for (int slot = 1; slot <= ENEMY_COLUMNS; ++slot) {
         const int monster = in_row[fill_text("a{0}_e{1}", in_act, slot)].as_int();
-        if (monster >= 0) read.enemies.push_back(monster);
+        if (monster >= 0) enemies.push_back(monster);
     }
-    return read;
+    return enemies;
 }
 
 std::vector<dungeon_reward_ratio_data> read_main_rewards(const engine::json& in_row) {
@@ -84,7 +84,8 @@ bool dungeon_data::load(const engine::json& in_row) {
     reward_sub_vec_ = read_sub_rewards(in_row);
 
     for (int number = 1; number <= MAX_ACT; ++number) {
-        acts_[number - 1] = read_act(in_row, number);
+        acts_[number - 1] = {std::max(in_row[fill_text("a{0}_e_a_c", number)].as_int(), 1),
+                             read_enemies(in_row, number)};
         for (const int monster : acts_[number - 1].enemies)
             if (std::count(enemy_index_vec_.begin(), enemy_index_vec_.end(), monster) == 0)
                 enemy_index_vec_.push_back(monster);

@@ -99,11 +99,6 @@ private:
 /// One row of the dungeon table: a dungeon of five acts. Read only, once loaded.
 class dungeon_data : public dungeon_entry_data {
 public:
-    struct act {
-        int appear_count = 1;
-        std::vector<int> enemies;
-    };
-
     /// Always true.
     bool load(const engine::json& in_row);
     /// How many times an act's group is spawned. Acts count from 1.
@@ -126,6 +121,12 @@ public:
     int boss_card_index() const { return boss_card_index_; }
 
 private:
+    /// What one act spawns.
+    struct act {
+        int appear_count = 1;
+        std::vector<int> enemies;
+    };
+
     int start_level_ = 0;
     int level_add_ = 0;
     int exp_ = 0;

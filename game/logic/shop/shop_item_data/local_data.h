@@ -8,10 +8,12 @@
 
 namespace packbound::logic::shop::shop_item_data {
 
+namespace detail {
+inline unsigned as_unsigned(const engine::json& in_field) { return static_cast<unsigned>(in_field.as_int()); }
+} // namespace detail
+
 /// One row of the price table.
 struct shop_item_data {
-    static unsigned as_unsigned(const engine::json& in_field) { return static_cast<unsigned>(in_field.as_int()); }
-
     unsigned type = shop_enum::TYPE_NONE;
     unsigned category = 0;
     unsigned pay_type = 0;
@@ -20,6 +22,7 @@ struct shop_item_data {
     unsigned value = 0;
 
     static shop_item_data from_json(const engine::json& in_row) {
+        using detail::as_unsigned;
         return {as_unsigned(in_row["t"]), as_unsigned(in_row["cg"]), as_unsigned(in_row["c_t"]),
                 in_row["c"].as_number(), as_unsigned(in_row["v"])};
     }

@@ -15,16 +15,6 @@ constexpr std::string_view TABLE_NAMES[] = {"stage_data_normal", "stage_data_har
 stage_table::stage_table(int in_level)
     : table_reader(TABLE_NAMES[in_level], answer::at_once, null_row::keep, lookup::linear), level_(in_level) {}
 
-const stage_table* stage_table::of_level(int in_level) {
-    switch (in_level) {
-    case stage_data_enum::LEVEL_NORMAL: return &local_data_normal::getInstance();
-    case stage_data_enum::LEVEL_HARD: return &local_data_hard::getInstance();
-    case stage_data_enum::LEVEL_VERY_HARD: return &local_data_very_hard::getInstance();
-    case stage_data_enum::LEVEL_BLOOD: return &local_data_blood::getInstance();
-    default: return nullptr;
-    }
-}
-
 const stage_data* stage_table::get_data_using_level(int in_stage) const {
     return find([in_stage](const stage_data& in_row) { return in_row.stage() == in_stage; });
 }

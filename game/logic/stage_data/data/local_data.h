@@ -9,9 +9,6 @@ namespace packbound::logic::stage_data::data {
 /// The stages of one difficulty, in rising order.
 class stage_table : public table_reader<stage_data> {
 public:
-    /// The table of a difficulty; null for a value that is none.
-    static const stage_table* of_level(int in_level);
-
     const stage_data* get_data_using_level(int in_stage) const;
     /// -1 while the table is empty.
     int final_stage() const { return data().empty() ? -1 : data().back().stage(); }

@@ -12,8 +12,6 @@ namespace packbound::logic::stage_data::data {
 /// One row of a campaign table: what a stage brings and pays. Fixed once read.
 class stage_data {
 public:
-    static constexpr int WAVE_COUNT = 3;
-
     /// False for null, which leaves the empty row.
     bool load(const engine::json& in_row);
 
@@ -32,6 +30,8 @@ public:
     }
 
 private:
+    static constexpr int WAVE_COUNT = 3;
+
     int stage_ = 0;
     int exp_ = 0;
     int coin_value_ = 0;

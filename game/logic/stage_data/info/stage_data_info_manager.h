@@ -14,7 +14,7 @@ namespace packbound::logic::stage_data::info {
 /// What has happened on one stage: the rewards taken there, and when its boss may be fought again.
 class stage_data_info {
 public:
-    explicit stage_data_info(int in_stage_lv = 0) : stage_lv_(in_stage_lv) {}
+    explicit stage_data_info(int in_stage_lv) : stage_lv_(in_stage_lv) {}
 
     int stage_lv() const { return stage_lv_; }
     /// The end of the boss cooltime in seconds on the server-corrected clock; -1 when none was started.

@@ -92,7 +92,9 @@ bool reward_manager::take_reward(int in_type, int in_index, double in_value, eng
     case reward_enum::TYPE_SKILL: return skill_manager::getInstance().take(in_index);
     case reward_enum::TYPE_ITEM: return item_manager::getInstance().take_item(in_index, count, true);
     case reward_enum::TYPE_ITEM_CARD: return item_manager::getInstance().take_card(count);
-    case reward_enum::TYPE_STORY_NOTE: story_note_data_manager::getInstance().push_data(in_index); return true;
+    case reward_enum::TYPE_STORY_NOTE:
+        story_note_data_manager::getInstance().push_data(in_index, true, true);
+        return true;
     case reward_enum::TYPE_INGREDIENT:
         return ingredient_info_manager::getInstance().take_item(in_index, count, true, true);
     case reward_enum::TYPE_EQUIPMENT:

@@ -9,6 +9,9 @@
 #include "game/logic/util/util.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/reward/ui/reward_list.h"
+#include "game/stages/game/game_ui/hud/gold_ui.h"
+#include "game/stages/ingame_abstract/brain_abstract.h"
+#include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 #include "game/ui/util/vexel/util.h"
 
 namespace packbound::obj {
@@ -18,13 +21,22 @@ constexpr double RISE_SECONDS = 1;
 constexpr double RISE_HEIGHT = 100;
 constexpr double RISEN_ALPHA = 0.4;
 
+/// The stage of the layer that a drop lies on; null without either.
+stages::stage_ingame_abstract* stage_of(const reward_list* in_layer) { return in_layer ? in_layer->owner() : nullptr; }
+
+/// The mode of taking rewards that the stage's brain reports now; none without a stage.
+int take_reward_mode(const reward_list* in_layer) {
+    const stages::stage_ingame_abstract* const stage = stage_of(in_layer);
+    const stages::brain_abstract* const brain = stage ? stage->brain() : nullptr;
+    return brain ? brain->get_take_reward_mode_type() : game_enum::TAKE_REWARD_MODE_TYPE_NONE;
+}
+
 } // namespace
 
-reward_abstract::reward_abstract(reward_list* in_owner, reward_data in_reward)
-    : reward_(std::move(in_reward)), owner_(in_owner) {
+reward_abstract::reward_abstract(reward_list* in_owner, int in_type, int in_index, double in_value)
+    : reward_(in_type, in_index, in_value, 1), owner_(in_owner) {
     add_event_listener(engine::TOUCH, this, [this](const engine::touch_event& in_touch) {
-        if (ui_util::is_touch_began(in_touch, this))
-            touch_reward(0, owner_ ? owner_->take_reward_mode() : game_enum::TAKE_REWARD_MODE_TYPE_NONE);
+        if (ui_util::is_touch_began(in_touch, this)) touch_reward(0, take_reward_mode(owner_.get()));
     });
 }
 
@@ -88,6 +100,9 @@ void reward_abstract::show_detail_popup() const {
 
 void reward_abstract::pause_battle() { game_manager::getInstance().dispatch_event(game_enum::EVENT_PAUSE); }
 
-void reward_abstract::count_gold() const { owner_->add_gold(value()); }
+void reward_abstract::count_gold() const {
+    const stages::stage_ingame_abstract* const stage = stage_of(owner_.get());
+    if (stages::game_ui::gold_ui* const counter = stage ? stage->gold_ui() : nullptr) counter->add_gold(value());
+}
 
 } // namespace packbound::obj

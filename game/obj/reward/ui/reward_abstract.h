@@ -18,7 +18,7 @@ using reward::ui::reward_list;
 /// One thing that lies on the field. Taking it grants nothing: it rises and fades, and may tell what it was.
 class reward_abstract : public engine::sprite {
 public:
-    reward_abstract(reward_list* in_owner, reward_data in_reward);
+    reward_abstract(reward_list* in_owner, int in_type, int in_index, double in_value);
 
     int type() const { return reward_.type(); }
     int index() const { return reward_.index(); }

@@ -9,8 +9,6 @@
 #include "game/logic/util/util.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/ui/reward_after_ad.h"
-#include "game/stages/game/game_ui/hud/gold_ui.h"
-#include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 #include "game/ui/screen.h"
 
@@ -21,17 +19,21 @@ constexpr int LANDING_SPOTS = 5;
 
 } // namespace
 
-bool reward_list::make(const reward_data& in_reward, position in_start, position in_dest) {
-    const engine::ref<reward_abstract> drop = factory_.make(this, in_reward);
+bool reward_list::make(int in_reward_type, int in_reward_index, double in_reward_value, double in_start_x,
+                       double in_start_y, double in_dest_x, double in_dest_y,
+                       engine::ref<engine::object> in_additional_data) {
+    const engine::ref<reward_abstract> drop =
+        factory_.make(this, in_reward_type, in_reward_index, in_reward_value, std::move(in_additional_data));
+    if (!drop) return false;
     if (!drop->is_init_ok()) {
         drop->dispose();
         return false;
     }
-    add_child(drop.get())->set_position(in_start.x(), in_start.y());
-    if (in_start == in_dest)
+    add_child(drop.get())->set_position(in_start_x, in_start_y);
+    if (in_start_x == in_dest_x && in_start_y == in_dest_y)
         drop->alpha_ani();
     else
-        drop->move_to(in_dest);
+        drop->move_to({in_dest_x, in_dest_y});
     return true;
 }
 
@@ -46,15 +48,6 @@ std::vector<reward_abstract*> reward_list::data() const {
     for (engine::display_object* const child : children())
         if (auto* const drop = dynamic_cast<reward_abstract*>(child)) drops.push_back(drop);
     return drops;
-}
-
-int reward_list::take_reward_mode() const {
-    const stages::brain_abstract* const brain = owner_ ? owner_->brain() : nullptr;
-    return brain ? brain->get_take_reward_mode_type() : game_enum::TAKE_REWARD_MODE_TYPE_NONE;
-}
-
-void reward_list::add_gold(int in_gold) const {
-    if (stages::game_ui::gold_ui* const counter = owner_ ? owner_->gold_ui() : nullptr) counter->add_gold(in_gold);
 }
 
 bool reward_list::remove_item(reward_abstract* in_drop) {

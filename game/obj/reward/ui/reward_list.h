@@ -24,18 +24,16 @@ public:
     /// The battle stage whose field it lies on; at each touch its brain says which drops open their popup.
     explicit reward_list(stages::stage_ingame_abstract* in_owner) : owner_(in_owner) {}
 
-    /// Throws a drop to its place, or fades it in when it starts there. False for one that has no picture.
-    bool make(const reward_data& in_reward, position in_start, position in_dest);
+    /// Throws a drop to its place, or fades it in when it starts there. False for one that has no picture. The
+    /// additional record is the piece, the rebirth piece or the cube of those rewards.
+    bool make(int in_reward_type, int in_reward_index, double in_reward_value, double in_start_x, double in_start_y,
+              double in_dest_x, double in_dest_y, engine::ref<engine::object> in_additional_data = {});
     /// That many landing spots, each from 0 to 4.
     static std::vector<int> make_dest_vec(int in_count);
 
     /// The drops, oldest first.
     std::vector<reward_abstract*> data() const;
     stages::stage_ingame_abstract* owner() const { return owner_; }
-    /// The brain's mode of taking rewards; none without a stage.
-    int take_reward_mode() const;
-    /// Adds a landed coin's gold to the stage's gold counter.
-    void add_gold(int in_gold) const;
     /// Clears a drop and takes it off the field; false when it is not there.
     bool remove_item(reward_abstract* in_drop);
     /// Removes every drop at once, without its parting effect; false when there is none.

@@ -12,7 +12,9 @@ constexpr engine::point STONE_POS{-140, -220};
 deco_scene::~deco_scene() = default;
 
 void deco_scene::init_stone() {
-    if (!stone_) stone_ = deco_util::init_deco(this, "kinemo/character/unit_stone", STONE_POS.x, STONE_POS.y);
+    if (!stone_)
+        stone_ =
+            deco_util::init_deco(this, "kinemo/character/unit_stone", "unit_stone", STONE_POS.x, STONE_POS.y, false);
 }
 
 bool deco_scene::clear_stone() {

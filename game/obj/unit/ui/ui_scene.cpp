@@ -20,16 +20,18 @@ constexpr double POTION_ABOVE_HEAD = 73;
 
 /// Once loaded, a mark is moved by its own measured size: left by half its width and up by that share of its height,
 /// so that its drawing, which starts at its origin, stands on `in_at`; it then hides until its fighter shows it.
-decoration* init_mark(engine::container* in_parent, const char* in_filename, engine::point in_at, double in_rise) {
+decoration* init_mark(engine::container* in_parent, const char* in_filename, const char* in_armature_name,
+                      engine::point in_at, double in_rise) {
     const auto place = [in_parent, in_rise](decoration* in_mark) {
-        if (in_mark->is_loaded()) {
+        if (in_mark->armature_set() && in_mark->armature_set()->armature()) {
             in_mark->remove_event_listener(decoration::EVENT_LOADED, in_parent);
             in_mark->remove_event_listener(decoration::EVENT_LOAD_FAIL, in_parent);
         }
         in_mark->set_position(in_mark->x() - in_mark->width() * 0.5, in_mark->y() - in_mark->height() * in_rise);
         in_mark->hide();
     };
-    return deco_util::init_deco(in_parent, in_filename, in_at.x, in_at.y, {}, {in_parent, place});
+    return deco_util::init_deco(in_parent, in_filename, in_armature_name, in_at.x, in_at.y, false, 1, 1, "", "",
+                                {in_parent, place});
 }
 
 const char* get_potion_armature(int in_item_index) {
@@ -70,7 +72,7 @@ bool unit::ui::ui_scene::clear() {
 }
 
 void unit::ui::ui_scene::init_deco_point(double in_x, double in_y) {
-    if (!point_) point_ = init_mark(this, "kinemo/game_ui/select_arrow", {in_x, in_y}, 1);
+    if (!point_) point_ = init_mark(this, "kinemo/game_ui/select_arrow", "select_arrow", {in_x, in_y}, 1);
 }
 
 bool unit::ui::ui_scene::set_visible_point(bool in_visible) { return deco_util::set_visible_deco(point_, in_visible); }
@@ -127,8 +129,8 @@ bool item_use_list::make_deco(int in_item_index) {
     const char* armature = get_potion_armature(in_item_index);
     const auto* overlay = dynamic_cast<const unit::ui::ui_scene*>(parent());
     if (!armature || !overlay) return false;
-    decoration* potion = deco_util::init_deco(this, std::string("kinemo/effect/use_potion/") + armature, POTION_X,
-                                              -(overlay->height() + POTION_ABOVE_HEAD));
+    decoration* potion = deco_util::init_deco(this, std::string("kinemo/effect/use_potion/") + armature, armature,
+                                              POTION_X, -(overlay->height() + POTION_ABOVE_HEAD), false);
     potion->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &item_use_list::on_potion_end);
     return true;
 }
@@ -147,7 +149,8 @@ unit::ui::ui_btm_scene::ui_btm_scene() = default;
 unit::ui::ui_btm_scene::~ui_btm_scene() = default;
 
 void unit::ui::ui_btm_scene::init_deco_circle(double in_x, double in_y) {
-    if (!circle_) circle_ = init_mark(this, "kinemo/inventory/inventory_select_btm", {in_x, in_y}, 0.5);
+    if (!circle_)
+        circle_ = init_mark(this, "kinemo/inventory/inventory_select_btm", "inventory_select_btm", {in_x, in_y}, 0.5);
 }
 
 bool unit::ui::ui_btm_scene::set_visible_circle(bool in_visible) {

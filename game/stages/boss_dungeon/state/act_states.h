@@ -71,9 +71,9 @@ private:
 
 /// Makes one group of the current act. A group that does not arrive within ten real seconds is drawn again.
 template <class Mode> class state_make_monster : public state_make_monster_abstract {
+    bool owns(stage_ingame_abstract* in_stage) const override { return Mode::owner(in_stage) != nullptr; }
     void enter(stage_ingame_abstract* in_stage) override;
     bool restarts_watchdog_on_enter() const override { return Mode::CLEARS_WATCHDOG_ON_ENTER; }
-    void reserve_wave(stage_ingame_abstract* in_stage) override;
     double scroll_velocity() const override { return 0; }
 };
 
@@ -110,6 +110,7 @@ private:
 
 /// The fight. A dead group is followed by the act's next group, or by the act's clear.
 template <class Mode> class state_battle : public state_battle_abstract {
+    bool owns(stage_ingame_abstract* in_stage) const override { return Mode::owner(in_stage) != nullptr; }
     // Only the campaign's and the bridge's fights mark the settings' game mode.
     bool marks_game_mode() const override { return false; }
     bool sends_in_field_objects() const override { return false; }

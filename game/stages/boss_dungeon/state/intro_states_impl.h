@@ -64,7 +64,7 @@ inline void place(obj::unit::unit& in_unit, double in_x, double in_y) { in_unit.
 inline void lay_gift(act_stage& in_stage, int in_type, int in_index, double in_x) {
     obj::reward_manager::getInstance().take_reward(in_type, in_index, 1);
     const position at{in_x, enums::HEIGHT() - GIFT_ABOVE_BOTTOM};
-    in_stage.reward_list()->make({in_type, in_index, 1, 1}, at, at);
+    in_stage.reward_list()->make(in_type, in_index, 1, at.x(), at.y(), at.x(), at.y());
 }
 
 } // namespace intro_detail
@@ -204,10 +204,6 @@ template <class Mode> void state_make_monster<Mode>::enter(stage_ingame_abstract
     auto& run = *Mode::owner(in_stage)->act_data();
     run.appear_count(run.appear_count() - 1);
     state_make_monster_abstract::enter(in_stage);
-}
-
-template <class Mode> void state_make_monster<Mode>::reserve_wave(stage_ingame_abstract* in_stage) {
-    if (act_stage* const stage = Mode::owner(in_stage)) stage->act_data()->reserve_group(*stage);
 }
 
 template <class Mode> bool state_go_to_battle<Mode>::set_boss_info(act_stage& in_stage) {

@@ -1,14 +1,34 @@
 #include "game/stages/boss_dungeon/state/states.h"
 
+#include "engine/runtime/random.h"
+#include "game/logic/boss_dungeon/data/local_data.h"
+#include "game/obj/monster/logic/data/local_data.h"
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/monster/ui/monster_list.h"
 #include "game/stages/boss_dungeon/game_data.h"
 #include "game/stages/boss_dungeon/stage_boss_dungeon.h"
 #include "game/stages/boss_dungeon/state/act_states_impl.h"
 
 namespace packbound::stages::boss_dungeon {
+namespace {
+
+// The boss of the tenth act.
+constexpr int BOSS_INDEX = 65;
+
+} // namespace
 
 act_stage* states::owner(stage_ingame_abstract* in_stage) {
     act_stage* const stage = as_act_stage(in_stage);
     return stage && stage->mode().stage_id == BOSS_DUNGEON.stage_id ? stage : nullptr;
+}
+
+bool state::state_bridge::owns(stage_ingame_abstract* in_stage) const { return states::owner(in_stage) != nullptr; }
+bool state::state_idle::owns(stage_ingame_abstract* in_stage) const { return states::owner(in_stage) != nullptr; }
+bool state::battle::state_idle_before_battle::owns(stage_ingame_abstract* in_stage) const {
+    return states::owner(in_stage) != nullptr;
+}
+bool state::battle::state_change_mode_ready::owns(stage_ingame_abstract* in_stage) const {
+    return states::owner(in_stage) != nullptr;
 }
 
 bool states::reset_appear_count(act_stage& in_stage) {
@@ -20,5 +40,28 @@ bool states::reset_appear_count(act_stage& in_stage) {
 namespace act {
 PACKBOUND_ACT_STATES(boss_dungeon::states);
 } // namespace act
+
+void state::battle::state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
+    act_stage* const stage = states::owner(in_stage);
+    const boss_dungeon::game_data* const run = stage ? static_cast<stage_boss_dungeon&>(*stage).game_data() : nullptr;
+    const auto* const played = run ? run->row() : nullptr;
+    if (!played) return;
+    obj::monster_list& monsters = *stage->monster_list();
+    const int act = run->wave_phase;
+    const int count = played->get_enmey_count(act);
+    int made = 0;
+    if (run->is_boss_appear_phase()) {
+        monsters.reserve_item_to_make(BOSS_INDEX, played->boss_lv, obj::monster_enum::TYPE_BOSS);
+        made = 1;
+    }
+    // Two acts share each level: the step is added every other act.
+    const int level = static_cast<int>(played->start_level + played->level_add * (act - 1) / 2.0);
+    std::vector<int> candidates = obj::monster_table::getInstance().get_boss_index_vec().value_or(std::vector<int>{});
+    for (; made < count && !candidates.empty(); ++made) {
+        const auto picked = candidates.begin() + static_cast<int>(engine::random() * std::ssize(candidates));
+        monsters.reserve_item_to_make(*picked, level, obj::monster_enum::TYPE_NORMAL);
+        candidates.erase(picked);
+    }
+}
 
 } // namespace packbound::stages::boss_dungeon

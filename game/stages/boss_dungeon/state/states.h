@@ -13,9 +13,13 @@ class ui_scene;
 namespace state {
 class state_move_bridge;
 /// The boss dungeon's timed hand-over.
-class state_bridge final : public stages::bridge_state_abstract, public engine::singleton<state_bridge> {};
+class state_bridge final : public stages::bridge_state_abstract, public engine::singleton<state_bridge> {
+    bool owns(stage_ingame_abstract* in_stage) const override;
+};
 /// The boss dungeon's rest while the stage is left: the HUD's buttons are off.
-class state_idle final : public stages::idle_state_abstract, public engine::singleton<state_idle> {};
+class state_idle final : public stages::idle_state_abstract, public engine::singleton<state_idle> {
+    bool owns(stage_ingame_abstract* in_stage) const override;
+};
 } // namespace state
 namespace state::intro {
 class state_intro_title_show;
@@ -32,7 +36,9 @@ class state_revival_wait;
 class state_change_mode_ready;
 /// The pause after an act: the HUD's buttons are off and only the HUD moves.
 class state_idle_before_battle final : public stages::idle_before_battle_abstract,
-                                       public engine::singleton<state_idle_before_battle> {};
+                                       public engine::singleton<state_idle_before_battle> {
+    bool owns(stage_ingame_abstract* in_stage) const override;
+};
 } // namespace state::battle
 namespace state::boss_stage {
 class state_boss_stage_clear;
@@ -99,7 +105,10 @@ class state_move_bridge final : public boss_dungeon::act::state_move_bridge<stat
 namespace state::battle {
 /// Makes one group of the current act.
 class state_make_monster final : public boss_dungeon::act::state_make_monster<states>,
-                                 public engine::singleton<state_make_monster> {};
+                                 public engine::singleton<state_make_monster> {
+    /// Reserves one group of the current act in the stage's monster list.
+    void reserve_wave(stage_ingame_abstract* in_stage) override;
+};
 
 /// An act's first group comes down with the bridge into its places.
 class state_go_to_battle final : public boss_dungeon::act::state_go_to_battle<states>,
@@ -109,7 +118,9 @@ class state_go_to_battle final : public boss_dungeon::act::state_go_to_battle<st
 class state_monster_appear final : public boss_dungeon::act::state_monster_appear<states>,
                                    public engine::singleton<state_monster_appear> {};
 class state_change_mode_ready final : public stages::change_mode_ready_abstract,
-                                      public engine::singleton<state_change_mode_ready> {};
+                                      public engine::singleton<state_change_mode_ready> {
+    bool owns(stage_ingame_abstract* in_stage) const override;
+};
 
 /// The fight.
 class state_battle final : public boss_dungeon::act::state_battle<states>, public engine::singleton<state_battle> {};

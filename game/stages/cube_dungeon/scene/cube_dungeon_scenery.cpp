@@ -53,7 +53,7 @@ constexpr engine::point GAIN_REWARD_PLACE{5, 120};
 void ui_scene::init(const engine::texture_atlas* in_atlas) {
     gain_reward_ = add_at<stages::game_ui::gain_reward>(GAIN_REWARD_PLACE);
     hud_btm_ = add<stages::game_ui::hud_btm>();
-    buff_doll_list_ = add_at<buff_doll_list>(buff_doll_list::SCREEN_PLACE);
+    buff_doll_list_ = add_at<buff_doll_list>(BUFF_DOLL_LIST_PLACE);
     add_team_widgets();
     // Over the potion's picker, under the clear word.
     title_ = add<game_ui::word::title>(in_atlas, 0);

@@ -47,7 +47,8 @@ public:
     static constexpr double WIDTH = 127;
     static constexpr double HEIGHT = 107;
 
-    cube_dungeon_circle() : decoration("kinemo/cube_dungeon/cube_dungeon_circle") {}
+    cube_dungeon_circle()
+        : decoration("kinemo/cube_dungeon/cube_dungeon_circle", "cube_dungeon_circle", false, "", "", true) {}
     double width() const override { return WIDTH; }
     double height() const override { return HEIGHT; }
 };

@@ -8,7 +8,10 @@ void bg_scene::init() {
     bg_boss_stage_ = add_child(engine::make<stages::bg_boss_stage>().get());
     gateway_scene_ = add_child(engine::make<stages::gateway_scene>().get());
     bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, &bg_scene::report_load);
-    bg_boss_stage_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, &bg_scene::report_load);
+    bg_boss_stage_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] {
+        is_loaded_boss_stage_ = true;
+        report_load();
+    });
     gateway_scene_->add_event_listener(stages::gateway_scene::EVENT_COMPLETE_LOAD, this, &bg_scene::report_load);
 }
 

@@ -12,9 +12,7 @@ class bg_scene : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
-    bool is_loaded() const {
-        return bg_ && bg_->is_loaded() && bg_boss_stage_->is_loaded() && gateway_scene_->is_loaded();
-    }
+    bool is_loaded() const { return bg_ && bg_->is_loaded() && is_loaded_boss_stage_ && gateway_scene_->is_loaded(); }
     /// The ground at its beginning, the gateway and the boss's room away. False before it is built.
     bool reset();
     dungeon::bg_list* bg() const { return bg_; }
@@ -32,6 +30,8 @@ private:
     engine::ref<dungeon::bg_list> bg_;
     engine::ref<stages::bg_boss_stage> bg_boss_stage_;
     engine::ref<stages::gateway_scene> gateway_scene_;
+    /// The boss's room has sent "event_complete_load".
+    bool is_loaded_boss_stage_ = false;
 };
 
 } // namespace packbound::stages::dungeon

@@ -26,7 +26,7 @@ constexpr double ACT_ABOVE_CENTER = 214;
 void ui_scene::init(const engine::texture_atlas* in_atlas) {
     add_gain_reward();
     hud_btm_ = add<stages::game_ui::hud_btm>();
-    buff_doll_list_ = add_at<buff_doll_list>(buff_doll_list::SCREEN_PLACE);
+    buff_doll_list_ = add_at<buff_doll_list>(BUFF_DOLL_LIST_PLACE);
     act_small_ = add<act_word>(in_atlas);
     boss_dungeon::game_ui::word::place_small(*act_small_);
     add_team_widgets();

@@ -39,7 +39,7 @@ constexpr double TAKE_PAUSE = 1.5;
 // Granted at once, so that a run that is left here keeps it; it waits on the field to be picked up.
 void drop_once(stage_ingame_abstract* in_stage, int in_type, int in_index, position in_place) {
     if (!obj::reward_manager::getInstance().take_reward(in_type, in_index, 1)) return;
-    in_stage->reward_list()->make({in_type, in_index, 1, 1}, in_place, in_place);
+    in_stage->reward_list()->make(in_type, in_index, 1, in_place.x(), in_place.y(), in_place.x(), in_place.y());
 }
 
 } // namespace

@@ -98,7 +98,10 @@ class state_move_bridge final : public boss_dungeon::act::state_move_bridge<stat
 namespace state::battle {
 /// Makes one group of the current act.
 class state_make_monster final : public boss_dungeon::act::state_make_monster<states>,
-                                 public engine::singleton<state_make_monster> {};
+                                 public engine::singleton<state_make_monster> {
+    /// Reserves one group of the current act in the stage's monster list.
+    void reserve_wave(stage_ingame_abstract* in_stage) override;
+};
 
 /// An act's first group comes down with the bridge into its places.
 class state_go_to_battle final : public boss_dungeon::act::state_go_to_battle<states>,
@@ -145,16 +148,22 @@ class state_go_to_next final : public boss_dungeon::act::state_go_to_next<states
 
 namespace state {
 /// A wait in which nothing moves.
-class state_bridge final : public stages::bridge_state_abstract, public engine::singleton<state_bridge> {};
+class state_bridge final : public stages::bridge_state_abstract, public engine::singleton<state_bridge> {
+    bool owns(stage_ingame_abstract* in_stage) const override;
+};
 
 /// Nothing happens until somebody else changes the state.
-class state_idle final : public stages::idle_state_abstract, public engine::singleton<state_idle> {};
+class state_idle final : public stages::idle_state_abstract, public engine::singleton<state_idle> {
+    bool owns(stage_ingame_abstract* in_stage) const override;
+};
 } // namespace state
 
 namespace state::battle {
 /// Holds the team while a boss changes its form.
 class state_change_mode_ready final : public stages::change_mode_ready_abstract,
-                                      public engine::singleton<state_change_mode_ready> {};
+                                      public engine::singleton<state_change_mode_ready> {
+    bool owns(stage_ingame_abstract* in_stage) const override;
+};
 } // namespace state::battle
 
 } // namespace packbound::stages::fire_mountain

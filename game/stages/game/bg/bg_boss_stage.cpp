@@ -17,8 +17,8 @@ void bg_boss_stage::init() {
 void bg_boss_stage::arrange(const std::vector<engine::image*>& in_pictures) {
     if (in_pictures.size() > 1) in_pictures[1]->set_y(in_pictures[0]->height() - SEAM_OVERLAP);
     for (const engine::point place : TORCHES)
-        torch_vec_.emplace_back(
-            deco_util::init_deco(this, "kinemo/game_ui/torch_boss", place.x, place.y, {.play_after_init = false}));
+        torch_vec_.emplace_back(deco_util::init_deco(this, "kinemo/game_ui/torch_boss", "torch_boss", place.x, place.y,
+                                                     false, 1, 1, "", "", {}, -1, false));
 }
 
 void bg_boss_stage::show(double in_pos_y) {

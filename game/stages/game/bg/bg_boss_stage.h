@@ -17,6 +17,9 @@ public:
     bool set_visible_torch(bool in_is_visible);
 
 private:
+    // Its owners hear "event_complete_load" rather than ask.
+    using picture_stack::is_loaded;
+
     void init() override;
     void arrange(const std::vector<engine::image*>& in_pictures) override;
     void on_dispose() override;

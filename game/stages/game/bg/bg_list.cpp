@@ -30,6 +30,11 @@ int picture_type(int in_stage_level) {
 
 } // namespace
 
+void bg_list_abstract::made() {
+    set_touchable(false);
+    ui_util::set_origin_scale3(this);
+}
+
 bg::bg(bg_list* in_owner, int in_stage_level) : scrolling_strip(true), owner_(in_owner), stage_level_(in_stage_level) {}
 
 void bg::init() {

@@ -20,7 +20,7 @@ public:
     // Each answers false where the ground has no such part, or has not got it yet.
 
     /// Back to the start: the ground's bottom on the screen's bottom, or that far above it.
-    virtual bool reset(double /*in_intro_pos_y*/ = 0) { return false; }
+    virtual bool reset(double /*in_intro_pos_y*/) { return false; }
     /// Chooses the picture of a stage; false while that is still loading.
     virtual bool set_bg(int /*in_stage_level*/) { return false; }
     virtual bool move(double /*in_move_elapsed*/) { return false; }
@@ -37,7 +37,8 @@ public:
     virtual void hide() { set_visible(false); }
 
 protected:
-    void made() override { set_touchable(false); }
+    /// Not touchable; its scale goes through the toolkit's origin scale, which leaves it as it is.
+    void made() override;
 };
 
 class bg_list;
@@ -61,6 +62,9 @@ protected:
     bool reports_at_once() const override { return true; }
 
 private:
+    // Its list hears of the picture through `complete_load`.
+    using picture_stack::is_loaded;
+
     void load_picture();
 
     engine::weak<bg_list> owner_;
@@ -74,7 +78,7 @@ class bg_list : public bg_list_abstract {
 public:
     /// The end light.
     void init() override;
-    bool reset(double in_intro_pos_y = 0) override;
+    bool reset(double in_intro_pos_y) override;
     bool set_bg(int in_stage_level) override;
     bool move(double in_move_elapsed) override;
     bool set_visible_light(bool in_is_visible) override;

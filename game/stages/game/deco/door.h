@@ -47,7 +47,7 @@ protected:
     /// The field's door ignores the atlas; a mode's door adds its pictures after calling this first.
     virtual void init(const engine::texture_atlas* /*in_atlas*/) {
         set_touchable(false);
-        deco_ = deco_util::init_deco(this, "kinemo/game_ui/door", 0, 0, {.play_after_init = false});
+        deco_ = deco_util::init_deco(this, "kinemo/game_ui/door", "door", 0, 0, false, 1, 1, "", "", {}, -1, false);
     }
     /// Its skeleton's data leaves the cache with it.
     void on_dispose() override {

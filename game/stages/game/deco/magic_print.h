@@ -12,7 +12,7 @@ public:
     static constexpr double WIDTH = 216;
     static constexpr double HEIGHT = 183;
 
-    magic_print() : decoration("kinemo/dungeon/magic_print", {.play_after_init = false}) {}
+    magic_print() : decoration("kinemo/dungeon/magic_print", "magic_print", false, "", "", false) {}
 
     /// Shows itself at rest, whatever is asked for.
     void show(std::string_view in_name = {}, bool in_force = false) override;

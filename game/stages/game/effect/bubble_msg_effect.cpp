@@ -4,11 +4,8 @@
 
 namespace packbound::obj {
 void bubble_msg_effect::init() {
-    deco_options options;
-    options.is_enable_touch_ani = true;
-    options.play_after_init = false;
-    deco_ =
-        deco_util::init_deco(this, "kinemo/game_ui/bubble_msg", 0, 0, options, {this, &bubble_msg_effect::on_loaded});
+    deco_ = deco_util::init_deco(this, "kinemo/game_ui/bubble_msg", "bubble_msg", 0, 0, true, 1, 1, "", "",
+                                 {this, &bubble_msg_effect::on_loaded}, -1, false);
     if (deco_) deco_->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &bubble_msg_effect::on_complete);
 }
 

@@ -18,12 +18,11 @@ constexpr double REPORT_DELAY_MS = 200;
 
 bool intro_abstract::make_deco(std::string in_filename, std::string in_armature_name, double in_x, double in_y,
                                std::string in_bone_name, std::string in_texture_name, double in_scale_x) {
-    deco_options options;
-    options.armature_name = std::move(in_armature_name);
-    options.scale_x = in_scale_x;
-    options.bone_name = std::move(in_bone_name);
-    options.texture_name = std::move(in_texture_name);
-    decoration* const made = deco_util::init_deco(this, std::move(in_filename), in_x, in_y, options);
+    // Without a name of its own the armature is the one named as the file.
+    if (in_armature_name.empty()) in_armature_name = in_filename.substr(in_filename.rfind('/') + 1);
+    decoration* const made =
+        deco_util::init_deco(this, std::move(in_filename), std::move(in_armature_name), in_x, in_y, false, in_scale_x,
+                             1, std::move(in_bone_name), std::move(in_texture_name));
     if (!made) return false;
     deco_vec_.emplace_back(made);
     return true;

@@ -10,6 +10,7 @@ namespace packbound::stages {
 namespace {
 
 constexpr const char* TORCH_FILE = "kinemo/game_ui/torch_type2";
+constexpr const char* TORCH_ARMATURE = "torch_type2";
 constexpr position TORCH_LEFT{90, 330};
 constexpr position TORCH_RIGHT{660, 330};
 constexpr position GABRIEL{480, 460};
@@ -21,7 +22,8 @@ void gateway::on_picture(const std::string& /*in_url*/, engine::texture* in_text
     img_ = ui_util::init_img_using_texture(this, in_texture, 0, 0, 0);
     img_->set_blending(true);
     const auto add = [this](position in_place) {
-        return deco_util::init_deco(this, TORCH_FILE, in_place.x(), in_place.y(), {.play_after_init = false});
+        return deco_util::init_deco(this, TORCH_FILE, TORCH_ARMATURE, in_place.x(), in_place.y(), false, 1, 1, "", "",
+                                    {}, -1, false);
     };
     deco_torch_left_ = add(TORCH_LEFT);
     deco_torch_right_ = add(TORCH_RIGHT);

@@ -45,7 +45,8 @@ void reward_box::init() {
         in_arrow->set_position((WIDTH - in_arrow->width()) / 2 + OFF_CENTER, -in_arrow->height() - ARROW_GAP);
         if (!visible()) in_arrow->hide();
     };
-    deco_arrow_ = deco_util::init_deco(this, "kinemo/game_ui/select_arrow", 0, 0, {}, {this, place_arrow});
+    deco_arrow_ = deco_util::init_deco(this, "kinemo/game_ui/select_arrow", "select_arrow", 0, 0, false, 1, 1, "", "",
+                                       {this, place_arrow});
     set_visible(false);
 }
 

@@ -12,7 +12,7 @@ public:
     static constexpr const char* ANI_NAME_NORMAL = "normal";
     static constexpr const char* ANI_NAME_TOUCH = "touch";
 
-    deco_reward_box() : decoration("kinemo/reward/reward_box", {.play_after_init = false}) {}
+    deco_reward_box() : decoration("kinemo/reward/reward_box", "reward_box", false, "", "", false) {}
 
     /// Rests, whatever is asked for, and takes touches.
     void show(std::string_view in_name = {}, bool in_force = false) override;

@@ -23,6 +23,7 @@ constexpr engine::point MINIMAP_PLACE{22, 22};
 constexpr double PET_PIC_X = 226;
 constexpr double PET_PIC_ABOVE_BOTTOM = 129;
 constexpr double REVIVAL_TIME_Y = 80;
+constexpr double START_WORD_ABOVE_CENTER = 100;
 
 } // namespace
 
@@ -101,6 +102,11 @@ void hud_layer_with_boss_panel::follow_act_widgets(bool in_visible) {
 }
 
 void wave_hud_layer::add_minimap() { minimap_ = add_at<game_ui::minimap>(MINIMAP_PLACE); }
+
+engine::point wave_hud_layer::start_word_place() {
+    return {(enums::WIDTH() - game_ui::game_start::SIZE.x) / 2,
+            (enums::HEIGHT() - game_ui::game_start::SIZE.y) / 2 - START_WORD_ABOVE_CENTER};
+}
 
 void wave_hud_layer::follow_wave_widgets(bool in_visible) {
     follow(minimap_, in_visible);

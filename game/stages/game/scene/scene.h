@@ -26,12 +26,6 @@ public:
     using engine::sprite::add_child;
     using engine::sprite::remove_child;
 
-    engine::container* layer(unsigned in_layer) const { return child_at(int(in_layer))->as_container(); }
-
-    /// Makes a node on top of what that layer holds.
-    template <class Node, class... Args> Node* make_in(unsigned in_layer, Args&&... in_args) {
-        return layer(in_layer)->add_child(engine::make<Node>(std::forward<Args>(in_args)...).get());
-    }
     /// Puts the node on top of that layer; false, and nothing added, past the last layer.
     bool add_child(unsigned in_layer, engine::display_object* in_item) {
         if (in_layer >= scene_enum::SCENE_MAX || !in_item) return false;
@@ -50,7 +44,17 @@ protected:
         for (unsigned made = scene_enum::SCENE_START; made < scene_enum::SCENE_MAX; ++made)
             add_child(engine::make<engine::sprite>().get());
     }
+
+private:
+    engine::container* layer(unsigned in_layer) const { return child_at(int(in_layer))->as_container(); }
 };
+
+/// Makes a node and puts it on top of what that layer of the scene holds.
+template <class Node, class... Args> Node* make_in(scene& in_scene, unsigned in_layer, Args&&... in_args) {
+    Node* const made = engine::make<Node>(std::forward<Args>(in_args)...).get();
+    in_scene.add_child(in_layer, made);
+    return made;
+}
 
 } // namespace packbound::stages::game::scene
 

@@ -26,11 +26,11 @@ void ui_scene::made() { ui_util::on_first_joining(this, {this, &ui_scene::init})
 void ui_scene::init() {
     add_gain_reward();
     hud_btm_ = add<game_ui::hud_btm>();
-    buff_doll_list_ = add_at<buff_doll_list>(buff_doll_list::SCREEN_PLACE);
+    buff_doll_list_ = add_at<buff_doll_list>(BUFF_DOLL_LIST_PLACE);
     add_minimap();
     add_team_widgets();
     add_result_words();
-    game_start_ = add<game_ui::game_start>();
+    game_start_ = add_at<game_ui::game_start>(start_word_place());
 }
 
 void ui_scene::set_visible_ui(bool in_visible) {

@@ -5,13 +5,18 @@
 namespace packbound::stages::game::state {
 
 /// The field's rest: nothing happens until somebody else changes the state.
-class state_idle : public idle_state_abstract, public engine::singleton<state_idle> {};
+class state_idle : public idle_state_abstract, public engine::singleton<state_idle> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return battle::field_states::owns(in_stage); }
+};
 
 /// Waits for as long as its caller says, then enters what the caller said.
-class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {};
+class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return battle::field_states::owns(in_stage); }
+};
 
 /// The run between waves; the next wave is made at its end.
 class state_run : public state_run_abstract, public engine::singleton<state_run> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return battle::field_states::owns(in_stage); }
     void finish(stage_ingame_abstract* in_stage) override { in_stage->change_state<battle::state_make_monster>(); }
     stages::game_ui::minimap* minimap(stage_ingame_abstract* in_stage) const override;
 };

@@ -17,9 +17,9 @@ void rebirth_icon::made() { ui_util::on_first_joining(this, {this, &rebirth_icon
 
 void rebirth_icon::init() {
     bright(0);
-    deco_ =
-        deco_util::init_deco(this, "kinemo/infinite_bridge/infinite_bridge_rebirth_btn", 0, 0,
-                             {.play_after_init = false}, {this, [this](decoration*) { dispatch_event(EVENT_LOADED); }});
+    deco_ = deco_util::init_deco(this, "kinemo/infinite_bridge/infinite_bridge_rebirth_btn",
+                                 "infinite_bridge_rebirth_btn", 0, 0, false, 1, 1, "", "",
+                                 {this, [this](decoration*) { dispatch_event(EVENT_LOADED); }}, -1, false);
 }
 
 void rebirth_icon::bright(double in_bright) {

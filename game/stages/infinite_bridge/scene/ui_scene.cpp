@@ -40,20 +40,19 @@ void ui_scene::init() {
     hud_btm_ = add<stages::game_ui::hud_btm>();
     using logic::infinite_bridge::infinite_bridge_info_manager;
     const int reserved = infinite_bridge_info_manager::getInstance().reserve_stage();
-    txt_reserved_ = kit::add_text(this, RESERVED_BOX,
-                                  reserved == infinite_bridge_info_manager::NO_RESERVE
-                                      ? std::string()
-                                      : lang_text(lang_enum::IB_RESERVED, reserved),
-                                  theme::LABEL.sized(RESERVED_SIZE).colored(RESERVED_COLOR));
+    txt_reserved_ = kit::add_text(
+        this, RESERVED_BOX,
+        reserved == logic::infinite_bridge::NO_RESERVE ? std::string() : lang_text(lang_enum::IB_RESERVED, reserved),
+        theme::LABEL.sized(RESERVED_SIZE).colored(RESERVED_COLOR));
     txt_reserved_->set_visible(false);
-    buff_doll_list_ = add_at<buff_doll_list>(buff_doll_list::SCREEN_PLACE);
+    buff_doll_list_ = add_at<buff_doll_list>(BUFF_DOLL_LIST_PLACE);
     add_minimap();
     rebirth_icon_ = add_at<infinite_bridge::rebirth_icon>(REBIRTH_ICON_PLACE);
     rebirth_icon_->set_visible(false);
     add_team_widgets();
     title_ = add<infinite_bridge::title>(atlas_);
     add_result_words();
-    game_start_ = add<stages::game_ui::game_start>();
+    game_start_ = add_at<stages::game_ui::game_start>(start_word_place());
 }
 
 // The stage frees the atlas; the HUD only lets go of it.

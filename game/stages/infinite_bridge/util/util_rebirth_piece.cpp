@@ -52,10 +52,10 @@ int ceil_div(int in_value, int in_divisor) { return (in_value + in_divisor - 1) 
 } // namespace
 
 util_rebirth_piece::util_rebirth_piece() {
-    tables_[rebirth_piece_enum::TYPE_ATK] = make_table(rebirth_piece_enum::TYPE_ATK, &ATK_DEF_RUNS);
-    tables_[rebirth_piece_enum::TYPE_DEF] = make_table(rebirth_piece_enum::TYPE_DEF, &ATK_DEF_RUNS);
-    tables_[rebirth_piece_enum::TYPE_HP] = make_table(rebirth_piece_enum::TYPE_HP, &HP_RUNS);
-    tables_[rebirth_piece_enum::TYPE_MP] = make_table(rebirth_piece_enum::TYPE_MP, nullptr);
+    tables_.insert_or_assign(rebirth_piece_enum::TYPE_ATK, make_table(rebirth_piece_enum::TYPE_ATK, &ATK_DEF_RUNS));
+    tables_.insert_or_assign(rebirth_piece_enum::TYPE_DEF, make_table(rebirth_piece_enum::TYPE_DEF, &ATK_DEF_RUNS));
+    tables_.insert_or_assign(rebirth_piece_enum::TYPE_HP, make_table(rebirth_piece_enum::TYPE_HP, &HP_RUNS));
+    tables_.insert_or_assign(rebirth_piece_enum::TYPE_MP, make_table(rebirth_piece_enum::TYPE_MP, nullptr));
 }
 
 rebirth_piece_stat_data util_rebirth_piece::make_stat_data(int in_start, int in_step, int in_count) {

@@ -1,5 +1,8 @@
 #include "game/stages/ingame_abstract/state/battle_steps.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/logic/enums.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
@@ -11,6 +14,12 @@
 #include "game/stages/ingame_abstract/mode_rules.h"
 
 namespace packbound::stages {
+namespace {
+
+/// The forced move's pace, in units a second.
+constexpr double WALK_HOME_SPEED = 120;
+
+} // namespace
 
 double speed_factor() { return logic::game::save_data::getInstance().game_speed(); }
 
@@ -62,8 +71,10 @@ void set_unit_pos(stage_ingame_abstract* in_stage) {
 
 void walk_team_home(stage_ingame_abstract* in_stage, double in_duration_max, double in_speed_factor) {
     const auto walk = [=](obj::unit::unit& in_unit) {
-        controller_abstract::move_unit_force(&in_unit, {in_unit.home_x(), in_unit.home_y()}, 1, in_duration_max,
-                                             in_speed_factor);
+        // The forced move's own pace, quickened by the factor: its distance is the larger signed difference.
+        const double distance = std::abs(std::max(in_unit.x() - in_unit.home_x(), in_unit.y() - in_unit.home_y()));
+        const double duration = std::max(1.0, std::min(distance / WALK_HOME_SPEED / in_speed_factor, in_duration_max));
+        controller_abstract::move_unit_force(&in_unit, {in_unit.home_x(), in_unit.home_y()}, duration, duration);
     };
     walk(*in_stage->hero());
     in_stage->pet_list()->for_each(walk);

@@ -88,7 +88,7 @@ bool asset_loader::load() {
         push(in_path, in_name);
     };
     if (const auto* const hero = logic::dress::full_set::full_set_manager::getInstance().current_full_set_info())
-        for (unsigned slot = 0; slot < hero->SKILL_SLOT_COUNT; ++slot)
+        for (unsigned slot = 0; slot < logic::dress::full_set::SKILL_SLOT_COUNT; ++slot)
             visit_skill(hero->get_skill_index(slot), push_for_battle);
     const obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
     for (const int pet_index : pets.use_index_data())

@@ -40,7 +40,7 @@ bool stage_helper::take_exp(double in_exp, bool in_need_send_server) {
     const int full_set = logic::dress::full_set::full_set_manager::getInstance().current_full_set_index();
     given.hero_idx = full_set;
     given.hero_exp = with_bonus(abilities.get_hero_ratio(full_set, obj::ability_enum::TYPE_EXP_ADD));
-    logic::dress::full_set::full_set_info_manager::getInstance().add_exp(full_set, given.hero_exp);
+    logic::dress::full_set::full_set_info_manager::getInstance().add_exp(full_set, given.hero_exp, 0, false);
 
     obj::pet_info_manager& pets = obj::pet_info_manager::getInstance();
     const std::array<std::pair<int*, int*>, 3> slots{

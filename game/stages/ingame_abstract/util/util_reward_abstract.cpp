@@ -70,7 +70,9 @@ bool util_reward_abstract::make_reward(stage_ingame_abstract* in_stage, const ob
     if (!in_stage || !in_stage->reward_list()) return false;
     const position spot = landing_spot(in_dest_index, in_offset);
     const position dest{in_src.x() + spot.x() + scatter(), in_src.y() + spot.y() + scatter()};
-    return in_stage->reward_list()->make(in_reward, in_is_alpha_ani ? dest : in_src, dest);
+    const position start = in_is_alpha_ani ? dest : in_src;
+    return in_stage->reward_list()->make(in_reward.type(), in_reward.index(), in_reward.value(), start.x(), start.y(),
+                                         dest.x(), dest.y(), in_reward.additional_data());
 }
 
 int util_reward_abstract::random_gold_count() { return game_util::rand_int(MAX_GOLD_COUNT, MIN_GOLD_COUNT); }

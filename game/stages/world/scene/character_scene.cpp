@@ -33,7 +33,7 @@ void character_scene::build() {
                              }});
     hero_->set_touchable(true);
     pet_list_ = engine::make<obj::pet_list>(layer, true);
-    mark_ = deco_util::init_deco(this, "kinemo/worldmap/select_mark", 0, 0);
+    mark_ = deco_util::init_deco(this, "kinemo/worldmap/select_mark", "select_mark", 0, 0, false);
 }
 
 void character_scene::on_dispose() {

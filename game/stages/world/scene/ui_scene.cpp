@@ -96,8 +96,8 @@ void ui_scene::init() {
     if (btn_option_) btn_option_->text_halign(text_align_enum::LEFT);
     for (const menu_place& place : UPPER_MENUS) add_menu(place.type, place.x, place.y);
     // It plays "normal" once loaded, and keeps the end of "touch" once touched, until the hub is built again.
-    deco_start_arrow_ = deco_util::init_deco(this, "kinemo/worldmap/start_btn", START_ARROW_PLACE.x,
-                                             START_ARROW_PLACE.y, {.play_after_init = false});
+    deco_start_arrow_ = deco_util::init_deco(this, "kinemo/worldmap/start_btn", "start_btn", START_ARROW_PLACE.x,
+                                             START_ARROW_PLACE.y, false, 1, 1, "", "", {}, -1, false);
     deco_start_arrow_->start_ani("normal");
     kit::on_tap(deco_start_arrow_, {this, &ui_scene::on_touch_start});
     txt_stage_ = ui_util::init_text(this, FLOOR_BOX.x, FLOOR_BOX.y, FLOOR_BOX.width, FLOOR_BOX.height, FLOOR_SIZE,
@@ -107,12 +107,13 @@ void ui_scene::init() {
     // The arrows stand under the stat panel and the item slots, which are added after them.
     select_character_arrow_ = add_child(engine::make<world::select_character_arrow>());
     select_character_arrow_->set_position(ARROWS_PLACE.x, enums::HEIGHT() - ARROWS_PLACE.y);
+    select_character_arrow_->hide();
     stat_ = add_child(engine::make<ui::stat::stat>());
     stat_->set_position(STAT_PLACE.x, enums::HEIGHT() - STAT_PLACE.y);
     stat_item_ = add_child(engine::make<stat_item_list>());
     stat_item_->set_position(ITEMS_PLACE.x, enums::HEIGHT() - ITEMS_PLACE.y);
     buff_doll_list_ = add_child(engine::make<buff_doll_list>());
-    buff_doll_list_->set_position(buff_doll_list::SCREEN_PLACE.x, buff_doll_list::SCREEN_PLACE.y);
+    buff_doll_list_->set_position(BUFF_DOLL_LIST_PLACE.x, BUFF_DOLL_LIST_PLACE.y);
     add_event_refresh(TYPE_EVENT);
 }
 

@@ -62,18 +62,13 @@ public:
     static constexpr std::uint32_t DECK_PATH_COLOR_BOSS = 0x00FFFF;
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
-    /// The atlas that screens showing many faces load once and hand to each.
-    static atlas_paths big_card_atlas();
-
     /// Built a moment after construction unless told to build at once; "event_loaded" says when it is ready.
     explicit card_frame_front(engine::texture_atlas* in_atlas = nullptr, bool in_builds_later = true)
         : atlas_(in_atlas), builds_later_(in_builds_later) {}
 
-    bool is_built() const { return txt_title_ != nullptr; }
     /// Rows of a list load one by one. The records' count is that of the copies that lie in no deck. False, changing
     /// nothing, before the face is ready.
-    bool set_info(const logic::card::data::card_data* in_card, bool in_is_one_by_one = false,
-                  int in_count = OWNED_CARD_COUNT);
+    bool set_info(const logic::card::data::card_data* in_card, bool in_is_one_by_one, int in_count = OWNED_CARD_COUNT);
     /// Hides the title, the way to win the card and the picture, whose texture goes; false before the face is ready.
     bool reset();
     void show() { set_visible(true); }
@@ -82,6 +77,10 @@ public:
     bool clear();
 
 private:
+    /// The atlas that screens showing many faces load once and hand to each.
+    static atlas_paths big_card_atlas();
+
+    bool is_built() const { return txt_title_ != nullptr; }
     void init() override;
     void start();
     void build(engine::texture_atlas* in_atlas);

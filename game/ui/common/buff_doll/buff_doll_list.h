@@ -9,12 +9,12 @@ namespace packbound {
 /// One doll of the row: its picture over its remaining time.
 class buff_doll;
 
+/// Where every screen puts the buff-doll row.
+inline constexpr engine::point BUFF_DOLL_LIST_PLACE{550, 12};
+
 /// The buff dolls that have time left, each over its countdown. The row grows to the left, and starts hidden.
 class buff_doll_list : public ui_sprite {
 public:
-    /// Where every screen puts it.
-    static constexpr engine::point SCREEN_PLACE{550, 12};
-
     /// Reads the stored time of one doll type, or of both for item_enum::BUFF_DOLL_TYPE_ALL. False once disposed.
     bool refresh(int in_type);
 

@@ -72,16 +72,16 @@ engine::text_field* add_title_text(engine::container* in_parent, const engine::r
     return text;
 }
 
-engine::rect shared_box(engine::point in_at) { return offer_btn::box_at(in_at, common_texture(SHARED_FACE)); }
-kit::face shared_face() { return offer_btn::face_of(common_texture(SHARED_FACE)); }
+engine::rect shared_box(engine::point in_at) { return offer_box_at(in_at, common_texture(SHARED_FACE)); }
+kit::face shared_face() { return offer_face_of(common_texture(SHARED_FACE)); }
 
 } // namespace
 
-engine::rect offer_btn::box_at(engine::point in_at, const engine::texture* in_face) {
-    return {in_at.x, in_at.y, in_face ? in_face->width() : WIDTH, in_face ? in_face->height() : HEIGHT};
+engine::rect offer_box_at(engine::point in_at, const engine::texture* in_face) {
+    return {in_at.x, in_at.y, in_face ? in_face->width() : OFFER_WIDTH, in_face ? in_face->height() : OFFER_HEIGHT};
 }
 
-kit::face offer_btn::face_of(engine::texture* in_face) {
+kit::face offer_face_of(engine::texture* in_face) {
     if (!in_face) return {};
     // Shown at its own size, so nothing of it stretches.
     const double width = in_face->width();

@@ -8,20 +8,20 @@
 namespace packbound {
 namespace ui::common::buy_btn {
 
+/// The size of the price pictures, for which the places of the buttons' icons and texts are made.
+inline constexpr double OFFER_WIDTH = 144;
+inline constexpr double OFFER_HEIGHT = 136;
+
+/// The box of a button at `in_at` that wears `in_face` at its own size, or the price pictures' size without one.
+engine::rect offer_box_at(engine::point in_at, const engine::texture* in_face);
+/// A screen's own price picture, unstretched; no picture when its atlas lacks it.
+kit::face offer_face_of(engine::texture* in_face);
+
 /// What the price, free and take buttons share: a widget placed at a box, whose icon and texts keep their places and
 /// sizes, counted from its top left, so each screen gives its button a picture of the size they are made for. A press
 /// makes no sound: the screen that places one plays it where it acts.
 class offer_btn : public engine::sprite {
 public:
-    /// The size of the price pictures, for which those places are made.
-    static constexpr double WIDTH = 144;
-    static constexpr double HEIGHT = 136;
-
-    /// The box of a button at `in_at` that wears `in_face` at its own size, or the price pictures' size without one.
-    static engine::rect box_at(engine::point in_at, const engine::texture* in_face);
-    /// A screen's own price picture, unstretched; no picture when its atlas lacks it.
-    static kit::face face_of(engine::texture* in_face);
-
     virtual void show() { set_visible(true); }
     virtual void hide() { set_visible(false); }
 
@@ -47,10 +47,6 @@ public:
     face_offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face,
                    bool in_makes_button = true);
 
-    /// Null when it was made without a picture or a callback.
-    const kit::button* button() const { return btn_.get(); }
-    bool enabled() const { return btn_ && btn_->enabled(); }
-
 protected:
     /// Nothing without a picture or a callback.
     void make_button(const kit::face& in_face);
@@ -71,7 +67,7 @@ public:
     buy_btn(engine::point in_at, engine::callback<> in_callback);
     /// At (0, 0), on that picture at its own size.
     buy_btn(engine::texture* in_texture, engine::callback<> in_callback)
-        : buy_btn(box_at({}, in_texture), std::move(in_callback), face_of(in_texture)) {}
+        : buy_btn(offer_box_at({}, in_texture), std::move(in_callback), offer_face_of(in_texture)) {}
     buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
 
 protected:
@@ -123,7 +119,7 @@ public:
     buy_cooltime_btn(engine::point in_at, engine::callback<> in_callback);
     /// At (0, 0), on that picture at its own size.
     buy_cooltime_btn(engine::texture* in_texture, engine::callback<> in_callback)
-        : buy_cooltime_btn(box_at({}, in_texture), std::move(in_callback), face_of(in_texture)) {}
+        : buy_cooltime_btn(offer_box_at({}, in_texture), std::move(in_callback), offer_face_of(in_texture)) {}
     buy_cooltime_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
 
     /// The price; an empty time hides the line and keeps the plain places, any other puts icon and cost side by side
@@ -144,7 +140,7 @@ public:
     free_btn(engine::point in_at, engine::callback<> in_callback);
     /// At (0, 0), on that picture at its own size.
     free_btn(engine::texture* in_texture, engine::callback<> in_callback)
-        : free_btn(box_at({}, in_texture), std::move(in_callback), face_of(in_texture)) {}
+        : free_btn(offer_box_at({}, in_texture), std::move(in_callback), offer_face_of(in_texture)) {}
     /// On a face of a screen's own atlas.
     free_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
 
@@ -163,11 +159,9 @@ public:
     take_btn(engine::point in_at, engine::callback<> in_callback);
     /// At (0, 0), on that picture at its own size.
     take_btn(engine::texture* in_texture, engine::callback<> in_callback)
-        : take_btn(box_at({}, in_texture), std::move(in_callback), face_of(in_texture)) {}
+        : take_btn(offer_box_at({}, in_texture), std::move(in_callback), offer_face_of(in_texture)) {}
     take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
 
-    /// Null when it was made without a picture or a callback.
-    const text_button* text_btn() const { return btn_take_.get(); }
     /// True. Without a button it changes nothing.
     bool set_info(bool in_is_locked);
 
@@ -177,5 +171,10 @@ private:
 };
 
 } // namespace ui::common::buy_btn
+
+using ui::common::buy_btn::offer_box_at;
+using ui::common::buy_btn::offer_face_of;
+using ui::common::buy_btn::OFFER_HEIGHT;
+using ui::common::buy_btn::OFFER_WIDTH;
 
 } // namespace packbound

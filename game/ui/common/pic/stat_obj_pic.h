@@ -18,11 +18,8 @@ class cube_info;
 /// It starts untouchable.
 class stat_obj_pic : public engine::sprite {
 public:
-    static constexpr double DEFAULT_SIZE = 103;
-
     /// A screen can drop all the queued loads of one category at once.
-    explicit stat_obj_pic(std::string in_category = {}, double in_width = DEFAULT_SIZE,
-                          double in_height = DEFAULT_SIZE);
+    explicit stat_obj_pic(std::string in_category, double in_width = DEFAULT_SIZE, double in_height = DEFAULT_SIZE);
 
     /// Shows a table row, leaving the plus badge alone. False for an unknown one, which changes nothing shown; the
     /// plain picture knows no table and shows nothing.
@@ -42,6 +39,8 @@ public:
     double pic_height() const { return pic_->pic_height(); }
 
 protected:
+    static constexpr double DEFAULT_SIZE = 103;
+
     /// Builds the parts, bottom to top; the plain picture has the picture alone.
     virtual void init(double in_width, double in_height) { init_pic(in_width, in_height); }
     void init_pic(double in_width, double in_height);

@@ -9,13 +9,13 @@
 namespace packbound {
 namespace {
 
-// The mark leans over the slot's top right corner.
-constexpr position QUESTION_POS{reward_slot_abstract::DEFAULT_SIZE - 30, -20};
+// The mark leans over the top right corner of the slot, which has its default size of 103.
+constexpr position QUESTION_POS{103 - 30, -20};
 
 } // namespace
 
 void reward_obj_pet::init() {
-    slot_ = reward_slot_factory::getInstance().make(reward_, true);
+    slot_ = reward_slot_factory::getInstance().make(reward_, true, 0, 0);
     add_child(slot_);
     kit::on_tap(slot_.get(), {this, &reward_obj_pet::show_detail});
     img_question_ = ui_util::init_img(this, common_atlas(), "equipment/question", QUESTION_POS.x(), QUESTION_POS.y());

@@ -83,7 +83,8 @@ void reward_slot_abstract::add_equipment_card() {
 void reward_slot_abstract::add_pet() {
     // The pet's front view at the slot's corner, at its own size.
     if (const obj::pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(data_->index()))
-        deco_util::init_deco(this, "kinemo/pet/" + pet->armature_name_front(), 0, 0)->set_touchable(touchable());
+        deco_util::init_deco(this, "kinemo/pet/" + pet->armature_name_front(), pet->armature_name_front(), 0, 0, false)
+            ->set_touchable(touchable());
 }
 
 user_pic* reward_slot_abstract::add_picture() {

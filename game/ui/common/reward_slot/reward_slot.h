@@ -19,8 +19,6 @@ class deck_data;
 /// a fresh look makes a new one through reward_slot_factory. Each kind below builds its contents as it is made.
 class reward_slot_abstract : public engine::sprite {
 public:
-    static constexpr double DEFAULT_SIZE = 103;
-
     /// A size of 0 or less is the default.
     reward_slot_abstract(std::optional<obj::reward_data> in_reward, bool in_touchable, double in_width,
                          double in_height);
@@ -44,6 +42,8 @@ public:
     const obj::reward_data* data() const { return data_ ? &*data_ : nullptr; }
 
 protected:
+    static constexpr double DEFAULT_SIZE = 103;
+
     double default_width() const { return DEFAULT_SIZE; }
     double default_height() const { return DEFAULT_SIZE; }
 
@@ -191,8 +191,6 @@ public:
         : reward_slot_abstract(std::nullopt, in_touchable, in_width, in_height), deck_(in_deck),
           boss_card_count_(in_boss_card_count) {}
 
-    int card_index() const { return card_index_; }
-
 protected:
     void init() override;
 
@@ -208,15 +206,14 @@ private:
 class reward_slot_factory : public engine::singleton<reward_slot_factory> {
 public:
     /// Null only for a design that has no piece.
-    engine::ref<reward_slot_abstract> make(const obj::reward_data& in_reward, bool in_touchable = false,
-                                           double in_width = -1, double in_height = -1) const;
+    engine::ref<reward_slot_abstract> make(const obj::reward_data& in_reward, bool in_touchable, double in_width,
+                                           double in_height) const;
     /// The same, but a card shows its own picture.
-    engine::ref<reward_slot_abstract> make_for_appear_info(const obj::reward_data& in_reward, bool in_touchable = false,
-                                                           double in_width = -1, double in_height = -1) const;
+    engine::ref<reward_slot_abstract> make_for_appear_info(const obj::reward_data& in_reward, bool in_touchable,
+                                                           double in_width, double in_height) const;
     /// A deck's reward, with its amount for gold, ruby and items; for a boss deck its card.
     engine::ref<reward_slot_abstract> make_for_deck(const logic::deck::data::deck_data* in_deck, bool in_touchable,
-                                                    int in_boss_card_count, double in_width = -1,
-                                                    double in_height = -1) const;
+                                                    int in_boss_card_count, double in_width, double in_height) const;
 };
 
 /// The colour of the slot (kit::add_slot) behind a reward: a piece's or a cube's grade, else that of its kind.

@@ -104,7 +104,7 @@ void show_window_img_item::init() {
     pic_->set_pic_using_url({}, path_);
 }
 
-void show_window_deco_item::init() { deco_ = deco_util::init_deco(this, file_, 0, 0, {.armature_name = armature_}); }
+void show_window_deco_item::init() { deco_ = deco_util::init_deco(this, file_, armature_, 0, 0, false); }
 
 bool show_window::add_img_item(const std::string& in_path) {
     add_item(engine::make<show_window_img_item>(width_, height_, in_path));

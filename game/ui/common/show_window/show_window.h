@@ -115,7 +115,6 @@ public:
     /// The inner showcase's, then its own visibility; false once that is gone.
     bool show();
     bool hide();
-    show_window* window() const { return window_; }
 
 private:
     void init() override;
@@ -132,7 +131,6 @@ public:
 
     bool show();
     bool hide();
-    show_window* window() const { return window_; }
 
 private:
     void init() override;

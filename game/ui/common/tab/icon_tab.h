@@ -31,10 +31,16 @@ public:
              std::string_view in_caption, const look& in_look);
 
 protected:
+    /// The face, the icon over it, the mark, then the caption.
+    void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_caption) override;
     void init_img_check(const engine::texture_atlas* in_atlas) override;
 
 private:
-    double face_width_;
+    engine::rect box_;
+    std::string icon_;
+    look look_;
+    /// The face's frame, which `look_` names.
+    std::string face_;
 };
 
 } // namespace packbound

@@ -13,12 +13,16 @@ std::string picture_tab::caption_of(int in_caption) { return lang_text(in_captio
 
 picture_tab::picture_tab(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_icon,
                          std::string_view in_caption, const look& in_look)
-    : tab_btn_abstract(in_type, in_look.selected, in_look.normal) {
-    btn_ = ui_util::init_btn(this, in_atlas, in_icon, "", {this, &picture_tab::onClick}, 0, 0, true);
+    : tab_btn_abstract(in_type, in_atlas, nullptr, in_caption, nullptr, in_look.selected, in_look.normal),
+      icon_(in_icon), look_(in_look) {}
+
+void picture_tab::init(const engine::texture_atlas* in_atlas, engine::texture* /*in_texture*/,
+                       std::string_view in_caption) {
+    btn_ = ui_util::init_btn(this, in_atlas, icon_, "", {this, &picture_tab::onClick}, 0, 0, true);
     const double width = btn_->width();
     txt_ = kit::add_text(
-        this, {(width - in_look.caption_width) / 2, btn_->height() + 2, in_look.caption_width, in_look.caption_height},
-        in_caption, theme::BODY.sized(in_look.caption_size));
+        this, {(width - look_.caption_width) / 2, btn_->height() + 2, look_.caption_width, look_.caption_height},
+        in_caption, theme::BODY.sized(look_.caption_size));
     // Only the picture takes the touch; the caption under it is a label.
     txt_->set_touchable(false);
     // The mark comes last, over the picture and the caption.

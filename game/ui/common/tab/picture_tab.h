@@ -29,18 +29,14 @@ public:
         int caption;
     };
 
-    /// Makes the tabs of a table in its order and adds them to the bar, each of the bar's own tab class. The answer
-    /// holds one place per entry, null where the atlas lacks the entry's picture or the mark, so that the tab is left
-    /// out.
+    /// Makes the tabs of a table in its order, each of the bar's own tab class, for the bar to add. The answer holds
+    /// one place per entry, null where the atlas lacks the entry's picture or the mark, so that the tab is left out.
     template <class Tab = picture_tab>
-    static std::vector<Tab*> add_all(tab_list_abstract* in_bar, const engine::texture_atlas* in_atlas,
-                                     std::initializer_list<entry> in_entries, const look& in_look) {
+    static std::vector<Tab*> make_all(const engine::texture_atlas* in_atlas, std::initializer_list<entry> in_entries,
+                                      const look& in_look) {
         std::vector<Tab*> made;
-        for (const entry& each : in_entries) {
-            Tab* const tab = make<Tab>(each.type, in_atlas, each.icon, caption_of(each.caption), in_look);
-            if (tab) in_bar->add_tab(tab);
-            made.push_back(tab);
-        }
+        for (const entry& each : in_entries)
+            made.push_back(make<Tab>(each.type, in_atlas, each.icon, caption_of(each.caption), in_look));
         return made;
     }
 
@@ -56,11 +52,16 @@ public:
                 std::string_view in_caption, const look& in_look);
 
 protected:
+    /// The picture, the caption under it, then the mark over both.
+    void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_caption) override;
     void init_img_check(const engine::texture_atlas* in_atlas) override;
 
 private:
     static bool has_pictures(const engine::texture_atlas* in_atlas, std::string_view in_icon);
     static std::string caption_of(int in_caption);
+
+    std::string icon_;
+    look look_;
 };
 
 } // namespace packbound

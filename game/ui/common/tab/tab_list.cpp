@@ -14,18 +14,27 @@ constexpr bool is_dark(theme::color in_color) { return (in_color & 0x808080) == 
 class kit_tab : public tab_btn_abstract {
 public:
     kit_tab(int in_type, const engine::rect& in_box, std::string_view in_label, kit::tab_colors in_colors)
-        : tab_btn_abstract(in_type, in_colors.selected, in_colors.normal) {
+        : tab_btn_abstract(in_type, nullptr, nullptr, in_label, nullptr, in_colors.selected, in_colors.normal),
+          box_(in_box), colors_(in_colors) {}
+
+protected:
+    void init(const engine::texture_atlas* /*in_atlas*/, engine::texture* /*in_texture*/,
+              std::string_view in_label) override {
         // The face is silent: the tab's own press clicks.
-        kit::button* const face = kit::add_button(this, in_box, kit::hue::slate, "", {this, &kit_tab::onClick}, false);
+        kit::button* const face = kit::add_button(this, box_, kit::hue::slate, "", {this, &kit_tab::onClick}, false);
         face->is_gray_when_disabled = false;
         btn_ = face;
-        if (is_dark(in_colors.normal)) kit::add_surface(face->contents(), kit::surface::paper, in_box);
+        if (is_dark(colors_.normal)) kit::add_surface(face->contents(), kit::surface::paper, box_);
         txt_ = face->text_field();
         txt_->set_outline(std::nullopt);
         txt_->set_text(in_label);
-        txt_->set_font_size(in_colors.size);
+        txt_->set_font_size(colors_.size);
         txt_->parent()->set_child_index(txt_, -1);
     }
+
+private:
+    engine::rect box_;
+    kit::tab_colors colors_;
 };
 
 /// A bar of equal kit tabs across its box. Their types are 0, 1, 2... unless given.
@@ -65,6 +74,12 @@ void tab_btn_abstract::enabled(bool in_enabled) {
     if (txt_) txt_->set_color(in_enabled ? txt_color_normal_ : txt_color_select_);
 }
 
+void tab_btn_abstract::init() {
+    const std::string text = std::move(init_text_);
+    init_text_.clear();
+    init(std::exchange(init_atlas_, nullptr), std::exchange(init_texture_, nullptr), text);
+}
+
 void tab_btn_abstract::init(const engine::texture_atlas* in_atlas, engine::texture* in_texture,
                             std::string_view in_text) {
     btn_ = ui_util::init_btn_using_texture(this, in_texture, nullptr, {this, &tab_btn_abstract::onClick}, 0, 0, true);
@@ -75,10 +90,12 @@ void tab_btn_abstract::init(const engine::texture_atlas* in_atlas, engine::textu
 }
 
 texture_tab::texture_tab(int in_type, engine::texture* in_normal, engine::texture* in_selected)
-    : tab_btn_abstract(in_type) {
-    init(nullptr, in_normal, {});
-    // Its button is a plain one, which init makes.
-    if (btn_) static_cast<engine::button*>(btn_.get())->set_texture(in_selected, engine::button_state::disabled);
+    : tab_btn_abstract(in_type, nullptr, in_normal, {}, nullptr, theme::LIGHT, theme::LIGHT), selected_(in_selected) {}
+
+void texture_tab::init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text) {
+    tab_btn_abstract::init(in_atlas, in_texture, in_text);
+    // Its button is a plain one, which the base makes.
+    if (btn_) static_cast<engine::button*>(btn_.get())->set_texture(selected_, engine::button_state::disabled);
 }
 
 engine::rect sub_tab_caption_box(const engine::texture* in_face, double in_y) {
@@ -97,6 +114,10 @@ engine::text_field* add_tab_caption(engine::container* in_tab, const tab_label& 
 }
 
 void tab_btn_abstract::on_dispose() {
+    if (auto* const plain = dynamic_cast<engine::button*>(btn_.get())) ui_util::clear_btn(plain);
+    btn_ = kit::clear(btn_.get());
+    txt_ = ui_util::clear_text(txt_);
+    img_check_ = ui_util::clear_img(img_check_);
     type_ = -1;
     owner_.reset();
     sprite::on_dispose();
@@ -117,6 +138,15 @@ void tab_list_abstract::add_tab(tab_btn_abstract* in_tab) {
 tab_btn_abstract* tab_list_abstract::get_tab(int in_type) const {
     for (tab_btn_abstract* const tab : item_vec_) {
         if (tab->type() == in_type) return tab;
+    }
+    return nullptr;
+}
+
+tab_btn_abstract* find_tab(const tab_list_abstract* in_bar, int in_type) {
+    if (!in_bar) return nullptr;
+    for (const auto& child : in_bar->children()) {
+        auto* const tab = dynamic_cast<tab_btn_abstract*>(child.get());
+        if (tab && tab->type() == in_type) return tab;
     }
     return nullptr;
 }

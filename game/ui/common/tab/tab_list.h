@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,17 +39,15 @@ protected:
 class tab_list_abstract;
 
 /// One tab. The selected one ignores touches, shows its mark and has its label in the selected colour.
-/// A subclass calls `init` once it holds what its mark and caption need, or makes `btn_` (calling `onClick`),
-/// `img_check_` and `txt_` itself.
 class tab_btn_abstract : public engine::sprite, public tab_btn_interface {
 public:
-    explicit tab_btn_abstract(int in_type, theme::color in_color_select = theme::LIGHT,
-                              theme::color in_color_normal = theme::LIGHT)
-        : type_(in_type), txt_color_select_(in_color_select), txt_color_normal_(in_color_normal) {}
-    /// The same for a tab that knows its bar from the start, which it asks to select it.
-    tab_btn_abstract(int in_type, tab_list_abstract* in_owner, theme::color in_color_select,
+    /// Stores its number, its bar (which it asks to select it; a bar that adds it becomes its owner) and its colours.
+    /// Made, it runs `init(atlas, texture, text)`, its own class's, with what it holds by then.
+    tab_btn_abstract(std::uint32_t in_type, const engine::texture_atlas* in_atlas, engine::texture* in_texture,
+                     std::string_view in_text, tab_list_abstract* in_owner, theme::color in_color_select,
                      theme::color in_color_normal)
-        : type_(in_type), owner_(in_owner), txt_color_select_(in_color_select), txt_color_normal_(in_color_normal) {}
+        : type_(static_cast<int>(in_type)), owner_(in_owner), txt_color_select_(in_color_select),
+          txt_color_normal_(in_color_normal), init_atlas_(in_atlas), init_texture_(in_texture), init_text_(in_text) {}
 
     int type() const override { return type_; }
     /// Both answer true.
@@ -67,10 +66,12 @@ public:
 
 protected:
     using engine::sprite::init;
+    void init() override;
     /// Makes the tab: its button of that picture, darkened while pressed and unchanged while selected, then the mark
-    /// and the caption above it; not selected.
-    void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text);
-    /// A tab taken down has no number and no bar.
+    /// and the caption above it; not selected. A tab drawn otherwise makes `btn_` (calling `onClick`), `img_check_`
+    /// and `txt_` here itself.
+    virtual void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text);
+    /// A tab taken down clears its button, caption and mark, and has no number and no bar.
     void on_dispose() override;
     virtual void onClick();
     /// Makes the selection mark, after the button and before the caption; a tab without one makes nothing.
@@ -91,6 +92,12 @@ protected:
     engine::weak<tab_list_abstract> owner_;
     theme::color txt_color_select_;
     theme::color txt_color_normal_;
+
+private:
+    /// Lent until `init` has made the tab.
+    const engine::texture_atlas* init_atlas_;
+    engine::texture* init_texture_;
+    std::string init_text_;
 };
 
 /// A bar of tabs of which at most one is selected; none is at first.
@@ -98,9 +105,6 @@ class tab_list_abstract : public engine::sprite, public tab_list_interface {
 public:
     /// The bar makes its tabs from the atlas in `init(atlas)` as soon as it is made.
     explicit tab_list_abstract(const engine::texture_atlas* in_atlas = nullptr) : init_atlas_(in_atlas) {}
-
-    void add_tab(tab_btn_abstract* in_tab);
-    tab_btn_abstract* get_tab(int in_type) const;
 
     /// Selects a tab, even the selected one again, and sends tab_enum::EVENT_SELECT unless told not to.
     bool select(tab_btn_interface* in_tab, bool in_need_dispatch = true) override;
@@ -119,8 +123,10 @@ protected:
     virtual void init(const engine::texture_atlas* /*in_atlas*/) {}
     /// Takes its tabs down with it and forgets the selection.
     void on_dispose() override;
-    /// The tabs, in the order added.
-    const std::vector<engine::ref<tab_btn_abstract>>& item_vec() const { return item_vec_; }
+    /// Makes the bar the tab's owner, adds it as a child and appends it to `item_vec_`.
+    void add_tab(tab_btn_abstract* in_tab);
+    /// The first tab of that type in bar order, or null.
+    tab_btn_abstract* get_tab(int in_type) const;
 
     /// The tabs in bar order, which are also its children.
     std::vector<engine::ref<tab_btn_abstract>> item_vec_;
@@ -141,6 +147,9 @@ using ui::common::tab::tab_btn_interface;
 using ui::common::tab::tab_list_abstract;
 using ui::common::tab::tab_list_interface;
 
+/// The first of a bar's tabs, which are its children, that has that type; null when none has it or without a bar.
+tab_btn_abstract* find_tab(const tab_list_abstract* in_bar, int in_type);
+
 /// A bar of two tabs: a shop's, then an inventory's.
 class shop_inventory_tab_list : public tab_list_abstract {
 public:
@@ -152,6 +161,12 @@ public:
 class texture_tab : public tab_btn_abstract {
 public:
     texture_tab(int in_type, engine::texture* in_normal, engine::texture* in_selected);
+
+protected:
+    void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_text) override;
+
+private:
+    engine::texture* selected_;
 };
 
 /// Where a face tab's caption stands: its box from the face's top left corner, in which it is centred, the size of its

@@ -167,8 +167,8 @@ void reinforcement::page2::init() {
                              REINFORCEMENT_HELP_DESC7, REINFORCEMENT_HELP_DESC8};
     // One block of lines, each keeping its place, one every 53, whatever the length of the one before.
     constexpr double STEP = 53;
-    txt_multiline* const lines =
-        add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), 18, BODY_COLOR, 623, 70, STEP));
+    txt_multiline* const lines = add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), 18, BODY_COLOR,
+                                                                       623, 70, STEP, text_align_enum::LEFT));
     lines->set_position(21, 365);
     for (const int step : STEPS) lines->add(lang_text(step));
 }

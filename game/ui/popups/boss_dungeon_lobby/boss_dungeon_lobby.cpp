@@ -65,10 +65,9 @@ void act_lobby::init_contents() {
     if (rules_.hears_arrows_while_hidden) picker_->listen_to_arrows(true);
 
     engine::sprite* const start = kit::init_sprite(group_, START_X, bottom - START_ABOVE_BOTTOM);
-    deco_options at_rest;
-    at_rest.play_after_init = false;
-    start_arrow_ = deco_util::init_deco(start, "kinemo/worldmap/start_btn", 0, 0, at_rest,
-                                        {this, [](decoration* in_deco) { in_deco->start_ani(ANI_NAME_NORMAL); }});
+    start_arrow_ =
+        deco_util::init_deco(start, "kinemo/worldmap/start_btn", "start_btn", 0, 0, false, 1, 1, "", "",
+                             {this, [](decoration* in_deco) { in_deco->start_ani(ANI_NAME_NORMAL); }}, -1, false);
     start_arrow_->set_touchable(true);
     kit::on_tap(start, {this, &act_lobby::on_start});
 

@@ -141,8 +141,9 @@ void desc_page1(help_page* in_page, engine::rect in_box) {
     const int rows = logic::boss_dungeon::data::local_data::getInstance().total_size();
     add_lines(in_page, in_box, {text(BOSS_DUNGEON_TITLE, ORANGE), {lang_text(BOSS_DUNGEON_DESC1, rows), GREEN}});
     // The nine rules, one line every 23 units.
-    auto* const rules = in_page->add_child(engine::make<txt_multiline>(font_finder::string_font_vexel(), RULE_SIZE,
-                                                                       WHITE, in_box.width, RULE_PITCH, RULE_PITCH));
+    auto* const rules =
+        in_page->add_child(engine::make<txt_multiline>(font_finder::string_font_vexel(), RULE_SIZE, WHITE, in_box.width,
+                                                       RULE_PITCH, RULE_PITCH, text_align_enum::LEFT));
     rules->set_position(in_box.x, in_box.y + GROUP_GAP);
     for (const text_id id :
          {BOSS_DUNGEON_DESC9, BOSS_DUNGEON_DESC10, BOSS_DUNGEON_DESC11, BOSS_DUNGEON_DESC12, BOSS_DUNGEON_DESC13,
@@ -459,8 +460,9 @@ void item_abstract::build(const obj::reward_data& in_reward, int in_title, doubl
                                text_align_enum::TOP);
     txt_title_->set_font(font_finder::title_font_vexel());
     add_help(x);
-    txt_desc_ = add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), ENTRY_LINE_SIZE, GREEN,
-                                                      ENTRY_LINE_WIDTH, ENTRY_LINE_HEIGHT, ENTRY_LINE_PITCH));
+    txt_desc_ =
+        add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), ENTRY_LINE_SIZE, GREEN, ENTRY_LINE_WIDTH,
+                                              ENTRY_LINE_HEIGHT, ENTRY_LINE_PITCH, text_align_enum::LEFT));
     txt_desc_->set_position(x, in_lines_y);
     for (const int line : in_lines) txt_desc_->add(lang_text(line));
     if ((slot_ = reward_slot_factory::getInstance().make(in_reward, false, SLOT_SIZE, SLOT_SIZE))) {

@@ -55,7 +55,7 @@ bool is_listed(int in_card_index, int in_sub_tab) {
 } // namespace
 
 void list::item::init() {
-    card_ = add_child(engine::make<card_frame>());
+    card_ = add_child(engine::make<card_frame>(nullptr));
     txt_code_ = kit::add_text(this, CODE_BOX, "", CELL_STYLE, text_align_enum::LEFT);
     txt_count_ = kit::add_text(this, COUNT_BOX, "", CELL_STYLE, text_align_enum::RIGHT);
     for (engine::text_field* text : {txt_code_.get(), txt_count_.get()}) {
@@ -83,9 +83,8 @@ void list::item::on_click() {
 
 sub_tab::sub_tab_btn::sub_tab_btn(int in_type, engine::texture* in_face, std::string_view in_caption,
                                   tab_list_abstract* in_owner)
-    : tab_btn_abstract(in_type, in_owner, TXT_COLOR_SELECT, TXT_COLOR_NORMAL), face_(in_face) {
-    init(nullptr, in_face, in_caption);
-}
+    : tab_btn_abstract(in_type, nullptr, in_face, in_caption, in_owner, TXT_COLOR_SELECT, TXT_COLOR_NORMAL),
+      face_(in_face) {}
 
 void sub_tab::sub_tab_btn::init_text(std::string_view in_caption) {
     // In the title font, in the middle of the face's caption band.

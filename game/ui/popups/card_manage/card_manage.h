@@ -29,7 +29,10 @@ private:
     void refresh() override;
     bool hide(bool in_use_tween = true) override;
     void onHide() override;
-    engine::ref<tab_list_abstract> make_face_tab_list() const override { return engine::make<tab::tab_list>(); }
+    engine::ref<tab_list_abstract> make_face_tab_list(std::vector<face_tab_place> in_places,
+                                                      face_tab_maker in_make) const override {
+        return engine::make<face_tab_list<tab::tab_list>>(std::move(in_places), std::move(in_make));
+    }
 
     engine::ref<card_shop> card_shop_;
     engine::ref<engine::image> img_title_;

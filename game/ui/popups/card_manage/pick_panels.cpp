@@ -37,7 +37,7 @@ pick_card_back::pick_card_back(const engine::texture_atlas* in_atlas) {
     kit::add_icon(this, kit::centered(CARD, QUESTION_SIZE, QUESTION_SIZE), in_atlas->get_texture("shop/question"));
 }
 
-pick_card::pick_card(const engine::texture_atlas* in_atlas) : pick_card(in_atlas, engine::make<card_frame>()) {}
+pick_card::pick_card(const engine::texture_atlas* in_atlas) : pick_card(in_atlas, engine::make<card_frame>(nullptr)) {}
 
 pick_card::pick_card(const engine::texture_atlas* in_atlas, card_frame* in_face)
     : turning_card(engine::make<pick_card_back>(in_atlas), in_face), face_(in_face) {}
@@ -90,8 +90,8 @@ template <class Button> Button* pick_panel::add_buy_btn(const engine::rect& in_b
                                       }};
     // The button is its picture, at the middle of the room it is given.
     const kit::face face = card_shop_util::pick_face(atlas_);
-    const engine::rect box = kit::centered(in_box, face.texture ? face.texture->width() : offer_btn::WIDTH,
-                                           face.texture ? face.texture->height() : offer_btn::HEIGHT);
+    const engine::rect box = kit::centered(in_box, face.texture ? face.texture->width() : OFFER_WIDTH,
+                                           face.texture ? face.texture->height() : OFFER_HEIGHT);
     return add_child(engine::make<Button>(box, on_press, face));
 }
 

@@ -66,7 +66,7 @@ void pick_select::refresh() {
     const int count = static_cast<int>(offer.size());
     cards_->remove_children(true);
     for (int at = 0; at < count; ++at) {
-        card_frame_detail* const card = cards_->add_child(engine::make<card_frame_detail>());
+        card_frame_detail* const card = cards_->add_child(engine::make<card_frame_detail>(nullptr));
         card->set_info(offer[at], true);
         kit::fit(card, kit::column(cards_box_, at, count, theme::GRID));
     }

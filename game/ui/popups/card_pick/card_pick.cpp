@@ -19,7 +19,7 @@ constexpr double BACKDROP_ALPHA = 0.8;
 constexpr double CARD_SCALE = 1.25;
 constexpr engine::rect CARD{0, 0, card_frame_front::WIDTH* CARD_SCALE, card_frame_front::HEIGHT* CARD_SCALE};
 constexpr engine::rect PICK_BUTTON =
-    kit::centered({0, CARD.height + theme::MARGIN, CARD.width, offer_btn::HEIGHT}, offer_btn::WIDTH, offer_btn::HEIGHT);
+    kit::centered({0, CARD.height + theme::MARGIN, CARD.width, OFFER_HEIGHT}, OFFER_WIDTH, OFFER_HEIGHT);
 constexpr engine::point CLOSE_CENTER{CARD.width + 44, 24};
 constexpr engine::rect RAYS = kit::centered(CARD, 1040, 1040);
 constexpr double RAYS_RADIANS_PER_SEC = std::numbers::pi / 24;
@@ -60,7 +60,8 @@ void card_pick::refresh() {
     }
     front_ = engine::make<card_frame_front>();
     // The face fills itself once its atlas is there.
-    front_->add_event_listener(card_frame_front::EVENT_LOADED, this, [this, picked] { front_->set_info(picked); });
+    front_->add_event_listener(card_frame_front::EVENT_LOADED, this,
+                               [this, picked] { front_->set_info(picked, false); });
     back_ = engine::make<card_frame_back>(nullptr, arg_.pick_idx);
     card_ = group_->add_child(engine::make<turning_card>(back_, front_));
     card_->set_scale(CARD_SCALE);

@@ -34,7 +34,7 @@ equipment_pic* add_piece_pic(engine::container* in_parent, engine::rect& out_roo
                              const engine::texture_atlas* in_slots, engine::ref<engine::image>& out_slot) {
     const engine::rect slot = kit::centered(kit::take_top(out_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
     out_slot = ui_util::init_img(in_parent, in_slots, "slot", slot.x, slot.y);
-    equipment_pic* const pic = in_parent->add_child(engine::make<equipment_pic>());
+    equipment_pic* const pic = in_parent->add_child(engine::make<equipment_pic>(""));
     pic->set_position(slot.x + PIC_INSET, slot.y + PIC_INSET);
     return pic;
 }

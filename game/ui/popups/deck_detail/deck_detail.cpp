@@ -177,8 +177,8 @@ void deck_detail::draw() {
 
 void deck_detail::init_btn() {
     // Both buttons are the popup's own price picture, at its size, on the middle of the take button's place.
-    const kit::face face = offer_btn::face_of(atlas_->get_texture("btn_buy"));
-    const engine::rect size = offer_btn::box_at({}, face.texture);
+    const kit::face face = offer_face_of(atlas_->get_texture("btn_buy"));
+    const engine::rect size = offer_box_at({}, face.texture);
     const engine::rect box = kit::centered(btn_box_, size.width, size.height);
     // The take button only shows: locked, it takes no touch.
     btn_buy_ = group_->add_child(engine::make<buy_btn>(box, engine::callback<>{this, &deck_detail::buy}, face));

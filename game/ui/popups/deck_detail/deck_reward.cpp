@@ -33,7 +33,8 @@ engine::display_object* add_slot(engine::container* in_parent, const engine::rec
                                  engine::texture* in_ground) {
     if (in_ground) kit::add_icon(in_parent, in_box, in_ground);
     // The slot keeps its own size, in the middle of the box.
-    const engine::ref<reward_slot_abstract> slot = reward_slot_factory::getInstance().make_for_deck(&in_deck, false, 1);
+    const engine::ref<reward_slot_abstract> slot =
+        reward_slot_factory::getInstance().make_for_deck(&in_deck, false, 1, 0, 0);
     if (!slot) return nullptr;
     // A boss deck's card keeps the card's own size and hangs from the box's corner.
     if (in_deck.type() == logic::deck::deck_enum::TYPE_BOSS)

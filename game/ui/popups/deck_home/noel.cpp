@@ -6,7 +6,7 @@
 namespace packbound::ui::popups {
 
 noel::noel() {
-    deco_ = deco_util::init_deco(this, "kinemo/deck_home/noel", 0, 0);
+    deco_ = deco_util::init_deco(this, "kinemo/deck_home/noel", "noel", 0, 0, false);
     // It takes a touch, and a touch on it does nothing.
     deco_->set_touchable(true);
 }

@@ -32,11 +32,15 @@ bool is_new_flag_set(int in_tab) {
 
 tab::tab_item::tab_item(int in_type, const engine::texture_atlas* in_atlas, const engine::rect& in_box,
                         std::string_view in_caption, const look& in_look)
-    : icon_tab(in_type, in_atlas, in_box, "", in_caption, in_look) {
+    : icon_tab(in_type, in_atlas, in_box, "", in_caption, in_look), width_(in_box.width) {}
+
+void tab::tab_item::init(const engine::texture_atlas* in_atlas, engine::texture* in_texture,
+                         std::string_view in_caption) {
+    icon_tab::init(in_atlas, in_texture, in_caption);
     // A touch on the badge would choose its tab.
     alarm_ = add_child(engine::make<stages::world::alarm>(engine::callback<>{this, [this] { onClick(); }}));
     alarm_->set_type(stages::world::alarm::TYPE_NEW);
-    alarm_->set_position(in_box.width - alarm_->width(), 0);
+    alarm_->set_position(width_ - alarm_->width(), 0);
     alarm_->hide();
 }
 

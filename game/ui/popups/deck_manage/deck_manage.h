@@ -24,7 +24,12 @@ public:
     /// Changes nothing: the badge stays as it is.
     bool refresh_new(bool in_is_new);
 
+protected:
+    /// The badge goes above the face, the mark and the caption.
+    void init(const engine::texture_atlas* in_atlas, engine::texture* in_texture, std::string_view in_caption) override;
+
 private:
+    double width_;
     engine::ref<stages::world::alarm> alarm_;
 };
 
@@ -58,7 +63,10 @@ private:
     /// A caller without a wish passes -1.
     int first_tab() const override { return arg_.tab == -1 ? tab::tab_list::TYPE_SHOP : arg_.tab; }
     bool opens_silently() const override { return true; }
-    engine::ref<tab_list_abstract> make_face_tab_list() const override { return engine::make<tab::tab_list>(); }
+    engine::ref<tab_list_abstract> make_face_tab_list(std::vector<face_tab_place> in_places,
+                                                      face_tab_maker in_make) const override {
+        return engine::make<face_tab_list<tab::tab_list>>(std::move(in_places), std::move(in_make));
+    }
     engine::ref<tab_btn_abstract> make_face_tab(int in_type, const engine::rect& in_box, std::string_view in_caption,
                                                 const icon_tab::look& in_look) const override {
         return engine::make<tab::tab_item>(in_type, atlas_.get(), in_box, in_caption, in_look);

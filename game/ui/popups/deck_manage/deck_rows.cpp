@@ -24,7 +24,7 @@ constexpr engine::rect SHOP_SLOT{16, 22, 120, 120};
 /// Right of the reward's slot and of the count that juts from it.
 constexpr double TEXTS_X = 180;
 constexpr engine::rect SHOP_TEXTS{TEXTS_X, 12, 308, 140};
-constexpr engine::rect SHOP_BUTTON{492, 14, offer_btn::WIDTH, offer_btn::HEIGHT};
+constexpr engine::rect SHOP_BUTTON{492, 14, OFFER_WIDTH, OFFER_HEIGHT};
 constexpr double NAME_HEIGHT = 42;
 constexpr theme::text_style SHOP_LINE = theme::CAPTION;
 
@@ -68,8 +68,8 @@ void shop::list::item::init() {
     engine::texture* const buy_face = atlas_ ? atlas_->get_texture("btn_buy") : nullptr;
     const engine::callback<> buy =
         clicks_unless_dragged({this, [this] { deck_manager::getInstance().buy(info()->index()); }});
-    const kit::face face = offer_btn::face_of(buy_face);
-    const engine::rect box = offer_btn::box_at({SHOP_BUTTON.x, SHOP_BUTTON.y}, face.texture);
+    const kit::face face = offer_face_of(buy_face);
+    const engine::rect box = offer_box_at({SHOP_BUTTON.x, SHOP_BUTTON.y}, face.texture);
     btn_buy_ = add_child(engine::make<buy_btn>(box, buy, face));
     // The take button stands where the buy button does, in the same face. It only shows: an open deck's takes a touch
     // and does nothing with it, a locked deck's is disabled.

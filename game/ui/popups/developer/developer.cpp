@@ -37,8 +37,8 @@ void developer::init_contents() {
     init_group();
     img_bg_ = ui_util::init_img_using_texture(group_, picture_);
     img_bg_->set_touchable(true);
-    deco_left_ = deco_util::init_deco(group_, "kinemo/dev/writer", LEFT_FIGURE.x, LEFT_FIGURE.y);
-    deco_right_ = deco_util::init_deco(group_, "kinemo/dev/painter", RIGHT_FIGURE.x, RIGHT_FIGURE.y);
+    deco_left_ = deco_util::init_deco(group_, "kinemo/dev/writer", "writer", LEFT_FIGURE.x, LEFT_FIGURE.y, false);
+    deco_right_ = deco_util::init_deco(group_, "kinemo/dev/painter", "painter", RIGHT_FIGURE.x, RIGHT_FIGURE.y, false);
     complete_init();
 }
 

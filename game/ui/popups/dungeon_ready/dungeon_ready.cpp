@@ -355,8 +355,8 @@ void move_to_first_floor(std::optional<logic::shop::cost_data> in_price) {
         logic::save_data::save_data_manager::getInstance().sync();
     };
     const int reserved = bridge.reserve_stage();
-    ask(reserved == infinite_bridge_info_manager::NO_RESERVE ? lang_text(lang_enum::IB_1F_CONFIRM)
-                                                             : lang_text(lang_enum::IB_1F_WARNING, reserved),
+    ask(reserved == logic::infinite_bridge::NO_RESERVE ? lang_text(lang_enum::IB_1F_CONFIRM)
+                                                       : lang_text(lang_enum::IB_1F_WARNING, reserved),
         {&popups(), pay});
 }
 
@@ -370,7 +370,7 @@ void reserve_floor() {
     const auto& bridge = infinite_bridge_info_manager::getInstance();
     if (bridge.max_stage() < MOVE_LIMIT_FLOOR) return tell(lang_text(lang_enum::IB_RESERVE_LIMIT));
     const auto open = [] { popups().show(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT); };
-    if (bridge.reserve_stage() == infinite_bridge_info_manager::NO_RESERVE) return open();
+    if (bridge.reserve_stage() == logic::infinite_bridge::NO_RESERVE) return open();
     ask(lang_text(lang_enum::IB_RESERVE_ALREADY, bridge.reserve_stage()), {&popups(), open});
 }
 
@@ -680,7 +680,12 @@ private:
 public:
     /// Where the free entry button stands on the screen, as large as the price button; none while it is hidden.
     std::optional<engine::rect> free_button_rect() const {
-        if (!btn_free_ || !btn_free_->button() || !btn_free_->visible()) return std::nullopt;
+        const auto has_button = [this] {
+            for (int at = 0; at < btn_free_->num_children(); ++at)
+                if (dynamic_cast<const kit::button*>(btn_free_->child_at(at))) return true;
+            return false;
+        };
+        if (!btn_free_ || !btn_free_->visible() || !has_button()) return std::nullopt;
         position corner;
         ui_util::get_root_pos(btn_free_.get(), corner);
         return engine::rect{corner.x(), corner.y(), btn_price_->width(), btn_price_->height()};
@@ -1252,7 +1257,9 @@ bool dungeon::wire(bool in_add) {
 
 void dungeon::on_tutorial_request(int in_state) {
     tutorial_manager& guide = tutorial_manager::getInstance();
-    if (in_state != tutorial::tutorial_enum::STATE_DUNGEON_ENTER_BTN_FIND || !guide.is_playing()) return;
+    if (in_state != tutorial::tutorial_enum::STATE_DUNGEON_ENTER_BTN_FIND ||
+        !guide.is_playing(tutorial::tutorial_enum::TYPE_NONE))
+        return;
     if (const std::optional<engine::rect> target = get_dungeon_enter_btn_rect(TUTORIAL_DUNGEON))
         guide.next_step(0, *target);
     else
@@ -1755,7 +1762,9 @@ void dungeon_ready::on_dispose() {
 
 void dungeon_ready::on_tutorial_request(int in_state) {
     tutorial_manager& guide = tutorial_manager::getInstance();
-    if (!guide.is_playing() || in_state != tutorial::tutorial_enum::STATE_INFINITE_BRIDGE_TAB_FIND) return;
+    if (!guide.is_playing(tutorial::tutorial_enum::TYPE_NONE) ||
+        in_state != tutorial::tutorial_enum::STATE_INFINITE_BRIDGE_TAB_FIND)
+        return;
     const std::optional<engine::rect> tab = tab_->get_btn_rect(TAB_INFINITE_DUNGEON);
     if (!tab)
         guide.end();

@@ -41,7 +41,8 @@ constexpr double THUMB_GAP_H = 13;
 constexpr double THUMB_GAP_V = 16;
 // A detail row: the slot at its left, the name at its top and the stat lines under it.
 constexpr double ROW_HEIGHT = reward_name_row::HEIGHT;
-constexpr double SLOT_SIZE = reward_slot_abstract::DEFAULT_SIZE;
+/// A reward slot at its default size.
+constexpr double SLOT_SIZE = 103;
 constexpr double SLOT_Y = (ROW_HEIGHT - SLOT_SIZE) / 2;
 constexpr double NAME_TOP = 0;
 constexpr double NAME_HEIGHT = 26;
@@ -156,7 +157,7 @@ void reward_name_row::refresh() {
     if (is_strong_auto_move()) return;
     if (slot_) slot_->remove_from_parent(true);
     const obj::reward_data shown = reward();
-    if (const auto picture = reward_slot_factory::getInstance().make(shown)) {
+    if (const auto picture = reward_slot_factory::getInstance().make(shown, false, 0, 0)) {
         picture->set_touchable(false);
         if (kind_ == kind::to_win)
             if (auto* const piece = dynamic_cast<reward_slot_equipment*>(picture.get()))
@@ -193,7 +194,7 @@ void reward_cell_row::init() {
 void reward_cell_row::refresh() {
     if (is_strong_auto_move()) return;
     if (slot_) slot_->remove_from_parent(true);
-    if (const auto picture = reward_slot_factory::getInstance().make(info())) {
+    if (const auto picture = reward_slot_factory::getInstance().make(info(), false, 0, 0)) {
         picture->set_touchable(false);
         slot_ = add_child(picture.get());
     }
@@ -258,6 +259,19 @@ void reward_thumbnail::init_list(const engine::texture_atlas* in_atlas) {
 
 } // namespace reward_thumbnail
 
+void tab::tab_list::init(const engine::texture_atlas* in_atlas) {
+    if (!in_atlas) return;
+    for (const auto& [type, face] : {std::pair{dungeon_result_detail::TYPE_DETAIL, "btn_detail"},
+                                     std::pair{dungeon_result_detail::TYPE_THUMBNAIL, "btn_thumbnail"}}) {
+        engine::texture* const normal = in_atlas->get_texture(face);
+        // A tab needs its picture.
+        if (!normal) continue;
+        const auto tab = engine::make<tab_btn>(type, normal, in_atlas->get_texture(std::string(face) + "_on"), this);
+        tab->set_x(type * TAB_STEP);
+        add_tab(tab);
+    }
+}
+
 void dungeon_result_detail::init_contents() {
     // The close button comes after the tab bar, and the pages once the rest is built.
     builds_close_later_ = true;
@@ -269,15 +283,8 @@ void dungeon_result_detail::init_contents() {
     result_gold_ = group_->add_child(engine::make<result_gold>().get());
     result_gold_->set_position(GOLD_PLACE.x, GOLD_PLACE.y);
     // The two views' picture tabs, from the left.
-    tabs_ = group_->add_child(engine::make<tab::tab_list>());
+    tabs_ = group_->add_child(engine::make<tab::tab_list>(atlas_.get()));
     tabs_->set_position(TAB_PLACE.x, TAB_PLACE.y);
-    for (const auto& [type, face] :
-         {std::pair{TYPE_DETAIL, "btn_detail"}, std::pair{TYPE_THUMBNAIL, "btn_thumbnail"}}) {
-        const auto tab = engine::make<tab::tab_btn>(type, atlas_->get_texture(face),
-                                                    atlas_->get_texture(std::string(face) + "_on"), tabs_.get());
-        tab->set_x(type * TAB_STEP);
-        tabs_->add_tab(tab);
-    }
     add_panel_close();
     complete_init();
     // The two pages, the rows first, and both wait hidden for their tab.

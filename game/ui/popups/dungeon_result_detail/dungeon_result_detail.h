@@ -96,8 +96,13 @@ public:
 /// The account's two tabs, the details and the thumbnails, side by side from the left.
 class tab_list : public tab_list_abstract {
 public:
+    /// Its tabs' pictures come from the account's atlas.
+    explicit tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
+
+protected:
+    void init(const engine::texture_atlas* in_atlas) override;
 };
 
 } // namespace tab

@@ -27,7 +27,7 @@ bool mark_tab(engine::sprite* in_bar, int in_type, bool in_need_dispatch) {
     if (auto* const text_tabs = dynamic_cast<help_text_tab_list*>(in_bar))
         return in_need_dispatch ? text_tabs->select_using_type(in_type) : text_tabs->reset(in_type);
     auto* const tabs = dynamic_cast<tab_list_abstract*>(in_bar);
-    return tabs && tabs->select(tabs->get_tab(in_type), in_need_dispatch);
+    return tabs && tabs->select(find_tab(tabs, in_type), in_need_dispatch);
 }
 
 /// The first of the tabs with that type, or null.
@@ -156,9 +156,9 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
 
 help_tab_btn::help_tab_btn(int in_type, engine::texture* in_face, std::string_view in_caption,
                            const tab_label& in_label, tab_list_abstract* in_owner)
-    : tab_btn_abstract(in_type, in_owner, TXT_COLOR_SELECT, TXT_COLOR_NORMAL), label_(in_label) {
+    : tab_btn_abstract(in_type, nullptr, in_face, in_caption, in_owner, TXT_COLOR_SELECT, TXT_COLOR_NORMAL),
+      label_(in_label) {
     if (label_.box.is_empty()) label_.box = sub_tab_caption_box(in_face);
-    init(nullptr, in_face, in_caption);
 }
 
 void help_tab_btn::init_text(std::string_view in_caption) {

@@ -64,8 +64,8 @@ void infinite_bridge_lobby::init_contents() {
     pet_arrow_ = group_->add_child(engine::make<boss_dungeon_lobby::pet_arrow>());
     picker_.emplace(this, stat_.get(), selected_unit_, pet_arrow_.get(), STAT_ABOVE_UNIT);
     picker_->listen_to_arrows(true);
-    deco_start_ =
-        deco_util::init_deco(group_, "kinemo/worldmap/start_btn", START_X, enums::HEIGHT() * 0.5 - START_ABOVE_MIDDLE);
+    deco_start_ = deco_util::init_deco(group_, "kinemo/worldmap/start_btn", "start_btn", START_X,
+                                       enums::HEIGHT() * 0.5 - START_ABOVE_MIDDLE, false);
     kit::on_tap(deco_start_, {this, &infinite_bridge_lobby::on_start});
 
     menu_platform_ = stages::world::ui::menu::add_menu(group_, stages::world::ui::menu::menu_enum::TYPE_PLATFORM,
@@ -184,7 +184,7 @@ void infinite_bridge_lobby::on_rebirth() {
     play_click();
     const int reserved = progress().reserve_stage();
     infinite_bridge_manager::getInstance().show_common_popup(lang_text(lang_enum::TXT_CONFIRM),
-                                                             reserved == infinite_bridge_info_manager::NO_RESERVE
+                                                             reserved == logic::infinite_bridge::NO_RESERVE
                                                                  ? lang_text(lang_enum::REBIRTH_CONFIRM)
                                                                  : lang_text(lang_enum::REBIRTH_WARNING, reserved),
                                                              {this, &infinite_bridge_lobby::start_rebirth});

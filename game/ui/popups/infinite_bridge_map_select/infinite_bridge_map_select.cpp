@@ -177,8 +177,8 @@ void floor_select::init_contents() {
     add_panel_close();
 
     // The move and reserve buttons act in silence; the confirm they open has its own click.
-    const kit::face buy_face = offer_btn::face_of(atlas_->get_texture("btn_buy"));
-    const engine::rect buy_size = offer_btn::box_at({}, buy_face.texture);
+    const kit::face buy_face = offer_face_of(atlas_->get_texture("btn_buy"));
+    const engine::rect buy_size = offer_box_at({}, buy_face.texture);
     const engine::rect buy = kit::take_bottom(room, buy_size.height);
     btn_buy_ =
         make_buy(group_, kit::centered(buy, buy_size.width, buy.height), {this, &floor_select::on_touch_buy}, buy_face);

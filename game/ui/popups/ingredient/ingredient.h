@@ -46,7 +46,7 @@ protected:
 namespace forge_card_look {
 inline constexpr double PIC_SIZE = 128;
 /// A piece's picture at its usual size, centred in its place.
-inline constexpr double PIC_INSET = static_cast<int>((PIC_SIZE - stat_obj_pic::DEFAULT_SIZE) / 2);
+inline constexpr double PIC_INSET = static_cast<int>((PIC_SIZE - 103) / 2);
 inline constexpr theme::color DESC_COLOR = 0x07D48E;
 inline constexpr double TEXT_SIZE = 18;
 /// A centred line cut off the top of the room.

@@ -20,12 +20,14 @@ protected:
     void init_contents() override;
     void onHide() override;
     void refresh() override;
+    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 
 private:
     void on_select(int in_level);
     void on_select_fail(int in_level);
 
     engine::ref<engine::text_field> txt_help_;
+    engine::ref<engine::button> btn_close_;
     engine::ref<tab::tab_list> tab_list_;
     int origin_level_ = -1;
 };

@@ -38,6 +38,7 @@ protected:
     void init_contents() override;
     void refresh() override;
     void onHide() override;
+    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 
 private:
     template <class Menu, class... Atlas> void add_menu(int in_place, void (*in_action)(map&), Atlas... in_atlas);
@@ -66,6 +67,8 @@ private:
     engine::ref<stage_view> stage_view_;
     engine::ref<reward::reward_list> reward_list_;
     engine::ref<enemy::enemy_list> enemy_list_;
+    engine::ref<engine::button> btn_close_;
+    engine::ref<engine::image> img_icon_;
     bool is_listening_ = false;
 };
 

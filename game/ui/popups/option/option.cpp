@@ -19,6 +19,9 @@ constexpr double BACKDROP_ALPHA = 0.85;
 constexpr double LIFT = 100;
 constexpr int COLUMNS = 3;
 constexpr int ROWS = 2;
+/// The box of one button: its face and the caption under it.
+constexpr double BUTTON_WIDTH = 120;
+constexpr double BUTTON_HEIGHT = 160;
 constexpr double GRID_TOP_MARGIN = 8;
 constexpr double INFO_HEIGHT = 96;
 constexpr double MAKER_HEIGHT = 32;
@@ -68,7 +71,7 @@ void option::init_buttons(const engine::rect& in_box) {
     int place = 0;
     for (const btn_type type : enums::is_ios() ? std::span<const btn_type>(LAYOUT_IOS) : LAYOUT) {
         const engine::rect cell = kit::column(kit::row(in_box, place / COLUMNS, ROWS), place % COLUMNS, COLUMNS);
-        const engine::rect box = kit::centered(cell, btn_abstract::WIDTH, btn_abstract::HEIGHT);
+        const engine::rect box = kit::centered(cell, BUTTON_WIDTH, BUTTON_HEIGHT);
         const engine::ref<btn_abstract> made = make_btn(type);
         if (!made) continue;
         group_->add_child(made.get())->set_position(box.x, box.y);

@@ -15,9 +15,6 @@ inline constexpr int TYPE_INFINITE_BRIDGE_RESET = 3;
 /// off.
 class btn_select : public engine::sprite {
 public:
-    static constexpr double WIDTH = 120;
-    static constexpr double HEIGHT = 160;
-
     btn_select(int in_type, const engine::texture_atlas* in_atlas) : type_(in_type), atlas_(in_atlas) {}
 
 protected:
@@ -51,6 +48,9 @@ protected:
     engine::ref<engine::text_field> txt_name_;
 
 private:
+    /// The face's width when it has no picture.
+    static constexpr double WIDTH = 120;
+
     void made() override { init(atlas_); }
 
     int type_ = -1;

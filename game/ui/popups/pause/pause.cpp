@@ -16,6 +16,9 @@ constexpr double ICON_SIZE = 44;
 constexpr double ICON_GAP = 12;
 constexpr double TITLE_LEAD = 110;
 constexpr double TOGGLE_ROW_HEIGHT = 192;
+/// The box of one toggle: its face and the caption under it.
+constexpr double TOGGLE_WIDTH = 120;
+constexpr double TOGGLE_HEIGHT = 160;
 
 } // namespace
 
@@ -47,8 +50,7 @@ void pause_abstract::init_contents() {
     btn_select_vec_ = make_toggles();
     const int count = static_cast<int>(btn_select_vec_.size());
     for (int at = 0; at < count; ++at) {
-        const engine::rect place =
-            kit::centered(kit::column(toggles, at, count), btn_select::WIDTH, btn_select::HEIGHT);
+        const engine::rect place = kit::centered(kit::column(toggles, at, count), TOGGLE_WIDTH, TOGGLE_HEIGHT);
         group_->add_child(btn_select_vec_[at])->set_position(place.x, place.y);
     }
     complete_init();

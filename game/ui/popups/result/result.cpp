@@ -122,7 +122,7 @@ bool result::check_prompts() {
     if (enums::is_ios() || !is_normal_level() || !is_review_stage) return false;
     if (tutorial::tutorial_data_manager::getInstance().is_exist(tutorial_enum::TYPE_REVIEW)) return false;
     const auto review = [] {
-        tutorial::tutorial_data_manager::getInstance().push_data(tutorial_enum::TYPE_REVIEW);
+        tutorial::tutorial_data_manager::getInstance().push_data(tutorial_enum::TYPE_REVIEW, true, true);
         game_manager::getInstance().show_webpage(enums::market_url());
     };
     popups.show_common_confirm_popup(lang_text(lang_enum::REVIEW), lang_text(lang_enum::REVIEW_CONFIRM),
@@ -192,9 +192,10 @@ void result::stop_timer() {
 void result::go_next_stage() {
     if (did_clear_final_stage_) return on_world();
     const int level = progress().current_level();
-    progress().set_current_stage_using_level(level, arg_.stage_level + 1);
+    progress().set_current_stage_using_level(level, arg_.stage_level + 1, false);
     // After a refusal, a retry must still play the stage that was just cleared.
-    if (!leave_for_run(game_enum::EVENT_NEXT_STAGE)) progress().set_current_stage_using_level(level, arg_.stage_level);
+    if (!leave_for_run(game_enum::EVENT_NEXT_STAGE))
+        progress().set_current_stage_using_level(level, arg_.stage_level, false);
 }
 
 void result::retry_stage() {
@@ -236,7 +237,7 @@ void result::on_pet_taken() {
 }
 
 void result::on_tutorial_state(int in_state) {
-    if (!tutorials().is_playing()) return;
+    if (!tutorials().is_playing(tutorial::tutorial_enum::TYPE_NONE)) return;
     if (in_state == tutorial_enum::STATE_INVENTORY_BTN_FIND) tutorial::point_tutorial_at(btn_inventory_);
     if (in_state == tutorial_enum::STATE_WORLD_BTN_FIND) tutorial::point_tutorial_at(btn_world_);
 }

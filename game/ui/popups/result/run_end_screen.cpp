@@ -108,14 +108,16 @@ run_end_screen::offer run_end_screen::add_offer(const char* in_skeleton, engine:
     if (in_text_first) made.text = kit::add_text(group_, in_text_box, {}, text_style);
     made.arrow = kit::init_sprite(group_, in_arrow_place.x, in_arrow_place.y);
     kit::on_tap(made.arrow, choice(in_action));
-    deco_options at_rest;
-    at_rest.play_after_init = false;
     // Each arrow hides as soon as it has loaded; its pop-in shows it.
-    made.deco = deco_util::init_deco(made.arrow, in_skeleton, 0, 0, at_rest,
-                                     {this, [loaded = awaited_load(), arrow = made.arrow.get()](decoration*) {
+    const std::string_view skeleton = in_skeleton;
+    const std::string armature_name(skeleton.substr(skeleton.rfind('/') + 1));
+    made.deco = deco_util::init_deco(made.arrow, in_skeleton, armature_name, 0, 0, false, 1, 1, "", "",
+                                     {this,
+                                      [loaded = awaited_load(), arrow = made.arrow.get()](decoration*) {
                                           arrow->set_visible(false);
                                           loaded();
-                                      }});
+                                      }},
+                                     -1, false);
     made.deco->set_touchable(true);
     if (!in_text_first) made.text = kit::add_text(group_, in_text_box, {}, text_style);
     return made;
@@ -155,8 +157,7 @@ void run_end_screen::finish_build() {
         reward_list_->set_position(LIST_PLACE.x, LIST_PLACE.y);
         reward_list_->refresh_scroll_rect();
     }
-    if (buff_doll_list_)
-        buff_doll_list_->set_position(buff_doll_list::SCREEN_PLACE.x, buff_doll_list::SCREEN_PLACE.y - group_->y());
+    if (buff_doll_list_) buff_doll_list_->set_position(BUFF_DOLL_LIST_PLACE.x, BUFF_DOLL_LIST_PLACE.y - group_->y());
 }
 
 void run_end_screen::present(int in_gold, const std::vector<obj::reward_data>& in_rewards, double in_first_delay) {

@@ -25,7 +25,7 @@ int price(int in_shop_type) {
 
 bool pay(int in_shop_type, int in_price) {
     using logic::user::user_data;
-    if (!stages::controller_abstract::can_revive_current_team()) return false;
+    if (!stages::can_revive_current_team()) return false;
     if (!user_data::getInstance().sub_cost(logic::shop::shop_enum::PAY_TYPE_RUBY, in_price,
                                            logic::log::log_enum::GOODS_REASON_REVIVAL))
         return false;

@@ -9,7 +9,8 @@ constexpr engine::point DECO_PLACE{-9, 38};
 }
 
 void tomb::init() {
-    deco_ = deco_util::init_deco(this, "kinemo/game_ui/revival_tombstone", DECO_PLACE.x, DECO_PLACE.y);
+    deco_ = deco_util::init_deco(this, "kinemo/game_ui/revival_tombstone", "revival_tombstone", DECO_PLACE.x,
+                                 DECO_PLACE.y, false);
     deco_->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, [this](decoration*, const std::string& in_name) {
         if (in_name == ANI_REBIRTH) dispatch_event(EVENT_REVIVAL_ANI_END);
     });

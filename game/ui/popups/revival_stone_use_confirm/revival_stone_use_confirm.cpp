@@ -64,7 +64,7 @@ bool revival_stone_use_confirm::hide(bool in_use_tween) {
 void revival_stone_use_confirm::choose(bool in_use_stone) {
     if (!claim_click()) return;
     hide();
-    const bool did_use = in_use_stone && stages::controller_abstract::can_revive_current_team() &&
+    const bool did_use = in_use_stone && stages::can_revive_current_team() &&
                          obj::item_manager::getInstance().use_item(obj::item_enum::TYPE_REVIVAL_STONE);
     game_manager::getInstance().dispatch_event(did_use ? game_enum::EVENT_REVIVAL
                                                        : game_enum::EVENT_REVIVAL_SCENE_SHOW);

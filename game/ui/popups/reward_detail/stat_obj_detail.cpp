@@ -112,8 +112,8 @@ void stat_obj_detail::add_footer(const std::string& in_notice, const std::string
     if (!in_equip && !can_repeat) return;
     // The pick button is the price picture at its own size, beside the equip button.
     const double width =
-        (in_equip ? BUTTON_WIDTH : 0) + (in_equip && can_repeat ? theme::GAP : 0) + (can_repeat ? offer_btn::WIDTH : 0);
-    const double height = can_repeat ? offer_btn::HEIGHT : BUTTON_HEIGHT;
+        (in_equip ? BUTTON_WIDTH : 0) + (in_equip && can_repeat ? theme::GAP : 0) + (can_repeat ? OFFER_WIDTH : 0);
+    const double height = can_repeat ? OFFER_HEIGHT : BUTTON_HEIGHT;
     const engine::rect strip = kit::centered(next(height), width, height);
     if (in_equip)
         add_button(layer, {strip.x, strip.y + (height - BUTTON_HEIGHT) / 2, BUTTON_WIDTH, BUTTON_HEIGHT},
@@ -126,7 +126,7 @@ void stat_obj_detail::add_footer(const std::string& in_notice, const std::string
                                           play_click();
                                           if (!is_bag_full()) pick();
                                       }};
-    const engine::point at{strip.right() - offer_btn::WIDTH, strip.y};
+    const engine::point at{strip.right() - OFFER_WIDTH, strip.y};
     if (in_repeat.cards_held > 0) {
         layer->add_child(engine::make<free_btn>(at, on_press))->set_info(in_repeat.cards_held);
     } else {

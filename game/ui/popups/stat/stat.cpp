@@ -11,6 +11,17 @@
 #include "game/ui/screen.h"
 
 namespace packbound::ui::popups::stat {
+
+/// Where the parts stand, from the half's own corner.
+struct stat_counter_layout {
+    const char* icon;
+    engine::point icon_place;
+    engine::rect count_box;
+    engine::point more_place;
+    /// The whole half hears touches, its button too; else only the icon and the amount.
+    bool touch_whole;
+};
+
 namespace {
 
 namespace shop_enum = logic::shop::shop_enum;
@@ -19,13 +30,13 @@ using logic::user::user_data;
 constexpr theme::text_style COUNT_STYLE{26, 0xFFFFFF};
 constexpr engine::point GOLD_PLACE{250, 18};
 constexpr engine::point RUBY_PLACE{6, 13};
-constexpr stat_counter::layout GOLD{
+constexpr stat_counter_layout GOLD{
     .icon = "gold", .icon_place = {0, 2}, .count_box = {37, 7, 130, 34}, .more_place = {148, -20}, .touch_whole = true};
-constexpr stat_counter::layout RUBY{.icon = "ruby",
-                                    .icon_place = {0, 0},
-                                    .count_box = {50, 11, 122, 34},
-                                    .more_place = {155, -15},
-                                    .touch_whole = false};
+constexpr stat_counter_layout RUBY{.icon = "ruby",
+                                   .icon_place = {0, 0},
+                                   .count_box = {50, 11, 122, 34},
+                                   .more_place = {155, -15},
+                                   .touch_whole = false};
 
 constexpr int SHOP_FIRST_GOODS = 0;
 
@@ -33,7 +44,7 @@ void show_shop(int in_sub_tab) { logic::shop::shop_manager::getInstance().show_s
 
 } // namespace
 
-stat_counter::stat_counter(const layout& in_layout) {
+stat_counter::stat_counter(const stat_counter_layout& in_layout) {
     const engine::callback<> touch_end{this, [this] { on_touch_end(); }};
     img_ = ui_util::init_img(this, common_atlas(), in_layout.icon, in_layout.icon_place.x, in_layout.icon_place.y);
     txt_ = kit::add_text(this, in_layout.count_box, "", COUNT_STYLE, text_align_enum::RIGHT);

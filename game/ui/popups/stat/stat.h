@@ -4,26 +4,19 @@
 
 namespace packbound::ui::popups::stat {
 
+/// Where the parts of a half of the currency bar stand.
+struct stat_counter_layout;
+
 /// One half of the currency bar: an icon, the amount held, and a button to the shop. A touch that ends on the half
 /// (the gold) or on its icon or amount (the ruby) leads to the shop as the button does.
 class stat_counter : public engine::sprite {
 public:
-    /// Where the parts stand, from the half's own corner.
-    struct layout {
-        const char* icon;
-        engine::point icon_place;
-        engine::rect count_box;
-        engine::point more_place;
-        /// The whole half hears touches, its button too; else only the icon and the amount.
-        bool touch_whole;
-    };
-
-    explicit stat_counter(const layout& in_layout);
-
     /// Writes the amount held in plain digits; false once the text is gone.
     bool refresh();
 
 protected:
+    explicit stat_counter(const stat_counter_layout& in_layout);
+
     virtual double amount() const = 0;
     virtual void on_button() = 0;
     virtual void on_touch_end() = 0;

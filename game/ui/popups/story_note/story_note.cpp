@@ -163,9 +163,9 @@ void story_note::refresh() {
             continue;
         }
         const note_block& lines = row.block;
-        auto* const block =
-            group_->add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), lines.size, theme::BLACK,
-                                                          lines.line_size.x, lines.line_size.y, lines.interval));
+        auto* const block = group_->add_child(
+            engine::make<txt_multiline>(font_finder::title_font_vexel(), lines.size, theme::BLACK, lines.line_size.x,
+                                        lines.line_size.y, lines.interval, text_align_enum::LEFT));
         block->set_position(lines.place.x, lines.place.y);
         for (const int line : lines.lines)
             if (line != NO_LINE) block->add(lang_text(line));

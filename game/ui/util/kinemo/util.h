@@ -22,12 +22,17 @@ public:
     /// Adds a decoration of a file such as "kinemo/game_ui/select_arrow"; it starts loading a moment later.
     /// The callback runs when it has loaded, and when its file was read and never built; a file that cannot be read
     /// never calls it.
-    static decoration* init_deco(engine::container* in_parent, std::string in_filename, double in_x, double in_y,
-                                 deco_options in_options = {}, engine::callback<decoration*> in_complete_callback = {});
+    /// `in_add_order` -1 puts it on top of the parent, any other value at that child index.
+    static decoration* init_deco(engine::container* in_parent, std::string in_filename, std::string in_armature_name,
+                                 double in_x, double in_y, bool in_is_enable_touch_ani, double in_scale_x = 1,
+                                 double in_scale_y = 1, std::string in_bone_name = {}, std::string in_texture_name = {},
+                                 engine::callback<decoration*> in_complete_callback = {}, int in_add_order = -1,
+                                 bool in_play_after_init = true);
 
     static bool set_visible_deco(decoration* in_deco, bool in_visible);
     /// Puts the bottom centre of a figure's rectangle at the point.
-    static bool set_deco_pos(decoration* in_deco, double in_x, double in_y, const engine::rect& in_offset);
+    static bool set_deco_pos(decoration* in_deco, double in_x, double in_y, double in_offset_x, double in_offset_y,
+                             double in_offset_w, double in_offset_h);
     /// Empties it, if there is one, and takes it off its parent: `deco_ = clear_deco(deco_)`.
     static decoration* clear_deco(decoration* in_deco);
 };

@@ -36,12 +36,12 @@ TEST_F(hero_record, rows_derive_the_attack_point_and_skip_empty_dress_columns) {
 }
 
 TEST_F(hero_record, high_grades_come_off_below_level_51) {
-    sets().add_exp(0, 667400);
+    sets().add_exp(0, 667400, 0, false);
     ASSERT_TRUE(gear().set_equip(equipment_enum::TYPE_WEAPON, UNIT_TYPE_HERO, 0,
                                  add_piece(equipment_enum::INDEX_WEAPON_BLOOD), true, false));
     sets().check_equip_exception();
     EXPECT_TRUE(gear().is_equipped(0));
-    sets().add_exp(0, -1);
+    sets().add_exp(0, -1, 0, false);
     sets().check_equip_exception();
     restart();
     EXPECT_FALSE(gear().is_equipped(0));

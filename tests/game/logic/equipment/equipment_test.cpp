@@ -282,7 +282,7 @@ TEST_F(equipment_rules, a_sold_ring_leaves_the_second_slot_and_the_duel_loadout)
     ASSERT_TRUE(gear().set_equip_pvp(equipment_enum::TYPE_ACCESSORY, UNIT_TYPE_HERO, 0, ring, true));
     gear().sell(ring, true, true, true, true, true);
     ASSERT_EQ(add_piece(OTHER_RING), ring);
-    EXPECT_FALSE(gear().is_equipped_pvp(ring));
+    EXPECT_EQ(gear().get_equipped_info_pvp(equipment_enum::TYPE_ACCESSORY, UNIT_TYPE_HERO, 0), nullptr);
     restart();
     EXPECT_FALSE(gear().is_equipped(ring));
 }

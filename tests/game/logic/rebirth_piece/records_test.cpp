@@ -17,12 +17,12 @@ engine::json mp_first() {
 }
 
 TEST(rebirth_piece_records, an_owned_piece_lists_its_lines_by_stat_while_a_used_one_keeps_them_as_stored) {
-    const auto owned = engine::make<logic::rebirth_piece::rebirth_piece_info>();
+    const auto owned = engine::make<logic::rebirth_piece::rebirth_piece_info>(-1, -1, -1);
     ASSERT_TRUE(owned->load(mp_first()));
     ASSERT_EQ(owned->stat_vec().size(), 2u);
     EXPECT_EQ(owned->stat_vec()[0].index(), static_cast<int>(stat_enum::INDEX_ATTACK));
 
-    const auto used = engine::make<logic::rebirth_piece_use::rebirth_piece_use_info>();
+    const auto used = engine::make<logic::rebirth_piece_use::rebirth_piece_use_info>(-1, -1, -1, -1, -1);
     ASSERT_TRUE(used->load(mp_first()));
     ASSERT_EQ(used->stat_vec().size(), 2u);
     EXPECT_EQ(used->stat_vec()[0].index(), static_cast<int>(stat_enum::INDEX_MP));

@@ -30,12 +30,12 @@ auto& records() { return logic::stage_data::info::stage_data_info_manager::getIn
 TEST_F(campaign, a_difficulty_opens_only_when_all_below_it_are_cleared) {
     progress().clear_challenge_stage(LEVEL_NORMAL, 99);
     progress().clear_challenge_stage(LEVEL_HARD, 100);
-    EXPECT_FALSE(progress().current_level_set(LEVEL_HARD));
+    EXPECT_FALSE(progress().current_level_set(LEVEL_HARD, false));
     EXPECT_FALSE(progress().is_enable_level(LEVEL_VERY_HARD));
 
     progress().clear_challenge_stage(LEVEL_NORMAL, 100);
     EXPECT_EQ(progress().challenge_stage(), 100);
-    EXPECT_TRUE(progress().current_level_set(LEVEL_VERY_HARD));
+    EXPECT_TRUE(progress().current_level_set(LEVEL_VERY_HARD, false));
     restart();
     EXPECT_EQ(progress().current_level(), LEVEL_VERY_HARD);
     EXPECT_TRUE(progress().is_enable_play(LEVEL_VERY_HARD, 1));
@@ -45,7 +45,7 @@ TEST_F(campaign, a_difficulty_opens_only_when_all_below_it_are_cleared) {
 
 TEST_F(campaign, a_win_moves_the_selection_on_once) {
     progress().clear_challenge_stage(LEVEL_NORMAL, 10);
-    EXPECT_FALSE(progress().set_current_stage_using_level(LEVEL_NORMAL, 12));
+    EXPECT_FALSE(progress().set_current_stage_using_level(LEVEL_NORMAL, 12, false));
     EXPECT_FALSE(progress().clear_challenge_stage(LEVEL_NORMAL, 5));
     EXPECT_TRUE(progress().set_current_stage_when_clear_this_time());
     EXPECT_FALSE(progress().set_current_stage_when_clear_this_time());
@@ -122,7 +122,7 @@ TEST_F(campaign, a_dropped_piece_is_the_drop_s_own_and_the_run_lists_that_same_r
     const int row_index = progress().get_data_using_level(LEVEL_NORMAL, 1)->reward_index();
     ASSERT_TRUE(table.load_document(
         parse(R"([{"i": )" + std::to_string(row_index) + R"(, "r1_t": 8, "r1_i": 0, "r1_v": 1, "r1_r": 1}])")));
-    progress().set_current_stage_using_level(LEVEL_NORMAL, 1);
+    progress().set_current_stage_using_level(LEVEL_NORMAL, 1, false);
     const engine::ref<stages::game::game_data> run = engine::make<stages::game::game_data>();
     run->reset();
     const auto& row = table.get_data_using_index(row_index)->reward_data();
@@ -139,7 +139,7 @@ TEST_F(campaign, a_dropped_piece_is_the_drop_s_own_and_the_run_lists_that_same_r
 
 // A hiding is marked on the run, and every start of a run lets monsters hide again.
 TEST_F(campaign, a_hiding_is_marked_on_the_run_and_forgotten_at_the_next_start) {
-    progress().set_current_stage_using_level(LEVEL_NORMAL, 1);
+    progress().set_current_stage_using_level(LEVEL_NORMAL, 1, false);
     const engine::ref<stages::game::game_data> run = engine::make<stages::game::game_data>();
     ASSERT_TRUE(run->reset());
     EXPECT_FALSE(run->did_appear_special_type);
@@ -155,7 +155,7 @@ TEST_F(campaign, a_start_rolls_two_cards_at_most_and_no_equipment_beyond_the_bag
     const auto roll = [&](std::string_view in_candidates) {
         EXPECT_TRUE(table.load_document(
             parse(R"([{"i": )" + std::to_string(row_index) + ", " + std::string(in_candidates) + "}]")));
-        progress().set_current_stage_using_level(LEVEL_NORMAL, 1);
+        progress().set_current_stage_using_level(LEVEL_NORMAL, 1, false);
         const engine::ref<stages::game::game_data> run = engine::make<stages::game::game_data>();
         run->reset();
         std::vector<int> rolled;
@@ -183,7 +183,7 @@ TEST_F(campaign, an_early_drop_is_never_a_boss_card_or_a_story_note) {
     ASSERT_EQ(logic::card::data::local_data::getInstance().get_data_using_index(BOSS_CARD)->type,
               logic::card::card_enum::TYPE_BOSS);
     const int row_index = progress().get_data_using_level(LEVEL_NORMAL, 1)->reward_index();
-    progress().set_current_stage_using_level(LEVEL_NORMAL, 1);
+    progress().set_current_stage_using_level(LEVEL_NORMAL, 1, false);
     const auto early_drops = [&](const std::string& in_candidates, std::size_t in_rolled) {
         EXPECT_TRUE(logic::stage_reward::local_data::getInstance().load_document(
             parse(R"([{"i": )" + std::to_string(row_index) + ", " + in_candidates + "}]")));
@@ -209,7 +209,7 @@ TEST_F(campaign, a_reward_taken_on_its_stage_before_is_rolled_at_half_its_chance
     const int row_index = progress().get_data_using_level(LEVEL_NORMAL, 1)->reward_index();
     ASSERT_TRUE(logic::stage_reward::local_data::getInstance().load_document(
         parse(R"([{"i": )" + std::to_string(row_index) + R"(, "r_g_v": 500, "r_g_r": 1}])")));
-    progress().set_current_stage_using_level(LEVEL_NORMAL, 1);
+    progress().set_current_stage_using_level(LEVEL_NORMAL, 1, false);
     const auto rolls_in = [](int in_tries) {
         int rolled = 0;
         for (int start = 0; start < in_tries; ++start) {
@@ -238,13 +238,12 @@ TEST_F(campaign, modes_open_with_their_stage) {
 
 TEST_F(campaign, scenes_fall_due_in_order) {
     auto& seen = logic::story::story_data_manager::getInstance();
-    const auto& scenes = logic::story::story_manager::getInstance();
     progress().clear_challenge_stage(LEVEL_NORMAL, 20);
     for (const int expected : {3, 4}) {
-        ASSERT_EQ(scenes.find_due_scene()->index(), expected);
-        EXPECT_TRUE(seen.push_data(expected));
+        ASSERT_EQ(logic::story::find_due_scene()->index(), expected);
+        EXPECT_TRUE(seen.push_data(expected, true, true));
     }
-    EXPECT_EQ(scenes.find_due_scene(), nullptr);
+    EXPECT_EQ(logic::story::find_due_scene(), nullptr);
     EXPECT_EQ(seen.save(), parse(R"({"0": 3, "1": 4})"));
 }
 

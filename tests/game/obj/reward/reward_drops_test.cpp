@@ -24,7 +24,7 @@ private:
 };
 
 TEST_F(reward_drops_test, AnItemCardsShowcaseLiesOverItsTouchArea) {
-    ASSERT_TRUE(layer()->make({reward_enum::TYPE_ITEM_CARD, 0, 1, 1}, {300, 300}, {300, 300}));
+    ASSERT_TRUE(layer()->make(reward_enum::TYPE_ITEM_CARD, 0, 1, 300, 300, 300, 300));
     const reward_abstract* card = layer()->data().back();
     ASSERT_EQ(card->num_children(), 2);
     EXPECT_NE(dynamic_cast<const engine::image*>(card->children().front().get()), nullptr);
@@ -32,7 +32,7 @@ TEST_F(reward_drops_test, AnItemCardsShowcaseLiesOverItsTouchArea) {
 }
 
 TEST_F(reward_drops_test, ATakenDropLeavesTheFieldThroughItsLayer) {
-    ASSERT_TRUE(layer()->make({reward_enum::TYPE_RUBY, -1, 5, 1}, {300, 300}, {300, 300}));
+    ASSERT_TRUE(layer()->make(reward_enum::TYPE_RUBY, -1, 5, 300, 300, 300, 300));
     reward_abstract* const ruby = layer()->data().back();
     EXPECT_TRUE(ruby->touch_reward(0, game_enum::TAKE_REWARD_MODE_TYPE_NONE));
     EXPECT_FALSE(ruby->touch_reward(0, game_enum::TAKE_REWARD_MODE_TYPE_NONE));
@@ -54,7 +54,8 @@ TEST_F(reward_drops_test, EachKindKeepsTheIndexAndAmountItShows) {
         {{reward_enum::TYPE_DECK, 0, 2, 1}, 0, 2},
     };
     for (const row& each : rows) {
-        ASSERT_TRUE(layer()->make(each.given, {300, 300}, {300, 300})) << each.given.type();
+        ASSERT_TRUE(layer()->make(each.given.type(), each.given.index(), each.given.value(), 300, 300, 300, 300))
+            << each.given.type();
         const reward_abstract* const drop = layer()->data().back();
         EXPECT_EQ(drop->type(), each.given.type());
         EXPECT_EQ(drop->index(), each.index) << each.given.type();
@@ -63,7 +64,7 @@ TEST_F(reward_drops_test, EachKindKeepsTheIndexAndAmountItShows) {
 }
 
 TEST_F(reward_drops_test, AGoodsAmountIsThereFromTheStartAndShowsOnlyAsItRises) {
-    ASSERT_TRUE(layer()->make({reward_enum::TYPE_GOLD_BOX, 0, 1500, 1}, {300, 300}, {300, 300}));
+    ASSERT_TRUE(layer()->make(reward_enum::TYPE_GOLD_BOX, 0, 1500, 300, 300, 300, 300));
     reward_abstract* const box = layer()->data().back();
     const engine::text_field* amount = nullptr;
     for (const auto& child : box->children())
@@ -76,7 +77,7 @@ TEST_F(reward_drops_test, AGoodsAmountIsThereFromTheStartAndShowsOnlyAsItRises) 
 }
 
 TEST_F(reward_drops_test, AnItemShowsItsOwnIconAtItsOwnSize) {
-    ASSERT_TRUE(layer()->make({reward_enum::TYPE_ITEM, 0, 1, 1}, {300, 300}, {300, 300}));
+    ASSERT_TRUE(layer()->make(reward_enum::TYPE_ITEM, 0, 1, 300, 300, 300, 300));
     const reward_abstract* const potion = layer()->data().back();
     run(0.2);
     ASSERT_EQ(potion->num_children(), 1);
@@ -84,15 +85,15 @@ TEST_F(reward_drops_test, AnItemShowsItsOwnIconAtItsOwnSize) {
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(icon->touchable());
     EXPECT_DOUBLE_EQ(icon->width(), icon->get_texture()->width());
-    EXPECT_FALSE(layer()->make({reward_enum::TYPE_ITEM, 98, 1, 1}, {300, 300}, {300, 300}));
+    EXPECT_FALSE(layer()->make(reward_enum::TYPE_ITEM, 98, 1, 300, 300, 300, 300));
 }
 
 TEST_F(reward_drops_test, OnlyTheFullPickUpOpensADecksDetail) {
-    ASSERT_TRUE(layer()->make({reward_enum::TYPE_DECK, 0, 1, 1}, {300, 300}, {300, 300}));
+    ASSERT_TRUE(layer()->make(reward_enum::TYPE_DECK, 0, 1, 300, 300, 300, 300));
     layer()->data().back()->touch_reward(0, game_enum::TAKE_REWARD_MODE_TYPE_MIN);
     run(0.5);
     EXPECT_EQ(drive::popup_lookup::get_popup(popup_enums::POPUP_DECK_DETAIL), nullptr);
-    ASSERT_TRUE(layer()->make({reward_enum::TYPE_DECK, 0, 1, 1}, {300, 300}, {300, 300}));
+    ASSERT_TRUE(layer()->make(reward_enum::TYPE_DECK, 0, 1, 300, 300, 300, 300));
     layer()->data().back()->touch_reward(0, game_enum::TAKE_REWARD_MODE_TYPE_ALL);
     run(0.5);
     EXPECT_NE(drive::popup_lookup::get_popup(popup_enums::POPUP_DECK_DETAIL), nullptr);

@@ -82,8 +82,6 @@ TEST_F(hud_test, the_start_and_revival_words_report_their_own_sizes) {
     const game_start* const start = add<game_start>();
     EXPECT_EQ(start->width(), 244);
     EXPECT_EQ(start->height(), 77);
-    EXPECT_EQ(start->x(), (enums::WIDTH() - 244) / 2);
-    EXPECT_EQ(start->y(), (enums::HEIGHT() - 77) / 2 - 100);
 
     const revival_time* const countdown = add<revival_time>();
     EXPECT_EQ(countdown->width(), 115);
@@ -259,6 +257,13 @@ TEST_F(hud_test, the_field_hud_builds_its_widgets_in_draw_order_once_it_joins_th
         EXPECT_EQ(hud->child_at(static_cast<int>(place)), order[place]) << place;
     }
     EXPECT_NE(dynamic_cast<buff_doll_list*>(hud->child_at(2)), nullptr);
+
+    // The layer places what depends on the screen's height.
+    EXPECT_EQ(hud->pet_pic()->x(), 226);
+    EXPECT_EQ(hud->pet_pic()->y(), enums::HEIGHT() - 129);
+    EXPECT_EQ(hud->game_start()->x(), (enums::WIDTH() - 244) / 2);
+    EXPECT_EQ(hud->game_start()->y(), (enums::HEIGHT() - 77) / 2 - 100);
+    EXPECT_EQ(hud->revival_time()->y(), 80);
 
     hud->remove_from_parent();
     game_manager::getInstance().vexel_root->add_child(hud.get());

@@ -29,9 +29,9 @@ void slot_abstract::init() {
     ui_util::init_img(this, atlas_, "list_bg");
     kit::add_text(this, SLOT_TITLE_BOX, lang_text(texts_.title), theme::HEADING.sized(SLOT_TITLE_SIZE),
                   text_align_enum::LEFT);
-    txt_multiline* const desc =
-        add_child(engine::make<txt_multiline>(font_finder::string_font_vexel(), SLOT_DESC_SIZE, theme::TEXT,
-                                              SLOT_DESC_WIDTH, SLOT_DESC_PITCH, SLOT_DESC_PITCH));
+    txt_multiline* const desc = add_child(engine::make<txt_multiline>(font_finder::string_font_vexel(), SLOT_DESC_SIZE,
+                                                                      theme::TEXT, SLOT_DESC_WIDTH, SLOT_DESC_PITCH,
+                                                                      SLOT_DESC_PITCH, text_align_enum::LEFT));
     desc->set_position(SLOT_DESC_PLACE.x, SLOT_DESC_PLACE.y);
     for (const int text : texts_.desc) desc->add(lang_text(text));
     kit::add_icon(this, RUBY_BOX, common_texture("ruby"));

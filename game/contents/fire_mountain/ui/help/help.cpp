@@ -127,8 +127,9 @@ void fire_mountain_about(help_page* in_page, engine::rect in_box) {
     kit::take_top(in_box, ABOUT_TITLE_HEIGHT, ABOUT_LINE_GAP);
     // One block of eighteen lines, 23 apart, green unless a line or a part of it says otherwise: the rules in orange,
     // and in the drops the acts in white and what drops in orange.
-    auto* const block = in_page->add_child(engine::make<txt_multiline>(
-        font_finder::title_font_vexel(), ABOUT_SIZE, GREEN, in_box.width, ABOUT_PITCH + 4, ABOUT_PITCH));
+    auto* const block =
+        in_page->add_child(engine::make<txt_multiline>(font_finder::title_font_vexel(), ABOUT_SIZE, GREEN, in_box.width,
+                                                       ABOUT_PITCH + 4, ABOUT_PITCH, text_align_enum::LEFT));
     block->set_position(in_box.x, in_box.y);
     const auto drop = [](std::string_view in_acts, std::string_view in_what) {
         return fill_text("액트 <font color=\"#FFFFFF\">{0}</font> : <font color=\"#FF6600\">{1}</font>", in_acts,
@@ -161,7 +162,7 @@ void fire_mountain_about(help_page* in_page, engine::rect in_box) {
 
 void equipment_item::init() {
     ui_util::init_img(this, atlas_, "slot", 0, 0);
-    pic_ = add_child(engine::make<equipment_pic>());
+    pic_ = add_child(engine::make<equipment_pic>(""));
     txt_name_ = add_left(this, {TEXT_X, 0, ENTRY_WIDTH, NAME_HEIGHT}, "", NAME_SIZE, ORANGE);
     double y = NAME_HEIGHT;
     for (int at = 0; at < STAT_LINES; ++at, y += STAT_PITCH) {

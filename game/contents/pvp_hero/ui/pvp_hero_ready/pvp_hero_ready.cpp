@@ -43,9 +43,7 @@ public:
     /// The entrance's own atlas is not needed: the icon comes as a picture already.
     tab_item(int in_type, const engine::texture_atlas* /*in_atlas*/, engine::texture* in_icon,
              std::string_view in_caption, tab_list_abstract* in_owner)
-        : tab_btn_abstract(in_type, in_owner, duel_text::CYAN, theme::WHITE) {
-        init(nullptr, in_icon, in_caption);
-    }
+        : tab_btn_abstract(in_type, nullptr, in_icon, in_caption, in_owner, duel_text::CYAN, theme::WHITE) {}
 
 protected:
     /// The caption under the picture, in the string font.
@@ -63,6 +61,28 @@ public:
     static constexpr int TAB_READY = pvp_hero_ready::TAB_READY;
     static constexpr int TAB_RANKING = pvp_hero_ready::TAB_RANKING;
     static constexpr int TAB_NICKNAME = 2;
+
+    /// The ranking's icon comes from the entrance's atlas, the duel's from the shared one.
+    explicit tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
+
+protected:
+    void init(const engine::texture_atlas* in_atlas) override {
+        const struct {
+            const engine::texture_atlas* atlas;
+            const char* icon;
+            const char* caption;
+        } tabs[] = {{common_atlas(), "menu/pvp", duel_text::MODE}, {in_atlas, "menu/ranking", duel_text::RANKING}};
+        // A tab without its picture is left out and takes no place.
+        int placed = 0;
+        for (int type = 0; type < std::ssize(tabs); ++type) {
+            engine::texture* const icon = tabs[type].atlas ? tabs[type].atlas->get_texture(tabs[type].icon) : nullptr;
+            if (!icon) continue;
+            const engine::ref<tab_item> item =
+                engine::make<tab_item>(type, tabs[type].atlas, icon, tabs[type].caption, this);
+            item->set_x(placed++ * TAB_PITCH);
+            add_tab(item);
+        }
+    }
 };
 
 } // namespace tab
@@ -76,22 +96,7 @@ void pvp_hero_ready::init() {
 }
 
 void pvp_hero_ready::init_contents() {
-    tab::tab_list* const bar = engine::make<tab::tab_list>();
-    const struct {
-        const engine::texture_atlas* atlas;
-        const char* icon;
-        const char* caption;
-    } tabs[] = {{common_atlas(), "menu/pvp", duel_text::MODE}, {atlas_, "menu/ranking", duel_text::RANKING}};
-    // A tab without its picture is left out and takes no place.
-    int placed = 0;
-    for (int type = 0; type < std::ssize(tabs); ++type) {
-        engine::texture* const icon = tabs[type].atlas->get_texture(tabs[type].icon);
-        if (!icon) continue;
-        const engine::ref<tab::tab_item> item =
-            engine::make<tab::tab_item>(type, tabs[type].atlas, icon, tabs[type].caption, bar);
-        item->set_x(placed++ * TAB_PITCH);
-        bar->add_tab(item);
-    }
+    tab::tab_list* const bar = engine::make<tab::tab_list>(atlas_.get());
     init_group();
     img_bg_ = ui_util::init_img(group_, atlas_, "bg");
     set_group_rect();

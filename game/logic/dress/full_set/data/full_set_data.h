@@ -16,8 +16,6 @@ public:
     std::string name() const;
 
     unsigned index() const { return index_; }
-    /// The text id that `name` resolves.
-    const std::string& name_id() const { return name_id_; }
     int name_sub_type() const { return name_sub_type_; }
     const std::string& desc() const { return desc_; }
     int cost_type() const { return cost_type_; }
@@ -52,6 +50,7 @@ public:
 
 private:
     unsigned index_ = 0;
+    /// The text id that `name` resolves.
     std::string name_id_;
     int name_sub_type_ = 0;
     std::string desc_;

@@ -19,6 +19,7 @@ std::vector<engine::point> MINI_MARTIN_SPOTS() {
             {enums::WIDTH() * 5 / 6, -80}};
 }
 constexpr const char* WARNING_FILE = "kinemo/symbol/symbol_boom";
+constexpr const char* WARNING_ARMATURE = "symbol_boom";
 /// From the middle of the body box's top.
 constexpr engine::point WARNING_POS{-38.5, -140};
 constexpr double FUSE_MS = 300;
@@ -38,7 +39,8 @@ bool monster_martin::use_skill() {
 
 void monster_martin_bomb::init() {
     monster::monster::init();
-    symbol_ = deco_util::init_deco(this, WARNING_FILE, WARNING_POS.x, WARNING_POS.y - height());
+    symbol_ =
+        deco_util::init_deco(this, WARNING_FILE, WARNING_ARMATURE, WARNING_POS.x, WARNING_POS.y - height(), false);
 }
 
 void monster_martin_bomb::on_dispose() {

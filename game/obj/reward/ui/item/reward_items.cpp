@@ -46,13 +46,13 @@ constexpr engine::rect ICON_BOX{0, 0, 70, 70};
 constexpr engine::rect ITEM_CARD_BOX{0, 0, 90, 90};
 
 void add_light(engine::container* in_drop, const std::string& in_name, double in_offset) {
-    deco_util::init_deco(in_drop, "kinemo/reward/" + in_name, in_offset, in_offset);
+    deco_util::init_deco(in_drop, "kinemo/reward/" + in_name, in_name, in_offset, in_offset, false);
 }
 
 void add_figure(engine::container* in_drop, const std::string& in_file, const char* in_bone = "",
                 std::string_view in_picture = {}) {
-    deco_util::init_deco(in_drop, in_file, 0, 0,
-                         {.is_enable_touch_ani = true, .bone_name = in_bone, .texture_name = std::string(in_picture)});
+    deco_util::init_deco(in_drop, in_file, in_file.substr(in_file.rfind('/') + 1), 0, 0, true, 1, 1, in_bone,
+                         std::string(in_picture));
 }
 
 void add_loaded_icon(engine::container* in_drop, const std::string& in_path) {

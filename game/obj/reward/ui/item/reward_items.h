@@ -69,7 +69,12 @@ private:
 
 class reward_equipment : public reward_with_detail {
 public:
-    using reward_with_detail::reward_with_detail;
+    /// The piece that the reward stands for comes with it.
+    reward_equipment(reward_list* in_owner, int in_type, int in_index, double in_value,
+                     engine::ref<engine::object> in_record)
+        : reward_with_detail(in_owner, in_type, in_index, in_value) {
+        reward_.additional_data(std::move(in_record));
+    }
 
 private:
     logic::equipment::info::equipment_info* piece() const;
@@ -88,7 +93,12 @@ private:
 
 class reward_rebirth_piece : public reward_with_detail {
 public:
-    using reward_with_detail::reward_with_detail;
+    /// The rebirth piece that the reward stands for comes with it.
+    reward_rebirth_piece(reward_list* in_owner, int in_type, int in_index, double in_value,
+                         engine::ref<engine::object> in_record)
+        : reward_with_detail(in_owner, in_type, in_index, in_value) {
+        reward_.additional_data(std::move(in_record));
+    }
 
 private:
     logic::rebirth_piece::rebirth_piece_info* piece() const;
@@ -109,7 +119,12 @@ private:
 /// Outside the ordinary mode it opens the cube's own detail, as every other prize does.
 class reward_cube : public reward_with_detail {
 public:
-    using reward_with_detail::reward_with_detail;
+    /// The cube that the reward stands for comes with it.
+    reward_cube(reward_list* in_owner, int in_type, int in_index, double in_value,
+                engine::ref<engine::object> in_record)
+        : reward_with_detail(in_owner, in_type, in_index, in_value) {
+        reward_.additional_data(std::move(in_record));
+    }
 
 private:
     logic::cube::info::cube_info* cube() const;

@@ -19,6 +19,10 @@ public:
 protected:
     void init() override;
     void report_loaded() override { dispatch_event(EVENT_LOADED); }
+
+private:
+    // Its list hears EVENT_LOADED rather than ask.
+    using picture_stack::is_loaded;
 };
 
 /// The river beneath the bridge, which flows by time.
@@ -37,6 +41,10 @@ public:
 protected:
     void init() override;
     void report_loaded() override { dispatch_event(EVENT_LOADED); }
+
+private:
+    // Its list hears EVENT_LOADED rather than ask.
+    using picture_stack::is_loaded;
 };
 
 /// A bridge over a flowing river, the same for every stage.
@@ -44,7 +52,7 @@ class bg_list : public bg_list_abstract {
 public:
     /// The river, then the bridge; both start loading at once.
     void init() override;
-    bool reset(double in_intro_pos_y = 0) override;
+    bool reset(double in_intro_pos_y) override;
     /// The one picture serves every stage.
     bool set_bg(int /*in_stage_level*/) override { return true; }
     bool move(double in_move_elapsed) override;

@@ -42,12 +42,12 @@ kinemo_effect_data::kinemo_effect_data(std::string in_armature_name, kinemo_effe
 
 void kinemo_effect_data::init(const std::string& in_armature_name) {
     set_touchable(false);
-    deco_ = deco_util::init_deco(this, effect_enum::make_db_path(in_armature_name), 0, 0, {},
-                                 {this, &kinemo_effect_data::onCompleteLoad});
+    deco_ = deco_util::init_deco(this, effect_enum::make_db_path(in_armature_name), in_armature_name, 0, 0, false, 1, 1,
+                                 "", "", {this, &kinemo_effect_data::onCompleteLoad});
 }
 
 void kinemo_effect_data::onCompleteLoad(decoration* in_deco) {
-    if (!in_deco || !in_deco->is_loaded()) return;
+    if (!in_deco || !in_deco->armature_set() || !in_deco->armature_set()->armature()) return;
     in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
     in_deco->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &kinemo_effect_data::onCompleteAni);
 }

@@ -14,9 +14,8 @@ skill_bg_effect_data::skill_bg_effect_data(std::string in_filename, std::string 
     : filename_(std::move(in_filename)), armature_name_(std::move(in_armature_name)), owner_(in_owner) {}
 
 void skill_bg_effect_data::init() {
-    deco_options options;
-    options.armature_name = armature_name_;
-    deco_ = deco_util::init_deco(this, filename_, 0, 0, options, {this, &skill_bg_effect_data::on_loaded});
+    deco_ = deco_util::init_deco(this, filename_, armature_name_, 0, 0, false, 1, 1, "", "",
+                                 {this, &skill_bg_effect_data::on_loaded});
 }
 
 void skill_bg_effect_data::on_loaded(decoration* in_deco) {

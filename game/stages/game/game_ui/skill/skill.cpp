@@ -89,7 +89,7 @@ void skill::init_item_vec() {
         add_item(set->pvp_data().skill_index, DUEL_PLACE);
         return;
     }
-    for (unsigned slot = 0; slot < full_set_info::SKILL_SLOT_COUNT; ++slot)
+    for (unsigned slot = 0; slot < logic::dress::full_set::SKILL_SLOT_COUNT; ++slot)
         add_item(set->get_skill_index(slot), FIRST_PLACE);
     if (has_dark_ring_skill()) add_item(skill_enum::INDEX_THUNDER_BLACK, FIRST_PLACE);
 }

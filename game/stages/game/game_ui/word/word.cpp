@@ -13,7 +13,6 @@ namespace {
 
 constexpr double HOLD_SECONDS = 1;
 constexpr engine::rect START_BOX{0, 0, 243, 100};
-constexpr double START_ABOVE_CENTER = 100;
 constexpr double START_TEXT_SIZE = 48;
 /// Beyond the right edge; the animation carries the banner across.
 constexpr double BOSS_BANNER_X = 790;
@@ -55,7 +54,6 @@ void game_start::init() {
     // The drawn word stays hidden: the floor number says it.
     add_frame(this, frames::word_start)->set_visible(false);
     txt_stage_ = add_bitmap_text(this, START_BOX, START_TEXT_SIZE, font_finder::floor_font());
-    center_on_screen(this, START_ABOVE_CENTER);
 }
 
 bool game_start::show(double in_duration) {
@@ -70,7 +68,8 @@ void boss_stage::init() {
         set_position(BOSS_BANNER_X, (enums::HEIGHT() - height()) / 2);
     };
     set_touchable(false);
-    deco_ = deco_util::init_deco(this, "kinemo/game_ui/boss_stage", 0, 0, {}, {this, on_loaded});
+    deco_ = deco_util::init_deco(this, "kinemo/game_ui/boss_stage", "boss_stage", 0, 0, false, 1, 1, "", "",
+                                 {this, on_loaded});
     deco_->add_event_listener(decoration::EVENT_ANI_COMPLETE, this, &boss_stage::hide);
 }
 

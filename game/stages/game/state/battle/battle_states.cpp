@@ -83,6 +83,8 @@ void call_for_help(obj::monster_list& in_monsters, monster_pool in_pool) {
 
 } // namespace
 
+bool field_states::owns(stage_ingame_abstract* in_stage) { return dynamic_cast<stage_field*>(in_stage) != nullptr; }
+
 void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     const game_data& run = *as_field(in_stage).game_data();
     obj::monster_list& monsters = *in_stage->monster_list();

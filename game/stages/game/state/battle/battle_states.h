@@ -5,8 +5,10 @@
 
 namespace packbound::stages::game::state::battle {
 
-/// Tells the field's own wave states from the other modes'.
-struct field_states;
+/// Tells the field's own wave states from the other modes', which do nothing off the field's stage.
+struct field_states {
+    static bool owns(stage_ingame_abstract* in_stage);
+};
 /// The creep up on a wave that lies under graves; the walk in of a wave of the stage's row; the short wait after a
 /// wave and before a boss fight; the hold while a boss changes its form.
 using state_monster_hiding = own_state<monster_hiding_abstract, field_states>;
@@ -16,10 +18,12 @@ using state_change_mode_ready = own_state<change_mode_ready_abstract, field_stat
 
 /// Draws a wave from the stage's row.
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return field_states::owns(in_stage); }
     void reserve_wave(stage_ingame_abstract* in_stage) override;
 };
 
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return field_states::owns(in_stage); }
     void mark_wave_cleared(stage_ingame_abstract* in_stage) override;
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
     void tell_wave_cleared(stage_ingame_abstract* in_stage) override;

@@ -15,6 +15,8 @@ namespace {
 
 using battle::state_make_monster;
 
+bool owns(stage_ingame_abstract* in_stage) { return battle::field_states::owns(in_stage); }
+
 constexpr double START_WORD_FADE_SECONDS = 1;
 constexpr double NO_TIME_LIMIT = std::numeric_limits<double>::max();
 
@@ -27,6 +29,7 @@ bool state_intro::set_unit_pos(stage_ingame_abstract* in_stage) {
 }
 
 void state_intro::enter(stage_ingame_abstract* in_stage) {
+    if (!owns(in_stage)) return;
     set_unit_pos(in_stage);
     in_stage->hero()->refresh();
     stage_field& field = as_field(in_stage);
@@ -39,6 +42,7 @@ void state_intro::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_intro_run::enter(stage_ingame_abstract* in_stage) {
+    if (!owns(in_stage)) return;
     hero_dest_y_ = game_enum::get_run_dest_y(in_stage->hero()->range());
     const double factor = speed_factor();
     total_time_ = 0;
@@ -55,6 +59,7 @@ void state_intro_run::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!owns(in_stage)) return;
     total_time_ += in_elapsed_time;
     if (start_word_.when(total_time_ >= show_game_start_ui_time_))
         as_field(in_stage).ui_scene()->game_start()->show(START_WORD_FADE_SECONDS);
@@ -71,11 +76,10 @@ void state_intro_run::execute(stage_ingame_abstract* in_stage, double in_elapsed
 }
 
 void state_intro_run::exit(stage_ingame_abstract* in_stage) {
-    // The last run's result strip, chest, gateway and door are left behind.
+    if (!owns(in_stage)) return;
+    // The last run's result strip, gateway and door are left behind.
     stage_field& field = as_field(in_stage);
-    stages::result_scene& result = *field.bg_scene()->result_scene();
-    result.set_visible(false);
-    result.reward_box()->hide();
+    field.bg_scene()->result_scene()->set_visible(false);
     field.bg_scene()->gateway_scene()->hide();
     field.deco_scene()->door()->hide();
     in_stage->controller()->set_visible_ui(true);

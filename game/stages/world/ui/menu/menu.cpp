@@ -151,7 +151,7 @@ public:
 
 private:
     void init() override {
-        deco_ = deco_util::init_deco(this, "kinemo/worldmap/menu/menu_event", 0, 0);
+        deco_ = deco_util::init_deco(this, "kinemo/worldmap/menu/menu_event", "menu_event", 0, 0, false);
         deco_->add_event_listener(decoration::EVENT_ANI_COMPLETE, this,
                                   [this](decoration*, const std::string& in_name) {
                                       if (in_name == "touch") deco_->start_ani("normal");

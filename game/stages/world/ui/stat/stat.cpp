@@ -20,6 +20,7 @@ namespace {
 namespace equipment = logic::equipment;
 namespace full_set = logic::dress::full_set;
 
+constexpr double LINE_WIDTH = 220;
 constexpr double LINE_HEIGHT = 39;
 constexpr double LAVA_SET_HEIGHT = 100;
 constexpr int LAVA_SET_GRADE = 3;
@@ -48,7 +49,7 @@ void stat::init() {
     set_touchable(false);
     int row = 0;
     const auto add_line = [this, &row](double in_height) {
-        return ui_util::init_text(this, 0, POS_Y_OFFSET * row++, WIDTH, in_height, theme::SIZE_SMALL, theme::WHITE,
+        return ui_util::init_text(this, 0, POS_Y_OFFSET * row++, LINE_WIDTH, in_height, theme::SIZE_SMALL, theme::WHITE,
                                   font_finder::title_font_vexel());
     };
     txt_name_ = add_line(LINE_HEIGHT);

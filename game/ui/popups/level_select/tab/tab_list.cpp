@@ -40,15 +40,18 @@ tab_item::tab_item(engine::texture_atlas* in_atlas, int in_level, tab_list* in_o
 
 void tab_item::init() {
     const std::string folder = LOOKS[level_].folder;
+    tex_normal_ = atlas_->get_texture(folder + "/normal");
+    tex_select_ = atlas_->get_texture(folder + "/select");
     btn_ = ui_util::init_btn(this, atlas_, folder + "/normal", "",
                              {this,
                               [this] {
                                   if (owner_) owner_->select(this);
                               }},
                              0, 0, true);
-    btn_->set_texture(atlas_->get_texture(folder + "/select"), engine::button_state::disabled);
+    btn_->set_texture(tex_select_, engine::button_state::disabled);
     btn_->mAlphaWhenDisabled = 1;
-    kit::add_text(btn_->contents(), NAME_BOX, stage_data_enum::str_lv(level_), NAME_STYLE, text_align_enum::LEFT);
+    txt_name_ =
+        kit::add_text(btn_->contents(), NAME_BOX, stage_data_enum::str_lv(level_), NAME_STYLE, text_align_enum::LEFT);
     for (int line = 0; line < LOOKS[level_].line_count; ++line) add_line(LOOKS[level_].lines[line]);
 }
 

@@ -31,9 +31,13 @@ protected:
 private:
     engine::texture_atlas* const atlas_;
     const int level_;
-    engine::weak<tab_list> owner_;
+    /// The row's frames, unselected and selected.
+    engine::texture* tex_normal_ = nullptr;
+    engine::texture* tex_select_ = nullptr;
     engine::ref<engine::button> btn_;
+    engine::ref<engine::text_field> txt_name_;
     std::vector<engine::ref<engine::text_field>> lines_;
+    engine::weak<tab_list> owner_;
 };
 
 /// The four difficulties, top to bottom. It tells a choice on itself.

@@ -19,15 +19,18 @@ tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in
 
 void tab_list::init(const engine::texture_atlas* in_atlas) {
     const auto tabs =
-        tab_btn::add_all<tab_btn>(this, in_atlas,
-                                  {{TAB_LEVEL_UP, "menu/level_up", lang_enum::LEVELUP_TAB1},
-                                   {TAB_REBIRTH_PIECE, "menu/rebirth_piece", lang_enum::LEVELUP_TAB2},
-                                   {TAB_REBIRTH_PIECE_RESET, "menu/rebirth_piece_reset", lang_enum::LEVELUP_TAB3}},
-                                  TAB_LOOK);
+        tab_btn::make_all<tab_btn>(in_atlas,
+                                   {{TAB_LEVEL_UP, "menu/level_up", lang_enum::LEVELUP_TAB1},
+                                    {TAB_REBIRTH_PIECE, "menu/rebirth_piece", lang_enum::LEVELUP_TAB2},
+                                    {TAB_REBIRTH_PIECE_RESET, "menu/rebirth_piece_reset", lang_enum::LEVELUP_TAB3}},
+                                   TAB_LOOK);
     // A tab left out leaves no gap: the next takes its place.
     int made = 0;
-    for (tab_btn* const tab : tabs)
-        if (tab) tab->set_x(tab::TAB_STEP * made++);
+    for (tab_btn* const tab : tabs) {
+        if (!tab) continue;
+        add_tab(tab);
+        tab->set_x(tab::TAB_STEP * made++);
+    }
 }
 
 } // namespace tab

@@ -5,9 +5,10 @@
 namespace packbound::ui::popups::option::btn {
 namespace {
 
-// The caption is centred under the icon, which stands in the middle of the face.
+// The caption is centred under the icon, which stands in the middle of the face, 120 wide.
+constexpr double FACE_WIDTH = 120;
 constexpr double CAPTION_WIDTH = 130;
-constexpr engine::rect CAPTION_BOX{(btn_abstract::WIDTH - CAPTION_WIDTH) / 2, 137, CAPTION_WIDTH, 32};
+constexpr engine::rect CAPTION_BOX{(FACE_WIDTH - CAPTION_WIDTH) / 2, 137, CAPTION_WIDTH, 32};
 constexpr engine::point X_PLACE{25, 18};
 constexpr theme::text_style CAPTION_STYLE{theme::SIZE_BODY, theme::BLACK};
 

@@ -8,9 +8,6 @@ namespace packbound::ui::popups::option::btn {
 /// is off, and a caption under it. Each kind builds itself in `init(atlas)` from the screen's own frames.
 class btn_abstract : public engine::sprite {
 public:
-    static constexpr double WIDTH = 120;
-    static constexpr double HEIGHT = 160;
-
     explicit btn_abstract(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
 protected:

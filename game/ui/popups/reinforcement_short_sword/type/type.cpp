@@ -42,7 +42,7 @@ type_abstract::type_abstract(theme::color in_color, engine::rect in_room) {
     const engine::rect name = kit::take_top(in_room, NAME_HEIGHT, theme::GRID);
     const engine::rect lines = kit::take_top(in_room, LINE_PITCH * LINE_COUNT, theme::GRID);
     const engine::rect help = kit::take_top(in_room, HELP_HEIGHT, theme::GRID);
-    pic_ = add_child(engine::make<equipment_pic>());
+    pic_ = add_child(engine::make<equipment_pic>(""));
     pic_->set_position(slot.x + PIC_INSET, slot.y + PIC_INSET);
     txt_name_ = kit::add_text(this, name, "", theme::BODY_LIGHT.sized(18).colored(in_color));
     txt_help_ = kit::add_text(this, help, lang_text(lang_enum::BILLY_SWORD_HELP), theme::BODY_LIGHT.sized(16));

@@ -145,10 +145,10 @@ bool equipment::cube_list::contents::contents_abstract::has_room() {
 
 void equipment::cube_list::contents::contents_abstract::init_deco_internal(int in_grade) {
     const engine::rect picture = picture_box();
-    deco_ = deco_util::init_deco(
-        this, "kinemo/cube/cube_random", picture.x + picture.width / 2 - CUBE_MIDDLE.x,
-        picture.y + picture.height / 2 - CUBE_MIDDLE.y,
-        {.bone_name = "cube", .texture_name = std::string(cube_enum::get_deco_tex_name(in_grade))});
+    deco_ = deco_util::init_deco(this, "kinemo/cube/cube_random", "cube_random",
+                                 picture.x + picture.width / 2 - CUBE_MIDDLE.x,
+                                 picture.y + picture.height / 2 - CUBE_MIDDLE.y, false, 1, 1, "cube",
+                                 std::string(cube_enum::get_deco_tex_name(in_grade)));
     deco_->set_touchable(false);
 }
 

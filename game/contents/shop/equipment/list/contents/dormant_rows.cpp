@@ -93,10 +93,11 @@ private:
         add_stat_line(*offered, base->type(),
                       kit::take_bottom(text, ui::popups::reward_detail_equipment::stat_obj::HEIGHT, 0));
         const engine::rect picture = picture_box();
-        deco_util::init_deco(this, "kinemo/reward/equipment_light", picture.x + picture.width / 2 - LIGHT_MIDDLE,
-                             picture.y + picture.height / 2 - LIGHT_MIDDLE)
+        deco_util::init_deco(this, "kinemo/reward/equipment_light", "equipment_light",
+                             picture.x + picture.width / 2 - LIGHT_MIDDLE,
+                             picture.y + picture.height / 2 - LIGHT_MIDDLE, false)
             ->set_touchable(false);
-        equipment_pic* const pic = add_child(engine::make<equipment_pic>());
+        equipment_pic* const pic = add_child(engine::make<equipment_pic>(""));
         kit::fit(pic, picture);
         pic->set_info(offered->equipment_index(), is_long);
         // Under the picture: when the shop renews its offers.
@@ -181,8 +182,8 @@ public:
                        engine::callback<> in_on_click) {
         const engine::rect room = in_box.grown(-12);
         // The price button at its own size at the part's right end; the texts beside it.
-        const engine::rect button_place{in_box.right() - offer_btn::WIDTH - 6, (ROW_HEIGHT - offer_btn::HEIGHT) / 2,
-                                        offer_btn::WIDTH, offer_btn::HEIGHT};
+        const engine::rect button_place{in_box.right() - OFFER_WIDTH - 6, (ROW_HEIGHT - OFFER_HEIGHT) / 2, OFFER_WIDTH,
+                                        OFFER_HEIGHT};
         const double text_width = button_place.x - room.x - 4;
         kit::add_text(this, {room.x, room.y, text_width, 40}, lang_text(in_name), theme::BODY_LIGHT.sized(22),
                       text_align_enum::LEFT);

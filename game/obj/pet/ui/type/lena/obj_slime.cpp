@@ -17,8 +17,10 @@ obj_slime::obj_slime() = default;
 obj_slime::~obj_slime() = default;
 
 void obj_slime::init() {
-    deco_back_ = deco_util::init_deco(this, "kinemo/game_obj/game_obj_slime", 0, 0, {.play_after_init = false});
-    deco_front_ = deco_util::init_deco(this, "kinemo/game_obj/game_obj_slime_f", 0, 0, {.play_after_init = false});
+    deco_back_ = deco_util::init_deco(this, "kinemo/game_obj/game_obj_slime", "game_obj_slime", 0, 0, false, 1, 1, "",
+                                      "", {}, -1, false);
+    deco_front_ = deco_util::init_deco(this, "kinemo/game_obj/game_obj_slime_f", "game_obj_slime_f", 0, 0, false, 1, 1,
+                                       "", "", {}, -1, false);
     hide();
 }
 

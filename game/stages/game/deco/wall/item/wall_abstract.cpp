@@ -13,7 +13,8 @@ constexpr engine::point RIGHT_TORCHES[] = {{50, -60}, {50, 160}};
 } // namespace
 
 void wall_abstract::add_torch(engine::point in_place) {
-    if (decoration* const torch = deco_util::init_deco(this, "kinemo/game_ui/torch", in_place.x, in_place.y))
+    if (decoration* const torch =
+            deco_util::init_deco(this, "kinemo/game_ui/torch", "torch", in_place.x, in_place.y, false))
         torches_.emplace_back(torch);
 }
 

@@ -20,14 +20,14 @@ void effect_pink_flare::init(const std::string& /*in_armature_name*/) {
     set_touchable(false);
     const obj::skill_data* const skill = obj::util_skill::get_skill(obj::skill_enum::INDEX_PINK_FLARE_SKELETON_KING);
     if (!temp_pos_ || !skill) return;
-    deco_ = deco_util::init_deco(this, obj::skill_enum::make_db_path(skill->obj_filename()), 0, 0,
-                                 {.play_after_init = false}, {this, &effect_pink_flare::onCompleteLoad});
+    deco_ = deco_util::init_deco(this, obj::skill_enum::make_db_path(skill->obj_filename()), skill->obj_filename(), 0,
+                                 0, false, 1, 1, "", "", {this, &effect_pink_flare::onCompleteLoad}, -1, false);
     set_position(temp_pos_->x() - skill->offset_x(), temp_pos_->y() - skill->offset_y());
 }
 
 void effect_pink_flare::onCompleteLoad(decoration* in_deco) {
     kinemo_effect_data::onCompleteLoad(in_deco);
-    if (!in_deco || !in_deco->is_loaded()) return;
+    if (!in_deco || !in_deco->armature_set() || !in_deco->armature_set()->armature()) return;
     if (!in_deco->start_ani(ANI_NAME_START)) {
         complete();
         return;
