@@ -889,7 +889,7 @@ TEST_F(cards, an_owned_deck_s_screen_shown_again_holds_the_new_deck_s_places_and
 
 TEST_F(cards, normal_picks_charge_for_every_card_and_ten_are_all_or_nothing) {
     enter("btn_card_market", popup_enums::POPUP_CARD_MANAGE);
-    logic::user::user_data::getInstance().gold_sub(game->state().gold - 131'999);
+    logic::user::user_data::getInstance().gold_sub(game->state().gold - 131'999, "");
     const int before = cards_gained();
     const auto one = game->find(lang_text(lang_enum::CARD_PICK_1));
     ASSERT_TRUE(one);

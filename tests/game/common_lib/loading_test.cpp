@@ -59,9 +59,9 @@ struct loading_test : game_test {
 
 TEST_F(loading_test, a_picture_is_shared_by_its_waiters_and_a_failure_answers_only_those_that_asked) {
     EXPECT_EQ(files().load_img(PICTURE, note(), nullptr, false), file_loader::RESULT_LOADING_OK);
-    EXPECT_EQ(files().load_img(PICTURE, note()), file_loader::RESULT_ADD_READY_VEC);
-    EXPECT_EQ(files().load_img("nowhere.png", note(), failed()), file_loader::RESULT_LOADING_OK);
-    EXPECT_EQ(files().load_img("nowhere.png", note()), file_loader::RESULT_ADD_READY_VEC);
+    EXPECT_EQ(files().load_img(PICTURE, note(), nullptr, true), file_loader::RESULT_ADD_READY_VEC);
+    EXPECT_EQ(files().load_img("nowhere.png", note(), failed(), true), file_loader::RESULT_LOADING_OK);
+    EXPECT_EQ(files().load_img("nowhere.png", note(), nullptr, true), file_loader::RESULT_ADD_READY_VEC);
     EXPECT_TRUE(files().load_obj("nowhere.atlas", note_bytes(), failed()));
     EXPECT_TRUE(answers.empty());
     std::vector<double> progress;
@@ -75,10 +75,10 @@ TEST_F(loading_test, a_picture_is_shared_by_its_waiters_and_a_failure_answers_on
     EXPECT_EQ(pictures.size(), 2U);
     EXPECT_THAT(engine::problems(), testing::Contains("missing file: nowhere.png"));
 
-    EXPECT_EQ(files().load_img(PICTURE, note()), file_loader::RESULT_IMG_EXIST);
+    EXPECT_EQ(files().load_img(PICTURE, note(), nullptr, true), file_loader::RESULT_IMG_EXIST);
     EXPECT_TRUE(files().dispose_img(PICTURE));
     EXPECT_FALSE(files().dispose_img(PICTURE));
-    EXPECT_EQ(files().load_img("", note()), file_loader::RESULT_FAIL);
+    EXPECT_EQ(files().load_img("", note(), nullptr, true), file_loader::RESULT_FAIL);
     EXPECT_FALSE(files().load_obj("", note_bytes()));
 }
 
@@ -87,9 +87,9 @@ TEST_F(loading_test, a_request_made_in_a_failure_callback_waits_behind_the_faile
     std::optional<file_loader::img_result> again;
     const file_loader::fail_callback retry{owner(), [&](const std::string& in_url) {
                                                answers.push_back("failed " + in_url);
-                                               again = files().load_img(in_url, note());
+                                               again = files().load_img(in_url, note(), nullptr, true);
                                            }};
-    files().load_img("nowhere.png", note(), retry);
+    files().load_img("nowhere.png", note(), retry, true);
     run(0.1);
     EXPECT_EQ(again, file_loader::RESULT_ADD_READY_VEC);
     EXPECT_THAT(answers, ElementsAre("failed nowhere.png")) << "the waiter gave no failure callback, so it waits";
@@ -97,7 +97,7 @@ TEST_F(loading_test, a_request_made_in_a_failure_callback_waits_behind_the_faile
 
 TEST_F(loading_test, each_answer_is_a_picture_of_its_own_and_a_disposed_one_is_read_again) {
     // The first request asks for disposal: both answers come, then the picture leaves memory.
-    EXPECT_EQ(files().load_img(PICTURE, note()), file_loader::RESULT_LOADING_OK);
+    EXPECT_EQ(files().load_img(PICTURE, note(), nullptr, true), file_loader::RESULT_LOADING_OK);
     EXPECT_EQ(files().load_img(PICTURE, note(), nullptr, false), file_loader::RESULT_ADD_READY_VEC);
     run(0.1);
     ASSERT_EQ(pictures.size(), 2U);
@@ -111,7 +111,7 @@ TEST_F(loading_test, each_answer_is_a_picture_of_its_own_and_a_disposed_one_is_r
     EXPECT_EQ(files().load_img(PICTURE, note(), nullptr, false), file_loader::RESULT_LOADING_OK);
     run(0.1);
     answers.clear();
-    EXPECT_EQ(files().load_img(PICTURE, note()), file_loader::RESULT_IMG_EXIST);
+    EXPECT_EQ(files().load_img(PICTURE, note(), nullptr, true), file_loader::RESULT_IMG_EXIST);
     EXPECT_THAT(answers, ElementsAre(PICTURE)) << "answered inside the request";
     EXPECT_TRUE(files().dispose_img(PICTURE)) << "the answer from memory leaves it there";
 }
@@ -122,19 +122,19 @@ TEST_F(loading_test, a_fault_in_an_answer_stays_inside_the_loader) {
     const file_loader::img_callback faulty{
         owner(), [](const std::string&, engine::texture*) { throw std::runtime_error("a broken screen"); }};
     EXPECT_EQ(files().load_img(PICTURE, faulty, nullptr, false), file_loader::RESULT_LOADING_OK);
-    EXPECT_EQ(files().load_img(PICTURE, note()), file_loader::RESULT_ADD_READY_VEC);
+    EXPECT_EQ(files().load_img(PICTURE, note(), nullptr, true), file_loader::RESULT_ADD_READY_VEC);
     run(0.1);
     EXPECT_TRUE(answers.empty());
-    EXPECT_EQ(files().load_img(PICTURE, faulty), file_loader::RESULT_IMG_EXIST);
-    EXPECT_EQ(files().load_img(PICTURE, note()), file_loader::RESULT_IMG_EXIST);
+    EXPECT_EQ(files().load_img(PICTURE, faulty, nullptr, true), file_loader::RESULT_IMG_EXIST);
+    EXPECT_EQ(files().load_img(PICTURE, note(), nullptr, true), file_loader::RESULT_IMG_EXIST);
     EXPECT_THAT(answers, ElementsAre(PICTURE));
 }
 
 TEST_F(loading_test, a_callback_withdrawn_hears_nothing_while_its_load_goes_on) {
     const file_loader::img_callback withdrawn = note();
     files().load_img(PICTURE, withdrawn, failed(), false);
-    files().load_img(PICTURE, note());
-    files().load_img(OTHER_PICTURE, withdrawn);
+    files().load_img(PICTURE, note(), nullptr, true);
+    files().load_img(OTHER_PICTURE, withdrawn, nullptr, true);
     files().load_obj("nowhere.atlas", note_bytes(), failed());
     EXPECT_TRUE(files().reset_callback(withdrawn));
     EXPECT_TRUE(
@@ -170,9 +170,11 @@ TEST_F(loading_test, a_picture_shows_the_last_address_that_it_was_given) {
     user_pic* const pic = kit::add_pic(root(), {0, 0, 117, 111}, PICTURE);
     EXPECT_FALSE(pic->set_gray_filter());
     const engine::ref<user_pic> keeps_it_cached = engine::make<user_pic>();
-    files().load_img(OTHER_PICTURE, {owner(), [&](const std::string&, engine::texture* in_picture) {
-                                         keeps_it_cached->set_pic_using_texture(in_picture);
-                                     }});
+    files().load_img(
+        OTHER_PICTURE,
+        {owner(),
+         [&](const std::string&, engine::texture* in_picture) { keeps_it_cached->set_pic_using_texture(in_picture); }},
+        nullptr, true);
     run(0.1);
     pic->set_pic_using_url("", "images/atlas/common.png", true);
     pic->set_pic_using_url("", OTHER_PICTURE, true);

@@ -129,7 +129,7 @@ TEST_F(forge_screens, stat_reset_and_disassembly_offer_their_own_pieces) {
 TEST_F(forge_screens, a_stat_reset_charges_only_for_a_piece_it_can_roll) {
     log_in();
     conf::use_server(false);
-    purse().ruby_add(399);
+    purse().ruby_add(399, "");
     using contents::blacksmith_stat_reset::control::control;
     const engine::ref<control> panel = engine::make<control>(nullptr);
 
@@ -193,7 +193,7 @@ TEST_F(forge_popups, a_stat_reset_confirmed_while_its_screen_closes_is_still_rev
     logic::Session::getInstance().login_req("1");
     run(0.1);
     ASSERT_TRUE(logic::Session::getInstance().did_login());
-    purse().ruby_add(1000);
+    purse().ruby_add(1000, "");
     piece(ROW_C);
     popup_manager& popups = popup_manager::getInstance();
     popups.show(popup_enums::POPUP_BLACKSMITH_STAT_RESET);

@@ -84,7 +84,7 @@ TEST_F(random_offer_row, shows_and_sells_the_piece_it_was_made_with) {
     const std::string second_name = name_of(second);
     ASSERT_NE(first_name, second_name);
     second->set_pay_info(logic::shop::shop_enum::PAY_TYPE_GOLD, 12345);
-    logic::user::user_data::getInstance().gold_add(20000);
+    logic::user::user_data::getInstance().gold_add(20000, "");
     show({second});
     EXPECT_TRUE(shows(second_name));
     EXPECT_FALSE(shows(first_name));
