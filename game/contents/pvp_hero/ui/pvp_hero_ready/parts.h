@@ -131,8 +131,6 @@ public:
     void refresh() override { refresh_info(); }
     /// Keeps the record to show; false for none.
     bool set_info(const ranking_data* in_record);
-    /// Fills the look from the record; false during a fast fling or without a record.
-    bool refresh_info();
     /// Takes the row off the list and forgets its look and record.
     void clear();
 
@@ -140,6 +138,8 @@ protected:
     void on_dispose() override;
 
 private:
+    /// Fills the look from the record; false during a fast fling or without a record.
+    bool refresh_info();
     void forget();
 
     engine::ref<engine::texture_atlas> atlas_;
