@@ -59,9 +59,6 @@ private:
 /// player's own row is blue and opens the editor; another player's is red and may challenge that player.
 class ranking_item_abstract : public engine::sprite {
 public:
-    static constexpr double WIDTH = 578;
-    static constexpr double HEIGHT = 72;
-
     ranking_item_abstract(engine::texture_atlas* in_atlas, theme::color in_color);
 
     bool set_info(const ranking_data* in_record);
