@@ -166,7 +166,7 @@ TEST_F(result, a_card_gets_the_popup_of_the_deck_that_wants_it) {
         *data::local_data::getInstance().get_data_vec_using_type(deck_enum::TYPE_BOSS)->front();
     decks.take(boss.index(), false);
     for (const int card : boss.card_index_vec()) {
-        logic::card::info::card_info_manager::getInstance().add_item(card);
+        logic::card::info::card_info_manager::getInstance().add_item(card, -1, 0, true, false);
         decks.equip_card(boss.index(), card, -1);
     }
     expect_popup(boss.card_index_vec().front(), popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS);

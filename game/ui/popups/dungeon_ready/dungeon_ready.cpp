@@ -997,13 +997,13 @@ protected:
 /// that is only known once a floor is chosen.
 class btn_floor_reserve : public engine::sprite {
 public:
-    btn_floor_reserve(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::callback<> in_press)
-        : atlas_(in_atlas), box_(in_box), press_(std::move(in_press)) {}
+    btn_floor_reserve(const engine::texture_atlas* in_atlas, engine::callback<> in_press)
+        : atlas_(in_atlas), press_(std::move(in_press)) {}
 
 protected:
     void init() override {
-        set_position(box_.x, box_.y);
-        btn_ = kit::add_button(this, {0, 0, box_.width, box_.height}, buy_face(atlas_), "", std::move(press_), false);
+        const engine::rect box = buy_box(atlas_, {});
+        btn_ = kit::add_button(this, {0, 0, box.width, box.height}, buy_face(atlas_), "", std::move(press_), false);
         img_gold_ = kit::add_icon(btn_->contents(), RESERVE_GOLD_BOX, common_texture("gold"));
         txt_ = kit::add_text(btn_->contents(), RESERVE_LABEL_BOX, lang_text(lang_enum::RESERVE),
                              theme::text_style{RESERVE_LABEL_SIZE, BRIDGE_LINE_COLOR});
@@ -1015,7 +1015,6 @@ protected:
 
 private:
     const engine::texture_atlas* atlas_;
-    engine::rect box_;
     engine::callback<> press_;
     engine::ref<kit::button> btn_;
     engine::ref<engine::image> img_gold_;
@@ -1030,8 +1029,10 @@ public:
 
 protected:
     void make_btn(const engine::rect& in_box) override {
-        btn_ = add_child(
-            engine::make<btn_floor_reserve>(atlas_, in_box, engine::callback<>{this, [this] { on_touch(); }}).get());
+        // It stands where the price button would.
+        btn_ =
+            add_child(engine::make<btn_floor_reserve>(atlas_, engine::callback<>{this, [this] { on_touch(); }}).get());
+        btn_->set_position(in_box.x, in_box.y);
     }
     void set_info() override {
         txt_title_->set_text(lang_text(lang_enum::IB_RESERVE));
