@@ -677,7 +677,7 @@ private:
         io_text->set_height(std::max(in_box.height, 1.0));
     }
 
-public:
+protected:
     /// Where the free entry button stands on the screen, as large as the price button; none while it is hidden.
     std::optional<engine::rect> free_button_rect() const {
         const auto has_button = [this] {
@@ -691,7 +691,6 @@ public:
         return engine::rect{corner.x(), corner.y(), btn_price_->width(), btn_price_->height()};
     }
 
-protected:
     /// What the row's record says now.
     virtual entrance_info look() const = 0;
     /// Redraws what the row's record now says.
@@ -751,8 +750,8 @@ private:
 namespace tab {
 
 tab_btn::tab_btn(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_texture,
-                 std::string_view in_label, tab_list* in_owner, double in_x)
-    : icon_tab(in_type, in_atlas, {in_x, 0, TAB_WIDTH, TAB_HEIGHT}, "", in_label, [&] {
+                 std::string_view in_label, tab_list* in_owner)
+    : icon_tab(in_type, in_atlas, {0, 0, TAB_WIDTH, TAB_HEIGHT}, "", in_label, [&] {
           icon_tab::look look = TAB_LOOK;
           look.face = in_texture;
           return look;
@@ -775,11 +774,14 @@ std::optional<engine::rect> tab_btn::get_btn_rect() const {
 tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
 
 void tab_list::init(const engine::texture_atlas* in_atlas) {
+    // Each tab stands the pitch right of the last one placed.
     int placed = 0;
     for (int at = 0; at < std::ssize(TABS); ++at) {
         if (!in_atlas->find_texture(TABS[at].icon)) continue;
-        add_tab(engine::make<tab_btn>(at, in_atlas, TABS[at].icon, lang_text(TABS[at].caption), this,
-                                      placed++ * TAB_PITCH));
+        const engine::ref<tab_btn> tab =
+            engine::make<tab_btn>(at, in_atlas, TABS[at].icon, lang_text(TABS[at].caption), this);
+        tab->set_position(placed++ * TAB_PITCH, 0);
+        add_tab(tab.get());
     }
 }
 
