@@ -44,6 +44,7 @@
 #include "game/ui/popups/ingredient/ingredient.h"
 #include "game/ui/popups/reinforcement_short_sword/reinforcement_short_sword.h"
 #include "game/ui/widgets/stat_lines.h"
+#include "tests/support/forge_probe.h"
 #include "tests/support/game_test.h"
 #include "tests/support/gear_test.h"
 #include "tests/support/popup_probe.h"
@@ -200,8 +201,8 @@ TEST_F(forge_popups, a_stat_reset_confirmed_while_its_screen_closes_is_still_rev
     engine::display_object* const forge = drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_STAT_RESET);
     auto* const picker = first_under<contents::blacksmith_stat_reset::equipment::equipment>(forge);
     auto* const page = first_under<contents::blacksmith_stat_reset::result::result>(forge);
-    ASSERT_TRUE(picker && page && picker->get_cell(0));
-    tap_middle(*picker->get_cell(0));
+    ASSERT_TRUE(picker && page && forge_probe::get_cell(*picker, 0));
+    tap_middle(*forge_probe::get_cell(*picker, 0));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_REINFORCEMENT_SELECT_OK)));
     run(0.5);
     auto* const panel = first_under<contents::blacksmith_stat_reset::control::control>(forge);
@@ -344,10 +345,21 @@ TEST_F(forge_popups, every_piece_s_name_fits_under_the_material_slot_in_every_la
 
 TEST_F(forge_popups, a_reset_range_shows_whole_percents_or_the_bounds_as_they_are) {
     using contents::blacksmith_stat_reset::overview::stat::stat_obj;
-    EXPECT_EQ(stat_obj::str_range(5, 0.05 + 0.07, 0.15 + 0.07), "(12~22%)");
-    EXPECT_EQ(stat_obj::str_range(5, 0.05, 0.15), "(5~15%)");
-    EXPECT_EQ(stat_obj::str_range(0, 10 * 1.15, 20 * 1.15), "(11.5~23)");
-    EXPECT_EQ(stat_obj::str_range(0, 10 * 1.4, 20 * 1.4), "(14~28)");
+    auto* const line = game_manager::getInstance().vexel_root->add_child(engine::make<stat_obj>(345));
+    // The range is the line's last text.
+    const auto range = [line](int in_stat, double in_min, double in_max) {
+        EXPECT_TRUE(line->set_info(in_stat, "", "", in_min, in_max));
+        std::string last;
+        for (const auto& child : line->children())
+            if (const auto* const text = dynamic_cast<const engine::text_field*>(child.get())) last = text->text();
+        return last;
+    };
+    EXPECT_EQ(range(5, 0.05 + 0.07, 0.15 + 0.07), "(12~22%)");
+    EXPECT_EQ(range(5, 0.05, 0.15), "(5~15%)");
+    EXPECT_EQ(range(0, 10 * 1.15, 20 * 1.15), "(11.5~23)");
+    EXPECT_EQ(range(0, 10 * 1.4, 20 * 1.4), "(14~28)");
+    line->dispose();
+    EXPECT_FALSE(line->set_info(0, "", "", 1, 2));
 }
 
 TEST_F(forge_screens, the_shop_sells_at_a_discount_once_the_points_have_earned_it) {
@@ -631,8 +643,8 @@ TEST_F(forge_popups, the_shop_puts_its_start_tab_up_without_the_bars_event_and_s
     // Centred again once built, 50 below the middle of the screen.
     const engine::rect panel = panel_bounds(drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_SHOP));
     EXPECT_NEAR(panel.y + panel.height / 2, enums::HEIGHT() / 2 + 50, 1);
-    ASSERT_TRUE(bar->select_item());
-    EXPECT_EQ(bar->select_item()->type(), tab_list::TYPE_ITEM_ADD);
+    ASSERT_TRUE(forge_probe::select_item(*bar));
+    EXPECT_EQ(forge_probe::select_item(*bar)->type(), tab_list::TYPE_ITEM_ADD);
     EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_ADD_ITEM_DESC)));
     // Shown again on the other tab while it is up: the bar says nothing, the shop turns to that tab itself.
     int heard = 0;
@@ -640,7 +652,7 @@ TEST_F(forge_popups, the_shop_puts_its_start_tab_up_without_the_bars_event_and_s
     popups.show(popup_enums::POPUP_BLACKSMITH_SHOP, blacksmith_shop_arg{blacksmith_shop_arg::TAB_SAFE});
     run(1);
     EXPECT_EQ(heard, 0);
-    EXPECT_EQ(bar->select_item()->type(), tab_list::TYPE_ITEM_SAFE);
+    EXPECT_EQ(forge_probe::select_item(*bar)->type(), tab_list::TYPE_ITEM_SAFE);
     EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_SAFE_ITEM_DESC)));
     EXPECT_FALSE(shows(lang_text(lang_enum::REINFORCE_ADD_ITEM_DESC)));
     // The chosen tab takes no touch; the other one turns the shop to its item and tells the bar's listeners.
@@ -650,7 +662,7 @@ TEST_F(forge_popups, the_shop_puts_its_start_tab_up_without_the_bars_event_and_s
     ASSERT_TRUE(press(lang_text(lang_enum::REINFORCE_ADD_ITEM2)));
     run(0.1);
     EXPECT_EQ(heard, 1);
-    EXPECT_EQ(bar->select_item()->type(), tab_list::TYPE_ITEM_ADD);
+    EXPECT_EQ(forge_probe::select_item(*bar)->type(), tab_list::TYPE_ITEM_ADD);
     EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_ADD_ITEM_DESC)));
 }
 

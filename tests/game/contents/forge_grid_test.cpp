@@ -12,6 +12,7 @@
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_manager.h"
+#include "tests/support/forge_probe.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::contents::blacksmith {
@@ -180,7 +181,7 @@ TEST_F(forge_grid_cells, a_single_choice_touched_again_tells_nothing) {
     make_one();
     list(3);
     for (const int position : {0, 0, 1}) touch(position);
-    EXPECT_EQ(one->select_item_info(), pieces[1].get());
+    EXPECT_EQ(forge_probe::select_item_info(*one), pieces[1].get());
     EXPECT_EQ(told.size(), 2u);
 }
 
@@ -220,11 +221,11 @@ TEST_F(forge_grid_cells, a_grid_that_goes_back_leads_with_the_slots_piece_and_se
     list(3);
     std::vector<int> states;
     one->add_event_listener(picker_grid::EVENT_SELECT, screen,
-                            [&](equipment_info*) { states.push_back(one->action_type()); });
+                            [&](equipment_info*) { states.push_back(forge_probe::action_type(*one)); });
     one->make({pieces[0].get(), pieces[1].get(), pieces[2].get()}, pieces[0].get());
     run(0.5);
     // The slot's own piece is highlighted during the build, the button offering the way back.
-    EXPECT_EQ(one->select_item_info(), pieces[0].get());
+    EXPECT_EQ(forge_probe::select_item_info(*one), pieces[0].get());
     EXPECT_EQ(states, std::vector<int>{contents_select::TYPE_PREV});
     touch(2);
     touch(0);
@@ -232,8 +233,8 @@ TEST_F(forge_grid_cells, a_grid_that_goes_back_leads_with_the_slots_piece_and_se
               (std::vector<int>{contents_select::TYPE_PREV, contents_select::TYPE_OK, contents_select::TYPE_PREV}));
     // Without the slot's piece leading, the grid starts unhighlighted in its back state.
     one->make({pieces[1].get(), pieces[0].get()}, pieces[0].get());
-    EXPECT_EQ(one->select_item_info(), nullptr);
-    EXPECT_EQ(one->action_type(), contents_select::TYPE_PREV);
+    EXPECT_EQ(forge_probe::select_item_info(*one), nullptr);
+    EXPECT_EQ(forge_probe::action_type(*one), contents_select::TYPE_PREV);
 }
 
 TEST_F(forge_grid_cells, only_a_touch_on_the_picture_chooses_and_not_one_on_the_cells_rim) {
@@ -244,10 +245,10 @@ TEST_F(forge_grid_cells, only_a_touch_on_the_picture_chooses_and_not_one_on_the_
         tap(rim.x, rim.y);
         run(0.1);
     }
-    EXPECT_EQ(one->select_item_info(), nullptr);
+    EXPECT_EQ(forge_probe::select_item_info(*one), nullptr);
     EXPECT_TRUE(told.empty());
     touch(1);
-    EXPECT_EQ(one->select_item_info(), pieces[1].get());
+    EXPECT_EQ(forge_probe::select_item_info(*one), pieces[1].get());
 }
 
 TEST_F(forge_grid_cells, a_cells_grade_label_lies_under_its_picture_and_the_lock_above_it) {
@@ -310,7 +311,7 @@ TEST_F(forge_grid_cells, a_picker_offers_the_way_back_until_another_piece_is_tou
     const engine::text_field* const shown_caption = caption(*picker);
     ASSERT_NE(shown_caption, nullptr);
     EXPECT_EQ(shown_caption->format().valign, text_align_enum::CENTER);
-    const engine::point cell = picker->get_cell(1)->global_bounds().center();
+    const engine::point cell = forge_probe::get_cell(*picker, 1)->global_bounds().center();
     tap(cell.x, cell.y);
     run(0.1);
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_REINFORCEMENT_SELECT_OK)));
