@@ -2,10 +2,6 @@
 
 #include "game/contents/blacksmith/forge_grid.h"
 
-namespace packbound {
-struct forge_probe;
-}
-
 namespace packbound::contents::blacksmith {
 
 /// The screens under the currency bar keep this much room above their panel, for the bar and the ribbon.

@@ -808,7 +808,7 @@ TEST_F(forge_popups, a_screen_asked_for_again_while_it_fades_keeps_its_picks) {
     EXPECT_EQ(picks->records().size(), 3u);
     const auto* const grid = first_under<contents::blacksmith_disassemble::equipment::list::list>(screen);
     ASSERT_TRUE(grid);
-    EXPECT_EQ(grid->selected().size(), 3u);
+    EXPECT_EQ(forge_probe::selected(*grid).size(), 3u);
 }
 
 // The longest stat names with the widest values, as a picked piece's row shows them, fit in every language.

@@ -139,21 +139,21 @@ TEST_F(forge_grid_cells, many_are_marked_on_their_cells_and_all_in_the_grids_ord
     make_many();
     list(6);
     for (const int position : {2, 0, 2}) touch(position);
-    EXPECT_EQ(many->selected(), (std::vector<equipment_info*>{pieces[0].get()}));
+    EXPECT_EQ(forge_probe::selected(*many), (std::vector<equipment_info*>{pieces[0].get()}));
     // Place 4 is the button's, so the sixth piece stands at place 6.
     touch(6);
-    EXPECT_EQ(many->selected(), (std::vector<equipment_info*>{pieces[0].get(), pieces[5].get()}));
+    EXPECT_EQ(forge_probe::selected(*many), (std::vector<equipment_info*>{pieces[0].get(), pieces[5].get()}));
     // The mark is the cell's: a rebuild leaves it on the cell at the same place, whatever piece that cell now holds.
     std::vector<equipment_info*> reordered;
     for (const auto& piece : pieces) reordered.push_back(piece.get());
     std::swap(reordered[0], reordered[1]);
     many->make(reordered);
-    EXPECT_EQ(many->selected(), (std::vector<equipment_info*>{pieces[1].get(), pieces[5].get()}));
+    EXPECT_EQ(forge_probe::selected(*many), (std::vector<equipment_info*>{pieces[1].get(), pieces[5].get()}));
     ASSERT_EQ(told.size(), 4u);
     EXPECT_FALSE(told[2].second);
     EXPECT_TRUE(shows("slot_on"));
     ASSERT_TRUE(many->set_all(true));
-    EXPECT_EQ(many->selected(), reordered);
+    EXPECT_EQ(forge_probe::selected(*many), reordered);
     ASSERT_TRUE(many->set_all(false));
     EXPECT_FALSE(shows("slot_on"));
 }
@@ -171,7 +171,7 @@ TEST_F(forge_grid_cells, the_select_all_toggle_is_its_cells_mark_and_outlives_ma
     // Marking the pieces and a rebuild leave the toggle as its taps set it.
     ASSERT_TRUE(many->set_all(false));
     list(3);
-    EXPECT_TRUE(many->is_select_all());
+    EXPECT_TRUE(forge_probe::is_select_all(*many));
     ASSERT_TRUE(press("btn_all"));
     run(0.1);
     EXPECT_EQ(toggles, (std::vector<bool>{true, false}));
