@@ -28,6 +28,7 @@
 #include "game/logic/ingredient/ingredient_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/network/server_info_manager.h"
+#include "game/logic/shop/shop_item_data/local_data.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
@@ -362,9 +363,21 @@ TEST_F(forge_popups, a_reset_range_shows_whole_percents_or_the_bounds_as_they_ar
     EXPECT_FALSE(line->set_info(0, "", "", 1, 2));
 }
 
-TEST_F(forge_screens, the_shop_sells_at_a_discount_once_the_points_have_earned_it) {
-    using contents::blacksmith_shop::goods_of;
+TEST_F(forge_popups, the_shop_sells_at_a_discount_once_the_points_have_earned_it) {
     auto& points = logic::blacksmith::reinforcement::reinforcement_info_manager::getInstance();
+    auto& popups = popup_manager::getInstance();
+    // The goods that a new shop lists on that tab, from the top.
+    const auto goods_of = [&](int in_tab) {
+        popups.show(popup_enums::POPUP_BLACKSMITH_SHOP, blacksmith_shop_arg{in_tab});
+        run(2);
+        std::vector<int> listed;
+        if (const auto* const grid = first_under<contents::blacksmith_shop::list::list>(
+                drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_SHOP)))
+            for (const auto* const row : grid->records()) listed.push_back(static_cast<int>(row->type));
+        popups.hide(popup_enums::POPUP_BLACKSMITH_SHOP);
+        run(1);
+        return listed;
+    };
     for (const auto& [total, safe, prob_add] :
          {std::tuple{999, std::vector{94, 95, 96, 97}, std::vector{102, 98, 99, 100, 101}},
           {1000, std::vector{103, 104, 105, 106}, std::vector{102, 98, 99, 100, 101}},
