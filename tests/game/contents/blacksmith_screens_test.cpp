@@ -542,12 +542,12 @@ TEST_F(forge_popups, a_hammer_card_adds_its_yield_above_its_close_button_once_an
     EXPECT_TRUE(shows(lang_text(lang_enum::CROONG_HAMMER_A)));
     EXPECT_FALSE(shows(lang_text(lang_enum::CROONG_HAMMER_NORMAL)));
     EXPECT_TRUE(shows(ingredient_enum::get_name(ingredient_enum::TYPE_D)));
-    // An entry's picture opens its ingredient's detail in silence.
+    // An entry's picture clicks, as the forge's buttons do, and opens its ingredient's detail.
     const int sounds = effects_started();
     ASSERT_TRUE(press(ingredient_enum::get_tex_name(ingredient_enum::TYPE_D)));
     run(1);
     EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_INGREDIENT));
-    EXPECT_EQ(effects_started(), sounds);
+    EXPECT_EQ(effects_started(), sounds + 1);
 }
 
 TEST_F(forge_popups, an_item_slot_opens_the_shop_while_none_is_held_and_switches_once_one_is) {

@@ -31,13 +31,17 @@ constexpr int COUNT_MAX = 3;
 namespace croong_hammer::type {
 
 void item_ingredient::init() {
-    // The picture is a button at its own size, centred over the texts, darkened while pressed, that opens the
-    // ingredient's detail in silence.
+    // The picture is a button at its own size, centred over the texts, darkened while pressed, that clicks and
+    // opens the ingredient's detail.
     double text_y = 0;
     if (engine::button* const picture = btn_ = ui_util::init_btn_using_texture(
             this, common_texture(ingredient_enum::get_tex_name(type_)), nullptr,
-            {this, [this] { obj::reward_manager::getInstance().show_detail_popup_ingredient(type_, true); }}, 0, 0,
-            true)) {
+            {this,
+             [this] {
+                 play_click();
+                 obj::reward_manager::getInstance().show_detail_popup_ingredient(type_, true);
+             }},
+            0, 0, true)) {
         picture->set_x(std::round((WIDTH - picture->width()) / 2));
         text_y = picture->height();
     }
