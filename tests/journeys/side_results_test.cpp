@@ -368,7 +368,7 @@ TEST_F(bridge_result, the_back_keys_pause_leaves_the_countdown_running) {
     const auto has_won = [&] {
         if (popups().is_show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT)) return true;
         if (bridge.brain() && bridge.brain()->is_battle_mode())
-            bridge.monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
+            for_each_unit(*bridge.monster_list(), [](obj::unit::unit& in_monster) { in_monster.dead(); });
         // The floor's take popups are closed as they come.
         if (popups().is_show(popup_enums::POPUP_REWARD_DETAIL_DECK) ||
             popups().is_show(popup_enums::POPUP_REWARD_DETAIL_SKILL) || popups().is_show(popup_enums::POPUP_STORY_NOTE))

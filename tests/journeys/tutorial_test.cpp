@@ -130,9 +130,9 @@ protected:
         if (game->state().stage != ID_FIELD || !field.brain() || !field.brain()->is_battle_mode()) return;
         const auto fell = [](obj::unit::unit& in_unit) { in_unit.dead(); };
         if (wins) {
-            field.monster_list()->for_each(fell);
+            for_each_unit(*field.monster_list(), fell);
         } else {
-            game_manager::getInstance().pet_list->for_each(fell);
+            for_each_unit(*game_manager::getInstance().pet_list, fell);
             fell(*game_manager::getInstance().hero);
         }
     }

@@ -19,6 +19,7 @@
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/hero/logic/local_data.h"
 #include "game/obj/hero/outfit.h"
+#include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/data/pet_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
@@ -203,7 +204,9 @@ std::optional<double> level_price(unit_ref in_unit) {
     } else {
         const obj::pet_info* pet = pet_info_manager::getInstance().get_item(in_unit.pet_index());
         if (!pet) return std::nullopt;
-        base = &pet->data()->base_stat();
+        const obj::pet_data* const row = obj::pet_table::getInstance().get_data_using_index(pet->index());
+        if (!row) return std::nullopt;
+        base = &row->base_stat();
         exp = pet->exp();
     }
     const auto& levels = unit_level::unit_level_manager::getInstance();

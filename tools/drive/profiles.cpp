@@ -159,7 +159,7 @@ void clear_stage(int in_level, int in_stage) {
             progress.get_data_using_level(in_level, in_stage)->reward_index())) {
         for (const obj::reward_data& reward : row->reward_data()) {
             if (reward.ratio() >= 1 && rewards.is_enable_take(in_level, in_stage, reward) &&
-                rewards.take_reward(reward))
+                rewards.take_reward(reward.type(), reward.index(), reward.value(), reward.additional_data()))
                 records.take_reward(in_level, in_stage, reward.type(), reward.index(),
                                     static_cast<int>(reward.value()));
         }
@@ -312,7 +312,7 @@ void stock_up(const profile& in_profile) {
     for (int grade = 0; grade <= in_profile.cube_grade; ++grade)
         cube::cube_card::cube_card_info_manager::getInstance().take_card(grade, in_profile.supplies);
     for (int type = 0; type <= ingredient::ingredient_enum::TYPE_B; ++type)
-        ingredient::ingredient_info_manager::getInstance().take_item(type, in_profile.supplies);
+        ingredient::ingredient_info_manager::getInstance().take_item(type, in_profile.supplies, true, true);
 }
 
 // What only a player who has been through everything has.

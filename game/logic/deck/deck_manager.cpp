@@ -113,7 +113,9 @@ void show_reward_detail(const data::deck_data& in_row) {
     case reward_enum::TYPE_ITEM_CARD: break; // these have shown what they turned into
     case reward_enum::TYPE_EQUIPMENT:
         if (auto* piece = bag.get_item_using_inventory_index(bag.last_item_inventory_index()))
-            rewards.show_detail_popup_equipment(piece->equipment_index(), piece, true, true, true);
+            rewards.show_detail_popup_equipment(piece->equipment_index(), piece, true, true, true,
+                                                logic::equipment::equipment_kind::NONE,
+                                                logic::equipment::equipment_kind::NONE);
         break;
     case reward_enum::TYPE_PET_CARD:
         if (!pets.empty()) rewards.show_detail_popup(reward_enum::TYPE_PET, pets.back()->index(), 1, true);

@@ -26,7 +26,7 @@ act_stage& act_controller_base::stage() const { return static_cast<act_stage&>(*
 
 bool act_controller_base::add_event() {
     if (!controller_with_hud::add_event()) return false;
-    if (stage().mode().shows_every_monster)
+    if (mode_of(stage()).shows_every_monster)
         listen(*stage_->monster_list(), obj::monster_list::EVENT_MONSTER_DEAD, this,
                &act_controller_base::onMonsterDead);
     return true;
@@ -49,7 +49,7 @@ void act_controller_base::onMonsterDead(int in_id, int) {
     stages::game_ui::boss_info* const panel = stage_->boss_info();
     if (!panel) return;
     panel->remove_multi_item(in_id);
-    if (stage_->monster_list()->count() == 1) panel->refresh(stage_->monster_list()->get_item(0));
+    if (stage_->monster_list()->monster_count() == 1) panel->refresh(stage_->monster_list()->get_item(0));
 }
 
 void act_controller_base::onEventPetDead(const pet_death& in_death) {

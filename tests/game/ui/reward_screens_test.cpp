@@ -286,7 +286,8 @@ TEST_F(reward_screens, a_piece_s_popup_ends_a_running_tutorial_and_a_kind_s_popu
     using tutorial::tutorial_enum;
     tutorial::tutorial_manager& guide = tutorial::tutorial_manager::getInstance();
     ASSERT_TRUE(guide.start(tutorial_enum::TYPE_DECK_TAKE));
-    rewards().show_detail_popup_equipment(17, nullptr, false, false, true);
+    rewards().show_detail_popup_equipment(17, nullptr, false, false, true, logic::equipment::equipment_kind::NONE,
+                                          logic::equipment::equipment_kind::NONE);
     run(1);
     ASSERT_TRUE(popups().is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
     EXPECT_TRUE(guide.is_playing(tutorial_enum::TYPE_DECK_TAKE));

@@ -111,7 +111,8 @@ void info_equipment::sell(const stat_obj_info& in_item) {
 
 void info_equipment::show_detail() {
     obj::reward_manager::getInstance().show_detail_popup_equipment(piece()->equipment_index(), piece(), false, false,
-                                                                   true);
+                                                                   true, logic::equipment::equipment_kind::NONE,
+                                                                   logic::equipment::equipment_kind::NONE);
 }
 
 void info_equipment::on_warehouse() {
