@@ -73,8 +73,6 @@ bool stage_cube_dungeon::init_contents() {
     return true;
 }
 
-stages::game_ui::atlas_word* stage_cube_dungeon::title() const { return ui_scene_ ? ui_scene_->title() : nullptr; }
-
 cube_dungeon::bg::bg_list* stage_cube_dungeon::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
 
 bool stage_cube_dungeon::check_complete_load() {
