@@ -63,6 +63,7 @@
 #include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/stages/pvp_hero/scene/ui_scene.h"
 #include "game/stages/pvp_hero/stage_pvp_hero.h"
+#include "game/stages/pvp_hero/state/pvp_hero_states.h"
 #include "game/ui/popup/args/cube_dungeon_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
@@ -936,9 +937,9 @@ TEST_F(side_mode_journey, a_weekday_cube_is_the_fallen_pet_s_and_legend_at_fifte
     EXPECT_TRUE(run.total_gain_reward_during_game_vec().empty());
 }
 
-// The weekday dungeon's states act on its own stage only: entered on a campaign field they open none of its popups
-// and leave the field as it is.
-TEST_F(side_mode_journey, the_weekday_dungeon_s_states_do_nothing_on_another_mode_s_stage) {
+// The weekday dungeon's and the duel's states act on their own stages only: entered on a campaign field they open
+// none of their popups and leave the field as it is.
+TEST_F(side_mode_journey, the_vault_s_and_the_duel_s_states_do_nothing_on_another_mode_s_stage) {
     start({.profile = "early"});
     ASSERT_TRUE(game->battle(0, 2));
     const auto field_stage = [] {
@@ -951,10 +952,14 @@ TEST_F(side_mode_journey, the_weekday_dungeon_s_states_do_nothing_on_another_mod
     stages::stage_ingame_abstract* const field = field_stage();
     const int wave = field->game_data_abstract()->wave_phase;
     namespace vault = stages::cube_dungeon::state;
+    namespace arena = stages::pvp_hero::state;
     for (stages::battle_state* const state : std::initializer_list<stages::battle_state*>{
              &vault::intro::state_intro::getInstance(), &vault::intro::state_intro_title_show::getInstance(),
              &vault::battle::state_revival_wait::getInstance(), &vault::result::state_result::getInstance(),
-             &vault::result::state_dungeon_clear::getInstance(), &vault::battle::state_battle::getInstance()}) {
+             &vault::result::state_dungeon_clear::getInstance(), &vault::battle::state_battle::getInstance(),
+             &arena::intro::state_intro::getInstance(), &arena::battle::state_find_match::getInstance(),
+             &arena::battle::state_move_for_battle::getInstance(), &arena::result::state_win::getInstance(),
+             &arena::battle::state_battle::getInstance()}) {
         state->enter(field);
         state->execute(field, 1);
         state->exit(field);
@@ -962,6 +967,7 @@ TEST_F(side_mode_journey, the_weekday_dungeon_s_states_do_nothing_on_another_mod
     game->run(0.5);
     EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_CUBE_DUNGEON_LOBBY));
     EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_CUBE_DUNGEON_RESULT));
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_PVP_HERO_LOBBY));
     EXPECT_EQ(field->game_data_abstract()->wave_phase, wave);
 }
 
