@@ -75,6 +75,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -1195,15 +1196,28 @@ TEST_F(side_mode_journey, the_duel_name_lines_stay_in_one_line_of_their_box) {
     hud.reset();
 
     struct line_case {
-        stages::pvp_hero::character_info* panel;
+        bool is_enemy;
         std::string name;
     };
     const std::string long_name(40, 'W');
-    for (const line_case& each : {line_case{hud.enemy(), "Rival"}, line_case{hud.my(), "Player"},
-                                  line_case{hud.enemy(), long_name}, line_case{hud.my(), long_name}}) {
+    for (const line_case& each : {line_case{true, "Rival"}, line_case{false, "Player"}, line_case{true, long_name},
+                                  line_case{false, long_name}}) {
         SCOPED_TRACE(each.name);
-        each.panel->set_info(each.name, 61, 12, 3);
-        const engine::text_field& txt = *each.panel->txt();
+        if (each.is_enemy)
+            hud.character_info_set_enemy(each.name, 61, 12, 3);
+        else
+            hud.character_info_set_my(each.name, 61, 12, 3);
+        const engine::text_field* line = nullptr;
+        const std::function<void(const engine::container&)> find = [&](const engine::container& in_parent) {
+            for (const auto& child : in_parent.children()) {
+                const auto* const text = dynamic_cast<const engine::text_field*>(child.get());
+                if (text && text->text().find(each.name) != std::string::npos) line = text;
+                if (const auto* const inner = dynamic_cast<const engine::container*>(child.get())) find(*inner);
+            }
+        };
+        find(hud);
+        ASSERT_NE(line, nullptr);
+        const engine::text_field& txt = *line;
         const engine::rect ink = txt.text_bounds();
         const engine::point left = txt.local_to_global({ink.x, ink.y});
         const engine::point right = txt.local_to_global({ink.x + ink.width, ink.y + ink.height});
