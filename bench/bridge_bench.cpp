@@ -33,7 +33,7 @@ stages::infinite_bridge::stage_infinite_bridge& bridge() {
 bool is_fighting() { return bridge().brain() && bridge().brain()->is_battle_mode(); }
 int wave() { return bridge().brain() ? bridge().game_data()->wave_phase : 0; }
 void fell_wave() {
-    bridge().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
+    for_each_unit(*bridge().monster_list(), [](obj::unit::unit& in_monster) { in_monster.dead(); });
 }
 
 // The third wave of floor 1000, its boss and a listed boss among them, at speed 3.5: at most 1 ms of CPU a frame on

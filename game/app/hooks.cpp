@@ -10,7 +10,9 @@ void register_hooks() {
     registry& rows = registry::getInstance();
     rows.after_activation.push_back([] { logic::event::event_manager::getInstance().check_like_complete(); });
     rows.after_activation.push_back([] { logic::event::event_manager::getInstance().check_cafe_complete(); });
-    rows.is_tutorial_playing = [] { return tutorial::tutorial_manager::getInstance().is_playing(); };
+    rows.is_tutorial_playing = [] {
+        return tutorial::tutorial_manager::getInstance().is_playing(tutorial::tutorial_enum::TYPE_NONE);
+    };
     rows.end_tutorial = [] { tutorial::tutorial_manager::getInstance().end(); };
 }
 

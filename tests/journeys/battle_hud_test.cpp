@@ -58,8 +58,8 @@ protected:
     // Touches whoever is marked as a target, when the skill asks for one.
     void pick_target() {
         if (field().game_data_abstract()->select_skill_index == -1) return;
-        const obj::unit::unit* target =
-            field().monster_list()->find([](const obj::unit::unit& in_unit) { return in_unit.is_visible_point(); });
+        const obj::unit::unit* target = find_unit(
+            *field().monster_list(), [](const obj::unit::unit& in_unit) { return in_unit.is_visible_point(); });
         if (!target) target = field().hero();
         tap_unit(target);
     }

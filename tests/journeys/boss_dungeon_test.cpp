@@ -84,7 +84,7 @@ protected:
         stage().hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
         // The reserve steps in as the team falls.
         const auto has_fallen = [] {
-            stage().pet_list()->for_each([](obj::unit::unit& in_pet) { in_pet.dead(); });
+            for_each_unit(*stage().pet_list(), [](obj::unit::unit& in_pet) { in_pet.dead(); });
             return stages::mode_rules::of(&stage()).is_waiting_for_revival(*stage().brain());
         };
         if (!game->run_until(has_fallen, 30)) return testing::AssertionFailure() << "the team did not fall";
@@ -94,7 +94,7 @@ protected:
     bool fight_to(int in_act) {
         const auto reached = [in_act] {
             if (stage().brain() && stage().brain()->is_battle_mode())
-                stage().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
+                for_each_unit(*stage().monster_list(), [](obj::unit::unit& in_monster) { in_monster.dead(); });
             return stage().game_data()->wave_phase > in_act || is_showing(popup_enums::POPUP_BOSS_DUNGEON_RESULT);
         };
         return game->run_until(reached, 600);
@@ -113,7 +113,7 @@ TEST_F(boss_dungeon, a_won_run_pays_its_acts_records_the_clear_and_starts_the_ne
     // Behind the result the pets stand in a column under the hero, 180 units higher than behind the campaign's.
     const obj::hero::hero& hero = *stage().hero();
     int slot = 0;
-    stage().pet_list()->for_each([&](obj::unit::unit& in_pet) {
+    for_each_unit(*stage().pet_list(), [&](obj::unit::unit& in_pet) {
         EXPECT_NEAR(in_pet.x(), hero.x(), 0.5) << slot;
         EXPECT_NEAR(in_pet.y(), hero.y() - 180 + 305 + 100 * slot++, 0.5) << slot;
     });
@@ -346,7 +346,7 @@ TEST_P(act_mode_killed, at_any_moment_of_its_result_a_run_is_paid_whole_or_not_a
         double waited = 0;
         while (waited < delay) {
             if (stage().brain() && stage().brain()->is_battle_mode())
-                stage().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
+                for_each_unit(*stage().monster_list(), [](obj::unit::unit& in_monster) { in_monster.dead(); });
             game->run(0.1);
             waited += 0.1;
         }

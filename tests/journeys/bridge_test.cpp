@@ -97,7 +97,7 @@ protected:
     bool win_floor(bool* out_met_boss = nullptr) {
         const auto has_won = [&] {
             if (!is_fighting()) return shows(popup_enums::POPUP_INFINITE_BRIDGE_RESULT);
-            stage().monster_list()->for_each([&](obj::unit::unit& in_monster) {
+            for_each_unit(*stage().monster_list(), [&](obj::unit::unit& in_monster) {
                 if (out_met_boss && in_monster.index() == obj::monster_enum::INDEX_PET_DARK_VARID) *out_met_boss = true;
                 in_monster.dead();
             });
@@ -107,11 +107,12 @@ protected:
     }
     static void fell_team() {
         stage().hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
-        stage().pet_list()->for_each([](obj::unit::unit& in_pet) { in_pet.dead(); });
+        for_each_unit(*stage().pet_list(), [](obj::unit::unit& in_pet) { in_pet.dead(); });
     }
     static void make_monsters_endless() {
-        stage().monster_list()->for_each(
-            [](obj::unit::unit& in_monster) { in_monster.stat().hp = in_monster.stat().max_hp = 100'000'000; });
+        for_each_unit(*stage().monster_list(), [](obj::unit::unit& in_monster) {
+            in_monster.stat().hp = in_monster.stat().max_hp = 100'000'000;
+        });
     }
 };
 
@@ -197,7 +198,7 @@ TEST_F(bridge, a_tenth_floors_boss_stands_on_the_boss_panel_once_its_wave_has_wa
     const auto boss_wave_fights = [] {
         if (!is_fighting()) return false;
         if (stage().game_data()->wave_phase == game_enum::MAX_WAVE) return true;
-        stage().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
+        for_each_unit(*stage().monster_list(), [](obj::unit::unit& in_monster) { in_monster.dead(); });
         return false;
     };
     ASSERT_TRUE(game->run_until(boss_wave_fights, 120));
@@ -213,7 +214,8 @@ TEST_F(bridge, the_bridge_goes_on_scrolling_while_the_party_lines_up_after_the_t
     const auto clearing = [] {
         if (stage().state_machine()->current_state() == &engine::instance<stages::infinite_bridge::state_stage_clear>())
             return true;
-        if (is_fighting()) stage().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
+        if (is_fighting())
+            for_each_unit(*stage().monster_list(), [](obj::unit::unit& in_monster) { in_monster.dead(); });
         return false;
     };
     ASSERT_TRUE(game->run_until(clearing, 120));
@@ -441,7 +443,7 @@ TEST_F(bridge, the_team_in_file_behind_a_floors_result_stays_in_view_beside_its_
     const std::vector<engine::rect> figures = team_figure_boxes(nodes, *stage().hero(), *stage().pet_list());
     ASSERT_EQ(figures.size(), 4U);
     // The line only moves the pets: each at its own size.
-    stage().pet_list()->for_each([](obj::unit::unit& in_pet) { EXPECT_EQ(in_pet.scale_x(), 1); });
+    for_each_unit(*stage().pet_list(), [](obj::unit::unit& in_pet) { EXPECT_EQ(in_pet.scale_x(), 1); });
     const auto overlaps = [](const engine::rect& in_a, const engine::rect& in_b) {
         return in_a.x < in_b.right() && in_b.x < in_a.right() && in_a.y < in_b.bottom() && in_b.y < in_a.bottom();
     };
@@ -565,7 +567,7 @@ TEST_F(bridge, the_fail_screens_start_no_tutorial_and_the_keeper_s_has_only_its_
     for (int type = 0; type < 40; ++type)
         if (type != tutorial::tutorial_enum::TYPE_MAP_SELECT && seen.is_exist(type)) kept.push_back(type);
     seen.reset();
-    for (const int type : kept) seen.push_data(type);
+    for (const int type : kept) seen.push_data(type, true, true);
 
     for (const int id :
          {popup_enums::POPUP_INFINITE_BRIDGE_REVIVAL.value, popup_enums::POPUP_INFINITE_BRIDGE_REBIRTH_REVIVAL.value}) {
@@ -837,7 +839,7 @@ protected:
             [] {
                 if (!is_fighting()) return false;
                 if (stage().game_data()->wave_phase < game_enum::MAX_WAVE)
-                    stage().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
+                    for_each_unit(*stage().monster_list(), [](obj::unit::unit& in_monster) { in_monster.dead(); });
                 return stage().game_data()->wave_phase == game_enum::MAX_WAVE && stage().monster_list()->is_exist();
             },
             120);
@@ -883,7 +885,7 @@ TEST_F(bridge_sudden_end, a_floor_clear_keeps_its_floor_gold_drops_and_experienc
         ASSERT_TRUE(reach_last_wave());
         // A drop of the floor's, which only its clear grants.
         ASSERT_TRUE(stage().game_data()->add_reawrd_during_game({obj::reward_enum::TYPE_ITEM, DROPPED, 1, 1}));
-        stage().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
+        for_each_unit(*stage().monster_list(), [](obj::unit::unit& in_monster) { in_monster.dead(); });
         end_after(frames_up_to(8));
         const bool is_paid = game->state().gold > gold;
         paid += is_paid;
@@ -985,7 +987,7 @@ TEST_F(bridge, the_title_keeps_real_time_and_the_run_between_waves_follows_the_s
         EXPECT_NEAR(real_seconds_in<stages::infinite_bridge::state_intro_title_show>(*game, 60), 2.5, 0.1);
         ASSERT_TRUE(await_popup(popup_enums::POPUP_INFINITE_BRIDGE_LOBBY, 10));
         ASSERT_TRUE(start_floor());
-        stage().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
+        for_each_unit(*stage().monster_list(), [](obj::unit::unit& in_monster) { in_monster.dead(); });
         EXPECT_NEAR(real_seconds_in<stages::infinite_bridge::state_run>(*game, 60), 3 / factors[speed_type], 0.1);
         game_manager::getInstance().dispatch_event(EventIDManager::BACK);
         ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));

@@ -308,7 +308,7 @@ TEST_F(campaign, each_wave_is_drawn_from_its_stage_s_pool) {
             for (const obj::unit_index_lv_data& entry : row.enemy_data()) pool.push_back(entry.index());
             std::vector<int> drawn;
             int bombs = 0;
-            field().monster_list()->for_each([&](const obj::unit::unit& in_monster) {
+            for_each_unit(*field().monster_list(), [&](const obj::unit::unit& in_monster) {
                 if (row.boss_data() && in_monster.index() == row.boss_data()->index() &&
                     checked_wave == game_enum::MAX_WAVE)
                     return;
@@ -475,8 +475,8 @@ TEST_F(campaign, a_drop_after_the_clear_is_granted_and_kept) {
     };
     ASSERT_TRUE(game->run_until(is_paid, 180));
     const double ruby = game->state().ruby;
-    obj::reward_manager::getInstance().dispatch_make_reward(
-        {{obj::reward_enum::TYPE_RUBY, 0, logic::ad::ad_enum::AD_REWARD_RUBY, 1}, {384, 600}, 0, true});
+    obj::reward_manager::getInstance().dispatch_make_reward(obj::reward_enum::TYPE_RUBY, 0,
+                                                            logic::ad::ad_enum::AD_REWARD_RUBY, 384, 600, 0, true);
     game->run(0.1);
     EXPECT_EQ(game->state().ruby, ruby + logic::ad::ad_enum::AD_REWARD_RUBY);
     game->restart();

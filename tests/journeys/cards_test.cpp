@@ -127,7 +127,7 @@ TEST_F(cards, a_deck_is_bought_filled_and_paid_once) {
     EXPECT_EQ(game->state().gold, gold - deck.cost_value());
     EXPECT_TRUE(deck_manager::getInstance().is_inventory_new());
 
-    for (const int card : deck.card_index_vec()) card_info_manager::getInstance().add_item(card);
+    for (const int card : deck.card_index_vec()) card_info_manager::getInstance().add_item(card, -1, 0, true, false);
     const int copies = card_info_manager::getInstance().get_count(deck.card_index_vec().front());
     game->run(3);
     ASSERT_TRUE(press_text(lang_enum::DECK_HAVE));
@@ -217,7 +217,7 @@ TEST_F(cards, an_item_deck_s_count_stands_clear_of_its_row_s_lines) {
 TEST_F(cards, a_deck_bought_from_its_detail_leads_on_to_its_places_when_every_card_is_at_hand) {
     enter("btn_inventory", popup_enums::POPUP_DECK_MANAGE);
     const deck_data& deck = gold_deck_on_offer();
-    for (const int card : deck.card_index_vec()) card_info_manager::getInstance().add_item(card);
+    for (const int card : deck.card_index_vec()) card_info_manager::getInstance().add_item(card, -1, 0, true, false);
     const std::string first_card = "small/" + std::to_string(deck.card_index_vec().front()) + ".png";
     game->tap(box_of(deck.name()).value().center());
     ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL));
@@ -245,7 +245,7 @@ TEST_F(cards, a_deck_of_five_takes_its_cards_one_by_one_and_shows_the_missing_on
     const int missing = deck.card_index_vec()[2];
     owned.reset();
     for (const int card : deck.card_index_vec())
-        if (card != missing) owned.add_item(card);
+        if (card != missing) owned.add_item(card, -1, 0, true, false);
     ASSERT_TRUE(deck_manager::getInstance().take(deck.index(), false));
     deck_manager::getInstance().show_detail_have_popup(deck.index(), false);
     ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL_HAVE));
@@ -265,7 +265,7 @@ TEST_F(cards, a_deck_of_five_takes_its_cards_one_by_one_and_shows_the_missing_on
     EXPECT_EQ(deck_manager::getInstance().str_progress(deck.index()), "4/5");
     EXPECT_FALSE(game->find(lang_text(lang_enum::REWARD_TAKE)));
 
-    owned.add_item(missing);
+    owned.add_item(missing, -1, 0, true, false);
     deck_manager::getInstance().show_detail_have_popup(deck.index(), true);
     ASSERT_TRUE(press_text(lang_enum::REWARD_TAKE));
     game->run(2);
@@ -617,7 +617,7 @@ TEST_F(cards, an_owned_deck_s_row_acts_on_the_deck_it_shows_now) {
     logic::deck::info::deck_info* const filled = owned.add_item(plain->index());
     ASSERT_TRUE(filled);
     for (const int card : plain->card_index_vec()) {
-        card_info_manager::getInstance().add_item(card);
+        card_info_manager::getInstance().add_item(card, -1, 0, true, false);
         ASSERT_TRUE(filled->equip_card(card));
     }
 
@@ -867,7 +867,7 @@ TEST_F(cards, an_owned_deck_s_screen_shown_again_holds_the_new_deck_s_places_and
     logic::deck::info::deck_info* const owned = deck_info_manager::getInstance().add_item(filled->index());
     ASSERT_TRUE(owned);
     for (const int card : filled->card_index_vec()) {
-        card_info_manager::getInstance().add_item(card);
+        card_info_manager::getInstance().add_item(card, -1, 0, true, false);
         ASSERT_TRUE(owned->equip_card(card));
     }
 
@@ -1023,8 +1023,8 @@ TEST_F(cards, the_inventory_tells_cards_at_hand_from_those_used_up) {
     enter("btn_card_market", popup_enums::POPUP_CARD_MANAGE);
     card_info_manager& owned = card_info_manager::getInstance();
     owned.reset();
-    owned.add_item(1);
-    owned.add_item(2);
+    owned.add_item(1, -1, 0, true, false);
+    owned.add_item(2, -1, 0, true, false);
     owned.sub_count(2);
     ASSERT_TRUE(press_text(lang_enum::CARD_MANAGE_TAB2));
     EXPECT_TRUE(box_of("vr000") && box_of("vr001") && box_of("vr002"));
@@ -1105,7 +1105,7 @@ TEST_F(cards, the_card_tutorial_leaves_the_card_s_title_in_view) {
     game->run(2);
     const auto title = box_of(lang_text(lang_enum::TXT_CARD));
     ASSERT_TRUE(title);
-    EXPECT_TRUE(title->clipped(tutorial::tutorial::MESSAGE_BOX).is_empty());
+    EXPECT_TRUE(title->clipped(tutorial::MESSAGE_BOX).is_empty());
 }
 
 class cards_in_language : public cards, public testing::WithParamInterface<const char*> {};

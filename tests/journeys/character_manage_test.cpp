@@ -309,7 +309,7 @@ TEST_F(character_screen, the_panel_returns_only_with_the_very_piece_that_it_show
     EXPECT_TRUE(shows("Sell"));
 
     tap_unit();
-    gear().sell(index);
+    gear().sell(index, true, true, true, true, true);
     ASSERT_EQ(add_piece(equipment_enum::INDEX_WEAPON_RICH), index);
     push(EQUIPMENT_EMBLEM);
     EXPECT_FALSE(shows("Sell"));
@@ -510,7 +510,8 @@ TEST_F(character_screen, the_lower_half_follows_the_pet_on_the_stage) {
     EXPECT_TRUE(shows("Sell All"));
 
     tap_pet_skill();
-    const obj::unit_base_stat& base = pets().get_item(pets().get_use_index(1))->data()->base_stat();
+    const obj::unit_base_stat& base =
+        obj::pet_table::getInstance().get_data_using_index(pets().get_use_index(1))->base_stat();
     EXPECT_TRUE(shows(logic::skill::data::local_data::getInstance().get_data_using_index(base.skill_index)->name()));
     EXPECT_TRUE(shows(lang_text(lang_enum::COOLTIME, base.skill_cooltime)));
 }
@@ -534,7 +535,7 @@ TEST_F(character_screen, the_pet_guide_points_into_the_pets_equipment_only_while
     ASSERT_TRUE(guide.start(tutorial::tutorial_enum::TYPE_PET_TAKE));
     game->run(1);
     guide.dispatch_state_change_event(tutorial::tutorial_enum::STATE_PET_EQUIP_BTN_FIND);
-    EXPECT_FALSE(guide.is_playing());
+    EXPECT_FALSE(guide.is_playing(tutorial::tutorial_enum::TYPE_NONE));
 }
 
 TEST_F(character_screen, the_hero_comes_back_with_the_emblem_that_was_chosen) {
@@ -553,7 +554,7 @@ TEST_F(character_screen, the_hero_comes_back_with_the_emblem_that_was_chosen) {
 
 TEST_F(character_screen, a_second_showing_without_a_unit_returns_to_the_one_it_opened_on) {
     enter("mid");
-    const obj::pet_data* pet = pets().get_item(pets().get_use_index(1))->data();
+    const obj::pet_data* pet = obj::pet_table::getInstance().get_data_using_index(pets().get_use_index(1));
     obj::hero_manager::getInstance().show_manage_popup(false, pet->index());
     ASSERT_TRUE(await_popup(popup_enums::POPUP_CHARACTER_MANAGE));
     game->run(1);

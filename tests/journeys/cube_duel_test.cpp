@@ -312,7 +312,7 @@ TEST_F(weekday_dungeon_killed, a_seventh_run_begun_spends_its_certain_cube_howev
             ASSERT_TRUE(game->run_until(
                 [] { return cube_run_is_in<stages::cube_dungeon::state::battle::state_battle>(); }, 30));
             cube_stage()->hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
-            cube_stage()->pet_list()->for_each([](obj::unit::unit& in_pet) {
+            for_each_unit(*cube_stage()->pet_list(), [](obj::unit::unit& in_pet) {
                 in_pet.hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
             });
             // The revival stone is declined.
@@ -762,11 +762,13 @@ TEST_F(side_mode_journey, a_cleared_weekday_wave_leaves_the_party_where_it_stood
     EXPECT_NEAR(hero.x(), game->screen_size().x / 2, 1);
     EXPECT_GT(hero.y(), game->screen_size().y);
     std::vector<engine::point> places{{hero.x(), hero.y()}};
-    cube_stage()->pet_list()->for_each([&](obj::unit::unit& in_pet) { places.push_back({in_pet.x(), in_pet.y()}); });
+    for_each_unit(*cube_stage()->pet_list(), [&](obj::unit::unit& in_pet) {
+        places.push_back({in_pet.x(), in_pet.y()});
+    });
     game->run(1.5);
     ASSERT_TRUE(cube_run_is_in<stages::cube_dungeon::state::result::state_dungeon_clear>());
     std::vector<engine::point> now{{hero.x(), hero.y()}};
-    cube_stage()->pet_list()->for_each([&](obj::unit::unit& in_pet) { now.push_back({in_pet.x(), in_pet.y()}); });
+    for_each_unit(*cube_stage()->pet_list(), [&](obj::unit::unit& in_pet) { now.push_back({in_pet.x(), in_pet.y()}); });
     EXPECT_EQ(now, places);
 }
 
@@ -817,7 +819,7 @@ TEST_F(side_mode_journey, a_revival_offer_does_not_follow_the_player_out_of_the_
     ASSERT_TRUE(mode->is_fighting());
     auto& stage = static_cast<stages::stage_ingame_abstract&>(*stage_manager::getInstance().current_stage());
     stage.hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
-    stage.pet_list()->for_each([](obj::unit::unit& in_pet) { in_pet.dead(); });
+    for_each_unit(*stage.pet_list(), [](obj::unit::unit& in_pet) { in_pet.dead(); });
     const auto offers = [this] {
         return game->state().shows(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM) ||
                game->state().shows(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM);

@@ -282,7 +282,7 @@ TEST_F(duel_entrance, leads_to_the_editor_and_shows_the_record_of_duels_won_and_
     }));
     EXPECT_FALSE(game->state().shows(popup_enums::POPUP_CHARACTER_DETAIL));
     // Another duellist takes the selection; the hero's second touch then only selects it again.
-    const auto opponents = game_manager::getInstance().monster_list->snapshot();
+    const auto opponents = units_of(*game_manager::getInstance().monster_list);
     ASSERT_EQ(opponents.size(), 1u);
     touch(opponents.front());
     game->run(0.5);

@@ -247,7 +247,7 @@ stages::dungeon::stage_dungeon& dungeon_stage() {
 
 void fell_team() {
     dungeon_stage().hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
-    dungeon_stage().pet_list()->for_each([](obj::unit::unit& in_pet) { in_pet.dead(); });
+    for_each_unit(*dungeon_stage().pet_list(), [](obj::unit::unit& in_pet) { in_pet.dead(); });
 }
 
 // Spends every revival stone and fights the first dungeon up to the fight of an act.
@@ -391,7 +391,7 @@ TEST_F(dungeon, on_the_march_between_acts_the_pets_close_up_behind_the_hero) {
     const double base_y = stages::result_places::get_hero_base_pos(hero).y();
     EXPECT_DOUBLE_EQ(hero.y(), base_y);
     int place = 0;
-    dungeon_stage().pet_list()->for_each([&](obj::unit::unit& in_pet) {
+    for_each_unit(*dungeon_stage().pet_list(), [&](obj::unit::unit& in_pet) {
         EXPECT_DOUBLE_EQ(in_pet.y(), base_y + 125 + 100 * place) << "place " << place;
         ++place;
     });
@@ -400,7 +400,7 @@ TEST_F(dungeon, on_the_march_between_acts_the_pets_close_up_behind_the_hero) {
     game->run(1.2);
     ASSERT_TRUE(dungeon_stage().state_machine()->current_state() ==
                 &engine::instance<stages::dungeon::state_run_magic_print_before>());
-    dungeon_stage().pet_list()->for_each([](obj::unit::unit& in_pet) { EXPECT_EQ(in_pet.scale_x(), 1); });
+    for_each_unit(*dungeon_stage().pet_list(), [](obj::unit::unit& in_pet) { EXPECT_EQ(in_pet.scale_x(), 1); });
     const auto nodes = game->nodes();
     const std::vector<engine::rect> figures = team_figure_boxes(nodes, hero, *dungeon_stage().pet_list());
     const auto word = std::ranges::max_element(nodes, {}, [](const engine::shown_node& in_node) {
@@ -729,7 +729,7 @@ TEST_F(dungeon, clearing_the_fifth_act_leaves_the_boss_panel_up) {
     stage.game_data()->wave_phase = stages::dungeon::game_data::MAX_ACT;
     stage.game_data()->appear_count(0);
     stage.boss_info()->show();
-    stage.monster_list()->clear_items();
+    stage.monster_list()->clear_items(false);
     game->run(0.1);
     EXPECT_EQ(stage.game_data()->wave_phase, stages::dungeon::game_data::MAX_ACT + 1);
     EXPECT_TRUE(stage.state_machine()->current_state() ==
@@ -1751,7 +1751,7 @@ TEST_F(dungeon_killed, at_any_moment_of_an_entry_or_a_result_no_price_goes_witho
         const double delay = result_moment(moments);
         for (double waited = 0; waited < delay; waited += 0.1) {
             if (dungeon_stage().brain() && dungeon_stage().brain()->is_battle_mode())
-                dungeon_stage().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
+                for_each_unit(*dungeon_stage().monster_list(), [](obj::unit::unit& in_monster) { in_monster.dead(); });
             game->run(0.1);
         }
         const double gold_paid = gold() - gold_before, ruby_paid = ruby() - ruby_before;

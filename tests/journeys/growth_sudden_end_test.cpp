@@ -174,7 +174,7 @@ TEST_F(growth_sudden_end, a_pet_taken_with_a_ticket_keeps_the_ticket_the_pet_and
         if (row.reward_type() != obj::reward_enum::TYPE_PET_CARD || decks()->is_complete(row.index())) continue;
         if (!deck()->take(row.index(), false) && !decks()->get_item(row.index())) continue;
         for (const int card : row.card_index_vec()) {
-            logic::card::info::card_info_manager::getInstance().add_item(card);
+            logic::card::info::card_info_manager::getInstance().add_item(card, -1, 0, true, false);
             deck()->equip_card(row.index(), card, -1);
         }
         pet_decks.push_back(row.index());

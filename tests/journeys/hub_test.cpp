@@ -272,7 +272,7 @@ TEST_F(hub, a_tutorial_lets_only_the_control_that_it_points_at_be_touched) {
     ASSERT_TRUE(press("choice_left"));
     game->tap(EMPTY_GROUND);
     game->run(1);
-    EXPECT_FALSE(guide.is_playing());
+    EXPECT_FALSE(guide.is_playing(tutorial::tutorial_enum::TYPE_NONE));
     EXPECT_FALSE(guide.start(PET_CHANGE));
 }
 

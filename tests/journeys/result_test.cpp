@@ -166,7 +166,7 @@ TEST_F(result, a_card_gets_the_popup_of_the_deck_that_wants_it) {
         *data::local_data::getInstance().get_data_vec_using_type(deck_enum::TYPE_BOSS)->front();
     decks.take(boss.index(), false);
     for (const int card : boss.card_index_vec()) {
-        logic::card::info::card_info_manager::getInstance().add_item(card);
+        logic::card::info::card_info_manager::getInstance().add_item(card, -1, 0, true, false);
         decks.equip_card(boss.index(), card, -1);
     }
     expect_popup(boss.card_index_vec().front(), popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS);
@@ -189,7 +189,7 @@ TEST_F(result, asks_for_a_review_until_the_player_agrees) {
     tutorial_data_manager& done = tutorial_data_manager::getInstance();
     done.reset();
     for (unsigned type = tutorial_enum::TYPE_INTRO; type <= tutorial_enum::TYPE_INFINITE_BRIDGE; ++type)
-        if (type != tutorial_enum::TYPE_REVIEW) done.push_data(type);
+        if (type != tutorial_enum::TYPE_REVIEW) done.push_data(type, true, true);
 
     ASSERT_TRUE(fight(60));
     ASSERT_TRUE(win_until_prompt(lang_enum::REVIEW_CONFIRM));

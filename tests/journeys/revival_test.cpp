@@ -37,8 +37,8 @@ protected:
         }
         if (!fight(3)) return false;
         make_monsters_endless();
-        field().pet_list()->for_each(
-            [](obj::unit::unit& in_pet) { in_pet.stat().hp = in_pet.stat().max_hp = 1'000'000; });
+        for_each_unit(*field().pet_list(),
+                      [](obj::unit::unit& in_pet) { in_pet.stat().hp = in_pet.stat().max_hp = 1'000'000; });
         return true;
     }
 
@@ -92,7 +92,8 @@ TEST_F(revival, the_countdown_moves_down_when_a_boss_enters_during_it) {
     ASSERT_TRUE(game->battle(0, 10));
     ASSERT_TRUE(await_fight());
     ASSERT_FALSE(field().game_data()->is_boss_appear_phase());
-    field().pet_list()->for_each([](obj::unit::unit& in_pet) { in_pet.stat().hp = in_pet.stat().max_hp = 1'000'000; });
+    for_each_unit(*field().pet_list(),
+                  [](obj::unit::unit& in_pet) { in_pet.stat().hp = in_pet.stat().max_hp = 1'000'000; });
     fell_hero();
     ASSERT_TRUE(game->run_until([this] { return shown_seconds() > 0; }, 3));
     game->run(1.1);

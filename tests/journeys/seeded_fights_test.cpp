@@ -99,7 +99,7 @@ private:
     // Every other wave is far too strong for the team, so that tombs, revivals and defeats come about too.
     static void arm(int in_round) {
         const bool is_deadly = in_round % 2 == 1;
-        field_stage().monster_list()->for_each([=](unit::unit& in_monster) {
+        for_each_unit(*field_stage().monster_list(), [=](unit::unit& in_monster) {
             unit_stat& stat = in_monster.stat();
             stat.hp = stat.max_hp = MONSTER_HP * (is_deadly ? 4 : 1);
             if (is_deadly) stat.set_origin_attack(stat.attack() * 4);
@@ -110,7 +110,7 @@ private:
         for (const int index : deal<equipment_sub_table>(in_round % TEAM_COUNT, TEAM_COUNT))
             leader.equipment_sub_list()->add_item_using_index(index);
         leader.equipment_sub_list()->reset_cooltime();
-        field_stage().pet_list()->for_each([=](unit::unit& in_pet) {
+        for_each_unit(*field_stage().pet_list(), [=](unit::unit& in_pet) {
             give_abilities(in_pet, in_round / TEAM_COUNT, ROUNDS / TEAM_COUNT);
             in_pet.add_skill_cooltime(3);
         });

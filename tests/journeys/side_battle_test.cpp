@@ -59,11 +59,11 @@ bool refill_groups(stages::boss_dungeon::act_stage& in_stage) {
 }
 bool is_fighting() { return field().brain() && field().brain()->is_battle_mode(); }
 void fell_monsters() {
-    field().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
+    for_each_unit(*field().monster_list(), [](obj::unit::unit& in_monster) { in_monster.dead(); });
 }
 void make_monsters_endless() {
-    field().monster_list()->for_each(
-        [](obj::unit::unit& in_monster) { in_monster.stat().hp = in_monster.stat().max_hp = 100'000'000; });
+    for_each_unit(*field().monster_list(),
+                  [](obj::unit::unit& in_monster) { in_monster.stat().hp = in_monster.stat().max_hp = 100'000'000; });
 }
 // A summon of each side that nothing on the field can fell.
 void summon_on_both_sides() {
@@ -126,21 +126,21 @@ TEST_P(act_battle, the_summons_of_both_sides_outlast_the_first_group_of_an_act_a
     const int act = ten_act_stage().act_data()->wave_phase;
     summon_on_both_sides();
     game->run(1);
-    ASSERT_EQ(field().my_game_obj_list()->count(), 1);
-    ASSERT_EQ(field().enemy_game_obj_list()->count(), 1);
+    ASSERT_EQ(std::ssize(field().my_game_obj_list()->data()), 1);
+    ASSERT_EQ(std::ssize(field().enemy_game_obj_list()->data()), 1);
 
     fell_monsters();
     ASSERT_TRUE(game->run_until([] { return !is_fighting(); }, 5));
     EXPECT_EQ(ten_act_stage().act_data()->wave_phase, act) << "the act goes on with its second group";
-    EXPECT_EQ(field().my_game_obj_list()->count(), 1);
-    EXPECT_EQ(field().enemy_game_obj_list()->count(), 1);
+    EXPECT_EQ(std::ssize(field().my_game_obj_list()->data()), 1);
+    EXPECT_EQ(std::ssize(field().enemy_game_obj_list()->data()), 1);
 
     ASSERT_TRUE(game->run_until(is_fighting, 60));
     fell_monsters();
     ASSERT_TRUE(game->run_until([] { return !is_fighting(); }, 5));
     EXPECT_EQ(ten_act_stage().act_data()->wave_phase, act + 1);
-    EXPECT_EQ(field().my_game_obj_list()->count(), 0);
-    EXPECT_EQ(field().enemy_game_obj_list()->count(), 0);
+    EXPECT_EQ(std::ssize(field().my_game_obj_list()->data()), 0);
+    EXPECT_EQ(std::ssize(field().enemy_game_obj_list()->data()), 0);
     // The boss dungeon greys the skills in its own pause for six seconds; the fire mountain holds all still.
     if (is_boss_dungeon()) {
         EXPECT_TRUE(field().state_machine()->current_state() ==
@@ -206,14 +206,14 @@ TEST_P(act_battle, a_mode_runs_its_own_states_and_the_others_do_nothing_on_its_s
 // monster list and its wait never sends the stage to rest.
 TEST_P(act_battle, the_other_mode_s_group_maker_and_wait_do_nothing_on_its_stage) {
     ASSERT_TRUE(fight_first_of_two_groups());
-    const int count = field().monster_list()->count();
+    const int count = field().monster_list()->monster_count();
     ASSERT_GT(count, 0);
     if (is_boss_dungeon())
         field().change_state<stages::fire_mountain::state::battle::state_make_monster>();
     else
         field().change_state<stages::boss_dungeon::state::battle::state_make_monster>();
     game->run(11);
-    EXPECT_EQ(field().monster_list()->count(), count);
+    EXPECT_EQ(field().monster_list()->monster_count(), count);
     stages::hand_over_state& wait =
         is_boss_dungeon()
             ? static_cast<stages::hand_over_state&>(engine::instance<stages::fire_mountain::state::state_bridge>())
@@ -241,7 +241,7 @@ TEST_P(act_battle, the_campaign_s_states_do_nothing_on_another_mode_s_stage) {
           +[] { field().change_state<campaign::state_run>(); }, +[] { field().change_state<campaign::state_bridge>(); },
           +[] { field().change_state<campaign::battle::state_idle_before_battle>(); }}) {
         enter();
-        field().monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
+        for_each_unit(*field().monster_list(), [](obj::unit::unit& in_monster) { in_monster.dead(); });
         game->run(4);
         EXPECT_EQ(ten_act_stage().act_data()->wave_phase, act);
         EXPECT_EQ(field().hero()->x(), 100);
@@ -290,16 +290,16 @@ TEST_F(cube_battle, a_standing_enemy_summon_holds_the_clear_back) {
     ASSERT_TRUE(game->run_until(is_fighting, 120));
     summon_on_both_sides();
     game->run(1);
-    ASSERT_EQ(field().enemy_game_obj_list()->count(), 1);
+    ASSERT_EQ(std::ssize(field().enemy_game_obj_list()->data()), 1);
     fell_monsters();
     game->run(2);
     EXPECT_TRUE(is_fighting());
     EXPECT_EQ(field().game_data_abstract()->wave_phase, 1);
 
-    field().enemy_game_obj_list()->for_each([](obj::unit::unit& in_summon) { in_summon.dead(); });
+    for_each_unit(*field().enemy_game_obj_list(), [](obj::unit::unit& in_summon) { in_summon.dead(); });
     ASSERT_TRUE(game->run_until([] { return !is_fighting(); }, 5));
     EXPECT_EQ(field().game_data_abstract()->wave_phase, 2);
-    EXPECT_EQ(field().my_game_obj_list()->count(), 0);
+    EXPECT_EQ(std::ssize(field().my_game_obj_list()->data()), 0);
 }
 
 // The vault's pictures may come from the cache on a later visit; the stage still hears that they are in, and fights.
@@ -403,8 +403,9 @@ TEST_F(bridge_waves, name_the_boss_in_red_whichever_way_its_wave_appears_and_say
         ASSERT_EQ(noted_notice::asked.size(), 1u);
         EXPECT_EQ(noted_notice::asked[0].txt_color, theme::NOTICE_ALERT);
         int hiding = 0;
-        field().monster_list()->for_each([&](obj::monster::monster& in_monster) { hiding += in_monster.is_hiding(); });
-        const bool some_hide = hiding > 0 && hiding < field().monster_list()->count();
+        for_each_unit(*field().monster_list(),
+                      [&](obj::monster::monster& in_monster) { hiding += in_monster.is_hiding(); });
+        const bool some_hide = hiding > 0 && hiding < field().monster_list()->monster_count();
         half_hidden += some_hide;
         if (some_hide) EXPECT_EQ(surprises, 0);
         EXPECT_FALSE(run->did_appear_special_type()) << "the bridge keeps no mark of a hiding";

@@ -253,7 +253,7 @@ TEST_F(act_results_decks, a_boss_card_that_completes_two_decks_is_announced_as_t
         for (const int deck : {decks[0], decks[1]}) {
             if (!deck_info_manager::getInstance().get_item(deck)) deck_info_manager::getInstance().add_item(deck);
             if (!deck_info_manager::getInstance().get_item(deck)->is_equipped_card(card)) {
-                logic::card::info::card_info_manager::getInstance().add_item(card);
+                logic::card::info::card_info_manager::getInstance().add_item(card, -1, 0, true, false);
                 ASSERT_TRUE(logic::deck::deck_manager::getInstance().equip_card(deck, card, -1));
             }
             ASSERT_TRUE(logic::deck::deck_manager::getInstance().is_complete(deck));
@@ -368,7 +368,7 @@ TEST_F(bridge_result, the_back_keys_pause_leaves_the_countdown_running) {
     const auto has_won = [&] {
         if (popups().is_show(popup_enums::POPUP_INFINITE_BRIDGE_RESULT)) return true;
         if (bridge.brain() && bridge.brain()->is_battle_mode())
-            bridge.monster_list()->for_each([](obj::unit::unit& in_monster) { in_monster.dead(); });
+            for_each_unit(*bridge.monster_list(), [](obj::unit::unit& in_monster) { in_monster.dead(); });
         // The floor's take popups are closed as they come.
         if (popups().is_show(popup_enums::POPUP_REWARD_DETAIL_DECK) ||
             popups().is_show(popup_enums::POPUP_REWARD_DETAIL_SKILL) || popups().is_show(popup_enums::POPUP_STORY_NOTE))

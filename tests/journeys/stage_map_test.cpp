@@ -246,12 +246,12 @@ TEST_F(stage_map_test, the_test_stage_fights_until_one_side_is_gone) {
     hub.dispatch_event(game_enum::EVENT_CHARACTER_SELECT, {obj::unit_enum::UNIT_TYPE_PET, 12});
     game->tap({198, 50}); // the first monster
     game->run(1);
-    ASSERT_EQ(hub.monster_list->count(), 1);
+    ASSERT_EQ(hub.monster_list->monster_count(), 1);
 
     ASSERT_TRUE(press("전투"));
     EXPECT_FALSE(shows("리셋"));
     EXPECT_TRUE(game->run_until([&] { return !sandbox.is_battle_ing(); }, 60));
-    EXPECT_EQ(hub.monster_list->count(), 0);
+    EXPECT_EQ(hub.monster_list->monster_count(), 0);
     EXPECT_TRUE(shows("리셋"));
 
     // The level's field lies over the display, and goes with the stage.

@@ -130,9 +130,9 @@ protected:
         if (game->state().stage != ID_FIELD || !field.brain() || !field.brain()->is_battle_mode()) return;
         const auto fell = [](obj::unit::unit& in_unit) { in_unit.dead(); };
         if (wins) {
-            field.monster_list()->for_each(fell);
+            for_each_unit(*field.monster_list(), fell);
         } else {
-            game_manager::getInstance().pet_list->for_each(fell);
+            for_each_unit(*game_manager::getInstance().pet_list, fell);
             fell(*game_manager::getInstance().hero);
         }
     }
@@ -141,14 +141,15 @@ private:
     void act() {
         if (drive::tutorial_lookup::awaited_touch()) return answer_tutorial();
         const unsigned top = top_popup();
-        if (guide().is_playing() && game->state().stage != ID_STORY) return;
+        if (guide().is_playing(tutorial::tutorial_enum::TYPE_NONE) && game->state().stage != ID_STORY) return;
         if (top == popup_enums::POPUP_COMMON || top == popup_enums::POPUP_COMMON_CONFIRM) {
             game->press(lang_text(lang_enum::TXT_CONFIRM));
         } else if (top == popup_enums::POPUP_STORY) {
             game->press("next") || game->press("start");
         } else if (top == popup_enums::POPUP_RESULT) {
             game->run(4);
-            if (top_popup() == popup_enums::POPUP_RESULT && !guide().is_playing()) game->press("arrow_up");
+            if (top_popup() == popup_enums::POPUP_RESULT && !guide().is_playing(tutorial::tutorial_enum::TYPE_NONE))
+                game->press("arrow_up");
         } else if (top == popup_enums::POPUP_REVIVAL) {
             game->press("arrow_down");
         } else if (top != NO_POPUP && top != popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM) {
@@ -267,9 +268,11 @@ TEST_F(tutorials, end_when_the_player_leaves_the_fail_screen_before_being_spoken
     for (const char* const way_out : {"arrow_down", "btn_world"}) {
         SCOPED_TRACE(way_out);
         forget(tutorial_data_manager::getInstance(), tutorial_enum::TYPE_MAP_SELECT);
-        ASSERT_TRUE(game->run_until([&] { return decide_fight(), guide().is_playing(); }, 120)) << top_popup();
+        ASSERT_TRUE(game->run_until(
+            [&] { return decide_fight(), guide().is_playing(tutorial::tutorial_enum::TYPE_NONE); }, 120))
+            << top_popup();
         ASSERT_TRUE(press(way_out));
-        EXPECT_FALSE(guide().is_playing());
+        EXPECT_FALSE(guide().is_playing(tutorial::tutorial_enum::TYPE_NONE));
         game->run(2);
     }
     EXPECT_TRUE(press("menu/map", 20));
@@ -280,16 +283,20 @@ TEST_F(tutorials, on_the_fail_screen_outlast_a_question_turned_down_but_not_one_
     for (const bool is_turned_down : {true, false}) {
         SCOPED_TRACE(is_turned_down ? "turned down" : "left standing");
         forget(tutorial_data_manager::getInstance(), tutorial_enum::TYPE_MAP_SELECT);
-        ASSERT_TRUE(game->run_until([&] { return decide_fight(), guide().is_playing(); }, 120)) << top_popup();
+        ASSERT_TRUE(game->run_until(
+            [&] { return decide_fight(), guide().is_playing(tutorial::tutorial_enum::TYPE_NONE); }, 120))
+            << top_popup();
         ASSERT_TRUE(press("arrow_up"));
         ASSERT_TRUE(await_popup(popup_enums::POPUP_COMMON_CONFIRM));
         if (is_turned_down) {
             ASSERT_TRUE(press("btn_close"));
-            EXPECT_TRUE(guide().is_playing()) << "the screen stays, and so does its tutorial";
+            EXPECT_TRUE(guide().is_playing(tutorial::tutorial_enum::TYPE_NONE))
+                << "the screen stays, and so does its tutorial";
         }
         const bool speaks = game->run_until([] { return guide().current_step() > 0; }, 6);
         EXPECT_EQ(speaks, is_turned_down);
-        EXPECT_EQ(guide().is_playing(), is_turned_down) << "nothing to point at under the question";
+        EXPECT_EQ(guide().is_playing(tutorial::tutorial_enum::TYPE_NONE), is_turned_down)
+            << "nothing to point at under the question";
         guide().end();
         if (!is_turned_down) ASSERT_TRUE(press("btn_close"));
         ASSERT_TRUE(press("arrow_down"));

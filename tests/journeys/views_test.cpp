@@ -73,7 +73,7 @@ protected:
         ASSERT_TRUE(decks.take(deck_index, false) ||
                     logic::deck::info::deck_info_manager::getInstance().get_item(deck_index));
         for (const int card : deck->card_index_vec()) {
-            logic::card::info::card_info_manager::getInstance().add_item(card);
+            logic::card::info::card_info_manager::getInstance().add_item(card, -1, 0, true, false);
             decks.equip_card(deck_index, card, -1);
         }
         items().take_item(item_enum::TYPE_PET_SELECT, 2);

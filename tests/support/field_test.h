@@ -33,12 +33,12 @@ protected:
     }
 
     static void make_monsters_endless() {
-        field().monster_list()->for_each([](packbound::obj::unit::unit& in_monster) {
+        for_each_unit(*field().monster_list(), [](packbound::obj::unit::unit& in_monster) {
             in_monster.stat().hp = in_monster.stat().max_hp = 100'000'000;
         });
     }
     static void fell_monsters() {
-        field().monster_list()->for_each([](packbound::obj::unit::unit& in_monster) { in_monster.dead(); });
+        for_each_unit(*field().monster_list(), [](packbound::obj::unit::unit& in_monster) { in_monster.dead(); });
     }
     // By a blow that nothing softens, since only a hit sends the hero to its tomb.
     static void fell_hero() {
@@ -46,7 +46,7 @@ protected:
     }
     static void fell_team() {
         fell_hero();
-        field().pet_list()->for_each([](packbound::obj::unit::unit& in_pet) { in_pet.dead(); });
+        for_each_unit(*field().pet_list(), [](packbound::obj::unit::unit& in_pet) { in_pet.dead(); });
     }
 
     void tap_unit(const packbound::obj::unit::unit* in_unit) { game->tap({in_unit->center_x(), in_unit->center_y()}); }

@@ -136,7 +136,7 @@ void fight_test::start_fight() {
     leader->reset();
     pets->refresh(true, false, false);
     leader->set_position(leader->home_x(), leader->home_y());
-    pets->for_each([](obj::pet::pet& in_pet) { in_pet.set_position(in_pet.home_x(), in_pet.home_y()); });
+    for_each_unit(*pets, [](obj::pet::pet& in_pet) { in_pet.set_position(in_pet.home_x(), in_pet.home_y()); });
     start_move();
 }
 

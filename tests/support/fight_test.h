@@ -42,7 +42,7 @@ protected:
     static void fall_at_skill_point(packbound::obj::unit::unit* in_unit);
     // The pet list has no call for it: the team stands still one by one.
     void idle_pets() const {
-        pets->for_each([](packbound::obj::pet::pet& in_pet) { in_pet.set_idle(); });
+        for_each_unit(*pets, [](packbound::obj::pet::pet& in_pet) { in_pet.set_idle(); });
     }
     // How many hits have landed on a fighter that has not moved sideways.
     int hits_on(const packbound::obj::unit::unit* in_unit) const;

@@ -14,7 +14,7 @@ namespace packbound {
 inline std::vector<engine::rect> team_figure_boxes(const std::vector<engine::shown_node>& in_nodes,
                                                    const obj::hero::hero& in_hero, obj::pet_list& in_pets) {
     std::vector<const obj::unit::unit*> team{&in_hero};
-    in_pets.for_each([&](obj::unit::unit& in_pet) { team.push_back(&in_pet); });
+    for_each_unit(in_pets, [&](obj::unit::unit& in_pet) { team.push_back(&in_pet); });
     std::vector<engine::rect> boxes(team.size());
     for (const engine::shown_node& shown : in_nodes) {
         if (shown.description.kind != engine::node_kind::skeleton ||

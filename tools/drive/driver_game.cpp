@@ -81,8 +81,12 @@ bool driver::log_in() {
 
 bool driver::touch_tutorial() {
     const auto& guide = tutorial::tutorial_manager::getInstance();
-    run_until([&] { return !guide.is_playing() || drive::tutorial_lookup::awaited_touch(); }, TUTORIAL_WAIT_SECONDS);
-    if (guide.is_playing()) run(TUTORIAL_READING_SECONDS);
+    run_until(
+        [&] {
+            return !guide.is_playing(tutorial::tutorial_enum::TYPE_NONE) || drive::tutorial_lookup::awaited_touch();
+        },
+        TUTORIAL_WAIT_SECONDS);
+    if (guide.is_playing(tutorial::tutorial_enum::TYPE_NONE)) run(TUTORIAL_READING_SECONDS);
     const std::optional<engine::rect> place = drive::tutorial_lookup::awaited_touch();
     if (place) tap(place->center());
     return place.has_value();
@@ -90,7 +94,7 @@ bool driver::touch_tutorial() {
 
 bool driver::follow_tutorial() {
     for (int touches = 0; touches < MAX_TUTORIAL_TOUCHES && touch_tutorial();) ++touches;
-    return !tutorial::tutorial_manager::getInstance().is_playing();
+    return !tutorial::tutorial_manager::getInstance().is_playing(tutorial::tutorial_enum::TYPE_NONE);
 }
 
 bool driver::popup(int in_id) { return open_popup_sample(in_id); }

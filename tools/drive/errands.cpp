@@ -19,6 +19,7 @@
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/hero/logic/local_data.h"
 #include "game/obj/hero/outfit.h"
+#include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/data/pet_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
@@ -203,7 +204,9 @@ std::optional<double> level_price(unit_ref in_unit) {
     } else {
         const obj::pet_info* pet = pet_info_manager::getInstance().get_item(in_unit.pet_index());
         if (!pet) return std::nullopt;
-        base = &pet->data()->base_stat();
+        const obj::pet_data* const row = obj::pet_table::getInstance().get_data_using_index(pet->index());
+        if (!row) return std::nullopt;
+        base = &row->base_stat();
         exp = pet->exp();
     }
     const auto& levels = unit_level::unit_level_manager::getInstance();
@@ -291,7 +294,9 @@ bool rule_hands::use_rebirth_piece(int in_piece, int in_unit_type, int in_unit_i
     return rebirth_piece::rebirth_piece_manager::getInstance().use_piece(in_piece, in_unit_type, in_unit_index);
 }
 
-bool rule_hands::sell(int in_inventory_index) { return equipment_manager::getInstance().sell(in_inventory_index) > 0; }
+bool rule_hands::sell(int in_inventory_index) {
+    return equipment_manager::getInstance().sell(in_inventory_index, true, true, true, true, true) > 0;
+}
 
 bool rule_hands::field_pet(int in_slot, int in_pet) {
     return pet_info_manager::getInstance().set_use_pet(in_slot, in_pet);

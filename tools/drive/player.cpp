@@ -316,7 +316,7 @@ void choose_auto_control(driver& in_game, wayfinder& in_way) {
 void player::use_potions() {
     if (repeats_left_ > 0 || obj::item_manager::getInstance().get_count(obj::item_enum::TYPE_HP_POTION) == 0) return;
     std::vector<obj::unit::unit*> team{field().hero()};
-    for (obj::pet::pet* pet : field().pet_list()->snapshot()) team.push_back(pet);
+    for (obj::pet::pet* pet : units_of(*field().pet_list())) team.push_back(pet);
     std::erase_if(team, [](const obj::unit::unit* in_unit) { return in_unit->is_dead(); });
     const auto weakest = std::ranges::min_element(team, {}, &obj::unit::unit::hp_ratio);
     if (weakest == team.end() || (*weakest)->hp_ratio() > WOUNDED_HP_RATIO) return;

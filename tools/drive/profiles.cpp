@@ -144,10 +144,10 @@ void finish_tutorials() {
     using tutorial::tutorial_enum;
     auto& done = tutorial::tutorial_data_manager::getInstance();
     for (unsigned type = tutorial_enum::TYPE_INTRO; type <= tutorial_enum::TYPE_PET_CHANGE; ++type)
-        done.push_data(type);
+        done.push_data(type, true, true);
     for (const unsigned type : {tutorial_enum::TYPE_INFINITE_BRIDGE, tutorial_enum::TYPE_REVIEW,
                                 tutorial_enum::TYPE_KORRO_VERSION_REWARD_TAKE})
-        done.push_data(type);
+        done.push_data(type, true, true);
 }
 
 // Takes what the stage is sure to give.
@@ -159,7 +159,7 @@ void clear_stage(int in_level, int in_stage) {
             progress.get_data_using_level(in_level, in_stage)->reward_index())) {
         for (const obj::reward_data& reward : row->reward_data()) {
             if (reward.ratio() >= 1 && rewards.is_enable_take(in_level, in_stage, reward) &&
-                rewards.take_reward(reward))
+                rewards.take_reward(reward.type(), reward.index(), reward.value(), reward.additional_data()))
                 records.take_reward(in_level, in_stage, reward.type(), reward.index(),
                                     static_cast<int>(reward.value()));
         }
@@ -196,7 +196,7 @@ void collect_decks(int in_count) {
         if (decks.is_locked(&row) || !decks.take(row.index(), false)) continue;
         const int placed = row.card_count() - taken++ % (row.card_count() + 1);
         for (int slot = 0; slot < placed; ++slot) {
-            card::info::card_info_manager::getInstance().add_item(row.card_index_vec()[slot]);
+            card::info::card_info_manager::getInstance().add_item(row.card_index_vec()[slot], -1, 0, true, false);
             decks.equip_card(row.index(), row.card_index_vec()[slot], -1);
         }
     }

@@ -88,7 +88,7 @@ bool start_staged_fight(driver& in_game, const fight_plan& in_plan) {
                                  &engine::instance<stages::game::state::battle::state_monster_appear>());
     };
     if (!in_game.run_until(is_wave_walking_in, LIMIT_SECONDS)) return false;
-    field.monster_list()->clear_items();
+    field.monster_list()->clear_items(false);
     state_make_staged_wave::getInstance().plan = in_plan;
     field.change_state<state_make_staged_wave>();
     return in_game.run_until([&] { return field.brain()->is_battle_mode(); }, LIMIT_SECONDS);

@@ -114,7 +114,8 @@ void blacksmith_stat_reset::on_show_result() {
 void blacksmith_stat_reset::on_continue() {
     if (equipment_info* const piece = control_->select_equipment_info())
         obj::reward_manager::getInstance().show_detail_popup_equipment(piece->equipment_index(), piece, false, false,
-                                                                       true);
+                                                                       true, logic::equipment::equipment_kind::NONE,
+                                                                       logic::equipment::equipment_kind::NONE);
     continue_.set_timeout({this, &blacksmith_stat_reset::on_return}, RETURN_MS);
 }
 

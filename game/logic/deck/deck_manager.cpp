@@ -113,7 +113,9 @@ void show_reward_detail(const data::deck_data& in_row) {
     case reward_enum::TYPE_ITEM_CARD: break; // these have shown what they turned into
     case reward_enum::TYPE_EQUIPMENT:
         if (auto* piece = bag.get_item_using_inventory_index(bag.last_item_inventory_index()))
-            rewards.show_detail_popup_equipment(piece->equipment_index(), piece, true, true, true);
+            rewards.show_detail_popup_equipment(piece->equipment_index(), piece, true, true, true,
+                                                logic::equipment::equipment_kind::NONE,
+                                                logic::equipment::equipment_kind::NONE);
         break;
     case reward_enum::TYPE_PET_CARD:
         if (!pets.empty()) rewards.show_detail_popup(reward_enum::TYPE_PET, pets.back()->index(), 1, true);
@@ -182,19 +184,6 @@ bool deck_manager::equip_card(int in_index, int in_card_index, int in_slot_index
     deck_connect_manager::getInstance().equip_card(in_index, in_slot_index, in_card_index);
     sync_saves();
     return true;
-}
-
-bool deck_manager::auto_equip_boss_card(int in_card_index) {
-    const int level = stage_data_manager::getInstance().current_level();
-    for (const info::deck_info* waiting : decks().get_equip_enable_info_vec(in_card_index)) {
-        const data::deck_data& row = *find_row(waiting->deck_index());
-        if (row.type() != deck_enum::TYPE_BOSS || (row.boss_appear_level() != -1 && row.boss_appear_level() != level))
-            continue;
-        const int slot = row.get_card_slot_index(in_card_index);
-        // A deck that refuses the card leaves it to the next one.
-        if (slot >= 0 && equip_card(row.index(), in_card_index, slot)) return true;
-    }
-    return false;
 }
 
 bool deck_manager::receive_reward(int in_index, bool in_show_detail) {

@@ -37,8 +37,6 @@ public:
     /// Places one of the player's copies into an owned deck. The slot, the card's place in the deck's list, only goes
     /// to the server's hook.
     bool equip_card(int in_index, int in_card_index, int in_slot_index);
-    /// Places a new card into the first owned boss deck of this difficulty that waits for it.
-    bool auto_equip_boss_card(int in_card_index);
 
     /// Pays a full deck. When the player may choose the pet, it opens that choice instead and answers false.
     bool receive_reward(int in_index, bool in_show_detail = true);

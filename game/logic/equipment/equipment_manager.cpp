@@ -66,7 +66,9 @@ int equipment_manager::buy(const equipment_info* in_info) {
     if (!piece) return enums::BUY_FAIL_REASON_NOT_EXIST;
     equipment_shop_info_manager::getInstance().buy_item(in_info);
     dispatch_refresh_shop(ALL_TYPES);
-    obj::reward_manager::getInstance().show_detail_popup_equipment(piece->equipment_index(), piece, true, true, true);
+    obj::reward_manager::getInstance().show_detail_popup_equipment(piece->equipment_index(), piece, true, true, true,
+                                                                   logic::equipment::equipment_kind::NONE,
+                                                                   logic::equipment::equipment_kind::NONE);
     if (piece->base_data())
         log::log::getInstance().track_event(log::log_enum::CATEGORY_EQUIPMENT_BUY,
                                             equipment_enum::str_equipment(piece->type()),

@@ -121,7 +121,6 @@ public:
     bool is_equipped_using_info(const info::equipment_info* in_info) const {
         return equip_.is_equipped_using_info(in_info);
     }
-    bool is_equipped_pvp(int in_inventory_index) const { return equip_.is_equipped_pvp(in_inventory_index); }
     bool is_equipped_using_info_pvp(const info::equipment_info* in_info) const {
         return equip_.is_equipped_using_info_pvp(in_info);
     }
@@ -133,8 +132,8 @@ public:
     /// Grants and equips the weapon and shield with which a full set starts.
     bool add_basic_equipment(int in_full_set_index);
     /// Sells one piece, worn or locked or not; the gold paid, or 0.
-    int sell(int in_inventory_index, bool in_need_notice = true, bool in_need_dispatch = true,
-             bool in_need_send_server = true, bool in_need_unequip = true, bool in_save = true) {
+    int sell(int in_inventory_index, bool in_need_notice, bool in_need_dispatch, bool in_need_send_server,
+             bool in_need_unequip, bool in_save) {
         return sell_.sell(in_inventory_index, in_need_notice, in_need_dispatch, in_need_send_server, in_need_unequip,
                           in_save);
     }

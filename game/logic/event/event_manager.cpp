@@ -45,7 +45,7 @@ bool connect_manager::like_complete() {
     // The gift comes first, so that the sync of the flag carries it too.
     user::user_data::getInstance().gold_add(LIKE_GOLD, LIKE_REASON);
     user::user_data::getInstance().ruby_add(LIKE_RUBY, LIKE_REASON);
-    tutorial_data_manager::getInstance().push_data(tutorial::tutorial_enum::TYPE_EVENT_LIKE);
+    tutorial_data_manager::getInstance().push_data(tutorial::tutorial_enum::TYPE_EVENT_LIKE, true, true);
     popup_manager::getInstance().show_common_popup(
         lang_text(lang_enum::TXT_EVENT_LIKE, UserCurrency::thousandsSeperate(LIKE_GOLD), LIKE_RUBY),
         common_popup_btn_data{common_popup::BTN_CONFIRM, {}});

@@ -96,8 +96,9 @@ void reward_ad_maker::on_touch() {
 void reward_ad_maker::on_ad_complete(int in_ad_type) {
     if (did_make_reward_ || in_ad_type < 0 || in_ad_type >= std::ssize(OFFERS)) return;
     const offer& offered = OFFERS[in_ad_type];
-    reward_manager::getInstance().dispatch_make_reward(
-        {{offered.type, offered.index, offered.value, 1}, drop_source(), random_drop_offset(), true});
+    const position source = drop_source();
+    reward_manager::getInstance().dispatch_make_reward(offered.type, offered.index, offered.value, source.x(),
+                                                       source.y(), random_drop_offset(), true);
     did_make_reward_ = true;
     set_runaway();
 }

@@ -68,7 +68,10 @@ bool reward_maker::reset() {
 
 void reward_maker::on_touch() {
     if (total_touch_ > MAX_TOUCH) return;
-    if (!drop_special(random_drop_offset())) reward_manager::getInstance().dispatch_make_reward_gold(drop_source());
+    if (!drop_special(random_drop_offset())) {
+        const position source = drop_source();
+        reward_manager::getInstance().dispatch_make_reward_gold(source.x(), source.y());
+    }
     if (state_machine_.current_state() == &engine::instance<state_move>()) engine::instance<state_move>().did_touch();
     ++total_touch_;
 }
@@ -81,7 +84,9 @@ bool reward_maker::drop_special(double in_offset) {
     else if (engine::random() > RUBY_CHANCE)
         return false;
     did_take_special_item_ = true;
-    reward_manager::getInstance().dispatch_make_reward({reward, drop_source(), in_offset});
+    const position source = drop_source();
+    reward_manager::getInstance().dispatch_make_reward(reward.type(), reward.index(), reward.value(), source.x(),
+                                                       source.y(), in_offset, false);
     return true;
 }
 

@@ -9,34 +9,42 @@
 
 namespace packbound::obj {
 
+template <class Unit> class unit_list;
+
+/// The fighters of a list as it stands now, which a walk may add to or remove from.
+template <class Unit> std::vector<Unit*> units_of(const unit_list<Unit>& in_list) {
+    return {in_list.data().begin(), in_list.data().end()};
+}
+
+/// The first fighter of a list that passes a test, or null.
+template <class Unit, class Test> Unit* find_unit(const unit_list<Unit>& in_list, Test in_test) {
+    const auto& items = in_list.data();
+    const auto found = std::find_if(items.begin(), items.end(), [&](Unit* in_item) { return in_test(*in_item); });
+    return found == items.end() ? nullptr : found->get();
+}
+
+/// Does something to every fighter of a list that is not disposed by the time its turn comes; false when the list
+/// was empty.
+template <class Unit, class Action> bool for_each_unit(const unit_list<Unit>& in_list, Action in_action) {
+    const std::vector<Unit*> present = units_of(in_list);
+    for (Unit* item : present) {
+        if (!item->disposed()) in_action(*item);
+    }
+    return !present.empty();
+}
+
 /// Owns the fighters of one kind that stand on a layer, and passes calls on to all of them.
 /// Each such call answers false when the list is empty. Disposing the list disposes its fighters.
 template <class Unit> class unit_list : public engine::event_dispatcher {
 public:
     explicit unit_list(engine::container* in_layer) : layer_(in_layer) {}
 
-    /// In the order of their making. Walk `snapshot` instead if the walk may add or remove one.
+    /// In the order of their making. Walk a copy (`units_of`) if the walk may add or remove one.
     const std::vector<engine::ref<Unit>>& data() const { return items_; }
-    std::vector<Unit*> snapshot() const { return {items_.begin(), items_.end()}; }
-    int count() const { return static_cast<int>(items_.size()); }
     bool is_exist() const { return !items_.empty(); }
-
-    /// The first fighter that passes a test, or null.
-    template <class Test> Unit* find(Test in_test) const {
-        const auto found = std::find_if(items_.begin(), items_.end(), [&](Unit* in_item) { return in_test(*in_item); });
-        return found == items_.end() ? nullptr : found->get();
-    }
 
     Unit* get_item_using_id(int in_id) const {
         return find([in_id](const unit::unit& in_item) { return in_item.id() == in_id; });
-    }
-
-    template <class Action> bool for_each(Action in_action) {
-        const std::vector<Unit*> present = snapshot();
-        for (Unit* item : present) {
-            if (!item->disposed()) in_action(*item);
-        }
-        return !present.empty();
     }
     /// Makes everyone fresh for a battle, and untouchable.
     bool reset() {
@@ -71,12 +79,18 @@ public:
         in_item->dispose();
         return true;
     }
+
+protected:
+    /// Disposes every fighter; each list publishes its own form.
     virtual void clear_items() {
         for_each([](unit::unit& in_item) { in_item.dispose(); });
         items_.clear();
     }
+    std::vector<Unit*> snapshot() const { return units_of(*this); }
+    int count() const { return static_cast<int>(items_.size()); }
+    template <class Test> Unit* find(Test in_test) const { return find_unit(*this, in_test); }
+    template <class Action> bool for_each(Action in_action) { return for_each_unit(*this, in_action); }
 
-protected:
     // What only some of the lists offer; each publishes its own.
     Unit* get_item(int in_position) const {
         return in_position >= 0 && in_position < count() ? items_[in_position].get() : nullptr;

@@ -22,9 +22,11 @@ const pet_info* get_team_pet(int in_pet_index) { return battlefield::is_duel() ?
 } // namespace
 
 double dark_arron_skill_damage_ratio() {
-    const pet_info* lender = get_team_pet(pet_enum::INDEX_DARK_ARRON);
-    if (!lender || !lender->data() || !lender->data()->ability_data()) return 0;
-    return lender->data()->ability_data()->ratio();
+    const pet_data* const lender = get_team_pet(pet_enum::INDEX_DARK_ARRON)
+                                       ? pet_table::getInstance().get_data_using_index(pet_enum::INDEX_DARK_ARRON)
+                                       : nullptr;
+    if (!lender || !lender->ability_data()) return 0;
+    return lender->ability_data()->ratio();
 }
 
 int unit_my_team::get_cooltime_reduce_sec() const {

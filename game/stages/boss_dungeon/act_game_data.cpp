@@ -91,7 +91,8 @@ bool act_game_data::take_reward(int in_clear_wave) {
 }
 
 bool act_game_data::grant(const obj::reward_data& in_reward) {
-    return obj::reward_manager::getInstance().take_reward(in_reward);
+    return obj::reward_manager::getInstance().take_reward(in_reward.type(), in_reward.index(), in_reward.value(),
+                                                          in_reward.additional_data());
 }
 
 act_game_data::reward_vec act_game_data::total_gain_reward_vec(int in_clear_act) const {

@@ -49,7 +49,7 @@ void act_controller_base::onMonsterDead(int in_id, int) {
     stages::game_ui::boss_info* const panel = stage_->boss_info();
     if (!panel) return;
     panel->remove_multi_item(in_id);
-    if (stage_->monster_list()->count() == 1) panel->refresh(stage_->monster_list()->get_item(0));
+    if (stage_->monster_list()->monster_count() == 1) panel->refresh(stage_->monster_list()->get_item(0));
 }
 
 void act_controller_base::onEventPetDead(const pet_death& in_death) {

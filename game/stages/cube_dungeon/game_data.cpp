@@ -42,8 +42,10 @@ bool game_data::take_reward() {
     if (!did_clear() || did_take_reward_) return false;
     obj::reward_manager& rewards = obj::reward_manager::getInstance();
     for (const obj::reward_data& reward : gain_reward_vec_) {
-        if (!rewards.take_reward(reward) || reward.type() != obj::reward_enum::TYPE_CUBE) continue;
-        rewards.show_detail_popup_cube(reward.index(), reward.additional_as<logic::cube::info::cube_info>(), true);
+        if (!rewards.take_reward(reward.type(), reward.index(), reward.value(), reward.additional_data()) ||
+            reward.type() != obj::reward_enum::TYPE_CUBE)
+            continue;
+        rewards.show_detail_popup_cube(reward.index(), reward.additional_as<logic::cube::info::cube_info>(), true, -1);
     }
     did_take_reward_ = true;
     logic::save_data::save_data_manager::getInstance().sync();

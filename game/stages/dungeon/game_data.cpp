@@ -218,7 +218,9 @@ void game_data::pay_acts(int in_cleared_acts) {
 }
 
 bool game_data::grant(int in_act_index, const obj::reward_data& in_reward) {
-    if (!obj::reward_manager::getInstance().take_reward(in_reward)) return false;
+    if (!obj::reward_manager::getInstance().take_reward(in_reward.type(), in_reward.index(), in_reward.value(),
+                                                        in_reward.additional_data()))
+        return false;
     const int value = engine::to_int(in_reward.value());
     if (in_reward.type() == obj::reward_enum::TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
     if (in_reward.type() == obj::reward_enum::TYPE_RUBY) add_gain_ruby(value);

@@ -202,7 +202,9 @@ void game_data::take_reward() {
 }
 
 void game_data::grant(const obj::reward_data& in_reward) {
-    if (!obj::reward_manager::getInstance().take_reward(in_reward)) return;
+    if (!obj::reward_manager::getInstance().take_reward(in_reward.type(), in_reward.index(), in_reward.value(),
+                                                        in_reward.additional_data()))
+        return;
     const int value = engine::to_int(in_reward.value());
     if (in_reward.type() == obj::reward_enum::TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
     if (in_reward.type() == obj::reward_enum::TYPE_RUBY) add_gain_ruby(value);

@@ -110,7 +110,9 @@ void game_data::record_result() {
     reward_vec granted = gain_reward_vec_;
     granted.insert(granted.end(), gain_reward_during_game_vec_.begin(), gain_reward_during_game_vec_.end());
     for (const obj::reward_data& reward : granted) {
-        if (!obj::reward_manager::getInstance().take_reward(reward)) continue;
+        if (!obj::reward_manager::getInstance().take_reward(reward.type(), reward.index(), reward.value(),
+                                                            reward.additional_data()))
+            continue;
         const int value = engine::to_int(reward.value());
         if (reward.type() == obj::reward_enum::TYPE_GOLD_BOX) gain_gold_using_gold_box_ += value;
         if (reward.type() == obj::reward_enum::TYPE_RUBY) add_gain_ruby(value);

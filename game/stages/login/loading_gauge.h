@@ -55,7 +55,6 @@ public:
     /// Lets go of its pictures and starts again from nothing.
     void clear();
 
-    int count() const { return count_; }
     double width() const override { return WIDTH; }
 
 private:

@@ -23,7 +23,6 @@ public:
     void hide() override;
 
     bool set_data_load_state();
-    const state_machine<stage_login>& machine() const { return machine_; }
 
 protected:
     void init() override;

@@ -133,8 +133,8 @@ void stage_test::init_controls() {
     btn_battle_ = controller::add_circle_button(
         this, "전투", {this, [this] { is_battle_ing_ ? stop_battle() : start_battle(); }}, BATTLE_PLACE);
     const auto clear_field = [this] {
-        pet_list_->clear_items();
-        monster_list_->clear_items();
+        pet_list_->clear_items(false);
+        monster_list_->clear_items(false);
         pet_list_->refresh_pos(true);
         reset_home(*hero_);
     };
@@ -173,10 +173,10 @@ void stage_test::add_event() {
         obj::bullet_list::EVENT_HURT_TARGET, this,
         [](const obj::bullet_obj_data& in_bullet) { obj::bullet_manager::getInstance().attack(in_bullet); });
     listen_to_panel(monster_controller_.get(),
-                    [this](void (*in_action)(obj::unit::unit&)) { monster_list_->for_each(in_action); });
+                    [this](void (*in_action)(obj::unit::unit&)) { for_each_unit(*monster_list_, in_action); });
     listen_to_panel(character_controller_.get(), [this](void (*in_action)(obj::unit::unit&)) {
         in_action(*hero_);
-        pet_list_->for_each(in_action);
+        for_each_unit(*pet_list_, in_action);
     });
     game_manager::getInstance().add_event_listener(game_enum::EVENT_CHARACTER_SELECT, this, &stage_test::on_select);
     game_manager::getInstance().vexel_root->add_event_listener(engine::ENTER_FRAME, this, &stage_test::on_frame);
@@ -205,15 +205,15 @@ void stage_test::on_frame() {
 void stage_test::start_battle() {
     is_battle_ing_ = true;
     send_to_fight(*hero_);
-    pet_list_->for_each(send_to_fight);
-    monster_list_->for_each(send_to_fight);
+    for_each_unit(*pet_list_, send_to_fight);
+    for_each_unit(*monster_list_, send_to_fight);
     set_visible_controls(false);
 }
 
 void stage_test::stop_battle() {
     is_battle_ing_ = false;
     send_home(*hero_);
-    pet_list_->for_each(send_home);
+    for_each_unit(*pet_list_, send_home);
     place_monsters();
     bullet_list_->reset();
     set_visible_controls(true);
@@ -263,14 +263,14 @@ void stage_test::register_units() {
 
 void stage_test::place_team() {
     pet_list_->refresh_pos(true);
-    pet_list_->for_each(send_home);
+    for_each_unit(*pet_list_, send_home);
     reset_home(*hero_);
     sort_units();
 }
 
 void stage_test::place_monsters() {
     monster_list_->refresh_pos(true);
-    monster_list_->for_each(send_home);
+    for_each_unit(*monster_list_, send_home);
     monster_list_->show_hp_gauge();
     sort_units();
 }

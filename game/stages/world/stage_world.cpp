@@ -112,7 +112,7 @@ bool stage_world::check_show_intro() {
 }
 
 void stage_world::check_show_additional_popup() {
-    if (tutorial_manager::getInstance().is_playing()) return;
+    if (tutorial_manager::getInstance().is_playing(tutorial::tutorial_enum::TYPE_NONE)) return;
     popup_manager& popups = popup_manager::getInstance();
     auto& pieces = logic::rebirth_piece::rebirth_piece_info_manager::getInstance();
     const int new_pieces = pieces.recent_gain_count();
@@ -165,14 +165,16 @@ void stage_world::init_contents() {
     image_manager::getInstance().remove_event_listeners(this);
     is_loaded_atlas_ = true;
     brain_ = engine::make<world::brain>(this);
-    bg_ = add_child(engine::make<world::bg>());
-    load_bg();
+    bg_ = engine::make<world::bg>();
+    listen_to_bg();
+    add_child(bg_);
     ui_btm_ = add_child(engine::make<scene::ui_btm_scene>());
     img_dark_ = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * DARK_OVERHANG}, DARK_COLOR, DARK_ALPHA);
     kit::on_tap(img_dark_, {this, &stage_world::hide_stat});
     characters_ = add_child(engine::make<scene::character_scene>());
-    roof_ = add_child(engine::make<world::roof>());
-    load_roof();
+    roof_ = engine::make<world::roof>();
+    listen_to_roof();
+    add_child(roof_);
     deco_ = add_child(engine::make<scene::deco_scene>());
     ui_ = add_child(engine::make<scene::ui_scene>(this));
     title_ = add_child(engine::make<world::title>());
@@ -186,27 +188,25 @@ void stage_world::renew_map_pieces() {
     bg_->dispose();
     roof_->dispose();
     bg_ = engine::make<world::bg>();
+    listen_to_bg();
     add_child_at(bg_, BG_CHILD_INDEX);
-    load_bg();
     roof_ = engine::make<world::roof>();
+    listen_to_roof();
     add_child_at(roof_, ROOF_CHILD_INDEX);
-    load_roof();
 }
 
-void stage_world::load_bg() {
+void stage_world::listen_to_bg() {
     bg_->add_event_listener(world::bg::EVENT_LOADED_BG, this, [this] {
         is_loaded_bg_ = true;
         check_complete_load();
     });
-    bg_->load();
 }
 
-void stage_world::load_roof() {
+void stage_world::listen_to_roof() {
     roof_->add_event_listener(world::roof::EVENT_LOADED, this, [this] {
         is_loaded_roof_ = true;
         check_complete_load();
     });
-    roof_->load();
 }
 
 void stage_world::check_complete_load() {
@@ -496,7 +496,7 @@ void stage_world::next_stage() {
 
 void stage_world::check_tuto() {
     tutorial_manager& guide = tutorial_manager::getInstance();
-    if (guide.is_playing()) {
+    if (guide.is_playing(tutorial::tutorial_enum::TYPE_NONE)) {
         for (const int type : {tutorial_enum::TYPE_MAP_SELECT, tutorial_enum::TYPE_LEVEL_SELECT,
                                tutorial_enum::TYPE_DUNGEON, tutorial_enum::TYPE_INFINITE_BRIDGE})
             tutorial::advance_tutorial(type);
@@ -506,7 +506,7 @@ void stage_world::check_tuto() {
     if (tutorial::tutorial_data_manager& records = tutorial::tutorial_data_manager::getInstance();
         !records.is_exist(tutorial_enum::TYPE_INTRO)) {
         if (stage_data_manager::getInstance().is_clear(LEVEL_NORMAL, 1)) {
-            records.push_data(tutorial_enum::TYPE_INTRO);
+            records.push_data(tutorial_enum::TYPE_INTRO, true, true);
         } else {
             guide.start(tutorial_enum::TYPE_INTRO);
         }

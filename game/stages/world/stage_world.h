@@ -60,8 +60,8 @@ private:
     void init_contents();
     void check_complete_load();
     void renew_map_pieces();
-    void load_bg();
-    void load_roof();
+    void listen_to_bg();
+    void listen_to_roof();
     void add_events();
     void add_record_events();
     void remove_events();

@@ -13,7 +13,7 @@ class tutorial_data_manager : public packbound::logic::util::id_record,
                               public engine::singleton<tutorial_data_manager> {
 public:
     /// Also reports the id to the server's hook while logged in, when asked to.
-    bool push_data(int in_id, bool in_need_save = true, bool in_need_save_server = true);
+    bool push_data(int in_id, bool in_need_save, bool in_need_save_server);
     /// Replaces the set by the ids that follow a server list's first field; false for an empty reply.
     bool load_info_from_server(const packbound::logic::network::reply& in_reply);
 

@@ -12,7 +12,8 @@ namespace packbound::tutorial {
 
 bool tutorial_manager::start(int in_type, tutorial_info in_info) {
     const tutorial_script* const script = make_type(in_type, nullptr) ? find_script(in_type) : nullptr;
-    if (!script || is_playing() || tutorial_data_manager::getInstance().is_exist(in_type)) return false;
+    if (!script || is_playing(tutorial_enum::TYPE_NONE) || tutorial_data_manager::getInstance().is_exist(in_type))
+        return false;
     // The overlay joins its layer first, then the mask, which covers the whole screen until the first step is shown.
     mask_ = engine::make<packbound::tutorial::vexel_mask>();
     view_ = engine::make<tutorial>();

@@ -40,7 +40,7 @@ public:
     bool show(int in_step, std::optional<engine::rect> in_target = {});
 
     /// TYPE_NONE asks about any tutorial.
-    bool is_playing(int in_type = tutorial_enum::TYPE_NONE) const {
+    bool is_playing(int in_type) const {
         return view_ && current_type_ != tutorial_enum::TYPE_NONE &&
                (in_type == tutorial_enum::TYPE_NONE || static_cast<unsigned>(in_type) == current_type_);
     }

@@ -203,7 +203,7 @@ void tutorial::report_progress(int in_step) {
     packbound::logic::log::log& analytics = packbound::logic::log::log::getInstance();
     if (in_step == 0) {
         analytics.track_event(packbound::logic::log::log_enum::CATEGORY_TUTO, script.log_action, "start");
-        if (script.is_recorded_at_start) tutorial_data_manager::getInstance().push_data(script.type);
+        if (script.is_recorded_at_start) tutorial_data_manager::getInstance().push_data(script.type, true, true);
     } else if (!is_playing(in_step + 1)) {
         analytics.track_event(packbound::logic::log::log_enum::CATEGORY_TUTO, script.log_action, "complete");
     }

@@ -57,20 +57,19 @@ public:
     guide_arrow() : guide("kinemo/game_ui/select_arrow", "select_arrow") {}
 };
 
+/// Where the guide's words stand on the screen, the box's picture included; a screen under a tutorial keeps clear of
+/// it.
+inline constexpr engine::rect MESSAGE_BOX{59, 70, 650, 115};
+
 /// The overlay of a running tutorial: the guide's words, and the arrow and circle over a control.
 /// It carries out the steps of its script, beginning when its pictures have loaded.
 class tutorial : public engine::sprite {
 public:
-    /// Where the guide's words stand on the screen, the box's picture included.
-    static constexpr engine::rect MESSAGE_BOX{59, 70, 650, 115};
-
     /// Builds the step class of a tutorial type with its info; for the type it holds it replaces the info only.
     /// False, building nothing, for a number that is no tutorial.
     bool init_type(int in_type, tutorial_info in_info);
     /// Resets the overlay and has the step class carry out the step; nothing before the overlay has loaded.
     void show(int in_step, const std::optional<engine::rect>& in_target);
-    /// What a step class does with one of its steps.
-    void play_step(const tutorial_step& in_step, int in_number, const std::optional<engine::rect>& in_target);
     /// Lets the step class end, which records the tutorial.
     bool end() { return type_->end(); }
     /// Whether the step class has such a step.
@@ -96,6 +95,10 @@ protected:
     void on_dispose() override;
 
 private:
+    friend class type_abstract;
+
+    /// What a step class does with one of its steps.
+    void play_step(const tutorial_step& in_step, int in_number, const std::optional<engine::rect>& in_target);
     void init_contents(engine::texture_atlas* in_atlas);
     void reset();
     void report_progress(int in_step);

@@ -132,7 +132,7 @@ TEST_F(field_objects, are_numbered_anew_after_a_clear_kept_on_screen_and_leave_o
     summon(my_objs, game_obj_enum::INDEX_GHOST, {300, 800});
     // Removing a kind leaves the others and tells nobody.
     EXPECT_TRUE(my_objs->remove_item_using_index(game_obj_enum::INDEX_SLIME, false));
-    EXPECT_EQ(my_objs->count(), 1);
+    EXPECT_EQ(std::ssize(my_objs->data()), 1);
     EXPECT_TRUE(my_objs->remove_item_using_index(game_obj_enum::INDEX_SLIME, false));
 
     my_objs->clear_items(false);
@@ -145,9 +145,9 @@ TEST_F(field_objects, are_numbered_anew_after_a_clear_kept_on_screen_and_leave_o
     my_objs->data()[1]->dead();
     EXPECT_EQ(my_objs->get_item_count(game_obj_enum::INDEX_SLIME), 2);
     step();
-    EXPECT_EQ(my_objs->count(), 2);
+    EXPECT_EQ(std::ssize(my_objs->data()), 2);
     step();
-    EXPECT_EQ(my_objs->count(), 1);
+    EXPECT_EQ(std::ssize(my_objs->data()), 1);
     EXPECT_EQ(reported, (std::vector{game_obj_enum::INDEX_SLIME, game_obj_enum::INDEX_BOMB}));
 
     // A kind the table lacks is listed but never set up, and stays until the list is cleared.

@@ -27,12 +27,12 @@ protected:
 
 TEST_F(tutorial_manager_test, starts_one_unrecorded_type_at_a_time_and_steps_only_once_loaded) {
     EXPECT_FALSE(manager().start(tutorial_enum::TYPE_NONE));
-    tutorial_data_manager::getInstance().push_data(tutorial_enum::TYPE_PET_TAKE);
+    tutorial_data_manager::getInstance().push_data(tutorial_enum::TYPE_PET_TAKE, true, true);
     EXPECT_FALSE(manager().start(tutorial_enum::TYPE_PET_TAKE));
 
     ASSERT_TRUE(manager().start(tutorial_enum::TYPE_DECK_TAKE));
     EXPECT_FALSE(manager().start(tutorial_enum::TYPE_CARD_TAKE));
-    EXPECT_TRUE(manager().is_playing());
+    EXPECT_TRUE(manager().is_playing(tutorial_enum::TYPE_NONE));
     EXPECT_TRUE(manager().is_playing(tutorial_enum::TYPE_DECK_TAKE));
     EXPECT_FALSE(manager().is_playing(tutorial_enum::TYPE_CARD_TAKE));
     // Recorded from its first step, so a closed game never offers it again.
@@ -48,7 +48,7 @@ TEST_F(tutorial_manager_test, starts_one_unrecorded_type_at_a_time_and_steps_onl
     run(0.2);
     EXPECT_EQ(requests_, std::vector{int{tutorial_enum::STATE_DETAIL_BTN_FIND}});
     EXPECT_TRUE(manager().end());
-    EXPECT_FALSE(manager().is_playing());
+    EXPECT_FALSE(manager().is_playing(tutorial_enum::TYPE_NONE));
     EXPECT_FALSE(manager().end());
 }
 

@@ -46,11 +46,11 @@ TEST_F(deck_marks, the_album_marks_a_held_copy_before_a_placed_card_and_marks_de
     auto& cards = logic::card::info::card_info_manager::getInstance();
     ASSERT_TRUE(decks.take(0, false));
     for (const int card : {3, 7}) {
-        cards.add_item(card);
+        cards.add_item(card, -1, 0, true, false);
         ASSERT_TRUE(decks.equip_card(0, card, -1));
     }
-    cards.add_item(8); // held, not placed
-    cards.add_item(3); // placed, and held again; card 9 is missing
+    cards.add_item(8, -1, 0, true, false); // held, not placed
+    cards.add_item(3, -1, 0, true, false); // placed, and held again; card 9 is missing
     ASSERT_EQ(cards.get_count(7), 0);
 
     const card_list::look album{.marks_every_deck = true};

@@ -238,7 +238,7 @@ TEST_F(reward_screens, reward_popups_hand_on_to_the_next_reward_once_however_the
 TEST_F(reward_screens, a_won_card_leads_to_its_deck_which_hands_on_in_its_place) {
     const auto& deck = *logic::deck::data::local_data::getInstance().get_data_using_index(251);
     logic::deck::deck_manager::getInstance().take(deck.index(), false);
-    logic::card::info::card_info_manager::getInstance().add_item(deck.card_index_vec()[0]);
+    logic::card::info::card_info_manager::getInstance().add_item(deck.card_index_vec()[0], -1, 0, true, false);
     int handed_on = 0;
     int stops = 0;
     count(game_enum::EVENT_REWARD_TAKE_POPUP_SHOW, handed_on);
@@ -286,7 +286,8 @@ TEST_F(reward_screens, a_piece_s_popup_ends_a_running_tutorial_and_a_kind_s_popu
     using tutorial::tutorial_enum;
     tutorial::tutorial_manager& guide = tutorial::tutorial_manager::getInstance();
     ASSERT_TRUE(guide.start(tutorial_enum::TYPE_DECK_TAKE));
-    rewards().show_detail_popup_equipment(17, nullptr, false, false, true);
+    rewards().show_detail_popup_equipment(17, nullptr, false, false, true, logic::equipment::equipment_kind::NONE,
+                                          logic::equipment::equipment_kind::NONE);
     run(1);
     ASSERT_TRUE(popups().is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT_NOT_HAVE));
     EXPECT_TRUE(guide.is_playing(tutorial_enum::TYPE_DECK_TAKE));
@@ -295,7 +296,7 @@ TEST_F(reward_screens, a_piece_s_popup_ends_a_running_tutorial_and_a_kind_s_popu
     popups().show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT, reward_detail_equipment_arg{17});
     run(1);
     ASSERT_TRUE(popups().is_show(popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT));
-    EXPECT_FALSE(guide.is_playing());
+    EXPECT_FALSE(guide.is_playing(tutorial::tutorial_enum::TYPE_NONE));
     EXPECT_TRUE(tutorial::tutorial_data_manager::getInstance().is_exist(tutorial_enum::TYPE_DECK_TAKE));
 }
 

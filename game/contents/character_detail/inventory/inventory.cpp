@@ -145,7 +145,9 @@ void piece_panel::reset() {
 void piece_panel::onTouch(const engine::touch_event& in_touch) {
     if (!ui_util::is_touch_end(in_touch, pic_.get()) || !item_) return;
     // The detail offers equipping only for a piece in the player's own bag.
-    obj::reward_manager::getInstance().show_detail_popup_equipment(item_->equipment_index(), item_, false, false, true);
+    obj::reward_manager::getInstance().show_detail_popup_equipment(item_->equipment_index(), item_, false, false, true,
+                                                                   logic::equipment::equipment_kind::NONE,
+                                                                   logic::equipment::equipment_kind::NONE);
 }
 
 void piece_lines::init() {

@@ -37,7 +37,7 @@ void info_cube::sell(const stat_obj_info& in_item) {
 }
 
 void info_cube::show_detail() {
-    obj::reward_manager::getInstance().show_detail_popup_cube(cube()->cube_index(), cube(), false);
+    obj::reward_manager::getInstance().show_detail_popup_cube(cube()->cube_index(), cube(), false, -1);
 }
 
 } // namespace packbound::contents::character_manage::pet_inventory::info

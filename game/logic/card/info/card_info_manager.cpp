@@ -6,8 +6,12 @@
 #include "game/logic/card/card_connect_manager.h"
 #include "game/logic/card/data/local_data.h"
 #include "game/logic/card/data/save_data.h"
+#include "game/logic/deck/data/local_data.h"
+#include "game/logic/deck/deck_enum.h"
 #include "game/logic/deck/deck_manager.h"
+#include "game/logic/deck/info/deck_info_manager.h"
 #include "game/logic/save_data/save_data_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
 #include "game/logic/util/lists.h"
 #include "game/logic/util/saved_key.h"
 
@@ -22,6 +26,23 @@ bool is_card(int in_index) { return data::local_data::getInstance().get_data_usi
 int one_more(int in_count) { return engine::to_int(in_count + 1.0); }
 
 constexpr const char* PENDING_PICKS_KEY = "pick";
+
+/// Places a new boss card into the first owned boss deck of this difficulty that waits for it.
+bool auto_equip_boss_card(int in_card_index) {
+    const int level = stage_data::stage_data_manager::getInstance().current_level();
+    for (const deck::info::deck_info* waiting :
+         deck::info::deck_info_manager::getInstance().get_equip_enable_info_vec(in_card_index)) {
+        const deck::data::deck_data* row =
+            deck::data::local_data::getInstance().get_data_using_index(waiting->deck_index());
+        if (!row || row->type() != deck::deck_enum::TYPE_BOSS ||
+            (row->boss_appear_level() != -1 && row->boss_appear_level() != level))
+            continue;
+        const int slot = row->get_card_slot_index(in_card_index);
+        // A deck that refuses the card leaves it to the next one.
+        if (slot >= 0 && deck_manager::getInstance().equip_card(row->index(), in_card_index, slot)) return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -62,7 +83,7 @@ const card_info* card_info_manager::add_item(int in_index, int in_pay_type, doub
         sync_saves();
         card_connect_manager::getInstance().add(in_index, in_pay_type, in_cost);
     }
-    if (in_need_auto_equip) deck_manager::getInstance().auto_equip_boss_card(in_index);
+    if (in_need_auto_equip) auto_equip_boss_card(in_index);
     return get_item(in_index);
 }
 
@@ -101,7 +122,7 @@ bool card_info_manager::take_pending_pick(int in_index) {
     });
     if (offer == pending_picks_.end()) return false;
     pending_picks_.erase(offer);
-    return add_item(in_index) != nullptr;
+    return add_item(in_index, -1, 0, true, false) != nullptr;
 }
 
 engine::json card_info_manager::save_info() const {

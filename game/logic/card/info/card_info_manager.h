@@ -45,8 +45,8 @@ class card_info_manager : public engine::singleton<card_info_manager> {
 public:
     /// Adds a copy; null for an unknown card. With `in_need_auto_equip` it goes into a boss deck that waits for it.
     /// The pointer holds until the list next changes. The price is what was paid for it, pay type -1 for a gift.
-    const card_info* add_item(int in_index, int in_pay_type = -1, double in_cost = 0, bool in_need_save = true,
-                              bool in_need_auto_equip = false);
+    const card_info* add_item(int in_index, int in_pay_type, double in_cost, bool in_need_save,
+                              bool in_need_auto_equip);
     /// Spends a copy and saves; false when there is none.
     bool sub_count(int in_index);
 

@@ -52,12 +52,12 @@ public:
     /// Disposes every object, without effects or events; ids start again at 1001. With `in_set_null` the list
     /// keeps no items from then on.
     void clear_items(bool in_set_null);
-    void clear_items() override { clear_items(false); }
     /// Drops the objects, the factory and the layer: the list makes nothing afterwards.
     bool clear();
     bool update(double in_elapsed_time, bool in_need_update_cooltime);
 
 protected:
+    void clear_items() override { clear_items(false); }
     /// The factory's objects must not report EVENT_LOADED before they have been added to the layer.
     game_obj_list_abstract(engine::container* in_layer, std::unique_ptr<const game_obj_factory_abstract> in_factory);
 

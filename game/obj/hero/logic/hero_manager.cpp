@@ -17,6 +17,7 @@
 #include "game/obj/hero/hero_enum.h"
 #include "game/obj/hero/logic/local_data.h"
 #include "game/obj/hero/outfit.h"
+#include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/data/pet_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_enum.h"
@@ -55,9 +56,11 @@ double current_exp() {
 }
 
 void add_undertaker_passive(unit_stat& in_stat) {
-    const pet_info* undertaker = team_pet(pet_enum::INDEX_UNDERTAKER);
-    if (!undertaker || !undertaker->data()->ability_data()) return;
-    const auto& passive = *undertaker->data()->ability_data();
+    const pet_data* const undertaker = team_pet(pet_enum::INDEX_UNDERTAKER)
+                                           ? pet_table::getInstance().get_data_using_index(pet_enum::INDEX_UNDERTAKER)
+                                           : nullptr;
+    if (!undertaker || !undertaker->ability_data()) return;
+    const auto& passive = *undertaker->ability_data();
     const int stat_index = ability_enum::convert_to_stat_index(passive.index());
     if (stat_index == -1) return;
     in_stat.buff_origin(stat_index, passive.ratio());

@@ -57,7 +57,7 @@ int walk::move_y(unit::unit& in_unit, double in_distance, const unit::unit* in_t
         const auto is_in_reach = [line](const unit::unit& in_monster) {
             return !in_monster.is_dead() && in_monster.y() >= line;
         };
-        if (!is_charging && monsters->find(is_in_reach)) return MOVE_Y_RESULT_FAIL_TARGET_WAIT;
+        if (!is_charging && find_unit(*monsters, is_in_reach)) return MOVE_Y_RESULT_FAIL_TARGET_WAIT;
     }
     in_unit.set_y(in_unit.y() - in_distance);
     return MOVE_Y_RESULT_OK;

@@ -8,6 +8,8 @@ namespace hero {
 class hero;
 }
 
+template <> struct my_team::unit_type_of<hero::hero> { static constexpr int value = unit_enum::UNIT_TYPE_HERO; };
+
 /// What the hero does on the field. The pets and the monsters have states of the same names of their own.
 using hero_states = my_team::states_of<hero::hero>;
 

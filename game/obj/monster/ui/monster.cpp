@@ -133,6 +133,11 @@ bool monster::monster::clocking() {
     return true;
 }
 
+bool monster::monster::ani_skill() {
+    if (!model_) return false;
+    return is_clocking_and_no_motion() ? use_skill() : model_->ani_skill();
+}
+
 // A cloaked miguel acts without its animations.
 bool monster::monster::is_clocking_and_no_motion() const { return is_miguel(index()) && is_clocking(); }
 

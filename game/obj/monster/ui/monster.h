@@ -68,6 +68,8 @@ public:
     /// Knocks it back.
     bool set_backstep() override;
     bool show_hp_gauge() override;
+    /// Plays the skill animation; a cloaked miguel casts at once instead.
+    bool ani_skill() override;
     bool is_moving() const override;
 
 protected:

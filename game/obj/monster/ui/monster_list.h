@@ -42,9 +42,6 @@ public:
     /// The monster's index and the skill's.
     static constexpr engine::event<int, int> EVENT_SKILL_USE{"event_skill_use"};
 
-    /// As both coordinates of a new monster, this sends it to its place in the rows.
-    static constexpr double AT_HOME = -1;
-
     using unit_list::get_item;
     using unit_list::get_item_using_index;
     using unit_list::set_idle;
@@ -95,11 +92,16 @@ public:
 
     /// Disposes every monster; with `in_is_drop` the list keeps no monsters from then on.
     void clear_items(bool in_is_drop);
-    void clear_items() override { clear_items(false); }
     /// Drops the monsters, the reserve and the layer, and counts from the start again: the list makes nothing more.
     bool clear();
 
+protected:
+    void clear_items() override { clear_items(false); }
+
 private:
+    /// As both coordinates of a new monster, this sends it to its place in the rows.
+    static constexpr double AT_HOME = -1;
+
     void on_loaded(unit::unit* in_monster);
     void remove_dead(monster::monster& in_monster);
 

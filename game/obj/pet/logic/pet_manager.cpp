@@ -60,7 +60,9 @@ bool pet_manager::take(int in_pet_index) {
 bool pet_manager::level_up(int in_pet_index) {
     pet_info* pupil = owned().get_item(in_pet_index);
     if (!pupil) return false;
-    const auto bought = buy_next_level(pupil->data()->base_stat(), pupil->exp());
+    const pet_data* const row = pet_table::getInstance().get_data_using_index(in_pet_index);
+    if (!row) return false;
+    const auto bought = buy_next_level(row->base_stat(), pupil->exp());
     if (!bought) return false;
     pupil->exp(pupil->exp() + *bought);
     pupil->refresh_stat();

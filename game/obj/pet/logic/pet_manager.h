@@ -35,8 +35,8 @@ public:
     static constexpr engine::event<int> EVENT_REFRESH{"event_refresh"};
     static constexpr engine::event<pet_slot_change> EVENT_REFRESH_SLOT{"event_refresh_slot"};
     static constexpr engine::event<pet_slot_change> EVENT_REFRESH_SUB_SLOT{"event_refresh_sub_slot"};
-    static constexpr engine::event<> EVENT_REFRESH_SUB_PET_POS{"event_refresh_sub_pet_pos"};
     static constexpr engine::event<pet::pet*> EVENT_TOUCH_SKILL{"event_touch_skill"};
+    static constexpr engine::event<> EVENT_REFRESH_SUB_PET_POS{"event_refresh_sub_pet_pos"};
 
     /// Grants a pet; false when it is owned or unknown.
     bool take(int in_pet_index);

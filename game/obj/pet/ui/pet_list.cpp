@@ -110,7 +110,7 @@ engine::ref<pet::pet> pet_list::make_sub_pet(int in_pet_index) {
 
 void pet_list::make_sub_items() {
     pet_info_manager& owned = pet_info_manager::getInstance();
-    for (int slot = 0; slot < pet_info_manager::SUB_USE_PET_COUNT; ++slot) {
+    for (int slot = 0; slot < std::ssize(owned.sub_use_index_data()); ++slot) {
         int index = owned.get_sub_use_index(slot);
         if (index == -1 || owned.is_using_pet(index) || get_sub_pet(index)) {
             index = owned.not_using_pet_index();

@@ -24,7 +24,6 @@ public:
     pet::pet* make_item(int in_pet_index);
     /// Disposes the team; with `in_set_null` the list takes no team again.
     void clear_items(bool in_set_null);
-    void clear_items() override { clear_items(false); }
     /// The end of the list with its scene: it stops following the slots and disposes the team and the reserve.
     bool clear();
     bool update(double in_elapsed_time, bool in_need_update_cooltime);
@@ -80,6 +79,7 @@ public:
     void set_touch_sub(bool in_value);
 
 protected:
+    void clear_items() override { clear_items(false); }
     void init() override;
     void on_dispose() override;
 

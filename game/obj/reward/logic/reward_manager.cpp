@@ -70,10 +70,6 @@ bool is_deck_closed(int in_index) {
 
 } // namespace
 
-bool reward_manager::take_reward(const reward_data& in_reward) {
-    return take_reward(in_reward.type(), in_reward.index(), in_reward.value(), in_reward.additional_data());
-}
-
 bool reward_manager::take_reward(int in_type, int in_index, double in_value, engine::object* in_additional) {
     const int count = engine::to_int(in_value);
     switch (in_type) {

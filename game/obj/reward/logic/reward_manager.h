@@ -52,21 +52,15 @@ public:
     // The clouds' requests to the running battle: a reward, and one coin.
     static constexpr engine::event<const reward_drop&> EVENT_MAKE_REWARD{"event_make_reward"};
     static constexpr engine::event<position> EVENT_MAKE_REWARD_GOLD{"event_make_reward_gold"};
-    bool dispatch_make_reward(const reward_drop& in_drop) {
-        dispatch_event(EVENT_MAKE_REWARD, in_drop);
-        return true;
-    }
     bool dispatch_make_reward(int in_type, int in_index, double in_value, double in_src_x, double in_src_y,
                               double in_offset, bool in_is_ad_reward) {
-        return dispatch_make_reward(
-            {reward_data{in_type, in_index, in_value, 1}, position{in_src_x, in_src_y}, in_offset, in_is_ad_reward});
-    }
-    bool dispatch_make_reward_gold(position in_src) {
-        dispatch_event(EVENT_MAKE_REWARD_GOLD, in_src);
+        dispatch_event(EVENT_MAKE_REWARD, reward_drop{reward_data{in_type, in_index, in_value, 1},
+                                                      position{in_src_x, in_src_y}, in_offset, in_is_ad_reward});
         return true;
     }
     bool dispatch_make_reward_gold(double in_src_x, double in_src_y) {
-        return dispatch_make_reward_gold(position{in_src_x, in_src_y});
+        dispatch_event(EVENT_MAKE_REWARD_GOLD, position{in_src_x, in_src_y});
+        return true;
     }
 
     // How a reward looks and is called, the same on every screen (reward_icons.h, reward_names.h).
@@ -79,7 +73,6 @@ public:
 
     /// False, without any message, when nothing was granted. `in_additional` is the piece or cube if already rolled.
     bool take_reward(int in_type, int in_index, double in_value, engine::object* in_additional = nullptr);
-    bool take_reward(const reward_data& in_reward);
     bool take_reward_equipment(int in_equipment_index, equipment_info* in_rolled = nullptr);
     bool take_reward_cube(int in_cube_index, cube_info* in_rolled = nullptr);
 
@@ -96,9 +89,8 @@ public:
 
     bool show_detail_popup_normal(int in_type, int in_index, int in_value, bool in_is_take = false) const;
     bool show_detail_popup_equipment(int in_equipment_index, equipment_info* in_info, bool in_need_ani, bool in_is_take,
-                                     bool in_is_enable_equip,
-                                     unsigned in_pick_grade_type = logic::equipment::equipment_kind::NONE,
-                                     unsigned in_pick_equipment_type = logic::equipment::equipment_kind::NONE) const;
+                                     bool in_is_enable_equip, unsigned in_pick_grade_type,
+                                     unsigned in_pick_equipment_type) const;
     bool show_detail_popup_equipment_card(int in_index, bool in_is_take) const;
     bool show_detail_popup_item(int in_index, int in_value, bool in_is_take = false) const;
     bool show_detail_popup_item_buff_doll(int in_index, bool in_is_hide_time_in_name) const;
@@ -107,8 +99,7 @@ public:
     bool show_detail_popup_deck(int in_index) const;
     bool show_detail_popup_skill(int in_skill_index, bool in_is_take, bool in_is_buy) const;
     bool show_detail_popup_rebirth_piece(rebirth_piece_info* in_info, bool in_need_btn_show) const;
-    bool show_detail_popup_cube(int in_cube_index, cube_info* in_info, bool in_need_ani,
-                                int in_pick_grade_type = -1) const;
+    bool show_detail_popup_cube(int in_cube_index, cube_info* in_info, bool in_need_ani, int in_pick_grade_type) const;
     bool show_detail_popup_cube_card(int in_index, bool in_is_take) const;
     bool show_detail_popup_ingredient(int in_type, bool in_is_show_count) const;
 };

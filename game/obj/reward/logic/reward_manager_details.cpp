@@ -80,17 +80,19 @@ bool reward_manager::show_detail_popup(const reward_data& in_reward, bool in_is_
     case reward_enum::TYPE_ITEM: show_detail_popup_item(index, value, in_is_take); break;
     case reward_enum::TYPE_ITEM_CARD: show_detail_popup_item_card(index, false); break;
     case reward_enum::TYPE_INGREDIENT: show_detail_popup_ingredient(index, false); break;
-    case reward_enum::TYPE_CUBE: show_detail_popup_cube(index, in_reward.additional_as<cube_info>(), false); break;
+    case reward_enum::TYPE_CUBE: show_detail_popup_cube(index, in_reward.additional_as<cube_info>(), false, -1); break;
     case reward_enum::TYPE_CUBE_CARD: show_detail_popup_cube_card(index, false); break;
     case reward_enum::TYPE_EQUIPMENT: {
         auto* rolled = in_reward.additional_as<equipment_info>();
-        show_detail_popup_equipment(index, rolled, false, rolled != nullptr, true);
+        show_detail_popup_equipment(index, rolled, false, rolled != nullptr, true,
+                                    logic::equipment::equipment_kind::NONE, logic::equipment::equipment_kind::NONE);
         break;
     }
     case reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX: {
         const auto* row = equipment_table::getInstance().get_data_using_base_index(index);
         if (!row) return false;
-        show_detail_popup_equipment(row->index(), nullptr, false, false, true);
+        show_detail_popup_equipment(row->index(), nullptr, false, false, true, logic::equipment::equipment_kind::NONE,
+                                    logic::equipment::equipment_kind::NONE);
         break;
     }
     default:

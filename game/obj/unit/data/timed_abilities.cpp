@@ -231,7 +231,7 @@ bool enrage_skeletons(unit::unit& in_unit, const ability_stat_data& in_ability) 
     game_obj_list_abstract* list = battlefield::objs_of(in_unit);
     if (!list) return false;
     bool did_rage = false;
-    list->for_each([&](unit::unit& in_obj) {
+    for_each_unit(*list, [&](unit::unit& in_obj) {
         if (in_obj.index() == game_obj_enum::INDEX_SKELETON || in_obj.index() == game_obj_enum::INDEX_SKELETON_ARCHER)
             did_rage |= rage(in_obj, in_ability);
     });

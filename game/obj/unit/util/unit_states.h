@@ -99,4 +99,21 @@ protected:
     static bool keep_target(unit::unit& in_unit, const unit::unit* in_target);
 };
 
+/// A state that only fighters of one unit type take; given any other fighter it does nothing.
+template <class Base, int UnitType> class state_of_kind : public Base {
+public:
+    void enter(unit::unit* in_unit) override {
+        if (takes(in_unit)) Base::enter(in_unit);
+    }
+    void execute(unit::unit* in_unit, double in_elapsed_time) override {
+        if (takes(in_unit)) Base::execute(in_unit, in_elapsed_time);
+    }
+    void exit(unit::unit* in_unit) override {
+        if (takes(in_unit)) Base::exit(in_unit);
+    }
+
+protected:
+    static bool takes(const unit::unit* in_unit) { return in_unit && in_unit->unit_type() == UnitType; }
+};
+
 } // namespace packbound::obj

@@ -134,7 +134,7 @@ void call_ghosts(const unit::unit& in_summoner) {
 
 bool has_living_slime(const unit::unit& in_summoner) {
     const game_obj_list_abstract* list = battlefield::objs_of(in_summoner);
-    return list && list->find(is_living_slime);
+    return list && find_unit(*list, is_living_slime);
 }
 
 bool throw_slime(const unit::unit& in_summoner, engine::point in_hand) {

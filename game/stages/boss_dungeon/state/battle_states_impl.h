@@ -92,7 +92,7 @@ template <class Mode> void state_act_clear<Mode>::enter(act_stage& in_stage) {
                                                          false, obj::ability_triggers::heal_effect(HEAL_RATIO));
     };
     heal(*in_stage.hero());
-    in_stage.pet_list()->for_each(heal);
+    for_each_unit(*in_stage.pet_list(), heal);
 }
 
 template <class Mode> void state_act_clear<Mode>::execute(act_stage& in_stage, double) {

@@ -99,7 +99,7 @@ template <class Mode> void state_intro_title_show<Mode>::enter(act_stage& in_sta
     obj::hero::hero& hero = *in_stage.hero();
     place(hero, enums::CENTER_X(), enums::HEIGHT() - HERO_ABOVE_BOTTOM);
     int position = 0;
-    in_stage.pet_list()->for_each([&](obj::unit::unit& in_pet) {
+    for_each_unit(*in_stage.pet_list(), [&](obj::unit::unit& in_pet) {
         const engine::point spot = PET_INTRO_PLACES[std::min(position++, 2)];
         place(in_pet, enums::CENTER_X() + spot.x, enums::HEIGHT() - spot.y);
         in_pet.hide_hp_gauge();
@@ -161,7 +161,7 @@ bool state_move_bridge<Mode>::reset_character(act_stage& in_stage, double in_min
     }
     if (!hero.is_dead()) controller_abstract::move_unit_force(&hero, {enums::CENTER_X(), WALK_HERO_Y}, in_min, in_max);
     int position = 0;
-    in_stage.pet_list()->for_each([&](obj::unit::unit& in_pet) {
+    for_each_unit(*in_stage.pet_list(), [&](obj::unit::unit& in_pet) {
         const int place = position++;
         if (in_pet.is_dead()) return;
         if (in_need_reset) {
@@ -211,7 +211,7 @@ template <class Mode> bool state_go_to_battle<Mode>::set_boss_info(act_stage& in
     if (!panel || !in_stage.monster_list()->is_exist()) return false;
     std::vector<obj::unit::unit*> shown;
     if (in_stage.mode().shows_every_monster) {
-        in_stage.monster_list()->for_each([&](obj::unit::unit& in_monster) { shown.push_back(&in_monster); });
+        for_each_unit(*in_stage.monster_list(), [&](obj::unit::unit& in_monster) { shown.push_back(&in_monster); });
     } else if (obj::unit::unit* const boss = in_stage.monster_list()->get_boss()) {
         shown.push_back(boss);
     }
@@ -228,7 +228,7 @@ template <class Mode> void state_go_to_battle<Mode>::enter(act_stage& in_stage) 
     in_stage.pet_list()->return_home(walk);
     obj::monster_list& monsters = *in_stage.monster_list();
     monsters.refresh_pos(true);
-    monsters.for_each([](obj::unit::unit& in_monster) {
+    for_each_unit(monsters, [](obj::unit::unit& in_monster) {
         if (in_monster.is_dead()) return;
         in_monster.set_position(in_monster.home_x(), in_monster.home_y() - DISTANCE);
         in_monster.set_idle();
@@ -278,7 +278,7 @@ template <class Mode> void state_monster_appear<Mode>::enter(act_stage& in_stage
     total_time_ = 0;
     obj::monster_list& monsters = *in_stage.monster_list();
     monsters.refresh_pos(true);
-    monsters.for_each([](obj::unit::unit& in_monster) {
+    for_each_unit(monsters, [](obj::unit::unit& in_monster) {
         if (in_monster.is_dead()) return;
         in_monster.set_position(in_monster.home_x(), in_monster.home_y());
         in_monster.set_idle();

@@ -82,7 +82,7 @@ template <class Mode> void state_dungeon_clear<Mode>::execute(act_stage& in_stag
 template <class Mode> void state_dungeon_fail<Mode>::enter(act_stage& in_stage) {
     total_time_ = 0;
     settle_field(in_stage);
-    in_stage.monster_list()->clear_items();
+    in_stage.monster_list()->clear_items(false);
     in_stage.reward_list()->reset_item_vec();
     obj::hero::hero& hero = *in_stage.hero();
     hero.revival(1);

@@ -76,7 +76,7 @@ bool intro::state_intro_title_show::set_unit_pos(stage_ingame_abstract* in_stage
         in_unit.set_position(in_unit.home_x(), in_unit.home_y() + BELOW_HOME);
     };
     below_home(*in_stage->hero());
-    in_stage->pet_list()->for_each(below_home);
+    for_each_unit(*in_stage->pet_list(), below_home);
     return true;
 }
 
@@ -175,7 +175,7 @@ void result::state_dungeon_clear::finish(stage_ingame_abstract* in_stage) { in_s
 double result::state_dungeon_fail::begin(stage_ingame_abstract* in_stage) {
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
     in_stage->tomb_list()->reset();
-    in_stage->monster_list()->clear_items();
+    in_stage->monster_list()->clear_items(false);
     in_stage->enemy_game_obj_list()->clear_items(false);
     in_stage->reward_list()->reset_item_vec();
     in_stage->hero()->reset();

@@ -57,7 +57,7 @@ void state_dungeon_clear::finish(stage_ingame_abstract* in_stage) { in_stage->ch
 double state_dungeon_fail::begin(stage_ingame_abstract* in_stage) {
     in_stage->tomb_list()->reset();
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
-    in_stage->monster_list()->clear_items();
+    in_stage->monster_list()->clear_items(false);
     in_stage->reward_list()->reset_item_vec();
     obj::hero::hero& hero = *in_stage->hero();
     hero.revival(1);

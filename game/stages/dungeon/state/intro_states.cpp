@@ -68,7 +68,7 @@ void state_intro_run::enter(stage_ingame_abstract* in_stage) {
 
 bool state_intro_run::move_pet(stage_ingame_abstract* in_stage, double in_step) {
     obj::pet_list* const pets = in_stage->pet_list();
-    if (!pets || pets->count() == 0) return false;
+    if (!pets || pets->pet_count() == 0) return false;
     return pets->move_pet(-in_step);
 }
 

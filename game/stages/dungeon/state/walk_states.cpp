@@ -56,7 +56,7 @@ void state_gate_open::enter(stage_ingame_abstract* in_stage) {
     // The gate after the entrance comes before any fight.
     if (in_stage->game_data_abstract()->wave_phase == 1) return;
     heal(*in_stage->hero());
-    in_stage->pet_list()->for_each(heal);
+    for_each_unit(*in_stage->pet_list(), heal);
 }
 
 void state_gate_open::execute(stage_ingame_abstract* in_stage, double) {
@@ -84,8 +84,9 @@ bool state_run_prev_act_gate_after::reset_character(controller_abstract* in_cont
     if (in_need_reset && !in_hero->is_dead()) in_hero->hide_mp_gauge();
     send(*in_hero, front);
     int slot = 0;
-    in_pets->for_each(
-        [&](obj::unit::unit& in_pet) { send(in_pet, result_places::get_pet_base_pos(front, slot++, PET_SHIFT_Y)); });
+    for_each_unit(*in_pets, [&](obj::unit::unit& in_pet) {
+        send(in_pet, result_places::get_pet_base_pos(front, slot++, PET_SHIFT_Y));
+    });
     return true;
 }
 
@@ -160,7 +161,7 @@ void state_run_current_act_gate_before::enter(stage_ingame_abstract* in_stage) {
         controller_abstract::move_unit_force(&in_unit, {in_unit.home_x(), in_unit.home_y()}, HOME_MIN, HOME_MAX);
     };
     go_home(*in_stage->hero());
-    in_stage->pet_list()->for_each(go_home);
+    for_each_unit(*in_stage->pet_list(), go_home);
 }
 
 void state_run_current_act_gate_before::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {

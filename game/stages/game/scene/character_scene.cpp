@@ -98,7 +98,7 @@ bool character_scene::start_game() {
     if (!hero_) return false;
     hero_->reset();
     hero_->reset_buff();
-    monster_list_->clear_items();
+    monster_list_->clear_items(false);
     bullet_list_->reset();
     if (!game_manager::getInstance().is_game_type_pvp()) pet_list_->refresh(true, true, false);
     return true;
@@ -106,7 +106,7 @@ bool character_scene::start_game() {
 
 bool character_scene::start_game_consecutively() {
     if (!hero_) return false;
-    monster_list_->clear_items();
+    monster_list_->clear_items(false);
     tomb_list_->reset();
     hero_->reset();
     bullet_list_->reset();
@@ -152,7 +152,7 @@ bool character_scene::is_skill_ing() const {
     const auto is_casting = [](const obj::unit::unit& in_unit) {
         return !in_unit.is_dead() && in_unit.is_skill_ani_ing();
     };
-    return hero_ && (is_casting(*hero_) || pet_list_->find(is_casting) || monster_list_->find(is_casting));
+    return hero_ && (is_casting(*hero_) || find_unit(*pet_list_, is_casting) || find_unit(*monster_list_, is_casting));
 }
 
 } // namespace packbound::stages::game::scene

@@ -61,7 +61,7 @@ bool step_to_run_line(stage_ingame_abstract* in_stage, double in_step) {
         return is_short_of_row;
     };
     if (!step_up(*in_stage->hero())) return false;
-    in_stage->pet_list()->for_each(step_up);
+    for_each_unit(*in_stage->pet_list(), step_up);
     return true;
 }
 
@@ -77,7 +77,7 @@ void walk_team_home(stage_ingame_abstract* in_stage, double in_duration_max, dou
         controller_abstract::move_unit_force(&in_unit, {in_unit.home_x(), in_unit.home_y()}, duration, duration);
     };
     walk(*in_stage->hero());
-    in_stage->pet_list()->for_each(walk);
+    for_each_unit(*in_stage->pet_list(), walk);
 }
 
 void scroll_ground(stage_ingame_abstract* in_stage, double in_step, bool in_need_make_new_item) {

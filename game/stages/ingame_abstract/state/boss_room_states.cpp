@@ -96,7 +96,7 @@ double enter_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
     light_torches_ = {};
     vel_ = ENTER_DISTANCE / DURATION;
     in_stage->monster_list()->refresh_pos(true);
-    in_stage->monster_list()->for_each([this](obj::monster::monster& in_monster) {
+    for_each_unit(*in_stage->monster_list(), [this](obj::monster::monster& in_monster) {
         in_monster.set_position(in_monster.home_x(), in_monster.home_y() - ENTER_DISTANCE);
         if (!in_monster.is_boss())
             in_monster.hide();
@@ -110,7 +110,7 @@ double enter_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
     mode_rules::of(in_stage).boss_pieces().gateway_door->ani_open();
     file_up(*in_stage->hero(), FILE_HERO_Y, DURATION_RESET_POS);
     int place = 0;
-    in_stage->pet_list()->for_each([&](obj::unit::unit& in_pet) {
+    for_each_unit(*in_stage->pet_list(), [&](obj::unit::unit& in_pet) {
         // Three files behind the hero; any further pet joins the first.
         const int file = place < FILE_COUNT ? place : 0;
         ++place;
@@ -148,7 +148,7 @@ void ready_battle_boss_stage_abstract::step(stage_ingame_abstract* in_stage, dou
 double monster_ready_abstract::begin(stage_ingame_abstract* in_stage) {
     obj::monster_list& monsters = *in_stage->monster_list();
     monsters.show_hp_gauge();
-    monsters.for_each([](obj::unit::unit& in_monster) {
+    for_each_unit(monsters, [](obj::unit::unit& in_monster) {
         if (in_monster.is_dead() || in_monster.visible()) return;
         in_monster.show();
         in_monster.bright_ani(ESCORT_FLASH_SECONDS, 1);

@@ -78,7 +78,7 @@ void change_mode_ready_abstract::enter(stage_ingame_abstract* in_stage) {
     is_battle_state_ = false;
     did_change_state_ = false;
     if (mode_rules::of(in_stage).holds_choice_through_change_of_form()) forbid_skills(in_stage);
-    in_stage->monster_list()->for_each([](obj::monster::monster& in_monster) {
+    for_each_unit(*in_stage->monster_list(), [](obj::monster::monster& in_monster) {
         if (!in_monster.is_dead() && !obj::enemy_team::is_changing_mode(in_monster) &&
             in_monster.is_action_enable_state())
             in_monster.set_idle();

@@ -45,17 +45,17 @@ template <class Action> void for_living_team(stage_ingame_abstract* in_stage, Ac
         if (!in_unit.is_dead()) in_action(in_unit);
     };
     act(*in_stage->hero());
-    in_stage->pet_list()->for_each(act);
+    for_each_unit(*in_stage->pet_list(), act);
 }
 
 // Only a monster with an open companion in its own row or a nearer one may hide, so the fight can always begin.
 void hide_some(obj::monster_list& in_monsters) {
-    in_monsters.for_each([&](obj::monster::monster& in_monster) {
+    for_each_unit(in_monsters, [&](obj::monster::monster& in_monster) {
         const auto covers = [&](const obj::monster::monster& in_other) {
             return &in_other != &in_monster && !in_other.is_dead() && !in_other.is_hiding() &&
                    in_other.range() <= in_monster.range();
         };
-        if (!in_monster.is_dead() && in_monsters.find(covers) && engine::random() >= 0.5)
+        if (!in_monster.is_dead() && find_unit(in_monsters, covers) && engine::random() >= 0.5)
             in_monster.appear_hide_obj(false);
     });
 }
@@ -93,7 +93,7 @@ void state_make_monster_abstract::execute(stage_ingame_abstract* in_stage, doubl
     // The load given up on may still finish, and must not make the new wave a second time.
     in_stage->abandon_monster_load();
     in_stage->monster_list()->clear_reserve_data();
-    in_stage->monster_list()->clear_items();
+    in_stage->monster_list()->clear_items(false);
     is_retrying_ = true;
     reserve_wave(in_stage);
     in_stage->monster_list()->make_reserved_item();
@@ -130,7 +130,7 @@ void monster_appear_abstract::choose_appearance(stage_ingame_abstract* in_stage)
         appear_type_ = APPEAR_TYPE_HIDE_USING_OBJ;
         mode_rules::of(in_stage).mark_special_appearance();
         monsters.appear_hide_obj(true);
-    } else if (wants_some_hidden && monsters.count() > 2) {
+    } else if (wants_some_hidden && monsters.monster_count() > 2) {
         appear_type_ = APPEAR_TYPE_SOME_HIDE_USING_OBJ;
         mode_rules::of(in_stage).mark_special_appearance();
         hide_some(monsters);
@@ -174,7 +174,7 @@ void monster_appear_abstract::finish(stage_ingame_abstract* in_stage) {
 double state_monster_stand_appear::begin(stage_ingame_abstract* in_stage) {
     obj::monster_list& monsters = *in_stage->monster_list();
     monsters.refresh_pos(true);
-    monsters.for_each([](obj::unit::unit& in_monster) {
+    for_each_unit(monsters, [](obj::unit::unit& in_monster) {
         if (in_monster.is_dead()) return;
         in_monster.set_position(in_monster.home_x(), in_monster.home_y());
         in_monster.set_idle();
@@ -230,7 +230,7 @@ bool monster_hiding_abstract::check_next_state(stage_ingame_abstract* in_stage) 
     if (in_stage->monster_list()->is_exist_hiding_monster()) return false;
     if (mode_rules::of(in_stage).telling().is_talkative &&
         !monster_appear_abstract::show_boss_appear_in_normal_stage(in_stage)) {
-        const int count = in_stage->monster_list()->count();
+        const int count = in_stage->monster_list()->monster_count();
         notice_manager::getInstance().show_notice(lang_text(count == 1 ? lang_enum::TXT_HIDING_MONSTER_APPEAR_NOTICE2
                                                                        : lang_enum::TXT_HIDING_MONSTER_APPEAR_NOTICE,
                                                             count));

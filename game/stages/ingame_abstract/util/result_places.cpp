@@ -40,8 +40,8 @@ void line_up(stage_ingame_abstract* in_stage, double in_duration_min, double in_
     const position front = get_hero_base_pos(hero);
     send(hero, front);
     int slot = 0;
-    in_stage->pet_list()->for_each(
-        [&](obj::unit::unit& in_pet) { send(in_pet, get_pet_base_pos(front, slot++, in_pet_shift_y)); });
+    for_each_unit(*in_stage->pet_list(),
+                  [&](obj::unit::unit& in_pet) { send(in_pet, get_pet_base_pos(front, slot++, in_pet_shift_y)); });
 }
 
 bool revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets) {
@@ -56,7 +56,7 @@ bool refresh_revival_pet(const obj::hero::hero* in_hero, obj::pet_list* in_pets,
     if (!in_hero || !in_pets) return false;
     in_pets->refresh_pos(false);
     const position front = get_hero_base_pos(*in_hero);
-    for (int slot = 0; slot < in_pets->count(); ++slot) {
+    for (int slot = 0; slot < in_pets->pet_count(); ++slot) {
         obj::pet::pet* const pet = in_pets->get_pet_using_list_index(slot);
         pet->hide_hp_gauge();
         pet->reset();

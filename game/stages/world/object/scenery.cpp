@@ -12,6 +12,8 @@ namespace {
 constexpr double BG_OVERLAP = 3;
 constexpr engine::point DOOR_PLACE{215, 20};
 constexpr double LIGHT_FADE_SEC = 0.5;
+/// Lit, the bridge's light rests at this alpha.
+constexpr double LIGHT_ALPHA = 0.7;
 
 std::string map_path(const std::string& in_name) {
     using namespace logic::stage_data;
@@ -25,7 +27,11 @@ engine::texture* outgame_texture(std::string_view in_name) {
     return image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_OUTGAME, in_name);
 }
 
-void bg::load() {
+void bg::made() {
+    ui_util::on_first_joining(this, {this, [this] { init(); }});
+}
+
+void bg::init() {
     loading_vec_ = {"bg2", "bg"};
     load_next();
 }
@@ -68,13 +74,14 @@ void bg::on_dispose() {
     sprite::on_dispose();
 }
 
+void roof::made() {
+    ui_util::on_first_joining(this, {this, [this] { init(); }});
+}
+
 void roof::init() {
     set_touchable(false);
     door_ = add_child(engine::make<door>());
     door_->set_position(DOOR_PLACE.x, DOOR_PLACE.y);
-}
-
-void roof::load() {
     file_loader::getInstance().load_img(map_path("roof.png"), {this, &roof::on_normal},
                                         {this, [this](const std::string&) { stay_bare(); }});
 }
@@ -148,7 +155,7 @@ bool infinite_bridge_light::show(double in_duration) {
         set_alpha(1);
     } else {
         set_alpha(0);
-        engine::tween_to(this, in_duration).alpha(ALPHA);
+        engine::tween_to(this, in_duration).alpha(LIGHT_ALPHA);
     }
     return true;
 }

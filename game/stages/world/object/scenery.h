@@ -28,12 +28,14 @@ class bg : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_LOADED_BG{"event_loaded_bg"};
 
-    /// Loads "bg" and then "bg2"; "event_loaded_bg" follows once both are placed.
-    void load();
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
 protected:
+    /// It starts loading when it first joins the screen, so its owner can listen before.
+    void made() override;
+    /// Loads "bg" and then "bg2"; "event_loaded_bg" follows once both are placed.
+    void init() override;
     void on_dispose() override;
 
 private:
@@ -51,8 +53,6 @@ class roof : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 
-    /// Loads the normal picture and then the dark one; "event_loaded" follows, at once where one cannot be read.
-    void load();
     // Both are false without a door.
     bool door_open();
     bool door_close();
@@ -61,6 +61,10 @@ public:
     bool set_normal();
 
 protected:
+    /// It starts loading when it first joins the screen, so its owner can listen before.
+    void made() override;
+    /// Makes the door, then loads the normal picture and the dark one; "event_loaded" follows, at once where one
+    /// cannot be read.
     void init() override;
     void on_dispose() override;
 
@@ -80,13 +84,10 @@ private:
 /// The glow about the gate while it leads to the infinite bridge.
 class infinite_bridge_light : public ui_sprite {
 public:
-    /// Lit, it rests at this alpha.
-    static constexpr double ALPHA = 0.7;
-
     /// Lit while the gate leads to the bridge; true.
     bool refresh();
     /// False when fully shown; a duration of 0 shows it whole at once, any other fades it in to its resting alpha.
-    bool show(double in_duration = TWEEN_DURATION) override;
+    bool show(double in_duration) override;
 
 protected:
     void init() override;

@@ -8,6 +8,7 @@ namespace {
 
 constexpr engine::point GABRIEL_PLACE{450, 260};
 constexpr engine::point LIGHT_PLACE{110, 158};
+constexpr double LIGHT_ALPHA = 0.7;
 
 } // namespace
 
@@ -17,7 +18,7 @@ void deco_scene::init() {
     gabriel_->set_position(GABRIEL_PLACE.x, GABRIEL_PLACE.y);
     light_ = add_child(engine::make<world::infinite_bridge_light>());
     light_->set_position(LIGHT_PLACE.x, LIGHT_PLACE.y);
-    light_->set_alpha(world::infinite_bridge_light::ALPHA);
+    light_->set_alpha(LIGHT_ALPHA);
     light_->hide(0, 0);
 }
 

@@ -107,6 +107,7 @@ void ui_scene::init() {
     // The arrows stand under the stat panel and the item slots, which are added after them.
     select_character_arrow_ = add_child(engine::make<world::select_character_arrow>());
     select_character_arrow_->set_position(ARROWS_PLACE.x, enums::HEIGHT() - ARROWS_PLACE.y);
+    select_character_arrow_->hide();
     stat_ = add_child(engine::make<ui::stat::stat>());
     stat_->set_position(STAT_PLACE.x, enums::HEIGHT() - STAT_PLACE.y);
     stat_item_ = add_child(engine::make<stat_item_list>());

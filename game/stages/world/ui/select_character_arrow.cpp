@@ -17,7 +17,6 @@ constexpr double CENTER_SHIFT = 20;
 } // namespace
 
 void select_character_arrow::init() {
-    set_visible(false);
     btn_arrow_left_ = ui_util::init_btn(this, common_atlas(), embed_image_common_name::select_character_arrow_left, "",
                                         {this, [this] { step(-1); }}, LEFT_PLACE.x, LEFT_PLACE.y, true);
     // The right arrow is the left one mirrored, in the box that starts at its place.

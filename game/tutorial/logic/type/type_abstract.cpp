@@ -45,7 +45,7 @@ bool type_abstract::set_mask_info(double in_x, double in_y, double in_width, dou
     return true;
 }
 
-bool type_abstract::push_data() { return tutorial_data_manager::getInstance().push_data(type_); }
+bool type_abstract::push_data() { return tutorial_data_manager::getInstance().push_data(type_, true, true); }
 
 std::unique_ptr<type_abstract> make_type(unsigned in_type, tutorial* in_view) {
     switch (in_type) {

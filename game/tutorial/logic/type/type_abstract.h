@@ -21,7 +21,6 @@ public:
     virtual ~type_abstract() = default;
 
     unsigned type() const { return type_; }
-    unsigned end_step() const { return end_step_; }
     bool is_playing(unsigned in_step) const { return in_step < end_step_; }
 
     /// Carries out the step; false for a step the tutorial does not have.
@@ -34,9 +33,6 @@ public:
         info_.reset();
     }
     void set_info(tutorial_info in_info) { info_ = std::move(in_info); }
-    const tutorial_info& info() const { return info_; }
-
-    const tutorial_script& script() const { return *script_; }
 
     /// Covers the whole screen, all but clear, and waits for a screen to go on.
     bool set_mask_all_area();
@@ -52,6 +48,11 @@ protected:
     bool push_data();
 
 private:
+    friend class tutorial;
+
+    /// The steps of this type, which the overlay carries out.
+    const tutorial_script& script() const { return *script_; }
+
     unsigned type_;
     unsigned end_step_;
     const tutorial_script* script_;

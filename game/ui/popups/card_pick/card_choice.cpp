@@ -55,7 +55,7 @@ void card_choice::ask(int in_card_index) {
 }
 
 bool card_choice::grant(int in_card_index) {
-    return logic::card::info::card_info_manager::getInstance().add_item(in_card_index) != nullptr;
+    return logic::card::info::card_info_manager::getInstance().add_item(in_card_index, -1, 0, true, false) != nullptr;
 }
 
 void card_choice::take(int in_card_index) {

@@ -1257,7 +1257,9 @@ bool dungeon::wire(bool in_add) {
 
 void dungeon::on_tutorial_request(int in_state) {
     tutorial_manager& guide = tutorial_manager::getInstance();
-    if (in_state != tutorial::tutorial_enum::STATE_DUNGEON_ENTER_BTN_FIND || !guide.is_playing()) return;
+    if (in_state != tutorial::tutorial_enum::STATE_DUNGEON_ENTER_BTN_FIND ||
+        !guide.is_playing(tutorial::tutorial_enum::TYPE_NONE))
+        return;
     if (const std::optional<engine::rect> target = get_dungeon_enter_btn_rect(TUTORIAL_DUNGEON))
         guide.next_step(0, *target);
     else
@@ -1760,7 +1762,9 @@ void dungeon_ready::on_dispose() {
 
 void dungeon_ready::on_tutorial_request(int in_state) {
     tutorial_manager& guide = tutorial_manager::getInstance();
-    if (!guide.is_playing() || in_state != tutorial::tutorial_enum::STATE_INFINITE_BRIDGE_TAB_FIND) return;
+    if (!guide.is_playing(tutorial::tutorial_enum::TYPE_NONE) ||
+        in_state != tutorial::tutorial_enum::STATE_INFINITE_BRIDGE_TAB_FIND)
+        return;
     const std::optional<engine::rect> tab = tab_->get_btn_rect(TAB_INFINITE_DUNGEON);
     if (!tab)
         guide.end();

@@ -79,7 +79,8 @@ void map::listen() {
     game_manager::getInstance().add_event_listener(game_enum::EVENT_CURRENT_LEVEL_REFRESH, this, &map::reset);
     tutorial_manager::getInstance().add_event_listener(
         tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this, [this](int in_state) {
-            if (in_state != tutorial_enum::STATE_LEVEL_SELECT_BTN_FIND || !tutorial_manager::getInstance().is_playing())
+            if (in_state != tutorial_enum::STATE_LEVEL_SELECT_BTN_FIND ||
+                !tutorial_manager::getInstance().is_playing(tutorial::tutorial_enum::TYPE_NONE))
                 return;
             const menu::menu_difficulty* const menu = get_level_select_menu();
             tutorial::point_tutorial_at(menu ? menu->btn() : nullptr);

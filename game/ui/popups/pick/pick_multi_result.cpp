@@ -57,8 +57,9 @@ class result_cell : public list_row<piece_ref> {
     void on_click() override {
         play_click();
         if (auto* piece = info().get())
-            obj::reward_manager::getInstance().show_detail_popup_equipment(piece->equipment_index(), piece, false,
-                                                                           false, true);
+            obj::reward_manager::getInstance().show_detail_popup_equipment(
+                piece->equipment_index(), piece, false, false, true, logic::equipment::equipment_kind::NONE,
+                logic::equipment::equipment_kind::NONE);
     }
 
     engine::ref<kit::part> slot_;

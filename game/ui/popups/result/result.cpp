@@ -122,7 +122,7 @@ bool result::check_prompts() {
     if (enums::is_ios() || !is_normal_level() || !is_review_stage) return false;
     if (tutorial::tutorial_data_manager::getInstance().is_exist(tutorial_enum::TYPE_REVIEW)) return false;
     const auto review = [] {
-        tutorial::tutorial_data_manager::getInstance().push_data(tutorial_enum::TYPE_REVIEW);
+        tutorial::tutorial_data_manager::getInstance().push_data(tutorial_enum::TYPE_REVIEW, true, true);
         game_manager::getInstance().show_webpage(enums::market_url());
     };
     popups.show_common_confirm_popup(lang_text(lang_enum::REVIEW), lang_text(lang_enum::REVIEW_CONFIRM),
@@ -237,7 +237,7 @@ void result::on_pet_taken() {
 }
 
 void result::on_tutorial_state(int in_state) {
-    if (!tutorials().is_playing()) return;
+    if (!tutorials().is_playing(tutorial::tutorial_enum::TYPE_NONE)) return;
     if (in_state == tutorial_enum::STATE_INVENTORY_BTN_FIND) tutorial::point_tutorial_at(btn_inventory_);
     if (in_state == tutorial_enum::STATE_WORLD_BTN_FIND) tutorial::point_tutorial_at(btn_world_);
 }

@@ -65,7 +65,7 @@ void deck_reward_detail::made() {
 
 std::string deck_reward_detail::draw_deck(int in_deck_index) {
     const bool is_boss_popup = id() == popup_enums::POPUP_REWARD_DETAIL_DECK_BOSS;
-    if (is_boss_popup || !tutorial_manager::getInstance().is_playing()) close_later();
+    if (is_boss_popup || !tutorial_manager::getInstance().is_playing(tutorial::tutorial_enum::TYPE_NONE)) close_later();
 
     const engine::rect picture = add_stage(DECK_STAGE_HEIGHT, DECK_PICTURE_SIZE);
     const deck_data* const deck = deck_table::getInstance().get_data_using_index(in_deck_index);
@@ -117,8 +117,8 @@ std::string deck_reward_detail::draw_card(int in_deck_index, int in_card_index) 
 // allows.
 bool deck_reward_detail::refresh_pos(double in_offset_x, double in_offset_y) {
     if (!detail_popup::refresh_pos(in_offset_x, in_offset_y)) return false;
-    if (!tutorial_manager::getInstance().is_playing()) return true;
-    const double clear = tutorial::tutorial::MESSAGE_BOX.bottom() + theme::GAP + RIBBON_ABOVE;
+    if (!tutorial_manager::getInstance().is_playing(tutorial::tutorial_enum::TYPE_NONE)) return true;
+    const double clear = tutorial::MESSAGE_BOX.bottom() + theme::GAP + RIBBON_ABOVE;
     const double lowest = enums::HEIGHT() - group_height_ - theme::GRID;
     group_->set_y(std::max(group_->y(), std::min(clear, lowest)));
     return true;

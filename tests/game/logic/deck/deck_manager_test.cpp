@@ -52,7 +52,7 @@ protected:
     void take_and_fill(int in_index) {
         ASSERT_TRUE(manager.take(in_index, false));
         for (const int card : deck_table::getInstance().get_data_using_index(in_index)->card_index_vec()) {
-            held.add_item(card);
+            held.add_item(card, -1, 0, true, false);
             ASSERT_TRUE(manager.equip_card(in_index, card, -1));
         }
     }
@@ -78,7 +78,7 @@ TEST_F(decks, a_deck_is_bought_filled_and_paid_once) {
     EXPECT_FALSE(manager.buy(GOLD_DECK));
 
     EXPECT_FALSE(manager.equip_card(GOLD_DECK, 7, -1)) << "no copy";
-    for (const int card : {7, 7, 3, 8}) held.add_item(card);
+    for (const int card : {7, 7, 3, 8}) held.add_item(card, -1, 0, true, false);
     EXPECT_TRUE(manager.equip_card(GOLD_DECK, 7, -1));
     EXPECT_FALSE(manager.equip_card(GOLD_DECK, 7, -1));
     EXPECT_FALSE(manager.equip_card(GOLD_DECK, 8, -1));
@@ -145,7 +145,7 @@ TEST_F(decks, the_shop_caps_each_type_previews_one_locked_deck_and_sorts_by_prog
         {"i":20,"t":1,"c_t":0,"c_v":1,"c1":5,"r_t":3}, {"i":21,"t":1,"c_t":0,"c_v":1,"c1":6,"t_o":1},
         {"i":30,"t":4,"c_t":0,"c_v":1,"c1":7}])"));
     EXPECT_EQ(indexes(manager.get_shop_item_vec()), (std::vector{20, 12, 30}));
-    held.add_item(7);
+    held.add_item(7, -1, 0, true, false);
     manager.take(12, false);
     EXPECT_EQ(indexes(manager.get_shop_item_vec()), (std::vector{30, 20, 11}));
     EXPECT_EQ(manager.get_shop_item_vec_part(deck_enum::TYPE_HAMMER, false), std::nullopt);

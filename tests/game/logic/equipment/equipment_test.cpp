@@ -89,7 +89,7 @@ TEST_F(equipment_rules, the_sell_price_follows_the_price) {
                                         {R"("c_t": 1, "c": 2500)", 20000}}) {
         use_row(columns);
         const double before = purse().gold();
-        EXPECT_EQ(gear().sell(add_piece(0)), gold);
+        EXPECT_EQ(gear().sell(add_piece(0), true, true, true, true, true), gold);
         EXPECT_EQ(purse().gold() - before, gold);
     }
 }
@@ -280,9 +280,9 @@ TEST_F(equipment_rules, a_sold_ring_leaves_the_second_slot_and_the_duel_loadout)
     const int ring = add_piece(PLAIN_RING);
     ASSERT_TRUE(wear(equipment_enum::TYPE_ACCESSORY2, MELEE_PET, ring));
     ASSERT_TRUE(gear().set_equip_pvp(equipment_enum::TYPE_ACCESSORY, UNIT_TYPE_HERO, 0, ring, true));
-    gear().sell(ring);
+    gear().sell(ring, true, true, true, true, true);
     ASSERT_EQ(add_piece(OTHER_RING), ring);
-    EXPECT_FALSE(gear().is_equipped_pvp(ring));
+    EXPECT_EQ(gear().get_equipped_info_pvp(equipment_enum::TYPE_ACCESSORY, UNIT_TYPE_HERO, 0), nullptr);
     restart();
     EXPECT_FALSE(gear().is_equipped(ring));
 }

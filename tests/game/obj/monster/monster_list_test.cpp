@@ -1,5 +1,7 @@
 #include "game/logic/enums.h"
+#include "game/logic/game/game_manager.h"
 #include "game/obj/monster/logic/state/states.h"
+#include "game/obj/pet/logic/state/states.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "tests/support/fight_test.h"
 
@@ -31,8 +33,7 @@ TEST_F(monsters_in_battle, AWaveReportsOnceAndStandsItsBossInTheMiddle) {
     EXPECT_EQ(boss->y(), enums::HEIGHT() / 2 - 92);
 
     // A newcomer finds its own place, sets off at once and is no wave.
-    monsters->make_item(monster_enum::INDEX_SKELETON, 1, monster_enum::TYPE_NORMAL, monster_list::AT_HOME,
-                        monster_list::AT_HOME, true);
+    monsters->make_item(monster_enum::INDEX_SKELETON, 1, monster_enum::TYPE_NORMAL, -1, -1, true);
     turn();
     EXPECT_EQ(monsters->data().back()->x(), 640);
     EXPECT_TRUE(monsters->data().back()->is_moving());
@@ -137,6 +138,39 @@ TEST_F(monsters_in_battle, ABackStepHoldsTheBattleUntilTheChange) {
     dummy->set_bridge_state(1, &enemy_team::state_battle_resume::getInstance());
     fight(1.1);
     EXPECT_TRUE(dummy->is_moving());
+}
+
+TEST_F(monsters_in_battle, EachKindsStatesLeaveOtherFightersAlone) {
+    int holds = 0;
+    int resumes = 0;
+    monsters->add_event_listener(monster_list::EVENT_CHANGE_MODE_READY, owner(), [&] { ++holds; });
+    game_manager::getInstance().add_event_listener(game_enum::EVENT_BATTLE_START, owner(), [&] { ++resumes; });
+    const double y = leader->y();
+    for (unit_state* state : std::initializer_list<unit_state*>{
+             &enemy_team::state_back_step::getInstance(), &enemy_team::state_bridge::getInstance(),
+             &enemy_team::state_change_mode::getInstance(), &enemy_team::state_battle_resume::getInstance(),
+             &enemy_team::state_move::getInstance(), &enemy_team::state_attack::getInstance()}) {
+        state->enter(leader);
+        state->execute(leader, 1);
+        state->exit(leader);
+    }
+    EXPECT_EQ(leader->y(), y);
+    EXPECT_EQ(holds, 0);
+    EXPECT_EQ(resumes, 0);
+
+    // Nor do a pet's states move a monster.
+    monster::monster* dummy = add_dummy();
+    ASSERT_GT(dummy->move_vel(), 0);
+    dummy->data().move_horizontal_v = 0;
+    const double dummy_y = dummy->y();
+    for (unit_state* state : std::initializer_list<unit_state*>{&pet_states::state_move::getInstance(),
+                                                                &pet_states::state_move_short_range::getInstance()}) {
+        state->enter(dummy);
+        state->execute(dummy, 1);
+        state->exit(dummy);
+    }
+    EXPECT_EQ(dummy->y(), dummy_y);
+    EXPECT_EQ(dummy->data().move_horizontal_v, 0);
 }
 
 } // namespace

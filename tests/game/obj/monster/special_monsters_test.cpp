@@ -114,7 +114,7 @@ TEST_F(special_monsters, AKingGrowsTwiceAndCallsItsKin) {
     auto* king = static_cast<monster_king*>(add_monster(monster_enum::INDEX_DUST_KING, 384, 300, 5));
     king->stat().set_origin_attack(101);
     king->start_move();
-    ASSERT_TRUE(fight_until([&] { return monsters->count() == 3; }, 3));
+    ASSERT_TRUE(fight_until([&] { return monsters->monster_count() == 3; }, 3));
     EXPECT_EQ(king->state(), unit_model_dust_king::STATE_BIG);
     EXPECT_EQ(monsters->get_item(1)->lv(), 4);
     EXPECT_EQ(monsters->get_item(2)->x(), 640);
@@ -334,14 +334,14 @@ TEST_F(special_monsters, TheEnemySlimeThrowerKeepsOneSlimeOutAndThrowsRedOnesInA
         ASSERT_TRUE(thrower->attack(leader.get()));
     };
     swing();
-    ASSERT_TRUE(fight_until([&] { return objs->count() == 1; }));
+    ASSERT_TRUE(fight_until([&] { return std::ssize(objs->data()) == 1; }));
     const unit::unit* thrown = objs->data().front().get();
     EXPECT_EQ(thrown->index(), game_obj_enum::INDEX_SLIME);
     const double spot_x = thrown->x();
     const double spot_y = thrown->y();
     swing();
     fight(ANI_SECONDS * 3);
-    EXPECT_EQ(objs->count(), 1) << "no second slime while the first lives";
+    EXPECT_EQ(std::ssize(objs->data()), 1) << "no second slime while the first lives";
 
     const int expected_attack = static_cast<int>(thrower->stat().attack() * 1.2);
     ASSERT_GT(expected_attack, thrower->stat().attack());
@@ -368,7 +368,7 @@ TEST_F(special_monsters, AnEnemySummonerStruckDownAtItsSkillPointStillSummons) {
                                              {monster_enum::INDEX_PET_RIA, game_obj_enum::INDEX_SKELETON_ARCHER},
                                              {monster_enum::INDEX_PET_LENA, game_obj_enum::INDEX_SLIME_RED}};
     for (const auto& [index, summoned] : summoners) {
-        objs->clear_items();
+        objs->clear_items(false);
         fall_at_skill_point(add_monster(index));
         EXPECT_GT(objs->get_item_count(summoned), 0) << index;
     }

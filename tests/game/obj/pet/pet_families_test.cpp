@@ -218,9 +218,9 @@ TEST_F(pet_families, TheGuardTakesTwoSkillsAndThrowsOneBack) {
 TEST_F(pet_families, TowersFillTheirPlacesUpToTheLimit) {
     pet::pet* akadi = field_pet(INDEX_AKADI);
     for (int casts = 0; casts < 3; ++casts) cast(akadi);
-    EXPECT_EQ(my_objs->count(), 4);
+    EXPECT_EQ(std::ssize(my_objs->data()), 4);
 
-    my_objs->clear_items();
+    my_objs->clear_items(false);
     give(akadi, {ability_enum::TYPE_AKADI_SKILL_TOWER_ADD, 0.1, 1});
     for (int casts = 0; casts < 3; ++casts) cast(akadi);
     EXPECT_EQ(places_of(game_obj_enum::INDEX_AKADI_OBJ_RIGHT), (std::vector<double>{100, 200, 300}));
@@ -229,10 +229,10 @@ TEST_F(pet_families, TowersFillTheirPlacesUpToTheLimit) {
 
 TEST_F(pet_families, SkeletonsComeOnceAndArchersReplaceTheLast) {
     pet::pet* master = field_pet(INDEX_SKELETON_MASTER, {ability_enum::TYPE_SKELETON_APPEAR, 1, 1});
-    EXPECT_EQ(my_objs->count(), 2);
-    my_objs->clear_items();
+    EXPECT_EQ(std::ssize(my_objs->data()), 2);
+    my_objs->clear_items(false);
     master->start_move();
-    EXPECT_EQ(my_objs->count(), 0);
+    EXPECT_EQ(std::ssize(my_objs->data()), 0);
 
     add_dummy();
     give(master, {ability_enum::TYPE_SKELETON_ARCHER_COUNT_ADD, 1, 1});
@@ -271,7 +271,7 @@ TEST_F(pet_families, LenaHasOneSlimeOutAtATime) {
         lena->attack(dummy);
         fight(ANI_SECONDS * 3);
     }
-    ASSERT_EQ(my_objs->count(), 1);
+    ASSERT_EQ(std::ssize(my_objs->data()), 1);
     lena->remove_cooltime(cooltime_enum::TYPE_ATTACK);
     my_objs->data().front().get()->dead();
     step();
@@ -290,7 +290,7 @@ TEST_F(pet_families, ASummonerStruckDownAtItsSkillPointStillSummons) {
                                              {INDEX_LENA, game_obj_enum::INDEX_SLIME_RED}};
     for (const auto& [index, summoned] : summoners) {
         pet::pet* summoner = field_pet(index);
-        my_objs->clear_items();
+        my_objs->clear_items(false);
         fall_at_skill_point(summoner);
         EXPECT_GT(my_objs->get_item_count(summoned), 0) << index;
         pet_info_manager::getInstance().reset();

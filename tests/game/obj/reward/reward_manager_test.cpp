@@ -74,7 +74,9 @@ TEST_F(rewards, reach_the_record_that_owns_their_kind) {
          [] { return equipment_info_manager::getInstance().total_size(); }},
         {{obj::reward_enum::TYPE_CUBE, 0, 1, 1}, [] { return cube_info_manager::getInstance().total_size(); }},
     };
-    for (const auto& [reward, held] : cases) EXPECT_TRUE(manager.take_reward(reward)) << reward.type();
+    for (const auto& [reward, held] : cases)
+        EXPECT_TRUE(manager.take_reward(reward.type(), reward.index(), reward.value(), reward.additional_data()))
+            << reward.type();
     for (const int type : {obj::reward_enum::TYPE_GOLD, obj::reward_enum::TYPE_EQUIPMENT_SET,
                            obj::reward_enum::TYPE_REBIRTH_PIECE, obj::reward_enum::TYPE_DECK_RANDOM})
         EXPECT_FALSE(manager.take_reward(type, 0, 1)) << type;

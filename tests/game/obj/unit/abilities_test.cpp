@@ -104,7 +104,7 @@ TEST_F(abilities_in_battle, SummonsStandWhereTheirAbilitiesPutThem) {
     EXPECT_FALSE(ability_triggers::use_ability_skeleton_appear(*leader));
     EXPECT_EQ(columns(*my_objs), (std::vector<double>{284, 484}));
 
-    my_objs->clear_items();
+    my_objs->clear_items(false);
     give(leader, {ability_enum::TYPE_MARTIN_MINI_APPEAR, 1, 0.000001});
     give(leader, {ability_enum::TYPE_MARTIN_MINI_ADD, 1, 1});
     ability_triggers::use_timed_ability(*leader, ability_enum::TYPE_MARTIN_MINI_APPEAR);
@@ -112,7 +112,7 @@ TEST_F(abilities_in_battle, SummonsStandWhereTheirAbilitiesPutThem) {
     give(leader, {ability_enum::TYPE_MARTIN_MINI_ADD2, 1, 1});
     bool did_see_sixth = false;
     for (int cast = 0; cast < 20; ++cast) {
-        my_objs->clear_items();
+        my_objs->clear_items(false);
         ability_triggers::use_timed_ability(*leader, ability_enum::TYPE_MARTIN_MINI_APPEAR);
         const std::vector<double> xs = columns(*my_objs);
         // The chance one on the left comes before the right one, which always comes last.
@@ -129,7 +129,7 @@ TEST_F(abilities_in_battle, SummonsStandWhereTheirAbilitiesPutThem) {
     EXPECT_EQ(columns(*enemy_objs), (std::vector<double>{250, 550}));
 
     // A monster that holds it, as the duel's opponent may, plants none.
-    enemy_objs->clear_items();
+    enemy_objs->clear_items(false);
     unit::unit* const opponent = add_dummy(300);
     give(opponent, {ability_enum::TYPE_BOMB_APPEAR, 1, 1});
     EXPECT_FALSE(ability_triggers::use_timed_ability(*opponent, ability_enum::TYPE_BOMB_APPEAR));

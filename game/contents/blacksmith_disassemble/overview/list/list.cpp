@@ -91,7 +91,8 @@ private:
         play_click();
         equipment_info* const piece = info();
         obj::reward_manager::getInstance().show_detail_popup_equipment(piece->equipment_index(), piece, false, false,
-                                                                       false);
+                                                                       false, logic::equipment::equipment_kind::NONE,
+                                                                       logic::equipment::equipment_kind::NONE);
     }
 
     const engine::texture_atlas* atlas_;

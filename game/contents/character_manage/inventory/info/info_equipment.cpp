@@ -105,12 +105,14 @@ std::string info_equipment::sell_question(const std::string& in_price) const {
 }
 
 void info_equipment::sell(const stat_obj_info& in_item) {
-    if (is_in_bag(&in_item)) equipment_manager::getInstance().sell(in_item.inventory_index());
+    if (is_in_bag(&in_item))
+        equipment_manager::getInstance().sell(in_item.inventory_index(), true, true, true, true, true);
 }
 
 void info_equipment::show_detail() {
     obj::reward_manager::getInstance().show_detail_popup_equipment(piece()->equipment_index(), piece(), false, false,
-                                                                   true);
+                                                                   true, logic::equipment::equipment_kind::NONE,
+                                                                   logic::equipment::equipment_kind::NONE);
 }
 
 void info_equipment::on_warehouse() {

@@ -85,7 +85,8 @@ void info_equipment::set_equip(int in_inventory_index) {
 
 void info_equipment::show_detail() {
     obj::reward_manager::getInstance().show_detail_popup_equipment(piece()->equipment_index(), piece(), false, false,
-                                                                   true);
+                                                                   true, logic::equipment::equipment_kind::NONE,
+                                                                   logic::equipment::equipment_kind::NONE);
 }
 
 } // namespace packbound::contents::character_manage_pvp::inventory::info

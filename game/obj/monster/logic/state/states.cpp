@@ -88,6 +88,7 @@ constexpr double BACK_STEP_MIN_Y = 150;
 constexpr double BACK_STEP_SPEED_FACTOR = 0.7;
 constexpr double PAUSE_BEFORE_CHANGE = 1;
 
+// The states below are given monsters only (`monster_state`).
 monster::monster& as_monster(unit::unit* in_unit) { return static_cast<monster::monster&>(*in_unit); }
 
 void halt_battle(const monster::monster& in_monster) {
@@ -97,12 +98,14 @@ void halt_battle(const monster::monster& in_monster) {
 } // namespace
 
 void state_back_step::enter(unit::unit* in_unit) {
+    if (!takes(in_unit)) return;
     const double goal = in_unit->y() - BACK_STEP_DISTANCE;
     as_monster(in_unit).back_step_dest_y(goal < BACK_STEP_MIN_Y ? in_unit->y() : goal);
     halt_battle(as_monster(in_unit));
 }
 
 void state_back_step::execute(unit::unit* in_unit, double in_elapsed_time) {
+    if (!takes(in_unit)) return;
     monster::monster& self = as_monster(in_unit);
     self.set_y(self.y() - BACK_STEP_SPEED_FACTOR * self.move_vel() * in_elapsed_time);
     if (self.y() > self.back_step_dest_y()) return;
@@ -110,24 +113,31 @@ void state_back_step::execute(unit::unit* in_unit, double in_elapsed_time) {
     self.set_bridge_state(PAUSE_BEFORE_CHANGE, &state_change_mode::getInstance());
 }
 
-void state_bridge::enter(unit::unit* in_unit) { as_monster(in_unit).bridge_data().total_time = 0; }
+void state_bridge::enter(unit::unit* in_unit) {
+    if (takes(in_unit)) as_monster(in_unit).bridge_data().total_time = 0;
+}
 
 void state_bridge::execute(unit::unit* in_unit, double in_elapsed_time) {
+    if (!takes(in_unit)) return;
     auto& pause = as_monster(in_unit).bridge_data();
     pause.total_time += in_elapsed_time;
     if (pause.total_time < pause.duration) return;
     in_unit->state_machine().change_state(pause.next_state ? pause.next_state : &state_idle::getInstance());
 }
 
-void state_bridge::exit(unit::unit* in_unit) { as_monster(in_unit).bridge_data().reset(); }
+void state_bridge::exit(unit::unit* in_unit) {
+    if (takes(in_unit)) as_monster(in_unit).bridge_data().reset();
+}
 
 void state_change_mode::enter(unit::unit* in_unit) {
+    if (!takes(in_unit)) return;
     halt_battle(as_monster(in_unit));
     as_monster(in_unit).change_mode();
     game_etc_manager::getInstance().bubble_show(bubble_msg_effect::TYPE_SURPRISE);
 }
 
-void state_battle_resume::enter(unit::unit*) {
+void state_battle_resume::enter(unit::unit* in_unit) {
+    if (!takes(in_unit)) return;
     game_manager::getInstance().dispatch_event(game_enum::EVENT_BATTLE_START);
 }
 

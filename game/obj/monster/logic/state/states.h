@@ -6,23 +6,26 @@
 /// its form. The enemy side's field objects borrow the target keeper of its melee walk.
 namespace packbound::obj::enemy_team {
 
-class state_idle : public state_standing, public engine::singleton<state_idle> {};
-class state_stun : public state_stunned, public engine::singleton<state_stun> {};
-class state_dazzle : public state_dazzled, public engine::singleton<state_dazzle> {};
-class state_use_skill : public state_casting, public engine::singleton<state_use_skill> {};
+/// Given a fighter that is no monster, a monster's state does nothing.
+template <class Base> using monster_state = state_of_kind<Base, unit_enum::UNIT_TYPE_MONSTER>;
 
-class state_return_home : public state_going_home, public engine::singleton<state_return_home> {
+class state_idle : public monster_state<state_standing>, public engine::singleton<state_idle> {};
+class state_stun : public monster_state<state_stunned>, public engine::singleton<state_stun> {};
+class state_dazzle : public monster_state<state_dazzled>, public engine::singleton<state_dazzle> {};
+class state_use_skill : public monster_state<state_casting>, public engine::singleton<state_use_skill> {};
+
+class state_return_home : public monster_state<state_going_home>, public engine::singleton<state_return_home> {
     unit_state& idle_state() const override { return state_idle::getInstance(); }
 };
 
 /// A ranged monster walks down until a target is within reach.
-class state_move : public state_walking, public engine::singleton<state_move> {
+class state_move : public monster_state<state_walking>, public engine::singleton<state_move> {
     void act(unit::unit& in_unit, double in_elapsed_time) override;
 };
 
 /// A melee monster closes in on its target. Its target keeper and its step serve the other states and the enemy's
 /// field objects too.
-class state_move_short_range : public state_walking, public engine::singleton<state_move_short_range> {
+class state_move_short_range : public monster_state<state_walking>, public engine::singleton<state_move_short_range> {
 public:
     /// The fighter's target while that lives; otherwise a new one, which it then remembers.
     static unit::unit* find_target(unit::unit& in_unit, bool in_is_force);
@@ -35,21 +38,21 @@ private:
     void act(unit::unit& in_unit, double in_elapsed_time) override;
 };
 
-class state_attack : public state_striking, public engine::singleton<state_attack> {
+class state_attack : public monster_state<state_striking>, public engine::singleton<state_attack> {
     void act(unit::unit& in_unit, double in_elapsed_time) override;
 };
 
 // The states through which a monster changes its form, in order. Only monsters enter them.
 
 /// Halts the battle and backs off.
-class state_back_step : public unit_state, public engine::singleton<state_back_step> {
+class state_back_step : public monster_state<unit_state>, public engine::singleton<state_back_step> {
 public:
     void enter(unit::unit* in_unit) override;
     void execute(unit::unit* in_unit, double in_elapsed_time) override;
 };
 
 /// Waits as `monster::set_bridge_state` asked.
-class state_bridge : public unit_state, public engine::singleton<state_bridge> {
+class state_bridge : public monster_state<unit_state>, public engine::singleton<state_bridge> {
 public:
     void enter(unit::unit* in_unit) override;
     void execute(unit::unit* in_unit, double in_elapsed_time) override;
@@ -57,13 +60,13 @@ public:
 };
 
 /// Calls the monster's `change_mode`, which leads on from here.
-class state_change_mode : public unit_state, public engine::singleton<state_change_mode> {
+class state_change_mode : public monster_state<unit_state>, public engine::singleton<state_change_mode> {
 public:
     void enter(unit::unit* in_unit) override;
 };
 
 /// Tells the battle to go on.
-class state_battle_resume : public unit_state, public engine::singleton<state_battle_resume> {
+class state_battle_resume : public monster_state<unit_state>, public engine::singleton<state_battle_resume> {
 public:
     void enter(unit::unit* in_unit) override;
 };

@@ -46,7 +46,8 @@ constexpr double NEVER = 9999;
 
 /// Raises the stat that a pet's table ability stands for, if it stands for one.
 void add_table_passive(unit_stat& in_stat, const pet_info& in_source) {
-    if (const auto& passive = in_source.data()->ability_data())
+    const pet_data* const row = pet_table::getInstance().get_data_using_index(in_source.index());
+    if (const auto& passive = row ? row->ability_data() : std::nullopt)
         in_stat.buff_origin_ratio(ability_enum::convert_to_stat_index(passive->index()), passive->ratio());
 }
 

@@ -21,8 +21,6 @@ public:
     explicit pet_info(const pet_data& in_data);
 
     int index() const { return index_; }
-    /// The pet's row of the table.
-    const pet_data* data() const;
 
     int level() const;
     double exp() const { return exp_; }
@@ -72,6 +70,8 @@ public:
     bool load(const engine::json& in_data);
 
 private:
+    /// The pet's row of the table.
+    const pet_data* data() const;
     void add_worn_stats();
     void add_team_passives();
     void add_ability_passives(const unit_ability_data& in_ability_data);

@@ -11,8 +11,9 @@ namespace packbound::obj {
 
 /// The player's pets, the three slots of the team and the four slots of the reserve. An empty slot holds -1.
 class pet_info_manager : public engine::singleton<pet_info_manager> {
-public:
     static constexpr int SUB_USE_PET_COUNT = 4;
+
+public:
     using use_slots = std::array<int, pet_enum::USE_PET_COUNT>;
     using sub_use_slots = std::array<int, SUB_USE_PET_COUNT>;
 

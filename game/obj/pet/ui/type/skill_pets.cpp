@@ -170,7 +170,7 @@ bool pet_miu::attack_internal(bool in_need_remove_target, int) {
         return !in_monster.is_dead() && !in_monster.is_clocking() &&
                std::find(targets.begin(), targets.end(), &in_monster) == targets.end();
     };
-    if (monster::monster* second = battlefield::monsters() ? battlefield::monsters()->find(is_another) : nullptr)
+    if (monster::monster* second = battlefield::monsters() ? find_unit(*battlefield::monsters(), is_another) : nullptr)
         targets.push_back(second);
     if (targets.size() == 1) targets.push_back(targets.front());
     // The widened volley is her own target list, kept when no bullet flies.

@@ -217,7 +217,9 @@ void reward_equipment::init() {
 }
 
 void reward_equipment::show_detail_popup() const {
-    reward_manager::getInstance().show_detail_popup_equipment(piece()->obj_index(), piece(), true, true, true);
+    reward_manager::getInstance().show_detail_popup_equipment(piece()->obj_index(), piece(), true, true, true,
+                                                              logic::equipment::equipment_kind::NONE,
+                                                              logic::equipment::equipment_kind::NONE);
     pause_battle();
 }
 

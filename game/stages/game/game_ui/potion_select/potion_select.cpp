@@ -31,7 +31,7 @@ bool potion_select::refresh() {
     clear_items();
     const game_manager& game = game_manager::getInstance();
     if (game.hero && !game.hero->is_dead()) add_item({obj::unit_enum::UNIT_TYPE_HERO, game.hero->index()});
-    for (const obj::pet::pet* pet : game.pet_list ? game.pet_list->snapshot() : std::vector<obj::pet::pet*>()) {
+    for (const obj::pet::pet* pet : game.pet_list ? units_of(*game.pet_list) : std::vector<obj::pet::pet*>()) {
         if (!pet->is_dead()) add_item({obj::unit_enum::UNIT_TYPE_PET, pet->index()});
     }
     engine::sprite::set_visible(true);

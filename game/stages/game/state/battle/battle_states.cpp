@@ -75,8 +75,8 @@ void call_for_help(obj::monster_list& in_monsters, monster_pool in_pool) {
     }
     for (; company < HELPED_COMPANY && !in_pool.empty(); ++company) {
         const auto picked = in_pool.begin() + random_place(in_pool.size());
-        in_monsters.make_item(picked->index(), picked->lv(), obj::monster_enum::TYPE_NORMAL, obj::monster_list::AT_HOME,
-                              obj::monster_list::AT_HOME, true);
+        // At (-1, -1) a newcomer is sent to its place in the rows.
+        in_monsters.make_item(picked->index(), picked->lv(), obj::monster_enum::TYPE_NORMAL, -1, -1, true);
         in_pool.erase(picked);
     }
 }

@@ -58,7 +58,7 @@ void state_intro_appear::enter(stage_ingame_abstract* in_stage) {
         hero->hide_hp_gauge();
         hero->hide_mp_gauge();
         int slot = 0;
-        in_stage->pet_list()->for_each([&](obj::unit::unit& in_pet) {
+        for_each_unit(*in_stage->pet_list(), [&](obj::unit::unit& in_pet) {
             const position place =
                 *infinite_bridge::state::result::state_result::get_pet_base_pos(position{base->x(), hero->y()}, slot++);
             in_pet.set_position(place.x(), place.y());

@@ -14,12 +14,6 @@ class menu_abstract : public engine::sprite {
 public:
     explicit menu_abstract(int in_type) : type_(in_type) {}
 
-    int type() const { return type_; }
-    /// Brings its look in line with the game's state; false for a menu that has nothing to bring.
-    virtual bool refresh() { return false; }
-    virtual void show() { set_visible(true); }
-    virtual void hide() { set_visible(false); }
-
 protected:
     /// The button, then the caption, then the badge.
     void init() override;
@@ -27,6 +21,15 @@ protected:
     virtual void init_btn();
     /// Nothing but for the menus that carry a badge.
     virtual void init_alarm() {}
+
+public:
+    /// Brings its look in line with the game's state; false for a menu that has nothing to bring.
+    virtual bool refresh() { return false; }
+    virtual void show() { set_visible(true); }
+    virtual void hide() { set_visible(false); }
+    int type() const { return type_; }
+
+protected:
     /// The click, and then what the menu stands for.
     virtual void on_touch();
 

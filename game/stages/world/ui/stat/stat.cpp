@@ -9,6 +9,7 @@
 #include "game/logic/unit_level/unit_level_manager.h"
 #include "game/obj/hero/logic/hero_manager.h"
 #include "game/obj/hero/logic/local_data.h"
+#include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/data/pet_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/unit/stat/stat_manager.h"
@@ -20,6 +21,7 @@ namespace {
 namespace equipment = logic::equipment;
 namespace full_set = logic::dress::full_set;
 
+constexpr double LINE_WIDTH = 220;
 constexpr double LINE_HEIGHT = 39;
 constexpr double LAVA_SET_HEIGHT = 100;
 constexpr int LAVA_SET_GRADE = 3;
@@ -48,7 +50,7 @@ void stat::init() {
     set_touchable(false);
     int row = 0;
     const auto add_line = [this, &row](double in_height) {
-        return ui_util::init_text(this, 0, POS_Y_OFFSET * row++, WIDTH, in_height, theme::SIZE_SMALL, theme::WHITE,
+        return ui_util::init_text(this, 0, POS_Y_OFFSET * row++, LINE_WIDTH, in_height, theme::SIZE_SMALL, theme::WHITE,
                                   font_finder::title_font_vexel());
     };
     txt_name_ = add_line(LINE_HEIGHT);
@@ -83,10 +85,10 @@ bool stat::refresh_hero(int in_full_set_index) {
 
 bool stat::refresh_pet(int in_pet_index) {
     obj::pet_info* const pet = obj::pet_info_manager::getInstance().get_item(in_pet_index);
-    if (!pet || !pet->data()) return false;
+    const obj::pet_data* const row = pet ? obj::pet_table::getInstance().get_data_using_index(pet->index()) : nullptr;
+    if (!row) return false;
     pet->refresh_stat();
-    if (!fill(pet->level(), pet->stat(), pet->data()->name(), exp_text(pet->data()->base_stat(), pet->exp()), false))
-        return false;
+    if (!fill(pet->level(), pet->stat(), row->name(), exp_text(row->base_stat(), pet->exp()), false)) return false;
     show();
     return true;
 }

@@ -19,7 +19,6 @@ namespace packbound::stages::world::ui::stat {
 /// Lists a character's level, name, stats and experience, on the hub and in the lobbies.
 class stat : public engine::sprite {
 public:
-    static constexpr double WIDTH = 220;
     static constexpr double POS_Y_OFFSET = 30;
 
     void show() { set_visible(true); }

@@ -72,7 +72,7 @@ std::optional<unit_progress> progress_of(unit_ref in_unit) {
         result.exp = obj::outfit::current_info()->exp();
     } else {
         const auto* pet = obj::pet_info_manager::getInstance().get_item(in_unit.pet_index());
-        result.base = &pet->data()->base_stat();
+        result.base = &obj::pet_table::getInstance().get_data_using_index(pet->index())->base_stat();
         result.level = pet->level();
         result.exp = pet->exp();
     }

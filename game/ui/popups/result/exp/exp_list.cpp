@@ -5,6 +5,7 @@
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/unit_level/unit_level_manager.h"
 #include "game/obj/hero/logic/local_data.h"
+#include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/pet/logic/data/pet_data.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/ui/pet_list.h"
@@ -41,8 +42,9 @@ void exp_list::add_pet(int in_pet_index) {
     const obj::pet_list* const pets = game_manager::getInstance().pet_list;
     const int place = pets ? pets->get_list_index(in_pet_index) : -1;
     const obj::pet_info* const pet = obj::pet_info_manager::getInstance().get_item(in_pet_index);
-    if (place < 0 || !pet || !pet->data()) return;
-    add_gauge({obj::unit_enum::UNIT_TYPE_PET, in_pet_index}, pet->data()->base_stat(), pet->prev_exp(), pet->exp(),
+    const obj::pet_data* const row = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
+    if (place < 0 || !pet || !row) return;
+    add_gauge({obj::unit_enum::UNIT_TYPE_PET, in_pet_index}, row->base_stat(), pet->prev_exp(), pet->exp(),
               pet_start_y_ + PET_STEP * place);
 }
 

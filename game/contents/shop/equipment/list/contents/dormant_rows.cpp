@@ -139,7 +139,7 @@ private:
         if (enable_click() && offered)
             obj::reward_manager::getInstance().show_detail_popup_equipment(
                 offered->equipment_index(), const_cast<logic::equipment::info::equipment_info*>(offered), false, false,
-                false);
+                false, logic::equipment::equipment_kind::NONE, logic::equipment::equipment_kind::NONE);
     }
 
     void ask() {

@@ -17,6 +17,8 @@ namespace packbound::obj {
 namespace {
 
 constexpr double VOLLEY_INTERVAL = 0.05;
+// Where the lena carries its slime, from its feet.
+constexpr engine::point SLIME_POS{20, -20};
 
 } // namespace
 
@@ -97,14 +99,20 @@ bool monster_pet_lena::attack(unit* in_target) {
 // It fights facing the player, so it carries its slime in front whichever way it shows.
 bool monster_pet_lena::show_back() {
     if (!monster_pet::show_back()) return false;
-    if (slime_) slime_->show_front();
+    show_slime();
     return true;
 }
 
 bool monster_pet_lena::show_front() {
     if (!monster_pet::show_front()) return false;
-    if (slime_) slime_->show_front();
+    show_slime();
     return true;
+}
+
+void monster_pet_lena::show_slime() {
+    if (!slime_) return;
+    slime_->set_position(SLIME_POS.x, SLIME_POS.y);
+    slime_->show_front();
 }
 
 bool monster_pet_lena::attack_internal(bool in_need_remove_target, int) {

@@ -70,6 +70,7 @@ protected:
 
 private:
     std::optional<engine::point> hand() const;
+    void show_slime();
     void on_game_obj_dead(int in_index);
 
     engine::ref<obj_slime> slime_;

@@ -6,13 +6,6 @@
 #include "game/ui/vexel/decoration.h"
 
 namespace packbound::obj {
-namespace {
-
-constexpr engine::point BACK_POS{35, -110};
-constexpr engine::point FRONT_POS{20, -20};
-
-} // namespace
-
 obj_slime::obj_slime() = default;
 obj_slime::~obj_slime() = default;
 
@@ -31,14 +24,12 @@ void obj_slime::on_dispose() {
 }
 
 void obj_slime::show_back() {
-    set_position(BACK_POS.x, BACK_POS.y);
     deco_front_->hide();
     deco_back_->show(unit_enum::ANI_NAME_IDLE);
     show();
 }
 
 void obj_slime::show_front() {
-    set_position(FRONT_POS.x, FRONT_POS.y);
     deco_back_->hide();
     deco_front_->show(); // its first animation
     show();

@@ -10,7 +10,7 @@ class decoration;
 
 namespace packbound::obj {
 
-/// The slime that a lena carries until she throws it. Its position is relative to her feet.
+/// The slime that a lena carries until she throws it. She places it on her back or in front of her.
 class obj_slime : public engine::sprite {
 public:
     obj_slime();

@@ -7,6 +7,13 @@
 #include "game/obj/unit/util/util_summon.h"
 
 namespace packbound::obj {
+namespace {
+
+// Where she carries the slime, from her feet.
+constexpr engine::point SLIME_BACK_POS{35, -110};
+constexpr engine::point SLIME_FRONT_POS{20, -20};
+
+} // namespace
 
 pet_lena::pet_lena(int in_id) : pet(in_id, pet_enum::INDEX_LENA) {}
 pet_lena::~pet_lena() = default;
@@ -37,13 +44,17 @@ bool pet_lena::attack(unit* in_target) {
 
 bool pet_lena::show_back() {
     if (!pet::pet::show_back()) return false;
-    if (slime_) slime_->show_back();
+    if (!slime_) return true;
+    slime_->set_position(SLIME_BACK_POS.x, SLIME_BACK_POS.y);
+    slime_->show_back();
     return true;
 }
 
 bool pet_lena::show_front() {
     if (!pet::pet::show_front()) return false;
-    if (slime_) slime_->show_front();
+    if (!slime_) return true;
+    slime_->set_position(SLIME_FRONT_POS.x, SLIME_FRONT_POS.y);
+    slime_->show_front();
     return true;
 }
 
