@@ -17,8 +17,6 @@ namespace packbound::stages::prologue {
 class story_img : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
-    static constexpr double WIDTH = 768;
-    static constexpr double HEIGHT = 1024;
 
     /// The folder is the scene's own under the pictures, ending in "/".
     story_img(int in_story_index, std::string in_temp_path, int in_img_count);
@@ -31,8 +29,9 @@ public:
     unsigned current_index() const { return current_index_; }
     bool is_first_page() const { return current_index_ == 0; }
     bool is_last_page() const { return current_index_ + 1 == img_vec_.size(); }
-    double width() const override { return WIDTH; }
-    double height() const override { return HEIGHT; }
+    /// The page's size, whatever has arrived yet.
+    double width() const override;
+    double height() const override;
 
 protected:
     /// It starts loading when it first joins the screen.
