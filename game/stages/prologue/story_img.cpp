@@ -46,7 +46,8 @@ void story_img::load_next() {
         const std::string name = std::move(loading_vec_.back());
         loading_vec_.pop_back();
         file_loader::getInstance().load_img(path_ + name + ".jpg", {this, &story_img::on_loaded},
-                                            {this, [this](const std::string& in_url) { on_loaded(in_url, nullptr); }});
+                                            {this, [this](const std::string& in_url) { on_loaded(in_url, nullptr); }},
+                                            true);
         return;
     }
     set_page(0);
