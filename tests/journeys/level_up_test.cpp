@@ -486,7 +486,7 @@ TEST_F(level_up_screens, seven_pieces_melt_into_one_paid_once_and_gold_short_kee
         ASSERT_TRUE(open_popup(popup_enums::POPUP_REBIRTH_PIECE_COMPOSE));
         const int sounds = effects_started();
         ASSERT_TRUE(compose_seven_pieces());
-        EXPECT_EQ(effects_started(), sounds + 7) << "seven picks; the merge button itself is silent";
+        EXPECT_EQ(effects_started(), sounds + 8) << "seven picks and the merge button's click";
         confirm();
         game->run(1);
     };

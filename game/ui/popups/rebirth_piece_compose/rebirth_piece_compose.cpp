@@ -219,7 +219,8 @@ void control::reset() {
 }
 
 void control::on_compose_btn() {
-    // The button plays no sound of its own: it only asks.
+    // The button clicks as the screen's buttons do, then asks.
+    play_click();
     popup_manager::getInstance().show_common_confirm_popup(
         lang_text(lang_enum::TXT_CONFIRM), lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_CONFIRM),
         {this, [] { game_manager::getInstance().dispatch_event(rebirth_piece_compose::EVENT_DO_COMPOSE); }});
