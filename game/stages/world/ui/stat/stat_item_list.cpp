@@ -61,9 +61,9 @@ private:
         kit::fit(btn_, FACE_BOX);
     }
 
-    int item_index_ = -1;
     engine::ref<engine::button> btn_;
     engine::ref<engine::text_field> txt_count_;
+    int item_index_ = -1;
 };
 
 } // namespace
