@@ -5,7 +5,7 @@
 namespace packbound {
 class equipment_pic;
 struct forge_probe;
-}
+} // namespace packbound
 namespace packbound::logic::equipment::info {
 class equipment_info;
 }
