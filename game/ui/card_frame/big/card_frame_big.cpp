@@ -152,7 +152,7 @@ void card_frame_front::build(engine::texture_atlas* in_atlas) {
     texture_grade_blue_ = in_atlas->get_texture("grade_blue");
     img_grade_ = ui_util::init_img(this, in_atlas, "grade_blue", GRADE_POS.x(), GRADE_POS.y());
     txt_title_ = kit::add_text(this, TITLE_BOX, "", TITLE_STYLE);
-    txt_deck_ = kit::add_text(this, DECK_BOX, "", {DECK_TEXT_SIZE});
+    txt_deck_ = kit::add_text(this, DECK_BOX, "", {DECK_TEXT_SIZE, card_frame_front::DECK_PATH_COLOR_NORMAL});
     txt_take_path_ = kit::add_text(this, TAKE_PATH_BOX, "", TAKE_PATH_STYLE);
 }
 
