@@ -3,6 +3,7 @@
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/file_loader/file_loader_one_by_one.h"
 #include "game/common_lib/font/font_finder.h"
+#include "game/conf.h"
 #include "game/logic/card/card_enum.h"
 #include "game/logic/card/data/local_data.h"
 #include "game/logic/card/info/card_info_manager.h"
@@ -165,7 +166,7 @@ bool card_frame_front::set_info(const card_data* in_card, bool in_is_one_by_one,
     if (img_grade_ && grade) img_grade_->set_texture(grade);
 
     if (std::exchange(card_index_, static_cast<int>(in_card->index)) != static_cast<int>(in_card->index)) {
-        pic_->set_pic_using_url(category_, in_card->filename_big, in_is_one_by_one);
+        pic_->set_pic_using_url(category_, conf::cdnurl() + in_card->filename_big, in_is_one_by_one);
         pic_->show();
     }
 
