@@ -62,16 +62,15 @@ std::string str_take_path(int in_card_index) {
 
 } // namespace
 
-bool card_pic::set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_one_by_one) {
+void card_pic::set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_one_by_one) {
     release_picture();
-    if (in_url.empty()) return false;
+    if (in_url.empty()) return;
     if (in_url != url_) cancel_load();
     url_ = in_url;
     if (in_is_one_by_one)
         file_loader_one_by_one::getInstance().add_load_img(in_category, in_url, {this, &card_pic::on_loaded}, true);
     else
         file_loader::getInstance().load_img(in_url, {this, &card_pic::on_loaded}, nullptr, true);
-    return true;
 }
 
 void card_pic::on_loaded(const std::string& in_url, engine::texture* in_texture) {

@@ -19,7 +19,7 @@ public:
     card_pic() { set_touchable(false); }
 
     /// Through the one-by-one queue under the category, or directly; the loader keeps no pixels once it has answered.
-    bool set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_one_by_one);
+    void set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_one_by_one);
     /// Rows of red, green, blue and alpha bytes; false when they make no picture.
     bool set_pic_using_bitmap(int in_width, int in_height, std::span<const std::uint8_t> in_rgba);
     /// The first picture makes the image at its own size; later ones take its place. False without a texture.
