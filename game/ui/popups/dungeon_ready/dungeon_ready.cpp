@@ -1094,6 +1094,11 @@ bool dungeon_ready_part_abstract::init_text(std::string_view in_text) {
     return true;
 }
 
+void dungeon_ready_part_abstract::on_dispose() {
+    txt_desc_.dispose_and_reset();
+    part_abstract::on_dispose();
+}
+
 void keyed_page::init_keyed(std::string_view in_desc2) {
     init_text(lang_text(lang_enum::DUNGEON_DETAIL));
     txt_desc2_ = add_desc2(this, in_desc2);
@@ -1757,7 +1762,16 @@ void dungeon_ready::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
+// Unhears the tabs and the tutorial, and frees the tab bar and the pages with the rest of the popup.
 void dungeon_ready::on_dispose() {
+    if (is_listening_) {
+        is_listening_ = false;
+        tab_->remove_event_listeners(this);
+        tutorial_manager::getInstance().remove_event_listener(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, this);
+    }
+    tab_.dispose_and_reset();
+    for (engine::ref<dungeon_ready_part_abstract>& part : part_vec_) part.dispose_and_reset();
+    part_vec_.clear();
     select_part_ = nullptr;
     show_type_ = -1;
     popup_with::on_dispose();

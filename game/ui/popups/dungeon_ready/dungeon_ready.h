@@ -144,6 +144,9 @@ public:
     bool init_text(std::string_view in_text);
 
 protected:
+    /// Frees the description, then what the page base holds.
+    void on_dispose() override;
+
     engine::ref<engine::text_field> txt_desc_;
 };
 
