@@ -75,10 +75,13 @@ void shop::refresh() {
 }
 
 void shop::on_dispose() {
+    // Quiet first; each part turns its own listeners off and lets go of its lists before the board goes.
+    hear_tabs(false);
+    for (engine::ref<shop_part_abstract>& part : shop_part_vec_) part.dispose_and_reset();
+    shop_part_vec_.clear();
+    select_tab_ = nullptr;
     show_info_tab_ = -1;
     show_info_sub_tab_ = -1;
-    select_tab_ = nullptr;
-    shop_part_vec_.clear();
     tabbed_popup::on_dispose();
 }
 

@@ -56,12 +56,12 @@ public:
     void show() override { show(-1); }
     /// Shows a sub-tab from the top: -1 is the default one. One that the bar lacks goes by `on_unknown`. True.
     bool reset(int in_sub_tab);
+
+protected:
     /// -1 before the first.
     int sub_tab() const { return sub_tab_; }
     /// The list that shows now.
     shop_list* list() const { return list_for(sub_tab_); }
-
-protected:
     void init_list() override;
     void on_dispose() override;
     bool add_event() override;
@@ -79,6 +79,8 @@ protected:
     list_layout list_rows() const;
 
 private:
+    friend struct shop_part_probe;
+
     void init() override;
     using part_abstract::reset;
     void on_select(int in_sub_tab) { fill(in_sub_tab, false); }

@@ -22,6 +22,7 @@
 #include "game/logic/skill/skill_manager.h"
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
+#include "tests/support/shop_part_probe.h"
 
 namespace packbound {
 namespace {
@@ -119,10 +120,10 @@ TEST_F(shop_tabs, the_special_list_pools_four_rows) {
         game_manager::getInstance().vexel_root->add_child(each.part.get());
         ui::common::part_abstract& part = *each.part;
         part.init_list();
-        ASSERT_NE(each.part->list(), nullptr);
+        ASSERT_NE(shown_list(each.part), nullptr);
         for (const int sub_tab : {0, 1, 2}) {
             each.part->show(sub_tab);
-            const auto* const pooled = each.part->list()->list();
+            const auto* const pooled = shown_list(each.part)->list();
             const unsigned held = static_cast<unsigned>(pooled->last_item_index() + 1);
             EXPECT_EQ(static_cast<unsigned>(pooled->mask()->num_children()), std::min(held, each.rows))
                 << "sub-tab " << sub_tab << " holds " << held;
@@ -153,7 +154,7 @@ TEST_F(shop_tabs, rows_draw_their_frames_beneath_their_contents) {
         game_manager::getInstance().vexel_root->add_child(each.part.get());
         static_cast<ui::common::part_abstract&>(*each.part).init_list();
         each.part->show(each.sub_tab);
-        const auto* const row = each.part->list()->shown_row(0);
+        const auto* const row = shown_list(each.part)->shown_row(0);
         ASSERT_NE(row, nullptr) << each.frames.front();
         const auto& children = row->children();
         ASSERT_GT(children.size(), each.frames.size()) << each.frames.front();
@@ -175,7 +176,7 @@ TEST_F(shop_tabs, each_list_hands_its_rows_its_own_records) {
         game_manager::getInstance().vexel_root->add_child(in_part.get());
         static_cast<ui::common::part_abstract&>(*in_part).init_list();
         in_part->show(in_sub_tab);
-        const auto* const list = dynamic_cast<const List*>(in_part->list());
+        const auto* const list = dynamic_cast<const List*>(shown_list(in_part));
         std::vector<std::pair<int, int>> rows;
         if (list)
             for (const auto& row : list->records()) rows.push_back(fields(row));
@@ -252,7 +253,7 @@ TEST_F(shop_tabs, parts_choose_their_sub_tab_through_the_bar_event) {
         if (bar) bar->add_event_listener(tab_enum::EVENT_SELECT, screen.get(), [&sent](int) { ++sent; });
         in_part->show(-1);
         in_part->reset(in_sub_tab);
-        const int shown = in_part->sub_tab();
+        const int shown = shown_sub_tab(in_part);
         in_part->dispose();
         return std::pair{sent, shown};
     };
@@ -285,12 +286,12 @@ TEST_F(shop_tabs, the_gold_packs_keep_their_scroll_when_rebuilt) {
     game_manager::getInstance().vexel_root->add_child(part.get());
     static_cast<ui::common::part_abstract&>(*part).init_list();
     part->show(2);
-    ASSERT_NE(part->list(), nullptr);
-    part->list()->set_offset(-120);
+    ASSERT_NE(shown_list(part), nullptr);
+    shown_list(part)->set_offset(-120);
     logic::shop::shop_manager::getInstance().dispatch_remake_list();
-    EXPECT_EQ(part->list()->offset(), -120);
+    EXPECT_EQ(shown_list(part)->offset(), -120);
     part->reset(2);
-    EXPECT_EQ(part->list()->offset(), -120);
+    EXPECT_EQ(shown_list(part)->offset(), -120);
     part->dispose();
 }
 
@@ -303,7 +304,7 @@ TEST_F(shop_tabs, a_skill_taken_rebuilds_only_the_shown_list_of_its_type) {
     game_manager::getInstance().vexel_root->add_child(part.get());
     static_cast<ui::common::part_abstract&>(*part).init_list();
     part->show(0);
-    ASSERT_NE(part->list(), nullptr);
+    ASSERT_NE(shown_list(part), nullptr);
     int attack = -1, sub = -1;
     for (const auto& skill : logic::skill::data::local_data::getInstance().data()) {
         if (skill.type() == 0 && attack < 0) attack = skill.index();
@@ -312,9 +313,9 @@ TEST_F(shop_tabs, a_skill_taken_rebuilds_only_the_shown_list_of_its_type) {
     ASSERT_GE(attack, 0);
     ASSERT_GE(sub, 0);
     const auto offset_after_take = [&](int in_skill_index) {
-        part->list()->set_offset(-120);
+        shown_list(part)->set_offset(-120);
         skill_manager::getInstance().dispatch_event(skill_manager::EVENT_TAKE_SKILL, in_skill_index);
-        return part->list()->offset();
+        return shown_list(part)->offset();
     };
     EXPECT_EQ(offset_after_take(sub), -120);
     EXPECT_EQ(offset_after_take(-5), -120);

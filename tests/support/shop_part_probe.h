@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/contents/shop/shop_part.h"
+
+namespace packbound::contents::shop {
+
+struct shop_part_probe {
+    static shop_list* list(const shop_part_abstract* in_part) { return in_part->list(); }
+    static int sub_tab(const shop_part_abstract* in_part) { return in_part->sub_tab(); }
+};
+
+} // namespace packbound::contents::shop
+
+namespace packbound {
+/// The list that a shop tab shows now.
+inline contents::shop::shop_list* shown_list(const contents::shop::shop_part_abstract* in_part) {
+    return contents::shop::shop_part_probe::list(in_part);
+}
+/// The sub-tab that a shop tab shows now; -1 before the first.
+inline int shown_sub_tab(const contents::shop::shop_part_abstract* in_part) {
+    return contents::shop::shop_part_probe::sub_tab(in_part);
+}
+} // namespace packbound
