@@ -56,13 +56,14 @@ public:
     void show() override { show(-1); }
     /// Shows a sub-tab from the top: -1 is the default one. One that the bar lacks goes by `on_unknown`. True.
     bool reset(int in_sub_tab);
+    /// Makes the part's list; the screen calls it once, right after making the part.
+    void init_list() override;
 
 protected:
     /// -1 before the first.
     int sub_tab() const { return sub_tab_; }
     /// The list that shows now.
     shop_list* list() const { return list_for(sub_tab_); }
-    void init_list() override;
     void on_dispose() override;
     bool add_event() override;
     bool remove_event() override;
