@@ -155,7 +155,7 @@ public:
 
     /// Lists the owned decks of a sub-tab's types whose reward is still to be taken, the fullest first, keeping the
     /// scroll offset; true.
-    bool make(int in_type);
+    bool make(const engine::texture_atlas* in_atlas, int in_type);
     /// Redraws the row of that deck while it is in view; false otherwise.
     bool refresh_using_deck_index(int in_deck_index);
 };
