@@ -50,8 +50,6 @@ public:
     bool clear_stage();
     /// At the result: saves the stage records; false for a run that was too fast.
     bool record_progress();
-    /// What flies out of the chest.
-    reward_vec chest_drops() const;
     /// What the result lists.
     reward_vec total_gain_reward_vec() const;
     /// The pieces that the chest's draw and the drops actually put in the bag.
