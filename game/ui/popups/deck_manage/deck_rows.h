@@ -73,9 +73,6 @@ namespace contents {
 /// What an owned deck's row shows and takes, made anew at each redraw: its ground, its silent touch area, its action
 /// button, reward slot and texts.
 class contents_abstract : public engine::sprite {
-public:
-    deck_action_btn* action_btn() const { return btn_action_.get(); }
-
 protected:
     using deck_data = logic::deck::data::deck_data;
 
@@ -129,8 +126,6 @@ public:
     /// A boss deck's row has a ground of its own; both grounds and the strip's places come from the screen's atlas.
     explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
-    /// What the row shows now; null before its first redraw.
-    contents::contents_abstract* contents() const { return contents_.get(); }
     /// -1 while the row shows no deck.
     int deck_index() const { return deck_data_ ? deck_data_->index() : -1; }
     /// False without a deck.
