@@ -303,7 +303,8 @@ TEST_F(campaign, each_wave_is_drawn_from_its_stage_s_pool) {
         const auto check_wave = [&] {
             if (!is_fighting() || field().game_data()->wave_phase == checked_wave) return false;
             checked_wave = field().game_data()->wave_phase;
-            const auto& row = *field().game_data()->row();
+            const auto& stages = stage_data_manager::getInstance();
+            const auto& row = *stages.get_data_using_level(stages.current_level(), field().game_data()->stage_level);
             std::vector<int> pool;
             for (const obj::unit_index_lv_data& entry : row.enemy_data()) pool.push_back(entry.index());
             std::vector<int> drawn;

@@ -624,7 +624,7 @@ TEST_F(cards, an_owned_deck_s_row_acts_on_the_deck_it_shows_now) {
         collect(*drive::popup_lookup::get_popup(popup_enums::POPUP_DECK_MANAGE), all);
         for (engine::display_object* node : all)
             if (auto* const row = dynamic_cast<ui::popups::deck_manage::inventory::list::item*>(node))
-                if (row->visible() && row->contents() && row->info() == in_deck) return row;
+                if (row->visible() && row->num_children() > 0 && row->info() == in_deck) return row;
         return nullptr;
     };
     const auto buttons_in = [&](ui::popups::deck_manage::inventory::list::item* in_row) {
@@ -632,6 +632,13 @@ TEST_F(cards, an_owned_deck_s_row_acts_on_the_deck_it_shows_now) {
         collect(*in_row, all);
         return std::ranges::count_if(
             all, [](engine::display_object* in_node) { return dynamic_cast<deck_action_btn*>(in_node) != nullptr; });
+    };
+    const auto action_of = [&](ui::popups::deck_manage::inventory::list::item* in_row) -> deck_action_btn* {
+        std::vector<engine::display_object*> all;
+        collect(*in_row, all);
+        for (engine::display_object* node : all)
+            if (auto* const btn = dynamic_cast<deck_action_btn*>(node)) return btn;
+        return nullptr;
     };
     const auto tap_area = [&](ui::popups::deck_manage::inventory::list::item* in_row) {
         game->tap(in_row->local_to_global({100, ui::popups::deck_manage::inventory::list::item::HEIGHT / 2}));
@@ -649,14 +656,16 @@ TEST_F(cards, an_owned_deck_s_row_acts_on_the_deck_it_shows_now) {
     game->run(2);
     ASSERT_EQ(row_of(plain), row) << "the pooled row shows the other deck";
     EXPECT_EQ(buttons_in(row), 1);
-    EXPECT_EQ(row->contents()->action_btn()->type(), deck_action_btn::TYPE_REWARD_RECEIVE);
+    ASSERT_TRUE(action_of(row));
+    EXPECT_EQ(action_of(row)->type(), deck_action_btn::TYPE_REWARD_RECEIVE);
     tap_area(row);
     ASSERT_TRUE(await_popup(popup_enums::POPUP_DECK_DETAIL_HAVE));
     EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_DECK_DETAIL_BOSS));
     popup_manager::getInstance().hide(popup_enums::POPUP_DECK_DETAIL_HAVE);
     game->run(2);
 
-    deck_action_btn* const btn = row->contents()->action_btn();
+    deck_action_btn* const btn = action_of(row);
+    ASSERT_TRUE(btn);
     game->tap(btn->local_to_global({btn->width() / 2, btn->height() / 2}));
     game->run(2);
     EXPECT_TRUE(owned.is_complete(plain->index()));

@@ -217,15 +217,6 @@ void game_data::grant(const obj::reward_data& in_reward) {
                                                        in_reward.index(), value);
 }
 
-game_data::reward_vec game_data::chest_drops() const {
-    reward_vec drops = without_equipment(gain_reward_vec_);
-    // A piece on the field is only its picture, which its record gives.
-    for (const auto& piece : gain_equipment_info_vec_)
-        if (!did_gain_equipment_during_game(piece->equipment_index()))
-            drops.push_back({obj::reward_enum::TYPE_EQUIPMENT, NO_INDEX, NO_INDEX, 1, piece});
-    return drops;
-}
-
 game_data::reward_vec game_data::equipment_rewards() const {
     reward_vec pieces;
     for (const auto& piece : gain_equipment_info_vec_)

@@ -27,8 +27,6 @@ public:
     bool reset() override;
     /// Drops the lists, the flags, the start time and the clears counted for the mode's sync.
     bool clear() override;
-    /// The stage's row in the current difficulty's table, or null.
-    const logic::stage_data::data::stage_data* row() const;
     bool is_boss_stage() const;
     bool is_boss_appear_phase() const override;
 
@@ -50,8 +48,6 @@ public:
     bool clear_stage();
     /// At the result: saves the stage records; false for a run that was too fast.
     bool record_progress();
-    /// What flies out of the chest.
-    reward_vec chest_drops() const;
     /// What the result lists.
     reward_vec total_gain_reward_vec() const;
     /// The pieces that the chest's draw and the drops actually put in the bag.
@@ -61,6 +57,8 @@ public:
     bool did_gain_equipment_during_game(int in_equipment_index) const;
 
 private:
+    /// The stage's row in the current difficulty's table, or null.
+    const logic::stage_data::data::stage_data* row() const;
     /// One type-8 reward for each piece put in the bag, with the piece attached.
     reward_vec equipment_rewards() const;
     void roll_rewards(int in_reward_index);

@@ -46,12 +46,10 @@ namespace ui::popups::deck_manage::inventory::list::card {
 
 /// One place of a deck's strip: a picture of its frame.
 class card_item_abstract : public engine::sprite {
-public:
-    /// Null when the atlas lacks the frame.
-    engine::image* image() const { return img_.get(); }
-
 protected:
     card_item_abstract(const engine::texture_atlas* in_atlas, std::string_view in_frame);
+    /// Null when the atlas lacks the frame.
+    engine::image* image() const { return img_.get(); }
 
 private:
     engine::weak<engine::image> img_;

@@ -1,6 +1,9 @@
 #include "engine/vexel/text_field.h"
+#include "game/logic/game/game_manager.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/unit/stat/unit_stat.h"
+#include "game/stages/world/scene/ui_scene.h"
+#include "game/stages/world/stage_world.h"
 #include "game/stages/world/ui/stat/stat.h"
 #include "game/stages/world/ui/stat/stat_item_list.h"
 #include "tests/support/game_test.h"
@@ -29,6 +32,21 @@ TEST_F(hub_stat_panel, disposed_panel_and_slots_take_nothing_more) {
     ASSERT_TRUE(stock.has_event_listener(obj::item_manager::EVENT_REFRESH_COUNT));
     slots->dispose();
     EXPECT_FALSE(stock.has_event_listener(obj::item_manager::EVENT_REFRESH_COUNT));
+}
+
+// The upper layer goes with the hub; a late arrival or floor change must find it gone and leave the event alone.
+TEST_F(hub_stat_panel, disposed_upper_layer_refuses_a_reset_and_stops_listening) {
+    const engine::ref<scene::ui_scene> upper = engine::make<scene::ui_scene>(nullptr);
+    ASSERT_TRUE(upper->reset());
+    ASSERT_TRUE(upper->refresh_stage());
+    game_manager& game = game_manager::getInstance();
+    ASSERT_TRUE(game.has_event_listener(game_enum::EVENT_EVENT_REFRESH));
+    upper->dispose();
+    EXPECT_FALSE(upper->reset());
+    EXPECT_FALSE(upper->refresh_stage());
+    EXPECT_EQ(upper->stat(), nullptr);
+    EXPECT_EQ(upper->menu_dungeon(), nullptr);
+    EXPECT_FALSE(game.has_event_listener(game_enum::EVENT_EVENT_REFRESH));
 }
 
 } // namespace

@@ -30,8 +30,9 @@ protected:
         std::string marks;
         for (const auto& child : strip->children()) {
             const auto* const place = dynamic_cast<const card_item_abstract*>(child.get());
-            if (!place || !place->image()) continue;
-            const std::string frame = place->image()->describe().name;
+            const auto* const face = place ? dynamic_cast<const engine::image*>(place->child_at(0)) : nullptr;
+            if (!face) continue;
+            const std::string frame = face->describe().name;
             if (dynamic_cast<const card_item_fill*>(place) && frame.ends_with("fill")) marks += 'F';
             if (dynamic_cast<const card_item_have*>(place) && frame.ends_with("empty") && place->num_children() == 2)
                 marks += 'H';

@@ -1,5 +1,6 @@
 #include "game/stages/game/util/util_reward.h"
 
+#include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/stages/game/game_ui/gain_reward/gain_reward.h"
 #include "game/stages/game/stage_field.h"
@@ -8,6 +9,18 @@ namespace packbound::stages::game::util {
 namespace {
 
 int random_spot() { return obj::reward_list::make_dest_vec(1).front(); }
+
+/// What flies out at the clear: the chest's rewards but its equipment, then each piece put in the bag that play did
+/// not drop already. A piece on the field is only its picture, which its record gives.
+std::vector<obj::reward_data> chest_drops(const game_data& in_run) {
+    std::vector<obj::reward_data> drops;
+    for (const obj::reward_data& reward : in_run.gain_reward_vec())
+        if (reward.type() != obj::reward_enum::TYPE_EQUIPMENT) drops.push_back(reward);
+    for (const auto& piece : in_run.gain_equipment_info_vec())
+        if (!in_run.did_gain_equipment_during_game(piece->equipment_index()))
+            drops.push_back({obj::reward_enum::TYPE_EQUIPMENT, -1, -1, 1, piece});
+    return drops;
+}
 
 } // namespace
 
@@ -32,7 +45,7 @@ bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, p
 bool util_reward::make_reward_after_stage_clear(stage_ingame_abstract* in_stage, position in_src, double in_offset,
                                                 bool in_is_alpha_ani) {
     if (!in_stage) return false;
-    for (const obj::reward_data& drop : as_field(in_stage).game_data()->chest_drops())
+    for (const obj::reward_data& drop : chest_drops(*as_field(in_stage).game_data()))
         make_reward(in_stage, drop, in_src, random_spot(), in_offset, in_is_alpha_ani);
     return true;
 }

@@ -118,6 +118,15 @@ void ui_scene::init() {
 }
 
 void ui_scene::on_dispose() {
+    if (std::exchange(did_add_event_, false)) game_manager::getInstance().remove_event_listeners(this);
+    btn_option_.dispose_and_reset();
+    txt_stage_.dispose_and_reset();
+    deco_start_arrow_.dispose_and_reset();
+    buff_doll_list_.dispose_and_reset();
+    select_character_arrow_.dispose_and_reset();
+    stat_.dispose_and_reset();
+    stat_item_.dispose_and_reset();
+    for (ui::menu::menu_abstract* const held : menu_vec_) held->dispose();
     owner_ = nullptr;
     menu_scene::on_dispose();
 }

@@ -141,10 +141,10 @@ void deck_inventory::clear_new_flag() { deck_manager::getInstance().reset_invent
 
 bool deck_inventory::make_list(int in_type) {
     // -1 lists the sub-tab on show.
-    return decks_ && decks_->make(in_type < 0 ? sub_tab_list_->select_type() : in_type);
+    return decks_ && decks_->make(atlas_.get(), in_type < 0 ? sub_tab_list_->select_type() : in_type);
 }
 
-bool inventory::list::list::make(int in_type) {
+bool inventory::list::list::make(const engine::texture_atlas* in_atlas, int in_type) {
     const deck_info_manager& owned = deck_info_manager::getInstance();
     std::vector<const logic::deck::data::deck_data*> rows;
     for (const auto& [index, info] : owned.dic()) {
@@ -160,7 +160,7 @@ bool inventory::list::list::make(int in_type) {
                 return fullness(in_first) > fullness(in_second);
             });
     }
-    make_list(std::move(rows), true);
+    make_list(std::move(rows), true, in_atlas);
     return true;
 }
 

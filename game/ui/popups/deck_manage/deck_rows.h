@@ -73,9 +73,6 @@ namespace contents {
 /// What an owned deck's row shows and takes, made anew at each redraw: its ground, its silent touch area, its action
 /// button, reward slot and texts.
 class contents_abstract : public engine::sprite {
-public:
-    deck_action_btn* action_btn() const { return btn_action_.get(); }
-
 protected:
     using deck_data = logic::deck::data::deck_data;
 
@@ -129,8 +126,6 @@ public:
     /// A boss deck's row has a ground of its own; both grounds and the strip's places come from the screen's atlas.
     explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
-    /// What the row shows now; null before its first redraw.
-    contents::contents_abstract* contents() const { return contents_.get(); }
     /// -1 while the row shows no deck.
     int deck_index() const { return deck_data_ ? deck_data_->index() : -1; }
     /// False without a deck.
@@ -155,7 +150,7 @@ public:
 
     /// Lists the owned decks of a sub-tab's types whose reward is still to be taken, the fullest first, keeping the
     /// scroll offset; true.
-    bool make(int in_type);
+    bool make(const engine::texture_atlas* in_atlas, int in_type);
     /// Redraws the row of that deck while it is in view; false otherwise.
     bool refresh_using_deck_index(int in_deck_index);
 };

@@ -25,6 +25,12 @@ using result::state_stage_clear;
 using namespace logic::stage_data::stage_data_enum;
 using monster_pool = std::vector<obj::unit_index_lv_data>;
 
+/// The run's stage in the current difficulty's table, or null.
+const logic::stage_data::data::stage_data* stage_row(const game_data& in_run) {
+    const auto& stages = logic::stage_data::stage_data_manager::getInstance();
+    return stages.get_data_using_level(stages.current_level(), in_run.stage_level);
+}
+
 constexpr int BLOOD_BOMBS[] = {obj::monster_enum::INDEX_BOMB_SHORT_RANGE, obj::monster_enum::INDEX_BOMB_MID_RANGE,
                                obj::monster_enum::INDEX_BOMB_LONG_RANGE, obj::monster_enum::INDEX_STICK_MID_RANGE,
                                obj::monster_enum::INDEX_STICK_LONG_RANGE};
@@ -88,13 +94,13 @@ bool field_states::owns(stage_ingame_abstract* in_stage) { return dynamic_cast<s
 void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     const game_data& run = *as_field(in_stage).game_data();
     obj::monster_list& monsters = *in_stage->monster_list();
-    int missing = run.row() ? run.row()->get_enemy_count(run.wave_phase) : 0;
-    if (missing < 1 || run.row()->enemy_data().empty()) {
+    int missing = stage_row(run) ? stage_row(run)->get_enemy_count(run.wave_phase) : 0;
+    if (missing < 1 || stage_row(run)->enemy_data().empty()) {
         if (!is_retrying()) engine::report_problem("[game state_make_monster] make monster error!");
         return;
     }
 
-    if (const auto& boss = run.row()->boss_data(); boss && run.wave_phase == game_enum::MAX_WAVE) {
+    if (const auto& boss = stage_row(run)->boss_data(); boss && run.wave_phase == game_enum::MAX_WAVE) {
         monsters.reserve_item_to_make(boss->index(), boss->lv(),
                                       run.is_boss_stage() ? obj::monster_enum::TYPE_BOSS
                                                           : obj::monster_enum::TYPE_BOSS_IN_NORMAL_STAGE);
@@ -102,7 +108,7 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     }
     const int difficulty = logic::stage_data::stage_data_manager::getInstance().current_level();
     int last_level = -1;
-    for (monster_pool pool = run.row()->enemy_data(); missing > 0 && !pool.empty(); --missing) {
+    for (monster_pool pool = stage_row(run)->enemy_data(); missing > 0 && !pool.empty(); --missing) {
         const auto picked = pool.begin() + random_place(pool.size());
         last_level = picked->lv();
         monsters.reserve_item_to_make(picked->index(), last_level, obj::monster_enum::TYPE_NORMAL);
@@ -157,8 +163,8 @@ void state_battle::on_fighting(stage_ingame_abstract* in_stage) {
     monster_revival_time_ += real_elapsed_time();
     if (monster_revival_time_ < HELP_INTERVAL_SECONDS) return;
     monster_revival_time_ = 0;
-    if (run.row() && in_stage->monster_list()->is_exist_boss())
-        call_for_help(*in_stage->monster_list(), run.row()->enemy_data());
+    if (stage_row(run) && in_stage->monster_list()->is_exist_boss())
+        call_for_help(*in_stage->monster_list(), stage_row(run)->enemy_data());
 }
 
 } // namespace packbound::stages::game::state::battle
