@@ -74,6 +74,7 @@
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/help/help_popup.h"
+#include "tests/support/act_probe.h"
 #include "tests/support/field_test.h"
 #include "tests/support/ground_steps.h"
 #include "tests/support/journey_test.h"
@@ -756,14 +757,14 @@ TEST_F(dungeon, the_bosss_coins_count_into_the_fifth_act_whatever_the_act_counte
     // The boss's drop runs late; by then the counter may already have moved on, or never got there.
     for (const int counter : {BOSS_ACT + 1, 2}) {
         run.wave_phase = counter;
-        const int boss_act_gold = run.act_gold(BOSS_ACT - 1);
-        const int counted_act_gold = run.act_gold(counter - 1);
+        const int boss_act_gold = stages::dungeon::act_probe::act_gold(run, BOSS_ACT - 1);
+        const int counted_act_gold = stages::dungeon::act_probe::act_gold(run, counter - 1);
         engine::make<stages::dungeon::util_reward>()->make_reward_after_boss_dead(&stage, {384, 500}, 0);
-        EXPECT_GT(run.act_gold(BOSS_ACT - 1), boss_act_gold) << counter;
-        EXPECT_EQ(run.act_gold(counter - 1), counted_act_gold) << counter;
+        EXPECT_GT(stages::dungeon::act_probe::act_gold(run, BOSS_ACT - 1), boss_act_gold) << counter;
+        EXPECT_EQ(stages::dungeon::act_probe::act_gold(run, counter - 1), counted_act_gold) << counter;
     }
     const double gold_before = gold();
-    const int booked = run.act_gold(BOSS_ACT - 1);
+    const int booked = stages::dungeon::act_probe::act_gold(run, BOSS_ACT - 1);
     ASSERT_TRUE(run.take_reward(BOSS_ACT));
     EXPECT_GE(gold() - gold_before, booked);
 }

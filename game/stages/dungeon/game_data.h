@@ -34,7 +34,6 @@ public:
 
     /// A coin counts into its act; false for a wave that is no act.
     bool add_gain_gold(int in_wave, int in_gold) override;
-    int act_gold(int in_act_index) const;
 
     // By act index, 0 to 4; null outside.
     reward_vec* get_gain_reward(int in_act_index);
@@ -53,6 +52,8 @@ public:
     std::optional<reward_vec> total_gain_reward_vec(int in_cleared_acts) const;
 
 private:
+    friend struct act_probe;
+
     /// Grants the first acts' gold and drops, and syncs, in this one turn.
     void pay_acts(int in_cleared_acts);
     void reset_reward();
