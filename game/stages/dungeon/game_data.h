@@ -17,7 +17,6 @@ namespace packbound::stages::dungeon {
 class game_data : public game_data_abstract {
 public:
     using reward_vec = std::vector<obj::reward_data>;
-    static constexpr int MAX_ACT = logic::dungeon::dungeon_enum::MAX_ACT;
 
     /// Waves of the current act still to be made.
     int appear_count() const { return appear_count_; }
@@ -52,6 +51,8 @@ public:
     std::optional<reward_vec> total_gain_reward_vec(int in_cleared_acts) const;
 
 private:
+    static constexpr int MAX_ACT = logic::dungeon::dungeon_enum::MAX_ACT;
+
     friend struct act_probe;
 
     /// Grants the first acts' gold and drops, and syncs, in this one turn.

@@ -24,7 +24,7 @@ namespace boss_dungeon_enum = logic::boss_dungeon::boss_dungeon_enum;
 
 constexpr int TYPE_RANDOM_DECK = 999;
 constexpr int TYPE_EQUIPMENT_OF_BASE = 14;
-constexpr int BOSS_ACT = act_game_data::MAX_ACT;
+constexpr int BOSS_ACT = logic::boss_dungeon::boss_dungeon_enum::MAX_ACT;
 constexpr double BOSS_RING_OFFSETS[] = {0, 60, 90};
 constexpr double LAST_RING_OFFSET = 120;
 constexpr int RING_COINS = 3;

@@ -36,10 +36,11 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
 
 bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index) {
     util_reward_abstract::make_reward_after_boss_dead(in_stage, in_src, in_monster_index);
-    return make_dungeon_reward_after_act_clear(in_stage, in_src, ACT_DROP_OFFSET, false, game_data::MAX_ACT);
+    return make_dungeon_reward_after_act_clear(in_stage, in_src, ACT_DROP_OFFSET, false,
+                                               logic::dungeon::dungeon_enum::MAX_ACT);
 }
 
-int util_reward::boss_coin_wave(stage_ingame_abstract*) const { return game_data::MAX_ACT; }
+int util_reward::boss_coin_wave(stage_ingame_abstract*) const { return logic::dungeon::dungeon_enum::MAX_ACT; }
 
 bool util_reward::make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_stage, position in_src,
                                                       double in_offset, bool in_is_alpha_ani, int in_act) {

@@ -9,7 +9,7 @@
 namespace packbound::stages::fire_mountain::util {
 namespace {
 
-constexpr int BOSS_ACT = boss_dungeon::act_game_data::MAX_ACT;
+constexpr int BOSS_ACT = logic::boss_dungeon::boss_dungeon_enum::MAX_ACT;
 constexpr double BOSS_RING_OFFSETS[] = {0, 60, 90};
 constexpr double LAST_RING_OFFSET = 120;
 constexpr int RING_COINS = 3;
