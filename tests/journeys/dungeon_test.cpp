@@ -74,6 +74,7 @@
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/help/help_popup.h"
+#include "tests/support/act_probe.h"
 #include "tests/support/field_test.h"
 #include "tests/support/ground_steps.h"
 #include "tests/support/journey_test.h"
@@ -727,12 +728,12 @@ TEST_F(dungeon, clearing_the_fifth_act_leaves_the_boss_panel_up) {
     const std::unique_ptr<drive::side_mode> mode = into_first_act(*game);
     ASSERT_TRUE(mode->is_fighting());
     stages::dungeon::stage_dungeon& stage = dungeon_stage();
-    stage.game_data()->wave_phase = stages::dungeon::game_data::MAX_ACT;
+    stage.game_data()->wave_phase = logic::dungeon::dungeon_enum::MAX_ACT;
     stage.game_data()->appear_count(0);
     stage.boss_info()->show();
     stage.monster_list()->clear_items(false);
     game->run(0.1);
-    EXPECT_EQ(stage.game_data()->wave_phase, stages::dungeon::game_data::MAX_ACT + 1);
+    EXPECT_EQ(stage.game_data()->wave_phase, logic::dungeon::dungeon_enum::MAX_ACT + 1);
     EXPECT_TRUE(stage.state_machine()->current_state() ==
                 &engine::instance<stages::dungeon::state_idle_before_battle>());
     EXPECT_TRUE(stage.boss_info()->visible());
@@ -752,18 +753,18 @@ TEST_F(dungeon, the_bosss_coins_count_into_the_fifth_act_whatever_the_act_counte
     ASSERT_TRUE(mode->is_fighting());
     stages::dungeon::stage_dungeon& stage = dungeon_stage();
     stages::dungeon::game_data& run = *stage.game_data();
-    constexpr int BOSS_ACT = stages::dungeon::game_data::MAX_ACT;
+    constexpr int BOSS_ACT = logic::dungeon::dungeon_enum::MAX_ACT;
     // The boss's drop runs late; by then the counter may already have moved on, or never got there.
     for (const int counter : {BOSS_ACT + 1, 2}) {
         run.wave_phase = counter;
-        const int boss_act_gold = run.act_gold(BOSS_ACT - 1);
-        const int counted_act_gold = run.act_gold(counter - 1);
+        const int boss_act_gold = stages::dungeon::act_probe::act_gold(run, BOSS_ACT - 1);
+        const int counted_act_gold = stages::dungeon::act_probe::act_gold(run, counter - 1);
         engine::make<stages::dungeon::util_reward>()->make_reward_after_boss_dead(&stage, {384, 500}, 0);
-        EXPECT_GT(run.act_gold(BOSS_ACT - 1), boss_act_gold) << counter;
-        EXPECT_EQ(run.act_gold(counter - 1), counted_act_gold) << counter;
+        EXPECT_GT(stages::dungeon::act_probe::act_gold(run, BOSS_ACT - 1), boss_act_gold) << counter;
+        EXPECT_EQ(stages::dungeon::act_probe::act_gold(run, counter - 1), counted_act_gold) << counter;
     }
     const double gold_before = gold();
-    const int booked = run.act_gold(BOSS_ACT - 1);
+    const int booked = stages::dungeon::act_probe::act_gold(run, BOSS_ACT - 1);
     ASSERT_TRUE(run.take_reward(BOSS_ACT));
     EXPECT_GE(gold() - gold_before, booked);
 }
@@ -1745,7 +1746,7 @@ TEST_F(dungeon_killed, at_any_moment_of_an_entry_or_a_result_no_price_goes_witho
         }
         ASSERT_TRUE(mode->is_fighting()) << game->state().describe();
         stages::dungeon::game_data& run = *dungeon_stage().game_data();
-        run.wave_phase = stages::dungeon::game_data::MAX_ACT;
+        run.wave_phase = logic::dungeon::dungeon_enum::MAX_ACT;
         run.reset_appear_count();
         const double gold_before = gold(), ruby_before = ruby();
         ASSERT_TRUE(game->run_until([] { return dungeon_stage().brain()->is_battle_mode(); }, 120));

@@ -252,7 +252,7 @@ TEST_P(act_battle, the_campaign_s_states_do_nothing_on_another_mode_s_stage) {
 // A new run after a result starts with the mode's own title again, then its lobby.
 TEST_P(act_battle, a_run_after_a_result_starts_with_the_title_and_the_lobby_again) {
     drive::enter_side_mode(*game, GetParam(), 0);
-    act_data_of(ten_act_stage())->wave_phase = stages::boss_dungeon::act_game_data::MAX_ACT;
+    act_data_of(ten_act_stage())->wave_phase = logic::boss_dungeon::boss_dungeon_enum::MAX_ACT;
     refill_groups(ten_act_stage());
     const popup_manager& popups = popup_manager::getInstance();
     const auto at_result = [&] {

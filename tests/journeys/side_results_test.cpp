@@ -17,6 +17,7 @@
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/stage_ingame_abstract.h"
 #include "game/ui/common/buff_doll/buff_doll_list.h"
+#include "game/ui/common/list_obj.h"
 #include "game/ui/common/panel_popup.h"
 #include "game/ui/popup/args/dungeon_result_arg.h"
 #include "game/ui/popup/args/infinite_bridge_result_arg.h"
@@ -304,7 +305,9 @@ TEST_F(journey_test, the_dungeon_results_rewards_alone_do_not_scroll) {
         game->run(1);
         auto* const list = find_part<ui::popups::result::reward_list::reward_list>(drive::popup_lookup::get_popup(id));
         ASSERT_TRUE(list);
-        EXPECT_EQ(list->add_event(), !scrolls) << "whether its scrolling was off";
+        auto* const holder = find_part<ui::common::list_obj>(list);
+        ASSERT_TRUE(holder);
+        EXPECT_EQ(holder->add_event(), !scrolls) << "whether its scrolling was off";
         popups().remove_item(id);
         game->run(1);
     }

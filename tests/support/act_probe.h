@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/stages/boss_dungeon/act_game_data.h"
+#include "game/stages/dungeon/game_data.h"
 
 namespace packbound::stages::boss_dungeon {
 
@@ -12,3 +13,14 @@ struct act_probe {
 };
 
 } // namespace packbound::stages::boss_dungeon
+
+namespace packbound::stages::dungeon {
+
+struct act_probe {
+    /// The coins' gold booked to an act by its index, 0 to 4; 0 outside them.
+    static int act_gold(const game_data& in_run, int in_act_index) {
+        return game_data::is_act_index(in_act_index) ? in_run.gain_gold_act_vec_[in_act_index] : 0;
+    }
+};
+
+} // namespace packbound::stages::dungeon

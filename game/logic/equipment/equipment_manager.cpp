@@ -27,6 +27,9 @@ using info::equipment_info;
 
 namespace {
 
+/// A piece's wearer field that sets no restriction.
+constexpr int ANY_WEARER = -1;
+
 /// By tab.
 constexpr std::array NEW_MARK_KEYS{equipment_manager::KEY_IS_NEW_WEAPON, equipment_manager::KEY_IS_NEW_ARMOR,
                                    equipment_manager::KEY_IS_NEW_ACCESSORY};
@@ -161,7 +164,7 @@ std::string equipment_manager::str_name_with_grade(const std::string& in_name, u
 std::string equipment_manager::str_equip_type(int in_unit_type, int in_unit_range, int in_unit_index) const {
     if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) return lang_text(lang_enum::TXT_EQUIPMENT_TYPE_HERO);
     if (in_unit_type != obj::unit_enum::UNIT_TYPE_PET) return {};
-    if (in_unit_index != data::equipment_data::ANY) {
+    if (in_unit_index != ANY_WEARER) {
         const obj::pet_data* pet = obj::pet_table::getInstance().get_data_using_index(in_unit_index);
         return pet ? lang_text(lang_enum::TXT_EQUIPMENT_TYPE, pet->name()) : std::string();
     }

@@ -72,6 +72,7 @@ public:
         return is_taken;
     }
 
+protected:
     /// Disposes one fighter without any effect or event; false when it is not here.
     bool remove_item(Unit* in_item) {
         if (std::erase_if(items_, [in_item](const Unit* in_listed) { return in_listed == in_item; }) == 0) return false;
@@ -79,8 +80,6 @@ public:
         in_item->dispose();
         return true;
     }
-
-protected:
     /// Disposes every fighter; each list publishes its own form.
     virtual void clear_items() {
         for_each([](unit::unit& in_item) { in_item.dispose(); });

@@ -15,7 +15,6 @@ class act_stage;
 class act_game_data : public game_data_abstract {
 public:
     using reward_vec = std::vector<obj::reward_data>;
-    static constexpr int MAX_ACT = logic::boss_dungeon::boss_dungeon_enum::MAX_ACT;
 
     /// Groups of the current act still to come.
     int appear_count() const { return appear_count_e_; }
@@ -48,6 +47,8 @@ protected:
     int appear_count_e_ = 1;
 
 private:
+    static constexpr int MAX_ACT = logic::boss_dungeon::boss_dungeon_enum::MAX_ACT;
+
     friend struct act_probe;
 
     bool has_slot(int in_slot) const { return in_slot >= 0 && in_slot < std::ssize(gain_gold_act_vec_); }

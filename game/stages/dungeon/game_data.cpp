@@ -154,10 +154,6 @@ bool game_data::add_gain_gold(int in_wave, int in_gold) {
     return true;
 }
 
-int game_data::act_gold(int in_act_index) const {
-    return is_act_index(in_act_index) ? gain_gold_act_vec_[in_act_index] : 0;
-}
-
 game_data::reward_vec* game_data::get_gain_reward(int in_act_index) {
     return is_act_index(in_act_index) ? &gain_reward_act_vec_[in_act_index] : nullptr;
 }

@@ -17,7 +17,6 @@ namespace packbound::stages::dungeon {
 class game_data : public game_data_abstract {
 public:
     using reward_vec = std::vector<obj::reward_data>;
-    static constexpr int MAX_ACT = logic::dungeon::dungeon_enum::MAX_ACT;
 
     /// Waves of the current act still to be made.
     int appear_count() const { return appear_count_; }
@@ -34,7 +33,6 @@ public:
 
     /// A coin counts into its act; false for a wave that is no act.
     bool add_gain_gold(int in_wave, int in_gold) override;
-    int act_gold(int in_act_index) const;
 
     // By act index, 0 to 4; null outside.
     reward_vec* get_gain_reward(int in_act_index);
@@ -53,6 +51,10 @@ public:
     std::optional<reward_vec> total_gain_reward_vec(int in_cleared_acts) const;
 
 private:
+    static constexpr int MAX_ACT = logic::dungeon::dungeon_enum::MAX_ACT;
+
+    friend struct act_probe;
+
     /// Grants the first acts' gold and drops, and syncs, in this one turn.
     void pay_acts(int in_cleared_acts);
     void reset_reward();

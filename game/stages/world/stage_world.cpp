@@ -348,7 +348,7 @@ void stage_world::refresh() {
 }
 
 void stage_world::refresh_infinite_bridge_mode() {
-    ui_->refresh_menu(ui::menu::menu_enum::TYPE_INFINITE_BRIDGE);
+    if (ui::menu::menu_abstract* const bridge = ui_->menu_infinite_bridge()) bridge->refresh();
     deco_->infinite_bridge_light()->refresh();
     ui_->refresh_stage();
 }

@@ -125,7 +125,7 @@ TEST_P(reward_screens_in, every_reward_has_its_slot_name_and_popup) {
         EXPECT_TRUE(shows_part_of(each.picture));
         slot->dispose();
         if (each.popup == ELSEWHERE) continue;
-        EXPECT_TRUE(rewards().show_detail_popup(reward));
+        EXPECT_TRUE(rewards().show_detail_popup(reward.type(), reward.index(), reward.value()));
         run(0.3);
         EXPECT_EQ(drive::popup_lookup::showing_ids(), ids{each.popup});
         popups().hide_all();

@@ -64,7 +64,7 @@ public:
         return popups.is_show(mode_.result_popup) || popups.is_show(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM) ||
                popups.is_show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM);
     }
-    bool has_won() const override { return cleared() >= stages::boss_dungeon::act_game_data::MAX_ACT; }
+    bool has_won() const override { return cleared() >= logic::boss_dungeon::boss_dungeon_enum::MAX_ACT; }
     int cleared() const override { return stage() && stage()->brain() ? act_data_of(*stage())->wave_phase - 1 : 0; }
     int act() const override { return stage() && stage()->brain() ? act_data_of(*stage())->wave_phase : 0; }
 

@@ -65,9 +65,4 @@ bool layer_land::refresh_character_pet(int in_pet_index) {
     return land_obj_pet_->refresh(pet);
 }
 
-void layer_land::show_no_pet() {
-    character_->clear();
-    show_icons_of_hero(false);
-}
-
 } // namespace packbound::contents::character_manage::view

@@ -16,8 +16,6 @@ public:
     // Both answer whether another unit stands there now.
     bool refresh_character_hero();
     bool refresh_character_pet(int in_pet_index);
-    /// A pet's icons around an empty stage.
-    void show_no_pet();
     int character_index() const { return character_ ? character_->character_index() : -1; }
 
     /// Selects that icon in its own set (the hero's or the pet's); an id of neither changes nothing. True.

@@ -12,9 +12,6 @@ namespace packbound::logic::equipment::data {
 /// One row of the equipment table: an obtainable piece of a design. Read only, once loaded.
 class equipment_data {
 public:
-    /// In `unit_type`, `unit_range` and `unit_index`: no restriction.
-    static constexpr int ANY = -1;
-
     /// Always true.
     bool load(const engine::json& in_row);
     /// The range of the main stat or of a candidate, or null.
@@ -44,6 +41,9 @@ public:
     int equipment_sub_index() const { return equipment_sub_index_; }
 
 private:
+    /// In `unit_type`, `unit_range` and `unit_index`: no restriction.
+    static constexpr int ANY = -1;
+
     int index_ = -1;
     int base_index_ = -1;
     unsigned grade_ = equipment_kind::NONE;

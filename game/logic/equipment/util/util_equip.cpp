@@ -28,6 +28,9 @@ using obj::unit_enum::UNIT_TYPE_PET;
 
 namespace {
 
+/// A piece's wearer field that sets no restriction.
+constexpr int ANY_WEARER = -1;
+
 /// By equip result, from the first failure on.
 constexpr int FAILURE_TEXTS[] = {
     lang_enum::TXT_EQUIPMENT_EQUIP_FAIL_NOT_EXIST,
@@ -59,9 +62,7 @@ void save_wearers(int in_unit_type) {
     }
 }
 
-bool allows(int in_restriction, int in_value) {
-    return in_restriction == data::equipment_data::ANY || in_restriction == in_value;
-}
+bool allows(int in_restriction, int in_value) { return in_restriction == ANY_WEARER || in_restriction == in_value; }
 
 /// The checks that do not depend on the kind of wearer.
 unsigned check_piece(const equipment_info* in_piece, bool in_is_taken, int in_unit_level) {

@@ -42,6 +42,7 @@ class game_obj_list_abstract : public unit_list<unit::unit> {
 public:
     ~game_obj_list_abstract() override;
     using unit_list::get_item_count;
+    using unit_list::remove_item;
 
     /// Makes an object, keeping it within the screen's height, and starts its skeleton loading. The list passes the
     /// object's unit_enum::EVENT_LOADED on.

@@ -44,6 +44,7 @@ public:
 
     using unit_list::get_item;
     using unit_list::get_item_using_index;
+    using unit_list::remove_item;
     using unit_list::set_idle;
     using unit_list::set_touch;
     using unit_list::show_hp_gauge;

@@ -8,6 +8,7 @@
 #include "game/obj/reward/logic/reward_enum.h"
 
 #include <string>
+#include <variant>
 
 namespace packbound::logic::equipment::info {
 class equipment_info;
@@ -81,11 +82,11 @@ public:
     /// Whether one of the ten stages of the same floor range has given it already.
     bool is_exist_reward_in_range(int in_level, int in_stage, const reward_data& in_reward) const;
 
+    /// Beside a reward that a detail popup explains: for an equipment, a rebirth piece or a cube its rolled record,
+    /// for any other reward whether the player is receiving it just now.
+    using detail_additional = std::variant<bool, engine::ref<engine::object>>;
     /// Opens the popup that explains a reward of this type; false when there is none.
-    /// `in_is_take` says that the player is receiving it just now.
-    bool show_detail_popup(int in_type, int in_index, double in_value, bool in_is_take = false) const;
-    /// The same for a reward that may carry its rolled record.
-    bool show_detail_popup(const reward_data& in_reward, bool in_is_take = false) const;
+    bool show_detail_popup(int in_type, int in_index, double in_value, detail_additional in_additional = false) const;
 
     bool show_detail_popup_normal(int in_type, int in_index, int in_value, bool in_is_take = false) const;
     bool show_detail_popup_equipment(int in_equipment_index, equipment_info* in_info, bool in_need_ani, bool in_is_take,

@@ -1,5 +1,7 @@
 #include "game/obj/reward/logic/reward_manager.h"
 
+#include <utility>
+
 #include "engine/runtime/numbers.h"
 #include "game/logic/card/card_manager.h"
 #include "game/logic/equipment/data/local_data.h"
@@ -60,30 +62,32 @@ std::string reward_manager::str_reward_equipment(int in_equipment_index) const {
 
 std::string reward_manager::str_reward_cube_card(int in_kind) const { return obj::str_reward_cube_card(in_kind); }
 
-bool reward_manager::show_detail_popup(int in_type, int in_index, double in_value, bool in_is_take) const {
-    return show_detail_popup(reward_data{in_type, in_index, in_value, 1}, in_is_take);
-}
-
-bool reward_manager::show_detail_popup(const reward_data& in_reward, bool in_is_take) const {
-    const int index = in_reward.index();
-    const int value = engine::to_int(in_reward.value());
-    if (in_reward.type() < 0 || index < 0) return false;
-    switch (in_reward.type()) {
+bool reward_manager::show_detail_popup(int in_type, int in_index, double in_value,
+                                       detail_additional in_additional) const {
+    const bool* const take_flag = std::get_if<bool>(&in_additional);
+    const bool is_take = take_flag && *take_flag;
+    engine::ref<engine::object>* const record = std::get_if<engine::ref<engine::object>>(&in_additional);
+    const reward_data reward{in_type, in_index, in_value, 1,
+                             record ? std::move(*record) : engine::ref<engine::object>{}};
+    const int index = reward.index();
+    const int value = engine::to_int(reward.value());
+    if (reward.type() < 0 || index < 0) return false;
+    switch (reward.type()) {
     case reward_enum::TYPE_PET_CARD: return false;
     case reward_enum::TYPE_CARD: return card_manager::getInstance().show_pick_card(index, false, false);
     case reward_enum::TYPE_REBIRTH_PIECE:
-        return show_detail_popup_rebirth_piece(in_reward.additional_as<rebirth_piece_info>(), false);
-    case reward_enum::TYPE_PET: show_detail_popup_pet(index, in_is_take); break;
+        return show_detail_popup_rebirth_piece(reward.additional_as<rebirth_piece_info>(), false);
+    case reward_enum::TYPE_PET: show_detail_popup_pet(index, is_take); break;
     case reward_enum::TYPE_EQUIPMENT_CARD: show_detail_popup_equipment_card(index, false); break;
     case reward_enum::TYPE_DECK: show_detail_popup_deck(index); break;
-    case reward_enum::TYPE_SKILL: show_detail_popup_skill(index, in_is_take, false); break;
-    case reward_enum::TYPE_ITEM: show_detail_popup_item(index, value, in_is_take); break;
+    case reward_enum::TYPE_SKILL: show_detail_popup_skill(index, is_take, false); break;
+    case reward_enum::TYPE_ITEM: show_detail_popup_item(index, value, is_take); break;
     case reward_enum::TYPE_ITEM_CARD: show_detail_popup_item_card(index, false); break;
     case reward_enum::TYPE_INGREDIENT: show_detail_popup_ingredient(index, false); break;
-    case reward_enum::TYPE_CUBE: show_detail_popup_cube(index, in_reward.additional_as<cube_info>(), false, -1); break;
+    case reward_enum::TYPE_CUBE: show_detail_popup_cube(index, reward.additional_as<cube_info>(), false, -1); break;
     case reward_enum::TYPE_CUBE_CARD: show_detail_popup_cube_card(index, false); break;
     case reward_enum::TYPE_EQUIPMENT: {
-        auto* rolled = in_reward.additional_as<equipment_info>();
+        auto* rolled = reward.additional_as<equipment_info>();
         show_detail_popup_equipment(index, rolled, false, rolled != nullptr, true,
                                     logic::equipment::equipment_kind::NONE, logic::equipment::equipment_kind::NONE);
         break;
@@ -96,10 +100,10 @@ bool reward_manager::show_detail_popup(const reward_data& in_reward, bool in_is_
         break;
     }
     default:
-        if (in_reward.type() == reward_enum::TYPE_STORY_NOTE && in_is_take)
+        if (reward.type() == reward_enum::TYPE_STORY_NOTE && is_take)
             story_note_manager::getInstance().show_detail_popup(index, false);
         else
-            show_detail_popup_normal(in_reward.type(), index, value, in_is_take);
+            show_detail_popup_normal(reward.type(), index, value, is_take);
     }
     return true;
 }

@@ -99,8 +99,8 @@ protected:
     static bool keep_target(unit::unit& in_unit, const unit::unit* in_target);
 };
 
-/// A state that only fighters of one unit type take; given any other fighter it does nothing.
-template <class Base, int UnitType> class state_of_kind : public Base {
+/// A state that only the fighters that `Takes` accepts take; given any other fighter it does nothing.
+template <class Base, auto Takes> class state_for : public Base {
 public:
     void enter(unit::unit* in_unit) override {
         if (takes(in_unit)) Base::enter(in_unit);
@@ -113,7 +113,14 @@ public:
     }
 
 protected:
-    static bool takes(const unit::unit* in_unit) { return in_unit && in_unit->unit_type() == UnitType; }
+    static bool takes(const unit::unit* in_unit) { return Takes(in_unit); }
 };
+
+template <int UnitType> bool is_unit_of_type(const unit::unit* in_unit) {
+    return in_unit && in_unit->unit_type() == UnitType;
+}
+
+/// A state that only fighters of one unit type take.
+template <class Base, int UnitType> using state_of_kind = state_for<Base, &is_unit_of_type<UnitType>>;
 
 } // namespace packbound::obj

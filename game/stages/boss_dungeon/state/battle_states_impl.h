@@ -66,7 +66,7 @@ template <class Mode> void state_battle<Mode>::on_wave_cleared(stage_ingame_abst
     act_game_data& run = *act_data_of(*stage);
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
     ++run.wave_phase;
-    const bool is_cleared = run.wave_phase > act_game_data::MAX_ACT;
+    const bool is_cleared = run.wave_phase > logic::boss_dungeon::boss_dungeon_enum::MAX_ACT;
     if (!is_cleared) Mode::reset_appear_count(*stage);
     hand_over_state& pause = Mode::state_act_pause::getInstance();
     pause.wait(stage, ACT_PAUSE,
@@ -78,7 +78,7 @@ template <class Mode> void state_battle<Mode>::tell_wave_cleared(stage_ingame_ab
     act_stage* const stage = Mode::owner(in_stage);
     if (!stage) return;
     boss_dungeon::scene::act_ui_scene& hud = *stage->ui_scene();
-    if (act_data_of(*stage)->wave_phase > act_game_data::MAX_ACT)
+    if (act_data_of(*stage)->wave_phase > logic::boss_dungeon::boss_dungeon_enum::MAX_ACT)
         hud.result_clear()->show(RESULT_WORD_FADE);
     else
         hud.result_win()->show(RESULT_WORD_FADE);

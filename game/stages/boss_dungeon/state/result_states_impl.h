@@ -102,7 +102,8 @@ template <class Mode> void state_result<Mode>::enter(act_stage& in_stage) {
     const int cleared = run.wave_phase - 1;
     // The clear is recorded in the same turn as the payment, so that the two are saved together or not at all.
     const act_mode& mode = mode_of(in_stage);
-    if (run.take_reward(cleared) && cleared >= act_game_data::MAX_ACT && mode.record_clear) mode.record_clear();
+    if (run.take_reward(cleared) && cleared >= logic::boss_dungeon::boss_dungeon_enum::MAX_ACT && mode.record_clear)
+        mode.record_clear();
     mode_of(in_stage).show_result({run.total_gain_gold(), run.granted_reward_vec(), cleared});
     const auto end_run = [&] {
         mode_of(in_stage).end_run(in_stage, cleared, run.total_gain_gold(), static_cast<double>(run.gain_ruby()));

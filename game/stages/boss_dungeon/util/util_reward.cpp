@@ -22,7 +22,7 @@ namespace {
 namespace card_enum = logic::card::card_enum;
 namespace boss_dungeon_enum = logic::boss_dungeon::boss_dungeon_enum;
 
-constexpr int BOSS_ACT = act_game_data::MAX_ACT;
+constexpr int BOSS_ACT = boss_dungeon_enum::MAX_ACT;
 constexpr double BOSS_RING_OFFSETS[] = {0, 60, 90};
 constexpr double LAST_RING_OFFSET = 120;
 constexpr int RING_COINS = 3;
@@ -173,7 +173,8 @@ bool util_reward::make_reward_internal(stage_ingame_abstract* in_stage, position
     act_stage* const stage = as_act_stage(in_stage);
     if (!stage || in_reward.type() < 0 || in_reward.index() < 0 || in_reward.value() < 1) return false;
     if (!act_data_of(*stage)->push_reward_during_game(in_act - 1, in_reward)) return false;
-    make_reward(stage, in_reward, in_src, static_cast<int>(engine::random() * 5), in_offset, false);
+    make_reward(stage, in_reward.type(), in_reward.index(), in_reward.value(), in_src,
+                static_cast<int>(engine::random() * 5), in_offset, false, in_reward.additional_data());
     if (stage->gain_reward()) stage->gain_reward()->add_item(&in_reward);
     return true;
 }

@@ -46,7 +46,8 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     const obj::reward_data reward{obj::reward_enum::TYPE_CUBE, cube_index, 1, 1, cube};
     run->push_reward(reward);
     const int spot = std::min(LANDING_SPOTS - 1, static_cast<int>(engine::random() * LANDING_SPOTS));
-    make_reward(in_stage, reward, in_src, spot, in_offset, false);
+    make_reward(in_stage, reward.type(), reward.index(), reward.value(), in_src, spot, in_offset, false,
+                reward.additional_data());
     if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(&reward);
     return true;
 }

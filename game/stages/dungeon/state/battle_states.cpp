@@ -57,7 +57,7 @@ bool state_battle::start_next_group(stage_ingame_abstract* in_stage) {
 void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
     game_data& run = *as_dungeon(in_stage).game_data();
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
-    const bool is_cleared = ++run.wave_phase > game_data::MAX_ACT;
+    const bool is_cleared = ++run.wave_phase > logic::dungeon::dungeon_enum::MAX_ACT;
     if (!is_cleared) run.reset_appear_count();
     state_idle_before_battle::getInstance().wait(
         in_stage, ACT_PAUSE_SECONDS, is_cleared ? enter_state<state_boss_stage_clear> : enter_state<state_gate_open>);
@@ -65,7 +65,7 @@ void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
 
 void state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {
     dungeon::ui_scene& hud = *as_dungeon(in_stage).ui_scene();
-    if (as_dungeon(in_stage).game_data()->wave_phase > game_data::MAX_ACT)
+    if (as_dungeon(in_stage).game_data()->wave_phase > logic::dungeon::dungeon_enum::MAX_ACT)
         hud.result_clear()->show(WORD_FADE_SECONDS);
     else
         hud.result_win()->show(WORD_FADE_SECONDS);

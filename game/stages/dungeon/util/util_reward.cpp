@@ -27,7 +27,8 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
     if (!dropped_coins) return false;
     if (const std::optional<obj::reward_data> early = run.get_random_reward_during_game(run.wave_phase - 1)) {
         const int spot = static_cast<int>(engine::random() * EARLY_SPOTS);
-        make_reward(in_stage, *early, in_src, spot, in_offset, false);
+        make_reward(in_stage, early->type(), early->index(), early->value(), in_src, spot, in_offset, false,
+                    early->additional_data());
         show_gained(in_stage, *early);
     }
     return true;
@@ -35,10 +36,11 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
 
 bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index) {
     util_reward_abstract::make_reward_after_boss_dead(in_stage, in_src, in_monster_index);
-    return make_dungeon_reward_after_act_clear(in_stage, in_src, ACT_DROP_OFFSET, false, game_data::MAX_ACT);
+    return make_dungeon_reward_after_act_clear(in_stage, in_src, ACT_DROP_OFFSET, false,
+                                               logic::dungeon::dungeon_enum::MAX_ACT);
 }
 
-int util_reward::boss_coin_wave(stage_ingame_abstract*) const { return game_data::MAX_ACT; }
+int util_reward::boss_coin_wave(stage_ingame_abstract*) const { return logic::dungeon::dungeon_enum::MAX_ACT; }
 
 bool util_reward::make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_stage, position in_src,
                                                       double in_offset, bool in_is_alpha_ani, int in_act) {
@@ -49,7 +51,8 @@ bool util_reward::make_dungeon_reward_after_act_clear(stage_ingame_abstract* in_
     for (std::size_t at = 0; at < rolled->size(); ++at) {
         obj::reward_data reward = (*rolled)[at];
         if (!run.push_reward_during_game(in_act - 1, reward)) continue;
-        make_reward(in_stage, reward, in_src, spots[at], in_offset, in_is_alpha_ani);
+        make_reward(in_stage, reward.type(), reward.index(), reward.value(), in_src, spots[at], in_offset,
+                    in_is_alpha_ani, reward.additional_data());
         show_gained(in_stage, reward);
     }
     rolled->clear();

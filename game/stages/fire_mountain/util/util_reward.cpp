@@ -9,7 +9,7 @@
 namespace packbound::stages::fire_mountain::util {
 namespace {
 
-constexpr int BOSS_ACT = boss_dungeon::act_game_data::MAX_ACT;
+constexpr int BOSS_ACT = logic::boss_dungeon::boss_dungeon_enum::MAX_ACT;
 constexpr double BOSS_RING_OFFSETS[] = {0, 60, 90};
 constexpr double LAST_RING_OFFSET = 120;
 constexpr int RING_COINS = 3;
@@ -22,7 +22,8 @@ game_data* run_of(stage_ingame_abstract* in_stage) {
 
 void show(util_reward_abstract& io_maker, stage_ingame_abstract* in_stage, const obj::reward_data& in_reward,
           position in_src, int in_spot, double in_offset, bool in_is_alpha_ani = false) {
-    io_maker.make_reward(in_stage, in_reward, in_src, in_spot, in_offset, in_is_alpha_ani);
+    io_maker.make_reward(in_stage, in_reward.type(), in_reward.index(), in_reward.value(), in_src, in_spot, in_offset,
+                         in_is_alpha_ani, in_reward.additional_data());
     if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(&in_reward);
 }
 

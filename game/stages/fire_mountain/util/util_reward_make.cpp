@@ -72,7 +72,7 @@ bool util_reward_make::set_info(std::vector<act_game_data::reward_vec>& out_list
             rolled.push_back({row.reward_type(), row.reward_index(), static_cast<double>(value), 1});
             ++count;
         }
-        const bool is_boss_act = slot == act_game_data::MAX_ACT - 1;
+        const bool is_boss_act = slot == logic::boss_dungeon::boss_dungeon_enum::MAX_ACT - 1;
         if (is_boss_act && in_boss_deck_index >= 0 && in_record->boss_card_index() >= 0 &&
             !logic::deck::deck_manager::getInstance().is_complete(in_boss_deck_index))
             rolled.push_back({obj::reward_enum::TYPE_CARD, in_record->boss_card_index(), 1, 1});

@@ -31,7 +31,8 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
         return false;
     game_data& run = *as_field(in_stage).game_data();
     if (const std::optional<obj::reward_data> early = run.get_random_reward_during_game(run.wave_phase)) {
-        make_reward(in_stage, *early, in_src, random_spot(), in_offset, false);
+        make_reward(in_stage, early->type(), early->index(), early->value(), in_src, random_spot(), in_offset, false,
+                    early->additional_data());
         in_stage->gain_reward()->add_item(&*early);
     }
     return true;
@@ -46,7 +47,8 @@ bool util_reward::make_reward_after_stage_clear(stage_ingame_abstract* in_stage,
                                                 bool in_is_alpha_ani) {
     if (!in_stage) return false;
     for (const obj::reward_data& drop : chest_drops(*as_field(in_stage).game_data()))
-        make_reward(in_stage, drop, in_src, random_spot(), in_offset, in_is_alpha_ani);
+        make_reward(in_stage, drop.type(), drop.index(), drop.value(), in_src, random_spot(), in_offset,
+                    in_is_alpha_ani, drop.additional_data());
     return true;
 }
 
@@ -57,8 +59,8 @@ bool util_reward::make_reward_during_game(stage_ingame_abstract* in_stage, const
     obj::reward_data recorded{in_reward.type(), in_reward.index(), in_reward.value(), 1};
     if (!as_field(in_stage).game_data()->add_reawrd_during_game(recorded)) return false;
     in_stage->gain_reward()->add_item(&recorded);
-    make_reward(in_stage, in_reward.with_additional_data(std::move(in_additional_info)), in_src, in_dest_index,
-                in_offset, in_is_alpha_ani);
+    make_reward(in_stage, in_reward.type(), in_reward.index(), in_reward.value(), in_src, in_dest_index, in_offset,
+                in_is_alpha_ani, std::move(in_additional_info));
     return true;
 }
 

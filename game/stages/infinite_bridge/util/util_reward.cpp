@@ -13,7 +13,8 @@ int random_spot() { return obj::reward_list::make_dest_vec(1).front(); }
 
 void drop_and_list(util_reward_abstract& io_maker, stage_ingame_abstract* in_stage, const obj::reward_data& in_reward,
                    position in_src, int in_spot, double in_offset) {
-    io_maker.make_reward(in_stage, in_reward, in_src, in_spot, in_offset, false);
+    io_maker.make_reward(in_stage, in_reward.type(), in_reward.index(), in_reward.value(), in_src, in_spot, in_offset,
+                         false, in_reward.additional_data());
     if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(&in_reward);
 }
 
@@ -39,7 +40,8 @@ bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, p
     game_data& run = *as_bridge(in_stage).game_data();
     if (!run.make_rebirth_piece()) return false;
     for (const obj::reward_data& piece : run.gain_rebirth_piece_vec())
-        make_reward(in_stage, piece, in_src, random_spot(), REBIRTH_PIECE_OFFSET, false);
+        make_reward(in_stage, piece.type(), piece.index(), piece.value(), in_src, random_spot(), REBIRTH_PIECE_OFFSET,
+                    false, piece.additional_data());
     return true;
 }
 
@@ -47,7 +49,8 @@ bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, p
 bool util_reward::make_reward_after_stage_clear(stage_ingame_abstract* in_stage, position in_src, double in_offset,
                                                 bool in_is_alpha_ani) {
     for (const obj::reward_data& reward : as_bridge(in_stage).game_data()->gain_reward_vec()) {
-        make_reward(in_stage, reward, in_src, random_spot(), in_offset, in_is_alpha_ani);
+        make_reward(in_stage, reward.type(), reward.index(), reward.value(), in_src, random_spot(), in_offset,
+                    in_is_alpha_ani, reward.additional_data());
         if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(&reward);
     }
     return true;
@@ -59,8 +62,8 @@ bool util_reward::make_reward_during_game(stage_ingame_abstract* in_stage, const
     if (!in_stage || !as_bridge(in_stage).game_data()) return false;
     if (!as_bridge(in_stage).game_data()->add_reawrd_during_game(in_reward)) return false;
     if (in_stage->gain_reward()) in_stage->gain_reward()->add_item(&in_reward);
-    make_reward(in_stage, in_reward.with_additional_data(std::move(in_additional_info)), in_src, in_dest_index,
-                in_offset, in_is_alpha_ani);
+    make_reward(in_stage, in_reward.type(), in_reward.index(), in_reward.value(), in_src, in_dest_index, in_offset,
+                in_is_alpha_ani, std::move(in_additional_info));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "game/stages/ingame_abstract/util/util_reward_abstract.h"
 
+#include <utility>
+
 #include "engine/runtime/numbers.h"
 #include "engine/runtime/random.h"
 #include "game/logic/util/util.h"
@@ -59,20 +61,22 @@ bool util_reward_abstract::make_reward_gold(stage_ingame_abstract* in_stage, pos
     // Every coin of one drop counts into the wave of the kill.
     const int wave = in_wave >= 0 ? in_wave : run->wave_phase;
     for (const int spot : obj::reward_list::make_dest_vec(in_count)) {
-        make_reward(in_stage, coin, in_src, spot, in_offset, false);
+        make_reward(in_stage, coin.type(), coin.index(), coin.value(), in_src, spot, in_offset, false,
+                    coin.additional_data());
         run->take_a_gold(wave);
     }
     return true;
 }
 
-bool util_reward_abstract::make_reward(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward,
-                                       position in_src, int in_dest_index, double in_offset, bool in_is_alpha_ani) {
+bool util_reward_abstract::make_reward(stage_ingame_abstract* in_stage, int in_reward_type, int in_reward_index,
+                                       double in_reward_value, position in_src, int in_dest_index, double in_offset,
+                                       bool in_is_alpha_ani, engine::ref<engine::object> in_additional_info) {
     if (!in_stage || !in_stage->reward_list()) return false;
     const position spot = landing_spot(in_dest_index, in_offset);
     const position dest{in_src.x() + spot.x() + scatter(), in_src.y() + spot.y() + scatter()};
     const position start = in_is_alpha_ani ? dest : in_src;
-    return in_stage->reward_list()->make(in_reward.type(), in_reward.index(), in_reward.value(), start.x(), start.y(),
-                                         dest.x(), dest.y(), in_reward.additional_data());
+    return in_stage->reward_list()->make(in_reward_type, in_reward_index, in_reward_value, start.x(), start.y(),
+                                         dest.x(), dest.y(), std::move(in_additional_info));
 }
 
 int util_reward_abstract::random_gold_count() { return game_util::rand_int(MAX_GOLD_COUNT, MIN_GOLD_COUNT); }

@@ -24,8 +24,9 @@ public:
         return false;
     }
     /// Throws a reward to one of five spots around the source, `in_offset` further out, or fades it in there.
-    virtual bool make_reward(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward, position in_src,
-                             int in_dest_index, double in_offset, bool in_is_alpha_ani);
+    virtual bool make_reward(stage_ingame_abstract* in_stage, int in_reward_type, int in_reward_index,
+                             double in_reward_value, position in_src, int in_dest_index, double in_offset,
+                             bool in_is_alpha_ani, engine::ref<engine::object> in_additional_info = {});
     /// Nothing to let go of in the base.
     virtual bool clear() { return true; }
 

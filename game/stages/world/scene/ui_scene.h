@@ -22,12 +22,10 @@ namespace packbound::stages::world::scene {
 
 /// A layer of the hub's controls that holds menus.
 class menu_scene : public ui_sprite {
-public:
+protected:
     /// Null when it holds none of that type.
     ui::menu::menu_abstract* get_menu(int in_type) const;
     void refresh_menu(int in_type);
-
-protected:
     void add_menu(int in_type, double in_x, double in_y, engine::texture* in_face = nullptr);
     /// The end of the like event refreshes the menu of that type.
     void add_event_refresh(int in_type);

@@ -81,7 +81,6 @@ private:
 
 class boss_dungeon_lobby : public act_lobby {
 public:
-    static const act_lobby_rules RULES;
     boss_dungeon_lobby() : act_lobby(RULES) {}
 
 protected:
@@ -91,6 +90,8 @@ protected:
     void onHide() override;
 
 private:
+    static const act_lobby_rules RULES;
+
     engine::ref<engine::text_field> txt_floor_;
 };
 

@@ -50,7 +50,8 @@ void act_result::refresh() {
     is_ready_ = false;
     up_.text->set_text(lang_text(lang_enum::RETRY));
     up_.text->set_color(rules_.retry_color);
-    if (!rules_.reward_list_scrolls && reward_list_) reward_list_->remove_event();
+    // Hidden so, it keeps its scrolling off: popping it in only shows it.
+    if (!rules_.reward_list_scrolls && reward_list_) reward_list_->hide();
     present_hidden(result_.gold, result_.reward_vec);
     reveal();
 }

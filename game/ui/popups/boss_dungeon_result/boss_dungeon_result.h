@@ -111,12 +111,13 @@ private:
 /// Closes a run of the boss dungeon.
 class boss_dungeon_result : public boss_dungeon_result_of<boss_dungeon_result_arg> {
 public:
-    static const act_result_rules RULES;
-
     boss_dungeon_result() : boss_dungeon_result_of(RULES) {}
 
 protected:
     void onHide() override;
+
+private:
+    static const act_result_rules RULES;
 };
 
 } // namespace packbound::ui::popups

@@ -10,8 +10,6 @@ namespace packbound::ui::popups {
 /// detail over itself. Its arrow pays for another run of the same dungeon.
 class dungeon_result : public act_result_of<dungeon_result_arg> {
 public:
-    static const act_result_rules RULES;
-
     dungeon_result() : act_result_of(RULES) {}
     void set_arg(const dungeon_result_arg& in_arg) override;
     bool hide(bool in_use_tween = true) override;
@@ -24,6 +22,8 @@ protected:
     void on_dispose() override;
 
 private:
+    static const act_result_rules RULES;
+
     void enter_next() override;
     void on_ready() override;
 

@@ -148,7 +148,9 @@ engine::texture* reward_name_row::own_slot() const { return atlas_ ? atlas_->fin
 engine::callback<> reward_name_row::open_detail() {
     return unless_dragged({this, [this] {
                                sound_manager::getInstance().play_effect(0);
-                               obj::reward_manager::getInstance().show_detail_popup(reward());
+                               const obj::reward_data& shown = reward();
+                               obj::reward_manager::getInstance().show_detail_popup(
+                                   shown.type(), shown.index(), shown.value(), shown.additional_data());
                            }});
 }
 
@@ -182,13 +184,16 @@ void reward_name_row::refresh() {
 
 void reward_cell_row::init() {
     // The slot is the touch area; the reward's picture over it lets touches through.
-    btn_slot_ = ui_util::init_btn(this, atlas_, "slot", "",
-                                  unless_dragged({this,
-                                                  [this] {
-                                                      sound_manager::getInstance().play_effect(0);
-                                                      obj::reward_manager::getInstance().show_detail_popup(info());
-                                                  }}),
-                                  0, 0, false);
+    btn_slot_ =
+        ui_util::init_btn(this, atlas_, "slot", "",
+                          unless_dragged({this,
+                                          [this] {
+                                              sound_manager::getInstance().play_effect(0);
+                                              const obj::reward_data& shown = info();
+                                              obj::reward_manager::getInstance().show_detail_popup(
+                                                  shown.type(), shown.index(), shown.value(), shown.additional_data());
+                                          }}),
+                          0, 0, false);
 }
 
 void reward_cell_row::refresh() {

@@ -120,8 +120,7 @@ protected:
     }
     /// The land shows the pet, whatever it answers; then the parts are filled.
     void fill() override {
-        // A monster with no pet behind it stands on the pets' empty land rather than under the hero's icons.
-        if (!layer_land_->refresh_character_pet(pet_index()) && !pet_row()) layer_land_->show_no_pet();
+        layer_land_->refresh_character_pet(pet_index());
         fill_panels();
     }
     virtual void fill_panels() = 0;

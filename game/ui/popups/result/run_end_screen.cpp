@@ -6,6 +6,7 @@
 #include "game/obj/pet/ui/pet_list.h"
 #include "game/tutorial/logic/tutorial_manager.h"
 #include "game/ui/common/buff_doll/buff_doll_list.h"
+#include "game/ui/common/list_obj.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/widgets/captioned_btn.h"
 #include "game/ui/widgets/team_picker.h"
@@ -155,7 +156,7 @@ void run_end_screen::finish_build() {
     if (layout_.has_panel) {
         reward_list_ = group_->add_child(engine::make<result::reward_list::reward_list>(atlas_, is_success_));
         reward_list_->set_position(LIST_PLACE.x, LIST_PLACE.y);
-        reward_list_->refresh_scroll_rect();
+        refresh_scroll_rects(reward_list_);
     }
     if (buff_doll_list_) buff_doll_list_->set_position(BUFF_DOLL_LIST_PLACE.x, BUFF_DOLL_LIST_PLACE.y - group_->y());
 }

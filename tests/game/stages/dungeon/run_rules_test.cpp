@@ -80,7 +80,7 @@ TEST_F(dungeon_run, rolls_no_more_pieces_over_all_five_acts_than_the_bag_has_roo
         engine::seed_random(seed);
         const auto played = run();
         int pieces = 0;
-        for (int act = 0; act < game_data::MAX_ACT; ++act)
+        for (int act = 0; act < logic::dungeon::dungeon_enum::MAX_ACT; ++act)
             pieces += static_cast<int>(std::ranges::count(*played->get_gain_reward(act),
                                                           obj::reward_enum::TYPE_EQUIPMENT, &obj::reward_data::type));
         ASSERT_LE(pieces, 1) << "seed " << seed;

@@ -272,7 +272,8 @@ void reward_cube::init() {
 }
 
 void reward_cube::show_detail_popup() const {
-    reward_manager::getInstance().show_detail_popup(reward_, true);
+    reward_manager::getInstance().show_detail_popup(reward_.type(), reward_.index(), reward_.value(),
+                                                    reward_.additional_data());
     pause_battle();
 }
 

@@ -55,7 +55,9 @@ void gain_reward_item::init() {
 }
 
 void gain_reward_item::show_detail_popup() const {
-    if (data_) obj::reward_manager::getInstance().show_detail_popup(*data_);
+    if (data_)
+        obj::reward_manager::getInstance().show_detail_popup(data_->type(), data_->index(), data_->value(),
+                                                             data_->additional_data());
 }
 
 bool gain_reward::reset() {

@@ -39,11 +39,6 @@ public:
         list_->make_list(std::move(in_rewards));
         return true;
     }
-    /// Measures the scroll's touch area again, once the list has its final place.
-    bool refresh_scroll_rect() { return list_ && list_->refresh_scroll_rect(); }
-    /// The scroll's relays of moves and flings.
-    bool add_event() { return list_ && list_->add_event(); }
-    bool remove_event() { return list_ && list_->remove_event(); }
     void show() {
         add_event();
         set_visible(true);
@@ -65,6 +60,10 @@ protected:
     }
 
 private:
+    /// The scroll's relays of moves and flings.
+    bool add_event() { return list_ && list_->add_event(); }
+    bool remove_event() { return list_ && list_->remove_event(); }
+
     engine::ref<engine::texture_atlas> atlas_;
     engine::ref<list> list_;
     bool is_success_result_;

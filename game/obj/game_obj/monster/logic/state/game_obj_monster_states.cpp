@@ -14,12 +14,11 @@ using approach = enemy_team::state_move_short_range;
 bool is_field_object(const unit::unit* in_unit) { return dynamic_cast<const game_obj::game_obj*>(in_unit); }
 
 void state_find_target::enter(unit::unit* in_unit) {
-    if (is_field_object(in_unit)) in_unit->ani_idle();
+    if (takes(in_unit)) in_unit->ani_idle();
 }
 
 void state_find_target::execute(unit::unit* in_unit, double) {
-    if (is_field_object(in_unit) && approach::find_target(*in_unit, false))
-        in_unit->state_machine().change_state<state_attack>();
+    if (takes(in_unit) && approach::find_target(*in_unit, false)) in_unit->state_machine().change_state<state_attack>();
 }
 
 void state_move_short_range::act(unit::unit& in_unit, double in_elapsed_time) {

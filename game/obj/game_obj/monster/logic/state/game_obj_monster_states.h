@@ -8,15 +8,7 @@ namespace packbound::obj::game_obj_enemy_team {
 bool is_field_object(const unit::unit* in_unit);
 
 /// A state that leaves any owner but a field object as it is.
-template <class Base> class for_field_objects : public Base {
-public:
-    void enter(unit::unit* in_unit) override {
-        if (is_field_object(in_unit)) Base::enter(in_unit);
-    }
-    void execute(unit::unit* in_unit, double in_elapsed_time) override {
-        if (is_field_object(in_unit)) Base::execute(in_unit, in_elapsed_time);
-    }
-};
+template <class Base> using for_field_objects = state_for<Base, &is_field_object>;
 
 /// An object that never walks waits, with its timers still, for a target within reach.
 class state_find_target : public for_field_objects<unit_state>, public engine::singleton<state_find_target> {
