@@ -15,7 +15,7 @@ constexpr double BACKDROP_ALPHA = 0.3;
 constexpr double BACKDROP_OVERHANG = 1.2;
 constexpr engine::point BUTTON_OVERHANG{38, 29};
 
-void allow_game_touch(bool in_allowed) { game_manager::getInstance().vexel_root->set_touchable(in_allowed); }
+void allow_game_touch(bool in_allowed) { game_manager::getInstance().vexel_root()->set_touchable(in_allowed); }
 
 } // namespace
 

@@ -61,7 +61,7 @@ struct number_row : list_row<int> {
 };
 
 struct widgets_test : game_test {
-    static engine::sprite* root() { return game_manager::getInstance().vexel_root; }
+    static engine::sprite* root() { return game_manager::getInstance().vexel_root(); }
 
     list_view<int>* make_numbers(int in_count, const list_layout& in_layout = {.item_height = 100, .pool_lines = 5},
                                  const engine::rect& in_box = {0, 0, 400, 350}) {

@@ -216,7 +216,7 @@ bool popup::set_dark_alpha(double in_alpha, bool in_is_touchable) {
 
 void popup::on_backdrop_touch(const engine::touch_event& in_touch) {
     if (did_click_) return;
-    if (!game_manager::getInstance().vexel_root->touchable() || !group_ || !ui_util::is_touch_end(in_touch, this))
+    if (!game_manager::getInstance().vexel_root()->touchable() || !group_ || !ui_util::is_touch_end(in_touch, this))
         return;
     const position finger = kit::touch_pos(in_touch);
     if (!is_inside(finger.x(), finger.y())) touch_outside();
