@@ -720,6 +720,7 @@ TEST_F(widgets_test, a_part_flips_within_its_pages_by_its_arrows_at_their_places
             for (int page = 0; page < 3; ++page) add_page(engine::make<page_abstract>());
             init_arrow();
         }
+        int current_page() const { return current_page_; }
     };
     constexpr double PART_X = 80;
     three_pages* const part = root()->add_child(engine::make<three_pages>());

@@ -45,7 +45,7 @@ bool gateway::hide() {
 }
 
 void gateway::init() {
-    ui_util::on_first_joining(
+    kit::on_first_joining(
         this,
         {this, [this] {
              file_loader::getInstance().load_img(img_path("full_img/result/gateway.png"), {this, &gateway::on_picture});
