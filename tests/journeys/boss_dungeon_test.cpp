@@ -338,7 +338,7 @@ TEST_P(act_mode_killed, at_any_moment_of_its_result_a_run_is_paid_whole_or_not_a
         ASSERT_TRUE(await_stage(stage_enum::ID_WORLD, 60)) << trial;
         drive::enter_side_mode(*game, GetParam(), 0);
         // Straight to the boss's act.
-        stage().act_data()->wave_phase = stages::boss_dungeon::act_game_data::MAX_ACT;
+        act_data_of(stage())->wave_phase = stages::boss_dungeon::act_game_data::MAX_ACT;
         refill_groups(stage());
         const holdings before = holdings::now();
         ASSERT_TRUE(game->run_until([] { return stage().brain()->is_battle_mode(); }, 120)) << trial;

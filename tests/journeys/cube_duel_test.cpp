@@ -63,6 +63,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/sound_probe.h"
+#include "tools/drive/grid_lookup.h"
 #include "tools/drive/popup_lookup.h"
 #include "tools/drive/side_mode.h"
 
@@ -1250,7 +1251,8 @@ TEST_F(side_mode_journey, the_duel_editor_equips_takes_off_and_sets_one_skill_fo
              node = node->parent())
             grid = dynamic_cast<const contents::character_manage::item_grid*>(node);
         if (!grid) ADD_FAILURE() << "no bag grid shows";
-        const auto items = grid ? grid->items() : std::vector<logic::stat_obj::stat_obj_info*>{};
+        const auto items =
+            grid ? drive::grid_lookup::listed_items(*grid) : std::vector<const logic::stat_obj::stat_obj_info*>{};
         return std::any_of(items.begin(), items.end(),
                            [&](const auto* in_item) { return in_item->inventory_index() == in_inventory_index; });
     };

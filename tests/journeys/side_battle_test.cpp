@@ -102,11 +102,11 @@ protected:
     // Straight to an act of two groups, fighting its first.
     testing::AssertionResult fight_first_of_two_groups() {
         drive::enter_side_mode(*game, GetParam(), 0);
-        ten_act_stage().act_data()->wave_phase = is_boss_dungeon() ? 3 : 8;
+        act_data_of(ten_act_stage())->wave_phase = is_boss_dungeon() ? 3 : 8;
         refill_groups(ten_act_stage());
         const auto first_of_two = [] {
             if (!is_fighting()) return false;
-            if (ten_act_stage().act_data()->appear_count() > 0) return true;
+            if (act_data_of(ten_act_stage())->appear_count() > 0) return true;
             fell_monsters();
             return false;
         };
@@ -123,7 +123,7 @@ TEST_P(act_battle, the_summons_of_both_sides_outlast_the_first_group_of_an_act_a
         EXPECT_TRUE(hud->act_small()->visible());
     else
         EXPECT_TRUE(is_boss_dungeon());
-    const int act = ten_act_stage().act_data()->wave_phase;
+    const int act = act_data_of(ten_act_stage())->wave_phase;
     summon_on_both_sides();
     game->run(1);
     ASSERT_EQ(std::ssize(field().my_game_obj_list()->data()), 1);
@@ -131,14 +131,14 @@ TEST_P(act_battle, the_summons_of_both_sides_outlast_the_first_group_of_an_act_a
 
     fell_monsters();
     ASSERT_TRUE(game->run_until([] { return !is_fighting(); }, 5));
-    EXPECT_EQ(ten_act_stage().act_data()->wave_phase, act) << "the act goes on with its second group";
+    EXPECT_EQ(act_data_of(ten_act_stage())->wave_phase, act) << "the act goes on with its second group";
     EXPECT_EQ(std::ssize(field().my_game_obj_list()->data()), 1);
     EXPECT_EQ(std::ssize(field().enemy_game_obj_list()->data()), 1);
 
     ASSERT_TRUE(game->run_until(is_fighting, 60));
     fell_monsters();
     ASSERT_TRUE(game->run_until([] { return !is_fighting(); }, 5));
-    EXPECT_EQ(ten_act_stage().act_data()->wave_phase, act + 1);
+    EXPECT_EQ(act_data_of(ten_act_stage())->wave_phase, act + 1);
     EXPECT_EQ(std::ssize(field().my_game_obj_list()->data()), 0);
     EXPECT_EQ(std::ssize(field().enemy_game_obj_list()->data()), 0);
     // The boss dungeon greys the skills in its own pause for six seconds; the fire mountain holds all still.
@@ -235,7 +235,7 @@ TEST_P(act_battle, the_campaign_s_states_do_nothing_on_another_mode_s_stage) {
     EXPECT_EQ(field().hero()->y(), 100);
     field().change_state<campaign::state_idle>();
     EXPECT_TRUE(has_enabled_button(field().potion()));
-    const int act = ten_act_stage().act_data()->wave_phase;
+    const int act = act_data_of(ten_act_stage())->wave_phase;
     for (const auto enter :
          {+[] { field().change_state<campaign::battle::state_battle>(); },
           +[] { field().change_state<campaign::state_run>(); }, +[] { field().change_state<campaign::state_bridge>(); },
@@ -243,7 +243,7 @@ TEST_P(act_battle, the_campaign_s_states_do_nothing_on_another_mode_s_stage) {
         enter();
         for_each_unit(*field().monster_list(), [](obj::unit::unit& in_monster) { in_monster.dead(); });
         game->run(4);
-        EXPECT_EQ(ten_act_stage().act_data()->wave_phase, act);
+        EXPECT_EQ(act_data_of(ten_act_stage())->wave_phase, act);
         EXPECT_EQ(field().hero()->x(), 100);
         EXPECT_EQ(field().hero()->y(), 100);
     }
@@ -252,12 +252,12 @@ TEST_P(act_battle, the_campaign_s_states_do_nothing_on_another_mode_s_stage) {
 // A new run after a result starts with the mode's own title again, then its lobby.
 TEST_P(act_battle, a_run_after_a_result_starts_with_the_title_and_the_lobby_again) {
     drive::enter_side_mode(*game, GetParam(), 0);
-    ten_act_stage().act_data()->wave_phase = stages::boss_dungeon::act_game_data::MAX_ACT;
+    act_data_of(ten_act_stage())->wave_phase = stages::boss_dungeon::act_game_data::MAX_ACT;
     refill_groups(ten_act_stage());
     const popup_manager& popups = popup_manager::getInstance();
     const auto at_result = [&] {
         if (is_fighting()) fell_monsters();
-        return popups.is_show(ten_act_stage().mode().result_popup);
+        return popups.is_show(mode_of(ten_act_stage()).result_popup);
     };
     ASSERT_TRUE(game->run_until(at_result, 300));
     game_manager::getInstance().dispatch_event(game_enum::EVENT_NEXT_STAGE);
@@ -268,10 +268,10 @@ TEST_P(act_battle, a_run_after_a_result_starts_with_the_title_and_the_lobby_agai
                                     &engine::instance<stages::fire_mountain::state::intro::state_intro_title_show>());
     };
     ASSERT_TRUE(game->run_until(at_title, 60));
-    EXPECT_EQ(ten_act_stage().act_data()->wave_phase, 1);
+    EXPECT_EQ(act_data_of(ten_act_stage())->wave_phase, 1);
     const auto at_lobby = [&] {
         if (field().controller()) field().controller()->gain_all_reward();
-        return popups.is_show(ten_act_stage().mode().lobby_popup);
+        return popups.is_show(mode_of(ten_act_stage()).lobby_popup);
     };
     ASSERT_TRUE(game->run_until(at_lobby, 60));
     EXPECT_TRUE(field().brain()->is_ready_mode());

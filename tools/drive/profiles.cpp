@@ -312,7 +312,7 @@ void stock_up(const profile& in_profile) {
     for (int grade = 0; grade <= in_profile.cube_grade; ++grade)
         cube::cube_card::cube_card_info_manager::getInstance().take_card(grade, in_profile.supplies);
     for (int type = 0; type <= ingredient::ingredient_enum::TYPE_B; ++type)
-        ingredient::ingredient_info_manager::getInstance().take_item(type, in_profile.supplies);
+        ingredient::ingredient_info_manager::getInstance().take_item(type, in_profile.supplies, true, true);
 }
 
 // What only a player who has been through everything has.

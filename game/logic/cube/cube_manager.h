@@ -19,7 +19,7 @@ namespace packbound::logic::cube {
 /// The one entry point for acting on cubes: picks, equipping, selling, names and the events about them.
 class cube_manager : public engine::event_dispatcher, public engine::singleton<cube_manager> {
 public:
-    /// Always ALL_TYPES: a pick refreshes every row.
+    /// Always -1: a pick refreshes every row.
     static constexpr engine::event<int> EVENT_REFRESH_PICK{"event_refresh_pick"};
     /// The inventory index put on a pet, or -1.
     static constexpr engine::event<int> EVENT_EQUIP{"event_equip"};
@@ -31,7 +31,6 @@ public:
     // Nobody sends or hears these two; they carry a type.
     static constexpr engine::event<int> EVENT_REFRESH_SHOP{"event_refresh_shop"};
     static constexpr engine::event<int> EVENT_REFRESH_SHOP_AFTER_GET{"event_refresh_shop_after_get"};
-    static constexpr int ALL_TYPES = -1;
 
     // Picks, whose kinds are named by cube_enum::GRADE_*. They need a login and room in the bag.
     int pick_normal() { return pick_paid(cube_enum::GRADE_NORMAL); }
@@ -63,8 +62,8 @@ public:
     /// Stores a copy of a reward, saved and synced; false when the inventory refuses it.
     bool take(const info::cube_info* in_info);
     /// Sells one cube, worn or locked or not; the gold paid, or 0.
-    int sell(int in_inventory_index, bool in_need_notice = true, bool in_need_dispatch = true,
-             bool in_need_send_server = true, bool in_need_unequip = true, bool in_save = true) {
+    int sell(int in_inventory_index, bool in_need_notice, bool in_need_dispatch, bool in_need_send_server,
+             bool in_need_unequip, bool in_save) {
         return sell_.sell(in_inventory_index, in_need_notice, in_need_dispatch, in_need_send_server, in_need_unequip,
                           in_save);
     }

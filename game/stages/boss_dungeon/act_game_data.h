@@ -39,11 +39,6 @@ public:
     /// What the payment really granted, in the same order; a piece refused by a full bag is not among them.
     const reward_vec& granted_reward_vec() const { return granted_; }
 
-    /// The table row played, for the HUD.
-    virtual int current_row() const { return 0; }
-    /// The run has cleared its tenth act and has just been paid.
-    virtual void record_clear() {}
-
 protected:
     /// Grants one booked drop; false where the player's records refuse it.
     virtual bool grant(const obj::reward_data& in_reward);

@@ -32,7 +32,10 @@ struct act_mode {
     /// Where the intro lays the gifted deck on the field, above the bottom of the screen.
     engine::point deck_gift_place;
     /// Whether the HUD names the row and the act while the team walks.
-    bool shows_stage_text;
+    /// The row whose number the bottom bar writes before the act as each walk begins; null for no such text.
+    int (*stage_row)(const act_stage& in_stage);
+    /// Books a won run's clear, in the same turn as its payment; null where the mode keeps no clear.
+    void (*record_clear)();
     /// Whether the boss panel follows every monster of an act rather than the boss alone.
     bool shows_every_monster;
     /// Whether the result ends the run with the controller as soon as the popup is open, rather than after the

@@ -26,7 +26,7 @@ act_stage& act_controller_base::stage() const { return static_cast<act_stage&>(*
 
 bool act_controller_base::add_event() {
     if (!controller_with_hud::add_event()) return false;
-    if (stage().mode().shows_every_monster)
+    if (mode_of(stage()).shows_every_monster)
         listen(*stage_->monster_list(), obj::monster_list::EVENT_MONSTER_DEAD, this,
                &act_controller_base::onMonsterDead);
     return true;

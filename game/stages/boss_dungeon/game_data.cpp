@@ -2,13 +2,11 @@
 
 #include "engine/runtime/numbers.h"
 #include "engine/runtime/random.h"
-#include "game/logic/boss_dungeon/boss_dungeon_connect_manager.h"
 #include "game/logic/boss_dungeon/boss_dungeon_manager.h"
 #include "game/logic/boss_dungeon/data/local_data.h"
 #include "game/logic/card/card_enum.h"
 #include "game/logic/card/data/local_data.h"
 #include "game/logic/card/info/card_info_manager.h"
-#include "game/logic/leaderboard/leaderboard_manager.h"
 #include "game/obj/monster/logic/data/local_data.h"
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_list.h"
@@ -60,14 +58,6 @@ bool game_data::grant(const obj::reward_data& in_reward) {
     if (!logic::card::data::local_data::getInstance().get_data_using_index(in_reward.index())) return false;
     return logic::card::info::card_info_manager::getInstance().add_item(in_reward.index(), -1, 0, true, false) !=
            nullptr;
-}
-
-void game_data::record_clear() { boss_dungeon_manager::getInstance().dungeon_clear(); }
-
-void game_data::report_end(int in_clear_act) {
-    logic::leaderboard::leaderboard_manager::getInstance().boss_dungeon_end(current_index_e_, in_clear_act);
-    logic::boss_dungeon::boss_dungeon_connect_manager::getInstance().game_end(current_index_e_, in_clear_act,
-                                                                              total_gain_gold(), gain_ruby());
 }
 
 } // namespace packbound::stages::boss_dungeon

@@ -16,19 +16,15 @@ public:
     void boss_card_drop_count(int in_count) { boss_card_drop_count_e_ = in_count; }
     /// The row played in this run.
     int current_index() const { return current_index_e_; }
-    int current_row() const override { return current_index_e_; }
-    const logic::boss_dungeon::data::boss_dungeon_data* row() const;
 
     /// False, after the base's part, without a table row for the clear count.
     bool reset() override;
     bool clear() override;
     /// Refills the groups for the act that `wave_phase` now names; false without a table row.
     bool reset_appear_count();
-    void record_clear() override;
-    /// Tells the leaderboard and the server how the run ended.
-    void report_end(int in_clear_act);
 
 private:
+    const logic::boss_dungeon::data::boss_dungeon_data* row() const;
     bool grant(const obj::reward_data& in_reward) override;
 
     int boss_card_drop_count_e_ = 0;

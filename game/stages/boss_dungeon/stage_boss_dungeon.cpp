@@ -2,9 +2,12 @@
 
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/common_lib/stage/stage_enum.h"
+#include "game/logic/boss_dungeon/boss_dungeon_connect_manager.h"
+#include "game/logic/boss_dungeon/boss_dungeon_manager.h"
 #include "game/logic/dungeon/dungeon_entry_credit.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/leaderboard/leaderboard_manager.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/reward/ui/reward_list.h"
 #include "game/stages/boss_dungeon/brain.h"
@@ -39,10 +42,20 @@ bool show_boss_dungeon_result(const act_result_arg& in_arg) {
 }
 
 // The leaderboard's score and the server's report of the run.
-void report_boss_dungeon_end(act_stage& in_stage, int in_clear_act, double /*in_gold*/, double /*in_ruby*/) {
-    if (boss_dungeon::game_data* const run = static_cast<stage_boss_dungeon&>(in_stage).game_data())
-        run->report_end(in_clear_act);
+void report_boss_dungeon_end(act_stage& in_stage, int in_clear_act, double in_gold, double in_ruby) {
+    const boss_dungeon::game_data* const run = static_cast<stage_boss_dungeon&>(in_stage).game_data();
+    if (!run) return;
+    logic::leaderboard::leaderboard_manager::getInstance().boss_dungeon_end(run->current_index(), in_clear_act);
+    logic::boss_dungeon::boss_dungeon_connect_manager::getInstance().game_end(run->current_index(), in_clear_act,
+                                                                              in_gold, in_ruby);
 }
+
+int played_row(const act_stage& in_stage) {
+    const boss_dungeon::game_data* const run = static_cast<const stage_boss_dungeon&>(in_stage).game_data();
+    return run ? run->current_index() : 0;
+}
+
+void record_boss_dungeon_clear() { logic::boss_dungeon::boss_dungeon_manager::getInstance().dungeon_clear(); }
 
 } // namespace
 
@@ -58,7 +71,8 @@ const act_mode BOSS_DUNGEON{
     .end_run = report_boss_dungeon_end,
     .gives_story_note = true,
     .deck_gift_place = {460, 850},
-    .shows_stage_text = true,
+    .stage_row = played_row,
+    .record_clear = record_boss_dungeon_clear,
     .shows_every_monster = true,
     .ends_run_on_popup = false,
 };
@@ -88,7 +102,7 @@ void act_stage::on_atlas_loaded(engine::texture_atlas* in_atlas) {
 }
 
 engine::ref<boss_dungeon::scene::act_bg_scene> stage_boss_dungeon::make_bg_scene() const {
-    return engine::make<boss_dungeon::scene::bg_scene>(mode().bridge_folder);
+    return engine::make<boss_dungeon::scene::bg_scene>(mode_of(*this).bridge_folder);
 }
 
 engine::ref<boss_dungeon::scene::act_ui_scene> stage_boss_dungeon::make_ui_scene() const {

@@ -45,10 +45,7 @@ class act_stage : public stage_with_hud<boss_dungeon::scene::act_ui_scene> {
 public:
     act_stage(const act_mode& in_mode, std::string in_tag) : stage_with_hud(std::move(in_tag)), mode_(in_mode) {}
 
-    const act_mode& mode() const { return mode_; }
     bool holds_choice_through_change_of_form() const override { return true; }
-    /// The brain's run data, null without a brain: the part that the boss dungeon and the fire mountain share.
-    act_game_data* act_data() const { return static_cast<act_game_data*>(game_data_abstract()); }
     boss_dungeon::bg::bridge_list* bg() const;
     const engine::texture_atlas* atlas_dungeon() const { return atlas_dungeon_.get(); }
 
@@ -83,6 +80,9 @@ protected:
     void clear_contents() override;
 
 private:
+    friend const act_mode& mode_of(const act_stage& in_stage);
+    friend act_game_data* act_data_of(const act_stage& in_stage);
+
     void on_atlas_loaded(engine::texture_atlas* in_atlas);
 
     const act_mode& mode_;
@@ -115,5 +115,11 @@ protected:
 
 /// The stage of a state or a controller of these modes; null for any other stage.
 act_stage* as_act_stage(stage_ingame_abstract* in_stage);
+/// The mode whose row the stage runs.
+inline const act_mode& mode_of(const act_stage& in_stage) { return in_stage.mode_; }
+/// The brain's run data, null without a brain: the part that the boss dungeon and the fire mountain share.
+inline act_game_data* act_data_of(const act_stage& in_stage) {
+    return static_cast<act_game_data*>(in_stage.game_data_abstract());
+}
 
 } // namespace packbound::stages::boss_dungeon

@@ -36,7 +36,8 @@ const boss_dungeon::act_mode FIRE_MOUNTAIN{
     .end_run = end_fire_mountain_run,
     .gives_story_note = false,
     .deck_gift_place = {330, 850},
-    .shows_stage_text = false,
+    .stage_row = nullptr,
+    .record_clear = nullptr,
     .shows_every_monster = false,
     .ends_run_on_popup = true,
 };
@@ -84,7 +85,7 @@ void controller::init_util_reward() { util_reward_ = engine::make<fire_mountain:
 void stage_fire_mountain::init_controller() { controller_ = engine::make<fire_mountain::controller>(this); }
 
 engine::ref<boss_dungeon::scene::act_bg_scene> stage_fire_mountain::make_bg_scene() const {
-    return engine::make<scene::bg_scene>(mode().bridge_folder);
+    return engine::make<scene::bg_scene>(mode_of(*this).bridge_folder);
 }
 
 engine::ref<boss_dungeon::scene::act_ui_scene> stage_fire_mountain::make_ui_scene() const {

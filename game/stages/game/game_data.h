@@ -54,8 +54,6 @@ public:
     reward_vec chest_drops() const;
     /// What the result lists.
     reward_vec total_gain_reward_vec() const;
-    /// One type-8 reward for each piece put in the bag, with the piece attached.
-    reward_vec equipment_rewards() const;
     /// The pieces that the chest's draw and the drops actually put in the bag.
     const std::vector<engine::ref<logic::equipment::info::equipment_info>>& gain_equipment_info_vec() const {
         return gain_equipment_info_vec_;
@@ -63,6 +61,8 @@ public:
     bool did_gain_equipment_during_game(int in_equipment_index) const;
 
 private:
+    /// One type-8 reward for each piece put in the bag, with the piece attached.
+    reward_vec equipment_rewards() const;
     void roll_rewards(int in_reward_index);
     void record_result() override;
     void take_reward();

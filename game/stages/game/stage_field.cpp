@@ -44,18 +44,18 @@ void stage_field::init_controller() { controller_ = engine::make<game::controlle
 
 bool stage_field::init_contents() {
     stage_ingame_abstract::init_contents();
-    bg_scene_ = make_in<stages::bg_scene>(*scene(), scene_enum::SCENE_BG, this);
-    ui_scene_ = make_in<stages::ui_scene>(*scene(), scene_enum::SCENE_UI, this);
-    deco_btm_scene_ = make_in<stages::deco_btm_scene>(*scene(), scene_enum::SCENE_DECORATION_BTM);
-    deco_scene_ = make_in<stages::deco_scene>(*scene(), scene_enum::SCENE_DECORATION);
-    // The strip lies above the ground on the same layer.
-    intro_list_ = make_in<game::intro::intro_list>(*scene(), scene_enum::SCENE_BG);
-    intro_list_->set_owner(this);
+    // The ground builds as it joins the scene, and a cached picture reports at once: listen before it joins.
+    bg_scene_ = engine::make<stages::bg_scene>(this);
     bg_scene_->add_event_listener(bg_scene::EVENT_COMPLETE_LOAD, this, [this] {
         is_loaded_bg_scene_ = true;
         check_complete_load();
     });
-    is_loaded_bg_scene_ = bg_scene_->is_loaded();
+    scene()->add_child(scene_enum::SCENE_BG, bg_scene_.get());
+    ui_scene_ = make_in<stages::ui_scene>(*scene(), scene_enum::SCENE_UI, this);
+    deco_btm_scene_ = make_in<stages::deco_btm_scene>(*scene(), scene_enum::SCENE_DECORATION_BTM);
+    deco_scene_ = make_in<stages::deco_scene>(*scene(), scene_enum::SCENE_DECORATION);
+    // The strip lies above the ground on the same layer.
+    intro_list_ = make_in<game::intro::intro_list>(*scene(), scene_enum::SCENE_BG, this);
     check_complete_load();
     return true;
 }

@@ -60,8 +60,10 @@ obj::tomb* choose_tomb(const obj::tomb_list& in_tombs, const obj::pet_list& in_p
 } // namespace
 
 bool controller_abstract::is_failed() const {
-    return stage_->hero()->is_dead() && !stage_->pet_list()->is_exist() && !stage_->my_game_obj_list()->is_exist() &&
-           !stage_->tomb_list()->is_playing_revival_ani();
+    if (!stage_) return false;
+    const obj::hero::hero* const hero = stage_->hero();
+    return !stage_->tomb_list()->is_playing_revival_ani() && !stage_->pet_list()->is_exist() &&
+           (!hero || hero->is_dead()) && !stage_->my_game_obj_list()->is_exist();
 }
 
 // Asked before a revival is paid for, so that nothing is charged for a revival that onRevival would ignore.
@@ -83,6 +85,7 @@ void controller_abstract::onRevival() {
 }
 
 bool controller_abstract::revival_all() {
+    if (!stage_) return false;
     obj::hero::hero& hero = *stage_->hero();
     hero.revival(stage_->game_data_abstract()->revival_hp_ratio());
     hero.check_unbeatable_after_revival();
@@ -104,7 +107,7 @@ bool controller_abstract::revival_all() {
 }
 
 void controller_abstract::onRevivalHero(double in_hp_ratio) {
-    if (!stage_->hero()->is_dead()) return;
+    if (!stage_ || !stage_->hero() || !stage_->hero()->is_dead()) return;
     stage_->game_data_abstract()->reserve_revival(game_enum::REVIVAL_TYPE_HERO, in_hp_ratio);
     stage_->tomb_list()->ani_rebirth(UNIT_TYPE_HERO, HERO_TOMB_INDEX);
     stage_->hero()->is_revival_ing(true);
@@ -119,6 +122,7 @@ void controller_abstract::onRevivalAniEnd() {
 }
 
 bool controller_abstract::revival_hero() {
+    if (!stage_ || !stage_->hero()) return false;
     obj::hero::hero& hero = *stage_->hero();
     if (!hero.revival(stage_->game_data_abstract()->revival_hp_ratio())) return false;
     hero.check_unbeatable_after_revival();
@@ -132,6 +136,7 @@ bool controller_abstract::revival_hero() {
 }
 
 bool controller_abstract::revival_hero_after_battle() {
+    if (!stage_ || !stage_->hero()) return false;
     obj::hero::hero& hero = *stage_->hero();
     if (!hero.revival(FULL_HP)) return false;
     const position place = stage_->tomb_list()
@@ -184,11 +189,13 @@ void controller_abstract::check_revival_skill() {
 }
 
 bool controller_abstract::is_enable_revival_skill_use() const {
+    if (!stage_ || !stage_->pet_list()) return false;
     const obj::pet::pet* const undertaker = stage_->pet_list()->get_pet(INDEX_UNDERTAKER);
     return is_skill_ready(undertaker) && undertaker->is_skill_auto() && undertaker->is_action_enable_state();
 }
 
 void controller_abstract::onRevivalOne() {
+    if (!stage_ || !stage_->pet_list()) return;
     obj::tomb* const tomb = choose_tomb(*stage_->tomb_list(), *stage_->pet_list());
     if (!tomb) return;
     if (tomb->unit_type() == UNIT_TYPE_HERO) {

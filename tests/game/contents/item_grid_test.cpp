@@ -13,6 +13,7 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/game_test.h"
+#include "tools/drive/grid_lookup.h"
 
 namespace packbound::contents::character_manage {
 namespace {
@@ -85,7 +86,7 @@ TEST_F(grid_of_items, a_drag_selects_nothing_and_a_new_listing_can_keep_its_plac
     list(60);
     drag({100, 350}, {100, 150}, 2);
     run(3);
-    EXPECT_FALSE(grid->selected_item());
+    EXPECT_FALSE(drive::grid_lookup::selected_item(*grid));
     const double y = grid->get_cell(18)->global_bounds().y;
     list(59, true);
     EXPECT_EQ(grid->get_cell(18)->global_bounds().y, y);
@@ -99,10 +100,10 @@ TEST_F(grid_of_items, a_second_touch_on_the_selected_cell_equips_and_another_cel
     for (const int position : {0, 0, 2}) touch(position);
     EXPECT_EQ(grid->touched, (std::vector<const stat_obj_info*>{pieces[0], pieces[2]}));
     EXPECT_EQ(grid->equipped, (std::vector<const stat_obj_info*>{pieces[0]}));
-    EXPECT_EQ(grid->selected_item(), pieces[2]);
+    EXPECT_EQ(drive::grid_lookup::selected_item(*grid), pieces[2]);
     // A rebuild drops the selection.
     list(3, true);
-    EXPECT_FALSE(grid->selected_item());
+    EXPECT_FALSE(drive::grid_lookup::selected_item(*grid));
 }
 
 TEST_F(grid_of_items, only_a_touch_on_the_picture_selects_and_not_one_on_the_cells_rim) {
@@ -111,11 +112,11 @@ TEST_F(grid_of_items, only_a_touch_on_the_picture_selects_and_not_one_on_the_cel
     const engine::rect cell = grid->get_cell(0)->global_bounds();
     for (const engine::point rim : {engine::point{cell.x + 2, cell.center().y}, {cell.center().x, cell.bottom() - 2}}) {
         tap(rim.x, rim.y);
-        EXPECT_FALSE(grid->selected_item()) << rim.x << ", " << rim.y;
+        EXPECT_FALSE(drive::grid_lookup::selected_item(*grid)) << rim.x << ", " << rim.y;
     }
     EXPECT_TRUE(grid->touched.empty());
     touch(0);
-    EXPECT_EQ(grid->selected_item(), pieces[0]);
+    EXPECT_EQ(drive::grid_lookup::selected_item(*grid), pieces[0]);
     EXPECT_EQ(grid->touched, (std::vector<const stat_obj_info*>{pieces[0]}));
 }
 

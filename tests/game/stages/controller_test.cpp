@@ -7,6 +7,9 @@ namespace {
 struct bare_controller : controller_abstract {
     using controller_abstract::controller_abstract;
     using controller_abstract::enter_worldmap;
+    using controller_abstract::is_enable_revival_skill_use;
+    using controller_abstract::revival_all;
+    using controller_abstract::revival_hero;
     bool start_game() override { return false; }
 };
 
@@ -26,6 +29,11 @@ TEST_F(controller_test, a_controller_without_its_stage_does_nothing) {
     EXPECT_FALSE(controller->set_ready_state());
     EXPECT_FALSE(controller->gain_all_reward());
     EXPECT_FALSE(controller->make_reward_gold({0, 0}, 1, 0));
+    EXPECT_FALSE(controller->is_failed());
+    EXPECT_FALSE(controller->revival_all());
+    EXPECT_FALSE(controller->revival_hero());
+    EXPECT_FALSE(controller->revival_hero_after_battle());
+    EXPECT_FALSE(controller->is_enable_revival_skill_use());
     EXPECT_FALSE(can_revive_team(nullptr));
     EXPECT_TRUE(controller->clear());
 }

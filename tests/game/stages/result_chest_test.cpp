@@ -59,14 +59,17 @@ TEST_F(result_chest, opens_once_by_itself_or_at_a_touch_and_again_only_once_show
 
 // The field resets its ground as soon as it is built, before the strip's pictures and chest are in.
 TEST_F(result_chest, a_reset_of_the_ground_hides_the_strip_and_gateway_whether_or_not_the_chest_is_in) {
-    bg_scene* const ground = game_manager::getInstance().vexel_root()->add_child(engine::make<bg_scene>(nullptr));
+    const engine::ref<bg_scene> made = engine::make<bg_scene>(nullptr);
+    int told = 0;
+    made->add_event_listener(bg_scene::EVENT_COMPLETE_LOAD, made.get(), [&told] { ++told; });
+    bg_scene* const ground = game_manager::getInstance().vexel_root()->add_child(made.get());
     ASSERT_EQ(ground->result_scene()->reward_box(), nullptr);
     EXPECT_TRUE(ground->reset());
     EXPECT_FALSE(ground->result_scene()->visible());
     EXPECT_FALSE(ground->gateway_scene()->visible());
 
     run(0.5);
-    ASSERT_TRUE(ground->is_loaded());
+    ASSERT_EQ(told, 1) << "once the strip and the gateway are both in";
     ground->result_scene()->show(0);
     EXPECT_TRUE(ground->reset());
     EXPECT_FALSE(ground->result_scene()->visible());

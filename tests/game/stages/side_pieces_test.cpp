@@ -13,6 +13,8 @@ namespace {
 
 constexpr double LEFT_WALL_HEIGHT = 150;
 constexpr double RIGHT_WALL_HEIGHT = 250;
+constexpr double SHADOW_WIDTH = 40;
+constexpr double SHADOW_HEIGHT = 60;
 // Longer than any stretch a column draws, so that every update tries for a piece.
 constexpr double LONG_STEP = 1000;
 
@@ -24,7 +26,7 @@ protected:
         const auto atlas = engine::make<engine::texture_atlas>("ingame");
         atlas->add_texture("deco/wall/type1", white->region({0, 0, 1, LEFT_WALL_HEIGHT}));
         atlas->add_texture("deco/wall/type2", white->region({0, 0, 1, RIGHT_WALL_HEIGHT}));
-        atlas->add_texture("deco/shadow/type2", white->region({0, 0, 1, 1}));
+        atlas->add_texture("deco/shadow/type2", white->region({0, 0, SHADOW_WIDTH, SHADOW_HEIGHT}));
         game_manager::getInstance().asset_manager()->add_atlas("ingame", atlas);
     }
 
@@ -99,6 +101,19 @@ TEST_F(side_pieces, a_side_holds_one_shadow_at_a_time_and_gets_one_at_about_ever
     }
     EXPECT_GT(made, 60);
     EXPECT_LT(made, 140);
+}
+
+TEST_F(side_pieces, a_shadow_shows_its_frame_at_its_own_size_against_its_edge) {
+    for (const bool is_left : {true, false}) {
+        shadow_vec* const shadows = column<shadow_vec>(is_left);
+        for (int attempt = 0; attempt < 50 && shadows->num_children() == 0; ++attempt) shadows->update(600, true);
+        ASSERT_EQ(shadows->num_children(), 1);
+        const engine::rect box = shadows->child_at(0)->global_bounds();
+        EXPECT_EQ(box.width, SHADOW_WIDTH);
+        EXPECT_EQ(box.height, SHADOW_HEIGHT);
+        EXPECT_EQ(box.x, is_left ? 0 : enums::WIDTH() - SHADOW_WIDTH) << (is_left ? "left" : "right");
+        EXPECT_DOUBLE_EQ(shadows->child_at(0)->alpha(), 0.3);
+    }
 }
 
 } // namespace

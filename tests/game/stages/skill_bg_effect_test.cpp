@@ -8,6 +8,18 @@
 namespace packbound::stages {
 namespace {
 
+// The layer's pieces, found as the screen holds them: the flash first, then the live effects in the order made.
+img_alpha_ani* flash_of(skill_bg_effect* in_layer) { return dynamic_cast<img_alpha_ani*>(in_layer->child_at(0)); }
+std::vector<skill_bg_effect_data*> live_of(skill_bg_effect* in_layer) {
+    std::vector<skill_bg_effect_data*> found;
+    for (int at = 1; at < in_layer->num_children(); ++at)
+        if (auto* const item = dynamic_cast<skill_bg_effect_data*>(in_layer->child_at(at))) found.push_back(item);
+    return found;
+}
+decoration* deco_of(engine::container* in_holder) {
+    return in_holder->num_children() > 0 ? dynamic_cast<decoration*>(in_holder->child_at(0)) : nullptr;
+}
+engine::image* image_of(img_alpha_ani* in_flash) { return dynamic_cast<engine::image*>(in_flash->child_at(0)); }
 /// Its skeleton was built.
 bool is_built(const decoration* in_deco) { return in_deco->armature_set() && in_deco->armature_set()->armature(); }
 
@@ -27,52 +39,55 @@ TEST_F(skill_bg_effect_test,
     ASSERT_TRUE(layer->make("kinemo/skill/skill_magic_circle_blood", "skill_magic_circle_blood", {75, 100}));
     ASSERT_TRUE(layer->make("kinemo/skill/skill_magic_circle_wood", "skill_magic_circle_wood", {75, 600}));
     ASSERT_TRUE(layer->make("kinemo/skill/nowhere", "nowhere", {0, 0}));
-    ASSERT_EQ(layer->items().size(), 3U);
     // The flash lies under every effect, which stand in the order made, each with its top left at its place.
-    EXPECT_EQ(layer->child_at(0), layer->flash());
-    for (int at = 0; at < 3; ++at) EXPECT_EQ(layer->child_at(at + 1), layer->items()[at].get());
-    EXPECT_EQ(layer->items()[1]->y(), 600);
+    ASSERT_NE(flash_of(layer), nullptr);
+    const std::vector<skill_bg_effect_data*> made = live_of(layer);
+    ASSERT_EQ(made.size(), 3U);
+    EXPECT_EQ(made[0]->y(), 100);
+    EXPECT_EQ(made[1]->y(), 600);
 
     run(0.2);
-    ASSERT_NE(layer->items()[0]->deco(), nullptr);
-    EXPECT_TRUE(is_built(layer->items()[0]->deco()));
-    EXPECT_TRUE(is_built(layer->items()[1]->deco()));
+    ASSERT_NE(deco_of(made[0]), nullptr);
+    EXPECT_TRUE(is_built(deco_of(made[0])));
+    EXPECT_TRUE(is_built(deco_of(made[1])));
     // The battle's skeleton clock.
     for (int frame = 0; frame < 600; ++frame) {
         engine::kinemo::world_clock::getInstance().advance_time(1.0 / 60);
         turn();
     }
-    ASSERT_EQ(layer->items().size(), 1U);
-    skill_bg_effect_data* const lost = layer->items()[0].get();
-    EXPECT_FALSE(is_built(lost->deco()));
+    ASSERT_EQ(live_of(layer).size(), 1U);
+    skill_bg_effect_data* const lost = live_of(layer)[0];
+    EXPECT_EQ(lost, made[2]);
+    EXPECT_FALSE(is_built(deco_of(lost)));
     EXPECT_EQ(layer->num_children(), 2);
     EXPECT_FALSE(layer->remove_item(nullptr));
 
     layer->dispose();
-    EXPECT_TRUE(layer->items().empty());
     EXPECT_TRUE(lost->disposed());
 }
 
 TEST_F(skill_bg_effect_test, a_flash_tints_the_plain_white_picture_and_a_second_one_starts_again_from_clear) {
-    img_alpha_ani* const flash = layer->flash();
-    ASSERT_NE(flash->image(), nullptr);
+    img_alpha_ani* const flash = flash_of(layer);
+    ASSERT_NE(flash, nullptr);
+    engine::image* const white = image_of(flash);
+    ASSERT_NE(white, nullptr);
     EXPECT_FALSE(flash->visible());
-    EXPECT_EQ(flash->image()->get_texture()->name(), "bg_white");
-    const engine::rect cover = flash->image()->global_bounds();
+    EXPECT_EQ(white->get_texture()->name(), "bg_white");
+    const engine::rect cover = white->global_bounds();
     EXPECT_EQ(cover.width, enums::WIDTH());
     EXPECT_DOUBLE_EQ(cover.height, enums::HEIGHT() * 1.2);
 
     ASSERT_TRUE(layer->alpha_ani(0xFF0000, 0.3, 0.3, 0.3));
     EXPECT_TRUE(flash->visible());
     EXPECT_EQ(flash->alpha(), 0);
-    EXPECT_EQ(flash->image()->color(), 0xFF0000U);
+    EXPECT_EQ(white->color(), 0xFF0000U);
     run(0.45);
     EXPECT_EQ(flash->alpha(), 1) << "held";
 
     // Idle 0: straight from appearing to disappearing.
     ASSERT_TRUE(layer->alpha_ani(0x3366FF, 0.3, 0, 0.3));
     EXPECT_EQ(flash->alpha(), 0);
-    EXPECT_EQ(flash->image()->color(), 0x3366FFU);
+    EXPECT_EQ(white->color(), 0x3366FFU);
     run(0.45);
     EXPECT_TRUE(flash->visible());
     EXPECT_LT(flash->alpha(), 1);
@@ -85,7 +100,8 @@ TEST_F(skill_bg_effect_test, a_shown_bubble_takes_a_touch_and_stays_in_its_place
     obj::bubble_msg_effect* const bubble = root()->add_child(engine::make<obj::bubble_msg_effect>().get());
     bubble->set_position(200, 300);
     run(0.2);
-    ASSERT_TRUE(bubble->is_loaded());
+    ASSERT_NE(deco_of(bubble), nullptr);
+    ASSERT_TRUE(is_built(deco_of(bubble)));
     EXPECT_FALSE(bubble->visible()) << "hidden once loaded";
     ASSERT_TRUE(bubble->show(obj::bubble_msg_effect::TYPE_QUESTION));
     ASSERT_TRUE(bubble->visible());

@@ -65,13 +65,13 @@ public:
                popups.is_show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM);
     }
     bool has_won() const override { return cleared() >= stages::boss_dungeon::act_game_data::MAX_ACT; }
-    int cleared() const override { return stage() && stage()->brain() ? stage()->act_data()->wave_phase - 1 : 0; }
-    int act() const override { return stage() && stage()->brain() ? stage()->act_data()->wave_phase : 0; }
+    int cleared() const override { return stage() && stage()->brain() ? act_data_of(*stage())->wave_phase - 1 : 0; }
+    int act() const override { return stage() && stage()->brain() ? act_data_of(*stage())->wave_phase : 0; }
 
 private:
     act_stage* stage() const {
         auto* const current = dynamic_cast<act_stage*>(stage_manager::getInstance().current_stage());
-        return current && current->mode().stage_id == mode_.stage_id ? current : nullptr;
+        return current && mode_of(*current).stage_id == mode_.stage_id ? current : nullptr;
     }
 
     const act_mode& mode_;

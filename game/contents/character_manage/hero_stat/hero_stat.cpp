@@ -89,6 +89,12 @@ void stat_part::show() {
     refresh_stat(obj::outfit::current_row());
 }
 
+void stat_part::on_dispose() {
+    remove_event();
+    stat_.dispose_and_reset();
+    manage_part_abstract::on_dispose();
+}
+
 void stat_part::refresh_stat(const logic::dress::full_set::data::full_set_data* in_full_set) {
     stat_->refresh(in_full_set);
 }

@@ -66,6 +66,7 @@ protected:
     virtual void refresh_stat(const logic::dress::full_set::data::full_set_data* in_full_set);
     /// The panel made on the atlas's board, not yet placed.
     engine::texture* add_stat();
+    void on_dispose() override;
 
     engine::ref<stat_board> stat_;
 };

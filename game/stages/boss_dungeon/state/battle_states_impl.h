@@ -54,7 +54,7 @@ template <class Mode> void state_battle<Mode>::on_failed(stage_ingame_abstract* 
 
 template <class Mode> bool state_battle<Mode>::start_next_group(stage_ingame_abstract* in_stage) {
     act_stage* const stage = Mode::owner(in_stage);
-    if (!stage || stage->act_data()->appear_count() <= 0) return false;
+    if (!stage || act_data_of(*stage)->appear_count() <= 0) return false;
     game_etc_manager::getInstance().bubble_show(BUBBLE_SURPRISE);
     stage->change_state<typename Mode::state_make_monster>();
     return true;
@@ -63,7 +63,7 @@ template <class Mode> bool state_battle<Mode>::start_next_group(stage_ingame_abs
 template <class Mode> void state_battle<Mode>::on_wave_cleared(stage_ingame_abstract* in_stage) {
     act_stage* const stage = Mode::owner(in_stage);
     if (!stage) return;
-    act_game_data& run = *stage->act_data();
+    act_game_data& run = *act_data_of(*stage);
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
     ++run.wave_phase;
     const bool is_cleared = run.wave_phase > act_game_data::MAX_ACT;
@@ -78,7 +78,7 @@ template <class Mode> void state_battle<Mode>::tell_wave_cleared(stage_ingame_ab
     act_stage* const stage = Mode::owner(in_stage);
     if (!stage) return;
     boss_dungeon::scene::act_ui_scene& hud = *stage->ui_scene();
-    if (stage->act_data()->wave_phase > act_game_data::MAX_ACT)
+    if (act_data_of(*stage)->wave_phase > act_game_data::MAX_ACT)
         hud.result_clear()->show(RESULT_WORD_FADE);
     else
         hud.result_win()->show(RESULT_WORD_FADE);
@@ -118,9 +118,9 @@ template <class Mode> void state_revival_wait<Mode>::execute(act_stage& in_stage
     const obj::item_manager& items = obj::item_manager::getInstance();
     if (!items.did_use_revival_item() && items.get_count(obj::item_enum::TYPE_REVIVAL_STONE) > 0) {
         popups.show(popup_enums::POPUP_REVIVAL_STONE_USE_CONFIRM);
-    } else if (in_stage.act_data()->revival_count < logic::boss_dungeon::boss_dungeon_enum::MAX_REVIVAL_COUNT) {
+    } else if (act_data_of(in_stage)->revival_count < logic::boss_dungeon::boss_dungeon_enum::MAX_REVIVAL_COUNT) {
         if (!popups.show(popup_enums::POPUP_DUNGEON_REVIVAL_CONFIRM,
-                         dungeon_revival_confirm_arg{.act = in_stage.act_data()->wave_phase}))
+                         dungeon_revival_confirm_arg{.act = act_data_of(in_stage)->wave_phase}))
             announce(game_enum::EVENT_REVIVAL_SCENE_SHOW);
     } else {
         in_stage.change_state<typename Mode::state_dungeon_fail>();

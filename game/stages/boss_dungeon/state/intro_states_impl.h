@@ -129,15 +129,15 @@ template <class Mode> void state_intro_title_show<Mode>::exit(act_stage& in_stag
 
 template <class Mode> void state_intro_item_take<Mode>::enter(act_stage& in_stage) {
     const auto* const row =
-        logic::dungeon_special::data::local_data::getInstance().get_data_using_index(in_stage.mode().special_row);
+        logic::dungeon_special::data::local_data::getInstance().get_data_using_index(mode_of(in_stage).special_row);
     if (!row) return;
-    if (in_stage.mode().gives_story_note && row->story_note_index() >= 0 &&
+    if (mode_of(in_stage).gives_story_note && row->story_note_index() >= 0 &&
         !logic::story_note::story_note_data_manager::getInstance().is_exist(row->story_note_index()))
         lay_gift(in_stage, obj::reward_enum::TYPE_STORY_NOTE, row->story_note_index(), NOTE_GIFT_X);
     auto& decks = logic::deck::info::deck_info_manager::getInstance();
     if (row->boss_deck_index() >= 0 && !decks.is_complete(row->boss_deck_index()) &&
         !decks.get_item(row->boss_deck_index()))
-        lay_gift(in_stage, obj::reward_enum::TYPE_DECK, row->boss_deck_index(), in_stage.mode().deck_gift_place.x);
+        lay_gift(in_stage, obj::reward_enum::TYPE_DECK, row->boss_deck_index(), mode_of(in_stage).deck_gift_place.x);
 }
 
 template <class Mode> void state_intro_item_take<Mode>::execute(act_stage& in_stage, double) {
@@ -145,7 +145,7 @@ template <class Mode> void state_intro_item_take<Mode>::execute(act_stage& in_st
 }
 
 template <class Mode> void state_intro<Mode>::enter(act_stage& in_stage) {
-    popup_manager::getInstance().show(in_stage.mode().lobby_popup);
+    popup_manager::getInstance().show(mode_of(in_stage).lobby_popup);
 }
 
 template <class Mode> void state_intro<Mode>::exit(act_stage& in_stage) { in_stage.pet_pic()->reset(); }
@@ -183,9 +183,9 @@ bool state_move_bridge<Mode>::reset_character(act_stage& in_stage, double in_min
 template <class Mode> void state_move_bridge<Mode>::enter(act_stage& in_stage) {
     vel_ = VEL / speed_factor();
     reset_character(in_stage, WALK_MIN, WALK_MAX, false);
-    act_game_data& run = *in_stage.act_data();
-    if (in_stage.mode().shows_stage_text)
-        in_stage.ui_scene()->hud_btm()->set_stage(fill_text("{0}-{1}", run.current_row() + 1, run.wave_phase));
+    act_game_data& run = *act_data_of(in_stage);
+    if (const auto stage_row = mode_of(in_stage).stage_row)
+        in_stage.ui_scene()->hud_btm()->set_stage(fill_text("{0}-{1}", stage_row(in_stage) + 1, run.wave_phase));
     announce(game_enum::EVENT_REFRESH_SPEED);
     if (run.is_boss_appear_phase())
         sound_manager::getInstance().play_bgm(sound_enum::BGM_INGAME_BOSS_PHASE3,
@@ -201,7 +201,7 @@ template <class Mode> void state_move_bridge<Mode>::execute(act_stage& in_stage,
 
 template <class Mode> void state_make_monster<Mode>::enter(stage_ingame_abstract* in_stage) {
     if (!Mode::owner(in_stage)) return;
-    auto& run = *Mode::owner(in_stage)->act_data();
+    auto& run = *act_data_of(*Mode::owner(in_stage));
     run.appear_count(run.appear_count() - 1);
     state_make_monster_abstract::enter(in_stage);
 }
@@ -210,7 +210,7 @@ template <class Mode> bool state_go_to_battle<Mode>::set_boss_info(act_stage& in
     stages::game_ui::boss_info* const panel = in_stage.boss_info();
     if (!panel || !in_stage.monster_list()->is_exist()) return false;
     std::vector<obj::unit::unit*> shown;
-    if (in_stage.mode().shows_every_monster) {
+    if (mode_of(in_stage).shows_every_monster) {
         for_each_unit(*in_stage.monster_list(), [&](obj::unit::unit& in_monster) { shown.push_back(&in_monster); });
     } else if (obj::unit::unit* const boss = in_stage.monster_list()->get_boss()) {
         shown.push_back(boss);
@@ -244,8 +244,8 @@ template <class Mode> void state_go_to_battle<Mode>::enter(act_stage& in_stage) 
     // The fire mountain's small act word keeps the act's number up through the battle.
     game_ui::word::act* small = nullptr;
     if constexpr (requires { hud.act_small(); }) small = hud.act_small();
-    const int act = in_stage.act_data()->wave_phase;
-    if (in_stage.act_data()->is_boss_appear_phase()) {
+    const int act = act_data_of(in_stage)->wave_phase;
+    if (act_data_of(in_stage)->is_boss_appear_phase()) {
         if (hud.boss_stage()) hud.boss_stage()->show();
         if (small) small->set_info(act);
         return;

@@ -98,15 +98,16 @@ template <class Mode> void state_dungeon_fail<Mode>::execute(act_stage& in_stage
 }
 
 template <class Mode> void state_result<Mode>::enter(act_stage& in_stage) {
-    act_game_data& run = *in_stage.act_data();
+    act_game_data& run = *act_data_of(in_stage);
     const int cleared = run.wave_phase - 1;
     // The clear is recorded in the same turn as the payment, so that the two are saved together or not at all.
-    if (run.take_reward(cleared) && cleared >= act_game_data::MAX_ACT) run.record_clear();
-    in_stage.mode().show_result({run.total_gain_gold(), run.granted_reward_vec(), cleared});
+    const act_mode& mode = mode_of(in_stage);
+    if (run.take_reward(cleared) && cleared >= act_game_data::MAX_ACT && mode.record_clear) mode.record_clear();
+    mode_of(in_stage).show_result({run.total_gain_gold(), run.granted_reward_vec(), cleared});
     const auto end_run = [&] {
-        in_stage.mode().end_run(in_stage, cleared, run.total_gain_gold(), static_cast<double>(run.gain_ruby()));
+        mode_of(in_stage).end_run(in_stage, cleared, run.total_gain_gold(), static_cast<double>(run.gain_ruby()));
     };
-    if (in_stage.mode().ends_run_on_popup) end_run();
+    if (mode_of(in_stage).ends_run_on_popup) end_run();
     in_stage.controller()->set_fps(enums::FPS_NORMAL);
     obj::hero::hero& hero = *in_stage.hero();
     hero.ani_idle();
@@ -118,7 +119,7 @@ template <class Mode> void state_result<Mode>::enter(act_stage& in_stage) {
     in_stage.controller()->set_visible_ui(false);
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);
     announce(game_enum::EVENT_REFRESH_SPEED);
-    if (!in_stage.mode().ends_run_on_popup) end_run();
+    if (!mode_of(in_stage).ends_run_on_popup) end_run();
 }
 
 template <class Mode> void state_go_to_next<Mode>::enter(act_stage& in_stage) {
@@ -126,7 +127,7 @@ template <class Mode> void state_go_to_next<Mode>::enter(act_stage& in_stage) {
     vel_ = WALK_OFF_VELOCITY;
     hero_dest_y_ = WALK_OFF_TOP - WALK_OFF_PER_PET * obj::pet_info_manager::getInstance().data_length();
     in_stage.hero()->ani_walk();
-    popup_manager::getInstance().hide(in_stage.mode().result_popup);
+    popup_manager::getInstance().hide(mode_of(in_stage).result_popup);
 }
 
 template <class Mode> void state_go_to_next<Mode>::execute(act_stage& in_stage, double in_elapsed_time) {

@@ -19,7 +19,7 @@ constexpr int BOSS_INDEX = 65;
 
 act_stage* states::owner(stage_ingame_abstract* in_stage) {
     act_stage* const stage = as_act_stage(in_stage);
-    return stage && stage->mode().stage_id == BOSS_DUNGEON.stage_id ? stage : nullptr;
+    return stage && mode_of(*stage).stage_id == BOSS_DUNGEON.stage_id ? stage : nullptr;
 }
 
 bool state::state_bridge::owns(stage_ingame_abstract* in_stage) const { return states::owner(in_stage) != nullptr; }
@@ -44,7 +44,8 @@ PACKBOUND_ACT_STATES(boss_dungeon::states);
 void state::battle::state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     act_stage* const stage = states::owner(in_stage);
     const boss_dungeon::game_data* const run = stage ? static_cast<stage_boss_dungeon&>(*stage).game_data() : nullptr;
-    const auto* const played = run ? run->row() : nullptr;
+    const auto* const played =
+        run ? logic::boss_dungeon::data::local_data::getInstance().get_data_using_index(run->current_index()) : nullptr;
     if (!played) return;
     obj::monster_list& monsters = *stage->monster_list();
     const int act = run->wave_phase;

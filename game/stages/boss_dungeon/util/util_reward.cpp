@@ -174,7 +174,7 @@ bool util_reward::make_reward_internal(stage_ingame_abstract* in_stage, position
                                        obj::reward_data in_reward) {
     act_stage* const stage = as_act_stage(in_stage);
     if (!stage || in_reward.type() < 0 || in_reward.index() < 0 || in_reward.value() < 1) return false;
-    if (!stage->act_data()->push_reward_during_game(in_act - 1, in_reward)) return false;
+    if (!act_data_of(*stage)->push_reward_during_game(in_act - 1, in_reward)) return false;
     make_reward(stage, in_reward, in_src, static_cast<int>(engine::random() * 5), in_offset, false);
     if (stage->gain_reward()) stage->gain_reward()->add_item(&in_reward);
     return true;

@@ -17,7 +17,7 @@ constexpr double ACT_CLEAR_OFFSET = 60;
 
 game_data* run_of(stage_ingame_abstract* in_stage) {
     boss_dungeon::act_stage* const stage = boss_dungeon::as_act_stage(in_stage);
-    return stage ? dynamic_cast<game_data*>(stage->act_data()) : nullptr;
+    return stage ? dynamic_cast<game_data*>(act_data_of(*stage)) : nullptr;
 }
 
 void show(util_reward_abstract& io_maker, stage_ingame_abstract* in_stage, const obj::reward_data& in_reward,

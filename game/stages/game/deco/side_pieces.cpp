@@ -16,13 +16,13 @@ constexpr double OFF_SCREEN = 30;
 } // namespace
 
 engine::image* add_side_shadow(engine::container* in_parent, std::string_view in_frame, bool in_is_left,
-                               double in_alpha) {
+                               double in_alpha, double in_scale) {
     engine::image* const shadow = ui_util::init_img(in_parent, ingame_atlas(), in_frame);
     if (!shadow) return nullptr;
     shadow->set_alpha(in_alpha);
-    shadow->set_scale(SOFT_FRAME_SCALE);
+    shadow->set_scale(in_scale);
     shadow->set_x(in_is_left ? shadow->width() : enums::WIDTH() - shadow->width());
-    shadow->set_scale_x(in_is_left ? -SOFT_FRAME_SCALE : SOFT_FRAME_SCALE);
+    shadow->set_scale_x(in_is_left ? -in_scale : in_scale);
     return shadow;
 }
 

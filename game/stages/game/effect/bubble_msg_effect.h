@@ -20,7 +20,6 @@ public:
     /// False without its skeleton. One shown before the skeleton has loaded is lost.
     bool show(int in_type);
     bool hide();
-    bool is_loaded() const { return deco_ && deco_->armature_set() && deco_->armature_set()->armature(); }
 
 protected:
     void init() override;

@@ -6,7 +6,7 @@ namespace packbound::stages::game::game_ui {
 
 void ui_sprite::set_visible(bool in_is_visible) {
     if (in_is_visible)
-        show();
+        show(TWEEN_DURATION);
     else
         hide();
 }

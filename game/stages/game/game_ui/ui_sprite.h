@@ -15,7 +15,7 @@ public:
     /// `show` or `hide` with the usual fade; `sprite::set_visible` switches the flag at once.
     virtual void set_visible(bool in_is_visible);
     /// False when it is fully shown already. A duration of 0 shows it at once, without `onCompleteShowTween`.
-    virtual bool show(double in_duration = TWEEN_DURATION);
+    virtual bool show(double in_duration);
     virtual bool show_using_delay(double in_duration, double in_delay);
     /// False when it is hidden already.
     virtual bool hide(double in_delay = 0, double in_duration = TWEEN_DURATION);

@@ -92,8 +92,6 @@ bool intro_list::complete_load() {
     return true;
 }
 
-void intro_list::set_owner(stage_field* in_owner) { owner_ = in_owner; }
-
 void intro_list::report_load() {
     is_loading_ = false;
     if (owner_) owner_->complete_load_intro();

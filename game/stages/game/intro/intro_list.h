@@ -65,7 +65,8 @@ private:
 class intro_list : public engine::sprite {
 public:
     /// The field, which hears when a band is ready.
-    void set_owner(stage_field* in_owner);
+    explicit intro_list(stage_field* in_owner) : owner_(in_owner) {}
+
     /// False for no world and while a band is being made; without a band, starts making one and answers false; with
     /// one, hides it and answers true.
     bool set_type(int in_world_level);

@@ -36,9 +36,10 @@ void bg_scene::build() {
 }
 
 void bg_scene::on_piece_loaded(bool& io_flag) {
-    const bool was_loaded = is_loaded();
+    const auto both = [this] { return is_loaded_result_scene_ && is_loaded_gateway_scene_; };
+    const bool was_loaded = both();
     io_flag = true;
-    if (!was_loaded && is_loaded()) dispatch_event(EVENT_COMPLETE_LOAD);
+    if (!was_loaded && both()) dispatch_event(EVENT_COMPLETE_LOAD);
 }
 
 void bg_scene::init_bg_boss_stage() {

@@ -31,7 +31,6 @@ public:
     stages::result_scene* result_scene() const { return result_scene_; }
     stages::gateway_scene* gateway_scene() const { return gateway_scene_; }
     stages::bg_boss_stage* bg_boss_stage() const { return bg_boss_stage_; }
-    bool is_loaded() const { return is_loaded_result_scene_ && is_loaded_gateway_scene_; }
 
     /// Makes the boss's room under the gateway, which tells the field stage once it has loaded; nothing when it exists.
     void init_bg_boss_stage();
@@ -50,13 +49,13 @@ private:
     void build();
     void on_piece_loaded(bool& io_flag);
 
-    engine::weak<stage_field> stage_field_;
     engine::ref<bg_list_abstract> bg_;
     engine::ref<stages::result_scene> result_scene_;
     engine::ref<stages::gateway_scene> gateway_scene_;
     engine::ref<stages::bg_boss_stage> bg_boss_stage_;
     bool is_loaded_result_scene_ = false;
     bool is_loaded_gateway_scene_ = false;
+    engine::weak<stage_field> stage_field_;
 };
 
 /// Beneath the fighters: the skill's ground effect and, on a boss stage, the boss's gate above it.

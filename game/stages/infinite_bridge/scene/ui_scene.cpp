@@ -92,7 +92,7 @@ bool ui_scene::reset() {
 bool ui_scene::show_ui_when_rebirth_battle() {
     if (!rebirth_icon_) return false;
     for (ui_sprite* const panel : std::initializer_list<ui_sprite*>{hud_btm_.get(), skill_.get(), potion_.get()})
-        panel->show();
+        panel->show(ui_sprite::TWEEN_DURATION);
     rebirth_icon_->show();
     return true;
 }

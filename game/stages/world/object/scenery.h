@@ -87,7 +87,7 @@ public:
     /// Lit while the gate leads to the bridge; true.
     bool refresh();
     /// False when fully shown; a duration of 0 shows it whole at once, any other fades it in to its resting alpha.
-    bool show(double in_duration = TWEEN_DURATION) override;
+    bool show(double in_duration) override;
 
 protected:
     void init() override;

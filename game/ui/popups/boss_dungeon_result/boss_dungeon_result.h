@@ -82,9 +82,6 @@ public:
 /// has built the parts and its arrow has loaded, whichever comes last, and reveals on its own timer.
 template <class Arg> class boss_dungeon_result_of : public act_result_of<Arg> {
 public:
-    /// The board and the gold pop in this long after the result's sound.
-    static constexpr double REVEAL_MS = 2000;
-
     using act_result_of<Arg>::act_result_of;
 
 protected:
@@ -103,6 +100,9 @@ protected:
     }
 
 private:
+    /// The board and the gold pop in this long after the result's sound.
+    static constexpr double REVEAL_MS = 2000;
+
     timeout_obj timeout_obj_;
     bool is_loaded_atlas_ = false;
     bool is_loaded_arrow_ = false;

@@ -330,7 +330,8 @@ void item::refresh() {
     // A hard fling leaves the rows as they are; they are drawn again when it ends.
     if (!data() || is_strong_auto_move()) return;
     const piece& row = *data();
-    reset();
+    if (slot_) slot_->dispose();
+    slot_.reset();
     if ((slot_ = reward_slot_factory::getInstance().make({obj::reward_enum::TYPE_EQUIPMENT, row.index(), 1, 1}, false,
                                                          SLOT_SIZE, SLOT_SIZE))) {
         slot_->set_touchable(false);
@@ -356,9 +357,9 @@ void item::refresh() {
     txt_ability_->set_visible(!row.ability_vec().empty());
 }
 
+// Off its sprite the row only clears what its slot shows; the slot is made anew at the next refresh.
 void item::reset() {
-    if (slot_) slot_->dispose();
-    slot_.reset();
+    if (slot_) slot_->reset();
 }
 
 void item::onClickSlot() {

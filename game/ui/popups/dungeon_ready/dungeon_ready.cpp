@@ -677,7 +677,7 @@ private:
         io_text->set_height(std::max(in_box.height, 1.0));
     }
 
-public:
+protected:
     /// Where the free entry button stands on the screen, as large as the price button; none while it is hidden.
     std::optional<engine::rect> free_button_rect() const {
         const auto has_button = [this] {
@@ -691,7 +691,6 @@ public:
         return engine::rect{corner.x(), corner.y(), btn_price_->width(), btn_price_->height()};
     }
 
-protected:
     /// What the row's record says now.
     virtual entrance_info look() const = 0;
     /// Redraws what the row's record now says.
@@ -751,8 +750,8 @@ private:
 namespace tab {
 
 tab_btn::tab_btn(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_texture,
-                 std::string_view in_label, tab_list* in_owner, double in_x)
-    : icon_tab(in_type, in_atlas, {in_x, 0, TAB_WIDTH, TAB_HEIGHT}, "", in_label, [&] {
+                 std::string_view in_label, tab_list* in_owner)
+    : icon_tab(in_type, in_atlas, {0, 0, TAB_WIDTH, TAB_HEIGHT}, "", in_label, [&] {
           icon_tab::look look = TAB_LOOK;
           look.face = in_texture;
           return look;
@@ -775,11 +774,14 @@ std::optional<engine::rect> tab_btn::get_btn_rect() const {
 tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
 
 void tab_list::init(const engine::texture_atlas* in_atlas) {
+    // Each tab stands the pitch right of the last one placed.
     int placed = 0;
     for (int at = 0; at < std::ssize(TABS); ++at) {
         if (!in_atlas->find_texture(TABS[at].icon)) continue;
-        add_tab(engine::make<tab_btn>(at, in_atlas, TABS[at].icon, lang_text(TABS[at].caption), this,
-                                      placed++ * TAB_PITCH));
+        const engine::ref<tab_btn> tab =
+            engine::make<tab_btn>(at, in_atlas, TABS[at].icon, lang_text(TABS[at].caption), this);
+        tab->set_position(placed++ * TAB_PITCH, 0);
+        add_tab(tab.get());
     }
 }
 
@@ -997,13 +999,13 @@ protected:
 /// that is only known once a floor is chosen.
 class btn_floor_reserve : public engine::sprite {
 public:
-    btn_floor_reserve(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::callback<> in_press)
-        : atlas_(in_atlas), box_(in_box), press_(std::move(in_press)) {}
+    btn_floor_reserve(const engine::texture_atlas* in_atlas, engine::callback<> in_press)
+        : atlas_(in_atlas), press_(std::move(in_press)) {}
 
 protected:
     void init() override {
-        set_position(box_.x, box_.y);
-        btn_ = kit::add_button(this, {0, 0, box_.width, box_.height}, buy_face(atlas_), "", std::move(press_), false);
+        const engine::rect box = buy_box(atlas_, {});
+        btn_ = kit::add_button(this, {0, 0, box.width, box.height}, buy_face(atlas_), "", std::move(press_), false);
         img_gold_ = kit::add_icon(btn_->contents(), RESERVE_GOLD_BOX, common_texture("gold"));
         txt_ = kit::add_text(btn_->contents(), RESERVE_LABEL_BOX, lang_text(lang_enum::RESERVE),
                              theme::text_style{RESERVE_LABEL_SIZE, BRIDGE_LINE_COLOR});
@@ -1015,7 +1017,6 @@ protected:
 
 private:
     const engine::texture_atlas* atlas_;
-    engine::rect box_;
     engine::callback<> press_;
     engine::ref<kit::button> btn_;
     engine::ref<engine::image> img_gold_;
@@ -1030,8 +1031,10 @@ public:
 
 protected:
     void make_btn(const engine::rect& in_box) override {
-        btn_ = add_child(
-            engine::make<btn_floor_reserve>(atlas_, in_box, engine::callback<>{this, [this] { on_touch(); }}).get());
+        // It stands where the price button would.
+        btn_ =
+            add_child(engine::make<btn_floor_reserve>(atlas_, engine::callback<>{this, [this] { on_touch(); }}).get());
+        btn_->set_position(in_box.x, in_box.y);
     }
     void set_info() override {
         txt_title_->set_text(lang_text(lang_enum::IB_RESERVE));

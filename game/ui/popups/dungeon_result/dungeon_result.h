@@ -11,8 +11,6 @@ namespace packbound::ui::popups {
 class dungeon_result : public act_result_of<dungeon_result_arg> {
 public:
     static const act_result_rules RULES;
-    /// The board and the gold pop in this long after the result's sound.
-    static constexpr double FIRST_PHASE_MS = 2000;
 
     dungeon_result() : act_result_of(RULES) {}
     void set_arg(const dungeon_result_arg& in_arg) override;
@@ -28,6 +26,9 @@ protected:
 private:
     void enter_next() override;
     void on_ready() override;
+
+    /// The board and the gold pop in this long after the result's sound.
+    static constexpr double FIRST_PHASE_MS = 2000;
 
     int dungeon_index_ = -1;
     int clear_wave_ = -1;

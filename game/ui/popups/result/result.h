@@ -21,10 +21,10 @@ public:
         if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
         return clear_screen::show(in_arg);
     }
-    void set_arg(const result_arg& in_arg) { arg_ = in_arg; }
     bool hide(bool in_use_tween = true) override;
 
 protected:
+    void set_arg(const result_arg& in_arg) { arg_ = in_arg; }
     void init_own_contents() override;
     void refresh() override;
     void pop_choices() override;

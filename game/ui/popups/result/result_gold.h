@@ -17,6 +17,12 @@ public:
         in_gold == 0 ? reset() : count_to(in_gold);
         return true;
     }
+
+private:
+    // The line counts once, through `set_info`.
+    using gold_line::count_to;
+    using gold_line::reset;
+    using gold_line::set_spinning;
 };
 
 } // namespace packbound::ui::popups

@@ -16,11 +16,11 @@ public:
         if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
         return run_end_screen::show(in_arg);
     }
-    void set_arg(const revival_arg& in_arg) { arg_ = in_arg; }
     /// Stops hearing the tombstone as well.
     bool hide(bool in_use_tween = true) override;
 
 protected:
+    void set_arg(const revival_arg& in_arg) { arg_ = in_arg; }
     /// The warning stands only where the panel shows what would be lost.
     explicit revival_abstract(run_end_layout in_layout);
 

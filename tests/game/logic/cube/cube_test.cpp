@@ -135,7 +135,7 @@ TEST_F(cube_rules, a_cube_fits_only_its_own_pet_and_leaves_it_when_sold) {
 
     const int own = add(rows->index_cube_grade_normal);
     ASSERT_TRUE(cubes().set_equip(PET, own, true, true));
-    EXPECT_EQ(cubes().sell(own), 3000);
+    EXPECT_EQ(cubes().sell(own, true, true, true, true, true), 3000);
     // Taken out of the bag by any other way, a worn cube still leaves its pet before its index is given again.
     const int worn = add(rows->index_cube_grade_normal);
     ASSERT_TRUE(cubes().set_equip(PET, worn, true, false));

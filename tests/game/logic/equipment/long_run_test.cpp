@@ -70,7 +70,7 @@ protected:
         case 9: mover.move_to_warehouse(index); break;
         case 10: mover.move_to_equipment(index % 12); break;
         case 11: gear().sell(index, true, true, true, true, true); break;
-        case 12: cubes().sell(index % 24); break;
+        case 12: cubes().sell(index % 24, true, true, true, true, true); break;
         case 13: reinforce(); break;
         case 14: logic::blacksmith::blacksmith_manager::getInstance().disassemble({any_unworn_index()}); break;
         default:

@@ -257,7 +257,7 @@ TEST_F(hud_test, the_field_hud_builds_its_widgets_in_draw_order_once_it_joins_th
         EXPECT_EQ(hud->child_at(static_cast<int>(place)), order[place]) << place;
     }
     EXPECT_NE(dynamic_cast<buff_doll_list*>(hud->child_at(2)), nullptr);
-
+    EXPECT_EQ(hud->revival_time()->x(), (enums::WIDTH() - 115) / 2);
     // The layer places what depends on the screen's height.
     EXPECT_EQ(hud->pet_pic()->x(), 226);
     EXPECT_EQ(hud->pet_pic()->y(), enums::HEIGHT() - 129);

@@ -14,10 +14,11 @@ class particle_effect_data : public engine::sprite {
 public:
     particle_effect_data(const std::string& in_data_path, const std::string& in_texture_path, double in_duration);
 
+private:
+    // What a start of the particles would read; nothing starts them.
     bool is_loaded() const { return !particle_data_.empty() && particle_tex_; }
     double duration() const { return duration_; }
 
-private:
     std::string particle_data_;
     engine::ref<engine::texture> particle_tex_;
     double duration_;

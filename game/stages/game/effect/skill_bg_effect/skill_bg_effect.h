@@ -17,8 +17,6 @@ class skill_bg_effect_data : public engine::sprite {
 public:
     skill_bg_effect_data(std::string in_filename, std::string in_armature_name, skill_bg_effect* in_owner);
 
-    decoration* deco() const { return deco_; }
-
 protected:
     void init() override;
     void on_dispose() override;
@@ -40,8 +38,6 @@ public:
     bool show(std::uint32_t in_color, double in_appear_duration, double in_idle_duration, double in_disappear_duration);
     bool hide();
 
-    engine::image* image() const { return img_; }
-
 protected:
     void init() override;
     void on_dispose() override;
@@ -62,9 +58,6 @@ public:
                    double in_disappear_duration);
     /// Lets go of a live effect; false for one that this layer does not hold.
     bool remove_item(skill_bg_effect_data* in_item);
-
-    const std::vector<engine::ref<skill_bg_effect_data>>& items() const { return item_vec_; }
-    img_alpha_ani* flash() const { return img_alpha_ani_; }
 
 protected:
     void init() override;

@@ -30,8 +30,8 @@ private:
     void on_enter_frame();
 
     engine::ref<engine::movie_clip> mc_;
-    engine::weak<sprite_effect> owner_;
     bool did_add_event_ = false;
+    engine::weak<sprite_effect> owner_;
 };
 
 /// Knows the one frame animation there is: the puff in which fighters vanish and appear.

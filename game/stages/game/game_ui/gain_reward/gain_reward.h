@@ -18,12 +18,15 @@ public:
 
     /// The record its slot shows; null when it has none.
     const obj::reward_data* data() const { return data_ ? &*data_ : nullptr; }
-    void show_detail_popup() const;
 
 protected:
     void init() override;
 
 private:
+    // A touch on the cell, which its panel hands on.
+    friend class gain_reward;
+    void show_detail_popup() const;
+
     std::optional<obj::reward_data> data_;
 };
 

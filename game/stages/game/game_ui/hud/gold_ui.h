@@ -16,13 +16,17 @@ public:
 
     bool add_gold(int in_gold);
     bool reset();
-    bool show(double in_duration = TWEEN_DURATION) override;
+    bool show(double in_duration) override;
     bool hide(double in_delay = 0, double in_duration = TWEEN_DURATION) override;
 
 protected:
     void init() override;
 
 private:
+    // The counter counts on and spins only through its own calls.
+    using gold_line_of::count_to;
+    using gold_line_of::set_spinning;
+
     int gold_ = 0;
 };
 

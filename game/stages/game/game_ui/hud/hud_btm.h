@@ -33,11 +33,11 @@ private:
     void build();
     void on_dispose() override;
 
-    engine::ref<engine::text_field> txt_stage_;
     engine::ref<btn::btn_abstract> btn_pause_;
     engine::ref<btn::btn_abstract> btn_speed_;
     engine::ref<btn::btn_abstract> btn_control_;
     engine::ref<btn::btn_abstract> btn_repeat_;
+    engine::ref<engine::text_field> txt_stage_;
 };
 
 } // namespace packbound::stages::game::game_ui::hud

@@ -18,11 +18,6 @@ class potion_select_item : public engine::sprite {
 public:
     potion_select_item(int in_unit_type, int in_unit_index) : unit_type_(in_unit_type), unit_index_(in_unit_index) {}
 
-    /// 0 the hero, 1 a pet; -1 once disposed.
-    int unit_type() const { return unit_type_; }
-    /// The hero's index or the pet's; -1 once disposed.
-    int unit_index() const { return unit_index_; }
-
 protected:
     void init() override;
     void on_dispose() override;
@@ -30,7 +25,9 @@ protected:
 private:
     void on_touch_shape(const engine::touch_event& in_touch);
 
+    /// 0 the hero, 1 a pet; -1 once disposed.
     int unit_type_;
+    /// The hero's index or the pet's; -1 once disposed.
     int unit_index_;
     engine::ref<user_pic> pic_;
     /// The frame over the portrait; a touch that ends on it names the unit.

@@ -19,7 +19,7 @@ class word : public ui_sprite {
 public:
     void set_visible(bool in_shown) override;
     /// A word that fades out by itself passes over the field, and over the HUD beneath it, as a toast does.
-    bool show(double in_duration = TWEEN_DURATION) override;
+    bool show(double in_duration) override;
 
 protected:
     void onCompleteShowTween() override;
@@ -88,7 +88,7 @@ public:
     /// The word's own size, by which it is placed, whatever its text box measures.
     static constexpr engine::point SIZE{244, 77};
 
-    bool show(double in_duration = TWEEN_DURATION) override;
+    bool show(double in_duration) override;
     double width() const override { return SIZE.x; }
     double height() const override { return SIZE.y; }
 

@@ -22,6 +22,8 @@ constexpr double GATE_OPEN_SECONDS = 3;
 
 } // namespace
 
+bool is_field_stage(stage_ingame_abstract* in_stage) { return dynamic_cast<stage_field*>(in_stage) != nullptr; }
+
 void state_init_boss_stage::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_make_monster>(); }
 
 void state_run_boss_stage::set_off(stage_ingame_abstract* in_stage) {
@@ -57,12 +59,14 @@ void state_boss_stage_clear::finish(stage_ingame_abstract* in_stage) {
 }
 
 void state_boss_stage_go_to_next::enter(stage_ingame_abstract* in_stage) {
+    if (!is_field_stage(in_stage)) return;
     distance_ = enums::HEIGHT();
     move_dist_ = 0;
     start_walking(in_stage, enums::FPS_NORMAL);
 }
 
 void state_boss_stage_go_to_next::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!is_field_stage(in_stage)) return;
     const double step = RUN_VEL * in_elapsed_time;
     move_team(in_stage, -step);
     move_dist_ += step;

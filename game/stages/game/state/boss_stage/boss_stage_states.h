@@ -6,37 +6,51 @@
 // The campaign's way to a boss and away from it, in the order in which the states follow each other.
 namespace packbound::stages::game::state::boss_stage {
 
-class state_init_boss_stage : public init_boss_stage_abstract, public engine::singleton<state_init_boss_stage> {
+/// Whether the stage is the campaign's; these states do nothing on any other.
+bool is_field_stage(stage_ingame_abstract* in_stage);
+
+/// A campaign state over a shared one.
+template <class Base> class field_state : public Base {
+protected:
+    bool owns(stage_ingame_abstract* in_stage) const override { return is_field_stage(in_stage); }
+};
+
+class state_init_boss_stage : public field_state<init_boss_stage_abstract>,
+                              public engine::singleton<state_init_boss_stage> {
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
-class state_run_boss_stage : public run_boss_stage_abstract, public engine::singleton<state_run_boss_stage> {
+class state_run_boss_stage : public field_state<run_boss_stage_abstract>,
+                             public engine::singleton<state_run_boss_stage> {
     void set_off(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
-class state_enter_boss_stage : public enter_boss_stage_abstract, public engine::singleton<state_enter_boss_stage> {
+class state_enter_boss_stage : public field_state<enter_boss_stage_abstract>,
+                               public engine::singleton<state_enter_boss_stage> {
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
-class state_ready_battle_boss_stage : public ready_battle_boss_stage_abstract,
+class state_ready_battle_boss_stage : public field_state<ready_battle_boss_stage_abstract>,
                                       public engine::singleton<state_ready_battle_boss_stage> {
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
-class state_monster_ready : public monster_ready_abstract, public engine::singleton<state_monster_ready> {
+class state_monster_ready : public field_state<monster_ready_abstract>, public engine::singleton<state_monster_ready> {
     std::string boss_notice(stage_ingame_abstract* in_stage, const obj::unit::unit& in_boss) const override;
     idle_before_battle_abstract& breath() const override;
 };
 
 /// The gate's eyes turn blue, and the run is granted.
-class state_boss_stage_clear : public boss_stage_clear_abstract, public engine::singleton<state_boss_stage_clear> {
+class state_boss_stage_clear : public field_state<boss_stage_clear_abstract>,
+                               public engine::singleton<state_boss_stage_clear> {
     void book_clear(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
 /// The gate slides open; the campaign's gate clear sets its time and what follows.
-class state_boss_gate_open : public boss_gate_open_abstract, public engine::singleton<state_boss_gate_open> {};
+class state_boss_gate_open : public field_state<boss_gate_open_abstract>,
+                             public engine::singleton<state_boss_gate_open> {};
 
 /// After the result the team walks out through the gate, and the next stage starts afresh.
 class state_boss_stage_go_to_next : public battle_state, public engine::singleton<state_boss_stage_go_to_next> {

@@ -32,7 +32,9 @@ constexpr double APPROACH_END_VEL = 100;
 constexpr double STRIP_START_OFFSET = 512 + 1600;
 constexpr double HIDE_UI_DISTANCE = 200;
 constexpr double RESULT_DOOR_DISTANCE = 300;
-constexpr position CHEST_MOUTH{reward_box::WIDTH / 2 - 30, reward_box::HEIGHT / 2 - 100};
+/// The rewards fly out this far from the chest's middle.
+constexpr position CHEST_MOUTH{-30, -100};
+constexpr position NO_CHEST_MIDDLE{300, 300};
 constexpr double PICK_UP_SECONDS = 3;
 constexpr double LAST_STEPS_SECONDS = 1.5;
 constexpr double INTRO_GAP = 200;
@@ -137,8 +139,12 @@ void state_go_to_result::exit(stage_ingame_abstract* in_stage) {
 }
 
 double state_show_reward::begin(stage_ingame_abstract* in_stage) {
-    position chest;
-    ui_util::get_root_pos(as_field(in_stage).bg_scene()->result_scene()->reward_box(), chest);
+    // From the chest's middle, or from this point of the screen without a chest.
+    position chest = NO_CHEST_MIDDLE;
+    if (const stages::reward_box* const box = as_field(in_stage).bg_scene()->result_scene()->reward_box()) {
+        chest = {reward_box::WIDTH / 2, reward_box::HEIGHT / 2};
+        ui_util::get_root_pos(box, chest);
+    }
     if (!static_cast<controller*>(in_stage->controller())
              ->make_reward_after_stage_clear(chest.x() + CHEST_MOUTH.x(), chest.y() + CHEST_MOUTH.y(),
                                              util::util_reward::CLEAR_DROP_OFFSET, true))

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/singleton.h"
 #include "game/logic/util/position.h"
+#include "game/stages/game/state/battle/battle_states.h"
 #include "game/stages/ingame_abstract/state/battle_steps.h"
 #include "game/stages/ingame_abstract/state/go_to_next_state.h"
 #include "game/stages/ingame_abstract/state/waiting_states.h"
@@ -20,7 +21,9 @@ protected:
 };
 
 /// The team has fallen: the revival is offered.
-class state_stage_fail : public stage_fail_abstract, public engine::singleton<state_stage_fail> {};
+class state_stage_fail : public stage_fail_abstract, public engine::singleton<state_stage_fail> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return battle::field_states::owns(in_stage); }
+};
 
 /// Grants the run while the team lines up.
 class state_stage_clear : public field_result_state, public engine::singleton<state_stage_clear> {
@@ -113,6 +116,7 @@ private:
 
 /// The team walks on through the next gateway.
 class state_go_to_next : public go_to_next_state, public engine::singleton<state_go_to_next> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return battle::field_states::owns(in_stage); }
     void show_way(stage_ingame_abstract* in_stage) override;
     void scroll_way(stage_ingame_abstract* in_stage, double in_step) override;
     void open_door(stage_ingame_abstract* in_stage) override;
@@ -120,6 +124,8 @@ class state_go_to_next : public go_to_next_state, public engine::singleton<state
 };
 
 /// The team turns round and walks back down, to play the stage again.
-class state_go_to_retry : public walk_back_state, public engine::singleton<state_go_to_retry> {};
+class state_go_to_retry : public walk_back_state, public engine::singleton<state_go_to_retry> {
+    bool owns(stage_ingame_abstract* in_stage) const override { return battle::field_states::owns(in_stage); }
+};
 
 } // namespace packbound::stages::game::state::result

@@ -52,7 +52,6 @@ public:
         remove_event();
         set_visible(false);
     }
-    bool is_success_result() const { return is_success_result_; }
 
 protected:
     /// The grid at the part's origin.
