@@ -150,13 +150,11 @@ void blacksmith::init_scene() {
 }
 
 void blacksmith::init_counters() {
-    const double left =
-        COUNTER_BAR.x +
-        (COUNTER_BAR.width - 4 * ingredient::list::CELL_WIDTH - 2 * reinforcement_stone::list::CELL_WIDTH) / 2;
+    const double left = COUNTER_BAR.x + (COUNTER_BAR.width - 4 * INGREDIENT_PITCH - 2 * ITEM_PITCH) / 2;
     ingredient_ = controls_->add_child(engine::make<ingredient::list>());
     ingredient_->set_position(left, COUNTER_BAR.y + 12);
     reinforcement_stone_ = controls_->add_child(engine::make<reinforcement_stone::list>(atlas_.get()));
-    reinforcement_stone_->set_position(left + 4 * ingredient::list::CELL_WIDTH, COUNTER_BAR.y + 12);
+    reinforcement_stone_->set_position(left + 4 * INGREDIENT_PITCH, COUNTER_BAR.y + 12);
     reinforcement_point_stat_ = controls_->add_child(engine::make<reinforcement_point_stat>(POINT_PANEL));
 }
 

@@ -46,13 +46,11 @@ public:
     /// The highlight and the current piece forgotten, then every row gone.
     void clear();
 
-    /// The highlighted row, or null, and its piece; the button's state.
-    const forge_cell::item* select_item() const { return select_item_.get(); }
+protected:
+    /// The highlighted piece, or null, and the button's state.
     equipment_info* select_item_info() const { return select_item_ ? select_item_->info() : nullptr; }
-    equipment_info* current_slot_equipment_info() const { return current_slot_equipment_info_.get(); }
     int action_type() const { return action_type_; }
 
-protected:
     /// With `in_goes_back` the button starts in its back state and goes back with none while nothing is highlighted.
     picker_grid(const engine::rect& in_viewport, bool in_goes_back);
 
@@ -116,11 +114,6 @@ public:
     /// Its grid takes presses where it now stands, wherever its screen was placed since it was made.
     void show();
     void hide() { set_visible(false); }
-
-    /// The cell at a position while it shows a piece, for the tests and the driver.
-    const engine::display_object* get_cell(int in_position) const {
-        return list_obj_ ? list_obj_->get_cell(in_position) : nullptr;
-    }
 
 protected:
     /// Where the rules stand over the grid.

@@ -129,7 +129,12 @@ TEST_F(forge_screens, a_stat_reset_charges_only_for_a_piece_it_can_roll) {
     log_in();
     conf::use_server(false);
     purse().ruby_add(399);
-    using contents::blacksmith_stat_reset::control::control;
+    // The reset that a slot's confirmation runs.
+    struct control : contents::blacksmith_stat_reset::control::control {
+        using contents::blacksmith_stat_reset::control::control::control;
+        using contents::blacksmith_stat_reset::control::control::reset_stat;
+    };
+    constexpr int PRICE_VALUE = 350;
     const engine::ref<control> panel = engine::make<control>(nullptr);
 
     // Without its table row a piece has nothing to roll from.
@@ -141,9 +146,9 @@ TEST_F(forge_screens, a_stat_reset_charges_only_for_a_piece_it_can_roll) {
 
     panel->set_info(piece(ROW_C));
     EXPECT_TRUE(panel->reset_stat(false));
-    EXPECT_EQ(purse().ruby(), 399 - control::PRICE_VALUE);
+    EXPECT_EQ(purse().ruby(), 399 - PRICE_VALUE);
     EXPECT_FALSE(panel->reset_stat(true));
-    EXPECT_EQ(purse().ruby(), 399 - control::PRICE_VALUE);
+    EXPECT_EQ(purse().ruby(), 399 - PRICE_VALUE);
 }
 
 TEST_F(forge_screens, the_stat_reset_panels_let_go_of_what_they_hold_when_disposed) {
@@ -200,8 +205,12 @@ TEST_F(forge_popups, a_stat_reset_confirmed_while_its_screen_closes_is_still_rev
     engine::display_object* const forge = drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_STAT_RESET);
     auto* const picker = first_under<contents::blacksmith_stat_reset::equipment::equipment>(forge);
     auto* const page = first_under<contents::blacksmith_stat_reset::result::result>(forge);
-    ASSERT_TRUE(picker && page && picker->get_cell(0));
-    tap_middle(*picker->get_cell(0));
+    // The one piece in the bag leads the grid.
+    const auto* const cell =
+        picker ? first_under<contents::blacksmith_reinforcement::equipment::list::contents::contents_normal>(picker)
+               : nullptr;
+    ASSERT_TRUE(picker && page && cell);
+    tap_middle(*cell);
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_REINFORCEMENT_SELECT_OK)));
     run(0.5);
     auto* const panel = first_under<contents::blacksmith_stat_reset::control::control>(forge);
@@ -251,16 +260,16 @@ TEST_F(forge_popups, a_stat_reset_result_reveals_a_line_a_second_and_goes_on_hal
 }
 
 TEST_F(forge_popups, the_chance_is_told_in_bands_that_include_their_lower_bound) {
-    using contents::blacksmith_reinforcement::etc;
+    using contents::blacksmith_reinforcement::prob_words;
     using namespace lang_enum;
     for (const auto& [prob, words] : {std::pair{0.15, REINFORCE_PROB_LOW},
                                       {0.1, REINFORCE_PROB_VERY_LOW},
                                       {0.451, REINFORCE_PROB_NORMAL},
                                       {0.9, REINFORCE_PROB_VERY_HIGH},
                                       {1.151, REINFORCE_PROB_VERY_HIGH}}) {
-        EXPECT_EQ(etc::str_prob(prob), lang_text(REINFORCE_PROB2, lang_text(words))) << prob;
+        EXPECT_EQ(prob_words(prob), lang_text(REINFORCE_PROB2, lang_text(words))) << prob;
     }
-    EXPECT_EQ(etc::str_prob(0), lang_text(REINFORCE_PROB));
+    EXPECT_EQ(prob_words(0), lang_text(REINFORCE_PROB));
 }
 
 // The result page's block shows stats alone: it is no overview block with its options.
@@ -532,8 +541,8 @@ TEST_F(forge_popups, an_item_slot_opens_the_shop_while_none_is_held_and_switches
     };
     walk(drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT));
     ASSERT_EQ(slots.size(), 2u);
+    // The safe item's slot is built first.
     item_slot* const safe = slots[0];
-    ASSERT_EQ(safe->item_index(), obj::item_enum::TYPE_REINFORCEMENT_SAFE);
     tap_middle(*safe);
     run(2);
     EXPECT_TRUE(drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_SHOP));

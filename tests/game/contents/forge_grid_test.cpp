@@ -26,6 +26,7 @@ class many_grid : public many_grid_base {
 public:
     explicit many_grid(const engine::texture_atlas* in_atlas) : atlas_of_test_(in_atlas) {}
     void make(const std::vector<equipment_info*>& in_pieces) { list_pieces(atlas_of_test_, in_pieces); }
+    using many_grid_base::get_cell;
 
 private:
     const engine::texture_atlas* atlas_of_test_;
@@ -39,6 +40,9 @@ public:
     void make(const std::vector<equipment_info*>& in_pieces, equipment_info* in_current = nullptr) {
         make_offer(atlas_of_test_, in_pieces, in_current);
     }
+    using picker_grid::action_type;
+    using picker_grid::get_cell;
+    using picker_grid::select_item_info;
 
 private:
     const engine::texture_atlas* atlas_of_test_;
@@ -52,6 +56,9 @@ public:
         if (!list()) return false;
         static_cast<one_grid*>(list())->make(in_pieces);
         return true;
+    }
+    const engine::display_object* get_cell(int in_position) const {
+        return list() ? static_cast<const one_grid*>(list())->get_cell(in_position) : nullptr;
     }
 
 protected:
@@ -96,11 +103,16 @@ protected:
         run(0.5);
     }
 
-    std::string cells(int in_count) const { return cell_letters(*grid, in_count); }
+    std::string cells(int in_count) const {
+        return many ? cell_letters(*many, in_count) : cell_letters(*one, in_count);
+    }
+    const engine::display_object* cell_at(int in_position) const {
+        return many ? many->get_cell(in_position) : one->get_cell(in_position);
+    }
 
     // A touch refreshes the cells, whose pictures come back one after another.
     void touch(int in_position) {
-        tap_middle(*grid->get_cell(in_position));
+        tap_middle(*cell_at(in_position));
         run(0.5);
     }
 
@@ -125,8 +137,8 @@ TEST_F(forge_grid_cells, the_button_is_always_fifth_and_three_rows_are_filled) {
     }
     // Three rows fill the viewport; the fourth lies below it until the grid scrolls.
     list(20);
-    EXPECT_LE(grid->get_cell(14)->global_bounds().bottom(), many_grid::VIEWPORT.bottom());
-    EXPECT_GE(grid->get_cell(15)->global_bounds().y, many_grid::VIEWPORT.bottom());
+    EXPECT_LE(cell_at(14)->global_bounds().bottom(), many_grid::VIEWPORT.bottom());
+    EXPECT_GE(cell_at(15)->global_bounds().y, many_grid::VIEWPORT.bottom());
     // Four rows of cell views serve every row: scrolled to the end, the fifth row holds the one last piece, in the
     // view that the first cell has handed on.
     grid->scroll_to(20);
@@ -239,7 +251,7 @@ TEST_F(forge_grid_cells, a_grid_that_goes_back_leads_with_the_slots_piece_and_se
 TEST_F(forge_grid_cells, only_a_touch_on_the_picture_chooses_and_not_one_on_the_cells_rim) {
     make_one();
     list(2);
-    const engine::rect cell = grid->get_cell(1)->global_bounds();
+    const engine::rect cell = cell_at(1)->global_bounds();
     for (const engine::point rim : {engine::point{cell.x + 3, cell.center().y}, {cell.center().x, cell.y + 3}}) {
         tap(rim.x, rim.y);
         run(0.1);
@@ -257,7 +269,7 @@ TEST_F(forge_grid_cells, a_cells_grade_label_lies_under_its_picture_and_the_lock
     make_one(false, "popups/blacksmith_reinforcement/blacksmith_reinforcement");
     list(1);
     std::vector<std::string> names;
-    const engine::rect cell = grid->get_cell(0)->global_bounds();
+    const engine::rect cell = cell_at(0)->global_bounds();
     for (const engine::shown_node& shown : screen->shown_nodes()) {
         const engine::point middle = shown.box.center();
         const double ratio = enums::RESOLUTION_RATIO();

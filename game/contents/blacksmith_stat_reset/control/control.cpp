@@ -5,6 +5,13 @@ namespace packbound::contents::blacksmith_stat_reset {
 using namespace parts;
 
 namespace control {
+namespace {
+
+// The same for every piece, in Starstones.
+constexpr int PRICE_ALL = 200;
+constexpr int PRICE_VALUE = 350;
+
+} // namespace
 
 control::control(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
