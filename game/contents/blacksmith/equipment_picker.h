@@ -47,10 +47,6 @@ public:
     void clear();
 
 protected:
-    /// The highlighted piece, or null, and the button's state.
-    equipment_info* select_item_info() const { return select_item_ ? select_item_->info() : nullptr; }
-    int action_type() const { return action_type_; }
-
     /// With `in_goes_back` the button starts in its back state and goes back with none while nothing is highlighted.
     picker_grid(const engine::rect& in_viewport, bool in_goes_back);
 
@@ -60,6 +56,10 @@ protected:
                     equipment_info* in_current);
 
 private:
+    friend struct ::packbound::forge_probe;
+
+    /// The highlighted row's piece, or null.
+    equipment_info* select_item_info() const { return select_item_ ? select_item_->info() : nullptr; }
     engine::ref<contents_abstract> make_select_cell(engine::callback<> in_on_press) override;
     void press_select_cell(const forge_cell::item& in_row) override;
     void touch_piece(int in_position) override;
@@ -123,8 +123,12 @@ protected:
     /// The grid, once built.
     picker_grid* list() const { return list_obj_.get(); }
     engine::texture_atlas* atlas() const { return atlas_.get(); }
+    /// Stops hearing its grid, frees the rules and the grid, and lets go of the screen's atlas, which the screen frees.
+    void on_dispose() override;
 
 private:
+    friend struct ::packbound::forge_probe;
+
     engine::ref<engine::texture_atlas> atlas_;
     picker_look look_;
     engine::ref<engine::sprite> desc_;

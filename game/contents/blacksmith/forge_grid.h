@@ -6,6 +6,10 @@
 #include "game/ui/screen.h"
 
 namespace packbound {
+struct forge_probe;
+}
+
+namespace packbound {
 class equipment_pic;
 }
 namespace packbound::logic::equipment::info {

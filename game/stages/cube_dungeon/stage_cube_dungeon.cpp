@@ -10,6 +10,7 @@
 #include "game/stages/cube_dungeon/brain.h"
 #include "game/stages/cube_dungeon/controller.h"
 #include "game/stages/cube_dungeon/scene/cube_dungeon_scenery.h"
+#include "game/stages/cube_dungeon/state/cube_dungeon_states.h"
 #include "game/stages/game/bg/stacked_backdrop.h"
 #include "game/stages/game/game_ui/gain_reward/gain_reward.h"
 #include "game/stages/game/game_ui/hud/hud_btm.h"
@@ -73,8 +74,6 @@ bool stage_cube_dungeon::init_contents() {
     return true;
 }
 
-stages::game_ui::atlas_word* stage_cube_dungeon::title() const { return ui_scene_ ? ui_scene_->title() : nullptr; }
-
 cube_dungeon::bg::bg_list* stage_cube_dungeon::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
 
 bool stage_cube_dungeon::check_complete_load() {
@@ -120,8 +119,10 @@ stages::skill_bg_effect* stage_cube_dungeon::skill_bg_effect() const {
     return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
 }
 
+// The fallen team waits for a revival, which the shared controller grants only now.
 bool stage_cube_dungeon::is_waiting_for_revival(const brain_abstract& in_brain) const {
-    return static_cast<const cube_dungeon::brain&>(in_brain).is_waiting_for_revival();
+    return in_brain.state_machine() && in_brain.state_machine()->current_state() ==
+                                           &engine::instance<cube_dungeon::state::battle::state_revival_wait>();
 }
 
 } // namespace packbound::stages::cube_dungeon

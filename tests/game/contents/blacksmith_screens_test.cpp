@@ -28,6 +28,7 @@
 #include "game/logic/ingredient/ingredient_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/network/server_info_manager.h"
+#include "game/logic/shop/shop_item_data/local_data.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
@@ -44,6 +45,7 @@
 #include "game/ui/popups/ingredient/ingredient.h"
 #include "game/ui/popups/reinforcement_short_sword/reinforcement_short_sword.h"
 #include "game/ui/widgets/stat_lines.h"
+#include "tests/support/forge_probe.h"
 #include "tests/support/game_test.h"
 #include "tests/support/gear_test.h"
 #include "tests/support/popup_probe.h"
@@ -205,12 +207,8 @@ TEST_F(forge_popups, a_stat_reset_confirmed_while_its_screen_closes_is_still_rev
     engine::display_object* const forge = drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_STAT_RESET);
     auto* const picker = first_under<contents::blacksmith_stat_reset::equipment::equipment>(forge);
     auto* const page = first_under<contents::blacksmith_stat_reset::result::result>(forge);
-    // The one piece in the bag leads the grid.
-    const auto* const cell =
-        picker ? first_under<contents::blacksmith_reinforcement::equipment::list::contents::contents_normal>(picker)
-               : nullptr;
-    ASSERT_TRUE(picker && page && cell);
-    tap_middle(*cell);
+    ASSERT_TRUE(picker && page && forge_probe::get_cell(*picker, 0));
+    tap_middle(*forge_probe::get_cell(*picker, 0));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_REINFORCEMENT_SELECT_OK)));
     run(0.5);
     auto* const panel = first_under<contents::blacksmith_stat_reset::control::control>(forge);
@@ -353,15 +351,38 @@ TEST_F(forge_popups, every_piece_s_name_fits_under_the_material_slot_in_every_la
 
 TEST_F(forge_popups, a_reset_range_shows_whole_percents_or_the_bounds_as_they_are) {
     using contents::blacksmith_stat_reset::overview::stat::stat_obj;
-    EXPECT_EQ(stat_obj::str_range(5, 0.05 + 0.07, 0.15 + 0.07), "(12~22%)");
-    EXPECT_EQ(stat_obj::str_range(5, 0.05, 0.15), "(5~15%)");
-    EXPECT_EQ(stat_obj::str_range(0, 10 * 1.15, 20 * 1.15), "(11.5~23)");
-    EXPECT_EQ(stat_obj::str_range(0, 10 * 1.4, 20 * 1.4), "(14~28)");
+    auto* const line = game_manager::getInstance().vexel_root()->add_child(engine::make<stat_obj>(345));
+    // The range is the line's last text.
+    const auto range = [line](int in_stat, double in_min, double in_max) {
+        EXPECT_TRUE(line->set_info(in_stat, "", "", in_min, in_max));
+        std::string last;
+        for (const auto& child : line->children())
+            if (const auto* const text = dynamic_cast<const engine::text_field*>(child.get())) last = text->text();
+        return last;
+    };
+    EXPECT_EQ(range(5, 0.05 + 0.07, 0.15 + 0.07), "(12~22%)");
+    EXPECT_EQ(range(5, 0.05, 0.15), "(5~15%)");
+    EXPECT_EQ(range(0, 10 * 1.15, 20 * 1.15), "(11.5~23)");
+    EXPECT_EQ(range(0, 10 * 1.4, 20 * 1.4), "(14~28)");
+    line->dispose();
+    EXPECT_FALSE(line->set_info(0, "", "", 1, 2));
 }
 
-TEST_F(forge_screens, the_shop_sells_at_a_discount_once_the_points_have_earned_it) {
-    using contents::blacksmith_shop::goods_of;
+TEST_F(forge_popups, the_shop_sells_at_a_discount_once_the_points_have_earned_it) {
     auto& points = logic::blacksmith::reinforcement::reinforcement_info_manager::getInstance();
+    auto& popups = popup_manager::getInstance();
+    // The goods that a new shop lists on that tab, from the top.
+    const auto goods_of = [&](int in_tab) {
+        popups.show(popup_enums::POPUP_BLACKSMITH_SHOP, blacksmith_shop_arg{in_tab});
+        run(2);
+        std::vector<int> listed;
+        if (const auto* const grid = first_under<contents::blacksmith_shop::list::list>(
+                drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_SHOP)))
+            for (const auto* const row : grid->records()) listed.push_back(static_cast<int>(row->type));
+        popups.hide(popup_enums::POPUP_BLACKSMITH_SHOP);
+        run(1);
+        return listed;
+    };
     for (const auto& [total, safe, prob_add] :
          {std::tuple{999, std::vector{94, 95, 96, 97}, std::vector{102, 98, 99, 100, 101}},
           {1000, std::vector{103, 104, 105, 106}, std::vector{102, 98, 99, 100, 101}},
@@ -526,6 +547,12 @@ TEST_F(forge_popups, a_hammer_card_adds_its_yield_above_its_close_button_once_an
     EXPECT_TRUE(shows(lang_text(lang_enum::CROONG_HAMMER_A)));
     EXPECT_FALSE(shows(lang_text(lang_enum::CROONG_HAMMER_NORMAL)));
     EXPECT_TRUE(shows(ingredient_enum::get_name(ingredient_enum::TYPE_D)));
+    // An entry's picture clicks, as the forge's buttons do, and opens its ingredient's detail.
+    const int sounds = effects_started();
+    ASSERT_TRUE(press(ingredient_enum::get_tex_name(ingredient_enum::TYPE_D)));
+    run(1);
+    EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_INGREDIENT));
+    EXPECT_EQ(effects_started(), sounds + 1);
 }
 
 TEST_F(forge_popups, an_item_slot_opens_the_shop_while_none_is_held_and_switches_once_one_is) {
@@ -640,8 +667,8 @@ TEST_F(forge_popups, the_shop_puts_its_start_tab_up_without_the_bars_event_and_s
     // Centred again once built, 50 below the middle of the screen.
     const engine::rect panel = panel_bounds(drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_SHOP));
     EXPECT_NEAR(panel.y + panel.height / 2, enums::HEIGHT() / 2 + 50, 1);
-    ASSERT_TRUE(bar->select_item());
-    EXPECT_EQ(bar->select_item()->type(), tab_list::TYPE_ITEM_ADD);
+    ASSERT_TRUE(forge_probe::select_item(*bar));
+    EXPECT_EQ(forge_probe::select_item(*bar)->type(), tab_list::TYPE_ITEM_ADD);
     EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_ADD_ITEM_DESC)));
     // Shown again on the other tab while it is up: the bar says nothing, the shop turns to that tab itself.
     int heard = 0;
@@ -649,7 +676,7 @@ TEST_F(forge_popups, the_shop_puts_its_start_tab_up_without_the_bars_event_and_s
     popups.show(popup_enums::POPUP_BLACKSMITH_SHOP, blacksmith_shop_arg{blacksmith_shop_arg::TAB_SAFE});
     run(1);
     EXPECT_EQ(heard, 0);
-    EXPECT_EQ(bar->select_item()->type(), tab_list::TYPE_ITEM_SAFE);
+    EXPECT_EQ(forge_probe::select_item(*bar)->type(), tab_list::TYPE_ITEM_SAFE);
     EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_SAFE_ITEM_DESC)));
     EXPECT_FALSE(shows(lang_text(lang_enum::REINFORCE_ADD_ITEM_DESC)));
     // The chosen tab takes no touch; the other one turns the shop to its item and tells the bar's listeners.
@@ -659,7 +686,7 @@ TEST_F(forge_popups, the_shop_puts_its_start_tab_up_without_the_bars_event_and_s
     ASSERT_TRUE(press(lang_text(lang_enum::REINFORCE_ADD_ITEM2)));
     run(0.1);
     EXPECT_EQ(heard, 1);
-    EXPECT_EQ(bar->select_item()->type(), tab_list::TYPE_ITEM_ADD);
+    EXPECT_EQ(forge_probe::select_item(*bar)->type(), tab_list::TYPE_ITEM_ADD);
     EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_ADD_ITEM_DESC)));
 }
 
@@ -805,7 +832,7 @@ TEST_F(forge_popups, a_screen_asked_for_again_while_it_fades_keeps_its_picks) {
     EXPECT_EQ(picks->records().size(), 3u);
     const auto* const grid = first_under<contents::blacksmith_disassemble::equipment::list::list>(screen);
     ASSERT_TRUE(grid);
-    EXPECT_EQ(grid->selected().size(), 3u);
+    EXPECT_EQ(forge_probe::selected(*grid).size(), 3u);
 }
 
 // The longest stat names with the widest values, as a picked piece's row shows them, fit in every language.

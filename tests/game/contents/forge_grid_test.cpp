@@ -12,6 +12,7 @@
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_manager.h"
+#include "tests/support/forge_probe.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::contents::blacksmith {
@@ -40,9 +41,7 @@ public:
     void make(const std::vector<equipment_info*>& in_pieces, equipment_info* in_current = nullptr) {
         make_offer(atlas_of_test_, in_pieces, in_current);
     }
-    using picker_grid::action_type;
     using picker_grid::get_cell;
-    using picker_grid::select_item_info;
 
 private:
     const engine::texture_atlas* atlas_of_test_;
@@ -150,21 +149,21 @@ TEST_F(forge_grid_cells, many_are_marked_on_their_cells_and_all_in_the_grids_ord
     make_many();
     list(6);
     for (const int position : {2, 0, 2}) touch(position);
-    EXPECT_EQ(many->selected(), (std::vector<equipment_info*>{pieces[0].get()}));
+    EXPECT_EQ(forge_probe::selected(*many), (std::vector<equipment_info*>{pieces[0].get()}));
     // Place 4 is the button's, so the sixth piece stands at place 6.
     touch(6);
-    EXPECT_EQ(many->selected(), (std::vector<equipment_info*>{pieces[0].get(), pieces[5].get()}));
+    EXPECT_EQ(forge_probe::selected(*many), (std::vector<equipment_info*>{pieces[0].get(), pieces[5].get()}));
     // The mark is the cell's: a rebuild leaves it on the cell at the same place, whatever piece that cell now holds.
     std::vector<equipment_info*> reordered;
     for (const auto& piece : pieces) reordered.push_back(piece.get());
     std::swap(reordered[0], reordered[1]);
     many->make(reordered);
-    EXPECT_EQ(many->selected(), (std::vector<equipment_info*>{pieces[1].get(), pieces[5].get()}));
+    EXPECT_EQ(forge_probe::selected(*many), (std::vector<equipment_info*>{pieces[1].get(), pieces[5].get()}));
     ASSERT_EQ(told.size(), 4u);
     EXPECT_FALSE(told[2].second);
     EXPECT_TRUE(shows("slot_on"));
     ASSERT_TRUE(many->set_all(true));
-    EXPECT_EQ(many->selected(), reordered);
+    EXPECT_EQ(forge_probe::selected(*many), reordered);
     ASSERT_TRUE(many->set_all(false));
     EXPECT_FALSE(shows("slot_on"));
 }
@@ -182,7 +181,7 @@ TEST_F(forge_grid_cells, the_select_all_toggle_is_its_cells_mark_and_outlives_ma
     // Marking the pieces and a rebuild leave the toggle as its taps set it.
     ASSERT_TRUE(many->set_all(false));
     list(3);
-    EXPECT_TRUE(many->is_select_all());
+    EXPECT_TRUE(forge_probe::is_select_all(*many));
     ASSERT_TRUE(press("btn_all"));
     run(0.1);
     EXPECT_EQ(toggles, (std::vector<bool>{true, false}));
@@ -192,7 +191,7 @@ TEST_F(forge_grid_cells, a_single_choice_touched_again_tells_nothing) {
     make_one();
     list(3);
     for (const int position : {0, 0, 1}) touch(position);
-    EXPECT_EQ(one->select_item_info(), pieces[1].get());
+    EXPECT_EQ(forge_probe::select_item_info(*one), pieces[1].get());
     EXPECT_EQ(told.size(), 2u);
 }
 
@@ -232,11 +231,11 @@ TEST_F(forge_grid_cells, a_grid_that_goes_back_leads_with_the_slots_piece_and_se
     list(3);
     std::vector<int> states;
     one->add_event_listener(picker_grid::EVENT_SELECT, screen,
-                            [&](equipment_info*) { states.push_back(one->action_type()); });
+                            [&](equipment_info*) { states.push_back(forge_probe::action_type(*one)); });
     one->make({pieces[0].get(), pieces[1].get(), pieces[2].get()}, pieces[0].get());
     run(0.5);
     // The slot's own piece is highlighted during the build, the button offering the way back.
-    EXPECT_EQ(one->select_item_info(), pieces[0].get());
+    EXPECT_EQ(forge_probe::select_item_info(*one), pieces[0].get());
     EXPECT_EQ(states, std::vector<int>{contents_select::TYPE_PREV});
     touch(2);
     touch(0);
@@ -244,8 +243,8 @@ TEST_F(forge_grid_cells, a_grid_that_goes_back_leads_with_the_slots_piece_and_se
               (std::vector<int>{contents_select::TYPE_PREV, contents_select::TYPE_OK, contents_select::TYPE_PREV}));
     // Without the slot's piece leading, the grid starts unhighlighted in its back state.
     one->make({pieces[1].get(), pieces[0].get()}, pieces[0].get());
-    EXPECT_EQ(one->select_item_info(), nullptr);
-    EXPECT_EQ(one->action_type(), contents_select::TYPE_PREV);
+    EXPECT_EQ(forge_probe::select_item_info(*one), nullptr);
+    EXPECT_EQ(forge_probe::action_type(*one), contents_select::TYPE_PREV);
 }
 
 TEST_F(forge_grid_cells, only_a_touch_on_the_picture_chooses_and_not_one_on_the_cells_rim) {
@@ -256,10 +255,10 @@ TEST_F(forge_grid_cells, only_a_touch_on_the_picture_chooses_and_not_one_on_the_
         tap(rim.x, rim.y);
         run(0.1);
     }
-    EXPECT_EQ(one->select_item_info(), nullptr);
+    EXPECT_EQ(forge_probe::select_item_info(*one), nullptr);
     EXPECT_TRUE(told.empty());
     touch(1);
-    EXPECT_EQ(one->select_item_info(), pieces[1].get());
+    EXPECT_EQ(forge_probe::select_item_info(*one), pieces[1].get());
 }
 
 TEST_F(forge_grid_cells, a_cells_grade_label_lies_under_its_picture_and_the_lock_above_it) {
@@ -322,7 +321,7 @@ TEST_F(forge_grid_cells, a_picker_offers_the_way_back_until_another_piece_is_tou
     const engine::text_field* const shown_caption = caption(*picker);
     ASSERT_NE(shown_caption, nullptr);
     EXPECT_EQ(shown_caption->format().valign, text_align_enum::CENTER);
-    const engine::point cell = picker->get_cell(1)->global_bounds().center();
+    const engine::point cell = forge_probe::get_cell(*picker, 1)->global_bounds().center();
     tap(cell.x, cell.y);
     run(0.1);
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_REINFORCEMENT_SELECT_OK)));

@@ -95,11 +95,13 @@ private:
     void do_compose();
     void onHide() override;
 
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<control::control> control_;
+    /// The grid of pieces, which the base's list owner holds.
+    list::list* grid() const { return static_cast<list::list*>(list_obj_.get()); }
     selection selection_;
     /// The bridge's piece maker; its kind draw is the one the new piece is made with.
     stages::infinite_bridge::util_rebirth_piece util_rebirth_piece_;
-    engine::ref<list::list> grid_;
-    engine::ref<control::control> control_;
 };
 
 } // namespace packbound::ui::popups::rebirth_piece_compose

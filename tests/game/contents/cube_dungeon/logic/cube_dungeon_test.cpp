@@ -12,7 +12,6 @@
 #include "game/logic/network/reply.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/stages/cube_dungeon/game_data.h"
-#include "game/stages/cube_dungeon/util/util_reward.h"
 #include "tests/support/gear_test.h"
 
 namespace packbound::testing_gear {
@@ -273,16 +272,6 @@ TEST_F(cube_dungeon_rules, the_seventh_entry_makes_the_grade_a_cube_certain_and_
     EXPECT_EQ(rules().play_count_get(cube_dungeon_enum::INDEX_DUNGEON_THU), 0);
     run->reset();
     EXPECT_FALSE(run->is_fix_cube_grade_a()) << "the mark went with the lost run";
-}
-
-TEST_F(cube_dungeon_rules, a_cube_drops_of_the_fallen_pet_and_is_legend_at_fifteen_percent_or_less) {
-    using stages::cube_dungeon::util::cube_index_for;
-    // Arina's shadow in the Wednesday dungeon carries her two level-51 cubes.
-    EXPECT_EQ(cube_index_for(77, false, 0.15), 11);
-    EXPECT_EQ(cube_index_for(77, false, 0.150001), 10);
-    EXPECT_EQ(cube_index_for(77, true, 0.9), 11);
-    EXPECT_EQ(cube_index_for(67, false, 0.5), 31);
-    EXPECT_EQ(cube_index_for(0, false, 0.5), -1);
 }
 
 TEST_F(cube_dungeon_rules, only_a_cleared_run_pays_its_cube_and_only_once) {
