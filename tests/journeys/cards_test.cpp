@@ -889,7 +889,7 @@ TEST_F(cards, an_owned_deck_s_screen_shown_again_holds_the_new_deck_s_places_and
 
 TEST_F(cards, normal_picks_charge_for_every_card_and_ten_are_all_or_nothing) {
     enter("btn_card_market", popup_enums::POPUP_CARD_MANAGE);
-    logic::user::user_data::getInstance().gold_sub(game->state().gold - 131'999);
+    logic::user::user_data::getInstance().gold_sub(game->state().gold - 131'999, "");
     const int before = cards_gained();
     const auto one = game->find(lang_text(lang_enum::CARD_PICK_1));
     ASSERT_TRUE(one);
@@ -986,8 +986,8 @@ TEST_F(cards, the_select_offer_sells_one_of_its_cards_where_a_screen_places_its_
     popup_base* const shop = drive::popup_lookup::get_popup(popup_enums::POPUP_CARD_MANAGE);
     // The panels' price buttons are the card shop's own picture.
     engine::ref<engine::texture_atlas> atlas;
-    texture_atlas_loader::getInstance().load(atlas_paths::of("popups/card_manage/card_manage"),
-                                             {shop, [&atlas](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    packbound::load_atlas(atlas_paths::of("popups/card_manage/card_manage"),
+                          {shop, [&atlas](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
     ASSERT_NE(atlas, nullptr);
     shop->add_child(engine::make<ui::popups::card_manage::pick_offline>(atlas.get(), engine::rect{52, 300, 664, 296}));

@@ -619,7 +619,7 @@ TEST_F(weekday_dungeon_killed, the_server_counts_what_the_saves_paid_for_whateve
     const auto credit = []() -> auto& { return logic::dungeon::dungeon_entry_credit::getInstance(); };
     const auto boss = []() -> auto& { return logic::boss_dungeon::boss_dungeon_manager::getInstance(); };
     const auto dungeon_free = [] { return logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count(); };
-    purse().key_add(2 * rounds);
+    purse().key_add(2 * rounds, "");
     game->run(0.1);
     std::mt19937 chance{36};
     const auto uniform = [&](double in_from, double in_to) {
@@ -869,8 +869,8 @@ TEST_F(side_mode_journey, a_cube_dungeon_entry_keeps_its_price_line_when_the_tou
     popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {&cube_row(0)});
     ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
     ASSERT_TRUE(shows("x1"));
-    ASSERT_TRUE(purse.key_sub(purse.key()));
-    ASSERT_TRUE(purse.sub_cost(logic::shop::shop_enum::PAY_TYPE_RUBY, purse.ruby() - 100));
+    ASSERT_TRUE(purse.key_sub(purse.key(), ""));
+    ASSERT_TRUE(purse.sub_cost(logic::shop::shop_enum::PAY_TYPE_RUBY, purse.ruby() - 100, ""));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     game->run(1);
     EXPECT_EQ(purse.ruby(), 100);

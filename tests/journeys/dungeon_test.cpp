@@ -964,7 +964,7 @@ TEST_F(dungeon, the_cube_rows_runs_left_follow_the_play_counts_while_the_tab_sho
 
 TEST_F(dungeon, keys_bought_in_the_key_tab_show_in_its_key_box_at_once) {
     auto& user = logic::user::user_data::getInstance();
-    ASSERT_TRUE(user.ruby_sub(user.ruby() - 500));
+    ASSERT_TRUE(user.ruby_sub(user.ruby() - 500, ""));
     const int keys_before = engine::to_int(keys());
     ASSERT_TRUE(press("menu/dungeon"));
     ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_READY));
@@ -1691,7 +1691,7 @@ class dungeon_killed : public journey_test {
 protected:
     void SetUp() override {
         start({.profile = "late", .server = "off"});
-        logic::user::user_data::getInstance().key_add(TRIALS);
+        logic::user::user_data::getInstance().key_add(TRIALS, "");
     }
 
     static constexpr int TRIALS = 20;

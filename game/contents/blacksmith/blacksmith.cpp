@@ -73,13 +73,15 @@ void blacksmith::init() {
     ui_util::set_origin_scale3(this);
     // The forge goes on without a picture that cannot be read rather than leave the player waiting.
     file_loader::getInstance().load_img(img_path(BACKDROP_PATH), {this, &blacksmith::load_picture},
-                                        {this, [this](const std::string& in_path) { load_picture(in_path, nullptr); }});
+                                        {this, [this](const std::string& in_path) { load_picture(in_path, nullptr); }},
+                                        true);
 }
 
 void blacksmith::load_picture(const std::string& in_path, engine::texture* in_backdrop) {
     dress_backdrop(in_path, in_backdrop);
     file_loader::getInstance().load_img(img_path(PICTURE_PATH), {this, &blacksmith::load_atlas},
-                                        {this, [this](const std::string& in_path) { load_atlas(in_path, nullptr); }});
+                                        {this, [this](const std::string& in_path) { load_atlas(in_path, nullptr); }},
+                                        true);
 }
 
 void blacksmith::load_atlas(const std::string&, engine::texture* in_picture) {

@@ -40,7 +40,7 @@ void loadout_detail::init() {
 
 void loadout_detail::init_contents() {
     file_loader::getInstance().load_img(img_path("full_img/character_manage/bg.jpg"), {this, &loadout_detail::build},
-                                        {this, [this](const std::string& in_url) { build(in_url, nullptr); }});
+                                        {this, [this](const std::string& in_url) { build(in_url, nullptr); }}, true);
 }
 
 void loadout_detail::build(const std::string&, engine::texture* in_background) {

@@ -49,8 +49,8 @@ void stage_cube_dungeon::init_controller() { controller_ = engine::make<cube_dun
 void stage_cube_dungeon::init_atlas() {
     stage_ingame_abstract::init_atlas();
     // The stage owns the request, so that an answer after the visit reaches nobody.
-    texture_atlas_loader::getInstance().load_required(atlas_paths::of("ingame/cube_dungeon/cube_dungeon"),
-                                                      {this, &stage_cube_dungeon::on_atlas_loaded});
+    load_atlas_required(atlas_paths::of("ingame/cube_dungeon/cube_dungeon"),
+                        {this, &stage_cube_dungeon::on_atlas_loaded});
 }
 
 void stage_cube_dungeon::on_atlas_loaded(engine::texture_atlas* in_atlas) {

@@ -43,9 +43,8 @@ void stage_dungeon::init_atlas() {
             check_complete_load_atlas();
         };
     };
-    texture_atlas_loader& loader = texture_atlas_loader::getInstance();
-    loader.load_required(atlas_paths::of("ingame/dungeon/dungeon"), {this, keep(atlas_dungeon_)});
-    loader.load_required(atlas_paths::of("ingame/boss_stage/boss_stage"), {this, keep(atlas_boss_stage_)});
+    load_atlas_required(atlas_paths::of("ingame/dungeon/dungeon"), {this, keep(atlas_dungeon_)});
+    load_atlas_required(atlas_paths::of("ingame/boss_stage/boss_stage"), {this, keep(atlas_boss_stage_)});
 }
 
 bool stage_dungeon::init_contents() {

@@ -64,9 +64,8 @@ void stage_infinite_bridge::init_controller() { controller_ = engine::make<infin
 void stage_infinite_bridge::init_atlas() {
     stage_ingame_abstract::init_atlas();
     // The stage owns the request, so that an answer after the visit reaches nobody.
-    texture_atlas_loader::getInstance().load_required(
-        atlas_paths::of("ingame/infinite_bridge/infinite_bridge"),
-        {this, [this](engine::texture_atlas* in_atlas) { on_atlas_loaded(in_atlas); }});
+    load_atlas_required(atlas_paths::of("ingame/infinite_bridge/infinite_bridge"),
+                        {this, [this](engine::texture_atlas* in_atlas) { on_atlas_loaded(in_atlas); }});
 }
 
 void stage_infinite_bridge::on_atlas_loaded(engine::texture_atlas* in_atlas) {

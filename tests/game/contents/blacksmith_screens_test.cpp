@@ -48,6 +48,7 @@
 #include "tests/support/forge_probe.h"
 #include "tests/support/game_test.h"
 #include "tests/support/gear_test.h"
+#include "tests/support/kinemo_probe.h"
 #include "tests/support/popup_probe.h"
 #include "tests/support/scripted_server.h"
 #include "tests/support/sound_probe.h"
@@ -130,7 +131,7 @@ TEST_F(forge_screens, stat_reset_and_disassembly_offer_their_own_pieces) {
 TEST_F(forge_screens, a_stat_reset_charges_only_for_a_piece_it_can_roll) {
     log_in();
     conf::use_server(false);
-    purse().ruby_add(399);
+    purse().ruby_add(399, "");
     // The reset that a slot's confirmation runs.
     struct control : contents::blacksmith_stat_reset::control::control {
         using contents::blacksmith_stat_reset::control::control::control;
@@ -199,7 +200,7 @@ TEST_F(forge_popups, a_stat_reset_confirmed_while_its_screen_closes_is_still_rev
     logic::Session::getInstance().login_req("1");
     run(0.1);
     ASSERT_TRUE(logic::Session::getInstance().did_login());
-    purse().ruby_add(1000);
+    purse().ruby_add(1000, "");
     piece(ROW_C);
     popup_manager& popups = popup_manager::getInstance();
     popups.show(popup_enums::POPUP_BLACKSMITH_STAT_RESET);
@@ -318,9 +319,8 @@ TEST_F(forge_popups, every_piece_s_options_step_down_past_their_written_breaks_i
 TEST_F(forge_popups, every_piece_s_name_fits_under_the_material_slot_in_every_language) {
     using contents::blacksmith_reinforcement::control::equipment_slot_sub;
     engine::ref<engine::texture_atlas> atlas;
-    texture_atlas_loader::getInstance().load(
-        atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
-        {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    packbound::load_atlas(atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
+                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
     ASSERT_TRUE(atlas);
     const auto& pieces = logic::equipment::info::equipment_info_manager::getInstance();
@@ -800,15 +800,14 @@ TEST_F(forge_popups, a_forge_put_away_while_its_pictures_load_takes_its_circle_w
 
 TEST_F(forge_popups, a_closed_forge_takes_its_scenes_skeletons_out_of_the_cache) {
     popup_manager& popups = popup_manager::getInstance();
-    const kinemo_factory& skeletons = kinemo_factory::getInstance();
     popups.show(popup_enums::POPUP_BLACKSMITH);
     run(5);
     ASSERT_TRUE(popups.is_show(popup_enums::POPUP_BLACKSMITH));
-    ASSERT_GT(skeletons.user_count("bs_croong"), 0);
+    ASSERT_GT(kinemo_probe::user_count("bs_croong"), 0);
     popups.hide(popup_enums::POPUP_BLACKSMITH);
     run(2);
-    EXPECT_EQ(skeletons.user_count("bs_croong"), 0);
-    EXPECT_EQ(skeletons.user_count("bs_doll"), 0);
+    EXPECT_EQ(kinemo_probe::user_count("bs_croong"), 0);
+    EXPECT_EQ(kinemo_probe::user_count("bs_doll"), 0);
 }
 
 TEST_F(forge_popups, a_screen_asked_for_again_while_it_fades_keeps_its_picks) {

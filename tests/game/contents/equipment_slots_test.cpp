@@ -16,8 +16,8 @@ protected:
     void SetUp() override {
         game_test::SetUp();
         engine::ref<engine::texture_atlas> atlas;
-        texture_atlas_loader::getInstance().load(atlas_paths::of("popups/character_manage/character_manage"),
-                                                 {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+        packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
+                              {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
         run(1);
         row = game_manager::getInstance().vexel_root()->add_child(
             engine::make<slot_list>(atlas, engine::rect{0, 300, 768, 120}, false));

@@ -69,8 +69,8 @@ protected:
 class forge_grid_cells : public game_test {
 protected:
     void load(const char* in_atlas) {
-        texture_atlas_loader::getInstance().load(
-            atlas_paths::of(in_atlas), {screen, [&](engine::texture_atlas* in_loaded) { atlas = in_loaded; }});
+        packbound::load_atlas(atlas_paths::of(in_atlas),
+                              {screen, [&](engine::texture_atlas* in_loaded) { atlas = in_loaded; }});
         run(1);
     }
 
@@ -287,9 +287,8 @@ TEST_F(forge_grid_cells, a_cells_grade_label_lies_under_its_picture_and_the_lock
 }
 
 TEST_F(forge_grid_cells, a_picker_offers_the_way_back_until_another_piece_is_touched) {
-    texture_atlas_loader::getInstance().load(
-        atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
-        {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    packbound::load_atlas(atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
+                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
     auto* picker = game_manager::getInstance().vexel_root()->add_child(
         engine::make<test_picker>(atlas, picker_look{.background = "inventory_bg", .viewport = {38, 131, 593, 345}}));

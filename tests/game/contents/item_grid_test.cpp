@@ -39,8 +39,8 @@ class grid_of_items : public game_test {
 protected:
     void make_grid(grid_options in_options) {
         engine::ref<engine::texture_atlas> atlas;
-        texture_atlas_loader::getInstance().load(atlas_paths::of("popups/character_manage/character_manage"),
-                                                 {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+        packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
+                              {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
         run(1);
         grid = game_manager::getInstance().vexel_root()->add_child(
             engine::make<test_grid>(atlas, engine::rect{0, 0, 720, 400}, in_options));
@@ -145,8 +145,8 @@ TEST_F(grid_of_items, the_grade_label_stands_in_the_cells_top_right_corner_and_t
 
 TEST_F(grid_of_items, a_cube_for_another_pet_fades_as_a_whole_and_the_pet_s_own_stay_opaque) {
     engine::ref<engine::texture_atlas> atlas;
-    texture_atlas_loader::getInstance().load(atlas_paths::of("popups/character_manage/character_manage"),
-                                             {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
+                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
     // One cube made for a pet, one for another or for any pet.
     const auto& rows = logic::cube::data::local_data::getInstance().data();
@@ -183,8 +183,8 @@ TEST_F(grid_of_items, a_cube_for_another_pet_fades_as_a_whole_and_the_pet_s_own_
 TEST_F(grid_of_items, a_pets_bag_builds_its_grids_when_its_part_asks) {
     make_grid({});
     engine::ref<engine::texture_atlas> atlas;
-    texture_atlas_loader::getInstance().load(atlas_paths::of("popups/character_manage/character_manage"),
-                                             {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
+                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
     auto bag = game_manager::getInstance().vexel_root()->add_child(engine::make<pet_equipment>(
         atlas,

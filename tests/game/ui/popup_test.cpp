@@ -607,7 +607,7 @@ TEST_F(popup_test, a_screen_keeps_the_argument_it_was_made_with_and_takes_a_new_
 // The gold half hears a touch anywhere on it, its button's too, so its button asks twice; the ruby half hears its
 // icon and count apart from its button.
 TEST_F(popup_test, a_press_on_the_currency_bar_asks_for_the_shop) {
-    logic::user::user_data::getInstance().gold_add(1234567);
+    logic::user::user_data::getInstance().gold_add(1234567, "");
     popups().show(popup_enums::POPUP_STAT);
     run(1);
     const engine::texture* const more = common_texture("goods_more");
@@ -637,7 +637,7 @@ TEST_F(popup_test, a_press_on_the_currency_bar_asks_for_the_shop) {
 // The bar hears the currencies only while shown, and reads them afresh at each show.
 TEST_F(popup_test, the_currency_bar_counts_only_while_shown_and_reads_afresh_at_each_show) {
     auto& user = logic::user::user_data::getInstance();
-    user.gold_add(1200);
+    user.gold_add(1200, "");
     popups().show(popup_enums::POPUP_STAT);
     run(1);
     popup_base* const bar = drive::popup_lookup::get_popup(popup_enums::POPUP_STAT);
@@ -645,10 +645,10 @@ TEST_F(popup_test, the_currency_bar_counts_only_while_shown_and_reads_afresh_at_
     EXPECT_TRUE(shows("1200"));
     EXPECT_FALSE(bar->show()) << "a second show changes nothing";
 
-    user.gold_add(34);
+    user.gold_add(34, "");
     EXPECT_TRUE(shows("1234"));
     EXPECT_TRUE(bar->hide());
-    user.gold_add(1);
+    user.gold_add(1, "");
     EXPECT_FALSE(bar->hide()) << "already hidden";
 
     EXPECT_TRUE(bar->show());

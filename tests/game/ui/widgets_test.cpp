@@ -467,8 +467,8 @@ TEST_F(widgets_test, a_quiet_bar_resets_to_a_tab_without_its_event) {
 // the choice like a touch.
 TEST_F(widgets_test, the_cube_dungeon_helps_bar_tells_its_reset) {
     engine::ref<engine::texture_atlas> atlas;
-    texture_atlas_loader::getInstance().load(atlas_paths::of("popups/boss_dungeon_reward/boss_dungeon_reward"),
-                                             {owner(), [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    packbound::load_atlas(atlas_paths::of("popups/boss_dungeon_reward/boss_dungeon_reward"),
+                          {owner(), [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
     ASSERT_TRUE(atlas);
     auto* const bar =

@@ -77,7 +77,7 @@ bool reinforcement_manager::reinforcement(equipment_info* in_info_main, equipmen
     if (conf::is_debug()) log::log::getInstance().print_trace("reinforcement", fill_text("prob : {0}", prob));
     if (prob <= 0) return false;
     const double cost = get_cost(in_info_main);
-    if (cost < 1 || !user_data::getInstance().sub_cost(logic::shop::shop_enum::PAY_TYPE_GOLD, cost)) return false;
+    if (cost < 1 || !user_data::getInstance().sub_cost(logic::shop::shop_enum::PAY_TYPE_GOLD, cost, "")) return false;
     // At level 1 there is nothing to lose. The screens ask for an item only while the player holds one.
     const bool is_safe = in_is_use_item_safe && in_info_main->lv() != 1;
 

@@ -25,7 +25,7 @@ int picked_grade(int in_result) {
 }
 
 TEST_F(cube_rules, picks_need_a_login_and_meet_their_odds) {
-    purse().gold_add(50000);
+    purse().gold_add(50000, "");
     EXPECT_EQ(cubes().pick_normal(), enums::BUY_FAIL_REASON_OFFLINE);
     EXPECT_EQ(purse().gold(), 50000);
 
@@ -42,7 +42,7 @@ TEST_F(cube_rules, picks_need_a_login_and_meet_their_odds) {
 
 TEST_F(cube_rules, every_sixth_paid_pick_of_one_run_is_grade_a) {
     log_in();
-    purse().ruby_add(63 * 100);
+    purse().ruby_add(63 * 100, "");
     for (int pick = 1; pick <= 63; ++pick) {
         const int grade = picked_grade(cubes().pick_normal_51());
         EXPECT_TRUE(pick % 6 != 0 || grade == cube_enum::GRADE_A_51) << pick;

@@ -75,9 +75,9 @@ protected:
         case 14: logic::blacksmith::blacksmith_manager::getInstance().disassemble({any_unworn_index()}); break;
         default:
             if (below(2) == 0)
-                purse().gold_add(60000);
+                purse().gold_add(60000, "");
             else
-                purse().ruby_add(150);
+                purse().ruby_add(150, "");
         }
     }
 

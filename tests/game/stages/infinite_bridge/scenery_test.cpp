@@ -76,8 +76,8 @@ TEST_F(bridge_scenery, the_dungeon_s_ground_and_skill_layer_build_when_they_firs
 // edge as it stands then, and a cloud whose right edge is at 0 has left, one at 0.5 not.
 TEST_F(bridge_scenery, a_cloud_that_has_left_goes_behind_the_row_as_it_stands_when_it_is_tested) {
     engine::ref<engine::texture_atlas> atlas;
-    texture_atlas_loader::getInstance().load(atlas_paths::of("ingame/infinite_bridge/infinite_bridge"),
-                                             {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    packbound::load_atlas(atlas_paths::of("ingame/infinite_bridge/infinite_bridge"),
+                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
     ASSERT_TRUE(atlas);
     infinite_bridge::cloud_list* const clouds = add<infinite_bridge::cloud_list>(atlas.get());

@@ -115,8 +115,8 @@ TEST_F(cube_dungeon_rules, going_offline_forgets_the_server_s_values_but_not_the
 TEST_F(cube_dungeon_rules, an_entry_is_paid_free_then_by_key_then_in_starstones) {
     rules().today_set_from_server(cube_dungeon_enum::DB_DAY_WED);
     rules().free_count_set_from_server(2);
-    purse().key_add(3);
-    purse().ruby_add(200);
+    purse().key_add(3, "");
+    purse().ruby_add(200, "");
 
     EXPECT_TRUE(enters(row_of(cube_dungeon_enum::INDEX_DUNGEON_WED)));
     EXPECT_EQ(rules().free_count(), 1);
@@ -132,7 +132,7 @@ TEST_F(cube_dungeon_rules, an_entry_is_paid_free_then_by_key_then_in_starstones)
     settle_entry(cube_dungeon_enum::INDEX_DUNGEON_WED);
     settle_entry(cube_dungeon_enum::INDEX_DUNGEON_MON);
 
-    purse().key_sub(2);
+    purse().key_sub(2, "");
     EXPECT_EQ(entry_payment_for(row_of(cube_dungeon_enum::INDEX_DUNGEON_MON)), entry_payment::currency);
     EXPECT_TRUE(enters(row_of(cube_dungeon_enum::INDEX_DUNGEON_MON)));
     EXPECT_EQ(purse().ruby(), 50);
@@ -145,7 +145,7 @@ TEST_F(cube_dungeon_rules, an_entry_is_paid_free_then_by_key_then_in_starstones)
 // An entry whose run never began, as when the game ends on the way, is owed: the next entry into
 // that dungeon costs nothing and counts no second play, while the other dungeons still take their price.
 TEST_F(cube_dungeon_rules, an_entry_whose_run_never_began_lets_the_next_one_into_that_dungeon_in_for_nothing) {
-    purse().key_add(3);
+    purse().key_add(3, "");
     ASSERT_TRUE(enters(row_of(cube_dungeon_enum::INDEX_DUNGEON_SAT)));
     EXPECT_EQ(purse().key(), 2);
     EXPECT_TRUE(holds_credit(row_of(cube_dungeon_enum::INDEX_DUNGEON_SAT)));
