@@ -173,7 +173,13 @@ TEST_F(bridge, the_loaded_stage_shows_itself_a_moment_and_a_half_later) {
     ASSERT_TRUE(press("start_btn"));
     // Loading is over once the contents are built and the ground's pictures are in; the floors' table answers a turn
     // after the brain is made.
-    ASSERT_TRUE(game->run_until([] { return stage().brain() && stage().bg_scene()->is_loaded(); }, 40));
+    ASSERT_TRUE(game->run_until(
+        [] {
+            const auto* const ground = stage().bg_scene();
+            return stage().brain() && ground && ground->result_scene() && ground->result_scene()->is_loaded() &&
+                   ground->gateway_scene()->is_loaded();
+        },
+        40));
     double hidden = 0;
     for (; !stage().visible() && hidden < 5; hidden += 1.0 / 60) game->run(1.0 / 60);
     EXPECT_NEAR(hidden, 1.5, 0.1);

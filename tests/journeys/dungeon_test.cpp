@@ -583,8 +583,9 @@ TEST_F(dungeon, the_loading_circle_turns_for_as_long_as_the_dungeon_loads_behind
         if (stage_manager::getInstance().current_stage_id() != stage_enum::ID_DUNGEON) return false;
         // Loaded once the contents are built and the scenery's pictures are in.
         auto& stage = dungeon_stage();
-        return !stage.brain() || !stage.bg_scene() || !stage.bg_scene()->is_loaded() ||
-               !stage.intro_list()->is_loaded();
+        const auto* const ground = stage.bg_scene();
+        return !stage.brain() || !ground || !ground->bg() || ground->bg()->img_height() <= 0 ||
+               !ground->gateway_scene()->is_loaded() || !stage.intro_list()->intro_dungeon()->is_loaded();
     };
     ASSERT_TRUE(game->run_until(is_loading, 30));
     int frames = 0, frames_without_circle = 0;

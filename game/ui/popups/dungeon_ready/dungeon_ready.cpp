@@ -1218,8 +1218,8 @@ public:
     using tab_list_of::tab_list_of;
 
     /// Takes every dungeon of the table in their order; false when the table is missing or empty.
-    bool make() {
-        make_list(dungeon_order());
+    bool make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {
+        make_list(dungeon_order(), false, in_atlas);
         return !records().empty();
     }
     /// The free entry button's place in the first shown row of that dungeon; none without one.
@@ -1236,7 +1236,7 @@ public:
 
 void dungeon::init_list() { init_own_list(dungeon_list_); }
 
-bool dungeon::make_list() { return dungeon_list_ && dungeon_list_->make(); }
+bool dungeon::make_list() { return dungeon_list_ && dungeon_list_->make(atlas_.get(), {}); }
 
 void dungeon::refresh_btn() {
     if (dungeon_list_) dungeon_list_->refresh_btn();
@@ -1329,10 +1329,10 @@ public:
     using tab_list_of::tab_list_of;
 
     /// Takes the boss dungeon's row; false without it.
-    bool make() {
+    bool make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {
         std::vector<const logic::dungeon_special::data::dungeon_special_data*> rows;
         if (const auto* const boss = specials().get_data_using_index(special::INDEX_BOSS_DUNGEON)) rows.push_back(boss);
-        make_list(std::move(rows));
+        make_list(std::move(rows), false, in_atlas);
         return !records().empty();
     }
     /// Sets every shown row's buttons anew, the time until the next token over the price; false without rows.
@@ -1388,7 +1388,7 @@ void special_dungeon::init() {
     kit::on_tap(cooltime_, {this, &special_dungeon::tell_cooltime});
 }
 
-bool special_dungeon::make_list() { return special_list_ && special_list_->make(); }
+bool special_dungeon::make_list() { return special_list_ && special_list_->make(atlas_.get(), {}); }
 
 void special_dungeon::show() {
     list_page::show();
@@ -1600,8 +1600,8 @@ public:
     using tab_list_of::tab_list_of;
 
     /// False when no weekday dungeon is in the table.
-    bool make() {
-        make_list(cube_rows(cube_order()));
+    bool make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {
+        make_list(cube_rows(cube_order()), false, in_atlas);
         return !records().empty();
     }
     /// Writes every shown row's runs left to a sure grade-A cube anew; false without rows.
@@ -1614,7 +1614,7 @@ public:
 
 void cube_dungeon::init_list() { init_own_list(cube_list_); }
 
-bool cube_dungeon::make_list() { return cube_list_ && cube_list_->make(); }
+bool cube_dungeon::make_list() { return cube_list_ && cube_list_->make(atlas_.get(), {}); }
 
 void cube_dungeon::refresh_btn() {
     if (cube_list_) cube_list_->refresh_btn();
@@ -1665,8 +1665,8 @@ public:
     using tab_list_of::tab_list_of;
 
     /// True, also when no offer is in the table.
-    bool make() {
-        make_list(shop_rows());
+    bool make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {
+        make_list(shop_rows(), false, in_atlas);
         return true;
     }
 };
@@ -1678,7 +1678,7 @@ void shop::init_list() {
     init_own_list(own);
 }
 
-bool shop::make_list() { return list_ && static_cast<list::list*>(list_)->make(); }
+bool shop::make_list() { return list_ && static_cast<list::list*>(list_)->make(atlas_.get(), {}); }
 
 void shop::init() {
     init_text(lang_text(lang_enum::KEY_SHOP));

@@ -280,8 +280,8 @@ void rebirth_piece_compose::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
-bool list::list::make() {
-    make_list(level_up::sorted_pieces());
+bool list::list::make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {
+    make_list(level_up::sorted_pieces(), false, in_atlas);
     return true;
 }
 
@@ -294,7 +294,7 @@ void list::list::unselect_all() {
 void rebirth_piece_compose::reset_selection() {
     selection_ = {};
     grid()->unselect_all();
-    grid()->make();
+    grid()->make(atlas_.get());
     control_->reset();
 }
 
