@@ -15,11 +15,13 @@
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/popup/args/level_up_arg.h"
+#include "game/ui/popup/args/rebirth_piece_use_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/level_up/rebirth_piece/rebirth_piece.h"
 #include "game/ui/popups/level_up/unit_rows.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/sound_probe.h"
+#include "tools/drive/popup_lookup.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -274,6 +276,19 @@ TEST_F(level_up_screens, a_piece_that_would_pass_a_hundred_points_is_refused) {
     EXPECT_FALSE(game->state().shows(popup_enums::POPUP_COMMON_CONFIRM));
     EXPECT_EQ(hero_set().rebirth_point(), point);
     EXPECT_EQ(piece_count(), pieces);
+}
+
+// A piece that has left the bag cannot be used: the popup asked for it says no and is gone at once.
+TEST_F(level_up_screens, a_piece_gone_from_the_bag_closes_its_use_popup_at_once) {
+    start({.profile = "late"});
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_REBIRTH_PIECE_USE));
+    auto* const screen = drive::popup_lookup::get_popup(popup_enums::POPUP_REBIRTH_PIECE_USE);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->show());
+    const rebirth_piece_use_arg gone{-2};
+    EXPECT_FALSE(screen->show(&gone));
+    game->run(0.1);
+    EXPECT_FALSE(drive::popup_lookup::get_popup(popup_enums::POPUP_REBIRTH_PIECE_USE));
 }
 
 // Only the piece's picture picks it, and picks it again off; its title and the cell around it do nothing.
