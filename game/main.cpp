@@ -44,8 +44,6 @@ class main : public engine::object, public engine::singleton<main> {
 public:
     /// The logical screen width.
     static constexpr double STATIC_WIDTH = 768;
-    /// The width of the screen that the classic helpers were drawn for.
-    static constexpr double NORMAL_WIDTH = 500;
 
     /// Runs once the display list is there: the start-up steps, in their order.
     void init(engine::stage* in_stage, int in_first_stage_id) {
@@ -73,6 +71,9 @@ protected:
     void on_dispose() override { root_.dispose_and_reset(); }
 
 private:
+    /// The width of the screen that the classic helpers were drawn for.
+    static constexpr double NORMAL_WIDTH = 500;
+
     /// Android has a native handler and iOS none; any other system may not run the game.
     bool make_ane_handler() {
         if (enums::is_ios()) return true;

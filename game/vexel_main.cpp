@@ -9,7 +9,7 @@
 
 namespace packbound {
 
-void vexel_main::init() { ui_util::on_first_joining(this, {this, &vexel_main::load_fonts}); }
+void vexel_main::init() { kit::on_first_joining(this, {this, &vexel_main::load_fonts}); }
 
 void vexel_main::set_touchable(bool in_touchable) {
     if (!in_touchable || ui::popup::popup_manager::getInstance().showing_popup_count() == 0)

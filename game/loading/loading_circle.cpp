@@ -15,7 +15,7 @@ constexpr double DRAWN_HEIGHT = 55;
 constexpr double HEIGHT_SHARE = 0.75;
 
 void allow_touch(bool in_allowed) {
-    if (engine::sprite* const root = game_manager::getInstance().vexel_root) root->set_touchable(in_allowed);
+    if (engine::sprite* const root = game_manager::getInstance().vexel_root()) root->set_touchable(in_allowed);
 }
 
 } // namespace

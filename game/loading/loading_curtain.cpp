@@ -7,7 +7,7 @@
 
 namespace packbound {
 
-void loading_curtain::made() { ui_util::on_first_joining(this, {this, &loading_curtain::init}); }
+void loading_curtain::made() { kit::on_first_joining(this, {this, &loading_curtain::init}); }
 
 void loading_curtain::init() {
     constexpr double OVERHANG = 1.2;

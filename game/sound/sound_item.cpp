@@ -41,7 +41,7 @@ bool sound_item::play(double in_volumn, std::int32_t in_loop_count) {
 }
 
 bool sound_item::start_pass(pass_kind in_kind) {
-    if (!sound_ || !game_manager::getInstance().is_vexel_started()) return false;
+    if (!sound_ || !is_vexel_running()) return false;
     if (in_kind == pass_kind::new_play) {
         engine::kill_tweens_of(this);
         volumn_ = tween_target_volumn_;

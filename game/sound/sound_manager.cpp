@@ -9,7 +9,7 @@ namespace {
 
 const logic::game::save_data& player_settings() { return logic::game::save_data::getInstance(); }
 
-bool can_sound(double in_volumn) { return in_volumn > 0 && game_manager::getInstance().is_vexel_started(); }
+bool can_sound(double in_volumn) { return in_volumn > 0 && is_vexel_running(); }
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "game/common_lib/data/embed_data.h"
 #include "game/common_lib/data/table_reader.h"
 #include "game/common_lib/registry.h"
+#include "tests/support/embed_names.h"
 
 using namespace packbound;
 

@@ -9,6 +9,7 @@
 #include "game/obj/reward/logic/reward_enum.h"
 #include "lang_enum_names.h"
 #include "tests/content/content_test.h"
+#include "tests/support/embed_names.h"
 
 using namespace packbound;
 using engine::json;

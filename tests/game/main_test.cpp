@@ -90,8 +90,38 @@ TEST_F(application_test, the_device_chooses_the_language) {
 
 TEST_F(application_test, every_table_save_object_and_reset_is_registered) {
     const registry& rows = registry::getInstance();
-    EXPECT_EQ(std::size(game_manager::LOGIN_TABLES), 30U);
-    for (const std::string_view name : game_manager::LOGIN_TABLES) EXPECT_TRUE(rows.tables.contains(name)) << name;
+    // The start-up reads these one after another; a name without its reader would be skipped without a word.
+    for (const std::string_view name : {"dress",
+                                        "fullset",
+                                        "monster",
+                                        "hero",
+                                        "pet",
+                                        "stage_data_normal",
+                                        "stage_data_hard",
+                                        "stage_data_very_hard",
+                                        "stage_data_blood",
+                                        "card",
+                                        "deck",
+                                        "skill",
+                                        "equipment_base",
+                                        "equipment_appear_set",
+                                        "equipment",
+                                        "equipment_set",
+                                        "equipment_sub",
+                                        "item",
+                                        "ability",
+                                        "shop_item_data",
+                                        "bullet",
+                                        "stage_reward",
+                                        "buff",
+                                        "game_object",
+                                        "dungeon_reward",
+                                        "dungeon",
+                                        "boss_dungeon",
+                                        "dungeon_special",
+                                        "blacksmith_reinforcement",
+                                        "cube"})
+        EXPECT_TRUE(rows.tables.contains(name)) << name;
 
     std::string stores;
     for (const auto& item : logic::save_data::save_obj_info_manager::getInstance().items())

@@ -116,7 +116,7 @@ TEST_F(closing_popups, every_screen_but_the_currency_bar_and_the_notice_leaves_t
         int frames_without_circle = 0;
         for (int frame = 0; frame < 300 && !game->state().shows(id); ++frame, game->run(1.0 / 60)) {
             const popup_base* const opening = drive::popup_lookup::get_popup(id);
-            if (opening && opening->is_opening() && !circle.is_show_circle()) ++frames_without_circle;
+            if (ui::popup::vexel::popup_probe::is_opening(opening) && !circle.is_show_circle()) ++frames_without_circle;
         }
         if (id != popup_enums::POPUP_NOTICE) EXPECT_LE(frames_without_circle, 2);
         ASSERT_TRUE(await_popup(id));

@@ -12,8 +12,8 @@ template <class Ground, class Under> void join_field_layers(Ground& in_ground, U
     EXPECT_EQ(in_ground.bg(), nullptr);
     EXPECT_EQ(in_under.skill_bg_effect(), nullptr);
     in_ground.add_event_listener(Ground::EVENT_COMPLETE_LOAD, &in_ground, [&out_told] { ++out_told; });
-    packbound::game_manager::getInstance().vexel_root->add_child(&in_ground);
-    packbound::game_manager::getInstance().vexel_root->add_child(&in_under);
+    packbound::game_manager::getInstance().vexel_root()->add_child(&in_ground);
+    packbound::game_manager::getInstance().vexel_root()->add_child(&in_under);
 }
 
 // Once its pictures are in, a still backdrop has told so once and stands centred on the screen's height; its holder

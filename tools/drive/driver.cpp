@@ -15,6 +15,7 @@
 #include "game/main.h"
 #include "game/ui/common/list_obj.h"
 #include "server/game_server.h"
+#include "tools/drive/scroll_lookup.h"
 
 #include <cmath>
 #include <ctime>
@@ -48,7 +49,7 @@ void report_misplaced_lists(const engine::display_object* in_node) {
         const engine::point far = area->local_to_global({clip.right(), clip.bottom()});
         const engine::rect seen{corner.x / ratio, corner.y / ratio, (far.x - corner.x) / ratio,
                                 (far.y - corner.y) / ratio};
-        const std::optional<engine::rect>& touched = view->scroll()->rect();
+        const std::optional<engine::rect>& touched = scroll_lookup::rect(*view->scroll());
         constexpr double SLACK = 1;
         // A list that pops in at another scale is not yet where it will be touched.
         const bool is_at_scale =

@@ -68,11 +68,4 @@ struct embed_data {
     static std::string text(std::string_view in_name);
 };
 
-/// Every document's name, in the registry's order, for the checks that walk them all.
-inline constexpr std::string_view EMBED_DOCUMENTS[] = {
-#define PACKBOUND_EMBED_LISTED(name) #name,
-    PACKBOUND_EMBED_DOCUMENTS(PACKBOUND_EMBED_LISTED)
-#undef PACKBOUND_EMBED_LISTED
-};
-
 } // namespace packbound

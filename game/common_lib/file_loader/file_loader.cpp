@@ -98,7 +98,7 @@ bool file_loader::check_img_loading(const std::string& in_url) const {
 
 void file_loader::onCompleteLoad(int in_loader, const std::string& in_bytes) {
     // iOS ends an application that touches the GPU while it is in the background.
-    if (enums::is_ios() && !game_manager::getInstance().is_vexel_started()) {
+    if (enums::is_ios() && !is_vexel_running()) {
         engine::set_timeout({this, [this, in_loader, bytes = in_bytes] { onCompleteLoad(in_loader, bytes); }},
                             BACKGROUND_RETRY_MS);
         return;

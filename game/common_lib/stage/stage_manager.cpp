@@ -7,7 +7,7 @@
 
 namespace packbound {
 
-void stage_manager::init() { ui_util::on_first_joining(this, {this, &stage_manager::build_stages}); }
+void stage_manager::init() { kit::on_first_joining(this, {this, &stage_manager::build_stages}); }
 
 void stage_manager::build_stages() {
     for (const auto& [id, make_stage] : registry::getInstance().stages) {

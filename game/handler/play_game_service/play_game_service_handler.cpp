@@ -114,7 +114,7 @@ void play_game_service_handler::send_login() {
 
 void play_game_service_handler::on_login_ans(const std::string& /*in_code*/, const std::string& in_level) {
     // Where no sign-in screen took the focus, nothing else would clear this and the next deactivation would not pause.
-    if (hub().is_vexel_started()) game_enum::DEACTIVATE_NOT_PAUSE() = false;
+    if (is_vexel_running()) game_enum::DEACTIVATE_NOT_PAUSE() = false;
     if (login_state_ == LOGIN_STATE_FAIL) return;
     const logic::network::reply answer(in_level);
     trace("login answer : " + answer.text(0));

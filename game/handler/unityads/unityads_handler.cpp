@@ -51,7 +51,7 @@ void unityads_handler::on_status(const std::string& /*in_code*/, const std::stri
         if (is_empty && conf::is_debug()) engine::log("unity ads zero ads");
         ad_manager::getInstance().show_ad_fail(is_empty ? ad_enum::AD_FAIL_REASON_EMPTY
                                                         : ad_enum::AD_FAIL_REASON_NORMAL);
-    } else if (game_manager::getInstance().is_vexel_started()) {
+    } else if (is_vexel_running()) {
         take_reward();
     } else {
         is_reserved_reward = true;

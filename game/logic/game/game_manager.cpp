@@ -26,6 +26,38 @@ namespace {
 
 constexpr double TABLE_INTERVAL_MS = 3;
 
+/// The tables that the start-up reads, one after another in this order.
+constexpr std::string_view LOGIN_TABLES[] = {"dress",
+                                             "fullset",
+                                             "monster",
+                                             "hero",
+                                             "pet",
+                                             "stage_data_normal",
+                                             "stage_data_hard",
+                                             "stage_data_very_hard",
+                                             "stage_data_blood",
+                                             "card",
+                                             "deck",
+                                             "skill",
+                                             "equipment_base",
+                                             "equipment_appear_set",
+                                             "equipment",
+                                             "equipment_set",
+                                             "equipment_sub",
+                                             "item",
+                                             "ability",
+                                             "shop_item_data",
+                                             "bullet",
+                                             "stage_reward",
+                                             "buff",
+                                             "game_object",
+                                             "dungeon_reward",
+                                             "dungeon",
+                                             "boss_dungeon",
+                                             "dungeon_special",
+                                             "blacksmith_reinforcement",
+                                             "cube"};
+
 unsigned device_language() {
     if (!conf::is_mobile() || conf::is_test()) return lang_enum::LANG_ENG;
     const std::string& code = engine::host::getInstance().profile.language;
@@ -45,7 +77,7 @@ void game_manager::on_dispose() {
     event_dispatcher::on_dispose();
 }
 
-void game_manager::set_vexel_root(engine::sprite* in_root) { vexel_root = in_root; }
+void game_manager::set_vexel_root(engine::sprite* in_root) { vexel_root_ = in_root; }
 
 void game_manager::init(int in_first_stage_id) {
     frame_calculator_.emplace();
@@ -174,8 +206,6 @@ void game_manager::game_type(int in_game_type) {
                                                                                 game_enum::GAME_TYPE_INFINITE_DUNGEON);
 }
 
-bool game_manager::is_vexel_started() const { return vexel && vexel->is_started(); }
-
 bool game_manager::network_check_start() {
     if (network_checker_) network_checker_->start();
     return network_checker_ != nullptr;
@@ -193,6 +223,11 @@ bool game_manager::show_webpage(const std::string& in_url) {
 
 void game_manager::dispatch_debug_msg(const std::string& in_msg) {
     if (conf::is_debug()) dispatch_event(EventIDManager::DEBUG_TEXT, in_msg);
+}
+
+bool is_vexel_running() {
+    const game_manager& game = game_manager::getInstance();
+    return game.vexel && game.vexel->is_started();
 }
 
 } // namespace packbound

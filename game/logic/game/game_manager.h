@@ -54,11 +54,10 @@ public:
     /// A longer gap between two frames, in seconds, counts as one ordinary frame.
     static constexpr double MAX_ELAPSED_TIME = 0.5;
 
-    /// The display list, and the game's root on it, whose engine::ENTER_FRAME the stages listen to.
+    /// The display list, which says whether it runs (false while the application is in the background).
     engine::weak<engine::stage> vexel;
     /// The display list as the application's notices reach it; one and the same here.
     engine::weak<engine::stage> stage;
-    engine::weak<engine::sprite> vexel_root;
 
     // The running battle's fighters; null outside a battle.
     engine::weak<obj::hero::hero> hero;
@@ -76,45 +75,12 @@ public:
     /// Stores the root of the display list, whose frame event the stages listen to.
     void set_vexel_root(engine::sprite* in_root);
 
-    /// The tables that the start-up reads, one after another in this order.
-    static constexpr std::string_view LOGIN_TABLES[] = {"dress",
-                                                        "fullset",
-                                                        "monster",
-                                                        "hero",
-                                                        "pet",
-                                                        "stage_data_normal",
-                                                        "stage_data_hard",
-                                                        "stage_data_very_hard",
-                                                        "stage_data_blood",
-                                                        "card",
-                                                        "deck",
-                                                        "skill",
-                                                        "equipment_base",
-                                                        "equipment_appear_set",
-                                                        "equipment",
-                                                        "equipment_set",
-                                                        "equipment_sub",
-                                                        "item",
-                                                        "ability",
-                                                        "shop_item_data",
-                                                        "bullet",
-                                                        "stage_reward",
-                                                        "buff",
-                                                        "game_object",
-                                                        "dungeon_reward",
-                                                        "dungeon",
-                                                        "boss_dungeon",
-                                                        "dungeon_special",
-                                                        "blacksmith_reinforcement",
-                                                        "cube"};
-
     // The start-up steps. Each reports through its event, and answers false in a state that it does not serve.
     bool load_data();
     bool load_saved_data();
     void atlas_loading();
     void set_state_data_load_complete() { init_state_ = STATE_INIT_ETC_DATA_LOAD_COMPLETE; }
     void set_state_save_data_load_complete();
-    init_step init_state() const { return init_state_; }
     /// Until this is true, save objects write themselves only when forced.
     bool did_load_saved_data() const { return did_load_saved_data_; }
 
@@ -140,9 +106,9 @@ public:
     void game_type(int in_game_type);
     bool is_game_type_pvp() const { return game_type_ == game_enum::GAME_TYPE_PVP; }
 
-    /// False while the application is in the background.
-    bool is_vexel_started() const;
     engine::asset_store* asset_manager() const { return asset_manager_; }
+    /// The root of the display list, whose engine::ENTER_FRAME the stages listen to.
+    engine::sprite* vexel_root() const { return vexel_root_; }
 
     bool show_webpage(const std::string& in_url);
     /// Sends an event to every listener on the hub before it returns, and answers true.
@@ -168,6 +134,7 @@ private:
     void retry_tables();
     void on_atlas_loaded();
 
+    engine::weak<engine::sprite> vexel_root_;
     engine::ref<engine::asset_store> asset_manager_;
     engine::ref<logic::network::network_checker> network_checker_;
     init_step init_state_ = STATE_INIT_ETC_NOT;
@@ -178,5 +145,8 @@ private:
     /// The readers still to run, the first one running.
     std::vector<table_reader_base*> table_queue_;
 };
+
+/// Whether the game's display list runs: false while the application is in the background.
+bool is_vexel_running();
 
 } // namespace packbound

@@ -75,7 +75,7 @@ bool util::set_center_after_scale(engine::display_object* in_obj, double in_x, d
     const double width = in_obj->width();
     const double height = in_obj->height();
     in_obj->set_scale(in_scale);
-    return set_center(in_obj, in_x, in_y, width, height);
+    return set_center(in_obj, in_x, in_y, width, height, 1, 1);
 }
 
 timeout_obj* util::clear_timeout_obj(timeout_obj* in_obj) {

@@ -41,7 +41,7 @@ public:
 
     /// Keeps a scaled object centred on the box at (in_x, in_y) that it filled at its origin scale; false without it.
     static bool set_center(engine::display_object* in_obj, double in_x, double in_y, double in_width, double in_height,
-                           double in_origin_scale_x = 1, double in_origin_scale_y = 1);
+                           double in_origin_scale_x, double in_origin_scale_y);
     static bool set_center_after_scale(engine::display_object* in_obj, double in_x, double in_y, double in_scale);
     /// The x that centres a box within a base, corrected by an offset.
     static constexpr double calc_proper_pos_x(double in_base_width, double in_offset_x, double in_offset_width) {

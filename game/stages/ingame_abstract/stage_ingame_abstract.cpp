@@ -60,7 +60,7 @@ stage_ingame_abstract::~stage_ingame_abstract() = default;
 
 void stage_ingame_abstract::init() {
     loading_manager::getInstance().show_circle();
-    vexel_main_ = game_manager::getInstance().vexel_root;
+    vexel_main_ = game_manager::getInstance().vexel_root();
 }
 
 void stage_ingame_abstract::init_internal_later() {
@@ -279,9 +279,7 @@ bool stage_ingame_abstract::onEnterFrame() {
         if (!loading_manager::getInstance().is_loading() && !popups.is_show_anyting()) controller_->is_pause(false);
         return false;
     }
-    if (enums::is_ios() &&
-        (!game_manager::getInstance().is_vexel_started() || popups.is_show(popup_enums::POPUP_PAUSE)))
-        return false;
+    if (enums::is_ios() && (!is_vexel_running() || popups.is_show(popup_enums::POPUP_PAUSE))) return false;
     const double elapsed = game_manager::getInstance().elapsed_time();
     if (elapsed == 0) return false;
 

@@ -103,7 +103,7 @@ void stage_login::change_on(engine::event_dispatcher& in_source, const Event& in
 void stage_login::add_events() {
     if (std::exchange(did_add_event_, true)) return;
     game_manager& hub = game_manager::getInstance();
-    hub.vexel_root->add_event_listener(engine::ENTER_FRAME, this, &stage_login::on_enter_frame);
+    hub.vexel_root()->add_event_listener(engine::ENTER_FRAME, this, &stage_login::on_enter_frame);
     hub.add_event_listener(game_enum::EVENT_TOUCH_BACK_BTN, this, &stage_login::on_touch_back_btn);
     hub.add_event_listener(EventIDManager::DEBUG_TEXT, this, &stage_login::on_debug_text);
     add_road_events();
@@ -146,7 +146,7 @@ void stage_login::add_road_events() {
 
 void stage_login::remove_events() {
     if (!std::exchange(did_add_event_, false)) return;
-    game_manager::getInstance().vexel_root->remove_event_listeners(this);
+    game_manager::getInstance().vexel_root()->remove_event_listeners(this);
     game_manager::getInstance().remove_event_listeners(this);
     Session::getInstance().remove_event_listeners(this);
     game_connect_manager::getInstance().remove_event_listeners(this);

@@ -18,7 +18,7 @@ story_img::story_img(int in_story_index, std::string in_temp_path, int in_img_co
     : story_index_(in_story_index), temp_path_(std::move(in_temp_path)), img_count_(in_img_count) {}
 
 void story_img::made() {
-    ui_util::on_first_joining(this, {this, [this] { init(); }});
+    kit::on_first_joining(this, {this, [this] { init(); }});
 }
 
 // A picture is read on a later turn, so the owner, which listens once it has added the view, hears the end.

@@ -67,7 +67,7 @@ void stage_test::show() {
 
 void stage_test::hide() {
     game_manager::getInstance().remove_event_listeners(this);
-    game_manager::getInstance().vexel_root->remove_event_listeners(this);
+    game_manager::getInstance().vexel_root()->remove_event_listeners(this);
     // Left before its picture came, the sandbox has none of these yet.
     engine::event_dispatcher* const heard[] = {monster_list_.get(), bullet_list_.get(), monster_controller_.get(),
                                                character_controller_.get()};
@@ -180,7 +180,7 @@ void stage_test::add_event() {
         for_each_unit(*pet_list_, in_action);
     });
     game_manager::getInstance().add_event_listener(game_enum::EVENT_CHARACTER_SELECT, this, &stage_test::on_select);
-    game_manager::getInstance().vexel_root->add_event_listener(engine::ENTER_FRAME, this, &stage_test::on_frame);
+    game_manager::getInstance().vexel_root()->add_event_listener(engine::ENTER_FRAME, this, &stage_test::on_frame);
     obj::bullet_manager::getInstance().add_event_listener(
         obj::bullet_manager::EVENT_MAKE_BULLET, this,
         [this](const obj::bullet_obj_data& in_bullet) { bullet_list_->make_item(in_bullet); });

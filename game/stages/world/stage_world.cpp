@@ -153,7 +153,7 @@ bool has_spare_pet() { return pet_info_manager::getInstance().data_length() > ob
 
 void stage_world::init() {
     ui_util::set_origin_scale3(this);
-    vexel_main_ = game_manager::getInstance().vexel_root;
+    vexel_main_ = game_manager::getInstance().vexel_root();
     is_loaded_bg_ = false;
     is_loaded_roof_ = false;
     if (image_manager::getInstance().init_outgame()) return init_contents();

@@ -104,7 +104,7 @@ tutorial_manager& tutorial::tuto_mgr() const { return tutorial_manager::getInsta
 
 // The overlay begins loading once it stands on its layer.
 void tutorial::init() {
-    ui_util::on_first_joining(
+    kit::on_first_joining(
         this, {this, [this] {
                    loading_manager::getInstance().show_circle();
                    load_atlas_required(atlas_paths::of("tutorial/tutorial"), {this, &tutorial::init_contents});

@@ -18,7 +18,7 @@ constexpr double CLEAR_ALPHA = 0.01;
 
 // The covers are made, and touches heard, once the mask stands on its layer.
 void vexel_mask::init() {
-    ui_util::on_first_joining(
+    kit::on_first_joining(
         this,
         {this, [this] {
              for (engine::image*& cover : covers_)

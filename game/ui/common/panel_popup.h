@@ -12,6 +12,8 @@ namespace packbound {
 class panel_popup : public popup_base {
 public:
     using popup_base::popup_base;
+    /// With the backdrop and the fade.
+    panel_popup() : popup_base(true, true) {}
 
 protected:
     /// Makes the group and a framed panel of that size, with a ribbon unless the title is empty, and a close button.

@@ -71,14 +71,8 @@ protected:
 /// Pages that two arrows flip through, over a panel of `Base`. A subclass builds them in `init`.
 template <class Base> class paged_part : public Base {
 public:
-    static constexpr engine::point ARROW_LEFT_PLACE{-67, 390};
-    static constexpr double ARROW_RIGHT_X = 605;
-    static constexpr double ARROW_DISABLED_ALPHA = 0.3;
-
     using Base::Base;
 
-    /// -1 until the first show, and without pages.
-    int current_page() const { return current_page_; }
     /// Hides both arrows for one page or none, else shows them as the page allows; false before `init_arrow`.
     bool reset_arrow();
 
@@ -116,6 +110,10 @@ protected:
     bool did_reset_ = false;
 
 private:
+    static constexpr engine::point ARROW_LEFT_PLACE{-67, 390};
+    static constexpr double ARROW_RIGHT_X = 605;
+    static constexpr double ARROW_DISABLED_ALPHA = 0.3;
+
     /// In page order.
     std::vector<engine::ref<page_abstract>> page_vec_;
     engine::ref<engine::button> btn_arrow_left_;

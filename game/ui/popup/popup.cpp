@@ -15,7 +15,7 @@ constexpr double BACKDROP_ALPHA = 0.3;
 constexpr double BACKDROP_OVERHANG = 1.2;
 constexpr engine::point BUTTON_OVERHANG{38, 29};
 
-void allow_game_touch(bool in_allowed) { game_manager::getInstance().vexel_root->set_touchable(in_allowed); }
+void allow_game_touch(bool in_allowed) { game_manager::getInstance().vexel_root()->set_touchable(in_allowed); }
 
 } // namespace
 
@@ -25,7 +25,7 @@ popup::popup(bool in_need_bg, bool in_use_tween, bool in_is_add_showing_count)
         bg_ = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * BACKDROP_OVERHANG}, theme::BLACK,
                              BACKDROP_ALPHA, true);
     if (in_use_tween) fade_ = engine::make<tween_alpha>(this, FADE_DURATION);
-    ui_util::on_first_joining(this, {this, &popup::init});
+    kit::on_first_joining(this, {this, &popup::init});
 }
 
 bool popup::show(engine::object*) {
@@ -54,11 +54,11 @@ void popup::onHide(bool in_need_change_touch_state) {
     if (in_need_change_touch_state) allow_game_touch(true);
 }
 
-bool popup::set_mc_rect(engine::display_object* in_clip, bool in_use_btn, engine::point in_offset) {
+bool popup::set_mc_rect(engine::display_object* in_clip, bool in_use_btn, double in_offset_x, double in_offset_y) {
     if (!in_clip) return false;
     clip_ = add_child(in_clip);
     const engine::point overhang = in_use_btn ? BUTTON_OVERHANG : engine::point{};
-    size_ = {in_clip->width() + in_offset.x - overhang.x, in_clip->height() + in_offset.y - overhang.y};
+    size_ = {in_clip->width() + in_offset_x - overhang.x, in_clip->height() + in_offset_y - overhang.y};
     return true;
 }
 

@@ -36,7 +36,7 @@ protected:
     virtual void onHide(bool in_need_change_touch_state);
 
     /// Adopts the content and takes its size, plus the offset and less the overhang of a close button.
-    bool set_mc_rect(engine::display_object* in_clip, bool in_use_btn, engine::point in_offset = {});
+    bool set_mc_rect(engine::display_object* in_clip, bool in_use_btn, double in_offset_x = 0, double in_offset_y = 0);
     /// Centres the content.
     void refresh_pos();
 

@@ -48,9 +48,10 @@ protected:
 /// Fades one object in or out, or blinks it, in a straight line. A new show or hide ends the last run without its
 /// callback.
 class tween_alpha : public tween_abstract {
-public:
+    /// A blink's count that never ends.
     static constexpr int FOR_EVER = -1;
 
+public:
     explicit tween_alpha(engine::display_object* in_target, double in_duration = 0.3, double in_delay = 0,
                          double in_alpha_down = 0, double in_alpha_up = 1);
 

@@ -27,9 +27,12 @@ public:
     void start();
     /// One frame of the spring, whatever the time; false once it has come to rest, or without a target.
     bool update(double in_elapsed = 0);
-    const engine::display_object* target() const { return target_.get(); }
 
 private:
+    friend class tween_button_manager;
+
+    const engine::display_object* target() const { return target_.get(); }
+
     engine::weak<engine::display_object> target_;
     engine::rect box_;
     engine::point rest_scale_;

@@ -8,9 +8,10 @@ namespace packbound {
 /// Counts a displayed number toward a target with one tween armed anew for each count. The values on the way are
 /// fractional.
 class tween_number : public engine::object {
-public:
+    /// A duration that keeps the end time of a running count.
     static constexpr double SAME_END = -1;
 
+public:
     explicit tween_number(double in_duration = 0.5);
 
     bool set_callback(engine::callback<double> in_callback);

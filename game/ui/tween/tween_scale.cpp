@@ -58,7 +58,7 @@ bool tween_scale::stop() {
 }
 
 void tween_scale::keep_centred() {
-    if (target_) game_util::set_center(target_.get(), origin_x_, origin_y_, origin_width_, origin_height_);
+    if (target_) game_util::set_center(target_.get(), origin_x_, origin_y_, origin_width_, origin_height_, 1, 1);
 }
 
 void tween_scale::on_dispose() {

@@ -28,7 +28,6 @@ public:
 
     void set_width(double in_width) override { set_size(in_width, size_.y); }
     void set_height(double in_height) override { set_size(size_.x, in_height); }
-    virtual void set_size(double in_width, double in_height);
     /// Takes its pieces down; after that the size no longer changes. False when it was cleared already.
     bool clear(bool in_dispose_texture = true);
     /// How every piece is sampled: "none" takes the nearest texel, any other mode ("bilinear", as made) blends them.
@@ -37,6 +36,8 @@ public:
     engine::node_description describe() const override;
 
 protected:
+    /// Both sides at once, for the widths and heights above.
+    virtual void set_size(double in_width, double in_height);
     void init() override { cut(texture_); }
     /// Cuts that picture along the grid into the pieces, made anew or given the new picture, and lays them out.
     void cut(engine::texture* in_texture);

@@ -72,11 +72,12 @@ double util::convert_pos_using_ratio3(double in_value) { return convert_pos_usin
 
 bool util::set_origin_scale3(engine::display_object* in_obj) { return set_origin_scale(in_obj, build_resolution()); }
 
-void util::get_root_pos(const engine::display_object* in_obj, position& io_position) {
+bool util::get_root_pos(const engine::display_object* in_obj, position& io_position) {
     for (const engine::display_object* node = in_obj; node; node = node->parent()) {
         io_position.set_x(io_position.x() + node->x());
         io_position.set_y(io_position.y() + node->y());
     }
+    return true;
 }
 
 } // namespace packbound::ui::util

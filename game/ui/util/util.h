@@ -48,8 +48,8 @@ public:
     /// The same to the reference width of a device build, whatever the device can do.
     static double convert_pos_using_ratio3(double in_value);
     static bool set_origin_scale3(engine::display_object* in_obj);
-    /// Adds the object's place, and that of each of its ancestors, to the position.
-    static void get_root_pos(const engine::display_object* in_obj, position& io_position);
+    /// Adds the object's place, and that of each of its ancestors, to the position. The answer carries nothing.
+    static bool get_root_pos(const engine::display_object* in_obj, position& io_position);
 
     /// A dark halo, and a soft shadow that falls straight down.
     static constexpr drop_shadow make_drop_shadow() { return {.blur = 5, .strength = 4}; }

@@ -26,7 +26,7 @@ const std::string SKELETON_ARMATURE = "loading";
 struct loading_test : game_test {
     file_loader& files() { return file_loader::getInstance(); }
     loading_manager& signs() { return loading_manager::getInstance(); }
-    engine::sprite* root() { return game_manager::getInstance().vexel_root; }
+    engine::sprite* root() { return game_manager::getInstance().vexel_root(); }
     file_loader::img_callback note() {
         return {owner(), [this](const std::string& in_url, engine::texture* in_picture) {
                     answers.push_back(in_picture ? in_picture->name() : "none " + in_url);

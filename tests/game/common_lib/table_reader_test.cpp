@@ -2,6 +2,7 @@
 #include "game/common_lib/data/embed_data.h"
 #include "game/common_lib/data/table_reader.h"
 #include "game/logic/game/game_enum.h"
+#include "tests/support/embed_names.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/own_assets.h"
 

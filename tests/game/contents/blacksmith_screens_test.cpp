@@ -247,7 +247,7 @@ TEST_F(forge_popups, a_stat_reset_result_reveals_a_line_a_second_and_goes_on_hal
     const int lines = std::min<int>(std::ssize(*shown->stat_include_reinforcement_vec()), 6);
     ASSERT_GT(lines, 0);
     const engine::ref<result> page =
-        game_manager::getInstance().vexel_root->add_child(engine::make<result>(engine::rect{0, 0, 587, 260}));
+        game_manager::getInstance().vexel_root()->add_child(engine::make<result>(engine::rect{0, 0, 587, 260}));
     int told = 0;
     page->add_event_listener(result::EVENT_CONTINUE, page.get(), [&] { ++told; });
     page->set_info(shown);
@@ -285,7 +285,7 @@ TEST_F(forge_popups, every_piece_s_options_step_down_past_their_written_breaks_i
     for (const auto language : {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW, lang_enum::LANG_CN}) {
         lang_manager::getInstance().set_lang(language);
         const engine::ref<stat> block =
-            game_manager::getInstance().vexel_root->add_child(engine::make<stat>(SCREEN_WIDTH));
+            game_manager::getInstance().vexel_root()->add_child(engine::make<stat>(SCREEN_WIDTH));
         for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
             const engine::ref<equipment_info> shown = pieces.make_info(row.index());
             if (!shown) continue;
@@ -326,7 +326,7 @@ TEST_F(forge_popups, every_piece_s_name_fits_under_the_material_slot_in_every_la
     const auto& pieces = logic::equipment::info::equipment_info_manager::getInstance();
     for (const auto language : {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW, lang_enum::LANG_CN}) {
         lang_manager::getInstance().set_lang(language);
-        const engine::ref<equipment_slot_sub> slot = game_manager::getInstance().vexel_root->add_child(
+        const engine::ref<equipment_slot_sub> slot = game_manager::getInstance().vexel_root()->add_child(
             engine::make<equipment_slot_sub>(atlas.get(), engine::rect{274.5, 36, 96, 96}, engine::callback<>{}));
         for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
             const engine::ref<equipment_info> shown = pieces.make_info(row.index());
@@ -351,7 +351,7 @@ TEST_F(forge_popups, every_piece_s_name_fits_under_the_material_slot_in_every_la
 
 TEST_F(forge_popups, a_reset_range_shows_whole_percents_or_the_bounds_as_they_are) {
     using contents::blacksmith_stat_reset::overview::stat::stat_obj;
-    auto* const line = game_manager::getInstance().vexel_root->add_child(engine::make<stat_obj>(345));
+    auto* const line = game_manager::getInstance().vexel_root()->add_child(engine::make<stat_obj>(345));
     // The range is the line's last text.
     const auto range = [line](int in_stat, double in_min, double in_max) {
         EXPECT_TRUE(line->set_info(in_stat, "", "", in_min, in_max));
@@ -395,7 +395,7 @@ TEST_F(forge_popups, the_shop_sells_at_a_discount_once_the_points_have_earned_it
 
 TEST_F(forge_popups, the_point_panel_shows_the_benefits_earned_and_keeps_every_line_in_its_place) {
     auto& points = logic::blacksmith::reinforcement::reinforcement_info_manager::getInstance();
-    auto* const panel = game_manager::getInstance().vexel_root->add_child(
+    auto* const panel = game_manager::getInstance().vexel_root()->add_child(
         engine::make<contents::blacksmith::reinforcement_point_stat>(engine::rect{0, 0, 300, 240}));
     // The title, the four benefits and the point line, in that order.
     const auto lines = [&] {
@@ -692,7 +692,7 @@ TEST_F(forge_popups, the_shop_puts_its_start_tab_up_without_the_bars_event_and_s
 
 TEST_F(forge_popups, the_overview_draws_title_and_arrow_under_its_columns_and_shows_the_arrow_for_the_main_slot) {
     using namespace contents::blacksmith_reinforcement;
-    auto* const view = game_manager::getInstance().vexel_root->add_child(engine::make<overview::overview>());
+    auto* const view = game_manager::getInstance().vexel_root()->add_child(engine::make<overview::overview>());
     const auto& children = view->children();
     ASSERT_EQ(children.size(), 4u);
     auto* const arrow = dynamic_cast<engine::text_field*>(children[1].get());
@@ -720,7 +720,7 @@ TEST_F(forge_popups, the_item_counters_follow_their_own_items_only_while_subscri
     namespace reinforcement_stone = contents::blacksmith::reinforcement_stone;
     auto& items = obj::item_manager::getInstance();
     auto* const row =
-        game_manager::getInstance().vexel_root->add_child(engine::make<reinforcement_stone::list>(nullptr));
+        game_manager::getInstance().vexel_root()->add_child(engine::make<reinforcement_stone::list>(nullptr));
     const auto count_of = [&](int in_cell) {
         for (engine::display_object* child : dynamic_cast<engine::sprite*>(row->children()[in_cell].get())->children())
             if (auto* line = dynamic_cast<engine::text_field*>(child)) return line->text();
@@ -748,7 +748,7 @@ TEST_F(forge_popups, the_item_counters_follow_their_own_items_only_while_subscri
 
 TEST_F(forge_popups, the_scene_tells_each_outcome_once_also_for_pictures_already_shown_and_never_hangs) {
     using contents::blacksmith_reinforcement::reinforcement_ani;
-    auto* const ani = game_manager::getInstance().vexel_root->add_child(engine::make<reinforcement_ani>());
+    auto* const ani = game_manager::getInstance().vexel_root()->add_child(engine::make<reinforcement_ani>());
     std::vector<bool> told;
     ani->add_event_listener(reinforcement_ani::EVENT_SHOW_RESULT,
                             {screen, [&](bool in_is_succ) { told.push_back(in_is_succ); }});
@@ -867,7 +867,7 @@ protected:
 };
 
 TEST_P(reinforcement_lines, fit_every_stat_name_into_its_box) {
-    auto* const line = game_manager::getInstance().vexel_root->add_child(
+    auto* const line = game_manager::getInstance().vexel_root()->add_child(
         engine::make<ui::popups::reward_detail_equipment::stat_obj>());
     ASSERT_GE(line->children().size(), 2u);
     const auto* const name = dynamic_cast<const engine::text_field*>(line->children()[0].get());

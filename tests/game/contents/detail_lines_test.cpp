@@ -48,7 +48,7 @@ protected:
         saved.set("s", stats);
         EXPECT_TRUE(piece->load(saved));
         EXPECT_EQ(piece->stat_size(), in_stat_count);
-        block = game_manager::getInstance().vexel_root->add_child(engine::make<info_stat>(250));
+        block = game_manager::getInstance().vexel_root()->add_child(engine::make<info_stat>(250));
         block->interval_y(INTERVAL);
         EXPECT_TRUE(block->set_info(piece, piece->data()->grade()));
         shown result;
@@ -109,7 +109,7 @@ TEST_F(detail_lines, every_piece_s_text_lines_fit_their_width_in_every_language)
     const auto& pieces = logic::equipment::info::equipment_info_manager::getInstance();
     for (const auto language : {lang_enum::LANG_ENG, lang_enum::LANG_JP, lang_enum::LANG_TW, lang_enum::LANG_CN}) {
         lang_manager::getInstance().set_lang(language);
-        block = game_manager::getInstance().vexel_root->add_child(engine::make<info_stat>(250));
+        block = game_manager::getInstance().vexel_root()->add_child(engine::make<info_stat>(250));
         block->interval_y(INTERVAL);
         for (const auto& row : logic::equipment::data::local_data::getInstance().data()) {
             piece = pieces.make_info(row.index());
@@ -141,7 +141,7 @@ TEST_F(detail_lines, a_cube_s_options_begin_at_its_number_of_stats) {
     saved.set("a", abilities);
     ASSERT_TRUE(cube->load(saved));
     ASSERT_EQ(cube->stat_size(), 5);
-    const auto panel = game_manager::getInstance().vexel_root->add_child(
+    const auto panel = game_manager::getInstance().vexel_root()->add_child(
         engine::make<character_manage::inventory::info::info_stat>(250));
     panel->interval_y(INTERVAL);
     ASSERT_TRUE(panel->set_info_using_cube(cube, -1, 0));
@@ -165,7 +165,7 @@ TEST_F(detail_lines, a_sets_bonuses_take_the_next_free_lines) {
     // The bonuses are lit by what the hero's outfit wears.
     logic::dress::full_set::full_set_info_manager::getInstance().add_item(0);
     ASSERT_TRUE(obj::outfit::current_info());
-    const auto panel = game_manager::getInstance().vexel_root->add_child(
+    const auto panel = game_manager::getInstance().vexel_root()->add_child(
         engine::make<character_manage::inventory::info::info_stat>(250));
     panel->interval_y(INTERVAL);
     ASSERT_TRUE(panel->set_info(piece, piece->type(), 0, 0, -1, piece->data()->grade()));
@@ -236,8 +236,8 @@ static_assert(!names_its_unit<contents::character_manage_pvp::view::character>);
 
 // Each showing of the duel's view stands a new fighter there, the hero too.
 TEST_F(detail_lines, the_duel_holder_makes_a_new_hero_at_each_refresh) {
-    auto holder =
-        game_manager::getInstance().vexel_root->add_child(engine::make<contents::character_detail::view::character>());
+    auto holder = game_manager::getInstance().vexel_root()->add_child(
+        engine::make<contents::character_detail::view::character>());
     const auto figures = [&] {
         std::vector<const engine::display_object*> found;
         for (int at = 0; at < holder->num_children(); ++at)

@@ -50,7 +50,7 @@ protected:
 
 TEST_F(duel_loadout, the_piece_panel_s_one_button_stands_over_its_lines) {
     ASSERT_TRUE(load_atlas());
-    const auto panel = game_manager::getInstance().vexel_root->add_child(
+    const auto panel = game_manager::getInstance().vexel_root()->add_child(
         engine::make<inventory::info::info_equipment>(atlas.get(), engine::rect{0, 0, 700, 260}));
     int stats_at = -1;
     int button_at = -1;
@@ -66,7 +66,7 @@ TEST_F(duel_loadout, the_piece_panel_s_one_button_stands_over_its_lines) {
 // The duel's difference stands 14 a character of its stat's text along; the character screen's right behind the
 // drawn stat, whatever length it is given.
 TEST_F(duel_loadout, a_stat_line_s_difference_stands_by_the_length_of_its_stat) {
-    auto& root = game_manager::getInstance().vexel_root;
+    engine::sprite* const root = game_manager::getInstance().vexel_root();
     const auto duel = root->add_child(engine::make<inventory::info::stat_obj>());
     duel->set_info(0, "ATK 120");
     duel->set_diff_stat(0, 120, 7);
@@ -84,7 +84,8 @@ TEST_F(duel_loadout, a_skill_card_is_as_large_as_its_picture) {
     ASSERT_TRUE(load_atlas());
     auto& owned = logic::skill::info::skill_info_manager::getInstance();
     for (const int skill : {0, 2, 3}) owned.add_item(skill, false);
-    const auto part = game_manager::getInstance().vexel_root->add_child(engine::make<skill::skill_manage>(atlas.get()));
+    const auto part =
+        game_manager::getInstance().vexel_root()->add_child(engine::make<skill::skill_manage>(atlas.get()));
     part->init_list(atlas.get());
     part->show();
     run(1);
@@ -128,7 +129,7 @@ TEST_F(duel_loadout, a_slot_s_outline_stands_at_its_type_s_place) {
         const char* outline;
         engine::point place;
     } cases[] = {{0, "weapon", {25, 22}}, {1, "shield", {23, 26}}, {2, "accessory", {23, 21}}};
-    const auto row = game_manager::getInstance().vexel_root->add_child(
+    const auto row = game_manager::getInstance().vexel_root()->add_child(
         engine::make<inventory::slot::slot_list>(atlas.get(), engine::rect{0, 0, 768, tile->height()}));
     for (const auto& each : cases) {
         engine::texture* const wanted = atlas->get_texture(std::string("icon_equipment/") + each.outline);
@@ -149,7 +150,7 @@ TEST_F(duel_loadout, a_slot_s_outline_stands_at_its_type_s_place) {
 
 TEST_F(duel_loadout, a_hidden_bag_ignores_its_tab_bar) {
     ASSERT_TRUE(load_atlas());
-    const auto bag = game_manager::getInstance().vexel_root->add_child(engine::make<counting_bag>(
+    const auto bag = game_manager::getInstance().vexel_root()->add_child(engine::make<counting_bag>(
         atlas.get(),
         character_manage::inventory::inven::inven_layout{{500, 0, 200, 100}, {0, 100, 700, 80}, {0, 180, 700, 600}},
         obj::unit_enum::UNIT_TYPE_HERO));
@@ -167,7 +168,7 @@ TEST_F(duel_loadout, a_hidden_bag_ignores_its_tab_bar) {
 TEST_F(duel_loadout, the_bag_s_chosen_tab_reads_in_the_duel_s_red) {
     ASSERT_TRUE(load_atlas());
     const auto part =
-        game_manager::getInstance().vexel_root->add_child(engine::make<inventory::inventory>(atlas.get()));
+        game_manager::getInstance().vexel_root()->add_child(engine::make<inventory::inventory>(atlas.get()));
     part->init_list(atlas.get());
     part->show();
     run(1);
@@ -195,7 +196,7 @@ TEST_F(duel_loadout, emptying_an_empty_slot_leaves_the_piece_panel_up) {
     ASSERT_TRUE(load_atlas());
     logic::dress::full_set::full_set_info_manager::getInstance().add_item(0);
     const auto part =
-        game_manager::getInstance().vexel_root->add_child(engine::make<inventory::inventory>(atlas.get()));
+        game_manager::getInstance().vexel_root()->add_child(engine::make<inventory::inventory>(atlas.get()));
     part->init_list(atlas.get());
     part->show();
     run(1);
@@ -212,7 +213,7 @@ TEST_F(duel_loadout, emptying_an_empty_slot_leaves_the_piece_panel_up) {
 
 TEST_F(duel_loadout, the_hero_stands_at_its_own_size_in_front_of_the_menu_icons) {
     ASSERT_TRUE(load_atlas());
-    const auto land = game_manager::getInstance().vexel_root->add_child(engine::make<view::layer_land>(atlas.get()));
+    const auto land = game_manager::getInstance().vexel_root()->add_child(engine::make<view::layer_land>(atlas.get()));
     int icons_at = -1;
     int hero_at = -1;
     for (int at = 0; at < land->num_children(); ++at) {

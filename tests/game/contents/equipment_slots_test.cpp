@@ -19,7 +19,7 @@ protected:
         packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
                               {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
         run(1);
-        row = game_manager::getInstance().vexel_root->add_child(
+        row = game_manager::getInstance().vexel_root()->add_child(
             engine::make<slot_list>(atlas, engine::rect{0, 300, 768, 120}, false));
         run(1);
     }

@@ -77,7 +77,7 @@ protected:
 
     void make_many() {
         load("popups/blacksmith_disassemble/blacksmith_disassemble");
-        many = game_manager::getInstance().vexel_root->add_child(engine::make<many_grid>(atlas.get()));
+        many = game_manager::getInstance().vexel_root()->add_child(engine::make<many_grid>(atlas.get()));
         grid = many;
         game_manager::getInstance().add_event_listener(
             disassemble_screen::EVENT_BLACKSMITH_DISASSEMBLE_SELECT, screen,
@@ -87,7 +87,7 @@ protected:
     void make_one(bool in_goes_back = false,
                   const char* in_atlas = "popups/blacksmith_disassemble/blacksmith_disassemble") {
         load(in_atlas);
-        one = game_manager::getInstance().vexel_root->add_child(engine::make<one_grid>(atlas.get(), in_goes_back));
+        one = game_manager::getInstance().vexel_root()->add_child(engine::make<one_grid>(atlas.get(), in_goes_back));
         grid = one;
         // A grid of one choice tells by its own event.
         one->add_event_listener(picker_grid::EVENT_SELECT, screen,
@@ -291,7 +291,7 @@ TEST_F(forge_grid_cells, a_picker_offers_the_way_back_until_another_piece_is_tou
     packbound::load_atlas(atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
                           {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
-    auto* picker = game_manager::getInstance().vexel_root->add_child(
+    auto* picker = game_manager::getInstance().vexel_root()->add_child(
         engine::make<test_picker>(atlas, picker_look{.background = "inventory_bg", .viewport = {38, 131, 593, 345}}));
     equipment_info* chosen = nullptr;
     picker->add_event_listener(equipment_picker::EVENT_SELECT_OK,

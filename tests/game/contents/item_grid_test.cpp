@@ -41,7 +41,7 @@ protected:
         packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
                               {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
         run(1);
-        grid = game_manager::getInstance().vexel_root->add_child(
+        grid = game_manager::getInstance().vexel_root()->add_child(
             engine::make<test_grid>(atlas, engine::rect{0, 0, 720, 400}, in_options));
     }
 
@@ -162,7 +162,7 @@ TEST_F(grid_of_items, a_cube_for_another_pet_fades_as_a_whole_and_the_pet_s_own_
     auto& cubes = logic::cube::info::cube_info_manager::getInstance();
     for (const auto& row : {*other, *own}) cubes.add_item_using_data_index(row.index(), -1, 0, false, false);
     using cube_grid = pet_inventory::inven::equipment::cube_list::list;
-    const auto cube_cells = game_manager::getInstance().vexel_root->add_child(
+    const auto cube_cells = game_manager::getInstance().vexel_root()->add_child(
         engine::make<cube_grid>(atlas, engine::rect{0, 0, 720, 400}, grid_options{}));
     cube_cells->set_unit_info(own->unit_index());
     const bool keep = false;
@@ -189,7 +189,7 @@ TEST_F(grid_of_items, a_pets_bag_builds_its_grids_when_its_part_asks) {
     packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
                           {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
-    auto bag = game_manager::getInstance().vexel_root->add_child(engine::make<pet_equipment>(
+    auto bag = game_manager::getInstance().vexel_root()->add_child(engine::make<pet_equipment>(
         atlas,
         inventory::inven::inven_layout{
             .change = {500, 0, 200, 90}, .tabs = {0, 100, 720, 56}, .grid = {0, 160, 720, 400}},

@@ -18,7 +18,7 @@ class ground_icon : public game_test {
 protected:
     void SetUp() override {
         game_test::SetUp();
-        icon = game_manager::getInstance().vexel_root->add_child(
+        icon = game_manager::getInstance().vexel_root()->add_child(
             engine::make<probed_skill>(engine::callback<>{screen, [this] { ++touches; }}));
         icon->set_position(300, 400);
         run(0.5);
@@ -76,7 +76,7 @@ TEST_F(ground_icon, the_ring_lies_under_the_emblem_and_the_caption) {
 // picture's touches, as the base icon does with its ring.
 TEST_F(ground_icon, the_pet_skill_icon_rings_its_picture_when_selected) {
     int skill_touches = 0;
-    auto pet_skill = game_manager::getInstance().vexel_root->add_child(
+    auto pet_skill = game_manager::getInstance().vexel_root()->add_child(
         engine::make<menu_icon_pet_skill>(engine::callback<>{screen, [&] { ++skill_touches; }}));
     run(0.5);
     ASSERT_EQ(pet_skill->num_children(), 2);

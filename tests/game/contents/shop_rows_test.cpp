@@ -34,9 +34,8 @@ protected:
                               {screen, [this](engine::texture_atlas* in_atlas) { atlas_ = in_atlas; }});
         run(1);
         ASSERT_NE(atlas_, nullptr);
-        list_ =
-            add_list<shop::shop_row_of<shop::offer>>(game_manager::getInstance().vexel_root.get(), {0, 200, 768, 400},
-                                                     {.item_height = shop::ROW_HEIGHT}, atlas_.get());
+        list_ = add_list<shop::shop_row_of<shop::offer>>(game_manager::getInstance().vexel_root(), {0, 200, 768, 400},
+                                                         {.item_height = shop::ROW_HEIGHT}, atlas_.get());
     }
 
     static equipment_shop_info_manager& shops() { return equipment_shop_info_manager::getInstance(); }
@@ -122,7 +121,7 @@ using shop_item_row = game_test;
 
 TEST_F(shop_item_row, takes_another_item_of_its_kind_in_place_and_shows_only_that_one) {
     auto* const list =
-        add_list<shop::shop_row_of<shop::offer>>(game_manager::getInstance().vexel_root.get(), {0, 200, 768, 400},
+        add_list<shop::shop_row_of<shop::offer>>(game_manager::getInstance().vexel_root(), {0, 200, 768, 400},
                                                  {.item_height = shop::ROW_HEIGHT}, common_atlas());
     const auto show = [&](int in_item) {
         list->make_list({{shop::offer_kind::ITEM_NORMAL, in_item}});

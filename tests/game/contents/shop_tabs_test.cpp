@@ -73,8 +73,8 @@ protected:
 TEST_F(shop_tabs, captions_keep_their_size_in_every_language) {
     for (const auto language : LANGUAGES) {
         lang_manager::getInstance().set_lang(language);
-        auto* const bar =
-            game_manager::getInstance().vexel_root->add_child(engine::make<contents::shop::tab::tab_list>(atlas.get()));
+        auto* const bar = game_manager::getInstance().vexel_root()->add_child(
+            engine::make<contents::shop::tab::tab_list>(atlas.get()));
         std::vector<const engine::text_field*> texts;
         collect_texts(bar, texts);
         ASSERT_EQ(texts.size(), 5u);
@@ -117,7 +117,7 @@ TEST_F(shop_tabs, the_special_list_pools_four_rows) {
     // The pool is seen through the holder: one sprite for each row held, up to the pool's size. No tab holds more rows
     // than its pool today, so this shows every row of a tab standing on a sprite of its own.
     for (const pool_case& each : cases) {
-        game_manager::getInstance().vexel_root->add_child(each.part.get());
+        game_manager::getInstance().vexel_root()->add_child(each.part.get());
         ui::common::part_abstract& part = *each.part;
         part.init_list();
         ASSERT_NE(shown_list(each.part), nullptr);
@@ -151,7 +151,7 @@ TEST_F(shop_tabs, rows_draw_their_frames_beneath_their_contents) {
         return picture && picture->get_texture() == atlas->get_texture(in_frame);
     };
     for (const frame_case& each : cases) {
-        game_manager::getInstance().vexel_root->add_child(each.part.get());
+        game_manager::getInstance().vexel_root()->add_child(each.part.get());
         static_cast<ui::common::part_abstract&>(*each.part).init_list();
         each.part->show(each.sub_tab);
         const auto* const row = shown_list(each.part)->shown_row(0);
@@ -173,7 +173,7 @@ TEST_F(shop_tabs, each_list_hands_its_rows_its_own_records) {
     namespace shop = contents::shop;
     const engine::rect box{40, 196, 599, 692};
     const auto records_of = [&]<class List>(engine::ref<shop::shop_part_abstract> in_part, int in_sub_tab) {
-        game_manager::getInstance().vexel_root->add_child(in_part.get());
+        game_manager::getInstance().vexel_root()->add_child(in_part.get());
         static_cast<ui::common::part_abstract&>(*in_part).init_list();
         in_part->show(in_sub_tab);
         const auto* const list = dynamic_cast<const List*>(shown_list(in_part));
@@ -208,7 +208,7 @@ TEST_F(shop_tabs, each_list_hands_its_rows_its_own_records) {
 // language, on every equipment type.
 TEST_F(shop_tabs, pick_rows_keep_their_text_sizes_in_every_language) {
     auto* const list = add_list<contents::shop::shop_row_of<contents::shop::offer>>(
-        game_manager::getInstance().vexel_root.get(), {0, 200, 768, 400}, {.item_height = contents::shop::ROW_HEIGHT},
+        game_manager::getInstance().vexel_root(), {0, 200, 768, 400}, {.item_height = contents::shop::ROW_HEIGHT},
         atlas.get());
     for (const auto language : LANGUAGES) {
         lang_manager::getInstance().set_lang(language);
@@ -244,7 +244,7 @@ TEST_F(shop_tabs, parts_choose_their_sub_tab_through_the_bar_event) {
     namespace shop = contents::shop;
     const engine::rect box{40, 196, 599, 692};
     const auto events_of = [&](engine::ref<shop::shop_part_abstract> in_part, int in_sub_tab) {
-        game_manager::getInstance().vexel_root->add_child(in_part.get());
+        game_manager::getInstance().vexel_root()->add_child(in_part.get());
         static_cast<ui::common::part_abstract&>(*in_part).init_list();
         sub_tab_list* bar = nullptr;
         for (const auto& child : in_part->children())
@@ -268,7 +268,7 @@ TEST_F(shop_tabs, parts_choose_their_sub_tab_through_the_bar_event) {
 TEST_F(shop_tabs, the_random_shop_knows_the_shown_equipment_sub_tab_until_the_shop_closes) {
     auto& random_shop = logic::equipment::equipment_shop_info_manager::getInstance();
     const auto part = engine::make<contents::shop::shop_equipment>(atlas.get(), engine::rect{40, 196, 599, 692});
-    game_manager::getInstance().vexel_root->add_child(part.get());
+    game_manager::getInstance().vexel_root()->add_child(part.get());
     static_cast<ui::common::part_abstract&>(*part).init_list();
     part->show(2);
     EXPECT_EQ(random_shop.current_tab, 2);
@@ -283,7 +283,7 @@ TEST_F(shop_tabs, the_random_shop_knows_the_shown_equipment_sub_tab_until_the_sh
 TEST_F(shop_tabs, the_gold_packs_keep_their_scroll_when_rebuilt) {
     namespace shop = contents::shop;
     const auto part = engine::make<shop::shop_goods>(atlas.get(), engine::rect{40, 196, 599, 692});
-    game_manager::getInstance().vexel_root->add_child(part.get());
+    game_manager::getInstance().vexel_root()->add_child(part.get());
     static_cast<ui::common::part_abstract&>(*part).init_list();
     part->show(2);
     ASSERT_NE(shown_list(part), nullptr);
@@ -301,7 +301,7 @@ TEST_F(shop_tabs, a_skill_taken_rebuilds_only_the_shown_list_of_its_type) {
     namespace shop = contents::shop;
     using logic::skill::skill_manager;
     const auto part = engine::make<shop::shop_skill>(atlas.get(), engine::rect{40, 196, 599, 692});
-    game_manager::getInstance().vexel_root->add_child(part.get());
+    game_manager::getInstance().vexel_root()->add_child(part.get());
     static_cast<ui::common::part_abstract&>(*part).init_list();
     part->show(0);
     ASSERT_NE(shown_list(part), nullptr);
@@ -329,7 +329,7 @@ TEST_F(shop_tabs, a_skill_taken_rebuilds_only_the_shown_list_of_its_type) {
 TEST_F(shop_tabs, only_the_level_51_cube_row_counts_down_to_its_grade_a_cube) {
     namespace kinds = contents::shop::offer_kind;
     auto* const list = add_list<contents::shop::shop_row_of<contents::shop::offer>>(
-        game_manager::getInstance().vexel_root.get(), {0, 200, 768, 400}, {.item_height = contents::shop::ROW_HEIGHT},
+        game_manager::getInstance().vexel_root(), {0, 200, 768, 400}, {.item_height = contents::shop::ROW_HEIGHT},
         atlas.get());
     const std::string pity = lang_text(lang_enum::TXT_CUBE_FIX, 6);
     for (const int kind : {kinds::CUBE_PICK_NORMAL, kinds::CUBE_PICK_NORMAL_51, kinds::CUBE_PICK_GRADE_A_51}) {

@@ -35,7 +35,7 @@ protected:
 TEST_F(skill_tabs, a_tab_is_chosen_before_its_click_sounds) {
     const engine::ref<engine::texture_atlas> atlas = load_atlas();
     ASSERT_TRUE(atlas);
-    auto bar = game_manager::getInstance().vexel_root->add_child(engine::make<skill::tab::tab_list>());
+    auto bar = game_manager::getInstance().vexel_root()->add_child(engine::make<skill::tab::tab_list>());
     bar->fill(atlas.get(), {{-1, "Tab"}, {0, "Tab"}, {1, "Tab"}});
     ASSERT_EQ(bar->count(), 3);
     bar->select_using_type(-1);
@@ -61,7 +61,7 @@ TEST_F(skill_tabs, a_redrawn_slot_keeps_its_picture_until_it_is_emptied) {
     ASSERT_TRUE(atlas);
     const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(0);
     ASSERT_TRUE(skill);
-    auto slot = game_manager::getInstance().vexel_root->add_child(
+    auto slot = game_manager::getInstance().vexel_root()->add_child(
         engine::make<skill::slot::slot>(atlas.get(), 0, engine::rect{0, 0, 100, 100}));
     slot->set_info(static_cast<int>(skill->index()));
     run(1);
@@ -83,7 +83,7 @@ TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
     ASSERT_TRUE(atlas);
     const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(0);
     ASSERT_TRUE(skill);
-    auto bar = game_manager::getInstance().vexel_root->add_child(engine::make<skill::slot::slot_list>());
+    auto bar = game_manager::getInstance().vexel_root()->add_child(engine::make<skill::slot::slot_list>());
     std::vector<engine::ref<skill::slot::slot>> slots;
     for (int at = 0; at < 2; ++at) {
         slots.push_back(engine::make<skill::slot::slot>(atlas.get(), at, engine::rect{at * 120.0, 0, 100, 100}));
@@ -132,7 +132,7 @@ TEST_F(skill_tabs, an_emptied_slot_drops_its_mark_but_stays_chosen) {
     const engine::ref<engine::texture_atlas> atlas = load_atlas();
     ASSERT_TRUE(atlas);
     auto slot = engine::make<skill::slot::slot>(atlas.get(), 0, engine::rect{0, 0, 100, 100});
-    game_manager::getInstance().vexel_root->add_child(engine::make<skill::slot::slot_list>())->add_skill_slot(slot);
+    game_manager::getInstance().vexel_root()->add_child(engine::make<skill::slot::slot_list>())->add_skill_slot(slot);
     slot->set_info(0);
     run(1);
     const auto mark_shows = [&] {
@@ -154,7 +154,7 @@ TEST_F(skill_tabs, an_emptied_slot_drops_its_mark_but_stays_chosen) {
 TEST_F(skill_tabs, the_third_slots_lock_stands_unscaled_in_its_middle_over_the_mark) {
     const engine::ref<engine::texture_atlas> atlas = load_atlas();
     ASSERT_TRUE(atlas);
-    auto slot = game_manager::getInstance().vexel_root->add_child(
+    auto slot = game_manager::getInstance().vexel_root()->add_child(
         engine::make<skill::slot::slot>(atlas.get(), logic::skill::skill_enum::SLOT_3, engine::rect{0, 0, 117, 111}));
     run(0.1);
     const engine::image* lock = nullptr;
@@ -187,7 +187,7 @@ TEST_F(skill_tabs, the_info_panels_buttons_click_after_the_equip_sound) {
     ASSERT_TRUE(atlas);
     logic::dress::full_set::full_set_info_manager::getInstance().add_item(0);
     ASSERT_TRUE(logic::skill::info::skill_info_manager::getInstance().add_item(0));
-    auto panel = game_manager::getInstance().vexel_root->add_child(
+    auto panel = game_manager::getInstance().vexel_root()->add_child(
         engine::make<skill::info::info_skill>(atlas.get(), engine::rect{0, 0, 700, 200}));
     const auto shown_button = [&]() -> const text_button* {
         for (const auto& child : panel->children())

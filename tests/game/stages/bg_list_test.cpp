@@ -31,7 +31,7 @@ protected:
 // two regions share a picture.
 TEST_F(bg_list_test, a_stage_of_a_new_region_loads_its_picture_and_one_of_the_same_region_answers_at_once) {
     const engine::ref<bg_list_abstract> field = make_bg_list(false);
-    game_manager::getInstance().vexel_root->add_child(field.get());
+    game_manager::getInstance().vexel_root()->add_child(field.get());
     int reports = 0;
     field->add_event_listener(bg_list_abstract::EVENT_COMPLETE_LOAD, owner(), [&] { ++reports; });
     const auto picture = [&] { return field->child_at(0)->as_container()->child_at(0)->describe().name; };
@@ -69,7 +69,7 @@ TEST_F(bg_list_test, the_end_light_fades_between_stages_and_stands_at_once_on_re
                        image_manager::getInstance().get_texture(embed_image_name::bg_white)->region({0, 0, 4, 4}));
     game_manager::getInstance().asset_manager()->add_atlas("ingame", atlas);
     const engine::ref<bg_list_abstract> field = make_bg_list(false);
-    game_manager::getInstance().vexel_root->add_child(field.get());
+    game_manager::getInstance().vexel_root()->add_child(field.get());
     EXPECT_FALSE(field->set_visible_light(true)) << "no light before the stage asks for it";
     field->init();
     EXPECT_FALSE(field->reset(0)) << "nothing to reset before a picture";
@@ -106,7 +106,7 @@ TEST_F(bg_list_test, the_end_light_fades_between_stages_and_stands_at_once_on_re
 // The blood bridge serves every stage: it answers at once, and tells once that both of its pictures are in.
 TEST_F(bg_list_test, the_blood_list_answers_every_stage_and_reports_once_both_pictures_are_in) {
     const engine::ref<bg_list_abstract> blood = make_bg_list(true);
-    game_manager::getInstance().vexel_root->add_child(blood.get());
+    game_manager::getInstance().vexel_root()->add_child(blood.get());
     blood->init();
     int reports = 0;
     blood->add_event_listener(bg_list_abstract::EVENT_COMPLETE_LOAD, owner(), [&] { ++reports; });
@@ -128,7 +128,7 @@ TEST_F(bg_list_test, the_blood_list_reports_once_when_its_pictures_are_in_memory
     const engine::ref<bg_list_abstract> blood = make_bg_list(true);
     int reports = 0;
     blood->add_event_listener(bg_list_abstract::EVENT_COMPLETE_LOAD, owner(), [&] { ++reports; });
-    game_manager::getInstance().vexel_root->add_child(blood.get());
+    game_manager::getInstance().vexel_root()->add_child(blood.get());
     blood->init();
     run(0.5);
     EXPECT_EQ(reports, 1);

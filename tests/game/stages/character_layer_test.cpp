@@ -19,7 +19,7 @@ protected:
 
     void SetUp() override {
         game_test::SetUp();
-        layer = game_manager::getInstance().vexel_root->add_child(engine::make<character_layer>().get());
+        layer = game_manager::getInstance().vexel_root()->add_child(engine::make<character_layer>().get());
         layer->reset();
     }
 };
@@ -55,7 +55,7 @@ TEST_F(character_layer_test, the_field_builds_its_lists_when_it_first_joins_the_
     EXPECT_EQ(scene->num_children(), 0);
     EXPECT_FALSE(scene->reset());
 
-    game_manager::getInstance().vexel_root->add_child(scene.get());
+    game_manager::getInstance().vexel_root()->add_child(scene.get());
     ASSERT_NE(scene->hero(), nullptr);
     EXPECT_EQ(scene->child_at(0), scene->tomb_list());
     EXPECT_EQ(scene->hero()->parent(), scene->child_at(1));
@@ -63,7 +63,7 @@ TEST_F(character_layer_test, the_field_builds_its_lists_when_it_first_joins_the_
 
     const obj::hero::hero* const hero = scene->hero();
     scene->remove_from_parent();
-    game_manager::getInstance().vexel_root->add_child(scene.get());
+    game_manager::getInstance().vexel_root()->add_child(scene.get());
     EXPECT_EQ(scene->hero(), hero) << "built once";
     scene->dispose();
 }

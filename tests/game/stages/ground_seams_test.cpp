@@ -29,7 +29,7 @@ protected:
     ground_seams() { device.screen_height = TALL_SCREEN; }
 
     template <class Ground, class... Args> Ground* add(Args... in_args) {
-        Ground* const ground = game_manager::getInstance().vexel_root->add_child(engine::make<Ground>(in_args...));
+        Ground* const ground = game_manager::getInstance().vexel_root()->add_child(engine::make<Ground>(in_args...));
         run(0.5);
         return ground;
     }
@@ -146,7 +146,7 @@ TEST_F(ground_seams, a_walked_ground_rounds_each_step_half_up_and_a_bridge_keeps
     const engine::ref<bg_list_abstract> field = make_bg_list(false);
     const engine::ref<bg_list_abstract> blood = make_bg_list(true);
     for (bg_list_abstract* const list : {field.get(), blood.get()}) {
-        game_manager::getInstance().vexel_root->add_child(list);
+        game_manager::getInstance().vexel_root()->add_child(list);
         list->init();
     }
     field->set_bg(1);
@@ -171,7 +171,7 @@ TEST_F(ground_seams, a_walked_ground_rounds_each_step_half_up_and_a_bridge_keeps
 
 TEST_F(ground_seams, the_bridges_meet_themselves_and_what_flows_beneath_them) {
     const engine::ref<bg_list_abstract> blood = make_bg_list(true);
-    game_manager::getInstance().vexel_root->add_child(blood.get());
+    game_manager::getInstance().vexel_root()->add_child(blood.get());
     blood->init();
     run(0.5);
     auto* const sky = add<infinite_bridge::bg_list>();

@@ -21,7 +21,7 @@ using obj::unit_enum::UNIT_TYPE_MONSTER;
 
 class kinemo_effect_test : public game_test {
 protected:
-    engine::sprite* root() { return game_manager::getInstance().vexel_root; }
+    engine::sprite* root() { return game_manager::getInstance().vexel_root(); }
     kinemo_effect* layer = nullptr;
 
     void SetUp() override {

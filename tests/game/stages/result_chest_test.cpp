@@ -11,7 +11,7 @@ class result_chest : public game_test {
 protected:
     result_scene* make_strip() {
         result_scene* const strip =
-            game_manager::getInstance().vexel_root->add_child(engine::make<result_scene>(false, true));
+            game_manager::getInstance().vexel_root()->add_child(engine::make<result_scene>(false, true));
         strip->set_y(600);
         return strip;
     }
@@ -62,7 +62,7 @@ TEST_F(result_chest, a_reset_of_the_ground_hides_the_strip_and_gateway_whether_o
     const engine::ref<bg_scene> made = engine::make<bg_scene>(nullptr);
     int told = 0;
     made->add_event_listener(bg_scene::EVENT_COMPLETE_LOAD, made.get(), [&told] { ++told; });
-    bg_scene* const ground = game_manager::getInstance().vexel_root->add_child(made.get());
+    bg_scene* const ground = game_manager::getInstance().vexel_root()->add_child(made.get());
     ASSERT_EQ(ground->result_scene()->reward_box(), nullptr);
     EXPECT_TRUE(ground->reset());
     EXPECT_FALSE(ground->result_scene()->visible());
@@ -83,7 +83,7 @@ TEST_F(result_chest, the_gateway_and_its_angel_load_only_once_they_join_the_scre
     EXPECT_FALSE(arch->is_loaded());
     EXPECT_EQ(reports, 0);
 
-    game_manager::getInstance().vexel_root->add_child(arch.get());
+    game_manager::getInstance().vexel_root()->add_child(arch.get());
     EXPECT_FALSE(arch->is_loaded()) << "the angel is in at once, the arch's picture is not";
     run(0.5);
     EXPECT_TRUE(arch->is_loaded());
@@ -95,7 +95,7 @@ TEST_F(result_chest, the_gateway_and_its_angel_load_only_once_they_join_the_scre
 }
 
 TEST_F(result_chest, the_field_layers_make_their_pieces_in_order_once_they_join_the_screen) {
-    engine::container* const screen = game_manager::getInstance().vexel_root;
+    engine::container* const screen = game_manager::getInstance().vexel_root();
     const engine::ref<bg_scene> ground = engine::make<bg_scene>(nullptr);
     const engine::ref<deco_btm_scene> under = engine::make<deco_btm_scene>();
     const engine::ref<deco_scene> above = engine::make<deco_scene>();

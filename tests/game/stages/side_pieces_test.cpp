@@ -31,7 +31,7 @@ protected:
     }
 
     template <class Column, class Arg> Column* column(Arg in_arg) {
-        Column* const made = game_manager::getInstance().vexel_root->add_child(engine::make<Column>(in_arg).get());
+        Column* const made = game_manager::getInstance().vexel_root()->add_child(engine::make<Column>(in_arg).get());
         made->reset();
         return made;
     }

@@ -25,7 +25,7 @@ bool is_built(const decoration* in_deco) { return in_deco->armature_set() && in_
 
 class skill_bg_effect_test : public game_test {
 protected:
-    engine::sprite* root() { return game_manager::getInstance().vexel_root; }
+    engine::sprite* root() { return game_manager::getInstance().vexel_root(); }
     skill_bg_effect* layer = nullptr;
 
     void SetUp() override {

@@ -36,7 +36,7 @@ std::string stat_line(const logic::equipment::data::equipment_stat_minmax_data& 
 
 class act_info : public game_test {
 protected:
-    static engine::sprite* root() { return game_manager::getInstance().vexel_root; }
+    static engine::sprite* root() { return game_manager::getInstance().vexel_root(); }
     /// Opens a help and turns it to that tab.
     void open_on_tab(const std::function<void()>& in_open, const std::string& in_tab) {
         in_open();

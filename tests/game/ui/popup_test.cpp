@@ -314,7 +314,7 @@ TEST_F(popup_test, an_older_popup_keeps_the_touch_from_the_game_until_a_click_ou
         SCOPED_TRACE(need_bg ? "backdrop" : "no backdrop");
         const auto shown = engine::make<older_screen>(need_bg);
         common_lib::layer::layer_manager::getInstance().add_obj(layer_enum::LAYER_POPUP, shown.get());
-        engine::sprite& root = *game_manager::getInstance().vexel_root;
+        engine::sprite& root = *game_manager::getInstance().vexel_root();
         root.set_touchable(true);
         ASSERT_TRUE(shown->show());
         run(1);

@@ -65,7 +65,7 @@ protected:
     }
 
     template <class Widget> Widget* put(const engine::ref<Widget>& in_widget) {
-        game_manager::getInstance().vexel_root->add_child(in_widget);
+        game_manager::getInstance().vexel_root()->add_child(in_widget);
         run(0.3);
         return in_widget;
     }

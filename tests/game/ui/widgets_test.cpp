@@ -61,7 +61,7 @@ struct number_row : list_row<int> {
 };
 
 struct widgets_test : game_test {
-    static engine::sprite* root() { return game_manager::getInstance().vexel_root; }
+    static engine::sprite* root() { return game_manager::getInstance().vexel_root(); }
 
     list_view<int>* make_numbers(int in_count, const list_layout& in_layout = {.item_height = 100, .pool_lines = 5},
                                  const engine::rect& in_box = {0, 0, 400, 350}) {
@@ -720,6 +720,7 @@ TEST_F(widgets_test, a_part_flips_within_its_pages_by_its_arrows_at_their_places
             for (int page = 0; page < 3; ++page) add_page(engine::make<page_abstract>());
             init_arrow();
         }
+        int current_page() const { return current_page_; }
     };
     constexpr double PART_X = 80;
     three_pages* const part = root()->add_child(engine::make<three_pages>());

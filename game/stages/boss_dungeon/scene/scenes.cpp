@@ -9,7 +9,7 @@ namespace packbound::stages::boss_dungeon {
 namespace scene {
 
 // The bridge is made, and starts to load, when the layer joins the field.
-void act_bg_scene::init() { ui_util::on_first_joining(this, {this, &act_bg_scene::build}); }
+void act_bg_scene::init() { kit::on_first_joining(this, {this, &act_bg_scene::build}); }
 
 void act_bg_scene::build() {
     bg_ = add_child(make_list());
@@ -21,7 +21,7 @@ void act_bg_scene::build() {
 
 bool act_bg_scene::reset() { return bg_ && bg_->reset(0); }
 
-void act_deco_btm_scene::init() { ui_util::on_first_joining(this, {this, &act_deco_btm_scene::build}); }
+void act_deco_btm_scene::init() { kit::on_first_joining(this, {this, &act_deco_btm_scene::build}); }
 
 void act_deco_btm_scene::build() { skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>()); }
 

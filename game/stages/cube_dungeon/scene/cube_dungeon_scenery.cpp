@@ -24,7 +24,7 @@ constexpr double CIRCLE_BELOW_CENTER = 57;
 
 void deco_btm_scene::init() {
     set_touchable(false);
-    ui_util::on_first_joining(this, {this, &deco_btm_scene::build});
+    kit::on_first_joining(this, {this, &deco_btm_scene::build});
 }
 
 void deco_btm_scene::build() {

@@ -21,7 +21,7 @@ public:
 private:
     /// Builds its three parts when it first joins the screen.
     void made() override {
-        ui_util::on_first_joining(this, {this, [this] { init(); }});
+        kit::on_first_joining(this, {this, [this] { init(); }});
     }
     void init() override;
     void report_load();

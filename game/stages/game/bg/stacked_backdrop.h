@@ -53,7 +53,7 @@ public:
 protected:
     void init() override {
         set_touchable(false);
-        ui_util::on_first_joining(this, {this, &backdrop_holder::build});
+        kit::on_first_joining(this, {this, &backdrop_holder::build});
     }
 
 private:
@@ -81,7 +81,7 @@ public:
     Holder* bg() const { return bg_; }
 
 protected:
-    void init() override { ui_util::on_first_joining(this, {this, &backdrop_layer::build}); }
+    void init() override { kit::on_first_joining(this, {this, &backdrop_layer::build}); }
 
     engine::ref<Holder> bg_;
 

@@ -58,7 +58,7 @@ void intro_abstract::on_dispose() {
 }
 
 // Built once it stands on the screen, and only then reported ready.
-void intro_world1::init() { ui_util::on_first_joining(this, {this, &intro_world1::build}); }
+void intro_world1::init() { kit::on_first_joining(this, {this, &intro_world1::build}); }
 
 void intro_world1::build() {
     constexpr engine::point TOMBS[] = {{150, 320}, {660, 40}, {610, 500}};

@@ -17,7 +17,7 @@
 namespace packbound::stages::game::scene {
 
 // The field's lists come when the scene first joins the screen.
-void character_scene::init() { ui_util::on_first_joining(this, {this, &character_scene::build}); }
+void character_scene::init() { kit::on_first_joining(this, {this, &character_scene::build}); }
 
 void character_scene::build() {
     game_manager& game = game_manager::getInstance();

@@ -16,7 +16,7 @@ namespace packbound::stages::game::scene {
 void effect_scene::init() {
     set_touchable(false);
     set_fleeting(true);
-    ui_util::on_first_joining(this, {this, &effect_scene::build});
+    kit::on_first_joining(this, {this, &effect_scene::build});
 }
 
 void effect_scene::build() {

@@ -22,7 +22,7 @@ bool is_blood() {
 bg_scene::bg_scene(stage_field* in_stage_field) : stage_field_(in_stage_field) {}
 
 // Its pieces come when it first joins the screen; until then it holds nothing.
-void bg_scene::init() { ui_util::on_first_joining(this, {this, &bg_scene::build}); }
+void bg_scene::init() { kit::on_first_joining(this, {this, &bg_scene::build}); }
 
 void bg_scene::build() {
     const bool blood = is_blood();
@@ -84,7 +84,7 @@ void bg_scene::on_dispose() {
 }
 
 // Its pieces come when it first joins the screen; until then it holds nothing.
-void deco_btm_scene::init() { ui_util::on_first_joining(this, {this, &deco_btm_scene::build}); }
+void deco_btm_scene::init() { kit::on_first_joining(this, {this, &deco_btm_scene::build}); }
 
 void deco_btm_scene::build() { skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>().get()); }
 
@@ -112,7 +112,7 @@ void deco_btm_scene::on_dispose() {
 }
 
 // Its pieces come when it first joins the screen; until then it holds nothing.
-void deco_scene::init() { ui_util::on_first_joining(this, {this, &deco_scene::build}); }
+void deco_scene::init() { kit::on_first_joining(this, {this, &deco_scene::build}); }
 
 void deco_scene::build() {
     door_ = add_child(engine::make<stages::door>().get());

@@ -21,7 +21,7 @@ namespace packbound::stages::game::scene {
 
 ui_scene::ui_scene(stage_field* in_stage_field) : stage_field_(in_stage_field) {}
 
-void ui_scene::made() { ui_util::on_first_joining(this, {this, &ui_scene::init}); }
+void ui_scene::made() { kit::on_first_joining(this, {this, &ui_scene::init}); }
 
 void ui_scene::init() {
     add_gain_reward();

@@ -11,18 +11,18 @@ infinite_bridge::bg::bg::bg() {
     add_event_listener(EVENT_COMPLETE_LOAD, this, [this] {
         if (img_height() > 0) dispatch_event(EVENT_LOADED);
     });
-    ui_util::on_first_joining(this, {this, [this] { set_picture("full_img/infinite_bridge/bg.png"); }});
+    kit::on_first_joining(this, {this, [this] { set_picture("full_img/infinite_bridge/bg.png"); }});
 }
 
 bg_btm::bg_btm() {
     add_event_listener(EVENT_COMPLETE_LOAD, this, [this] {
         if (img_height() > 0) dispatch_event(EVENT_LOADED);
     });
-    ui_util::on_first_joining(this, {this, [this] { set_picture("full_img/infinite_bridge/bg_btm.jpg"); }});
+    kit::on_first_joining(this, {this, [this] { set_picture("full_img/infinite_bridge/bg_btm.jpg"); }});
 }
 
 void bg_list::made() {
-    ui_util::on_first_joining(this, {this, [this] { init(); }});
+    kit::on_first_joining(this, {this, [this] { init(); }});
 }
 
 void bg_list::init() {

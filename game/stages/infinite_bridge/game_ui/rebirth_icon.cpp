@@ -13,7 +13,7 @@ constexpr double FADE_SECONDS = 1;
 } // namespace
 
 // The skeleton and its filter are made when the icon first joins the screen.
-void rebirth_icon::made() { ui_util::on_first_joining(this, {this, &rebirth_icon::init}); }
+void rebirth_icon::made() { kit::on_first_joining(this, {this, &rebirth_icon::init}); }
 
 void rebirth_icon::init() {
     bright(0);

@@ -5,7 +5,7 @@
 namespace packbound::stages::infinite_bridge {
 
 void bg_scene::made() {
-    ui_util::on_first_joining(this, {this, [this] { init(); }});
+    kit::on_first_joining(this, {this, [this] { init(); }});
 }
 
 void bg_scene::init() {

@@ -33,7 +33,7 @@ constexpr engine::point REBIRTH_ICON_PLACE{60, 70};
 
 } // namespace
 
-void ui_scene::made() { ui_util::on_first_joining(this, {this, &ui_scene::init}); }
+void ui_scene::made() { kit::on_first_joining(this, {this, &ui_scene::init}); }
 
 void ui_scene::init() {
     add_gain_reward();

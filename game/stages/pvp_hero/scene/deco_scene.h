@@ -24,7 +24,7 @@ public:
 
 protected:
     void init() override {
-        ui_util::on_first_joining(
+        kit::on_first_joining(
             this, {this, [this] { skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>()); }});
     }
 

@@ -173,7 +173,7 @@ bool monster_skill::make(int in_skill_index) {
 
 namespace packbound::stages::pvp_hero::scene {
 
-void ui_scene::made() { ui_util::on_first_joining(this, {this, &ui_scene::init}); }
+void ui_scene::made() { kit::on_first_joining(this, {this, &ui_scene::init}); }
 
 // From the bottom: the panels, the hero's skill, the opponent's, the countdown, the title, the win word and the lose
 // word.

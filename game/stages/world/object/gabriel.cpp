@@ -6,7 +6,7 @@
 
 namespace packbound::stages {
 
-void gabriel::init() { ui_util::on_first_joining(this, {this, &gabriel::build}); }
+void gabriel::init() { kit::on_first_joining(this, {this, &gabriel::build}); }
 
 void gabriel::build() {
     deco_ = deco_util::init_deco(this, "kinemo/worldmap/obj/gabriel", "gabriel", 0, 0, false);

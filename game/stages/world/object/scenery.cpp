@@ -28,7 +28,7 @@ engine::texture* outgame_texture(std::string_view in_name) {
 }
 
 void bg::made() {
-    ui_util::on_first_joining(this, {this, [this] { init(); }});
+    kit::on_first_joining(this, {this, [this] { init(); }});
 }
 
 void bg::init() {
@@ -76,7 +76,7 @@ void bg::on_dispose() {
 }
 
 void roof::made() {
-    ui_util::on_first_joining(this, {this, [this] { init(); }});
+    kit::on_first_joining(this, {this, [this] { init(); }});
 }
 
 void roof::init() {

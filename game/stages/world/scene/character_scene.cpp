@@ -20,7 +20,7 @@ constexpr engine::point CIRCLE_OFFSET{-45, 0};
 } // namespace
 
 // The figures come when the scene first joins the screen.
-void character_scene::init() { ui_util::on_first_joining(this, {this, &character_scene::build}); }
+void character_scene::init() { kit::on_first_joining(this, {this, &character_scene::build}); }
 
 void character_scene::build() {
     circle_ = ui_util::init_img(this, common_atlas(), "character/circle");

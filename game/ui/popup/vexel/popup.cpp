@@ -31,7 +31,7 @@ bool is_awaited(unsigned in_id) {
 popup::popup(bool in_need_bg, bool in_use_tween, double in_bg_alpha, theme::color in_bg_color)
     : use_tween_(in_use_tween), bg_alpha_(in_need_bg ? in_bg_alpha : 0) {
     set_visible(false);
-    ui_util::on_first_joining(this, {this, &popup::init});
+    kit::on_first_joining(this, {this, &popup::init});
     if (!in_need_bg) return;
     img_dark_ = kit::init_rect(this, {0, 0, enums::WIDTH(), enums::HEIGHT() * BACKDROP_OVERHANG}, in_bg_color, 0);
 }
@@ -216,7 +216,7 @@ bool popup::set_dark_alpha(double in_alpha, bool in_is_touchable) {
 
 void popup::on_backdrop_touch(const engine::touch_event& in_touch) {
     if (did_click_) return;
-    if (!game_manager::getInstance().vexel_root->touchable() || !group_ || !ui_util::is_touch_end(in_touch, this))
+    if (!game_manager::getInstance().vexel_root()->touchable() || !group_ || !ui_util::is_touch_end(in_touch, this))
         return;
     const position finger = kit::touch_pos(in_touch);
     if (!is_inside(finger.x(), finger.y())) touch_outside();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+
 #include <string>
 #include <vector>
 
@@ -10,6 +12,9 @@
 
 namespace packbound {
 struct atlas_paths;
+namespace drive {
+struct popup_lookup;
+}
 namespace ui::common {
 class list_obj;
 }
@@ -23,8 +28,7 @@ class popup : public engine::sprite, public Ipopup {
 public:
     static constexpr double TWEEN_DURATION = 0.5;
 
-    explicit popup(bool in_need_bg = true, bool in_use_tween = true, double in_bg_alpha = 0.6,
-                   theme::color in_bg_color = theme::BLACK);
+    popup(bool in_need_bg, bool in_use_tween, double in_bg_alpha = 0.6, theme::color in_bg_color = theme::BLACK);
 
     /// False until the panel is built; the screen then shows itself. A screen that takes an argument stores one
     /// given here before the base runs, and keeps the stored one when none is given.
@@ -32,14 +36,12 @@ public:
     /// False while it is invisible or fading out already. A screen still opening then stays unshown.
     bool hide(bool in_use_tween = true) override;
 
-    unsigned id() const { return id_; }
     tween_enum::tween_state tween_state() const { return util_tween_ ? util_tween_->state() : tween_enum::STATE_STOP; }
-    /// It has been asked for, and its first show is still to come.
-    bool is_opening() const { return !is_built_ || is_first_show_pending_; }
-    /// No button has ended the screen since its last show, and it is not fading out: a press now may act, so it clicks.
-    bool takes_clicks() const { return !did_click_ && !is_hiding(); }
 
 protected:
+    /// The id that the manager made it for, which a screen that closes for good hands back to `remove_item`.
+    unsigned id() const { return id_; }
+
     /// Listen for touches on the backdrop, and stop; nothing without one. Every show listens, before `refresh`.
     virtual void add_click_event();
     virtual void remove_click_event();
@@ -95,6 +97,8 @@ protected:
     void fail_load();
     /// The one-click guard of a button that ends the screen: false if one has been pressed since the last show.
     bool claim_click() { return !std::exchange(did_click_, true); }
+    /// No button has ended the screen since its last show, and it is not fading out: a press now may act, so it clicks.
+    bool takes_clicks() const { return !did_click_ && !is_hiding(); }
 
     engine::ref<engine::texture_atlas> atlas_;
     engine::ref<engine::image> img_dark_;
@@ -117,8 +121,13 @@ private:
     friend class popup_manager;
     /// The tests' look at where the panel stands.
     friend struct popup_probe;
+    friend struct drive::popup_lookup;
+
+    friend bool takes_clicks(const engine::display_object* in_part);
 
     bool is_hiding() const { return tween_state() == tween_enum::STATE_PLAYING_HIDE; }
+    /// It has been asked for, and its first show is still to come.
+    bool is_opening() const { return !is_built_ || is_first_show_pending_; }
 
     void on_backdrop_touch(const engine::touch_event& in_touch);
     tween_alpha* fade();
@@ -148,6 +157,9 @@ template <class Arg, class Base = popup_base> class popup_with : public Base {
 public:
     using arg_type = Arg;
     using Base::Base;
+    /// On the plain base, a screen with the backdrop and the fade.
+    popup_with() requires std::same_as<Base, popup_base> : Base(true, true) {}
+    popup_with() requires(!std::same_as<Base, popup_base>) = default;
 
     bool show(popup_arg in_arg = {}) override {
         if (const Arg* const given = in_arg.as<Arg>()) set_arg(*given);

@@ -16,7 +16,7 @@ constexpr double CAPTION_SIZE = 30;
 // The icon and caption are made once the button stands on the screen.
 void btn_rebirth::init() {
     set_visible(false);
-    ui_util::on_first_joining(this, {this, &btn_rebirth::build});
+    kit::on_first_joining(this, {this, &btn_rebirth::build});
 }
 
 void btn_rebirth::build() {

@@ -244,7 +244,11 @@ bool util::is_click_using_native(const engine::display_object* in_obj, position 
     return game_util::is_inside(in_point, {corner.x(), corner.y(), in_obj->width(), in_obj->height()}, true);
 }
 
-void util::on_first_joining(engine::display_object* in_obj, engine::callback<> in_step) {
+} // namespace packbound::ui::util::vexel
+
+namespace packbound::kit {
+
+void on_first_joining(engine::display_object* in_obj, engine::callback<> in_step) {
     in_obj->add_event_listener(engine::ADDED_TO_STAGE, in_obj, [in_obj, in_step] {
         // The listener goes with its captures, so the step is held here.
         const engine::callback<> step = in_step;
@@ -253,4 +257,4 @@ void util::on_first_joining(engine::display_object* in_obj, engine::callback<> i
     });
 }
 
-} // namespace packbound::ui::util::vexel
+} // namespace packbound::kit

@@ -52,8 +52,8 @@ public:
 
     /// An empty, untouchable text that shrinks to fit its box.
     static engine::text_field* init_text(engine::container* in_parent, double in_x, double in_y, double in_width,
-                                         double in_height, double in_size, std::uint32_t in_color,
-                                         std::string in_font = {}, text_align_enum in_halign = text_align_enum::LEFT,
+                                         double in_height, double in_size, std::uint32_t in_color, std::string in_font,
+                                         text_align_enum in_halign = text_align_enum::LEFT,
                                          text_align_enum in_valign = text_align_enum::TOP, int in_leading = 0);
     /// A button of one picture with a label; the label's box is from the picture's top-left corner.
     static text_button* init_text_btn(engine::container* in_parent, engine::texture* in_texture,
@@ -119,12 +119,15 @@ public:
     static bool is_touch_end(const engine::touch_event& in_touch, const engine::display_object* in_obj);
     /// Whether a point in pixels lies on the object; false without one.
     static bool is_click_using_native(const engine::display_object* in_obj, position in_point);
-    /// Runs the step once, when the object first joins the screen.
-    static void on_first_joining(engine::display_object* in_obj, engine::callback<> in_step);
 };
 
 } // namespace ui::util::vexel
 
 using ui_util = ui::util::vexel::util;
+
+namespace kit {
+/// Runs the step once, when the object first joins the screen.
+void on_first_joining(engine::display_object* in_obj, engine::callback<> in_step);
+} // namespace kit
 
 } // namespace packbound

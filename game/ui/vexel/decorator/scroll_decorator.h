@@ -6,6 +6,10 @@
 #include "game/logic/util/position.h"
 #include "game/ui/vexel/list/list.h"
 
+namespace packbound::drive {
+struct scroll_lookup;
+}
+
 namespace packbound::ui::vexel::decorator {
 
 /// Wraps a list to add a way of moving it. By itself it moves nothing and has no sprite of its own.
@@ -51,8 +55,6 @@ public:
     /// Measures the touch rectangle: the sprite's place summed up to the screen, and its size. False without a
     /// sprite, or once cleared.
     bool set_rect(const engine::display_object* in_sprite);
-    /// Where a press may begin, as last measured; none once cleared.
-    const std::optional<engine::rect>& rect() const { return rect_; }
 
     bool enable_click_list() const { return !is_moving_; }
 
@@ -78,6 +80,8 @@ protected:
     position click_start_pos_{-1, -1};
 
 private:
+    friend struct drive::scroll_lookup;
+
     void on_touch(const engine::touch_event& in_touch);
     void press(position in_at);
     void release(position in_at);

@@ -15,7 +15,7 @@ namespace {
 class reward_drops_test : public game_test {
 protected:
     reward_list* layer() {
-        if (!layer_) layer_ = game_manager::getInstance().vexel_root->add_child(engine::make<reward_list>(nullptr));
+        if (!layer_) layer_ = game_manager::getInstance().vexel_root()->add_child(engine::make<reward_list>(nullptr));
         return layer_;
     }
 

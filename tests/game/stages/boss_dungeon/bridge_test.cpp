@@ -18,7 +18,7 @@ class act_bridge : public game_test {
 protected:
     bg::bg* add_bridge(const std::string& in_folder) {
         bg::bg* const made =
-            game_manager::getInstance().vexel_root->add_child(engine::make<bg::bg>(nullptr, in_folder));
+            game_manager::getInstance().vexel_root()->add_child(engine::make<bg::bg>(nullptr, in_folder));
         count_walks(made);
         return made;
     }
@@ -48,7 +48,7 @@ TEST_F(act_bridge, without_its_pictures_it_still_loads_and_ends_each_walk_after_
 TEST_F(act_bridge, a_walk_ends_each_time_the_first_picture_comes_down_across_the_top) {
     // The bridge tells its owner list, which tells the field, once, after its maker has returned.
     bg::bg_list* const whole =
-        game_manager::getInstance().vexel_root->add_child(engine::make<bg::bg_list>("full_img/boss_dungeon/"));
+        game_manager::getInstance().vexel_root()->add_child(engine::make<bg::bg_list>("full_img/boss_dungeon/"));
     count_walks(whole);
     int told = 0;
     whole->add_event_listener(bg::bridge_list::EVENT_COMPLETE_LOAD, whole, [&told] { ++told; });

@@ -40,7 +40,7 @@ protected:
     }
 
     template <class Widget, class... Args> Widget* add(Args... in_args) {
-        return game_manager::getInstance().vexel_root->add_child(engine::make<Widget>(in_args...));
+        return game_manager::getInstance().vexel_root()->add_child(engine::make<Widget>(in_args...));
     }
 
     static logic::game::save_data& settings() { return logic::game::save_data::getInstance(); }
@@ -231,7 +231,7 @@ TEST_F(hud_test, the_button_bar_builds_only_once_it_joins_the_screen) {
     EXPECT_FALSE(bar->refresh_speed());
     EXPECT_EQ(bar->num_children(), 0);
 
-    game_manager::getInstance().vexel_root->add_child(bar.get());
+    game_manager::getInstance().vexel_root()->add_child(bar.get());
     EXPECT_EQ(bar->num_children(), 5);
     EXPECT_TRUE(bar->refresh_speed());
     EXPECT_TRUE(bar->set_stage("3F"));
@@ -245,7 +245,7 @@ TEST_F(hud_test, the_field_hud_builds_its_widgets_in_draw_order_once_it_joins_th
     EXPECT_FALSE(hud->reset());
     EXPECT_FALSE(hud->update(1, true));
 
-    game_manager::getInstance().vexel_root->add_child(hud.get());
+    game_manager::getInstance().vexel_root()->add_child(hud.get());
     const std::vector<engine::display_object*> order{
         hud->gain_reward(), hud->hud_btm(),      hud->child_at(2) /* buff dolls */,
         hud->minimap(),     hud->revival_time(), hud->pet_pic(),
@@ -266,7 +266,7 @@ TEST_F(hud_test, the_field_hud_builds_its_widgets_in_draw_order_once_it_joins_th
     EXPECT_EQ(hud->revival_time()->y(), 80);
 
     hud->remove_from_parent();
-    game_manager::getInstance().vexel_root->add_child(hud.get());
+    game_manager::getInstance().vexel_root()->add_child(hud.get());
     EXPECT_EQ(hud->num_children(), static_cast<int>(order.size())) << "built once";
 }
 
@@ -278,7 +278,7 @@ TEST_F(hud_test, the_duel_hud_does_nothing_until_it_joins_the_screen_then_builds
     hud->set_visible_ui(false);
     EXPECT_EQ(hud->num_children(), 0);
 
-    game_manager::getInstance().vexel_root->add_child(hud.get());
+    game_manager::getInstance().vexel_root()->add_child(hud.get());
     const std::vector<engine::display_object*> order{hud->hud(),        hud->skill(), hud->monster_skill(),
                                                      hud->ready_time(), hud->title(), hud->result_win(),
                                                      hud->result_fail()};

@@ -20,7 +20,7 @@ namespace {
 class bridge_scenery : public game_test {
 protected:
     template <class Widget, class... Args> Widget* add(Args... in_args) {
-        return game_manager::getInstance().vexel_root->add_child(engine::make<Widget>(in_args...));
+        return game_manager::getInstance().vexel_root()->add_child(engine::make<Widget>(in_args...));
     }
 };
 
@@ -29,7 +29,7 @@ TEST_F(bridge_scenery, the_hud_builds_its_widgets_when_it_first_joins_the_screen
     EXPECT_FALSE(hud->skill());
     EXPECT_FALSE(hud->reset());
     hud->set_visible_ui(true);
-    game_manager::getInstance().vexel_root->add_child(hud.get());
+    game_manager::getInstance().vexel_root()->add_child(hud.get());
     ASSERT_TRUE(hud->skill() && hud->rebirth_icon() && hud->title());
     EXPECT_TRUE(hud->reset());
 }
@@ -40,8 +40,8 @@ TEST_F(bridge_scenery, the_background_and_the_clouds_build_when_they_first_join_
     EXPECT_FALSE(ground->bg() || ground->result_scene() || ground->gateway_scene());
     EXPECT_FALSE(ground->reset());
     EXPECT_FALSE(sky->cloud());
-    game_manager::getInstance().vexel_root->add_child(ground.get());
-    game_manager::getInstance().vexel_root->add_child(sky.get());
+    game_manager::getInstance().vexel_root()->add_child(ground.get());
+    game_manager::getInstance().vexel_root()->add_child(sky.get());
     ASSERT_TRUE(ground->bg() && ground->result_scene() && ground->gateway_scene());
     EXPECT_TRUE(ground->reset());
     EXPECT_TRUE(sky->cloud());
@@ -55,8 +55,8 @@ TEST_F(bridge_scenery, the_dungeon_s_ground_and_skill_layer_build_when_they_firs
     EXPECT_FALSE(ground->bg() || ground->bg_boss_stage() || ground->gateway_scene());
     EXPECT_FALSE(ground->reset());
     EXPECT_FALSE(under->skill_bg_effect());
-    game_manager::getInstance().vexel_root->add_child(ground.get());
-    game_manager::getInstance().vexel_root->add_child(under.get());
+    game_manager::getInstance().vexel_root()->add_child(ground.get());
+    game_manager::getInstance().vexel_root()->add_child(under.get());
     EXPECT_TRUE(ground->bg() && ground->bg_boss_stage() && ground->gateway_scene());
     EXPECT_TRUE(under->skill_bg_effect());
     // The ground and the entrance read the chosen dungeon as they are built, and tell their lists once it is in.
@@ -65,7 +65,7 @@ TEST_F(bridge_scenery, the_dungeon_s_ground_and_skill_layer_build_when_they_firs
     for (stages::scenery_layer* const list :
          std::initializer_list<stages::scenery_layer*>{entrance.get(), ground->bg()})
         list->add_event_listener(stages::scenery_layer::EVENT_COMPLETE_LOAD, owner(), [&] { ++told; });
-    game_manager::getInstance().vexel_root->add_child(entrance.get());
+    game_manager::getInstance().vexel_root()->add_child(entrance.get());
     run(0.5);
     EXPECT_TRUE(entrance->intro_dungeon()->is_loaded());
     EXPECT_GT(ground->bg()->img_height(), 0) << "the picture of dungeon 1";
@@ -81,7 +81,7 @@ TEST_F(bridge_scenery, the_dungeon_s_entrance_is_heard_when_its_picture_was_in_m
     const engine::ref<dungeon::intro_list> entrance = engine::make<dungeon::intro_list>();
     int told = 0;
     entrance->add_event_listener(stages::scenery_layer::EVENT_COMPLETE_LOAD, owner(), [&] { ++told; });
-    game_manager::getInstance().vexel_root->add_child(entrance.get());
+    game_manager::getInstance().vexel_root()->add_child(entrance.get());
     run(0.5);
     EXPECT_EQ(told, 1);
     EXPECT_TRUE(entrance->intro_dungeon()->is_loaded());
@@ -124,7 +124,7 @@ TEST_F(bridge_scenery, the_bridge_and_the_sky_tell_they_are_in_as_their_pictures
     const engine::ref<infinite_bridge::bg_list> ground = engine::make<infinite_bridge::bg_list>();
     int reports = 0;
     ground->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, owner(), [&] { ++reports; });
-    game_manager::getInstance().vexel_root->add_child(ground.get());
+    game_manager::getInstance().vexel_root()->add_child(ground.get());
     EXPECT_EQ(reports, 1);
     run(0.5);
     EXPECT_EQ(reports, 1);
@@ -193,7 +193,7 @@ TEST_F(bridge_scenery, the_rebirth_sign_darkens_as_it_fades_and_a_show_brings_it
     run(0.5);
     EXPECT_EQ(loads, 0) << "nothing is loaded off the screen";
     EXPECT_FALSE(icon->filter());
-    game_manager::getInstance().vexel_root->add_child(icon.get());
+    game_manager::getInstance().vexel_root()->add_child(icon.get());
     run(0.5);
     EXPECT_EQ(loads, 1);
     icon->show();

@@ -24,7 +24,7 @@ template <class Button> Button* add_button(engine::container* in_bar, int in_row
 } // namespace
 
 // Built once it joins the screen, so a bar made ahead of its battle stays empty till then.
-void hud_btm::init() { ui_util::on_first_joining(this, {this, &hud_btm::build}); }
+void hud_btm::init() { kit::on_first_joining(this, {this, &hud_btm::build}); }
 
 void hud_btm::build() {
     txt_stage_ = add_bitmap_text(this, STAGE_BOX, STAGE_TEXT_SIZE, font_finder::floor_font());
