@@ -54,6 +54,7 @@ double revival_time(const unit::unit& in_hero) {
 } // namespace
 
 void hero_states::state_dead::enter(unit::unit* in_unit) {
+    if (!takes(in_unit)) return;
     in_unit->reset_cooltime();
     in_unit->hide();
     if (battlefield::is_duel()) return;
@@ -65,7 +66,9 @@ void hero_states::state_dead::enter(unit::unit* in_unit) {
     battlefield::announce_death(*in_unit);
 }
 
-void hero_states::state_dead::exit(unit::unit* in_unit) { static_cast<hero::hero*>(in_unit)->is_revival_ing(false); }
+void hero_states::state_dead::exit(unit::unit* in_unit) {
+    if (takes(in_unit)) static_cast<hero::hero*>(in_unit)->is_revival_ing(false);
+}
 
 hero::hero::actor_states hero::hero::states() const {
     using own = hero_states;
