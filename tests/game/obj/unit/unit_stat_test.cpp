@@ -1,4 +1,5 @@
 #include "tests/support/rules_test.h"
+#include "tests/support/stat_equality.h"
 
 #include "game/logic/ability/data/ability_stat_data.h"
 #include "game/logic/lang/lang_manager.h"
