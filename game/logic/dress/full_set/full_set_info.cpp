@@ -80,7 +80,7 @@ void full_set_info::refresh_and_announce() {
 }
 
 bool full_set_info::rebirth_stat_add(const rebirth_piece_use::rebirth_piece_use_info* in_piece, bool in_need_refresh) {
-    if (!rebirth_.stat_add(in_piece)) return false;
+    if (!rebirth_.stat_add(in_piece, false)) return false;
     if (in_need_refresh) hero_manager::getInstance().refresh_stat();
     return true;
 }

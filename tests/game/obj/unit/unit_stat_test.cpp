@@ -167,7 +167,7 @@ TEST_F(stat_rules, only_monsters_grow_past_the_last_level) {
 
 TEST_F(stat_rules, stats_are_written_for_the_player) {
     EXPECT_EQ(rules.convert_value(stat_enum::INDEX_DODGE_RATIO, 0.0525), 5.3);
-    EXPECT_EQ(rules.str_stat(stat_enum::INDEX_CRITICAL_RATIO, 0.05), "Critical Rate 5%");
+    EXPECT_EQ(rules.str_stat(stat_enum::INDEX_CRITICAL_RATIO, 0.05, true), "Critical Rate 5%");
     EXPECT_EQ(rules.str_stat(stat_enum::INDEX_ATTACK, 12.5, false), "13");
     EXPECT_EQ(rules.str_diff_stat({stat_enum::INDEX_ATTACK, 12}, nullptr, -1), "(+12)");
     EXPECT_EQ(rules.str_diff_stat_using_value(stat_enum::INDEX_DODGE_RATIO, -2.5), "(-2.5%)");
@@ -196,7 +196,7 @@ TEST_F(stat_rules, rebirth_pieces_sum_by_stat_up_to_a_hundred_points) {
         made->clone_stat({{0, 3}, {0, 4}});
         return made;
     };
-    EXPECT_FALSE(obj::unit_rebirth_info{}.stat_add(piece(10))) << "not on record, and not forced";
+    EXPECT_FALSE(obj::unit_rebirth_info{}.stat_add(piece(10), false)) << "not on record, and not forced";
     obj::unit_inventory_data loadout;
     EXPECT_TRUE(loadout.rebirth_piece_add(piece(90)));
     EXPECT_FALSE(loadout.rebirth_piece_add(piece(11)));
