@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/logic/ability/data/ability_stat_data.h"
 #include "game/obj/unit/stat/stat_data.h"
 
 namespace packbound::obj {
@@ -10,3 +11,14 @@ inline bool operator==(const stat_data& in_left, const stat_data& in_right) {
 }
 
 } // namespace packbound::obj
+
+namespace packbound::logic::ability::data {
+
+/// Two abilities are alike when all five of their values are.
+inline bool operator==(const ability_stat_data& in_left, const ability_stat_data& in_right) {
+    return in_left.index() == in_right.index() && in_left.ratio() == in_right.ratio() &&
+           in_left.probability() == in_right.probability() && in_left.cooltime() == in_right.cooltime() &&
+           in_left.duration() == in_right.duration();
+}
+
+} // namespace packbound::logic::ability::data

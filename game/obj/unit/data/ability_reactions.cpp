@@ -25,7 +25,7 @@ using fired = std::optional<ability_stat_data>;
 /// The ability's record, when the fighter holds it and its chance comes up.
 fired roll(const unit::unit& in_unit, int in_index) {
     const ability_stat_data* held = in_unit.ability_data().get_ability_stat_data(in_index);
-    if (!held || !held->is_enable_use()) return std::nullopt;
+    if (!held || !held->is_enable_use(1, false)) return std::nullopt;
     return *held;
 }
 

@@ -282,7 +282,7 @@ bool use_timed_ability(unit::unit& in_unit, int in_ability_index) {
     const unit_ability_data& abilities = in_unit.ability_data();
     const ability_stat_data* held = abilities.get_ability_stat_data(in_ability_index);
     if (!held || in_unit.is_dead()) return false;
-    if (!is_certain(abilities, in_ability_index) && !held->is_enable_use()) return false;
+    if (!is_certain(abilities, in_ability_index) && !held->is_enable_use(1, false)) return false;
     const ability_stat_data ability = *held; // its effects may rebuild the fighter's abilities
     for (const timed_ability& row : TIMED_ABILITIES) {
         if (row.index == in_ability_index) return row.use(in_unit, ability);
