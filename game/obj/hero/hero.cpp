@@ -154,8 +154,8 @@ void hero::hero::check_models_loaded() {
 
 void hero::hero::on_refresh_full_set(int in_index) {
     if (!is_refresh_full_set_auto_ || !model_) return;
-    model_->reset_equip();
-    model_front_->reset_equip();
+    model_->reset_equip(nullptr);
+    model_front_->reset_equip(nullptr);
     refresh_using_full_set(in_index);
 }
 
