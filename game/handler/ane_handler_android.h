@@ -29,12 +29,11 @@ public:
     void init() override;
 
     bool set_full_screen(engine::device::screen* in_stage) override;
-    double full_screen_width_get(const engine::device::screen* in_stage) const override;
-    double full_screen_height_get(const engine::device::screen* in_stage) const override;
-
     int network_status() const override;
     bool process_after_activate() override;
     bool process_after_deactivate() override { return true; }
+    double full_screen_width_get(const engine::device::screen* in_stage) const override;
+    double full_screen_height_get(const engine::device::screen* in_stage) const override;
 
 protected:
     void made() override;

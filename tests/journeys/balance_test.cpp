@@ -88,7 +88,7 @@ int team_levels() {
 TEST_F(automatic_player, spends_the_gold_that_the_cards_leave_at_the_forge_and_on_levels) {
     start({.profile = "mid"});
     // A level at 20 costs some 300,000 gold.
-    logic::user::user_data::getInstance().gold_add(2'000'000);
+    logic::user::user_data::getInstance().gold_add(2'000'000, "");
     const int levels = team_levels();
     counting_hands hands;
     drive::run_errands(hands);

@@ -317,7 +317,7 @@ TEST_F(battle_hud_test, a_stone_revives_once_then_rubies_do_until_the_second_rev
 }
 
 TEST_F(battle_hud_test, without_rubies_a_fallen_team_can_only_give_up_and_keeps_nothing) {
-    logic::user::user_data::getInstance().ruby_sub(game->state().ruby);
+    logic::user::user_data::getInstance().ruby_sub(game->state().ruby, "");
     const drive::game_state before = game->state();
     const int stones = items().get_count(item_enum::TYPE_REVIVAL_STONE);
     ASSERT_TRUE(fight());

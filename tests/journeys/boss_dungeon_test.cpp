@@ -374,7 +374,7 @@ TEST_P(act_mode_killed, at_any_moment_of_an_entry_no_price_goes_without_its_run)
     const int key_cost =
         logic::dungeon_special::data::local_data::getInstance().get_data_using_index(row_index)->key_cost();
     ASSERT_GT(key_cost, 0);
-    logic::user::user_data::getInstance().key_add(TRIALS * key_cost);
+    logic::user::user_data::getInstance().key_add(TRIALS * key_cost, "");
     // What an entry is paid with: keys, or a credit for the mode kept from an entry that never got its run.
     const auto purse = [&] {
         return logic::user::user_data::getInstance().key() +

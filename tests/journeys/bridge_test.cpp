@@ -173,7 +173,13 @@ TEST_F(bridge, the_loaded_stage_shows_itself_a_moment_and_a_half_later) {
     ASSERT_TRUE(press("start_btn"));
     // Loading is over once the contents are built and the ground's pictures are in; the floors' table answers a turn
     // after the brain is made.
-    ASSERT_TRUE(game->run_until([] { return stage().brain() && stage().bg_scene()->is_loaded(); }, 40));
+    ASSERT_TRUE(game->run_until(
+        [] {
+            const auto* const ground = stage().bg_scene();
+            return stage().brain() && ground && ground->result_scene() && ground->result_scene()->is_loaded() &&
+                   ground->gateway_scene()->is_loaded();
+        },
+        40));
     double hidden = 0;
     for (; !stage().visible() && hidden < 5; hidden += 1.0 / 60) game->run(1.0 / 60);
     EXPECT_NEAR(hidden, 1.5, 0.1);
@@ -712,7 +718,8 @@ TEST_F(bridge_services, a_move_costs_its_starstones_once_and_keeps_the_reserved_
     EXPECT_FALSE(shows(popup_enums::POPUP_INFINITE_BRIDGE_MAP_SELECT));
 }
 
-// An arrow clicks; a page turned marks no floor, though the floor chosen stays chosen until another is.
+// An arrow turns the page in silence; a page turned marks no floor, though the floor chosen stays chosen until another
+// is.
 TEST_F(bridge_services, the_reserve_s_pages_keep_the_floor_chosen_and_mark_none) {
     ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
     game->popup(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT);
@@ -737,7 +744,7 @@ TEST_F(bridge_services, the_reserve_s_pages_keep_the_floor_chosen_and_mark_none)
     game->tap(arrows[1].box.center());
     game->run(0.5);
     EXPECT_TRUE(journey_test::shows("300"));
-    EXPECT_EQ(effects_started(), clicks + 1) << "an arrow clicks as it turns the page";
+    EXPECT_EQ(effects_started(), clicks) << "only the floors click, not the arrows";
     game->tap(arrows[0].box.center());
     game->run(0.5);
     EXPECT_TRUE(marks().empty()) << "back on the first page, 190 is not marked";

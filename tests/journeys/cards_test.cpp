@@ -1,4 +1,5 @@
 #include "engine/runtime/log.h"
+#include "game/common_lib/data/embed_data.h"
 #include "game/common_lib/image/embed_image_names.h"
 #include "game/common_lib/image/image_manager.h"
 #include "game/common_lib/image/texture_atlas_loader.h"
@@ -504,27 +505,15 @@ TEST_F(cards, a_screen_over_the_library_closes_by_its_own_button_and_leaves_the_
     }
 }
 
-/// The row as the table would give it, at another price.
+/// The row as the table gives it, at another price.
 engine::json priced(const deck_data& in_deck, double in_price) {
-    const std::vector<int>& cards = in_deck.card_index_vec();
-    const auto card = [&](std::size_t in_at) { return in_at < cards.size() ? cards[in_at] : -1; };
-    return engine::json::object({{"i", in_deck.index()},
-                                 {"n", in_deck.name_id()},
-                                 {"t", in_deck.type()},
-                                 {"t_o", in_deck.type_order()},
-                                 {"c_t", in_deck.cost_type()},
-                                 {"c_v", in_price},
-                                 {"a_l", in_deck.appear_level()},
-                                 {"a_s", in_deck.appear_stage_level()},
-                                 {"b_a_l", in_deck.boss_appear_level()},
-                                 {"c1", card(0)},
-                                 {"c2", card(1)},
-                                 {"c3", card(2)},
-                                 {"c4", card(3)},
-                                 {"c5", card(4)},
-                                 {"r_t", in_deck.reward_type()},
-                                 {"r_i", in_deck.reward_index()},
-                                 {"r_v", in_deck.reward_value()}});
+    const auto table = engine::json::parse(embed_data::deck());
+    engine::json row;
+    if (table)
+        for (const engine::json& entry : table->elements())
+            if (entry["i"].as_int(-1) == in_deck.index()) row = entry;
+    row.set("c_v", in_price);
+    return row;
 }
 
 // The shop's type lists hold no hammer deck: its detail keeps both its buttons hidden in their place.
@@ -900,7 +889,7 @@ TEST_F(cards, an_owned_deck_s_screen_shown_again_holds_the_new_deck_s_places_and
 
 TEST_F(cards, normal_picks_charge_for_every_card_and_ten_are_all_or_nothing) {
     enter("btn_card_market", popup_enums::POPUP_CARD_MANAGE);
-    logic::user::user_data::getInstance().gold_sub(game->state().gold - 131'999);
+    logic::user::user_data::getInstance().gold_sub(game->state().gold - 131'999, "");
     const int before = cards_gained();
     const auto one = game->find(lang_text(lang_enum::CARD_PICK_1));
     ASSERT_TRUE(one);
@@ -997,8 +986,8 @@ TEST_F(cards, the_select_offer_sells_one_of_its_cards_where_a_screen_places_its_
     popup_base* const shop = drive::popup_lookup::get_popup(popup_enums::POPUP_CARD_MANAGE);
     // The panels' price buttons are the card shop's own picture.
     engine::ref<engine::texture_atlas> atlas;
-    texture_atlas_loader::getInstance().load(atlas_paths::of("popups/card_manage/card_manage"),
-                                             {shop, [&atlas](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    packbound::load_atlas(atlas_paths::of("popups/card_manage/card_manage"),
+                          {shop, [&atlas](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
     ASSERT_NE(atlas, nullptr);
     shop->add_child(engine::make<ui::popups::card_manage::pick_offline>(atlas.get(), engine::rect{52, 300, 664, 296}));

@@ -71,7 +71,7 @@ TEST_F(cloud_sync, a_restart_keeps_what_was_never_uploaded_whenever_the_login_is
 
 TEST_F(cloud_sync, a_newer_copy_is_loaded_whenever_the_login_is_cut_short) {
     for (int turns = 0; turns < 8; ++turns) {
-        player().gold_add(1);
+        player().gold_add(1, "");
         quit();
         play_on_another_device();
         kill_during_sync(turns);
@@ -83,13 +83,13 @@ TEST_F(cloud_sync, a_newer_copy_is_loaded_whenever_the_login_is_cut_short) {
 // One cloud call at a time: the sync of a change made while the copy is being written is dropped, not queued, and the
 // next sync after the answer brings the copy up to date.
 TEST_F(cloud_sync, a_sync_asked_for_while_the_copy_is_being_written_is_dropped) {
-    player().gold_add(1);
+    player().gold_add(1, "");
     game->run(engine::FRAME_SECONDS);
-    player().gold_add(1);
+    player().gold_add(1, "");
     game->run(1);
     EXPECT_EQ(cloud_gold(), player().gold() - 1);
     EXPECT_FALSE(game->state().loading);
-    player().gold_add(1);
+    player().gold_add(1, "");
     game->run(1);
     EXPECT_EQ(cloud_gold(), player().gold());
 }
@@ -98,7 +98,7 @@ TEST_F(cloud_sync, a_sync_asked_for_while_the_copy_is_being_written_is_dropped) 
 // copy is followed by the one that frees them, or an entrance waiting on the read would wait for good.
 TEST_F(cloud_sync, a_read_behind_a_report_that_missed_the_copy_is_answered) {
     using logic::network::http_connect;
-    player().gold_add(1);
+    player().gold_add(1, "");
     game->run(engine::FRAME_SECONDS);
     http_connect::getInstance().post("boss_dungeon_clear_set_req", {{"count", 1}});
     bool is_answered = false;
@@ -113,10 +113,10 @@ TEST_F(cloud_sync, a_read_behind_a_report_that_missed_the_copy_is_answered) {
 TEST_F(cloud_sync, a_sync_closes_an_older_notice_but_not_the_one_of_its_own_change) {
     notice_manager::getInstance().show_notice("Older", notice::POSITION_TOP, theme::WHITE, 0);
     game->run(1);
-    player().gold_add(1);
+    player().gold_add(1, "");
     game->run(1);
     EXPECT_FALSE(shows("Older"));
-    player().gold_add(1);
+    player().gold_add(1, "");
     notice_manager::getInstance().show_notice("Sold");
     game->run(1.5);
     EXPECT_TRUE(shows("Sold"));
@@ -127,7 +127,7 @@ TEST_F(cloud_sync, offline_play_is_uploaded_by_the_next_login) {
         boot();
         engine::device::common_services::getInstance().is_in_flight_mode = true;
         ASSERT_TRUE(game->log_in());
-        player().gold_add(1);
+        player().gold_add(1, "");
     }
     const double gold = player().gold();
     EXPECT_EQ(cloud_gold(), gold - 2);
@@ -141,12 +141,12 @@ TEST_F(cloud_sync, offline_play_survives_whatever_follows_a_login_without_the_se
         boot();
         engine::device::common_services::getInstance().is_in_flight_mode = true;
         ASSERT_TRUE(game->log_in());
-        player().gold_add(1);
+        player().gold_add(1, "");
         const double gold = player().gold();
         kill_during_sync(turns, {.server = turns % 2 ? "off" : "local"});
         enter({.server = "off"});
         ASSERT_EQ(player().gold(), gold) << turns;
-        player().gold_add(1); // The program ends before this is uploaded.
+        player().gold_add(1, ""); // The program ends before this is uploaded.
         enter({.server = turns < 4 ? "off" : "local"});
         ASSERT_EQ(player().gold(), gold + 1) << turns;
     }
@@ -155,7 +155,7 @@ TEST_F(cloud_sync, offline_play_survives_whatever_follows_a_login_without_the_se
 TEST_F(cloud_sync, another_device_still_wins_after_a_run_without_the_server) {
     for (const char* server : {"off", "local"}) {
         enter({.server = "off"});
-        player().gold_add(1);
+        player().gold_add(1, "");
         game->run(1);
         quit();
         play_on_another_device();
@@ -166,7 +166,7 @@ TEST_F(cloud_sync, another_device_still_wins_after_a_run_without_the_server) {
 
 TEST_F(cloud_sync, a_conflict_in_play_writes_nothing_and_logging_in_again_loads_the_other_save) {
     play_on_another_device();
-    player().gold_add(5);
+    player().gold_add(5, "");
     ASSERT_TRUE(await_popup(popup_enums::POPUP_DUPLICATE));
     EXPECT_EQ(cloud_gold(), OTHER_GOLD);
     const int version = cloud_version();
@@ -304,12 +304,12 @@ TEST_F(cloud_sync, a_service_error_frees_the_screen_but_not_the_cloud) {
     ASSERT_TRUE(game->log_in());
 
     service->should_fail = true;
-    player().gold_add(1);
+    player().gold_add(1, "");
     game->run(1);
     EXPECT_FALSE(game->state().loading);
     EXPECT_FALSE(game->state().online);
     const double copied_gold = cloud_gold();
-    player().gold_add(1);
+    player().gold_add(1, "");
     game->run(1);
     EXPECT_EQ(cloud_gold(), copied_gold);
     EXPECT_NE(cloud_gold(), player().gold());

@@ -2,6 +2,7 @@
 #include "engine/runtime/clock.h"
 #include "engine/runtime/database.h"
 #include "engine/runtime/files.h"
+#include "engine/runtime/random.h"
 #include "engine/vexel/button.h"
 #include "engine/vexel/text_field.h"
 #include "game/common_lib/stage/stage_enum.h"
@@ -48,21 +49,26 @@
 #include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/ui/pet_list.h"
+#include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/unit/stat/stat_manager.h"
 #include "game/obj/unit/unit_enum.h"
 #include "game/sound/sound_manager.h"
+#include "game/stages/cube_dungeon/game_data.h"
 #include "game/stages/cube_dungeon/stage_cube_dungeon.h"
 #include "game/stages/cube_dungeon/state/cube_dungeon_states.h"
+#include "game/stages/cube_dungeon/util/util_reward.h"
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/game_ui/word/word.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 #include "game/stages/ingame_abstract/mode_rules.h"
 #include "game/stages/pvp_hero/scene/ui_scene.h"
 #include "game/stages/pvp_hero/stage_pvp_hero.h"
+#include "game/stages/pvp_hero/state/pvp_hero_states.h"
 #include "game/ui/popup/args/cube_dungeon_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/sound_probe.h"
+#include "tools/drive/grid_lookup.h"
 #include "tools/drive/popup_lookup.h"
 #include "tools/drive/side_mode.h"
 
@@ -70,6 +76,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -612,7 +619,7 @@ TEST_F(weekday_dungeon_killed, the_server_counts_what_the_saves_paid_for_whateve
     const auto credit = []() -> auto& { return logic::dungeon::dungeon_entry_credit::getInstance(); };
     const auto boss = []() -> auto& { return logic::boss_dungeon::boss_dungeon_manager::getInstance(); };
     const auto dungeon_free = [] { return logic::dungeon::dungeon_free_count_info_manager::getInstance().get_count(); };
-    purse().key_add(2 * rounds);
+    purse().key_add(2 * rounds, "");
     game->run(0.1);
     std::mt19937 chance{36};
     const auto uniform = [&](double in_from, double in_to) {
@@ -862,8 +869,8 @@ TEST_F(side_mode_journey, a_cube_dungeon_entry_keeps_its_price_line_when_the_tou
     popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM, {&cube_row(0)});
     ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_ENTER_CONFIRM));
     ASSERT_TRUE(shows("x1"));
-    ASSERT_TRUE(purse.key_sub(purse.key()));
-    ASSERT_TRUE(purse.sub_cost(logic::shop::shop_enum::PAY_TYPE_RUBY, purse.ruby() - 100));
+    ASSERT_TRUE(purse.key_sub(purse.key(), ""));
+    ASSERT_TRUE(purse.sub_cost(logic::shop::shop_enum::PAY_TYPE_RUBY, purse.ruby() - 100, ""));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_CONFIRM)));
     game->run(1);
     EXPECT_EQ(purse.ruby(), 100);
@@ -897,6 +904,75 @@ TEST_F(side_mode_journey, a_paid_cube_dungeon_run_goes_on_when_the_server_goes_a
     ASSERT_TRUE(await_popup(popup_enums::POPUP_CUBE_DUNGEON_RESULT, 120));
     EXPECT_EQ(cubes().total_size(), owned + 1);
     EXPECT_EQ(logic::user::user_data::getInstance().key(), keys - 1);
+}
+
+// A weekday cube falls of the fallen pet's shadow: its legend cube on a roll of 15 % or less, else its ordinary
+// level-51 one; a second death in the run drops nothing more.
+TEST_F(side_mode_journey, a_weekday_cube_is_the_fallen_pet_s_and_legend_at_fifteen_percent_or_less) {
+    start({.profile = "late", .server = "off"});
+    drive::enter_side_mode(*game, "cube_dungeon", logic::cube_dungeon::cube_dungeon_enum::INDEX_DUNGEON_WED);
+    ASSERT_TRUE(game->run_until(cube_run_has_begun, 60));
+    stages::cube_dungeon::stage_cube_dungeon& stage = *cube_stage();
+    stages::cube_dungeon::game_data& run = *stage.game_data();
+    ASSERT_FALSE(run.is_fix_cube_grade_a());
+    // Arina's shadow (77) carries cubes 10 (ordinary) and 11 (legend).
+    constexpr int ARINA = 77;
+    for (const bool is_legend : {true, false}) {
+        SCOPED_TRACE(is_legend);
+        std::uint64_t seed = 1;
+        for (;; ++seed) {
+            engine::seed_random(seed);
+            if ((engine::random() <= 0.15) == is_legend) break;
+        }
+        run.reset();
+        engine::seed_random(seed);
+        const auto maker = engine::make<stages::cube_dungeon::util::util_reward>();
+        ASSERT_TRUE(maker->make_reward_after_monster_dead(&stage, {384, 500}, 0, true, ARINA));
+        EXPECT_FALSE(maker->make_reward_after_monster_dead(&stage, {384, 500}, 0, true, ARINA));
+        const std::vector<obj::reward_data> dropped = run.total_gain_reward_during_game_vec();
+        ASSERT_EQ(dropped.size(), 1u);
+        EXPECT_EQ(dropped[0].type(), obj::reward_enum::TYPE_CUBE);
+        EXPECT_EQ(dropped[0].index(), is_legend ? 11 : 10);
+    }
+    // A monster that stands for no pet drops nothing, even as the last.
+    run.reset();
+    EXPECT_FALSE(engine::make<stages::cube_dungeon::util::util_reward>()->make_reward_after_monster_dead(
+        &stage, {384, 500}, 0, true, 0));
+    EXPECT_TRUE(run.total_gain_reward_during_game_vec().empty());
+}
+
+// The weekday dungeon's and the duel's states act on their own stages only: entered on a campaign field they open
+// none of their popups and leave the field as it is.
+TEST_F(side_mode_journey, the_vault_s_and_the_duel_s_states_do_nothing_on_another_mode_s_stage) {
+    start({.profile = "early"});
+    ASSERT_TRUE(game->battle(0, 2));
+    const auto field_stage = [] {
+        auto* const stage = dynamic_cast<stages::stage_ingame_abstract*>(stage_manager::getInstance().current_stage());
+        return stage && stage->game_data_abstract() && stage->state_machine() && stage->state_machine()->current_state()
+                   ? stage
+                   : nullptr;
+    };
+    ASSERT_TRUE(game->run_until([&] { return field_stage() != nullptr; }, 60));
+    stages::stage_ingame_abstract* const field = field_stage();
+    const int wave = field->game_data_abstract()->wave_phase;
+    namespace vault = stages::cube_dungeon::state;
+    namespace arena = stages::pvp_hero::state;
+    for (stages::battle_state* const state : std::initializer_list<stages::battle_state*>{
+             &vault::intro::state_intro::getInstance(), &vault::intro::state_intro_title_show::getInstance(),
+             &vault::battle::state_revival_wait::getInstance(), &vault::result::state_result::getInstance(),
+             &vault::result::state_dungeon_clear::getInstance(), &vault::battle::state_battle::getInstance(),
+             &arena::intro::state_intro::getInstance(), &arena::battle::state_find_match::getInstance(),
+             &arena::battle::state_move_for_battle::getInstance(), &arena::result::state_win::getInstance(),
+             &arena::battle::state_battle::getInstance()}) {
+        state->enter(field);
+        state->execute(field, 1);
+        state->exit(field);
+    }
+    game->run(0.5);
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_CUBE_DUNGEON_LOBBY));
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_CUBE_DUNGEON_RESULT));
+    EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_PVP_HERO_LOBBY));
+    EXPECT_EQ(field->game_data_abstract()->wave_phase, wave);
 }
 
 // Once the result stands the run is over: the game turning offline then forgets the dungeon, so the free line hides
@@ -1123,15 +1199,28 @@ TEST_F(side_mode_journey, the_duel_name_lines_stay_in_one_line_of_their_box) {
     hud.reset();
 
     struct line_case {
-        stages::pvp_hero::character_info* panel;
+        bool is_enemy;
         std::string name;
     };
     const std::string long_name(40, 'W');
-    for (const line_case& each : {line_case{hud.enemy(), "Rival"}, line_case{hud.my(), "Player"},
-                                  line_case{hud.enemy(), long_name}, line_case{hud.my(), long_name}}) {
+    for (const line_case& each : {line_case{true, "Rival"}, line_case{false, "Player"}, line_case{true, long_name},
+                                  line_case{false, long_name}}) {
         SCOPED_TRACE(each.name);
-        each.panel->set_info(each.name, 61, 12, 3);
-        const engine::text_field& txt = *each.panel->txt();
+        if (each.is_enemy)
+            hud.character_info_set_enemy(each.name, 61, 12, 3);
+        else
+            hud.character_info_set_my(each.name, 61, 12, 3);
+        const engine::text_field* line = nullptr;
+        const std::function<void(const engine::container&)> find = [&](const engine::container& in_parent) {
+            for (const auto& child : in_parent.children()) {
+                const auto* const text = dynamic_cast<const engine::text_field*>(child.get());
+                if (text && text->text().find(each.name) != std::string::npos) line = text;
+                if (const auto* const inner = dynamic_cast<const engine::container*>(child.get())) find(*inner);
+            }
+        };
+        find(hud);
+        ASSERT_NE(line, nullptr);
+        const engine::text_field& txt = *line;
         const engine::rect ink = txt.text_bounds();
         const engine::point left = txt.local_to_global({ink.x, ink.y});
         const engine::point right = txt.local_to_global({ink.x + ink.width, ink.y + ink.height});
@@ -1250,7 +1339,8 @@ TEST_F(side_mode_journey, the_duel_editor_equips_takes_off_and_sets_one_skill_fo
              node = node->parent())
             grid = dynamic_cast<const contents::character_manage::item_grid*>(node);
         if (!grid) ADD_FAILURE() << "no bag grid shows";
-        const auto items = grid ? grid->items() : std::vector<logic::stat_obj::stat_obj_info*>{};
+        const auto items =
+            grid ? drive::grid_lookup::listed_items(*grid) : std::vector<const logic::stat_obj::stat_obj_info*>{};
         return std::any_of(items.begin(), items.end(),
                            [&](const auto* in_item) { return in_item->inventory_index() == in_inventory_index; });
     };

@@ -583,8 +583,9 @@ TEST_F(dungeon, the_loading_circle_turns_for_as_long_as_the_dungeon_loads_behind
         if (stage_manager::getInstance().current_stage_id() != stage_enum::ID_DUNGEON) return false;
         // Loaded once the contents are built and the scenery's pictures are in.
         auto& stage = dungeon_stage();
-        return !stage.brain() || !stage.bg_scene() || !stage.bg_scene()->is_loaded() ||
-               !stage.intro_list()->is_loaded();
+        const auto* const ground = stage.bg_scene();
+        return !stage.brain() || !ground || !ground->bg() || ground->bg()->img_height() <= 0 ||
+               !ground->gateway_scene()->is_loaded() || !stage.intro_list()->intro_dungeon()->is_loaded();
     };
     ASSERT_TRUE(game->run_until(is_loading, 30));
     int frames = 0, frames_without_circle = 0;
@@ -964,7 +965,7 @@ TEST_F(dungeon, the_cube_rows_runs_left_follow_the_play_counts_while_the_tab_sho
 
 TEST_F(dungeon, keys_bought_in_the_key_tab_show_in_its_key_box_at_once) {
     auto& user = logic::user::user_data::getInstance();
-    ASSERT_TRUE(user.ruby_sub(user.ruby() - 500));
+    ASSERT_TRUE(user.ruby_sub(user.ruby() - 500, ""));
     const int keys_before = engine::to_int(keys());
     ASSERT_TRUE(press("menu/dungeon"));
     ASSERT_TRUE(await_popup(popup_enums::POPUP_DUNGEON_READY));
@@ -1691,7 +1692,7 @@ class dungeon_killed : public journey_test {
 protected:
     void SetUp() override {
         start({.profile = "late", .server = "off"});
-        logic::user::user_data::getInstance().key_add(TRIALS);
+        logic::user::user_data::getInstance().key_add(TRIALS, "");
     }
 
     static constexpr int TRIALS = 20;

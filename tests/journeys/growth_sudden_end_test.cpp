@@ -75,7 +75,7 @@ protected:
 
 TEST_F(growth_sudden_end, a_level_bought_with_gold_keeps_its_gold_and_experience_together) {
     start({.profile = "mid"});
-    user().gold_add(50000000);
+    user().gold_add(50000000, "");
     int paid = 0;
     for (int round = 0; round < ROUNDS; ++round) {
         SCOPED_TRACE(round);
@@ -95,7 +95,7 @@ TEST_F(growth_sudden_end, a_level_bought_with_gold_keeps_its_gold_and_experience
 
 TEST_F(growth_sudden_end, a_piece_use_and_a_reset_keep_their_piece_point_and_ruby_together) {
     start({.profile = "late"});
-    user().ruby_add(RESET_PRICE * ROUNDS);
+    user().ruby_add(RESET_PRICE * ROUNDS, "");
     int used = 0;
     int reset = 0;
     for (int round = 0; round < ROUNDS; ++round) {
@@ -136,7 +136,7 @@ TEST_F(growth_sudden_end, a_piece_use_and_a_reset_keep_their_piece_point_and_rub
 
 TEST_F(growth_sudden_end, a_compose_keeps_its_gold_its_seven_pieces_and_the_new_one_together) {
     start({.profile = "late", .device = {.screen_height = 1707}});
-    user().gold_add(1e9);
+    user().gold_add(1e9, "");
     // Enough pieces for every round, copies of an owned one.
     auto& owned = rebirth_piece_info_manager::getInstance();
     ASSERT_FALSE(owned.item_vec().empty());

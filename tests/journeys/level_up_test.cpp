@@ -182,7 +182,7 @@ TEST_F(level_up_screens, a_pet_reaching_level_ten_hears_of_its_second_accessory_
     game->run(0.5);
 
     auto& user = logic::user::user_data::getInstance();
-    user.gold_sub(user.gold());
+    user.gold_sub(user.gold(), "");
     press_first("EXP");
     confirm();
     EXPECT_EQ(pet->level(), 10);
@@ -491,7 +491,7 @@ TEST_F(level_up_screens, seven_pieces_melt_into_one_paid_once_and_gold_short_kee
         game->run(1);
     };
     auto& user = logic::user::user_data::getInstance();
-    user.gold_sub(user.gold() - 400000);
+    user.gold_sub(user.gold() - 400000, "");
     const int pieces = piece_count();
     choose_seven();
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_NOT_ENOUGH_GOLD)));
@@ -501,7 +501,7 @@ TEST_F(level_up_screens, seven_pieces_melt_into_one_paid_once_and_gold_short_kee
     ASSERT_TRUE(game->close(popup_enums::POPUP_REBIRTH_PIECE_COMPOSE));
     game->run(1);
 
-    user.gold_add(1000000);
+    user.gold_add(1000000, "");
     choose_seven();
     EXPECT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_REBIRTH_PIECE)) << "the new piece is shown";
     EXPECT_EQ(piece_count(), pieces - 6);

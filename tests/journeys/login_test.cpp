@@ -212,7 +212,7 @@ TEST_F(login_road, devices_without_native_services_or_network_get_in) {
 
 TEST_F(login_road, locked_saves_are_waited_for_and_not_overwritten) {
     enter();
-    player().gold_sub(1234);
+    player().gold_sub(1234, "");
     quit();
     {
         engine::database other(data_dir + "/saves.db");

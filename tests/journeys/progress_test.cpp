@@ -146,7 +146,7 @@ protected:
         const std::string copy = cloud_file("vr_save");
         const std::string version = cloud_file("vr_ver");
         enter({.server = "off"});
-        purse().gold_add(100);
+        purse().gold_add(100, "");
         game->run(1);
         quit();
         if (in_has_cloud) return;
@@ -184,7 +184,7 @@ TEST_F(two_devices, taking_turns_never_puts_older_progress_over_newer) {
             enter();
             ASSERT_EQ(purse().gold(), newest + 100) << "round " << round;
         }
-        purse().gold_add(1);
+        purse().gold_add(1, "");
         game->run(1);
         newest = purse().gold();
         ASSERT_EQ(cloud_gold(), newest) << "round " << round;

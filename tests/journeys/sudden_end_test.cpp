@@ -21,7 +21,7 @@ class sudden_end : public field_test {
 protected:
     void SetUp() override {
         start({.profile = "mid", .server = "off"});
-        logic::user::user_data::getInstance().ruby_add(PICK_PRICE * ROUNDS);
+        logic::user::user_data::getInstance().ruby_add(PICK_PRICE * ROUNDS, "");
     }
 
     // Ends the game after that many frames and starts it again on the same folder.

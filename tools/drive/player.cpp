@@ -318,8 +318,9 @@ void player::use_potions() {
     std::vector<obj::unit::unit*> team{field().hero()};
     for (obj::pet::pet* pet : units_of(*field().pet_list())) team.push_back(pet);
     std::erase_if(team, [](const obj::unit::unit* in_unit) { return in_unit->is_dead(); });
-    const auto weakest = std::ranges::min_element(team, {}, &obj::unit::unit::hp_ratio);
-    if (weakest == team.end() || (*weakest)->hp_ratio() > WOUNDED_HP_RATIO) return;
+    const auto weakest =
+        std::ranges::min_element(team, {}, [](const auto& in_fighter) { return hp_ratio(*in_fighter); });
+    if (weakest == team.end() || hp_ratio(**weakest) > WOUNDED_HP_RATIO) return;
 
     // The hit points' potion stands first in its column, and the portraits are in the team's order.
     const auto tap_nth = [&](const std::string& in_name, std::ptrdiff_t in_place) {

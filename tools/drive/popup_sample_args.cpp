@@ -136,9 +136,7 @@ reward_detail_skill_arg sample_arg(popup_id<reward_detail_skill_arg>) { return {
 
 reward_detail_equipment_card_arg sample_arg(popup_id<reward_detail_equipment_card_arg>) { return {2, true}; }
 
-dungeon_ready_arg sample_arg(popup_id<dungeon_ready_arg>) {
-    return {ui::popups::dungeon_ready::dungeon_ready::TAB_DUNGEON};
-}
+dungeon_ready_arg sample_arg(popup_id<dungeon_ready_arg>) { return {dungeon_ready_arg::TAB_DUNGEON}; }
 
 dungeon_result_arg sample_arg(popup_id<dungeon_result_arg>) {
     dungeon_result_arg sample;

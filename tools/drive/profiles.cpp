@@ -295,14 +295,14 @@ void fill_bag(const profile& in_profile) {
 void stock_up(const profile& in_profile) {
     using item_enum = obj::item_enum;
     auto& user = user::user_data::getInstance();
-    user.gold_add(in_profile.gold - user.gold());
-    user.ruby_add(in_profile.ruby - user.ruby());
+    user.gold_add(in_profile.gold - user.gold(), "");
+    user.ruby_add(in_profile.ruby - user.ruby(), "");
     auto& items = obj::item_manager::getInstance();
     items.take_item(item_enum::TYPE_HP_POTION, in_profile.supplies);
     // A new player has not come by any of the rest.
     if (in_profile.supplies <= 1) return;
 
-    user.key_add(in_profile.supplies);
+    user.key_add(in_profile.supplies, "");
     for (const int item :
          {item_enum::TYPE_MP_POTION, item_enum::TYPE_REVIVAL_STONE, item_enum::TYPE_RECOVER_STATUS,
           item_enum::TYPE_INVINCIBLE, item_enum::TYPE_REINFORCEMENT_SAFE, item_enum::TYPE_REINFORCEMENT_PROB_ADD})
@@ -312,7 +312,7 @@ void stock_up(const profile& in_profile) {
     for (int grade = 0; grade <= in_profile.cube_grade; ++grade)
         cube::cube_card::cube_card_info_manager::getInstance().take_card(grade, in_profile.supplies);
     for (int type = 0; type <= ingredient::ingredient_enum::TYPE_B; ++type)
-        ingredient::ingredient_info_manager::getInstance().take_item(type, in_profile.supplies);
+        ingredient::ingredient_info_manager::getInstance().take_item(type, in_profile.supplies, true, true);
 }
 
 // What only a player who has been through everything has.

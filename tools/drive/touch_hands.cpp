@@ -11,6 +11,7 @@
 #include "game/ui/common/list_obj.h"
 #include "game/ui/popup/vexel/popup_enums.h"
 #include "game/ui/popups/deck_detail/deck_card.h"
+#include "tools/drive/grid_lookup.h"
 
 namespace packbound::drive {
 namespace {
@@ -96,7 +97,7 @@ bool touch_hands::wear(const gear_slot& in_place, int in_inventory_index) {
 
     for (const sighting<item_cell>& cell : sight<item_cell>(game_)) {
         game_.tap(cell.place);
-        const stat_obj_info* const selected = sight<item_grid>(game_).front().widget->selected_item();
+        const stat_obj_info* const selected = grid_lookup::selected_item(*sight<item_grid>(game_).front().widget);
         if (!selected || selected->inventory_index() != in_inventory_index) continue;
         way_.press(lang_text(lang_enum::EQUIP));
         break;

@@ -10,8 +10,6 @@ public:
     extension() : extension_wrapper(engine::device::extensions::COMMON) {}
 
     engine::device::native_value get_uuid() const { return call("get_uuid"); }
-    engine::device::native_value get_hash() const { return call("get_hash"); }
-    engine::device::native_value network_status() const { return call("network_status"); }
     void vibrate(int in_millisec = 300) const { call("vibration", in_millisec); }
     void notification(const std::string& in_title, const std::string& in_msg, unsigned in_sec) const {
         call("notification", in_title, in_msg, in_sec);
@@ -25,6 +23,8 @@ public:
         call("server_info", in_url, in_gcm_url, in_plat_form, in_uid, in_db_idx, in_is_debug, in_crypto_key,
              in_crypto_iv, in_blank);
     }
+    engine::device::native_value get_hash() const { return call("get_hash"); }
+    engine::device::native_value network_status() const { return call("network_status"); }
 };
 
 } // namespace packbound::com::orvel

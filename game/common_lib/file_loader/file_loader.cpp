@@ -157,7 +157,7 @@ void file_loader::onFailLoad(int in_loader, const std::string& in_reason) {
     const file_loader_data* const found = get_loading_data(in_loader);
     const std::string url = found ? found->url : std::string();
     engine::report_problem(in_reason + url);
-    debug_msg("onFailLoad : " + in_reason + url);
+    debug_msg("onFailLoad : " + in_reason);
     if (!found) return;
     debug_msg("onFailLoad : " + url);
     const fail_callback failed = found->fail_callback;

@@ -52,8 +52,8 @@ public:
     /// request that started the read asks for right after its answers when `in_is_dispose_after_complete` is set.
     /// A picture that cannot be read or decoded calls the failure callback of each request that gave one, so that no
     /// screen waits for it for ever; a request without one waits for the next read of that path.
-    img_result load_img(const std::string& in_url, img_callback in_callback, fail_callback in_fail_callback = nullptr,
-                        bool in_is_dispose_after_complete = true);
+    img_result load_img(const std::string& in_url, img_callback in_callback, fail_callback in_fail_callback,
+                        bool in_is_dispose_after_complete);
     bool dispose_img(const std::string& in_url);
 
     /// A whole file as bytes. False, and no call, for an empty path. Two requests are two reads.

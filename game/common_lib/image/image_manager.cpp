@@ -36,7 +36,7 @@ bool image_manager::load_file(const std::string& in_name) {
     }
     ++loading_count_;
     loading_manager::getInstance().show_circle();
-    texture_atlas_loader::getInstance().load_required(atlas_paths::of("atlas/" + in_name), std::move(handler));
+    load_atlas_required(atlas_paths::of("atlas/" + in_name), std::move(handler));
     return true;
 }
 

@@ -108,15 +108,20 @@ void texture_atlas_loader::complete(texture_atlas_loader_data* in_data, engine::
     callback(in_atlas);
 }
 
-void texture_atlas_loader::load_required(const atlas_paths& in_paths, atlas_callback in_callback) {
-    const auto again = [this, in_paths, in_callback] { load_required(in_paths, in_callback); };
-    load(in_paths, {this, [this, again, in_callback](engine::texture_atlas* in_atlas) {
-                        if (in_atlas) {
-                            in_callback(in_atlas);
-                        } else if (in_callback) {
-                            load_failure::getInstance().offer_retry({this, again});
-                        }
-                    }});
+bool load_atlas(const atlas_paths& in_paths, atlas_callback in_callback) {
+    return texture_atlas_loader::getInstance().load(in_paths.xml, in_paths.png, in_paths.atf, std::move(in_callback));
+}
+
+void load_atlas_required(const atlas_paths& in_paths, atlas_callback in_callback) {
+    texture_atlas_loader* const loader = &texture_atlas_loader::getInstance();
+    const auto again = [in_paths, in_callback] { load_atlas_required(in_paths, in_callback); };
+    load_atlas(in_paths, {loader, [loader, again, in_callback](engine::texture_atlas* in_atlas) {
+                              if (in_atlas) {
+                                  in_callback(in_atlas);
+                              } else if (in_callback) {
+                                  load_failure::getInstance().offer_retry({loader, again});
+                              }
+                          }});
 }
 
 } // namespace packbound

@@ -45,11 +45,6 @@ public:
     /// frame list is read first, then the one picture this build reads: the device picture in a mobile build.
     bool load(const std::string& in_path_xml, const std::string& in_path_png, const std::string& in_path_atf,
               atlas_callback in_callback);
-    bool load(const atlas_paths& in_paths, atlas_callback in_callback) {
-        return load(in_paths.xml, in_paths.png, in_paths.atf, std::move(in_callback));
-    }
-    /// For an atlas that a stage cannot do without: a failure offers a retry, so the answer is never null.
-    void load_required(const atlas_paths& in_paths, atlas_callback in_callback);
 
 private:
     using pending = std::unique_ptr<texture_atlas_loader_data>;
@@ -66,5 +61,10 @@ private:
     /// The requests in the order they were made.
     std::vector<pending> loading_vec_;
 };
+
+/// The loader's `load` with the three paths of one atlas.
+bool load_atlas(const atlas_paths& in_paths, atlas_callback in_callback);
+/// For an atlas that a stage cannot do without: a failure offers a retry, so the answer is never null.
+void load_atlas_required(const atlas_paths& in_paths, atlas_callback in_callback);
 
 } // namespace packbound

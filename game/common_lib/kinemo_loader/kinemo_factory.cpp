@@ -18,7 +18,7 @@ void trace(const std::string& in_text) { logic::log::log::getInstance().print_tr
 
 } // namespace
 
-std::string kinemo_factory::file_url(std::string_view in_filename) { return img_path(in_filename) + ".dbswf"; }
+std::string kinemo_file_url(std::string_view in_filename) { return img_path(in_filename) + ".dbswf"; }
 
 bool kinemo_factory::check_preloading(const std::string& in_name, armature_callback in_callback) {
     if (in_name.empty()) return false;
@@ -121,11 +121,6 @@ bool kinemo_factory::remove_data(const std::string& in_key, const std::string& i
 armature* kinemo_factory::build_armature(const std::string& in_name) const {
     const auto found = data_dic_.find(in_name);
     return found == data_dic_.end() ? nullptr : engine::make<armature>(found->second.get()).get();
-}
-
-int kinemo_factory::user_count(const std::string& in_name) const {
-    const auto found = loaded_count_dic_.find(in_name);
-    return found == loaded_count_dic_.end() ? 0 : found->second;
 }
 
 } // namespace packbound

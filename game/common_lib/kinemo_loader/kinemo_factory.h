@@ -31,6 +31,9 @@ private:
 
 } // namespace common_lib::kinemo_loader
 
+/// The address of a skeleton file such as "kinemo/game_ui/select_arrow".
+std::string kinemo_file_url(std::string_view in_filename);
+
 /// Parses each skeleton file once, under its base name, and builds every requester an armature of its own from it.
 /// Each delivery counts as one user of the name; the data is freed when the last one lets go.
 class kinemo_factory : public engine::object, public engine::singleton<kinemo_factory> {
@@ -38,9 +41,6 @@ public:
     /// Receives a stopped armature, built by `ui::util::kinemo::util::set_armature`, or null when the bytes are no
     /// skeleton.
     using armature_callback = common_lib::kinemo_loader::load_data::armature_callback;
-
-    /// The address of a file such as "kinemo/game_ui/select_arrow".
-    static std::string file_url(std::string_view in_filename);
 
     /// Answers at once for a parsed name, or later for one being parsed. False when the caller must fetch the file.
     bool check_preloading(const std::string& in_name, armature_callback in_callback);
@@ -53,9 +53,10 @@ public:
 
     /// A new, uncounted armature of a parsed name, or null.
     engine::kinemo::armature* build_armature(const std::string& in_name) const;
-    int user_count(const std::string& in_name) const;
 
 private:
+    friend struct kinemo_probe;
+
     using load_data = common_lib::kinemo_loader::load_data;
 
     void on_parsed(const std::string& in_name, engine::kinemo::skeleton_data* in_data);

@@ -33,9 +33,11 @@ bool kinemo_loader_queue::start_load() {
     return true;
 }
 
-void kinemo_loader_queue::on_bytes(const std::string&, const std::string* in_bytes) {
-    if (!in_bytes || load_data_vec_.empty()) return finish_head(nullptr);
-    const std::string name = load_data_vec_.front().armature_name();
+void kinemo_loader_queue::on_bytes(const std::string& in_path, const std::string* in_bytes) {
+    if (!in_bytes) return finish_head(nullptr);
+    const auto entry = std::ranges::find(load_data_vec_, in_path, &kinemo_loader_data::path);
+    if (entry == load_data_vec_.end()) return finish_head(nullptr);
+    const std::string name = entry->armature_name();
     kinemo_factory::getInstance().load_data_using_byte_array(name, *in_bytes,
                                                              {this, &kinemo_loader_queue::finish_head});
 }

@@ -134,7 +134,7 @@ void album::init() {
     ui_util::set_origin_scale3(this);
     file_loader::getInstance().load_img(
         img_path("full_img/character_manage/bg.jpg"), {this, &album::on_backdrop_loaded},
-        {this, [this](const std::string& in_url) { on_backdrop_loaded(in_url, nullptr); }});
+        {this, [this](const std::string& in_url) { on_backdrop_loaded(in_url, nullptr); }}, true);
 }
 
 // The picture goes on the popup's own backdrop, tinted white so that it shows as it is; without it the album stands

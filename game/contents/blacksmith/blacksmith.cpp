@@ -73,13 +73,15 @@ void blacksmith::init() {
     ui_util::set_origin_scale3(this);
     // The forge goes on without a picture that cannot be read rather than leave the player waiting.
     file_loader::getInstance().load_img(img_path(BACKDROP_PATH), {this, &blacksmith::load_picture},
-                                        {this, [this](const std::string& in_path) { load_picture(in_path, nullptr); }});
+                                        {this, [this](const std::string& in_path) { load_picture(in_path, nullptr); }},
+                                        true);
 }
 
 void blacksmith::load_picture(const std::string& in_path, engine::texture* in_backdrop) {
     dress_backdrop(in_path, in_backdrop);
     file_loader::getInstance().load_img(img_path(PICTURE_PATH), {this, &blacksmith::load_atlas},
-                                        {this, [this](const std::string& in_path) { load_atlas(in_path, nullptr); }});
+                                        {this, [this](const std::string& in_path) { load_atlas(in_path, nullptr); }},
+                                        true);
 }
 
 void blacksmith::load_atlas(const std::string&, engine::texture* in_picture) {
@@ -150,13 +152,11 @@ void blacksmith::init_scene() {
 }
 
 void blacksmith::init_counters() {
-    const double left =
-        COUNTER_BAR.x +
-        (COUNTER_BAR.width - 4 * ingredient::list::CELL_WIDTH - 2 * reinforcement_stone::list::CELL_WIDTH) / 2;
+    const double left = COUNTER_BAR.x + (COUNTER_BAR.width - 4 * INGREDIENT_PITCH - 2 * ITEM_PITCH) / 2;
     ingredient_ = controls_->add_child(engine::make<ingredient::list>());
     ingredient_->set_position(left, COUNTER_BAR.y + 12);
     reinforcement_stone_ = controls_->add_child(engine::make<reinforcement_stone::list>(atlas_.get()));
-    reinforcement_stone_->set_position(left + 4 * ingredient::list::CELL_WIDTH, COUNTER_BAR.y + 12);
+    reinforcement_stone_->set_position(left + 4 * INGREDIENT_PITCH, COUNTER_BAR.y + 12);
     reinforcement_point_stat_ = controls_->add_child(engine::make<reinforcement_point_stat>(POINT_PANEL));
 }
 

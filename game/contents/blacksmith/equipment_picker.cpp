@@ -185,6 +185,12 @@ bool equipment_picker::init_list() {
     return true;
 }
 
+void equipment_picker::on_dispose() {
+    if (list_obj_) list_obj_->remove_event_listeners(this);
+    sprite::on_dispose();
+    atlas_.reset();
+}
+
 void equipment_picker::set_desc(const std::vector<std::string>& in_desc, double in_line_pitch) {
     desc_->remove_children(true);
     for (int line = 0; line < std::ssize(in_desc); ++line) add_desc_line(desc_, line * in_line_pitch, in_desc[line]);

@@ -46,12 +46,6 @@ public:
     /// The highlight and the current piece forgotten, then every row gone.
     void clear();
 
-    /// The highlighted row, or null, and its piece; the button's state.
-    const forge_cell::item* select_item() const { return select_item_.get(); }
-    equipment_info* select_item_info() const { return select_item_ ? select_item_->info() : nullptr; }
-    equipment_info* current_slot_equipment_info() const { return current_slot_equipment_info_.get(); }
-    int action_type() const { return action_type_; }
-
 protected:
     /// With `in_goes_back` the button starts in its back state and goes back with none while nothing is highlighted.
     picker_grid(const engine::rect& in_viewport, bool in_goes_back);
@@ -62,6 +56,10 @@ protected:
                     equipment_info* in_current);
 
 private:
+    friend struct ::packbound::forge_probe;
+
+    /// The highlighted row's piece, or null.
+    equipment_info* select_item_info() const { return select_item_ ? select_item_->info() : nullptr; }
     engine::ref<contents_abstract> make_select_cell(engine::callback<> in_on_press) override;
     void press_select_cell(const forge_cell::item& in_row) override;
     void touch_piece(int in_position) override;
@@ -117,11 +115,6 @@ public:
     void show();
     void hide() { set_visible(false); }
 
-    /// The cell at a position while it shows a piece, for the tests and the driver.
-    const engine::display_object* get_cell(int in_position) const {
-        return list_obj_ ? list_obj_->get_cell(in_position) : nullptr;
-    }
-
 protected:
     /// Where the rules stand over the grid.
     engine::sprite* desc() const { return desc_.get(); }
@@ -130,8 +123,12 @@ protected:
     /// The grid, once built.
     picker_grid* list() const { return list_obj_.get(); }
     engine::texture_atlas* atlas() const { return atlas_.get(); }
+    /// Stops hearing its grid, frees the rules and the grid, and lets go of the screen's atlas, which the screen frees.
+    void on_dispose() override;
 
 private:
+    friend struct ::packbound::forge_probe;
+
     engine::ref<engine::texture_atlas> atlas_;
     picker_look look_;
     engine::ref<engine::sprite> desc_;

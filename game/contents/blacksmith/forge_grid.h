@@ -6,6 +6,10 @@
 #include "game/ui/screen.h"
 
 namespace packbound {
+struct forge_probe;
+}
+
+namespace packbound {
 class equipment_pic;
 }
 namespace packbound::logic::equipment::info {
@@ -50,10 +54,10 @@ public:
     /// The cells' pictures wait their turn in the loading queue under this name.
     static constexpr const char* CATEGORY = "blacksmith_equipment";
 
-    /// The cell at a position while it shows a piece, else null.
+protected:
+    /// The slot of the cell at a position while it shows a piece, else null.
     const engine::display_object* get_cell(int in_position) const;
 
-protected:
     using entry = forge_cell::entry;
     using contents_abstract = forge_cell::contents_abstract;
 

@@ -71,6 +71,14 @@ void blacksmith_disassemble::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
+void blacksmith_disassemble::on_dispose() {
+    overview_.dispose_and_reset();
+    result_.dispose_and_reset();
+    equipment_.dispose_and_reset();
+    select_info_vec_.clear();
+    panel_popup::on_dispose();
+}
+
 namespace {
 
 std::vector<equipment_info*> plain(const std::vector<engine::ref<equipment_info>>& in_selection) {

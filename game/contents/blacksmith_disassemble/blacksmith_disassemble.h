@@ -51,6 +51,8 @@ private:
     void init_contents() override;
     void refresh() override;
     void onHide() override;
+    /// Frees the panels and lets go of the picked pieces, before the base frees the rest.
+    void on_dispose() override;
 
     void set_info();
     void onSelect(bool in_is_select, equipment_info* in_piece);

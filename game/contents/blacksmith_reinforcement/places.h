@@ -60,6 +60,11 @@ inline constexpr theme::color COLOR_PLUS = 0xF9680C;
 inline constexpr double LINE_HEIGHT = 30;
 inline constexpr double TITLE_HEIGHT = 44;
 inline constexpr double PIC_SIZE = 103;
+/// A piece's stat lines on the overview's columns and the result page.
+inline constexpr int STAT_LINE_COUNT = 6;
+/// The overview's columns: the piece as it is, and one level on, whose green the arrow shares.
+inline constexpr theme::color COLOR_BEFORE = 0x07D48E;
+inline constexpr theme::color COLOR_AFTER = 0x00FF00;
 inline constexpr double ITEM_SLOT_SIZE = 96;
 // The control's band: the main slot, the "+", the smaller material slot, whose picture overhangs it a little, and
 // the button.

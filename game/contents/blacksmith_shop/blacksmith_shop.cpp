@@ -38,6 +38,15 @@ constexpr theme::color COUNT_COLOR = 0xFF6600;
 constexpr theme::color DESC_COLOR = 0x0F9785;
 constexpr double TAB_LABEL_SIZE = 20;
 
+/// The bar's button of that tab, or none.
+tab::tab_btn* shop_tab(const tab::tab_list* in_bar, int in_type) {
+    for (const auto& child : in_bar->children()) {
+        auto* const tab = dynamic_cast<tab::tab_btn*>(child.get());
+        if (tab && tab->type() == in_type) return tab;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int blacksmith_shop::convert_item_index_from_select_tab(int in_tab) {
@@ -88,7 +97,7 @@ void blacksmith_shop::refresh() {
     // The start tab is put up on the bar without its event; the shop shows it itself.
     const int tab = arg_.tab < 0 ? blacksmith_shop_arg::TAB_SAFE : arg_.tab;
     // Without a button for it, the tab still shows.
-    if (!tab_list_->select(tab_list_->get_tab(tab), false)) tab_list_->unselect();
+    if (!tab_list_->select(shop_tab(tab_list_.get(), tab), false)) tab_list_->unselect();
     select(tab);
     popup_manager::getInstance().show(popup_enums::POPUP_STAT);
 }

@@ -10,7 +10,6 @@ namespace packbound::contents::blacksmith_shop {
 /// The blacksmith's shop: packs of Safety Charms and Lucky Whetstones, a tab for each.
 class blacksmith_shop : public popup_with<blacksmith_shop_arg, panel_popup> {
 public:
-    bool hide(bool in_use_tween = true) override;
     /// The item that a tab sells, or -1.
     static int convert_item_index_from_select_tab(int in_tab);
 
@@ -25,6 +24,8 @@ private:
     /// Centred again a little below the middle, then the empty goods list on the panel as it stands.
     void complete_init() override;
     void refresh() override;
+    /// The currency bar goes with it, unless the reinforcement screen under it shows the bar.
+    bool hide(bool in_use_tween = true) override;
     void onHide() override;
     void on_dispose() override;
     void select(int in_tab);

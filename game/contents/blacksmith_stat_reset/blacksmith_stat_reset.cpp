@@ -17,6 +17,8 @@ constexpr engine::point CLOSE_PLACE{607, -28};
 /// The doll stands on the frame's top edge.
 constexpr engine::point DOLL_PLACE{520, 12};
 constexpr engine::rect OVERVIEW_BOX{40, 48, 587, 260};
+/// From the last line revealed to the picker's return.
+constexpr double RETURN_MS = 500;
 
 } // namespace
 

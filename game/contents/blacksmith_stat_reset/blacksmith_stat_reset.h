@@ -28,9 +28,6 @@ class result;
 /// Stat reset: pick a piece, pay Starstones to roll its stats again, and watch the new ones come in.
 class blacksmith_stat_reset : public panel_popup {
 public:
-    /// From the last line revealed to the picker's return.
-    static constexpr double RETURN_MS = 500;
-
     blacksmith_stat_reset();
     ~blacksmith_stat_reset() override;
 

@@ -40,7 +40,7 @@ void loadout_detail::init() {
 
 void loadout_detail::init_contents() {
     file_loader::getInstance().load_img(img_path("full_img/character_manage/bg.jpg"), {this, &loadout_detail::build},
-                                        {this, [this](const std::string& in_url) { build(in_url, nullptr); }});
+                                        {this, [this](const std::string& in_url) { build(in_url, nullptr); }}, true);
 }
 
 void loadout_detail::build(const std::string&, engine::texture* in_background) {
@@ -146,7 +146,6 @@ namespace packbound::contents::character_detail {
 engine::sprite* character_detail::add_view(engine::sprite* io_group) {
     // The duel's view greys its ground and figure itself, and keeps its captions red.
     view_ = io_group->add_child(engine::make<view::character_view>(atlas_));
-    view_->figure()->set_figure_maker([this] { return make_figure(); });
     return view_;
 }
 
@@ -171,24 +170,8 @@ void character_detail::on_dispose() {
     popup_with::on_dispose();
 }
 
-void character_detail::refresh_view() {
-    // The name first, then the figure anew behind it.
-    view_->figure()->set_name(figure_name());
-    view_->refresh(is_hero_);
-}
+void character_detail::refresh_view() { view_->refresh(is_hero_); }
 
 void character_detail::select_menu(int in_menu) { view_->select_menu(in_menu); }
-
-std::string character_detail::figure_name() const {
-    // The name stands under the opponent, not among the stats.
-    if (is_hero_) return {};
-    return logic::pvp_hero::pvp_hero_manager::getInstance().enemy_name();
-}
-
-engine::ref<obj::unit::unit> character_detail::make_figure() const {
-    auto& duel = logic::pvp_hero::pvp_hero_manager::getInstance();
-    return obj::monster_factory().make(
-        {.index = obj::monster_enum::INDEX_VARID, .level = duel.enemy_data().lv, .inventory = &duel.enemy_data()});
-}
 
 } // namespace packbound::contents::character_detail

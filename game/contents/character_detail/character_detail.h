@@ -102,9 +102,6 @@ private:
     engine::sprite* add_view(engine::sprite* io_group) override;
     void refresh_view() override;
     void select_menu(int in_menu) override;
-    /// The name under the opponent.
-    std::string figure_name() const;
-    engine::ref<obj::unit::unit> make_figure() const;
 
     engine::ref<view::character_view> view_;
     bool is_hero_ = false;

@@ -33,7 +33,7 @@ void character_manage::init() {
 
 void character_manage::init_contents() {
     file_loader::getInstance().load_img(img_path("full_img/character_manage/bg.jpg"), {this, &character_manage::build},
-                                        {this, [this](const std::string& in_url) { build(in_url, nullptr); }});
+                                        {this, [this](const std::string& in_url) { build(in_url, nullptr); }}, true);
 }
 
 void character_manage::build(const std::string&, engine::texture* in_background) {

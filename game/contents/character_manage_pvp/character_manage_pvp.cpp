@@ -44,7 +44,7 @@ void character_manage_pvp::init_contents() {
     gray_filter_ = logic::util::util_image::make_gray_filter_vexel();
     file_loader::getInstance().load_img(img_path("full_img/character_manage/bg.jpg"),
                                         {this, &character_manage_pvp::build},
-                                        {this, [this](const std::string& in_url) { build(in_url, nullptr); }});
+                                        {this, [this](const std::string& in_url) { build(in_url, nullptr); }}, true);
 }
 
 void character_manage_pvp::build(const std::string&, engine::texture* in_background) {

@@ -47,7 +47,7 @@ class advert_placard : public engine::sprite {
             .property(&kit::gauge::ratio, &kit::gauge::set_ratio, 1)
             .ease(engine::easing::linear);
         kit::add_text(this, room, SLOGAN.get(), theme::HEADING);
-        texture_atlas_loader::getInstance().load(atlas_paths::of("device/advert"), {this, &advert_placard::add_poster});
+        packbound::load_atlas(atlas_paths::of("device/advert"), {this, &advert_placard::add_poster});
     }
 
     void add_poster(engine::texture_atlas* in_atlas) {

@@ -65,6 +65,17 @@ disassemble::blacksmith_type_value_data roll_yield(std::span<const band> in_ladd
         ->yield;
 }
 
+/// Counts a piece's yield into the result.
+void add_yield(disassemble::disassemble_result_data& in_result,
+               const disassemble::blacksmith_type_value_data& in_yield) {
+    switch (in_yield.type()) {
+    case ingredient::ingredient_enum::TYPE_A: in_result.count_type_a += in_yield.count(); break;
+    case ingredient::ingredient_enum::TYPE_B: in_result.count_type_b += in_yield.count(); break;
+    case ingredient::ingredient_enum::TYPE_C: in_result.count_type_c += in_yield.count(); break;
+    case ingredient::ingredient_enum::TYPE_D: in_result.count_type_d += in_yield.count(); break;
+    }
+}
+
 } // namespace
 
 bool blacksmith_manager::disassemble(const std::vector<int>& in_inventory_index_vec) {
@@ -76,7 +87,7 @@ bool blacksmith_manager::disassemble(const std::vector<int>& in_inventory_index_
         const auto* piece = inventory.get_item_using_inventory_index(index);
         const auto ladder = piece && piece->data() ? ladder_of(*piece) : std::span<const band>();
         if (ladder.empty()) continue;
-        disassemble::add_yield(result, roll_yield(ladder));
+        add_yield(result, roll_yield(ladder));
         inventory.remove_item(index, false);
         taken_apart += (taken_apart.empty() ? "" : ",") + std::to_string(index);
     }

@@ -22,7 +22,7 @@ public:
     int get_count(int in_type) const { return holdings_.get_count(in_type); }
 
     /// False for a count below 1.
-    bool take_item(int in_type, int in_count, bool in_need_save = true, bool in_need_send_server = true);
+    bool take_item(int in_type, int in_count, bool in_need_save, bool in_need_send_server);
     /// False for a count below 1 or above what is held.
     bool use_item(int in_type, int in_count);
     /// Removes every holding and saves; true.

@@ -25,17 +25,17 @@ using reply_callback = engine::callback<const reply&>;
 /// One queued request.
 struct packet_data {
     std::string url;
+    /// Made when it is sent, for it alone.
+    engine::ref<engine::http_request> loader;
     /// The form-encoded body that is posted to the URL.
     std::string request;
     /// The caller's own variables, for the debug trace.
     engine::url_variables origin_data;
     reply_callback callback;
-    /// Its place among the requests and the reports: the queue sends them in that order.
-    std::uint64_t order = 0;
-    /// Made when it is sent, for it alone.
-    engine::ref<engine::http_request> loader;
     /// False until it has been handed to its loader.
     bool did_send = false;
+    /// Its place among the requests and the reports: the queue sends them in that order.
+    std::uint64_t order = 0;
 };
 
 /// A request that changes what the server counts, kept in the saves until its answer is in.
@@ -74,7 +74,7 @@ public:
 
     /// Queues a request to a handler. False when the game is offline. The callback runs only with a reply: never for
     /// a request that fails or that a reset drops.
-    bool send(std::string_view in_packet_name, const engine::url_variables& in_data, reply_callback in_callback = {},
+    bool send(std::string_view in_packet_name, const engine::url_variables& in_data, reply_callback in_callback,
               bool in_need_encrypt = false);
     bool send_with_url(std::string in_url, const engine::url_variables& in_data, reply_callback in_callback,
                        bool in_need_encrypt);
@@ -104,8 +104,6 @@ public:
     /// the commit of the copy.
     void drop_reports_not_in_cloud();
 
-    /// Decrypts a response body if need be, and splits it.
-    static reply read_reply(std::string_view in_body);
     /// Trims one line end from either side, and one closing bar.
     static std::string_view retrieve_exception(std::string_view in_str);
 
@@ -113,6 +111,9 @@ protected:
     void init() override;
 
 private:
+    friend struct http_connect_probe;
+    /// Decrypts a response body if need be, and splits it.
+    static reply read_reply(std::string_view in_body);
     void send_head();
     bool is_in_flight() const;
     void load(packet_data& in_packet);

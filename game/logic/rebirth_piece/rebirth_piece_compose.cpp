@@ -102,7 +102,7 @@ engine::ref<rebirth_piece_info> compose(const std::vector<int>& in_piece_indexes
     if (!expected || !price) return {};
     engine::ref<rebirth_piece_info> made = make_new_piece(*expected, in_draw);
     // The price, the new piece and the seven gone are written in the same turn, so they are saved together.
-    if (!user::user_data::getInstance().sub_cost(price->pay_type, price->cost)) return {};
+    if (!user::user_data::getInstance().sub_cost(price->pay_type, price->cost, "")) return {};
     shop::shop_connect_manager::getInstance().buy_goods(shop::shop_enum::TYPE_REBIRTH_PIECE_COMPOSE, false, false);
     if (!owned.add(made)) return {};
 

@@ -24,8 +24,6 @@ public:
     bool is_awaiting_cloud_copy() const;
 
     bool load_data_from_local();
-    /// Writes every save object, also before the start-up load has finished.
-    void save_data_to_local();
 
     // The answers of the game service.
     bool complete_load_version_from_cloud(int in_version);
@@ -59,6 +57,8 @@ private:
     void reset_player_state();
     bool save_data_to_cloud();
     void load_data_from_cloud(const engine::json& in_blob);
+    /// Writes every save object, also before the start-up load has finished.
+    void save_data_to_local();
     void make_acccount();
     void on_account_registered();
     void on_commit_failed();

@@ -17,8 +17,8 @@ public:
 
     /// Sells one item, worn or locked or not. Screens ask for everything; a sell-all sells each item with nothing and
     /// does the rest once. Answers the gold paid; 0 when there is no such item.
-    int sell(int in_inventory_index, bool in_need_notice = true, bool in_need_dispatch = true,
-             bool in_need_send_server = true, bool in_need_unequip = true, bool in_save = true);
+    int sell(int in_inventory_index, bool in_need_notice, bool in_need_dispatch, bool in_need_send_server,
+             bool in_need_unequip, bool in_save);
 
 protected:
     /// The wording of a sell-all: {1} stands for the gold in both texts, {3} for the limit line in the question.

@@ -27,17 +27,17 @@ public:
     double key() const { return record_.key; }
 
     // An amount of 0 or less is refused, and so is taking more than there is. An empty reason sends no analytics.
-    bool gold_add(double in_amount, const std::string& in_reason = {});
-    bool ruby_add(double in_amount, const std::string& in_reason = {});
-    bool key_add(double in_amount, const std::string& in_reason = {});
-    bool gold_sub(double in_amount, const std::string& in_reason = {});
-    bool ruby_sub(double in_amount, const std::string& in_reason = {});
-    bool key_sub(double in_amount, const std::string& in_reason = {});
+    bool gold_add(double in_amount, const std::string& in_reason);
+    bool ruby_add(double in_amount, const std::string& in_reason);
+    bool key_add(double in_amount, const std::string& in_reason);
+    bool gold_sub(double in_amount, const std::string& in_reason);
+    bool ruby_sub(double in_amount, const std::string& in_reason);
+    bool key_sub(double in_amount, const std::string& in_reason);
 
     /// Whether the gold or ruby covers the cost (the shop's pay types); shows the shortage popup when it does not.
     bool check_enough_cost(int in_kind, double in_cost) const;
     /// Checks the cost, then pays it.
-    bool sub_cost(int in_kind, double in_cost, const std::string& in_reason = {});
+    bool sub_cost(int in_kind, double in_cost, const std::string& in_reason);
 
     const std::string& uid() const { return record_.uid; }
     void uid(std::string in_uid);

@@ -96,7 +96,7 @@ void skill_obj_one::set_pos() {
         return;
     }
     const bool is_dropped =
-        data_.index() == skill_enum::INDEX_FIREBALL && obj_data_.from() && obj_data_.from()->is_monster();
+        data_.index() == skill_enum::INDEX_FIREBALL && obj_data_.from() && is_monster(*obj_data_.from());
     set_position(data_.offset_x(), data_.offset_y() + (is_dropped ? MONSTER_FIREBALL_DROP : 0));
 }
 

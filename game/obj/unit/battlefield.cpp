@@ -32,7 +32,7 @@ monster_list* monsters() { return game_manager::getInstance().monster_list; }
 game_obj_list_abstract* my_objs() { return game_manager::getInstance().my_game_obj_list; }
 game_obj_list_abstract* enemy_objs() { return game_manager::getInstance().monster_game_obj_list; }
 game_obj_list_abstract* objs_of(const unit::unit& in_summoner) {
-    return in_summoner.is_monster() ? enemy_objs() : my_objs();
+    return is_monster(in_summoner) ? enemy_objs() : my_objs();
 }
 pet::pet* get_pet(int in_pet_index) { return pets() ? pets()->get_pet(in_pet_index) : nullptr; }
 

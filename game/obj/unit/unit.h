@@ -84,10 +84,8 @@ public:
     virtual int unit_type() const { return NO_UNIT_TYPE; }
     virtual int lv() const { return 1; }
     bool did_init() const { return did_init_; }
-    bool is_monster() const { return unit_type() == unit_enum::UNIT_TYPE_MONSTER; }
-    bool is_field_obj() const { return unit_type() == NO_UNIT_TYPE; }
     /// A monster, or a field object that fights for them.
-    virtual bool is_monster_side() const { return is_monster(); }
+    virtual bool is_monster_side() const;
     /// It runs right up to an opponent drawn at random.
     virtual bool is_martin_mini() const { return false; }
 
@@ -103,7 +101,6 @@ public:
     unit_model* model() const { return model_; }
 
     int hp() const { return stat_.hp; }
-    double hp_ratio() const { return stat_.max_hp > 0 ? static_cast<double>(stat_.hp) / stat_.max_hp : 0; }
     bool is_dead() const { return stat_.hp <= 0; }
     bool is_max_hp() const { return stat_.is_max_hp(); }
     int mp() const { return stat_.mp; }
@@ -426,20 +423,6 @@ protected:
     virtual bool refresh_mp_gauge() { return false; }
     bool start_mp_auto_add();
 
-    unit_stat stat_;
-    unit_data data_;
-    unit_ability_data ability_data_;
-    engine::ref<ui::ui_scene> ui_;
-    engine::ref<ui::ui_btm_scene> ui_btm_;
-    engine::ref<unit_model> model_;
-    engine::ref<unit_model> model_front_;
-    engine::ref<obj::equipment_sub_list> equipment_sub_list_;
-    engine::ref<deco::deco_scene> deco_scene_;
-    /// `init` has completed.
-    bool did_init_ = false;
-    /// Monsters fill it for their row and all-side attacks.
-    std::vector<engine::ref<unit>> attack_target_vec_;
-
 private:
     /// The first time only: builds the parts.
     void on_added_to_stage();
@@ -455,12 +438,51 @@ private:
 
     int id_;
     int index_;
-    bool did_add_event_ = false;
+
+protected:
+    unit_stat stat_;
+
+private:
     cooltime cooltime_;
-    bool is_darkening_field_ = false;
+
+protected:
+    unit_data data_;
+    unit_ability_data ability_data_;
+    engine::ref<ui::ui_scene> ui_;
+    engine::ref<ui::ui_btm_scene> ui_btm_;
+    engine::ref<unit_model> model_;
+    engine::ref<unit_model> model_front_;
+    engine::ref<obj::equipment_sub_list> equipment_sub_list_;
+    engine::ref<deco::deco_scene> deco_scene_;
+
+private:
     brain brain_{this};
     engine::ref<effect_bright> effect_bright_;
+
+protected:
+    /// Monsters fill it for their row and all-side attacks.
+    std::vector<engine::ref<unit>> attack_target_vec_;
+
+private:
+    bool did_add_event_ = false;
+
+protected:
+    /// `init` has completed.
+    bool did_init_ = false;
+
+private:
+    /// Its cast holds a request for the dark layer open.
+    bool is_darkening_field_ = false;
 };
+
+inline bool is_monster(const unit& in_unit) { return in_unit.unit_type() == unit_enum::UNIT_TYPE_MONSTER; }
+inline bool is_field_obj(const unit& in_unit) { return in_unit.unit_type() == NO_UNIT_TYPE; }
+inline bool unit::is_monster_side() const { return is_monster(*this); }
+/// Its HP as a share of its max HP; 0 without a max.
+inline double hp_ratio(const unit& in_unit) {
+    const unit_stat& stat = in_unit.stat();
+    return stat.max_hp > 0 ? static_cast<double>(stat.hp) / stat.max_hp : 0;
+}
 
 } // namespace unit
 

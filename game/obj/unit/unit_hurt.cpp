@@ -113,7 +113,8 @@ bool unit::unit::revival_hp(double in_hp_ratio) {
 }
 
 bool unit::unit::dispatch_refresh_hp_gauge() const {
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_HP_GAUGE_REFRESH, {unit_type(), index_, hp_ratio()});
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_HP_GAUGE_REFRESH,
+                                               {unit_type(), index_, hp_ratio(*this)});
     return true;
 }
 

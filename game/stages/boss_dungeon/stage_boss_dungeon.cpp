@@ -90,9 +90,8 @@ boss_dungeon::game_data* stage_boss_dungeon::game_data() const {
 void act_stage::init_atlas() {
     load_owner_ = engine::make<engine::object>();
     stage_ingame_abstract::init_atlas();
-    texture_atlas_loader::getInstance().load_required(
-        atlas_paths::of(mode_.atlas),
-        {load_owner_, [this](engine::texture_atlas* in_atlas) { on_atlas_loaded(in_atlas); }});
+    load_atlas_required(atlas_paths::of(mode_.atlas),
+                        {load_owner_, [this](engine::texture_atlas* in_atlas) { on_atlas_loaded(in_atlas); }});
 }
 
 void act_stage::on_atlas_loaded(engine::texture_atlas* in_atlas) {

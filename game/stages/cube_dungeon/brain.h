@@ -29,8 +29,6 @@ public:
                      cube_dungeon::state::result::state_dungeon_clear,
                      cube_dungeon::state::result::state_dungeon_fail>();
     }
-    /// The fallen team waits for a revival, which the shared controller grants only now.
-    bool is_waiting_for_revival() const { return is_in<cube_dungeon::state::battle::state_revival_wait>(); }
     bool is_idle_mode() const override { return is_in<cube_dungeon::state::state_idle>(); }
     bool is_change_mode_ready_mode() const override {
         return is_in<cube_dungeon::state::battle::state_change_mode_ready>();

@@ -10,6 +10,7 @@
 #include "game/stages/cube_dungeon/brain.h"
 #include "game/stages/cube_dungeon/controller.h"
 #include "game/stages/cube_dungeon/scene/cube_dungeon_scenery.h"
+#include "game/stages/cube_dungeon/state/cube_dungeon_states.h"
 #include "game/stages/game/bg/stacked_backdrop.h"
 #include "game/stages/game/game_ui/gain_reward/gain_reward.h"
 #include "game/stages/game/game_ui/hud/hud_btm.h"
@@ -48,8 +49,8 @@ void stage_cube_dungeon::init_controller() { controller_ = engine::make<cube_dun
 void stage_cube_dungeon::init_atlas() {
     stage_ingame_abstract::init_atlas();
     // The stage owns the request, so that an answer after the visit reaches nobody.
-    texture_atlas_loader::getInstance().load_required(atlas_paths::of("ingame/cube_dungeon/cube_dungeon"),
-                                                      {this, &stage_cube_dungeon::on_atlas_loaded});
+    load_atlas_required(atlas_paths::of("ingame/cube_dungeon/cube_dungeon"),
+                        {this, &stage_cube_dungeon::on_atlas_loaded});
 }
 
 void stage_cube_dungeon::on_atlas_loaded(engine::texture_atlas* in_atlas) {
@@ -72,8 +73,6 @@ bool stage_cube_dungeon::init_contents() {
     check_complete_load();
     return true;
 }
-
-stages::game_ui::atlas_word* stage_cube_dungeon::title() const { return ui_scene_ ? ui_scene_->title() : nullptr; }
 
 cube_dungeon::bg::bg_list* stage_cube_dungeon::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
 
@@ -120,8 +119,10 @@ stages::skill_bg_effect* stage_cube_dungeon::skill_bg_effect() const {
     return deco_btm_scene_ ? deco_btm_scene_->skill_bg_effect() : nullptr;
 }
 
+// The fallen team waits for a revival, which the shared controller grants only now.
 bool stage_cube_dungeon::is_waiting_for_revival(const brain_abstract& in_brain) const {
-    return static_cast<const cube_dungeon::brain&>(in_brain).is_waiting_for_revival();
+    return in_brain.state_machine() && in_brain.state_machine()->current_state() ==
+                                           &engine::instance<cube_dungeon::state::battle::state_revival_wait>();
 }
 
 } // namespace packbound::stages::cube_dungeon

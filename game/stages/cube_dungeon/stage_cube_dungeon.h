@@ -36,7 +36,6 @@ public:
     cube_dungeon::game_data* game_data() const {
         return static_cast<cube_dungeon::game_data*>(stage_ingame_abstract::game_data_abstract());
     }
-    stages::game_ui::atlas_word* title() const;
     cube_dungeon::bg::bg_list* bg() const;
     cube_dungeon::scene::bg_scene* bg_scene() const { return bg_scene_; }
     cube_dungeon::scene::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_; }

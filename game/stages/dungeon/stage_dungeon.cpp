@@ -43,21 +43,20 @@ void stage_dungeon::init_atlas() {
             check_complete_load_atlas();
         };
     };
-    texture_atlas_loader& loader = texture_atlas_loader::getInstance();
-    loader.load_required(atlas_paths::of("ingame/dungeon/dungeon"), {this, keep(atlas_dungeon_)});
-    loader.load_required(atlas_paths::of("ingame/boss_stage/boss_stage"), {this, keep(atlas_boss_stage_)});
+    load_atlas_required(atlas_paths::of("ingame/dungeon/dungeon"), {this, keep(atlas_dungeon_)});
+    load_atlas_required(atlas_paths::of("ingame/boss_stage/boss_stage"), {this, keep(atlas_boss_stage_)});
 }
 
 bool stage_dungeon::init_contents() {
     stage_ingame_abstract::init_contents();
     using namespace scene_enum;
-    intro_list_ = make_in<dungeon::intro_list>(*scene(), SCENE_BG);
+    // Both are listened to before they join the scene; the ground builds as it joins.
+    intro_list_ = engine::make<dungeon::intro_list>();
     intro_list_->add_event_listener(intro_list::EVENT_COMPLETE_LOAD, this, &stage_dungeon::on_intro_loaded);
-    bg_scene_ = make_in<dungeon::bg_scene>(*scene(), SCENE_BG);
+    scene()->add_child(SCENE_BG, intro_list_.get());
+    bg_scene_ = engine::make<dungeon::bg_scene>();
     bg_scene_->add_event_listener(dungeon::bg_scene::EVENT_COMPLETE_LOAD, this, &stage_dungeon::on_bg_scene_loaded);
-    // Pictures already in memory may have reported before anyone listened.
-    is_loaded_intro_ = intro_list_->is_loaded();
-    is_loaded_bg_scene_ = bg_scene_->is_loaded();
+    scene()->add_child(SCENE_BG, bg_scene_.get());
     ui_scene_ = make_in<dungeon::ui_scene>(*scene(), SCENE_UI);
     ui_scene_->init(atlas_dungeon_.get());
     deco_btm_scene_ = make_in<dungeon::deco_btm_scene>(*scene(), SCENE_DECORATION_BTM);

@@ -21,18 +21,16 @@ class game_data : public act_game_data {
 public:
     game_data();
 
-    /// The pool from which every group is filled up.
-    std::span<const int> enable_monster_index_vec() const { return enable_monster_index_vec_; }
-
     /// Takes the row for the run: its coin and groups, and a fresh roll of every act's rewards. False without a row.
     bool set_dungeon_data(const fire_mountain_data* in_record);
-    /// The appearances of the act now being played, from the row; false without one.
-    bool reset_appear_count(const fire_mountain_data* in_record);
-
     /// The rewards rolled for an act slot and not handed out yet; null outside 0 to 9 or before a roll.
     reward_vec* get_gain_reward(int in_slot);
     /// Now and then one of an act's rolled rewards, handed out early and booked; never its last one.
     std::optional<obj::reward_data> get_random_reward_during_game(int in_slot) override;
+    /// The appearances of the act now being played, from the row; false without one.
+    bool reset_appear_count(const fire_mountain_data* in_record);
+    /// The pool from which every group is filled up.
+    std::span<const int> enable_monster_index_vec() const { return enable_monster_index_vec_; }
     /// Drops the rolled lists, the groups' count, the pre-roller and the pool, then what the base holds.
     bool clear() override;
 

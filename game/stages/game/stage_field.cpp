@@ -131,7 +131,7 @@ bool stage_field::init_boss_stage() {
     loading_manager::getInstance().show_circle();
     // The layer that takes the gate owns the request, so that an answer after this visit reaches nobody.
     if (!std::exchange(did_ask_boss_atlas_, true))
-        texture_atlas_loader::getInstance().load_required(
+        load_atlas_required(
             atlas_paths::of("ingame/boss_stage/boss_stage"),
             {deco_btm_scene_, [this](engine::texture_atlas* in_atlas) { on_boss_atlas_loaded(in_atlas); }});
     return false;

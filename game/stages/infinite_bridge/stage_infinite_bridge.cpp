@@ -64,9 +64,8 @@ void stage_infinite_bridge::init_controller() { controller_ = engine::make<infin
 void stage_infinite_bridge::init_atlas() {
     stage_ingame_abstract::init_atlas();
     // The stage owns the request, so that an answer after the visit reaches nobody.
-    texture_atlas_loader::getInstance().load_required(
-        atlas_paths::of("ingame/infinite_bridge/infinite_bridge"),
-        {this, [this](engine::texture_atlas* in_atlas) { on_atlas_loaded(in_atlas); }});
+    load_atlas_required(atlas_paths::of("ingame/infinite_bridge/infinite_bridge"),
+                        {this, [this](engine::texture_atlas* in_atlas) { on_atlas_loaded(in_atlas); }});
 }
 
 void stage_infinite_bridge::on_atlas_loaded(engine::texture_atlas* in_atlas) {
@@ -77,11 +76,11 @@ void stage_infinite_bridge::on_atlas_loaded(engine::texture_atlas* in_atlas) {
 
 bool stage_infinite_bridge::init_contents() {
     stage_ingame_abstract::init_contents();
-    bg_scene_ = make_in<infinite_bridge::bg_scene>(*scene(), SCENE_BG);
+    // The ground builds as it joins the scene: listen before it joins.
+    bg_scene_ = engine::make<infinite_bridge::bg_scene>();
     bg_scene_->add_event_listener(infinite_bridge::bg_scene::EVENT_COMPLETE_LOAD, this,
                                   &stage_infinite_bridge::on_bg_scene_loaded);
-    // Pictures already in memory may have reported before anyone listened.
-    is_loaded_bg_scene_ = bg_scene_->is_loaded();
+    scene()->add_child(SCENE_BG, bg_scene_.get());
     ui_scene_ = make_in<infinite_bridge::ui_scene>(*scene(), SCENE_UI, atlas_dungeon_.get());
     deco_btm_scene_ = make_in<infinite_bridge::deco_btm_scene>(*scene(), SCENE_DECORATION_BTM);
     deco_scene_ = make_in<infinite_bridge::deco_scene>(*scene(), SCENE_DECORATION);

@@ -31,8 +31,7 @@ constexpr double DEBUG_TEXT_SIZE = 30;
 } // namespace
 
 void stage_login::init() {
-    texture_atlas_loader::getInstance().load_required(atlas_paths::of("login/login", "login/login.atf"),
-                                                      {this, &stage_login::init_contents});
+    load_atlas_required(atlas_paths::of("login/login", "login/login.atf"), {this, &stage_login::init_contents});
 }
 
 void stage_login::init_contents(engine::texture_atlas* in_atlas) {

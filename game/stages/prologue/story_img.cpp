@@ -9,6 +9,8 @@ namespace {
 
 /// Stands in for a picture that cannot be read; black and white words both show on it.
 constexpr theme::color BLANK_PAGE = 0xA89F91;
+constexpr double WIDTH = 768;
+constexpr double HEIGHT = 1024;
 
 } // namespace
 
@@ -44,7 +46,8 @@ void story_img::load_next() {
         const std::string name = std::move(loading_vec_.back());
         loading_vec_.pop_back();
         file_loader::getInstance().load_img(path_ + name + ".jpg", {this, &story_img::on_loaded},
-                                            {this, [this](const std::string& in_url) { on_loaded(in_url, nullptr); }});
+                                            {this, [this](const std::string& in_url) { on_loaded(in_url, nullptr); }},
+                                            true);
         return;
     }
     set_page(0);
@@ -59,6 +62,10 @@ void story_img::on_loaded(const std::string&, engine::texture* in_picture) {
     img_vec_.emplace_back(picture);
     load_next();
 }
+
+double story_img::width() const { return WIDTH; }
+
+double story_img::height() const { return HEIGHT; }
 
 bool story_img::set_page(int in_index) {
     for (engine::image* picture : img_vec_) picture->set_visible(false);

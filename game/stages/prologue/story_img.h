@@ -16,23 +16,22 @@ namespace packbound::stages::prologue {
 /// The pages of one scene: it loads their pictures one after another, and shows one of them with its words.
 class story_img : public engine::sprite {
 public:
-    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
-    static constexpr double WIDTH = 768;
-    static constexpr double HEIGHT = 1024;
-
     /// The folder is the scene's own under the pictures, ending in "/".
     story_img(int in_story_index, std::string in_temp_path, int in_img_count);
+
+    static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
     /// False when there is no such page.
     bool set_page(int in_index);
     /// False on the first page.
     bool prev_page();
     bool next_page();
-    unsigned current_index() const { return current_index_; }
     bool is_first_page() const { return current_index_ == 0; }
     bool is_last_page() const { return current_index_ + 1 == img_vec_.size(); }
-    double width() const override { return WIDTH; }
-    double height() const override { return HEIGHT; }
+    unsigned current_index() const { return current_index_; }
+    /// The page's size, whatever has arrived yet.
+    double width() const override;
+    double height() const override;
 
 protected:
     /// It starts loading when it first joins the screen.

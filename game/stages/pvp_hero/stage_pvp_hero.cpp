@@ -36,11 +36,10 @@ bool stage_pvp_hero::update_ui_scene(double in_elapsed_time, bool in_need_update
 
 void stage_pvp_hero::init_atlas() {
     stage_ingame_abstract::init_atlas();
-    texture_atlas_loader::getInstance().load_required(atlas_paths::of("ingame/pvp_hero/pvp_hero"),
-                                                      {this, [this](engine::texture_atlas* in_atlas) {
-                                                           atlas_ = in_atlas;
-                                                           check_complete_load_atlas();
-                                                       }});
+    load_atlas_required(atlas_paths::of("ingame/pvp_hero/pvp_hero"), {this, [this](engine::texture_atlas* in_atlas) {
+                                                                          atlas_ = in_atlas;
+                                                                          check_complete_load_atlas();
+                                                                      }});
 }
 
 bool stage_pvp_hero::init_contents() {

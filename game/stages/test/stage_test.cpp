@@ -97,7 +97,8 @@ void stage_test::init() {
 void stage_test::load_background() {
     image_manager::getInstance().remove_event_listeners(this);
     file_loader::getInstance().load_img(img_path("full_img/game/2.jpg"), {this, &stage_test::init_contents},
-                                        {this, [this](const std::string& in_url) { init_contents(in_url, nullptr); }});
+                                        {this, [this](const std::string& in_url) { init_contents(in_url, nullptr); }},
+                                        true);
 }
 
 void stage_test::init_contents(const std::string&, engine::texture* in_background) {

@@ -104,11 +104,11 @@ tutorial_manager& tutorial::tuto_mgr() const { return tutorial_manager::getInsta
 
 // The overlay begins loading once it stands on its layer.
 void tutorial::init() {
-    ui_util::on_first_joining(this, {this, [this] {
-                                         loading_manager::getInstance().show_circle();
-                                         texture_atlas_loader::getInstance().load_required(
-                                             atlas_paths::of("tutorial/tutorial"), {this, &tutorial::init_contents});
-                                     }});
+    ui_util::on_first_joining(
+        this, {this, [this] {
+                   loading_manager::getInstance().show_circle();
+                   load_atlas_required(atlas_paths::of("tutorial/tutorial"), {this, &tutorial::init_contents});
+               }});
 }
 
 void tutorial::on_dispose() {

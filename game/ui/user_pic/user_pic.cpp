@@ -13,7 +13,7 @@ bool user_pic::set_pic_using_url(const std::string& in_category, const std::stri
     if (in_url != pic_url_) cancel_load();
     pic_url_ = in_url;
     if (in_is_direct) {
-        file_loader::getInstance().load_img(in_url, {this, &user_pic::onLoadedPic});
+        file_loader::getInstance().load_img(in_url, {this, &user_pic::onLoadedPic}, nullptr, true);
     } else {
         file_loader_one_by_one::getInstance().add_load_img(in_category, in_url, {this, &user_pic::onLoadedPic}, true);
     }

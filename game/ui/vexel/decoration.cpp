@@ -8,7 +8,7 @@ namespace packbound {
 
 decoration::decoration(std::string in_filename, std::string in_armature_name, bool in_is_enable_touch_ani,
                        std::string in_init_bone_name, std::string in_init_texture_name, bool in_play_after_init)
-    : filename_(in_filename.empty() ? std::string() : kinemo_factory::file_url(in_filename)),
+    : filename_(in_filename.empty() ? std::string() : kinemo_file_url(in_filename)),
       armature_name_(std::move(in_armature_name)), is_enable_touch_ani_(in_is_enable_touch_ani),
       init_bone_name_(std::move(in_init_bone_name)), init_texture_name_(std::move(in_init_texture_name)),
       play_after_init_(in_play_after_init) {

@@ -86,7 +86,7 @@ void team_picker::unselect(bool in_hide_dark_layer) {
 
 bool team_picker::show_duellist(obj::unit::unit* in_unit) {
     const bool is_hero = in_unit == game_manager::getInstance().hero.get();
-    if (!is_hero && !in_unit->is_monster()) return false;
+    if (!is_hero && !is_monster(*in_unit)) return false;
     // The hero turns to the viewer; the opponent already faces it.
     if (is_hero) in_unit->show_front();
     stat_->refresh_using_stat(in_unit->lv(), &in_unit->stat());

@@ -10,6 +10,7 @@
 #include "game/ui/screen.h"
 #include "game/ui/util/kinemo/util.h"
 #include "tests/support/game_test.h"
+#include "tests/support/kinemo_probe.h"
 #include "tests/support/own_assets.h"
 
 namespace packbound {
@@ -44,10 +45,9 @@ struct loading_test : game_test {
     /// The loading circle's skeleton file, read while nobody holds its data.
     std::string skeleton_bytes() {
         std::string bytes;
-        files().load_obj(kinemo_factory::file_url(SKELETON),
-                         {owner(), [&](const std::string&, const std::string* in_bytes) {
-                              if (in_bytes) bytes = *in_bytes;
-                          }});
+        files().load_obj(kinemo_file_url(SKELETON), {owner(), [&](const std::string&, const std::string* in_bytes) {
+                                                         if (in_bytes) bytes = *in_bytes;
+                                                     }});
         run(1);
         kinemo_factory::getInstance().remove_data("loading", "loading", true);
         return bytes;
@@ -59,9 +59,9 @@ struct loading_test : game_test {
 
 TEST_F(loading_test, a_picture_is_shared_by_its_waiters_and_a_failure_answers_only_those_that_asked) {
     EXPECT_EQ(files().load_img(PICTURE, note(), nullptr, false), file_loader::RESULT_LOADING_OK);
-    EXPECT_EQ(files().load_img(PICTURE, note()), file_loader::RESULT_ADD_READY_VEC);
-    EXPECT_EQ(files().load_img("nowhere.png", note(), failed()), file_loader::RESULT_LOADING_OK);
-    EXPECT_EQ(files().load_img("nowhere.png", note()), file_loader::RESULT_ADD_READY_VEC);
+    EXPECT_EQ(files().load_img(PICTURE, note(), nullptr, true), file_loader::RESULT_ADD_READY_VEC);
+    EXPECT_EQ(files().load_img("nowhere.png", note(), failed(), true), file_loader::RESULT_LOADING_OK);
+    EXPECT_EQ(files().load_img("nowhere.png", note(), nullptr, true), file_loader::RESULT_ADD_READY_VEC);
     EXPECT_TRUE(files().load_obj("nowhere.atlas", note_bytes(), failed()));
     EXPECT_TRUE(answers.empty());
     std::vector<double> progress;
@@ -75,10 +75,10 @@ TEST_F(loading_test, a_picture_is_shared_by_its_waiters_and_a_failure_answers_on
     EXPECT_EQ(pictures.size(), 2U);
     EXPECT_THAT(engine::problems(), testing::Contains("missing file: nowhere.png"));
 
-    EXPECT_EQ(files().load_img(PICTURE, note()), file_loader::RESULT_IMG_EXIST);
+    EXPECT_EQ(files().load_img(PICTURE, note(), nullptr, true), file_loader::RESULT_IMG_EXIST);
     EXPECT_TRUE(files().dispose_img(PICTURE));
     EXPECT_FALSE(files().dispose_img(PICTURE));
-    EXPECT_EQ(files().load_img("", note()), file_loader::RESULT_FAIL);
+    EXPECT_EQ(files().load_img("", note(), nullptr, true), file_loader::RESULT_FAIL);
     EXPECT_FALSE(files().load_obj("", note_bytes()));
 }
 
@@ -87,9 +87,9 @@ TEST_F(loading_test, a_request_made_in_a_failure_callback_waits_behind_the_faile
     std::optional<file_loader::img_result> again;
     const file_loader::fail_callback retry{owner(), [&](const std::string& in_url) {
                                                answers.push_back("failed " + in_url);
-                                               again = files().load_img(in_url, note());
+                                               again = files().load_img(in_url, note(), nullptr, true);
                                            }};
-    files().load_img("nowhere.png", note(), retry);
+    files().load_img("nowhere.png", note(), retry, true);
     run(0.1);
     EXPECT_EQ(again, file_loader::RESULT_ADD_READY_VEC);
     EXPECT_THAT(answers, ElementsAre("failed nowhere.png")) << "the waiter gave no failure callback, so it waits";
@@ -97,7 +97,7 @@ TEST_F(loading_test, a_request_made_in_a_failure_callback_waits_behind_the_faile
 
 TEST_F(loading_test, each_answer_is_a_picture_of_its_own_and_a_disposed_one_is_read_again) {
     // The first request asks for disposal: both answers come, then the picture leaves memory.
-    EXPECT_EQ(files().load_img(PICTURE, note()), file_loader::RESULT_LOADING_OK);
+    EXPECT_EQ(files().load_img(PICTURE, note(), nullptr, true), file_loader::RESULT_LOADING_OK);
     EXPECT_EQ(files().load_img(PICTURE, note(), nullptr, false), file_loader::RESULT_ADD_READY_VEC);
     run(0.1);
     ASSERT_EQ(pictures.size(), 2U);
@@ -111,7 +111,7 @@ TEST_F(loading_test, each_answer_is_a_picture_of_its_own_and_a_disposed_one_is_r
     EXPECT_EQ(files().load_img(PICTURE, note(), nullptr, false), file_loader::RESULT_LOADING_OK);
     run(0.1);
     answers.clear();
-    EXPECT_EQ(files().load_img(PICTURE, note()), file_loader::RESULT_IMG_EXIST);
+    EXPECT_EQ(files().load_img(PICTURE, note(), nullptr, true), file_loader::RESULT_IMG_EXIST);
     EXPECT_THAT(answers, ElementsAre(PICTURE)) << "answered inside the request";
     EXPECT_TRUE(files().dispose_img(PICTURE)) << "the answer from memory leaves it there";
 }
@@ -122,19 +122,19 @@ TEST_F(loading_test, a_fault_in_an_answer_stays_inside_the_loader) {
     const file_loader::img_callback faulty{
         owner(), [](const std::string&, engine::texture*) { throw std::runtime_error("a broken screen"); }};
     EXPECT_EQ(files().load_img(PICTURE, faulty, nullptr, false), file_loader::RESULT_LOADING_OK);
-    EXPECT_EQ(files().load_img(PICTURE, note()), file_loader::RESULT_ADD_READY_VEC);
+    EXPECT_EQ(files().load_img(PICTURE, note(), nullptr, true), file_loader::RESULT_ADD_READY_VEC);
     run(0.1);
     EXPECT_TRUE(answers.empty());
-    EXPECT_EQ(files().load_img(PICTURE, faulty), file_loader::RESULT_IMG_EXIST);
-    EXPECT_EQ(files().load_img(PICTURE, note()), file_loader::RESULT_IMG_EXIST);
+    EXPECT_EQ(files().load_img(PICTURE, faulty, nullptr, true), file_loader::RESULT_IMG_EXIST);
+    EXPECT_EQ(files().load_img(PICTURE, note(), nullptr, true), file_loader::RESULT_IMG_EXIST);
     EXPECT_THAT(answers, ElementsAre(PICTURE));
 }
 
 TEST_F(loading_test, a_callback_withdrawn_hears_nothing_while_its_load_goes_on) {
     const file_loader::img_callback withdrawn = note();
     files().load_img(PICTURE, withdrawn, failed(), false);
-    files().load_img(PICTURE, note());
-    files().load_img(OTHER_PICTURE, withdrawn);
+    files().load_img(PICTURE, note(), nullptr, true);
+    files().load_img(OTHER_PICTURE, withdrawn, nullptr, true);
     files().load_obj("nowhere.atlas", note_bytes(), failed());
     EXPECT_TRUE(files().reset_callback(withdrawn));
     EXPECT_TRUE(
@@ -170,9 +170,11 @@ TEST_F(loading_test, a_picture_shows_the_last_address_that_it_was_given) {
     user_pic* const pic = kit::add_pic(root(), {0, 0, 117, 111}, PICTURE);
     EXPECT_FALSE(pic->set_gray_filter());
     const engine::ref<user_pic> keeps_it_cached = engine::make<user_pic>();
-    files().load_img(OTHER_PICTURE, {owner(), [&](const std::string&, engine::texture* in_picture) {
-                                         keeps_it_cached->set_pic_using_texture(in_picture);
-                                     }});
+    files().load_img(
+        OTHER_PICTURE,
+        {owner(),
+         [&](const std::string&, engine::texture* in_picture) { keeps_it_cached->set_pic_using_texture(in_picture); }},
+        nullptr, true);
     run(0.1);
     pic->set_pic_using_url("", "images/atlas/common.png", true);
     pic->set_pic_using_url("", OTHER_PICTURE, true);
@@ -244,8 +246,7 @@ TEST_F(loading_test, a_stage_atlas_is_retried_however_the_message_is_closed) {
     assets.remove("images/atf/notice.atf");
     bool is_loaded = false;
     signs().show_circle();
-    texture_atlas_loader::getInstance().load_required(atlas_paths::of("popups/notice/notice"),
-                                                      {owner(), [&] { is_loaded = true; }});
+    load_atlas_required(atlas_paths::of("popups/notice/notice"), {owner(), [&] { is_loaded = true; }});
     run(1);
     ASSERT_TRUE(press("Confirm"));
     run(1);
@@ -258,19 +259,17 @@ TEST_F(loading_test, a_stage_atlas_is_retried_however_the_message_is_closed) {
 }
 
 TEST_F(loading_test, an_atlas_asked_for_without_a_frame_list_is_accepted_and_never_answered) {
-    texture_atlas_loader& atlases = texture_atlas_loader::getInstance();
     bool is_answered = false;
     atlas_paths paths = atlas_paths::of("popups/notice/notice");
     paths.xml.clear();
-    EXPECT_TRUE(atlases.load(paths, {owner(), [&](engine::texture_atlas*) { is_answered = true; }}));
-    EXPECT_FALSE(atlases.load(atlas_paths::of("popups/notice/notice"), {}));
+    EXPECT_TRUE(packbound::load_atlas(paths, {owner(), [&](engine::texture_atlas*) { is_answered = true; }}));
+    EXPECT_FALSE(packbound::load_atlas(atlas_paths::of("popups/notice/notice"), {}));
     run(1);
     EXPECT_FALSE(is_answered);
 }
 
 TEST_F(loading_test, decorations_share_their_data_until_the_last_is_cleared) {
-    kinemo_factory& factory = kinemo_factory::getInstance();
-    const int circles = factory.user_count("loading");
+    const int circles = kinemo_probe::user_count("loading");
     decoration* const first =
         deco_util::init_deco(root(), SKELETON, SKELETON_ARMATURE, 0, 0, false, 1, 1, "", "", {}, -1, false);
     decoration* const second =
@@ -278,7 +277,7 @@ TEST_F(loading_test, decorations_share_their_data_until_the_last_is_cleared) {
     deco_util::clear_deco(deco_util::init_deco(root(), SKELETON, SKELETON_ARMATURE, 0, 0, false));
     EXPECT_FALSE(first->start_ani("normal"));
     run(0.1);
-    EXPECT_EQ(factory.user_count("loading"), circles + 2);
+    EXPECT_EQ(kinemo_probe::user_count("loading"), circles + 2);
     EXPECT_EQ(first->ani_name(), "normal");
     EXPECT_EQ(second->ani_name(), "");
 
@@ -287,7 +286,7 @@ TEST_F(loading_test, decorations_share_their_data_until_the_last_is_cleared) {
     EXPECT_TRUE(first->start_ani("normal", true));
     const engine::ref<decoration> kept = first;
     EXPECT_EQ(deco_util::clear_deco(first), nullptr);
-    EXPECT_EQ(factory.user_count("loading"), circles + 1);
+    EXPECT_EQ(kinemo_probe::user_count("loading"), circles + 1);
     EXPECT_EQ(kept->parent(), nullptr);
     EXPECT_FALSE(kept->disposed());
     EXPECT_EQ(kept->armature_set(), nullptr) << "cleared, it holds no armature";
@@ -339,25 +338,24 @@ TEST_F(loading_test, a_broken_skeleton_is_read_three_times_and_holds_nobody_up) 
     const auto queue = engine::make<kinemo_loader_queue>();
     queue->add_event_listener(kinemo_loader_queue::EVENT_COMPLETE_LOAD, owner(), [&] { ++reports; });
     for (const std::string name : {"broken", "absent", "loading"}) {
-        queue->push_data(kinemo_factory::file_url(name == "loading" ? SKELETON : "kinemo/" + name), name);
+        queue->push_data(kinemo_file_url(name == "loading" ? SKELETON : "kinemo/" + name), name);
     }
     queue->start_load();
     run(1);
     EXPECT_EQ(reports, 2);
-    EXPECT_FALSE(queue->push_data(kinemo_factory::file_url("kinemo/absent"), "absent"));
+    EXPECT_FALSE(queue->push_data(kinemo_file_url("kinemo/absent"), "absent"));
     queue->clear(true);
-    EXPECT_EQ(kinemo_factory::getInstance().user_count("loading"), 0);
+    EXPECT_EQ(kinemo_probe::user_count("loading"), 0);
 }
 
 TEST_F(loading_test, a_skeleton_goes_with_its_last_user_and_a_queue_takes_no_pair_twice) {
     kinemo_factory& factory = kinemo_factory::getInstance();
     int reads = 0;
     files().add_event_listener(file_loader::EVENT_PROGRESS, owner(), [&] { ++reads; });
-    const std::string bomb = kinemo_factory::file_url("kinemo/effect/effect_bomb");
+    const std::string bomb = kinemo_file_url("kinemo/effect/effect_bomb");
     const auto load = [&](const std::vector<std::string>& in_names) {
         const auto queue = engine::make<kinemo_loader_queue>();
-        for (const std::string& name : in_names)
-            queue->push_data(kinemo_factory::file_url("kinemo/effect/" + name), name);
+        for (const std::string& name : in_names) queue->push_data(kinemo_file_url("kinemo/effect/" + name), name);
         queue->start_load();
         run(1);
         return queue;
@@ -365,16 +363,16 @@ TEST_F(loading_test, a_skeleton_goes_with_its_last_user_and_a_queue_takes_no_pai
 
     const auto battle = load({"effect_bomb", "effect_critical"});
     const auto other = load({"effect_bomb"});
-    EXPECT_EQ(factory.user_count("effect_bomb"), 2);
+    EXPECT_EQ(kinemo_probe::user_count("effect_bomb"), 2);
     // Finished, it is refused for the rest of the queue's life; the same name under another address is another entry.
     EXPECT_FALSE(battle->push_data(bomb, "effect_bomb"));
     EXPECT_TRUE(battle->push_data(bomb + "?", "effect_bomb"));
 
     other->clear(false);
-    EXPECT_EQ(factory.user_count("effect_bomb"), 1);
+    EXPECT_EQ(kinemo_probe::user_count("effect_bomb"), 1);
     reads = 0;
     battle->clear(false);
-    EXPECT_EQ(factory.user_count("effect_bomb"), 0);
+    EXPECT_EQ(kinemo_probe::user_count("effect_bomb"), 0);
     EXPECT_FALSE(battle->push_data(bomb, "effect_bomb"));
     // Nothing is kept once the last user has let go: the next request reads the file again.
     load({"effect_bomb"})->clear(false);
@@ -402,20 +400,20 @@ TEST_F(loading_test, a_skeleton_in_flight_serves_its_waiters_once_each_and_count
     EXPECT_FALSE(factory.check_preloading("", waiter));
     run(1);
     EXPECT_THAT(calls, ElementsAre("first", "waiter"));
-    EXPECT_EQ(factory.user_count("loading"), 3) << "a request without a handler is a user all the same";
+    EXPECT_EQ(kinemo_probe::user_count("loading"), 3) << "a request without a handler is a user all the same";
     {
         const std::optional<armature_data> built = ui::util::kinemo::util::set_armature("loading");
         ASSERT_TRUE(built.has_value());
         EXPECT_EQ(built->armature_clip(), built->armature());
         EXPECT_FALSE(built->animation()->is_playing());
         EXPECT_FALSE(ui::util::kinemo::util::set_armature("no_such_skeleton").has_value());
-        EXPECT_EQ(factory.user_count("loading"), 3) << "building by name is no new user";
+        EXPECT_EQ(kinemo_probe::user_count("loading"), 3) << "building by name is no new user";
     }
 
     EXPECT_FALSE(factory.remove_data("loading", "loading"));
-    EXPECT_EQ(factory.user_count("loading"), 2);
+    EXPECT_EQ(kinemo_probe::user_count("loading"), 2);
     EXPECT_TRUE(factory.remove_data("loading", "loading", true));
-    EXPECT_EQ(factory.user_count("loading"), 0);
+    EXPECT_EQ(kinemo_probe::user_count("loading"), 0);
     EXPECT_FALSE(factory.check_preloading("loading", waiter)) << "freed, the file must be read again";
     EXPECT_TRUE(factory.remove_data("loading", "loading"));
     EXPECT_FALSE(factory.remove_data("", "loading"));
@@ -438,7 +436,7 @@ TEST_F(loading_test, a_requester_gone_before_the_parse_ends_holds_no_skeleton) {
     waiter->dispose();
     run(1);
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(factory.user_count("loading"), 1) << "only the request without a handler is a user";
+    EXPECT_EQ(kinemo_probe::user_count("loading"), 1) << "only the request without a handler is a user";
     EXPECT_TRUE(factory.remove_data("loading", "loading"));
 }
 

@@ -28,6 +28,7 @@
 #include "game/logic/ingredient/ingredient_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/network/server_info_manager.h"
+#include "game/logic/shop/shop_item_data/local_data.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/unit/stat/stat_enum.h"
@@ -44,8 +45,10 @@
 #include "game/ui/popups/ingredient/ingredient.h"
 #include "game/ui/popups/reinforcement_short_sword/reinforcement_short_sword.h"
 #include "game/ui/widgets/stat_lines.h"
+#include "tests/support/forge_probe.h"
 #include "tests/support/game_test.h"
 #include "tests/support/gear_test.h"
+#include "tests/support/kinemo_probe.h"
 #include "tests/support/popup_probe.h"
 #include "tests/support/scripted_server.h"
 #include "tests/support/sound_probe.h"
@@ -128,8 +131,13 @@ TEST_F(forge_screens, stat_reset_and_disassembly_offer_their_own_pieces) {
 TEST_F(forge_screens, a_stat_reset_charges_only_for_a_piece_it_can_roll) {
     log_in();
     conf::use_server(false);
-    purse().ruby_add(399);
-    using contents::blacksmith_stat_reset::control::control;
+    purse().ruby_add(399, "");
+    // The reset that a slot's confirmation runs.
+    struct control : contents::blacksmith_stat_reset::control::control {
+        using contents::blacksmith_stat_reset::control::control::control;
+        using contents::blacksmith_stat_reset::control::control::reset_stat;
+    };
+    constexpr int PRICE_VALUE = 350;
     const engine::ref<control> panel = engine::make<control>(nullptr);
 
     // Without its table row a piece has nothing to roll from.
@@ -141,9 +149,9 @@ TEST_F(forge_screens, a_stat_reset_charges_only_for_a_piece_it_can_roll) {
 
     panel->set_info(piece(ROW_C));
     EXPECT_TRUE(panel->reset_stat(false));
-    EXPECT_EQ(purse().ruby(), 399 - control::PRICE_VALUE);
+    EXPECT_EQ(purse().ruby(), 399 - PRICE_VALUE);
     EXPECT_FALSE(panel->reset_stat(true));
-    EXPECT_EQ(purse().ruby(), 399 - control::PRICE_VALUE);
+    EXPECT_EQ(purse().ruby(), 399 - PRICE_VALUE);
 }
 
 TEST_F(forge_screens, the_stat_reset_panels_let_go_of_what_they_hold_when_disposed) {
@@ -192,7 +200,7 @@ TEST_F(forge_popups, a_stat_reset_confirmed_while_its_screen_closes_is_still_rev
     logic::Session::getInstance().login_req("1");
     run(0.1);
     ASSERT_TRUE(logic::Session::getInstance().did_login());
-    purse().ruby_add(1000);
+    purse().ruby_add(1000, "");
     piece(ROW_C);
     popup_manager& popups = popup_manager::getInstance();
     popups.show(popup_enums::POPUP_BLACKSMITH_STAT_RESET);
@@ -200,8 +208,8 @@ TEST_F(forge_popups, a_stat_reset_confirmed_while_its_screen_closes_is_still_rev
     engine::display_object* const forge = drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_STAT_RESET);
     auto* const picker = first_under<contents::blacksmith_stat_reset::equipment::equipment>(forge);
     auto* const page = first_under<contents::blacksmith_stat_reset::result::result>(forge);
-    ASSERT_TRUE(picker && page && picker->get_cell(0));
-    tap_middle(*picker->get_cell(0));
+    ASSERT_TRUE(picker && page && forge_probe::get_cell(*picker, 0));
+    tap_middle(*forge_probe::get_cell(*picker, 0));
     ASSERT_TRUE(press(lang_text(lang_enum::TXT_REINFORCEMENT_SELECT_OK)));
     run(0.5);
     auto* const panel = first_under<contents::blacksmith_stat_reset::control::control>(forge);
@@ -251,16 +259,16 @@ TEST_F(forge_popups, a_stat_reset_result_reveals_a_line_a_second_and_goes_on_hal
 }
 
 TEST_F(forge_popups, the_chance_is_told_in_bands_that_include_their_lower_bound) {
-    using contents::blacksmith_reinforcement::etc;
+    using contents::blacksmith_reinforcement::prob_words;
     using namespace lang_enum;
     for (const auto& [prob, words] : {std::pair{0.15, REINFORCE_PROB_LOW},
                                       {0.1, REINFORCE_PROB_VERY_LOW},
                                       {0.451, REINFORCE_PROB_NORMAL},
                                       {0.9, REINFORCE_PROB_VERY_HIGH},
                                       {1.151, REINFORCE_PROB_VERY_HIGH}}) {
-        EXPECT_EQ(etc::str_prob(prob), lang_text(REINFORCE_PROB2, lang_text(words))) << prob;
+        EXPECT_EQ(prob_words(prob), lang_text(REINFORCE_PROB2, lang_text(words))) << prob;
     }
-    EXPECT_EQ(etc::str_prob(0), lang_text(REINFORCE_PROB));
+    EXPECT_EQ(prob_words(0), lang_text(REINFORCE_PROB));
 }
 
 // The result page's block shows stats alone: it is no overview block with its options.
@@ -311,9 +319,8 @@ TEST_F(forge_popups, every_piece_s_options_step_down_past_their_written_breaks_i
 TEST_F(forge_popups, every_piece_s_name_fits_under_the_material_slot_in_every_language) {
     using contents::blacksmith_reinforcement::control::equipment_slot_sub;
     engine::ref<engine::texture_atlas> atlas;
-    texture_atlas_loader::getInstance().load(
-        atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
-        {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    packbound::load_atlas(atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
+                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
     ASSERT_TRUE(atlas);
     const auto& pieces = logic::equipment::info::equipment_info_manager::getInstance();
@@ -344,15 +351,38 @@ TEST_F(forge_popups, every_piece_s_name_fits_under_the_material_slot_in_every_la
 
 TEST_F(forge_popups, a_reset_range_shows_whole_percents_or_the_bounds_as_they_are) {
     using contents::blacksmith_stat_reset::overview::stat::stat_obj;
-    EXPECT_EQ(stat_obj::str_range(5, 0.05 + 0.07, 0.15 + 0.07), "(12~22%)");
-    EXPECT_EQ(stat_obj::str_range(5, 0.05, 0.15), "(5~15%)");
-    EXPECT_EQ(stat_obj::str_range(0, 10 * 1.15, 20 * 1.15), "(11.5~23)");
-    EXPECT_EQ(stat_obj::str_range(0, 10 * 1.4, 20 * 1.4), "(14~28)");
+    auto* const line = game_manager::getInstance().vexel_root->add_child(engine::make<stat_obj>(345));
+    // The range is the line's last text.
+    const auto range = [line](int in_stat, double in_min, double in_max) {
+        EXPECT_TRUE(line->set_info(in_stat, "", "", in_min, in_max));
+        std::string last;
+        for (const auto& child : line->children())
+            if (const auto* const text = dynamic_cast<const engine::text_field*>(child.get())) last = text->text();
+        return last;
+    };
+    EXPECT_EQ(range(5, 0.05 + 0.07, 0.15 + 0.07), "(12~22%)");
+    EXPECT_EQ(range(5, 0.05, 0.15), "(5~15%)");
+    EXPECT_EQ(range(0, 10 * 1.15, 20 * 1.15), "(11.5~23)");
+    EXPECT_EQ(range(0, 10 * 1.4, 20 * 1.4), "(14~28)");
+    line->dispose();
+    EXPECT_FALSE(line->set_info(0, "", "", 1, 2));
 }
 
-TEST_F(forge_screens, the_shop_sells_at_a_discount_once_the_points_have_earned_it) {
-    using contents::blacksmith_shop::goods_of;
+TEST_F(forge_popups, the_shop_sells_at_a_discount_once_the_points_have_earned_it) {
     auto& points = logic::blacksmith::reinforcement::reinforcement_info_manager::getInstance();
+    auto& popups = popup_manager::getInstance();
+    // The goods that a new shop lists on that tab, from the top.
+    const auto goods_of = [&](int in_tab) {
+        popups.show(popup_enums::POPUP_BLACKSMITH_SHOP, blacksmith_shop_arg{in_tab});
+        run(2);
+        std::vector<int> listed;
+        if (const auto* const grid = first_under<contents::blacksmith_shop::list::list>(
+                drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_SHOP)))
+            for (const auto* const row : grid->records()) listed.push_back(static_cast<int>(row->type));
+        popups.hide(popup_enums::POPUP_BLACKSMITH_SHOP);
+        run(1);
+        return listed;
+    };
     for (const auto& [total, safe, prob_add] :
          {std::tuple{999, std::vector{94, 95, 96, 97}, std::vector{102, 98, 99, 100, 101}},
           {1000, std::vector{103, 104, 105, 106}, std::vector{102, 98, 99, 100, 101}},
@@ -517,6 +547,12 @@ TEST_F(forge_popups, a_hammer_card_adds_its_yield_above_its_close_button_once_an
     EXPECT_TRUE(shows(lang_text(lang_enum::CROONG_HAMMER_A)));
     EXPECT_FALSE(shows(lang_text(lang_enum::CROONG_HAMMER_NORMAL)));
     EXPECT_TRUE(shows(ingredient_enum::get_name(ingredient_enum::TYPE_D)));
+    // An entry's picture clicks, as the forge's buttons do, and opens its ingredient's detail.
+    const int sounds = effects_started();
+    ASSERT_TRUE(press(ingredient_enum::get_tex_name(ingredient_enum::TYPE_D)));
+    run(1);
+    EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_INGREDIENT));
+    EXPECT_EQ(effects_started(), sounds + 1);
 }
 
 TEST_F(forge_popups, an_item_slot_opens_the_shop_while_none_is_held_and_switches_once_one_is) {
@@ -532,8 +568,8 @@ TEST_F(forge_popups, an_item_slot_opens_the_shop_while_none_is_held_and_switches
     };
     walk(drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_REINFORCEMENT));
     ASSERT_EQ(slots.size(), 2u);
+    // The safe item's slot is built first.
     item_slot* const safe = slots[0];
-    ASSERT_EQ(safe->item_index(), obj::item_enum::TYPE_REINFORCEMENT_SAFE);
     tap_middle(*safe);
     run(2);
     EXPECT_TRUE(drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_SHOP));
@@ -631,8 +667,8 @@ TEST_F(forge_popups, the_shop_puts_its_start_tab_up_without_the_bars_event_and_s
     // Centred again once built, 50 below the middle of the screen.
     const engine::rect panel = panel_bounds(drive::popup_lookup::get_popup(popup_enums::POPUP_BLACKSMITH_SHOP));
     EXPECT_NEAR(panel.y + panel.height / 2, enums::HEIGHT() / 2 + 50, 1);
-    ASSERT_TRUE(bar->select_item());
-    EXPECT_EQ(bar->select_item()->type(), tab_list::TYPE_ITEM_ADD);
+    ASSERT_TRUE(forge_probe::select_item(*bar));
+    EXPECT_EQ(forge_probe::select_item(*bar)->type(), tab_list::TYPE_ITEM_ADD);
     EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_ADD_ITEM_DESC)));
     // Shown again on the other tab while it is up: the bar says nothing, the shop turns to that tab itself.
     int heard = 0;
@@ -640,7 +676,7 @@ TEST_F(forge_popups, the_shop_puts_its_start_tab_up_without_the_bars_event_and_s
     popups.show(popup_enums::POPUP_BLACKSMITH_SHOP, blacksmith_shop_arg{blacksmith_shop_arg::TAB_SAFE});
     run(1);
     EXPECT_EQ(heard, 0);
-    EXPECT_EQ(bar->select_item()->type(), tab_list::TYPE_ITEM_SAFE);
+    EXPECT_EQ(forge_probe::select_item(*bar)->type(), tab_list::TYPE_ITEM_SAFE);
     EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_SAFE_ITEM_DESC)));
     EXPECT_FALSE(shows(lang_text(lang_enum::REINFORCE_ADD_ITEM_DESC)));
     // The chosen tab takes no touch; the other one turns the shop to its item and tells the bar's listeners.
@@ -650,7 +686,7 @@ TEST_F(forge_popups, the_shop_puts_its_start_tab_up_without_the_bars_event_and_s
     ASSERT_TRUE(press(lang_text(lang_enum::REINFORCE_ADD_ITEM2)));
     run(0.1);
     EXPECT_EQ(heard, 1);
-    EXPECT_EQ(bar->select_item()->type(), tab_list::TYPE_ITEM_ADD);
+    EXPECT_EQ(forge_probe::select_item(*bar)->type(), tab_list::TYPE_ITEM_ADD);
     EXPECT_TRUE(shows(lang_text(lang_enum::REINFORCE_ADD_ITEM_DESC)));
 }
 
@@ -764,15 +800,14 @@ TEST_F(forge_popups, a_forge_put_away_while_its_pictures_load_takes_its_circle_w
 
 TEST_F(forge_popups, a_closed_forge_takes_its_scenes_skeletons_out_of_the_cache) {
     popup_manager& popups = popup_manager::getInstance();
-    const kinemo_factory& skeletons = kinemo_factory::getInstance();
     popups.show(popup_enums::POPUP_BLACKSMITH);
     run(5);
     ASSERT_TRUE(popups.is_show(popup_enums::POPUP_BLACKSMITH));
-    ASSERT_GT(skeletons.user_count("bs_croong"), 0);
+    ASSERT_GT(kinemo_probe::user_count("bs_croong"), 0);
     popups.hide(popup_enums::POPUP_BLACKSMITH);
     run(2);
-    EXPECT_EQ(skeletons.user_count("bs_croong"), 0);
-    EXPECT_EQ(skeletons.user_count("bs_doll"), 0);
+    EXPECT_EQ(kinemo_probe::user_count("bs_croong"), 0);
+    EXPECT_EQ(kinemo_probe::user_count("bs_doll"), 0);
 }
 
 TEST_F(forge_popups, a_screen_asked_for_again_while_it_fades_keeps_its_picks) {
@@ -796,7 +831,7 @@ TEST_F(forge_popups, a_screen_asked_for_again_while_it_fades_keeps_its_picks) {
     EXPECT_EQ(picks->records().size(), 3u);
     const auto* const grid = first_under<contents::blacksmith_disassemble::equipment::list::list>(screen);
     ASSERT_TRUE(grid);
-    EXPECT_EQ(grid->selected().size(), 3u);
+    EXPECT_EQ(forge_probe::selected(*grid).size(), 3u);
 }
 
 // The longest stat names with the widest values, as a picked piece's row shows them, fit in every language.

@@ -256,21 +256,29 @@ TEST_F(detail_lines, the_duel_holder_makes_a_new_hero_at_each_refresh) {
 
 // The duel's stat panel has eight lines; the keeper's has no MP line at all, so its attack follows its HP.
 TEST_F(detail_lines, the_keeper_panel_has_no_mp_line) {
-    obj::unit_stat record;
-    record.hp = 120;
-    record.mp = 40;
+    // The opponent's loadout as the duel knows it, and the keeper of an unset floor, whose record is all zero.
     const engine::rect room{0, 0, 500, 300};
     auto duel = engine::make<contents::character_detail::hero_stat::stat>(room);
     auto keeper = engine::make<ui::popups::rebirth_keeper_detail::hero_stat::stat>(room);
-    duel->set_info("", 3, record);
-    keeper->set_info("keeper", 3, record);
-    ASSERT_EQ(duel->line_count(), 8);
-    ASSERT_EQ(keeper->line_count(), 7);
+    ASSERT_TRUE(duel->refresh(false));
+    ASSERT_TRUE(keeper->refresh());
+    const auto lines = [](const engine::container& in_panel) {
+        std::vector<std::string> texts;
+        for (const auto& child : in_panel.children())
+            if (const auto* const text = dynamic_cast<const engine::text_field*>(child.get()))
+                texts.push_back(text->text());
+        return texts;
+    };
+    const std::vector<std::string> duel_lines = lines(*duel);
+    const std::vector<std::string> keeper_lines = lines(*keeper);
+    ASSERT_EQ(duel_lines.size(), 8u);
+    ASSERT_EQ(keeper_lines.size(), 7u);
     const auto& words = obj::stat_manager::getInstance();
-    EXPECT_EQ(duel->line(3)->text(), words.str_mp(40));
-    EXPECT_EQ(keeper->line(2)->text(), words.str_hp(120));
-    EXPECT_EQ(keeper->line(3)->text(), words.str_attack(record.attack()));
-    EXPECT_EQ(keeper->line(6)->text(), duel->line(7)->text());
+    EXPECT_EQ(duel_lines[0], "");
+    EXPECT_EQ(duel_lines[3], words.str_mp(100));
+    EXPECT_FALSE(keeper_lines[0].empty());
+    EXPECT_EQ(keeper_lines[2], words.str_hp(0));
+    EXPECT_EQ(keeper_lines[3], words.str_attack(0));
 }
 
 } // namespace

@@ -39,8 +39,8 @@ static_assert(!std::is_base_of_v<character_manage::hero_stat::hero_stat, hero_st
 class duel_loadout : public game_test {
 protected:
     engine::texture_atlas* load_atlas() {
-        texture_atlas_loader::getInstance().load(atlas_paths::of("popups/character_manage/character_manage"),
-                                                 {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+        packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
+                              {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
         run(1);
         return atlas;
     }

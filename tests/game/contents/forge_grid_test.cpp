@@ -12,6 +12,7 @@
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_manager.h"
+#include "tests/support/forge_probe.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::contents::blacksmith {
@@ -26,6 +27,7 @@ class many_grid : public many_grid_base {
 public:
     explicit many_grid(const engine::texture_atlas* in_atlas) : atlas_of_test_(in_atlas) {}
     void make(const std::vector<equipment_info*>& in_pieces) { list_pieces(atlas_of_test_, in_pieces); }
+    using many_grid_base::get_cell;
 
 private:
     const engine::texture_atlas* atlas_of_test_;
@@ -39,6 +41,7 @@ public:
     void make(const std::vector<equipment_info*>& in_pieces, equipment_info* in_current = nullptr) {
         make_offer(atlas_of_test_, in_pieces, in_current);
     }
+    using picker_grid::get_cell;
 
 private:
     const engine::texture_atlas* atlas_of_test_;
@@ -53,6 +56,9 @@ public:
         static_cast<one_grid*>(list())->make(in_pieces);
         return true;
     }
+    const engine::display_object* get_cell(int in_position) const {
+        return list() ? static_cast<const one_grid*>(list())->get_cell(in_position) : nullptr;
+    }
 
 protected:
     engine::ref<picker_grid> make_list(const engine::rect& in_viewport) override {
@@ -63,8 +69,8 @@ protected:
 class forge_grid_cells : public game_test {
 protected:
     void load(const char* in_atlas) {
-        texture_atlas_loader::getInstance().load(
-            atlas_paths::of(in_atlas), {screen, [&](engine::texture_atlas* in_loaded) { atlas = in_loaded; }});
+        packbound::load_atlas(atlas_paths::of(in_atlas),
+                              {screen, [&](engine::texture_atlas* in_loaded) { atlas = in_loaded; }});
         run(1);
     }
 
@@ -96,11 +102,16 @@ protected:
         run(0.5);
     }
 
-    std::string cells(int in_count) const { return cell_letters(*grid, in_count); }
+    std::string cells(int in_count) const {
+        return many ? cell_letters(*many, in_count) : cell_letters(*one, in_count);
+    }
+    const engine::display_object* cell_at(int in_position) const {
+        return many ? many->get_cell(in_position) : one->get_cell(in_position);
+    }
 
     // A touch refreshes the cells, whose pictures come back one after another.
     void touch(int in_position) {
-        tap_middle(*grid->get_cell(in_position));
+        tap_middle(*cell_at(in_position));
         run(0.5);
     }
 
@@ -125,8 +136,8 @@ TEST_F(forge_grid_cells, the_button_is_always_fifth_and_three_rows_are_filled) {
     }
     // Three rows fill the viewport; the fourth lies below it until the grid scrolls.
     list(20);
-    EXPECT_LE(grid->get_cell(14)->global_bounds().bottom(), many_grid::VIEWPORT.bottom());
-    EXPECT_GE(grid->get_cell(15)->global_bounds().y, many_grid::VIEWPORT.bottom());
+    EXPECT_LE(cell_at(14)->global_bounds().bottom(), many_grid::VIEWPORT.bottom());
+    EXPECT_GE(cell_at(15)->global_bounds().y, many_grid::VIEWPORT.bottom());
     // Four rows of cell views serve every row: scrolled to the end, the fifth row holds the one last piece, in the
     // view that the first cell has handed on.
     grid->scroll_to(20);
@@ -138,21 +149,21 @@ TEST_F(forge_grid_cells, many_are_marked_on_their_cells_and_all_in_the_grids_ord
     make_many();
     list(6);
     for (const int position : {2, 0, 2}) touch(position);
-    EXPECT_EQ(many->selected(), (std::vector<equipment_info*>{pieces[0].get()}));
+    EXPECT_EQ(forge_probe::selected(*many), (std::vector<equipment_info*>{pieces[0].get()}));
     // Place 4 is the button's, so the sixth piece stands at place 6.
     touch(6);
-    EXPECT_EQ(many->selected(), (std::vector<equipment_info*>{pieces[0].get(), pieces[5].get()}));
+    EXPECT_EQ(forge_probe::selected(*many), (std::vector<equipment_info*>{pieces[0].get(), pieces[5].get()}));
     // The mark is the cell's: a rebuild leaves it on the cell at the same place, whatever piece that cell now holds.
     std::vector<equipment_info*> reordered;
     for (const auto& piece : pieces) reordered.push_back(piece.get());
     std::swap(reordered[0], reordered[1]);
     many->make(reordered);
-    EXPECT_EQ(many->selected(), (std::vector<equipment_info*>{pieces[1].get(), pieces[5].get()}));
+    EXPECT_EQ(forge_probe::selected(*many), (std::vector<equipment_info*>{pieces[1].get(), pieces[5].get()}));
     ASSERT_EQ(told.size(), 4u);
     EXPECT_FALSE(told[2].second);
     EXPECT_TRUE(shows("slot_on"));
     ASSERT_TRUE(many->set_all(true));
-    EXPECT_EQ(many->selected(), reordered);
+    EXPECT_EQ(forge_probe::selected(*many), reordered);
     ASSERT_TRUE(many->set_all(false));
     EXPECT_FALSE(shows("slot_on"));
 }
@@ -170,7 +181,7 @@ TEST_F(forge_grid_cells, the_select_all_toggle_is_its_cells_mark_and_outlives_ma
     // Marking the pieces and a rebuild leave the toggle as its taps set it.
     ASSERT_TRUE(many->set_all(false));
     list(3);
-    EXPECT_TRUE(many->is_select_all());
+    EXPECT_TRUE(forge_probe::is_select_all(*many));
     ASSERT_TRUE(press("btn_all"));
     run(0.1);
     EXPECT_EQ(toggles, (std::vector<bool>{true, false}));
@@ -180,7 +191,7 @@ TEST_F(forge_grid_cells, a_single_choice_touched_again_tells_nothing) {
     make_one();
     list(3);
     for (const int position : {0, 0, 1}) touch(position);
-    EXPECT_EQ(one->select_item_info(), pieces[1].get());
+    EXPECT_EQ(forge_probe::select_item_info(*one), pieces[1].get());
     EXPECT_EQ(told.size(), 2u);
 }
 
@@ -220,11 +231,11 @@ TEST_F(forge_grid_cells, a_grid_that_goes_back_leads_with_the_slots_piece_and_se
     list(3);
     std::vector<int> states;
     one->add_event_listener(picker_grid::EVENT_SELECT, screen,
-                            [&](equipment_info*) { states.push_back(one->action_type()); });
+                            [&](equipment_info*) { states.push_back(forge_probe::action_type(*one)); });
     one->make({pieces[0].get(), pieces[1].get(), pieces[2].get()}, pieces[0].get());
     run(0.5);
     // The slot's own piece is highlighted during the build, the button offering the way back.
-    EXPECT_EQ(one->select_item_info(), pieces[0].get());
+    EXPECT_EQ(forge_probe::select_item_info(*one), pieces[0].get());
     EXPECT_EQ(states, std::vector<int>{contents_select::TYPE_PREV});
     touch(2);
     touch(0);
@@ -232,22 +243,22 @@ TEST_F(forge_grid_cells, a_grid_that_goes_back_leads_with_the_slots_piece_and_se
               (std::vector<int>{contents_select::TYPE_PREV, contents_select::TYPE_OK, contents_select::TYPE_PREV}));
     // Without the slot's piece leading, the grid starts unhighlighted in its back state.
     one->make({pieces[1].get(), pieces[0].get()}, pieces[0].get());
-    EXPECT_EQ(one->select_item_info(), nullptr);
-    EXPECT_EQ(one->action_type(), contents_select::TYPE_PREV);
+    EXPECT_EQ(forge_probe::select_item_info(*one), nullptr);
+    EXPECT_EQ(forge_probe::action_type(*one), contents_select::TYPE_PREV);
 }
 
 TEST_F(forge_grid_cells, only_a_touch_on_the_picture_chooses_and_not_one_on_the_cells_rim) {
     make_one();
     list(2);
-    const engine::rect cell = grid->get_cell(1)->global_bounds();
+    const engine::rect cell = cell_at(1)->global_bounds();
     for (const engine::point rim : {engine::point{cell.x + 3, cell.center().y}, {cell.center().x, cell.y + 3}}) {
         tap(rim.x, rim.y);
         run(0.1);
     }
-    EXPECT_EQ(one->select_item_info(), nullptr);
+    EXPECT_EQ(forge_probe::select_item_info(*one), nullptr);
     EXPECT_TRUE(told.empty());
     touch(1);
-    EXPECT_EQ(one->select_item_info(), pieces[1].get());
+    EXPECT_EQ(forge_probe::select_item_info(*one), pieces[1].get());
 }
 
 TEST_F(forge_grid_cells, a_cells_grade_label_lies_under_its_picture_and_the_lock_above_it) {
@@ -257,7 +268,7 @@ TEST_F(forge_grid_cells, a_cells_grade_label_lies_under_its_picture_and_the_lock
     make_one(false, "popups/blacksmith_reinforcement/blacksmith_reinforcement");
     list(1);
     std::vector<std::string> names;
-    const engine::rect cell = grid->get_cell(0)->global_bounds();
+    const engine::rect cell = cell_at(0)->global_bounds();
     for (const engine::shown_node& shown : screen->shown_nodes()) {
         const engine::point middle = shown.box.center();
         const double ratio = enums::RESOLUTION_RATIO();
@@ -276,9 +287,8 @@ TEST_F(forge_grid_cells, a_cells_grade_label_lies_under_its_picture_and_the_lock
 }
 
 TEST_F(forge_grid_cells, a_picker_offers_the_way_back_until_another_piece_is_touched) {
-    texture_atlas_loader::getInstance().load(
-        atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
-        {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    packbound::load_atlas(atlas_paths::of("popups/blacksmith_reinforcement/blacksmith_reinforcement"),
+                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
     auto* picker = game_manager::getInstance().vexel_root->add_child(
         engine::make<test_picker>(atlas, picker_look{.background = "inventory_bg", .viewport = {38, 131, 593, 345}}));
@@ -310,7 +320,7 @@ TEST_F(forge_grid_cells, a_picker_offers_the_way_back_until_another_piece_is_tou
     const engine::text_field* const shown_caption = caption(*picker);
     ASSERT_NE(shown_caption, nullptr);
     EXPECT_EQ(shown_caption->format().valign, text_align_enum::CENTER);
-    const engine::point cell = picker->get_cell(1)->global_bounds().center();
+    const engine::point cell = forge_probe::get_cell(*picker, 1)->global_bounds().center();
     tap(cell.x, cell.y);
     run(0.1);
     EXPECT_TRUE(shows(lang_text(lang_enum::TXT_REINFORCEMENT_SELECT_OK)));

@@ -13,6 +13,7 @@
 #include "game/logic/lang/lang_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/game_test.h"
+#include "tools/drive/grid_lookup.h"
 
 namespace packbound::contents::character_manage {
 namespace {
@@ -38,8 +39,8 @@ class grid_of_items : public game_test {
 protected:
     void make_grid(grid_options in_options) {
         engine::ref<engine::texture_atlas> atlas;
-        texture_atlas_loader::getInstance().load(atlas_paths::of("popups/character_manage/character_manage"),
-                                                 {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+        packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
+                              {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
         run(1);
         grid = game_manager::getInstance().vexel_root->add_child(
             engine::make<test_grid>(atlas, engine::rect{0, 0, 720, 400}, in_options));
@@ -85,7 +86,7 @@ TEST_F(grid_of_items, a_drag_selects_nothing_and_a_new_listing_can_keep_its_plac
     list(60);
     drag({100, 350}, {100, 150}, 2);
     run(3);
-    EXPECT_FALSE(grid->selected_item());
+    EXPECT_FALSE(drive::grid_lookup::selected_item(*grid));
     const double y = grid->get_cell(18)->global_bounds().y;
     list(59, true);
     EXPECT_EQ(grid->get_cell(18)->global_bounds().y, y);
@@ -99,10 +100,10 @@ TEST_F(grid_of_items, a_second_touch_on_the_selected_cell_equips_and_another_cel
     for (const int position : {0, 0, 2}) touch(position);
     EXPECT_EQ(grid->touched, (std::vector<const stat_obj_info*>{pieces[0], pieces[2]}));
     EXPECT_EQ(grid->equipped, (std::vector<const stat_obj_info*>{pieces[0]}));
-    EXPECT_EQ(grid->selected_item(), pieces[2]);
+    EXPECT_EQ(drive::grid_lookup::selected_item(*grid), pieces[2]);
     // A rebuild drops the selection.
     list(3, true);
-    EXPECT_FALSE(grid->selected_item());
+    EXPECT_FALSE(drive::grid_lookup::selected_item(*grid));
 }
 
 TEST_F(grid_of_items, only_a_touch_on_the_picture_selects_and_not_one_on_the_cells_rim) {
@@ -111,11 +112,11 @@ TEST_F(grid_of_items, only_a_touch_on_the_picture_selects_and_not_one_on_the_cel
     const engine::rect cell = grid->get_cell(0)->global_bounds();
     for (const engine::point rim : {engine::point{cell.x + 2, cell.center().y}, {cell.center().x, cell.bottom() - 2}}) {
         tap(rim.x, rim.y);
-        EXPECT_FALSE(grid->selected_item()) << rim.x << ", " << rim.y;
+        EXPECT_FALSE(drive::grid_lookup::selected_item(*grid)) << rim.x << ", " << rim.y;
     }
     EXPECT_TRUE(grid->touched.empty());
     touch(0);
-    EXPECT_EQ(grid->selected_item(), pieces[0]);
+    EXPECT_EQ(drive::grid_lookup::selected_item(*grid), pieces[0]);
     EXPECT_EQ(grid->touched, (std::vector<const stat_obj_info*>{pieces[0]}));
 }
 
@@ -144,8 +145,8 @@ TEST_F(grid_of_items, the_grade_label_stands_in_the_cells_top_right_corner_and_t
 
 TEST_F(grid_of_items, a_cube_for_another_pet_fades_as_a_whole_and_the_pet_s_own_stay_opaque) {
     engine::ref<engine::texture_atlas> atlas;
-    texture_atlas_loader::getInstance().load(atlas_paths::of("popups/character_manage/character_manage"),
-                                             {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
+                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
     // One cube made for a pet, one for another or for any pet.
     const auto& rows = logic::cube::data::local_data::getInstance().data();
@@ -182,8 +183,8 @@ TEST_F(grid_of_items, a_cube_for_another_pet_fades_as_a_whole_and_the_pet_s_own_
 TEST_F(grid_of_items, a_pets_bag_builds_its_grids_when_its_part_asks) {
     make_grid({});
     engine::ref<engine::texture_atlas> atlas;
-    texture_atlas_loader::getInstance().load(atlas_paths::of("popups/character_manage/character_manage"),
-                                             {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
+                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
     auto bag = game_manager::getInstance().vexel_root->add_child(engine::make<pet_equipment>(
         atlas,

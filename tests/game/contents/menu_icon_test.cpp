@@ -7,12 +7,19 @@
 namespace packbound::contents::character_manage::view::land_obj::menu_icon {
 namespace {
 
+/// The skill icon, with its listener guard within the test's reach.
+class probed_skill : public menu_icon_skill {
+public:
+    using menu_icon_skill::add_event;
+    using menu_icon_skill::menu_icon_skill;
+};
+
 class ground_icon : public game_test {
 protected:
     void SetUp() override {
         game_test::SetUp();
         icon = game_manager::getInstance().vexel_root->add_child(
-            engine::make<menu_icon_skill>(engine::callback<>{screen, [this] { ++touches; }}));
+            engine::make<probed_skill>(engine::callback<>{screen, [this] { ++touches; }}));
         icon->set_position(300, 400);
         run(0.5);
     }
@@ -25,7 +32,7 @@ protected:
         run(0.1);
     }
 
-    engine::ref<menu_icon_skill> icon;
+    engine::ref<probed_skill> icon;
     int touches = 0;
 };
 

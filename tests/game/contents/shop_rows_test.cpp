@@ -30,9 +30,8 @@ protected:
         ASSERT_TRUE(shops().refresh(ee::TYPE_SHIELD));
         ASSERT_EQ(offers().size(), 2u);
         // The rows' buttons are the shop's own price picture.
-        texture_atlas_loader::getInstance().load(
-            atlas_paths::of("contents/shop/shop"),
-            {screen, [this](engine::texture_atlas* in_atlas) { atlas_ = in_atlas; }});
+        packbound::load_atlas(atlas_paths::of("contents/shop/shop"),
+                              {screen, [this](engine::texture_atlas* in_atlas) { atlas_ = in_atlas; }});
         run(1);
         ASSERT_NE(atlas_, nullptr);
         list_ =
@@ -85,7 +84,7 @@ TEST_F(random_offer_row, shows_and_sells_the_piece_it_was_made_with) {
     const std::string second_name = name_of(second);
     ASSERT_NE(first_name, second_name);
     second->set_pay_info(logic::shop::shop_enum::PAY_TYPE_GOLD, 12345);
-    logic::user::user_data::getInstance().gold_add(20000);
+    logic::user::user_data::getInstance().gold_add(20000, "");
     show({second});
     EXPECT_TRUE(shows(second_name));
     EXPECT_FALSE(shows(first_name));

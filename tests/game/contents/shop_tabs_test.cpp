@@ -52,9 +52,8 @@ class shop_tabs : public game_test {
 protected:
     void SetUp() override {
         game_test::SetUp();
-        texture_atlas_loader::getInstance().load(
-            atlas_paths::of("contents/shop/shop"),
-            {screen, [this](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+        packbound::load_atlas(atlas_paths::of("contents/shop/shop"),
+                              {screen, [this](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
         run(1);
         ASSERT_NE(atlas, nullptr);
     }

@@ -24,8 +24,8 @@ protected:
     // The character screen's own pictures.
     engine::ref<engine::texture_atlas> load_atlas() {
         engine::ref<engine::texture_atlas> atlas;
-        texture_atlas_loader::getInstance().load(atlas_paths::of("popups/character_manage/character_manage"),
-                                                 {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+        packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
+                              {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
         run(1);
         return atlas;
     }

@@ -27,6 +27,8 @@ TEST_F(story_pages, a_scene_loads_only_once_it_joins_the_screen_and_then_shows_i
     run(0.5);
     EXPECT_EQ(view->num_children(), 0) << "nothing is asked for off the screen";
     EXPECT_FALSE(complete);
+    EXPECT_EQ(view->width(), 768) << "the page keeps its size before any picture, so the book can centre it";
+    EXPECT_EQ(view->height(), 1024);
 
     game_manager::getInstance().vexel_root->add_child(view.get());
     for (int turns = 0; turns < 200 && !complete; ++turns) turn();

@@ -9,6 +9,7 @@
 #include "game/logic/cube/cube_enum.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/infinite_bridge/infinite_bridge_info_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/stat_obj/stat_obj_manager.h"
 #include "game/logic/user/user_data.h"
@@ -25,6 +26,7 @@
 #include "game/ui/popup/popup_manager.h"
 #include "game/ui/popups/common/common_popup.h"
 #include "game/ui/popups/infinite_bridge_rebirth_revival/infinite_bridge_rebirth_revival.h"
+#include "game/ui/popups/infinite_bridge_reserve_select/infinite_bridge_reserve_select.h"
 #include "game/ui/popups/infinite_bridge_result_pause/infinite_bridge_result_pause.h"
 #include "game/ui/popups/infinite_bridge_revival/infinite_bridge_revival.h"
 #include "game/ui/popups/infinite_bridge_reward/infinite_bridge_reward.h"
@@ -605,7 +607,7 @@ TEST_F(popup_test, a_screen_keeps_the_argument_it_was_made_with_and_takes_a_new_
 // The gold half hears a touch anywhere on it, its button's too, so its button asks twice; the ruby half hears its
 // icon and count apart from its button.
 TEST_F(popup_test, a_press_on_the_currency_bar_asks_for_the_shop) {
-    logic::user::user_data::getInstance().gold_add(1234567);
+    logic::user::user_data::getInstance().gold_add(1234567, "");
     popups().show(popup_enums::POPUP_STAT);
     run(1);
     const engine::texture* const more = common_texture("goods_more");
@@ -635,7 +637,7 @@ TEST_F(popup_test, a_press_on_the_currency_bar_asks_for_the_shop) {
 // The bar hears the currencies only while shown, and reads them afresh at each show.
 TEST_F(popup_test, the_currency_bar_counts_only_while_shown_and_reads_afresh_at_each_show) {
     auto& user = logic::user::user_data::getInstance();
-    user.gold_add(1200);
+    user.gold_add(1200, "");
     popups().show(popup_enums::POPUP_STAT);
     run(1);
     popup_base* const bar = drive::popup_lookup::get_popup(popup_enums::POPUP_STAT);
@@ -643,10 +645,10 @@ TEST_F(popup_test, the_currency_bar_counts_only_while_shown_and_reads_afresh_at_
     EXPECT_TRUE(shows("1200"));
     EXPECT_FALSE(bar->show()) << "a second show changes nothing";
 
-    user.gold_add(34);
+    user.gold_add(34, "");
     EXPECT_TRUE(shows("1234"));
     EXPECT_TRUE(bar->hide());
-    user.gold_add(1);
+    user.gold_add(1, "");
     EXPECT_FALSE(bar->hide()) << "already hidden";
 
     EXPECT_TRUE(bar->show());
@@ -758,6 +760,57 @@ TEST_F(popup_test, the_revival_offer_builds_its_ruby_before_its_texts) {
     };
     walk(*offer);
     EXPECT_THAT(order, ElementsAre("ruby", "description", "price", "warning"));
+}
+
+TEST_F(popup_test, the_reserve_pages_turn_in_silence_between_their_ends_and_keep_the_floor_chosen) {
+    auto& progress = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
+    progress.max_stage(500);
+    progress.current_stage(1);
+    popups().show(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT);
+    run(1);
+    const auto* const screen_106 = drive::popup_lookup::get_popup(popup_enums::POPUP_INFINITE_BRIDGE_RESERVE_SELECT);
+    ASSERT_TRUE(screen_106);
+    using reserve_list = ui::popups::infinite_bridge_reserve_select::stage::stage_list;
+    const reserve_list* list = nullptr;
+    const std::function<void(const engine::container&)> walk = [&](const engine::container& in_parent) {
+        for (const auto& child : in_parent.children()) {
+            if (const auto* const found = dynamic_cast<const reserve_list*>(child.get())) list = found;
+            if (const auto* const inner = dynamic_cast<const engine::container*>(child.get())) walk(*inner);
+        }
+    };
+    walk(*screen_106);
+    ASSERT_TRUE(list);
+    // The arrows are the list's own buttons; the cells hold theirs.
+    std::vector<const engine::button*> arrows;
+    for (const auto& child : list->children())
+        if (const auto* const arrow = dynamic_cast<const engine::button*>(child.get())) arrows.push_back(arrow);
+    ASSERT_EQ(arrows.size(), 2u);
+    const engine::button& left = *arrows[0];
+    const engine::button& right = *arrows[1];
+    const auto turn_page = [this](const engine::button& in_arrow) {
+        const engine::point middle = in_arrow.global_bounds().center();
+        tap(middle.x / enums::RESOLUTION_RATIO(), middle.y / enums::RESOLUTION_RATIO());
+        run(0.1);
+    };
+    const std::string chosen = lang_text(lang_enum::IB_MOVE_SELECT, 100);
+    EXPECT_TRUE(shows(chosen));
+    EXPECT_TRUE(shows("290"));
+    EXPECT_FALSE(left.enabled());
+
+    const int effects = effects_started();
+    turn_page(right);
+    EXPECT_EQ(effects_started(), effects);
+    EXPECT_TRUE(shows("300"));
+    EXPECT_FALSE(shows("290"));
+    EXPECT_TRUE(shows(chosen));
+    EXPECT_TRUE(left.enabled());
+
+    for (int page = 2; page <= 12; ++page) turn_page(right);
+    EXPECT_TRUE(shows("2290"));
+    EXPECT_FALSE(right.enabled());
+    turn_page(left);
+    EXPECT_TRUE(shows("2090"));
+    EXPECT_EQ(effects_started(), effects);
 }
 
 } // namespace packbound

@@ -467,8 +467,8 @@ TEST_F(widgets_test, a_quiet_bar_resets_to_a_tab_without_its_event) {
 // the choice like a touch.
 TEST_F(widgets_test, the_cube_dungeon_helps_bar_tells_its_reset) {
     engine::ref<engine::texture_atlas> atlas;
-    texture_atlas_loader::getInstance().load(atlas_paths::of("popups/boss_dungeon_reward/boss_dungeon_reward"),
-                                             {owner(), [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    packbound::load_atlas(atlas_paths::of("popups/boss_dungeon_reward/boss_dungeon_reward"),
+                          {owner(), [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
     ASSERT_TRUE(atlas);
     auto* const bar =
@@ -610,14 +610,14 @@ TEST_F(widgets_test, the_big_card_strip_starts_on_the_chosen_card_as_near_the_mi
         SCOPED_TRACE(each.name);
         ui::popups::card_big_list::list::list* const strip = ui::popups::card_big_list::list::add(root(), 0);
         const ui::popups::card_big_list::list::fill_data fill{nullptr, each.cards, each.chosen};
-        EXPECT_TRUE(strip->make(&fill));
+        EXPECT_TRUE(strip->make(nullptr, &fill));
         EXPECT_EQ(strip->offset(), each.offset);
         strip->dispose();
     }
     // The back and the face stand at their row's origin, so the middle card starts 180 from the screen's left.
     ui::popups::card_big_list::list::list* const shown = ui::popups::card_big_list::list::add(root(), 0);
     const ui::popups::card_big_list::list::fill_data five{nullptr, {0, 1, 2, 3, 4}, 2};
-    shown->make(&five);
+    shown->make(nullptr, &five);
     run(0.1);
     int cards = 0;
     const std::function<void(const engine::container&)> walk = [&](const engine::container& in_node) {
@@ -636,11 +636,11 @@ TEST_F(widgets_test, the_big_card_strip_starts_on_the_chosen_card_as_near_the_mi
     shown->dispose();
     ui::popups::card_big_list::list::list* const strip = ui::popups::card_big_list::list::add(root(), 0);
     const ui::popups::card_big_list::list::fill_data unknown{nullptr, {UNKNOWN}, UNKNOWN};
-    EXPECT_TRUE(strip->make(&unknown)) << "a list, of no card it knows";
+    EXPECT_TRUE(strip->make(nullptr, &unknown)) << "a list, of no card it knows";
     EXPECT_TRUE(strip->records().empty());
     const ui::popups::card_big_list::list::fill_data none{nullptr, {}, 0};
-    EXPECT_FALSE(strip->make(&none));
-    EXPECT_FALSE(strip->make(nullptr));
+    EXPECT_FALSE(strip->make(nullptr, &none));
+    EXPECT_FALSE(strip->make(nullptr, nullptr));
 }
 
 TEST_F(widgets_test, a_card_back_takes_a_ready_picture_and_a_cleared_one_never_loads) {

@@ -152,8 +152,6 @@ public:
 
 } // namespace equipment::list
 
-namespace {} // namespace
-
 album_equipment::album_equipment(engine::texture_atlas* in_atlas) : album_part_abstract(in_atlas) {}
 
 void album_equipment::init() { init_tab(); }

@@ -2,15 +2,16 @@
 
 #include "game/ui/screen.h"
 
+namespace packbound::contents::blacksmith {
+class blacksmith;
+}
+
 namespace packbound::contents::blacksmith::btn {
 
 /// A door of the forge: its picture, darkened while pressed, with its caption in the lower right corner over it.
 class btn_abstract : public engine::sprite {
 public:
     btn_abstract(const engine::texture_atlas* in_atlas, std::string_view in_texture);
-
-    /// False where the atlas lacks the door's picture: the forge then leaves the door out.
-    bool has_button() const { return btn_ != nullptr; }
 
 protected:
     using engine::sprite::init;
@@ -25,6 +26,11 @@ protected:
     engine::ref<engine::text_field> txt_;
 
 private:
+    friend class ::packbound::contents::blacksmith::blacksmith;
+
+    /// False where the atlas lacks the door's picture: the forge then leaves the door out.
+    bool has_button() const { return btn_ != nullptr; }
+
     const engine::texture_atlas* atlas_;
     std::string texture_;
 };

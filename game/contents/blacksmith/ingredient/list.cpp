@@ -34,7 +34,7 @@ int item::count() const { return ingredient_info_manager::getInstance().get_coun
 list::list() {
     for (const int type :
          {ingredient_enum::TYPE_D, ingredient_enum::TYPE_C, ingredient_enum::TYPE_B, ingredient_enum::TYPE_A})
-        add_item(engine::make<item>(type), CELL_WIDTH);
+        add_item(engine::make<item>(type), INGREDIENT_PITCH);
 }
 
 } // namespace ingredient

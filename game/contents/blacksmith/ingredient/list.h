@@ -18,8 +18,6 @@ private:
 /// How many of each of the four ingredients the player holds. A touch explains the ingredient.
 class list : public counter_row<item> {
 public:
-    static constexpr double CELL_WIDTH = 125;
-
     list();
 };
 

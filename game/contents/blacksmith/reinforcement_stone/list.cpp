@@ -48,7 +48,7 @@ void item::on_dispose() {
 }
 
 list::list(const engine::texture_atlas* in_atlas) {
-    for (const int index : {ITEM_SAFE, ITEM_PROB_ADD}) add_item(engine::make<item>(in_atlas, index), CELL_WIDTH);
+    for (const int index : {ITEM_SAFE, ITEM_PROB_ADD}) add_item(engine::make<item>(in_atlas, index), ITEM_PITCH);
 }
 
 bool list::add_event() {

@@ -22,8 +22,6 @@ private:
 /// follows the counts by itself while the screen that holds it is open.
 class list : public counter_row<item> {
 public:
-    static constexpr double CELL_WIDTH = 110;
-
     /// Its slots are pictures of the forge's atlas.
     explicit list(const engine::texture_atlas* in_atlas);
 

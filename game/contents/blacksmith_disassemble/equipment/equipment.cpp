@@ -24,9 +24,8 @@ constexpr double DESC_SIZE = 22;
 /// The game's colour for instructions.
 constexpr theme::color DESC_COLOR = 0x0F9785;
 
-} // namespace
-
-select_info select_info::of(const std::vector<equipment_info*>& in_selection) {
+/// The selection counted by letter, the hammers apart; a piece without its row counts nowhere.
+select_info count_selection(const std::vector<equipment_info*>& in_selection) {
     select_info counts;
     for (const equipment_info* const piece : in_selection) {
         if (!piece->data()) continue;
@@ -44,6 +43,8 @@ select_info select_info::of(const std::vector<equipment_info*>& in_selection) {
     }
     return counts;
 }
+
+} // namespace
 
 namespace equipment {
 
@@ -76,7 +77,7 @@ bool equipment::refresh(const std::vector<equipment_info*>* in_selection) {
         txt_desc_vec_[2]->set_text(lang_text(TXT_DISASSEMBLE_DESC1_3));
         return true;
     }
-    select_info_ = select_info::of(*in_selection);
+    select_info_ = count_selection(*in_selection);
     const select_info& counts = select_info_;
     txt_desc_vec_[0]->set_text(lang_text(TXT_DISASSEMBLE_DESC3, counts.grade_a_count, counts.grade_b_count,
                                          counts.grade_c_count, counts.grade_d_count));

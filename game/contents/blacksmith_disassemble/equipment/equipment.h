@@ -17,7 +17,6 @@ struct select_info {
     int hammer_grade_c_count = 0;
 
     void reset() { *this = {}; }
-    static select_info of(const std::vector<equipment_info*>& in_selection);
 };
 
 namespace equipment {

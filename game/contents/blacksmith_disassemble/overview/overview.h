@@ -27,7 +27,6 @@ public:
 
     /// Enabled exactly while something is picked; false with nothing picked.
     bool refresh(const std::vector<equipment_info*>* in_selection);
-    bool has_grade_above_b() const { return has_grade_above_b_; }
 
 private:
     void init() override;

@@ -17,7 +17,6 @@ public:
     bool set_info(const logic::blacksmith::disassemble::blacksmith_type_value_data* in_pair);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
-    int type() const { return type_; }
 
 private:
     void init() override;

@@ -11,6 +11,11 @@ namespace {
 
 /// From the overlay's corner, twice the width and three times the height: the whole screen wherever the panel stands.
 constexpr engine::point BG_PLACE{-500, -1000};
+constexpr double SLIDE_SECONDS = 3;
+constexpr double FLASH_SECONDS = 1;
+constexpr double FADE_SECONDS = 1;
+/// A picture that has not come by then is given up, and the outcome told at once.
+constexpr double PIC_WAIT_MS = 4000;
 
 void apply_bright(engine::display_object* in_obj, double in_bright) {
     if (in_bright <= 0) {

@@ -12,7 +12,6 @@ public:
     static constexpr engine::event<> EVENT_PIC_LOAD_COMPLETE{"event_pic_load_complete"};
     /// The slide has ended.
     static constexpr engine::event<> EVENT_ANI_COMPLETE{"event_ani_complete"};
-    static constexpr double SLIDE_SECONDS = 3;
 
     /// Asks for the picture of a table row; false when the tables lack the row or its base.
     bool set_info(int in_equipment_index);
@@ -36,10 +35,6 @@ class reinforcement_ani : public engine::sprite {
 public:
     /// The outcome, at the end of the flash.
     static constexpr engine::event<bool> EVENT_SHOW_RESULT{"event_show_result"};
-    static constexpr double FLASH_SECONDS = 1;
-    static constexpr double FADE_SECONDS = 1;
-    /// A picture that has not come by then is given up, and the outcome told at once.
-    static constexpr double PIC_WAIT_MS = 4000;
     /// Where the pieces' pictures start and meet, their top-left corners in the screen's frame.
     static constexpr double MAIN_POS_X = 58;
     static constexpr double MAIN_POS_Y = 398;

@@ -60,8 +60,8 @@ bool etc::remove_event() {
 
 void etc::on_count(int in_index, int) {
     if (!slot_safe_ || !slot_add_) return;
-    if (in_index == slot_safe_->item_index()) slot_safe_->refresh_count();
-    if (in_index == slot_add_->item_index()) slot_add_->refresh_count();
+    if (in_index == obj::item_enum::TYPE_REINFORCEMENT_SAFE) slot_safe_->refresh_count();
+    if (in_index == obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD) slot_add_->refresh_count();
 }
 
 item_slot::item_slot(const engine::texture_atlas* in_atlas, int in_item_index, const engine::rect& in_box)
@@ -104,7 +104,7 @@ void item_slot::is_check(bool in_is_check) {
 
 void etc::refresh_item_line(item_slot& in_slot, bool in_is_use) {
     in_slot.is_check(in_is_use);
-    const bool is_safe = in_slot.item_index() == obj::item_enum::TYPE_REINFORCEMENT_SAFE;
+    const bool is_safe = &in_slot == slot_safe_.get();
     engine::text_field* const line = is_safe ? txt_item_safe_.get() : txt_item_add_.get();
     line->set_text(lang_text(is_safe ? lang_enum::REINFORCE_SAFE_ITEM : lang_enum::REINFORCE_ADD_ITEM,
                              lang_text(in_is_use ? lang_enum::USE : lang_enum::UNUSE)));
@@ -128,7 +128,7 @@ void etc::set_gold(const equipment_info* in_main) {
     txt_gold_->set_text(lang_text(lang_enum::REINFORCE_GOLD, UserCurrency::thousandsSeperate(cost)));
 }
 
-std::string etc::str_prob(double in_prob) {
+std::string prob_words(double in_prob) {
     using namespace lang_enum;
     if (in_prob <= 0) return lang_text(REINFORCE_PROB);
     constexpr std::pair<double, int> BANDS[] = {{0.15, REINFORCE_PROB_VERY_LOW},    {0.30, REINFORCE_PROB_LOW},
@@ -141,7 +141,7 @@ std::string etc::str_prob(double in_prob) {
 }
 
 void etc::set_prob(const equipment_info* in_main, const equipment_info* in_sub, bool in_use_item_add) {
-    txt_prob_->set_text(str_prob(reinforcement_manager::getInstance().get_prob(in_main, in_sub, in_use_item_add)));
+    txt_prob_->set_text(prob_words(reinforcement_manager::getInstance().get_prob(in_main, in_sub, in_use_item_add)));
 }
 
 void etc::reset() {

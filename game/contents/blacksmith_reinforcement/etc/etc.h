@@ -17,7 +17,6 @@ public:
     bool is_check() const { return is_check_; }
     /// Sets the switch and its frame, and tells no one.
     void is_check(bool in_is_check);
-    int item_index() const { return item_index_; }
 
 private:
     void tap();
@@ -29,6 +28,9 @@ private:
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_count_;
 };
+
+/// The words for a chance of success: its band, each band holding its lower bound.
+std::string prob_words(double in_prob);
 
 /// The gold cost, the chance in words, and the two items that can go with an attempt.
 class etc : public engine::sprite {
@@ -52,9 +54,6 @@ public:
     void reset();
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
-
-    /// The words for a chance of success.
-    static std::string str_prob(double in_prob);
 
 private:
     void init() override;

@@ -10,7 +10,7 @@ void overview::init() {
     txt_title_ = kit::add_text(this, OVERVIEW_TITLE_BOX, "", theme::BODY_LIGHT.sized(OVERVIEW_TITLE_SIZE),
                                text_align_enum::LEFT);
     txt_arrow_ = kit::add_text(this, OVERVIEW_ARROW_BOX, "->",
-                               theme::BODY_LIGHT.sized(OVERVIEW_TITLE_SIZE).colored(stat::stat_after::STAT_COLOR));
+                               theme::BODY_LIGHT.sized(OVERVIEW_TITLE_SIZE).colored(COLOR_AFTER));
     before_ = add_child(engine::make<stat::stat_before>());
     before_->set_position(BEFORE_PLACE.x, BEFORE_PLACE.y);
     after_ = add_child(engine::make<stat::stat_after>());

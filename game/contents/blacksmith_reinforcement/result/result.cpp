@@ -20,12 +20,9 @@ void result::init() {
                               text_align_enum::LEFT);
     const double lines_y = room.y;
     const double result_line_y =
-        room.y +
-        overview::stat::stat_abstract::LINE_COUNT * packbound::ui::popups::reward_detail_equipment::stat_obj::HEIGHT +
-        6;
-    kit::take_top(room, overview::stat::stat_abstract::LINE_COUNT *
-                                packbound::ui::popups::reward_detail_equipment::stat_obj::HEIGHT +
-                            theme::GAP);
+        room.y + STAT_LINE_COUNT * packbound::ui::popups::reward_detail_equipment::stat_obj::HEIGHT + 6;
+    kit::take_top(room,
+                  STAT_LINE_COUNT * packbound::ui::popups::reward_detail_equipment::stat_obj::HEIGHT + theme::GAP);
     // The outcome closes the upper band, under the piece's lines.
     txt_result_ = kit::add_text(this, {room.x, result_line_y, room.width, RESULT_LINE_HEIGHT}, "",
                                 theme::BODY_LIGHT.sized(RESULT_LINE_SIZE));
@@ -35,7 +32,7 @@ void result::init() {
     txt_pic_name_ = kit::add_text(this, {pic.x + pic.width / 2 - half, pic.bottom() + 16, 2 * half, LINE_HEIGHT}, "",
                                   theme::BODY_LIGHT.sized(theme::SIZE_CAPTION));
     for (engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>& line :
-         add_lines(this, room.x, lines_y, overview::stat::stat_abstract::LINE_COUNT))
+         add_lines(this, room.x, lines_y, STAT_LINE_COUNT))
         line_vec_.push_back(std::move(line));
     pic_ = add_child(engine::make<equipment_pic>(""));
     pic_->set_position(pic.x, pic.y);

@@ -36,6 +36,18 @@ constexpr engine::rect BUY_FACE_GRID{28, 38, 88, 60};
 constexpr theme::color VALUE_COLOR = 0x0F9785;
 constexpr theme::color BONUS_COLOR = 0x0099CC;
 
+/// The goods of a tab, sale packs in place of the normal ones once the points have earned them.
+std::vector<int> goods_of(int in_tab) {
+    const reinforcement_manager& rules = reinforcement_manager::getInstance();
+    if (in_tab == blacksmith_shop_arg::TAB_SAFE)
+        return rules.is_item_safe_sale_using_point_type() ? std::vector{103, 104, 105, 106}
+                                                          : std::vector{94, 95, 96, 97};
+    if (in_tab == blacksmith_shop_arg::TAB_PROB_ADD)
+        return rules.is_item_prob_add_sale_using_point_type() ? std::vector{111, 107, 108, 109, 110}
+                                                              : std::vector{102, 98, 99, 100, 101};
+    return {};
+}
+
 } // namespace
 
 namespace list {
@@ -100,17 +112,6 @@ bool list::make(const engine::texture_atlas* in_atlas, int in_tab) {
 }
 
 } // namespace list
-
-std::vector<int> goods_of(int in_tab) {
-    const reinforcement_manager& rules = reinforcement_manager::getInstance();
-    if (in_tab == blacksmith_shop_arg::TAB_SAFE)
-        return rules.is_item_safe_sale_using_point_type() ? std::vector{103, 104, 105, 106}
-                                                          : std::vector{94, 95, 96, 97};
-    if (in_tab == blacksmith_shop_arg::TAB_PROB_ADD)
-        return rules.is_item_prob_add_sale_using_point_type() ? std::vector{111, 107, 108, 109, 110}
-                                                              : std::vector{102, 98, 99, 100, 101};
-    return {};
-}
 
 int list::item::get_item_index(int in_goods) {
     if ((in_goods >= 94 && in_goods <= 97) || (in_goods >= 103 && in_goods <= 106))

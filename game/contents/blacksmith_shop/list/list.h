@@ -16,9 +16,6 @@ struct shop_item_data;
 
 namespace packbound::contents::blacksmith_shop {
 
-/// The goods of a tab, sale packs in place of the normal ones once the points have earned them.
-std::vector<int> goods_of(int in_tab);
-
 namespace list {
 
 using goods_row = const logic::shop::shop_item_data::shop_item_data*;

@@ -40,12 +40,6 @@ bool tab_list::init_item(int in_type, engine::texture* in_face, std::string_view
     return true;
 }
 
-tab_btn* tab_list::get_tab(int in_type) const {
-    for (const auto& tab : item_vec_)
-        if (tab->type() == in_type) return tab.get();
-    return nullptr;
-}
-
 bool tab_list::select(tab_btn_interface* in_tab, bool in_need_dispatch) {
     if (!in_tab) return false;
     if (select_item_) select_item_->unselect();

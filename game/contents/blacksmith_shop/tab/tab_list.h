@@ -5,6 +5,10 @@
 #include "game/ui/common/tab/tab_list.h"
 #include "game/ui/util/vexel/text_button.h"
 
+namespace packbound {
+struct forge_probe;
+}
+
 namespace packbound::contents::blacksmith_shop {
 
 namespace tab {
@@ -43,16 +47,15 @@ public:
     /// False, adding nothing, without a face.
     bool init_item(int in_type, engine::texture* in_face, std::string_view in_caption,
                    const kit::text_btn_label& in_label);
-    tab_btn* get_tab(int in_type) const;
 
     /// Selects a tab, even the selected one again, and sends tab_enum::EVENT_SELECT unless told not to.
     bool select(tab_btn_interface* in_tab, bool in_need_dispatch = true) override;
     /// False when none is selected.
     bool unselect() override;
-    /// Null while none is selected.
-    tab_btn_interface* select_item() const { return select_item_; }
 
 private:
+    friend struct ::packbound::forge_probe;
+
     std::vector<engine::ref<tab_btn>> item_vec_;
     tab_btn_interface* select_item_ = nullptr;
 };

@@ -5,6 +5,13 @@ namespace packbound::contents::blacksmith_stat_reset {
 using namespace parts;
 
 namespace control {
+namespace {
+
+// The same for every piece, in Starstones.
+constexpr int PRICE_ALL = 200;
+constexpr int PRICE_VALUE = 350;
+
+} // namespace
 
 control::control(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
@@ -45,7 +52,7 @@ bool control::reset_stat(bool in_is_all) {
     if (game_etc_manager::getInstance().check_show_online_connect_popup()) return false;
     const int price = in_is_all ? PRICE_ALL : PRICE_VALUE;
     namespace shop_enum = logic::shop::shop_enum;
-    if (!logic::user::user_data::getInstance().sub_cost(shop_enum::PAY_TYPE_RUBY, price)) return false;
+    if (!logic::user::user_data::getInstance().sub_cost(shop_enum::PAY_TYPE_RUBY, price, "")) return false;
     logic::shop::shop_connect_manager::getInstance().goods_sub(shop_enum::PAY_TYPE_RUBY, price, "stat_reset",
                                                                in_is_all ? "all" : "value");
     if (in_is_all) {

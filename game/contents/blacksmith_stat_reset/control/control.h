@@ -10,9 +10,6 @@ namespace control {
 /// and synced before the screen hears of it.
 class control : public engine::sprite {
 public:
-    static constexpr int PRICE_ALL = 200;
-    static constexpr int PRICE_VALUE = 350;
-
     /// A reset has been applied, saved and synced.
     static constexpr engine::event<> EVENT_SHOW_RESULT{"event_show_result"};
 
@@ -22,6 +19,8 @@ public:
     equipment_info* select_equipment_info() const { return piece_; }
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
+
+protected:
     /// Runs one reset on the chosen piece, as its confirmation does; false when it stopped early.
     bool reset_stat(bool in_is_all);
 

@@ -17,7 +17,6 @@ public:
     bool reset();
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
-    stat::stat* stats() const { return stat_.get(); }
 
 private:
     void init() override;

@@ -15,18 +15,14 @@ namespace packbound::contents::character_detail::hero_stat {
 /// attack and defence; critical ratio and attack speed. Each line shrinks its text to fit.
 class stat_lines : public engine::sprite {
 public:
-    /// Writes every line from the level and the stats. True.
-    bool set_info(const std::string& in_name, int in_level, const obj::unit_stat& in_stat);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
-
-    /// How many lines it has: eight with mana, seven without.
-    int line_count() const { return static_cast<int>(lines_.size()); }
-    const engine::text_field* line(int in_position) const { return lines_[in_position].get(); }
 
 protected:
     /// The lines stand in the room, from its top; a panel without mana has no MP line.
     stat_lines(const engine::rect& in_room, bool in_has_mp);
+    /// Writes every line from the level and the stats. True.
+    bool set_info(const std::string& in_name, int in_level, const obj::unit_stat& in_stat);
 
 private:
     bool has_mp_;

@@ -23,7 +23,6 @@ public:
     void hide() { set_visible(false); }
     /// -1 while empty.
     int skill_index() const { return skill_index_; }
-    int skill_type() const { return skill_type_; }
 
 private:
     int skill_type_ = -1;

@@ -3,8 +3,11 @@
 #include "game/common_lib/font/font_finder.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
+#include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/hero/hero.h"
+#include "game/obj/monster/logic/monster_enum.h"
+#include "game/obj/monster/ui/monster_factory.h"
 #include "game/obj/unit/unit.h"
 #include "game/sound/sound_manager.h"
 
@@ -34,12 +37,16 @@ land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_la
 } // namespace land_obj
 
 bool character::refresh(bool in_is_hero) {
+    auto& duel = logic::pvp_hero::pvp_hero_manager::getInstance();
+    // The name stands under the opponent alone.
+    set_name(in_is_hero ? std::string{} : duel.enemy_name());
     // The fighter shown before gives way to a new one, the hero too; the duel's hero wears the duel loadout.
     engine::ref<obj::unit::unit> figure;
     if (in_is_hero)
         figure = engine::make<obj::hero::hero>(true);
-    else if (make_figure_)
-        figure = make_figure_();
+    else
+        figure = obj::monster_factory().make(
+            {.index = obj::monster_enum::INDEX_VARID, .level = duel.enemy_data().lv, .inventory = &duel.enemy_data()});
     if (!figure) {
         clear();
         return false;

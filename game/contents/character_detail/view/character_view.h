@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "game/contents/character_manage/view/detail_stage.h"
 #include "game/contents/character_manage/view/hero_marks.h"
 #include "game/contents/character_manage/view/menu_icon.h"
@@ -44,14 +42,9 @@ private:
 /// Holds the one fighter shown, in grey, with its name under it.
 class character : public figure_holder {
 public:
-    /// Makes the figure of a fighter that is not the player's own hero; none leaves the holder empty.
-    using figure_maker = std::function<engine::ref<obj::unit::unit>()>;
-
-    void set_figure_maker(figure_maker in_maker) { make_figure_ = std::move(in_maker); }
-    /// The player's hero of the current full set, or the other fighter; false when no figure was made.
+    /// The player's hero of the current full set in its duel loadout, or the duel opponent with its name under it;
+    /// false when no figure was made.
     bool refresh(bool in_is_hero);
-    /// A line under the figure; empty hides it.
-    void set_name(const std::string& in_name);
 
 protected:
     /// Tells the popup the figure was touched, naming no unit, then clicks.
@@ -60,7 +53,9 @@ protected:
     void on_unit_set() override;
 
 private:
-    figure_maker make_figure_;
+    /// A line under the figure; empty hides it.
+    void set_name(const std::string& in_name);
+
     engine::ref<engine::text_field> txt_name_;
 };
 
@@ -71,7 +66,6 @@ public:
 
     /// False when no figure could be made; otherwise the marks are shown.
     bool refresh_character_hero(bool in_is_hero);
-    character* figure() const { return character_; }
 };
 
 /// The duel's stage: one fighter on the grey land, whose marks choose the part shown below.
@@ -81,7 +75,6 @@ public:
 
     /// The fighter anew, then "event_show_hero_info", then the fighter shown and the hero's ring lit. Always true.
     bool refresh(bool in_is_hero);
-    character* figure() const { return layer_land_->figure(); }
 };
 
 } // namespace packbound::contents::character_detail::view

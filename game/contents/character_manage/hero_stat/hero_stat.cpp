@@ -42,7 +42,7 @@ stat_board::stat_board(engine::texture* in_background, const look& in_look) {
     }
 }
 
-void stat_board::refresh(int in_level, const obj::unit_stat& in_stat) {
+void stat_board::write_stats(int in_level, const obj::unit_stat& in_stat) {
     const obj::stat_manager& words = obj::stat_manager::getInstance();
     const std::string lines[std::size(PLACES)] = {
         words.str_level(in_level),
@@ -64,7 +64,7 @@ bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_se
     if (!base || !abilities) return false;
     hero.stat_buff(*base, *in_full_set);
     hero.stat_buff_passive(*base, *abilities);
-    refresh(hero.level(), *base);
+    write_stats(hero.level(), *base);
     return true;
 }
 
@@ -87,6 +87,12 @@ engine::ref<stat_board> hero_stat::make_stat(engine::texture* in_board) const { 
 void stat_part::show() {
     manage_part_abstract::show();
     refresh_stat(obj::outfit::current_row());
+}
+
+void stat_part::on_dispose() {
+    remove_event();
+    stat_.dispose_and_reset();
+    manage_part_abstract::on_dispose();
 }
 
 void stat_part::refresh_stat(const logic::dress::full_set::data::full_set_data* in_full_set) {

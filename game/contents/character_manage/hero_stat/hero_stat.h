@@ -31,12 +31,13 @@ public:
 
     /// Sums the stats for the costume's row and writes them.
     virtual bool refresh(const logic::dress::full_set::data::full_set_data* in_full_set) = 0;
-    void refresh(int in_level, const obj::unit_stat& in_stat);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
 protected:
     stat_board(engine::texture* in_background, const look& in_look);
+    /// Writes the level and the summed stats into the seven lines.
+    void write_stats(int in_level, const obj::unit_stat& in_stat);
 
 private:
     std::vector<engine::ref<engine::text_field>> texts_;
@@ -49,7 +50,6 @@ public:
     /// The hero's level and the stats it would take into a battle outside the duel with that costume; false
     /// without a costume or when the hero's stats cannot be made, and the texts keep what they showed.
     bool refresh(const logic::dress::full_set::data::full_set_data* in_full_set) override;
-    using stat_board::refresh;
 };
 
 /// What the hero's and the duel's stats parts share: one panel on the "stat_bg" board, read anew at every show.
@@ -66,6 +66,7 @@ protected:
     virtual void refresh_stat(const logic::dress::full_set::data::full_set_data* in_full_set);
     /// The panel made on the atlas's board, not yet placed.
     engine::texture* add_stat();
+    void on_dispose() override;
 
     engine::ref<stat_board> stat_;
 };

@@ -46,7 +46,10 @@ void gear_part::init() {
 }
 
 void gear_part::on_dispose() {
+    remove_event();
     file_loader_one_by_one::getInstance().reset_category(item_cell::CATEGORY);
+    panel_.dispose_and_reset();
+    info_.dispose_and_reset();
     manage_part_abstract::on_dispose();
 }
 
@@ -93,7 +96,7 @@ void gear_part::open_mode(bool in_is_bag) {
     panel_->refresh_count();
     panel_->list_unselect();
     panel_->add_event_listener(inventory::inven::inven_abstract::EVENT_CHANGE_MODE, this, &gear_part::on_change_mode);
-    panel_->set_unit_info(target());
+    panel_->set_unit_info(target().unit_type, target().unit_index, target().equipment_type);
     if (is_fresh)
         on_fresh_panel();
     else

@@ -18,6 +18,11 @@ void inventory::init() {
     slot_->on_take_off = [this](int in_slot) { return take_off(in_slot); };
 }
 
+void inventory::on_dispose() {
+    slot_.dispose_and_reset();
+    gear_part::on_dispose();
+}
+
 void inventory::show() {
     gear_part::show();
     reset();
@@ -53,10 +58,7 @@ void inventory::on_fresh_panel() {
     slot_->unselect();
 }
 
-void inventory::refresh_slots() {
-    if (const obj::outfit::full_set_info* const hero = obj::outfit::current_info())
-        slot_->refresh(hero->equipment_info());
-}
+void inventory::refresh_slots() { slot_->refresh(obj::outfit::current_info()); }
 
 void inventory::on_select_slot(unsigned in_slot) {
     equipment_manager& pieces = equipment_manager::getInstance();

@@ -190,6 +190,9 @@ void pet_manage::on_click(int in_position) {
 }
 
 void pet_manage::on_dispose() {
+    remove_event();
+    stat_.dispose_and_reset();
+    info_skill_.dispose_and_reset();
     pet_index_ = -1;
     manage_part_abstract::on_dispose();
 }

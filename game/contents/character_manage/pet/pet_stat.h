@@ -82,8 +82,6 @@ public:
 
     /// False for a missing record, and, with empty lines, for a pet without its stats.
     bool set_info(const obj::pet_info* in_info, const obj::pet_data* in_pet, int in_slot_index);
-    int pet_index() const { return pet_index_; }
-    int slot_index() const { return slot_index_; }
 
 protected:
     void on_dispose() override;
@@ -101,8 +99,6 @@ public:
 
     /// False for a missing record, and, with empty lines, for a pet without its stats.
     bool set_info(const obj::pet_info* in_info, const obj::pet_data* in_pet, int in_slot_index);
-    int pet_index() const { return pet_index_; }
-    int slot_index() const { return slot_index_; }
 
 protected:
     void on_dispose() override;
@@ -123,7 +119,6 @@ public:
 
     /// False without a record or its base stats.
     bool set_info(const obj::pet_data* in_pet);
-    int pet_index() const { return pet_index_; }
 
 protected:
     void on_dispose() override;

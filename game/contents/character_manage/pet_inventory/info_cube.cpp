@@ -33,7 +33,7 @@ std::string info_cube::sell_question(const std::string& in_price) const {
 void info_cube::sell(const stat_obj_info& in_item) {
     const int index = in_item.inventory_index();
     if (logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(index) == &in_item)
-        cube_manager::getInstance().sell(index);
+        cube_manager::getInstance().sell(index, true, true, true, true, true);
 }
 
 void info_cube::show_detail() {

@@ -64,15 +64,20 @@ bool pet_equipment::add_event() {
     return true;
 }
 
+void pet_equipment::on_dispose() {
+    cube_grid_.dispose_and_reset();
+    inven_abstract::on_dispose();
+}
+
 bool pet_equipment::make_list_using_info(int in_type, bool in_need_restore_pos) {
     // The ring tab lists the accessories.
     return inven_abstract::make_list_using_info(in_type == TAB_CUBE ? in_type : equipment_enum::TYPE_ACCESSORY,
                                                 in_need_restore_pos);
 }
 
-bool pet_equipment::set_unit_info(const wearer& in_wearer) {
-    const bool has_rings = inven_abstract::set_unit_info(in_wearer);
-    if (cube_grid_) cube_grid_->set_unit_info(in_wearer.unit_index);
+bool pet_equipment::set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {
+    const bool has_rings = inven_abstract::set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
+    if (cube_grid_) cube_grid_->set_unit_info(in_unit_index);
     return has_rings;
 }
 

@@ -24,7 +24,7 @@ public:
     /// the rings' counts.
     int current_list_type() const;
     /// The cubes' grid dims its cells again for the pet; false without the rings' grid.
-    bool set_unit_info(const wearer& in_wearer) override;
+    bool set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) override;
     bool make_list_using_info(int in_type, bool in_need_restore_pos) override;
     item_grid* grid() const override;
     /// Hands the tutorial the first accessory's picture; false without the rings' grid or when that cell is empty.
@@ -36,6 +36,7 @@ private:
     void init() override;
     void onTabSelect(int in_type) override;
     bool add_event() override;
+    void on_dispose() override;
     engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* in_atlas, int /*in_unit_type*/,
                                             theme::color in_selected) const override {
         return engine::make<pet_inventory::tab::tab_list>(in_atlas, in_selected);

@@ -52,7 +52,7 @@ bool pet_inventory::set_info(int in_pet_index) {
     info_->hide();
     info_cube_->hide();
     // The bag hears of the new pet with the target as it stood; then the slots are cleared, and the target with them.
-    panel_->set_unit_info(target());
+    panel_->set_unit_info(target().unit_type, target().unit_index, target().equipment_type);
     slot_->unselect();
     select_type_ = -1;
     refresh_slots();
@@ -82,9 +82,11 @@ void pet_inventory::init_lists(inventory::inven::inven_abstract& in_panel) {
 }
 
 void pet_inventory::on_dispose() {
-    gear_part::on_dispose();
+    slot_.dispose_and_reset();
+    info_cube_.dispose_and_reset();
     pet_index_ = -1;
     select_type_ = -1;
+    gear_part::on_dispose();
 }
 
 wearer pet_inventory::target() const {
@@ -105,7 +107,7 @@ void pet_inventory::select_slot(int in_slot_type) {
 
 void pet_inventory::set_target(int in_slot_type) {
     select_slot(in_slot_type);
-    panel_->set_unit_info(target());
+    panel_->set_unit_info(target().unit_type, target().unit_index, target().equipment_type);
 }
 
 void pet_inventory::refresh_slots() { slot_->refresh(obj::pet_info_manager::getInstance().get_item(pet_index_)); }
@@ -124,7 +126,13 @@ void pet_inventory::on_touch_slot(const slot_touch& in_touch) {
     // A pet has no slot of another type.
     if (in_touch.type < slot::slot_list::TYPE_CUBE || in_touch.type > slot::slot_list::TYPE_ACC2) return;
     set_target(in_touch.type);
-    show_item(slot_->get_item(in_touch.type), equipment_enum::EQUIP_STATE_EQUIPPED);
+    stat_obj_info* const worn =
+        in_touch.type == slot::slot_list::TYPE_CUBE
+            ? static_cast<stat_obj_info*>(
+                  logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(
+                      in_touch.inventory_index))
+            : find_piece(in_touch.inventory_index, equipment_enum::EQUIP_STATE_EQUIPPED);
+    show_item(worn, equipment_enum::EQUIP_STATE_EQUIPPED);
 }
 
 void pet_inventory::onTouchInventory(int in_inventory_index, unsigned) {

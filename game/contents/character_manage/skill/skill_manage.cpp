@@ -210,6 +210,14 @@ bool skill::skill_part::add_event() {
     return true;
 }
 
+void skill::skill_part::on_dispose() {
+    remove_event();
+    info_.dispose_and_reset();
+    slot_.dispose_and_reset();
+    tab_.dispose_and_reset();
+    manage_part_abstract::on_dispose();
+}
+
 void skill::skill_part::show() {
     manage_part_abstract::show();
     if (!std::exchange(did_reset_, true)) {

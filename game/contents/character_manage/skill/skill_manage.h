@@ -175,6 +175,8 @@ protected:
     engine::ref<skill::slot::skill_slot_row> slot_;
     engine::ref<tab_list_abstract> tab_;
 
+    void on_dispose() override;
+
 private:
     bool add_event() override;
     /// The skills of the tab type given, -1 for all; false without a list or a type.

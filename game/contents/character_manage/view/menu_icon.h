@@ -30,18 +30,11 @@ public:
         txt_name_->set_color(in_color);
         txt_name_->set_outline(std::nullopt);
     }
-    /// Whether the icon takes touches; nothing for one without a touch target.
-    virtual void enabled(bool in_enabled) {
-        if (touch_area_) touch_area_->set_touchable(in_enabled);
-    }
     /// Shows the selection ring; a selected icon takes no touches.
     virtual bool select();
     virtual bool unselect();
     /// Where the emblem stands from the icon's origin; nothing for one without an emblem.
     void set_emblem_place(engine::point in_place);
-    /// Listens, once, for touches on the touch target; false without one or when it listens already.
-    virtual bool add_event();
-    virtual bool remove_event();
     /// The emblem and the icon.
     virtual void show();
     /// The emblem, the selection ring and the icon.
@@ -55,6 +48,13 @@ public:
     static constexpr engine::point RING_MIDDLE{58.33, 23.33};
 
 protected:
+    /// Listens, once, for touches on the touch target; false without one or when it listens already.
+    virtual bool add_event();
+    virtual bool remove_event();
+    /// Whether the icon takes touches; nothing for one without a touch target.
+    virtual void enabled(bool in_enabled) {
+        if (touch_area_) touch_area_->set_touchable(in_enabled);
+    }
     engine::text_field* txt_name() const { return txt_name_; }
     /// The ring, the emblem and the caption, in that order so that the ring lies under the rest, then the touches.
     void init() override;

@@ -30,7 +30,7 @@ bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_se
     if (!duel || !abilities || !hero.stat_buff_equipment_pvp(*duel)) return true;
     hero.stat_buff_passive(*duel, *abilities);
     obj::stat_manager::getInstance().pvp_hero_buff(*duel);
-    refresh(hero.level(), *duel);
+    write_stats(hero.level(), *duel);
     return true;
 }
 

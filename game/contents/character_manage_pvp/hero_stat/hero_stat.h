@@ -14,7 +14,6 @@ public:
     /// False without a costume row, whose contents are not read; otherwise true, the texts kept when the sum cannot
     /// be made (no current costume among them).
     bool refresh(const logic::dress::full_set::data::full_set_data* in_full_set) override;
-    using stat_board::refresh;
 };
 
 /// The duel editor's stats part, which reads the panel each time it is shown and the costume has its row.

@@ -171,9 +171,9 @@ void inventory::reset_inven() {
     panel_->show();
     panel_->refresh_count();
     panel_->list_unselect();
-    panel_->set_unit_info(
-        {.unit_type = obj::unit_enum::UNIT_TYPE_HERO,
-         .unit_index = static_cast<int>(obj::outfit::full_set_manager::getInstance().current_full_set_index())});
+    panel_->set_unit_info(obj::unit_enum::UNIT_TYPE_HERO,
+                          static_cast<int>(obj::outfit::full_set_manager::getInstance().current_full_set_index()),
+                          logic::equipment::equipment_kind::NONE);
     if (!is_fresh) return static_cast<void>(panel_->refresh_list(false));
     panel_->reset_tab(logic::equipment::equipment_enum::TYPE_WEAPON);
     info_equipment_->hide();

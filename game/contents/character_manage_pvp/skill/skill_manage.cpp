@@ -17,7 +17,9 @@ constexpr theme::color TXT_COLOR_EQUIP = 0x00CCCC;
 constexpr int TYPE_ALL = -1;
 constexpr int NO_SKILL = -1;
 // The duel's skill pictures and slots are 117 x 111; its cards stand 186 apart, the first 40 and 17 into the list.
-constexpr engine::point PICTURE = list::item::PICTURE;
+constexpr engine::point PICTURE{117, 111};
+/// The two slots the duel does not use.
+constexpr double UNUSED_SLOT_ALPHA = 0.5;
 constexpr double CARD_PITCH = 186;
 constexpr double CARD_LEFT = 40;
 constexpr double CARD_TOP = 17;
@@ -36,6 +38,9 @@ bool set_equip_pvp(int in_slot, int in_skill_index) {
 }
 
 } // namespace
+
+list::item::item(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_fixed)
+    : card(in_atlas, in_box, PICTURE, true, in_is_fixed) {}
 
 void list::item::paint(const logic::skill::data::skill_data& in_skill) {
     // The cost line's words are the same in every language.

@@ -24,10 +24,7 @@ namespace list {
 /// One skill card, 117 x 111 in its picture, where the list's first card begins.
 class item : public character_manage::skill::list::card {
 public:
-    static constexpr engine::point PICTURE{117, 111};
-
-    item(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_fixed)
-        : card(in_atlas, in_box, PICTURE, true, in_is_fixed) {}
+    item(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_fixed);
 
 protected:
     /// Red lines, ruby-coloured for the duel loadout's skill.
@@ -67,7 +64,6 @@ public:
 class skill_manage : public character_manage::skill::skill_part {
 public:
     static constexpr int TYPE = character_manage::character_manage::TYPE_SKILL_MANAGE;
-    static constexpr double UNUSED_SLOT_ALPHA = 0.5;
 
     /// Fills the editor's frame.
     explicit skill_manage(engine::texture_atlas* in_atlas);

@@ -45,7 +45,8 @@ using character_manage::view::land_obj::menu_icon::menu_icon;
 engine::sprite* pet_select_take::add_view() {
     // A pet on offer wears nothing yet.
     view_ = group_->add_child(engine::make<view::character_view>(atlas_));
-    view_->stand_at(feet_y());
+    // The pet's feet stand at that height.
+    view_->set_y(feet_y());
     return view_;
 }
 

@@ -6,15 +6,6 @@ namespace packbound::logic::blacksmith::disassemble {
 
 using namespace ingredient::ingredient_enum;
 
-void add_yield(disassemble_result_data& in_result, const blacksmith_type_value_data& in_yield) {
-    switch (in_yield.type()) {
-    case TYPE_A: in_result.count_type_a += in_yield.count(); break;
-    case TYPE_B: in_result.count_type_b += in_yield.count(); break;
-    case TYPE_C: in_result.count_type_c += in_yield.count(); break;
-    case TYPE_D: in_result.count_type_d += in_yield.count(); break;
-    }
-}
-
 std::vector<blacksmith_type_value_data> disassemble_result_data::item_vec() const {
     std::vector<blacksmith_type_value_data> items{
         {TYPE_A, count_type_a}, {TYPE_B, count_type_b}, {TYPE_C, count_type_c}, {TYPE_D, count_type_d}};

@@ -31,7 +31,4 @@ struct disassemble_result_data {
     std::vector<blacksmith_type_value_data> item_vec() const;
 };
 
-/// Counts a piece's yield into the result.
-void add_yield(disassemble_result_data& in_result, const blacksmith_type_value_data& in_yield);
-
 } // namespace packbound::logic::blacksmith::disassemble

@@ -68,46 +68,49 @@ bool is_owned(const equipment::info::equipment_info& in_piece) {
 
 } // namespace
 
-bool reinforcement_manager::reinforcement(equipment_info* in_main, equipment_info* in_sub, bool in_use_item_prob_add,
-                                          bool in_use_item_safe) {
+bool reinforcement_manager::reinforcement(equipment_info* in_info_main, equipment_info* in_info_sub,
+                                          bool in_is_use_item_prob_add, bool in_is_use_item_safe) {
     if (game_etc_manager::getInstance().check_show_online_connect_popup()) return false;
-    if (!is_reinforcement_enable(in_main, in_sub) || !is_owned(*in_main) || !is_owned(*in_sub)) return false;
-    const double prob = get_prob(in_main, in_sub, in_use_item_prob_add);
+    if (!is_reinforcement_enable(in_info_main, in_info_sub) || !is_owned(*in_info_main) || !is_owned(*in_info_sub))
+        return false;
+    const double prob = get_prob(in_info_main, in_info_sub, in_is_use_item_prob_add);
     if (conf::is_debug()) log::log::getInstance().print_trace("reinforcement", fill_text("prob : {0}", prob));
     if (prob <= 0) return false;
-    const double cost = get_cost(in_main);
-    if (cost < 1 || !user_data::getInstance().sub_cost(logic::shop::shop_enum::PAY_TYPE_GOLD, cost)) return false;
+    const double cost = get_cost(in_info_main);
+    if (cost < 1 || !user_data::getInstance().sub_cost(logic::shop::shop_enum::PAY_TYPE_GOLD, cost, "")) return false;
     // At level 1 there is nothing to lose. The screens ask for an item only while the player holds one.
-    const bool is_safe = in_use_item_safe && in_main->lv() != 1;
+    const bool is_safe = in_is_use_item_safe && in_info_main->lv() != 1;
 
-    if (in_use_item_prob_add) obj::item_manager::getInstance().use_item(obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD);
+    if (in_is_use_item_prob_add) obj::item_manager::getInstance().use_item(obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD);
     if (is_safe) obj::item_manager::getInstance().use_item(obj::item_enum::TYPE_REINFORCEMENT_SAFE);
 
-    const int target_lv = in_main->lv() + 1;
+    const int target_lv = in_info_main->lv() + 1;
     shop::shop_connect_manager::getInstance().goods_sub(logic::shop::shop_enum::PAY_TYPE_GOLD, cost, "reinforcement",
-                                                        fill_text("{0}_{1}", in_main->data()->grade(), target_lv));
+                                                        fill_text("{0}_{1}", in_info_main->data()->grade(), target_lv));
     const bool is_success = engine::random() < prob;
     if (is_success) {
-        in_main->lv(target_lv);
+        in_info_main->lv(target_lv);
     } else if (!is_safe) {
-        in_main->lv(1);
+        in_info_main->lv(1);
     }
 
-    const int point = get_add_point(in_main->data()->grade(), target_lv, is_success);
-    blacksmith_connect_manager::getInstance().reinforcement(in_main->inventory_index(), in_main->equipment_index(),
-                                                            in_sub->inventory_index(), in_sub->equipment_index(),
-                                                            in_main->lv(), point, is_success);
+    const int point = get_add_point(in_info_main->data()->grade(), target_lv, is_success);
+    blacksmith_connect_manager::getInstance().reinforcement(
+        in_info_main->inventory_index(), in_info_main->equipment_index(), in_info_sub->inventory_index(),
+        in_info_sub->equipment_index(), in_info_main->lv(), point, is_success);
     reinforcement_info_manager::getInstance().add_point(point);
-    equipment_info_manager::getInstance().remove_item(in_sub->inventory_index(), true);
+    equipment_info_manager::getInstance().remove_item(in_info_sub->inventory_index(), true);
     sync_saves();
     dispatch_event(EVENT_REINFORCEMENT_RESULT, is_success);
     return true;
 }
 
-bool reinforcement_manager::is_reinforcement_enable(const equipment_info* in_main, const equipment_info* in_sub) const {
-    return in_main && in_sub && in_main != in_sub && in_main->lv() < MAX_LV && in_sub->lv() <= in_main->lv() &&
-           in_main->type() != equipment_enum::TYPE_ARMOR && in_sub->type() != equipment_enum::TYPE_ARMOR &&
-           is_reinforcement_enable_grade(in_main->data()->grade(), in_sub->data()->grade());
+bool reinforcement_manager::is_reinforcement_enable(const equipment_info* in_main_info,
+                                                    const equipment_info* in_sub_info) const {
+    return in_main_info && in_sub_info && in_main_info != in_sub_info && in_main_info->lv() < MAX_LV &&
+           in_sub_info->lv() <= in_main_info->lv() && in_main_info->type() != equipment_enum::TYPE_ARMOR &&
+           in_sub_info->type() != equipment_enum::TYPE_ARMOR &&
+           is_reinforcement_enable_grade(in_main_info->data()->grade(), in_sub_info->data()->grade());
 }
 
 bool reinforcement_manager::is_reinforcement_enable_grade(int in_main_grade, int in_sub_grade) const {
@@ -117,16 +120,17 @@ bool reinforcement_manager::is_reinforcement_enable_grade(int in_main_grade, int
     return sub_letter >= 0 && (sub_letter == main_letter || sub_letter == main_letter - 1);
 }
 
-double reinforcement_manager::get_prob(const equipment_info* in_main, const equipment_info* in_sub,
-                                       bool in_use_item_prob_add) const {
-    if (!in_main || !in_sub || !is_step(in_main->lv()) || !is_step(in_sub->lv())) return 0;
-    const int main_letter = equipment_enum::get_total_grade(in_main->data()->grade());
-    const int sub_letter = equipment_enum::get_total_grade(in_sub->data()->grade());
+double reinforcement_manager::get_prob(const equipment_info* in_info_main, const equipment_info* in_info_sub,
+                                       bool in_is_use_item_add) const {
+    if (!in_info_main || !in_info_sub || !is_step(in_info_main->lv()) || !is_step(in_info_sub->lv())) return 0;
+    const int main_letter = equipment_enum::get_total_grade(in_info_main->data()->grade());
+    const int sub_letter = equipment_enum::get_total_grade(in_info_sub->data()->grade());
     if (sub_letter < 0 || sub_letter > main_letter) return 0;
 
-    double prob = (sub_letter == main_letter ? SAME_GRADE_PROB : LOWER_GRADE_PROB)[in_main->lv() - 1][in_sub->lv() - 1];
+    double prob =
+        (sub_letter == main_letter ? SAME_GRADE_PROB : LOWER_GRADE_PROB)[in_info_main->lv() - 1][in_info_sub->lv() - 1];
     if (prob == 0) return 0;
-    if (in_use_item_prob_add) prob += ITEM_PROB_ADD;
+    if (in_is_use_item_add) prob += ITEM_PROB_ADD;
     if (has_tier(POINT_TYPE_4)) prob += POINT_TYPE__PROB_ADD;
     return prob;
 }

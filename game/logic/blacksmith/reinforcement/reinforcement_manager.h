@@ -18,14 +18,15 @@ public:
     static constexpr engine::event<bool> EVENT_REINFORCEMENT_RESULT{"event_reinforcement_result"};
 
     /// One attempt with two pieces of the inventory; false when it was refused and nothing was spent.
-    bool reinforcement(equipment_info* in_main, equipment_info* in_sub, bool in_use_item_prob_add,
-                       bool in_use_item_safe);
+    bool reinforcement(equipment_info* in_info_main, equipment_info* in_info_sub, bool in_is_use_item_prob_add,
+                       bool in_is_use_item_safe);
 
-    bool is_reinforcement_enable(const equipment_info* in_main, const equipment_info* in_sub) const;
+    bool is_reinforcement_enable(const equipment_info* in_main_info, const equipment_info* in_sub_info) const;
     /// The material's letter must be the main piece's or the next lower.
     bool is_reinforcement_enable_grade(int in_main_grade, int in_sub_grade) const;
     /// The chance of success, which may pass 1; 0 for a pair that cannot be tried.
-    double get_prob(const equipment_info* in_main, const equipment_info* in_sub, bool in_use_item_prob_add) const;
+    double get_prob(const equipment_info* in_info_main, const equipment_info* in_info_sub,
+                    bool in_is_use_item_add) const;
     /// The gold for the next level, or -1.
     double get_cost(const equipment_info* in_info) const;
     /// The points for an attempt at reaching level `in_lv`.

@@ -38,7 +38,7 @@ bool cube_data::load(const engine::json& in_row) {
     index_ = in_row["i"].as_int();
     grade_ = in_row["g"].as_int();
     cost_ = in_row["c"].as_number();
-    unit_index_ = in_row["u_i"].as_int(ANY_PET);
+    unit_index_ = in_row["u_i"].as_int(-1);
     icon_file_path_ =
         img_path(fill_text("overview_img/cube/{0}.png", is_cube_grade(grade_) ? grade_ : cube_enum::GRADE_NORMAL));
 

@@ -12,8 +12,6 @@ namespace packbound::logic::cube::data {
 /// loaded.
 class cube_data {
 public:
-    static constexpr int ANY_PET = -1;
-
     /// Fills the record from one table object; always true.
     bool load(const engine::json& in_row);
     const equipment::data::equipment_stat_minmax_data* get_stat_data(int in_stat_index) const;
@@ -38,7 +36,7 @@ private:
     int index_ = -1;
     int grade_ = -1;
     double cost_ = 0;
-    int unit_index_ = ANY_PET;
+    int unit_index_ = -1;
     int stat_count_min_ = 0;
     int stat_count_max_ = 0;
     std::vector<equipment::data::equipment_stat_minmax_data> stat_vec_;

@@ -20,6 +20,9 @@ using obj::pet_info_manager;
 
 namespace {
 
+/// A row's pet index that lets every pet wear the cube.
+constexpr int ANY_PET = -1;
+
 /// By equip result, from the first failure on.
 constexpr int FAILURE_TEXTS[] = {
     lang_enum::TXT_CUBE_EQUIP_FAIL_NOT_EXIST,       lang_enum::TXT_CUBE_EQUIP_FAIL_NOT_ENOUGH_LV,
@@ -47,7 +50,7 @@ unsigned util_equip::is_enable_equip(int in_pet_index, int in_level, int in_inve
         return equipment_enum::EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL;
     if (!obj::pet_table::getInstance().get_data_using_index(in_pet_index))
         return equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST;
-    if (row.unit_index() != data::cube_data::ANY_PET && row.unit_index() != in_pet_index)
+    if (row.unit_index() != ANY_PET && row.unit_index() != in_pet_index)
         return equipment_enum::EQUIP_RESULT_FAIL_NOT_ENABLE_TYPE;
     return pet_info_manager::getInstance().get_item(in_pet_index) ? equipment_enum::EQUIP_RESULT_OK
                                                                   : equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST;

@@ -46,7 +46,7 @@ int hand_over(const data::cube_data& in_row, int in_grade_type, int in_pay_type,
         inventory.add_item_using_data(&in_row, in_pay_type, in_price, true, true));
     if (!picked) return enums::BUY_FAIL_REASON_NOT_EXIST;
     obj::reward_manager::getInstance().show_detail_popup_cube(in_row.index(), picked, true, in_grade_type);
-    cube_manager::getInstance().dispatch_event(cube_manager::EVENT_REFRESH_PICK, cube_manager::ALL_TYPES);
+    cube_manager::getInstance().dispatch_event(cube_manager::EVENT_REFRESH_PICK, -1);
     return enums::BUY_OK;
 }
 

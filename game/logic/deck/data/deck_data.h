@@ -15,8 +15,7 @@ public:
     bool load(const engine::json& in_row);
 
     int index() const { return index_; }
-    /// The text id of its name, and the name in the player's language.
-    const std::string& name_id() const { return name_id_; }
+    /// The name in the player's language, from the row's text id.
     std::string name() const;
     int type() const { return type_; }
     int type_order() const { return type_order_; }

@@ -94,19 +94,19 @@ bool equipment_shop_info::make_offer() {
     return false;
 }
 
-equipment_shop_info* equipment_shop_info_manager::get_info_using_type(int in_type) {
-    return in_type >= 0 && in_type < std::ssize(shops_) ? &shops_[in_type] : nullptr;
+equipment_shop_info* equipment_shop_info_manager::get_info_using_type(int in_equipment_type) {
+    return in_equipment_type >= 0 && in_equipment_type < std::ssize(shops_) ? &shops_[in_equipment_type] : nullptr;
 }
 
-bool equipment_shop_info_manager::refresh(int in_type) {
-    equipment_shop_info* shop = get_info_using_type(in_type);
+bool equipment_shop_info_manager::refresh(int in_equipment_type) {
+    equipment_shop_info* shop = get_info_using_type(in_equipment_type);
     if (!shop || !shop->refresh()) return false;
-    equipment_manager::getInstance().dispatch_refresh_shop(in_type);
+    equipment_manager::getInstance().dispatch_refresh_shop(in_equipment_type);
     return true;
 }
 
-bool equipment_shop_info_manager::slot_add(int in_type) {
-    equipment_shop_info* shop = get_info_using_type(in_type);
+bool equipment_shop_info_manager::slot_add(int in_equipment_type) {
+    equipment_shop_info* shop = get_info_using_type(in_equipment_type);
     if (!shop || !shop->slot_add()) return false;
     equipment_manager::getInstance().dispatch_refresh_shop(equipment_manager::ALL_TYPES);
     return true;
@@ -123,18 +123,18 @@ bool equipment_shop_info_manager::set_cooltime(int in_type, double in_time) {
     return shop;
 }
 
-double equipment_shop_info_manager::get_cooltime_end_sec(int in_type) {
-    const equipment_shop_info* shop = get_info_using_type(in_type);
+double equipment_shop_info_manager::get_cooltime_end_sec(int in_equipment_type) {
+    const equipment_shop_info* shop = get_info_using_type(in_equipment_type);
     return shop ? shop->refresh_cooltime_end_sec() : -1;
 }
 
-bool equipment_shop_info_manager::did_init_slot(int in_type) {
-    const equipment_shop_info* shop = get_info_using_type(in_type);
+bool equipment_shop_info_manager::did_init_slot(int in_equipment_type) {
+    const equipment_shop_info* shop = get_info_using_type(in_equipment_type);
     return shop && shop->did_init_slot();
 }
 
-int equipment_shop_info_manager::get_slot_count(int in_type) {
-    const equipment_shop_info* shop = get_info_using_type(in_type);
+int equipment_shop_info_manager::get_slot_count(int in_equipment_type) {
+    const equipment_shop_info* shop = get_info_using_type(in_equipment_type);
     return shop ? shop->slot_count() : -1;
 }
 

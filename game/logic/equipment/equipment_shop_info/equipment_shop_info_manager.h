@@ -48,14 +48,14 @@ public:
     int current_tab = -1;
 
     /// Null for a type without a shop; the operations below then answer false or -1.
-    equipment_shop_info* get_info_using_type(int in_type);
-    bool refresh(int in_type);
-    bool slot_add(int in_type);
+    equipment_shop_info* get_info_using_type(int in_equipment_type);
+    bool refresh(int in_equipment_type);
+    bool slot_add(int in_equipment_type);
     bool buy_item(const info::equipment_info* in_info);
     bool set_cooltime(int in_type, double in_time);
-    double get_cooltime_end_sec(int in_type);
-    bool did_init_slot(int in_type);
-    int get_slot_count(int in_type);
+    double get_cooltime_end_sec(int in_equipment_type);
+    bool did_init_slot(int in_equipment_type);
+    int get_slot_count(int in_equipment_type);
     /// The second field names the type whose shop reads the list.
     bool load_info_from_server(const network::reply& in_reply);
     bool reset() {

@@ -31,7 +31,7 @@ protected:
         if (this->disposed()) return;
         const unit::unit* const target = target_obj_;
         if (target && !target->is_dead() &&
-            (this->is_monster_side() ? !target->is_monster_side() : target->is_monster()))
+            (this->is_monster_side() ? !target->is_monster_side() : is_monster(*target)))
             this->set_attack_target(target);
     }
     bool start_move() override {

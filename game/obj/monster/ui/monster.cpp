@@ -117,7 +117,7 @@ bool monster::monster::hurt(unit* in_from, int in_damage, int in_damage_type, do
 }
 
 void monster::monster::report_hp() {
-    if (is_on_boss_panel() && owner_) owner_->dispatch_boss_hurt(id(), hp_ratio());
+    if (is_on_boss_panel() && owner_) owner_->dispatch_boss_hurt(id(), hp_ratio(*this));
     if (index() == monster_enum::INDEX_VARID && battlefield::is_duel()) dispatch_refresh_hp_gauge();
 }
 
@@ -145,7 +145,7 @@ bool monster::monster::is_clocking_and_no_motion() const { return is_miguel(inde
 bool monster::monster::attack_same_line(int in_range) {
     unit_vec targets = battlefield::my_side(true);
     std::erase_if(targets, [in_range](const unit* in_unit) {
-        return in_unit->is_field_obj() || in_unit->is_dead() || in_unit->is_clocking() || in_unit->range() != in_range;
+        return is_field_obj(*in_unit) || in_unit->is_dead() || in_unit->is_clocking() || in_unit->range() != in_range;
     });
     start_attack(targets);
     return true;

@@ -150,7 +150,7 @@ private:
 
 /// The fighter as a monster; null for a fighter of another kind.
 inline const monster* monster_of(const unit::unit* in_unit) {
-    return in_unit && in_unit->is_monster() ? static_cast<const monster*>(in_unit) : nullptr;
+    return in_unit && is_monster(*in_unit) ? static_cast<const monster*>(in_unit) : nullptr;
 }
 
 } // namespace monster

@@ -91,7 +91,8 @@ bool reward_manager::take_reward(int in_type, int in_index, double in_value, eng
     case reward_enum::TYPE_STORY_NOTE:
         story_note_data_manager::getInstance().push_data(in_index, true, true);
         return true;
-    case reward_enum::TYPE_INGREDIENT: return ingredient_info_manager::getInstance().take_item(in_index, count);
+    case reward_enum::TYPE_INGREDIENT:
+        return ingredient_info_manager::getInstance().take_item(in_index, count, true, true);
     case reward_enum::TYPE_EQUIPMENT:
         return take_reward_equipment(in_index, dynamic_cast<equipment_info*>(in_additional));
     case reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX:

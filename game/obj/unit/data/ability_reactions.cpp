@@ -36,7 +36,7 @@ fired roll_alive(const unit::unit& in_unit, int in_index) {
 /// A once-a-battle ability whose hit-point threshold has been reached; the caller spends it.
 fired when_low(unit::unit& in_unit, int in_index) {
     const ability_stat_data* held = in_unit.ability_data().get_ability_stat_data(in_index);
-    if (!held || in_unit.stat().max_hp < 1 || !held->is_enable_use(in_unit.hp_ratio(), true)) return std::nullopt;
+    if (!held || in_unit.stat().max_hp < 1 || !held->is_enable_use(hp_ratio(in_unit), true)) return std::nullopt;
     return *held;
 }
 
@@ -100,11 +100,11 @@ bool strike_back(unit::unit& in_unit, unit::unit& in_attacker, int in_damage) {
 bool follow_up(unit::unit& in_attacker, unit::unit& in_victim, int in_skill_index) {
     bool did_fire = false;
     // The bomb joins the victim's side, right behind the victim.
-    game_obj_list_abstract* far_side = in_attacker.is_monster() ? battlefield::my_objs() : battlefield::enemy_objs();
+    game_obj_list_abstract* far_side = is_monster(in_attacker) ? battlefield::my_objs() : battlefield::enemy_objs();
     if (const fired bomb = in_victim.is_dead() ? std::nullopt : roll(in_attacker, ability_enum::TYPE_BOMB_A_UNIT);
         bomb && far_side) {
         far_side->make_item(game_obj_enum::INDEX_BOMB_AUTO_EXPLODE, in_victim.center_x(),
-                            in_victim.y() + (in_attacker.is_monster() ? BOMB_DISTANCE : -BOMB_DISTANCE),
+                            in_victim.y() + (is_monster(in_attacker) ? BOMB_DISTANCE : -BOMB_DISTANCE),
                             summoner_stat::of(in_attacker), {.damage_add_ratio = bomb->ratio()});
         did_fire = true;
     }
@@ -123,7 +123,7 @@ bool follow_up(unit::unit& in_attacker, unit::unit& in_victim, int in_skill_inde
 } // namespace
 
 double y_behind(const unit::unit& in_unit, double in_distance) {
-    return in_unit.y() + (in_unit.is_monster() ? -in_distance : in_distance);
+    return in_unit.y() + (is_monster(in_unit) ? -in_distance : in_distance);
 }
 
 bool use_ability_when_hurt(unit::unit& in_unit, unit::unit* in_from, int in_damage, int in_skill_index) {

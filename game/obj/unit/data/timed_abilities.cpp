@@ -207,7 +207,7 @@ std::vector<double> get_bomb_columns(const unit::unit& in_unit, int in_count) {
 // Only the player's side plants bombs: they go among the monsters, on the first monster's row.
 bool plant_bombs(unit::unit& in_unit, const ability_stat_data& in_ability) {
     const monster::monster* first = battlefield::monsters() ? battlefield::monsters()->get_item(0) : nullptr;
-    if (in_unit.is_monster() || !first || !battlefield::enemy_objs()) return false;
+    if (is_monster(in_unit) || !first || !battlefield::enemy_objs()) return false;
     const std::vector<double> columns = get_bomb_columns(in_unit, to_int(in_ability.ratio()));
     for (const double x : columns) {
         battlefield::enemy_objs()->make_item(game_obj_enum::INDEX_BOMB_AUTO_EXPLODE, x, first->y() - BOMB_DISTANCE,

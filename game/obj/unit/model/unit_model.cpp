@@ -43,7 +43,7 @@ unit_model::unit_model(std::span<const ani_step> in_steps) : steps_(in_steps) {}
 unit_model::~unit_model() = default;
 
 std::string unit_skeleton_path(std::string_view in_folder, std::string_view in_name) {
-    return kinemo_factory::file_url("kinemo/" + std::string(in_folder) + "/" + std::string(in_name));
+    return kinemo_file_url("kinemo/" + std::string(in_folder) + "/" + std::string(in_name));
 }
 
 bool unit_model::init_armature_set(const std::string& in_path, const std::string& in_armature_name, double in_offset_x,

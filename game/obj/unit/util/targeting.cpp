@@ -10,7 +10,7 @@ namespace packbound::obj::targeting {
 namespace {
 
 bool draws_attacks(const unit::unit* in_unit) {
-    if (in_unit->is_field_obj()) return game_obj_enum::is_primiary_obj(in_unit->index());
+    if (is_field_obj(*in_unit)) return game_obj_enum::is_primiary_obj(in_unit->index());
     return in_unit->unit_type() == unit_enum::UNIT_TYPE_PET && in_unit->ability_data().is_agro();
 }
 

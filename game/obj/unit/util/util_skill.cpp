@@ -33,13 +33,13 @@ bool is_known_team(int in_target_team) {
 
 unit_vec get_side(const unit::unit& in_caster, int in_target_team) {
     const bool is_own_side = in_target_team == skill_enum::TARGET_TEAM_MY;
-    return is_own_side == in_caster.is_monster() ? battlefield::enemy_side() : battlefield::my_side();
+    return is_own_side == is_monster(in_caster) ? battlefield::enemy_side() : battlefield::my_side();
 }
 
 /// The side's mumu: the pet of its index, or the first monster of its index. Only that one may stand in.
 bool is_side_mumu(const unit::unit& in_unit) {
     return (in_unit.unit_type() == unit_enum::UNIT_TYPE_PET && in_unit.index() == pet_enum::INDEX_MUMU) ||
-           (in_unit.is_monster() && in_unit.index() == monster_enum::INDEX_PET_MUMU);
+           (is_monster(in_unit) && in_unit.index() == monster_enum::INDEX_PET_MUMU);
 }
 
 void let_decoy_step_in(unit_vec& out_side) {
@@ -86,7 +86,7 @@ unit_vec pick_one(unit_vec in_units, int in_action_type, int in_current_target_i
         return pick_lowest(in_units, in_current_target_id, by_hp);
     }
 
-    std::erase_if(in_units, [](const unit::unit* in_unit) { return in_unit->is_field_obj(); });
+    std::erase_if(in_units, [](const unit::unit* in_unit) { return is_field_obj(*in_unit); });
     switch (in_action_type) {
     case skill_enum::ACTION_TYPE_SUB:
         return pick_lowest(in_units, in_current_target_id,

@@ -18,7 +18,7 @@ bool util_splash::splash_attack(const unit::unit& in_source) const {
         return in_unit == &in_source || in_unit->is_dead() || dx * dx + dy * dy > RADIUS * RADIUS;
     });
     std::stable_partition(victims.begin(), victims.end(),
-                          [](const unit::unit* in_unit) { return !in_unit->is_field_obj(); });
+                          [](const unit::unit* in_unit) { return !is_field_obj(*in_unit); });
 
     const int damage = in_source.stat().attack();
     // A bomb among them explodes inside its hit; whoever that blast killed takes nothing more, not even a dodge.

@@ -42,7 +42,7 @@ void flank(const unit::unit& in_summoner, int in_index, double in_y, const std::
 
 /// A pet's ghosts look like the hero or, after his fall, like the teammate who stands furthest to the front.
 const unit::unit* choose_ghost_look(const unit::unit& in_summoner) {
-    if (in_summoner.is_monster()) return &in_summoner;
+    if (is_monster(in_summoner)) return &in_summoner;
     if (const hero::hero* leader = battlefield::get_hero(); leader && !leader->is_dead()) return leader;
     if (!battlefield::pets() || !battlefield::pets()->is_exist()) return nullptr;
     const unit::unit* front = nullptr;
@@ -60,7 +60,7 @@ int look_index(const unit::unit& in_look) {
 bool is_living_slime(const unit::unit& in_obj) { return is_slime_obj(in_obj.index()) && !in_obj.is_dead(); }
 
 engine::point landing_spot(const unit::unit& in_summoner, engine::point in_hand) {
-    return in_summoner.is_monster() ? engine::point{in_hand.x + ENEMY_THROW.x, in_hand.y + ENEMY_THROW.y} : in_hand;
+    return is_monster(in_summoner) ? engine::point{in_hand.x + ENEMY_THROW.x, in_hand.y + ENEMY_THROW.y} : in_hand;
 }
 
 game_obj_additional_info slime_info(const unit::unit& in_summoner) {
@@ -70,7 +70,7 @@ game_obj_additional_info slime_info(const unit::unit& in_summoner) {
 
 summoner_stat red_slime_stat(const unit::unit& in_summoner) {
     const summoner_stat own = summoner_stat::of(in_summoner);
-    if (in_summoner.is_monster())
+    if (is_monster(in_summoner))
         return {engine::to_int(in_summoner.stat().attack() * ENEMY_RED_SLIME_ATTACK_FACTOR), own.defence, own.hp};
     const double factor = 1 + in_summoner.ability_data().slime_red_stat_add_ratio();
     return {rounded(own.attack * factor), rounded(own.defence * factor), own.hp};
@@ -121,7 +121,7 @@ void call_ghosts(const unit::unit& in_summoner) {
     const unit_ability_data& abilities = in_summoner.ability_data();
     summoner_stat stat = summoner_stat::of(in_summoner);
     stat.defence = rounded(stat.defence * (1 + abilities.ghost_def_add_ratio()));
-    if (!in_summoner.is_monster()) stat.attack = rounded(stat.attack * abilities.ghost_atk_add_ratio());
+    if (!is_monster(in_summoner)) stat.attack = rounded(stat.attack * abilities.ghost_atk_add_ratio());
     // The silhouette sometimes adds one on the left, drawn for first, and always one on the right.
     std::vector<double> steps{-1, 1};
     if (abilities.ability_skill_silhouette()) {
@@ -141,7 +141,7 @@ bool throw_slime(const unit::unit& in_summoner, engine::point in_hand) {
     game_obj_list_abstract* list = battlefield::objs_of(in_summoner);
     if (!list || has_living_slime(in_summoner)) return false;
     summoner_stat stat = summoner_stat::of(in_summoner);
-    if (in_summoner.is_monster()) stat.attack = in_summoner.stat().attack();
+    if (is_monster(in_summoner)) stat.attack = in_summoner.stat().attack();
     const engine::point spot = landing_spot(in_summoner, in_hand);
     return list->make_item(game_obj_enum::INDEX_SLIME, spot.x, spot.y, stat, slime_info(in_summoner));
 }
@@ -153,7 +153,7 @@ void throw_red_slimes(const unit::unit& in_summoner, engine::point in_hand) {
     list->remove_item_using_index(game_obj_enum::INDEX_SLIME_RED, false);
 
     const engine::point spot = landing_spot(in_summoner, in_hand);
-    const double first_x = spot.x + (in_summoner.is_monster() ? RED_SLIME_SPACING : -RED_SLIME_SPACING);
+    const double first_x = spot.x + (is_monster(in_summoner) ? RED_SLIME_SPACING : -RED_SLIME_SPACING);
     const int count = RED_SLIME_COUNT + in_summoner.ability_data().slime_red_count_add();
     for (int place = 0; place < count; ++place)
         list->make_item(game_obj_enum::INDEX_SLIME_RED, first_x + place * RED_SLIME_SPACING, spot.y,

@@ -39,7 +39,7 @@ bool util_unit::move_x_my_item(unit::unit& in_walker, double in_elapsed_time, co
 }
 
 bool util_unit::move_x_enemy_team(unit::unit& in_walker, double in_elapsed_time, const unit::unit& in_target) const {
-    return !(in_walker.is_monster() && in_walker.index() == monster_enum::INDEX_ANDURIEL) &&
+    return !(is_monster(in_walker) && in_walker.index() == monster_enum::INDEX_ANDURIEL) &&
            move_x(in_walker, in_elapsed_time, in_target,
                   enemy_team::util_state::check_collision_x(in_walker, in_target.id()));
 }

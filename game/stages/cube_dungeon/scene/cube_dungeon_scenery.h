@@ -92,9 +92,6 @@ private:
 /// The magic circle on the vault's floor, with the skills' ground effects above it, made once it has joined the field.
 class deco_btm_scene : public engine::sprite {
 public:
-    static constexpr double CIRCLE_WIDTH = cube_dungeon_circle::WIDTH;
-    static constexpr double CIRCLE_HEIGHT = cube_dungeon_circle::HEIGHT;
-
     stages::skill_bg_effect* skill_bg_effect() const { return skill_bg_effect_; }
     bool reset() { return true; }
 

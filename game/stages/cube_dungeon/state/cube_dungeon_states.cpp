@@ -40,6 +40,11 @@ constexpr double MONSTER_RETURN_SECONDS = 1.7;
 constexpr double ENDING_SECONDS = 2;
 /// How far below their homes the party waits for the run.
 constexpr double BELOW_HOME = 100;
+constexpr int MAX_PAID_REVIVALS = 2;
+/// The act by which the dungeons' revival confirmation prices a revival here: always the dearest.
+constexpr int REVIVAL_CONFIRM_ACT = 10;
+
+bool is_vault(stage_ingame_abstract* in_stage) { return dynamic_cast<stage_cube_dungeon*>(in_stage) != nullptr; }
 
 using logic::cube_dungeon::cube_dungeon_manager;
 
@@ -55,6 +60,16 @@ void charge_buff_dolls() { logic::buff_doll::buff_doll_time_manager::getInstance
 using namespace intro;
 using namespace battle;
 using namespace result;
+
+bool state_bridge::owns(stage_ingame_abstract* in_stage) const { return is_vault(in_stage); }
+bool state_idle::owns(stage_ingame_abstract* in_stage) const { return is_vault(in_stage); }
+bool state_intro_title_show::owns(stage_ingame_abstract* in_stage) const { return is_vault(in_stage); }
+bool state_change_mode_ready::owns(stage_ingame_abstract* in_stage) const { return is_vault(in_stage); }
+bool state_make_monster::owns(stage_ingame_abstract* in_stage) const { return is_vault(in_stage); }
+bool state_monster_appear::owns(stage_ingame_abstract* in_stage) const { return is_vault(in_stage); }
+bool state_battle::owns(stage_ingame_abstract* in_stage) const { return is_vault(in_stage); }
+bool state_dungeon_clear::owns(stage_ingame_abstract* in_stage) const { return is_vault(in_stage); }
+bool state_dungeon_fail::owns(stage_ingame_abstract* in_stage) const { return is_vault(in_stage); }
 
 bool intro::state_intro_title_show::set_unit_pos(stage_ingame_abstract* in_stage) {
     const auto below_home = [](obj::unit::unit& in_unit) {
@@ -75,7 +90,8 @@ double intro::state_intro_title_show::begin(stage_ingame_abstract* in_stage) {
 }
 
 void intro::state_intro_title_show::step(stage_ingame_abstract* in_stage, double) {
-    if (title_.when(total_time() >= TITLE_SHOW_SECONDS)) as_cube(in_stage).title()->show(TITLE_FADE_SECONDS);
+    if (title_.when(total_time() >= TITLE_SHOW_SECONDS))
+        as_cube(in_stage).ui_scene()->title()->show(TITLE_FADE_SECONDS);
 }
 
 void intro::state_intro_title_show::finish(stage_ingame_abstract* in_stage) {
@@ -83,14 +99,18 @@ void intro::state_intro_title_show::finish(stage_ingame_abstract* in_stage) {
 }
 
 void intro::state_intro_title_show::exit(stage_ingame_abstract* in_stage) {
-    as_cube(in_stage).title()->hide(TITLE_FADE_SECONDS);
+    if (!owns(in_stage)) return;
+    as_cube(in_stage).ui_scene()->title()->hide(TITLE_FADE_SECONDS);
 }
 
-void intro::state_intro::enter(stage_ingame_abstract*) {
+void intro::state_intro::enter(stage_ingame_abstract* in_stage) {
+    if (!is_vault(in_stage)) return;
     popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_LOBBY);
 }
 
-void intro::state_intro::exit(stage_ingame_abstract* in_stage) { in_stage->controller()->set_visible_ui(true); }
+void intro::state_intro::exit(stage_ingame_abstract* in_stage) {
+    if (is_vault(in_stage)) in_stage->controller()->set_visible_ui(true);
+}
 
 void battle::state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     const auto* const row = current_row(in_stage);
@@ -113,6 +133,7 @@ void battle::state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {
 }
 
 void battle::state_revival_wait::enter(stage_ingame_abstract* in_stage) {
+    if (!is_vault(in_stage)) return;
     total_time_ = 0;
     offer_ = {};
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_FAIL_NOTICE), notice::POSITION_TOP,
@@ -124,6 +145,7 @@ void battle::state_revival_wait::enter(stage_ingame_abstract* in_stage) {
 }
 
 void battle::state_revival_wait::execute(stage_ingame_abstract* in_stage, double in_elapsed_time) {
+    if (!is_vault(in_stage)) return;
     total_time_ += real_elapsed_time();
     in_stage->monster_list()->update(in_elapsed_time, false);
     if (!offer_.when(total_time_ >= OFFER_SECONDS)) return;
@@ -166,6 +188,7 @@ double result::state_dungeon_fail::begin(stage_ingame_abstract* in_stage) {
 void result::state_dungeon_fail::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }
 
 void result::state_result::enter(stage_ingame_abstract* in_stage) {
+    if (!is_vault(in_stage)) return;
     as_cube(in_stage).game_data()->take_reward();
     popup_manager::getInstance().show(popup_enums::POPUP_CUBE_DUNGEON_RESULT);
     stand_still(in_stage);

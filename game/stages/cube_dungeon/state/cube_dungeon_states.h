@@ -5,13 +5,18 @@
 #include "game/stages/ingame_abstract/state/wave_states.h"
 
 // One run of a weekday dungeon: the title, the lobby, one wave, and the clear or the fall, each ending in the result.
+// Each state acts only on the weekday dungeon's stage.
 namespace packbound::stages::cube_dungeon::state {
 
 /// A timed hand-over: its caller sets how long, and what follows.
-class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {};
+class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {
+    bool owns(stage_ingame_abstract* in_stage) const override;
+};
 
 /// Nothing happens until somebody else changes the state.
-class state_idle : public idle_state_abstract, public engine::singleton<state_idle> {};
+class state_idle : public idle_state_abstract, public engine::singleton<state_idle> {
+    bool owns(stage_ingame_abstract* in_stage) const override;
+};
 
 namespace intro {
 
@@ -22,6 +27,7 @@ public:
     static bool set_unit_pos(stage_ingame_abstract* in_stage);
 
 private:
+    bool owns(stage_ingame_abstract* in_stage) const override;
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
@@ -41,19 +47,25 @@ class state_intro : public battle_state, public engine::singleton<state_intro> {
 namespace battle {
 
 /// Holds the team while a monster steps back or changes its mode.
-class state_change_mode_ready : public change_mode_ready_abstract, public engine::singleton<state_change_mode_ready> {};
+class state_change_mode_ready : public change_mode_ready_abstract, public engine::singleton<state_change_mode_ready> {
+    bool owns(stage_ingame_abstract* in_stage) const override;
+};
 
 /// Makes the dungeon's four monsters at its level.
 class state_make_monster : public state_make_monster_abstract, public engine::singleton<state_make_monster> {
+    bool owns(stage_ingame_abstract* in_stage) const override;
     void reserve_wave(stage_ingame_abstract* in_stage) override;
     // The vault's floor stands still while its monsters load.
     double scroll_velocity() const override { return 0; }
 };
 
 /// The monsters stand at their homes and light up.
-class state_monster_appear : public state_monster_stand_appear, public engine::singleton<state_monster_appear> {};
+class state_monster_appear : public state_monster_stand_appear, public engine::singleton<state_monster_appear> {
+    bool owns(stage_ingame_abstract* in_stage) const override;
+};
 
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
+    bool owns(stage_ingame_abstract* in_stage) const override;
     // Only the campaign, the bridge and the duel send the summoned objects in anew.
     bool sends_in_field_objects() const override { return false; }
     // Only the campaign and the bridge mark the settings' game mode when they fight.
@@ -67,12 +79,6 @@ class state_battle : public state_battle_abstract, public engine::singleton<stat
 /// The party has fallen. A second later the revival stone, or a paid revival while fewer than two were made, is
 /// offered; else the run is lost.
 class state_revival_wait : public battle_state, public engine::singleton<state_revival_wait> {
-public:
-    static constexpr int MAX_PAID_REVIVALS = 2;
-    /// The act by which the dungeons' revival confirmation prices a revival here: always the dearest.
-    static constexpr int REVIVAL_CONFIRM_ACT = 10;
-
-private:
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 
@@ -86,12 +92,14 @@ namespace result {
 
 /// The drops are gathered and the party lines up.
 class state_dungeon_clear : public real_timed_state, public engine::singleton<state_dungeon_clear> {
+    bool owns(stage_ingame_abstract* in_stage) const override;
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
 /// The field is cleared and the party stands again, without its drops.
 class state_dungeon_fail : public real_timed_state, public engine::singleton<state_dungeon_fail> {
+    bool owns(stage_ingame_abstract* in_stage) const override;
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };

@@ -15,8 +15,9 @@ namespace packbound::stages::cube_dungeon::util {
 
 namespace {
 constexpr int LANDING_SPOTS = 5;
-} // namespace
 
+/// The cube of that monster's pet: the grade-A one when certain or when the roll is low enough, else the ordinary
+/// level-51 one; -1 for a monster that stands for no pet with cubes.
 int cube_index_for(int in_monster_index, bool in_is_fix_grade_a, double in_roll) {
     const int pet = obj::monster_enum::convert_monster_index_to_pet_index(in_monster_index);
     if (pet < 0) return -1;
@@ -26,6 +27,7 @@ int cube_index_for(int in_monster_index, bool in_is_fix_grade_a, double in_roll)
         in_is_fix_grade_a || in_roll <= logic::cube_dungeon::cube_dungeon_enum::DROP_PROB_CUBE_GRADE_A_51;
     return is_grade_a ? cubes->index_cube_grade_a_51 : cubes->index_cube_grade_normal_51;
 }
+} // namespace
 
 bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
                                                  bool in_is_last_monster, int in_monster_index) {

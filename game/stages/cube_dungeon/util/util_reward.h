@@ -13,8 +13,4 @@ public:
     bool make_reward_after_boss_dead(stage_ingame_abstract*, position, int) override { return false; }
 };
 
-/// The cube of that monster's pet: the grade-A one when certain or when the roll is low enough, else the ordinary
-/// level-51 one; -1 for a monster that stands for no pet with cubes.
-int cube_index_for(int in_monster_index, bool in_is_fix_grade_a, double in_roll);
-
 } // namespace packbound::stages::cube_dungeon::util

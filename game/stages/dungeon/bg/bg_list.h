@@ -31,7 +31,6 @@ private:
 /// Holds the ground, which scrolls down on whole units and starts over once its lowest picture has left the screen.
 class bg_list : public stages::scenery_layer {
 public:
-    bool is_loaded() const { return bg_->is_loaded(); }
     /// With 0 the lowest picture ends at the screen's bottom; otherwise the ground stands that far above it.
     bool reset(double in_pos);
     bool move(double in_step) { return bg_->move(in_step); }

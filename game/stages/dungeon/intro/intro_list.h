@@ -9,7 +9,8 @@ namespace packbound::stages::dungeon {
 class intro_list;
 
 /// The dungeon's picture as the team first sees it: the copies hang downward from the top one. It asks for the
-/// picture as soon as it is made, and tells its list the moment that is in.
+/// picture as soon as it is made, and tells its list the moment that is in; a picture already in memory, which comes
+/// while the list is still being made, is told a turn later, once the list can be heard.
 class intro_dungeon : public picture_stack {
 public:
     explicit intro_dungeon(intro_list* in_owner);
@@ -17,7 +18,6 @@ public:
 private:
     void arrange(const std::vector<engine::image*>& in_pictures) override;
     void report_loaded() override;
-    bool reports_at_once() const override { return true; }
 
     engine::weak<intro_list> owner_;
 };
@@ -25,7 +25,6 @@ private:
 /// Holds the entrance picture, which scrolls down on whole units and never wraps.
 class intro_list : public stages::scenery_layer {
 public:
-    bool is_loaded() const { return intro_dungeon_->is_loaded(); }
     /// Puts the picture's top at that height.
     bool reset(double in_y);
     /// False without a picture.

@@ -4,19 +4,29 @@ namespace packbound::stages::dungeon {
 
 void bg_scene::init() {
     set_touchable(false);
-    bg_ = add_child(engine::make<dungeon::bg_list>().get());
-    bg_boss_stage_ = add_child(engine::make<stages::bg_boss_stage>().get());
-    gateway_scene_ = add_child(engine::make<stages::gateway_scene>().get());
-    bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, &bg_scene::report_load);
+    // Each part is listened to before it joins, so that a picture already in memory is heard too.
+    bg_ = engine::make<dungeon::bg_list>();
+    bg_boss_stage_ = engine::make<stages::bg_boss_stage>();
+    gateway_scene_ = engine::make<stages::gateway_scene>();
+    bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, [this] {
+        is_loaded_bg_ = true;
+        report_load();
+    });
     bg_boss_stage_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this, [this] {
         is_loaded_boss_stage_ = true;
         report_load();
     });
-    gateway_scene_->add_event_listener(stages::gateway_scene::EVENT_COMPLETE_LOAD, this, &bg_scene::report_load);
+    gateway_scene_->add_event_listener(stages::gateway_scene::EVENT_COMPLETE_LOAD, this, [this] {
+        is_loaded_gateway_scene_ = true;
+        report_load();
+    });
+    add_child(bg_.get());
+    add_child(bg_boss_stage_.get());
+    add_child(gateway_scene_.get());
 }
 
 void bg_scene::report_load() {
-    if (is_loaded()) dispatch_event(EVENT_COMPLETE_LOAD);
+    if (is_loaded_bg_ && is_loaded_boss_stage_ && is_loaded_gateway_scene_) dispatch_event(EVENT_COMPLETE_LOAD);
 }
 
 bool bg_scene::reset() {

@@ -12,7 +12,6 @@ class bg_scene : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
-    bool is_loaded() const { return bg_ && bg_->is_loaded() && is_loaded_boss_stage_ && gateway_scene_->is_loaded(); }
     /// The ground at its beginning, the gateway and the boss's room away. False before it is built.
     bool reset();
     dungeon::bg_list* bg() const { return bg_; }
@@ -30,8 +29,10 @@ private:
     engine::ref<dungeon::bg_list> bg_;
     engine::ref<stages::bg_boss_stage> bg_boss_stage_;
     engine::ref<stages::gateway_scene> gateway_scene_;
-    /// The boss's room has sent "event_complete_load".
+    /// Which of the three parts has sent "event_complete_load".
+    bool is_loaded_bg_ = false;
     bool is_loaded_boss_stage_ = false;
+    bool is_loaded_gateway_scene_ = false;
 };
 
 } // namespace packbound::stages::dungeon

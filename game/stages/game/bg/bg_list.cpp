@@ -63,7 +63,7 @@ void bg::arrange(const std::vector<engine::image*>& in_pictures) {
     for (const bool is_left : {false, true})
         for (const double top : SIDE_SHADOW_YS)
             if (engine::image* const shadow =
-                    add_side_shadow(this, "deco/shadow/type1", is_left, SIDE_SHADOW_ALPHA, SOFT_FRAME_SCALE)) {
+                    add_side_shadow(this, "deco/shadow/type1", is_left, SIDE_SHADOW_ALPHA, 1)) {
                 shadow->set_y(top);
                 img_shadow_vec_.emplace_back(shadow);
             }
@@ -81,10 +81,7 @@ void bg::report_loaded() {
 void bg_list::init() {
     bg_list_abstract::init();
     img_light_ = ui_util::init_img(this, ingame_atlas(), "light/light_end");
-    if (img_light_) {
-        img_light_->set_scale(SOFT_FRAME_SCALE);
-        img_light_->set_x((enums::WIDTH() - img_light_->width()) / 2);
-    }
+    if (img_light_) img_light_->set_x((enums::WIDTH() - img_light_->width()) / 2);
 }
 
 bool bg_list::set_bg(int in_stage_level) {

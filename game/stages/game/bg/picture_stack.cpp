@@ -37,7 +37,8 @@ void picture_stack::load_next() {
     const std::string path = path_vec_.front();
     path_vec_.erase(path_vec_.begin());
     file_loader::getInstance().load_img(img_path(path), {this, &picture_stack::on_picture},
-                                        {this, [this](const std::string& in_url) { on_picture(in_url, nullptr); }});
+                                        {this, [this](const std::string& in_url) { on_picture(in_url, nullptr); }},
+                                        true);
 }
 
 // A path that comes again right after is shown from the same texture instead of being read again.

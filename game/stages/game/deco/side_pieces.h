@@ -10,9 +10,6 @@
 
 namespace packbound::stages {
 
-/// Shadows and glows have no detail, so the atlas holds them this many times smaller than they show.
-inline constexpr double SOFT_FRAME_SCALE = 4;
-
 /// Adds a frame of the "ingame" atlas at that scale against the right edge of the screen, or mirrored against the left.
 engine::image* add_side_shadow(engine::container* in_parent, std::string_view in_frame, bool in_is_left,
                                double in_alpha, double in_scale);

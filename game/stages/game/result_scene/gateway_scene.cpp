@@ -45,11 +45,11 @@ bool gateway::hide() {
 }
 
 void gateway::init() {
-    ui_util::on_first_joining(
-        this,
-        {this, [this] {
-             file_loader::getInstance().load_img(img_path("full_img/result/gateway.png"), {this, &gateway::on_picture});
-         }});
+    ui_util::on_first_joining(this, {this, [this] {
+                                         file_loader::getInstance().load_img(img_path("full_img/result/gateway.png"),
+                                                                             {this, &gateway::on_picture}, nullptr,
+                                                                             true);
+                                     }});
 }
 
 void gateway_scene::init() {

@@ -45,7 +45,7 @@ void bg_list::init() {
 }
 
 void bg_list::report_load() {
-    if (is_loaded()) dispatch_event(EVENT_COMPLETE_LOAD);
+    if (is_loaded_bg_btm_ && is_loaded_bg_) dispatch_event(EVENT_COMPLETE_LOAD);
 }
 
 bool bg_list::reset(double in_intro_y) {

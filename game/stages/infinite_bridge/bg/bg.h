@@ -34,7 +34,6 @@ private:
 /// The sky beneath the bridge and the bridge over it.
 class bg_list : public stages::scenery_layer {
 public:
-    bool is_loaded() const { return is_loaded_bg_btm_ && is_loaded_bg_; }
     /// Itself back at 0, both pictures at that intro place.
     bool reset(double in_intro_y);
     /// Scrolls the bridge.

@@ -67,7 +67,7 @@ void result_scene::result_scene::load_next_rebirth_face() {
         load_next_rebirth_face();
     };
     file_loader::getInstance().load_img(img_path(path), {this, wear},
-                                        {this, [wear](const std::string& in_url) { wear(in_url, nullptr); }});
+                                        {this, [wear](const std::string& in_url) { wear(in_url, nullptr); }}, true);
 }
 
 void result_scene::result_scene::on_dispose() {

@@ -21,8 +21,6 @@ public:
 private:
     void init() override;
     void arrange(const std::vector<engine::image*>& in_pictures) override;
-    /// The room is in as its third picture arrives.
-    bool reports_at_once() const override { return true; }
     void load_next_rebirth_face();
     void wear_rebirth_faces();
     /// Lets go of the rebirth's pictures and of those still to come, with the room's own.

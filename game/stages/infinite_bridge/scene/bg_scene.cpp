@@ -10,9 +10,10 @@ void bg_scene::made() {
 
 void bg_scene::init() {
     set_touchable(false);
-    bg_ = add_child(engine::make<infinite_bridge::bg_list>().get());
-    result_scene_ = add_child(engine::make<result_scene::result_scene>().get());
-    gateway_scene_ = add_child(engine::make<stages::gateway_scene>().get());
+    // Each part is listened to before it joins, so that a picture already in memory is heard too.
+    bg_ = engine::make<infinite_bridge::bg_list>();
+    result_scene_ = engine::make<result_scene::result_scene>();
+    gateway_scene_ = engine::make<stages::gateway_scene>();
     bg_->add_event_listener(bg_list::EVENT_COMPLETE_LOAD, this, [this] {
         is_loaded_bg_ = true;
         report_load();
@@ -25,14 +26,13 @@ void bg_scene::init() {
         is_loaded_gateway_scene_ = true;
         report_load();
     });
-    // A part whose pictures were already in memory may have reported before anyone listened.
-    is_loaded_bg_ = bg_->is_loaded();
-    is_loaded_result_scene_ = result_scene_->is_loaded();
-    is_loaded_gateway_scene_ = gateway_scene_->is_loaded();
+    add_child(bg_.get());
+    add_child(result_scene_.get());
+    add_child(gateway_scene_.get());
 }
 
 void bg_scene::report_load() {
-    if (is_loaded()) dispatch_event(EVENT_COMPLETE_LOAD);
+    if (is_loaded_bg_ && is_loaded_result_scene_ && is_loaded_gateway_scene_) dispatch_event(EVENT_COMPLETE_LOAD);
 }
 
 void bg_scene::on_dispose() {

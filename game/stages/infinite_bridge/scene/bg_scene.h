@@ -13,7 +13,6 @@ class bg_scene : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
-    bool is_loaded() const { return is_loaded_bg_ && is_loaded_result_scene_ && is_loaded_gateway_scene_; }
     /// For a visit's start: both strips with their bottoms on the screen's, and no room or gateway. False before it
     /// is built.
     bool reset();

@@ -37,21 +37,20 @@ struct value_run {
 constexpr value_run ATK_DEF_RUNS[] = {{2, 1, 2}, {6, 1, 2}, {10, 1, 3}, {15, 1, 3}, {20, 1, 6}};
 constexpr value_run HP_RUNS[] = {{4, 2, 2}, {12, 2, 2}, {20, 2, 3}, {30, 2, 3}, {40, 2, 6}};
 
-// A kind's table: its values at each point, from their runs.
-rebirth_piece_data make_table(int in_type, const value_run (*in_runs)[TOP_POINT]) {
-    rebirth_piece_data table(in_type);
-    for (int point = 1; point <= TOP_POINT; ++point) {
-        const value_run run = in_runs ? (*in_runs)[point - 1] : value_run{point, 1, 1};
-        table.add_stat(point, util_rebirth_piece::make_stat_data(run.start, run.step, run.count));
-    }
-    return table;
-}
-
 int ceil_div(int in_value, int in_divisor) { return (in_value + in_divisor - 1) / in_divisor; }
 
 } // namespace
 
 util_rebirth_piece::util_rebirth_piece() {
+    // A kind's table: its values at each point, from their runs; MP's are the point itself.
+    const auto make_table = [](int in_type, const value_run(*in_runs)[TOP_POINT]) {
+        rebirth_piece_data table(in_type);
+        for (int point = 1; point <= TOP_POINT; ++point) {
+            const value_run run = in_runs ? (*in_runs)[point - 1] : value_run{point, 1, 1};
+            table.add_stat(point, make_stat_data(run.start, run.step, run.count));
+        }
+        return table;
+    };
     tables_.insert_or_assign(rebirth_piece_enum::TYPE_ATK, make_table(rebirth_piece_enum::TYPE_ATK, &ATK_DEF_RUNS));
     tables_.insert_or_assign(rebirth_piece_enum::TYPE_DEF, make_table(rebirth_piece_enum::TYPE_DEF, &ATK_DEF_RUNS));
     tables_.insert_or_assign(rebirth_piece_enum::TYPE_HP, make_table(rebirth_piece_enum::TYPE_HP, &HP_RUNS));
@@ -84,6 +83,18 @@ void util_rebirth_piece::push_stat(rebirth_piece_info& io_piece, int in_type, in
     const int amount = value(in_type, in_point, in_position);
     if (amount >= 1 && stat >= 0) io_piece.push_stat(stat, amount);
 }
+
+// The pieces of one keeper's drop: each a single piece at a fixed place in its value list, or a dual one whose two
+// places are drawn between two.
+struct util_rebirth_piece_plan {
+    struct piece {
+        bool is_dual;
+        int from;
+        int to;
+    };
+    int point;
+    std::vector<piece> pieces;
+};
 
 namespace {
 

@@ -16,17 +16,8 @@ struct rebirth_piece_drop_count {
     int multi_count = 0;
 };
 
-/// The pieces of one keeper's drop: each a single piece at a fixed place in its value list, or a dual one whose two
-/// places are drawn between two.
-struct util_rebirth_piece_plan {
-    struct piece {
-        bool is_dual;
-        int from;
-        int to;
-    };
-    int point;
-    std::vector<piece> pieces;
-};
+/// The pieces of one keeper's drop, as its floor plans them.
+struct util_rebirth_piece_plan;
 
 /// What the keeper of a floor drops, rolled or only described: the floor's hundred sets the pieces' point, and its
 /// place within the hundred how many pieces come and how high their values lie.
@@ -42,10 +33,10 @@ public:
     make_overview_info(int in_floor) const;
     /// A stat kind drawn at random, other than the one excepted; MP only where asked for. -1 when none is found.
     int get_random_type(bool in_include_mp, int in_excepted = -1) const;
-    /// The values of one point: the start, then the step added, for that many.
-    static logic::rebirth_piece::rebirth_piece_stat_data make_stat_data(int in_start, int in_step, int in_count);
 
 private:
+    /// The values of one point: the start, then the step added, for that many.
+    static logic::rebirth_piece::rebirth_piece_stat_data make_stat_data(int in_start, int in_step, int in_count);
     using overview_vec = std::vector<logic::rebirth_piece::rebirth_piece_overview_info>;
 
     static std::optional<util_rebirth_piece_plan> plan_of(int in_floor);

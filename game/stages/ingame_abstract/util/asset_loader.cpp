@@ -120,7 +120,7 @@ bool asset_loader::load_monster_info(const std::vector<int>& in_monster_indexes)
 }
 
 void asset_loader::push(const std::string& in_path, const std::string& in_name) {
-    kinemo_loader_->push_data(kinemo_factory::file_url(in_path), in_name);
+    kinemo_loader_->push_data(kinemo_file_url(in_path), in_name);
 }
 
 void asset_loader::start(int in_load_type) {

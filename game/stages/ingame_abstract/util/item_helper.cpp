@@ -59,7 +59,7 @@ void item_helper::use_mp_potion() {
 bool item_helper::use_item(obj::unit::unit* in_target) {
     if (!stage_) return false;
     const int item_index = stage_->game_data_abstract()->select_item_index;
-    if (!in_target || in_target->is_dead() || in_target->is_monster() || !needs_target(item_index)) return false;
+    if (!in_target || in_target->is_dead() || is_monster(*in_target) || !needs_target(item_index)) return false;
 
     if (item_index == item_enum::TYPE_RECOVER_STATUS) in_target->recover_status();
     if (item_index == item_enum::TYPE_INVINCIBLE) in_target->do_skill_effect(INVINCIBILITY);

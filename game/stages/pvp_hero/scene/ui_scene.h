@@ -28,8 +28,6 @@ public:
     /// The line's colour.
     void color(std::uint32_t in_color);
 
-    const engine::text_field* txt() const { return txt_; }
-
 protected:
     void init() override;
 
@@ -53,8 +51,6 @@ class hud : public ui_sprite {
 public:
     explicit hud(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
-    character_info* my() const { return my_; }
-    character_info* enemy() const { return enemy_; }
     bool reset();
     bool hp_refresh_my(double in_ratio);
     bool hp_refresh_enemy(double in_ratio);

@@ -48,6 +48,7 @@ constexpr double COUNTDOWN_FADE_SECONDS = 0.3;
 constexpr double AFTER_FIGHT_SECONDS = 2;
 
 pvp_hero_manager& duel() { return pvp_hero_manager::getInstance(); }
+bool is_arena(stage_ingame_abstract* in_stage) { return dynamic_cast<stage_pvp_hero*>(in_stage) != nullptr; }
 pvp_hero::scene::ui_scene& duel_ui(stage_ingame_abstract* in_stage) { return *as_duel(in_stage).ui_scene(); }
 obj::monster::monster* enemy(stage_ingame_abstract* in_stage) { return in_stage->monster_list()->get_item(0); }
 
@@ -66,9 +67,20 @@ void clear_field(stage_ingame_abstract* in_stage, stages::game_ui::word* in_word
 
 } // namespace
 
+bool state_bridge::owns(stage_ingame_abstract* in_stage) const { return is_arena(in_stage); }
+bool battle::state_make_monster::owns(stage_ingame_abstract* in_stage) const { return is_arena(in_stage); }
+bool intro::state_intro_appear::owns(stage_ingame_abstract* in_stage) const { return is_arena(in_stage); }
+bool intro::state_intro_title_show::owns(stage_ingame_abstract* in_stage) const { return is_arena(in_stage); }
+bool battle::state_ready::owns(stage_ingame_abstract* in_stage) const { return is_arena(in_stage); }
+bool battle::state_battle::owns(stage_ingame_abstract* in_stage) const { return is_arena(in_stage); }
+bool battle::state_change_mode_ready::owns(stage_ingame_abstract* in_stage) const { return is_arena(in_stage); }
+bool result::state_win::owns(stage_ingame_abstract* in_stage) const { return is_arena(in_stage); }
+bool result::state_lose::owns(stage_ingame_abstract* in_stage) const { return is_arena(in_stage); }
+
 namespace battle {
 
 void state_find_match::enter(stage_ingame_abstract* in_stage) {
+    if (!is_arena(in_stage)) return;
     announce(game_enum::EVENT_PLAY_BGM);
     if (!logic::Session::getInstance().did_login()) return in_stage->change_state<state_make_monster>();
     auto& requests = logic::pvp_hero::pvp_hero_connect_manager::getInstance();
@@ -128,10 +140,12 @@ void state_intro_title_show::step(stage_ingame_abstract* in_stage, double) {
 void state_intro_title_show::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_intro>(); }
 
 void state_intro_title_show::exit(stage_ingame_abstract* in_stage) {
+    if (!owns(in_stage)) return;
     duel_ui(in_stage).title()->hide(TITLE_HIDE_DELAY, TITLE_FADE_SECONDS);
 }
 
 void state_intro::enter(stage_ingame_abstract* in_stage) {
+    if (!is_arena(in_stage)) return;
     in_stage->controller()->set_visible_ui(true);
     popup_manager::getInstance().show(popup_enums::POPUP_PVP_HERO_LOBBY);
 }
@@ -141,6 +155,7 @@ void state_intro::enter(stage_ingame_abstract* in_stage) {
 namespace battle {
 
 void state_move_for_battle::enter(stage_ingame_abstract* in_stage) {
+    if (!is_arena(in_stage)) return;
     hero_dest_y_ = in_stage->hero()->y() - DEST_Y_DISTANCE;
     enemy_dest_y_ = enemy(in_stage) ? enemy(in_stage)->y() + DEST_Y_DISTANCE : 0;
     announce(game_enum::EVENT_PLAY_BGM);
@@ -148,6 +163,7 @@ void state_move_for_battle::enter(stage_ingame_abstract* in_stage) {
 }
 
 void state_move_for_battle::execute(stage_ingame_abstract* in_stage, double) {
+    if (!is_arena(in_stage)) return;
     const double step = APPROACH_VEL * real_elapsed_time();
     // Moves one fighter towards its line; true while it was still on its way.
     const auto approach = [step](obj::unit::unit* in_unit, double in_dest, double in_direction) {
@@ -167,6 +183,7 @@ void state_move_for_battle::execute(stage_ingame_abstract* in_stage, double) {
 }
 
 void state_move_for_battle::exit(stage_ingame_abstract* in_stage) {
+    if (!is_arena(in_stage)) return;
     in_stage->controller()->set_visible_ui(true);
     if (in_stage->skill()) in_stage->skill()->start_cooltime_when_pvp_start();
     duel_ui(in_stage).monster_skill()->start_cooltime_when_pvp_start();
@@ -184,7 +201,9 @@ void state_ready::step(stage_ingame_abstract* in_stage, double) {
 
 void state_ready::finish(stage_ingame_abstract* in_stage) { in_stage->brain()->set_battle_state(); }
 
-void state_ready::exit(stage_ingame_abstract* in_stage) { duel_ui(in_stage).ready_time()->hide(); }
+void state_ready::exit(stage_ingame_abstract* in_stage) {
+    if (owns(in_stage)) duel_ui(in_stage).ready_time()->hide();
+}
 
 void state_battle::on_failed(stage_ingame_abstract* in_stage) { end_duel(in_stage, enter_state<result::state_lose>); }
 
@@ -232,6 +251,7 @@ double state_lose::begin(stage_ingame_abstract* in_stage) {
 void state_lose::finish(stage_ingame_abstract* in_stage) { in_stage->change_state<state_result>(); }
 
 void state_result::enter(stage_ingame_abstract* in_stage) {
+    if (!is_arena(in_stage)) return;
     stand_still(in_stage);
     obj::hero::hero& hero = *in_stage->hero();
     hero.berserker_mode_end(-1);
@@ -245,6 +265,7 @@ void state_result::enter(stage_ingame_abstract* in_stage) {
 } // namespace result
 
 void state_idle::enter(stage_ingame_abstract* in_stage) {
+    if (!is_arena(in_stage)) return;
     if (in_stage->skill()) in_stage->skill()->refresh(false);
 }
 

@@ -5,11 +5,13 @@
 #include "game/stages/ingame_abstract/state/wave_states.h"
 
 // One duel: the opponent is found and made, both stand, the lobby waits, they step closer, count down, fight, and
-// the result is counted unless the match was free.
+// the result is counted unless the match was free. Each state acts only on the duel's own stage.
 namespace packbound::stages::pvp_hero::state {
 
 /// A timed hand-over: its caller sets how long, and what follows.
-class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {};
+class state_bridge : public bridge_state_abstract, public engine::singleton<state_bridge> {
+    bool owns(stage_ingame_abstract* in_stage) const override;
+};
 
 namespace battle {
 
@@ -30,6 +32,7 @@ public:
     static constexpr double DURATION = 10;
 
 private:
+    bool owns(stage_ingame_abstract* in_stage) const override;
     void reserve_wave(stage_ingame_abstract* in_stage) override;
     double watchdog_seconds() const override { return DURATION; }
     // The arena stands still while the opponent comes.
@@ -46,6 +49,7 @@ public:
     static constexpr double DURATION = 1;
 
 private:
+    bool owns(stage_ingame_abstract* in_stage) const override;
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
@@ -56,6 +60,7 @@ public:
     static constexpr double TITLE_SHOW_DELAY = 1;
 
 private:
+    bool owns(stage_ingame_abstract* in_stage) const override;
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
@@ -93,6 +98,7 @@ public:
     static constexpr double DURATION = 3;
 
 private:
+    bool owns(stage_ingame_abstract* in_stage) const override;
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
@@ -101,6 +107,7 @@ private:
 
 /// The fight, until one side falls; a frame in which both fall is a loss.
 class state_battle : public state_battle_abstract, public engine::singleton<state_battle> {
+    bool owns(stage_ingame_abstract* in_stage) const override;
     // A duel leaves the settings' game mode as it was.
     bool marks_game_mode() const override { return false; }
     // The skill rows only come alive as the fight begins, so there is no choice to end.
@@ -115,7 +122,9 @@ class state_battle : public state_battle_abstract, public engine::singleton<stat
 };
 
 /// Holds the duellists while a monster steps back or changes its mode.
-class state_change_mode_ready : public change_mode_ready_abstract, public engine::singleton<state_change_mode_ready> {};
+class state_change_mode_ready : public change_mode_ready_abstract, public engine::singleton<state_change_mode_ready> {
+    bool owns(stage_ingame_abstract* in_stage) const override;
+};
 
 } // namespace battle
 
@@ -123,11 +132,13 @@ namespace result {
 
 /// The win or the loss stands for a while, and is counted unless the match was free.
 class state_win : public real_timed_state, public engine::singleton<state_win> {
+    bool owns(stage_ingame_abstract* in_stage) const override;
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };
 
 class state_lose : public real_timed_state, public engine::singleton<state_lose> {
+    bool owns(stage_ingame_abstract* in_stage) const override;
     double begin(stage_ingame_abstract* in_stage) override;
     void finish(stage_ingame_abstract* in_stage) override;
 };

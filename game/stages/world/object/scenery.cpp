@@ -45,7 +45,8 @@ void bg::load_next() {
     loading_vec_.pop_back();
     // A picture that cannot be read is left out of the square.
     file_loader::getInstance().load_img(map_path(name + ".jpg"), {this, &bg::on_picture},
-                                        {this, [this](const std::string& in_url) { on_picture(in_url, nullptr); }});
+                                        {this, [this](const std::string& in_url) { on_picture(in_url, nullptr); }},
+                                        true);
 }
 
 void bg::on_picture(const std::string&, engine::texture* in_picture) {
@@ -83,14 +84,14 @@ void roof::init() {
     door_ = add_child(engine::make<door>());
     door_->set_position(DOOR_PLACE.x, DOOR_PLACE.y);
     file_loader::getInstance().load_img(map_path("roof.png"), {this, &roof::on_normal},
-                                        {this, [this](const std::string&) { stay_bare(); }});
+                                        {this, [this](const std::string&) { stay_bare(); }}, true);
 }
 
 void roof::on_normal(const std::string&, engine::texture* in_picture) {
     if (!in_picture) return stay_bare();
     normal_texture_ = in_picture;
     file_loader::getInstance().load_img(map_path("roof_dark.png"), {this, &roof::on_dark},
-                                        {this, [this](const std::string&) { stay_bare(); }});
+                                        {this, [this](const std::string&) { stay_bare(); }}, true);
 }
 
 void roof::on_dark(const std::string&, engine::texture* in_picture) {

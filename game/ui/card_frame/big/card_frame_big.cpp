@@ -69,7 +69,7 @@ bool card_pic::set_pic_using_url(const std::string& in_category, const std::stri
     if (in_is_one_by_one)
         file_loader_one_by_one::getInstance().add_load_img(in_category, in_url, {this, &card_pic::on_loaded}, true);
     else
-        file_loader::getInstance().load_img(in_url, {this, &card_pic::on_loaded});
+        file_loader::getInstance().load_img(in_url, {this, &card_pic::on_loaded}, nullptr, true);
     return true;
 }
 
@@ -135,13 +135,13 @@ void card_frame_front::start() {
         dispatch_event(EVENT_LOADED);
         return;
     }
-    texture_atlas_loader::getInstance().load(big_card_atlas(), {this, [this](engine::texture_atlas* in_atlas) {
-                                                                    // A face without its atlas never gets ready.
-                                                                    if (!in_atlas) return;
-                                                                    atlas_ = in_atlas;
-                                                                    build(in_atlas);
-                                                                    dispatch_event(EVENT_LOADED);
-                                                                }});
+    packbound::load_atlas(big_card_atlas(), {this, [this](engine::texture_atlas* in_atlas) {
+                                                 // A face without its atlas never gets ready.
+                                                 if (!in_atlas) return;
+                                                 atlas_ = in_atlas;
+                                                 build(in_atlas);
+                                                 dispatch_event(EVENT_LOADED);
+                                             }});
 }
 
 void card_frame_front::build(engine::texture_atlas* in_atlas) {
@@ -210,14 +210,15 @@ card_frame_back::card_frame_back(engine::texture* in_ready, int in_card_index) {
     const std::string path = img_path(is_boss(find_card(in_card_index)) ? "full_img/card_frame/back_bg_boss.png"
                                                                         : "full_img/card_frame/back_bg.png");
     const engine::ref<engine::texture> ready = in_ready;
-    start_.set_timeout({this,
-                        [this, ready, path] {
-                            if (ready)
-                                on_back_loaded(path, ready.get());
-                            else
-                                file_loader::getInstance().load_img(path, {this, &card_frame_back::on_back_loaded});
-                        }},
-                       1);
+    start_.set_timeout(
+        {this,
+         [this, ready, path] {
+             if (ready)
+                 on_back_loaded(path, ready.get());
+             else
+                 file_loader::getInstance().load_img(path, {this, &card_frame_back::on_back_loaded}, nullptr, true);
+         }},
+        1);
 }
 
 // The picture is made only once its texture is there.

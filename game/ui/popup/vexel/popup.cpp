@@ -78,9 +78,9 @@ bool popup::make_atlas(const std::string& in_base, const std::string& in_atf) {
 }
 
 bool popup::load_atlas(const atlas_paths& in_paths) {
-    texture_atlas_loader::getInstance().load(in_paths, {this, [this](engine::texture_atlas* in_atlas) {
-                                                            in_atlas ? onLoadedAtlas(in_atlas) : fail_load();
-                                                        }});
+    packbound::load_atlas(in_paths, {this, [this](engine::texture_atlas* in_atlas) {
+                                         in_atlas ? onLoadedAtlas(in_atlas) : fail_load();
+                                     }});
     return true;
 }
 

@@ -373,11 +373,11 @@ list::list(const engine::rect& in_area, const engine::texture_atlas* in_atlas)
                 {.item_height = item::HEIGHT, .gap_v = PIECE_ROW_GAP, .start_y = PIECE_LIST_TOP, .pool_lines = 4},
                 [in_atlas] { return engine::make<item>(in_atlas); }) {}
 
-bool list::make() {
+bool list::make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {
     std::vector<const piece*> pieces = get_vec();
-    if (pieces.empty()) return false;
-    make_list(std::move(pieces));
-    return true;
+    const bool any = !pieces.empty();
+    make_list(std::move(pieces), false, in_atlas);
+    return any;
 }
 
 std::vector<const piece*> list::get_vec() {
@@ -436,7 +436,7 @@ void page1::init_list() {
 
 void page1::show() {
     if (list_obj_ && !std::exchange(did_add_event_, true)) list_obj_->add_event();
-    if (list_obj_ && !std::exchange(did_reset_, true)) list_obj_->make();
+    if (list_obj_ && !std::exchange(did_reset_, true)) list_obj_->make(atlas_, {});
     help_page::show();
 }
 

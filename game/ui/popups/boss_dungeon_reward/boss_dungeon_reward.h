@@ -171,8 +171,8 @@ private:
 class list : public list_view<const piece*> {
 public:
     list(const engine::rect& in_area, const engine::texture_atlas* in_atlas);
-    /// Fills the list with the pieces that the table holds; false without any.
-    bool make();
+    /// Fills the list anew with the pieces that the table holds; false without any. The data is not read.
+    bool make(const engine::texture_atlas* in_atlas, const std::any& in_data);
 
 private:
     static std::vector<const piece*> get_vec();

@@ -49,7 +49,7 @@ void card_big_list::init_contents() {
 
 void card_big_list::refresh() {
     const list::fill_data fill{atlas_.get(), arg_.card_index_vec, arg_.select_card_index};
-    strip_->make(&fill);
+    strip_->make(atlas_.get(), &fill);
     // A strip without a card leaves the whole screen to the touch that closes.
     strip_->set_touchable(!strip_->records().empty());
 }

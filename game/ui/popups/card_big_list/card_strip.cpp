@@ -90,9 +90,9 @@ list* add(engine::container* in_parent, double in_y, engine::callback<int> in_on
     return strip;
 }
 
-bool list::make(const fill_data* in_data) {
+bool list::make(const engine::texture_atlas* in_atlas, const fill_data* in_data) {
     if (!in_data || in_data->card_index_vec.empty()) {
-        make_list(std::vector<const logic::card::data::card_data*>{});
+        make_list(std::vector<const logic::card::data::card_data*>{}, false, in_atlas);
         return false;
     }
     frame_->atlas = in_data->atlas_card_frame_front;
@@ -105,7 +105,7 @@ bool list::make(const fill_data* in_data) {
         if (index == in_data->select_card_index) position = static_cast<int>(cards.size());
         cards.push_back(card);
     }
-    make_list(std::move(cards));
+    make_list(std::move(cards), false, in_atlas);
     if (position >= 0) scroll_to(position);
     return true;
 }

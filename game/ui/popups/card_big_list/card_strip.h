@@ -40,7 +40,7 @@ public:
     /// Shows the cards that the table knows, with the chosen one as near to the middle as the strip's ends allow;
     /// false, with the strip emptied, without fill data or without a card. A list of cards that the table lacks
     /// leaves it empty, and answers true.
-    bool make(const fill_data* in_data);
+    bool make(const engine::texture_atlas* in_atlas, const fill_data* in_data);
 
 private:
     std::shared_ptr<frame_atlas> frame_;

@@ -131,7 +131,7 @@ void inventory::init_list() {
     list_obj_ = grid_;
 }
 
-bool list::list::make(int in_sub_tab) {
+bool list::list::make(const engine::texture_atlas* in_atlas, int in_sub_tab) {
     std::vector<const logic::card::data::card_data*> cards;
     card_index_vec_.clear();
     for (const auto& row : logic::card::data::local_data::getInstance().data()) {
@@ -139,7 +139,7 @@ bool list::list::make(int in_sub_tab) {
         cards.push_back(&row);
         card_index_vec_.push_back(static_cast<int>(row.index));
     }
-    make_list(std::move(cards));
+    make_list(std::move(cards), false, in_atlas);
     return !card_index_vec_.empty();
 }
 

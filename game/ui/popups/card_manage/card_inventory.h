@@ -44,7 +44,7 @@ class list : public list_view<const logic::card::data::card_data*> {
 public:
     using list_view::list_view;
     /// Lists, from the top, the cards of the table that the sub tab takes, in table order; false when none qualifies.
-    bool make(int in_sub_tab);
+    bool make(const engine::texture_atlas* in_atlas, int in_sub_tab);
     /// The card indices of the sub tab last made, in card-table order.
     const std::vector<int>& card_index_vec() const { return card_index_vec_; }
 
@@ -69,7 +69,7 @@ private:
         sub_tab_list_->reset(sub_tab::sub_tab_list::TYPE_ALL);
         return true;
     }
-    void fill(int in_sub_tab) { grid_->make(in_sub_tab); }
+    void fill(int in_sub_tab) { grid_->make(atlas_.get(), in_sub_tab); }
 
     engine::ref<engine::image> img_layer_;
     engine::ref<sub_tab::sub_tab_list> sub_tab_list_;

@@ -44,7 +44,7 @@ void card_choice::refresh() {
     const std::vector<int> cards = offer();
     // From the middle one the player sees that there are more on both sides.
     const card_big_list::list::fill_data fill{atlas_.get(), cards, cards.empty() ? -1 : cards[cards.size() / 2]};
-    strip_->make(&fill);
+    strip_->make(atlas_.get(), &fill);
     if (strip_->records().empty()) hide(false);
 }
 

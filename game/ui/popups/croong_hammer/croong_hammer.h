@@ -5,7 +5,6 @@
 namespace packbound::ui::popups {
 
 namespace croong_hammer {
-/// The hammer card's yields, one for each hammer.
 
 /// A disassembly hammer and the ingredients it breaks into. Its picture and texts are built with the card and filled
 /// at each show; the yield is made at the first show, above the rest.

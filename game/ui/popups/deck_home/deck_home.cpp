@@ -48,7 +48,7 @@ void deck_home::init() {
     ui_util::set_origin_scale3(this);
     file_loader::getInstance().load_img(
         img_path(BACKDROP_PICTURE), {this, &deck_home::on_backdrop_loaded},
-        {this, [this](const std::string& in_url) { on_backdrop_loaded(in_url, nullptr); }});
+        {this, [this](const std::string& in_url) { on_backdrop_loaded(in_url, nullptr); }}, true);
 }
 
 void deck_home::on_backdrop_loaded(const std::string&, engine::texture* in_picture) {
@@ -61,7 +61,7 @@ void deck_home::on_backdrop_loaded(const std::string&, engine::texture* in_pictu
     }
     file_loader::getInstance().load_img(
         img_path(HUB_PICTURE), {this, &deck_home::on_picture_loaded},
-        {this, [this](const std::string& in_url) { on_picture_loaded(in_url, nullptr); }});
+        {this, [this](const std::string& in_url) { on_picture_loaded(in_url, nullptr); }}, true);
 }
 
 void deck_home::on_picture_loaded(const std::string&, engine::texture* in_picture) {

@@ -80,10 +80,10 @@ void deck_shop::init() { init_text(lang_enum::DECK_BUY, lang_enum::DECK_BUY_DESC
 
 void deck_shop::init_list() { decks_ = add_deck_list<shop::list::item, shop::list::list>(SHOP_LIST_TOP, SHOP_ROW_GAP); }
 
-bool deck_shop::make_list(int) { return decks_ && decks_->make(); }
+bool deck_shop::make_list(int) { return decks_ && decks_->make(atlas_.get(), {}); }
 
-bool shop::list::list::make() {
-    make_list(deck_manager::getInstance().get_shop_item_vec(), true);
+bool shop::list::list::make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {
+    make_list(deck_manager::getInstance().get_shop_item_vec(), true, in_atlas);
     return true;
 }
 

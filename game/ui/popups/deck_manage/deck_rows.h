@@ -58,8 +58,8 @@ class list : public list_view<const logic::deck::data::deck_data*> {
 public:
     using list_view::list_view;
 
-    /// Lists the deck shop's decks again, keeping the scroll offset; true.
-    bool make();
+    /// Lists the deck shop's decks again, keeping the scroll offset; true. The data is not read.
+    bool make(const engine::texture_atlas* in_atlas, const std::any& in_data);
 };
 
 } // namespace shop::list

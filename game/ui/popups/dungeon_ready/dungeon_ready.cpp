@@ -677,7 +677,7 @@ private:
         io_text->set_height(std::max(in_box.height, 1.0));
     }
 
-public:
+protected:
     /// Where the free entry button stands on the screen, as large as the price button; none while it is hidden.
     std::optional<engine::rect> free_button_rect() const {
         const auto has_button = [this] {
@@ -691,7 +691,6 @@ public:
         return engine::rect{corner.x(), corner.y(), btn_price_->width(), btn_price_->height()};
     }
 
-protected:
     /// What the row's record says now.
     virtual entrance_info look() const = 0;
     /// Redraws what the row's record now says.
@@ -751,8 +750,8 @@ private:
 namespace tab {
 
 tab_btn::tab_btn(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_texture,
-                 std::string_view in_label, tab_list* in_owner, double in_x)
-    : icon_tab(in_type, in_atlas, {in_x, 0, TAB_WIDTH, TAB_HEIGHT}, "", in_label, [&] {
+                 std::string_view in_label, tab_list* in_owner)
+    : icon_tab(in_type, in_atlas, {0, 0, TAB_WIDTH, TAB_HEIGHT}, "", in_label, [&] {
           icon_tab::look look = TAB_LOOK;
           look.face = in_texture;
           return look;
@@ -775,11 +774,14 @@ std::optional<engine::rect> tab_btn::get_btn_rect() const {
 tab_list::tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
 
 void tab_list::init(const engine::texture_atlas* in_atlas) {
+    // Each tab stands the pitch right of the last one placed.
     int placed = 0;
     for (int at = 0; at < std::ssize(TABS); ++at) {
         if (!in_atlas->find_texture(TABS[at].icon)) continue;
-        add_tab(engine::make<tab_btn>(at, in_atlas, TABS[at].icon, lang_text(TABS[at].caption), this,
-                                      placed++ * TAB_PITCH));
+        const engine::ref<tab_btn> tab =
+            engine::make<tab_btn>(at, in_atlas, TABS[at].icon, lang_text(TABS[at].caption), this);
+        tab->set_position(placed++ * TAB_PITCH, 0);
+        add_tab(tab.get());
     }
 }
 
@@ -1216,8 +1218,8 @@ public:
     using tab_list_of::tab_list_of;
 
     /// Takes every dungeon of the table in their order; false when the table is missing or empty.
-    bool make() {
-        make_list(dungeon_order());
+    bool make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {
+        make_list(dungeon_order(), false, in_atlas);
         return !records().empty();
     }
     /// The free entry button's place in the first shown row of that dungeon; none without one.
@@ -1234,7 +1236,7 @@ public:
 
 void dungeon::init_list() { init_own_list(dungeon_list_); }
 
-bool dungeon::make_list() { return dungeon_list_ && dungeon_list_->make(); }
+bool dungeon::make_list() { return dungeon_list_ && dungeon_list_->make(atlas_.get(), {}); }
 
 void dungeon::refresh_btn() {
     if (dungeon_list_) dungeon_list_->refresh_btn();
@@ -1327,10 +1329,10 @@ public:
     using tab_list_of::tab_list_of;
 
     /// Takes the boss dungeon's row; false without it.
-    bool make() {
+    bool make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {
         std::vector<const logic::dungeon_special::data::dungeon_special_data*> rows;
         if (const auto* const boss = specials().get_data_using_index(special::INDEX_BOSS_DUNGEON)) rows.push_back(boss);
-        make_list(std::move(rows));
+        make_list(std::move(rows), false, in_atlas);
         return !records().empty();
     }
     /// Sets every shown row's buttons anew, the time until the next token over the price; false without rows.
@@ -1386,7 +1388,7 @@ void special_dungeon::init() {
     kit::on_tap(cooltime_, {this, &special_dungeon::tell_cooltime});
 }
 
-bool special_dungeon::make_list() { return special_list_ && special_list_->make(); }
+bool special_dungeon::make_list() { return special_list_ && special_list_->make(atlas_.get(), {}); }
 
 void special_dungeon::show() {
     list_page::show();
@@ -1598,8 +1600,8 @@ public:
     using tab_list_of::tab_list_of;
 
     /// False when no weekday dungeon is in the table.
-    bool make() {
-        make_list(cube_rows(cube_order()));
+    bool make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {
+        make_list(cube_rows(cube_order()), false, in_atlas);
         return !records().empty();
     }
     /// Writes every shown row's runs left to a sure grade-A cube anew; false without rows.
@@ -1612,7 +1614,7 @@ public:
 
 void cube_dungeon::init_list() { init_own_list(cube_list_); }
 
-bool cube_dungeon::make_list() { return cube_list_ && cube_list_->make(); }
+bool cube_dungeon::make_list() { return cube_list_ && cube_list_->make(atlas_.get(), {}); }
 
 void cube_dungeon::refresh_btn() {
     if (cube_list_) cube_list_->refresh_btn();
@@ -1663,8 +1665,8 @@ public:
     using tab_list_of::tab_list_of;
 
     /// True, also when no offer is in the table.
-    bool make() {
-        make_list(shop_rows());
+    bool make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {
+        make_list(shop_rows(), false, in_atlas);
         return true;
     }
 };
@@ -1676,7 +1678,7 @@ void shop::init_list() {
     init_own_list(own);
 }
 
-bool shop::make_list() { return list_ && static_cast<list::list*>(list_)->make(); }
+bool shop::make_list() { return list_ && static_cast<list::list*>(list_)->make(atlas_.get(), {}); }
 
 void shop::init() {
     init_text(lang_text(lang_enum::KEY_SHOP));

@@ -30,7 +30,7 @@ class tab_list;
 class tab_btn : public icon_tab {
 public:
     tab_btn(int in_type, const engine::texture_atlas* in_atlas, std::string_view in_texture, std::string_view in_label,
-            tab_list* in_owner, double in_x);
+            tab_list* in_owner);
     /// The button's box on the screen, its place added up through its parents; none without the button.
     std::optional<engine::rect> get_btn_rect() const;
 
@@ -366,13 +366,6 @@ private:
 /// every opening.
 class dungeon_ready : public popup_with<dungeon_ready_arg, panel_popup> {
 public:
-    static constexpr int TAB_DUNGEON = tab::tab_list::TAB_DUNGEON;
-    static constexpr int TAB_SPECIAL_DUNGEON = tab::tab_list::TAB_SPECIAL_DUNGEON;
-    static constexpr int TAB_INFINITE_DUNGEON = tab::tab_list::TAB_INFINITE_DUNGEON;
-    static constexpr int TAB_CUBE_DUNGEON = tab::tab_list::TAB_CUBE_DUNGEON;
-    static constexpr int TAB_SHOP = tab::tab_list::TAB_SHOP;
-    static constexpr int TAB_COUNT = 5;
-
     void set_arg(const dungeon_ready_arg& in_arg) override {
         popup_with::set_arg(in_arg);
         show_type_ = in_arg.tab;
@@ -392,6 +385,13 @@ protected:
     void on_dispose() override;
 
 private:
+    static constexpr int TAB_DUNGEON = tab::tab_list::TAB_DUNGEON;
+    static constexpr int TAB_SPECIAL_DUNGEON = tab::tab_list::TAB_SPECIAL_DUNGEON;
+    static constexpr int TAB_INFINITE_DUNGEON = tab::tab_list::TAB_INFINITE_DUNGEON;
+    static constexpr int TAB_CUBE_DUNGEON = tab::tab_list::TAB_CUBE_DUNGEON;
+    static constexpr int TAB_SHOP = tab::tab_list::TAB_SHOP;
+    static constexpr int TAB_COUNT = 5;
+
     /// The page of a tab type; none for another type.
     engine::ref<dungeon_ready_part_abstract> make_part(int in_type) const;
     void select(int in_tab);

@@ -14,8 +14,6 @@ namespace packbound::ui::popups {
 /// answers: with a revival, or with the mode's failed run.
 class dungeon_revival_confirm : public popup_with<dungeon_revival_confirm_arg, panel_popup> {
 public:
-    /// The price table's product for a fall in that act: the fifth and any other number share the last.
-    static int shop_type_of(int in_act);
     /// False, hiding at once and failing the run, while no act has been given.
     bool show(popup_arg in_arg = {}) override;
 
@@ -28,6 +26,8 @@ protected:
     void on_dispose() override;
 
 private:
+    /// The price table's product for a fall in that act: the fifth and any other number share the last.
+    static int shop_type_of(int in_act);
     void revive();
 
     /// The price shown and charged, and the price table's product that stands for this revival.

@@ -32,6 +32,16 @@ constexpr engine::point MARK_PLACE{-14, -14};
 // The goods that price a move to any floor reached.
 constexpr int GOODS_MOVE = 85;
 
+// Twenty cells, five to a row.
+constexpr int CELL_COUNT = 20;
+constexpr int COLUMNS = 5;
+constexpr engine::point PITCH{114, 93};
+constexpr engine::point CELL{104, 80};
+
+constexpr engine::point grid_extent() {
+    return {PITCH.x * (COLUMNS - 1) + CELL.x, PITCH.y * (CELL_COUNT / COLUMNS - 1) + CELL.y};
+}
+
 infinite_bridge_info_manager& progress() { return infinite_bridge_info_manager::getInstance(); }
 // A floor no higher than the best one reached counts as cleared.
 bool is_cleared(int in_floor) { return in_floor <= progress().max_stage(); }
@@ -90,9 +100,11 @@ void stage_item::on_click() {
     play_click();
 }
 
+engine::point stage_list_abstract::grid_size() { return grid_extent(); }
+
 // Row by row, five to a row.
 void stage_list_abstract::init() {
-    for (int at = 0; at < COUNT; ++at) {
+    for (int at = 0; at < CELL_COUNT; ++at) {
         stage_item* const item = items_.emplace_back(engine::make<stage_item>(atlas_, this)).get();
         add_child(item)->set_position(PITCH.x * (at % COLUMNS), PITCH.y * (at / COLUMNS));
     }
@@ -114,7 +126,7 @@ void stage_list_abstract::mark_cleared() {
 
 void stage_list::init() {
     stage_list_abstract::init();
-    for (int at = 0; at < COUNT; ++at) items_[at]->set_info(at == 0 ? 101 : 100 * (at + 1) + 2);
+    for (int at = 0; at < std::ssize(items_); ++at) items_[at]->set_info(at == 0 ? 101 : 100 * (at + 1) + 2);
 }
 
 bool stage_list::refresh(int in_index) {
@@ -182,7 +194,7 @@ void floor_select::init_contents() {
     const engine::rect buy = kit::take_bottom(room, buy_size.height);
     btn_buy_ =
         make_buy(group_, kit::centered(buy, buy_size.width, buy.height), {this, &floor_select::on_touch_buy}, buy_face);
-    const engine::point grid_size = infinite_bridge_map_select::stage::stage_list_abstract::grid_size();
+    const engine::point grid_size = grid_extent();
     list_ = make_list(group_, kit::centered(room, grid_size.x, grid_size.y));
     complete_init();
 }

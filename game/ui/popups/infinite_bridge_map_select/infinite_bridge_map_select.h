@@ -48,20 +48,14 @@ class stage_list_abstract : public engine::sprite {
 public:
     /// With the chosen floor.
     static constexpr engine::event<int> EVENT_SELECT{"event_select"};
-    static constexpr int COUNT = 20;
-    static constexpr int COLUMNS = 5;
-    static constexpr engine::point PITCH{114, 93};
-    static constexpr engine::point CELL{104, 80};
 
     /// False for none, or for the one already chosen.
     bool select(stage_item* in_item);
-    /// The size of the cells' block.
-    static engine::point grid_size() {
-        return {PITCH.x * (COLUMNS - 1) + CELL.x, PITCH.y * (COUNT / COLUMNS - 1) + CELL.y};
-    }
 
 protected:
     explicit stage_list_abstract(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
+    /// The size of the cells' block.
+    static engine::point grid_size();
     void init() override;
     /// Greys every floor beyond the best one reached.
     void mark_cleared();

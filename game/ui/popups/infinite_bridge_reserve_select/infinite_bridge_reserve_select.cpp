@@ -50,7 +50,7 @@ bool stage_list::reset() {
 bool stage_list::refresh() {
     if (selected_) selected_->set_clear();
     selected_ = nullptr;
-    for (int at = 0; at < COUNT; ++at) items_[at]->set_info(100 + 200 * page_ + 10 * at);
+    for (int at = 0; at < std::ssize(items_); ++at) items_[at]->set_info(100 + 200 * page_ + 10 * at);
     mark_cleared();
     btn_left_->set_enabled(page_ > 0);
     btn_right_->set_enabled(page_ < MAX_PAGE);
@@ -60,7 +60,6 @@ bool stage_list::refresh() {
 void stage_list::turn(int in_step) {
     page_ = std::clamp(page_ + in_step, 0, MAX_PAGE);
     refresh();
-    play_click();
 }
 
 } // namespace infinite_bridge_reserve_select::stage

@@ -19,7 +19,6 @@ namespace packbound::ui::popups {
 class infinite_bridge_result : public clear_screen {
 public:
     using arg_type = infinite_bridge_result_arg;
-    static constexpr int AUTO_START_READY_SEC = 2;
 
     infinite_bridge_result()
         : clear_screen(true, 0,
@@ -28,7 +27,6 @@ public:
         if (const auto* const given = in_arg.as<arg_type>()) set_arg(*given);
         return clear_screen::show(in_arg);
     }
-    void set_arg(const infinite_bridge_result_arg& in_arg) { arg_ = in_arg; }
     bool hide(bool in_use_tween = true) override;
 
 protected:
@@ -48,6 +46,9 @@ protected:
     const std::vector<obj::reward_data>& take_rewards() const override { return arg_.reward_vec; }
 
 private:
+    static constexpr int AUTO_START_READY_SEC = 2;
+
+    void set_arg(const infinite_bridge_result_arg& in_arg) { arg_ = in_arg; }
     bool offers_rebirth() const;
     void start_ready_timer();
     void start_auto_timer();

@@ -25,8 +25,6 @@ public:
     /// The slots of the player's own pet of that kind, with no slot selected; without one they keep what they showed.
     /// True.
     bool set_info(int in_pet_index);
-    /// The slot kind last touched; -1 when none.
-    int select_type() const { return select_type_; }
 
 protected:
     bool add_event() override;
@@ -40,6 +38,7 @@ private:
     engine::ref<contents::character_manage::pet_inventory::info::info_cube> cube_info_;
     engine::ref<contents::character_manage::pet_inventory::slot::slot_list> slot_;
     int pet_index_ = -1;
+    /// The slot kind last touched; -1 when none.
     int select_type_ = -1;
 };
 

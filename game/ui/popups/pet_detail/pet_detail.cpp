@@ -56,7 +56,7 @@ void pet_view::init() {
 
 void pet_view::init_contents() {
     file_loader::getInstance().load_img(img_path("full_img/character_manage/bg.jpg"), {this, &pet_view::build},
-                                        {this, [this](const std::string& in_url) { build(in_url, nullptr); }});
+                                        {this, [this](const std::string& in_url) { build(in_url, nullptr); }}, true);
 }
 
 void pet_view::build(const std::string&, engine::texture* in_background) {

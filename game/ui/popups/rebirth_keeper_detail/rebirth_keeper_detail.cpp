@@ -40,7 +40,9 @@ engine::sprite* rebirth_keeper_detail::rebirth_keeper_detail::add_view(engine::s
 }
 
 void rebirth_keeper_detail::rebirth_keeper_detail::build_extra(const engine::rect& in_room) {
-    rebirth_piece_ = group_->add_child(engine::make<rebirth_piece::rebirth_piece>(in_room));
+    // Across the lower area, under the parts.
+    rebirth_piece_ = group_->add_child(engine::make<rebirth_piece::rebirth_piece>());
+    rebirth_piece_->set_position(0, in_room.y + theme::GRID);
 }
 
 void rebirth_keeper_detail::rebirth_keeper_detail::complete_extra() { rebirth_piece_->init_list(); }

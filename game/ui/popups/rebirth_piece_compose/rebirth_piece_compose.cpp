@@ -239,26 +239,25 @@ void rebirth_piece_compose::init_contents() {
     // The description ends short of the close button over its right end.
     engine::rect desc = DESC_BOX;
     desc.width = std::min(desc.width, group_width_ - CLOSE_INSET - kit::CLOSE_SIZE / 2 - theme::GRID - desc.x);
-    kit::add_text(group_, desc, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC1),
-                  theme::BODY_LIGHT.sized(place::DESC_SIZE), text_align_enum::LEFT);
+    txt_desc_ = kit::add_text(group_, desc, lang_text(lang_enum::REBIRTH_PIECE_COMPOSE_DESC1),
+                              theme::BODY_LIGHT.sized(place::DESC_SIZE), text_align_enum::LEFT);
     control_ = group_->add_child(engine::make<control::control>(atlas_));
     control_->set_position(CONTROL_PLACE.x, CONTROL_PLACE.y);
     const auto make_cell = [atlas = static_cast<const engine::texture_atlas*>(atlas_),
                             chosen = static_cast<const selection*>(&selection_)]() -> engine::ref<row_layer> {
         return engine::make<list::item>(atlas, chosen);
     };
-    grid_ = group_->add_child(engine::make<list::list>(GRID_BOX,
-                                                       list_layout{.item_width = CELL_WIDTH,
-                                                                   .item_height = CELL_HEIGHT,
-                                                                   .line_length = 2,
-                                                                   .gap_h = 20,
-                                                                   .gap_v = 10,
-                                                                   .pool_lines = 10},
-                                                       make_cell));
-    grid_->refresh_scroll_rect();
-    // The base's list owner; its scrolling is heard while the popup shows.
-    list_obj_ = grid_;
-    grid_->remove_event();
+    // The base's list owner holds the grid; its scrolling is heard while the popup shows.
+    list_obj_ = group_->add_child(engine::make<list::list>(GRID_BOX,
+                                                           list_layout{.item_width = CELL_WIDTH,
+                                                                       .item_height = CELL_HEIGHT,
+                                                                       .line_length = 2,
+                                                                       .gap_h = 20,
+                                                                       .gap_v = 10,
+                                                                       .pool_lines = 10},
+                                                           make_cell));
+    list_obj_->refresh_scroll_rect();
+    list_obj_->remove_event();
     add_close_button(embed_image_common_name::btn_close,
                      {group_width_ - CLOSE_INSET - kit::CLOSE_SIZE / 2, CLOSE_CENTER_Y - kit::CLOSE_SIZE / 2});
     complete_init();
@@ -271,18 +270,18 @@ void rebirth_piece_compose::refresh() {
     hub.remove_event_listeners(this);
     hub.add_event_listener(EVENT_ITEM_SELECT, this, &rebirth_piece_compose::on_item_select);
     hub.add_event_listener(EVENT_DO_COMPOSE, this, &rebirth_piece_compose::do_compose);
-    grid_->add_event();
+    list_obj_->add_event();
 }
 
 void rebirth_piece_compose::onHide() {
     game_manager::getInstance().remove_event_listeners(this);
-    grid_->remove_event();
+    list_obj_->remove_event();
     popup_with::onHide();
     popup_manager::getInstance().remove_item(id());
 }
 
-bool list::list::make() {
-    make_list(level_up::sorted_pieces());
+bool list::list::make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {
+    make_list(level_up::sorted_pieces(), false, in_atlas);
     return true;
 }
 
@@ -294,8 +293,8 @@ void list::list::unselect_all() {
 
 void rebirth_piece_compose::reset_selection() {
     selection_ = {};
-    grid_->unselect_all();
-    grid_->make();
+    grid()->unselect_all();
+    grid()->make(atlas_.get());
     control_->reset();
 }
 
@@ -305,7 +304,7 @@ void rebirth_piece_compose::on_item_select(const item_select& in_select) {
     const auto found = std::find(chosen.begin(), chosen.end(), in_select.info);
     if (in_select.is_select && found == chosen.end()) chosen.push_back(in_select.info);
     if (!in_select.is_select && found != chosen.end()) chosen.erase(found);
-    grid_->set_select_count(static_cast<int>(chosen.size()));
+    grid()->set_select_count(static_cast<int>(chosen.size()));
     refresh_panel();
 }
 

@@ -49,7 +49,7 @@ class list : public list_view<engine::ref<logic::rebirth_piece::rebirth_piece_in
 public:
     using list_view::list_view;
     /// Every owned piece anew from the top, the highest point first and a dual piece before others of its point.
-    bool make();
+    bool make(const engine::texture_atlas* in_atlas, const std::any& in_data = {});
     int select_count() const { return select_count_; }
     void set_select_count(int in_count) { select_count_ = in_count; }
     /// None chosen: the count back to 0, every entry drawn unselected.
@@ -95,11 +95,13 @@ private:
     void do_compose();
     void onHide() override;
 
+    engine::ref<engine::text_field> txt_desc_;
+    engine::ref<control::control> control_;
+    /// The grid of pieces, which the base's list owner holds.
+    list::list* grid() const { return static_cast<list::list*>(list_obj_.get()); }
     selection selection_;
     /// The bridge's piece maker; its kind draw is the one the new piece is made with.
     stages::infinite_bridge::util_rebirth_piece util_rebirth_piece_;
-    engine::ref<list::list> grid_;
-    engine::ref<control::control> control_;
 };
 
 } // namespace packbound::ui::popups::rebirth_piece_compose

@@ -259,11 +259,10 @@ void rebirth_piece_use::init_contents() {
                            state = static_cast<const use_state*>(&state_)]() -> engine::ref<row_layer> {
         return engine::make<list::item>(atlas, state);
     };
-    list_ = group_->add_child(engine::make<list::list>(area, rebirth_unit_row::LAYOUT, make_row));
-    list_->refresh_scroll_rect();
     // The base's list owner; its scrolling is heard while the popup shows.
-    list_obj_ = list_;
-    list_->remove_event();
+    list_obj_ = group_->add_child(engine::make<list::list>(area, rebirth_unit_row::LAYOUT, make_row));
+    list_obj_->refresh_scroll_rect();
+    list_obj_->remove_event();
 }
 
 void rebirth_piece_use::set_arg(const rebirth_piece_use_arg& in_arg) {
@@ -273,7 +272,7 @@ void rebirth_piece_use::set_arg(const rebirth_piece_use_arg& in_arg) {
 
 void rebirth_piece_use::on_dispose() {
     rebirth_piece_manager::getInstance().remove_event_listeners(this);
-    if (list_) list_->remove_event();
+    if (list_obj_) list_obj_->remove_event();
     rebirth_piece_info_index_ = -1;
     rebirth_piece_info_ = nullptr;
     popup_with::on_dispose();
@@ -290,15 +289,15 @@ void rebirth_piece_use::refresh() {
     txt_stat_->set_text(piece_stat_line(*rebirth_piece_info_));
     txt_point_->set_text(
         fill_text("- {0} {1}", lang_text(lang_enum::REBIRTH_PIECE_POINT), rebirth_piece_info_->point()));
-    list_->make(atlas_.get(), rebirth_piece_info_.get());
-    list_->add_event();
+    units()->make(atlas_.get(), rebirth_piece_info_.get());
+    list_obj_->add_event();
     rebirth_piece_manager::getInstance().add_event_listener(rebirth_piece_manager::EVENT_REBIRTH_PIECE_USE, this,
                                                             &rebirth_piece_use::onRebirthPieceUse);
 }
 
 void rebirth_piece_use::onHide() {
     rebirth_piece_manager::getInstance().remove_event_listeners(this);
-    list_->remove_event();
+    list_obj_->remove_event();
     popup_base::onHide();
     popup_manager::getInstance().remove_item(id());
 }
@@ -316,7 +315,7 @@ void rebirth_piece_use::onRebirthPieceUse(int /*in_unit_type*/, int /*in_unit_in
     txt_desc_->set_text(lang_text(lang_enum::REBIRTH_PIECE_USE_RESULT2, who));
     state_.used_on = is_hero ? unit_ref::hero() : unit_ref::pet(in_record->unit_index());
     for (const obj::stat_data& stat : in_record->stat_vec()) state_.raised_stats.push_back(stat.index());
-    list_->set_rebirth_complete(in_record->unit_type(), in_record->unit_index(), in_record);
+    units()->set_rebirth_complete(in_record->unit_type(), in_record->unit_index(), in_record);
 }
 
 } // namespace packbound::ui::popups::rebirth_piece_use

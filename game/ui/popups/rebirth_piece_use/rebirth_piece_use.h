@@ -75,7 +75,8 @@ private:
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<engine::text_field> txt_stat_;
     engine::ref<engine::text_field> txt_point_;
-    engine::ref<list::list> list_;
+    /// The units' list, which the base's list owner holds.
+    list::list* units() const { return static_cast<list::list*>(list_obj_.get()); }
 };
 
 } // namespace packbound::ui::popups::rebirth_piece_use

@@ -5,7 +5,6 @@
 namespace packbound::ui::popups {
 
 namespace reinforcement_short_sword {
-/// The short sword card's bodies, one for each sword.
 
 /// A short sword made only to be a reinforcement's material.
 class reinforcement_short_sword : public forge_card<reinforcement_short_sword_arg> {

@@ -32,8 +32,7 @@ void story::init_contents() {
     kit::init_rect(group_, {0, 0, enums::WIDTH(), enums::HEIGHT()}, theme::BLACK, SHEET_ALPHA);
     story_ = group_->add_child(
         engine::make<stages::prologue::story_img>(scene->index(), scene->full_img_path(), scene->img_count()));
-    story_->set_position((enums::WIDTH() - stages::prologue::story_img::WIDTH) / 2,
-                         (enums::HEIGHT() - stages::prologue::story_img::HEIGHT) / 2);
+    story_->set_position((enums::WIDTH() - story_->width()) / 2, (enums::HEIGHT() - story_->height()) / 2);
     story_->add_event_listener(stages::prologue::story_img::EVENT_COMPLETE_LOAD, this, [this] {
         is_loaded_story_ = true;
         check_complete_load();

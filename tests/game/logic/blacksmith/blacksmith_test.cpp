@@ -29,7 +29,7 @@ protected:
     blacksmith() {
         log_in();
         conf::use_server(false); // spares the server the spending reports
-        purse().gold_add(1e10);
+        purse().gold_add(1e10, "");
     }
 
     static equipment_info* piece(int in_row, int in_lv = 1) {

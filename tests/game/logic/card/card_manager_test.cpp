@@ -55,8 +55,8 @@ TEST_F(cards, every_pick_draws_with_the_chances_that_stand_at_the_time) {
     chances.prob_pick_normal_equipment = 1;
     chances.prob_pick_3_pet = 1;
     chances.prob_pick_select_pet = 1;
-    user_data::getInstance().gold_add(6000);
-    user_data::getInstance().ruby_add(70);
+    user_data::getInstance().gold_add(6000, "");
+    user_data::getInstance().ruby_add(70, "");
 
     EXPECT_EQ(type_of(manager().pick_normal()), card_enum::TYPE_EQUIPMENT);
     const std::vector<int> three = manager().pick_3().value();
@@ -68,7 +68,7 @@ TEST_F(cards, every_pick_draws_with_the_chances_that_stand_at_the_time) {
 
 TEST_F(cards, normal_picks_match_their_odds_and_stop_with_the_gold) {
     constexpr int PICKS = 5000;
-    user_data::getInstance().gold_add(6000.0 * PICKS + 5999);
+    user_data::getInstance().gold_add(6000.0 * PICKS + 5999, "");
     EXPECT_TRUE(manager().pick_normal_multi(PICKS + 10));
     EXPECT_EQ(manager().pick_normal(), -1);
     restart();
@@ -83,7 +83,7 @@ TEST_F(cards, normal_picks_match_their_odds_and_stop_with_the_gold) {
 
 TEST_F(cards, the_three_card_pick_shows_different_cards_and_grants_none) {
     constexpr int PICKS = 500;
-    user_data::getInstance().ruby_add(70 * PICKS);
+    user_data::getInstance().ruby_add(70 * PICKS, "");
     int pet_cards = 0;
     for (int pick = 0; pick < PICKS; ++pick) {
         const std::vector<int> drawn = manager().pick_3().value();
@@ -97,7 +97,7 @@ TEST_F(cards, the_three_card_pick_shows_different_cards_and_grants_none) {
 
 // The price and the offer are saved together; the choice grants one of the three cards, once.
 TEST_F(cards, a_paid_pick_keeps_its_offer_until_one_card_is_taken) {
-    user_data::getInstance().ruby_add(70);
+    user_data::getInstance().ruby_add(70, "");
     const std::vector<int> drawn = manager().pick_3().value();
     restart();
     EXPECT_EQ(user_data::getInstance().ruby(), 0);
@@ -118,8 +118,8 @@ TEST_F(cards, a_paid_pick_keeps_its_offer_until_one_card_is_taken) {
 TEST_F(cards, a_pick_that_cannot_give_cards_costs_nothing) {
     card_table::getInstance().load_document(parse(R"([{"i":0,"g":1}])"));
     auto& purse = user_data::getInstance();
-    purse.gold_add(6000);
-    purse.ruby_add(70);
+    purse.gold_add(6000, "");
+    purse.ruby_add(70, "");
     EXPECT_EQ(manager().pick_normal(), -1);
     EXPECT_FALSE(manager().pick_3());
     EXPECT_EQ(purse.gold() + purse.ruby(), 6070);
@@ -132,7 +132,7 @@ TEST_F(cards, a_multiple_pick_passes_over_the_draws_that_find_no_card) {
     chances.prob_pick_normal_pet = 0;
     chances.prob_pick_normal_equipment = 0.5;
     auto& purse = user_data::getInstance();
-    purse.gold_add(6000.0 * 100);
+    purse.gold_add(6000.0 * 100, "");
     EXPECT_TRUE(manager().pick_normal_multi(100));
     const int gained = owned().get_count(0);
     EXPECT_NEAR(gained, 50, 20);

@@ -26,7 +26,7 @@ int picked_grade(int in_result) {
 }
 
 TEST_F(cube_rules, picks_need_a_login_and_meet_their_odds) {
-    purse().gold_add(50000);
+    purse().gold_add(50000, "");
     EXPECT_EQ(cubes().pick_normal(), enums::BUY_FAIL_REASON_OFFLINE);
     EXPECT_EQ(purse().gold(), 50000);
 
@@ -43,7 +43,7 @@ TEST_F(cube_rules, picks_need_a_login_and_meet_their_odds) {
 
 TEST_F(cube_rules, every_sixth_paid_pick_of_one_run_is_grade_a) {
     log_in();
-    purse().ruby_add(63 * 100);
+    purse().ruby_add(63 * 100, "");
     for (int pick = 1; pick <= 63; ++pick) {
         const int grade = picked_grade(cubes().pick_normal_51());
         EXPECT_TRUE(pick % 6 != 0 || grade == cube_enum::GRADE_A_51) << pick;
@@ -136,7 +136,7 @@ TEST_F(cube_rules, a_cube_fits_only_its_own_pet_and_leaves_it_when_sold) {
 
     const int own = add(rows->index_cube_grade_normal);
     ASSERT_TRUE(cubes().set_equip(PET, own, true, true));
-    EXPECT_EQ(cubes().sell(own), 3000);
+    EXPECT_EQ(cubes().sell(own, true, true, true, true, true), 3000);
     // Taken out of the bag by any other way, a worn cube still leaves its pet before its index is given again.
     const int worn = add(rows->index_cube_grade_normal);
     ASSERT_TRUE(cubes().set_equip(PET, worn, true, false));

@@ -71,7 +71,7 @@ protected:
 
 TEST_F(decks, a_deck_is_bought_filled_and_paid_once) {
     EXPECT_FALSE(manager.buy(GOLD_DECK));
-    purse.gold_add(1000);
+    purse.gold_add(1000, "");
     EXPECT_FALSE(manager.buy(BOSS_DECK)) << "not for sale";
     EXPECT_FALSE(manager.buy(6)) << "a row without cards is dropped";
     EXPECT_TRUE(manager.buy(GOLD_DECK));

@@ -89,7 +89,7 @@ TEST_F(hero_record, rebirth_stats_are_rebuilt_after_a_restart_and_given_back_for
     EXPECT_FALSE(rebirth.reset_piece(UNIT_TYPE_HERO, 0));
     EXPECT_EQ(hero().rebirth_point(), 6);
 
-    purse().ruby_add(120);
+    purse().ruby_add(120, "");
     EXPECT_TRUE(rebirth.reset_piece(UNIT_TYPE_HERO, 0));
     EXPECT_EQ(hero().rebirth_point(), 0);
     EXPECT_EQ(pets().get_item(PET)->rebirth_point(), 3);

@@ -289,7 +289,7 @@ TEST_F(equipment_rules, a_sold_ring_leaves_the_second_slot_and_the_duel_loadout)
 }
 
 TEST_F(equipment_rules, buying_what_cannot_be_stored_costs_nothing) {
-    purse().gold_add(1000);
+    purse().gold_add(1000, "");
     const auto offer = bag().make_info(UNIQUE_WEAPON);
     offer->set_pay_info(logic::shop::shop_enum::PAY_TYPE_GOLD, 400);
     EXPECT_EQ(gear().buy(offer), enums::BUY_OK);
@@ -339,7 +339,7 @@ TEST_F(equipment_rules, the_random_shop_grows_to_seven_different_offers) {
     for (const equipment_info* offer : offers) rows.insert(offer->equipment_index());
     EXPECT_EQ(rows.size(), 7u);
 
-    purse().gold_add(1e6);
+    purse().gold_add(1e6, "");
     EXPECT_EQ(gear().buy(offers[1]), enums::BUY_OK);
     EXPECT_FALSE(offers[1]);
     EXPECT_FALSE(shops.refresh(equipment_enum::TYPE_ARMOR));

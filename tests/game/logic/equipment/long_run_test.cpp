@@ -70,14 +70,14 @@ protected:
         case 9: mover.move_to_warehouse(index); break;
         case 10: mover.move_to_equipment(index % 12); break;
         case 11: gear().sell(index, true, true, true, true, true); break;
-        case 12: cubes().sell(index % 24); break;
+        case 12: cubes().sell(index % 24, true, true, true, true, true); break;
         case 13: reinforce(); break;
         case 14: logic::blacksmith::blacksmith_manager::getInstance().disassemble({any_unworn_index()}); break;
         default:
             if (below(2) == 0)
-                purse().gold_add(60000);
+                purse().gold_add(60000, "");
             else
-                purse().ruby_add(150);
+                purse().ruby_add(150, "");
         }
     }
 

@@ -67,7 +67,7 @@ TEST_F(equipment_picks, every_kind_meets_its_odds) {
 }
 
 TEST_F(equipment_picks, every_fifth_and_tenth_paid_pick_is_better_even_across_a_restart) {
-    purse().ruby_add(20 * (80 + 130));
+    purse().ruby_add(20 * (80 + 130), "");
     for (int pick = 1; pick <= 20; ++pick) {
         if (pick == 8) restart();
         auto& chances = logic::equipment::equipment_prob_manager::getInstance();
@@ -91,7 +91,7 @@ TEST_F(equipment_picks, every_fifth_and_tenth_paid_pick_is_better_even_across_a_
 
 TEST_F(equipment_picks, a_single_pick_that_finds_nothing_takes_nothing) {
     logic::equipment::data::local_data::getInstance().load_document(engine::json::array());
-    purse().ruby_add(500);
+    purse().ruby_add(500, "");
     cards().take_card(card_enum::TYPE_ALL_TOP10, 1);
     EXPECT_EQ(gear().pick_premium(equipment_enum::TYPE_WEAPON), enums::BUY_FAIL_REASON_NOT_EXIST);
     EXPECT_EQ(logic::equipment::pick_with_card(equipment_enum::GRADE_TYPE_TOP10, equipment_enum::TYPE_ALL, true),
@@ -124,7 +124,7 @@ TEST_F(equipment_picks, only_the_paid_ten_pick_promises_a_grade_c) {
     chances.normal_prob_a(0);
     chances.normal_prob_b(0);
     chances.normal_prob_c(0);
-    purse().gold_add(100000);
+    purse().gold_add(100000, "");
     cards().take_card(card_enum::TYPE_WEAPON_NORMAL, 19);
     EXPECT_EQ(gear().pick_normal_multi(equipment_enum::TYPE_WEAPON), enums::BUY_OK);
     EXPECT_EQ(gear().pick_normal_free_ten(equipment_enum::TYPE_WEAPON), enums::BUY_OK);

@@ -22,6 +22,15 @@
 #include <chrono>
 #include <thread>
 
+namespace packbound::logic::network {
+
+/// Reads a response body as the queue does.
+struct http_connect_probe {
+    static reply read_reply(std::string_view in_body) { return http_connect::read_reply(in_body); }
+};
+
+} // namespace packbound::logic::network
+
 namespace {
 
 using namespace packbound;
@@ -181,7 +190,8 @@ TEST_F(http_connect_test, replies_are_trimmed_decrypted_and_split) {
         {"\r\n" + encrypted + "\r\n", {"a", "b", "c"}},
         {"<html>", {""}},
     };
-    for (const auto& [body, expected] : cases) EXPECT_EQ(fields_of(http_connect::read_reply(body)), expected) << body;
+    for (const auto& [body, expected] : cases)
+        EXPECT_EQ(fields_of(http_connect_probe::read_reply(body)), expected) << body;
 
     const reply numbers("12|-3.9|1e99|7up|");
     EXPECT_EQ((std::vector{numbers.integer(0), numbers.integer(1), numbers.integer(2), numbers.integer(3),
@@ -190,7 +200,7 @@ TEST_F(http_connect_test, replies_are_trimmed_decrypted_and_split) {
 
     std::mt19937 random(1);
     for (int round = 0; round < 5000; ++round)
-        ASSERT_GE(http_connect::read_reply(mutate_bytes(encrypted, random)).size(), 1u);
+        ASSERT_GE(http_connect_probe::read_reply(mutate_bytes(encrypted, random)).size(), 1u);
 }
 
 // The variables of each report that the server was sent, in order.

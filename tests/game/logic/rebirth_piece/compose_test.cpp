@@ -120,7 +120,7 @@ TEST_F(compose_rules, nothing_is_paid_or_taken_offline_or_for_other_than_seven_o
         owned.add(piece);
         indexes.push_back(piece->index());
     }
-    logic::user::user_data::getInstance().gold_add(1000000);
+    logic::user::user_data::getInstance().gold_add(1000000, "");
     const auto try_with = [&](std::vector<int> in_indexes) {
         EXPECT_FALSE(compose(in_indexes, draw_kind));
         EXPECT_EQ(owned.item_vec().size(), 8u);

@@ -48,7 +48,7 @@ TEST_F(local_saves, the_save_objects_stand_in_their_fixed_order) {
 }
 
 TEST_F(local_saves, a_store_opens_with_the_openssl_command) {
-    player().gold_add(4321);
+    player().gold_add(4321, "");
     turn();
     const auto rows =
         engine::database(data_dir + "/saves.db").run("SELECT value FROM store WHERE name = 'user_data' AND key = 'e'");
@@ -72,7 +72,7 @@ TEST_F(local_saves, an_undecodable_value_is_copied_aside_before_it_is_overwritte
     for (const char* garbage : {"first garbage", "first garbage", "second garbage"}) {
         player_save().save_local(garbage);
         restart();
-        player().gold_add(1);
+        player().gold_add(1, "");
     }
     restart();
     EXPECT_EQ(player().gold(), 1);
@@ -81,12 +81,12 @@ TEST_F(local_saves, an_undecodable_value_is_copied_aside_before_it_is_overwritte
 }
 
 TEST_F(local_saves, a_failed_write_is_reported_and_made_good) {
-    player().gold_add(1);
+    player().gold_add(1, "");
     turn();
     {
         engine::database other(data_dir + "/saves.db");
         other.run("BEGIN IMMEDIATE");
-        player().gold_add(1);
+        player().gold_add(1, "");
         turn();
         EXPECT_FALSE(player_save().save());
         EXPECT_TRUE(did_open(popup_enums::POPUP_COMMON));
@@ -103,7 +103,7 @@ TEST_F(local_saves, a_kill_at_any_moment_leaves_the_end_of_some_turn_and_none_ol
     constexpr double PURSE = 1e6;
     constexpr int ITEM = obj::item_enum::TYPE_HP_POTION;
     const auto bought = [] { return obj::item_manager::getInstance().get_count(ITEM); };
-    player().gold_add(PURSE);
+    player().gold_add(PURSE, "");
     // The children share the tables, but no connection to the database may cross a fork.
     restart_engine();
     load_tables();
@@ -120,7 +120,7 @@ TEST_F(local_saves, a_kill_at_any_moment_leaves_the_end_of_some_turn_and_none_ol
             load_saves();
             if (player().gold() + bought() != PURSE || bought() < before) _exit(1);
             for (;;) {
-                if (!player().gold_sub(1) || !obj::item_manager::getInstance().take_item(ITEM, 1)) _exit(2);
+                if (!player().gold_sub(1, "") || !obj::item_manager::getInstance().take_item(ITEM, 1)) _exit(2);
                 turn();
                 committed = bought();
             }

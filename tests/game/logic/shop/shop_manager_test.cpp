@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(prices, spending_answers_why_it_was_refused) {
-    purse.key_add(50);
+    purse.key_add(50, "");
     EXPECT_EQ(shop.sub_cost2(PAY_TYPE_GOLD, 0, ""), enums::BUY_OK);
     EXPECT_EQ(shop.sub_cost2(PAY_TYPE_KEY, 10, ""), enums::BUY_FAIL_REASON_GOLD_SHORTAGE);
     EXPECT_EQ(shop.sub_cost2(PAY_TYPE_RUBY, -5, ""), enums::BUY_FAIL_REASON_RUBY_SHORTAGE);
@@ -46,12 +46,12 @@ TEST_F(prices, spending_answers_why_it_was_refused) {
 }
 
 TEST_F(prices, offline_goods_are_granted_only_when_paid) {
-    purse.ruby_add(40);
+    purse.ruby_add(40, "");
     EXPECT_FALSE(counter.buy_goods(TYPE_GOLD1, true, true));
     EXPECT_TRUE(counter.buy_goods(TYPE_GOLD1, false, false)) << "a mere report";
     EXPECT_EQ(purse.gold(), 0);
 
-    purse.ruby_add(10 + 500 + 1050 + 200);
+    purse.ruby_add(10 + 500 + 1050 + 200, "");
     for (const int goods : {TYPE_GOLD1, TYPE_KEY1, TYPE_REINFORCEMENT_SAFE2, TYPE_REINFORCEMENT_ADD1})
         EXPECT_TRUE(counter.buy_goods(goods, true, true));
     EXPECT_EQ((std::array{purse.ruby(), purse.gold(), purse.key()}), (std::array{0.0, 50000.0, 5.0}));
@@ -76,7 +76,7 @@ TEST_F(purchase_online, goods_come_at_once_and_the_circle_ends_with_the_answer_o
     auto& purse = user_data::getInstance();
     auto& counter = shop_connect_manager::getInstance();
     const double gold = purse.gold();
-    purse.ruby_sub(purse.ruby() - 110);
+    purse.ruby_sub(purse.ruby() - 110, "");
     ASSERT_TRUE(logic::Session::getInstance().did_login());
 
     EXPECT_TRUE(counter.buy_goods(TYPE_GOLD1, true, true));

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(skills, buying_checks_level_and_price_and_pays_once) {
     auto& purse = user_data::getInstance();
-    purse.gold_add(39999);
+    purse.gold_add(39999, "");
     EXPECT_EQ(buy(skill_enum::INDEX_HEAL), enums::BUY_FAIL_REASON_ENABLE_LEVEL);
     hero().exp(unit_enum::MAX_EXP);
     EXPECT_EQ(buy(skill_enum::INDEX_HEAL), enums::BUY_FAIL_REASON_GOLD_SHORTAGE);
@@ -44,7 +44,7 @@ TEST_F(skills, buying_checks_level_and_price_and_pays_once) {
     EXPECT_EQ(buy(skill_enum::INDEX_SHOCK), enums::BUY_FAIL_REASON_GOLD_SHORTAGE) << "not for sale";
     EXPECT_FALSE(did_open(popup_enums::POPUP_COMMON));
 
-    purse.gold_add(40001);
+    purse.gold_add(40001, "");
     EXPECT_EQ(buy(skill_enum::INDEX_HEAL), enums::BUY_OK);
     EXPECT_TRUE(did_open(popup_enums::POPUP_REWARD_DETAIL_SKILL));
     restart();

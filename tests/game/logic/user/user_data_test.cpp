@@ -20,18 +20,18 @@ logic::game::save_data& options() { return logic::game::save_data::getInstance()
 TEST_F(user_data_test, only_sound_amounts_change_a_balance_and_each_change_is_saved) {
     int refreshes = 0;
     player().add_event_listener(EventIDManager::REFRESH_GOLD, owner(), [&] { ++refreshes; });
-    player().gold_add(100);
+    player().gold_add(100, "");
     for (const double amount : {0.0, -5.0, std::nan(""), HUGE_VAL}) {
-        EXPECT_FALSE(player().gold_add(amount));
-        EXPECT_FALSE(player().gold_sub(amount));
+        EXPECT_FALSE(player().gold_add(amount, ""));
+        EXPECT_FALSE(player().gold_sub(amount, ""));
     }
-    EXPECT_FALSE(player().gold_sub(101));
-    EXPECT_TRUE(player().sub_cost(logic::shop::shop_enum::PAY_TYPE_GOLD, 0));
-    EXPECT_FALSE(player().sub_cost(2, 1));
+    EXPECT_FALSE(player().gold_sub(101, ""));
+    EXPECT_TRUE(player().sub_cost(logic::shop::shop_enum::PAY_TYPE_GOLD, 0, ""));
+    EXPECT_FALSE(player().sub_cost(2, 1, ""));
     EXPECT_FALSE(did_open(popup_enums::POPUP_COMMON));
-    EXPECT_FALSE(player().sub_cost(logic::shop::shop_enum::PAY_TYPE_RUBY, 1));
+    EXPECT_FALSE(player().sub_cost(logic::shop::shop_enum::PAY_TYPE_RUBY, 1, ""));
     EXPECT_TRUE(did_open(popup_enums::POPUP_COMMON));
-    EXPECT_TRUE(player().sub_cost(logic::shop::shop_enum::PAY_TYPE_GOLD, 40));
+    EXPECT_TRUE(player().sub_cost(logic::shop::shop_enum::PAY_TYPE_GOLD, 40, ""));
     EXPECT_EQ(refreshes, 2);
     restart();
     EXPECT_EQ(player().gold(), 60);

@@ -118,16 +118,16 @@ TEST_F(hero_stats, the_duel_panel_shows_the_duel_loadout_and_keeps_its_texts_wit
 
 TEST_F(hero_stats, a_bought_level_costs_the_missing_experience_and_none_is_sold_at_the_cap) {
     hero().exp(71);
-    purse.gold_add(49);
+    purse.gold_add(49, "");
     EXPECT_FALSE(manager.level_up());
     EXPECT_TRUE(did_open(popup_enums::POPUP_COMMON));
-    purse.gold_add(1);
+    purse.gold_add(1, "");
     EXPECT_TRUE(manager.level_up());
     EXPECT_EQ(manager.level(), 3);
     EXPECT_EQ(purse.gold(), 0);
 
     hero().exp(unit_enum::MAX_EXP);
-    purse.gold_add(1e7);
+    purse.gold_add(1e7, "");
     EXPECT_FALSE(manager.level_up());
     EXPECT_EQ(purse.gold(), 1e7);
 }

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(battle_items, prices_grow_with_the_heros_level) {
     auto& purse = user_data::getInstance();
-    purse.gold_add(2900);
+    purse.gold_add(2900, "");
     EXPECT_TRUE(items().buy_item(item_enum::TYPE_HP_POTION));
     hero().exp(4020);
     EXPECT_TRUE(items().buy_item(item_enum::TYPE_HP_POTION));

@@ -144,7 +144,7 @@ TEST_F(special_monsters, TheRobotRevivesOnceAndTheBossPanelLearnsItAtTheNextHit)
     EXPECT_LE(reported, 0) << "the killing hit's report stands";
     wound(robot, robot->stat().max_hp / 2);
     EXPECT_GT(reported, 0);
-    EXPECT_DOUBLE_EQ(reported, robot->hp_ratio());
+    EXPECT_DOUBLE_EQ(reported, hp_ratio(*robot));
     EXPECT_EQ(
         robot->height(),
         monster_table::getInstance().get_data_using_index(monster_enum::INDEX_SKELETON)->base_stat().offset_height);

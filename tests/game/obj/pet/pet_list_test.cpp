@@ -10,6 +10,7 @@
 #include "game/obj/pet/ui/pet_factory.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "tests/support/fight_test.h"
+#include "tests/support/kinemo_probe.h"
 
 namespace packbound::obj {
 namespace {
@@ -207,19 +208,18 @@ TEST_F(pets_in_battle, APetsWindUpIsToldAsItStartsAndAsItEnds) {
 
 TEST_F(pets_in_battle, APetLeavesItsSkeletonsInTheCacheOnlyWhileItStandsInTheTeam) {
     field_team({INDEX_ROEN, INDEX_RON, INDEX_LUNA, INDEX_LENE});
-    const kinemo_factory& skeletons = kinemo_factory::getInstance();
     const std::string roen = pet_table::getInstance().get_data_using_index(INDEX_ROEN)->armature_name_back();
     const std::string ron = pet_table::getInstance().get_data_using_index(INDEX_RON)->armature_name_back();
-    const int roen_users = skeletons.user_count(roen);
-    const int ron_users = skeletons.user_count(ron);
+    const int roen_users = kinemo_probe::user_count(roen);
+    const int ron_users = kinemo_probe::user_count(ron);
     ASSERT_GT(roen_users, 0);
 
     // Roen leaves the team after his figure was made, and the list lets his figure go: his skeleton goes with him.
     ASSERT_TRUE(pet_info_manager::getInstance().set_use_pet(0, INDEX_LENE));
     ASSERT_EQ(pets->get_pet(INDEX_ROEN), nullptr);
     pets->get_pet(INDEX_RON)->dispose();
-    EXPECT_EQ(skeletons.user_count(roen), roen_users - 1);
-    EXPECT_EQ(skeletons.user_count(ron), ron_users);
+    EXPECT_EQ(kinemo_probe::user_count(roen), roen_users - 1);
+    EXPECT_EQ(kinemo_probe::user_count(ron), ron_users);
 }
 
 // A fighter builds its parts the first time it joins the screen, and only then; what a screen asks for before is done

@@ -114,9 +114,9 @@ TEST_F(pet_rules, ron_and_mumu_strengthen_the_others_and_mumu_never_attacks) {
 TEST_F(pet_rules, a_level_costs_the_missing_experience_and_none_is_sold_at_the_cap) {
     auto& purse = user_data::getInstance();
     auto& pet = take_pet(1, 100);
-    purse.gold_add(4399);
+    purse.gold_add(4399, "");
     EXPECT_FALSE(pet_manager::getInstance().level_up(1));
-    purse.gold_add(1e7 + 1);
+    purse.gold_add(1e7 + 1, "");
     EXPECT_TRUE(pet_manager::getInstance().level_up(1));
     EXPECT_EQ((std::array{pet.prev_exp(), pet.exp(), purse.gold()}), (std::array{100.0, 188.0, 1e7}));
 

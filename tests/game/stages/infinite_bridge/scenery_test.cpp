@@ -53,7 +53,7 @@ TEST_F(bridge_scenery, the_dungeon_s_ground_and_skill_layer_build_when_they_firs
     const engine::ref<dungeon::bg_scene> ground = engine::make<dungeon::bg_scene>();
     const engine::ref<dungeon::deco_btm_scene> under = engine::make<dungeon::deco_btm_scene>();
     EXPECT_FALSE(ground->bg() || ground->bg_boss_stage() || ground->gateway_scene());
-    EXPECT_FALSE(ground->is_loaded() || ground->reset());
+    EXPECT_FALSE(ground->reset());
     EXPECT_FALSE(under->skill_bg_effect());
     game_manager::getInstance().vexel_root->add_child(ground.get());
     game_manager::getInstance().vexel_root->add_child(under.get());
@@ -67,17 +67,32 @@ TEST_F(bridge_scenery, the_dungeon_s_ground_and_skill_layer_build_when_they_firs
         list->add_event_listener(stages::scenery_layer::EVENT_COMPLETE_LOAD, owner(), [&] { ++told; });
     game_manager::getInstance().vexel_root->add_child(entrance.get());
     run(0.5);
-    EXPECT_TRUE(entrance->is_loaded() && ground->bg()->is_loaded());
+    EXPECT_TRUE(entrance->intro_dungeon()->is_loaded());
     EXPECT_GT(ground->bg()->img_height(), 0) << "the picture of dungeon 1";
     EXPECT_EQ(told, 2);
+}
+
+// The entrance asks for its picture as it is made; one already in memory is told once the list can be heard.
+TEST_F(bridge_scenery, the_dungeon_s_entrance_is_heard_when_its_picture_was_in_memory) {
+    logic::dungeon::dungeon_manager::getInstance().dungeon_index = 1;
+    file_loader::getInstance().load_img(img_path(dungeon::picture_path(1)),
+                                        {owner(), [](const std::string&, engine::texture*) {}}, nullptr, false);
+    run(0.5);
+    const engine::ref<dungeon::intro_list> entrance = engine::make<dungeon::intro_list>();
+    int told = 0;
+    entrance->add_event_listener(stages::scenery_layer::EVENT_COMPLETE_LOAD, owner(), [&] { ++told; });
+    game_manager::getInstance().vexel_root->add_child(entrance.get());
+    run(0.5);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(entrance->intro_dungeon()->is_loaded());
 }
 
 // A cloud moves and is then tested before the next one moves: one that has left goes 100 past the row's rightmost
 // edge as it stands then, and a cloud whose right edge is at 0 has left, one at 0.5 not.
 TEST_F(bridge_scenery, a_cloud_that_has_left_goes_behind_the_row_as_it_stands_when_it_is_tested) {
     engine::ref<engine::texture_atlas> atlas;
-    texture_atlas_loader::getInstance().load(atlas_paths::of("ingame/infinite_bridge/infinite_bridge"),
-                                             {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
+    packbound::load_atlas(atlas_paths::of("ingame/infinite_bridge/infinite_bridge"),
+                          {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
     ASSERT_TRUE(atlas);
     infinite_bridge::cloud_list* const clouds = add<infinite_bridge::cloud_list>(atlas.get());
@@ -110,7 +125,6 @@ TEST_F(bridge_scenery, the_bridge_and_the_sky_tell_they_are_in_as_their_pictures
     int reports = 0;
     ground->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, owner(), [&] { ++reports; });
     game_manager::getInstance().vexel_root->add_child(ground.get());
-    EXPECT_TRUE(ground->is_loaded());
     EXPECT_EQ(reports, 1);
     run(0.5);
     EXPECT_EQ(reports, 1);

@@ -37,15 +37,16 @@ public:
     /// The pieces that may be broken down, in the grid's order.
     static std::vector<equipment_info*> get_equipment_info_vec();
 
-    bool is_select_all() const;
-    /// The pieces whose cells are marked, in the grid's order.
-    std::vector<equipment_info*> selected() const;
-
 protected:
     /// Lists these pieces in this order, from the top.
     void list_pieces(const engine::texture_atlas* in_atlas, const std::vector<equipment_info*>& in_pieces);
 
 private:
+    friend struct ::packbound::forge_probe;
+
+    bool is_select_all() const;
+    /// The pieces whose cells are marked, in the grid's order.
+    std::vector<equipment_info*> selected() const;
     engine::ref<contents_abstract> make_select_cell(engine::callback<> in_on_press) override;
     void press_select_cell(const blacksmith::forge_cell::item& in_row) override;
     void touch_piece(int in_position) override;

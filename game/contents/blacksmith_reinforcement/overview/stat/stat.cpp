@@ -12,7 +12,7 @@ void stat_abstract::init() {
     txt_name_ = kit::add_text(this, {0, 0, COLUMN_WIDTH, COLUMN_NAME_HEIGHT}, "", theme::BODY_LIGHT.sized(NAME_SIZE),
                               text_align_enum::LEFT);
     for (engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>& line :
-         add_lines(this, 0, COLUMN_LINES_Y, LINE_COUNT))
+         add_lines(this, 0, COLUMN_LINES_Y, STAT_LINE_COUNT))
         line_vec_.push_back(std::move(line));
 }
 

@@ -12,8 +12,6 @@ namespace stat {
 /// A piece's name and its stats, now or after one more level.
 class stat_abstract : public engine::sprite {
 public:
-    static constexpr int LINE_COUNT = 6;
-
     /// With `in_is_after` the column names the next level and adds the bonus of `in_row`, that level's
     /// reinforcement row (none leaves the present values). False without a piece.
     bool set_info(const equipment_info* in_piece, bool in_is_after,
@@ -39,15 +37,13 @@ private:
 /// The piece as it is.
 class stat_before final : public stat_abstract {
 public:
-    static constexpr theme::color STAT_COLOR = 0x07D48E;
-    stat_before() : stat_abstract(STAT_COLOR) {}
+    stat_before() : stat_abstract(parts::COLOR_BEFORE) {}
 };
 
 /// The piece one level on.
 class stat_after final : public stat_abstract {
 public:
-    static constexpr theme::color STAT_COLOR = 0x00FF00;
-    stat_after() : stat_abstract(STAT_COLOR) {}
+    stat_after() : stat_abstract(parts::COLOR_AFTER) {}
 };
 
 } // namespace stat

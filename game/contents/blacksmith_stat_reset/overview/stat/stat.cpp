@@ -7,6 +7,18 @@ using namespace parts;
 
 namespace overview {
 namespace stat {
+namespace {
+
+/// The range as the overview writes it: whole percents, or the bounds as they are.
+std::string str_range(int in_stat_index, double in_min, double in_max) {
+    if (obj::stat_manager::getInstance().is_percent_unit(in_stat_index)) {
+        return fill_text("({0}~{1}%)", static_cast<long long>(std::floor(in_min * 100)),
+                         static_cast<long long>(std::floor(in_max * 100)));
+    }
+    return fill_text("({0}~{1})", shortest(in_min), shortest(in_max));
+}
+
+} // namespace
 
 void stat_obj::init() {
     constexpr theme::text_style style = theme::BODY_LIGHT.sized(20);
@@ -29,14 +41,6 @@ void stat_obj::set_pos(double in_x, double in_y) {
     origin_x_ = in_x;
     origin_y_ = in_y;
     set_position(in_x, in_y);
-}
-
-std::string stat_obj::str_range(int in_stat_index, double in_min, double in_max) {
-    if (obj::stat_manager::getInstance().is_percent_unit(in_stat_index)) {
-        return fill_text("({0}~{1}%)", static_cast<long long>(std::floor(in_min * 100)),
-                         static_cast<long long>(std::floor(in_max * 100)));
-    }
-    return fill_text("({0}~{1})", shortest(in_min), shortest(in_max));
 }
 
 bool stat_obj::set_info(int in_stat_index, std::string_view in_value, std::string_view in_prefix, double in_min,

@@ -26,8 +26,6 @@ public:
     void color(theme::color in_color);
     double origin_x() const { return origin_x_; }
     double origin_y() const { return origin_y_; }
-    /// The range as the overview writes it: whole percents, or the bounds as they are.
-    static std::string str_range(int in_stat_index, double in_min, double in_max);
 
 private:
     void init() override;
@@ -51,14 +49,12 @@ public:
     /// False for none.
     virtual bool set_info(const equipment_info* in_piece);
     virtual void reset();
+
+protected:
     /// Null once the block is gone.
     stat_obj* line(int in_position) const {
         return in_position < std::ssize(line_vec_) ? line_vec_[in_position].get() : nullptr;
     }
-    /// How many stat lines the last piece filled.
-    int shown_count() const { return shown_count_; }
-
-protected:
     void init() override;
     void on_dispose() override;
 

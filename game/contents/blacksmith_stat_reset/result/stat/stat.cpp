@@ -7,6 +7,13 @@ using namespace parts;
 namespace result {
 
 namespace stat {
+namespace {
+
+/// Before each line, and after the last.
+constexpr double PAUSE_MS = 500;
+constexpr double FADE_SECONDS = 0.5;
+
+} // namespace
 
 void stat::stop() {
     pause_.clear_timeout();

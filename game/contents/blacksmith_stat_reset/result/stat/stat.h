@@ -11,8 +11,6 @@ namespace stat {
 /// The result page's stat lines, without options: it reveals them one after another and then tells the page.
 class stat : public overview::stat::stat_lines {
 public:
-    static constexpr double PAUSE_MS = 500;
-    static constexpr double FADE_SECONDS = 0.5;
     /// The reveal is over.
     static constexpr engine::event<> EVENT_ANI_COMPLETE{"event_ani_complete"};
 

@@ -48,7 +48,6 @@ public:
     /// Takes the piece's number in the store where it lies, and the face of that store.
     void set_info(int in_inventory_index, bool in_is_in_warehouse);
     int inventory_index() const { return inventory_index_; }
-    bool is_in_warehouse() const { return is_in_warehouse_; }
 
 private:
     int inventory_index_ = -1;
@@ -132,16 +131,16 @@ class info_item : public item_panel {
 public:
     using item_panel::item_panel;
 
-    /// One of equipment_enum::EQUIP_STATE_*.
-    int equip_state() const { return shown_state(); }
     /// Hands the running tutorial the equip button's box; false while it does not show.
     bool tuto_equip_btn_find() const;
+
+protected:
+    /// One of equipment_enum::EQUIP_STATE_*.
+    int equip_state() const { return shown_state(); }
     /// Null while it does not show.
     const engine::display_object* btn_equip() const {
         return item() && btn_equip_->visible() ? btn_equip_.get() : nullptr;
     }
-
-protected:
     /// The texts in which the two kinds differ.
     struct wording {
         int locked_not_sold;

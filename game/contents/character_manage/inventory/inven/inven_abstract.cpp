@@ -21,6 +21,7 @@ void inven_abstract::build(const look& in_look) {
         this, atlas_->get_texture(in_look.background), layout_.grid.x, layout_.grid.y, layout_.grid.width,
         layout_.grid.height, BACKGROUND_GRID.x, BACKGROUND_GRID.y, BACKGROUND_GRID.right(), BACKGROUND_GRID.bottom());
     if (in_look.is_gray) ground->set_filter(engine::color_filter{.gray = true});
+    img_list_bg_ = ground;
     engine::rect corner = kit::centered(layout_.change, layout_.change.width, CHANGE_HEIGHT + COUNT_HEIGHT);
     const engine::rect change = kit::take_top(corner, CHANGE_HEIGHT, 0);
     kit::take_right(corner, theme::GRID, 0);
@@ -40,9 +41,9 @@ bool inven_abstract::init_list() {
 }
 
 void inven_abstract::init_btn_change(const char* in_frame, const engine::rect& in_place) {
-    ui_util::init_btn(this, atlas_, in_frame, "",
-                      kit::with_click(this, {this, [this] { dispatch_event(EVENT_CHANGE_MODE); }}), in_place.x,
-                      in_place.y, true);
+    btn_change_ = ui_util::init_btn(this, atlas_, in_frame, "",
+                                    kit::with_click(this, {this, [this] { dispatch_event(EVENT_CHANGE_MODE); }}),
+                                    in_place.x, in_place.y, true);
 }
 
 void inven_abstract::init_tab(int in_unit_type, theme::color in_select_color) {
@@ -67,6 +68,17 @@ bool inven_abstract::add_event() {
     listen(pieces, equipment_manager::EVENT_REFRESH_SHOP, this, [this] { refresh(); });
     listen(pieces, equipment_manager::EVENT_REFRESH_ITEM, this, &inven_abstract::list_refresh);
     return true;
+}
+
+void inven_abstract::on_dispose() {
+    remove_event();
+    img_list_bg_.dispose_and_reset();
+    txt_count_.dispose_and_reset();
+    btn_change_.dispose_and_reset();
+    grid_.dispose_and_reset();
+    tab_.dispose_and_reset();
+    atlas_.reset();
+    listening_sprite::on_dispose();
 }
 
 bool inven_abstract::refresh() {

@@ -3,6 +3,7 @@
 #include "game/contents/character_manage/inventory/inven/item_grid.h"
 #include "game/contents/character_manage/inventory/wearer.h"
 #include "game/contents/character_manage/manage_part_abstract.h"
+#include "game/ui/util/scale9_image.h"
 
 namespace packbound::contents::character_manage::inventory::inven {
 
@@ -40,12 +41,12 @@ public:
     }
 
     /// Whose slot a second touch on a cell fills, handed to the grids; false before the grid is built.
-    virtual bool set_unit_info(const wearer& in_wearer) {
-        wearer_ = in_wearer;
+    virtual bool set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {
+        wearer_ = {.unit_type = in_unit_type, .unit_index = in_unit_index, .equipment_type = in_equipment_type};
         for (item_grid* const added : added_grids_)
-            added->set_unit_info(in_wearer.unit_type, in_wearer.unit_index, in_wearer.equipment_type);
+            added->set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
         if (!grid_) return false;
-        grid_->set_unit_info(in_wearer.unit_type, in_wearer.unit_index, in_wearer.equipment_type);
+        grid_->set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
         return true;
     }
     /// Selects a tab and lists it from the top.
@@ -55,7 +56,6 @@ public:
         tab_->reset(in_type);
         return true;
     }
-    int tab_type() const { return tab_->select_type(); }
     /// Lists what the selected tab holds; false without a tab bar.
     virtual bool refresh_list(bool in_keep_offset) {
         if (!tab_) return false;
@@ -124,7 +124,9 @@ protected:
     virtual void onTabSelect(int in_type) { make_list_using_info(in_type, false); }
     /// The first grid, the one `build` made.
     item_grid* first_grid() const { return grid_; }
+    int tab_type() const { return tab_->select_type(); }
     bool add_event() override;
+    void on_dispose() override;
     virtual std::string count_text() const = 0;
 
     wearer wearer_;
@@ -134,7 +136,9 @@ private:
     inven_layout layout_;
     /// The display object builds in `init`, which takes no argument.
     int unit_type_;
+    engine::ref<scale9_image> img_list_bg_;
     engine::ref<engine::text_field> txt_count_;
+    engine::ref<engine::button> btn_change_;
     engine::ref<tab_list_abstract> tab_;
     engine::ref<item_grid> grid_;
     grid_options grid_options_;

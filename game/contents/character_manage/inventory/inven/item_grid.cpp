@@ -242,8 +242,6 @@ bool item_grid::unselect() {
     return true;
 }
 
-stat_obj_info* item_grid::selected_item() const { return selected_cell_ ? selected_cell_->info().item.get() : nullptr; }
-
 void item_grid::reset() {
     selected_cell_ = nullptr;
     if (list()) list()->reset();
@@ -255,14 +253,6 @@ void item_grid::clear() {
     unit_type_ = -1;
     unit_index_ = -1;
     if (list()) list()->clear();
-}
-
-std::vector<stat_obj_info*> item_grid::items() const {
-    std::vector<stat_obj_info*> listed;
-    for (const entry& shown : records()) {
-        if (shown.item) listed.push_back(shown.item);
-    }
-    return listed;
 }
 
 int item_grid::position_of(int in_inventory_index) const {

@@ -5,6 +5,10 @@
 #include "game/contents/character_manage/inventory/inven/grid_contents.h"
 #include "game/ui/common/list_obj.h"
 
+namespace packbound::drive {
+struct grid_lookup;
+}
+
 namespace packbound::contents::character_manage {
 
 struct grid_options {
@@ -75,10 +79,6 @@ public:
     void reset();
     /// Forgets the atlas and the selected cell, and whose slot a second touch fills, then the list's clear.
     void clear();
-    /// The items listed, in their order.
-    std::vector<stat_obj_info*> items() const;
-    /// The selected cell's item, or null.
-    stat_obj_info* selected_item() const;
     /// Redraws only the cell of the item of that number, if it shows; false when it is not listed.
     bool list_refresh_using_inventory_index(int in_inventory_index);
     /// Selects only the item of that number, without a touch event; false when it is not listed.
@@ -125,6 +125,7 @@ protected:
 
 private:
     friend class cell_holder;
+    friend struct drive::grid_lookup;
 
     /// The position of the listed item of that number, or -1.
     int position_of(int in_inventory_index) const;

@@ -47,4 +47,16 @@ slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& 
     }
 }
 
+bool slot_list::refresh(const obj::outfit::full_set_info* in_full_set) {
+    if (!in_full_set) return false;
+    for (item_slot* const entry : slots_) {
+        equipment_info* const piece = obj::worn_piece(in_full_set->equipment_info(), entry->type());
+        if (piece && piece->type() == static_cast<unsigned>(entry->type()))
+            entry->set_info(piece);
+        else
+            entry->reset();
+    }
+    return true;
+}
+
 } // namespace packbound::contents::character_manage::inventory::slot

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "game/obj/hero/outfit.h"
 #include "game/obj/unit/info/unit_equipment_info.h"
 
 namespace packbound::contents::character_manage::inventory::slot {
@@ -25,6 +26,8 @@ public:
         set_info(nullptr);
         return true;
     }
+    /// Only a touch that ends on the ground counts, not one on the selection mark round it.
+    engine::display_object* touch_target() override { return ground(); }
 
 private:
     /// The picture of what is worn, centred on the ground, over the outline.
@@ -53,34 +56,11 @@ class slot_list : public slot_row {
 public:
     slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor);
 
-    /// What the slot of that type holds; null when it is empty or there is no such slot.
-    stat_obj_info* get_item(int in_type) const {
-        for (item_slot* const entry : slots_)
-            if (entry->type() == in_type) return entry->item();
-        return nullptr;
-    }
-
-    /// Always true: a slot whose piece is missing or of another type shows empty, its selection mark hidden; the row
-    /// still holds it as selected.
-    template <class Loadout> bool refresh(const Loadout& in_loadout) {
-        for (item_slot* const entry : slots_) {
-            equipment_info* const piece = piece_in(in_loadout, entry->type());
-            if (piece && piece->type() == static_cast<unsigned>(entry->type()))
-                entry->set_info(piece);
-            else
-                entry->reset();
-        }
-        return true;
-    }
+    /// Draws every slot from the costume's record; false for none. A slot whose piece is missing or of another type
+    /// shows empty, its selection mark hidden; the row still holds it as selected.
+    bool refresh(const obj::outfit::full_set_info* in_full_set);
 
 private:
-    static equipment_info* piece_in(const obj::unit_equipment_info& in_worn, int in_type) {
-        return obj::worn_piece(in_worn, in_type);
-    }
-    template <class Loadout> static equipment_info* piece_in(const Loadout& in_loadout, int in_type) {
-        return in_loadout.get_equipment_info(in_type);
-    }
-
     std::vector<engine::ref<item_slot>> slots_;
 };
 

@@ -47,6 +47,8 @@ protected:
     void init() override;
     engine::sprite* contents() const { return contents_; }
     const engine::rect& face() const { return face_; }
+    /// The ground picture, which takes the touches.
+    engine::image* ground() const { return img_bg_; }
 
 private:
     friend class slot_row;

@@ -75,7 +75,7 @@ bool slot_list::refresh_current_item(const obj::pet_info* in_pet) {
 }
 
 void slot_list::selected_by_touch(int in_type) {
-    const stat_obj_info* const worn = get_item(in_type);
+    const stat_obj_info* const worn = slots_[in_type]->item();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_SLOT_TOUCH,
                                                {in_type, worn ? worn->inventory_index() : -1});
     on_select(in_type);
@@ -95,14 +95,29 @@ bool slot_list::take_off(int in_type) {
 void slot_list::refresh_slot(int in_type, const obj::pet_info& in_pet) {
     using logic::equipment::equipment_enum;
     const obj::unit_equipment_info& worn = in_pet.equipment_info();
+    // A slot whose item is not found is reset: mark hidden, nothing shown.
+    const auto show = [this](int in_slot, stat_obj_info* in_item) {
+        if (in_item)
+            slots_[in_slot]->set_info(in_item);
+        else
+            slots_[in_slot]->reset();
+    };
     switch (in_type) {
-    case TYPE_CUBE: slots_[TYPE_CUBE]->set_info(obj::worn_cube(in_pet)); break;
-    case TYPE_ACC: slots_[TYPE_ACC]->set_info(obj::worn_piece(worn, equipment_enum::TYPE_ACCESSORY)); break;
+    case TYPE_CUBE: show(TYPE_CUBE, obj::worn_cube(in_pet)); break;
+    case TYPE_ACC: show(TYPE_ACC, obj::worn_piece(worn, equipment_enum::TYPE_ACCESSORY)); break;
     case TYPE_ACC2:
         acc2_->unit_lv = in_pet.level();
-        slots_[TYPE_ACC2]->set_info(obj::worn_piece(worn, equipment_enum::TYPE_ACCESSORY2));
+        show(TYPE_ACC2, obj::worn_piece(worn, equipment_enum::TYPE_ACCESSORY2));
         break;
     }
+}
+
+void slot_list::on_dispose() {
+    for (engine::ref<inventory::slot::item_slot>& entry : slots_) entry.dispose_and_reset();
+    slots_.clear();
+    acc2_.reset();
+    pet_index_ = -1;
+    slot_row::on_dispose();
 }
 
 } // namespace packbound::contents::character_manage::pet_inventory::slot

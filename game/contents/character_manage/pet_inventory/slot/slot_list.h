@@ -21,14 +21,14 @@ public:
     bool refresh(const obj::pet_info* in_pet);
     /// Redraws the selected slot alone and selects it again; false without a pet or a selected slot.
     bool refresh_current_item(const obj::pet_info* in_pet);
-    /// Null for an empty slot.
-    stat_obj_info* get_item(int in_type) const { return slots_[in_type]->item(); }
 
 protected:
     /// Tells the game which slot the player chose, with what it holds.
     void selected_by_touch(int in_type) override;
     /// Empties the touched slot through its manager, with save and notice; the owner hears when something came off.
     bool take_off(int in_type) override;
+
+    void on_dispose() override;
 
 private:
     void refresh_slot(int in_type, const obj::pet_info& in_pet);

@@ -8,6 +8,10 @@
 namespace packbound::contents::character_manage_pvp::inventory::info {
 namespace {
 
+constexpr double STEP_PER_CHARACTER = 14;
+constexpr engine::point STAT_BOX{210, 27};
+constexpr double DIFFERENCE_WIDTH = 158;
+constexpr double FONT_SIZE = 19;
 constexpr engine::point ABILITY_BOX{250, 47};
 constexpr double ABILITY_SIZE = 18;
 constexpr double SET_DESC_WIDTH = 200;
@@ -16,9 +20,13 @@ constexpr double SET_DESC_WIDTH = 200;
 
 stat_obj::stat_obj() : stat_line(STAT_BOX.x, DIFFERENCE_WIDTH, STAT_BOX.y) { set_font_size(FONT_SIZE); }
 
+double stat_obj::diff_x(int in_length) const { return STEP_PER_CHARACTER * in_length; }
+
+double info_stat::stat_size() const { return FONT_SIZE; }
+
 character_manage::inventory::info::stat_panel::line_look info_stat::look() const {
-    return {.stat = stat_obj::STAT_BOX,
-            .difference = {stat_obj::DIFFERENCE_WIDTH, stat_obj::STAT_BOX.y},
+    return {.stat = STAT_BOX,
+            .difference = {DIFFERENCE_WIDTH, STAT_BOX.y},
             .option = ABILITY_BOX,
             .option_style = theme::BODY_LIGHT.colored(character_manage::DUEL_RED).sized(ABILITY_SIZE),
             .set_desc_width = SET_DESC_WIDTH};

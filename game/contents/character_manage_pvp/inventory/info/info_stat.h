@@ -7,15 +7,10 @@ namespace packbound::contents::character_manage_pvp::inventory::info {
 /// One stat line of the duel panel: the stat in red, the difference a step per character of it along.
 class stat_obj : public character_manage::inventory::info::stat_line {
 public:
-    static constexpr double STEP_PER_CHARACTER = 14;
-    static constexpr engine::point STAT_BOX{210, 27};
-    static constexpr double DIFFERENCE_WIDTH = 158;
-    static constexpr double FONT_SIZE = 19;
-
     stat_obj();
 
 protected:
-    double diff_x(int in_length) const override { return STEP_PER_CHARACTER * in_length; }
+    double diff_x(int in_length) const override;
 };
 
 /// The duel panel's stats, abilities and set bonuses, against the duel loadout of the full set in use.
@@ -29,7 +24,7 @@ public:
 protected:
     line_look look() const override;
     engine::ref<character_manage::inventory::info::stat_line> make_stat_line(const line_look& in_look) const override;
-    double stat_size() const override { return stat_obj::FONT_SIZE; }
+    double stat_size() const override;
 };
 
 } // namespace packbound::contents::character_manage_pvp::inventory::info

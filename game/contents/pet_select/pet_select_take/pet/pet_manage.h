@@ -21,8 +21,6 @@ public:
     bool reset();
     /// The deck whose reward the pet is taken as; true.
     bool set_deck_index(int in_deck_index);
-    int pet_index() const { return pet_index_; }
-    int deck_index() const { return deck_index_; }
 
 private:
     void on_dispose() override;

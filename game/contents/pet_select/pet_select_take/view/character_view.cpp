@@ -1,19 +1,15 @@
 #include "game/contents/pet_select/pet_select_take/view/character_view.h"
 
-#include "game/contents/character_manage/layout.h"
 #include "game/obj/pet/logic/data/local_data.h"
 #include "game/obj/unit/unit_enum.h"
 
 namespace packbound::contents::pet_select::pet_select_take::view {
 namespace {
 
-namespace layout = character_manage::layout;
 using character_manage::view::land_obj::menu_icon::menu_icon;
 
 constexpr engine::point GROUND_CORNER{-320, -56};
 constexpr double ICON_DISTANCE = 222;
-/// The ring at its own size, as on the character screen.
-constexpr double FEET_ABOVE_SHEET = 60;
 
 } // namespace
 
@@ -82,7 +78,8 @@ bool layer_land::refresh_character_pet(int in_pet_index) {
 
 character_view::character_view(const engine::texture_atlas* in_atlas) {
     layer_land_ = engine::make<layer_land>(in_atlas);
-    kit::init_sprite(this, enums::CENTER_X(), layout::stage_height() - FEET_ABOVE_SHEET)->add_child(layer_land_);
+    // The land's middle stands at the view's origin across the screen; the popup sets the height of the feet.
+    kit::init_sprite(this, enums::CENTER_X(), 0)->add_child(layer_land_);
     layer_land_->add_event_listener(layer_land::EVENT_SELECT_MENU, this, &character_view::on_select_menu);
 }
 

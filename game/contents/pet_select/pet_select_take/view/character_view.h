@@ -74,8 +74,6 @@ public:
 
     explicit character_view(const engine::texture_atlas* in_atlas);
 
-    /// Moves the land so that the pet's feet stand at that height.
-    void stand_at(double in_feet_y) { layer_land_->parent()->set_y(in_feet_y); }
     bool refresh_character_pet(int in_pet_index) { return layer_land_->refresh_character_pet(in_pet_index); }
     bool select_menu(int in_menu) { return layer_land_->select_icon_using_type(in_menu); }
     /// The view never moves off its first place: -1.

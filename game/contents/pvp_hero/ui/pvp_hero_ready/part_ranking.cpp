@@ -36,6 +36,9 @@ constexpr theme::color OTHER_COLOR = duel_text::RED;
 constexpr double ROW_GAP = 4;
 constexpr int POOL_ROWS = 9;
 constexpr double TEXT_SIZE = 18;
+// A look fills its row.
+constexpr double LOOK_WIDTH = 578;
+constexpr double LOOK_HEIGHT = 72;
 // The row's texts from its left end, at the widths the duel gives them, and its buttons at its right end.
 constexpr double RANK_X = 0;
 constexpr double RANK_WIDTH = 77;
@@ -77,8 +80,8 @@ ranking_item_abstract::ranking_item_abstract(engine::texture_atlas* in_atlas, th
     const auto add = [this, in_color](double in_x, double in_width, std::string_view in_text,
                                       text_align_enum in_align) {
         engine::text_field* const txt =
-            ui_util::init_text(this, in_x, 0, in_width, HEIGHT, TEXT_SIZE, in_color, font_finder::string_font_vexel(),
-                               in_align, text_align_enum::CENTER);
+            ui_util::init_text(this, in_x, 0, in_width, LOOK_HEIGHT, TEXT_SIZE, in_color,
+                               font_finder::string_font_vexel(), in_align, text_align_enum::CENTER);
         txt->set_text(in_text);
         return txt;
     };
@@ -90,7 +93,7 @@ ranking_item_abstract::ranking_item_abstract(engine::texture_atlas* in_atlas, th
     txt_ratio_ = add(RATIO_X, RATIO_WIDTH, "(0%)", text_align_enum::LEFT);
     engine::button* const view = ui_util::init_btn(this, in_atlas, "ranking/btn_inventory", "",
                                                    {this, &ranking_item_abstract::onClickInventory}, 0, 0, true);
-    if (view) view->set_position(VIEW_X, (HEIGHT - view->height()) / 2);
+    if (view) view->set_position(VIEW_X, (LOOK_HEIGHT - view->height()) / 2);
 }
 
 bool ranking_item_abstract::set_info(const ranking_data* in_record) {
@@ -118,7 +121,7 @@ ranking_item_normal::ranking_item_normal(engine::texture_atlas* in_atlas)
     if (!pvp_hero_manager::getInstance().is_enable_enter()) return;
     engine::button* const battle = ui_util::init_btn(this, in_atlas, "ranking/btn_battle", "",
                                                      {this, &ranking_item_normal::onClickBattle}, 0, 0, true);
-    if (battle) battle->set_position(WIDTH - battle->width(), (HEIGHT - battle->height()) / 2);
+    if (battle) battle->set_position(LOOK_WIDTH - battle->width(), (LOOK_HEIGHT - battle->height()) / 2);
 }
 
 void ranking_item_normal::onClickInventory() {

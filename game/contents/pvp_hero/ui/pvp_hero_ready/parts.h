@@ -59,9 +59,6 @@ private:
 /// player's own row is blue and opens the editor; another player's is red and may challenge that player.
 class ranking_item_abstract : public engine::sprite {
 public:
-    static constexpr double WIDTH = 578;
-    static constexpr double HEIGHT = 72;
-
     ranking_item_abstract(engine::texture_atlas* in_atlas, theme::color in_color);
 
     bool set_info(const ranking_data* in_record);
@@ -131,8 +128,6 @@ public:
     void refresh() override { refresh_info(); }
     /// Keeps the record to show; false for none.
     bool set_info(const ranking_data* in_record);
-    /// Fills the look from the record; false during a fast fling or without a record.
-    bool refresh_info();
     /// Takes the row off the list and forgets its look and record.
     void clear();
 
@@ -140,6 +135,8 @@ protected:
     void on_dispose() override;
 
 private:
+    /// Fills the look from the record; false during a fast fling or without a record.
+    bool refresh_info();
     void forget();
 
     engine::ref<engine::texture_atlas> atlas_;

@@ -72,8 +72,6 @@ public:
 
     /// Fills the row; false, nothing then changed, where the row has nothing to show.
     virtual bool set_info(int in_type) = 0;
-    /// The goods or advert type shown; -1 before the first fill.
-    int detail_type() const { return detail_type_; }
 
 protected:
     static constexpr const char* PICTURE_CATEGORY = "shop";

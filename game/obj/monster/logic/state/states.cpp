@@ -23,7 +23,7 @@ namespace {
 using namespace unit_enum;
 
 bool strikes_whole_row(const unit::unit& in_unit) {
-    return in_unit.is_monster() &&
+    return is_monster(in_unit) &&
            (in_unit.index() == monster_enum::INDEX_BEAST || in_unit.index() == monster_enum::INDEX_BEAST2);
 }
 

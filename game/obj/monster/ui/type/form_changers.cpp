@@ -61,7 +61,7 @@ bool monster_form_changer::is_due_to_change() const {
     // The knife bear's, the judice's and the kings' thresholds are one half alike.
     static_assert(monster_angry::START_ANGRY_MODE_RATIO == monster_king::START_BIG_BIG_RATIO);
     return model_ && has_next_form() && !is_skill_ani_ing() && is_action_enable_state() &&
-           hp_ratio() <= monster_angry::START_ANGRY_MODE_RATIO;
+           hp_ratio(*this) <= monster_angry::START_ANGRY_MODE_RATIO;
 }
 
 void monster_form_changer::start_change() {

@@ -170,7 +170,7 @@ void reward_img::init() {
         is_init_ok_ = false;
         return;
     }
-    file_loader::getInstance().load_img(item->icon_file_path, {this, &reward_img::on_icon_loaded});
+    file_loader::getInstance().load_img(item->icon_file_path, {this, &reward_img::on_icon_loaded}, nullptr, true);
 }
 
 void reward_img::on_icon_loaded(const std::string& /*in_url*/, engine::texture* in_texture) {

@@ -12,7 +12,7 @@ particle_effect_data::particle_effect_data(const std::string& in_data_path, cons
     };
     const auto keep_texture = [this](const std::string&, engine::texture* in_texture) { particle_tex_ = in_texture; };
     file_loader::getInstance().load_obj(in_data_path, {this, keep_data});
-    file_loader::getInstance().load_img(in_texture_path, {this, keep_texture});
+    file_loader::getInstance().load_img(in_texture_path, {this, keep_texture}, nullptr, true);
 }
 
 engine::ref<particle_effect_data> particle_effect_factory::make(unsigned, position) const {

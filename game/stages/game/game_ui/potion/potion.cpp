@@ -40,7 +40,7 @@ public:
                                         text_align_enum::CENTER);
         make_shade(ICON_BOX, ICON_BOX);
         // A picture in memory comes inside this call, so the first refresh already sets the look.
-        file_loader::getInstance().load_img(in_row.icon_file_path, {this, &potion_item::on_icon});
+        file_loader::getInstance().load_img(in_row.icon_file_path, {this, &potion_item::on_icon}, nullptr, true);
         stop_shade();
         refresh(false);
     }

@@ -17,7 +17,7 @@ skill_item_abstract::skill_item_abstract(int in_index, std::string in_icon_path)
 
 void skill_item_abstract::init() {
     // A picture still in memory makes the button inside this call, below the shade and the seconds.
-    file_loader::getInstance().load_img(icon_path_, {this, &skill_item_abstract::make_btn});
+    file_loader::getInstance().load_img(icon_path_, {this, &skill_item_abstract::make_btn}, nullptr, true);
     gauge_cooltime_ = add_frame_gauge(this, frames::skill_cooltime_gauge, {}, engine::gauge_axis::vertical);
     gauge_cooltime_->set_alpha(SHADE_ALPHA);
     // A shade: what lies under it still reads through it.

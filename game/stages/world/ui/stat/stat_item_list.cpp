@@ -34,7 +34,8 @@ public:
     bool set_info(int in_item_index, int in_count) {
         item_index_ = in_item_index;
         const obj::item_data* const item = obj::item_table::getInstance().get_data_using_index(in_item_index);
-        if (item && btn_) file_loader::getInstance().load_img(item->icon_file_path, {this, &stat_item_item::on_icon});
+        if (item && btn_)
+            file_loader::getInstance().load_img(item->icon_file_path, {this, &stat_item_item::on_icon}, nullptr, true);
         set_count(in_count);
         return true;
     }
@@ -60,9 +61,9 @@ private:
         kit::fit(btn_, FACE_BOX);
     }
 
-    int item_index_ = -1;
     engine::ref<engine::button> btn_;
     engine::ref<engine::text_field> txt_count_;
+    int item_index_ = -1;
 };
 
 } // namespace

@@ -15,8 +15,6 @@ public:
     item_ingredient(int in_type, int in_count_min, int in_count_max)
         : type_(in_type), count_min_(in_count_min), count_max_(in_count_max) {}
 
-    int type() const { return type_; }
-
 private:
     void init() override;
 

@@ -99,9 +99,8 @@ bool list::make(const std::vector<rebirth_piece_overview_info>* in_data) {
 
 } // namespace list
 
-rebirth_piece::rebirth_piece(const engine::rect& in_room) : util_rebirth_piece_(std::in_place) {
-    const engine::rect help = in_room.grown(-theme::GRID);
-    txt_help_ = kit::add_text(this, {0, help.y, enums::WIDTH(), HELP_HEIGHT}, "", theme::BODY_LIGHT);
+rebirth_piece::rebirth_piece() : util_rebirth_piece_(std::in_place) {
+    txt_help_ = kit::add_text(this, {0, 0, enums::WIDTH(), HELP_HEIGHT}, "", theme::BODY_LIGHT);
     txt_help_->set_font(font_finder::title_font_vexel());
 }
 

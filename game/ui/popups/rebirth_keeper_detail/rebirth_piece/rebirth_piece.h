@@ -52,8 +52,8 @@ public:
 /// The help line on how many pieces the keeper of a floor drops, over the kinds of piece that can drop there.
 class rebirth_piece : public engine::sprite {
 public:
-    /// The help line across the top of the room; the list comes with `init_list`.
-    explicit rebirth_piece(const engine::rect& in_room);
+    /// The help line across its top; the list comes with `init_list`.
+    rebirth_piece();
 
     /// Once: the list of 633 x 400 below the help line.
     void init_list();

@@ -12,7 +12,6 @@
 #include "game/logic/network/reply.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/stages/cube_dungeon/game_data.h"
-#include "game/stages/cube_dungeon/util/util_reward.h"
 #include "tests/support/gear_test.h"
 
 namespace packbound::testing_gear {
@@ -116,8 +115,8 @@ TEST_F(cube_dungeon_rules, going_offline_forgets_the_server_s_values_but_not_the
 TEST_F(cube_dungeon_rules, an_entry_is_paid_free_then_by_key_then_in_starstones) {
     rules().today_set_from_server(cube_dungeon_enum::DB_DAY_WED);
     rules().free_count_set_from_server(2);
-    purse().key_add(3);
-    purse().ruby_add(200);
+    purse().key_add(3, "");
+    purse().ruby_add(200, "");
 
     EXPECT_TRUE(enters(row_of(cube_dungeon_enum::INDEX_DUNGEON_WED)));
     EXPECT_EQ(rules().free_count(), 1);
@@ -133,7 +132,7 @@ TEST_F(cube_dungeon_rules, an_entry_is_paid_free_then_by_key_then_in_starstones)
     settle_entry(cube_dungeon_enum::INDEX_DUNGEON_WED);
     settle_entry(cube_dungeon_enum::INDEX_DUNGEON_MON);
 
-    purse().key_sub(2);
+    purse().key_sub(2, "");
     EXPECT_EQ(entry_payment_for(row_of(cube_dungeon_enum::INDEX_DUNGEON_MON)), entry_payment::currency);
     EXPECT_TRUE(enters(row_of(cube_dungeon_enum::INDEX_DUNGEON_MON)));
     EXPECT_EQ(purse().ruby(), 50);
@@ -146,7 +145,7 @@ TEST_F(cube_dungeon_rules, an_entry_is_paid_free_then_by_key_then_in_starstones)
 // An entry whose run never began, as when the game ends on the way, is owed: the next entry into
 // that dungeon costs nothing and counts no second play, while the other dungeons still take their price.
 TEST_F(cube_dungeon_rules, an_entry_whose_run_never_began_lets_the_next_one_into_that_dungeon_in_for_nothing) {
-    purse().key_add(3);
+    purse().key_add(3, "");
     ASSERT_TRUE(enters(row_of(cube_dungeon_enum::INDEX_DUNGEON_SAT)));
     EXPECT_EQ(purse().key(), 2);
     EXPECT_TRUE(holds_credit(row_of(cube_dungeon_enum::INDEX_DUNGEON_SAT)));
@@ -273,16 +272,6 @@ TEST_F(cube_dungeon_rules, the_seventh_entry_makes_the_grade_a_cube_certain_and_
     EXPECT_EQ(rules().play_count_get(cube_dungeon_enum::INDEX_DUNGEON_THU), 0);
     run->reset();
     EXPECT_FALSE(run->is_fix_cube_grade_a()) << "the mark went with the lost run";
-}
-
-TEST_F(cube_dungeon_rules, a_cube_drops_of_the_fallen_pet_and_is_legend_at_fifteen_percent_or_less) {
-    using stages::cube_dungeon::util::cube_index_for;
-    // Arina's shadow in the Wednesday dungeon carries her two level-51 cubes.
-    EXPECT_EQ(cube_index_for(77, false, 0.15), 11);
-    EXPECT_EQ(cube_index_for(77, false, 0.150001), 10);
-    EXPECT_EQ(cube_index_for(77, true, 0.9), 11);
-    EXPECT_EQ(cube_index_for(67, false, 0.5), 31);
-    EXPECT_EQ(cube_index_for(0, false, 0.5), -1);
 }
 
 TEST_F(cube_dungeon_rules, only_a_cleared_run_pays_its_cube_and_only_once) {

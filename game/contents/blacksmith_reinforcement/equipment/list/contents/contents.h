@@ -8,6 +8,12 @@ class equipment_pic;
 namespace packbound::logic::equipment::info {
 class equipment_info;
 }
+namespace packbound::contents::blacksmith {
+class forge_grid;
+namespace forge_cell {
+class item;
+}
+} // namespace packbound::contents::blacksmith
 
 /// The cells of the picker's grid, one class for each kind: a piece, a bare slot, the grid's button. The stat reset's
 /// and the disassembly's grids are made of the same cells.
@@ -40,11 +46,15 @@ public:
     bool select() override;
     bool unselect() override;
     int item_type() const override { return 0; }
-    engine::display_object* picture() const;
-    const engine::display_object* slot() const { return img_slot_; }
 
 private:
+    friend class blacksmith::forge_grid;
+    friend class blacksmith::forge_cell::item;
+
     void init() override;
+    /// The picture, which alone takes the touch, and the slot under it.
+    engine::display_object* picture() const;
+    const engine::display_object* slot() const { return img_slot_; }
 
     const engine::texture_atlas* atlas_;
     bool shows_lock_;

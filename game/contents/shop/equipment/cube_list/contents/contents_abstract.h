@@ -20,8 +20,6 @@ public:
     contents_abstract(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer,
                       const cube_row& in_row);
 
-    bool refresh() override;
-
 protected:
     void init() override;
     /// The cube figure; the base makes none.
@@ -35,6 +33,10 @@ protected:
     /// The price is written once the button is made; no row writes it again.
     virtual void set_cost() {}
 
+public:
+    bool refresh() override;
+
+protected:
     int grade() const { return grade_; }
     const cube_row& row() const { return row_; }
     /// The cube figure with the face of that grade.

@@ -72,7 +72,7 @@ type_normal::type_normal() {
 
 bool type_normal::refresh(const obj::unit::unit* in_boss) {
     if (!in_boss) return false;
-    set_gauge_ratio(in_boss->id(), in_boss->hp_ratio());
+    set_gauge_ratio(in_boss->id(), hp_ratio(*in_boss));
     title_->set_info(in_boss->name());
     show();
     return true;

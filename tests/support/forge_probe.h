@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/contents/blacksmith/equipment_picker.h"
+#include "game/contents/blacksmith_disassemble/equipment/list/list.h"
+#include "game/contents/blacksmith_shop/tab/tab_list.h"
+
+namespace packbound {
+
+/// What the forge's pickers and the shop's tab bar hold, read by the tests from outside.
+struct forge_probe {
+    /// The highlighted row's piece, or null.
+    static contents::blacksmith::equipment_info* select_item_info(const contents::blacksmith::picker_grid& in_grid) {
+        return in_grid.select_item_info();
+    }
+    /// The state of the grid's button.
+    static int action_type(const contents::blacksmith::picker_grid& in_grid) { return in_grid.action_type_; }
+    /// The cell at a position of the picker's grid while it shows a piece.
+    static const engine::display_object* get_cell(const contents::blacksmith::equipment_picker& in_picker,
+                                                  int in_position) {
+        return in_picker.list_obj_ ? in_picker.list_obj_->get_cell(in_position) : nullptr;
+    }
+    /// The disassembly grid's marked pieces, in its order, and its select-all toggle.
+    static std::vector<contents::blacksmith::equipment_info*>
+    selected(const contents::blacksmith_disassemble::equipment::list::list& in_grid) {
+        return in_grid.selected();
+    }
+    static bool is_select_all(const contents::blacksmith_disassemble::equipment::list::list& in_grid) {
+        return in_grid.is_select_all();
+    }
+    /// The shop's selected tab; null while none is.
+    static tab_btn_interface* select_item(const contents::blacksmith_shop::tab::tab_list& in_bar) {
+        return in_bar.select_item_;
+    }
+};
+
+} // namespace packbound

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "game/contents/character_manage/inventory/inven/item_grid.h"
+
+namespace packbound::drive {
+
+/// What the driver and the tests read of an item grid beyond what the game asks of it.
+struct grid_lookup {
+    /// The item of the selected cell, or null.
+    static const logic::stat_obj::stat_obj_info* selected_item(const contents::character_manage::item_grid& in_grid) {
+        return in_grid.selected_cell_ ? in_grid.selected_cell_->info().item.get() : nullptr;
+    }
+    /// The items listed, in their order.
+    static std::vector<const logic::stat_obj::stat_obj_info*>
+    listed_items(const contents::character_manage::item_grid& in_grid) {
+        std::vector<const logic::stat_obj::stat_obj_info*> listed;
+        for (const auto& entry : in_grid.records())
+            if (entry.item) listed.push_back(entry.item.get());
+        return listed;
+    }
+};
+
+} // namespace packbound::drive
