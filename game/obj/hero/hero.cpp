@@ -260,7 +260,7 @@ bool hero::hero::use_skill() {
     }
     const int skill = skill_index_;
     if (!unit_my_team::use_skill()) return false;
-    use_mp(logic::skill::info::skill_info_manager::getInstance().get_need_mp(skill));
+    use_mp(logic::skill::info::skill_info_manager::getInstance().get_need_mp(skill, 0));
     logic::skill::skill_manager::getInstance().dispatch_use_skill(skill);
     skill_index_ = -1;
     return true;

@@ -19,7 +19,7 @@ using skill_enum = logic::skill::skill_enum;
 namespace {
 
 int need_mp(int in_skill_index) {
-    return logic::skill::info::skill_info_manager::getInstance().get_need_mp(in_skill_index);
+    return logic::skill::info::skill_info_manager::getInstance().get_need_mp(in_skill_index, 0);
 }
 
 bool needs_touched_target(const obj::skill_data& in_skill) {
