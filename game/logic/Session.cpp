@@ -45,13 +45,6 @@ bool is_newer(const reply& in_version, const reply& in_than) {
 void clear_server_counters() {
     dungeon::dungeon_free_count_info_manager::getInstance().reset();
     dungeon::dungeon_cooltime_manager::getInstance().reset();
-    // A cube dungeon run under way keeps its paid-for dungeon, or it could not go on; once its result stands the run
-    // is over, and the dungeon is forgotten with the rest.
-    cube_dungeon::cube_dungeon_manager& cube = cube_dungeon::cube_dungeon_manager::getInstance();
-    if (popup_manager::getInstance().is_show(popup_enums::POPUP_CUBE_DUNGEON_RESULT))
-        cube.reset();
-    else
-        cube.reset_server_values();
 }
 
 } // namespace
@@ -159,6 +152,13 @@ bool Session::set_network_disable(bool in_count) {
     conf::use_server(false);
     did_login_ = false;
     clear_server_counters();
+    // A cube dungeon run under way keeps its paid-for dungeon, or it could not go on; once its result stands the run
+    // is over, and the dungeon is forgotten with the rest.
+    cube_dungeon::cube_dungeon_manager& cube = cube_dungeon::cube_dungeon_manager::getInstance();
+    if (popup_manager::getInstance().is_show(popup_enums::POPUP_CUBE_DUNGEON_RESULT))
+        cube.reset();
+    else
+        cube.reset_server_values();
     http_connect::getInstance().reset();
     if (conf::is_debug()) engine::log("set network disable!!");
     game_manager::getInstance().dispatch_event(game_enum::EVENT_SERVER_STATUS_RESULT, false);

@@ -1566,7 +1566,7 @@ TEST_F(dungeon, an_entry_made_while_a_long_outbox_drains_waits_for_it_and_pays_w
     const auto weekdays = []() -> cube::cube_dungeon_manager& { return cube::cube_dungeon_manager::getInstance(); };
     cube::cube_dungeon_connect_manager::getInstance().free_count_refresh();
     game->run(1);
-    ASSERT_TRUE(weekdays().is_known());
+    ASSERT_TRUE(cube::COUNTS.is_known());
     int free_today = 0;
     while (!weekdays().is_free_enable_day(free_today)) ++free_today;
     const auto weekday_row = [&] {

@@ -15,11 +15,13 @@
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/popup/args/level_up_arg.h"
+#include "game/ui/popup/args/rebirth_piece_use_arg.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/level_up/rebirth_piece/rebirth_piece.h"
 #include "game/ui/popups/level_up/unit_rows.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/sound_probe.h"
+#include "tools/drive/popup_lookup.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -276,6 +278,19 @@ TEST_F(level_up_screens, a_piece_that_would_pass_a_hundred_points_is_refused) {
     EXPECT_EQ(piece_count(), pieces);
 }
 
+// A piece that has left the bag cannot be used: the popup asked for it says no and is gone at once.
+TEST_F(level_up_screens, a_piece_gone_from_the_bag_closes_its_use_popup_at_once) {
+    start({.profile = "late"});
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_REBIRTH_PIECE_USE));
+    auto* const screen = drive::popup_lookup::get_popup(popup_enums::POPUP_REBIRTH_PIECE_USE);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->show());
+    const rebirth_piece_use_arg gone{-2};
+    EXPECT_FALSE(screen->show(&gone));
+    game->run(0.1);
+    EXPECT_FALSE(drive::popup_lookup::get_popup(popup_enums::POPUP_REBIRTH_PIECE_USE));
+}
+
 // Only the piece's picture picks it, and picks it again off; its title and the cell around it do nothing.
 // A test build fills the bag with pieces to merge before the merging opens; a player's build adds none.
 TEST_F(level_up_screens, the_merge_button_of_a_test_build_first_adds_ten_pieces) {
@@ -406,7 +421,7 @@ TEST_F(level_up_screens, the_reset_buttons_show_their_sign_and_ruby_at_their_own
     for (const char* frame : {"rebirth_piece_reset/reset", "ruby2"}) expect_own_size(game->find_all(frame), frame);
 }
 
-// The owned pieces show their pictures at their own size, and a touch on one opens that piece's detail.
+// The owned pieces show their pictures at their own size, and a touch on one clicks and opens that piece's detail.
 TEST_F(level_up_screens, the_owned_pieces_show_their_pictures_at_their_own_size_and_a_picture_opens_its_detail) {
     start({.profile = "late"});
     ASSERT_TRUE(open_popup(popup_enums::POPUP_LEVELUP_CHARACTER));
@@ -418,7 +433,7 @@ TEST_F(level_up_screens, the_owned_pieces_show_their_pictures_at_their_own_size_
     const int sounds = effects_started();
     game->tap(pictures.front().box.center());
     EXPECT_TRUE(await_popup(popup_enums::POPUP_REWARD_DETAIL_REBIRTH_PIECE));
-    EXPECT_EQ(effects_started(), sounds) << "the picture opens the detail in silence";
+    EXPECT_EQ(effects_started(), sounds + 1) << "the picture clicks as it acts";
 }
 
 TEST_F(level_up_screens, a_piece_is_picked_by_its_picture_alone) {

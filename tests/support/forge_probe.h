@@ -14,10 +14,19 @@ struct forge_probe {
     }
     /// The state of the grid's button.
     static int action_type(const contents::blacksmith::picker_grid& in_grid) { return in_grid.action_type_; }
+    /// The slot of a workshop grid's cell at a position while it shows a piece, else null.
+    static const engine::display_object* get_cell(const contents::blacksmith::forge_grid& in_grid, int in_position) {
+        namespace forge_cell = contents::blacksmith::forge_cell;
+        const auto* const row = static_cast<const forge_cell::item*>(in_grid.shown_row(in_position));
+        if (!row || !row->info() || !row->contents() ||
+            row->contents()->item_type() != contents::blacksmith::forge_grid::TYPE_NORMAL)
+            return nullptr;
+        return static_cast<const forge_cell::contents_normal*>(row->contents())->slot();
+    }
     /// The cell at a position of the picker's grid while it shows a piece.
     static const engine::display_object* get_cell(const contents::blacksmith::equipment_picker& in_picker,
                                                   int in_position) {
-        return in_picker.list_obj_ ? in_picker.list_obj_->get_cell(in_position) : nullptr;
+        return in_picker.list_obj_ ? get_cell(*in_picker.list_obj_, in_position) : nullptr;
     }
     /// The disassembly grid's marked pieces, in its order, and its select-all toggle.
     static std::vector<contents::blacksmith::equipment_info*>

@@ -12,6 +12,13 @@ struct grid_lookup {
     static const logic::stat_obj::stat_obj_info* selected_item(const contents::character_manage::item_grid& in_grid) {
         return in_grid.selected_cell_ ? in_grid.selected_cell_->info().item.get() : nullptr;
     }
+    /// The picture of the cell at a position while it shows an item, else null.
+    static const engine::display_object* get_cell(const contents::character_manage::item_grid& in_grid,
+                                                  int in_position) {
+        const auto* const holder =
+            static_cast<const contents::character_manage::item_grid::cell_holder*>(in_grid.shown_row(in_position));
+        return holder && holder->info().item ? holder->face() : nullptr;
+    }
     /// The items listed, in their order.
     static std::vector<const logic::stat_obj::stat_obj_info*>
     listed_items(const contents::character_manage::item_grid& in_grid) {

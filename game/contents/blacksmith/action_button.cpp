@@ -39,11 +39,6 @@ void action_button::add_action(engine::callback<> in_action) {
 
 void action_button::darken_when_pressed() { btn_->mFilterWhenDown = ui_util::make_btn_down_filter(); }
 
-void action_button::cover_what_is_beneath() {
-    // The face is the picture at the bottom of the button's contents.
-    if (engine::display_object* const face = btn_->contents()->child_at(0)) face->set_dimming(true);
-}
-
 void action_button::text(std::string_view in_label) { txt_->set_text(in_label); }
 
 void action_button::enabled(bool in_enabled) {

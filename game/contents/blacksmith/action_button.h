@@ -15,8 +15,6 @@ public:
     void enabled(bool in_enabled);
     /// Replaces the label.
     void text(std::string_view in_label);
-    /// For a button laid over another of its kind: the one beneath is out of play while this one stands.
-    void cover_what_is_beneath();
 
 protected:
     /// Adds what a press does, for buttons that act on themselves once they are made.

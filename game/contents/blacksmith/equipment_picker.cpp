@@ -35,10 +35,8 @@ namespace {
 
 using forge_cell::cells::contents_select;
 
-forge_cell::cells::contents_select* select_cell(const forge_cell::item& in_row) {
-    return in_row.item_type() == forge_grid::TYPE_SELECT && in_row.contents()
-               ? static_cast<forge_cell::cells::contents_select*>(in_row.contents())
-               : nullptr;
+forge_cell::cells::contents_select* select_cell(int in_kind, forge_cell::contents_abstract* in_contents) {
+    return in_kind == forge_grid::TYPE_SELECT && in_contents ? static_cast<contents_select*>(in_contents) : nullptr;
 }
 
 } // namespace
@@ -54,12 +52,12 @@ int picker_item::equipment_base_index() const {
 }
 
 bool picker_item::set_btn_ok() {
-    forge_cell::cells::contents_select* const cell = select_cell(*this);
+    forge_cell::cells::contents_select* const cell = select_cell(item_type(), contents());
     return cell && cell->set_type_ok();
 }
 
 bool picker_item::set_btn_prev() {
-    forge_cell::cells::contents_select* const cell = select_cell(*this);
+    forge_cell::cells::contents_select* const cell = select_cell(item_type(), contents());
     return cell && cell->set_type_prev();
 }
 

@@ -34,12 +34,6 @@ int item::item_type() const {
     return shown.piece ? forge_grid::TYPE_NORMAL : shown.type;
 }
 
-const contents_normal* item::normal() const {
-    return contents_ && contents_->item_type() == forge_grid::TYPE_NORMAL
-               ? static_cast<const contents_normal*>(contents_.get())
-               : nullptr;
-}
-
 void item::refresh() {
     const int kind = item_type();
     if (!contents_ || contents_->item_type() != kind) remake(kind);
@@ -99,12 +93,6 @@ void forge_grid::make_cells(const engine::texture_atlas* in_atlas, const std::ve
     for (std::size_t place = 0; place < in_marks.size() && place < entries.size(); ++place)
         *entries[place].is_select = in_marks[place];
     make_list(std::move(entries));
-}
-
-const engine::display_object* forge_grid::get_cell(int in_position) const {
-    const auto* const holder = static_cast<const forge_cell::item*>(shown_row(in_position));
-    const forge_cell::contents_normal* const shown = holder && holder->info() ? holder->normal() : nullptr;
-    return shown ? shown->slot() : nullptr;
 }
 
 } // namespace packbound::contents::blacksmith

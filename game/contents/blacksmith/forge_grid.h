@@ -41,6 +41,8 @@ class item;
 
 } // namespace forge_cell
 
+class picker_grid;
+
 /// What the workshops' grids share: a grid list five cells to a row in a viewport that shows three rows, the fifth
 /// cell the grid's button, empty cells up to three rows. A cell is the frame "slot" of the workshop's atlas,
 /// "slot_on" while chosen, under the piece's grade label, its picture and its lock mark, in that order.
@@ -55,9 +57,6 @@ public:
     static constexpr const char* CATEGORY = "blacksmith_equipment";
 
 protected:
-    /// The slot of the cell at a position while it shows a piece, else null.
-    const engine::display_object* get_cell(int in_position) const;
-
     using entry = forge_cell::entry;
     using contents_abstract = forge_cell::contents_abstract;
 
@@ -104,11 +103,16 @@ public:
     /// The cell's highlight; false for a cell without one.
     bool select() { return contents_ && contents_->select(); }
     bool unselect() { return contents_ && contents_->unselect(); }
-    /// The piece's contents, null for the other kinds.
-    const contents_normal* normal() const;
+
+protected:
+    /// The contents made for the kind, null before the first refresh.
     contents_abstract* contents() const { return contents_.get(); }
 
 private:
+    // The pickers' grids read their button cell's state.
+    friend class ::packbound::contents::blacksmith::picker_grid;
+    friend struct ::packbound::forge_probe;
+
     void refresh() override;
     void reset() override;
     void remake(int in_kind);

@@ -47,18 +47,6 @@ public:
     virtual void init_list(engine::texture_atlas*) {}
     /// Fills the list, from what the part is given or nothing; false when the part has none.
     virtual bool make_list(const engine::json& /*in_data*/ = engine::json()) { return false; }
-    /// The part type given at construction.
-    int type() const { return type_; }
-    /// A part is built before the screen places it, so its lists measure their touch boxes again when it shows.
-    virtual void show() {
-        add_event();
-        set_visible(true);
-        refresh_scroll_rects(this);
-    }
-    virtual void hide() {
-        remove_event();
-        set_visible(false);
-    }
 
 protected:
     /// The list's scrolling runs only while the part listens.
@@ -72,6 +60,20 @@ protected:
         if (list_obj_) list_obj_->remove_event();
         return true;
     }
+
+public:
+    /// A part is built before the screen places it, so its lists measure their touch boxes again when it shows.
+    virtual void show() {
+        add_event();
+        set_visible(true);
+        refresh_scroll_rects(this);
+    }
+    virtual void hide() {
+        remove_event();
+        set_visible(false);
+    }
+
+protected:
     void on_dispose() override {
         remove_event();
         if (list_obj_) list_obj_->dispose();
@@ -79,6 +81,11 @@ protected:
         listening_sprite::on_dispose();
     }
 
+public:
+    /// The part type given at construction.
+    int type() const { return type_; }
+
+protected:
     /// The part's scrolling list, for a part that has one.
     engine::ref<list_obj> list_obj_;
     /// Set by a part once it has done its first-show work; cleared only when the part goes.

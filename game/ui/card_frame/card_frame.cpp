@@ -1,6 +1,7 @@
 #include "game/ui/card_frame/card_frame.h"
 
 #include "game/common_lib/font/font_finder.h"
+#include "game/conf.h"
 #include "game/logic/card/card_manager.h"
 #include "game/logic/card/data/local_data.h"
 #include "game/logic/card/info/card_info_manager.h"
@@ -45,7 +46,7 @@ bool card_frame::set_info_using_data(const card_data* in_card, int in_count) {
     }
     card_index_ = in_card->index;
     set_count(card_index_, in_count);
-    if (pic_) pic_->set_pic_using_url({}, in_card->filename_small);
+    if (pic_) pic_->set_pic_using_url({}, conf::cdnurl() + in_card->filename_small);
     return true;
 }
 

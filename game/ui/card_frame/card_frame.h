@@ -42,10 +42,10 @@ public:
 private:
     engine::ref<user_pic> pic_;
     engine::callback<card_frame*> callback_;
-    int card_index_ = -1;
     bool enabled_ = true;
     /// The frame's own grey, for a disabled card; gone after `clear`.
     std::optional<engine::color_filter> gray_filter_;
+    int card_index_ = -1;
 };
 
 /// A small card above its code and its counts, "held/ever gained". It is meant for a light ground.

@@ -8,6 +8,7 @@
 #include "game/contents/blacksmith/equipment_picker.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "tests/support/forge_probe.h"
 
 #include "game/common_lib/image/texture_atlas_loader.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
@@ -27,7 +28,7 @@ class many_grid : public many_grid_base {
 public:
     explicit many_grid(const engine::texture_atlas* in_atlas) : atlas_of_test_(in_atlas) {}
     void make(const std::vector<equipment_info*>& in_pieces) { list_pieces(atlas_of_test_, in_pieces); }
-    using many_grid_base::get_cell;
+    const engine::display_object* get_cell(int in_position) const { return forge_probe::get_cell(*this, in_position); }
 
 private:
     const engine::texture_atlas* atlas_of_test_;
@@ -41,7 +42,7 @@ public:
     void make(const std::vector<equipment_info*>& in_pieces, equipment_info* in_current = nullptr) {
         make_offer(atlas_of_test_, in_pieces, in_current);
     }
-    using picker_grid::get_cell;
+    const engine::display_object* get_cell(int in_position) const { return forge_probe::get_cell(*this, in_position); }
 
 private:
     const engine::texture_atlas* atlas_of_test_;

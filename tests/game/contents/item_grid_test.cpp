@@ -10,7 +10,6 @@
 #include "game/logic/cube/info/cube_info_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_manager.h"
-#include "game/logic/lang/lang_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/game_test.h"
 #include "tools/drive/grid_lookup.h"
@@ -54,11 +53,15 @@ protected:
         run(0.5);
     }
 
-    std::string cells(int in_count) const { return cell_letters(*grid, in_count); }
+    std::string cells(int in_count) const {
+        std::string letters;
+        for (int at = 0; at < in_count; ++at) letters += drive::grid_lookup::get_cell(*grid, at) ? 'i' : '-';
+        return letters;
+    }
 
     // A touch refreshes the cells, whose pictures come back one after another.
     void touch(int in_position) {
-        tap_middle(*grid->get_cell(in_position));
+        tap_middle(*drive::grid_lookup::get_cell(*grid, in_position));
         run(0.5);
     }
 
@@ -87,11 +90,11 @@ TEST_F(grid_of_items, a_drag_selects_nothing_and_a_new_listing_can_keep_its_plac
     drag({100, 350}, {100, 150}, 2);
     run(3);
     EXPECT_FALSE(drive::grid_lookup::selected_item(*grid));
-    const double y = grid->get_cell(18)->global_bounds().y;
+    const double y = drive::grid_lookup::get_cell(*grid, 18)->global_bounds().y;
     list(59, true);
-    EXPECT_EQ(grid->get_cell(18)->global_bounds().y, y);
+    EXPECT_EQ(drive::grid_lookup::get_cell(*grid, 18)->global_bounds().y, y);
     list(59);
-    EXPECT_GT(grid->get_cell(18)->global_bounds().y, y);
+    EXPECT_GT(drive::grid_lookup::get_cell(*grid, 18)->global_bounds().y, y);
 }
 
 TEST_F(grid_of_items, a_second_touch_on_the_selected_cell_equips_and_another_cell_takes_the_selection) {
@@ -109,7 +112,7 @@ TEST_F(grid_of_items, a_second_touch_on_the_selected_cell_equips_and_another_cel
 TEST_F(grid_of_items, only_a_touch_on_the_picture_selects_and_not_one_on_the_cells_rim) {
     make_grid({});
     list(2);
-    const engine::rect cell = grid->get_cell(0)->global_bounds();
+    const engine::rect cell = drive::grid_lookup::get_cell(*grid, 0)->global_bounds();
     for (const engine::point rim : {engine::point{cell.x + 2, cell.center().y}, {cell.center().x, cell.bottom() - 2}}) {
         tap(rim.x, rim.y);
         EXPECT_FALSE(drive::grid_lookup::selected_item(*grid)) << rim.x << ", " << rim.y;
@@ -126,7 +129,7 @@ TEST_F(grid_of_items, the_grade_label_stands_in_the_cells_top_right_corner_and_t
     pieces = {logic::equipment::info::equipment_info_manager::getInstance().make_info(20)};
     pieces[0]->toggle_lock();
     list(1);
-    const engine::rect cell = grid->get_cell(0)->global_bounds();
+    const engine::rect cell = drive::grid_lookup::get_cell(*grid, 0)->global_bounds();
     const double ratio = enums::RESOLUTION_RATIO();
     std::optional<engine::rect> label, lock;
     for (const engine::shown_node& shown : screen->shown_nodes()) {
@@ -171,12 +174,12 @@ TEST_F(grid_of_items, a_cube_for_another_pet_fades_as_a_whole_and_the_pet_s_own_
         for (; in_node; in_node = in_node->parent()) alpha *= in_node->alpha();
         return alpha;
     };
-    EXPECT_DOUBLE_EQ(drawn_alpha(cube_cells->get_cell(0)), 1);
-    EXPECT_DOUBLE_EQ(drawn_alpha(cube_cells->get_cell(1)), 0.5);
+    EXPECT_DOUBLE_EQ(drawn_alpha(drive::grid_lookup::get_cell(*cube_cells, 0)), 1);
+    EXPECT_DOUBLE_EQ(drawn_alpha(drive::grid_lookup::get_cell(*cube_cells, 1)), 0.5);
     // Another pet takes the dimming at once.
     cube_cells->set_unit_info(other->unit_index() == own->unit_index() ? -2 : other->unit_index());
-    EXPECT_DOUBLE_EQ(drawn_alpha(cube_cells->get_cell(0)), 0.5);
-    EXPECT_DOUBLE_EQ(drawn_alpha(cube_cells->get_cell(1)), 1);
+    EXPECT_DOUBLE_EQ(drawn_alpha(drive::grid_lookup::get_cell(*cube_cells, 0)), 0.5);
+    EXPECT_DOUBLE_EQ(drawn_alpha(drive::grid_lookup::get_cell(*cube_cells, 1)), 1);
 }
 
 // A pet's bag stands bare until its part has it build the rings' grid and then the cubes' over it.

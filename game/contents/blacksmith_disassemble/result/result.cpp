@@ -21,6 +21,14 @@ namespace {
 
 namespace ingredient_enum = logic::ingredient::ingredient_enum;
 
+/// For a button laid over another of its kind: the one beneath is out of play while this one stands. The face is the
+/// picture at the bottom of the button's contents.
+void cover_what_is_beneath(const engine::container& in_button) {
+    const auto* const face = dynamic_cast<const engine::button*>(in_button.child_at(0));
+    if (engine::display_object* const picture = face ? face->contents()->child_at(0) : nullptr)
+        picture->set_dimming(true);
+}
+
 // The result page, over the list.
 constexpr engine::rect RESULT_TITLE_BOX{24, 62, 450, 36};
 constexpr double RESULT_TITLE_SIZE = 22;
@@ -64,7 +72,7 @@ void result::init() {
     // stays off: nothing is picked after a disassembly.
     overview::btn_disassemble* const button = add_child(engine::make<overview::btn_disassemble>(atlas_));
     button->enabled(false);
-    button->cover_what_is_beneath();
+    cover_what_is_beneath(*button);
     for (int position = 0; position < 4; ++position) {
         item_vec_.push_back(add_child(engine::make<result_item>()));
         item_vec_.back()->set_y(RESULT_SLOT_Y);

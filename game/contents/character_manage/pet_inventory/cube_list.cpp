@@ -49,8 +49,7 @@ void list_item::refresh() {
 bool list_item::refresh_enabled() {
     const bool is_cube =
         contents() && contents()->item_type() == character_manage::item_grid::TYPE_NORMAL && info().item;
-    if (contents())
-        contents()->set_alpha(is_cube && static_cast<const list*>(grid())->is_dimmed(*info().item) ? 0.5 : 1);
+    if (contents()) contents()->set_alpha(is_cube && is_foreign(*info().item, grid()->unit_index()) ? 0.5 : 1);
     return true;
 }
 
@@ -74,8 +73,6 @@ void list::sell_all() {
     play_click();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_CUBE_SELL_ALL_CONFIRM);
 }
-
-bool list::is_dimmed(const stat_obj_info& in_item) const { return is_foreign(in_item, unit_index()); }
 
 engine::ref<grid_contents::contents_base> list::make_contents(int in_kind, const engine::rect& in_face,
                                                               engine::callback<> in_on_click,

@@ -43,8 +43,6 @@ public:
     bool set_unit_info(int in_pet_index);
     /// Forgets the atlas, the selection and the pet.
     void clear() { item_grid::clear(); }
-    /// Whether the cube's cell is drawn half transparent: a cube made for another pet, or for any pet.
-    bool is_dimmed(const stat_obj_info& in_item) const;
 
 protected:
     /// Puts the cube on the grid's pet, saving and telling the player; false when the cube manager refuses it.

@@ -15,6 +15,12 @@
 
 namespace packbound::logic::cube_dungeon {
 
+/// What the entry reads of the rules beyond what the screens ask of them.
+struct entry_counts {
+    /// False until the server has told the free count and the weekday, and again once the game goes offline.
+    static bool is_known() { return cube_dungeon_manager::getInstance().is_known(); }
+};
+
 namespace {
 
 constexpr const char* KEY_REASON = "cube dungeon enter";
@@ -45,7 +51,7 @@ bool pay(const dungeon_special::data::dungeon_special_data& in_row) {
     return false;
 }
 
-bool are_counts_known() { return rules().is_known(); }
+bool are_counts_known() { return entry_counts::is_known(); }
 void ask_counts() { cube_dungeon_connect_manager::getInstance().free_count_refresh(); }
 
 } // namespace

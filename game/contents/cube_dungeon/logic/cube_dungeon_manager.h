@@ -12,8 +12,13 @@
 namespace packbound::logic::network {
 class reply;
 }
+namespace packbound::logic {
+class Session;
+}
 
 namespace packbound::logic::cube_dungeon {
+
+struct entry_counts;
 
 /// The weekday dungeons, numbered from 0.
 inline constexpr int CUBE_DUNGEON_COUNT = 6;
@@ -54,8 +59,6 @@ public:
     int dungeon_index = -1;
 
     int free_count() const { return free_count_; }
-    /// False until the server has told the free count and the weekday, and again once the game goes offline.
-    bool is_known() const { return is_known_; }
     /// The server's weekday, 1 for Sunday; Monday until the server says otherwise.
     int today() const { return today_; }
 
@@ -81,12 +84,20 @@ public:
     void dispatch_refresh_free_count() { dispatch_event(EVENT_REFRESH_FREE_COUNT); }
     void dispatch_refresh_play_count() { dispatch_event(EVENT_REFRESH_PLAY_COUNT); }
 
-    /// Forgets what the server told. The chosen dungeon stays, so that a run under way goes on offline.
-    void reset_server_values();
     /// Everything, the chosen dungeon too.
     void reset();
 
 private:
+    // The entry waits for the server's counts before it offers a way to pay, and the game going offline forgets them
+    // while a run under way keeps its dungeon.
+    friend struct entry_counts;
+    friend class ::packbound::logic::Session;
+
+    /// False until the server has told the free count and the weekday, and again once the game goes offline.
+    bool is_known() const { return is_known_; }
+    /// Forgets what the server told. The chosen dungeon stays, so that a run under way goes on offline.
+    void reset_server_values();
+
     int free_count_ = 0;
     int today_ = cube_dungeon_enum::DB_DAY_MON;
     bool is_known_ = false;

@@ -63,7 +63,10 @@ private:
     obj::unit_inventory_data* my_data() const;
 
     obj::unit_inventory_data enemy_data_;
-    std::string enemy_name_ = ranking_data::DEFAULT_NAME;
+    /// Shown until the opponent's own name comes, and for an empty one.
+    static constexpr const char* DEFAULT_ENEMY_NAME = "zu";
+
+    std::string enemy_name_ = DEFAULT_ENEMY_NAME;
 };
 
 } // namespace packbound::logic::pvp_hero

@@ -8,9 +8,6 @@ namespace packbound::logic::pvp_hero {
 /// One duel player's record. Whose record it is stays as it was made.
 class ranking_data {
 public:
-    static constexpr const char* DEFAULT_NAME = "zu";
-
-    ranking_data() = default;
     ranking_data(std::string in_uid, int in_db_idx) : uid_(std::move(in_uid)), db_idx_(in_db_idx) {}
 
     const std::string& uid() const { return uid_; }
@@ -29,6 +26,8 @@ public:
     }
 
 private:
+    static constexpr const char* DEFAULT_NAME = "zu";
+
     std::string uid_;
     int db_idx_ = -1;
 };

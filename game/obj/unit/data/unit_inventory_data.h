@@ -49,7 +49,7 @@ struct unit_inventory_data {
 
 private:
     unit_rebirth_info rebirth_info_;
-    logic::pvp_hero::ranking_data pvp_ranking_data_;
+    logic::pvp_hero::ranking_data pvp_ranking_data_{"", -1};
 };
 
 } // namespace packbound::obj

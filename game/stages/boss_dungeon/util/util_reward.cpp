@@ -22,8 +22,6 @@ namespace {
 namespace card_enum = logic::card::card_enum;
 namespace boss_dungeon_enum = logic::boss_dungeon::boss_dungeon_enum;
 
-constexpr int TYPE_RANDOM_DECK = 999;
-constexpr int TYPE_EQUIPMENT_OF_BASE = 14;
 constexpr int BOSS_ACT = act_game_data::MAX_ACT;
 constexpr double BOSS_RING_OFFSETS[] = {0, 60, 90};
 constexpr double LAST_RING_OFFSET = 120;
@@ -122,8 +120,8 @@ bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, p
 
 std::optional<obj::reward_data> util_reward::get_clear_data(int in_row, const obj::reward_data& in_reward) {
     if (in_reward.type() < 0 || in_reward.index() < 0 || in_reward.value() < 1) return std::nullopt;
-    if (in_reward.type() == TYPE_RANDOM_DECK) return get_deck_random(in_row);
-    if (in_reward.type() == TYPE_EQUIPMENT_OF_BASE) {
+    if (in_reward.type() == obj::reward_enum::TYPE_DECK_RANDOM) return get_deck_random(in_row);
+    if (in_reward.type() == obj::reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX) {
         // A full bag refuses the piece at the result, as the entrance warns before the run.
         const int piece =
             logic::equipment::equipment_manager::getInstance().get_random_equipment_index_using_base_index(

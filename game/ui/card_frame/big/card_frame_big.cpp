@@ -3,6 +3,7 @@
 #include "game/common_lib/file_loader/file_loader.h"
 #include "game/common_lib/file_loader/file_loader_one_by_one.h"
 #include "game/common_lib/font/font_finder.h"
+#include "game/conf.h"
 #include "game/logic/card/card_enum.h"
 #include "game/logic/card/data/local_data.h"
 #include "game/logic/card/info/card_info_manager.h"
@@ -61,16 +62,15 @@ std::string str_take_path(int in_card_index) {
 
 } // namespace
 
-bool card_pic::set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_one_by_one) {
+void card_pic::set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_one_by_one) {
     release_picture();
-    if (in_url.empty()) return false;
+    if (in_url.empty()) return;
     if (in_url != url_) cancel_load();
     url_ = in_url;
     if (in_is_one_by_one)
         file_loader_one_by_one::getInstance().add_load_img(in_category, in_url, {this, &card_pic::on_loaded}, true);
     else
         file_loader::getInstance().load_img(in_url, {this, &card_pic::on_loaded}, nullptr, true);
-    return true;
 }
 
 void card_pic::on_loaded(const std::string& in_url, engine::texture* in_texture) {
@@ -152,7 +152,7 @@ void card_frame_front::build(engine::texture_atlas* in_atlas) {
     texture_grade_blue_ = in_atlas->get_texture("grade_blue");
     img_grade_ = ui_util::init_img(this, in_atlas, "grade_blue", GRADE_POS.x(), GRADE_POS.y());
     txt_title_ = kit::add_text(this, TITLE_BOX, "", TITLE_STYLE);
-    txt_deck_ = kit::add_text(this, DECK_BOX, "", {DECK_TEXT_SIZE});
+    txt_deck_ = kit::add_text(this, DECK_BOX, "", {DECK_TEXT_SIZE, card_frame_front::DECK_PATH_COLOR_NORMAL});
     txt_take_path_ = kit::add_text(this, TAKE_PATH_BOX, "", TAKE_PATH_STYLE);
 }
 
@@ -165,7 +165,7 @@ bool card_frame_front::set_info(const card_data* in_card, bool in_is_one_by_one,
     if (img_grade_ && grade) img_grade_->set_texture(grade);
 
     if (std::exchange(card_index_, static_cast<int>(in_card->index)) != static_cast<int>(in_card->index)) {
-        pic_->set_pic_using_url(category_, in_card->filename_big, in_is_one_by_one);
+        pic_->set_pic_using_url(category_, conf::cdnurl() + in_card->filename_big, in_is_one_by_one);
         pic_->show();
     }
 

@@ -19,7 +19,7 @@ public:
     card_pic() { set_touchable(false); }
 
     /// Through the one-by-one queue under the category, or directly; the loader keeps no pixels once it has answered.
-    bool set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_one_by_one);
+    void set_pic_using_url(const std::string& in_category, const std::string& in_url, bool in_is_one_by_one);
     /// Rows of red, green, blue and alpha bytes; false when they make no picture.
     bool set_pic_using_bitmap(int in_width, int in_height, std::span<const std::uint8_t> in_rgba);
     /// The first picture makes the image at its own size; later ones take its place. False without a texture.
@@ -85,6 +85,9 @@ private:
     void start();
     void build(engine::texture_atlas* in_atlas);
 
+    /// The two grade marks, taken from the atlas when the face is built.
+    engine::ref<engine::texture> texture_grade_pink_;
+    engine::ref<engine::texture> texture_grade_blue_;
     /// The atlas the face loaded itself, which it frees in `clear`; one handed in is used to build and not kept.
     engine::ref<engine::texture_atlas> atlas_;
     bool builds_later_;
@@ -95,9 +98,6 @@ private:
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_deck_;
     engine::ref<engine::text_field> txt_take_path_;
-    /// The two grade marks, taken from the atlas when the face is built.
-    engine::ref<engine::texture> texture_grade_pink_;
-    engine::ref<engine::texture> texture_grade_blue_;
     int card_index_ = -1;
     /// Where the pictures queue: always the empty category.
     std::string category_;

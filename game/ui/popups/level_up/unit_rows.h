@@ -186,24 +186,24 @@ public:
     static constexpr theme::color REBIRTH_COLOR = 0x00CCCC;
     static constexpr theme::color OVER_COLOR = 0xFF0000;
 
-    void set_picture(unit_ref in_unit, bool in_is_gray);
-    stat_lines& stats() { return stat_vec_; }
     /// Lights the row up and down again, one second each way, with a notice at the turn.
     void play_bright_ani(std::string in_notice);
-    /// Stops the flash and the fading, where they are.
-    void stop_ani();
     /// Rebirth values in aqua, a sum over the limit in red.
     void set_point(std::string_view in_text, bool in_is_over);
-    void light_point();
     /// The row's brightness, 0 to 1: setting it redraws the row's filter with that brightness.
     double bright() const { return bright_; }
     void bright(double in_bright);
-    /// Where the row's "btn_buy" stands.
-    engine::point button_place() const;
 
 protected:
     /// Builds the picture, the point and the stat lines; the row's `init` calls it first.
     void init_row();
+    void set_picture(unit_ref in_unit, bool in_is_gray);
+    stat_lines& stats() { return stat_vec_; }
+    /// Stops the flash and the fading, where they are.
+    void stop_ani();
+    void light_point();
+    /// Where the row's "btn_buy" stands.
+    engine::point button_place() const;
 
 private:
     void on_bright_turn();

@@ -59,11 +59,6 @@ private:
 /// leaves it to its part to answer their events. It starts hidden.
 class item_panel : public engine::sprite {
 public:
-    static constexpr double PADDING = 12;
-    /// The picture's place, and the picture on its "btn_type3" frame in it.
-    static constexpr double PICTURE_SIZE = 112;
-    static constexpr double INFO_PICTURE = 103;
-
     item_panel(engine::texture_atlas* in_atlas, const engine::rect& in_box) : atlas_(in_atlas), box_(in_box) {}
 
     void show() { set_visible(true); }
@@ -71,8 +66,6 @@ public:
     void hide();
     /// Forgets the item and empties the lines.
     virtual void reset();
-    /// Null while nothing is shown.
-    stat_obj_info* item() const { return item_; }
     /// The shown item's number, -1 while there is none.
     int inventory_index() const { return item_ ? item_->inventory_index() : -1; }
     /// Whether the shown item is the worn one.
@@ -82,6 +75,13 @@ public:
     bool toggle_equip();
 
 protected:
+    static constexpr double PADDING = 12;
+    /// The picture's place, and the picture on its "btn_type3" frame in it.
+    static constexpr double PICTURE_SIZE = 112;
+    static constexpr double INFO_PICTURE = 103;
+
+    /// Null while nothing is shown.
+    stat_obj_info* item() const { return item_; }
     /// What the head leaves: the room of the lines, the column of the buttons, their face and gap.
     struct head_room {
         engine::rect lines;

@@ -276,11 +276,6 @@ bool item_grid::list_select_using_inventory_index(int in_inventory_index) {
     return true;
 }
 
-const engine::display_object* item_grid::get_cell(int in_position) const {
-    const auto* const holder = static_cast<const cell_holder*>(shown_row(in_position));
-    return holder && holder->info().item ? holder->face() : nullptr;
-}
-
 bool item_grid::tuto_accessory_find() const {
     const auto* const first = static_cast<const cell_holder*>(row_at(0));
     return first && first->info().item && first->tuto_accessory_find();

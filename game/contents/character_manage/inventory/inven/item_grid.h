@@ -84,8 +84,6 @@ public:
     /// Selects only the item of that number, without a touch event; false when it is not listed.
     bool list_select_using_inventory_index(int in_inventory_index);
 
-    /// The cell at a position while it shows an item, else null.
-    const engine::display_object* get_cell(int in_position) const;
     /// Hands the running tutorial the box of the first cell's picture; false when that cell holds no item.
     bool tuto_accessory_find() const;
     /// Whose slot a second touch would fill: a unit type, its set or pet, and the slot type, -1 for the piece's own.

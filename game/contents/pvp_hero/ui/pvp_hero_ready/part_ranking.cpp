@@ -99,12 +99,11 @@ ranking_item_abstract::ranking_item_abstract(engine::texture_atlas* in_atlas, th
 bool ranking_item_abstract::set_info(const ranking_data* in_record) {
     if (!in_record) return false;
     record_ = *in_record;
-    has_record_ = true;
-    txt_rank_->set_text(fill_text(TXT_RANK, record_.rank == 0 ? "-" : std::to_string(record_.rank)));
-    txt_name_->set_text(record_.name);
-    txt_win_->set_text(fill_text(TXT_WIN, record_.win));
-    txt_lose_->set_text(fill_text(TXT_LOSE, record_.lose));
-    txt_ratio_->set_text(ratio_text(record_));
+    txt_rank_->set_text(fill_text(TXT_RANK, record_->rank == 0 ? "-" : std::to_string(record_->rank)));
+    txt_name_->set_text(record_->name);
+    txt_win_->set_text(fill_text(TXT_WIN, record_->win));
+    txt_lose_->set_text(fill_text(TXT_LOSE, record_->lose));
+    txt_ratio_->set_text(ratio_text(*record_));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <string>
 
 #include "game/contents/pvp_hero/logic/ranking/ranking_list.h"
@@ -65,7 +67,7 @@ public:
 
 protected:
     virtual void onClickInventory() {}
-    const ranking_data* record() const { return has_record_ ? &record_ : nullptr; }
+    const ranking_data* record() const { return record_ ? &*record_ : nullptr; }
     engine::texture_atlas* atlas() const { return atlas_; }
 
 private:
@@ -75,8 +77,8 @@ private:
     engine::ref<engine::text_field> txt_win_;
     engine::ref<engine::text_field> txt_lose_;
     engine::ref<engine::text_field> txt_ratio_;
-    ranking_data record_;
-    bool has_record_ = false;
+    /// A copy of the record shown, none before the first.
+    std::optional<ranking_data> record_;
 };
 
 class ranking_item_me : public ranking_item_abstract {

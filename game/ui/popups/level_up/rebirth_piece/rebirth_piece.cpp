@@ -83,8 +83,9 @@ private:
     }
 
     void on_picture() {
-        // Whether the list is moving or not; only the use button sounds.
         if (index() < 0) return;
+        // The picture clicks as the screen's touchable parts do, whether the list is moving or not.
+        play_click();
         obj::reward_manager::getInstance().show_detail_popup_rebirth_piece(info(), true);
     }
 

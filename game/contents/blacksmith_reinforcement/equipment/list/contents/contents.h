@@ -4,7 +4,8 @@
 
 namespace packbound {
 class equipment_pic;
-}
+struct forge_probe;
+} // namespace packbound
 namespace packbound::logic::equipment::info {
 class equipment_info;
 }
@@ -48,8 +49,8 @@ public:
     int item_type() const override { return 0; }
 
 private:
-    friend class blacksmith::forge_grid;
     friend class blacksmith::forge_cell::item;
+    friend struct ::packbound::forge_probe;
 
     void init() override;
     /// The picture, which alone takes the touch, and the slot under it.

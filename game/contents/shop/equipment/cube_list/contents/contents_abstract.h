@@ -15,12 +15,14 @@ namespace equipment::cube_list::contents {
 /// A pick of a cube for pets, for a price or for a cube card.
 class contents_abstract : public free_pick_contents<row_contents> {
 public:
-    static const cube_row* find(int in_kind);
-
     contents_abstract(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer,
                       const cube_row& in_row);
 
 protected:
+    // The shop's row asks whether a kind is a cube pick; the members of the family find their rows.
+    friend class ::packbound::contents::shop::shop_row;
+    /// Null for a kind that no cube row describes.
+    static const cube_row* find(int in_kind);
     void init() override;
     /// The cube figure; the base makes none.
     virtual void init_deco() {}

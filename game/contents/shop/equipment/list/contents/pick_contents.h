@@ -50,12 +50,15 @@ protected:
 /// A pick of equipment, for a price or for pick cards: one family whose members differ only by their row of a table.
 class pick_contents : public free_pick_contents<equipment::list::contents::contents_abstract> {
 public:
-    /// Null for a kind that no pick row describes.
-    static const pick_row* find(int in_kind);
-
     pick_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer, const pick_row& in_row);
 
     bool refresh() override;
+
+protected:
+    // The shop's row asks whether a kind is a pick; the members of the family find their rows.
+    friend class ::packbound::contents::shop::shop_row;
+    /// Null for a kind that no pick row describes.
+    static const pick_row* find(int in_kind);
 
 private:
     /// The row's pieces, which `set_info` then fills.
