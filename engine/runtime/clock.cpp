@@ -3,10 +3,14 @@
 #include "engine/runtime/loop.h"
 #include "engine/runtime/numbers.h"
 
+#include <chrono>
 #include <ctime>
 
 namespace engine {
 namespace {
+
+// Taken as the program loads.
+const auto program_start = std::chrono::steady_clock::now();
 
 date split(double in_unix_ms, std::tm* (*in_calendar)(const std::time_t*, std::tm*)) {
     const std::time_t seconds = to_int64(std::floor(in_unix_ms / 1000));
@@ -19,6 +23,10 @@ date split(double in_unix_ms, std::tm* (*in_calendar)(const std::time_t*, std::t
 } // namespace
 
 double get_timer() { return loop::getInstance().time_ms(); }
+
+double elapsed_ms() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - program_start).count();
+}
 
 double wall_clock_ms() { return loop::getInstance().wall_clock_ms(); }
 

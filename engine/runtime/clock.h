@@ -5,6 +5,9 @@ namespace engine {
 // Milliseconds since the program started; the same all through one turn.
 double get_timer();
 
+// Milliseconds since the program started, read as it is called: what a stretch of code within one turn takes.
+double elapsed_ms();
+
 // Milliseconds since 1970 on the device's clock.
 double wall_clock_ms();
 

@@ -1,26 +1,13 @@
 #include "game/logic/log/log.h"
 
+#include "engine/runtime/clock.h"
 #include "engine/runtime/log.h"
 #include "engine/runtime/numbers.h"
 #include "game/conf.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/log/log_data.h"
 
-#include <chrono>
-
 namespace packbound::logic::log {
-namespace {
-
-/// Taken as the program loads.
-const auto program_start = std::chrono::steady_clock::now();
-
-/// Milliseconds since the program started, read as the code runs: the game's own clock stands still through a turn, so
-/// a stopwatch on it would read 0 for any code it times.
-double real_ms() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - program_start).count();
-}
-
-} // namespace
 
 bool log::track_event(const std::string& in_category, const std::string& in_action, const std::string& in_label,
                       double in_value) {
@@ -40,8 +27,10 @@ void log::print_trace(std::string_view in_tag, std::string_view in_str) {
     if (conf::is_debug()) engine::log("[" + std::string(in_tag) + "]" + std::string(in_str));
 }
 
+// The stopwatch reads the clock as the code runs: the turn's own time stands still through a turn, and would give 0
+// for any code it times.
 bool log_game_speed::start(const std::string& in_name) {
-    if (conf::is_debug()) starts_[in_name] = real_ms();
+    if (conf::is_debug()) starts_[in_name] = engine::elapsed_ms();
     return conf::is_debug();
 }
 
@@ -49,7 +38,7 @@ bool log_game_speed::end(const std::string& in_name) {
     if (!conf::is_debug()) return false;
     const auto found = starts_.find(in_name);
     if (found == starts_.end()) return false;
-    engine::log(in_name + " : " + std::to_string(engine::to_int(real_ms() - found->second)));
+    engine::log(in_name + " : " + std::to_string(engine::to_int(engine::elapsed_ms() - found->second)));
     return true;
 }
 

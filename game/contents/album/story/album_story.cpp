@@ -56,17 +56,17 @@ protected:
         return held ? *held : nullptr;
     }
 
-    /// The record's picture from its folder, greyed and faded while still to come, and its caption.
+    /// The record's picture from its folder and its caption, the picture greyed and faded while still to come.
     void draw(std::string_view in_folder, int in_index, bool in_is_open, std::string_view in_caption) {
         pic_->set_pic_using_url("", img_path("overview_img/story_album/" + std::string(in_folder) + "/" +
                                              std::to_string(in_index) + ".png"));
+        txt_caption_->set_text(in_caption);
         if (in_is_open) {
             pic_->reset_filter();
         } else {
             pic_->set_gray_filter();
         }
         pic_->set_alpha(in_is_open ? 1 : FADED_ALPHA);
-        txt_caption_->set_text(in_caption);
     }
 
     engine::ref<user_pic> pic_;
@@ -145,20 +145,27 @@ namespace story::list {
 /// The scenes or the notes, each listing made of new cells: the two kinds share nothing.
 class list : public list_view<story_record> {
 public:
-    using list_view::list_view;
+    list(const engine::rect& in_box, const list_layout& in_layout)
+        : list_view(in_box, in_layout, [this] { return make_row(); }) {}
 
     /// False for a sub-tab other than the scenes' and the notes' or an empty source, and the list stays empty.
-    bool make(const engine::texture_atlas* /*in_atlas*/, int in_type) {
+    bool make(const engine::texture_atlas* in_atlas, int in_type) {
         drop_rows();
         if (in_type != album_story::TAB_STORY && in_type != album_story::TAB_NOTE) return false;
+        atlas_ = in_atlas;
         kind_ = in_type;
         make_list(story_of(in_type));
         return !records().empty();
     }
-    /// The kind of cell that new rows are made of.
-    int kind() const { return kind_; }
 
 private:
+    /// A cell of the kind being listed.
+    engine::ref<row_layer> make_row() const {
+        if (kind_ == album_story::TAB_STORY) return engine::make<item_story>(atlas_);
+        return engine::make<item_note>(atlas_);
+    }
+
+    const engine::texture_atlas* atlas_ = nullptr;
     int kind_ = album_story::TAB_STORY;
 };
 
@@ -187,11 +194,7 @@ list_obj* album_story::make_list_view(const engine::rect& in_area) {
                              .gap_h = STORY_GAP,
                              .start_x = STORY_GAP / 2,
                              .pool_lines = 5};
-    const row_factory make_row = [this]() -> engine::ref<row_layer> {
-        if (!view() || view()->kind() == TAB_STORY) return engine::make<item_story>(atlas_.get());
-        return engine::make<item_note>(atlas_.get());
-    };
-    story::list::list* const made = add_child(engine::make<story::list::list>(in_area, layout, make_row).get());
+    story::list::list* const made = add_child(engine::make<story::list::list>(in_area, layout).get());
     made->refresh_scroll_rect();
     return made;
 }
