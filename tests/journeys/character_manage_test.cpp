@@ -190,7 +190,7 @@ protected:
     }
 
     bool shows_attack_of_hero() const {
-        obj::hero_manager::getInstance().refresh_stat();
+        obj::hero_manager::getInstance().refresh_stat(nullptr, false);
         return shows(obj::stat_manager::getInstance().str_attack(obj::hero_manager::getInstance().stat().attack()));
     }
 

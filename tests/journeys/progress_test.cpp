@@ -103,7 +103,7 @@ TEST_F(player_records, a_damaged_save_loads_what_is_sound) {
         set_cloud_file("vr_ver", std::to_string(std::stoi(cloud_file("vr_ver")) + 1));
         enter();
         ASSERT_EQ(find_inconsistency(), "") << "round " << round;
-        EXPECT_TRUE(obj::hero_manager::getInstance().refresh_stat());
+        EXPECT_TRUE(obj::hero_manager::getInstance().refresh_stat(nullptr, false));
         for (obj::pet_info* pet : pets().data()) EXPECT_TRUE(pet->refresh_stat());
     }
 }

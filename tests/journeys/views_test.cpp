@@ -265,8 +265,8 @@ TEST_F(pet_choice, an_enemy_pet_shows_no_ability_and_its_selected_slot_takes_off
         EXPECT_EQ(text->format().color, 0xFFFFFFu) << line;
     }
     if (pet->ability_data()) {
-        EXPECT_FALSE(
-            shows(logic::ability::ability_manager::getInstance().str_ability_using_data(*pet->ability_data())));
+        EXPECT_FALSE(shows(logic::ability::ability_manager::getInstance().str_ability_using_data(
+            *pet->ability_data(), logic::equipment::equipment_kind::NONE)));
     }
     ASSERT_TRUE(press("inventory_icon_equipment"));
     game->run(0.5);

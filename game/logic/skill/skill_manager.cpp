@@ -71,7 +71,7 @@ int skill_manager::buy(const data::skill_data* in_data) {
 }
 
 bool skill_manager::take(int in_index) {
-    if (!owned().add_item(in_index)) return false;
+    if (!owned().add_item(in_index, true, -1, 0)) return false;
     dispatch_event(EVENT_TAKE_SKILL, in_index);
     return true;
 }
@@ -79,7 +79,7 @@ bool skill_manager::take(int in_index) {
 bool skill_manager::add_basic_skill(int in_full_set_index) {
     const auto* row = full_set_table::getInstance().get_data_using_index(in_full_set_index);
     if (!row) return false;
-    owned().add_item(row->basic_skill());
+    owned().add_item(row->basic_skill(), true, -1, 0);
     set_equip(skill_enum::SLOT_1, in_full_set_index, row->basic_skill(), true, false, false);
     return true;
 }

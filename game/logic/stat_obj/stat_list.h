@@ -9,8 +9,12 @@ namespace packbound::logic::stat_obj {
 
 /// Reads saved stats and repairs the impossible ones.
 inline std::vector<obj::stat_data> load_stats(const engine::json& in_saved) {
-    std::vector<obj::stat_data> stats = lists::load<obj::stat_data>(in_saved);
-    for (obj::stat_data& stat : stats) stat.check_exception();
+    std::vector<obj::stat_data> stats;
+    for (const engine::json* entry : lists::entries(in_saved)) {
+        obj::stat_data& stat = stats.emplace_back(0, 0);
+        stat.load(*entry);
+        stat.check_exception();
+    }
     return stats;
 }
 

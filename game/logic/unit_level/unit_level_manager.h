@@ -22,8 +22,6 @@ public:
     /// The total experience at which this level began.
     double prev_exp() const { return prev_exp_; }
 
-    bool operator==(const unit_level_data&) const = default;
-
 private:
     int lv_;
     double next_exp_;

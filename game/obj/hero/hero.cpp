@@ -54,6 +54,7 @@ double revival_time(const unit::unit& in_hero) {
 } // namespace
 
 void hero_states::state_dead::enter(unit::unit* in_unit) {
+    if (!takes(in_unit)) return;
     in_unit->reset_cooltime();
     in_unit->hide();
     if (battlefield::is_duel()) return;
@@ -65,7 +66,9 @@ void hero_states::state_dead::enter(unit::unit* in_unit) {
     battlefield::announce_death(*in_unit);
 }
 
-void hero_states::state_dead::exit(unit::unit* in_unit) { static_cast<hero::hero*>(in_unit)->is_revival_ing(false); }
+void hero_states::state_dead::exit(unit::unit* in_unit) {
+    if (takes(in_unit)) static_cast<hero::hero*>(in_unit)->is_revival_ing(false);
+}
 
 hero::hero::actor_states hero::hero::states() const {
     using own = hero_states;
@@ -151,8 +154,8 @@ void hero::hero::check_models_loaded() {
 
 void hero::hero::on_refresh_full_set(int in_index) {
     if (!is_refresh_full_set_auto_ || !model_) return;
-    model_->reset_equip();
-    model_front_->reset_equip();
+    model_->reset_equip(nullptr);
+    model_front_->reset_equip(nullptr);
     refresh_using_full_set(in_index);
 }
 
@@ -257,7 +260,7 @@ bool hero::hero::use_skill() {
     }
     const int skill = skill_index_;
     if (!unit_my_team::use_skill()) return false;
-    use_mp(logic::skill::info::skill_info_manager::getInstance().get_need_mp(skill));
+    use_mp(logic::skill::info::skill_info_manager::getInstance().get_need_mp(skill, 0));
     logic::skill::skill_manager::getInstance().dispatch_use_skill(skill);
     skill_index_ = -1;
     return true;

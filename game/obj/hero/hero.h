@@ -41,19 +41,11 @@ public:
     bool is_action_enable_state() const override { return has_state() && !is_held(); }
     bool set_skill_state() override;
     bool return_home(double in_duration) override { return !is_dead() && enter_return_home(in_duration); }
-    bool ani_return_home() override { return ani_walk(); }
-    /// It walks on into whatever comes next; an arrival idles it anyway.
-    void on_return_home_exit() override {}
 
     /// The skill chosen to be cast next, or -1.
     int skill_index() const override { return skill_index_; }
     void skill_index(int in_index) { skill_index_ = in_index; }
     bool is_skill_auto() const override;
-    bool is_dark_layer_skill() const override { return true; }
-    /// The skill bar keeps the hero's cooltimes.
-    void on_skill_state_started() override {}
-    /// However the cast ended, the next skill may be chosen.
-    void on_skill_state_exit() override { skill_index_ = -1; }
 
     /// Asks the battle for a revival; false when alive.
     bool revival_ani(double in_hp_ratio);
@@ -63,11 +55,19 @@ public:
     bool check_unbeatable_after_revival();
     /// Its tomb is playing the rebirth.
     bool is_revival_ing() const { return is_revival_ing_; }
-    /// Its wind-up is told to the battle as it starts.
-    bool announces_skill() const override { return true; }
     void is_revival_ing(bool in_value) { is_revival_ing_ = in_value; }
 
 protected:
+    bool ani_return_home() override { return ani_walk(); }
+    /// It walks on into whatever comes next; an arrival idles it anyway.
+    void on_return_home_exit() override {}
+    bool is_dark_layer_skill() const override { return true; }
+    /// The skill bar keeps the hero's cooltimes.
+    void on_skill_state_started() override {}
+    /// However the cast ended, the next skill may be chosen.
+    void on_skill_state_exit() override { skill_index_ = -1; }
+    /// Its wind-up is told to the battle as it starts.
+    bool announces_skill() const override { return true; }
     actor_states states() const override;
     void init() override;
     /// Also the word that the full set's equipment changed.

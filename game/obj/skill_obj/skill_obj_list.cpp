@@ -12,7 +12,7 @@ skill_obj_list::skill_obj_list() { set_touchable(false); }
 skill_obj_list::~skill_obj_list() = default;
 
 bool skill_obj_list::make_item(const skill_obj_data& in_obj_data) {
-    const skill_data* skill = util_skill::get_skill(in_obj_data.skill_index());
+    const skill_data* skill = skill_row(in_obj_data.skill_index());
     if (!skill) return false;
     if (skill->obj_filename().empty()) return skill_obj_manager::getInstance().do_effect(in_obj_data, true);
     const engine::ref<skill_obj_abstract> made = make_skill_obj(*skill, in_obj_data);

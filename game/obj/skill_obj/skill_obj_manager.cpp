@@ -19,7 +19,7 @@ namespace {
 constexpr double DUEL_SKILL_RATIO_FACTOR = 0.5;
 
 void show_use_notice(const unit::unit& in_caster, int in_skill_index) {
-    const skill_data* skill = util_skill::get_skill(in_skill_index);
+    const skill_data* skill = skill_row(in_skill_index);
     const std::string name = skill ? skill->name() : "";
     if (name.empty() || name == "-") return;
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_USE_SKILL_NOTICE, in_caster.name(),
@@ -68,7 +68,7 @@ bool attack_one(unit::unit* in_caster, unit::unit& in_target, const skill_effect
     const int damage = is_fixed ? in_effect.damage() : util_hurt::calc_random_damage(in_caster->stat().attack());
     double ratio = in_effect.ratio() + in_caster->ability_data().attack_skill_damage_add_ratio();
 
-    const skill_data* skill = util_skill::get_skill(in_effect.index());
+    const skill_data* skill = skill_row(in_effect.index());
     if (!skill) return false;
     if (skill->attribute() == skill_enum::ATTRIBUTE_FIREBALL)
         ratio -= in_target.ability_data().fireball_type_skill_damage_reduce();
@@ -120,7 +120,7 @@ bool skill_obj_manager::make_skill(int in_skill_index, unit::unit* in_from, cons
 }
 
 bool skill_obj_manager::do_effect(const skill_obj_data& in_cast, bool in_is_enable_reflect) {
-    const skill_data* skill = util_skill::get_skill(in_cast.skill_index());
+    const skill_data* skill = skill_row(in_cast.skill_index());
     if (!skill) return false;
     optional_effect made;
     skill_effect_data* effect = make_skill_effect_data(in_cast, *skill, made);
@@ -141,7 +141,7 @@ bool skill_obj_manager::do_effect(const skill_obj_data& in_cast, bool in_is_enab
 bool skill_obj_manager::do_effect_each(const skill_obj_data& in_cast, unit::unit* in_target,
                                        bool in_is_enable_reflect) {
     if (!in_target) return false;
-    const skill_data* skill = util_skill::get_skill(in_cast.skill_index());
+    const skill_data* skill = skill_row(in_cast.skill_index());
     if (!skill) return false;
     optional_effect made;
     const skill_effect_data* effect = make_skill_effect_data(in_cast, *skill, made);

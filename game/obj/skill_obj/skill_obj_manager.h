@@ -21,15 +21,6 @@ public:
           skill_effect_data_(in_effect ? std::make_shared<logic::skill::data::skill_effect_data>(*in_effect) : nullptr),
           from_(in_from), target_vec_(std::make_shared<target_list>(in_targets.begin(), in_targets.end())) {}
 
-    /// Another skill by the same caster on these very targets.
-    skill_obj_data recast(int in_skill_index, const optional_effect& in_effect) const {
-        skill_obj_data cast = *this;
-        cast.skill_index_ = in_skill_index;
-        cast.skill_effect_data_ =
-            in_effect ? std::make_shared<logic::skill::data::skill_effect_data>(*in_effect) : nullptr;
-        return cast;
-    }
-
     int skill_index() const { return skill_index_; }
     /// The values the caster gave, or null when they are made as the skill lands.
     logic::skill::data::skill_effect_data* skill_effect_data() const { return skill_effect_data_.get(); }

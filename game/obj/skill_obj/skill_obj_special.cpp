@@ -93,7 +93,11 @@ private:
                                          chance,
                                          buff_enum::TYPE_BLEEDING,
                                          caster.stat().attack() * BLEEDING_RATIO};
-        skill_obj_manager::getInstance().do_effect(obj_data_.recast(skill_enum::INDEX_BLEEDING, bleeding), true);
+        // A new cast by the same caster on the same targets.
+        unit_vec targets;
+        for (const engine::ref<unit::unit>& target : obj_data_.target_vec()) targets.push_back(target.get());
+        skill_obj_manager::getInstance().do_effect(
+            skill_obj_data(skill_enum::INDEX_BLEEDING, bleeding, obj_data_.from(), targets), true);
         return true;
     }
 

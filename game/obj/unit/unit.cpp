@@ -363,7 +363,7 @@ bool unit::unit::bright_ani(double in_duration, double in_value) {
 }
 
 bool unit::unit::reset_texture_front() { return model_front_ && model_front_->reset_texture(); }
-bool unit::unit::reset_equip_model_front() { return model_front_ && model_front_->reset_equip(); }
+bool unit::unit::reset_equip_model_front() { return model_front_ && model_front_->reset_equip(nullptr); }
 
 bool unit::unit::set_equip_model_front(const logic::dress::dress_data* in_data) {
     if (!in_data || !model_front_) return false;

@@ -29,6 +29,9 @@ class buff_abstract;
 class effect_bright;
 class equipment_sub_list;
 class unit_model;
+class state_held;
+class state_going_home;
+class state_casting;
 
 namespace unit::ui {
 class ui_btm_scene;
@@ -155,14 +158,6 @@ public:
     virtual bool return_home(double /*in_duration*/) { return false; }
     virtual bool is_moving() const { return false; }
     virtual bool is_action_enable_state() const { return false; }
-    // What the shared stun, dazzle and way-home states ask of the kinds that enter them.
-    virtual bool ani_return_home() { return ani_idle(); }
-    /// The walk home is being left, whether it ended or not.
-    virtual void on_return_home_exit() { ani_idle(); }
-    /// It is stunned or dazzled, but no timer runs that would free it.
-    virtual void on_status_lost() { set_move(); }
-    /// The stun or dazzle state is being left; it still counts as held.
-    virtual void on_status_exit() {}
 
     // Timers.
     int add_cooltime(int in_type, double in_duration, bool in_is_buff_type, bool in_is_unique);
@@ -228,16 +223,6 @@ public:
     bool use_skill_using_target(int in_skill_index, const unit_vec& in_targets, bool in_need_notice,
                                 const optional_effect& in_effect = std::nullopt);
 
-    // What the skill state asks and tells.
-    virtual bool is_dark_layer_skill() const { return skill_enum::is_dark_layer_visible_skill(skill_index()); }
-    /// Its cast holds a request for the dark layer open.
-    bool is_darkening_field() const { return is_darkening_field_; }
-    void set_darkening_field(bool in_is_darkening) { is_darkening_field_ = in_is_darkening; }
-    virtual bool announces_skill() const { return false; }
-    virtual void on_skill_state_started() { add_skill_cooltime(); }
-    /// The skill state is being left, whether the cast came about or not.
-    virtual void on_skill_state_exit() {}
-
     // Mana.
     bool add_mp(int in_value);
     bool has_enough_mp(int in_value) const { return !is_dead() && mp() >= in_value; }
@@ -294,6 +279,30 @@ public:
     bool remove_touch_event();
 
 protected:
+    // The shared states of stun, dazzle, the walk home and the skill run these steps, which each kind fills.
+    friend class obj::state_held;
+    friend class obj::state_going_home;
+    friend class obj::state_casting;
+
+    // What the shared stun, dazzle and way-home states ask of the kinds that enter them.
+    virtual bool ani_return_home() { return ani_idle(); }
+    /// The walk home is being left, whether it ended or not.
+    virtual void on_return_home_exit() { ani_idle(); }
+    /// It is stunned or dazzled, but no timer runs that would free it.
+    virtual void on_status_lost() { set_move(); }
+    /// The stun or dazzle state is being left; it still counts as held.
+    virtual void on_status_exit() {}
+
+    // What the skill state asks and tells.
+    virtual bool is_dark_layer_skill() const { return skill_enum::is_dark_layer_visible_skill(skill_index()); }
+    /// Its cast holds a request for the dark layer open.
+    bool is_darkening_field() const { return is_darkening_field_; }
+    void set_darkening_field(bool in_is_darkening) { is_darkening_field_ = in_is_darkening; }
+    virtual bool announces_skill() const { return false; }
+    virtual void on_skill_state_started() { add_skill_cooltime(); }
+    /// The skill state is being left, whether the cast came about or not.
+    virtual void on_skill_state_exit() {}
+
     /// The first running timer of that type.
     const cooltime_info* get_cooltime(int in_type) const { return cooltime_.get_item(in_type); }
     /// Where a gauge hangs: under the feet or over the head.

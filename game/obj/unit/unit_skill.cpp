@@ -60,7 +60,7 @@ bool unit::unit::use_skill_using_target(int in_skill_index, const unit_vec& in_t
         add_skill_cooltime(unit_enum::SKILL_WAITING_COOLTIME);
         return false;
     }
-    const skill_data* skill = util_skill::get_skill(in_skill_index);
+    const skill_data* skill = skill_row(in_skill_index);
     if (is_dead() || !skill) return false;
     if (skill->trigger_type() != skill_enum::TRIGGER_TYPE_BULLET)
         return skill_obj_manager::getInstance().make_skill(in_skill_index, this, in_targets, in_need_notice, in_effect);

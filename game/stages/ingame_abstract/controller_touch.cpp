@@ -109,7 +109,7 @@ void controller_abstract::onUseSkill(int in_skill_index) {
 }
 
 bool controller_abstract::log_skill_use(int in_skill_index) {
-    const obj::skill_data* const row = obj::util_skill::get_skill(in_skill_index);
+    const obj::skill_data* const row = obj::skill_row(in_skill_index);
     if (!row) return false;
     logic::log::log::getInstance().track_event(
         logic::log::log_enum::CATEGORY_SKILL_USE, row->name(),

@@ -341,7 +341,7 @@ void stage_world::reset() {
 }
 
 void stage_world::refresh() {
-    obj::hero_manager::getInstance().refresh_stat();
+    obj::hero_manager::getInstance().refresh_stat(nullptr, false);
     if (ui::menu::menu_abstract* const card = ui_btm_->card()) card->refresh();
     logic::deck::deck_manager::getInstance().take_boss_deck();
     refresh_infinite_bridge_mode();

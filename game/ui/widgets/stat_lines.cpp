@@ -84,7 +84,8 @@ set_obj::set_obj(double in_desc_width)
 bool set_obj::set_info(int in_count, const logic::ability::data::ability_stat_data* in_bonus, bool in_is_active) {
     if (!in_bonus) return false;
     txt_title_->set_text(lang_text(lang_enum::EQUIPMENT_SET2, in_count));
-    txt_desc_->set_text(ability_manager::getInstance().str_ability_using_data(*in_bonus));
+    txt_desc_->set_text(
+        ability_manager::getInstance().str_ability_using_data(*in_bonus, logic::equipment::equipment_kind::NONE));
     for (engine::text_field* const text : {txt_title_, txt_desc_})
         text->set_color(in_is_active ? SET_ACTIVE_COLOR : SET_IDLE_COLOR);
     set_visible(true);

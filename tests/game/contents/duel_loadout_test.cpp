@@ -83,7 +83,7 @@ TEST_F(duel_loadout, a_stat_line_s_difference_stands_by_the_length_of_its_stat) 
 TEST_F(duel_loadout, a_skill_card_is_as_large_as_its_picture) {
     ASSERT_TRUE(load_atlas());
     auto& owned = logic::skill::info::skill_info_manager::getInstance();
-    for (const int skill : {0, 2, 3}) owned.add_item(skill, false);
+    for (const int skill : {0, 2, 3}) owned.add_item(skill, false, -1, 0);
     const auto part =
         game_manager::getInstance().vexel_root()->add_child(engine::make<skill::skill_manage>(atlas.get()));
     part->init_list(atlas.get());

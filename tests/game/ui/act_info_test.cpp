@@ -93,7 +93,8 @@ TEST_F(act_info, the_fire_mountains_armours_are_told_from_their_tables_with_ever
         for (int count = 2; count <= 4; ++count) {
             if (const auto* const bonus = set->get_ability(count)) {
                 EXPECT_TRUE(shows(lang_text(lang_enum::EQUIPMENT_SET2, count)));
-                EXPECT_TRUE(shows(logic::ability::ability_manager::getInstance().str_ability_using_data(*bonus)));
+                EXPECT_TRUE(shows(logic::ability::ability_manager::getInstance().str_ability_using_data(
+                    *bonus, logic::equipment::equipment_kind::NONE)));
             }
         }
     }

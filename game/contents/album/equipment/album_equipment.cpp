@@ -86,7 +86,7 @@ private:
         const bool has_option = !row->ability_vec().empty();
         txt_option_->set_visible(has_option);
         txt_option_->set_text(has_option ? logic::ability::ability_manager::getInstance().str_ability_using_data(
-                                               row->ability_vec().front())
+                                               row->ability_vec().front(), logic::equipment::equipment_kind::NONE)
                                          : std::string());
         // The name, who wears it (taking a row only when shown), then three rows kept whether shown or not.
         double line_y = CARD_LINES.y;

@@ -147,10 +147,10 @@ void pet_stat::fill(const obj::pet_data& in_pet, const std::string& in_title, co
     txt_name_->set_text(in_title);
     // A pet without an ability shows no line for it.
     txt_ability_->set_visible(in_shows_ability && in_pet.ability_data());
-    txt_ability_->set_text(
-        in_shows_ability && in_pet.ability_data()
-            ? logic::ability::ability_manager::getInstance().str_ability_using_data(*in_pet.ability_data())
-            : "");
+    txt_ability_->set_text(in_shows_ability && in_pet.ability_data()
+                               ? logic::ability::ability_manager::getInstance().str_ability_using_data(
+                                     *in_pet.ability_data(), logic::equipment::equipment_kind::NONE)
+                               : "");
     pic_->reset();
     pic_->set_pic_using_url("", in_pet.file_path(), true);
     portrait_->set_alpha(in_alpha);

@@ -21,13 +21,12 @@ public:
     double duration() const { return duration_; }
 
     /// Rolls the probability. With `in_check_ratio`, an `in_ratio` above the ability's own fails without a roll.
-    bool is_enable_use(double in_ratio = 1, bool in_check_ratio = false) const;
+    bool is_enable_use(double in_ratio, bool in_check_ratio) const;
 
     engine::json save() const;
     /// False for null. A missing number reads as 0.
     bool load(const engine::json& in_data);
 
-    bool operator==(const ability_stat_data&) const = default;
 
 private:
     int index_;

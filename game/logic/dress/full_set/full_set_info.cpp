@@ -80,14 +80,14 @@ void full_set_info::refresh_and_announce() {
 }
 
 bool full_set_info::rebirth_stat_add(const rebirth_piece_use::rebirth_piece_use_info* in_piece, bool in_need_refresh) {
-    if (!rebirth_.stat_add(in_piece)) return false;
-    if (in_need_refresh) hero_manager::getInstance().refresh_stat();
+    if (!rebirth_.stat_add(in_piece, false)) return false;
+    if (in_need_refresh) hero_manager::getInstance().refresh_stat(nullptr, false);
     return true;
 }
 
 bool full_set_info::rebirth_stat_reset(bool in_need_refresh) {
     rebirth_.reset();
-    if (in_need_refresh) hero_manager::getInstance().refresh_stat();
+    if (in_need_refresh) hero_manager::getInstance().refresh_stat(nullptr, false);
     return true;
 }
 

@@ -19,7 +19,7 @@ bool full_set_manager::set_current_full_set(int in_index, bool in_need_save, boo
         !full_set_info_manager::getInstance().get_item(in_index))
         return false;
     current_full_set_index_ = static_cast<unsigned>(in_index);
-    obj::hero_manager::getInstance().refresh_stat();
+    obj::hero_manager::getInstance().refresh_stat(nullptr, false);
     if (in_need_save && !(in_need_send_server && Session::getInstance().did_login()))
         data::save_data::getInstance().save();
     if (in_need_dispatch) dispatch_refresh(in_index);

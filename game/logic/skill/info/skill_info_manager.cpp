@@ -79,7 +79,7 @@ bool skill_info_manager::load_info(const engine::json& in_data) {
     // save does not drop them.
     bool is_whole = true;
     for (const auto& member : in_data.members())
-        is_whole = add_item(util::index_of_key(member.key), false) != nullptr && is_whole;
+        is_whole = add_item(util::index_of_key(member.key), false, -1, 0) != nullptr && is_whole;
     return is_whole;
 }
 
@@ -89,7 +89,7 @@ bool skill_info_manager::load_info_from_server(const engine::json& in_list) {
     // As in load_info: an unknown skill answers false without dropping those after it. Only a whole list is saved.
     bool is_whole = true;
     for (int position = 1; position < static_cast<int>(in_list.size()); ++position)
-        is_whole = add_item(in_list[position].as_int(-1), false) != nullptr && is_whole;
+        is_whole = add_item(in_list[position].as_int(-1), false, -1, 0) != nullptr && is_whole;
     if (is_whole) data::save_data::getInstance().save();
     return is_whole;
 }

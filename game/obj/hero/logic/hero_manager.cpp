@@ -183,7 +183,7 @@ bool hero_manager::level_up() {
     if (!bought) return false;
     full_set_info_manager::getInstance().add_exp(full_set->index(), *bought,
                                                  unit_level_manager::getInstance().calc_cost(*bought), true);
-    refresh_stat();
+    refresh_stat(nullptr, false);
     dispatch_refresh();
     return true;
 }
@@ -209,7 +209,7 @@ bool hero_manager::rebirth_stat_reset(bool in_need_refresh) {
 }
 
 bool hero_manager::reset() {
-    refresh_stat();
+    refresh_stat(nullptr, false);
     full_set_save::getInstance().save();
     return true;
 }

@@ -27,7 +27,7 @@ public:
     std::optional<unit_ability_data> ability_data() const;
 
     /// Composes `stat` anew. Without `in_ability_data` the hero's own is used.
-    bool refresh_stat(const unit_ability_data* in_ability_data = nullptr, bool in_is_pvp_mode = false);
+    bool refresh_stat(const unit_ability_data* in_ability_data, bool in_is_pvp_mode);
 
     // The steps of that composition, for screens that show it in parts.
     std::optional<unit_stat> base_stat(bool in_include_rebirth = true) const;

@@ -16,7 +16,7 @@ using hero_states = my_team::states_of<hero::hero>;
 /// The hero's states offer the steps that the pets, the player's field objects and the monsters borrow.
 template <>
 class my_team::states_of<hero::hero>::state_attack
-    : public my_team::state_striking_up,
+    : public own<my_team::state_striking_up>,
       public engine::singleton<my_team::states_of<hero::hero>::state_attack> {
 public:
     static bool check_dist_x_interval_short_range(unit::unit& in_unit, const unit::unit& in_target) {
@@ -26,7 +26,7 @@ public:
 
 template <>
 class my_team::states_of<hero::hero>::state_move_short_range
-    : public my_team::state_walking_melee,
+    : public own<my_team::state_walking_melee>,
       public engine::singleton<my_team::states_of<hero::hero>::state_move_short_range> {
 public:
     static unit::unit* find_target(unit::unit& in_unit, bool in_is_force) {
@@ -43,7 +43,7 @@ private:
 
 template <>
 class my_team::states_of<hero::hero>::state_return_home
-    : public state_going_home,
+    : public own<state_going_home>,
       public engine::singleton<my_team::states_of<hero::hero>::state_return_home> {
 public:
     static bool set_ready(unit::unit& in_unit) { return going_home::set_ready(in_unit); }
@@ -56,11 +56,13 @@ private:
 /// The hero lies in its tomb while the revival counts down. In the duel it just stays down.
 template <>
 class my_team::states_of<hero::hero>::state_dead
-    : public unit_state,
+    : public own<unit_state>,
       public engine::singleton<my_team::states_of<hero::hero>::state_dead> {
 public:
     void enter(unit::unit* in_unit) override;
-    void execute(unit::unit* in_unit, double in_elapsed_time) override { in_unit->update_cooltime(in_elapsed_time); }
+    void execute(unit::unit* in_unit, double in_elapsed_time) override {
+        if (takes(in_unit)) in_unit->update_cooltime(in_elapsed_time);
+    }
     void exit(unit::unit* in_unit) override;
 };
 

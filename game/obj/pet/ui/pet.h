@@ -65,13 +65,13 @@ public:
     bool is_moving() const override;
     bool is_action_enable_state() const override { return has_state() && !is_held(); }
     bool is_skill_auto() const override;
+
+protected:
     void on_status_exit() override { check_use_skill(); }
     /// The walk home ends in whatever state follows it, which plays its own motion.
     void on_return_home_exit() override {}
     /// A pet's wind-up is told to the battle as it starts.
     bool announces_skill() const override { return true; }
-
-protected:
     actor_states states() const override;
     void onLoadedArmatureSet() override;
     void onLoadedFrontArmatureSet() override;

@@ -43,7 +43,7 @@ bool cast_at(unit::unit& in_unit, int in_skill_index, const unit_vec& in_targets
 }
 
 bool cast(unit::unit& in_unit, const ability_stat_data& in_ability, const casting& in_how) {
-    const skill_data* skill = util_skill::get_skill(ability_enum::convert_to_skill_index(in_ability.index()));
+    const skill_data* skill = skill_row(ability_enum::convert_to_skill_index(in_ability.index()));
     if (!skill) return false;
     optional_effect effect;
     if (in_how.ratio)
@@ -90,7 +90,7 @@ bool cast_dragons_claw(unit::unit& in_unit, const ability_stat_data& in_ability)
 }
 
 bool cast_bleeding(unit::unit& in_unit, const ability_stat_data& in_ability) {
-    const skill_data* skill = util_skill::get_skill(skill_enum::INDEX_BLEEDING);
+    const skill_data* skill = skill_row(skill_enum::INDEX_BLEEDING);
     if (!skill) return false;
     const skill_effect_data effect{
         static_cast<int>(skill->index()), in_ability.duration(),    in_ability.ratio(),
@@ -220,7 +220,7 @@ bool plant_bombs(unit::unit& in_unit, const ability_stat_data& in_ability) {
 // Rages.
 
 bool rage(unit::unit& in_unit, const ability_stat_data& in_ability) {
-    return util_skill::start_berserker_mode(in_unit, in_ability.duration(), in_ability.ratio());
+    return start_usual_berserker_mode(in_unit, in_ability.duration(), in_ability.ratio());
 }
 
 bool rage_in_speed(unit::unit& in_unit, const ability_stat_data& in_ability) {
@@ -282,7 +282,7 @@ bool use_timed_ability(unit::unit& in_unit, int in_ability_index) {
     const unit_ability_data& abilities = in_unit.ability_data();
     const ability_stat_data* held = abilities.get_ability_stat_data(in_ability_index);
     if (!held || in_unit.is_dead()) return false;
-    if (!is_certain(abilities, in_ability_index) && !held->is_enable_use()) return false;
+    if (!is_certain(abilities, in_ability_index) && !held->is_enable_use(1, false)) return false;
     const ability_stat_data ability = *held; // its effects may rebuild the fighter's abilities
     for (const timed_ability& row : TIMED_ABILITIES) {
         if (row.index == in_ability_index) return row.use(in_unit, ability);

@@ -146,7 +146,7 @@ const unit_ability_data::ability_stat_data* unit_ability_data::get_ability_stat_
 
 bool unit_ability_data::roll(int in_index) const {
     const ability_stat_data* ability = get_ability_stat_data(in_index);
-    return ability && ability->is_enable_use();
+    return ability && ability->is_enable_use(1, false);
 }
 
 double unit_ability_data::counter_attack_prob() const {

@@ -10,7 +10,6 @@ public:
     int index() const { return index_; }
     int lv() const { return lv_; }
 
-    bool operator==(const unit_index_lv_data&) const = default;
 
 private:
     int index_;

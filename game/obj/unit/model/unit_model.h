@@ -118,7 +118,7 @@ public:
 
     // Handed to the body: only a figure of the hero's build wears anything.
     bool set_equip(const logic::dress::dress_data* in_dress);
-    bool reset_equip(const unit_inventory_data* in_loadout = nullptr);
+    bool reset_equip(const unit_inventory_data* in_loadout);
     bool reset_texture();
 
 protected:

@@ -7,7 +7,7 @@ namespace packbound::obj {
 /// One stat of an item or a rebirth piece: a flat amount, or a share for the percent stats.
 class stat_data {
 public:
-    stat_data(int in_index = 0, double in_value = 0) : index_(in_index), value_(in_value) {}
+    stat_data(int in_index, double in_value) : index_(in_index), value_(in_value) {}
 
     int index() const { return index_; }
     double value() const { return value_; }
@@ -18,8 +18,6 @@ public:
     bool load(const engine::json& in_data);
     /// Repairs a percent stat of 100 % or more; true when it did.
     bool check_exception();
-
-    bool operator==(const stat_data&) const = default;
 
 private:
     int index_;

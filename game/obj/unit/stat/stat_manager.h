@@ -66,7 +66,7 @@ public:
     std::string str_unit(int in_stat_index) const { return is_percent_unit(in_stat_index) ? "%" : ""; }
     /// The value as shown: a percentage with one decimal, or a whole number.
     double convert_value(int in_stat_index, double in_value) const;
-    std::string str_stat(int in_stat_index, double in_value, bool in_need_title = true) const;
+    std::string str_stat(int in_stat_index, double in_value, bool in_need_title) const;
 
     /// By how much, as shown, a candidate's stat beats that of the worn piece; 0 when the candidate is that piece.
     double diff_stat(const stat_data& in_stat, const stat_obj_info* in_equipped, int in_inventory_index) const;

@@ -18,7 +18,7 @@ public:
     const std::vector<stat_data>& stat_vec() const { return stat_vec_; }
 
     /// Refuses a piece without stats, one that would pass 100 points and, unless forced, one that is not on record.
-    bool stat_add(const logic::rebirth_piece_use::rebirth_piece_use_info* in_piece, bool in_force = false);
+    bool stat_add(const logic::rebirth_piece_use::rebirth_piece_use_info* in_piece, bool in_force);
     bool reset() {
         *this = {};
         return true;

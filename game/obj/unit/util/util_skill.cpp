@@ -129,17 +129,17 @@ void start_damage_over_time(unit::unit& in_target, const skill_effect_data& in_e
 
 } // namespace
 
-const skill_data* util_skill::get_skill(int in_skill_index) {
+const skill_data* skill_row(int in_skill_index) {
     return logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
 }
 
-bool util_skill::is_targetable(const unit::unit& in_unit) {
+bool is_skill_targetable(const unit::unit& in_unit) {
     const auto* const monster = monster::monster_of(&in_unit);
     return !in_unit.is_dead() && !in_unit.is_clocking() && !(monster && monster->is_hiding());
 }
 
 unit_vec util_skill::find_target(int in_skill_index, unit::unit* in_caster) {
-    const skill_data* skill = get_skill(in_skill_index);
+    const skill_data* skill = skill_row(in_skill_index);
     if (!skill) return {};
     return find_target2(in_caster, in_skill_index, skill->action_type(), skill->target_type(), skill->target_team());
 }
@@ -161,7 +161,7 @@ unit_vec util_skill::find_target2(unit::unit* in_caster, int in_skill_index, int
     case skill_enum::TARGET_TYPE_ONE: break;
     default: return {};
     }
-    std::erase_if(side, [](const unit::unit* in_unit) { return !is_targetable(*in_unit); });
+    std::erase_if(side, [](const unit::unit* in_unit) { return !is_skill_targetable(*in_unit); });
     if (in_target_type != skill_enum::TARGET_TYPE_ONE) return side;
     return pick_one(std::move(side), in_action_type, in_caster->data().target_id);
 }
@@ -195,7 +195,7 @@ bool util_skill::status_change(unit::unit& in_target, const skill_effect_data& i
     case buff_enum::TYPE_BUBBLE_PRISON: in_target.set_dazzle(); return true;
     case buff_enum::TYPE_CLOCKING: in_target.clocking(); return true;
     case buff_enum::TYPE_BERSERKER:
-        start_berserker_mode(in_target, in_effect.duration(), BERSERKER_ATTACK_RATIO);
+        start_usual_berserker_mode(in_target, in_effect.duration(), BERSERKER_ATTACK_RATIO);
         return true;
     case buff_enum::TYPE_ATTACK_SPEED_UP:
     case buff_enum::TYPE_ATTACK_UP:
@@ -233,7 +233,7 @@ bool util_skill::status_restore(unit::unit& in_target, int in_buff_type, int in_
     return true;
 }
 
-bool util_skill::start_berserker_mode(unit::unit& in_target, double in_duration, double in_attack_ratio) {
+bool start_usual_berserker_mode(unit::unit& in_target, double in_duration, double in_attack_ratio) {
     constexpr double ATTACK_SPEED_RATIO = 0.7;
     constexpr double DEFENCE_RATIO = 0.2;
     return in_target.berserker_mode_start(in_duration, in_attack_ratio, ATTACK_SPEED_RATIO, DEFENCE_RATIO);

@@ -9,12 +9,6 @@ namespace packbound::obj {
 /// instance.
 class util_skill : public engine::singleton<util_skill> {
 public:
-    /// The row of the skill table, or null.
-    static const skill_data* get_skill(int in_skill_index);
-
-    /// Alive, not cloaked and not hiding.
-    static bool is_targetable(const unit::unit& in_unit);
-
     /// The targets by the skill's own row. Searching for an attack on a whole side wakes that side's decoy.
     static unit_vec find_target(int in_skill_index, unit::unit* in_caster);
     static unit_vec find_target2(unit::unit* in_caster, int in_skill_index, int in_action_type, int in_target_type,
@@ -26,9 +20,13 @@ public:
     static bool status_change(unit::unit& in_target, const skill_effect_data& in_effect, int in_cooltime_id);
     /// Undoes a status; false for a type that leaves nothing to undo.
     static bool status_restore(unit::unit& in_target, int in_buff_type, int in_cooltime_id);
-
-    /// The usual rage, in which only the gain in attack varies.
-    static bool start_berserker_mode(unit::unit& in_target, double in_duration, double in_attack_ratio);
 };
+
+/// The row of the skill table, or null.
+const skill_data* skill_row(int in_skill_index);
+/// Alive, not cloaked and not hiding.
+bool is_skill_targetable(const unit::unit& in_unit);
+/// The usual rage, in which only the gain in attack varies.
+bool start_usual_berserker_mode(unit::unit& in_target, double in_duration, double in_attack_ratio);
 
 } // namespace packbound::obj

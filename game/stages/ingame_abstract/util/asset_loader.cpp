@@ -62,7 +62,7 @@ template <class Visit> void visit_file(const std::string& in_path, const std::st
 }
 
 template <class Visit> void visit_skill(int in_skill_index, Visit& in_visit) {
-    if (const obj::skill_data* const skill = obj::util_skill::get_skill(in_skill_index))
+    if (const obj::skill_data* const skill = obj::skill_row(in_skill_index))
         visit_file(logic::skill::skill_enum::make_db_path(skill->obj_filename()), skill->obj_filename(), in_visit);
 }
 

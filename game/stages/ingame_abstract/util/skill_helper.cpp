@@ -19,7 +19,7 @@ using skill_enum = logic::skill::skill_enum;
 namespace {
 
 int need_mp(int in_skill_index) {
-    return logic::skill::info::skill_info_manager::getInstance().get_need_mp(in_skill_index);
+    return logic::skill::info::skill_info_manager::getInstance().get_need_mp(in_skill_index, 0);
 }
 
 bool needs_touched_target(const obj::skill_data& in_skill) {
@@ -57,7 +57,7 @@ bool skill_helper::clear() {
 bool skill_helper::touch_skill(obj::unit::unit* in_src, int in_skill_index) {
     if (!stage_ || !in_src || in_src->is_dead()) return false;
     stage_->controller()->reset_touch_point(false, false);
-    const obj::skill_data* const skill = obj::util_skill::get_skill(in_skill_index);
+    const obj::skill_data* const skill = obj::skill_row(in_skill_index);
     if (!stage_->brain()->is_use_obj_state() || !can_pay(in_src, in_skill_index) || !skill) return false;
     if (!needs_touched_target(*skill)) return reserve_skill(in_src, nullptr, in_skill_index);
 

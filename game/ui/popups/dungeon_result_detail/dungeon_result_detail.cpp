@@ -101,7 +101,7 @@ std::vector<stat_line> stat_lines(const obj::reward_data& in_reward, reward_name
         for (const obj::stat_data& stat : in_reward.additional_as<logic::equipment::info::equipment_info>()
                                               ->stat_include_reinforcement_vec()
                                               .value_or(std::vector<obj::stat_data>()))
-            lines.push_back({stats.str_stat(stat.index(), stat.value()), theme::LIGHT});
+            lines.push_back({stats.str_stat(stat.index(), stat.value(), true), theme::LIGHT});
         return lines;
     }
     const auto* const row = equipment_row_of(in_reward);

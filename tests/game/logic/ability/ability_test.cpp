@@ -1,4 +1,5 @@
 #include "tests/support/loadout_test.h"
+#include "tests/support/stat_equality.h"
 
 #include <algorithm>
 
@@ -118,16 +119,18 @@ TEST_F(abilities, descriptions_are_filled_with_values_and_ranges) {
         return std::count(text.begin(), text.end(), '{') == 4 && ability_enum::is_percent_ratio(in_row.index());
     });
     ASSERT_TRUE(sample);
-    EXPECT_EQ(rules.str_ability_using_data({sample->index(), 0.125, 1, 30, 2.5}),
-              fill_text(sample->desc(), "13", "100", "30", "2.5"));
-    EXPECT_EQ(rules.str_ability_minmax_using_data({sample->index(), 0.05, 0.1, 0.301, 0.302, 30, 30, 1, 2}),
+    EXPECT_EQ(
+        rules.str_ability_using_data({sample->index(), 0.125, 1, 30, 2.5}, logic::equipment::equipment_kind::NONE),
+        fill_text(sample->desc(), "13", "100", "30", "2.5"));
+    EXPECT_EQ(rules.str_ability_minmax_using_data({sample->index(), 0.05, 0.1, 0.301, 0.302, 30, 30, 1, 2}, false),
               fill_text(sample->desc(), "5~10", "30~30", "30", "1~2"));
-    EXPECT_EQ(rules.str_ability_using_data({ability_enum::TYPE_UNDERTAKER_PASSIVE, 200, 1}),
+    EXPECT_EQ(rules.str_ability_using_data({ability_enum::TYPE_UNDERTAKER_PASSIVE, 200, 1},
+                                           logic::equipment::equipment_kind::NONE),
               fill_text(table.get_data_using_index(ability_enum::TYPE_UNDERTAKER_PASSIVE)->desc(), "200", "100"));
     EXPECT_EQ(rules.str_ability_using_data({ability_enum::TYPE_GOLD_ADD, 0.1, 1}, equipment_enum::TYPE_ACCESSORY),
               rules.str_ability_using_data({ability_enum::TYPE_GOLD_ADD, 0.1, 1}, equipment_enum::TYPE_WEAPON) +
                   lang_text(lang_enum::TXT_LIMIT));
-    EXPECT_EQ(rules.str_ability_using_data({150, 1, 1}), "");
+    EXPECT_EQ(rules.str_ability_using_data({150, 1, 1}, logic::equipment::equipment_kind::NONE), "");
 }
 
 TEST_F(abilities, saved_slots_take_only_pieces_that_exist_and_fit) {

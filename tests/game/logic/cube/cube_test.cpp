@@ -9,6 +9,7 @@
 #include "game/logic/util/lists.h"
 #include "game/obj/pet/logic/pet_manager.h"
 #include "tests/support/gear_test.h"
+#include "tests/support/stat_equality.h"
 
 namespace packbound::testing_gear {
 

@@ -77,7 +77,7 @@ TEST_F(hero_record, rebirth_stats_are_rebuilt_after_a_restart_and_given_back_for
         return rebirth_piece_manager::getInstance().use_piece(piece->index(), in_unit_type, in_unit);
     };
     auto& stats = obj::hero_manager::getInstance();
-    stats.refresh_stat();
+    stats.refresh_stat(nullptr, false);
     const int attack = stats.stat().attack();
     ASSERT_TRUE(use(UNIT_TYPE_HERO, 0) && use(UNIT_TYPE_PET, PET) && use(UNIT_TYPE_HERO, 0));
     EXPECT_EQ(stats.stat().attack(), attack + 24);

@@ -48,7 +48,7 @@ TEST_F(side_modes, a_strong_keeper_is_announced_on_new_tenth_floors_only) {
     const auto warns = [&](int in_floor) {
         return rules.check_show_rebirth_keeper_warning_popup(in_floor, {owner(), [] {}});
     };
-    obj::hero_manager::getInstance().refresh_stat();
+    obj::hero_manager::getInstance().refresh_stat(nullptr, false);
     bridge().current_stage(100);
     EXPECT_FALSE(warns(110));
     bridge().rebirth_keeper_data().lv = 100;

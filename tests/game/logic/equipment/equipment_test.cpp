@@ -17,6 +17,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "tests/support/game_test.h"
 #include "tests/support/gear_test.h"
+#include "tests/support/stat_equality.h"
 
 namespace packbound::testing_gear {
 

@@ -76,7 +76,7 @@ TEST_F(skills, the_duel_has_one_slot) {
 }
 
 TEST_F(skills, values_follow_the_table) {
-    EXPECT_EQ(owned().get_need_mp(skill_enum::INDEX_HEAL), -1);
+    EXPECT_EQ(owned().get_need_mp(skill_enum::INDEX_HEAL, 0), -1);
     manager().take(skill_enum::INDEX_HEAL);
     EXPECT_EQ(owned().get_need_mp(skill_enum::INDEX_HEAL, 0.25), 37);
     EXPECT_EQ(owned().get_cooltime(skill_enum::INDEX_FIREBALL, 0.5), 7.5);

@@ -136,6 +136,25 @@ TEST_F(hero_in_battle, TheCountdownIsShortenedButAlwaysRuns) {
     }
 }
 
+TEST_F(hero_in_battle, ItsStatesLeaveOtherFightersAlone) {
+    monster::monster* dummy = add_dummy(100);
+    dummy->add_cooltime(cooltime_enum::TYPE_ATTACK, 5, false, false);
+    dummy->data().target_id = leader->id();
+    dummy->data().return_home_duration = 1;
+    const double x = dummy->x(), y = dummy->y();
+    for (unit_state* each : std::initializer_list<unit_state*>{
+             &hero_states::state_attack::getInstance(), &hero_states::state_move_short_range::getInstance(),
+             &hero_states::state_return_home::getInstance(), &hero_states::state_dead::getInstance()}) {
+        each->enter(dummy);
+        each->execute(dummy, 0.5);
+        each->exit(dummy);
+    }
+    EXPECT_TRUE(dummy->visible());
+    EXPECT_FALSE(dummy->is_attack_cooltime_ok());
+    EXPECT_EQ(dummy->x(), x);
+    EXPECT_EQ(dummy->y(), y);
+}
+
 TEST_F(hero_in_battle, InTheDuelItStaysDown) {
     game_manager::getInstance().game_type(game_enum::GAME_TYPE_PVP);
     start_fight();

@@ -250,7 +250,7 @@ TEST_F(special_monsters, TheDuellistPaysForItsSkill) {
     unit_inventory_data loadout;
     loadout.lv = 10;
     loadout.skill_index = skill_enum::INDEX_DRAGONS_CLAW;
-    const int cost = util_skill::get_skill(loadout.skill_index)->need_mp();
+    const int cost = skill_row(loadout.skill_index)->need_mp();
     monsters->reserve_item_to_make(monster_enum::INDEX_VARID, 10, monster_enum::TYPE_NORMAL, &loadout);
     monsters->make_reserved_item();
     monsters->clear_reserve_data();

@@ -1,4 +1,5 @@
 #include "tests/support/loadout_test.h"
+#include "tests/support/stat_equality.h"
 
 #include <cmath>
 #include <functional>

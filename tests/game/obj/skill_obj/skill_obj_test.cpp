@@ -73,7 +73,10 @@ TEST_F(casts, TheDuelHalvesTheRatioButNotAFixedDamage) {
     skill_obj_manager::getInstance().do_effect(cast, true);
     EXPECT_EQ(numbers.back().damage, 102);
     skill_obj_manager::getInstance().do_effect(
-        cast.recast(skill_enum::INDEX_THUNDER, skill_effect_data{skill_enum::INDEX_THUNDER, 0, 100, 1, -1, 0, 30}),
+        skill_obj_data{skill_enum::INDEX_THUNDER,
+                       skill_effect_data{skill_enum::INDEX_THUNDER, 0, 100, 1, -1, 0, 30},
+                       leader,
+                       {dummy}},
         true);
     EXPECT_EQ(numbers.back().damage, 30);
 }

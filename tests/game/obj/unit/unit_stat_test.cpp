@@ -1,4 +1,7 @@
+#include <tuple>
+
 #include "tests/support/rules_test.h"
+#include "tests/support/stat_equality.h"
 
 #include "game/logic/ability/data/ability_stat_data.h"
 #include "game/logic/lang/lang_manager.h"
@@ -166,7 +169,7 @@ TEST_F(stat_rules, only_monsters_grow_past_the_last_level) {
 
 TEST_F(stat_rules, stats_are_written_for_the_player) {
     EXPECT_EQ(rules.convert_value(stat_enum::INDEX_DODGE_RATIO, 0.0525), 5.3);
-    EXPECT_EQ(rules.str_stat(stat_enum::INDEX_CRITICAL_RATIO, 0.05), "Critical Rate 5%");
+    EXPECT_EQ(rules.str_stat(stat_enum::INDEX_CRITICAL_RATIO, 0.05, true), "Critical Rate 5%");
     EXPECT_EQ(rules.str_stat(stat_enum::INDEX_ATTACK, 12.5, false), "13");
     EXPECT_EQ(rules.str_diff_stat({stat_enum::INDEX_ATTACK, 12}, nullptr, -1), "(+12)");
     EXPECT_EQ(rules.str_diff_stat_using_value(stat_enum::INDEX_DODGE_RATIO, -2.5), "(-2.5%)");
@@ -177,11 +180,14 @@ TEST_F(stat_rules, stats_are_written_for_the_player) {
 }
 
 TEST_F(stat_rules, the_level_curve_steps_at_its_thresholds) {
-    using logic::unit_level::unit_level_data;
-    EXPECT_EQ(curve.calc_data(100, 10, 99), (unit_level_data{1, 100, 0}));
-    EXPECT_EQ(curve.calc_data(100, 10, 339), (unit_level_data{3, 340, 210}));
-    EXPECT_EQ(curve.calc_data(100, 10, 340), (unit_level_data{4, 500, 340}));
-    EXPECT_EQ(curve.calc_data(20, 32, unit_enum::MAX_EXP), (unit_level_data{61, 1211460, 1152880}));
+    const auto at = [this](int in_base, double in_inc, double in_exp) {
+        const logic::unit_level::unit_level_data data = curve.calc_data(in_base, in_inc, in_exp);
+        return std::tuple(data.lv(), data.next_exp(), data.prev_exp());
+    };
+    EXPECT_EQ(at(100, 10, 99), std::tuple(1, 100.0, 0.0));
+    EXPECT_EQ(at(100, 10, 339), std::tuple(3, 340.0, 210.0));
+    EXPECT_EQ(at(100, 10, 340), std::tuple(4, 500.0, 340.0));
+    EXPECT_EQ(at(20, 32, unit_enum::MAX_EXP), std::tuple(61, 1211460.0, 1152880.0));
     EXPECT_EQ(curve.calc_level(20, 32, unit_enum::MAX_EXP - 1), 60);
     EXPECT_EQ(curve.calc_exp_ratio(100, 10, 155), 0.5);
     EXPECT_EQ(curve.calc_level(0, 0, 1e300), 1) << "even a flat curve comes to an end";
@@ -195,7 +201,7 @@ TEST_F(stat_rules, rebirth_pieces_sum_by_stat_up_to_a_hundred_points) {
         made->clone_stat({{0, 3}, {0, 4}});
         return made;
     };
-    EXPECT_FALSE(obj::unit_rebirth_info{}.stat_add(piece(10))) << "not on record, and not forced";
+    EXPECT_FALSE(obj::unit_rebirth_info{}.stat_add(piece(10), false)) << "not on record, and not forced";
     obj::unit_inventory_data loadout;
     EXPECT_TRUE(loadout.rebirth_piece_add(piece(90)));
     EXPECT_FALSE(loadout.rebirth_piece_add(piece(11)));

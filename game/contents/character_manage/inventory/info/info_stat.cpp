@@ -164,7 +164,7 @@ double stat_panel::fill_stats(const stat_obj_info& in_item, const stat_obj_info*
 
         const int index = stats[at].index();
         line.set_font_size(stat_size());
-        line.set_info(index, words.str_stat(index, stats[at].value()));
+        line.set_info(index, words.str_stat(index, stats[at].value(), true));
         line.color(in_color);
         line.set_y(y);
         if (in_compares)

@@ -13,7 +13,7 @@ constexpr int DEFAULT_SKILL_COOLTIME = 20;
 } // namespace
 
 const skill_data* monster_hero_type::learn_skill(int in_skill_index) {
-    const skill_data* skill = util_skill::get_skill(in_skill_index);
+    const skill_data* skill = skill_row(in_skill_index);
     if (!skill) return nullptr;
     stat_.skill_index = skill->index();
     stat_.skill_duration = skill->duration();

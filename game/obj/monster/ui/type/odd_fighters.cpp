@@ -77,7 +77,7 @@ void monster_anduriel::on_dispose() {
 bool monster_anduriel::use_skill() {
     if (is_dead()) return false;
     const int drawn_index = skill_vec_.empty() ? ANDURIEL_FALLBACK_SKILL : chance::any_of(skill_vec_);
-    const skill_data* skill = util_skill::get_skill(drawn_index);
+    const skill_data* skill = skill_row(drawn_index);
     const skill_effect_data* drawn = anduriel_effect_of(drawn_index);
     if (!skill || !drawn) return false;
     const skill_effect_data effect{drawn_index,          drawn->duration(),   drawn->ratio(),

@@ -232,7 +232,7 @@ bool pet_info::rebirth_buff(unit_stat& in_stat) const {
 
 bool pet_info::rebirth_stat_add(const logic::rebirth_piece_use::rebirth_piece_use_info* in_piece,
                                 bool in_need_refresh) {
-    if (!rebirth_.stat_add(in_piece)) return false;
+    if (!rebirth_.stat_add(in_piece, false)) return false;
     if (in_need_refresh) refresh_stat();
     return true;
 }

@@ -25,7 +25,7 @@ constexpr double HALF_REFLECTION = 0.5;
 
 /// The pet's own skill on every fighter of the side it goes to. Without the skill's row there is nothing to cast.
 pet::pet::skill_cast on_whole_side(pet::pet& in_pet) {
-    const skill_data* skill = util_skill::get_skill(in_pet.skill_index());
+    const skill_data* skill = skill_row(in_pet.skill_index());
     if (!skill) return {-1, {}};
     return {static_cast<int>(skill->index()),
             util_skill::find_target2(&in_pet, skill->index(), skill->action_type(), skill_enum::TARGET_TYPE_ALL,
@@ -148,7 +148,7 @@ void pet_may::stat_buff_passive() {
 }
 
 bool pet_may::is_skill_immunity(int in_skill_index) const {
-    const skill_data* skill = util_skill::get_skill(in_skill_index);
+    const skill_data* skill = skill_row(in_skill_index);
     return skill &&
            (skill->attribute() == skill_enum::ATTRIBUTE_FIREBALL || pet::pet::is_skill_immunity(in_skill_index));
 }
@@ -203,7 +203,7 @@ bool pet_mumu::use_skill() {
 }
 
 bool pet_mumu::check_skill_reflect(int in_skill_index, int in_damage, unit* in_from) {
-    const skill_data* skill = util_skill::get_skill(in_skill_index);
+    const skill_data* skill = skill_row(in_skill_index);
     if (skill_reflect_count_ < 1 || skill_reflect_ratio_ <= 0 || !in_from || is_dead() || !skill ||
         skill->trigger_type() == skill_enum::TRIGGER_TYPE_BULLET)
         return false;
@@ -226,7 +226,7 @@ bool pet_dark_arron::attack_internal(bool in_need_remove_target, int) {
     // The volley becomes the pet's own target list, so a later attack point of the same swing finds it emptied
     // when nobody was in sight.
     unit_vec targets = battlefield::enemy_side();
-    std::erase_if(targets, [](const unit* in_unit) { return !util_skill::is_targetable(*in_unit); });
+    std::erase_if(targets, [](const unit* in_unit) { return !is_skill_targetable(*in_unit); });
     set_attack_targets(targets);
     if (targets.empty()) return false;
     return attack_spread(attack_targets(), DARK_ARRON_BULLET_INTERVAL, in_need_remove_target);

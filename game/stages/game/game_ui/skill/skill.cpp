@@ -62,7 +62,7 @@ bool skill_item::reset(bool in_is_skill_enable_state) {
 bool skill_item::refresh(bool in_is_skill_enable_state) {
     obj::hero::hero* const hero = game_manager::getInstance().hero;
     if (!hero) return false;
-    const int need_mp = skill_info_manager::getInstance().get_need_mp(index());
+    const int need_mp = skill_info_manager::getInstance().get_need_mp(index(), 0);
     const bool is_usable = in_is_skill_enable_state && !hero->is_dead() && hero->is_action_enable_state() &&
                            hero->mp() >= need_mp && cooltime_ <= 0;
     // Before its icon has arrived the button only keeps the state for it, and casts nothing.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/logic/ability/data/ability_stat_data.h"
+#include "game/obj/unit/stat/stat_data.h"
+
+namespace packbound::obj {
+
+/// Two stat entries are alike when they name the same stat with the same value.
+inline bool operator==(const stat_data& in_left, const stat_data& in_right) {
+    return in_left.index() == in_right.index() && in_left.value() == in_right.value();
+}
+
+} // namespace packbound::obj
+
+namespace packbound::logic::ability::data {
+
+/// Two abilities are alike when all five of their values are.
+inline bool operator==(const ability_stat_data& in_left, const ability_stat_data& in_right) {
+    return in_left.index() == in_right.index() && in_left.ratio() == in_right.ratio() &&
+           in_left.probability() == in_right.probability() && in_left.cooltime() == in_right.cooltime() &&
+           in_left.duration() == in_right.duration();
+}
+
+} // namespace packbound::logic::ability::data
