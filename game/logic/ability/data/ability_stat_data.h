@@ -27,7 +27,6 @@ public:
     /// False for null. A missing number reads as 0.
     bool load(const engine::json& in_data);
 
-
 private:
     int index_;
     double ratio_;

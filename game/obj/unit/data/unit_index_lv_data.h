@@ -10,7 +10,6 @@ public:
     int index() const { return index_; }
     int lv() const { return lv_; }
 
-
 private:
     int index_;
     int lv_;
