@@ -33,7 +33,7 @@ fired roll_alive(const unit::unit& in_unit, int in_index) {
     return in_unit.is_dead() ? std::nullopt : roll(in_unit, in_index);
 }
 
-/// A once-a-battle ability whose hit-point threshold has been reached; the caller spends it.
+/// A once-a-battle ability whose hit-point threshold has been reached; the caller spends it once its effect has begun.
 fired when_low(unit::unit& in_unit, int in_index) {
     const ability_stat_data* held = in_unit.ability_data().get_ability_stat_data(in_index);
     if (!held || in_unit.stat().max_hp < 1 || !held->is_enable_use(hp_ratio(in_unit), true)) return std::nullopt;
@@ -46,21 +46,23 @@ skill_effect_data status(int in_skill_index, double in_duration, int in_buff_typ
     return {in_skill_index, in_duration, 1, 1, in_buff_type};
 }
 
-/// A once-a-battle ability is spent as soon as its test passes, whether or not its effect could begin.
+/// An effect that did not begin keeps its ability for a later hit.
 bool save_self(unit::unit& in_unit) {
     bool did_fire = false;
-    if (when_low(in_unit, ability_enum::TYPE_HEAL_SELF)) {
-        in_unit.use_skill_using_target(skill_enum::INDEX_HEAL, {&in_unit}, true, heal_effect(EMERGENCY_HEAL_RATIO));
+    if (when_low(in_unit, ability_enum::TYPE_HEAL_SELF) &&
+        in_unit.use_skill_using_target(skill_enum::INDEX_HEAL, {&in_unit}, true, heal_effect(EMERGENCY_HEAL_RATIO))) {
         spend(in_unit, ability_enum::TYPE_HEAL_SELF);
         did_fire = true;
     }
-    if (const fired shield = when_low(in_unit, ability_enum::TYPE_SHIELD)) {
-        in_unit.do_skill_effect(status(skill_enum::INDEX_SHIELD, shield->duration(), buff_enum::TYPE_SHIELD));
+    if (const fired shield = when_low(in_unit, ability_enum::TYPE_SHIELD);
+        shield &&
+        in_unit.do_skill_effect(status(skill_enum::INDEX_SHIELD, shield->duration(), buff_enum::TYPE_SHIELD))) {
         spend(in_unit, ability_enum::TYPE_SHIELD);
         did_fire = true;
     }
-    if (const fired cloak = when_low(in_unit, ability_enum::TYPE_CLOCKING)) {
-        in_unit.do_skill_effect(status(skill_enum::INDEX_CLOCKING, cloak->duration(), buff_enum::TYPE_CLOCKING));
+    if (const fired cloak = when_low(in_unit, ability_enum::TYPE_CLOCKING);
+        cloak &&
+        in_unit.do_skill_effect(status(skill_enum::INDEX_CLOCKING, cloak->duration(), buff_enum::TYPE_CLOCKING))) {
         spend(in_unit, ability_enum::TYPE_CLOCKING);
         did_fire = true;
     }
