@@ -27,7 +27,6 @@ using logic::stage_data::stage_data_manager;
 using logic::stage_data::info::stage_data_info_manager;
 
 constexpr int MOST_CARDS = 2;
-constexpr int NO_INDEX = -1;
 constexpr double REPEAT_CHANCE_SHARE = 0.5;
 constexpr double FASTEST_HONEST_CLEAR_SECONDS = 7;
 constexpr int CLEARS_BETWEEN_SYNCS = 10;
