@@ -124,4 +124,17 @@ bool shop_part_abstract::remove_event() {
     return true;
 }
 
+bool remade_shop_part::add_event() {
+    if (!shop_part_abstract::add_event()) return false;
+    logic::shop::shop_manager::getInstance().add_event_listener(logic::shop::shop_manager::EVENT_REMAKE_LIST, this,
+                                                                &remade_shop_part::remake);
+    return true;
+}
+
+bool remade_shop_part::remove_event() {
+    if (!shop_part_abstract::remove_event()) return false;
+    logic::shop::shop_manager::getInstance().remove_event_listeners(this);
+    return true;
+}
+
 } // namespace packbound::contents::shop

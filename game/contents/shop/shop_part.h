@@ -95,4 +95,15 @@ private:
     bool did_init_ = false;
 };
 
+/// A part whose list the shop manager's call makes again where it stood: the gold and the special armours.
+class remade_shop_part : public shop_part_abstract {
+public:
+    using shop_part_abstract::shop_part_abstract;
+
+protected:
+    /// Besides the base's, the shop manager's call to make the list again.
+    bool add_event() override;
+    bool remove_event() override;
+};
+
 } // namespace packbound::contents::shop

@@ -2,7 +2,6 @@
 #include "game/contents/shop/goods/list/list.h"
 
 #include "game/logic/shop/shop_enum.h"
-#include "game/logic/shop/shop_manager.h"
 
 #include "lang_enum.h"
 
@@ -16,25 +15,12 @@ constexpr double GOODS_LIST_LEAD = 67;
 } // namespace
 
 shop_goods::shop_goods(engine::texture_atlas* in_atlas, const engine::rect& in_list_box)
-    : shop_part_abstract(in_atlas, in_list_box,
-                         {.sub_tabs = {{goods_enum::SUB_TAB_GOLD, lang_enum::TXT_GOLD}},
-                          .default_sub_tab = goods_enum::SUB_TAB_GOLD,
-                          .row_height = ROW_HEIGHT,
-                          .row_gap = CLOSE_GAP,
-                          .add_list = add_shop_list<goods::list::list, goods::list::item>,
-                          .list_lead = GOODS_LIST_LEAD}) {}
-
-bool shop_goods::add_event() {
-    if (!shop_part_abstract::add_event()) return false;
-    logic::shop::shop_manager::getInstance().add_event_listener(logic::shop::shop_manager::EVENT_REMAKE_LIST, this,
-                                                                &shop_goods::remake);
-    return true;
-}
-
-bool shop_goods::remove_event() {
-    if (!shop_part_abstract::remove_event()) return false;
-    logic::shop::shop_manager::getInstance().remove_event_listeners(this);
-    return true;
-}
+    : remade_shop_part(in_atlas, in_list_box,
+                       {.sub_tabs = {{goods_enum::SUB_TAB_GOLD, lang_enum::TXT_GOLD}},
+                        .default_sub_tab = goods_enum::SUB_TAB_GOLD,
+                        .row_height = ROW_HEIGHT,
+                        .row_gap = CLOSE_GAP,
+                        .add_list = add_shop_list<goods::list::list, goods::list::item>,
+                        .list_lead = GOODS_LIST_LEAD}) {}
 
 } // namespace packbound::contents::shop

@@ -1,8 +1,6 @@
 #include "game/contents/shop/special/shop_special.h"
 #include "game/contents/shop/special/list/list.h"
 
-#include "game/logic/shop/shop_manager.h"
-
 #include "lang_enum.h"
 
 namespace packbound::contents::shop {
@@ -14,25 +12,12 @@ constexpr int SPECIAL_POOL_ROWS = 4;
 } // namespace
 
 shop_special::shop_special(engine::texture_atlas* in_atlas, const engine::rect& in_list_box)
-    : shop_part_abstract(in_atlas, in_list_box,
-                         {.sub_tabs = {{TAB_TYPE_EQUIPMENT, lang_enum::SPECIAL_EQUIPMENT}},
-                          .default_sub_tab = TAB_TYPE_EQUIPMENT,
-                          .row_height = ARMOR_ROW_HEIGHT,
-                          .row_gap = ROW_GAP,
-                          .add_list = add_shop_list<special::list::list, special::list::item>,
-                          .pool_rows = SPECIAL_POOL_ROWS}) {}
-
-bool shop_special::add_event() {
-    if (!shop_part_abstract::add_event()) return false;
-    logic::shop::shop_manager::getInstance().add_event_listener(logic::shop::shop_manager::EVENT_REMAKE_LIST, this,
-                                                                &shop_special::remake);
-    return true;
-}
-
-bool shop_special::remove_event() {
-    if (!shop_part_abstract::remove_event()) return false;
-    logic::shop::shop_manager::getInstance().remove_event_listeners(this);
-    return true;
-}
+    : remade_shop_part(in_atlas, in_list_box,
+                       {.sub_tabs = {{TAB_TYPE_EQUIPMENT, lang_enum::SPECIAL_EQUIPMENT}},
+                        .default_sub_tab = TAB_TYPE_EQUIPMENT,
+                        .row_height = ARMOR_ROW_HEIGHT,
+                        .row_gap = ROW_GAP,
+                        .add_list = add_shop_list<special::list::list, special::list::item>,
+                        .pool_rows = SPECIAL_POOL_ROWS}) {}
 
 } // namespace packbound::contents::shop
