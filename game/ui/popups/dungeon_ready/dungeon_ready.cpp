@@ -1239,7 +1239,7 @@ public:
 
 } // namespace list
 
-void dungeon::init_list() { init_own_list(dungeon_list_); }
+bool dungeon::init_list() { return init_own_list(dungeon_list_); }
 
 bool dungeon::make_list() { return dungeon_list_ && dungeon_list_->make(atlas_.get(), {}); }
 
@@ -1369,7 +1369,7 @@ private:
 
 } // namespace list
 
-void special_dungeon::init_list() { init_own_list(special_list_); }
+bool special_dungeon::init_list() { return init_own_list(special_list_); }
 
 // Later showings set the buttons again, with the time as it stands.
 bool special_dungeon::reset() {
@@ -1617,7 +1617,7 @@ public:
 
 } // namespace list
 
-void cube_dungeon::init_list() { init_own_list(cube_list_); }
+bool cube_dungeon::init_list() { return init_own_list(cube_list_); }
 
 bool cube_dungeon::make_list() { return cube_list_ && cube_list_->make(atlas_.get(), {}); }
 
@@ -1678,9 +1678,9 @@ public:
 
 } // namespace list
 
-void shop::init_list() {
+bool shop::init_list() {
     list::list* own = nullptr;
-    init_own_list(own);
+    return init_own_list(own);
 }
 
 bool shop::make_list() { return list_ && static_cast<list::list*>(list_)->make(atlas_.get(), {}); }
