@@ -15,6 +15,7 @@
 #include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/contents/shop/tab_list.h"
 #include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/shop/shop_manager.h"
@@ -282,6 +283,11 @@ TEST_F(shop_tabs, the_random_shop_knows_the_shown_equipment_sub_tab_until_the_sh
     EXPECT_EQ(random_shop.current_tab, 2);
     part->reset(contents::shop::shop_equipment::TAB_TYPE_CUBE);
     EXPECT_EQ(random_shop.current_tab, contents::shop::shop_equipment::TAB_TYPE_CUBE);
+    // Hidden, the part hears the game's cool-down news no more.
+    const auto& game = game_manager::getInstance();
+    EXPECT_TRUE(game.has_event_listener(game_enum::EVENT_EQUIPMENT_SHOP_COOLTIME_REFRESH));
+    part->hide();
+    EXPECT_FALSE(game.has_event_listener(game_enum::EVENT_EQUIPMENT_SHOP_COOLTIME_REFRESH));
     part->dispose();
     EXPECT_EQ(random_shop.current_tab, -1);
 }

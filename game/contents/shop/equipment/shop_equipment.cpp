@@ -94,6 +94,7 @@ bool shop_equipment::remove_event() {
     if (!shop_part_abstract::remove_event()) return false;
     if (cube_list_obj_) cube_list_obj_->remove_event();
     equipment_manager::getInstance().remove_event_listeners(this);
+    game_manager::getInstance().remove_event_listener(game_enum::EVENT_EQUIPMENT_SHOP_COOLTIME_REFRESH, this);
     cube_manager::getInstance().remove_event_listeners(this);
     return true;
 }
