@@ -171,12 +171,14 @@ void deck_detail::draw() {
 
 void deck_detail::init_btn() {
     // Both buttons are the popup's own price picture, at its size, on the middle of the take button's place.
-    const kit::face face = offer_face_of(atlas_->get_texture("btn_buy"));
-    const engine::rect size = offer_box_at({}, face.texture);
-    const engine::rect box = kit::centered(btn_box_, size.width, size.height);
+    engine::texture* const face = atlas_->get_texture("btn_buy");
+    const engine::rect box =
+        kit::centered(btn_box_, face ? face->width() : OFFER_WIDTH, face ? face->height() : OFFER_HEIGHT);
     // The take button only shows: locked, it takes no touch.
-    btn_buy_ = group_->add_child(engine::make<buy_btn>(box, engine::callback<>{this, &deck_detail::buy}, face));
-    btn_take_ = group_->add_child(engine::make<take_btn>(box, engine::callback<>{this, [] {}}, face));
+    btn_buy_ = group_->add_child(engine::make<buy_btn>(face, engine::callback<>{this, &deck_detail::buy}));
+    btn_take_ = group_->add_child(engine::make<take_btn>(face, engine::callback<>{this, [] {}}));
+    btn_buy_->set_position(box.x, box.y);
+    btn_take_->set_position(box.x, box.y);
     btn_buy_->set_visible(false);
     btn_take_->set_visible(false);
 }
