@@ -139,7 +139,6 @@ inventory::list::contents::contents_normal::contents_normal(const engine::textur
     std::string tickets = decks.str_pet_select_item(deck_.reward_type());
     if (!tickets.empty()) tickets.insert(0, "\n");
     const double size = tickets.empty() ? theme::SIZE_BODY : theme::SIZE_SMALL;
-    set_action(deck_action_type(deck_));
     // The name over the strip of cards, or in the complete look neither; then the reward's slot; then the completion
     // line, or the strip.
     const bool is_complete = decks.is_complete(deck_.index());
@@ -149,6 +148,7 @@ inventory::list::contents::contents_normal::contents_normal(const engine::textur
         txt_name_ = kit::add_text(this, room, deck_.name() + " " + decks.str_progress(deck_.index()) + tickets,
                                   theme::BODY_LIGHT.sized(size), text_align_enum::LEFT);
     slot_ = deck_reward::add_slot(this, OWNED_SLOT, deck_);
+    set_action(deck_action_type(deck_));
     if (is_complete) {
         txt_complete_ =
             kit::add_text(this, OWNED_TEXTS, lang_text(lang_enum::TXT_DECK_COMPLETE, deck_.name()) + tickets,
