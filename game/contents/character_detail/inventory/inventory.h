@@ -183,11 +183,10 @@ public:
     static constexpr const char* CATEGORY = "inventory";
 
 protected:
-    inventory_part(engine::texture_atlas* in_atlas, const engine::rect& in_room)
-        : Base(Base::TYPE_INVENTORY, in_atlas), room_(in_room) {}
+    explicit inventory_part(engine::texture_atlas* in_atlas) : Base(Base::TYPE_INVENTORY, in_atlas) {}
 
     void init(engine::texture_atlas* in_atlas) override {
-        engine::rect room = room_.grown(-theme::GAP);
+        engine::rect room = this->part_room().grown(-theme::GAP);
         const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
         // The panel stands at the top of what the slot row leaves.
         info_ = this->add_child(make_info(in_atlas));
@@ -221,7 +220,6 @@ protected:
         slot_->refresh(in_is_hero...);
     }
 
-    engine::rect room_;
     engine::ref<Info> info_;
     engine::ref<SlotList> slot_;
 
@@ -243,7 +241,7 @@ private:
 /// The duel's equipment part, for the player's own hero or the opponent.
 class inventory : public inventory_part<manage_part_abstract, info::info_equipment, slot::slot_list> {
 public:
-    inventory(engine::texture_atlas* in_atlas, const engine::rect& in_room) : inventory_part(in_atlas, in_room) {}
+    explicit inventory(engine::texture_atlas* in_atlas) : inventory_part(in_atlas) {}
 
     /// Shown; the first time, the slots filled from the loadout and the weapon selected.
     void show(bool in_is_hero) override {
