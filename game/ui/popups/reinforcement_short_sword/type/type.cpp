@@ -33,10 +33,10 @@ constexpr int LINE_COUNT = 5;
 constexpr double LINE_PITCH = 24;
 constexpr double LINE_HEIGHT = 25;
 constexpr double HELP_HEIGHT = 44;
-/// The card's face "bg" is 460 wide; the body stands at its origin, so the column is centred on that width, below
-/// the face's rim.
+/// The card's face "bg" is 460 wide; the body stands at its origin, so the column is centred on that width, and
+/// starts under the face's rim of 36 and a gap.
 constexpr double CARD_WIDTH = 460;
-constexpr double COLUMN_TOP = theme::GAP;
+constexpr double COLUMN_TOP = 36 + theme::GAP;
 } // namespace
 
 type_abstract::type_abstract(theme::color in_color) {
