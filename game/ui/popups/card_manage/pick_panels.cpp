@@ -89,10 +89,12 @@ template <class Button> Button* pick_panel::add_buy_btn(const engine::rect& in_b
                                           in_on_click();
                                       }};
     // The button is its picture, at the middle of the room it is given.
-    const kit::face face = card_shop_util::pick_face(atlas_);
-    const engine::rect box = kit::centered(in_box, face.texture ? face.texture->width() : OFFER_WIDTH,
-                                           face.texture ? face.texture->height() : OFFER_HEIGHT);
-    return add_child(engine::make<Button>(box, on_press, face));
+    engine::texture* const face = card_shop_util::pick_face(atlas_);
+    const engine::rect box =
+        kit::centered(in_box, face ? face->width() : OFFER_WIDTH, face ? face->height() : OFFER_HEIGHT);
+    Button* const button = add_child(engine::make<Button>(face, on_press));
+    button->set_position(box.x, box.y);
+    return button;
 }
 
 template buy_btn* pick_panel::add_buy_btn<buy_btn>(const engine::rect&, engine::callback<>);

@@ -86,12 +86,6 @@ bool obj_reward::set_info(const logic::deck::data::deck_data* in_deck) {
     return slot_ != nullptr;
 }
 
-bool deck_detail_abstract::show(popup_arg in_arg) {
-    // A deck that cannot be drawn closes the screen, and lets it go, within the show.
-    const engine::ref<deck_detail_abstract> keep{this};
-    return popup_base::show(in_arg) && !disposed() && visible() && tween_state() != tween_enum::STATE_PLAYING_HIDE;
-}
-
 bool deck_detail_abstract::set_info(const deck_data* in_deck) {
     if (!in_deck || in_deck->card_count() == 0) {
         hide(false);
@@ -177,12 +171,14 @@ void deck_detail::draw() {
 
 void deck_detail::init_btn() {
     // Both buttons are the popup's own price picture, at its size, on the middle of the take button's place.
-    const kit::face face = offer_face_of(atlas_->get_texture("btn_buy"));
-    const engine::rect size = offer_box_at({}, face.texture);
-    const engine::rect box = kit::centered(btn_box_, size.width, size.height);
+    engine::texture* const face = atlas_->get_texture("btn_buy");
+    const engine::rect box =
+        kit::centered(btn_box_, face ? face->width() : OFFER_WIDTH, face ? face->height() : OFFER_HEIGHT);
     // The take button only shows: locked, it takes no touch.
-    btn_buy_ = group_->add_child(engine::make<buy_btn>(box, engine::callback<>{this, &deck_detail::buy}, face));
-    btn_take_ = group_->add_child(engine::make<take_btn>(box, engine::callback<>{this, [] {}}, face));
+    btn_buy_ = group_->add_child(engine::make<buy_btn>(face, engine::callback<>{this, &deck_detail::buy}));
+    btn_take_ = group_->add_child(engine::make<take_btn>(face, engine::callback<>{this, [] {}}));
+    btn_buy_->set_position(box.x, box.y);
+    btn_take_->set_position(box.x, box.y);
     btn_buy_->set_visible(false);
     btn_take_->set_visible(false);
 }

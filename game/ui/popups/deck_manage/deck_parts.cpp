@@ -78,7 +78,11 @@ void deck_part_abstract::show() {
 
 void deck_shop::init() { init_text(lang_enum::DECK_BUY, lang_enum::DECK_BUY_DESC); }
 
-void deck_shop::init_list() { decks_ = add_deck_list<shop::list::item, shop::list::list>(SHOP_LIST_TOP, SHOP_ROW_GAP); }
+bool deck_shop::init_list() {
+    if (decks_) return false;
+    decks_ = add_deck_list<shop::list::item, shop::list::list>(SHOP_LIST_TOP, SHOP_ROW_GAP);
+    return true;
+}
 
 bool deck_shop::make_list(int) { return decks_ && decks_->make(atlas_.get(), {}); }
 
@@ -101,8 +105,10 @@ void deck_inventory::init() {
         sub_tab_list_->init_item(type, face, lang_text(caption));
 }
 
-void deck_inventory::init_list() {
+bool deck_inventory::init_list() {
+    if (decks_) return false;
     decks_ = add_deck_list<inventory::list::item, inventory::list::list>(INVENTORY_LIST_TOP, INVENTORY_ROW_GAP);
+    return true;
 }
 
 bool deck_inventory::add_event() {

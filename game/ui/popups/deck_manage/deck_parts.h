@@ -40,7 +40,7 @@ private:
 class deck_shop : public deck_part_abstract {
 public:
     using deck_part_abstract::deck_part_abstract;
-    void init_list() override;
+    bool init_list() override;
 
 private:
     void init() override;
@@ -54,7 +54,7 @@ private:
 class deck_inventory : public deck_part_abstract {
 public:
     using deck_part_abstract::deck_part_abstract;
-    void init_list() override;
+    bool init_list() override;
     /// Chooses the chosen sub-tab again, or the boss decks' at first, which lists its decks.
     bool reset() override;
 

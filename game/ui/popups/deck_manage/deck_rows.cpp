@@ -68,12 +68,12 @@ void shop::list::item::init() {
     engine::texture* const buy_face = atlas_ ? atlas_->get_texture("btn_buy") : nullptr;
     const engine::callback<> buy =
         clicks_unless_dragged({this, [this] { deck_manager::getInstance().buy(info()->index()); }});
-    const kit::face face = offer_face_of(buy_face);
-    const engine::rect box = offer_box_at({SHOP_BUTTON.x, SHOP_BUTTON.y}, face.texture);
-    btn_buy_ = add_child(engine::make<buy_btn>(box, buy, face));
+    btn_buy_ = add_child(engine::make<buy_btn>(buy_face, buy));
+    btn_buy_->set_position(SHOP_BUTTON.x, SHOP_BUTTON.y);
     // The take button stands where the buy button does, in the same face. It only shows: an open deck's takes a touch
     // and does nothing with it, a locked deck's is disabled.
-    btn_take_ = add_child(engine::make<take_btn>(box, engine::callback<>{this, [] {}}, face));
+    btn_take_ = add_child(engine::make<take_btn>(buy_face, engine::callback<>{this, [] {}}));
+    btn_take_->set_position(SHOP_BUTTON.x, SHOP_BUTTON.y);
     txt_unlock_ = add_line(2, theme::TEXT_BAD);
 }
 
