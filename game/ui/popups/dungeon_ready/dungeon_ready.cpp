@@ -492,17 +492,6 @@ engine::texture* price_texture(const engine::texture_atlas* in_atlas) {
     return in_atlas ? in_atlas->find_texture("btn_buy") : nullptr;
 }
 
-// The free entry's face, the same picture.
-kit::face price_face(const engine::texture_atlas* in_atlas) {
-    engine::texture* const face = price_texture(in_atlas);
-    return face ? kit::face{face, BUY_FACE_GRID} : kit::face{};
-}
-
-// The rows' buttons' picture; none while the atlas lacks it.
-engine::texture* buy_texture(const engine::texture_atlas* in_atlas) {
-    return in_atlas ? in_atlas->find_texture("btn_buy") : nullptr;
-}
-
 engine::rect buy_box(const engine::texture_atlas* in_atlas, engine::point in_place) {
     engine::texture* const face = in_atlas ? in_atlas->find_texture("btn_buy") : nullptr;
     return {in_place.x, in_place.y, face ? face->width() : 144, face ? face->height() : 124};
@@ -601,7 +590,7 @@ private:
         btn_price_->set_position(button.x, button.y);
         if (!rows_.is_entry) return;
         btn_free_ = add_child(
-            engine::make<dungeon_free_btn>(buy_texture(atlas_), clicks_unless_dragged({this, &entrance_row::press})));
+            engine::make<dungeon_free_btn>(price_texture(atlas_), clicks_unless_dragged({this, &entrance_row::press})));
         btn_free_->set_position(button.x, button.y);
         img_lock_ = add_lock(this, button);
     }
@@ -872,13 +861,13 @@ protected:
         const engine::rect place{ROW_WIDTH - button.width, ENTRANCE_HEIGHT - button.height, button.width,
                                  button.height};
         btn_free_ = add_child(engine::make<dungeon_free_btn>(
-            buy_texture(atlas_), engine::callback<>{this, [this] {
-                                                        if (!data_ || locked()) return;
-                                                        // The question comes up with the click.
-                                                        if (data_->index() == special::INDEX_INFINITE_BRIDGE)
-                                                            enter_bridge();
-                                                        play_click();
-                                                    }}));
+            price_texture(atlas_), engine::callback<>{this, [this] {
+                                                          if (!data_ || locked()) return;
+                                                          // The question comes up with the click.
+                                                          if (data_->index() == special::INDEX_INFINITE_BRIDGE)
+                                                              enter_bridge();
+                                                          play_click();
+                                                      }}));
         btn_free_->set_position(place.x, place.y);
         btn_free_->text(lang_text(lang_enum::DUNGEON_ENTER));
         img_lock_ = add_lock(this, place);
