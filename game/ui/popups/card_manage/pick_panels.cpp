@@ -17,7 +17,9 @@ using card_shop_util::show_price;
 using logic::card::card_manager;
 using logic::card::card_enum::PICK_NORMAL_MULTI_COUNT;
 
-constexpr engine::rect CARD{0, 0, pick_card::SIZE, pick_card::SIZE};
+/// A card on the counter is as wide as it is tall.
+constexpr double CARD_SIZE = card_frame::DEFAULT_PIC_WIDTH;
+constexpr engine::rect CARD{0, 0, CARD_SIZE, CARD_SIZE};
 constexpr double QUESTION_SIZE = 64;
 constexpr double TURN_INTERVAL_SEC = 0.1;
 
@@ -25,7 +27,7 @@ constexpr double TITLE_HEIGHT = 44;
 /// Two lines of the description.
 constexpr double DESC_HEIGHT = 56;
 constexpr double CARD_GAP = 12;
-constexpr double CONTENTS_HEIGHT = TITLE_HEIGHT + DESC_HEIGHT + CARD_GAP + pick_card::SIZE;
+constexpr double CONTENTS_HEIGHT = TITLE_HEIGHT + DESC_HEIGHT + CARD_GAP + CARD_SIZE;
 /// Every price button of the shop wears its one face, stretched between its rounded ends.
 /// The boards of the offers stretch between their framed corners.
 constexpr engine::rect GROUND_GRID{36, 36, 592, 200};
@@ -78,7 +80,7 @@ engine::rect pick_panel::init_plate(std::string_view in_ground, std::string_view
 }
 
 void pick_panel::add_card(engine::rect& out_row) {
-    const engine::rect place = kit::take_left(out_row, pick_card::SIZE, CARD_GAP);
+    const engine::rect place = kit::take_left(out_row, CARD_SIZE, CARD_GAP);
     card_vec_.emplace_back(add_child(engine::make<pick_card>(atlas_)))->set_position(place.x, place.y);
 }
 

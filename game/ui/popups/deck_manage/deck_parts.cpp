@@ -53,9 +53,10 @@ void deck_part_abstract::init_text(int in_title_id, int in_desc_id) {
     txt_desc_ = kit::add_text(this, DESC, lang_text(in_desc_id), theme::CAPTION, text_align_enum::RIGHT);
 }
 
-template <class Row, class List> List* deck_part_abstract::add_deck_list(double in_top, double in_gap) {
+template <class Row, class List>
+List* deck_part_abstract::add_deck_list(double in_top, double in_row_height, double in_gap) {
     List* const decks = add_list<Row, List>(this, {LIST_LEFT, in_top, LIST_WIDTH, LIST_BOTTOM - in_top},
-                                            {.item_height = Row::HEIGHT, .gap_v = in_gap, .pool_lines = POOL_ROWS},
+                                            {.item_height = in_row_height, .gap_v = in_gap, .pool_lines = POOL_ROWS},
                                             static_cast<const engine::texture_atlas*>(atlas_.get()));
     list_obj_ = decks;
     return decks;
@@ -80,7 +81,7 @@ void deck_shop::init() { init_text(lang_enum::DECK_BUY, lang_enum::DECK_BUY_DESC
 
 bool deck_shop::init_list() {
     if (decks_) return false;
-    decks_ = add_deck_list<shop::list::item, shop::list::list>(SHOP_LIST_TOP, SHOP_ROW_GAP);
+    decks_ = add_deck_list<shop::list::item, shop::list::list>(SHOP_LIST_TOP, shop::list::ROW_HEIGHT, SHOP_ROW_GAP);
     return true;
 }
 
@@ -107,7 +108,8 @@ void deck_inventory::init() {
 
 bool deck_inventory::init_list() {
     if (decks_) return false;
-    decks_ = add_deck_list<inventory::list::item, inventory::list::list>(INVENTORY_LIST_TOP, INVENTORY_ROW_GAP);
+    decks_ = add_deck_list<inventory::list::item, inventory::list::list>(
+        INVENTORY_LIST_TOP, inventory::list::ROW_HEIGHT, INVENTORY_ROW_GAP);
     return true;
 }
 

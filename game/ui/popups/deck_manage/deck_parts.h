@@ -26,7 +26,7 @@ protected:
 
     void init_text(int in_title_id, int in_desc_id);
     /// On the panel's list ground, from that top down.
-    template <class Row, class List> List* add_deck_list(double in_top, double in_gap);
+    template <class Row, class List> List* add_deck_list(double in_top, double in_row_height, double in_gap);
 
     bool remove_event() override;
     virtual void clear_new_flag() = 0;
