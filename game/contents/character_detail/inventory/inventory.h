@@ -146,8 +146,9 @@ public:
 
 protected:
     using slot_maker = gear_slot_row::slot_maker;
-    /// The slots that `in_make` makes, with their icons in the middle of the tile.
-    slot_strip(const engine::texture_atlas* in_atlas, const engine::rect& in_strip,
+    /// The slots that `in_make` makes, with their icons in the middle of the tile, centred across the row from its own
+    /// origin; the part stands the row under its panel.
+    slot_strip(const engine::texture_atlas* in_atlas,
                std::function<engine::ref<character_manage::gear_slot>(int, std::string_view, engine::point)> in_make);
     /// Fills each slot with the loadout's piece of its type, or empties it for a piece missing its rows or of
     /// another type; false, every slot left as it was, without a loadout.
@@ -160,7 +161,7 @@ protected:
 /// The duel's row: the player's own duel loadout or the opponent's.
 class slot_list : public slot_strip {
 public:
-    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip);
+    explicit slot_list(const engine::texture_atlas* in_atlas);
 
     /// Every slot emptied, then the loadout; false without it.
     bool refresh(bool in_is_hero);
@@ -191,7 +192,8 @@ protected:
         // The panel stands at the top of what the slot row leaves.
         info_ = this->add_child(make_info(in_atlas));
         info_->set_position(room.x, room.y);
-        slot_ = this->add_child(engine::make<SlotList>(in_atlas, strip));
+        slot_ = this->add_child(engine::make<SlotList>(in_atlas));
+        slot_->set_position(strip.x, strip.y);
     }
     void on_dispose() override {
         drop_loads(CATEGORY);

@@ -138,8 +138,8 @@ public:
 /// The keeper's slots, filled once from the keeper's loadout.
 class slot_list : public contents::character_detail::inventory::slot::slot_strip {
 public:
-    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip)
-        : slot_strip(in_atlas, in_strip, [this, in_atlas](int in_type, std::string_view in_icon, engine::point in_at) {
+    explicit slot_list(const engine::texture_atlas* in_atlas)
+        : slot_strip(in_atlas, [this, in_atlas](int in_type, std::string_view in_icon, engine::point in_at) {
               return engine::ref<contents::character_manage::gear_slot>(
                   engine::make<slot>(in_type, in_atlas, this, in_icon, in_at.x, in_at.y));
           }) {}
