@@ -48,8 +48,12 @@ void gear_part::init() {
 void gear_part::on_dispose() {
     remove_event();
     file_loader_one_by_one::getInstance().reset_category(item_cell::CATEGORY);
+    if (panel_)
+        panel_->remove_event_listener(inventory::inven::inven_abstract::EVENT_CHANGE_MODE, this,
+                                      &gear_part::on_change_mode);
     panel_.dispose_and_reset();
     info_.dispose_and_reset();
+    release_own();
     manage_part_abstract::on_dispose();
 }
 
@@ -79,6 +83,9 @@ void gear_part::hide() {
 void gear_part::open_mode(bool in_is_bag) {
     const bool is_fresh = !panel_ || is_bag_mode_ != in_is_bag;
     if (is_fresh) {
+        if (panel_)
+            panel_->remove_event_listener(inventory::inven::inven_abstract::EVENT_CHANGE_MODE, this,
+                                          &gear_part::on_change_mode);
         panel_.dispose_and_reset();
         is_bag_mode_ = in_is_bag;
         panel_ =
@@ -90,7 +97,6 @@ void gear_part::open_mode(bool in_is_bag) {
         init_lists(*panel_);
         // The bag's list was measured before it stood in the part.
         refresh_scroll_rects(panel_.get());
-        hide_info();
     }
     panel_->show();
     panel_->refresh_count();

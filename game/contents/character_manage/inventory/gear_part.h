@@ -21,6 +21,8 @@ protected:
     /// Opens the bag: a fresh one on its first tab, or the one kept, shown again and rebuilt from the top.
     void reset_inven() { open_mode(true); }
 
+    /// What a kind of part holds beside its panels: released after them, before the base.
+    virtual void release_own() {}
     virtual engine::ref<inventory::inven::inven_abstract> make_bag() const = 0;
     /// A fresh panel builds its grids once it stands in the part.
     virtual void init_lists(inventory::inven::inven_abstract& in_panel) { in_panel.init_list(); }

@@ -18,10 +18,7 @@ void inventory::init() {
     slot_->on_take_off = [this](int in_slot) { return take_off(in_slot); };
 }
 
-void inventory::on_dispose() {
-    slot_.dispose_and_reset();
-    gear_part::on_dispose();
-}
+void inventory::release_own() { slot_.dispose_and_reset(); }
 
 void inventory::show() {
     gear_part::show();
@@ -55,6 +52,7 @@ wearer inventory::target() const {
 
 void inventory::on_fresh_panel() {
     panel_->reset_tab(equipment_enum::TYPE_WEAPON);
+    hide_info();
     slot_->unselect();
 }
 
@@ -83,8 +81,10 @@ void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
     refresh_slots();
     panel_->refresh_list(true);
     if (in_inventory_index < 0) {
+        show_piece(is_bag_mode() ? info_->piece() : nullptr, equipment_enum::EQUIP_STATE_INVENTORY);
         slot_->unselect();
-        return show_taken_off();
+        panel_->grid()->select_item(info_->piece());
+        return;
     }
     show_piece(find_piece(in_inventory_index, equipment_enum::EQUIP_STATE_EQUIPPED),
                equipment_enum::EQUIP_STATE_EQUIPPED);

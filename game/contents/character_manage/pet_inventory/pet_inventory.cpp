@@ -81,12 +81,11 @@ void pet_inventory::init_lists(inventory::inven::inven_abstract& in_panel) {
     if (auto* const bag = dynamic_cast<pet_equipment*>(&in_panel)) bag->init_cube_list();
 }
 
-void pet_inventory::on_dispose() {
+void pet_inventory::release_own() {
     slot_.dispose_and_reset();
     info_cube_.dispose_and_reset();
     pet_index_ = -1;
     select_type_ = -1;
-    gear_part::on_dispose();
 }
 
 wearer pet_inventory::target() const {
@@ -94,6 +93,7 @@ wearer pet_inventory::target() const {
 }
 
 void pet_inventory::on_fresh_panel() {
+    hide_info();
     panel_->reset_tab(is_bag_mode() ? static_cast<int>(pet_equipment::TAB_ACC)
                                     : static_cast<int>(equipment_enum::TYPE_SHIELD));
     // The bag was told the target before; clearing it tells nothing.
