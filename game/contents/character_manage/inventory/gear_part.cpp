@@ -142,7 +142,7 @@ void gear_part::show_piece(equipment_info* in_piece, unsigned in_equip_state) {
 
 void gear_part::show_taken_off() {
     show_piece(is_bag_mode_ ? info_->piece() : nullptr, equipment_enum::EQUIP_STATE_INVENTORY);
-    panel_->grid()->select_item(info_->piece());
+    select_in_grid(info_->piece());
 }
 
 } // namespace packbound::contents::character_manage

@@ -49,6 +49,9 @@ protected:
     void show_piece(equipment_info* in_piece, unsigned in_equip_state);
     /// After an unequip: the piece on show becomes the selected one of the bag.
     void show_taken_off();
+    /// Selects the cell of that item in the grid on show, without a touch event; null or an item it does not list
+    /// clears the selection.
+    void select_in_grid(const stat_obj_info* in_item) { panel_->grid()->select_item(in_item); }
 
     engine::rect info_box_;
     engine::rect slot_strip_;

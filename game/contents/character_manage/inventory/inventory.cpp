@@ -73,7 +73,7 @@ void inventory::onTouchInventory(int in_inventory_index, unsigned in_equip_state
     equipment_info* const piece = find_piece(in_inventory_index, state);
     show_piece(piece, state);
     if (!is_worn) slot_->unselect();
-    panel_->grid()->select_item(info_->piece());
+    select_in_grid(info_->piece());
 }
 
 void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
@@ -83,12 +83,12 @@ void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
     if (in_inventory_index < 0) {
         show_piece(is_bag_mode() ? info_->piece() : nullptr, equipment_enum::EQUIP_STATE_INVENTORY);
         slot_->unselect();
-        panel_->grid()->select_item(info_->piece());
+        select_in_grid(info_->piece());
         return;
     }
     show_piece(find_piece(in_inventory_index, equipment_enum::EQUIP_STATE_EQUIPPED),
                equipment_enum::EQUIP_STATE_EQUIPPED);
-    panel_->grid()->select_item(nullptr);
+    select_in_grid(nullptr);
     slot_->select_using_type(in_slot);
 }
 

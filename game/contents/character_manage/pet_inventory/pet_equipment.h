@@ -26,11 +26,13 @@ public:
     /// The cubes' grid dims its cells again for the pet; false without the rings' grid.
     bool set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) override;
     bool make_list_using_info(int in_type, bool in_need_restore_pos) override;
-    item_grid* grid() const override;
     /// Hands the tutorial the first accessory's picture; false without the rings' grid or when that cell is empty.
     bool tuto_accessory_find() const {
         return current_list_type() == LIST_TYPE_EQUIPMENT && first_grid()->tuto_accessory_find();
     }
+
+protected:
+    item_grid* grid() const override;
 
 private:
     void init() override;

@@ -119,7 +119,7 @@ void pet_inventory::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
         info_cube_->show();
     else
         info_cube_->hide();
-    panel_->grid()->select_item(in_item);
+    select_in_grid(in_item);
 }
 
 void pet_inventory::on_touch_slot(const slot_touch& in_touch) {
