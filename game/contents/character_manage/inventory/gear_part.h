@@ -47,6 +47,8 @@ protected:
     equipment_info* find_piece(int in_inventory_index, unsigned in_equip_state) const;
     /// Shows it beside what the target wears; null hides the panel.
     void show_piece(equipment_info* in_piece, unsigned in_equip_state);
+    /// The very record the info panel shows, or null.
+    equipment_info* shown_piece() const { return info_->piece(); }
     /// After an unequip: the piece on show becomes the selected one of the bag.
     void show_taken_off();
     /// Selects the cell of that item in the grid on show, without a touch event; null or an item it does not list

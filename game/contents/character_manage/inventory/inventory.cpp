@@ -25,7 +25,7 @@ void inventory::show() {
     reset();
     // The panel stays as it was, unless a pet's part sold or stored its piece meanwhile: a panel left on it would
     // act on a record that is gone.
-    if (!info::is_in_bag(info_->piece())) info_->hide();
+    if (!info::is_in_bag(shown_piece())) info_->hide();
 }
 
 bool inventory::reset() {
@@ -73,7 +73,7 @@ void inventory::onTouchInventory(int in_inventory_index, unsigned in_equip_state
     equipment_info* const piece = find_piece(in_inventory_index, state);
     show_piece(piece, state);
     if (!is_worn) slot_->unselect();
-    select_in_grid(info_->piece());
+    select_in_grid(shown_piece());
 }
 
 void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
@@ -81,9 +81,9 @@ void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
     refresh_slots();
     panel_->refresh_list(true);
     if (in_inventory_index < 0) {
-        show_piece(is_bag_mode() ? info_->piece() : nullptr, equipment_enum::EQUIP_STATE_INVENTORY);
+        show_piece(is_bag_mode() ? shown_piece() : nullptr, equipment_enum::EQUIP_STATE_INVENTORY);
         slot_->unselect();
-        select_in_grid(info_->piece());
+        select_in_grid(shown_piece());
         return;
     }
     show_piece(find_piece(in_inventory_index, equipment_enum::EQUIP_STATE_EQUIPPED),
