@@ -165,7 +165,11 @@ void pet_inventory::on_equip_cube(int in_inventory_index) {
         return show_item(
             logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index),
             equipment_enum::EQUIP_STATE_EQUIPPED);
-    show_item(is_bag_mode() ? info_cube_->cube() : nullptr, equipment_enum::EQUIP_STATE_INVENTORY);
+    // The cube on show keeps its number when it comes off.
+    show_item(is_bag_mode() ? logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(
+                                  info_cube_->inventory_index())
+                            : nullptr,
+              equipment_enum::EQUIP_STATE_INVENTORY);
 }
 
 void pet_inventory::on_sell_cube() {
