@@ -110,6 +110,7 @@ void gear_part::open_mode(bool in_is_bag) {
 }
 
 void gear_part::on_change_mode() {
+    leave_mode();
     open_mode(!is_bag_mode_);
     warehouse_manager::getInstance().show_enter_notice(!is_bag_mode_);
 }

@@ -37,6 +37,8 @@ protected:
     virtual wearer target() const = 0;
     /// A new panel has taken the place of the last: selects its first tab and drops the slot selection.
     virtual void on_fresh_panel() = 0;
+    /// The change button was pressed, before the other store opens.
+    virtual void leave_mode() {}
     /// A piece has been touched in the grid or in a slot.
     virtual void onTouchInventory(int in_inventory_index, unsigned in_equip_state) = 0;
     virtual void onEquipEquipment(unsigned in_slot, int in_inventory_index) = 0;

@@ -92,8 +92,9 @@ wearer pet_inventory::target() const {
     return {obj::unit_enum::UNIT_TYPE_PET, pet_index_, equipment_type_of(select_type_)};
 }
 
+void pet_inventory::leave_mode() { hide_info(); }
+
 void pet_inventory::on_fresh_panel() {
-    hide_info();
     panel_->reset_tab(is_bag_mode() ? static_cast<int>(pet_equipment::TAB_ACC)
                                     : static_cast<int>(equipment_enum::TYPE_SHIELD));
     // The bag was told the target before; clearing it tells nothing.

@@ -25,6 +25,7 @@ private:
     void release_own() override;
     wearer target() const override;
     void on_fresh_panel() override;
+    void leave_mode() override;
     void onTouchInventory(int in_inventory_index, unsigned in_equip_state) override;
     void onEquipEquipment(unsigned in_slot, int in_inventory_index) override;
 
