@@ -136,6 +136,8 @@ namespace skill {
 class skill_part : public manage_part_abstract {
 public:
     using manage_part_abstract::manage_part_abstract;
+    /// The skills of the tab type given, -1 for all; false without a list or a type.
+    bool make_list(const engine::json& in_type = engine::json()) override;
     void show() override;
 
 protected:
@@ -179,8 +181,6 @@ protected:
 
 private:
     bool add_event() override;
-    /// The skills of the tab type given, -1 for all; false without a list or a type.
-    bool make_list(const engine::json& in_type = engine::json()) override;
     skill::list::card_list* skill_list() const { return static_cast<skill::list::card_list*>(list_obj_.get()); }
     void show_info(int in_skill_index);
     void on_select_slot(const skill::slot::select_data& in_data);
