@@ -157,12 +157,14 @@ public:
 
 protected:
     /// Takes `List` as the page's own list, once.
-    template <class List> void init_own_list(List*& io_list) {
-        if (list_) return;
+    /// False when the list exists already.
+    template <class List> bool init_own_list(List*& io_list) {
+        if (list_) return false;
         io_list = add_child(engine::make<List>(atlas_.get()).get());
         io_list->refresh_scroll_rect();
         list_ = io_list;
         list_obj_ = list_;
+        return true;
     }
 
     list_obj* list_ = nullptr;
@@ -207,7 +209,7 @@ class item;
 class dungeon : public keyed_page {
 public:
     explicit dungeon(engine::texture_atlas* in_atlas) : keyed_page(in_atlas) {}
-    void init_list() override;
+    bool init_list() override;
 
 protected:
     void init() override;
@@ -240,7 +242,7 @@ class item;
 class special_dungeon : public list_page {
 public:
     explicit special_dungeon(engine::texture_atlas* in_atlas) : list_page(in_atlas) {}
-    void init_list() override;
+    bool init_list() override;
     void show() override;
 
 protected:
@@ -316,7 +318,7 @@ class cube_dungeon : public keyed_page {
 public:
     explicit cube_dungeon(engine::texture_atlas* in_atlas) : keyed_page(in_atlas) {}
     void show() override;
-    void init_list() override;
+    bool init_list() override;
 
 protected:
     void init() override;
@@ -346,7 +348,7 @@ class shop : public list_page {
 public:
     explicit shop(engine::texture_atlas* in_atlas) : list_page(in_atlas) {}
     void show() override;
-    void init_list() override;
+    bool init_list() override;
 
 protected:
     void init() override;
@@ -368,13 +370,11 @@ private:
 /// bridge's services, the weekday cube dungeons and the key shop, one tab and one page each. It is built anew at
 /// every opening.
 class dungeon_ready : public popup_with<dungeon_ready_arg, panel_popup> {
-public:
+protected:
     void set_arg(const dungeon_ready_arg& in_arg) override {
         popup_with::set_arg(in_arg);
         show_type_ = in_arg.tab;
     }
-
-protected:
     void init() override {
         // Its close button closes in silence.
         close_clicks_ = false;

@@ -96,9 +96,6 @@ public:
     static constexpr int TYPE_ITEM = tab::tab_list::TYPE_ITEM;
     static constexpr int TYPE_MONSTER = tab::tab_list::TYPE_MONSTER;
 
-    /// False, once built, without a dungeon row: the sheet has closed again at once.
-    bool show(popup_arg in_arg = {}) override;
-
 protected:
     void init() override {
         show_loading_circle();
