@@ -60,6 +60,11 @@ public:
     const engine::display_object* get_cell(int in_position) const {
         return list() ? static_cast<const one_grid*>(list())->get_cell(in_position) : nullptr;
     }
+    /// The rules over the grid, a line every `in_line_pitch`, as each workshop's picker writes its own.
+    void set_desc(const std::vector<std::string>& in_desc, double in_line_pitch) {
+        for (int line = 0; line < std::ssize(in_desc); ++line)
+            contents::blacksmith::add_desc_line(desc(), line * in_line_pitch, in_desc[line]);
+    }
 
 protected:
     engine::ref<picker_grid> make_list(const engine::rect& in_viewport) override {
