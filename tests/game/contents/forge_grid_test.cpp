@@ -140,10 +140,12 @@ TEST_F(forge_grid_cells, the_button_is_always_fifth_and_three_rows_are_filled) {
         EXPECT_EQ(cells(22), expected) << count;
         EXPECT_TRUE(shows("btn_all")) << count;
     }
-    // Three rows fill the viewport; the fourth lies below it until the grid scrolls.
+    // Three rows fill the viewport, 345 high from 118 down the panel; the fourth lies below it until the grid
+    // scrolls.
+    constexpr double VIEWPORT_BOTTOM = 118 + 345;
     list(20);
-    EXPECT_LE(cell_at(14)->global_bounds().bottom(), many_grid::VIEWPORT.bottom());
-    EXPECT_GE(cell_at(15)->global_bounds().y, many_grid::VIEWPORT.bottom());
+    EXPECT_LE(cell_at(14)->global_bounds().bottom(), VIEWPORT_BOTTOM);
+    EXPECT_GE(cell_at(15)->global_bounds().y, VIEWPORT_BOTTOM);
     // Four rows of cell views serve every row: scrolled to the end, the fifth row holds the one last piece, in the
     // view that the first cell has handed on.
     grid->scroll_to(20);
