@@ -358,11 +358,13 @@ struct noted_notice : popup_with<notice_arg, panel_popup> {
         init_panel(400, 200, " ");
         complete_init();
     }
+    static inline std::vector<notice_arg> asked;
+
+protected:
     void set_arg(const notice_arg& in_arg) override {
         popup_with::set_arg(in_arg);
         asked.push_back(in_arg);
     }
-    static inline std::vector<notice_arg> asked;
 };
 
 class bridge_waves : public journey_test {

@@ -229,11 +229,13 @@ struct noted_boss_deck : popup_with<reward_detail_deck_boss_arg, panel_popup> {
         init_panel(400, 400, " ");
         complete_init();
     }
+    static inline std::vector<int> asked;
+
+protected:
     void set_arg(const reward_detail_deck_boss_arg& in_arg) override {
         popup_with::set_arg(in_arg);
         asked.push_back(in_arg.deck_index);
     }
-    static inline std::vector<int> asked;
 };
 
 // A boss card that completes two decks: the dungeon's result names only the first, the fire mountain's each; the boss

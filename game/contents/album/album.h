@@ -77,6 +77,7 @@ class album : public popup_with<album_arg> {
 public:
     album() : popup_with(true, true, 1) {}
 
+protected:
     /// Kept as `show_info_tab_` and `show_info_sub_tab_`; a show without an argument keeps them.
     void set_arg(const album_arg& in_arg) override;
 

@@ -89,10 +89,12 @@ public:
     static constexpr int TYPE_INVENTORY = manage_part_abstract::TYPE_INVENTORY;
     static constexpr int TYPE_SKILL_MANAGE = manage_part_abstract::TYPE_SKILL_MANAGE;
 
-    /// Kept as `is_hero_`; a show without an argument keeps it.
-    void set_arg(const character_detail_arg& in_arg) override;
     /// Closing over the hub brings the currency bar back, whether or not the popup was shown.
     bool hide(bool in_use_tween = true) override;
+
+protected:
+    /// Kept as `is_hero_`; a show without an argument keeps it.
+    void set_arg(const character_detail_arg& in_arg) override;
 
 private:
     bool is_gray() const override { return true; }

@@ -27,6 +27,8 @@ public:
     character_manage() : popup_with(true, true, 1) {}
 
     bool hide(bool in_use_tween = true) override;
+
+protected:
     /// Kept for every later show that comes without an argument.
     void set_arg(const character_manage_arg& in_arg) override;
 

@@ -13,6 +13,7 @@ class shop : public popup_with<shop_arg, tabbed_popup> {
 public:
     shop();
 
+protected:
     /// Keeps the asked tab and sub-tab until the screen is built and shown.
     void set_arg(const shop_arg& in_arg) override;
 

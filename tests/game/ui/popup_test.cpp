@@ -70,12 +70,14 @@ struct plain_screen : panel_popup {
 
 /// Counts how often it is asked to open.
 struct counting_shop : popup_with<shop_arg, plain_screen> {
+    int tab() const { return arg_.tab; }
+    static inline int asked = 0;
+
+protected:
     void set_arg(const shop_arg& in_arg) override {
         popup_with::set_arg(in_arg);
         ++asked;
     }
-    int tab() const { return arg_.tab; }
-    static inline int asked = 0;
 };
 
 /// A screen whose "Go" ends it once, beside a "Stay" that may be pressed any number of times.
@@ -117,6 +119,15 @@ struct lowered_screen : plain_screen {
 /// Keeps the base's end of a hide, as the currency bar and the notice do.
 struct staying_screen : plain_screen {
     void onHide() override { panel_popup::onHide(); }
+};
+
+/// Closes within its show once told to, with its fade or without.
+struct self_closing_screen : plain_screen {
+    void refresh() override {
+        if (closes) hide(fades);
+    }
+    bool closes = false;
+    bool fades = true;
 };
 
 struct screen_without_atlas : plain_screen {
@@ -217,6 +228,26 @@ TEST_F(popup_test, a_show_during_the_fade_out_keeps_the_screen_and_a_screen_with
     run(0.7);
     EXPECT_EQ(static_cast<lowered_screen*>(drive::popup_lookup::get_popup(popup_enums::POPUP_DECK_HOME))->group_->y(),
               382 + 50);
+}
+
+TEST_F(popup_test, a_show_answers_true_only_while_the_screen_stays_up_and_the_manager_answers_true_whatever) {
+    show_own<self_closing_screen>(popup_enums::POPUP_MAP);
+    run(0.7);
+    auto* screen = static_cast<self_closing_screen*>(drive::popup_lookup::get_popup(popup_enums::POPUP_MAP));
+    EXPECT_TRUE(screen->show());
+    screen->closes = true;
+    EXPECT_FALSE(screen->show()) << "it is fading out";
+    run(0.6);
+    EXPECT_EQ(drive::popup_lookup::get_popup(popup_enums::POPUP_MAP), nullptr);
+
+    show_own<self_closing_screen>(popup_enums::POPUP_MAP);
+    run(0.7);
+    screen = static_cast<self_closing_screen*>(drive::popup_lookup::get_popup(popup_enums::POPUP_MAP));
+    screen->closes = true;
+    screen->fades = false;
+    EXPECT_TRUE(popups().show(popup_enums::POPUP_MAP));
+    EXPECT_EQ(drive::popup_lookup::get_popup(popup_enums::POPUP_MAP), nullptr) << "it closed for good within the show";
+    EXPECT_EQ(popups().pop_showing_index(), -1);
 }
 
 TEST_F(popup_test, the_back_key_closes_popups_in_stack_order_and_then_tells_the_stage) {

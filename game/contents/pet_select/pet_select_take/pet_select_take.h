@@ -8,6 +8,8 @@ namespace packbound::contents::pet_select::pet_select_take {
 class pet_select_take : public popup_with<pet_select_take_arg, ui::popups::pet_view> {
 public:
     bool hide(bool in_use_tween = true) override;
+
+protected:
     /// Kept as `deck_index_`; a show without an argument keeps it.
     void set_arg(const pet_select_take_arg& in_arg) override;
 

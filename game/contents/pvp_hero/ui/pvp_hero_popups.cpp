@@ -151,11 +151,6 @@ void pvp_hero_pause::init_contents() {
     complete_init();
 }
 
-bool pvp_hero_pause::show(popup_arg in_arg) {
-    if (!popup_with::show(in_arg)) return false;
-    return stage_manager::getInstance().current_stage_id() == stage_enum::ID_PVP_HERO;
-}
-
 void pvp_hero_pause::refresh() {
     if (stage_manager::getInstance().current_stage_id() != stage_enum::ID_PVP_HERO) return (void)hide(false);
     remove_click_event();

@@ -49,10 +49,6 @@ private:
 
 /// The duel's pause, and its end: go on, or leave for the village, which counts as a loss in a counted fight.
 class pvp_hero_pause : public popup_with<pvp_hero_pause_arg> {
-public:
-    /// Outside the duel it shows nothing, and answers false.
-    bool show(popup_arg in_arg = {}) override;
-
 protected:
     void init() override;
     void init_contents() override;

@@ -154,7 +154,8 @@ bool popup::show(popup_arg) {
     set_visible(true);
     did_click_ = false;
     refresh();
-    return true;
+    // A screen with nothing to draw closes within `refresh`, and may be disposed by now.
+    return !disposed() && visible() && !is_hiding();
 }
 
 bool popup::hide(bool in_use_tween) {

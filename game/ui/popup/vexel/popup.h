@@ -31,7 +31,8 @@ public:
     popup(bool in_need_bg, bool in_use_tween, double in_bg_alpha = 0.6, theme::color in_bg_color = theme::BLACK);
 
     /// False until the panel is built; the screen then shows itself. A screen that takes an argument stores one
-    /// given here before the base runs, and keeps the stored one when none is given.
+    /// given here before the base runs, and keeps the stored one when none is given. False as well when `refresh`
+    /// closes the screen at once: true only when it is now showing.
     bool show(popup_arg in_arg = {}) override;
     /// False while it is invisible or fading out already. A screen still opening then stays unshown.
     bool hide(bool in_use_tween = true) override;
@@ -165,9 +166,11 @@ public:
         if (const Arg* const given = in_arg.as<Arg>()) set_arg(*given);
         return Base::show(in_arg);
     }
-    virtual void set_arg(const Arg& in_arg) { arg_ = in_arg; }
 
 protected:
+    /// Keeps the argument that a show hands the screen, before the base shows it.
+    virtual void set_arg(const Arg& in_arg) { arg_ = in_arg; }
+
     Arg arg_{};
 };
 

@@ -72,6 +72,8 @@ private:
 template <class Arg> class act_result_of : public popup_with<Arg, act_result> {
 public:
     using popup_with<Arg, act_result>::popup_with;
+
+protected:
     void set_arg(const Arg& in_arg) override {
         popup_with<Arg, act_result>::set_arg(in_arg);
         this->result_ = in_arg;

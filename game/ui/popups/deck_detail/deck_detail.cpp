@@ -86,12 +86,6 @@ bool obj_reward::set_info(const logic::deck::data::deck_data* in_deck) {
     return slot_ != nullptr;
 }
 
-bool deck_detail_abstract::show(popup_arg in_arg) {
-    // A deck that cannot be drawn closes the screen, and lets it go, within the show.
-    const engine::ref<deck_detail_abstract> keep{this};
-    return popup_base::show(in_arg) && !disposed() && visible() && tween_state() != tween_enum::STATE_PLAYING_HIDE;
-}
-
 bool deck_detail_abstract::set_info(const deck_data* in_deck) {
     if (!in_deck || in_deck->card_count() == 0) {
         hide(false);

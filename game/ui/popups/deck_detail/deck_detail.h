@@ -42,10 +42,6 @@ private:
 
 /// A deck's reward, title and places, above one button.
 class deck_detail_abstract : public panel_popup {
-public:
-    /// False when the deck could not be shown and the screen closed.
-    bool show(popup_arg in_arg = {}) override;
-
 protected:
     using deck_data = logic::deck::data::deck_data;
 

@@ -154,12 +154,6 @@ const boss_poster::deck_data* boss_poster::set_info(int in_deck_index, bool in_i
     return deck;
 }
 
-bool boss_poster::show(popup_arg in_arg) {
-    // A deck that cannot be drawn closes the screen, and lets it go, within the show.
-    const engine::ref<boss_poster> keep{this};
-    return popup_base::show(in_arg) && !disposed() && visible() && tween_state() != tween_enum::STATE_PLAYING_HIDE;
-}
-
 bool boss_poster::hide(bool in_use_tween) {
     // A second hide during the fade would let the result behind open two rewards at once.
     if (popup_base::hide(in_use_tween)) {

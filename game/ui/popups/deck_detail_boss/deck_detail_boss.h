@@ -34,8 +34,6 @@ private:
 /// A boss deck as a wanted poster, with its bounty.
 class boss_poster : public panel_popup {
 public:
-    /// False when the deck could not be drawn and the screen closed again.
-    bool show(popup_arg in_arg = {}) override;
     /// Always true; what follows a hide is sent once, by the hide that starts the fade.
     bool hide(bool in_use_tween = true) final;
 

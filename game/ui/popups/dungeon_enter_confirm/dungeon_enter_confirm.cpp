@@ -72,11 +72,6 @@ void entry_confirm::init_contents() {
     complete_init();
 }
 
-bool entry_confirm::show(popup_arg in_arg) {
-    const bool shown = popup_base::show(in_arg);
-    return shown && row() != nullptr;
-}
-
 void entry_confirm::refresh() {
     data_ = rules_.find_row(row_index());
     if (!row()) {

@@ -25,10 +25,6 @@ struct entry_confirm_rules {
 /// Asks before entering a dungeon mode, with what the entry will take: a free entry, keys, or the price. Its
 /// confirmation pays and sets out; a shortage leaves it open.
 class entry_confirm : public panel_popup {
-public:
-    /// False, once built, without a row to enter: the popup has closed again at once.
-    bool show(popup_arg in_arg = {}) override;
-
 protected:
     explicit entry_confirm(const entry_confirm_rules& in_rules) : rules_(in_rules) {}
 

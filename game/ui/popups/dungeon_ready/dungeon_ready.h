@@ -374,13 +374,11 @@ private:
 /// bridge's services, the weekday cube dungeons and the key shop, one tab and one page each. It is built anew at
 /// every opening.
 class dungeon_ready : public popup_with<dungeon_ready_arg, panel_popup> {
-public:
+protected:
     void set_arg(const dungeon_ready_arg& in_arg) override {
         popup_with::set_arg(in_arg);
         show_type_ = in_arg.tab;
     }
-
-protected:
     void init() override {
         // Its close button closes in silence.
         close_clicks_ = false;

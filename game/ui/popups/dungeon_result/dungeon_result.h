@@ -11,10 +11,10 @@ namespace packbound::ui::popups {
 class dungeon_result : public act_result_of<dungeon_result_arg> {
 public:
     dungeon_result() : act_result_of(RULES) {}
-    void set_arg(const dungeon_result_arg& in_arg) override;
     bool hide(bool in_use_tween = true) override;
 
 protected:
+    void set_arg(const dungeon_result_arg& in_arg) override;
     engine::callback<> awaited_load() override;
     void on_parts_built() override;
     void reveal() override;

@@ -218,9 +218,9 @@ public:
 
     /// Its tabs are heard from each showing until it starts to hide.
     bool hide(bool in_use_tween = true) override;
-    void set_arg(const dungeon_result_detail_arg& in_arg) override;
 
 protected:
+    void set_arg(const dungeon_result_detail_arg& in_arg) override;
     void init() override {
         show_loading_circle();
         ui_util::set_origin_scale3(this);

@@ -55,8 +55,6 @@ void dungeon_revival_confirm::init_contents() {
     complete_init();
 }
 
-bool dungeon_revival_confirm::show(popup_arg in_arg) { return popup_with::show(in_arg) && arg_.act != NO_ACT; }
-
 void dungeon_revival_confirm::refresh() {
     // Without its act the popup cannot price itself; the waiting stage then fails the run rather than wait.
     if (arg_.act == NO_ACT) {

@@ -13,10 +13,6 @@ namespace packbound::ui::popups {
 /// Offers the fallen party of a dungeon mode a revival for Starstones, priced by the act in which it fell. It always
 /// answers: with a revival, or with the mode's failed run.
 class dungeon_revival_confirm : public popup_with<dungeon_revival_confirm_arg, panel_popup> {
-public:
-    /// False, hiding at once and failing the run, while no act has been given.
-    bool show(popup_arg in_arg = {}) override;
-
 protected:
     void init() override;
     void init_contents() override;

@@ -150,11 +150,6 @@ void dungeon_reward::init_contents() {
     complete_init();
 }
 
-bool dungeon_reward::show(popup_arg in_arg) {
-    const bool shown = popup_with::show(in_arg);
-    return shown && row_of(arg_.dungeon_index) != nullptr;
-}
-
 void dungeon_reward::refresh() {
     const auto* const dungeon = row_of(arg_.dungeon_index);
     if (!dungeon) {

@@ -93,10 +93,6 @@ public:
 
 /// What a dungeon may give and who guards it: its equipment, its other rewards and its monsters, a tab each.
 class dungeon_reward : public popup_with<dungeon_reward_arg, panel_popup> {
-public:
-    /// False, once built, without a dungeon row: the sheet has closed again at once.
-    bool show(popup_arg in_arg = {}) override;
-
 protected:
     void init() override {
         show_loading_circle();

@@ -9,7 +9,7 @@ namespace packbound::ui::popups::level_up {
 /// Strengthening the hero and the pets outside battle: experience for gold, the owned rebirth pieces, and the reset of
 /// the pieces used on a unit. Its button leads to the merging of pieces.
 class level_up : public popup_with<level_up_arg, tabbed_popup> {
-public:
+protected:
     /// The opener's tab is kept as `temp_tab_index_`; a show without an argument keeps it.
     void set_arg(const level_up_arg& in_arg) override;
 

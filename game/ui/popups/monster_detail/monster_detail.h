@@ -15,6 +15,7 @@ class monster_detail : public popup_with<monster_detail_arg, panel_popup> {
 public:
     monster_detail() : popup_with(true, true, 1) {}
 
+protected:
     /// Keeps the records it was last given.
     void set_arg(const monster_detail_arg& in_arg) override { info_vec_ = in_arg.monster_vec; }
 

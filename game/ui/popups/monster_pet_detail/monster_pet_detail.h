@@ -44,7 +44,7 @@ private:
 
 /// The pet behind a monster that fights as one, at the monster's level.
 class monster_pet_detail : public popup_with<monster_pet_detail_arg, pet_panels_view<monster_pet_stat>> {
-public:
+protected:
     /// Kept as the monster's index and level, with the pet behind it; a show without an argument keeps them.
     void set_arg(const monster_pet_detail_arg& in_arg) override;
 

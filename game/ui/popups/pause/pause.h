@@ -51,10 +51,10 @@ class pause : public popup_with<pause_arg, pause_abstract> {
 public:
     /// It closes again at once outside a battle.
     bool show(popup_arg in_arg = {}) override;
-    /// Kept here, so that the show after the atlas load, which has no argument, still finds them.
-    void set_arg(const pause_arg& in_arg) override;
 
 protected:
+    /// Kept here, so that the show after the atlas load, which has no argument, still finds them.
+    void set_arg(const pause_arg& in_arg) override;
     engine::callback<> resume_action() const override { return callback1_; }
     engine::callback<> leave_action() const override { return callback2_; }
     void onHide() override;

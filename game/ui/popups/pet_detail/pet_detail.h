@@ -161,6 +161,7 @@ public:
     /// under it; the room ends short of the close button.
     static constexpr engine::rect PANEL_ROOM{24, 6, 640, 400};
 
+protected:
     /// Kept as `pet_index_`; a show without an argument keeps it.
     void set_arg(const pet_detail_arg& in_arg) override;
 

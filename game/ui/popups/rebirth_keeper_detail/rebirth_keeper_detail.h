@@ -172,7 +172,7 @@ protected:
 
 /// The keeper of a bridge floor, and the rebirth pieces that it may drop there.
 class rebirth_keeper_detail : public popup_with<rebirth_keeper_detail_arg, loadout_detail> {
-public:
+protected:
     /// Kept as `stage_lv_`; a show without an argument keeps it.
     void set_arg(const rebirth_keeper_detail_arg& in_arg) override;
 

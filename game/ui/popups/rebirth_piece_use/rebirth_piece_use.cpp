@@ -265,12 +265,6 @@ void rebirth_piece_use::init_contents() {
     list_obj_->remove_event();
 }
 
-bool rebirth_piece_use::show(popup_arg in_arg) {
-    // Closing at once removes the popup from its manager, which held it.
-    const engine::ref<rebirth_piece_use> keep(this);
-    return popup_with::show(in_arg) && rebirth_piece_info_;
-}
-
 void rebirth_piece_use::set_arg(const rebirth_piece_use_arg& in_arg) {
     popup_with::set_arg(in_arg);
     rebirth_piece_info_index_ = in_arg.piece_index;

@@ -51,8 +51,7 @@ public:
         std::vector<int> raised_stats;
     };
 
-    /// False also when no owned piece has the index: the popup has then closed at once.
-    bool show(popup_arg in_arg = {}) override;
+protected:
     /// Kept as `rebirth_piece_info_index_`; a show without an argument keeps it.
     void set_arg(const rebirth_piece_use_arg& in_arg) override;
 

@@ -17,6 +17,8 @@ public:
 
     /// Always fades, and announces the end of the scene at once.
     bool hide(bool in_use_tween = true) override;
+
+protected:
     void set_arg(const story_arg& in_arg) override { story_index_ = in_arg.story_index; }
 
 private:

@@ -122,10 +122,6 @@ void story_note::init() {
     build_from_shared_atlases();
 }
 
-bool story_note::show(popup_arg in_arg) {
-    return popup_with::show(std::move(in_arg)) && note_index_ <= note_index_last_;
-}
-
 void story_note::init_contents() {
     init_group();
     // The sheet holds the group to the note's size, so a touch on a note still loading is no touch outside it.

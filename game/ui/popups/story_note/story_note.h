@@ -21,9 +21,9 @@ public:
 
     story_note();
 
-    /// False too for a note the game does not have; the screen then closes at once.
-    bool show(popup_arg in_arg = {}) override;
     bool hide(bool in_use_tween = true) override;
+
+protected:
     /// Only a given argument names the note; a showing without one keeps the note, or none.
     void set_arg(const story_note_arg& in_arg) override;
 
