@@ -166,7 +166,7 @@ TEST_F(cards, a_shop_row_draws_its_reward_over_its_lines) {
     // Left of the lines, within the row.
     const auto slot = std::find_if(title + 1, nodes.end(), [&](const auto& in_node) {
         return in_node.box.right() <= title->box.x && in_node.box.y >= title->box.y - 20 &&
-               in_node.box.bottom() <= title->box.y + ui::popups::deck_manage::shop::list::item::HEIGHT - 20;
+               in_node.box.bottom() <= title->box.y + ui::popups::deck_manage::shop::list::ROW_HEIGHT - 20;
     });
     EXPECT_NE(slot, nodes.end());
 }
@@ -188,11 +188,11 @@ TEST_F(cards, an_owned_deck_s_row_draws_its_name_then_its_reward_then_its_places
     const auto slot = std::ranges::find_if(nodes, [&](const auto& in_node) {
         return in_node.description.name.starts_with("reward_icon/") && in_node.box.right() <= name->box.x &&
                in_node.box.y >= name->box.y - 20 &&
-               in_node.box.y < name->box.y + ui::popups::deck_manage::inventory::list::item::HEIGHT - 20;
+               in_node.box.y < name->box.y + ui::popups::deck_manage::inventory::list::ROW_HEIGHT - 20;
     });
     const auto place = std::ranges::find_if(nodes, [&](const auto& in_node) {
         return in_node.description.name.starts_with("inventory/card_") && in_node.box.y >= name->box.y &&
-               in_node.box.y < name->box.y + ui::popups::deck_manage::inventory::list::item::HEIGHT;
+               in_node.box.y < name->box.y + ui::popups::deck_manage::inventory::list::ROW_HEIGHT;
     });
     ASSERT_NE(slot, nodes.end());
     ASSERT_NE(place, nodes.end());
@@ -641,7 +641,7 @@ TEST_F(cards, an_owned_deck_s_row_acts_on_the_deck_it_shows_now) {
         return nullptr;
     };
     const auto tap_area = [&](ui::popups::deck_manage::inventory::list::item* in_row) {
-        game->tap(in_row->local_to_global({100, ui::popups::deck_manage::inventory::list::item::HEIGHT / 2}));
+        game->tap(in_row->local_to_global({100, ui::popups::deck_manage::inventory::list::ROW_HEIGHT / 2}));
     };
 
     ui::popups::deck_manage::inventory::list::item* const row = row_of(boss);

@@ -66,9 +66,11 @@ list_layout shop_part_abstract::list_rows() const {
             .max_pool_lines = spec_.pool_rows};
 }
 
-void shop_part_abstract::init_list() {
+bool shop_part_abstract::init_list() {
+    if (list_) return false;
     list_ = spec_.add_list(this, list_area(), list_rows(), atlas_.get());
     list_obj_ = list_;
+    return true;
 }
 
 void shop_part_abstract::on_dispose() {

@@ -56,8 +56,8 @@ public:
     void show() override { show(-1); }
     /// Shows a sub-tab from the top: -1 is the default one. One that the bar lacks goes by `on_unknown`. True.
     bool reset(int in_sub_tab);
-    /// Makes the part's list; the screen calls it once, right after making the part.
-    void init_list() override;
+    /// Makes the part's list; the screen calls it once, right after making the part. False when it exists already.
+    bool init_list() override;
 
 protected:
     /// -1 before the first.

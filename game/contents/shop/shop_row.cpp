@@ -91,13 +91,19 @@ engine::callback<> row_contents::clicks_unless_dragged(engine::callback<> in_on_
 }
 
 buy_btn* row_contents::add_buy_btn(engine::callback<> in_on_click, double in_height) {
-    return add_child(
-        engine::make<buy_btn>(button_box(in_height), clicks_unless_dragged(std::move(in_on_click)), button_face()));
+    buy_btn* const button =
+        add_child(engine::make<buy_btn>(button_face().texture, clicks_unless_dragged(std::move(in_on_click))));
+    const engine::rect box = button_box(in_height);
+    button->set_position(box.x, box.y);
+    return button;
 }
 
 free_btn* row_contents::add_free_btn(engine::callback<> in_on_click) {
-    return add_child(
-        engine::make<free_btn>(button_box(), clicks_unless_dragged(std::move(in_on_click)), button_face()));
+    free_btn* const button =
+        add_child(engine::make<free_btn>(button_face().texture, clicks_unless_dragged(std::move(in_on_click))));
+    const engine::rect box = button_box();
+    button->set_position(box.x, box.y);
+    return button;
 }
 
 bool row_contents::refresh_cost(buy_btn* in_button, int in_goods_type) {

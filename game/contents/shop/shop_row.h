@@ -21,7 +21,6 @@ public:
     row_contents(shop_row* in_owner, const engine::texture_atlas* in_atlas, offer in_offer)
         : owner_(in_owner), atlas_(in_atlas), offer_(in_offer) {}
 
-    const offer& shown() const { return offer_; }
     /// Brings the shown buttons and counts up to date; false for contents that have nothing to bring up to date.
     virtual bool refresh() { return false; }
     /// The time left until the random shop renews itself; only its offers show it, and answer true.
@@ -31,6 +30,10 @@ public:
     virtual bool set_data(int /*in_index*/) { return false; }
 
 protected:
+    /// The row asks what its contents show, to keep them while the offer stays the same.
+    friend class shop_row;
+
+    const offer& shown() const { return offer_; }
     /// A touch counts only while the list stands still.
     bool enable_click() const;
     /// Asks the player to confirm a purchase, on the common confirm button.

@@ -31,28 +31,26 @@ public:
     bool buy(int in_index);
     /// Grants a deck for free.
     bool take(int in_index, bool in_show_notice, bool in_need_save = true);
-    /// Grants every boss deck that has become available; false when there is none.
-    bool take_boss_deck();
 
     /// Places one of the player's copies into an owned deck. The slot, the card's place in the deck's list, only goes
     /// to the server's hook.
     bool equip_card(int in_index, int in_card_index, int in_slot_index);
 
-    /// Pays a full deck. When the player may choose the pet, it opens that choice instead and answers false.
-    bool receive_reward(int in_index, bool in_show_detail = true);
-    bool receive_reward_pet_select(int in_index, int in_pet_index);
+    /// Whether every card is placed, or the deck has been paid.
+    bool is_complete(int in_index) const { return get_progress_ratio(in_index, false) >= 1; }
     bool is_enable_receive_reward(int in_index, bool in_include_unplaced) const;
     /// Whether placing the copies at hand would make some deck payable.
     bool has_complete_and_not_receive() const;
+    /// Pays a full deck. When the player may choose the pet, it opens that choice instead and answers false.
+    bool receive_reward(int in_index, bool in_show_detail = true);
+    bool receive_reward_pet_select(int in_index, int in_pet_index);
     /// The line about pet choice tickets for a deck with that reward, or nothing.
     std::string str_pet_select_item(int in_reward_type) const;
 
-    /// Whether every card is placed, or the deck has been paid.
-    bool is_complete(int in_index) const { return get_progress_ratio(in_index, false) >= 1; }
-    int get_have_count(int in_index, bool in_include_unplaced) const;
     int get_have_count_using_data(const data::deck_data* in_data, bool in_include_unplaced) const;
-    double get_progress_ratio(int in_index, bool in_include_unplaced) const;
+    int get_have_count(int in_index, bool in_include_unplaced) const;
     double get_progress_ratio_using_data(const data::deck_data* in_data, bool in_include_unplaced) const;
+    double get_progress_ratio(int in_index, bool in_include_unplaced) const;
     /// "2/3"
     std::string str_progress(int in_index) const;
     bool has_equip_enable_card(int in_index) const;
@@ -62,10 +60,13 @@ public:
     bool is_enable_appear(int in_level, int in_stage) const;
     /// Whether the deck cannot be bought, for want of a price or of a cleared stage.
     bool is_locked(const data::deck_data* in_data) const;
+
     util_deck_shop::deck_list get_shop_item_vec() const { return shop_.get_shop_item_vec(); }
     std::optional<util_deck_shop::deck_list> get_shop_item_vec_part(int in_type, bool in_need_sort) const {
         return shop_.get_shop_item_vec_part(in_type, in_need_sort);
     }
+    /// Grants every boss deck that has become available; false when there is none.
+    bool take_boss_deck();
 
     bool is_shop_new() const { return is_shop_new_; }
     bool is_inventory_new() const { return is_inventory_new_; }

@@ -20,11 +20,6 @@ public:
 
     explicit brain(stage_ingame_abstract* in_stage);
 
-    const infinite_bridge::monster_appear_info_list& monster_appear_info_list() const {
-        return monster_appear_info_list_;
-    }
-    const logic::infinite_bridge::reward_data::local_data& reward_data() const { return reward_data_; }
-
     bool is_ready_mode() const override { return is_in<state_intro, state_intro_title_show, state_intro_appear>(); }
     bool is_battle_mode() const override { return is_in<state_battle, state_rebirth_battle>(); }
     bool is_result_mode() const override {
@@ -55,6 +50,11 @@ public:
 
     /// Forgets the appearance lists and the reward table, then the states and the run.
     bool clear() override;
+
+    const infinite_bridge::monster_appear_info_list& monster_appear_info_list() const {
+        return monster_appear_info_list_;
+    }
+    const logic::infinite_bridge::reward_data::local_data& reward_data() const { return reward_data_; }
 
 private:
     void init() override;

@@ -13,30 +13,29 @@ protected:
     void init_util_reward() override;
 
 public:
+    /// The bridge's own five after the framework's, once.
+    bool add_event() override;
+    /// The framework's, which drops the bridge's five with its own.
+    bool remove_event() override;
     bool start_game() override;
+    /// The bridge's HUD, which hides or shows its own widgets.
+    void set_visible_ui(bool in_visible) override;
+    /// Leaves for the hub behind a curtain chosen by the state being left.
+    bool enter_worldmap() override;
     bool make_reward(int in_reward_type, int in_reward_index, int in_reward_value, double in_src_x, double in_src_y,
                      int in_dest_index, double in_offset, bool in_is_alpha_ani,
                      engine::ref<engine::object> in_additional_info, bool in_is_ad_reward) override;
     /// The pets count only while they take part.
     bool is_failed() const override;
-    /// The bridge's HUD, which hides or shows its own widgets.
-    void set_visible_ui(bool in_visible) override;
-    /// Leaves for the hub behind a curtain chosen by the state being left.
-    bool enter_worldmap() override;
-
-    /// The bridge's own five after the framework's, once.
-    bool add_event() override;
-    /// The framework's, which drops the bridge's five with its own.
-    bool remove_event() override;
 
 private:
-    void onPlayBgm() override;
+    void onEventRevivalSceneShow() override;
     void onEventRefreshSpeed() override;
     void onEventRefreshControlType() override;
     void onAllMonsterLoaded() override;
-    void onEventRevivalSceneShow() override;
     void onNextStage() override;
     void onRevival() override;
+    void onPlayBgm() override;
     std::string loading_img_path() const override;
 
     void onDungeonStart();

@@ -40,28 +40,30 @@ namespace packbound::stages::infinite_bridge {
 class stage_infinite_bridge : public stage_with_hud<infinite_bridge::scene::ui_scene> {
 public:
     stage_infinite_bridge() : stage_with_hud("stage_infinite_bridge") {}
-    /// The run data of the floor being played.
-    infinite_bridge::game_data* game_data() const {
-        return static_cast<infinite_bridge::game_data*>(stage_ingame_abstract::game_data_abstract());
-    }
+
+    void reset() override;
+    stages::skill_bg_effect* skill_bg_effect() const override;
+
+    /// Starts a visit's first floor with the walk-in and the lobby; false while that runs already.
+    bool start_game_internal();
+    /// Starts the current floor in place, from the idle state only.
+    bool start_game_consecutively();
+    /// Scrolls the bridge; false for no move.
+    bool update_bg(double in_move, bool in_need_make_new_item = true) override;
+    /// Moves the room, the gateway and the door down together; false without the background.
+    bool move_result(double in_move);
+
     infinite_bridge::bg_list* bg() const;
     infinite_bridge::bg_scene* bg_scene() const { return bg_scene_; }
     infinite_bridge::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_; }
     infinite_bridge::deco_scene* deco_scene() const { return deco_scene_; }
     infinite_bridge::deco_top_scene* deco_top_scene() const { return deco_top_scene_; }
     const engine::texture_atlas* atlas_dungeon() const { return atlas_dungeon_.get(); }
+    /// The run data of the floor being played.
+    infinite_bridge::game_data* game_data() const {
+        return static_cast<infinite_bridge::game_data*>(stage_ingame_abstract::game_data_abstract());
+    }
 
-    /// Starts a visit's first floor with the walk-in and the lobby; false while that runs already.
-    bool start_game_internal();
-    /// Starts the current floor in place, from the idle state only.
-    bool start_game_consecutively();
-
-    void reset() override;
-    /// Scrolls the bridge; false for no move.
-    bool update_bg(double in_move, bool in_need_make_new_item = true) override;
-    /// Moves the room, the gateway and the door down together; false without the background.
-    bool move_result(double in_move);
-    stages::skill_bg_effect* skill_bg_effect() const override;
     appearance_telling telling() const override;
     /// The bridge rolls its monsters' hiding on every wave, and keeps no mark of a hiding.
     bool may_monsters_hide(const stages::game_data_abstract& /*in_run*/) const override { return true; }
@@ -69,19 +71,19 @@ public:
     bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
 
 private:
-    void init_brain() override;
-    void init_controller() override;
     void init() override {
         stage_ingame_abstract::init();
         init_internal_later();
     }
     void init_atlas() override;
     bool check_complete_load_atlas() override { return start_skeleton_load_when(atlas_dungeon_ != nullptr); }
+    void init_brain() override;
+    void init_controller() override;
     bool init_contents() override;
-    bool clear_brain() override;
     bool check_complete_load() override;
-    void clear_contents() override;
     bool onEnterFrame() override;
+    void clear_contents() override;
+    bool clear_brain() override;
 
     void on_atlas_loaded(engine::texture_atlas* in_atlas);
     void on_bg_scene_loaded();

@@ -55,8 +55,9 @@ class list_part : public atlas_part {
 public:
     using atlas_part::atlas_part;
 
-    /// A list part makes its list here; its owner calls it once, right after making it.
-    virtual void init_list() {}
+    /// A list part makes its list here; its owner calls it once, right after making it. True when it made one; false
+    /// here, and where the list exists already.
+    virtual bool init_list() { return false; }
     void show() override;
 
 protected:

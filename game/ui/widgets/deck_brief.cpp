@@ -131,7 +131,7 @@ deck_brief::deck_brief(const deck_data& in_deck, double in_width, engine::callba
     btn_action_->set_info(is_owned_ ? deck_action_type(in_deck) : deck_action_btn::TYPE_SHOW_DETAIL);
 
     using ui::popups::deck_manage::inventory::list::card::card_list;
-    const engine::rect strip = kit::take_bottom(room, card_list::HEIGHT, 0);
+    const engine::rect strip = kit::take_bottom(room, ui::popups::deck_manage::inventory::list::card::STRIP_HEIGHT, 0);
     kit::add_text(this, room, in_deck.name() + " " + deck_manager::getInstance().str_progress(deck_index_), theme::BODY,
                   text_align_enum::LEFT);
     card_list* const places = add_child(engine::make<card_list>());

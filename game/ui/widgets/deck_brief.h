@@ -75,12 +75,13 @@ public:
     card_item_have(const engine::texture_atlas* in_atlas, std::string_view in_frame, double in_mark_size);
 };
 
+/// The room between two places of a strip, and a strip's height.
+inline constexpr double SLOT_PITCH = 46;
+inline constexpr double STRIP_HEIGHT = 54;
+
 /// The strip of an owned deck's places: filled, marked "!" where a copy is at hand, or empty.
 class card_list : public engine::sprite {
 public:
-    static constexpr double SLOT_PITCH = 46;
-    static constexpr double HEIGHT = 54;
-
     /// How a strip marks its cards, and with which pictures.
     struct look {
         /// Every deck gets a strip, and a card of which a copy is held shows the "!" however its place stands.

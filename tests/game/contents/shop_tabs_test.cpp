@@ -15,6 +15,7 @@
 #include "game/contents/shop/sub_tab/sub_tab_list.h"
 #include "game/contents/shop/tab_list.h"
 #include "game/logic/equipment/equipment_shop_info/equipment_shop_info_manager.h"
+#include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/logic/lang/lang_manager.h"
 #include "game/logic/shop/shop_manager.h"
@@ -119,8 +120,12 @@ TEST_F(shop_tabs, the_special_list_pools_four_rows) {
     for (const pool_case& each : cases) {
         game_manager::getInstance().vexel_root()->add_child(each.part.get());
         ui::common::part_abstract& part = *each.part;
-        part.init_list();
-        ASSERT_NE(shown_list(each.part), nullptr);
+        // The list is made once: a second call keeps it and answers false.
+        EXPECT_TRUE(part.init_list());
+        const auto* const made = shown_list(each.part);
+        EXPECT_FALSE(part.init_list());
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(shown_list(each.part), made);
         for (const int sub_tab : {0, 1, 2}) {
             each.part->show(sub_tab);
             const auto* const pooled = shown_list(each.part)->list();
@@ -152,7 +157,9 @@ TEST_F(shop_tabs, rows_draw_their_frames_beneath_their_contents) {
     };
     for (const frame_case& each : cases) {
         game_manager::getInstance().vexel_root()->add_child(each.part.get());
-        static_cast<ui::common::part_abstract&>(*each.part).init_list();
+        ui::common::part_abstract& part = *each.part;
+        EXPECT_TRUE(part.init_list());
+        EXPECT_FALSE(part.init_list());
         each.part->show(each.sub_tab);
         const auto* const row = shown_list(each.part)->shown_row(0);
         ASSERT_NE(row, nullptr) << each.frames.front();
@@ -269,11 +276,18 @@ TEST_F(shop_tabs, the_random_shop_knows_the_shown_equipment_sub_tab_until_the_sh
     auto& random_shop = logic::equipment::equipment_shop_info_manager::getInstance();
     const auto part = engine::make<contents::shop::shop_equipment>(atlas.get(), engine::rect{40, 196, 599, 692});
     game_manager::getInstance().vexel_root()->add_child(part.get());
-    static_cast<ui::common::part_abstract&>(*part).init_list();
+    // Both lists are made once; the second call answers false.
+    EXPECT_TRUE(part->init_list());
+    EXPECT_FALSE(part->init_list());
     part->show(2);
     EXPECT_EQ(random_shop.current_tab, 2);
     part->reset(contents::shop::shop_equipment::TAB_TYPE_CUBE);
     EXPECT_EQ(random_shop.current_tab, contents::shop::shop_equipment::TAB_TYPE_CUBE);
+    // Hidden, the part hears the game's cool-down news no more.
+    const auto& game = game_manager::getInstance();
+    EXPECT_TRUE(game.has_event_listener(game_enum::EVENT_EQUIPMENT_SHOP_COOLTIME_REFRESH));
+    part->hide();
+    EXPECT_FALSE(game.has_event_listener(game_enum::EVENT_EQUIPMENT_SHOP_COOLTIME_REFRESH));
     part->dispose();
     EXPECT_EQ(random_shop.current_tab, -1);
 }

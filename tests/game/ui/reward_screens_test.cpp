@@ -432,13 +432,12 @@ TEST_F(reward_screens, a_price_button_keeps_its_places_on_any_picture_and_stays_
     // On the shared picture and on a screen's own of another size, the places stay those of the button's corner.
     engine::texture* const own = common_texture("slot_bg");
     ASSERT_NE(own, nullptr);
-    for (engine::texture* const face : {static_cast<engine::texture*>(nullptr), own}) {
+    for (engine::texture* const face : {common_texture("btn/btn_price"), own}) {
         for (const sample& each : samples) {
-            SCOPED_TRACE(std::string(each.text) + " " + each.time + (face ? " on its own" : " on the shared one"));
+            SCOPED_TRACE(std::string(each.text) + " " + each.time +
+                         (face == own ? " on its own" : " on the shared one"));
             const engine::callback<> on_press{owner(), [&] { ++presses; }};
-            buy_cooltime_btn* const button =
-                put(face ? engine::make<buy_cooltime_btn>(offer_box_at({0, 0}, face), on_press, offer_face_of(face))
-                         : engine::make<buy_cooltime_btn>(engine::point{0, 0}, on_press));
+            buy_cooltime_btn* const button = put(engine::make<buy_cooltime_btn>(face, on_press));
             ASSERT_TRUE(button->set_info2(each.pay_type, 1000, each.time));
             run(0.1);
             const auto nodes = screen->shown_nodes();
@@ -474,7 +473,7 @@ TEST_F(reward_screens, a_price_button_keeps_its_places_on_any_picture_and_stays_
 TEST_F(reward_screens, a_price_button_keeps_its_price_when_given_a_bad_one) {
     int presses = 0;
     buy_btn* const button =
-        put(engine::make<buy_btn>(engine::point{0, 0}, engine::callback<>{owner(), [&] { ++presses; }}));
+        put(engine::make<buy_btn>(common_texture("btn/btn_price"), engine::callback<>{owner(), [&] { ++presses; }}));
     button->set_info(logic::shop::shop_enum::PAY_TYPE_KEY, 1000);
     EXPECT_FALSE(button->set_info(logic::shop::shop_enum::PAY_TYPE_GOLD, -1));
     EXPECT_TRUE(press("x1,000"));
@@ -486,7 +485,8 @@ TEST_F(reward_screens, a_price_button_keeps_its_price_when_given_a_bad_one) {
 // Disabled, the button, its icon and its cost each stand at 0.3, not dimmed twice over, and come back to full when
 // enabled; a press darkens the button alone.
 TEST_F(reward_screens, a_disabled_price_button_shows_its_button_icon_and_cost_at_a_third) {
-    buy_btn* const button = put(engine::make<buy_btn>(engine::point{0, 0}, engine::callback<>{owner(), [] {}}));
+    buy_btn* const button =
+        put(engine::make<buy_btn>(common_texture("btn/btn_price"), engine::callback<>{owner(), [] {}}));
     ASSERT_TRUE(button->set_info(logic::shop::shop_enum::PAY_TYPE_RUBY, 50));
     const auto shown_alpha = [&](std::string_view in_what) {
         double alpha = -1;
@@ -533,7 +533,7 @@ TEST_F(reward_screens, a_price_button_from_a_picture_stands_at_its_corner_at_the
 TEST_F(reward_screens, a_locked_take_button_shows_its_lock_and_ignores_touches) {
     int presses = 0;
     take_btn* const button =
-        put(engine::make<take_btn>(engine::point{0, 0}, engine::callback<>{owner(), [&] { ++presses; }}));
+        put(engine::make<take_btn>(common_texture("btn/btn_price"), engine::callback<>{owner(), [&] { ++presses; }}));
     button->set_info(true);
     run(0.1);
     const double ratio = enums::RESOLUTION_RATIO();
@@ -585,16 +585,15 @@ TEST_F(reward_screens, an_offer_made_without_picture_or_callback_shows_but_takes
     ASSERT_NE(picture, nullptr);
     int presses = 0;
     const engine::callback<> on_press{owner(), [&] { ++presses; }};
-    const engine::rect box = offer_box_at({0, 0}, picture);
     struct sample {
         const char* what;
-        kit::face face;
+        engine::texture* face;
         engine::callback<> callback;
     };
-    for (const sample& each : {sample{"no picture", kit::face{}, on_press},
-                               sample{"no callback", offer_face_of(picture), engine::callback<>{}}}) {
+    for (const sample& each :
+         {sample{"no picture", nullptr, on_press}, sample{"no callback", picture, engine::callback<>{}}}) {
         SCOPED_TRACE(each.what);
-        buy_btn* const price = put(engine::make<buy_btn>(box, each.callback, each.face));
+        buy_btn* const price = put(engine::make<buy_btn>(each.face, each.callback));
         EXPECT_EQ(child_of_kind<kit::button>(price), nullptr);
         ASSERT_TRUE(price->set_info(shop_enum::PAY_TYPE_RUBY, 1000));
         price->enabled(false);
@@ -606,14 +605,14 @@ TEST_F(reward_screens, an_offer_made_without_picture_or_callback_shows_but_takes
                 EXPECT_EQ(at->alpha(), 1);
         price->dispose();
 
-        free_btn* const free = put(engine::make<free_btn>(box, each.callback, each.face));
+        free_btn* const free = put(engine::make<free_btn>(each.face, each.callback));
         EXPECT_TRUE(free->set_info(2));
         run(0.1);
         EXPECT_TRUE(shows(lang_text(lang_enum::TXT_PICK_FREE)));
         EXPECT_TRUE(press(lang_text(lang_enum::TXT_PICK_COUNT, 2)));
         free->dispose();
 
-        take_btn* const take = put(engine::make<take_btn>(box, each.callback, each.face));
+        take_btn* const take = put(engine::make<take_btn>(each.face, each.callback));
         EXPECT_TRUE(take->set_info(false));
         run(0.1);
         EXPECT_TRUE(shows("lock"));
@@ -625,7 +624,8 @@ TEST_F(reward_screens, an_offer_made_without_picture_or_callback_shows_but_takes
 }
 
 TEST_F(reward_screens, a_free_button_counts_the_pick_cards) {
-    free_btn* const button = put(engine::make<free_btn>(engine::point{0, 0}, engine::callback<>{owner(), [] {}}));
+    free_btn* const button =
+        put(engine::make<free_btn>(common_texture("btn/btn_price"), engine::callback<>{owner(), [] {}}));
     struct sample {
         int count;
         bool answer;

@@ -229,7 +229,11 @@ void album_deck::init_tab_item() {
     add_sub_tab(deck_enum::TYPE_ITEM, lang_enum::DECK_ETC);
 }
 
-void album_deck::init_list() { list_obj_ = make_list_view(list_room(DECK_LIST_HEIGHT)); }
+bool album_deck::init_list() {
+    if (list_obj_) return false;
+    list_obj_ = make_list_view(list_room(DECK_LIST_HEIGHT));
+    return true;
+}
 
 bool album_deck::reset(int in_tab) { return reset_to(in_tab, deck_enum::TYPE_BOSS); }
 

@@ -9,7 +9,7 @@ class album_deck : public album_part_abstract {
 public:
     explicit album_deck(engine::texture_atlas* in_atlas);
 
-    void init_list() override;
+    bool init_list() override;
     bool reset(int in_tab) override;
 
 private:

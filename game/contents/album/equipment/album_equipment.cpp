@@ -164,7 +164,11 @@ void album_equipment::init_tab_item() {
     if (conf::is_test()) add_sub_tab(equipment_enum::TYPE_ARMOR, lang_enum::TXT_ARMOR);
 }
 
-void album_equipment::init_list() { list_obj_ = make_list_view(list_room(EQUIPMENT_LIST_HEIGHT)); }
+bool album_equipment::init_list() {
+    if (list_obj_) return false;
+    list_obj_ = make_list_view(list_room(EQUIPMENT_LIST_HEIGHT));
+    return true;
+}
 
 bool album_equipment::reset(int in_tab) { return reset_to(in_tab, equipment_enum::TYPE_WEAPON); }
 

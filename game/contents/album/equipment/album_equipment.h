@@ -12,7 +12,7 @@ public:
 
     explicit album_equipment(engine::texture_atlas* in_atlas);
 
-    void init_list() override;
+    bool init_list() override;
     bool reset(int in_tab) override;
 
 private:

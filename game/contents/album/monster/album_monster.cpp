@@ -81,7 +81,11 @@ void album_monster::init_tab_item() {
     add_sub_tab(TAB_BOSS, lang_enum::ALBUM_BOSS);
 }
 
-void album_monster::init_list() { list_obj_ = make_list_view(list_room(MONSTER_LIST_HEIGHT)); }
+bool album_monster::init_list() {
+    if (list_obj_) return false;
+    list_obj_ = make_list_view(list_room(MONSTER_LIST_HEIGHT));
+    return true;
+}
 
 bool album_monster::reset(int in_tab) { return reset_to(in_tab, TAB_NORMAL); }
 

@@ -13,7 +13,7 @@ public:
 
     explicit album_monster(engine::texture_atlas* in_atlas);
 
-    void init_list() override;
+    bool init_list() override;
     bool reset(int in_tab) override;
 
 private:

@@ -59,7 +59,11 @@ album_pet::album_pet(engine::texture_atlas* in_atlas) : album_part_abstract(in_a
 
 void album_pet::init() { add_layer(); }
 
-void album_pet::init_list() { list_obj_ = make_list_view(list_room(PET_LIST_HEIGHT)); }
+bool album_pet::init_list() {
+    if (list_obj_) return false;
+    list_obj_ = make_list_view(list_room(PET_LIST_HEIGHT));
+    return true;
+}
 
 // Without a bar the tab lists at once.
 bool album_pet::reset(int in_tab) { return make_list(in_tab); }

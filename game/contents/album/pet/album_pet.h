@@ -9,7 +9,7 @@ class album_pet : public album_part_abstract {
 public:
     explicit album_pet(engine::texture_atlas* in_atlas);
 
-    void init_list() override;
+    bool init_list() override;
     bool reset(int in_tab) override;
 
 private:

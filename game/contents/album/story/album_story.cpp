@@ -183,7 +183,11 @@ void album_story::init_tab_item() {
     add_sub_tab(TAB_NOTE, lang_enum::TXT_STORY_NOTE, 20, 18);
 }
 
-void album_story::init_list() { list_obj_ = make_list_view(list_room(STORY_LIST_HEIGHT)); }
+bool album_story::init_list() {
+    if (list_obj_) return false;
+    list_obj_ = make_list_view(list_room(STORY_LIST_HEIGHT));
+    return true;
+}
 
 bool album_story::reset(int in_tab) { return reset_to(in_tab, TAB_STORY); }
 

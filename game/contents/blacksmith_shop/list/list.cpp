@@ -31,8 +31,6 @@ constexpr engine::rect BONUS_BOX{144, 92, 260, 30};
 constexpr double BONUS_SIZE = 20;
 constexpr engine::rect BUY_BOX{ROW_WIDTH - OFFER_WIDTH - 20, (ROW_HEIGHT - OFFER_HEIGHT) / 2, OFFER_WIDTH,
                                OFFER_HEIGHT};
-/// The stretching middle of the price face, as the shop's.
-constexpr engine::rect BUY_FACE_GRID{28, 38, 88, 60};
 constexpr theme::color VALUE_COLOR = 0x0F9785;
 constexpr theme::color BONUS_COLOR = 0x0099CC;
 
@@ -64,8 +62,8 @@ void item::init() {
     // Without its picture the row has no price button.
     engine::texture* const face = atlas_->get_texture("btn_buy");
     if (!face) return;
-    btn_buy_ = add_child(engine::make<buy_btn>(BUY_BOX, clicks_unless_dragged({this, &item::buy}),
-                                               kit::face{face, BUY_FACE_GRID, kit::button_face(kit::hue::green).rim}));
+    btn_buy_ = add_child(engine::make<buy_btn>(face, clicks_unless_dragged({this, &item::buy})));
+    btn_buy_->set_position(BUY_BOX.x, BUY_BOX.y);
 }
 
 void item::refresh() {

@@ -369,10 +369,11 @@ void monster::list::list::push_vec(std::vector<obj::unit_index_lv_data>& out_vec
 monster::part_monster::part_monster(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row)
     : part_cube_dungeon_help(in_atlas, in_row, {}) {}
 
-void monster::part_monster::init_list() {
-    if (list_) return;
+bool monster::part_monster::init_list() {
+    if (list_) return false;
     list_ = packbound::ui::popups::add_still_monster_list<list::list>(this);
     list_obj_ = list_;
+    return true;
 }
 
 bool monster::part_monster::make_list() { return list_ && list_->make(atlas_.get(), cube_dungeon_data_); }

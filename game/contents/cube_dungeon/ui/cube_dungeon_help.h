@@ -213,7 +213,7 @@ class part_monster : public part_cube_dungeon_help {
 public:
     part_monster(engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row);
     /// Makes the list, empty and still; once.
-    void init_list() override;
+    bool init_list() override;
 
 protected:
     bool make_list() override;

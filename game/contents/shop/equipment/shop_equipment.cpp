@@ -40,11 +40,12 @@ shop_equipment::shop_equipment(engine::texture_atlas* in_atlas, const engine::re
                           .is_equipment = true,
                           .on_unknown = unknown::first}) {}
 
-void shop_equipment::init_list() {
-    shop_part_abstract::init_list();
+bool shop_equipment::init_list() {
+    if (!shop_part_abstract::init_list()) return false;
     cube_list_obj_ = add_shop_list<equipment::cube_list::list, equipment::cube_list::item>(this, list_area(),
                                                                                            list_rows(), atlas_.get());
     cube_list_obj_->set_visible(false);
+    return true;
 }
 
 void shop_equipment::on_dispose() {
@@ -93,6 +94,7 @@ bool shop_equipment::remove_event() {
     if (!shop_part_abstract::remove_event()) return false;
     if (cube_list_obj_) cube_list_obj_->remove_event();
     equipment_manager::getInstance().remove_event_listeners(this);
+    game_manager::getInstance().remove_event_listener(game_enum::EVENT_EQUIPMENT_SHOP_COOLTIME_REFRESH, this);
     cube_manager::getInstance().remove_event_listeners(this);
     return true;
 }

@@ -31,9 +31,11 @@ public:
 
     shop_equipment(engine::texture_atlas* in_atlas, const engine::rect& in_list_box);
 
+    /// The equipment picks' list, then the cube picks' own in the same place; one of the two shows. False when they
+    /// exist already.
+    bool init_list() override;
+
 private:
-    /// The equipment picks' list, then the cube picks' own in the same place; one of the two shows.
-    void init_list() override;
     bool add_event() override;
     bool remove_event() override;
     void on_dispose() override;

@@ -33,13 +33,12 @@ private:
 /// Holds the select offer and announces its changes on the game's event hub.
 class card_shop_info_manager : public engine::singleton<card_shop_info_manager> {
 public:
-    const card_shop_info& info() const { return info_; }
-
     bool refresh(bool in_need_dispatch);
     /// False, and no event, for a card that is not on offer.
     bool remove_item(int in_index);
     bool set_cooltime(double in_end_sec) { return info_.set_cooltime(in_end_sec); }
     double get_cooltime_end_sec() const { return info_.refresh_cooltime_end_sec(); }
+    const card_shop_info& info() const { return info_; }
     /// A new empty offer; true.
     bool reset() {
         info_ = {};

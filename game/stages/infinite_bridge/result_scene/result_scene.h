@@ -12,11 +12,11 @@ namespace result_scene {
 /// The room at the end of each floor, where the rebirth battle is fought too.
 class result_scene : public picture_stack {
 public:
-    /// Wears the rebirth's hall, and then says so game-wide; at once where it has worn it before.
-    bool set_rebirth();
     bool show(double in_y);
     bool hide();
     bool reset(double in_y);
+    /// Wears the rebirth's hall, and then says so game-wide; at once where it has worn it before.
+    bool set_rebirth();
 
 private:
     void init() override;

@@ -20,10 +20,10 @@ public:
     explicit ui_scene(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
     void set_visible_ui(bool in_visible) override;
-    bool reset() override;
     /// What the keeper's duel shows: the controls, the skills, the potions and the rebirth icon; false before the
     /// HUD is built.
     bool show_ui_when_rebirth_battle();
+    bool reset() override;
 
     infinite_bridge::rebirth_icon* rebirth_icon() const { return rebirth_icon_; }
     infinite_bridge::title* title() const { return title_; }

@@ -9,6 +9,9 @@
 namespace packbound::stages::infinite_bridge {
 namespace {
 
+/// The keeper's pieces fall a little apart.
+constexpr double REBIRTH_PIECE_OFFSET = 30;
+
 int random_spot() { return obj::reward_list::make_dest_vec(1).front(); }
 
 void drop_and_list(util_reward_abstract& io_maker, stage_ingame_abstract* in_stage, const obj::reward_data& in_reward,

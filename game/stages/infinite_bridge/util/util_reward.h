@@ -10,13 +10,11 @@ namespace util {
 /// last kill of the third shows them all, and the keeper leaves its rebirth pieces.
 class util_reward : public util_reward_abstract {
 public:
-    static constexpr double REBIRTH_PIECE_OFFSET = 30;
-
     bool make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
                                         bool in_is_last_monster, int in_monster_index) override;
-    bool make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index) override;
     bool make_reward_after_stage_clear(stage_ingame_abstract* in_stage, position in_src, double in_offset,
                                        bool in_is_alpha_ani) override;
+    bool make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index) override;
     /// Records what a cloud gave and drops it on the spot given, carrying the record given with it.
     bool make_reward_during_game(stage_ingame_abstract* in_stage, const obj::reward_data& in_reward, position in_src,
                                  int in_dest_index, double in_offset, bool in_is_alpha_ani,

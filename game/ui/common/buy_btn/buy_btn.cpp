@@ -14,8 +14,6 @@ constexpr theme::color GOLD_COLOR = 0xFFCC00;
 constexpr theme::color AQUA_COLOR = 0x00CCCC;
 constexpr theme::text_style LINE_STYLE{24, AQUA_COLOR};
 constexpr theme::text_style TAKE_STYLE{26, theme::LIGHT};
-/// The shared price picture, for the screens whose atlas has none.
-constexpr const char* SHARED_FACE = "btn/btn_price";
 
 // Where things stand on the button, from its top left.
 struct layout {
@@ -72,37 +70,25 @@ engine::text_field* add_title_text(engine::container* in_parent, const engine::r
     return text;
 }
 
-engine::rect shared_box(engine::point in_at) { return offer_box_at(in_at, common_texture(SHARED_FACE)); }
-kit::face shared_face() { return offer_face_of(common_texture(SHARED_FACE)); }
+/// The button's face: the picture at its own size, so nothing of it stretches.
+kit::face face_of(engine::texture* in_texture) {
+    if (!in_texture) return {};
+    const double width = in_texture->width();
+    const double height = in_texture->height();
+    return {in_texture, {width / 3, height / 3, width / 3, height / 3}};
+}
 
 } // namespace
 
-engine::rect offer_box_at(engine::point in_at, const engine::texture* in_face) {
-    return {in_at.x, in_at.y, in_face ? in_face->width() : OFFER_WIDTH, in_face ? in_face->height() : OFFER_HEIGHT};
+face_offer_btn::face_offer_btn(engine::texture* in_texture, engine::callback<> in_callback, bool in_makes_button)
+    : callback_(std::move(in_callback)) {
+    if (in_makes_button) make_button(in_texture);
 }
 
-kit::face offer_face_of(engine::texture* in_face) {
-    if (!in_face) return {};
-    // Shown at its own size, so nothing of it stretches.
-    const double width = in_face->width();
-    const double height = in_face->height();
-    return {in_face, {width / 3, height / 3, width / 3, height / 3}};
-}
-
-offer_btn::offer_btn(const engine::rect& in_box) : box_(in_box) { set_position(in_box.x, in_box.y); }
-
-face_offer_btn::face_offer_btn(engine::point in_at, engine::callback<> in_callback)
-    : face_offer_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
-
-face_offer_btn::face_offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face,
-                               bool in_makes_button)
-    : offer_btn(in_box), callback_(std::move(in_callback)) {
-    if (in_makes_button) make_button(in_face);
-}
-
-void face_offer_btn::make_button(const kit::face& in_face) {
-    if (btn_ || !in_face.texture || !callback_) return;
-    btn_ = kit::add_button(this, {0, 0, box().width, box().height}, in_face, "", std::move(callback_), false);
+void face_offer_btn::make_button(engine::texture* in_texture) {
+    if (btn_ || !in_texture || !callback_) return;
+    btn_ = kit::add_button(this, {0, 0, in_texture->width(), in_texture->height()}, face_of(in_texture), "",
+                           std::move(callback_), false);
 }
 
 void face_offer_btn::on_dispose() {
@@ -111,14 +97,11 @@ void face_offer_btn::on_dispose() {
     offer_btn::on_dispose();
 }
 
-buy_btn::buy_btn(engine::point in_at, engine::callback<> in_callback)
-    : buy_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
+buy_btn::buy_btn(engine::texture* in_texture, engine::callback<> in_callback)
+    : face_offer_btn(in_texture, std::move(in_callback), false), texture_(in_texture) {}
 
-buy_btn::buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
-    : face_offer_btn(in_box, std::move(in_callback), in_face, false), face_(in_face) {}
-
-void buy_btn::init(const kit::face& in_face) {
-    make_button(in_face);
+void buy_btn::init(engine::texture* in_texture) {
+    make_button(in_texture);
     if (btn_) btn_->is_gray_when_disabled = false;
     init_text();
 }
@@ -228,11 +211,8 @@ void buy_btn::init_img_cost_type(engine::texture* in_texture) {
     img_cost_type_->set_touchable(false);
 }
 
-buy_cooltime_btn::buy_cooltime_btn(engine::point in_at, engine::callback<> in_callback)
-    : buy_cooltime_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
-
-buy_cooltime_btn::buy_cooltime_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
-    : buy_btn(in_box, std::move(in_callback), in_face) {}
+buy_cooltime_btn::buy_cooltime_btn(engine::texture* in_texture, engine::callback<> in_callback)
+    : buy_btn(in_texture, std::move(in_callback)) {}
 
 engine::text_field* buy_btn::add_line(theme::color in_color, bool in_is_title_font) {
     if (in_is_title_font) return add_title_text(face_layer(), LINE_BOX, "", LINE_STYLE.colored(in_color));
@@ -263,11 +243,8 @@ bool buy_cooltime_btn::set_info2(int in_pay_type, double in_cost, std::string_vi
     return true;
 }
 
-free_btn::free_btn(engine::point in_at, engine::callback<> in_callback)
-    : free_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
-
-free_btn::free_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
-    : face_offer_btn(in_box, std::move(in_callback), in_face) {
+free_btn::free_btn(engine::texture* in_texture, engine::callback<> in_callback)
+    : face_offer_btn(in_texture, std::move(in_callback)) {
     // Each line is centred in its tall box, so the pair stands low on the face.
     txt_count_ = add_title_text(face_layer(), FREE_COUNT_BOX, "", LINE_STYLE);
     txt_count_->set_word_wrap(false);
@@ -281,14 +258,10 @@ bool free_btn::set_info(int in_count) {
     return in_count >= 1;
 }
 
-take_btn::take_btn(engine::point in_at, engine::callback<> in_callback)
-    : take_btn(shared_box(in_at), std::move(in_callback), shared_face()) {}
-
-take_btn::take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
-    : offer_btn(in_box) {
+take_btn::take_btn(engine::texture* in_texture, engine::callback<> in_callback) {
     // Locked, it keeps its full colour and only stops answering touches, as a text button does.
-    if (in_face.texture && in_callback)
-        btn_take_ = kit::init_text_btn(this, in_face.texture, std::move(in_callback), "", 0, 0,
+    if (in_texture && in_callback)
+        btn_take_ = kit::init_text_btn(this, in_texture, std::move(in_callback), "", 0, 0,
                                        {TAKE_CAPTION_BOX, TAKE_STYLE.size, TAKE_STYLE.fill});
     // Over the button and its caption: a locked take is out of play.
     engine::texture* const lock = common_texture("lock");

@@ -12,44 +12,29 @@ namespace ui::common::buy_btn {
 inline constexpr double OFFER_WIDTH = 144;
 inline constexpr double OFFER_HEIGHT = 136;
 
-/// The box of a button at `in_at` that wears `in_face` at its own size, or the price pictures' size without one.
-engine::rect offer_box_at(engine::point in_at, const engine::texture* in_face);
-/// A screen's own price picture, unstretched; no picture when its atlas lacks it.
-kit::face offer_face_of(engine::texture* in_face);
-
-/// What the price, free and take buttons share: a widget placed at a box, whose icon and texts keep their places and
-/// sizes, counted from its top left, so each screen gives its button a picture of the size they are made for. A press
-/// makes no sound: the screen that places one plays it where it acts.
+/// What the price, free and take buttons share: a widget whose button stands at its (0, 0) at the picture's own size,
+/// and whose icon and texts keep their places and sizes, counted from its top left, so each screen gives its button a
+/// picture of the size they are made for. The screen places the widget. A press makes no sound: the screen that places
+/// one plays it where it acts.
 class offer_btn : public engine::sprite {
 public:
     virtual void show() { set_visible(true); }
     virtual void hide() { set_visible(false); }
 
 protected:
-    explicit offer_btn(const engine::rect& in_box);
-
     /// Where the texts and icons go: on the widget beside the button and above it, so that the button alone darkens
     /// while pressed and dims while disabled. They take no touch: a touch on them is the button's.
     engine::container* face_layer() { return this; }
-    const engine::rect& box() const { return box_; }
-
-private:
-    engine::rect box_;
 };
 
-/// The price and free buttons: a button on a face. Given no picture or no callback it makes no button: what it shows
-/// still stands, but nothing of it answers a touch.
+/// The price and free buttons: a button from a picture. Given no picture or no callback it makes no button: what it
+/// shows still stands, but nothing of it answers a touch.
 class face_offer_btn : public offer_btn {
-public:
-    /// On the shared price picture.
-    face_offer_btn(engine::point in_at, engine::callback<> in_callback);
-    /// On a face of a screen's own atlas.
-    face_offer_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face,
-                   bool in_makes_button = true);
-
 protected:
+    face_offer_btn(engine::texture* in_texture, engine::callback<> in_callback, bool in_makes_button = true);
+
     /// Nothing without a picture or a callback.
-    void make_button(const kit::face& in_face);
+    void make_button(engine::texture* in_texture);
     /// Lets the button and its callback go.
     void on_dispose() override;
 
@@ -64,15 +49,11 @@ class buy_btn : public face_offer_btn {
 public:
     static constexpr double ALPHA_WHEN_DISABLED = 0.3;
 
-    buy_btn(engine::point in_at, engine::callback<> in_callback);
-    /// At (0, 0), on that picture at its own size.
-    buy_btn(engine::texture* in_texture, engine::callback<> in_callback)
-        : buy_btn(offer_box_at({}, in_texture), std::move(in_callback), offer_face_of(in_texture)) {}
-    buy_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
+    buy_btn(engine::texture* in_texture, engine::callback<> in_callback);
 
 protected:
     /// Makes the button, then the texts.
-    virtual void init(const kit::face& in_face);
+    virtual void init(engine::texture* in_texture);
     virtual void init_text();
 
 public:
@@ -93,6 +74,7 @@ protected:
     engine::text_field* add_line(theme::color in_color, bool in_is_title_font = true);
     /// Icon and cost side by side under that line.
     void place_under_line(int in_pay_type);
+
     using face_offer_btn::set_alpha;
     virtual void set_alpha(engine::display_object* in_obj, double in_alpha);
     /// Lets the button, the icon and the cost go.
@@ -108,19 +90,16 @@ protected:
     engine::ref<engine::text_field> txt_cost_;
 
 private:
-    void made() override { init(face_); }
+    void made() override { init(texture_); }
 
-    kit::face face_;
+    /// Held until the widget is made.
+    engine::texture* texture_ = nullptr;
 };
 
 /// A price button with a line above the price for a remaining time.
 class buy_cooltime_btn : public buy_btn {
 public:
-    buy_cooltime_btn(engine::point in_at, engine::callback<> in_callback);
-    /// At (0, 0), on that picture at its own size.
-    buy_cooltime_btn(engine::texture* in_texture, engine::callback<> in_callback)
-        : buy_cooltime_btn(offer_box_at({}, in_texture), std::move(in_callback), offer_face_of(in_texture)) {}
-    buy_cooltime_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
+    buy_cooltime_btn(engine::texture* in_texture, engine::callback<> in_callback);
 
     /// The price; an empty time hides the line and keeps the plain places, any other puts icon and cost side by side
     /// below it. False for a negative cost, which changes nothing.
@@ -137,12 +116,7 @@ private:
 /// A button for a free pick, which tells how many pick cards the player holds.
 class free_btn : public face_offer_btn {
 public:
-    free_btn(engine::point in_at, engine::callback<> in_callback);
-    /// At (0, 0), on that picture at its own size.
-    free_btn(engine::texture* in_texture, engine::callback<> in_callback)
-        : free_btn(offer_box_at({}, in_texture), std::move(in_callback), offer_face_of(in_texture)) {}
-    /// On a face of a screen's own atlas.
-    free_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
+    free_btn(engine::texture* in_texture, engine::callback<> in_callback);
 
     /// False for a count below 1, which shows as 0.
     bool set_info(int in_count);
@@ -152,15 +126,11 @@ private:
     engine::ref<engine::text_field> txt_free_;
 };
 
-/// A button that hands something over for nothing, unless it is locked. It is a text button on the face, which
+/// A button that hands something over for nothing, unless it is locked. It is a text button from the picture, which
 /// bounces when pressed.
 class take_btn : public offer_btn {
 public:
-    take_btn(engine::point in_at, engine::callback<> in_callback);
-    /// At (0, 0), on that picture at its own size.
-    take_btn(engine::texture* in_texture, engine::callback<> in_callback)
-        : take_btn(offer_box_at({}, in_texture), std::move(in_callback), offer_face_of(in_texture)) {}
-    take_btn(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
+    take_btn(engine::texture* in_texture, engine::callback<> in_callback);
 
     /// True. Without a button it changes nothing.
     bool set_info(bool in_is_locked);
@@ -172,8 +142,6 @@ private:
 
 } // namespace ui::common::buy_btn
 
-using ui::common::buy_btn::offer_box_at;
-using ui::common::buy_btn::offer_face_of;
 using ui::common::buy_btn::OFFER_HEIGHT;
 using ui::common::buy_btn::OFFER_WIDTH;
 

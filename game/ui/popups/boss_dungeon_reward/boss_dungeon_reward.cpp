@@ -507,12 +507,13 @@ void page2::init() {
 item_sub::boss_dungeon_reward_item_sub::boss_dungeon_reward_item_sub(engine::texture_atlas* in_atlas)
     : boss_dungeon_reward_part_abstract(in_atlas, {}) {}
 
-void item_sub::boss_dungeon_reward_item_sub::init_list() {
+bool item_sub::boss_dungeon_reward_item_sub::init_list() {
     using namespace item_sub;
     auto* const first = add_child(engine::make<page1>(paged_room(), atlas_.get()).get());
     add_page(first);
     first->init_list();
     add_page(add_child(engine::make<page2>(paged_room(), atlas_.get()).get()));
+    return true;
 }
 
 bool monster::list::list::make(const engine::texture_atlas* in_atlas) {
@@ -523,8 +524,10 @@ bool monster::list::list::make(const engine::texture_atlas* in_atlas) {
 monster::boss_dungeon_reward_monster::boss_dungeon_reward_monster(engine::texture_atlas* in_atlas)
     : boss_dungeon_reward_part_abstract(in_atlas, {}) {}
 
-void monster::boss_dungeon_reward_monster::init_list() {
-    if (!list_obj_) list_obj_ = add_still_monster_list<list::list>(this);
+bool monster::boss_dungeon_reward_monster::init_list() {
+    if (list_obj_) return false;
+    list_obj_ = add_still_monster_list<list::list>(this);
+    return true;
 }
 
 bool monster::boss_dungeon_reward_monster::make_list() {

@@ -263,7 +263,7 @@ class boss_dungeon_reward_item_sub : public boss_dungeon_reward_part_abstract {
 public:
     explicit boss_dungeon_reward_item_sub(engine::texture_atlas* in_atlas);
     /// Makes the two pages, and the first page's list.
-    void init_list() override;
+    bool init_list() override;
 
 protected:
     /// Its two pages turn as the main pieces' do, without a click.
@@ -298,7 +298,7 @@ class boss_dungeon_reward_monster : public boss_dungeon_reward_part_abstract {
 public:
     explicit boss_dungeon_reward_monster(engine::texture_atlas* in_atlas);
     /// Makes the list, empty and still; once.
-    void init_list() override;
+    bool init_list() override;
 
 protected:
     bool make_list() override;

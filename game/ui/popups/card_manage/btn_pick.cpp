@@ -7,10 +7,8 @@ namespace {
 constexpr theme::color DESC_COLOR = 0xFFCC00;
 } // namespace
 
-btn_pick::btn_pick(engine::point in_at, engine::callback<> in_callback) : buy_btn(in_at, std::move(in_callback)) {}
-
-btn_pick::btn_pick(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face)
-    : buy_btn(in_box, std::move(in_callback), in_face) {}
+btn_pick::btn_pick(engine::texture* in_texture, engine::callback<> in_callback)
+    : buy_btn(in_texture, std::move(in_callback)) {}
 
 void btn_pick::init_text() {
     buy_btn::init_text();

@@ -11,8 +11,7 @@ namespace packbound::ui::popups::card_manage::shop::pick_normal {
 /// The card shop's pick button: a price with a description line above it.
 class btn_pick : public ui::common::buy_btn::buy_btn {
 public:
-    btn_pick(engine::point in_at, engine::callback<> in_callback);
-    btn_pick(const engine::rect& in_box, engine::callback<> in_callback, const kit::face& in_face);
+    btn_pick(engine::texture* in_texture, engine::callback<> in_callback);
 
     /// The price and the description; false for a negative cost, which changes nothing.
     bool set_info2(int in_pay_type, double in_cost, std::string_view in_desc);

@@ -126,9 +126,11 @@ bool inventory::remove_event() {
     return true;
 }
 
-void inventory::init_list() {
+bool inventory::init_list() {
+    if (grid_) return false;
     grid_ = add_list<list::item, list::list>(this, GRID_BOX, GRID);
     list_obj_ = grid_;
+    return true;
 }
 
 bool list::list::make(const engine::texture_atlas* in_atlas, int in_sub_tab) {

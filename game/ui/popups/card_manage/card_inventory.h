@@ -58,9 +58,11 @@ class inventory : public card_manage_part_abstract {
 public:
     explicit inventory(engine::texture_atlas* in_atlas) : card_manage_part_abstract(in_atlas) {}
 
+    /// Makes the list once; false when it exists already.
+    bool init_list() override;
+
 private:
     void init() override;
-    void init_list() override;
     bool add_event() override;
     bool remove_event() override;
     /// The first show of the popup's life chooses "All", which makes the grid.

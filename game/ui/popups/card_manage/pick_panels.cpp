@@ -17,7 +17,9 @@ using card_shop_util::show_price;
 using logic::card::card_manager;
 using logic::card::card_enum::PICK_NORMAL_MULTI_COUNT;
 
-constexpr engine::rect CARD{0, 0, pick_card::SIZE, pick_card::SIZE};
+/// A card on the counter is as wide as it is tall.
+constexpr double CARD_SIZE = card_frame::DEFAULT_PIC_WIDTH;
+constexpr engine::rect CARD{0, 0, CARD_SIZE, CARD_SIZE};
 constexpr double QUESTION_SIZE = 64;
 constexpr double TURN_INTERVAL_SEC = 0.1;
 
@@ -25,7 +27,7 @@ constexpr double TITLE_HEIGHT = 44;
 /// Two lines of the description.
 constexpr double DESC_HEIGHT = 56;
 constexpr double CARD_GAP = 12;
-constexpr double CONTENTS_HEIGHT = TITLE_HEIGHT + DESC_HEIGHT + CARD_GAP + pick_card::SIZE;
+constexpr double CONTENTS_HEIGHT = TITLE_HEIGHT + DESC_HEIGHT + CARD_GAP + CARD_SIZE;
 /// Every price button of the shop wears its one face, stretched between its rounded ends.
 /// The boards of the offers stretch between their framed corners.
 constexpr engine::rect GROUND_GRID{36, 36, 592, 200};
@@ -78,7 +80,7 @@ engine::rect pick_panel::init_plate(std::string_view in_ground, std::string_view
 }
 
 void pick_panel::add_card(engine::rect& out_row) {
-    const engine::rect place = kit::take_left(out_row, pick_card::SIZE, CARD_GAP);
+    const engine::rect place = kit::take_left(out_row, CARD_SIZE, CARD_GAP);
     card_vec_.emplace_back(add_child(engine::make<pick_card>(atlas_)))->set_position(place.x, place.y);
 }
 
@@ -89,10 +91,12 @@ template <class Button> Button* pick_panel::add_buy_btn(const engine::rect& in_b
                                           in_on_click();
                                       }};
     // The button is its picture, at the middle of the room it is given.
-    const kit::face face = card_shop_util::pick_face(atlas_);
-    const engine::rect box = kit::centered(in_box, face.texture ? face.texture->width() : OFFER_WIDTH,
-                                           face.texture ? face.texture->height() : OFFER_HEIGHT);
-    return add_child(engine::make<Button>(box, on_press, face));
+    engine::texture* const face = card_shop_util::pick_face(atlas_);
+    const engine::rect box =
+        kit::centered(in_box, face ? face->width() : OFFER_WIDTH, face ? face->height() : OFFER_HEIGHT);
+    Button* const button = add_child(engine::make<Button>(face, on_press));
+    button->set_position(box.x, box.y);
+    return button;
 }
 
 template buy_btn* pick_panel::add_buy_btn<buy_btn>(const engine::rect&, engine::callback<>);

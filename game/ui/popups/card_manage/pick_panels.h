@@ -17,7 +17,6 @@ public:
 /// A small card that lies face down on the shop's counter until it is picked.
 class pick_card : public turning_card {
 public:
-    static constexpr double SIZE = card_frame::DEFAULT_PIC_WIDTH;
     /// Sent on the card when a turn is over.
     static constexpr engine::event<> EVENT_ANI_COMPLETE{"event_ani_complete"};
     /// Each half of a turn.

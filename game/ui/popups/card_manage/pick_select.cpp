@@ -113,10 +113,15 @@ void pick_offline::init() {
                             HERO_DELAY_MS);
     kit::add_text(this, kit::column(row, 1, 3), "nothing", theme::CAPTION_LIGHT);
     const engine::rect place = kit::column(row, 2, 3);
-    const kit::face face = card_shop_util::pick_face(atlas());
+    engine::texture* const picture = card_shop_util::pick_face(atlas());
+    // The picture at its own size, so nothing of it stretches.
+    const kit::face face =
+        picture ? kit::face{picture,
+                            {picture->width() / 3, picture->height() / 3, picture->width() / 3, picture->height() / 3}}
+                : kit::face{};
     kit::add_button(this,
-                    kit::centered(place, face.texture ? face.texture->width() : place.width,
-                                  face.texture ? face.texture->height() : kit::BUTTON_HEIGHT),
+                    kit::centered(place, picture ? picture->width() : place.width,
+                                  picture ? picture->height() : kit::BUTTON_HEIGHT),
                     face, lang_text(lang_enum::ONLINE_CONNECT),
                     {this, [] { game_etc_manager::getInstance().check_show_online_connect_popup(); }});
 }

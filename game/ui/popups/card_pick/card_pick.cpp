@@ -41,8 +41,9 @@ void card_pick::init_contents() {
                        [rays](double in_sec) { rays->set_rotation(rays->rotation() + in_sec * RAYS_RADIANS_PER_SEC); });
 
     kit::add_close_button(group_, CLOSE_CENTER.x, CLOSE_CENTER.y, {this, &card_pick::onClose});
-    btn_pick_ = group_->add_child(engine::make<btn_pick>(PICK_BUTTON, engine::callback<>{this, &card_pick::pick_again},
-                                                         card_shop_util::pick_face(atlas_.get())));
+    btn_pick_ = group_->add_child(engine::make<btn_pick>(card_shop_util::pick_face(atlas_.get()),
+                                                         engine::callback<>{this, &card_pick::pick_again}));
+    btn_pick_->set_position(PICK_BUTTON.x, PICK_BUTTON.y);
     btn_pick_->set_desc_color(PICK_DESC_COLOR);
     card_shop_util::show_price(btn_pick_, logic::shop::shop_enum::TYPE_CARD_PICK_NORMAL,
                                lang_text(lang_enum::PICK_DIRECT));

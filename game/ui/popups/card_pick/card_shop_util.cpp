@@ -24,8 +24,8 @@ void confirm(std::string in_question, engine::callback<> in_on_confirm) {
                                                            std::move(in_on_confirm));
 }
 
-kit::face pick_face(const engine::texture_atlas* in_atlas) {
-    return offer_face_of(in_atlas ? in_atlas->get_texture("shop/btn_buy") : nullptr);
+engine::texture* pick_face(const engine::texture_atlas* in_atlas) {
+    return in_atlas ? in_atlas->get_texture("shop/btn_buy") : nullptr;
 }
 
 bool show_price(buy_btn* in_btn, int in_goods_type, int in_count) {

@@ -19,8 +19,8 @@ void show_take_notice(int in_index);
 /// Asks before a purchase.
 void confirm(std::string in_question, engine::callback<> in_on_confirm);
 
-/// The face of the shop's pick buttons, "shop/btn_buy" of that atlas at its own size.
-kit::face pick_face(const engine::texture_atlas* in_atlas);
+/// The picture of the shop's pick buttons, "shop/btn_buy" of that atlas.
+engine::texture* pick_face(const engine::texture_atlas* in_atlas);
 /// Writes what that many of the goods cost. False for goods without a price.
 bool show_price(buy_btn* in_btn, int in_goods_type, int in_count = 1);
 /// The same under a description.

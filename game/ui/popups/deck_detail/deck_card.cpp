@@ -16,7 +16,7 @@ using logic::deck::info::deck_info_manager;
 constexpr double OVERLAY_ALPHA = 0.5;
 constexpr double SLIDE_SEC = 1;
 /// The mark stands at its own size over the card's upper right corner.
-constexpr engine::point ALARM_CENTER{deck_card_have::WIDTH - 10, 8};
+constexpr engine::point ALARM_CENTER{CARD_WIDTH - 10, 8};
 
 } // namespace
 
@@ -30,8 +30,8 @@ void deck_card_have::init() {
 }
 
 card_frame* deck_card_have::add_frame() {
-    card_frame* const frame = add_child(
-        engine::make<card_frame>(engine::callback<card_frame*>{this, &deck_card_have::on_touch}, WIDTH, HEIGHT));
+    card_frame* const frame = add_child(engine::make<card_frame>(
+        engine::callback<card_frame*>{this, &deck_card_have::on_touch}, CARD_WIDTH, CARD_HEIGHT));
     if (card_index_ >= 0) frame->set_info(card_index_, 1);
     return frame;
 }

@@ -4,14 +4,14 @@
 
 namespace packbound::ui::popups::deck_detail {
 
+/// A place's card, and how far the hovering copy reaches above it.
+inline constexpr double CARD_WIDTH = 130;
+inline constexpr double CARD_HEIGHT = 131;
+inline constexpr double OVERLAY_LIFT = 70;
+
 /// One place of a deck. A copy at hand hovers above it and, in an owned deck, slides in when touched.
 class deck_card_have : public engine::sprite {
 public:
-    static constexpr double WIDTH = 130;
-    static constexpr double HEIGHT = 131;
-    /// How far the hovering copy reaches above the card.
-    static constexpr double OVERLAY_LIFT = 70;
-
     /// The order index is the card's place among the deck's cards, from 0. The card comes with `refresh`.
     deck_card_have(int in_deck_index, int in_order_index, engine::texture* in_alarm, bool in_has_deck)
         : deck_index_(in_deck_index), order_index_(in_order_index), has_deck_(in_has_deck), alarm_(in_alarm) {}

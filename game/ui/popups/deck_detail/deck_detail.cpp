@@ -33,8 +33,7 @@ constexpr theme::text_style DESC_STYLE = theme::BODY_LIGHT.sized(20);
 
 constexpr int MAX_IN_ONE_ROW = 4;
 constexpr int IN_UPPER_ROW = 2;
-constexpr engine::point CARD_PITCH{deck_card_have::WIDTH + 20,
-                                   deck_card_have::HEIGHT + deck_card_have::OVERLAY_LIFT + 8};
+constexpr engine::point CARD_PITCH{CARD_WIDTH + 20, CARD_HEIGHT + OVERLAY_LIFT + 8};
 
 } // namespace
 
@@ -138,9 +137,8 @@ void deck_detail_abstract::refresh_card(const deck_data& in_deck, bool in_has_de
     const bool has_two_rows = count > MAX_IN_ONE_ROW;
     const int in_upper = has_two_rows ? IN_UPPER_ROW : count;
     // The rows, each with the room of its lifted places above it, stand in the middle of the parchment.
-    const double rows_height =
-        deck_card_have::OVERLAY_LIFT + deck_card_have::HEIGHT + (has_two_rows ? CARD_PITCH.y : 0);
-    const double top = in_box.y + std::trunc((in_box.height - rows_height) / 2) + deck_card_have::OVERLAY_LIFT;
+    const double rows_height = OVERLAY_LIFT + CARD_HEIGHT + (has_two_rows ? CARD_PITCH.y : 0);
+    const double top = in_box.y + std::trunc((in_box.height - rows_height) / 2) + OVERLAY_LIFT;
     for (int at = 0; at < count; ++at) {
         const bool is_lower = at >= in_upper;
         const double from_middle = is_lower ? at - in_upper - (count - in_upper - 1) / 2.0 : at - (in_upper - 1) / 2.0;
@@ -149,7 +147,7 @@ void deck_detail_abstract::refresh_card(const deck_data& in_deck, bool in_has_de
             in_has_deck ? group_->add_child(engine::make<deck_card_have>(in_deck.index(), at, alarm, true))
                         : group_->add_child(engine::make<deck_card>(in_deck.index(), at, alarm, false));
         card->refresh(in_deck.card_index_vec()[at]);
-        card->set_position(in_box.center().x + from_middle * CARD_PITCH.x - deck_card_have::WIDTH / 2,
+        card->set_position(in_box.center().x + from_middle * CARD_PITCH.x - CARD_WIDTH / 2,
                            top + (is_lower ? CARD_PITCH.y : 0));
         cards().emplace_back(card);
     }
@@ -171,12 +169,14 @@ void deck_detail::draw() {
 
 void deck_detail::init_btn() {
     // Both buttons are the popup's own price picture, at its size, on the middle of the take button's place.
-    const kit::face face = offer_face_of(atlas_->get_texture("btn_buy"));
-    const engine::rect size = offer_box_at({}, face.texture);
-    const engine::rect box = kit::centered(btn_box_, size.width, size.height);
+    engine::texture* const face = atlas_->get_texture("btn_buy");
+    const engine::rect box =
+        kit::centered(btn_box_, face ? face->width() : OFFER_WIDTH, face ? face->height() : OFFER_HEIGHT);
     // The take button only shows: locked, it takes no touch.
-    btn_buy_ = group_->add_child(engine::make<buy_btn>(box, engine::callback<>{this, &deck_detail::buy}, face));
-    btn_take_ = group_->add_child(engine::make<take_btn>(box, engine::callback<>{this, [] {}}, face));
+    btn_buy_ = group_->add_child(engine::make<buy_btn>(face, engine::callback<>{this, &deck_detail::buy}));
+    btn_take_ = group_->add_child(engine::make<take_btn>(face, engine::callback<>{this, [] {}}));
+    btn_buy_->set_position(box.x, box.y);
+    btn_take_->set_position(box.x, box.y);
     btn_buy_->set_visible(false);
     btn_take_->set_visible(false);
 }

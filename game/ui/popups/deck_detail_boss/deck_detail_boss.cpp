@@ -146,10 +146,10 @@ const boss_poster::deck_data* boss_poster::set_info(int in_deck_index, bool in_i
     deck_index_ = in_deck_index;
     contents_->remove_children(true);
     if (txt_title_) txt_title_->set_text(boss->name());
+    txt_desc_->set_text(lang_text(in_desc_id, boss->name(), util_lang::str_name_sub_type3(boss->name_sub_type)));
     slot_ = contents_->add_child(
         reward_slot_factory::getInstance().make_for_deck(deck, true, in_is_caught ? 1 : 0, CARD.width, CARD.height));
     slot_->set_position(CARD.x, CARD.y);
-    txt_desc_->set_text(lang_text(in_desc_id, boss->name(), util_lang::str_name_sub_type3(boss->name_sub_type)));
     info_reward_->set_info(deck);
     return deck;
 }

@@ -53,9 +53,10 @@ void deck_part_abstract::init_text(int in_title_id, int in_desc_id) {
     txt_desc_ = kit::add_text(this, DESC, lang_text(in_desc_id), theme::CAPTION, text_align_enum::RIGHT);
 }
 
-template <class Row, class List> List* deck_part_abstract::add_deck_list(double in_top, double in_gap) {
+template <class Row, class List>
+List* deck_part_abstract::add_deck_list(double in_top, double in_row_height, double in_gap) {
     List* const decks = add_list<Row, List>(this, {LIST_LEFT, in_top, LIST_WIDTH, LIST_BOTTOM - in_top},
-                                            {.item_height = Row::HEIGHT, .gap_v = in_gap, .pool_lines = POOL_ROWS},
+                                            {.item_height = in_row_height, .gap_v = in_gap, .pool_lines = POOL_ROWS},
                                             static_cast<const engine::texture_atlas*>(atlas_.get()));
     list_obj_ = decks;
     return decks;
@@ -78,7 +79,11 @@ void deck_part_abstract::show() {
 
 void deck_shop::init() { init_text(lang_enum::DECK_BUY, lang_enum::DECK_BUY_DESC); }
 
-void deck_shop::init_list() { decks_ = add_deck_list<shop::list::item, shop::list::list>(SHOP_LIST_TOP, SHOP_ROW_GAP); }
+bool deck_shop::init_list() {
+    if (decks_) return false;
+    decks_ = add_deck_list<shop::list::item, shop::list::list>(SHOP_LIST_TOP, shop::list::ROW_HEIGHT, SHOP_ROW_GAP);
+    return true;
+}
 
 bool deck_shop::make_list(int) { return decks_ && decks_->make(atlas_.get(), {}); }
 
@@ -101,8 +106,11 @@ void deck_inventory::init() {
         sub_tab_list_->init_item(type, face, lang_text(caption));
 }
 
-void deck_inventory::init_list() {
-    decks_ = add_deck_list<inventory::list::item, inventory::list::list>(INVENTORY_LIST_TOP, INVENTORY_ROW_GAP);
+bool deck_inventory::init_list() {
+    if (decks_) return false;
+    decks_ = add_deck_list<inventory::list::item, inventory::list::list>(
+        INVENTORY_LIST_TOP, inventory::list::ROW_HEIGHT, INVENTORY_ROW_GAP);
+    return true;
 }
 
 bool deck_inventory::add_event() {

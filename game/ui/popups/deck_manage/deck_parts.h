@@ -26,7 +26,7 @@ protected:
 
     void init_text(int in_title_id, int in_desc_id);
     /// On the panel's list ground, from that top down.
-    template <class Row, class List> List* add_deck_list(double in_top, double in_gap);
+    template <class Row, class List> List* add_deck_list(double in_top, double in_row_height, double in_gap);
 
     bool remove_event() override;
     virtual void clear_new_flag() = 0;
@@ -40,7 +40,7 @@ private:
 class deck_shop : public deck_part_abstract {
 public:
     using deck_part_abstract::deck_part_abstract;
-    void init_list() override;
+    bool init_list() override;
 
 private:
     void init() override;
@@ -54,7 +54,7 @@ private:
 class deck_inventory : public deck_part_abstract {
 public:
     using deck_part_abstract::deck_part_abstract;
-    void init_list() override;
+    bool init_list() override;
     /// Chooses the chosen sub-tab again, or the boss decks' at first, which lists its decks.
     bool reset() override;
 

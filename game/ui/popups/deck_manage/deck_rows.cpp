@@ -49,10 +49,11 @@ scale9_image* add_ground(engine::container* in_parent, const engine::texture_atl
 } // namespace
 
 void shop::list::item::init() {
-    img_bg_ = add_ground(this, atlas_, "shop/list", kit::surface::paper, HEIGHT);
+    img_bg_ = add_ground(this, atlas_, "shop/list", kit::surface::paper, ROW_HEIGHT);
     // Left of the buttons the row opens the deck's detail, silently; the strip right of them does nothing. The slot
     // and the texts lie above it.
-    touch_area_ = add_touch_area(this, {0, 0, SHOP_BUTTON.x, HEIGHT}, unless_dragged({this, [this] { on_click(); }}));
+    touch_area_ =
+        add_touch_area(this, {0, 0, SHOP_BUTTON.x, ROW_HEIGHT}, unless_dragged({this, [this] { on_click(); }}));
     set_click_area(nullptr);
     // The name over three lines: the reward, the cards it needs, and the cards held or, while locked, the unlock.
     engine::rect lines = SHOP_TEXTS;
@@ -68,12 +69,12 @@ void shop::list::item::init() {
     engine::texture* const buy_face = atlas_ ? atlas_->get_texture("btn_buy") : nullptr;
     const engine::callback<> buy =
         clicks_unless_dragged({this, [this] { deck_manager::getInstance().buy(info()->index()); }});
-    const kit::face face = offer_face_of(buy_face);
-    const engine::rect box = offer_box_at({SHOP_BUTTON.x, SHOP_BUTTON.y}, face.texture);
-    btn_buy_ = add_child(engine::make<buy_btn>(box, buy, face));
+    btn_buy_ = add_child(engine::make<buy_btn>(buy_face, buy));
+    btn_buy_->set_position(SHOP_BUTTON.x, SHOP_BUTTON.y);
     // The take button stands where the buy button does, in the same face. It only shows: an open deck's takes a touch
     // and does nothing with it, a locked deck's is disabled.
-    btn_take_ = add_child(engine::make<take_btn>(box, engine::callback<>{this, [] {}}, face));
+    btn_take_ = add_child(engine::make<take_btn>(buy_face, engine::callback<>{this, [] {}}));
+    btn_take_->set_position(SHOP_BUTTON.x, SHOP_BUTTON.y);
     txt_unlock_ = add_line(2, theme::TEXT_BAD);
 }
 
@@ -116,11 +117,11 @@ void shop::list::item::on_click() { deck_manager::getInstance().show_detail_popu
 
 void inventory::list::contents::contents_abstract::init_view(std::string_view in_frame) {
     img_bg_ = ::packbound::ui::popups::deck_manage::add_ground(this, atlas_, in_frame, kit::surface::inset,
-                                                               inventory::list::item::HEIGHT);
+                                                               inventory::list::ROW_HEIGHT);
     // Left of the button the row opens the deck's detail, silently; the strip right of the button does nothing. The
     // slot and the texts lie above it.
     touch_area_ = add_touch_area(
-        this, {0, 0, OWNED_BUTTON.x, inventory::list::item::HEIGHT},
+        this, {0, 0, OWNED_BUTTON.x, inventory::list::ROW_HEIGHT},
         owner_->unless_dragged(
             {this, [this] { deck_manager::getInstance().show_detail_have_popup(deck_.index(), false); }}));
     btn_action_ = add_child(engine::make<deck_action_btn>(
@@ -138,16 +139,16 @@ inventory::list::contents::contents_normal::contents_normal(const engine::textur
     std::string tickets = decks.str_pet_select_item(deck_.reward_type());
     if (!tickets.empty()) tickets.insert(0, "\n");
     const double size = tickets.empty() ? theme::SIZE_BODY : theme::SIZE_SMALL;
-    set_action(deck_action_type(deck_));
     // The name over the strip of cards, or in the complete look neither; then the reward's slot; then the completion
     // line, or the strip.
     const bool is_complete = decks.is_complete(deck_.index());
     engine::rect room = OWNED_TEXTS;
-    const engine::rect strip = kit::take_bottom(room, card::card_list::HEIGHT);
+    const engine::rect strip = kit::take_bottom(room, card::STRIP_HEIGHT);
     if (!is_complete)
         txt_name_ = kit::add_text(this, room, deck_.name() + " " + decks.str_progress(deck_.index()) + tickets,
                                   theme::BODY_LIGHT.sized(size), text_align_enum::LEFT);
     slot_ = deck_reward::add_slot(this, OWNED_SLOT, deck_);
+    set_action(deck_action_type(deck_));
     if (is_complete) {
         txt_complete_ =
             kit::add_text(this, OWNED_TEXTS, lang_text(lang_enum::TXT_DECK_COMPLETE, deck_.name()) + tickets,

@@ -23,12 +23,12 @@ namespace packbound::ui::popups::deck_manage {
 
 namespace shop::list {
 
+/// Five rows, with their gaps, cover the shop's list wherever it is scrolled.
+inline constexpr double ROW_HEIGHT = 164;
+
 /// A deck on offer: its reward, how near the player is to filling it, and its price.
 class item : public list_row<const logic::deck::data::deck_data*> {
 public:
-    /// Five rows, with their gaps, cover the shop's list wherever it is scrolled.
-    static constexpr double HEIGHT = 164;
-
     /// The row's ground and its buy button come from the screen's atlas.
     explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
@@ -65,6 +65,8 @@ public:
 } // namespace shop::list
 
 namespace inventory::list {
+
+inline constexpr double ROW_HEIGHT = 152;
 
 class item;
 
@@ -121,8 +123,6 @@ private:
 class item : public list_row<const logic::deck::data::deck_data*>,
              public keeps_record<const logic::deck::data::deck_data*> {
 public:
-    static constexpr double HEIGHT = 152;
-
     /// A boss deck's row has a ground of its own; both grounds and the strip's places come from the screen's atlas.
     explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 

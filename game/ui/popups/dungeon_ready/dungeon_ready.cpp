@@ -487,9 +487,14 @@ kit::face buy_face(const engine::texture_atlas* in_atlas) {
     return face ? kit::face{face, BUY_FACE_GRID} : kit::button_face(kit::hue::green);
 }
 
-// The price buttons' face: with no picture they take no touch.
+// The price buttons' picture: with none they take no touch.
+engine::texture* price_texture(const engine::texture_atlas* in_atlas) {
+    return in_atlas ? in_atlas->find_texture("btn_buy") : nullptr;
+}
+
+// The free entry's face, the same picture.
 kit::face price_face(const engine::texture_atlas* in_atlas) {
-    engine::texture* const face = in_atlas ? in_atlas->find_texture("btn_buy") : nullptr;
+    engine::texture* const face = price_texture(in_atlas);
     return face ? kit::face{face, BUY_FACE_GRID} : kit::face{};
 }
 
@@ -585,12 +590,12 @@ private:
         if (rows_.is_entry) add_touch_area(this, atlas_, height_, unless_dragged({this, &entrance_row::touch}));
         engine::callback<> press = clicks_unless_dragged({this, &entrance_row::press});
         if (rows_.is_cooltime_btn) {
-            btn_price_time_ =
-                add_child(engine::make<buy_cooltime_btn>(button, std::move(press), price_face(atlas_)).get());
+            btn_price_time_ = add_child(engine::make<buy_cooltime_btn>(price_texture(atlas_), std::move(press)).get());
             btn_price_ = btn_price_time_.get();
         } else {
-            btn_price_ = add_child(engine::make<buy_btn>(button, std::move(press), price_face(atlas_)).get());
+            btn_price_ = add_child(engine::make<buy_btn>(price_texture(atlas_), std::move(press)).get());
         }
+        btn_price_->set_position(button.x, button.y);
         if (!rows_.is_entry) return;
         btn_free_ = add_child(
             engine::make<dungeon_free_btn>(atlas_, button, clicks_unless_dragged({this, &entrance_row::press})));
@@ -933,7 +938,8 @@ protected:
     /// The price button; the floor reserve puts its own button there instead.
     virtual void make_btn(const engine::rect& in_box) {
         btn_buy_ = add_child(
-            engine::make<buy_btn>(in_box, engine::callback<>{this, [this] { on_touch(); }}, price_face(atlas_)).get());
+            engine::make<buy_btn>(price_texture(atlas_), engine::callback<>{this, [this] { on_touch(); }}).get());
+        btn_buy_->set_position(in_box.x, in_box.y);
     }
     virtual void set_info() = 0;
     virtual void on_touch() = 0;
@@ -1246,7 +1252,7 @@ public:
 
 } // namespace list
 
-void dungeon::init_list() { init_own_list(dungeon_list_); }
+bool dungeon::init_list() { return init_own_list(dungeon_list_); }
 
 bool dungeon::make_list() { return dungeon_list_ && dungeon_list_->make(atlas_.get(), {}); }
 
@@ -1376,7 +1382,7 @@ private:
 
 } // namespace list
 
-void special_dungeon::init_list() { init_own_list(special_list_); }
+bool special_dungeon::init_list() { return init_own_list(special_list_); }
 
 // Later showings set the buttons again, with the time as it stands.
 bool special_dungeon::reset() {
@@ -1637,7 +1643,7 @@ public:
 
 } // namespace list
 
-void cube_dungeon::init_list() { init_own_list(cube_list_); }
+bool cube_dungeon::init_list() { return init_own_list(cube_list_); }
 
 bool cube_dungeon::make_list() { return cube_list_ && cube_list_->make(atlas_.get(), {}); }
 
@@ -1698,9 +1704,9 @@ public:
 
 } // namespace list
 
-void shop::init_list() {
+bool shop::init_list() {
     list::list* own = nullptr;
-    init_own_list(own);
+    return init_own_list(own);
 }
 
 bool shop::make_list() { return list_ && static_cast<list::list*>(list_)->make(atlas_.get(), {}); }

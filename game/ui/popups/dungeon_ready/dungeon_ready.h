@@ -157,12 +157,14 @@ public:
 
 protected:
     /// Takes `List` as the page's own list, once.
-    template <class List> void init_own_list(List*& io_list) {
-        if (list_) return;
+    /// False when the list exists already.
+    template <class List> bool init_own_list(List*& io_list) {
+        if (list_) return false;
         io_list = add_child(engine::make<List>(atlas_.get()).get());
         io_list->refresh_scroll_rect();
         list_ = io_list;
         list_obj_ = list_;
+        return true;
     }
 
     list_obj* list_ = nullptr;
@@ -209,7 +211,7 @@ class item;
 class dungeon : public keyed_page {
 public:
     explicit dungeon(engine::texture_atlas* in_atlas) : keyed_page(in_atlas) {}
-    void init_list() override;
+    bool init_list() override;
 
 protected:
     void init() override;
@@ -242,7 +244,7 @@ class item;
 class special_dungeon : public list_page {
 public:
     explicit special_dungeon(engine::texture_atlas* in_atlas) : list_page(in_atlas) {}
-    void init_list() override;
+    bool init_list() override;
     void show() override;
 
 protected:
@@ -320,7 +322,7 @@ class cube_dungeon : public keyed_page {
 public:
     explicit cube_dungeon(engine::texture_atlas* in_atlas) : keyed_page(in_atlas) {}
     void show() override;
-    void init_list() override;
+    bool init_list() override;
 
 protected:
     void init() override;
@@ -350,7 +352,7 @@ class shop : public list_page {
 public:
     explicit shop(engine::texture_atlas* in_atlas) : list_page(in_atlas) {}
     void show() override;
-    void init_list() override;
+    bool init_list() override;
 
 protected:
     void init() override;

@@ -189,11 +189,11 @@ void floor_select::init_contents() {
     add_panel_close();
 
     // The move and reserve buttons act in silence; the confirm they open has its own click.
-    const kit::face buy_face = offer_face_of(atlas_->get_texture("btn_buy"));
-    const engine::rect buy_size = offer_box_at({}, buy_face.texture);
-    const engine::rect buy = kit::take_bottom(room, buy_size.height);
-    btn_buy_ =
-        make_buy(group_, kit::centered(buy, buy_size.width, buy.height), {this, &floor_select::on_touch_buy}, buy_face);
+    engine::texture* const buy_face = atlas_->get_texture("btn_buy");
+    const double buy_width = buy_face ? buy_face->width() : OFFER_WIDTH;
+    const engine::rect buy = kit::take_bottom(room, buy_face ? buy_face->height() : OFFER_HEIGHT);
+    btn_buy_ = make_buy(group_, buy_face, {this, &floor_select::on_touch_buy});
+    btn_buy_->set_position(kit::centered(buy, buy_width, buy.height).x, buy.y);
     const engine::point grid_size = grid_extent();
     list_ = make_list(group_, kit::centered(room, grid_size.x, grid_size.y));
     complete_init();
@@ -261,9 +261,9 @@ stage::stage_list_abstract* infinite_bridge_map_select::make_list(engine::contai
     return list;
 }
 
-buy_btn* infinite_bridge_map_select::make_buy(engine::container* in_parent, const engine::rect& in_box,
-                                              engine::callback<> in_callback, const kit::face& in_face) {
-    return in_parent->add_child(engine::make<btn_move>(in_box, std::move(in_callback), in_face).get());
+buy_btn* infinite_bridge_map_select::make_buy(engine::container* in_parent, engine::texture* in_texture,
+                                              engine::callback<> in_callback) {
+    return in_parent->add_child(engine::make<btn_move>(in_texture, std::move(in_callback)).get());
 }
 
 void infinite_bridge_map_select::onHide() {

@@ -103,8 +103,8 @@ protected:
     /// Makes the screen's grid in that box, and its buy button.
     virtual infinite_bridge_map_select::stage::stage_list_abstract* make_list(engine::container* in_parent,
                                                                               const engine::rect& in_box) = 0;
-    virtual buy_btn* make_buy(engine::container* in_parent, const engine::rect& in_box, engine::callback<> in_callback,
-                              const kit::face& in_face) = 0;
+    virtual buy_btn* make_buy(engine::container* in_parent, engine::texture* in_texture,
+                              engine::callback<> in_callback) = 0;
     /// Puts the grid up for a showing, choosing its first floor where it is reached.
     virtual void open_list() = 0;
     /// Prices the button for the chosen floor.
@@ -149,8 +149,8 @@ public:
 
 protected:
     stage::stage_list_abstract* make_list(engine::container* in_parent, const engine::rect& in_box) override;
-    buy_btn* make_buy(engine::container* in_parent, const engine::rect& in_box, engine::callback<> in_callback,
-                      const kit::face& in_face) override;
+    buy_btn* make_buy(engine::container* in_parent, engine::texture* in_texture,
+                      engine::callback<> in_callback) override;
     void open_list() override;
     void price(buy_btn& io_button) const override;
     void on_buy() override;

@@ -78,9 +78,9 @@ infinite_bridge_reserve_select::make_list(engine::container* in_parent, const en
     return list;
 }
 
-buy_btn* infinite_bridge_reserve_select::make_buy(engine::container* in_parent, const engine::rect& in_box,
-                                                  engine::callback<> in_callback, const kit::face& in_face) {
-    return in_parent->add_child(engine::make<buy_btn>(in_box, std::move(in_callback), in_face).get());
+buy_btn* infinite_bridge_reserve_select::make_buy(engine::container* in_parent, engine::texture* in_texture,
+                                                  engine::callback<> in_callback) {
+    return in_parent->add_child(engine::make<buy_btn>(in_texture, std::move(in_callback)).get());
 }
 
 void infinite_bridge_reserve_select::onHide() {

@@ -41,8 +41,8 @@ public:
 protected:
     infinite_bridge_map_select::stage::stage_list_abstract* make_list(engine::container* in_parent,
                                                                       const engine::rect& in_box) override;
-    buy_btn* make_buy(engine::container* in_parent, const engine::rect& in_box, engine::callback<> in_callback,
-                      const kit::face& in_face) override;
+    buy_btn* make_buy(engine::container* in_parent, engine::texture* in_texture,
+                      engine::callback<> in_callback) override;
     void open_list() override;
     void price(buy_btn& io_button) const override;
     void on_buy() override;

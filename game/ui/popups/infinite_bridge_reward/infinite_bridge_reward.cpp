@@ -175,11 +175,12 @@ void rebirth_piece::init() {
     list_area_ = list_area_of(room, PIECE_LIST_HEIGHT);
 }
 
-void rebirth_piece::init_list() {
-    if (list_) return;
+bool rebirth_piece::init_list() {
+    if (list_) return false;
     list_ = add_child(engine::make<list>(list_area_).get());
     list_->refresh_scroll_rect();
     list_obj_ = list_;
+    return true;
 }
 
 bool rebirth_piece::reset() {
@@ -220,11 +221,12 @@ void rebirth_keeper::init() {
     list_area_ = list_area_of(room, KEEPER_LIST_HEIGHT);
 }
 
-void rebirth_keeper::init_list() {
-    if (list_) return;
+bool rebirth_keeper::init_list() {
+    if (list_) return false;
     list_ = add_child(engine::make<list>(list_area_, atlas_.get()).get());
     list_->refresh_scroll_rect();
     list_obj_ = list_;
+    return true;
 }
 
 // Without its atlas the page keeps its texts alone.

@@ -87,7 +87,7 @@ public:
 class rebirth_piece : public infinite_bridge_reward_part_abstract {
 public:
     using infinite_bridge_reward_part_abstract::infinite_bridge_reward_part_abstract;
-    void init_list() override;
+    bool init_list() override;
 
 private:
     void init() override;
@@ -126,7 +126,7 @@ public:
 class rebirth_keeper : public infinite_bridge_reward_part_abstract {
 public:
     using infinite_bridge_reward_part_abstract::infinite_bridge_reward_part_abstract;
-    void init_list() override;
+    bool init_list() override;
 
 private:
     void init() override;

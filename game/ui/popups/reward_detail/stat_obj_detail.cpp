@@ -127,10 +127,14 @@ void stat_obj_detail::add_footer(const std::string& in_notice, const std::string
                                           if (!is_bag_full()) pick();
                                       }};
     const engine::point at{strip.right() - OFFER_WIDTH, strip.y};
+    engine::texture* const face = common_texture("btn/btn_price");
     if (in_repeat.cards_held > 0) {
-        layer->add_child(engine::make<free_btn>(at, on_press))->set_info(in_repeat.cards_held);
+        free_btn* const free = layer->add_child(engine::make<free_btn>(face, on_press));
+        free->set_position(at.x, at.y);
+        free->set_info(in_repeat.cards_held);
     } else {
-        btn_pick* const again = layer->add_child(engine::make<btn_pick>(at, on_press));
+        btn_pick* const again = layer->add_child(engine::make<btn_pick>(face, on_press));
+        again->set_position(at.x, at.y);
         again->set_desc_color(PICK_LINE_COLOR);
         again->set_info2(price->pay_type, price->cost, lang_text(lang_enum::PICK));
     }

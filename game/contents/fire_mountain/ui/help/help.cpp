@@ -327,10 +327,11 @@ bool monster::list::list::make(const engine::texture_atlas* in_atlas) {
 monster::part_monster::part_monster(engine::texture_atlas* in_atlas)
     : help_paged_part(in_atlas, DUNGEON_HELP_PAGES, std::vector<help_page::build>{}) {}
 
-void monster::part_monster::init_list() {
-    if (list_) return;
+bool monster::part_monster::init_list() {
+    if (list_) return false;
     list_ = packbound::ui::popups::add_still_monster_list<list::list>(this);
     list_obj_ = list_;
+    return true;
 }
 
 bool monster::part_monster::make_list() { return list_ && list_->make(atlas_.get()); }

@@ -178,7 +178,7 @@ class part_monster : public paged_part {
 public:
     explicit part_monster(engine::texture_atlas* in_atlas);
     /// Makes the list, empty and still; once.
-    void init_list() override;
+    bool init_list() override;
 
 protected:
     bool make_list() override;

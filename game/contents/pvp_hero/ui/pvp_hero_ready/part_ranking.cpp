@@ -219,11 +219,13 @@ part_ranking::part_ranking(engine::texture_atlas* in_atlas) : part_abstract(in_a
     me_->set_position(ME_PLACE.x, ME_PLACE.y);
 }
 
-void part_ranking::init_list() {
+bool part_ranking::init_list() {
+    if (list_) return false;
     list_ = add_child(engine::make<list::list>(LIST_BOX));
     list_obj_ = list_;
     list_obj_->list()->add_event_listener(::packbound::ui::vexel::list::list::EVENT_ADD_BTM_ITEM_AFTER_MOVE, this,
                                           &part_ranking::onAddBtmItem);
+    return true;
 }
 
 bool part_ranking::add_event() {

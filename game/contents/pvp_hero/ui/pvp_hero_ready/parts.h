@@ -155,7 +155,7 @@ namespace part_ranking {
 class part_ranking : public part_abstract {
 public:
     explicit part_ranking(engine::texture_atlas* in_atlas);
-    void init_list() override;
+    bool init_list() override;
 
 protected:
     bool add_event() override;

@@ -256,7 +256,8 @@ private:
 
 void part_level_up::init() { txt_desc_ = place::add_desc(this, lang_text(lang_enum::LEVELUP_DESC)); }
 
-void part_level_up::init_list() {
+bool part_level_up::init_list() {
+    if (list_) return false;
     // Rows of 599 x 142, 10 apart, from (8, 9) of an area of 607 x 610.
     list_ = add_list<list::item, list::list>(this, place::list_area(),
                                              {.item_width = place::ROW_WIDTH,
@@ -267,6 +268,7 @@ void part_level_up::init_list() {
                                               .pool_lines = 6},
                                              static_cast<const engine::texture_atlas*>(atlas_));
     list_obj_ = list_;
+    return true;
 }
 
 bool part_level_up::add_event() {

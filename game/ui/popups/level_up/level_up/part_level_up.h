@@ -32,9 +32,11 @@ class part_level_up : public part_abstract {
 public:
     explicit part_level_up(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
 
+    /// Makes the list once; false when it exists already.
+    bool init_list() override;
+
 private:
     void init() override;
-    void init_list() override;
     bool add_event() override;
     bool remove_event() override;
     bool reset() override;

@@ -99,13 +99,15 @@ private:
 
 void rebirth_piece::init() { txt_desc_ = place::add_desc(this, lang_text(lang_enum::REBIRTH_PIECE_DESC)); }
 
-void rebirth_piece::init_list() {
+bool rebirth_piece::init_list() {
+    if (list_obj_) return false;
     // Entries of 599 x 142, 9 apart, from the top left of an area of 599 x 610, under the other tabs' rows.
     engine::rect area = place::list_area(place::ROW_WIDTH);
     area.x += place::WIDTH - place::ROW_WIDTH;
     list_obj_ =
         add_list<list::item, list::list>(this, area, {.item_height = place::ROW_HEIGHT, .gap_v = 9, .pool_lines = 6},
                                          static_cast<const engine::texture_atlas*>(atlas_));
+    return true;
 }
 
 bool rebirth_piece::add_event() {

@@ -29,9 +29,11 @@ class rebirth_piece : public part_abstract {
 public:
     explicit rebirth_piece(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {}
 
+    /// Makes the list once; false when it exists already.
+    bool init_list() override;
+
 private:
     void init() override;
-    void init_list() override;
     bool add_event() override;
     bool remove_event() override;
     bool reset() override;

@@ -149,13 +149,15 @@ bool list::set_reset_complete(int in_unit_type, int in_unit_index) {
 
 void rebirth_piece_reset::init() { txt_desc_ = place::add_desc(this, lang_text(lang_enum::REBIRTH_PIECE_RESET_DESC)); }
 
-void rebirth_piece_reset::init_list() {
+bool rebirth_piece_reset::init_list() {
+    if (list_) return false;
     const auto make_row = [atlas = static_cast<const engine::texture_atlas*>(atlas_)]() -> engine::ref<row_layer> {
         return engine::make<list::item>(atlas);
     };
     list_ = add_child(engine::make<list::list>(place::list_area(), rebirth_unit_row::LAYOUT, make_row));
     list_->refresh_scroll_rect();
     list_obj_ = list_;
+    return true;
 }
 
 bool rebirth_piece_reset::add_event() {

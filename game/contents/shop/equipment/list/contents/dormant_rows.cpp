@@ -189,7 +189,8 @@ public:
                       text_align_enum::LEFT);
         kit::add_text(this, {room.x, room.y + 44, text_width, room.height - 44}, lang_text(in_desc),
                       theme::BODY_LIGHT.sized(18), text_align_enum::LEFT, text_align_enum::TOP);
-        btn_buy_ = add_child(engine::make<buy_btn>(button_place, std::move(in_on_click), in_face));
+        btn_buy_ = add_child(engine::make<buy_btn>(in_face.texture, std::move(in_on_click)));
+        btn_buy_->set_position(button_place.x, button_place.y);
     }
 
     /// Prices the button from the price table; false for goods without a price.
