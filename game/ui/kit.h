@@ -116,7 +116,8 @@ part* add_slot(engine::container* in_parent, hue in_hue, const engine::rect& in_
 /// Changes the colour of a slot made by `add_slot`.
 void set_slot_hue(part* in_slot, hue in_hue);
 
-/// A text that wraps and shrinks to fit its box; centred unless told otherwise.
+/// A text that wraps and is set at the style's size, smaller only where it does not fit its box, as every
+/// text field of the game is (`ui_util::init_text`); centred unless told otherwise.
 engine::text_field* add_text(engine::container* in_parent, const engine::rect& in_box, std::string_view in_text,
                              const theme::text_style& in_style = theme::BODY,
                              text_align_enum in_halign = text_align_enum::CENTER,

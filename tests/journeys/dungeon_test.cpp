@@ -81,6 +81,7 @@
 #include "tests/support/scenery_probe.h"
 #include "tests/support/sound_probe.h"
 #include "tests/support/team_figures.h"
+#include "tests/support/unit_probe.h"
 #include "tools/drive/popup_lookup.h"
 #include "tools/drive/side_mode.h"
 
@@ -301,8 +302,8 @@ TEST_F(dungeon, the_ground_waits_through_the_entrances_scroll_and_then_goes_on_f
     const double waiting = ground->y();
     const double entrance = intro->y();
     EXPECT_DOUBLE_EQ(waiting + ground->img_height(), 0) << "its lowest copy ends at the top edge";
-    ASSERT_NE(dungeon_stage().hero()->model(), nullptr);
-    EXPECT_EQ(dungeon_stage().hero()->model()->ani_name(), obj::unit_enum::ANI_NAME_WALK)
+    ASSERT_NE(model_of(*dungeon_stage().hero()), nullptr);
+    EXPECT_EQ(ani_name_of(*dungeon_stage().hero()), obj::unit_enum::ANI_NAME_WALK)
         << "the team keeps the walk it came up with";
     while (in(state_intro_run_gate{})) {
         EXPECT_EQ(ground->y(), waiting) << "the ground waits while the entrance scrolls";
@@ -685,8 +686,8 @@ TEST_F(dungeon, the_team_files_into_the_boss_room_standing) {
     ASSERT_TRUE(mode->is_fighting());
     stages::dungeon::stage_dungeon& stage = dungeon_stage();
     stage.change_state<stages::dungeon::state_enter_boss_stage>();
-    ASSERT_NE(stage.hero()->model(), nullptr);
-    EXPECT_EQ(stage.hero()->model()->ani_name(), obj::unit_enum::ANI_NAME_IDLE);
+    ASSERT_NE(model_of(*stage.hero()), nullptr);
+    EXPECT_EQ(ani_name_of(*stage.hero()), obj::unit_enum::ANI_NAME_IDLE);
 }
 
 // The boss music's state lasts one frame, then the run up to the room begins.
@@ -722,8 +723,8 @@ TEST_F(dungeon, the_walk_away_from_a_gate_keeps_the_pose_the_fight_left) {
     stages::dungeon::stage_dungeon& stage = dungeon_stage();
     stage.hero()->ani_idle();
     stage.change_state<stages::dungeon::state_run_prev_act_gate_after>();
-    ASSERT_NE(stage.hero()->model(), nullptr);
-    EXPECT_EQ(stage.hero()->model()->ani_name(), obj::unit_enum::ANI_NAME_IDLE);
+    ASSERT_NE(model_of(*stage.hero()), nullptr);
+    EXPECT_EQ(ani_name_of(*stage.hero()), obj::unit_enum::ANI_NAME_IDLE);
 }
 
 // The boss's panel is not taken down when the fifth act is cleared: it stands, empty, until the run ends.

@@ -26,6 +26,7 @@
 #include "tests/support/own_assets.h"
 
 #include "tests/support/sound_probe.h"
+#include "tests/support/unit_probe.h"
 #include "tools/drive/tutorial_lookup.h"
 #include <algorithm>
 
@@ -189,7 +190,7 @@ TEST_F(hub, only_the_hero_walks_out_of_the_gate) {
             if (shown.description.kind != engine::node_kind::skeleton) continue;
             for (const engine::display_object* up = shown.node; up; up = up->parent()) {
                 if (const auto* const figure = dynamic_cast<const Figure*>(up)) {
-                    names.emplace_back(figure->model()->ani_name());
+                    names.emplace_back(ani_name_of(*figure));
                     break;
                 }
             }

@@ -13,6 +13,7 @@
 #include "game/tutorial/logic/tutorial_enum.h"
 #include "game/ui/popup/args/result_arg.h"
 #include "tests/support/field_test.h"
+#include "tests/support/unit_probe.h"
 
 namespace packbound {
 namespace {
@@ -21,7 +22,7 @@ using logic::story::story_data_manager;
 
 class result : public field_test {
 protected:
-    static bool faces_player(const obj::unit::unit* in_unit) { return !in_unit->model()->visible(); }
+    static bool faces_player(const obj::unit::unit* in_unit) { return !model_of(*in_unit)->visible(); }
     bool shows_countdown() const { return shows(lang_text(lang_enum::STAGE_AUTO_START, 2)); }
 
     // One that is still loading holds the battle already, but the back key would pass it by; it never closes the

@@ -13,6 +13,7 @@
 #include "game/logic/enums.h"
 #include "game/obj/game_obj/monster/ui/game_obj_list_monster.h"
 #include "game/obj/game_obj/my_team/ui/game_obj_list_my.h"
+#include "tests/support/unit_probe.h"
 
 using namespace packbound;
 using engine::json;
@@ -193,7 +194,7 @@ void fight_test::give(obj::unit::unit* in_unit, const ability& in_ability) {
 
 void fight_test::fall_at_skill_point(obj::unit::unit* in_unit) {
     in_unit->dead();
-    in_unit->model()->dispatch_event(obj::unit_enum::EVENT_SKILL);
+    model_of(*in_unit)->dispatch_event(obj::unit_enum::EVENT_SKILL);
 }
 
 bool fight_test::afflict(obj::unit::unit* in_unit, int in_buff_type, double in_seconds, double in_dps) {

@@ -12,7 +12,7 @@ protected:
     struct piece {
         int type = 0;
         packbound::obj::stat_data stat = {0, 1};
-        ability option = {};
+        ability option = {-1, -1, -1, -1, -1};
         // A design of the real table, for set pieces; -1 makes one that belongs to no set.
         int base_index = -1;
     };

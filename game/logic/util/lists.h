@@ -56,4 +56,11 @@ template <class Record> std::vector<Record> load(const engine::json& in_saved) {
     return records;
 }
 
+/// For records made with their values: each starts as a copy of `in_blank` and then reads its entry.
+template <class Record> std::vector<Record> load(const engine::json& in_saved, const Record& in_blank) {
+    std::vector<Record> records;
+    for (const engine::json* entry : entries(in_saved)) records.emplace_back(in_blank).load(*entry);
+    return records;
+}
+
 } // namespace packbound::lists

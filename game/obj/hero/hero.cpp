@@ -77,7 +77,7 @@ hero::hero::actor_states hero::hero::states() const {
 }
 
 bool hero::hero::is_moving() const {
-    return is_in<hero_states::state_move_short_range>() || is_in<hero_states::state_move>();
+    return is_in<hero_states::state_move_short_range>(*this) || is_in<hero_states::state_move>(*this);
 }
 
 hero::hero::hero(bool in_is_pvp_mode) : unit_my_team(HERO_ID, HERO_ID), is_pvp_mode_(in_is_pvp_mode) {}
@@ -135,7 +135,7 @@ bool hero::hero::remove_event() {
 // A state set before the skeleton arrived is kept; the figure starts from its idle pose either way.
 void hero::hero::onLoadedArmatureSet() {
     model_->init_body(this);
-    if (!has_state()) state_machine().change_state(states().idle);
+    if (!has_state(*this)) state_machine().change_state(states().idle);
     ani_idle();
     check_models_loaded();
 }
@@ -277,7 +277,7 @@ bool hero::hero::hurt(unit* in_from, int in_damage, int in_damage_type, double i
                             in_is_enable_reflect))
         return false;
     if (battlefield::is_duel()) dispatch_refresh_hp_gauge();
-    if (is_dead() && !is_in<hero_states::state_dead>()) {
+    if (is_dead() && !is_in<hero_states::state_dead>(*this)) {
         strike_back(in_from);
         state_machine().change_state<hero_states::state_dead>();
     }

@@ -38,7 +38,7 @@ public:
     bool set_dazzle() override { return enter_state(states().dazzle); }
     bool set_move() override;
     bool is_moving() const override;
-    bool is_action_enable_state() const override { return has_state() && !is_held(); }
+    bool is_action_enable_state() const override { return has_state(*this) && !is_held(); }
     bool set_skill_state() override;
     bool return_home(double in_duration) override { return !is_dead() && enter_return_home(in_duration); }
 

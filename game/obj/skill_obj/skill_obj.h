@@ -34,7 +34,7 @@ protected:
     void complete() {
         if (!std::exchange(did_complete_, true)) dispatch_event(EVENT_ANI_COMPLETE);
     }
-    bool is_monster_side() const { return obj_data_.from()->is_monster_side(); }
+    bool is_monster_side() const { return unit::is_monster_side(*obj_data_.from()); }
 
     skill_data data_;
     skill_obj_data obj_data_;

@@ -10,6 +10,9 @@
 #include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/logic/game/game_manager.h"
 #include "game/obj/equipment_sub/equipment_sub_list.h"
+#include "game/obj/game_obj/logic/game_obj_enum.h"
+#include "game/obj/game_obj/monster/ui/game_obj_monster.h"
+#include "game/obj/monster/logic/monster_enum.h"
 #include "game/obj/unit/deco/deco_scene.h"
 #include "game/obj/unit/effect/effect_bright.h"
 #include "game/obj/unit/model/unit_model.h"
@@ -195,7 +198,16 @@ void unit::unit::onTouch(const engine::touch_event& in_touch) {
 double unit::unit::origin_x() const { return x() + (model_ ? model_->origin_x() : 0); }
 double unit::unit::origin_y() const { return y() + (model_ ? model_->origin_y() : 0); }
 
-double unit::unit::reach() const { return game_enum::get_range(range(), range_offset()); }
+double unit::reach(const unit& in_unit) { return game_enum::get_range(in_unit.range(), in_unit.range_offset()); }
+
+bool unit::is_monster_side(const unit& in_unit) {
+    return is_monster(in_unit) || dynamic_cast<const game_obj_monster*>(&in_unit) != nullptr;
+}
+
+bool unit::is_martin_mini(const unit& in_unit) {
+    if (is_monster(in_unit)) return monster_enum::is_martin_mini(in_unit.index());
+    return in_unit.index() == game_obj_enum::INDEX_MARTIN_MINI && dynamic_cast<const game_obj::game_obj*>(&in_unit);
+}
 
 bool unit::unit::update(double in_elapsed_time, bool in_need_update_cooltime) {
     data_.need_update_cooltime = in_need_update_cooltime;
@@ -247,7 +259,7 @@ bool unit::unit::enter_return_home(double in_duration) {
     return true;
 }
 
-bool unit::unit::is_held() const { return is_in_state(states().stun) || is_in_state(states().dazzle); }
+bool unit::unit::is_held() const { return is_in_state(*this, states().stun) || is_in_state(*this, states().dazzle); }
 
 bool unit::unit::reset_after_revival() {
     reset_stat();

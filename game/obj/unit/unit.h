@@ -32,6 +32,7 @@ class unit_model;
 class state_held;
 class state_going_home;
 class state_casting;
+struct unit_probe;
 
 namespace unit::ui {
 class ui_btm_scene;
@@ -84,10 +85,6 @@ public:
     virtual int unit_type() const { return NO_UNIT_TYPE; }
     virtual int lv() const { return 1; }
     bool did_init() const { return did_init_; }
-    /// A monster, or a field object that fights for them.
-    virtual bool is_monster_side() const;
-    /// It runs right up to an opponent drawn at random.
-    virtual bool is_martin_mini() const { return false; }
 
     // Records.
     unit_data& data() { return data_; }
@@ -97,8 +94,6 @@ public:
     unit_ability_data& ability_data() { return ability_data_; }
     const unit_ability_data& ability_data() const { return ability_data_; }
     obj::equipment_sub_list* equipment_sub_list() const { return equipment_sub_list_; }
-    /// The back view, with which it fights.
-    unit_model* model() const { return model_; }
 
     int hp() const { return stat_.hp; }
     bool is_dead() const { return stat_.hp <= 0; }
@@ -108,8 +103,6 @@ public:
     bool is_max_mp() const { return mp() == max_mp(); }
     int range() const { return stat_.range; }
     double range_offset() const { return stat_.range_offset; }
-    /// How far beyond its body it can strike.
-    double reach() const;
     double move_vel() const { return stat_.move_speed; }
 
     // The body box, whatever is drawn around it.
@@ -139,11 +132,7 @@ public:
 
     // States. Each kind enters those that it has.
     unit_state_machine& state_machine() { return brain_.state_machine(); }
-    template <class State> bool is_in() const {
-        return brain_.state_machine().current_state() == &engine::instance<State>();
-    }
-    bool is_in_state(const unit_state& in_state) const { return brain_.state_machine().current_state() == &in_state; }
-    bool has_state() const { return brain_.state_machine().current_state() != nullptr; }
+    const unit_state_machine& state_machine() const { return brain_.state_machine(); }
     virtual bool set_idle() { return false; }
     virtual bool set_move() { return false; }
     /// The battle begins or resumes.
@@ -173,8 +162,6 @@ public:
     /// Remembers a new target and its side; false for the present one. A missing or dead one clears it.
     bool set_attack_target(const unit* in_target);
     bool reset_target();
-    /// Turns towards another fighter.
-    void face(const unit& in_target);
     virtual bool attack(unit* in_target);
     virtual bool is_attack_cooltime_ok() const { return !get_cooltime(cooltime_enum::TYPE_ATTACK); }
     bool add_cooltime_attack(bool in_need_reset);
@@ -279,6 +266,7 @@ public:
     bool remove_touch_event();
 
 protected:
+    friend struct obj::unit_probe;
     // The shared states of stun, dazzle, the walk home and the skill run these steps, which each kind fills.
     friend class obj::state_held;
     friend class obj::state_going_home;
@@ -477,7 +465,22 @@ private:
 
 inline bool is_monster(const unit& in_unit) { return in_unit.unit_type() == unit_enum::UNIT_TYPE_MONSTER; }
 inline bool is_field_obj(const unit& in_unit) { return in_unit.unit_type() == NO_UNIT_TYPE; }
-inline bool unit::is_monster_side() const { return is_monster(*this); }
+/// A monster, or a field object that fights for them.
+bool is_monster_side(const unit& in_unit);
+/// A mini martin of either side: it runs right up to an opponent drawn at random.
+bool is_martin_mini(const unit& in_unit);
+/// How far beyond its body it can strike.
+double reach(const unit& in_unit);
+/// Turns it towards another fighter.
+void face(unit& io_unit, const unit& in_target);
+
+template <class State> bool is_in(const unit& in_unit) {
+    return in_unit.state_machine().current_state() == &engine::instance<State>();
+}
+inline bool is_in_state(const unit& in_unit, const unit_state& in_state) {
+    return in_unit.state_machine().current_state() == &in_state;
+}
+inline bool has_state(const unit& in_unit) { return in_unit.state_machine().current_state() != nullptr; }
 /// Its HP as a share of its max HP; 0 without a max.
 inline double hp_ratio(const unit& in_unit) {
     const unit_stat& stat = in_unit.stat();

@@ -25,12 +25,12 @@ bool unit::unit::set_attack_target(const unit* in_target) {
     }
     if (in_target->id() == data_.target_id) return false;
     data_.target_id = in_target->id();
-    face(*in_target);
+    face(*this, *in_target);
     return true;
 }
 
-void unit::unit::face(const unit& in_target) {
-    data_.target_dir = center_x() > in_target.center_x() ? unit_enum::DIR_LEFT : unit_enum::DIR_RIGHT;
+void unit::face(unit& io_unit, const unit& in_target) {
+    io_unit.data().target_dir = io_unit.center_x() > in_target.center_x() ? unit_enum::DIR_LEFT : unit_enum::DIR_RIGHT;
 }
 
 bool unit::unit::reset_target() {

@@ -193,7 +193,7 @@ bool unit::unit::recover_status() {
 
 bool unit::unit::unbeatable_start(double in_duration) {
     if (in_duration < 1) return false;
-    do_skill_effect({skill_enum::INDEX_SHIELD, in_duration, 1, 1, buff_enum::TYPE_SHIELD});
+    do_skill_effect({skill_enum::INDEX_SHIELD, in_duration, 1, 1, buff_enum::TYPE_SHIELD, 0});
     return true;
 }
 

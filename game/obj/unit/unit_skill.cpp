@@ -135,7 +135,7 @@ bool unit::unit::end_rage(int in_id, bool in_need_rearm) {
 bool unit::unit::ability_cooltime_add() {
     if (disposed()) return false;
     for (const auto& ability : ability_triggers::timed_abilities())
-        check_add_ability_cooltime(ability_data_.get_ability_stat_data(ability.index));
+        check_add_ability_cooltime(ability_triggers::table_access::record(ability_data_, ability.index));
     return true;
 }
 
@@ -151,7 +151,8 @@ bool unit::unit::end_ability_cooltime(int in_type) {
         const bool did_fire = ability_triggers::use_timed_ability(*this, ability.index);
         // The next rage is counted from the end of this one.
         const bool is_raging = did_fire && ability.index == ability_enum::TYPE_BERSERKER_MODE;
-        if (!is_raging) check_add_ability_cooltime(ability_data_.get_ability_stat_data(ability.index));
+        if (!is_raging)
+            check_add_ability_cooltime(ability_triggers::table_access::record(ability_data_, ability.index));
         return true;
     }
     return false;

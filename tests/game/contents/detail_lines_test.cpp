@@ -133,7 +133,7 @@ TEST_F(detail_lines, a_cube_s_options_begin_at_its_number_of_stats) {
     engine::json stats = engine::json::array();
     for (int at = 0; at < 5; ++at) stats.push(obj::stat_data(at, 10 + at).save());
     engine::json abilities = engine::json::array();
-    abilities.push(logic::ability::data::ability_stat_data(0, 0.1, 1).save());
+    abilities.push(logic::ability::data::ability_stat_data(0, 0.1, 1, -1, -1).save());
     engine::json saved = engine::json::object();
     saved.set("in_i", 0);
     saved.set("e_i", logic::cube::data::local_data::getInstance().data().at(0).index());

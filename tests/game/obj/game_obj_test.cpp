@@ -13,7 +13,9 @@
 #include "game/obj/monster/ui/monster_list.h"
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_enum.h"
+#include "tests/support/ability_table_probe.h"
 #include "tests/support/fight_test.h"
+#include "tests/support/unit_probe.h"
 
 #include <typeinfo>
 
@@ -66,16 +68,17 @@ TEST_F(field_objects, a_slime_shocks_and_an_archer_hits_harder_only_as_handed_ov
     start_fight();
     const ability_stat_data no_time{ability_enum::TYPE_SLIME_SHOCK_ATTACK_INFO, 0.1, 0.5, -1, 0};
     const ability_stat_data three_seconds{ability_enum::TYPE_SLIME_SHOCK_ATTACK_INFO, 0.1, 0.5, -1, 3};
-    EXPECT_FALSE(summon(my_objs, game_obj_enum::INDEX_SLIME, {100, 800}, {100, 10, 1000}, {.shock = no_time})
-                     ->ability_data()
-                     .get_ability_stat_data(ability_enum::TYPE_SHOCK));
+    EXPECT_FALSE(obj::ability_table_probe::record(
+        summon(my_objs, game_obj_enum::INDEX_SLIME, {100, 800}, {100, 10, 1000}, {.shock = no_time})->ability_data(),
+        ability_enum::TYPE_SHOCK));
     unit::unit* const slime =
         summon(my_objs, game_obj_enum::INDEX_SLIME_RED, {200, 800}, {100, 10, 1000}, {.shock = three_seconds});
-    ASSERT_TRUE(slime->ability_data().get_ability_stat_data(ability_enum::TYPE_SHOCK));
-    EXPECT_EQ(slime->ability_data().get_ability_stat_data(ability_enum::TYPE_SHOCK)->duration(), 3);
-    EXPECT_FALSE(summon(enemy_objs, game_obj_enum::INDEX_SLIME, {200, 300}, {100, 10, 1000}, {.shock = three_seconds})
-                     ->ability_data()
-                     .get_ability_stat_data(ability_enum::TYPE_SHOCK));
+    ASSERT_TRUE(obj::ability_table_probe::record(slime->ability_data(), ability_enum::TYPE_SHOCK));
+    EXPECT_EQ(obj::ability_table_probe::record(slime->ability_data(), ability_enum::TYPE_SHOCK)->duration(), 3);
+    EXPECT_FALSE(obj::ability_table_probe::record(
+        summon(enemy_objs, game_obj_enum::INDEX_SLIME, {200, 300}, {100, 10, 1000}, {.shock = three_seconds})
+            ->ability_data(),
+        ability_enum::TYPE_SHOCK));
 
     const struct {
         game_obj_list_abstract* list;
@@ -86,7 +89,8 @@ TEST_F(field_objects, a_slime_shocks_and_an_archer_hits_harder_only_as_handed_ov
         SCOPED_TRACE(archer.handed);
         const unit::unit* const made = summon(archer.list, game_obj_enum::INDEX_SKELETON_ARCHER, {300, 600},
                                               {100, 10, 1000}, {.damage_add_ratio = archer.handed});
-        EXPECT_DOUBLE_EQ(made->ability_data().get_stat_value(ability_enum::TYPE_ATTACK_DAMAGE_ADD), archer.bonus);
+        EXPECT_DOUBLE_EQ(obj::ability_table_probe::number(made->ability_data(), ability_enum::TYPE_ATTACK_DAMAGE_ADD),
+                         archer.bonus);
     }
 }
 
@@ -173,7 +177,7 @@ TEST_F(field_objects, one_whose_skeleton_is_already_held_is_reported_loaded_all_
     unit::unit* const second = summon(my_objs, game_obj_enum::INDEX_SLIME, {300, 800});
     fight(1);
     EXPECT_EQ(loaded, (std::vector{first, second}));
-    EXPECT_TRUE(second->has_state());
+    EXPECT_TRUE(has_state(*second));
 }
 
 TEST_F(field_objects, a_ghost_without_the_row_of_its_look_stands_unbuilt) {
@@ -187,7 +191,7 @@ TEST_F(field_objects, a_ghost_without_the_row_of_its_look_stands_unbuilt) {
     const unit::unit* const ghost =
         summon(enemy_objs, game_obj_enum::INDEX_GHOST, {300, 400}, {100, 10, 1000}, {.look_unit_index = -1});
     fight(1);
-    EXPECT_FALSE(ghost->has_state());
+    EXPECT_FALSE(has_state(*ghost));
 }
 
 // Each side dresses its skeletons: the enemy's wears the monster it stands for, drawn on its own row's body box as
@@ -198,13 +202,13 @@ TEST_F(field_objects, an_enemy_skeleton_wears_its_monster_and_both_keep_their_ro
     const unit::unit* const mine = summon(my_objs, game_obj_enum::INDEX_SKELETON, {100, 800});
     const unit::unit* const theirs = summon(enemy_objs, game_obj_enum::INDEX_SKELETON, {300, 300});
     fight(1);
-    ASSERT_TRUE(mine->has_state());
-    ASSERT_TRUE(theirs->has_state());
+    ASSERT_TRUE(has_state(*mine));
+    ASSERT_TRUE(has_state(*theirs));
     EXPECT_EQ(mine->width(), 76);
     EXPECT_EQ(theirs->width(), mine->width());
     EXPECT_EQ(theirs->height(), mine->height());
     const auto drawing = [](const unit::unit* in_unit) {
-        const engine::display_object* const clip = in_unit->model()->children().front().get();
+        const engine::display_object* const clip = model_of(*in_unit)->children().front().get();
         return engine::point{clip->x(), clip->y()};
     };
     EXPECT_EQ(drawing(theirs).x, drawing(skeleton).x);

@@ -7,8 +7,7 @@ namespace packbound::logic::ability::data {
 /// One concrete ability as an item or a unit carries it. -1 stands for a value that is not given.
 class ability_stat_data {
 public:
-    ability_stat_data(int in_index = -1, double in_ratio = -1, double in_probability = -1, double in_cooltime = -1,
-                      double in_duration = -1)
+    ability_stat_data(int in_index, double in_ratio, double in_probability, double in_cooltime, double in_duration)
         : index_(in_index), ratio_(in_ratio), probability_(in_probability), cooltime_(in_cooltime),
           duration_(in_duration) {}
 

@@ -67,7 +67,7 @@ bool cube_info::load(const engine::json& in_data) {
     load_common(in_data);
     const engine::json& abilities = in_data["a"];
     ability_vec_.reset();
-    if (!abilities.is_null()) ability_vec_ = lists::load<ability_stat_data>(abilities);
+    if (!abilities.is_null()) ability_vec_ = lists::load(abilities, ability_stat_data{-1, -1, -1, -1, -1});
     return true;
 }
 

@@ -6,8 +6,8 @@ namespace packbound::logic::skill::data {
 /// change after it is made.
 class skill_effect_data {
 public:
-    constexpr skill_effect_data(int in_index = -1, double in_duration = 0, double in_ratio = 0,
-                                double in_probability = 0, int in_buff_index = -1, double in_dps = 0, int in_damage = 0)
+    constexpr skill_effect_data(int in_index, double in_duration, double in_ratio, double in_probability,
+                                int in_buff_index, double in_dps, int in_damage = 0)
         : index_(in_index), duration_(in_duration), ratio_(in_ratio), probability_(in_probability),
           buff_index_(in_buff_index), dps_(in_dps), damage_(in_damage) {}
 

@@ -17,7 +17,6 @@ protected:
     static constexpr double CROUCH_SECONDS = 0.6;
     static constexpr int LEAST_ATTACK = 10;
 
-    bool is_martin_mini() const override { return true; }
     engine::ref<unit_model> init_model() const override { return engine::make<unit_model_martin_mini>(); }
     bool reset_stat() override {
         Base::reset_stat();
@@ -30,8 +29,7 @@ protected:
         Base::onLoadedArmatureSet();
         if (this->disposed()) return;
         const unit::unit* const target = target_obj_;
-        if (target && !target->is_dead() &&
-            (this->is_monster_side() ? !target->is_monster_side() : is_monster(*target)))
+        if (target && !target->is_dead() && (is_monster_side(*this) ? !is_monster_side(*target) : is_monster(*target)))
             this->set_attack_target(target);
     }
     bool start_move() override {

@@ -19,7 +19,7 @@ using namespace unit_enum;
 bool is_melee(const unit::unit& in_unit) { return in_unit.range() == game_enum::RANGE_TYPE_SHORT; }
 bool is_below_screen(const unit::unit& in_unit) { return in_unit.y() > enums::HEIGHT(); }
 /// An enemy whose feet are at or below this y is within reach.
-double reach_line(const unit::unit& in_unit) { return in_unit.origin_y() - in_unit.reach(); }
+double reach_line(const unit::unit& in_unit) { return in_unit.origin_y() - reach(in_unit); }
 
 } // namespace
 
@@ -27,7 +27,7 @@ bool walk::check_dist_x_interval_short_range(unit::unit& in_unit, const unit::un
     const int gap = util_unit::getInstance().calc_dist_x_interval(in_unit, in_target);
     if (!is_melee(in_unit) || gap < DIST_X_MIN || gap <= in_unit.data().target_dist_x) return false;
     in_unit.data().target_dist_x = gap;
-    in_unit.face(in_target);
+    face(in_unit, in_target);
     in_unit.set_move();
     return true;
 }
@@ -47,13 +47,13 @@ unit::unit* walk::find_target(unit::unit& in_unit, bool in_is_force) {
 int walk::move_y(unit::unit& in_unit, double in_distance, const unit::unit* in_target, bool in_is_force) {
     if (!is_below_screen(in_unit)) {
         if (!in_target && !in_is_force) return MOVE_Y_RESULT_FAIL_TARGET_IS_NULL;
-        const double line = in_unit.is_martin_mini() ? in_unit.origin_y() : reach_line(in_unit);
+        const double line = is_martin_mini(in_unit) ? in_unit.origin_y() : reach_line(in_unit);
         if (in_target && line < in_target->y()) return MOVE_Y_RESULT_FAIL_COLLISION;
 
         const monster_list* monsters = battlefield::monsters();
         if (!monsters) return MOVE_Y_RESULT_FAIL_TARGET_IS_NULL;
         const bool is_charging =
-            in_unit.is_martin_mini() || (in_target && is_melee(*in_target) && !in_target->is_clocking());
+            is_martin_mini(in_unit) || (in_target && is_melee(*in_target) && !in_target->is_clocking());
         const auto is_in_reach = [line](const unit::unit& in_monster) {
             return !in_monster.is_dead() && in_monster.y() >= line;
         };

@@ -30,7 +30,7 @@ bool check_dist_x_interval_short_range(unit::unit& in_unit, const unit::unit& in
 } // namespace walk
 
 /// A melee fighter closes in on its target.
-class state_walking_melee : public state_walking {
+class state_walking_melee : public state_closing_in {
 protected:
     virtual unit_state& attack_state() const = 0;
 

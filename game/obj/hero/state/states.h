@@ -19,6 +19,10 @@ class my_team::states_of<hero::hero>::state_attack
     : public own<my_team::state_striking_up>,
       public engine::singleton<my_team::states_of<hero::hero>::state_attack> {
 public:
+    /// Without a target the hero walks on at once.
+    void enter(unit::unit* in_unit) override {
+        if (takes(in_unit)) enter_or_walk_on(in_unit);
+    }
     static bool check_dist_x_interval_short_range(unit::unit& in_unit, const unit::unit& in_target) {
         return walk::check_dist_x_interval_short_range(in_unit, in_target);
     }

@@ -159,13 +159,13 @@ bool monster::monster::set_skill_state() {
 
 bool monster::monster::set_move() {
     if (is_hiding()) return false;
-    if (range() == game_enum::RANGE_TYPE_SHORT || is_martin_mini())
+    if (range() == game_enum::RANGE_TYPE_SHORT || is_martin_mini(*this))
         return enter_state(enemy_team::state_move_short_range::getInstance());
     return enter_state(enemy_team::state_move::getInstance());
 }
 
 bool monster::monster::is_moving() const {
-    return is_in<enemy_team::state_move_short_range>() || is_in<enemy_team::state_move>();
+    return is_in<enemy_team::state_move_short_range>(*this) || is_in<enemy_team::state_move>(*this);
 }
 
 bool monster::monster::set_backstep() {

@@ -76,7 +76,7 @@ protected:
     bool is_clocking_and_no_motion() const override;
 
 public:
-    bool is_action_enable_state() const override { return has_state() && !is_held(); }
+    bool is_action_enable_state() const override { return has_state(*this) && !is_held(); }
 
 protected:
     int hurt_effect_default_type() const override { return effect_enum::TYPE_ATTACK2; }
@@ -104,7 +104,6 @@ public:
     bool is_boss() const { return type_ == monster_enum::TYPE_BOSS; }
     /// A monster of a boss's kind, whatever its role in this wave.
     bool is_origin_boss_type() const { return is_origin_boss_type_; }
-    bool is_martin_mini() const override { return monster_enum::is_martin_mini(index()); }
     /// Swings at the hero and every pet of one row.
     bool attack_same_line(int in_range);
     bool ani_return_home() override { return ani_ready() || ani_idle(); }

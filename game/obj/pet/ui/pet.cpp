@@ -56,7 +56,7 @@ void pet::pet::init() {
 // A state set before the skeleton arrived is kept; the figure starts from its idle pose either way.
 void pet::pet::onLoadedArmatureSet() {
     model_->init_body(this);
-    if (!has_state()) state_machine().change_state(states().idle);
+    if (!has_state(*this)) state_machine().change_state(states().idle);
     ani_idle();
 }
 
@@ -149,7 +149,7 @@ bool pet::pet::set_move() {
 }
 
 bool pet::pet::is_moving() const {
-    return is_in<pet_states::state_move_short_range>() || is_in<pet_states::state_move>();
+    return is_in<pet_states::state_move_short_range>(*this) || is_in<pet_states::state_move>(*this);
 }
 
 bool pet::pet::revival(double in_hp_ratio) {

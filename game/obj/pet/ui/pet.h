@@ -63,7 +63,7 @@ public:
     bool set_dazzle() override { return enter_state(states().dazzle); }
     bool return_home(double in_duration) override { return enter_return_home(in_duration); }
     bool is_moving() const override;
-    bool is_action_enable_state() const override { return has_state() && !is_held(); }
+    bool is_action_enable_state() const override { return has_state(*this) && !is_held(); }
     bool is_skill_auto() const override;
 
 protected:

@@ -24,7 +24,7 @@ using fired = std::optional<ability_stat_data>;
 
 /// The ability's record, when the fighter holds it and its chance comes up.
 fired roll(const unit::unit& in_unit, int in_index) {
-    const ability_stat_data* held = in_unit.ability_data().get_ability_stat_data(in_index);
+    const ability_stat_data* held = table_access::record(in_unit.ability_data(), in_index);
     if (!held || !held->is_enable_use(1, false)) return std::nullopt;
     return *held;
 }
@@ -35,15 +35,15 @@ fired roll_alive(const unit::unit& in_unit, int in_index) {
 
 /// A once-a-battle ability whose hit-point threshold has been reached; the caller spends it once its effect has begun.
 fired when_low(unit::unit& in_unit, int in_index) {
-    const ability_stat_data* held = in_unit.ability_data().get_ability_stat_data(in_index);
+    const ability_stat_data* held = table_access::record(in_unit.ability_data(), in_index);
     if (!held || in_unit.stat().max_hp < 1 || !held->is_enable_use(hp_ratio(in_unit), true)) return std::nullopt;
     return *held;
 }
 
-void spend(unit::unit& in_unit, int in_index) { in_unit.ability_data().remove_item(in_index); }
+void spend(unit::unit& in_unit, int in_index) { table_access::spend(in_unit.ability_data(), in_index); }
 
 skill_effect_data status(int in_skill_index, double in_duration, int in_buff_type) {
-    return {in_skill_index, in_duration, 1, 1, in_buff_type};
+    return {in_skill_index, in_duration, 1, 1, in_buff_type, 0};
 }
 
 /// An effect that did not begin keeps its ability for a later hit.
@@ -71,7 +71,7 @@ bool save_self(unit::unit& in_unit) {
 
 bool strike_back(unit::unit& in_unit, unit::unit& in_attacker, int in_damage) {
     bool did_fire = false;
-    if (in_unit.ability_data().get_ability_stat_data(ability_enum::TYPE_COUNTER_ATTACK) &&
+    if (table_access::record(in_unit.ability_data(), ability_enum::TYPE_COUNTER_ATTACK) &&
         engine::random() <= in_unit.ability_data().counter_attack_prob()) {
         in_unit.attack(&in_attacker);
         did_fire = true;
@@ -111,8 +111,9 @@ bool follow_up(unit::unit& in_attacker, unit::unit& in_victim, int in_skill_inde
         did_fire = true;
     }
     if (const fired claw = roll_alive(in_attacker, ability_enum::TYPE_DRAGONS_CLAW_A_UNIT)) {
-        in_attacker.use_skill_using_target(skill_enum::INDEX_DRAGONS_CLAW, {&in_victim}, true,
-                                           skill_effect_data{skill_enum::INDEX_DRAGONS_CLAW, -1, claw->ratio() - 1, 1});
+        in_attacker.use_skill_using_target(
+            skill_enum::INDEX_DRAGONS_CLAW, {&in_victim}, true,
+            skill_effect_data{skill_enum::INDEX_DRAGONS_CLAW, -1, claw->ratio() - 1, 1, -1, 0});
         did_fire = true;
     }
     if (in_skill_index == skill_enum::INDEX_BIG_SWORD && in_attacker.ability_data().is_elly_skill_backstep()) {
@@ -154,10 +155,10 @@ optional_effect use_ability_attack(const unit::unit& in_unit) {
     if (in_unit.is_berserker_mode()) {
         const bool is_melee = in_unit.range() == game_enum::RANGE_TYPE_SHORT;
         return {{static_cast<int>(is_melee ? skill_enum::INDEX_FIREBALL_BERSERKER : skill_enum::INDEX_FIREBALL_A_UNIT),
-                 0, BERSERKER_FIREBALL_RATIO, 1}};
+                 0, BERSERKER_FIREBALL_RATIO, 1, -1, 0}};
     }
     if (const fired fireball = roll_alive(in_unit, ability_enum::TYPE_FIREBALL))
-        return {{skill_enum::INDEX_FIREBALL_A_UNIT, 0, fireball->ratio() - 1, 1}};
+        return {{skill_enum::INDEX_FIREBALL_A_UNIT, 0, fireball->ratio() - 1, 1, -1, 0}};
     if (const fired cut = roll_alive(in_unit, ability_enum::TYPE_BLEEDING_A_UNIT))
         return {{skill_enum::INDEX_BLEEDING_A_UNIT, cut->duration(), cut->ratio(), 1, buff_enum::TYPE_BLEEDING,
                  attack * cut->ratio()}};
@@ -165,7 +166,7 @@ optional_effect use_ability_attack(const unit::unit& in_unit) {
         return status(skill_enum::INDEX_SONATA, dazzle->duration(), buff_enum::TYPE_SONATA);
     if (const fired slow = roll(in_unit, ability_enum::TYPE_ATTACK_SPEED_REDUCE_WHEN_HURT))
         return {{skill_enum::INDEX_ATTACK_SPEED_REDUCE, slow->duration(), -slow->ratio(), 1,
-                 buff_enum::TYPE_ATTACK_SPEED_DOWN}};
+                 buff_enum::TYPE_ATTACK_SPEED_DOWN, 0}};
     return std::nullopt;
 }
 

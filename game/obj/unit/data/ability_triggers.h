@@ -3,10 +3,21 @@
 #include <span>
 
 #include "game/obj/buff/buff_enum.h"
+#include "game/obj/unit/data/unit_ability_data.h"
 #include "game/obj/unit/unit_fwd.h"
 
 /// What a fighter's active abilities do. Each answers whether it fired.
 namespace packbound::obj::ability_triggers {
+
+/// What the steps read and spend of a fighter's table beside its named readers.
+struct table_access {
+    static const ability_stat_data* record(const unit_ability_data& in_table, int in_index) {
+        return in_table.get_ability_stat_data(in_index);
+    }
+    static bool flag(const unit_ability_data& in_table, int in_index) { return in_table.get_bool_value(in_index); }
+    /// False when the fighter did not hold it.
+    static bool spend(unit_ability_data& io_table, int in_index) { return io_table.remove_item(in_index); }
+};
 
 /// How far behind an opponent a bomb is planted.
 inline constexpr double BOMB_DISTANCE = 70;
@@ -16,7 +27,7 @@ double y_behind(const unit::unit& in_unit, double in_distance);
 
 /// The heal skill's effect for a share of the target's full hit points.
 constexpr skill_effect_data heal_effect(double in_ratio) {
-    return {skill_enum::INDEX_HEAL, 1, in_ratio, 1, buff_enum::TYPE_HEAL};
+    return {skill_enum::INDEX_HEAL, 1, in_ratio, 1, buff_enum::TYPE_HEAL, 0};
 }
 
 /// After a hit that the fighter survived: its own answers, then those of the attacker's abilities.

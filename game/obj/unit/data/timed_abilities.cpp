@@ -47,8 +47,12 @@ bool cast(unit::unit& in_unit, const ability_stat_data& in_ability, const castin
     if (!skill) return false;
     optional_effect effect;
     if (in_how.ratio)
-        effect = {static_cast<int>(skill->index()), in_ability.duration(), *in_how.ratio, in_how.probability,
-                  skill->buff_index()};
+        effect = {static_cast<int>(skill->index()),
+                  in_ability.duration(),
+                  *in_how.ratio,
+                  in_how.probability,
+                  skill->buff_index(),
+                  0};
     return cast_at(in_unit, skill->index(),
                    find_targets(in_unit, *skill, in_how.target_type.value_or(skill->target_type())), true, effect);
 }
@@ -83,7 +87,7 @@ bool cast_haste(unit::unit& in_unit, const ability_stat_data& in_ability) {
 }
 
 bool cast_dragons_claw(unit::unit& in_unit, const ability_stat_data& in_ability) {
-    const bool is_all = in_unit.ability_data().get_bool_value(ability_enum::TYPE_DRAGON_RING) &&
+    const bool is_all = table_access::flag(in_unit.ability_data(), ability_enum::TYPE_DRAGON_RING) &&
                         engine::random() < DRAGON_RING_ALL_CHANCE;
     return cast(in_unit, in_ability,
                 {.target_type = is_all ? skill_enum::TARGET_TYPE_ALL : skill_enum::TARGET_TYPE_ONE});
@@ -108,7 +112,7 @@ bool heal_team(unit::unit& in_unit, const ability_stat_data& in_ability) {
     const unit_vec team = util_skill::find_target2(&in_unit, skill_enum::INDEX_HEAL, skill_enum::ACTION_TYPE_HEAL,
                                                    skill_enum::TARGET_TYPE_ALL, skill_enum::TARGET_TEAM_MY);
     return cast_at(in_unit, skill_enum::INDEX_HEAL_WOOD, team, false,
-                   skill_effect_data{skill_enum::INDEX_HEAL_WOOD, -1, in_ability.ratio(), 1, buff_enum::TYPE_HEAL});
+                   skill_effect_data{skill_enum::INDEX_HEAL_WOOD, -1, in_ability.ratio(), 1, buff_enum::TYPE_HEAL, 0});
 }
 
 // Summons.
@@ -154,12 +158,12 @@ bool summon_mini_martins(unit::unit& in_unit, const ability_stat_data&) {
     };
     summon(FIRST_PAIR, -1);
     summon(FIRST_PAIR, 1);
-    if (in_unit.ability_data().get_ability_stat_data(ability_enum::TYPE_MARTIN_MINI_ADD)) {
+    if (table_access::record(in_unit.ability_data(), ability_enum::TYPE_MARTIN_MINI_ADD)) {
         summon(SECOND_PAIR, -1);
         summon(SECOND_PAIR, 1);
     }
     // Of the last pair the left one comes only sometimes, and is drawn for first; the right one always comes.
-    if (in_unit.ability_data().get_ability_stat_data(ability_enum::TYPE_MARTIN_MINI_ADD2)) {
+    if (table_access::record(in_unit.ability_data(), ability_enum::TYPE_MARTIN_MINI_ADD2)) {
         if (engine::random() < SIXTH_MINI_MARTIN_CHANCE) summon(THIRD_PAIR, -1);
         summon(THIRD_PAIR, 1);
     }
@@ -269,9 +273,9 @@ constexpr timed_ability TIMED_ABILITIES[] = {
 bool is_certain(const unit_ability_data& in_abilities, int in_index) {
     return in_index == ability_enum::TYPE_SKILL_BLEEDING ||
            (in_index == ability_enum::TYPE_SKILL_DRAGONS_CLAW &&
-            in_abilities.get_bool_value(ability_enum::TYPE_DRAGON_RING)) ||
+            table_access::flag(in_abilities, ability_enum::TYPE_DRAGON_RING)) ||
            (in_index == ability_enum::TYPE_MARTIN_MINI_APPEAR &&
-            in_abilities.get_ability_stat_data(ability_enum::TYPE_MARTIN_MINI_ADD));
+            table_access::record(in_abilities, ability_enum::TYPE_MARTIN_MINI_ADD));
 }
 
 } // namespace
@@ -280,7 +284,7 @@ std::span<const timed_ability> timed_abilities() { return TIMED_ABILITIES; }
 
 bool use_timed_ability(unit::unit& in_unit, int in_ability_index) {
     const unit_ability_data& abilities = in_unit.ability_data();
-    const ability_stat_data* held = abilities.get_ability_stat_data(in_ability_index);
+    const ability_stat_data* held = table_access::record(abilities, in_ability_index);
     if (!held || in_unit.is_dead()) return false;
     if (!is_certain(abilities, in_ability_index) && !held->is_enable_use(1, false)) return false;
     const ability_stat_data ability = *held; // its effects may rebuild the fighter's abilities

@@ -20,6 +20,10 @@ namespace packbound::obj {
 
 class unit_equipment_info;
 struct unit_inventory_data;
+struct ability_table_probe;
+namespace ability_triggers {
+struct table_access;
+}
 
 /// The abilities in force on one fighter, by id. By its effect type an id holds a summed number, a flag, or a record
 /// whose probabilities add up. Reading an id that is absent, or of another kind, gives 0, false or null.
@@ -77,11 +81,6 @@ public:
     bool attack_skill_damage_add_ratio_add(double in_ratio);
     bool attack_damage_add_ratio_add(double in_ratio);
 
-    /// The summed ratio, count or seconds of a passive ability.
-    double get_stat_value(int in_index) const;
-    bool get_bool_value(int in_index) const;
-    /// Valid until the ability is removed or the table is rebuilt.
-    const ability_stat_data* get_ability_stat_data(int in_index) const;
     double counter_attack_prob() const;
 
     // Readers by name, one line for each: the getter and the id it reads. An absent entry gives 0, false or null;
@@ -205,7 +204,6 @@ public:
 #undef ABILITY_ROLLED_RATIO
 #undef ABILITY_RECORD
 
-    bool remove_item(int in_index) { return dic_.erase(in_index) > 0; }
     /// Spends the revival flag; false when it is not set.
     bool use_revival();
     /// Always true.
@@ -222,6 +220,10 @@ public:
     }
 
 private:
+    // The trigger steps read and spend entries that no named reader gives.
+    friend struct ability_triggers::table_access;
+    friend struct ability_table_probe;
+
     using item = std::variant<double, bool, ability_stat_data>;
 
     /// The kept number cut to a whole one.
@@ -233,6 +235,13 @@ private:
 
     /// The raw entry of an index, of whichever kind.
     const item* get_item(int in_index) const;
+    /// Valid until the ability is removed or the table is rebuilt.
+    const ability_stat_data* get_ability_stat_data(int in_index) const;
+    /// The summed ratio, count or seconds of a passive ability.
+    double get_stat_value(int in_index) const;
+    bool get_bool_value(int in_index) const;
+    /// False when the index holds nothing.
+    bool remove_item(int in_index) { return dic_.erase(in_index) > 0; }
     template <typename Kind> const Kind* find(int in_index) const;
     void reset_ability() { dic_ = {}; }
     /// The table keeps a copy of its own, never the item's record.

@@ -19,7 +19,11 @@ class body_unit;
 namespace unit {
 class unit;
 }
+namespace hero {
+class hero;
+}
 struct unit_base_stat;
+struct unit_probe;
 struct unit_inventory_data;
 
 /// A fighter's body box, and where the box's top-left corner lies in the skeleton's drawing.
@@ -80,8 +84,6 @@ public:
     /// Drops the body and the skeleton, so that another may be loaded, leaving the skeleton's data in the cache
     /// unless asked, and forgets the body box; always true.
     virtual bool clear(bool in_is_remove_from_cache);
-    /// Whether the fighter's load handler has given it its body.
-    bool is_loaded() const { return body_ != nullptr; }
 
     // Each is false before the skeleton has loaded, when it lacks the animation and when that is playing already.
     bool start_ani(std::string_view in_name);
@@ -103,8 +105,6 @@ public:
     /// Moves the animation on, beside the shared clock.
     bool update(double in_elapsed_time);
 
-    /// Empty when nothing plays.
-    std::string_view ani_name() const;
     virtual bool is_hurt_ani_ing() const { return playing_kind() == ani_kind::hurt; }
     virtual bool is_skill_ani_ing() const { return playing_kind() == ani_kind::skill; }
     virtual bool is_attack_ani_ing() const { return playing_kind() == ani_kind::attack; }
@@ -122,6 +122,15 @@ public:
     bool reset_texture();
 
 protected:
+    // The fighter reads what plays to walk on without starting again, and the hero waits for both bodies.
+    friend class unit::unit;
+    friend class hero::hero;
+    friend struct unit_probe;
+
+    /// Whether the fighter's load handler has given it its body.
+    bool is_loaded() const { return body_ != nullptr; }
+    /// Empty when nothing plays.
+    std::string_view ani_name() const;
     ani_kind playing_kind() const;
     /// What a body is made with.
     armature_set* get_armature_set() const { return armature_set_.get(); }

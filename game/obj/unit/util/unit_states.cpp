@@ -75,13 +75,13 @@ void state_casting::enter(unit::unit* in_unit) {
     hub.dispatch_event(game_enum::EVENT_CHARACTER_SORT_LAST, in_unit);
     if (in_unit->announces_skill()) hub.dispatch_event(game_enum::EVENT_ANI_READY_STATE_ENTER);
     // One that cast without a motion would wait for the end of one for ever.
-    if (in_unit->is_in_state(*this) && !in_unit->is_skill_ani_ing()) in_unit->set_move();
+    if (is_in_state(*in_unit, *this) && !in_unit->is_skill_ani_ing()) in_unit->set_move();
 }
 
 void state_casting::execute(unit::unit* in_unit, double in_elapsed_time) {
     run_timers(*in_unit, in_elapsed_time);
     // Should anything have replaced the animation, its end will never come.
-    if (in_unit->is_in_state(*this) && !in_unit->is_skill_ani_ing()) in_unit->set_move();
+    if (is_in_state(*in_unit, *this) && !in_unit->is_skill_ani_ing()) in_unit->set_move();
 }
 
 void state_casting::exit(unit::unit* in_unit) {
@@ -97,22 +97,22 @@ void state_casting::exit(unit::unit* in_unit) {
 
 void state_fighting::execute(unit::unit* in_unit, double in_elapsed_time) {
     run_timers(*in_unit, in_elapsed_time);
-    if (in_unit->is_in_state(*this) && !in_unit->is_dead() && !in_unit->is_ani_ing()) act(*in_unit, in_elapsed_time);
+    if (is_in_state(*in_unit, *this) && !in_unit->is_dead() && !in_unit->is_ani_ing()) act(*in_unit, in_elapsed_time);
 }
 
 void state_walking::enter(unit::unit* in_unit) {
-    in_unit->data().move_horizontal_v = in_unit->move_vel();
     in_unit->ani_walk();
     engine::kill_tweens_of(in_unit);
+}
+
+void state_closing_in::enter(unit::unit* in_unit) {
+    in_unit->data().move_horizontal_v = in_unit->move_vel();
+    state_walking::enter(in_unit);
 }
 
 void state_walking::engage(unit::unit& in_unit, const unit::unit& in_target, unit_state& in_attack_state) {
     in_unit.data().target_dist_x = util_unit::getInstance().calc_dist_x_interval(in_unit, in_target);
     in_unit.state_machine().change_state(in_attack_state);
-}
-
-void state_striking::enter(unit::unit* in_unit) {
-    in_unit->data().target_id == -1 ? in_unit->set_move() : in_unit->ani_idle();
 }
 
 bool state_striking::keep_target(unit::unit& in_unit, const unit::unit* in_target) {

@@ -89,12 +89,23 @@ protected:
     static void engage(unit::unit& in_unit, const unit::unit& in_target, unit_state& in_attack_state);
 };
 
-/// A fighting state in which the fighter strikes one target for as long as that can be struck.
-class state_striking : public state_fighting {
+/// A walk that closes in on a target from the side as well, starting sideways at the fighter's own speed.
+class state_closing_in : public state_walking {
 public:
     void enter(unit::unit* in_unit) override;
+};
+
+/// A fighting state in which the fighter strikes one target for as long as that can be struck. It stands idle
+/// between blows.
+class state_striking : public state_fighting {
+public:
+    void enter(unit::unit* in_unit) override { in_unit->ani_idle(); }
 
 protected:
+    /// The entry of the kinds that walk on at once when they come without a target, and otherwise stand idle.
+    static void enter_or_walk_on(unit::unit* in_unit) {
+        in_unit->data().target_id == -1 ? in_unit->set_move() : in_unit->ani_idle();
+    }
     /// Drops a target that is gone, dead or cloaked and sends the fighter moving; false then.
     static bool keep_target(unit::unit& in_unit, const unit::unit* in_target);
 };

@@ -20,7 +20,8 @@ namespace packbound::stages::dungeon {
 namespace {
 
 constexpr int HEAL_SKILL = 4;
-constexpr obj::skill_effect_data HEAL_EFFECT{HEAL_SKILL, 1, state_gate_open::HEAL_RATIO, 1, obj::buff_enum::TYPE_HEAL};
+constexpr obj::skill_effect_data HEAL_EFFECT{HEAL_SKILL, 1, state_gate_open::HEAL_RATIO, 1, obj::buff_enum::TYPE_HEAL,
+                                             0};
 constexpr double GATE_PAUSE = 1;
 constexpr double WORD_FADE_SECONDS = 1;
 constexpr double LINE_UP_MIN = 1;

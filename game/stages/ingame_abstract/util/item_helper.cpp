@@ -16,7 +16,7 @@ namespace {
 
 using item_enum = obj::item_enum;
 
-constexpr obj::skill_effect_data INVINCIBILITY{obj::skill_enum::INDEX_SHIELD, 10, 1, 1, obj::buff_enum::TYPE_SHIELD};
+constexpr obj::skill_effect_data INVINCIBILITY{obj::skill_enum::INDEX_SHIELD, 10, 1, 1, obj::buff_enum::TYPE_SHIELD, 0};
 
 bool needs_target(int in_item_index) {
     return in_item_index == item_enum::TYPE_HP_POTION || in_item_index == item_enum::TYPE_RECOVER_STATUS ||

@@ -1,3 +1,4 @@
+#include "tests/support/ability_table_probe.h"
 #include "tests/support/loadout_test.h"
 #include "tests/support/stat_equality.h"
 
@@ -40,32 +41,33 @@ protected:
 TEST_F(abilities, the_first_record_keeps_its_values_while_probabilities_add) {
     wear({.type = equipment_enum::TYPE_ARMOR, .option = {ability_enum::TYPE_SHIELD, 0.5, 0.7, 9, 9}});
     wear({.type = equipment_enum::TYPE_WEAPON, .option = {ability_enum::TYPE_SHIELD, 0.3, 0.6, 20, 4}});
-    EXPECT_EQ(*of_hero().get_ability_stat_data(ability_enum::TYPE_SHIELD),
+    EXPECT_EQ(*obj::ability_table_probe::record(of_hero(), ability_enum::TYPE_SHIELD),
               (ability{ability_enum::TYPE_SHIELD, 0.3, 1, 20, 4}));
-    EXPECT_EQ(of_hero().get_stat_value(ability_enum::TYPE_SHIELD), 0) << "a record is no number";
-    EXPECT_FALSE(of_hero().get_ability_stat_data(ability_enum::TYPE_SHIELD)->is_enable_use(0.31, true));
-    EXPECT_TRUE(of_hero().get_ability_stat_data(ability_enum::TYPE_SHIELD)->is_enable_use(0.3, true));
+    EXPECT_EQ(obj::ability_table_probe::number(of_hero(), ability_enum::TYPE_SHIELD), 0) << "a record is no number";
+    EXPECT_FALSE(obj::ability_table_probe::record(of_hero(), ability_enum::TYPE_SHIELD)->is_enable_use(0.31, true));
+    EXPECT_TRUE(obj::ability_table_probe::record(of_hero(), ability_enum::TYPE_SHIELD)->is_enable_use(0.3, true));
 }
 
 TEST_F(abilities, shares_stop_at_one_and_counts_do_not) {
     obj::unit_ability_data table;
     for (const double ratio : {0.7, -5.0, 0.2})
-        table.refresh_ability_internal({ability_enum::TYPE_ATTACK_DAMAGE_ADD, ratio});
-    EXPECT_DOUBLE_EQ(table.get_stat_value(ability_enum::TYPE_ATTACK_DAMAGE_ADD), 0.9);
+        table.refresh_ability_internal({ability_enum::TYPE_ATTACK_DAMAGE_ADD, ratio, -1, -1, -1});
+    EXPECT_DOUBLE_EQ(obj::ability_table_probe::number(table, ability_enum::TYPE_ATTACK_DAMAGE_ADD), 0.9);
     table.attack_damage_add_ratio_add(0.6);
-    EXPECT_EQ(table.get_stat_value(ability_enum::TYPE_ATTACK_DAMAGE_ADD), 1);
+    EXPECT_EQ(obj::ability_table_probe::number(table, ability_enum::TYPE_ATTACK_DAMAGE_ADD), 1);
     for (const double seconds : {3, 2})
-        table.refresh_ability_internal({ability_enum::TYPE_SKILL_COOLTIME_REDUCE_SEC_ALL, seconds});
+        table.refresh_ability_internal({ability_enum::TYPE_SKILL_COOLTIME_REDUCE_SEC_ALL, seconds, -1, -1, -1});
     EXPECT_EQ(table.skill_cooltime_reduce_sec_all(), 5);
-    EXPECT_FALSE(table.refresh_ability_internal({150, 1, 1}));
-    EXPECT_FALSE(table.refresh_ability_using_ability_data(ability{ability_enum::TYPE_SKILL_DRAGONS_CLAW_ALL, 1, 1}));
+    EXPECT_FALSE(table.refresh_ability_internal({150, 1, 1, -1, -1}));
+    EXPECT_FALSE(
+        table.refresh_ability_using_ability_data(ability{ability_enum::TYPE_SKILL_DRAGONS_CLAW_ALL, 1, 1, -1, -1}));
 }
 
 TEST_F(abilities, revival_holds_once_and_only_in_the_boss_dungeon) {
     obj::unit_ability_data table;
-    EXPECT_FALSE(table.refresh_ability_internal({ability_enum::TYPE_REVIVAL, 1, 1}));
+    EXPECT_FALSE(table.refresh_ability_internal({ability_enum::TYPE_REVIVAL, 1, 1, -1, -1}));
     game_manager::getInstance().game_type(game_enum::GAME_TYPE_BOSS_DUNGEON);
-    table.refresh_ability_internal({ability_enum::TYPE_REVIVAL, 1, 1});
+    table.refresh_ability_internal({ability_enum::TYPE_REVIVAL, 1, 1, -1, -1});
     EXPECT_TRUE(table.use_revival());
     EXPECT_FALSE(table.use_revival());
 }
@@ -78,7 +80,7 @@ TEST_F(abilities, a_missing_row_is_kept_as_a_row_of_no_kind) {
     EXPECT_EQ(table.get_data_using_index(7)->effect_type(), 0);
     EXPECT_EQ(table.get_data_using_index(7)->desc(), lang_text("ABILITY_DESC8"));
     EXPECT_FALSE(table.get_data_using_index(-1));
-    EXPECT_FALSE(obj::unit_ability_data().refresh_ability_internal({0, 1, 1})) << "the kept row adds nothing";
+    EXPECT_FALSE(obj::unit_ability_data().refresh_ability_internal({0, 1, 1, -1, -1})) << "the kept row adds nothing";
 }
 
 TEST_F(abilities, a_sets_berserker_is_strengthened_by_every_other_bonus) {
@@ -87,16 +89,16 @@ TEST_F(abilities, a_sets_berserker_is_strengthened_by_every_other_bonus) {
         "s2_i":19,"s2_r":0.1,"s2_p":0.25,"s2_t":30,"s2_d":5,
         "s3_i":23,"s3_r":0.8,"s3_p":1,"s4_i":26,"s4_r":0.5,"s4_p":1}])"));
     wear_set(0, 2);
-    EXPECT_EQ(*of_hero().get_ability_stat_data(ability_enum::TYPE_BERSERKER_MODE),
+    EXPECT_EQ(*obj::ability_table_probe::record(of_hero(), ability_enum::TYPE_BERSERKER_MODE),
               (ability{ability_enum::TYPE_BERSERKER_MODE, 0.1, 0.25, 30, 5}));
     wear_set(0, 4);
-    EXPECT_EQ(*of_hero().get_ability_stat_data(ability_enum::TYPE_BERSERKER_MODE),
+    EXPECT_EQ(*obj::ability_table_probe::record(of_hero(), ability_enum::TYPE_BERSERKER_MODE),
               (ability{ability_enum::TYPE_BERSERKER_MODE, 0.1, 0.75, 10, 5}));
 }
 
 TEST_F(abilities, only_the_teams_best_accessory_counts_towards_a_total) {
     const auto gold = [](int in_type, double in_ratio) {
-        return piece{.type = in_type, .option = {ability_enum::TYPE_GOLD_ADD, in_ratio, 1}};
+        return piece{.type = in_type, .option = {ability_enum::TYPE_GOLD_ADD, in_ratio, 1, -1, -1}};
     };
     wear(gold(equipment_enum::TYPE_ACCESSORY, 0.1));
     auto& pet = take_pet(1, 5000);
@@ -124,13 +126,14 @@ TEST_F(abilities, descriptions_are_filled_with_values_and_ranges) {
         fill_text(sample->desc(), "13", "100", "30", "2.5"));
     EXPECT_EQ(rules.str_ability_minmax_using_data({sample->index(), 0.05, 0.1, 0.301, 0.302, 30, 30, 1, 2}, false),
               fill_text(sample->desc(), "5~10", "30~30", "30", "1~2"));
-    EXPECT_EQ(rules.str_ability_using_data({ability_enum::TYPE_UNDERTAKER_PASSIVE, 200, 1},
+    EXPECT_EQ(rules.str_ability_using_data({ability_enum::TYPE_UNDERTAKER_PASSIVE, 200, 1, -1, -1},
                                            logic::equipment::equipment_kind::NONE),
               fill_text(table.get_data_using_index(ability_enum::TYPE_UNDERTAKER_PASSIVE)->desc(), "200", "100"));
-    EXPECT_EQ(rules.str_ability_using_data({ability_enum::TYPE_GOLD_ADD, 0.1, 1}, equipment_enum::TYPE_ACCESSORY),
-              rules.str_ability_using_data({ability_enum::TYPE_GOLD_ADD, 0.1, 1}, equipment_enum::TYPE_WEAPON) +
-                  lang_text(lang_enum::TXT_LIMIT));
-    EXPECT_EQ(rules.str_ability_using_data({150, 1, 1}, logic::equipment::equipment_kind::NONE), "");
+    EXPECT_EQ(
+        rules.str_ability_using_data({ability_enum::TYPE_GOLD_ADD, 0.1, 1, -1, -1}, equipment_enum::TYPE_ACCESSORY),
+        rules.str_ability_using_data({ability_enum::TYPE_GOLD_ADD, 0.1, 1, -1, -1}, equipment_enum::TYPE_WEAPON) +
+            lang_text(lang_enum::TXT_LIMIT));
+    EXPECT_EQ(rules.str_ability_using_data({150, 1, 1, -1, -1}, logic::equipment::equipment_kind::NONE), "");
 }
 
 TEST_F(abilities, saved_slots_take_only_pieces_that_exist_and_fit) {

@@ -57,7 +57,7 @@ TEST_F(hero_stats, grow_with_the_level) {
 TEST_F(hero_stats, shares_multiply_the_flat_bonuses) {
     wear({.type = equipment_enum::TYPE_WEAPON,
           .stat = {stat_enum::INDEX_ATTACK, 35},
-          .option = {ability_enum::TYPE_ATK_ADD_ALL, 0.5, 1}});
+          .option = {ability_enum::TYPE_ATK_ADD_ALL, 0.5, 1, -1, -1}});
     wear({.type = equipment_enum::TYPE_ARMOR, .stat = {stat_enum::INDEX_HP, 220}});
     take_pet(pet_enum::INDEX_UNDERTAKER);
     const int mana = engine::to_int(
@@ -67,7 +67,7 @@ TEST_F(hero_stats, shares_multiply_the_flat_bonuses) {
 
 TEST_F(hero_stats, a_pets_cube_rewards_only_the_whole_set) {
     wear_cube(take_pet(pet_enum::INDEX_ELLY), {stat_enum::INDEX_HP, 1},
-              {ability_enum::TYPE_VARID_ATK_ADD_WHEN_LAVA_4SET, 1, 1});
+              {ability_enum::TYPE_VARID_ATK_ADD_WHEN_LAVA_4SET, 1, 1, -1, -1});
     wear_set(equipment_enum::SET_INDEX_LAVA, 3);
     EXPECT_EQ(composed()[0], 165);
     wear_set(equipment_enum::SET_INDEX_LAVA, 4);

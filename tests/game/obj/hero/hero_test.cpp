@@ -7,6 +7,7 @@
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/util/unit_states.h"
 #include "tests/support/fight_test.h"
+#include "tests/support/unit_probe.h"
 
 namespace packbound::obj {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(hero_in_battle, ItsWindUpIsToldAsItStarts) {
 
 TEST_F(hero_in_battle, ACounterAttackCutsTheWindUpShortWithoutLosingMana) {
     monster::monster* dummy = add_dummy(100);
-    give(leader, {ability_enum::TYPE_COUNTER_ATTACK, 1, 1});
+    give(leader, {ability_enum::TYPE_COUNTER_ATTACK, 1, 1, -1, -1});
     begin_cast();
     leader->hurt(dummy, 5, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
     EXPECT_TRUE(leader->is_attack_ani_ing());
@@ -88,7 +89,7 @@ TEST_F(hero_in_battle, EveryWayOutOfAHoldRefreshesTheSkillBarOnce) {
     bool was_held_when_heard = false;
     game_manager::getInstance().add_event_listener(game_enum::EVENT_CHECK_USE_SKILL_HERO, owner(), [&] {
         ++refreshes;
-        was_held_when_heard = leader->is_in<hero_states::state_stun>() || leader->is_in<hero_states::state_dazzle>();
+        was_held_when_heard = is_in<hero_states::state_stun>(*leader) || is_in<hero_states::state_dazzle>(*leader);
     });
     const std::vector<std::pair<const char*, std::function<void()>>> ways_out{
         {"move", [this] { leader->set_move(); }},
@@ -118,14 +119,14 @@ TEST_F(hero_in_battle, APoisonTickThatKillsEndsTheFrameThere) {
     dummy->set_y(leader->y()); // within reach from now on
     leader->update(0.2, true);
     EXPECT_TRUE(leader->is_dead());
-    EXPECT_FALSE(leader->is_in<hero_states::state_attack>());
+    EXPECT_FALSE(is_in<hero_states::state_attack>(*leader));
     EXPECT_TRUE(fight_until([this] { return !leader->is_dead(); }, 21));
 }
 
 TEST_F(hero_in_battle, TheCountdownIsShortenedButAlwaysRuns) {
     for (const auto& [share_off, seconds] :
          {std::pair{0.0, 20.0}, {0.25, 15.0}, {0.975, 0.5}, {-0.5, 20.0}, {1.0, 1.0}}) {
-        give(leader, {ability_enum::TYPE_REVIVAL_TIME_REDUCE, share_off});
+        give(leader, {ability_enum::TYPE_REVIVAL_TIME_REDUCE, share_off, -1, -1, -1});
         leader->use_mp(50);
         kill();
         EXPECT_FALSE(leader->visible());
@@ -165,7 +166,7 @@ TEST_F(hero_in_battle, InTheDuelItStaysDown) {
 
 TEST_F(hero_in_battle, TheUndertakersCubeLetsItTakeItsKillerAlong) {
     wear_cube(take_pet(pet_enum::INDEX_UNDERTAKER), {0, 1},
-              {ability_enum::TYPE_HERO_KILL_MONSTER_WHEN_HERO_DEAD, 0.2, 1});
+              {ability_enum::TYPE_HERO_KILL_MONSTER_WHEN_HERO_DEAD, 0.2, 1, -1, -1});
     start_fight();
     monster::monster* boss = add_monster(monster_enum::INDEX_BRANNOX);
     boss->stat().hp = 10'000;
@@ -214,15 +215,15 @@ namespace packbound::obj {
 namespace {
 
 TEST_F(hero_in_battle, EachFighterAsksItsModelForOneBodyOnceItsSkeletonHasLoaded) {
-    EXPECT_TRUE(leader->model()->is_loaded());
-    EXPECT_FALSE(leader->model()->init_body(leader.get())) << "a second body";
+    EXPECT_TRUE(is_model_loaded(*leader));
+    EXPECT_FALSE(model_of(*leader)->init_body(leader.get())) << "a second body";
     const monster::monster* dummy = add_dummy();
-    EXPECT_TRUE(dummy->model()->is_loaded());
-    EXPECT_FALSE(dummy->model()->init_body(nullptr));
+    EXPECT_TRUE(is_model_loaded(*dummy));
+    EXPECT_FALSE(model_of(*dummy)->init_body(nullptr));
 }
 
 TEST_F(hero_in_battle, AHiddenFigureIgnoresTheEndsOfItsAnimations) {
-    unit_model& figure = *leader->model();
+    unit_model& figure = *model_of(*leader);
     int shots = 0;
     figure.add_event_listener(unit_enum::EVENT_ATTACK, owner(), [&shots](bool) { ++shots; });
     figure.hide();
@@ -238,13 +239,13 @@ TEST_F(hero_in_battle, AHiddenFigureIgnoresTheEndsOfItsAnimations) {
 }
 
 TEST_F(hero_in_battle, AChangeOfDressEndsOnItsPointAndThenStands) {
-    unit_model& figure = *leader->model();
+    unit_model& figure = *model_of(*leader);
     figure.stop();
     ASSERT_TRUE(figure.ani_equip());
     const std::string_view expected[] = {unit_enum::ANI_NAME_EQUIP_POINT, unit_enum::ANI_NAME_IDLE};
     for (const std::string_view name : expected) {
         figure.update(ANI_SECONDS + 0.01);
-        EXPECT_EQ(figure.ani_name(), name);
+        EXPECT_EQ(unit_probe::ani_name(figure), name);
     }
 }
 

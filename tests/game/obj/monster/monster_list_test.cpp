@@ -4,6 +4,7 @@
 #include "game/obj/pet/logic/state/states.h"
 #include "game/obj/unit/model/unit_model.h"
 #include "tests/support/fight_test.h"
+#include "tests/support/unit_probe.h"
 
 namespace packbound::obj {
 namespace {
@@ -70,12 +71,12 @@ TEST_F(monsters_in_battle, DeathsAreHandledOneAFrameAndCallOutTheHidden) {
     monster::monster* second = add_dummy();
     monster::monster* hidden = add_dummy();
     hidden->set_idle();
-    hidden->model()->ani_ready();
+    model_of(*hidden)->ani_ready();
     hidden->appear_hide_obj(true);
     EXPECT_FALSE(hidden->start_move());
     // Called out mid walk-in, it comes out in the stance it had under its cover.
     EXPECT_TRUE(hidden->disappear_hide_obj_force());
-    EXPECT_EQ(hidden->model()->ani_name(), unit_enum::ANI_NAME_READY);
+    EXPECT_EQ(ani_name_of(*hidden), unit_enum::ANI_NAME_READY);
     hidden->appear_hide_obj(true);
 
     first->dead();
@@ -91,11 +92,11 @@ TEST_F(monsters_in_battle, DeathsAreHandledOneAFrameAndCallOutTheHidden) {
 TEST_F(monsters_in_battle, AKnockBackIdlesAMonsterButNeverPushesItOffTheField) {
     monster::monster* dummy = add_dummy();
     dummy->start_move();
-    ASSERT_TRUE(fight_until([&] { return dummy->is_in<enemy_team::state_attack>(); }));
+    ASSERT_TRUE(fight_until([&] { return is_in<enemy_team::state_attack>(*dummy); }));
     const double y = dummy->y();
     EXPECT_TRUE(dummy->set_backstep());
     EXPECT_EQ(dummy->y(), y - 50);
-    EXPECT_TRUE(dummy->is_in<enemy_team::state_idle>());
+    EXPECT_TRUE(is_in<enemy_team::state_idle>(*dummy));
 
     for (int pushes = 0; pushes < 30; ++pushes) dummy->set_backstep();
     EXPECT_EQ(dummy->y(), 0);
@@ -132,7 +133,7 @@ TEST_F(monsters_in_battle, ABackStepHoldsTheBattleUntilTheChange) {
     leader->set_idle();
     dummy->state_machine().change_state<enemy_team::state_back_step>();
     EXPECT_FALSE(monsters->is_battle_enable_state());
-    ASSERT_TRUE(fight_until([&] { return dummy->is_in<enemy_team::state_change_mode>(); }));
+    ASSERT_TRUE(fight_until([&] { return is_in<enemy_team::state_change_mode>(*dummy); }));
     EXPECT_EQ(dummy->y(), 150);
     EXPECT_EQ(holds, 2);
     dummy->set_bridge_state(1, &enemy_team::state_battle_resume::getInstance());

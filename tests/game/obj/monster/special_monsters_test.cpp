@@ -21,6 +21,7 @@
 #include "game/sound/sound_manager.h"
 #include "tests/support/fight_test.h"
 #include "tests/support/sound_probe.h"
+#include "tests/support/unit_probe.h"
 
 namespace packbound::obj {
 namespace {
@@ -72,7 +73,7 @@ protected:
     void cast(unit::unit* in_caster) {
         in_caster->remove_cooltime(cooltime_enum::TYPE_SKILL);
         in_caster->set_skill_state();
-        EXPECT_TRUE(fight_until([&] { return !in_caster->is_in<enemy_team::state_use_skill>(); }));
+        EXPECT_TRUE(fight_until([&] { return !is_in<enemy_team::state_use_skill>(*in_caster); }));
     }
 };
 
@@ -83,14 +84,14 @@ TEST_F(special_monsters, TheJudiceBacksOffAtExactlyHalfAndComesBackAngry) {
     wound(judice, 1001);
     EXPECT_FALSE(enemy_team::is_changing_mode(*judice));
     wound(judice, 1000);
-    EXPECT_TRUE(judice->is_in<enemy_team::state_back_step>());
-    ASSERT_TRUE(fight_until([&] { return judice->model()->ani_name() == "normal_angry"; }));
+    EXPECT_TRUE(is_in<enemy_team::state_back_step>(*judice));
+    ASSERT_TRUE(fight_until([&] { return ani_name_of(*judice) == "normal_angry"; }));
     EXPECT_EQ(judice->y(), 250);
     // Asked again while the angry idle plays, the skeleton refuses it and the plain idle takes over.
     EXPECT_TRUE(judice->ani_idle());
-    EXPECT_EQ(judice->model()->ani_name(), "normal");
+    EXPECT_EQ(ani_name_of(*judice), "normal");
     EXPECT_TRUE(judice->ani_idle());
-    EXPECT_EQ(judice->model()->ani_name(), "normal_angry");
+    EXPECT_EQ(ani_name_of(*judice), "normal_angry");
     EXPECT_DOUBLE_EQ(judice->stat().attack_speed(), calm.attack_speed() / 2);
     EXPECT_DOUBLE_EQ(judice->move_vel(), calm.move_speed * 1.5);
     EXPECT_TRUE(fight_until([&] { return judice->is_moving(); }, 2));
@@ -102,7 +103,7 @@ TEST_F(special_monsters, TheKnifeBearTurnsOnTheSpotButNotWhileStunned) {
     auto* bear = static_cast<monster_knife_bear*>(add_monster(monster_enum::INDEX_KNIFE_BEAR));
     afflict(bear, buff_enum::TYPE_TIME_STOP, 1);
     wound(bear, 20);
-    const auto is_angry = [bear] { return static_cast<unit_model_angry*>(bear->model())->is_angry_mode(); };
+    const auto is_angry = [bear] { return static_cast<unit_model_angry*>(model_of(*bear))->is_angry_mode(); };
     EXPECT_FALSE(is_angry());
     fight(1.1);
     wound(bear, 10);
@@ -124,7 +125,7 @@ TEST_F(special_monsters, AKingGrowsTwiceAndCallsItsKin) {
     ASSERT_TRUE(fight_until([&] { return king->state() == unit_model_dust_king::STATE_BIG_BIG; }, 5));
     EXPECT_EQ(king->stat().attack(), 121);
     king->ani_hurt(true, unit_enum::DAMAGE_TYPE_CRITICAL);
-    EXPECT_EQ(king->model()->ani_name(), "bridge02");
+    EXPECT_EQ(ani_name_of(*king), "bridge02");
     ASSERT_TRUE(fight_until([&] { return king->is_moving(); }, 2));
 
     game_manager::getInstance().game_type(game_enum::GAME_TYPE_BOSS_DUNGEON);
@@ -164,7 +165,7 @@ TEST_F(special_monsters, OnlyACloakedMiguelKeepsItsLookAndStandsStill) {
                             row{monster_enum::INDEX_SKELETON, 0.3, true}}) {
         monster::monster* cloaked = add_monster(each.index);
         ASSERT_TRUE(afflict(cloaked, buff_enum::TYPE_CLOCKING, 5));
-        EXPECT_DOUBLE_EQ(cloaked->model()->alpha(), each.alpha) << each.index;
+        EXPECT_DOUBLE_EQ(model_of(*cloaked)->alpha(), each.alpha) << each.index;
         EXPECT_EQ(cloaked->ani_walk(), each.walks) << each.index;
     }
 }

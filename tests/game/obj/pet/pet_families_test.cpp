@@ -6,8 +6,10 @@
 #include "game/obj/unit/model/unit_model.h"
 #include "game/obj/unit/util/util_skill.h"
 #include "game/sound/sound_manager.h"
+#include "tests/support/ability_table_probe.h"
 #include "tests/support/fight_test.h"
 #include "tests/support/sound_probe.h"
+#include "tests/support/unit_probe.h"
 
 namespace packbound::obj {
 namespace {
@@ -17,7 +19,7 @@ using namespace pet_enum;
 class pet_families : public fight_test {
 protected:
     // The pet as the only one of the team, standing idle beside an idle hero.
-    pet::pet* field_pet(int in_index, const ability& in_cube_option = {}) {
+    pet::pet* field_pet(int in_index, const ability& in_cube_option = {-1, -1, -1, -1, -1}) {
         pet_info& owned = take_pet(in_index);
         if (in_cube_option.index() != -1) wear_cube(owned, {0, 1}, in_cube_option);
         pet_info_manager::getInstance().set_use_pet(0, in_index);
@@ -31,7 +33,7 @@ protected:
     void cast(unit::unit* in_caster) {
         in_caster->remove_cooltime(cooltime_enum::TYPE_SKILL);
         in_caster->set_skill_state();
-        EXPECT_TRUE(fight_until([&] { return !in_caster->is_in<pet_states::state_use_skill>(); }));
+        EXPECT_TRUE(fight_until([&] { return !is_in<pet_states::state_use_skill>(*in_caster); }));
         in_caster->set_idle();
     }
     // Where the player's objects of a kind stand, measured from the pet.
@@ -48,7 +50,7 @@ TEST_F(pet_families, AnAbilityTurnsASkillOnTheWholeSide) {
     add_dummy(200);
     add_dummy(500);
     EXPECT_FALSE(roll_skill_variant(*caster));
-    give(caster, {ability_enum::TYPE_SKILL_TIME_TRAP_ALL, 1, 1});
+    give(caster, {ability_enum::TYPE_SKILL_TIME_TRAP_ALL, 1, 1, -1, -1});
     std::size_t target_count = 0;
     skill_obj_manager::getInstance().add_event_listener(
         skill_obj_manager::EVENT_MAKE_SKILL, owner(),
@@ -67,14 +69,14 @@ TEST_F(pet_families, ARolledWideningWaitsForItsChanceWhileTheEllysIsSure) {
     add_dummy(200);
     pet::pet* lance = pets->get_pet(INDEX_LANCE);
     pet::pet* elly = pets->get_pet(INDEX_ELLY);
-    give(lance, {ability_enum::TYPE_SKILL_SHOCK_ALL, 0.2, 0});
-    give(elly, {ability_enum::TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD, 0.2, 0});
+    give(lance, {ability_enum::TYPE_SKILL_SHOCK_ALL, 0.2, 0, -1, -1});
+    give(elly, {ability_enum::TYPE_ELLY_SKILL_ALL_AND_DAMAGE_ADD, 0.2, 0, -1, -1});
     EXPECT_FALSE(roll_skill_variant(*lance));
     EXPECT_TRUE(roll_skill_variant(*elly));
 }
 
 TEST_F(pet_families, AWideningWithoutItsSkillCastsNothingAndManualControlRollsNothing) {
-    pet::pet* lance = field_pet(INDEX_LANCE, {ability_enum::TYPE_SKILL_SHOCK_ALL, 1, 1});
+    pet::pet* lance = field_pet(INDEX_LANCE, {ability_enum::TYPE_SKILL_SHOCK_ALL, 1, 1, -1, -1});
     add_dummy(200);
     int casts = 0;
     skill_obj_manager::getInstance().add_event_listener(skill_obj_manager::EVENT_MAKE_SKILL, owner(),
@@ -94,7 +96,7 @@ TEST_F(pet_families, AWideningWithoutItsSkillCastsNothingAndManualControlRollsNo
 }
 
 TEST_F(pet_families, ThePinkFlareReplacesAlicesOwnSkillButNeedsHerToHaveOne) {
-    pet::pet* alice = field_pet(INDEX_ALICE, {ability_enum::TYPE_SKILL_PINK_FLARE_ALL, 1, 1});
+    pet::pet* alice = field_pet(INDEX_ALICE, {ability_enum::TYPE_SKILL_PINK_FLARE_ALL, 1, 1, -1, -1});
     add_dummy(200);
     std::vector<int> cast_skills;
     skill_obj_manager::getInstance().add_event_listener(
@@ -109,7 +111,7 @@ TEST_F(pet_families, ThePinkFlareReplacesAlicesOwnSkillButNeedsHerToHaveOne) {
     alice->remove_cooltime(cooltime_enum::TYPE_SKILL);
     ASSERT_TRUE(alice->set_skill_state());
     alice->stat().skill_index = -1;
-    EXPECT_TRUE(fight_until([&] { return !alice->is_in<pet_states::state_use_skill>(); }));
+    EXPECT_TRUE(fight_until([&] { return !is_in<pet_states::state_use_skill>(*alice); }));
     EXPECT_EQ(cast_skills.size(), 1U);
 }
 
@@ -123,21 +125,24 @@ TEST_F(pet_families, EachGiftedPetTakesItsOwnSkillBonus) {
                  {INDEX_LANCE, ability_enum::TYPE_SKILL_SHOCK_DAMAGE_ADD},
                  {INDEX_ALICE, ability_enum::TYPE_SKILL_FIREBALL_DAMAGE_ADD}};
     for (const auto& gift : gifts) {
-        pet::pet* gifted = field_pet(gift.pet_index, {gift.ability_index, 0.2, 1});
+        pet::pet* gifted = field_pet(gift.pet_index, {gift.ability_index, 0.2, 1, -1, -1});
         const double expected = gift.pet_index == INDEX_ALICE ? 0 : 0.2;
-        EXPECT_DOUBLE_EQ(gifted->ability_data().get_stat_value(ability_enum::TYPE_ATTACK_SKILL_DAMAGE_ADD), expected)
+        EXPECT_DOUBLE_EQ(
+            obj::ability_table_probe::number(gifted->ability_data(), ability_enum::TYPE_ATTACK_SKILL_DAMAGE_ADD),
+            expected)
             << gift.pet_index << " with " << gift.ability_index;
         pet_info_manager::getInstance().set_use_pet(0, -1);
     }
-    pet::pet* miu = field_pet(INDEX_MIU, {ability_enum::TYPE_SKILL_MIU_CUBE_HP, 0.7, 1});
+    pet::pet* miu = field_pet(INDEX_MIU, {ability_enum::TYPE_SKILL_MIU_CUBE_HP, 0.7, 1, -1, -1});
     EXPECT_DOUBLE_EQ(miu->skill_ratio(), 0.7);
 }
 
 TEST_F(pet_families, MayChangesHerSkillAndShrugsOffFire) {
-    pet::pet* may = field_pet(INDEX_MAY, {ability_enum::TYPE_BLIZZARD_SKILL_STUN, 0.25, 1});
+    pet::pet* may = field_pet(INDEX_MAY, {ability_enum::TYPE_BLIZZARD_SKILL_STUN, 0.25, 1, -1, -1});
     may->reset();
     EXPECT_EQ(may->skill_index(), skill_enum::INDEX_BLIZZARD_STUN);
-    EXPECT_DOUBLE_EQ(may->ability_data().get_stat_value(ability_enum::TYPE_ATTACK_SKILL_DAMAGE_ADD), 0.25)
+    EXPECT_DOUBLE_EQ(obj::ability_table_probe::number(may->ability_data(), ability_enum::TYPE_ATTACK_SKILL_DAMAGE_ADD),
+                     0.25)
         << "resets must not stack";
     const auto blow = [&](int in_skill_index) {
         return may->hurt(nullptr, 5, unit_enum::DAMAGE_TYPE_SKILL, 0, in_skill_index, -1, false);
@@ -174,9 +179,9 @@ TEST_F(pet_families, TheMiusSecondTargetJoinsHerTargetList) {
     monster::monster* chosen = add_dummy(300);
     add_dummy(100);
     ASSERT_TRUE(miu->attack(chosen));
-    miu->model()->dispatch_event(unit_enum::EVENT_ATTACK, false);
+    model_of(*miu)->dispatch_event(unit_enum::EVENT_ATTACK, false);
     add_dummy(500);
-    miu->model()->dispatch_event(unit_enum::EVENT_ATTACK, true);
+    model_of(*miu)->dispatch_event(unit_enum::EVENT_ATTACK, true);
     EXPECT_EQ(shots, (std::vector<double>{300, 100, 300, 100, 500}));
 }
 
@@ -194,7 +199,7 @@ TEST_F(pet_families, TheDarkArronHoldsItsFireWithNobodyInSight) {
     game_manager::getInstance().vexel = screen.get();
     const int sounds = effects_started();
     ASSERT_TRUE(shooter->attack(target));
-    shooter->model()->dispatch_event(unit_enum::EVENT_ATTACK, false);
+    model_of(*shooter)->dispatch_event(unit_enum::EVENT_ATTACK, false);
     add_dummy(500);
     fight(ANI_SECONDS * 2);
     EXPECT_EQ(shots, 0);
@@ -202,7 +207,7 @@ TEST_F(pet_families, TheDarkArronHoldsItsFireWithNobodyInSight) {
 }
 
 TEST_F(pet_families, TheGuardTakesTwoSkillsAndThrowsOneBack) {
-    pet::pet* guard = field_pet(INDEX_MUMU, {ability_enum::TYPE_SKILL_REFLECT_100_PERCENT, 1, 1});
+    pet::pet* guard = field_pet(INDEX_MUMU, {ability_enum::TYPE_SKILL_REFLECT_100_PERCENT, 1, 1, -1, -1});
     monster::monster* caster = add_dummy();
     for (const unit_vec& expected : {unit_vec{guard, guard}, {guard, guard}, {leader, guard}})
         EXPECT_EQ(util_skill::find_target2(caster, -1, skill_enum::ACTION_TYPE_ATTACK, skill_enum::TARGET_TYPE_ALL,
@@ -221,21 +226,21 @@ TEST_F(pet_families, TowersFillTheirPlacesUpToTheLimit) {
     EXPECT_EQ(std::ssize(my_objs->data()), 4);
 
     my_objs->clear_items(false);
-    give(akadi, {ability_enum::TYPE_AKADI_SKILL_TOWER_ADD, 0.1, 1});
+    give(akadi, {ability_enum::TYPE_AKADI_SKILL_TOWER_ADD, 0.1, 1, -1, -1});
     for (int casts = 0; casts < 3; ++casts) cast(akadi);
     EXPECT_EQ(places_of(game_obj_enum::INDEX_AKADI_OBJ_RIGHT), (std::vector<double>{100, 200, 300}));
     EXPECT_EQ(places_of(game_obj_enum::INDEX_AKADI_OBJ_LEFT), (std::vector<double>{-100, -200, -300}));
 }
 
 TEST_F(pet_families, SkeletonsComeOnceAndArchersReplaceTheLast) {
-    pet::pet* master = field_pet(INDEX_SKELETON_MASTER, {ability_enum::TYPE_SKELETON_APPEAR, 1, 1});
+    pet::pet* master = field_pet(INDEX_SKELETON_MASTER, {ability_enum::TYPE_SKELETON_APPEAR, 1, 1, -1, -1});
     EXPECT_EQ(std::ssize(my_objs->data()), 2);
     my_objs->clear_items(false);
     master->start_move();
     EXPECT_EQ(std::ssize(my_objs->data()), 0);
 
     add_dummy();
-    give(master, {ability_enum::TYPE_SKELETON_ARCHER_COUNT_ADD, 1, 1});
+    give(master, {ability_enum::TYPE_SKELETON_ARCHER_COUNT_ADD, 1, 1, -1, -1});
     for (int casts = 0; casts < 2; ++casts) cast(master);
     EXPECT_EQ(places_of(game_obj_enum::INDEX_SKELETON_ARCHER), (std::vector<double>{-100, 100, -200}));
 }
@@ -246,8 +251,8 @@ TEST_F(pet_families, ArinasGhostsHitOnlyWithTheirAbility) {
     EXPECT_EQ(places_of(game_obj_enum::INDEX_GHOST), (std::vector<double>{-100, 100}));
     for (const unit::unit* ghost : my_objs->data()) EXPECT_EQ(ghost->stat().attack(), 0);
 
-    give(arina, {ability_enum::TYPE_GHOST_ATK_ADD, 1, 1});
-    give(arina, {ability_enum::TYPE_SKILL_SILHOUETTE, 1, 1});
+    give(arina, {ability_enum::TYPE_GHOST_ATK_ADD, 1, 1, -1, -1});
+    give(arina, {ability_enum::TYPE_SKILL_SILHOUETTE, 1, 1, -1, -1});
     bool did_see_fourth = false;
     for (int casts = 0; casts < 20; ++casts) {
         cast(arina);
@@ -276,7 +281,7 @@ TEST_F(pet_families, LenaHasOneSlimeOutAtATime) {
     my_objs->data().front().get()->dead();
     step();
     EXPECT_FALSE(lena->is_attack_cooltime_ok()) << "the next throw waits a whole interval";
-    give(lena, {ability_enum::TYPE_SLIME_RED_COUNT_ADD, 2, 1});
+    give(lena, {ability_enum::TYPE_SLIME_RED_COUNT_ADD, 2, 1, -1, -1});
     cast(lena);
     EXPECT_EQ(my_objs->get_item_count(game_obj_enum::INDEX_SLIME_RED), 5);
 }
@@ -315,7 +320,7 @@ TEST_F(pet_families, ReviversWaitForAFall) {
 }
 
 TEST_F(pet_families, TheEndOfMorgansRageDoesNotCostHimHisCast) {
-    pet::pet* morgan = field_pet(INDEX_MORGAN, {ability_enum::TYPE_BERSERKER_MODE_PROB_ADD, 1, 1});
+    pet::pet* morgan = field_pet(INDEX_MORGAN, {ability_enum::TYPE_BERSERKER_MODE_PROB_ADD, 1, 1, -1, -1});
     const monster::monster* dummy = add_dummy();
     morgan->berserker_mode_start(ANI_SECONDS / 2, 0, 0, 0);
     morgan->remove_cooltime(cooltime_enum::TYPE_SKILL);
@@ -326,7 +331,7 @@ TEST_F(pet_families, TheEndOfMorgansRageDoesNotCostHimHisCast) {
 }
 
 TEST_F(pet_families, MorganRagesOnceAndOnlyWhenBadlyHurt) {
-    pet::pet* morgan = field_pet(INDEX_MORGAN, {ability_enum::TYPE_BERSERKER_MODE_PROB_ADD, 1, 1});
+    pet::pet* morgan = field_pet(INDEX_MORGAN, {ability_enum::TYPE_BERSERKER_MODE_PROB_ADD, 1, 1, -1, -1});
     morgan->stat().hp = morgan->stat().max_hp = 1000;
     const auto rages_after = [&](int in_damage) {
         morgan->hurt(nullptr, in_damage, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
@@ -335,7 +340,7 @@ TEST_F(pet_families, MorganRagesOnceAndOnlyWhenBadlyHurt) {
     EXPECT_FALSE(rages_after(650));
     EXPECT_TRUE(rages_after(100));
     morgan->ani_attack_start();
-    EXPECT_EQ(morgan->model()->ani_name(), "attack_angry");
+    EXPECT_EQ(ani_name_of(*morgan), "attack_angry");
     morgan->set_move();
     ASSERT_TRUE(fight_until([&] { return !morgan->is_berserker_mode(); }, 11));
     EXPECT_FALSE(rages_after(1));

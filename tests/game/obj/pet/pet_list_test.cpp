@@ -11,6 +11,7 @@
 #include "game/obj/unit/model/unit_model.h"
 #include "tests/support/fight_test.h"
 #include "tests/support/kinemo_probe.h"
+#include "tests/support/unit_probe.h"
 
 namespace packbound::obj {
 namespace {
@@ -94,14 +95,14 @@ TEST_F(pets_in_battle, APetGoesHomeStandsAndIsHeldInItsOwnStates) {
 
     roen->set_x(home_x + 90);
     ASSERT_TRUE(roen->return_home(1));
-    EXPECT_TRUE(roen->is_in<pet_states::state_return_home>());
-    EXPECT_TRUE(fight_until([&] { return roen->is_in<pet_states::state_idle>(); }, 2));
+    EXPECT_TRUE(is_in<pet_states::state_return_home>(*roen));
+    EXPECT_TRUE(fight_until([&] { return is_in<pet_states::state_idle>(*roen); }, 2));
     EXPECT_DOUBLE_EQ(roen->x(), home_x);
     EXPECT_DOUBLE_EQ(roen->y(), home_y);
 
     roen->set_x(home_x + 90);
     ASSERT_TRUE(roen->return_home(0.05));
-    EXPECT_TRUE(roen->is_in<pet_states::state_idle>()) << "too short a way home is not taken";
+    EXPECT_TRUE(is_in<pet_states::state_idle>(*roen)) << "too short a way home is not taken";
     EXPECT_DOUBLE_EQ(roen->x(), home_x + 90);
 
     EXPECT_TRUE(roen->is_action_enable_state());
@@ -113,14 +114,30 @@ TEST_F(pets_in_battle, APetGoesHomeStandsAndIsHeldInItsOwnStates) {
     }
 }
 
+TEST_F(pets_in_battle, OnlyAMeleeWalkStartsSidewaysAndOnlyTheHeroWalksOnFromATargetlessStrike) {
+    field_team({INDEX_ROEN});
+    pet::pet* roen = pets->get_pet_using_list_index(0);
+    roen->data().move_horizontal_v = 0;
+    roen->state_machine().change_state(pet_states::state_move::getInstance());
+    EXPECT_EQ(roen->data().move_horizontal_v, 0) << "a ranged walk keeps its sideways speed";
+    roen->state_machine().change_state(pet_states::state_move_short_range::getInstance());
+    EXPECT_EQ(roen->data().move_horizontal_v, roen->move_vel());
+
+    for (unit::unit* fighter : unit_vec{leader.get(), roen}) fighter->reset_target();
+    leader->state_machine().change_state(hero_states::state_attack::getInstance());
+    roen->state_machine().change_state(pet_states::state_attack::getInstance());
+    EXPECT_TRUE(leader->is_moving());
+    EXPECT_TRUE(is_in<pet_states::state_attack>(*roen)) << "a pet stands until its next turn finds no target";
+}
+
 TEST_F(pets_in_battle, TheRevivalAbilityWorksOnce) {
     field_team({INDEX_ROEN}, game_enum::GAME_TYPE_BOSS_DUNGEON);
     pet::pet* roen = pets->get_pet_using_list_index(0);
-    give(roen, {ability_enum::TYPE_REVIVAL});
+    give(roen, {ability_enum::TYPE_REVIVAL, -1, -1, -1, -1});
     roen->dead();
     step();
     EXPECT_TRUE(roen->is_max_hp() && roen->is_moving());
-    EXPECT_EQ(roen->model()->ani_name(), std::string_view(unit_enum::ANI_NAME_WALK))
+    EXPECT_EQ(ani_name_of(*roen), std::string_view(unit_enum::ANI_NAME_WALK))
         << "it walks on, not glides in its idle pose";
     roen->dead();
     step();
@@ -227,19 +244,19 @@ TEST_F(pets_in_battle, APetLeavesItsSkeletonsInTheCacheOnlyWhileItStandsInTheTea
 TEST_F(pets_in_battle, APetBuildsOnceWhenItFirstJoinsTheScreen) {
     const engine::ref<pet::pet> known = pet_factory().make(2, INDEX_ROEN);
     EXPECT_FALSE(known->did_init());
-    EXPECT_EQ(known->model(), nullptr);
+    EXPECT_EQ(model_of(*known), nullptr);
     EXPECT_FALSE(known->reset());
     std::vector<bool> dressed;
-    when_built(*known, {known.get(), [&] { dressed.push_back(known->did_init() && known->model()); }});
+    when_built(*known, {known.get(), [&] { dressed.push_back(known->did_init() && model_of(*known)); }});
     EXPECT_TRUE(dressed.empty());
 
     field->add_child(known);
     EXPECT_TRUE(known->did_init());
     EXPECT_EQ(dressed, std::vector<bool>{true});
-    unit_model* const model = known->model();
+    unit_model* const model = model_of(*known);
     field->remove_child(known);
     field->add_child(known);
-    EXPECT_EQ(known->model(), model);
+    EXPECT_EQ(model_of(*known), model);
     EXPECT_EQ(dressed.size(), 1u);
     when_built(*known, {known.get(), [&] { dressed.push_back(true); }});
     EXPECT_EQ(dressed.size(), 2u);

@@ -84,7 +84,7 @@ TEST_F(pet_rules, roen_dodges_better_in_the_team) {
 TEST_F(pet_rules, an_accessorys_options_raise_short_range_pets_only) {
     const piece ring{.type = equipment_enum::TYPE_ACCESSORY,
                      .stat = {stat_enum::INDEX_DEFENCE, 15},
-                     .option = {ability_enum::TYPE_DEF_ADD, 0.1, 1}};
+                     .option = {ability_enum::TYPE_DEF_ADD, 0.1, 1, -1, -1}};
     auto& elly = take_pet(pet_enum::INDEX_ELLY);
     auto& scarlet = take_pet(pet_enum::INDEX_SCARLET);
     wear(elly, equipment_enum::TYPE_ACCESSORY, ring);
@@ -98,8 +98,9 @@ TEST_F(pet_rules, an_accessorys_options_raise_short_range_pets_only) {
 TEST_F(pet_rules, ron_and_mumu_strengthen_the_others_and_mumu_never_attacks) {
     auto& scarlet = take_pet(pet_enum::INDEX_SCARLET);
     auto& mumu = take_pet(pet_enum::INDEX_MUMU);
-    wear_cube(mumu, {stat_enum::INDEX_ATTACK, 50}, {ability_enum::TYPE_HP_ADD_ALL, 0.25, 1});
-    wear_cube(take_pet(pet_enum::INDEX_RON), {stat_enum::INDEX_HP, 1}, {ability_enum::TYPE_DEF_LONG_RANGE_ADD, 0.5, 1});
+    wear_cube(mumu, {stat_enum::INDEX_ATTACK, 50}, {ability_enum::TYPE_HP_ADD_ALL, 0.25, 1, -1, -1});
+    wear_cube(take_pet(pet_enum::INDEX_RON), {stat_enum::INDEX_HP, 1},
+              {ability_enum::TYPE_DEF_LONG_RANGE_ADD, 0.5, 1, -1, -1});
     EXPECT_EQ(mumu.stat().attack(), 0);
     EXPECT_EQ(mumu.stat().attack_speed(), 9999);
 

@@ -69,7 +69,7 @@ TEST_F(casts, TheDuelHalvesTheRatioButNotAFixedDamage) {
     monster::monster* dummy = add_dummy();
     leader->stat().set_origin_attack(2);
     const skill_obj_data cast{
-        skill_enum::INDEX_THUNDER, skill_effect_data{skill_enum::INDEX_THUNDER, 0, 100, 1}, leader, {dummy}};
+        skill_enum::INDEX_THUNDER, skill_effect_data{skill_enum::INDEX_THUNDER, 0, 100, 1, -1, 0}, leader, {dummy}};
     skill_obj_manager::getInstance().do_effect(cast, true);
     EXPECT_EQ(numbers.back().damage, 102);
     skill_obj_manager::getInstance().do_effect(
@@ -84,16 +84,17 @@ TEST_F(casts, TheDuelHalvesTheRatioButNotAFixedDamage) {
 TEST_F(casts, ARageForAllTakesTheCasterAndTheFavouredHeroForCertain) {
     monster::monster* caster = add_dummy(200);
     monster::monster* other = add_dummy(600);
-    const skill_obj_data cast{skill_enum::INDEX_BERSERKER_ALL,
-                              skill_effect_data{skill_enum::INDEX_BERSERKER_ALL, 5, 0.3, 0, buff_enum::TYPE_BERSERKER},
-                              caster,
-                              {leader, caster, other}};
-    give(caster, {ability_enum::TYPE_HERO_BERSERKER_100_PERCENT_WHEN_LENE_SKILL, 1});
+    const skill_obj_data cast{
+        skill_enum::INDEX_BERSERKER_ALL,
+        skill_effect_data{skill_enum::INDEX_BERSERKER_ALL, 5, 0.3, 0, buff_enum::TYPE_BERSERKER, 0},
+        caster,
+        {leader, caster, other}};
+    give(caster, {ability_enum::TYPE_HERO_BERSERKER_100_PERCENT_WHEN_LENE_SKILL, 1, -1, -1, -1});
     skill_obj_manager::getInstance().do_effect(cast, true);
     EXPECT_TRUE(leader->is_berserker_mode() && caster->is_berserker_mode());
     EXPECT_FALSE(other->is_berserker_mode());
 
-    give(caster, {ability_enum::TYPE_BERSERKER_PROB_ADD_WHEN_LENE_SKILL, 1});
+    give(caster, {ability_enum::TYPE_BERSERKER_PROB_ADD_WHEN_LENE_SKILL, 1, -1, -1, -1});
     skill_obj_manager::getInstance().do_effect(cast, true);
     EXPECT_TRUE(other->is_berserker_mode());
     EXPECT_EQ(cast.skill_effect_data()->probability(), 1) << "the given values keep the last target's chance";
@@ -127,7 +128,7 @@ TEST_F(casts, DarkArronRaisesTheSkillsOfAHeroInTheWholeBloodSet) {
 
     const double plain = damage();
     give(pets->get_pet(pet_enum::INDEX_DARK_ARRON),
-         {ability_enum::TYPE_SKILL_THUNDER_BLACK_DAMAGE_ADD_WHEN_BLOOD_4SET, 1});
+         {ability_enum::TYPE_SKILL_THUNDER_BLACK_DAMAGE_ADD_WHEN_BLOOD_4SET, 1, -1, -1, -1});
     const double three_pieces = damage();
     EXPECT_LT(three_pieces / plain, 1.15);
     wear_set(logic::equipment::equipment_enum::SET_INDEX_BLOOD, 4);

@@ -1,6 +1,7 @@
 #include "engine/runtime/random.h"
 #include "game/obj/unit/data/ability_triggers.h"
 #include "game/obj/unit/stat/unit_base_stat.h"
+#include "tests/support/ability_table_probe.h"
 #include "tests/support/fight_test.h"
 
 namespace packbound::obj {
@@ -16,7 +17,7 @@ struct timer_reader : unit::unit {
 };
 
 TEST_F(abilities_in_battle, TheEmergencyHealFiresOnceAtItsThreshold) {
-    give(leader, {ability_enum::TYPE_HEAL_SELF, 0.5, 1});
+    give(leader, {ability_enum::TYPE_HEAL_SELF, 0.5, 1, -1, -1});
     const int full = leader->hp();
     const auto lose = [&](int in_hp) {
         leader->hurt(nullptr, in_hp, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
@@ -33,16 +34,16 @@ TEST_F(abilities_in_battle, TheEmergencyHealFiresOnceAtItsThreshold) {
 TEST_F(abilities_in_battle, AHitAnswersWhetherAnAbilityFired) {
     EXPECT_FALSE(ability_triggers::use_ability_when_hurt(*leader, nullptr, 1, -1));
     leader->hurt(nullptr, leader->hp() * 3 / 4, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
-    give(leader, {ability_enum::TYPE_HEAL_SELF, 0.5, 1});
+    give(leader, {ability_enum::TYPE_HEAL_SELF, 0.5, 1, -1, -1});
     EXPECT_TRUE(ability_triggers::use_ability_when_hurt(*leader, nullptr, 1, -1));
     EXPECT_FALSE(ability_triggers::use_ability_when_hurt(*leader, nullptr, 1, -1)) << "it was spent";
 }
 
 TEST_F(abilities_in_battle, OneHitCanBeCounteredAndReflectedWhileAReflectionIsNeither) {
     monster::monster* attacker = add_dummy();
-    give(leader, {ability_enum::TYPE_COUNTER_ATTACK, 0, 1});
-    give(leader, {ability_enum::TYPE_REFLECT, 0.3, 1});
-    give(attacker, {ability_enum::TYPE_REFLECT, 1, 1});
+    give(leader, {ability_enum::TYPE_COUNTER_ATTACK, 0, 1, -1, -1});
+    give(leader, {ability_enum::TYPE_REFLECT, 0.3, 1, -1, -1});
+    give(attacker, {ability_enum::TYPE_REFLECT, 1, 1, -1, -1});
     const int attacker_hp = attacker->hp();
     const int leader_hp = leader->hp();
     EXPECT_TRUE(ability_triggers::use_ability_when_hurt(*leader, attacker, 7, -1));
@@ -58,7 +59,7 @@ TEST_F(abilities_in_battle, OneHitCanBeCounteredAndReflectedWhileAReflectionIsNe
 
 TEST_F(abilities_in_battle, ACounterAttackHeldAtNoChanceStillTakesItsDraw) {
     monster::monster* attacker = add_dummy();
-    give(leader, {ability_enum::TYPE_COUNTER_ATTACK, 0, 0});
+    give(leader, {ability_enum::TYPE_COUNTER_ATTACK, 0, 0, -1, -1});
     engine::seed_random(7);
     engine::random();
     const double after_one_draw = engine::random();
@@ -72,8 +73,8 @@ TEST_F(abilities_in_battle, AOnceABattleAbilityWhoseEffectCannotBeginIsKept) {
     give(leader, {ability_enum::TYPE_CLOCKING, 0.5, 1, -1, 5});
     leader->hurt(nullptr, leader->hp() * 3 / 4, unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
     fight(1);
-    EXPECT_TRUE(leader->ability_data().get_ability_stat_data(ability_enum::TYPE_SHIELD));
-    EXPECT_FALSE(leader->ability_data().get_ability_stat_data(ability_enum::TYPE_CLOCKING));
+    EXPECT_TRUE(obj::ability_table_probe::record(leader->ability_data(), ability_enum::TYPE_SHIELD));
+    EXPECT_FALSE(obj::ability_table_probe::record(leader->ability_data(), ability_enum::TYPE_CLOCKING));
     EXPECT_TRUE(leader->is_clocking());
 }
 
@@ -99,17 +100,17 @@ TEST_F(abilities_in_battle, SummonsStandWhereTheirAbilitiesPutThem) {
         return xs;
     };
     add_dummy();
-    give(leader, {ability_enum::TYPE_SKELETON_APPEAR, 1, 1});
+    give(leader, {ability_enum::TYPE_SKELETON_APPEAR, 1, 1, -1, -1});
     EXPECT_TRUE(ability_triggers::use_ability_skeleton_appear(*leader));
     EXPECT_FALSE(ability_triggers::use_ability_skeleton_appear(*leader));
     EXPECT_EQ(columns(*my_objs), (std::vector<double>{284, 484}));
 
     my_objs->clear_items(false);
-    give(leader, {ability_enum::TYPE_MARTIN_MINI_APPEAR, 1, 0.000001});
-    give(leader, {ability_enum::TYPE_MARTIN_MINI_ADD, 1, 1});
+    give(leader, {ability_enum::TYPE_MARTIN_MINI_APPEAR, 1, 0.000001, -1, -1});
+    give(leader, {ability_enum::TYPE_MARTIN_MINI_ADD, 1, 1, -1, -1});
     ability_triggers::use_timed_ability(*leader, ability_enum::TYPE_MARTIN_MINI_APPEAR);
     EXPECT_EQ(columns(*my_objs), (std::vector<double>{254, 514, 184, 584}));
-    give(leader, {ability_enum::TYPE_MARTIN_MINI_ADD2, 1, 1});
+    give(leader, {ability_enum::TYPE_MARTIN_MINI_ADD2, 1, 1, -1, -1});
     bool did_see_sixth = false;
     for (int cast = 0; cast < 20; ++cast) {
         my_objs->clear_items(false);
@@ -124,14 +125,14 @@ TEST_F(abilities_in_battle, SummonsStandWhereTheirAbilitiesPutThem) {
     }
     EXPECT_TRUE(did_see_sixth);
 
-    give(leader, {ability_enum::TYPE_BOMB_APPEAR, 2.7, 1});
+    give(leader, {ability_enum::TYPE_BOMB_APPEAR, 2.7, 1, -1, -1});
     ability_triggers::use_timed_ability(*leader, ability_enum::TYPE_BOMB_APPEAR);
     EXPECT_EQ(columns(*enemy_objs), (std::vector<double>{250, 550}));
 
     // A monster that holds it, as the duel's opponent may, plants none.
     enemy_objs->clear_items(false);
     unit::unit* const opponent = add_dummy(300);
-    give(opponent, {ability_enum::TYPE_BOMB_APPEAR, 1, 1});
+    give(opponent, {ability_enum::TYPE_BOMB_APPEAR, 1, 1, -1, -1});
     EXPECT_FALSE(ability_triggers::use_timed_ability(*opponent, ability_enum::TYPE_BOMB_APPEAR));
     EXPECT_TRUE(columns(*enemy_objs).empty());
 }
@@ -157,7 +158,7 @@ TEST_F(abilities_in_battle, OnlyTheFirstBulletOfAVolleyCarriesTheEffect) {
         bullet_manager::EVENT_MAKE_BULLET, owner(),
         [&](const bullet_obj_data& in_bullet) { fired.push_back(in_bullet); });
     give(leader, {ability_enum::TYPE_SHOCK, 0.1, 1, -1, 3});
-    give(leader, {ability_enum::TYPE_FIREBALL, 2, 1});
+    give(leader, {ability_enum::TYPE_FIREBALL, 2, 1, -1, -1});
     unit_base_stat two_bullets;
     two_bullets.push_bullet_info(6, 0, 0);
     two_bullets.push_bullet_info(6, 10, 0);
@@ -178,7 +179,7 @@ TEST_F(abilities_in_battle, AnAttackCarriesTheFirstEffectThatComesUp) {
     EXPECT_EQ(carried(), -1);
     give(leader, {ability_enum::TYPE_DAZZLE_ATTACK, 1, 1, -1, 2});
     EXPECT_EQ(carried(), skill_enum::INDEX_SONATA);
-    give(leader, {ability_enum::TYPE_FIREBALL, 2, 1});
+    give(leader, {ability_enum::TYPE_FIREBALL, 2, 1, -1, -1});
     EXPECT_EQ(carried(), skill_enum::INDEX_FIREBALL_A_UNIT);
     leader->berserker_mode_start(5, 0, 0, 0);
     leader->stat().range = game_enum::RANGE_TYPE_SHORT;

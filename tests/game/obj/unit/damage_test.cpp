@@ -53,7 +53,7 @@ TEST_F(damage, FollowsTheFormulaStepByStep) {
     monster::monster* boss = add_monster(monster_enum::INDEX_BRANNOX);
     for (const example& row : examples) {
         leader->ability_data() = {};
-        for (const auto& [index, ratio] : row.reductions) give(leader, {index, ratio});
+        for (const auto& [index, ratio] : row.reductions) give(leader, {index, ratio, -1, -1, -1});
         leader->stat().set_origin_defence(row.defence);
         EXPECT_EQ(util_hurt::calc_damage(leader, row.damage, row.type, row.add_ratio, boss), row.expected)
             << row.damage << " of type " << row.type << " against " << row.defence;
@@ -172,8 +172,8 @@ TEST_F(damage, AFighterThatFellRagingComesBackInItsOwnColours) {
 
 TEST_F(damage, AReflectedHitIsNotAnsweredInTurn) {
     monster::monster* dummy = add_dummy();
-    for (unit::unit* fighter : unit_vec{leader, dummy}) give(fighter, {ability_enum::TYPE_REFLECT, 0.3, 1});
-    give(leader, {ability_enum::TYPE_BLOOD_SUCKING, 0.01, 1});
+    for (unit::unit* fighter : unit_vec{leader, dummy}) give(fighter, {ability_enum::TYPE_REFLECT, 0.3, 1, -1, -1});
+    give(leader, {ability_enum::TYPE_BLOOD_SUCKING, 0.01, 1, -1, -1});
     dummy->hurt(leader, 7, unit_enum::DAMAGE_TYPE_NORMAL, 0, -1, -1, false);
     EXPECT_EQ(dummy->hp(), dummy->stat().max_hp - 7);
     EXPECT_EQ(leader->hp(), leader->stat().max_hp - 2 + 1);

@@ -28,7 +28,7 @@ TEST_F(aiming, ASkillOnOneChoosesByWhatItDoes) {
     weak->stat().set_origin_attack(9999);
     EXPECT_EQ(enemies(skill_enum::ACTION_TYPE_ATTACK_SUB), unit_vec{weak});
 
-    give(front, {ability_enum::TYPE_AGRO});
+    give(front, {ability_enum::TYPE_AGRO, -1, -1, -1, -1});
     EXPECT_EQ(enemies(skill_enum::ACTION_TYPE_ATTACK), unit_vec{front});
 
     // A front row that cannot be aimed at still shields the rows behind it.
@@ -64,7 +64,7 @@ TEST_F(aiming, MonstersGoForTheFrontRowUnlessSomeoneDrawsThem) {
     pet::pet* behind = pets->get_pet_using_list_index(0);
     monster::monster* dummy = add_dummy();
     EXPECT_EQ(enemy_team::util_state::find_target(*dummy, true), leader);
-    give(behind, {ability_enum::TYPE_AGRO});
+    give(behind, {ability_enum::TYPE_AGRO, -1, -1, -1, -1});
     EXPECT_EQ(enemy_team::util_state::find_target(*dummy, true), behind);
     pets->is_battle_enabled(false);
     EXPECT_EQ(enemy_team::util_state::find_target(*dummy, true), leader);
@@ -103,8 +103,8 @@ TEST_F(aiming, ABossShrugsOffMostAilments) {
     monster::monster* boss = add_monster(monster_enum::INDEX_BRANNOX, 384, 300, 1, monster_enum::TYPE_BOSS);
     int poisoned = 0;
     for (int tries = 0; tries < 1000; ++tries) {
-        poisoned += util_skill::is_skill_effect_enable(*boss, {-1, 3, 1, 0.5, buff_enum::TYPE_POISON});
-        ASSERT_FALSE(util_skill::is_skill_effect_enable(*boss, {-1, 3, 1, 9, buff_enum::TYPE_BUBBLE_PRISON}));
+        poisoned += util_skill::is_skill_effect_enable(*boss, {-1, 3, 1, 0.5, buff_enum::TYPE_POISON, 0});
+        ASSERT_FALSE(util_skill::is_skill_effect_enable(*boss, {-1, 3, 1, 9, buff_enum::TYPE_BUBBLE_PRISON, 0}));
     }
     EXPECT_NEAR(poisoned, 150, 40);
 }

@@ -9,7 +9,6 @@ class game_obj_monster : public game_obj::game_obj {
 public:
     using game_obj::game_obj;
 
-    bool is_monster_side() const override { return true; }
     /// Waits for a target where it stands when it never walks, else closes in, whatever its range.
     bool set_move() override;
     bool set_idle() override;

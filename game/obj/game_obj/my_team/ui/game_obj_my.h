@@ -9,7 +9,6 @@ class game_obj_my : public game_obj::game_obj {
 public:
     using game_obj::game_obj;
 
-    bool is_monster_side() const override { return false; }
     /// Waits for a target where it stands when it never walks, else walks up: close by when it fights in melee.
     bool set_move() override;
     bool set_idle() override;

@@ -48,7 +48,7 @@ int state_move_short_range::move_y(unit::unit& in_unit, double in_distance, cons
     if (in_unit.index() == monster_enum::INDEX_ANDURIEL) return MOVE_Y_RESULT_FAIL_COLLISION;
     if (!in_target && !in_is_force) return MOVE_Y_RESULT_FAIL_TARGET_IS_NULL;
     // By the index alone: the field objects that borrow this step have indexes of their own table.
-    const double line = in_unit.y() + (monster_enum::is_martin_mini(in_unit.index()) ? 0 : in_unit.reach());
+    const double line = in_unit.y() + (monster_enum::is_martin_mini(in_unit.index()) ? 0 : reach(in_unit));
     if (in_target && line > in_target->origin_y()) return MOVE_Y_RESULT_FAIL_COLLISION;
     if (!battlefield::pets() && in_unit.index() != monster_enum::INDEX_MARTIN_MINI)
         return MOVE_Y_RESULT_FAIL_TARGET_IS_NULL;

@@ -25,7 +25,8 @@ class state_move : public monster_state<state_walking>, public engine::singleton
 
 /// A melee monster closes in on its target. Its target keeper and its step serve the other states and the enemy's
 /// field objects too.
-class state_move_short_range : public monster_state<state_walking>, public engine::singleton<state_move_short_range> {
+class state_move_short_range : public monster_state<state_closing_in>,
+                               public engine::singleton<state_move_short_range> {
 public:
     /// The fighter's target while that lives; otherwise a new one, which it then remembers.
     static unit::unit* find_target(unit::unit& in_unit, bool in_is_force);
@@ -38,7 +39,11 @@ private:
     void act(unit::unit& in_unit, double in_elapsed_time) override;
 };
 
+/// Without a target it walks on at once.
 class state_attack : public monster_state<state_striking>, public engine::singleton<state_attack> {
+    void enter(unit::unit* in_unit) override {
+        if (takes(in_unit)) enter_or_walk_on(in_unit);
+    }
     void act(unit::unit& in_unit, double in_elapsed_time) override;
 };
 
@@ -73,7 +78,7 @@ public:
 
 /// It is backing off for a change of form, or changing: the battle may not go on meanwhile.
 inline bool is_changing_mode(const unit::unit& in_unit) {
-    return in_unit.is_in<state_back_step>() || in_unit.is_in<state_change_mode>();
+    return is_in<state_back_step>(in_unit) || is_in<state_change_mode>(in_unit);
 }
 
 } // namespace packbound::obj::enemy_team

@@ -8,9 +8,9 @@
 namespace packbound::obj {
 namespace {
 
-// Skill, duration, ratio and probability.
-constexpr skill_effect_data MELISA_ATTACK{skill_enum::INDEX_FIREBALL_MELISA, 0, 0.1, 1};
-constexpr skill_effect_data ANDURIEL_ATTACK{skill_enum::INDEX_FIREBALL_ANDURIEL, 0, 1, 1};
+// Skill, duration, ratio and probability; no status and no damage over time.
+constexpr skill_effect_data MELISA_ATTACK{skill_enum::INDEX_FIREBALL_MELISA, 0, 0.1, 1, -1, 0};
+constexpr skill_effect_data ANDURIEL_ATTACK{skill_enum::INDEX_FIREBALL_ANDURIEL, 0, 1, 1, -1, 0};
 /// The skills the anduriel draws from, in the order of its list.
 const std::vector<int> ANDURIEL_SKILLS = {
     skill_enum::INDEX_CLOCKING,
@@ -27,15 +27,15 @@ const std::vector<int> ANDURIEL_SKILLS = {
 constexpr int ANDURIEL_FALLBACK_SKILL = skill_enum::INDEX_FIREBALL_RED;
 /// The duration, ratio and probability with which it casts each of them.
 constexpr skill_effect_data ANDURIEL_SKILL_EFFECTS[] = {
-    {skill_enum::INDEX_ATTACK_SPEED_UP, 7, 0.5, 1},
-    {skill_enum::INDEX_SHIELD, 5, 1.5, 1},
-    {skill_enum::INDEX_HEAL, 0, 0.3, 1},
-    {skill_enum::INDEX_DRAGONS_CLAW, 0, 1.5, 1},
-    {skill_enum::INDEX_SONATA, 5, 1.5, 0.5},
-    {skill_enum::INDEX_CLOCKING, 5, 1.5, 1},
-    {skill_enum::INDEX_FIREBALL_RED, 0, 1.5, 1},
-    {skill_enum::INDEX_THUNDER_QUEEN, 0, 1.5, 1},
-    {skill_enum::INDEX_SWORD_JUDGE_GABRIEL, 0, 1.5, 1},
+    {skill_enum::INDEX_ATTACK_SPEED_UP, 7, 0.5, 1, -1, 0},
+    {skill_enum::INDEX_SHIELD, 5, 1.5, 1, -1, 0},
+    {skill_enum::INDEX_HEAL, 0, 0.3, 1, -1, 0},
+    {skill_enum::INDEX_DRAGONS_CLAW, 0, 1.5, 1, -1, 0},
+    {skill_enum::INDEX_SONATA, 5, 1.5, 0.5, -1, 0},
+    {skill_enum::INDEX_CLOCKING, 5, 1.5, 1, -1, 0},
+    {skill_enum::INDEX_FIREBALL_RED, 0, 1.5, 1, -1, 0},
+    {skill_enum::INDEX_THUNDER_QUEEN, 0, 1.5, 1, -1, 0},
+    {skill_enum::INDEX_SWORD_JUDGE_GABRIEL, 0, 1.5, 1, -1, 0},
 };
 
 const skill_effect_data* anduriel_effect_of(int in_skill_index) {

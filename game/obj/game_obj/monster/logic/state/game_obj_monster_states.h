@@ -19,7 +19,7 @@ class state_find_target : public for_field_objects<unit_state>, public engine::s
 class state_idle : public for_field_objects<state_standing>, public engine::singleton<state_idle> {};
 
 /// Closes in, and unlike a monster strikes before it has finished stepping aside.
-class state_move_short_range : public for_field_objects<state_walking>,
+class state_move_short_range : public for_field_objects<state_closing_in>,
                                public engine::singleton<state_move_short_range> {
     void act(unit::unit& in_unit, double in_elapsed_time) override;
 };

@@ -45,7 +45,7 @@ protected:
         if (!Base::reset_stat()) return false;
         if (atk_damage_add_ratio_ > 0)
             this->ability_data_.refresh_ability_internal(
-                {ability_enum::TYPE_ATTACK_DAMAGE_ADD, atk_damage_add_ratio_, 1});
+                {ability_enum::TYPE_ATTACK_DAMAGE_ADD, atk_damage_add_ratio_, 1, -1, -1});
         return true;
     }
     // The fuse starts once the field has heard it loaded.

@@ -20,7 +20,7 @@ class state_move : public state_walking, public engine::singleton<state_move> {
 };
 
 /// Closes in, and unlike a fighter strikes before it has finished stepping aside.
-class state_move_short_range : public state_walking, public engine::singleton<state_move_short_range> {
+class state_move_short_range : public state_closing_in, public engine::singleton<state_move_short_range> {
     void act(unit::unit& in_unit, double in_elapsed_time) override;
 };
 

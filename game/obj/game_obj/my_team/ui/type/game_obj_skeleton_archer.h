@@ -20,7 +20,8 @@ protected:
     bool reset_stat() override {
         if (!of_index::reset_stat()) return false;
         if (atk_damage_add_ratio_ > 0)
-            ability_data_.refresh_ability_internal({ability_enum::TYPE_ATTACK_DAMAGE_ADD, atk_damage_add_ratio_, 1});
+            ability_data_.refresh_ability_internal(
+                {ability_enum::TYPE_ATTACK_DAMAGE_ADD, atk_damage_add_ratio_, 1, -1, -1});
         return true;
     }
     void on_dispose() override {

@@ -14,7 +14,7 @@ public:
 protected:
     void onLoadedArmatureSet() override {
         Base::onLoadedArmatureSet();
-        if (!this->disposed() && this->is_monster_side()) this->reset_opponent_target();
+        if (!this->disposed() && is_monster_side(*this)) this->reset_opponent_target();
     }
 };
 

@@ -38,8 +38,8 @@ bool is_better(const unit::unit& in_unit, const unit::unit& in_candidate, const 
 unit::unit* util_state::find_target(const unit::unit& in_unit, bool in_is_force) {
     const unit_vec candidates = get_target_vec();
     if (candidates.empty()) return nullptr;
-    if (in_unit.is_martin_mini()) return chance::any_of(candidates);
-    return find_target_internal(in_unit, in_is_force ? enums::HEIGHT() : in_unit.y() + in_unit.reach(), candidates);
+    if (is_martin_mini(in_unit)) return chance::any_of(candidates);
+    return find_target_internal(in_unit, in_is_force ? enums::HEIGHT() : in_unit.y() + reach(in_unit), candidates);
 }
 
 unit_vec util_state::get_target_vec() { return targeting::get_candidates(battlefield::my_side()); }

@@ -47,9 +47,9 @@ bool is_better(const unit::unit& in_unit, const unit::unit& in_candidate, const 
 unit::unit* util_state::find_target(const unit::unit& in_unit, bool in_is_force) {
     const unit_vec candidates = targeting::get_candidates(battlefield::enemy_side());
     if (candidates.empty()) return nullptr;
-    if (in_unit.is_martin_mini()) return chance::any_of(candidates);
+    if (is_martin_mini(in_unit)) return chance::any_of(candidates);
 
-    double top = in_is_force ? 0 : in_unit.origin_y() - in_unit.reach();
+    double top = in_is_force ? 0 : in_unit.origin_y() - reach(in_unit);
     if (!in_is_force && !is_exist_in_range(top, candidates)) return nullptr;
     if (is_melee(in_unit)) top -= game_enum::RANGE_SHORT_OFFSET;
 

@@ -24,7 +24,7 @@ protected:
     virtual int look_unit_index() const = 0;
 
     int look_type() const {
-        if (this->is_monster_side()) return unit_enum::UNIT_TYPE_MONSTER;
+        if (is_monster_side(*this)) return unit_enum::UNIT_TYPE_MONSTER;
         return look_unit_type() == unit_enum::UNIT_TYPE_PET ? unit_enum::UNIT_TYPE_PET : unit_enum::UNIT_TYPE_HERO;
     }
     // No index given stands for the arina; an index the table lacks gives no look.
