@@ -842,7 +842,7 @@ TEST_F(cards, a_deck_s_detail_that_cannot_show_its_deck_closes_and_answers_false
     ASSERT_TRUE(owned);
     const deck_detail_have_arg have{deck.index(), false};
     EXPECT_TRUE(owned->show(&have));
-    deck_info_manager::getInstance().complete(deck.index());
+    deck_info_manager::getInstance().complete(deck.index(), true, true);
     EXPECT_FALSE(owned->show(&have));
     EXPECT_FALSE(popup_manager::getInstance().is_show(popup_enums::POPUP_DECK_DETAIL_HAVE));
 }

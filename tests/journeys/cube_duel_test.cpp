@@ -123,7 +123,7 @@ const logic::dungeon_special::data::dungeon_special_data& cube_row(int in_dungeo
 double keys_owned() { return logic::user::user_data::getInstance().key(); }
 int legend_cubes() {
     return static_cast<int>(std::ranges::count_if(cubes().item_vec(), [](const auto& in_cube) {
-        return logic::cube::info::grade_of(*in_cube) == logic::cube::cube_enum::GRADE_A_51;
+        return in_cube->data()->grade() == logic::cube::cube_enum::GRADE_A_51;
     }));
 }
 bool is_in_lobby() {
@@ -799,7 +799,7 @@ TEST_F(side_mode_journey, the_seventh_cube_dungeon_run_pays_the_legend_cube_what
     const drive::side_run seventh = drive::fight_side_mode(*game, "cube_dungeon", FRIDAY);
     ASSERT_TRUE(seventh.won);
     EXPECT_EQ(cube_rules().play_count_get(FRIDAY), 0);
-    EXPECT_EQ(logic::cube::info::grade_of(*cubes().item_vec().back()), logic::cube::cube_enum::GRADE_A_51);
+    EXPECT_EQ(cubes().item_vec().back()->data()->grade(), logic::cube::cube_enum::GRADE_A_51);
     // The count of 0 is the server's as well.
     ASSERT_TRUE(leave_for_the_hub());
     game->restart();

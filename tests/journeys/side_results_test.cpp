@@ -329,6 +329,26 @@ TEST_F(journey_test, the_dungeon_result_details_hidden_page_keeps_its_scrolling_
     EXPECT_TRUE(rows->add_event()) << "the page behind did not";
 }
 
+// The rows' list starts empty at every fill and takes only rewards, at least one of them.
+TEST_F(journey_test, the_dungeon_result_details_rows_take_only_rewards_and_start_empty) {
+    using namespace ui::popups::dungeon_result_detail;
+    start({.profile = "late", .server = "off"});
+    ASSERT_TRUE(await_stage(stage_enum::ID_WORLD));
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL));
+    auto* const rows =
+        find_part<reward_detail::list::list>(drive::popup_lookup::get_popup(popup_enums::POPUP_DUNGEON_RESULT_DETAIL));
+    ASSERT_TRUE(rows);
+    const std::vector<obj::reward_data> two{{obj::reward_enum::TYPE_GOLD, 0, 100, 1},
+                                            {obj::reward_enum::TYPE_RUBY, 0, 5, 1}};
+    EXPECT_TRUE(rows->make(nullptr, two));
+    EXPECT_EQ(rows->records().size(), 2U);
+    EXPECT_FALSE(rows->make(nullptr, std::vector<obj::reward_data>()));
+    EXPECT_TRUE(rows->records().empty()) << "an empty fill leaves the rows of the last one";
+    EXPECT_TRUE(rows->make(nullptr, two));
+    EXPECT_FALSE(rows->make(nullptr, std::string("not rewards")));
+    EXPECT_TRUE(rows->records().empty()) << "other data leaves the rows of the last fill";
+}
+
 class bridge_result : public journey_test {
 protected:
     void SetUp() override { start({.profile = "late", .server = "off"}); }

@@ -2,12 +2,18 @@
 
 #include <vector>
 
+#include "game/contents/character_manage/inventory/inven/inven_abstract.h"
 #include "game/contents/character_manage/inventory/inven/item_grid.h"
 
 namespace packbound::drive {
 
 /// What the driver and the tests read of an item grid beyond what the game asks of it.
 struct grid_lookup {
+    /// The grid that a bag panel shows, or null before it is built.
+    static const contents::character_manage::item_grid*
+    shown_grid(const contents::character_manage::inventory::inven::inven_abstract& in_panel) {
+        return in_panel.grid();
+    }
     /// The item of the selected cell, or null.
     static const logic::stat_obj::stat_obj_info* selected_item(const contents::character_manage::item_grid& in_grid) {
         return in_grid.selected_cell_ ? in_grid.selected_cell_->info().item.get() : nullptr;

@@ -121,6 +121,17 @@ void character_manage::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
+void character_manage::on_dispose() {
+    remove_event();
+    img_bg_layer_.dispose_and_reset();
+    btn_close_.dispose_and_reset();
+    select_part_.reset();
+    for (engine::ref<manage_part_abstract>& part : part_vec_) part.dispose_and_reset();
+    part_vec_.clear();
+    view_.dispose_and_reset();
+    popup_with::on_dispose();
+}
+
 void character_manage::select_part(part_type in_type) {
     if (select_part_ == part_vec_[in_type]) return;
     if (select_part_) select_part_->hide();

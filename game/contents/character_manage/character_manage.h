@@ -39,6 +39,7 @@ private:
     void build_parts();
     void refresh() override;
     void onHide() override;
+    void on_dispose() override;
     /// The screen hears units, the tutorial and the carousel from its first showing until its fade-out ends.
     bool add_event();
     bool remove_event();

@@ -60,7 +60,7 @@ const data::cube_pet_data* cube_manager::get_cube_pet_data(int in_pet_index) con
 int cube_manager::sort_inventory(const cube_info* in_left, const cube_info* in_right) {
     if (!in_left->data() || !in_right->data()) return 0;
     if (in_left->is_lock() != in_right->is_lock()) return in_left->is_lock() ? -1 : 1;
-    switch (cube_enum::grade_compare(info::grade_of(*in_left), info::grade_of(*in_right))) {
+    switch (cube_enum::grade_compare(in_left->data()->grade(), in_right->data()->grade())) {
     case equipment::equipment_enum::GRADE_COMPARE_RESULT_LEFT_HIGH: return -1;
     case equipment::equipment_enum::GRADE_COMPARE_RESULT_RIGHT_HIGH: return 1;
     default: break;

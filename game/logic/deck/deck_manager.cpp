@@ -99,9 +99,9 @@ bool grant_reward(const data::deck_data& in_row) {
 void retire(const data::deck_data& in_row) {
     if (in_row.reward_type() == reward_enum::TYPE_EQUIPMENT &&
         equipment_enum::is_billy_short_sword(in_row.reward_index()))
-        decks().remove_item(in_row.index());
+        decks().remove_item(in_row.index(), true, true);
     else
-        decks().complete(in_row.index());
+        decks().complete(in_row.index(), true, true);
 }
 
 void show_reward_detail(const data::deck_data& in_row) {

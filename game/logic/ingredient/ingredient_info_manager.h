@@ -17,9 +17,8 @@ public:
     /// The type whose count changed.
     static constexpr engine::event<int> EVENT_REFRESH{"event_refresh"};
 
-    const std::vector<ingredient_info>& item_vec() const { return holdings_.item_vec(); }
-    const ingredient_info* get_info(int in_type) const { return holdings_.get_info(in_type); }
     int get_count(int in_type) const { return holdings_.get_count(in_type); }
+    const ingredient_info* get_info(int in_type) const { return holdings_.get_info(in_type); }
 
     /// False for a count below 1.
     bool take_item(int in_type, int in_count, bool in_need_save, bool in_need_send_server);
@@ -33,6 +32,7 @@ public:
     bool load_info(const engine::json& in_data) { return holdings_.load(in_data, true); }
     /// Replaces the holdings by the pairs of type and count that follow a server list's first field.
     void load_info_from_server(const network::reply& in_reply);
+    const std::vector<ingredient_info>& item_vec() const { return holdings_.item_vec(); }
 
 private:
     util::counted_holdings holdings_;

@@ -86,10 +86,10 @@ private:
     void on_atlas_loaded(engine::texture_atlas* in_atlas);
 
     const act_mode& mode_;
-    engine::ref<engine::texture_atlas> atlas_dungeon_;
     engine::ref<boss_dungeon::scene::act_bg_scene> bg_scene_;
     engine::ref<boss_dungeon::scene::act_deco_btm_scene> deco_btm_scene_;
     engine::ref<boss_dungeon::scene::act_deco_scene> deco_scene_;
+    engine::ref<engine::texture_atlas> atlas_dungeon_;
     /// The bridge has told that its pictures are in.
     bool is_loaded_bg_scene_ = false;
     /// Only the loads of the current visit are answered.

@@ -103,13 +103,6 @@ protected:
     /// Frees the arrows and the pages, and forgets the page shown.
     void on_dispose() override;
 
-    /// The page shown and the index of the last page; -1 until the first show, and without pages. A part that
-    /// sets them itself calls `reset_arrow` afterwards.
-    int current_page_ = -1;
-    int max_page_ = -1;
-    /// Set by the first show's set-up; cleared by the disposal.
-    bool did_reset_ = false;
-
 private:
     static constexpr engine::point ARROW_LEFT_PLACE{-67, 390};
     static constexpr double ARROW_RIGHT_X = 605;
@@ -119,6 +112,14 @@ private:
     std::vector<engine::ref<page_abstract>> page_vec_;
     engine::ref<engine::button> btn_arrow_left_;
     engine::ref<engine::button> btn_arrow_right_;
+
+protected:
+    /// The page shown and the index of the last page; -1 until the first show, and without pages. A part that
+    /// sets them itself calls `reset_arrow` afterwards.
+    int current_page_ = -1;
+    int max_page_ = -1;
+    /// Set by the first show's set-up; cleared by the disposal.
+    bool did_reset_ = false;
 };
 
 /// The panel of one tab of a popup: pages only, without a list.

@@ -90,12 +90,6 @@ void figure_holder::hide() {
 
 void figure_holder::clear() { unit_.dispose_and_reset(); }
 
-void unit_holder::clear() {
-    figure_holder::clear();
-    character_type_ = obj::unit_enum::UNIT_TYPE_HERO;
-    character_index_ = -1;
-}
-
 void figure_holder::on_touch(const engine::touch_event& in_touch) {
     if (ui_util::is_touch_began(in_touch, this)) touched();
 }

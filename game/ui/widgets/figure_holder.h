@@ -45,9 +45,6 @@ public:
     /// The player's hero, by the index of its full set, or a pet. False when that unit stands there already, or when
     /// none could be made; the last one then stays.
     bool refresh(const character_id& in_unit);
-    /// Nobody stands there, for a place with no unit to show; any unit is new after it.
-    void clear();
-
     int character_type() const { return character_type_; }
     int character_index() const { return character_index_; }
 
@@ -64,17 +61,15 @@ private:
 /// A hero's holder whose figure follows the pieces the player touches and wears, for the hero screen (on a holder of a
 /// named unit) and the duel loadout (on a plain one).
 template <class Holder> class fitting_figure : public Holder {
-public:
-    // A pet ignores both.
-    /// Shows the piece's look in place of the last one tried on.
-    void try_on(const logic::equipment::info::equipment_info& in_piece);
-    void ani_equip();
-
 protected:
     void init() override;
     void on_dispose() override;
 
 private:
+    // A pet ignores both.
+    /// Shows the piece's look in place of the last one tried on.
+    void try_on(const logic::equipment::info::equipment_info& in_piece);
+    void ani_equip();
     // The hero follows the pieces by itself: a touched one is tried on, a worn one celebrated.
     void on_touch_piece(int in_inventory_index, unsigned in_equip_state);
     void on_equip(unsigned in_slot, int in_inventory_index);

@@ -66,16 +66,20 @@ TEST_F(duel_loadout, the_piece_panel_s_one_button_stands_over_its_lines) {
 // The duel's difference stands 14 a character of its stat's text along; the character screen's right behind the
 // drawn stat, whatever length it is given.
 TEST_F(duel_loadout, a_stat_line_s_difference_stands_by_the_length_of_its_stat) {
+    // A line holds its stat's text, then its difference's.
+    const auto text_at = [](engine::sprite& in_line, int in_at) {
+        return static_cast<engine::text_field*>(in_line.child_at(in_at));
+    };
     engine::sprite* const root = game_manager::getInstance().vexel_root();
     const auto duel = root->add_child(engine::make<inventory::info::stat_obj>());
     duel->set_info(0, "ATK 120");
     duel->set_diff_stat(0, 120, 7);
-    EXPECT_TRUE(duel->txt_diff()->visible());
-    EXPECT_EQ(duel->txt_diff()->x(), 98);
+    EXPECT_TRUE(text_at(*duel, 1)->visible());
+    EXPECT_EQ(text_at(*duel, 1)->x(), 98);
     const auto plain = root->add_child(engine::make<character_manage::inventory::info::stat_obj>(210, 158, 27));
     plain->set_info(0, "ATK 120");
     plain->set_diff_stat(0, 120, 7);
-    EXPECT_EQ(plain->txt_diff()->x(), plain->txt_stat()->text_bounds().right());
+    EXPECT_EQ(text_at(*plain, 1)->x(), text_at(*plain, 0)->text_bounds().right());
 }
 
 // A skill card is its picture, 117 wide: the cards stand 186 apart from 40 into the list, and only their lines

@@ -194,18 +194,18 @@ TEST_F(grid_of_items, a_pets_bag_builds_its_grids_when_its_part_asks) {
         inventory::inven::inven_layout{
             .change = {500, 0, 200, 90}, .tabs = {0, 100, 720, 56}, .grid = {0, 160, 720, 400}},
         -1));
-    EXPECT_EQ(bag->grid(), nullptr);
+    EXPECT_EQ(drive::grid_lookup::shown_grid(*bag), nullptr);
     EXPECT_EQ(bag->current_list_type(), -1);
     EXPECT_TRUE(bag->init_list());
     EXPECT_FALSE(bag->init_list());
     EXPECT_EQ(bag->current_list_type(), pet_equipment::LIST_TYPE_EQUIPMENT);
-    const int rings_at = bag->child_index(bag->grid());
+    const int rings_at = bag->child_index(drive::grid_lookup::shown_grid(*bag));
     EXPECT_TRUE(bag->init_cube_list());
     EXPECT_FALSE(bag->init_cube_list());
     bag->show();
     bag->reset_tab(pet_equipment::TAB_CUBE);
     EXPECT_EQ(bag->current_list_type(), pet_equipment::LIST_TYPE_CUBE);
-    EXPECT_GT(bag->child_index(bag->grid()), rings_at);
+    EXPECT_GT(bag->child_index(drive::grid_lookup::shown_grid(*bag)), rings_at);
 }
 
 } // namespace

@@ -46,7 +46,7 @@ private:
 /// The character screen's panel.
 class stat : public stat_board {
 public:
-    explicit stat(engine::texture* in_background, const look& in_look = {}) : stat_board(in_background, in_look) {}
+    explicit stat(engine::texture* in_background) : stat_board(in_background, {}) {}
     /// The hero's level and the stats it would take into a battle outside the duel with that costume; false
     /// without a costume or when the hero's stats cannot be made, and the texts keep what they showed.
     bool refresh(const logic::dress::full_set::data::full_set_data* in_full_set) override;

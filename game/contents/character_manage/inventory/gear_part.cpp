@@ -48,8 +48,12 @@ void gear_part::init() {
 void gear_part::on_dispose() {
     remove_event();
     file_loader_one_by_one::getInstance().reset_category(item_cell::CATEGORY);
+    if (panel_)
+        panel_->remove_event_listener(inventory::inven::inven_abstract::EVENT_CHANGE_MODE, this,
+                                      &gear_part::on_change_mode);
     panel_.dispose_and_reset();
     info_.dispose_and_reset();
+    release_own();
     manage_part_abstract::on_dispose();
 }
 
@@ -79,6 +83,9 @@ void gear_part::hide() {
 void gear_part::open_mode(bool in_is_bag) {
     const bool is_fresh = !panel_ || is_bag_mode_ != in_is_bag;
     if (is_fresh) {
+        if (panel_)
+            panel_->remove_event_listener(inventory::inven::inven_abstract::EVENT_CHANGE_MODE, this,
+                                          &gear_part::on_change_mode);
         panel_.dispose_and_reset();
         is_bag_mode_ = in_is_bag;
         panel_ =
@@ -90,7 +97,6 @@ void gear_part::open_mode(bool in_is_bag) {
         init_lists(*panel_);
         // The bag's list was measured before it stood in the part.
         refresh_scroll_rects(panel_.get());
-        hide_info();
     }
     panel_->show();
     panel_->refresh_count();
@@ -104,6 +110,7 @@ void gear_part::open_mode(bool in_is_bag) {
 }
 
 void gear_part::on_change_mode() {
+    leave_mode();
     open_mode(!is_bag_mode_);
     warehouse_manager::getInstance().show_enter_notice(!is_bag_mode_);
 }
@@ -135,8 +142,8 @@ void gear_part::show_piece(equipment_info* in_piece, unsigned in_equip_state) {
 }
 
 void gear_part::show_taken_off() {
-    show_piece(is_bag_mode_ ? info_->piece() : nullptr, equipment_enum::EQUIP_STATE_INVENTORY);
-    panel_->grid()->select_item(info_->piece());
+    show_piece(is_bag_mode_ ? shown_piece() : nullptr, equipment_enum::EQUIP_STATE_INVENTORY);
+    select_in_grid(shown_piece());
 }
 
 } // namespace packbound::contents::character_manage

@@ -21,6 +21,8 @@ protected:
     /// Opens the bag: a fresh one on its first tab, or the one kept, shown again and rebuilt from the top.
     void reset_inven() { open_mode(true); }
 
+    /// What a kind of part holds beside its panels: released after them, before the base.
+    virtual void release_own() {}
     virtual engine::ref<inventory::inven::inven_abstract> make_bag() const = 0;
     /// A fresh panel builds its grids once it stands in the part.
     virtual void init_lists(inventory::inven::inven_abstract& in_panel) { in_panel.init_list(); }
@@ -35,6 +37,8 @@ protected:
     virtual wearer target() const = 0;
     /// A new panel has taken the place of the last: selects its first tab and drops the slot selection.
     virtual void on_fresh_panel() = 0;
+    /// The change button was pressed, before the other store opens.
+    virtual void leave_mode() {}
     /// A piece has been touched in the grid or in a slot.
     virtual void onTouchInventory(int in_inventory_index, unsigned in_equip_state) = 0;
     virtual void onEquipEquipment(unsigned in_slot, int in_inventory_index) = 0;
@@ -45,8 +49,13 @@ protected:
     equipment_info* find_piece(int in_inventory_index, unsigned in_equip_state) const;
     /// Shows it beside what the target wears; null hides the panel.
     void show_piece(equipment_info* in_piece, unsigned in_equip_state);
+    /// The very record the info panel shows, or null.
+    equipment_info* shown_piece() const { return info_->piece(); }
     /// After an unequip: the piece on show becomes the selected one of the bag.
     void show_taken_off();
+    /// Selects the cell of that item in the grid on show, without a touch event; null or an item it does not list
+    /// clears the selection.
+    void select_in_grid(const stat_obj_info* in_item) { panel_->grid()->select_item(in_item); }
 
     engine::rect info_box_;
     engine::rect slot_strip_;

@@ -18,17 +18,14 @@ void inventory::init() {
     slot_->on_take_off = [this](int in_slot) { return take_off(in_slot); };
 }
 
-void inventory::on_dispose() {
-    slot_.dispose_and_reset();
-    gear_part::on_dispose();
-}
+void inventory::release_own() { slot_.dispose_and_reset(); }
 
 void inventory::show() {
     gear_part::show();
     reset();
     // The panel stays as it was, unless a pet's part sold or stored its piece meanwhile: a panel left on it would
     // act on a record that is gone.
-    if (!info::is_in_bag(info_->piece())) info_->hide();
+    if (!info::is_in_bag(shown_piece())) info_->hide();
 }
 
 bool inventory::reset() {
@@ -55,6 +52,7 @@ wearer inventory::target() const {
 
 void inventory::on_fresh_panel() {
     panel_->reset_tab(equipment_enum::TYPE_WEAPON);
+    hide_info();
     slot_->unselect();
 }
 
@@ -75,7 +73,7 @@ void inventory::onTouchInventory(int in_inventory_index, unsigned in_equip_state
     equipment_info* const piece = find_piece(in_inventory_index, state);
     show_piece(piece, state);
     if (!is_worn) slot_->unselect();
-    panel_->grid()->select_item(info_->piece());
+    select_in_grid(shown_piece());
 }
 
 void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
@@ -83,12 +81,14 @@ void inventory::onEquipEquipment(unsigned in_slot, int in_inventory_index) {
     refresh_slots();
     panel_->refresh_list(true);
     if (in_inventory_index < 0) {
+        show_piece(is_bag_mode() ? shown_piece() : nullptr, equipment_enum::EQUIP_STATE_INVENTORY);
         slot_->unselect();
-        return show_taken_off();
+        select_in_grid(shown_piece());
+        return;
     }
     show_piece(find_piece(in_inventory_index, equipment_enum::EQUIP_STATE_EQUIPPED),
                equipment_enum::EQUIP_STATE_EQUIPPED);
-    panel_->grid()->select_item(nullptr);
+    select_in_grid(nullptr);
     slot_->select_using_type(in_slot);
 }
 

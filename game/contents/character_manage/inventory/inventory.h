@@ -26,7 +26,7 @@ protected:
 
 private:
     void init() override;
-    void on_dispose() override;
+    void release_own() override;
     engine::ref<inven::inven_abstract> make_bag() const override;
     void on_fresh_panel() override;
     void onTouchInventory(int in_inventory_index, unsigned in_equip_state) override;

@@ -41,11 +41,11 @@ class pet_manage : public manage_part_abstract {
 public:
     using manage_part_abstract::manage_part_abstract;
 
-    void show() override;
     /// The pet list along the part's foot.
     void init_list(engine::texture_atlas* in_atlas) override;
     /// False before the list is built.
     bool make_list(const engine::json& in_data = engine::json()) override;
+    void show() override;
     /// Shows a pet's stats; its button puts it into that team slot.
     /// The stat panel of a pet for a team slot; with the flag, its row is selected and centred in the list.
     bool set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list);

@@ -240,6 +240,13 @@ stat::stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
     }
 }
 
+void stat::on_dispose() {
+    stat_normal_.dispose_and_reset();
+    stat_not_using_.dispose_and_reset();
+    stat_not_have_.dispose_and_reset();
+    engine::sprite::on_dispose();
+}
+
 bool stat::refresh(int in_pet_index, int in_slot_index) {
     stat_normal_->hide();
     stat_not_using_->hide();

@@ -140,6 +140,9 @@ public:
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
+protected:
+    void on_dispose() override;
+
 private:
     engine::ref<stat_normal> stat_normal_;
     engine::ref<stat_not_using> stat_not_using_;

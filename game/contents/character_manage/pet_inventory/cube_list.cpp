@@ -49,7 +49,7 @@ void list_item::refresh() {
 bool list_item::refresh_enabled() {
     const bool is_cube =
         contents() && contents()->item_type() == character_manage::item_grid::TYPE_NORMAL && info().item;
-    if (contents()) contents()->set_alpha(is_cube && is_foreign(*info().item, grid()->unit_index()) ? 0.5 : 1);
+    if (contents()) contents()->set_alpha(is_cube && is_foreign(*info().item, grid_unit_index()) ? 0.5 : 1);
     return true;
 }
 

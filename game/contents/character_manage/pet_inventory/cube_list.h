@@ -41,6 +41,8 @@ public:
     }
     /// Keeps the pet whose cubes come first and stay undimmed, and dims the cells again at once; true.
     bool set_unit_info(int in_pet_index);
+    /// The pet whose cubes come first and stay undimmed.
+    using item_grid::unit_index;
     /// Forgets the atlas, the selection and the pet.
     void clear() { item_grid::clear(); }
 

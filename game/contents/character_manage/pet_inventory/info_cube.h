@@ -21,9 +21,9 @@ public:
     /// The cube of that number in the cube bag, whatever the state; the pet is the one that would wear it. False, and
     /// the panel left as it was, when the cube or its row is missing; the owner then shows it.
     bool set_info(int in_inventory_index, unsigned in_equip_state, int in_pet_index);
-    cube_info* cube() const { return static_cast<cube_info*>(item()); }
 
 private:
+    cube_info* cube() const { return static_cast<cube_info*>(item()); }
     wording words() const override { return {lang_enum::LOCK_CUBE_NOT_SELL, lang_enum::CUBE_LOCK}; }
     void set_equip(int in_inventory_index) override;
     std::string sell_question(const std::string& in_price) const override;

@@ -20,17 +20,20 @@ public:
     /// The cubes' grid, in the rings' place, once the part has had the rings' built; false when it is there already.
     bool init_cube_list();
 
-    /// The rings' grid while it shows, else the cubes' while it shows, else -1. Before a tab is chosen both show and
-    /// the rings' counts.
-    int current_list_type() const;
     /// The cubes' grid dims its cells again for the pet; false without the rings' grid.
     bool set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) override;
     bool make_list_using_info(int in_type, bool in_need_restore_pos) override;
-    item_grid* grid() const override;
     /// Hands the tutorial the first accessory's picture; false without the rings' grid or when that cell is empty.
     bool tuto_accessory_find() const {
         return current_list_type() == LIST_TYPE_EQUIPMENT && first_grid()->tuto_accessory_find();
     }
+
+    /// The rings' grid while it shows, else the cubes' while it shows, else -1. Before a tab is chosen both show and
+    /// the rings' counts.
+    int current_list_type() const;
+
+protected:
+    item_grid* grid() const override;
 
 private:
     void init() override;

@@ -81,17 +81,18 @@ void pet_inventory::init_lists(inventory::inven::inven_abstract& in_panel) {
     if (auto* const bag = dynamic_cast<pet_equipment*>(&in_panel)) bag->init_cube_list();
 }
 
-void pet_inventory::on_dispose() {
+void pet_inventory::release_own() {
     slot_.dispose_and_reset();
     info_cube_.dispose_and_reset();
     pet_index_ = -1;
     select_type_ = -1;
-    gear_part::on_dispose();
 }
 
 wearer pet_inventory::target() const {
     return {obj::unit_enum::UNIT_TYPE_PET, pet_index_, equipment_type_of(select_type_)};
 }
+
+void pet_inventory::leave_mode() { hide_info(); }
 
 void pet_inventory::on_fresh_panel() {
     panel_->reset_tab(is_bag_mode() ? static_cast<int>(pet_equipment::TAB_ACC)
@@ -119,7 +120,7 @@ void pet_inventory::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
         info_cube_->show();
     else
         info_cube_->hide();
-    panel_->grid()->select_item(in_item);
+    select_in_grid(in_item);
 }
 
 void pet_inventory::on_touch_slot(const slot_touch& in_touch) {
@@ -165,7 +166,11 @@ void pet_inventory::on_equip_cube(int in_inventory_index) {
         return show_item(
             logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index),
             equipment_enum::EQUIP_STATE_EQUIPPED);
-    show_item(is_bag_mode() ? info_cube_->cube() : nullptr, equipment_enum::EQUIP_STATE_INVENTORY);
+    // The cube on show keeps its number when it comes off.
+    show_item(is_bag_mode() ? logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(
+                                  info_cube_->inventory_index())
+                            : nullptr,
+              equipment_enum::EQUIP_STATE_INVENTORY);
 }
 
 void pet_inventory::on_sell_cube() {

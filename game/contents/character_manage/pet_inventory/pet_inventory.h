@@ -22,9 +22,10 @@ private:
     bool add_event() override;
     engine::ref<inventory::inven::inven_abstract> make_bag() const override;
     void init_lists(inventory::inven::inven_abstract& in_panel) override;
-    void on_dispose() override;
+    void release_own() override;
     wearer target() const override;
     void on_fresh_panel() override;
+    void leave_mode() override;
     void onTouchInventory(int in_inventory_index, unsigned in_equip_state) override;
     void onEquipEquipment(unsigned in_slot, int in_inventory_index) override;
 

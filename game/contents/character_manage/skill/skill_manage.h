@@ -51,6 +51,10 @@ class tab_list : public tab_list_of<tab_btn> {};
 
 } // namespace skill::tab
 
+namespace skill {
+class skill_part;
+}
+
 namespace skill::list {
 
 /// What a skill part's cards share: the picture, which alone takes the touch, the check while selected, and the
@@ -94,7 +98,6 @@ public:
     card_list(const engine::texture_atlas* in_atlas, const engine::rect& in_box, const list_layout& in_layout,
               row_factory in_make_row)
         : list_view(in_box, in_layout, std::move(in_make_row)), atlas_(in_atlas) {}
-    const engine::texture_atlas* atlas() const { return atlas_; }
     /// Forgets the selection and goes back to the start with no card placed.
     void reset() {
         unselect();
@@ -112,8 +115,12 @@ public:
     bool unselect();
 
 protected:
+    /// The part that owns the list makes its new cards with the list's atlas.
+    friend class skill::skill_part;
+
     /// Puts the skill on, after the equip sound.
     virtual void equip(int in_skill_index) = 0;
+    const engine::texture_atlas* atlas() const { return atlas_; }
 
     const engine::texture_atlas* atlas_;
 };
@@ -136,6 +143,8 @@ namespace skill {
 class skill_part : public manage_part_abstract {
 public:
     using manage_part_abstract::manage_part_abstract;
+    /// The skills of the tab type given, -1 for all; false without a list or a type.
+    bool make_list(const engine::json& in_type = engine::json()) override;
     void show() override;
 
 protected:
@@ -179,8 +188,6 @@ protected:
 
 private:
     bool add_event() override;
-    /// The skills of the tab type given, -1 for all; false without a list or a type.
-    bool make_list(const engine::json& in_type = engine::json()) override;
     skill::list::card_list* skill_list() const { return static_cast<skill::list::card_list*>(list_obj_.get()); }
     void show_info(int in_skill_index);
     void on_select_slot(const skill::slot::select_data& in_data);

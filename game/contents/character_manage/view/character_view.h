@@ -26,15 +26,15 @@ public:
     bool refresh(int in_position, int in_pet_index);
     void refresh_character_pet(int in_pet_index) { layer_land_->refresh_character_pet(in_pet_index); }
     void select_menu(int in_menu) { layer_land_->select_icon_using_type(in_menu); }
-    void set_current_view_type(view_type in_type) { current_view_type_ = in_type; }
-    int current_view_type() const { return current_view_type_; }
+    bool tuto_pet_accessory_btn_find() const { return layer_land_ && layer_land_->tuto_pet_accessory_btn_find(); }
+    bool tuto_equipment_btn_find() const { return layer_land_ && layer_land_->tuto_equipment_btn_find(); }
 
     /// -1 on the hero.
     int slot_index() const { return current_index_ - 1; }
     int character_index() const { return layer_land_ ? layer_land_->character_index() : -1; }
     const engine::display_object* btn_arrow_right() const { return btn_arrow_right_; }
-    bool tuto_equipment_btn_find() const { return layer_land_ && layer_land_->tuto_equipment_btn_find(); }
-    bool tuto_pet_accessory_btn_find() const { return layer_land_ && layer_land_->tuto_pet_accessory_btn_find(); }
+    int current_view_type() const { return current_view_type_; }
+    void set_current_view_type(view_type in_type) { current_view_type_ = in_type; }
 
 protected:
     void on_dispose() override;

@@ -27,16 +27,13 @@ public:
     /// Hands the tutorial the equipment emblem's box; false without it.
     bool tuto_equipment_btn_find() const;
 
-    /// Null for an id of the pet's set.
-    menu_icon::menu_icon* icon(int in_menu) const;
-    menu_icon::menu_icon_skill* icon_skill() const { return icon_skill_; }
-    menu_icon::menu_icon_inventory* icon_inventory() const { return icon_inventory_; }
-
 protected:
     /// Releases the icons and drops the owner.
     void on_dispose() override;
 
 private:
+    /// Null for an id of the pet's set.
+    menu_icon::menu_icon* icon(int in_menu) const;
     void on_touch_skill();
     void on_touch_inventory();
 
@@ -62,14 +59,13 @@ public:
     /// Hands the tutorial the equipment emblem's box; false without it.
     bool tuto_pet_accessory_btn_find() const;
 
-    /// Null for an id of the hero's set.
-    menu_icon::menu_icon* icon(int in_menu) const;
-
 protected:
     /// Releases the icons and drops the owner.
     void on_dispose() override;
 
 private:
+    /// Null for an id of the hero's set.
+    menu_icon::menu_icon* icon(int in_menu) const;
     void on_touch_skill();
     void on_touch_inventory();
 

@@ -21,6 +21,14 @@ layer_land::layer_land(const engine::texture_atlas* in_atlas) {
     character_ = add_child(engine::make<character>());
 }
 
+void layer_land::on_dispose() {
+    // The ground picture goes with the sprite's children.
+    character_.dispose_and_reset();
+    land_obj_hero_.dispose_and_reset();
+    land_obj_pet_.dispose_and_reset();
+    engine::sprite::on_dispose();
+}
+
 bool layer_land::select_icon_using_type(int in_menu) {
     // Each set of icons keeps its own selection: an id of the other set leaves it as it is.
     land_obj_hero_->select_icon_using_type(in_menu);

@@ -13,21 +13,23 @@ public:
 
     explicit layer_land(const engine::texture_atlas* in_atlas);
 
-    // Both answer whether another unit stands there now.
-    bool refresh_character_hero();
-    bool refresh_character_pet(int in_pet_index);
-    int character_index() const { return character_ ? character_->character_index() : -1; }
-
-    /// Selects that icon in its own set (the hero's or the pet's); an id of neither changes nothing. True.
-    bool select_icon_using_type(int in_menu);
     /// Sends the id of a touched icon.
     using engine::sprite::dispatch_event;
     void dispatch_event(int in_menu) { dispatch_event(EVENT_SELECT_MENU, in_menu); }
+    /// Selects that icon in its own set (the hero's or the pet's); an id of neither changes nothing. True.
+    bool select_icon_using_type(int in_menu);
     /// Shows the unit and gives the hero's set its stat icon; false without a unit holder.
     bool refresh();
-    /// Hand the tutorial the hero's or the pet's equipment emblem; false without it.
-    bool tuto_equipment_btn_find() const;
+    // Both answer whether another unit stands there now.
+    bool refresh_character_hero();
+    bool refresh_character_pet(int in_pet_index);
+    /// Hand the tutorial the pet's or the hero's equipment emblem; false without it.
     bool tuto_pet_accessory_btn_find() const;
+    bool tuto_equipment_btn_find() const;
+    int character_index() const { return character_ ? character_->character_index() : -1; }
+
+protected:
+    void on_dispose() override;
 
 private:
     void show_icons_of_hero(bool in_is_hero);

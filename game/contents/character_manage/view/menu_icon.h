@@ -21,24 +21,45 @@ public:
     /// Keeps the callback that a touch on the icon calls; `init` builds the icon.
     explicit menu_icon(engine::callback<> in_callback = {}) : callback_(std::move(in_callback)) {}
 
-    void text(std::string_view in_text) {
-        if (txt_name_) txt_name_->set_text(in_text);
-    }
-    /// A caption of another colour, plain, as the duel's are.
-    void fix_caption_color(theme::color in_color) {
-        if (!txt_name_) return;
-        txt_name_->set_color(in_color);
-        txt_name_->set_outline(std::nullopt);
-    }
+protected:
+    /// The ring, the emblem and the caption, in that order so that the ring lies under the rest, then the touches.
+    void init() override;
+    /// The selection ring.
+    virtual void init_deco_select();
+    /// The caption under the ring, centred, in the title face.
+    virtual void init_text();
+    /// The emblem, which takes the touch; the base has none.
+    virtual void init_icon() {}
+
+public:
     /// Shows the selection ring; a selected icon takes no touches.
     virtual bool select();
     virtual bool unselect();
-    /// Where the emblem stands from the icon's origin; nothing for one without an emblem.
-    void set_emblem_place(engine::point in_place);
+
+protected:
+    /// Listens, once, for touches on the touch target; false without one or when it listens already.
+    virtual bool add_event();
+    virtual bool remove_event();
+
+public:
     /// The emblem and the icon.
     virtual void show();
     /// The emblem, the selection ring and the icon.
     virtual void hide();
+
+protected:
+    void on_dispose() override;
+    /// Whether the icon takes touches; nothing for one without a touch target.
+    virtual void enabled(bool in_enabled) {
+        if (touch_area_) touch_area_->set_touchable(in_enabled);
+    }
+
+public:
+    void text(std::string_view in_text) {
+        if (txt_name_) txt_name_->set_text(in_text);
+    }
+    /// Where the emblem stands from the icon's origin; nothing for one without an emblem.
+    void set_emblem_place(engine::point in_place);
     /// Stands the icon on its set with its ring's middle at (x, 0).
     void stand_at(double in_x) { set_position(in_x - RING_MIDDLE.x, -RING_MIDDLE.y); }
     /// The emblems' places from the icon's origin, which their pictures are drawn to stand on the ring from.
@@ -48,27 +69,17 @@ public:
     static constexpr engine::point RING_MIDDLE{58.33, 23.33};
 
 protected:
-    /// Listens, once, for touches on the touch target; false without one or when it listens already.
-    virtual bool add_event();
-    virtual bool remove_event();
-    /// Whether the icon takes touches; nothing for one without a touch target.
-    virtual void enabled(bool in_enabled) {
-        if (touch_area_) touch_area_->set_touchable(in_enabled);
+    /// A caption of another colour, plain, as the duel's are.
+    void fix_caption_color(theme::color in_color) {
+        if (!txt_name_) return;
+        txt_name_->set_color(in_color);
+        txt_name_->set_outline(std::nullopt);
     }
     engine::text_field* txt_name() const { return txt_name_; }
-    /// The ring, the emblem and the caption, in that order so that the ring lies under the rest, then the touches.
-    void init() override;
-    /// The selection ring.
-    virtual void init_deco_select();
-    /// The emblem, which takes the touch; the base has none.
-    virtual void init_icon() {}
-    /// The caption under the ring, centred, in the title face.
-    virtual void init_text();
     /// An animated emblem of the inventory's skeletons, which takes the touch.
     void make_icon(const std::string& in_skeleton);
     /// What a touch must end on for the callback.
     void set_touch_area(engine::display_object* in_target) { touch_area_ = in_target; }
-    void on_dispose() override;
 
     engine::ref<decoration> deco_select_;
 

@@ -9,7 +9,6 @@ namespace packbound::contents::fire_mountain::ui {
 /// that the key is spent.
 class fire_mountain_lobby : public packbound::ui::popups::boss_dungeon_lobby::act_lobby {
 public:
-    static const packbound::ui::popups::boss_dungeon_lobby::act_lobby_rules RULES;
     fire_mountain_lobby() : act_lobby(RULES) {}
 
 protected:
@@ -17,6 +16,9 @@ protected:
         act_lobby::onHide();
         popup_manager::getInstance().remove_item(id());
     }
+
+private:
+    static const packbound::ui::popups::boss_dungeon_lobby::act_lobby_rules RULES;
 };
 
 } // namespace packbound::contents::fire_mountain::ui

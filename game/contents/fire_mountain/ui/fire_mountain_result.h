@@ -7,12 +7,13 @@ namespace packbound::ui::popups {
 /// Closes a fire mountain run: the boss dungeon's result with the mountain's colour, row and full-bag question.
 class fire_mountain_result : public boss_dungeon_result_of<fire_mountain_result_arg> {
 public:
-    static const act_result_rules RULES;
-
     fire_mountain_result() : boss_dungeon_result_of(RULES) {}
 
 protected:
     void onHide() override;
+
+private:
+    static const act_result_rules RULES;
 };
 
 } // namespace packbound::ui::popups

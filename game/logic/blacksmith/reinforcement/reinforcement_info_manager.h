@@ -12,21 +12,20 @@ class reinforcement_info_manager : public engine::event_dispatcher,
 public:
     static constexpr engine::event<> EVENT_REFRESH_POINT{"event_refresh_point"};
 
-    int point() const { return point_; }
-    /// The total before the last change, by which a screen sees that a tier was reached.
-    int prev_point() const { return prev_point_; }
-    void point(int in_point);
-    /// Always true: an addition of 0 is still a change.
-    bool add_point(int in_point);
-    /// Takes a total as it stands, without announcing a change.
-    void load_from_server(int in_point);
+    bool load(const engine::json& in_data);
+    engine::json save() const;
     bool reset() {
         load_from_server(0);
         return true;
     }
-
-    engine::json save() const;
-    bool load(const engine::json& in_data);
+    /// Always true: an addition of 0 is still a change.
+    bool add_point(int in_point);
+    int point() const { return point_; }
+    void point(int in_point);
+    /// The total before the last change, by which a screen sees that a tier was reached.
+    int prev_point() const { return prev_point_; }
+    /// Takes a total as it stands, without announcing a change.
+    void load_from_server(int in_point);
 
 private:
     int point_ = 0;

@@ -15,11 +15,6 @@ const cube::data::cube_data* cube_info::data() const {
     return cube::data::local_data::getInstance().get_data_using_index(obj_index_);
 }
 
-int grade_of(const cube_info& in_cube) {
-    const auto* row = in_cube.data();
-    return row ? row->grade() : -1;
-}
-
 double cube_info::sell_cost() const {
     // The row's price; the record's own stored one is not used.
     const auto* row = data();

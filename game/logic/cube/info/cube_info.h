@@ -42,7 +42,4 @@ public:
     double sell_cost() const override;
 };
 
-/// The grade of the cube's row; -1 without a row.
-int grade_of(const cube_info& in_cube);
-
 } // namespace packbound::logic::cube::info

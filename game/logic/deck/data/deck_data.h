@@ -14,6 +14,12 @@ public:
     /// False for a missing record.
     bool load(const engine::json& in_row);
 
+    bool is_include_card(int in_card_index) const { return get_card_slot_index(in_card_index) >= 0; }
+    /// The card's place from 1, or -1.
+    int get_card_order(int in_card_index) const;
+    /// The card's place from 0, or -1.
+    int get_card_slot_index(int in_card_index) const;
+
     int index() const { return index_; }
     /// The name in the player's language, from the row's text id.
     std::string name() const;
@@ -26,18 +32,12 @@ public:
     int appear_stage_level() const { return appear_stage_level_; }
     /// The difficulty on which a new boss card goes into this deck by itself; -1 on every one.
     int boss_appear_level() const { return boss_appear_level_; }
-    const std::vector<int>& card_index_vec() const { return card_index_vec_; }
     int reward_type() const { return reward_type_; }
     int reward_index() const { return reward_index_; }
     double reward_value() const { return reward_value_; }
-
+    const std::vector<int>& card_index_vec() const { return card_index_vec_; }
     int card_count() const { return static_cast<int>(card_index_vec_.size()); }
     bool is_sale() const { return cost_type_ != -1 && cost_value_ >= 0; }
-    bool is_include_card(int in_card_index) const { return get_card_slot_index(in_card_index) >= 0; }
-    /// The card's place from 0, or -1.
-    int get_card_slot_index(int in_card_index) const;
-    /// The card's place from 1, or -1.
-    int get_card_order(int in_card_index) const;
 
 private:
     int index_ = -1;

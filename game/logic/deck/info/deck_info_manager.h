@@ -15,21 +15,20 @@ public:
     /// No reward received, no cards.
     explicit deck_info(int in_deck_index) : deck_index_(in_deck_index) {}
 
-    int deck_index() const { return deck_index_; }
-    bool did_receive_reward = false;
-
-    bool is_equipped_card(int in_card_index) const;
-    int equip_card_length() const { return static_cast<int>(card_index_vec_.size()); }
-    /// The card that was placed as number `in_position`, or -1.
-    int equip_card_index(int in_position) const;
-    /// Spends one of the player's copies. The caller saves the deck.
-    bool equip_card(int in_card_index);
-
-    /// Clears the reward flag and the placed cards.
-    void reset();
     engine::json save() const;
     /// Takes a saved record as it stands, each card once; false for none.
     bool load(const engine::json& in_data);
+    /// Clears the reward flag and the placed cards.
+    void reset();
+    bool is_equipped_card(int in_card_index) const;
+    /// Spends one of the player's copies. The caller saves the deck.
+    bool equip_card(int in_card_index);
+    /// The card that was placed as number `in_position`, or -1.
+    int equip_card_index(int in_position) const;
+
+    int deck_index() const { return deck_index_; }
+    bool did_receive_reward = false;
+    int equip_card_length() const { return static_cast<int>(card_index_vec_.size()); }
 
 private:
     int deck_index_;
@@ -51,21 +50,22 @@ public:
     std::vector<deck_info*> get_equip_enable_info_vec(int in_card_index);
 
     /// Gives the deck up without completing it, so that it can be owned again.
-    bool remove_item(int in_index, bool in_need_save = true, bool in_need_send = true);
+    bool remove_item(int in_index, bool in_need_save, bool in_need_send);
     /// Always true, also for a deck that was not owned.
-    bool complete(int in_index, bool in_need_save = true, bool in_need_send = true);
+    bool complete(int in_index, bool in_need_save, bool in_need_send);
+
+    // Each load is false for null and then changes nothing. The owned decks load first.
+    engine::json save_info() const;
+    bool load_info(const engine::json& in_data);
+    engine::json save_complete_info() const;
+    bool load_complete_info(const engine::json& in_data);
+
     void reset();
     /// The login's repair step: nothing to repair; true.
     bool check_exception() const { return true; }
 
     const std::map<int, deck_info>& dic() const { return owned_; }
     const std::set<int>& complete_index_dic() const { return completed_; }
-
-    engine::json save_info() const;
-    engine::json save_complete_info() const;
-    // Each is false for null and then changes nothing. The owned decks load first.
-    bool load_info(const engine::json& in_data);
-    bool load_complete_info(const engine::json& in_data);
 
 private:
     std::map<int, deck_info> owned_;

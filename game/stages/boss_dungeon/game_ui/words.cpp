@@ -30,7 +30,7 @@ bool act::set_info(int in_act) {
 
 void place_small(act& io_word) {
     io_word.set_scale(SMALL_SCALE);
-    io_word.set_position((enums::WIDTH() - act::WIDTH * SMALL_SCALE) / 2, SMALL_TOP);
+    io_word.set_position((enums::WIDTH() - io_word.width() * SMALL_SCALE) / 2, SMALL_TOP);
 }
 
 void title::init() {

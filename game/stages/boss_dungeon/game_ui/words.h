@@ -11,9 +11,6 @@ namespace packbound::stages::boss_dungeon::game_ui::word {
 /// The number of the act about to be fought, on the mode's own picture.
 class act : public stages::game_ui::word {
 public:
-    static constexpr double WIDTH = 300;
-    static constexpr double HEIGHT = 131;
-
     explicit act(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
     bool set_info(int in_act);
     /// The same at any scale: the HUD centres the word by these.
@@ -26,6 +23,9 @@ protected:
     bool hides_itself() const override { return false; }
 
 private:
+    static constexpr double WIDTH = 300;
+    static constexpr double HEIGHT = 131;
+
     const engine::texture_atlas* atlas_;
     engine::ref<engine::text_field> txt_act_;
 };

@@ -26,9 +26,8 @@ void act_ui_scene::init(const engine::texture_atlas* in_atlas) {
     add_over_bottom_bar(in_atlas);
     add_team_widgets();
     title_ = add<game_ui::word::title>(in_atlas);
-    act_ = add_at<game_ui::word::act>({(enums::WIDTH() - game_ui::word::act::WIDTH) / 2,
-                                       (enums::HEIGHT() - game_ui::word::act::HEIGHT) / 2 - ACT_ABOVE_MIDDLE},
-                                      in_atlas);
+    act_ = add<game_ui::word::act>(in_atlas);
+    act_->set_position((enums::WIDTH() - act_->width()) / 2, (enums::HEIGHT() - act_->height()) / 2 - ACT_ABOVE_MIDDLE);
     add_result_words();
 }
 

@@ -15,10 +15,6 @@ namespace packbound::stages::boss_dungeon::util {
 /// of the row, which may be a random boss deck under a catch-up rule. Everything is booked to its act as it drops.
 class util_reward : public util_reward_abstract {
 public:
-    /// The decks that a random boss deck draws from; the last three are of grade B.
-    static constexpr int RANDOM_DECKS[] = {258, 267, 274, 259, 260, 269, 261, 270, 277, 262, 271, 263, 265, 272,
-                                           266, 273, 280, 486, 487, 488, 489, 493, 494, 495, 276, 278, 279};
-
     bool make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
                                         bool in_is_last_monster, int in_monster_index) override;
     bool make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index) override;
@@ -35,6 +31,10 @@ public:
     static std::optional<obj::reward_data> get_deck_random_internal(int in_row, const std::vector<int>& in_candidates);
 
 private:
+    /// The decks that a random boss deck draws from; the last three are of grade B.
+    static constexpr int RANDOM_DECKS[] = {258, 267, 274, 259, 260, 269, 261, 270, 277, 262, 271, 263, 265, 272,
+                                           266, 273, 280, 486, 487, 488, 489, 493, 494, 495, 276, 278, 279};
+
     /// Books a drop to an act and throws it onto the field; false where it cannot be booked.
     bool make_reward_internal(stage_ingame_abstract* in_stage, position in_src, double in_offset, int in_act,
                               obj::reward_data in_reward);

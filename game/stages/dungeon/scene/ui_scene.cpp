@@ -31,9 +31,8 @@ void ui_scene::init(const engine::texture_atlas* in_atlas) {
     boss_dungeon::game_ui::word::place_small(*act_small_);
     add_team_widgets();
     title_ = add<dungeon::title>(in_atlas, logic::dungeon::dungeon_manager::getInstance().dungeon_index);
-    act_ = add_at<act_word>(
-        {(enums::WIDTH() - act_word::WIDTH) / 2, (enums::HEIGHT() - act_word::HEIGHT) / 2 - ACT_ABOVE_CENTER},
-        in_atlas);
+    act_ = add<act_word>(in_atlas);
+    act_->set_position((enums::WIDTH() - act_->width()) / 2, (enums::HEIGHT() - act_->height()) / 2 - ACT_ABOVE_CENTER);
     add_result_words();
 }
 

@@ -178,6 +178,14 @@ private:
 /// The next gate slows into place before the team.
 class state_run_current_act_gate_before : public battle_state,
                                           public engine::singleton<state_run_current_act_gate_before> {
+public:
+    /// The run's real seconds, how far above the gateway starts, the scroll, and a walk home's shortest seconds.
+    static constexpr double DURATION = 2;
+    static constexpr double DISTANCE = 750;
+    static constexpr double MOVE_DISTANCE = 450;
+    static constexpr double DURATION_MIN = 1;
+
+private:
     /// The running speed, and its change a second.
     double velocity_ = 0;
     double accel_ = 0;
@@ -186,12 +194,6 @@ class state_run_current_act_gate_before : public battle_state,
     double duration_ = 0;
 
 public:
-    /// The run's real seconds, how far above the gateway starts, the scroll, and a walk home's shortest seconds.
-    static constexpr double DURATION = 2;
-    static constexpr double DISTANCE = 750;
-    static constexpr double MOVE_DISTANCE = 450;
-    static constexpr double DURATION_MIN = 1;
-
     void enter(stage_ingame_abstract* in_stage) override;
     void execute(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
 };

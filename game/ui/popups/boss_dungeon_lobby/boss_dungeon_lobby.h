@@ -70,10 +70,10 @@ private:
     engine::ref<engine::button> btn_inventory_;
     /// One at the foot of each reserve pet's place.
     std::vector<engine::ref<engine::image>> sub_marks_;
-    engine::ref<stages::world::ui::stat::stat> stat_;
     /// Hidden until a pet is selected.
     engine::ref<pet_arrow> pet_arrow_;
     engine::ref<decoration> start_arrow_;
+    engine::ref<stages::world::ui::stat::stat> stat_;
     /// None, the hero or one pet.
     team_picker::selection selected_unit_;
     std::optional<team_picker> picker_;

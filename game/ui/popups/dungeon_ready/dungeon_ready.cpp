@@ -492,12 +492,6 @@ engine::texture* price_texture(const engine::texture_atlas* in_atlas) {
     return in_atlas ? in_atlas->find_texture("btn_buy") : nullptr;
 }
 
-// The free entry's face, the same picture.
-kit::face price_face(const engine::texture_atlas* in_atlas) {
-    engine::texture* const face = price_texture(in_atlas);
-    return face ? kit::face{face, BUY_FACE_GRID} : kit::face{};
-}
-
 engine::rect buy_box(const engine::texture_atlas* in_atlas, engine::point in_place) {
     engine::texture* const face = in_atlas ? in_atlas->find_texture("btn_buy") : nullptr;
     return {in_place.x, in_place.y, face ? face->width() : 144, face ? face->height() : 124};
@@ -528,11 +522,11 @@ engine::image* add_lock(engine::container* in_parent, const engine::rect& in_but
 /// carries no count.
 class dungeon_free_btn : public engine::sprite {
 public:
-    dungeon_free_btn(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::callback<> in_press) {
-        set_position(in_box.x, in_box.y);
-        const kit::face face = price_face(in_atlas);
-        if (!in_press || !face.texture) return;
-        btn_ = kit::add_button(this, {0, 0, in_box.width, in_box.height}, face, lang_text(lang_enum::ENTER_FREE),
+    /// Without a picture or a press it has no button; whoever holds it puts it in its place.
+    dungeon_free_btn(engine::texture* in_texture, engine::callback<> in_press) {
+        if (!in_press || !in_texture) return;
+        btn_ = kit::add_button(this, {0, 0, in_texture->width(), in_texture->height()},
+                               kit::face{in_texture, BUY_FACE_GRID}, lang_text(lang_enum::ENTER_FREE),
                                std::move(in_press), false);
         btn_->text_field()->set_font_size(FREE_CAPTION_SIZE);
     }
@@ -545,8 +539,6 @@ public:
     void text(std::string_view in_text) {
         if (btn_) btn_->text_field()->set_text(in_text);
     }
-    /// Null when it was made without a press.
-    const engine::display_object* button() const { return btn_.get(); }
 
 private:
     engine::ref<kit::button> btn_;
@@ -598,7 +590,8 @@ private:
         btn_price_->set_position(button.x, button.y);
         if (!rows_.is_entry) return;
         btn_free_ = add_child(
-            engine::make<dungeon_free_btn>(atlas_, button, clicks_unless_dragged({this, &entrance_row::press})));
+            engine::make<dungeon_free_btn>(price_texture(atlas_), clicks_unless_dragged({this, &entrance_row::press})));
+        btn_free_->set_position(button.x, button.y);
         img_lock_ = add_lock(this, button);
     }
 
@@ -868,12 +861,14 @@ protected:
         const engine::rect place{ROW_WIDTH - button.width, ENTRANCE_HEIGHT - button.height, button.width,
                                  button.height};
         btn_free_ = add_child(engine::make<dungeon_free_btn>(
-            atlas_, place, engine::callback<>{this, [this] {
-                                                  if (!data_ || locked()) return;
-                                                  // The question comes up with the click.
-                                                  if (data_->index() == special::INDEX_INFINITE_BRIDGE) enter_bridge();
-                                                  play_click();
-                                              }}));
+            price_texture(atlas_), engine::callback<>{this, [this] {
+                                                          if (!data_ || locked()) return;
+                                                          // The question comes up with the click.
+                                                          if (data_->index() == special::INDEX_INFINITE_BRIDGE)
+                                                              enter_bridge();
+                                                          play_click();
+                                                      }}));
+        btn_free_->set_position(place.x, place.y);
         btn_free_->text(lang_text(lang_enum::DUNGEON_ENTER));
         img_lock_ = add_lock(this, place);
     }
@@ -1082,7 +1077,6 @@ key_info::key_info(const engine::texture_atlas* in_atlas) {
     txt_count_ = kit::add_text(this, {KEY_BOX.height, 0, KEY_BOX.width - KEY_BOX.height - theme::GRID, KEY_BOX.height},
                                "", theme::BODY_LIGHT.sized(KEY_COUNT_SIZE), text_align_enum::RIGHT);
     txt_count_->set_font(font_finder::title_font_vexel());
-    set_position(KEY_BOX.x, KEY_BOX.y);
     refresh();
 }
 
@@ -1111,6 +1105,8 @@ void keyed_page::init_keyed(std::string_view in_desc2) {
     // The texts, then the key box.
     txt_free_count_ = add_free_count(this);
     key_info_ = add_child(engine::make<key_info>(atlas_.get()));
+    // The box stands in the page's top right corner.
+    key_info_->set_position(KEY_BOX.x, KEY_BOX.y);
 }
 
 void keyed_page::on_dispose() {
@@ -1401,6 +1397,8 @@ void special_dungeon::init() {
     init_text(lang_text(lang_enum::DUNGEON_DETAIL));
     txt_desc2_ = add_desc2(this, lang_text(lang_enum::BOSS_DUNGEON_FREE));
     key_info_ = add_child(engine::make<key_info>(atlas_.get()));
+    // The box stands in the page's top right corner.
+    key_info_->set_position(KEY_BOX.x, KEY_BOX.y);
     cooltime_ = add_child(engine::make<cooltime_list>());
     cooltime_->set_position(FREE_BOX.x + theme::GRID, FREE_BOX.y + (FREE_BOX.height - TOKEN_SIZE) / 2);
     kit::on_tap(cooltime_, {this, &special_dungeon::tell_cooltime});
@@ -1714,6 +1712,8 @@ bool shop::make_list() { return list_ && static_cast<list::list*>(list_)->make(a
 void shop::init() {
     init_text(lang_text(lang_enum::KEY_SHOP));
     key_info_ = add_child(engine::make<key_info>(atlas_.get()));
+    // The box stands in the page's top right corner.
+    key_info_->set_position(KEY_BOX.x, KEY_BOX.y);
 }
 
 bool shop::reset() {

@@ -233,7 +233,19 @@ list::list::list(const engine::texture_atlas* in_atlas)
                 [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }),
       atlas_(in_atlas) {}
 
+bool list::list::make(const engine::texture_atlas* /*in_atlas*/, const std::any& in_data) {
+    make_list({});
+    const auto* const rewards = std::any_cast<std::vector<obj::reward_data>>(&in_data);
+    if (!rewards || rewards->empty()) return false;
+    make_list(*rewards, false, atlas_);
+    return true;
+}
+
 reward_detail::reward_detail() : dungeon_result_detail_reward_abstract(dungeon_result_detail::TYPE_DETAIL) {}
+
+bool reward_detail::make_list(const std::vector<obj::reward_data>& in_data) {
+    return list_ && static_cast<list::list*>(list_)->make(nullptr, in_data);
+}
 
 void reward_detail::init_list(const engine::texture_atlas* in_atlas) {
     list_ = add_child(engine::make<list::list>(in_atlas).get());

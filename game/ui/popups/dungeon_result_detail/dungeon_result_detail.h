@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <array>
 #include <utility>
 
@@ -163,6 +164,9 @@ private:
 class list : public list_view<obj::reward_data> {
 public:
     explicit list(const engine::texture_atlas* in_atlas);
+    /// Starts empty, then shows the rewards, a `std::vector<obj::reward_data>`, a row each; new rows take the list's
+    /// own atlas, not the one handed in. False, with the list left empty, for anything else or for no reward.
+    bool make(const engine::texture_atlas* in_atlas, const std::any& in_data);
 
 private:
     const engine::texture_atlas* atlas_;
@@ -175,6 +179,7 @@ class reward_detail : public dungeon_result_detail_reward_abstract {
 public:
     reward_detail();
     void init_list(const engine::texture_atlas* in_atlas) override;
+    bool make_list(const std::vector<obj::reward_data>& in_data) override;
 };
 
 } // namespace reward_detail

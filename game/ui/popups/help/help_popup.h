@@ -143,8 +143,6 @@ private:
 /// A help's bar of `Btn` tabs in type order, 144 apart, on the atlas's "tab_btn"; no tabs without it.
 template <class Btn> class help_tab_list : public tab_list_abstract {
 public:
-    static constexpr double OFFSET_X = 144;
-
     explicit help_tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
 
 protected:
@@ -159,6 +157,10 @@ protected:
             this->add_tab(made.get());
         }
     }
+
+private:
+    /// The tabs' pitch.
+    static constexpr double OFFSET_X = 144;
 };
 
 class help_text_tab_list;
@@ -197,8 +199,6 @@ private:
 /// A help's bar of text button tabs, 144 apart in type order; `reset` marks a tab without the bar's event.
 class help_text_tab_list : public engine::sprite, public tab_list_interface {
 public:
-    static constexpr double OFFSET_X = 144;
-
     /// Unselects the tab chosen before and selects this one, then sends tab_enum::EVENT_SELECT unless told not to;
     /// false for none.
     bool select(tab_btn_interface* in_tab, bool in_need_dispatch = true) override;
@@ -228,6 +228,9 @@ protected:
     void on_dispose() override;
 
 private:
+    /// The tabs' pitch.
+    static constexpr double OFFSET_X = 144;
+
     /// In the order they were made.
     std::vector<engine::ref<help_text_tab_btn>> item_vec_;
     tab_btn_interface* select_item_ = nullptr;

@@ -20,7 +20,7 @@ using cube_rules = gear_test;
 
 int picked_grade(int in_result) {
     EXPECT_EQ(in_result, enums::BUY_OK);
-    const int grade = logic::cube::info::grade_of(*cube_bag().item_vec().at(0));
+    const int grade = cube_bag().item_vec().at(0)->data()->grade();
     cube_bag().reset(false);
     return grade;
 }

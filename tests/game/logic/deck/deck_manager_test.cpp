@@ -156,7 +156,7 @@ TEST_F(decks, the_shop_caps_each_type_previews_one_locked_deck_and_sorts_by_prog
 }
 
 TEST_F(decks, a_cloud_copy_keeps_a_deck_that_the_replaced_state_had_completed) {
-    owned.complete(GOLD_DECK);
+    owned.complete(GOLD_DECK, true, true);
     owned.load_info(parse(R"({"0":{"e":{"0":7,"1":7,"2":99,"3":"x"}},"1":{},"2":null,"777":{}})"));
     owned.load_complete_info(parse(R"({"1":1,"x":1})"));
     // A saved card is taken once, whether or not the deck's row lists it; a deck the table lacks is still loaded,

@@ -21,6 +21,9 @@ namespace {
 using stages::boss_dungeon::util::util_reward;
 
 constexpr int KNOWN_PIECE = 306;
+// The decks that a random boss deck draws from, grade B last.
+constexpr int RANDOM_DECKS[] = {258, 267, 274, 259, 260, 269, 261, 270, 277, 262, 271, 263, 265, 272,
+                                266, 273, 280, 486, 487, 488, 489, 493, 494, 495, 276, 278, 279};
 
 class act_rules : public rules_test {
 protected:
@@ -29,8 +32,7 @@ protected:
     }
     static int owned_listed_decks() {
         auto& decks = logic::deck::info::deck_info_manager::getInstance();
-        return static_cast<int>(std::count_if(std::begin(util_reward::RANDOM_DECKS),
-                                              std::end(util_reward::RANDOM_DECKS),
+        return static_cast<int>(std::count_if(std::begin(RANDOM_DECKS), std::end(RANDOM_DECKS),
                                               [&](int in_deck) { return decks.get_item(in_deck) != nullptr; }));
     }
     static void fill_bag() {
@@ -75,7 +77,7 @@ TEST_F(act_rules, clearing_every_row_of_a_band_leaves_the_player_holding_its_cap
 }
 
 TEST_F(act_rules, from_row_twenty_a_random_deck_is_never_of_grade_b_even_where_one_is_due) {
-    for (const int deck : util_reward::RANDOM_DECKS)
+    for (const int deck : RANDOM_DECKS)
         if (deck != 276 && deck != 278 && deck != 279) own_deck(deck);
     EXPECT_FALSE(util_reward::get_deck_random(20));
 }

@@ -3,6 +3,10 @@
 #include "game/contents/character_manage/inventory/info/info_item.h"
 #include "game/contents/character_manage/inventory/wearer.h"
 
+namespace packbound::contents::character_manage {
+class gear_part;
+}
+
 namespace packbound::contents::character_manage::inventory::info {
 
 /// The panel of one piece of equipment, which can also move it between the bag and the warehouse.
@@ -15,7 +19,6 @@ public:
     /// piece or one of its rows is missing. The owner then shows it.
     bool set_info(int in_unit_type, int in_unit_index, int in_inventory_index, unsigned in_equipment_type,
                   unsigned in_equip_state);
-    equipment_info* piece() const { return static_cast<equipment_info*>(item()); }
     /// Also forgets whose slot it was judged against: the hero's, of no set.
     void reset() override {
         info_item::reset();
@@ -23,6 +26,10 @@ public:
     }
 
 private:
+    /// The part that owns the panel reads the very record shown, since a newer piece may take over its number.
+    friend class packbound::contents::character_manage::gear_part;
+
+    equipment_info* piece() const { return static_cast<equipment_info*>(item()); }
     bool set_info(equipment_info* in_piece, unsigned in_equip_state, const wearer& in_wearer);
     void add_own_buttons() override;
     void refresh_title();

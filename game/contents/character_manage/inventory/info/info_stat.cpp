@@ -64,6 +64,13 @@ void stat_line::set_font_size(double in_size) {
 
 double stat_obj::diff_x(int) const { return txt_stat()->text_bounds().right(); }
 
+void stat_panel::on_dispose() {
+    for (engine::ref<stat_line>& line : stats_) line.dispose_and_reset();
+    for (engine::ref<engine::text_field>& option : options_) option.dispose_and_reset();
+    for (engine::ref<set_obj>& line : set_lines_) line.dispose_and_reset();
+    engine::sprite::on_dispose();
+}
+
 void stat_panel::init() {
     const line_look sizes = look();
     for (auto& line : stats_) line = add_child(make_stat_line(sizes));

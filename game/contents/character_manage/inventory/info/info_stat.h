@@ -33,14 +33,18 @@ public:
         txt_diff_->set_text("");
     }
     void color(theme::color in_color) { txt_stat_->set_color(in_color); }
+    /// Screens that show fewer lines set them larger.
     void set_font_size(double in_size);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
-    engine::text_field* txt_stat() const { return txt_stat_; }
-    engine::text_field* txt_diff() const { return txt_diff_; }
 
 protected:
+    /// The panel that holds the line sizes it and reads its text.
+    friend class stat_panel;
+
     virtual double diff_x(int in_length) const = 0;
+    engine::text_field* txt_stat() const { return txt_stat_; }
+    engine::text_field* txt_diff() const { return txt_diff_; }
 
 private:
     engine::ref<engine::text_field> txt_stat_;
@@ -63,11 +67,12 @@ class stat_panel : public engine::sprite {
 public:
     /// The stats' spacing, which the owning panel sets before each fill.
     void interval_y(double in_interval_y) { interval_y_ = in_interval_y; }
-    double interval_y() const { return interval_y_; }
     /// Empties and hides the stat lines and the options; the set lines stay until the next fill.
     void reset();
 
 protected:
+    double interval_y() const { return interval_y_; }
+    void on_dispose() override;
     /// The sizes of a panel's lines.
     struct line_look {
         engine::point stat;

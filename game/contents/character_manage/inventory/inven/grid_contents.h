@@ -30,6 +30,10 @@ private:
 namespace grid_contents {
 
 class contents_base : public engine::sprite {
+protected:
+    /// The constructor of a family's base hands it the atlas; it does nothing in the base.
+    virtual bool init(const engine::texture_atlas* /*in_atlas*/) { return false; }
+
 public:
     virtual bool refresh(const stat_obj_info* /*in_item*/) { return false; }
     virtual bool reset() { return false; }
@@ -40,10 +44,6 @@ public:
     /// What a touch must end on to click the cell; null where the cell takes no click.
     virtual engine::display_object* click_area() const { return nullptr; }
     virtual const engine::image* face() const { return nullptr; }
-
-protected:
-    /// The constructor of a family's base hands it the atlas; it does nothing in the base.
-    virtual bool init(const engine::texture_atlas* /*in_atlas*/) { return false; }
 };
 
 /// The look of every kind, as the grid gives it.

@@ -5,6 +5,13 @@
 #include "game/contents/character_manage/manage_part_abstract.h"
 #include "game/ui/util/scale9_image.h"
 
+namespace packbound::drive {
+struct grid_lookup;
+}
+namespace packbound::contents::character_manage {
+class gear_part;
+}
+
 namespace packbound::contents::character_manage::inventory::inven {
 
 /// Where a bag panel puts its pieces.
@@ -17,6 +24,10 @@ struct inven_layout {
 
 /// A store of items: a tab bar over a grid, a counter, and a button that leads to the other store.
 class inven_abstract : public listening_sprite {
+    /// The part that owns the panel selects in the grid on show by the item, since stores number apart.
+    friend class packbound::contents::character_manage::gear_part;
+    friend struct drive::grid_lookup;
+
 public:
     static constexpr engine::event<> EVENT_CHANGE_MODE{"event_change_mode"};
     /// The panel kinds, which are the equipment part's modes.
@@ -29,64 +40,6 @@ public:
     inven_abstract(engine::texture_atlas* in_atlas, const inven_layout& in_layout, int in_unit_type)
         : atlas_(in_atlas), layout_(in_layout), unit_type_(in_unit_type) {}
 
-    virtual bool show() {
-        add_event();
-        set_visible(true);
-        return true;
-    }
-    virtual bool hide() {
-        remove_event();
-        set_visible(false);
-        return true;
-    }
-
-    /// Whose slot a second touch on a cell fills, handed to the grids; false before the grid is built.
-    virtual bool set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {
-        wearer_ = {.unit_type = in_unit_type, .unit_index = in_unit_index, .equipment_type = in_equipment_type};
-        for (item_grid* const added : added_grids_)
-            added->set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
-        if (!grid_) return false;
-        grid_->set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
-        return true;
-    }
-    /// Selects a tab and lists it from the top.
-    /// False without a tab bar.
-    virtual bool reset_tab(int in_type) {
-        if (!tab_) return false;
-        tab_->reset(in_type);
-        return true;
-    }
-    /// Lists what the selected tab holds; false without a tab bar.
-    virtual bool refresh_list(bool in_keep_offset) {
-        if (!tab_) return false;
-        return make_list_using_info(tab_type(), in_keep_offset);
-    }
-    /// Lists the pieces of a type, from the top or from where the grid stood; false without a grid.
-    virtual bool make_list_using_info(int in_type, bool in_need_restore_pos) {
-        item_grid* const shown = grid();
-        if (!shown) return false;
-        const grid_make_data data{.type = in_type, .need_restore_pos = in_need_restore_pos};
-        return shown->make(atlas_, &data);
-    }
-    /// The grid, where it stands, and the counter; true.
-    virtual bool refresh();
-    virtual bool refresh_count();
-    /// Clears the grid's selection; false without a grid on show.
-    virtual bool list_unselect() {
-        if (!grid()) return false;
-        grid()->unselect();
-        return true;
-    }
-    /// Redraws the cell of that piece alone; false when it is not listed.
-    virtual bool list_refresh(int in_inventory_index) {
-        return grid() && grid()->list_refresh_using_inventory_index(in_inventory_index);
-    }
-    /// Selects the cell of that piece without a touch event; false when it is not listed.
-    virtual bool list_select(int in_inventory_index) {
-        return grid() && grid()->list_select_using_inventory_index(in_inventory_index);
-    }
-    /// The grid on show: a panel with two lists answers the one whose tab is chosen.
-    virtual item_grid* grid() const { return grid_; }
     /// The part has a panel it made build its grid; false when it exists already.
     virtual bool init_list();
 
@@ -100,12 +53,80 @@ protected:
         bool is_gray = false;
     };
 
-    /// A subclass calls it from `init`; the grid waits for `init_list`.
-    void build(const look& in_look);
-    /// The button that leads to the other store, darkened while pressed; it sends EVENT_CHANGE_MODE.
-    void init_btn_change(const char* in_frame, const engine::rect& in_place);
     /// The tab bar for the unit type, the chosen tab in that colour.
     virtual void init_tab(int in_unit_type, theme::color in_select_color);
+    bool add_event() override;
+    /// A tab was chosen; the base lists it from the top.
+    virtual void onTabSelect(int in_type) { make_list_using_info(in_type, false); }
+
+public:
+    /// Whose slot a second touch on a cell fills, handed to the grids; false before the grid is built.
+    virtual bool set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {
+        wearer_ = {.unit_type = in_unit_type, .unit_index = in_unit_index, .equipment_type = in_equipment_type};
+        for (item_grid* const added : added_grids_)
+            added->set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
+        if (!grid_) return false;
+        grid_->set_unit_info(in_unit_type, in_unit_index, in_equipment_type);
+        return true;
+    }
+
+protected:
+    /// The button that leads to the other store, darkened while pressed; it sends EVENT_CHANGE_MODE.
+    void init_btn_change(const char* in_frame, const engine::rect& in_place);
+
+public:
+    virtual bool refresh_count();
+    /// Redraws the cell of that piece alone; false when it is not listed.
+    virtual bool list_refresh(int in_inventory_index) {
+        return grid() && grid()->list_refresh_using_inventory_index(in_inventory_index);
+    }
+    /// Selects the cell of that piece without a touch event; false when it is not listed.
+    virtual bool list_select(int in_inventory_index) {
+        return grid() && grid()->list_select_using_inventory_index(in_inventory_index);
+    }
+    /// Clears the grid's selection; false without a grid on show.
+    virtual bool list_unselect() {
+        if (!grid()) return false;
+        grid()->unselect();
+        return true;
+    }
+    /// Lists the pieces of a type, from the top or from where the grid stood; false without a grid.
+    virtual bool make_list_using_info(int in_type, bool in_need_restore_pos) {
+        item_grid* const shown = grid();
+        if (!shown) return false;
+        const grid_make_data data{.type = in_type, .need_restore_pos = in_need_restore_pos};
+        return shown->make(atlas_, &data);
+    }
+    /// The grid, where it stands, and the counter; true.
+    virtual bool refresh();
+    /// Lists what the selected tab holds; false without a tab bar.
+    virtual bool refresh_list(bool in_keep_offset) {
+        if (!tab_) return false;
+        return make_list_using_info(tab_type(), in_keep_offset);
+    }
+    /// Selects a tab and lists it from the top.
+    /// False without a tab bar.
+    virtual bool reset_tab(int in_type) {
+        if (!tab_) return false;
+        tab_->reset(in_type);
+        return true;
+    }
+    virtual bool show() {
+        add_event();
+        set_visible(true);
+        return true;
+    }
+    virtual bool hide() {
+        remove_event();
+        set_visible(false);
+        return true;
+    }
+
+protected:
+    void on_dispose() override;
+
+    /// A subclass calls it from `init`; the grid waits for `init_list`.
+    void build(const look& in_look);
     /// Every panel makes its own bar, with its tabs; null for none.
     virtual engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* /*in_atlas*/, int /*in_unit_type*/,
                                                     theme::color /*in_selected*/) const {
@@ -120,13 +141,11 @@ protected:
     /// The grid that `build` makes; a plain one in the base.
     virtual engine::ref<item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                              grid_options in_options) const;
-    /// A tab was chosen; the base lists it from the top.
-    virtual void onTabSelect(int in_type) { make_list_using_info(in_type, false); }
+    /// The grid on show: a panel with two lists answers the one whose tab is chosen.
+    virtual item_grid* grid() const { return grid_; }
     /// The first grid, the one `build` made.
     item_grid* first_grid() const { return grid_; }
     int tab_type() const { return tab_->select_type(); }
-    bool add_event() override;
-    void on_dispose() override;
     virtual std::string count_text() const = 0;
 
     wearer wearer_;

@@ -117,10 +117,6 @@ void item_grid::cell_holder::reset() {
 
 const engine::image* item_grid::cell_holder::face() const { return contents_ ? contents_->face() : nullptr; }
 
-const engine::display_object* item_grid::cell_holder::picture() const {
-    return contents_ ? contents_->click_area() : nullptr;
-}
-
 int item_grid::cell_holder::equipment_base_index() const {
     const auto* const piece = dynamic_cast<const equipment_info*>(info().item.get());
     return piece ? piece->base_index() : -1;

@@ -94,11 +94,11 @@ public:
         equipment_type_ = in_equipment_type;
         return true;
     }
+
+protected:
     int unit_type() const { return unit_type_; }
     int unit_index() const { return unit_index_; }
     unsigned equipment_type() const { return equipment_type_; }
-
-protected:
     /// Lists these items, none selected.
     void fill(grid_listing in_listing, bool in_need_restore_pos);
     /// The sell-all cell was pressed while the grid took clicks; nothing in the base.
@@ -156,8 +156,6 @@ public:
     /// Disposes the contents.
     void clear();
 
-    const engine::image* face() const;
-    const engine::display_object* picture() const;
     /// The item's number in its store, -1 without an item.
     int inventory_index() const { return info().item ? info().item->inventory_index() : -1; }
     /// The design of a piece, -1 without one.
@@ -170,9 +168,14 @@ protected:
     /// Only a touch on a piece's picture clicks; the rest of the cell does nothing.
     void on_click() override {}
     item_grid* grid() const { return grid_.get(); }
+    /// The unit whose slot the grid's second touch fills.
+    int grid_unit_index() const { return grid_ ? grid_->unit_index_ : -1; }
     grid_contents::contents_base* contents() const { return contents_; }
 
 private:
+    friend struct drive::grid_lookup;
+
+    const engine::image* face() const;
     void make_contents(int in_kind);
 
     engine::weak<item_grid> grid_;

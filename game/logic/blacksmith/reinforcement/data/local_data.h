@@ -7,11 +7,7 @@ namespace packbound::logic::blacksmith::reinforcement::data {
 /// What reaching one reinforcement level costs and adds, for one grade letter. Read only, once loaded.
 class reinforcement_data {
 public:
-    reinforcement_data(unsigned in_grade, unsigned in_level, double in_gold, double in_add_ratio,
-                       double in_add_percent_ratio)
-        : grade_(in_grade), level_(in_level), gold_(in_gold), add_ratio_(in_add_ratio),
-          add_percent_ratio_(in_add_percent_ratio) {}
-
+    /// Makes the row of one table object.
     static reinforcement_data from_json(const engine::json& in_row);
 
     /// The grade letter: 0 D to 3 A.
@@ -25,6 +21,11 @@ public:
     double add_percent_ratio() const { return add_percent_ratio_; }
 
 private:
+    reinforcement_data(unsigned in_grade, unsigned in_level, double in_gold, double in_add_ratio,
+                       double in_add_percent_ratio)
+        : grade_(in_grade), level_(in_level), gold_(in_gold), add_ratio_(in_add_ratio),
+          add_percent_ratio_(in_add_percent_ratio) {}
+
     unsigned grade_;
     unsigned level_;
     double gold_;
