@@ -33,8 +33,8 @@ private:
     bool drop_special(double in_offset);
 
     packbound::state_machine<reward_maker> state_machine_;
-    int total_touch_ = 0;
     bool did_take_special_item_ = false;
+    int total_touch_ = 0;
 };
 
 } // namespace packbound::obj

@@ -386,10 +386,10 @@ TEST_F(reward_screens, every_pet_stands_inside_its_reward_slot) {
 TEST_F(reward_screens, badges_follow_grade_and_level) {
     equipment_pic* const picture = put(engine::make<equipment_pic>(""));
     picture->set_lv(4);
-    picture->set_info(equipment_enum::INDEX_WEAPON_BLOOD);
+    picture->set_info(equipment_enum::INDEX_WEAPON_BLOOD, false);
     EXPECT_TRUE(shows("equipment/symbol_legend") && shows("equipment/lv_51") && shows("equipment/plus4"));
     picture->set_lv(6);
-    picture->set_info(equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_A);
+    picture->set_info(equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_A, false);
     EXPECT_FALSE(shows("equipment/symbol_legend") || shows("equipment/lv_51") || shows("equipment/plus4"));
     picture->dispose();
 
