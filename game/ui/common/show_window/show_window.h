@@ -118,6 +118,8 @@ public:
 
 private:
     void init() override;
+    /// The inner showcase goes with it.
+    void on_dispose() override;
 
     double width_;
     double height_;
@@ -134,6 +136,8 @@ public:
 
 private:
     void init() override;
+    /// The inner showcase goes with it.
+    void on_dispose() override;
 
     double width_;
     double height_;
