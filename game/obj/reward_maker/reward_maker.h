@@ -21,6 +21,7 @@ public:
     bool set_speed_very_fast();
 
     const packbound::state_machine<reward_maker>& state_machine() const { return state_machine_; }
+    using reward_cloud::did_appear;
 
 protected:
     void init() override;
