@@ -572,17 +572,19 @@ TEST_F(widgets_test, lines_stack_at_a_fixed_pitch_or_each_under_the_text_before)
 
 TEST_F(widgets_test, a_sub_tab_caption_stands_in_the_box_its_screen_gives_or_in_the_bars_own) {
     auto* const bar = root()->add_child(engine::make<sub_tab_list>(144));
+    auto* const labelled =
+        root()->add_child(engine::make<sub_tab_list_of<sub_tab_item_coloured<0x00CCCC, 0xFFFFFF>>>(144));
     engine::texture* const face = common_texture("kit/pill");
     ASSERT_TRUE(bar->init_item(0, face, "A"));
-    ASSERT_TRUE(bar->init_item_labelled(1, face, "B", {.box = {1, 4, 136, 32}, .size = 18, .leading = -5}));
+    ASSERT_TRUE(labelled->init_item(1, face, "B", {.box = {1, 4, 136, 32}, .size = 18, .leading = -5}));
     const auto box_of = [](const engine::text_field* in_text) {
         return std::vector<double>{in_text->x(), in_text->y(), in_text->width(), in_text->height()};
     };
     EXPECT_THAT(box_of(caption_of(bar, 0)), ElementsAre(5, 14, face->width() - 10, 32));
     EXPECT_EQ(caption_of(bar, 0)->format().size, 24);
-    EXPECT_THAT(box_of(caption_of(bar, 1)), ElementsAre(1, 4, 136, 32));
-    EXPECT_EQ(caption_of(bar, 1)->format().size, 18);
-    EXPECT_EQ(caption_of(bar, 1)->format().leading, -5);
+    EXPECT_THAT(box_of(caption_of(labelled, 1)), ElementsAre(1, 4, 136, 32));
+    EXPECT_EQ(caption_of(labelled, 1)->format().size, 18);
+    EXPECT_EQ(caption_of(labelled, 1)->format().leading, -5);
 }
 
 // A back handed its picture shows that one; a back cleared before its picture came never reports it.
