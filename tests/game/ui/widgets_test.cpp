@@ -1042,8 +1042,8 @@ TEST_F(widgets_test, a_doll_counts_down_hides_at_zero_and_comes_back_with_new_ti
     row->set_visible(true);
     row->refresh(item_enum::BUFF_DOLL_TYPE_ALL);
     EXPECT_EQ(row->num_children(), 0);
-    items.take_item(item_enum::TYPE_GOLD_DOLL_10M, 1);
-    items.take_item(item_enum::TYPE_EXP_DOLL_10M, 1);
+    items.take_item(item_enum::TYPE_GOLD_DOLL_10M, 1, false);
+    items.take_item(item_enum::TYPE_EXP_DOLL_10M, 1, false);
     ASSERT_EQ(row->num_children(), 2);
     engine::display_object* const exp_doll = row->child_at(1);
     EXPECT_EQ(exp_doll->x(), -85) << "the later doll stands to the left of the earlier one";
@@ -1070,7 +1070,7 @@ TEST_F(widgets_test, a_doll_counts_down_hides_at_zero_and_comes_back_with_new_ti
     EXPECT_TRUE(shows("00:00:01"));
     run(1);
     EXPECT_FALSE(exp_doll->visible()) << "its own count ran out";
-    items.take_item(item_enum::TYPE_EXP_DOLL_10M, 1);
+    items.take_item(item_enum::TYPE_EXP_DOLL_10M, 1, false);
     EXPECT_TRUE(exp_doll->visible());
     EXPECT_TRUE(shows("00:10:02")) << "the stored time, without the seconds still to be charged";
     timer.stop_timer();
