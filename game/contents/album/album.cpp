@@ -77,7 +77,9 @@ noel_talk::noel_talk(const engine::texture_atlas* /*in_atlas*/) {
     kit::init_rect(this, TALK_BOX, theme::BLACK, 0.5, true);
 }
 
-void album_part_abstract::add_layer() { ui_util::init_img(this, atlas_, "layer", 0, LAYER_Y); }
+engine::ref<engine::image> album_part_abstract::add_layer() {
+    return ui_util::init_img(this, atlas_, "layer", 0, LAYER_Y);
+}
 
 void album_part_abstract::init_tab() {
     tab_ = add_child(engine::make<sub_tab_list>());

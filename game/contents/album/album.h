@@ -46,8 +46,8 @@ public:
 protected:
     void on_dispose() override;
 
-    /// The panel picture "layer" behind the bar and the list.
-    void add_layer();
+    /// The panel picture "layer" behind the bar and the list; the tab keeps it and frees it first on disposal.
+    engine::ref<engine::image> add_layer();
     /// A sub-tab button on the atlas's "btn_tab"; none without that picture.
     void add_sub_tab(int in_type, int in_caption_id, double in_font_size = 24, double in_caption_y = 14);
     /// Where a tab's list stands, 768 wide and that high: under the bar, or nearer the top without one.
