@@ -28,13 +28,8 @@ struct column_group {
 };
 
 constexpr column_group EQUIPMENT_GROUPS[] = {
-    {"e_n", GRADE_NORMAL},
-    {"e_p", GRADE_PREMIUM},
-    {"e_b", GRADE_B},
-    {"e_a", GRADE_A},
-    {"e_p51", GRADE_PREMIUM_51},
-    {"e_b51", GRADE_B_51},
-    {"e_a51", GRADE_A_51},
+    {"e_n", GRADE_NORMAL},       {"e_p", GRADE_PREMIUM}, {"e_b", GRADE_B},      {"e_a", GRADE_A},
+    {"e_p51", GRADE_PREMIUM_51}, {"e_b51", GRADE_B_51},  {"e_a51", GRADE_A_51},
 };
 
 /// These name a pick kind where the equipment groups name a grade.
