@@ -61,8 +61,8 @@ TEST_F(skill_tabs, a_redrawn_slot_keeps_its_picture_until_it_is_emptied) {
     ASSERT_TRUE(atlas);
     const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(0);
     ASSERT_TRUE(skill);
-    auto slot = game_manager::getInstance().vexel_root()->add_child(
-        engine::make<skill::slot::slot>(atlas.get(), 0, engine::rect{0, 0, 100, 100}));
+    auto slot =
+        game_manager::getInstance().vexel_root()->add_child(engine::make<skill::slot::slot>(0, atlas.get(), nullptr));
     slot->set_info(static_cast<int>(skill->index()));
     run(1);
     auto* const pic = dynamic_cast<user_pic*>(slot->touch_target());
@@ -86,7 +86,8 @@ TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
     auto bar = game_manager::getInstance().vexel_root()->add_child(engine::make<skill::slot::slot_list>());
     std::vector<engine::ref<skill::slot::slot>> slots;
     for (int at = 0; at < 2; ++at) {
-        slots.push_back(engine::make<skill::slot::slot>(atlas.get(), at, engine::rect{at * 120.0, 0, 100, 100}));
+        slots.push_back(engine::make<skill::slot::slot>(at, atlas.get(), bar));
+        slots.back()->set_x(at * 120.0);
         bar->add_skill_slot(slots.back());
     }
     slots[1]->set_info(static_cast<int>(skill->index()));
@@ -131,8 +132,9 @@ TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
 TEST_F(skill_tabs, an_emptied_slot_drops_its_mark_but_stays_chosen) {
     const engine::ref<engine::texture_atlas> atlas = load_atlas();
     ASSERT_TRUE(atlas);
-    auto slot = engine::make<skill::slot::slot>(atlas.get(), 0, engine::rect{0, 0, 100, 100});
-    game_manager::getInstance().vexel_root()->add_child(engine::make<skill::slot::slot_list>())->add_skill_slot(slot);
+    auto bar = game_manager::getInstance().vexel_root()->add_child(engine::make<skill::slot::slot_list>());
+    auto slot = engine::make<skill::slot::slot>(0, atlas.get(), bar);
+    bar->add_skill_slot(slot);
     slot->set_info(0);
     run(1);
     const auto mark_shows = [&] {
@@ -142,7 +144,6 @@ TEST_F(skill_tabs, an_emptied_slot_drops_its_mark_but_stays_chosen) {
                     if (deco->visible()) return true;
         return false;
     };
-    auto* const bar = static_cast<skill::slot::slot_list*>(slot->parent());
     ASSERT_TRUE(bar->select_using_type(0));
     ASSERT_TRUE(mark_shows());
     EXPECT_FALSE(slot->set_info(-1));
@@ -155,7 +156,7 @@ TEST_F(skill_tabs, the_third_slots_lock_stands_unscaled_in_its_middle_over_the_m
     const engine::ref<engine::texture_atlas> atlas = load_atlas();
     ASSERT_TRUE(atlas);
     auto slot = game_manager::getInstance().vexel_root()->add_child(
-        engine::make<skill::slot::slot>(atlas.get(), logic::skill::skill_enum::SLOT_3, engine::rect{0, 0, 117, 111}));
+        engine::make<skill::slot::slot>(logic::skill::skill_enum::SLOT_3, atlas.get(), nullptr));
     run(0.1);
     const engine::image* lock = nullptr;
     const std::function<void(const engine::container&)> walk = [&](const engine::container& in_parent) {

@@ -10,12 +10,15 @@ namespace packbound::contents::character_manage {
 
 namespace skill::slot {
 
+class skill_slot_row;
+
 /// What every screen's skill slot shares: the empty frame, the skill's icon, which alone takes a touch, the
 /// selection mark and, on the third, the lock. An empty one takes no touches.
 class skill_slot_base : public inventory::slot::slot_abstract {
 public:
-    /// The lock of the third lies over the selection mark.
-    skill_slot_base(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box);
+    /// At its empty frame's own size, from its own origin: the row places it. The lock of the third lies over the
+    /// selection mark.
+    skill_slot_base(int in_type, const engine::texture_atlas* in_atlas, skill_slot_row* in_owner);
 
     /// From the skill table; false, and the slot emptied, for a skill not in it (-1 included).
     bool set_info(int in_skill_index);

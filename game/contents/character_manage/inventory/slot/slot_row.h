@@ -15,7 +15,8 @@ class slot_row;
 /// One place in which a unit wears something: a ground, what a subclass shows on it, and the selection mark.
 class slot_abstract : public engine::sprite {
 public:
-    slot_abstract(int in_type, const engine::rect& in_box, engine::texture* in_ground);
+    /// A slot that knows its row from the start; the row still takes it in through `add_slot`.
+    slot_abstract(int in_type, const engine::rect& in_box, engine::texture* in_ground, slot_row* in_owner = nullptr);
 
     virtual int type() const { return type_; }
     /// Show or hide the selection mark; true.
