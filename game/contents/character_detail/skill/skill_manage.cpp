@@ -74,7 +74,7 @@ bool slot_strip::refresh_skill(int in_skill_index) {
 
 bool slot_strip::select_using_slot_index(int in_type) {
     if (!select_using_type(in_type)) return false;
-    on_select(in_type);
+    selected_by_touch(in_type);
     return true;
 }
 

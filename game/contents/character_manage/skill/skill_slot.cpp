@@ -74,13 +74,11 @@ bool skill::slot::skill_slot_base::load_img(const std::string& in_path) {
 
 namespace skill::slot {
 
-skill_slot_row::skill_slot_row() {
-    on_select = {this, [this](int in_type) {
-                     int skill_index = -1;
-                     for (const skill_slot_base* const each : skill_slots_)
-                         if (each->type() == in_type) skill_index = each->skill_index();
-                     dispatch_event(EVENT_SELECT, select_data{in_type, skill_index});
-                 }};
+void skill_slot_row::selected_by_touch(int in_type) {
+    int skill_index = -1;
+    for (const skill_slot_base* const each : skill_slots_)
+        if (each->type() == in_type) skill_index = each->skill_index();
+    dispatch_event(EVENT_SELECT, select_data{in_type, skill_index});
 }
 
 void skill_slot_row::add_skill_slot(skill_slot_base* in_slot) {

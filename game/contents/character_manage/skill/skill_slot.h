@@ -63,13 +63,14 @@ class skill_slot_row : public inventory::slot::slot_row {
 public:
     static constexpr engine::event<const select_data&> EVENT_SELECT{"event_select"};
 
-    skill_slot_row();
     void add_skill_slot(skill_slot_base* in_slot);
     /// Selects the slot of that kind without telling the host; on the slot already selected it takes the skill off,
     /// as a touch does. False when there is no such slot.
     bool select_using_slot_index(int in_type);
 
 protected:
+    /// Tells the host which slot and which skill.
+    void selected_by_touch(int in_type) override;
     const std::vector<skill_slot_base*>& skill_slots() const { return skill_slots_; }
 
 private:

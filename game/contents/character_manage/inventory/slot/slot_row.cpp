@@ -55,7 +55,7 @@ bool slot_row::select_using_type(int in_type) {
 
 void slot_row::touch_slot(slot_abstract& in_slot) {
     if (!in_slot.is_enable_touch()) return;
-    if (&in_slot == select_item_ && !takes_off && !reselects) return;
+    if (&in_slot == select_item_ && !takes_off) return;
     select(&in_slot);
     play_click();
 }

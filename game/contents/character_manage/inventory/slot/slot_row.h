@@ -67,18 +67,10 @@ private:
 /// Slots side by side, of which at most one is selected. A touch on that one asks to empty it.
 class slot_row : public engine::sprite {
 public:
-    // Both get the type of the slot that was touched; emptying answers whether something came off.
-    engine::callback<int> on_select;
+    /// What a second touch on the selected slot does where the row's host empties it: it gets the slot's type and
+    /// answers whether something came off.
     std::function<bool(int)> on_take_off;
-    /// A row that only shows ignores a touch on its selected slot,
-    bool takes_off = true;
-    /// or, with this, selects it again.
-    bool reselects = false;
 
-    /// The box of one of `in_count` square slots that stand in the middle of a strip.
-    static engine::rect place(const engine::rect& in_strip, int in_position, int in_count, double in_gap);
-
-    void add_slot(slot_abstract* in_slot);
     /// Selects the slot and, when asked, tells it as a touch does; on the selected one it asks to empty it, as a
     /// touch does, and answers whether it came off. False for no slot.
     bool select(slot_abstract* in_slot, bool in_need_dispatch = true);
@@ -94,9 +86,16 @@ public:
     int select_type() const { return select_item_ ? select_item_->type() : -1; }
 
 protected:
+    /// The box of one of `in_count` square slots that stand in the middle of a strip.
+    static engine::rect place(const engine::rect& in_strip, int in_position, int in_count, double in_gap);
+
+    void add_slot(slot_abstract* in_slot);
     /// What a touch on an unselected slot does once it is selected, and on the selected one.
-    virtual void selected_by_touch(int in_type) { on_select(in_type); }
+    virtual void selected_by_touch(int /*in_type*/) {}
     virtual bool take_off(int in_type) { return on_take_off && on_take_off(in_type); }
+
+    /// A row that only shows ignores a touch on its selected slot.
+    bool takes_off = true;
 
 private:
     friend class slot_abstract;
