@@ -15,6 +15,7 @@
 #include "game/ui/util/vexel/text_button.h"
 #include "tests/support/game_test.h"
 #include "tests/support/sound_probe.h"
+#include "tools/drive/slot_lookup.h"
 
 namespace packbound::contents::character_manage {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].type, 1);
     EXPECT_EQ(told[0].skill_index, static_cast<int>(skill->index()));
-    EXPECT_EQ(bar->select_type(), 1);
+    EXPECT_EQ(drive::slot_lookup::selected_type(*bar), 1);
 
     tap_middle(*slots[1]->touch_target());
     run(0.1);
@@ -116,7 +117,7 @@ TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
     // Chosen by its kind, a slot is selected unannounced, and the selected one is emptied as a touch empties it.
     EXPECT_FALSE(bar->select_using_slot_index(2));
     EXPECT_TRUE(bar->select_using_slot_index(0));
-    EXPECT_EQ(bar->select_type(), 0);
+    EXPECT_EQ(drive::slot_lookup::selected_type(*bar), 0);
     EXPECT_TRUE(bar->select_using_slot_index(0));
     EXPECT_EQ(taken_off, 0);
     EXPECT_EQ(told.size(), 1u);
@@ -124,7 +125,7 @@ TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
     // Asked to tell, a selection is announced as a touch's is; no slot selects nothing.
     EXPECT_FALSE(bar->select(nullptr));
     EXPECT_TRUE(bar->select(slots[1]));
-    EXPECT_EQ(bar->select_type(), 1);
+    EXPECT_EQ(drive::slot_lookup::selected_type(*bar), 1);
     EXPECT_EQ(told.size(), 2u);
 }
 
@@ -148,7 +149,7 @@ TEST_F(skill_tabs, an_emptied_slot_drops_its_mark_but_stays_chosen) {
     ASSERT_TRUE(mark_shows());
     EXPECT_FALSE(slot->set_info(-1));
     EXPECT_FALSE(mark_shows());
-    EXPECT_EQ(bar->select_type(), 0);
+    EXPECT_EQ(drive::slot_lookup::selected_type(*bar), 0);
 }
 
 // The third slot's lock stands over it and over its selection mark, at the lock's own size, centred on the slot.

@@ -7,6 +7,9 @@
 namespace packbound::logic::stat_obj {
 class stat_obj_info;
 }
+namespace packbound::drive {
+struct slot_lookup;
+}
 
 namespace packbound::contents::character_manage::inventory::slot {
 
@@ -82,10 +85,10 @@ public:
         select_using_type(-1);
         return was_selected;
     }
-    /// -1 while none is selected.
-    int select_type() const { return select_item_ ? select_item_->type() : -1; }
 
 protected:
+    /// -1 while none is selected.
+    int select_type() const { return select_item_ ? select_item_->type() : -1; }
     /// The box of one of `in_count` square slots that stand in the middle of a strip.
     static engine::rect place(const engine::rect& in_strip, int in_position, int in_count, double in_gap);
 
@@ -99,6 +102,7 @@ protected:
 
 private:
     friend class slot_abstract;
+    friend struct drive::slot_lookup;
 
     void touch_slot(slot_abstract& in_slot);
 
