@@ -4,6 +4,17 @@
 
 namespace packbound::contents::character_manage::view::land_obj::menu_icon {
 
+/// Where the selection ring, drawn from an icon's origin down and right, has its middle.
+inline constexpr engine::point RING_MIDDLE{58.33, 23.33};
+/// The emblems' places from an icon's origin, which their pictures are drawn to stand on the ring from.
+inline constexpr engine::point SKILL_EMBLEM_PLACE{10, -60};
+inline constexpr engine::point EQUIPMENT_EMBLEM_PLACE{12, -78};
+
+/// Stands an icon on its set with its ring's middle at (x, 0).
+inline void stand_at(engine::display_object* in_icon, double in_x) {
+    in_icon->set_position(in_x - RING_MIDDLE.x, -RING_MIDDLE.y);
+}
+
 /// A mark on the ground that stands for one part of the screen: a ring that lights up while it is selected, and a
 /// caption. The ring is drawn from the icon's origin, down and right. The plain one lies under the unit and takes no
 /// touches.
@@ -60,13 +71,6 @@ public:
     }
     /// Where the emblem stands from the icon's origin; nothing for one without an emblem.
     void set_emblem_place(engine::point in_place);
-    /// Stands the icon on its set with its ring's middle at (x, 0).
-    void stand_at(double in_x) { set_position(in_x - RING_MIDDLE.x, -RING_MIDDLE.y); }
-    /// The emblems' places from the icon's origin, which their pictures are drawn to stand on the ring from.
-    static constexpr engine::point SKILL_EMBLEM_PLACE{10, -60};
-    static constexpr engine::point EQUIPMENT_EMBLEM_PLACE{12, -78};
-    /// Where the selection ring, drawn from its origin down and right, has its middle.
-    static constexpr engine::point RING_MIDDLE{58.33, 23.33};
 
 protected:
     /// A caption of another colour, plain, as the duel's are.
