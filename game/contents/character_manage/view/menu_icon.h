@@ -69,8 +69,6 @@ public:
     void text(std::string_view in_text) {
         if (txt_name_) txt_name_->set_text(in_text);
     }
-    /// Where the emblem stands from the icon's origin; nothing for one without an emblem.
-    void set_emblem_place(engine::point in_place);
 
 protected:
     /// A caption of another colour, plain, as the duel's are.
@@ -82,6 +80,8 @@ protected:
     engine::text_field* txt_name() const { return txt_name_; }
     /// An animated emblem of the inventory's skeletons, which takes the touch.
     void make_icon(const std::string& in_skeleton);
+    /// Where the emblem stands from the icon's origin; nothing for one without an emblem.
+    void set_emblem_place(engine::point in_place);
     /// What a touch must end on for the callback.
     void set_touch_area(engine::display_object* in_target) { touch_area_ = in_target; }
 
@@ -106,21 +106,24 @@ protected:
 /// The ring under a pet, with the pet's job as its caption; it takes no touches.
 class menu_icon_pet : public menu_icon {};
 
-/// An emblem with its caption, which a touch on the emblem answers.
+inline constexpr char SKILL_SKELETON[] = "inventory_icon_skill";
+inline constexpr char EQUIPMENT_SKELETON[] = "inventory_icon_equipment";
+
+/// An emblem with its caption, which a touch on the emblem answers. Each emblem stands at its own place on the ring.
 template <class Base, const char* Skeleton, int Caption> class emblem_icon : public Base {
 public:
     explicit emblem_icon(engine::callback<> in_callback) : Base(std::move(in_callback)) {}
 
 protected:
-    void init_icon() override { this->make_icon(Skeleton); }
+    void init_icon() override {
+        this->make_icon(Skeleton);
+        this->set_emblem_place(Skeleton == SKILL_SKELETON ? SKILL_EMBLEM_PLACE : EQUIPMENT_EMBLEM_PLACE);
+    }
     void init_text() override {
         Base::init_text();
         this->text(lang_text(Caption));
     }
 };
-
-inline constexpr char SKILL_SKELETON[] = "inventory_icon_skill";
-inline constexpr char EQUIPMENT_SKELETON[] = "inventory_icon_equipment";
 
 /// The hero's skills.
 class menu_icon_skill : public emblem_icon<menu_icon, SKILL_SKELETON, lang_enum::SKILL> {
