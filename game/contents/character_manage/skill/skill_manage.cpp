@@ -121,6 +121,18 @@ bool skill::list::card_list::select(int in_position, bool in_is_dispatch) {
     return true;
 }
 
+bool skill::list::card_list::make(const engine::texture_atlas* /*in_atlas*/, int in_type) {
+    std::vector<const skill_data*> listed;
+    for (const auto& owned : logic::skill::info::skill_info_manager::getInstance().item_vec()) {
+        const skill_data* const skill = find_skill(owned.index());
+        if (!skill || (in_type != TYPE_ALL && skill->type() != in_type)) continue;
+        if (!is_listed(*skill)) continue;
+        listed.push_back(skill);
+    }
+    make_list(std::move(listed));
+    return true;
+}
+
 void skill::list::card_list::clear() {
     atlas_ = nullptr;
     unselect();
@@ -231,16 +243,7 @@ void skill::skill_part::show() {
 bool skill::skill_part::make_list(const engine::json& in_data) {
     // A rebuild asks for its tab's type; all types are -1.
     if (!list_obj_ || in_data.is_null()) return false;
-    const int in_type = in_data.as_int(TYPE_ALL);
-    std::vector<const skill_data*> listed;
-    for (const auto& owned : logic::skill::info::skill_info_manager::getInstance().item_vec()) {
-        const skill_data* const skill = find_skill(owned.index());
-        if (!skill || (in_type != TYPE_ALL && skill->type() != in_type)) continue;
-        if (!is_listed(*skill)) continue;
-        listed.push_back(skill);
-    }
-    skill_list()->make_list(std::move(listed));
-    return true;
+    return skill_list()->make(nullptr, in_data.as_int(TYPE_ALL));
 }
 
 void skill::skill_part::on_select_tab(int in_type) { make_list(in_type); }

@@ -98,6 +98,16 @@ public:
     card_list(const engine::texture_atlas* in_atlas, const engine::rect& in_box, const list_layout& in_layout,
               row_factory in_make_row)
         : list_view(in_box, in_layout, std::move(in_make_row)), atlas_(in_atlas) {}
+    /// Lists again the owned skills of a type, -1 for all, in the order they are held; the atlas given at
+    /// construction stays the one the cards take.
+    bool make(const engine::texture_atlas* in_atlas, int in_type);
+    /// A touch on a card: the selected one is put on (the equip sound, then the request), any other becomes the
+    /// selection and, with `in_is_dispatch`, is announced. False for no card.
+    bool select(int in_position, bool in_is_dispatch = true);
+    /// Selects, silently, the card that shows the skill; false, and none selected, when no card does.
+    bool select_using_skill_index(int in_skill_index);
+    /// False when none was selected.
+    bool unselect();
     /// Forgets the selection and goes back to the start with no card placed.
     void reset() {
         unselect();
@@ -106,20 +116,14 @@ public:
     /// Forgets the atlas and the selection and disposes every card.
     void clear();
 
-    /// A touch on a card: the selected one is put on (the equip sound, then the request), any other becomes the
-    /// selection and, with `in_is_dispatch`, is announced. False for no card.
-    bool select(int in_position, bool in_is_dispatch = true);
-    /// Selects, silently, the card that shows the skill; false, and none selected, when no card does.
-    bool select_using_skill_index(int in_skill_index);
-    /// False when none was selected.
-    bool unselect();
-
 protected:
     /// The part that owns the list makes its new cards with the list's atlas.
     friend class skill::skill_part;
 
     /// Puts the skill on, after the equip sound.
     virtual void equip(int in_skill_index) = 0;
+    /// Whether an owned skill of the type has its card.
+    virtual bool is_listed(const logic::skill::data::skill_data& /*in_skill*/) const { return true; }
     const engine::texture_atlas* atlas() const { return atlas_; }
 
     const engine::texture_atlas* atlas_;
@@ -168,8 +172,6 @@ protected:
     virtual void refresh_slots() = 0;
     /// A second touch on a selected slot: the equip sound, then the slot emptied.
     virtual bool take_off(int in_slot) const = 0;
-    /// Whether an owned skill of the tab's type has its card.
-    virtual bool is_listed(const skill_data& /*in_skill*/) const { return true; }
     /// After an equip into a slot: the hero's slots keep their selection.
     virtual void mark_equipped_slot(int /*in_slot*/) {}
 

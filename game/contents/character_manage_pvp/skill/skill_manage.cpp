@@ -108,7 +108,7 @@ void skill_manage::refresh_slots() { static_cast<slot::slot_list&>(*slot_).refre
 
 bool skill_manage::take_off(int in_slot) const { return set_equip_pvp(in_slot, NO_SKILL); }
 
-bool skill_manage::is_listed(const skill_data& in_skill) const {
+bool list::list::is_listed(const logic::skill::data::skill_data& in_skill) const {
     return in_skill.index() != skill_enum::INDEX_DRAGON_FIRE_VARID;
 }
 
