@@ -210,7 +210,12 @@ void skill::skill_part::init_slots(const std::function<engine::rect(int)>& in_bo
     const int COUNT = logic::dress::full_set::SKILL_SLOT_COUNT;
     slot_ = add_child(make_slot_list());
     slot_->on_take_off = [this](int in_slot) { return take_off(in_slot); };
-    for (int at = 0; at < COUNT; ++at) slot_->add_skill_slot(make_slot(atlas_, at, in_box_at(at)));
+    for (int at = 0; at < COUNT; ++at) {
+        const engine::ref<skill::slot::skill_slot_base> made = make_slot(at, atlas_, slot_);
+        const engine::rect box = in_box_at(at);
+        made->set_position(box.x, box.y);
+        slot_->add_skill_slot(made);
+    }
 }
 
 bool skill::skill_part::add_event() {

@@ -166,8 +166,8 @@ protected:
                                                                 row_factory in_make_row) const = 0;
     virtual engine::ref<type_tab_list> make_tab_list() const = 0;
     virtual engine::ref<skill::slot::skill_slot_row> make_slot_list() const = 0;
-    virtual engine::ref<skill::slot::skill_slot_base> make_slot(const engine::texture_atlas* in_atlas, int in_type,
-                                                                const engine::rect& in_box) const = 0;
+    virtual engine::ref<skill::slot::skill_slot_base> make_slot(int in_type, const engine::texture_atlas* in_atlas,
+                                                                skill::slot::skill_slot_row* in_owner) const = 0;
     /// Draws the slots from the current full set's record.
     virtual void refresh_slots() = 0;
     /// A second touch on a selected slot: the equip sound, then the slot emptied.
@@ -175,7 +175,7 @@ protected:
     /// After an equip into a slot: the hero's slots keep their selection.
     virtual void mark_equipped_slot(int /*in_slot*/) {}
 
-    /// The three slots, in the boxes given.
+    /// The three slots, placed at the boxes given.
     void init_slots(const std::function<engine::rect(int)>& in_box_at);
     /// The list of cards in its box, heard by the part.
     void init_cards(engine::texture_atlas* in_atlas, const engine::rect& in_list_box, const list_layout& in_cards,
@@ -219,9 +219,9 @@ protected:
     engine::ref<skill::slot::skill_slot_row> make_slot_list() const override {
         return engine::make<skill::slot::slot_list>();
     }
-    engine::ref<skill::slot::skill_slot_base> make_slot(const engine::texture_atlas* in_atlas, int in_type,
-                                                        const engine::rect& in_box) const override {
-        return engine::make<skill::slot::slot>(in_atlas, in_type, in_box);
+    engine::ref<skill::slot::skill_slot_base> make_slot(int in_type, const engine::texture_atlas* in_atlas,
+                                                        skill::slot::skill_slot_row* in_owner) const override {
+        return engine::make<skill::slot::slot>(in_type, in_atlas, in_owner);
     }
     void refresh_slots() override;
     bool take_off(int in_slot) const override;

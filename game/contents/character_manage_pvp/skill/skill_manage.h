@@ -97,7 +97,8 @@ protected:
     void mark_equipped_slot(int in_slot) override { slot_bar()->select_using_type(in_slot); }
     /// Only the first slot is used; the other two are drawn faded.
     engine::ref<character_manage::skill::slot::skill_slot_base>
-    make_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box) const override;
+    make_slot(int in_type, const engine::texture_atlas* in_atlas,
+              character_manage::skill::slot::skill_slot_row* in_owner) const override;
     void refresh_slots() override;
     bool take_off(int in_slot) const override;
 
