@@ -215,8 +215,7 @@ TEST_F(damage, AFighterNotYetOnTheFieldHasNoIconsToClear) {
     afflict(waiting, buff_enum::TYPE_ATTACK_UP, 5);
     EXPECT_FALSE(waiting->reset_buff());
     // A cure still sends it on its way; there is just no icon to fade.
-    waiting->recover_status();
-    EXPECT_FALSE(waiting->hide_buff(buff_enum::TYPE_SONATA));
+    EXPECT_TRUE(waiting->recover_status());
 }
 
 } // namespace
