@@ -26,7 +26,7 @@ template <class Ground> void expect_centred_backdrop(const Ground& in_ground, in
     ASSERT_TRUE(in_ground.is_loaded());
     EXPECT_EQ(in_told, 1);
     const auto& backdrop = *in_ground.bg()->bg();
-    EXPECT_GT(backdrop.stacked_height(), 0);
-    EXPECT_DOUBLE_EQ(backdrop.y(), (packbound::enums::HEIGHT() - backdrop.stacked_height()) / 2);
+    EXPECT_GT(backdrop.height(), 0);
+    EXPECT_DOUBLE_EQ(backdrop.y(), (packbound::enums::HEIGHT() - backdrop.height()) / 2);
     EXPECT_DOUBLE_EQ(in_ground.bg()->y(), 0);
 }

@@ -24,20 +24,27 @@ public:
     /// The album's atlas, lent.
     explicit album_part_abstract(engine::texture_atlas* in_atlas) : list_part(in_atlas) {}
 
-    /// Listening, the sub-tab opened (-1 the tab's own default), then visible.
-    void show(int in_tab);
-    /// A tab opens its sub-tab here; false in the base.
-    virtual bool reset(int /*in_tab*/) { return false; }
-
 protected:
     /// A tab builds its fixed pictures here, and its bar with `init_tab`; empty in the base.
     void init() override {}
-    /// Rebuilds the list for a sub-tab; false without a list.
-    virtual bool make_list(int /*in_type*/) { return false; }
     /// The bar of sub-tabs, filled by `init_tab_item`.
     void init_tab();
     /// A tab adds its sub-tab buttons here with `add_sub_tab`; empty in the base.
     virtual void init_tab_item() {}
+    /// The list's scrolling and the sub-tabs are heard only while the part has its list; each acts once in a row.
+    bool add_event() override;
+    bool remove_event() override;
+    /// Rebuilds the list for a sub-tab; false without a list.
+    virtual bool make_list(int /*in_type*/) { return false; }
+
+public:
+    /// A tab opens its sub-tab here; false in the base.
+    virtual bool reset(int /*in_tab*/) { return false; }
+    /// Listening, the sub-tab opened (-1 the tab's own default), then visible.
+    void show(int in_tab);
+
+protected:
+    void on_dispose() override;
 
     /// The panel picture "layer" behind the bar and the list.
     void add_layer();
@@ -48,11 +55,6 @@ protected:
     /// Opens the sub-tab through the bar, -1 being the tab's default, and the bar rebuilds the list; a tab without a
     /// bar lists it at once. An id without a button changes nothing.
     bool reset_to(int in_tab, int in_default_type);
-
-    /// The list's scrolling and the sub-tabs are heard only while the part has its list; each acts once in a row.
-    bool add_event() override;
-    bool remove_event() override;
-    void on_dispose() override;
 
 private:
     void on_select_tab(int in_type) { make_list(in_type); }

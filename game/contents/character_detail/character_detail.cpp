@@ -70,7 +70,8 @@ void loadout_detail::build_parts(const engine::rect& in_room) {
     // The parts stand on the slate sheet itself, their own lines in white beside the fixed reds of a piece.
     for (const auto make :
          {&loadout_detail::make_stat_part, &loadout_detail::make_gear_part, &loadout_detail::make_skill_part}) {
-        detail_part* const part = parts_.emplace_back(group_->add_child((this->*make)(in_room))).get();
+        detail_part* const part = parts_.emplace_back(group_->add_child((this->*make)())).get();
+        part->set_position(in_room.x, in_room.y);
         part->init_list(atlas_);
         part->hide();
     }
@@ -127,16 +128,16 @@ void loadout_detail::on_touch_unit(const std::optional<character_id>& /*in_unit*
 
 void loadout_detail::on_show_hero_info() { select(manage_part_abstract::TYPE_STAT); }
 
-engine::ref<detail::detail_part> loadout_detail::make_stat_part(const engine::rect& in_room) const {
-    return manage_part_abstract::make<detail::hero_stat::hero_stat>(atlas_, in_room);
+engine::ref<detail::detail_part> loadout_detail::make_stat_part() const {
+    return manage_part_abstract::make<detail::hero_stat::hero_stat>(atlas_);
 }
 
-engine::ref<detail::detail_part> loadout_detail::make_gear_part(const engine::rect& in_room) const {
-    return manage_part_abstract::make<detail::inventory::inventory>(atlas_, in_room);
+engine::ref<detail::detail_part> loadout_detail::make_gear_part() const {
+    return manage_part_abstract::make<detail::inventory::inventory>(atlas_);
 }
 
-engine::ref<detail::detail_part> loadout_detail::make_skill_part(const engine::rect& in_room) const {
-    return manage_part_abstract::make<detail::skill::skill_manage>(atlas_, in_room);
+engine::ref<detail::detail_part> loadout_detail::make_skill_part() const {
+    return manage_part_abstract::make<detail::skill::skill_manage>(atlas_);
 }
 
 } // namespace packbound::ui::popups

@@ -42,10 +42,10 @@ protected:
     /// Lights the mark of a part.
     virtual void select_menu(int in_menu) = 0;
     /// The stats part, which reads its fighter each time it is shown.
-    virtual engine::ref<contents::character_detail::detail_part> make_stat_part(const engine::rect& in_room) const;
+    virtual engine::ref<contents::character_detail::detail_part> make_stat_part() const;
     /// The equipment and skill parts, the duel's in the base.
-    virtual engine::ref<contents::character_detail::detail_part> make_gear_part(const engine::rect& in_room) const;
-    virtual engine::ref<contents::character_detail::detail_part> make_skill_part(const engine::rect& in_room) const;
+    virtual engine::ref<contents::character_detail::detail_part> make_gear_part() const;
+    virtual engine::ref<contents::character_detail::detail_part> make_skill_part() const;
     /// The room that the lower parts leave, for what a view adds below them.
     virtual void build_extra(const engine::rect& /*in_room*/) {}
     /// Runs once the lower parts are made.

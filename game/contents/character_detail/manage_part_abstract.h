@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/contents/character_manage/layout.h"
 #include "game/contents/character_manage/manage_part_abstract.h"
 
 namespace packbound::contents::character_detail {
@@ -11,9 +12,8 @@ namespace packbound::contents::character_detail {
 class detail_part : public character_manage::listed_part {
 public:
     /// A part made with its atlas and built at once, through its own `init`.
-    template <class Part, class... Args>
-    static engine::ref<Part> make(engine::texture_atlas* in_atlas, Args&&... in_args) {
-        engine::ref<Part> part = engine::make<Part>(in_atlas, std::forward<Args>(in_args)...);
+    template <class Part> static engine::ref<Part> make(engine::texture_atlas* in_atlas) {
+        engine::ref<Part> part = engine::make<Part>(in_atlas);
         static_cast<detail_part*>(part.get())->init(in_atlas);
         return part;
     }
@@ -24,6 +24,14 @@ protected:
 
     /// Builds the part's widgets; the base has none.
     virtual void init(engine::texture_atlas* /*in_atlas*/) {}
+    /// The share of the character sheet's height that the parts take under their view.
+    virtual double sheet_share() const { return 1; }
+    /// What a part fills, from its own origin, where its popup stands it: the sheet's width and the part's share of
+    /// its height.
+    engine::rect part_room() const {
+        const engine::rect sheet = character_manage::layout::sheet();
+        return {0, 0, sheet.width, std::round(sheet.height * sheet_share())};
+    }
 };
 
 /// A part of the duel's view, shown for the player's own hero or for the opponent.

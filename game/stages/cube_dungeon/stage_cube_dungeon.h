@@ -46,10 +46,10 @@ public:
     bool start_game_internal();
     void reset() override;
     stages::skill_bg_effect* skill_bg_effect() const override;
-    bool holds_choice_through_change_of_form() const override { return true; }
-    bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
 
 private:
+    bool holds_choice_through_change_of_form() const override { return true; }
+    bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
     void init_brain() override;
     void init_controller() override;
     void init() override {

@@ -24,26 +24,26 @@ namespace packbound::stages::pvp_hero {
 class stage_pvp_hero : public stage_ingame_abstract {
 public:
     stage_pvp_hero() : stage_ingame_abstract("stage_pvp_hero") {}
-    /// The brain's run record, as the duel's own.
-    pvp_hero::game_data* game_data() const {
-        return static_cast<pvp_hero::game_data*>(stage_ingame_abstract::game_data_abstract());
-    }
+    bool update_ui_scene(double in_elapsed_time, bool in_need_update_cooltime) override;
+    /// Starts a duel by looking for an opponent; false while one is already in its intro.
+    bool start_game_internal();
+    void reset() override;
+
+    /// The arena's two pictures, stacked.
+    pvp_hero::bg::bg_list* bg() const;
+    pvp_hero::scene::bg_scene* bg_scene() const { return bg_scene_; }
+    pvp_hero::scene::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_; }
+    pvp_hero::scene::deco_scene* deco_scene() const { return deco_scene_; }
     /// The duel's own HUD, of its own kind.
     pvp_hero::scene::ui_scene* ui_scene() const { return ui_scene_; }
     /// The HUD's hero skill.
     stages::game_ui::skill* skill() const override;
-    bool update_ui_scene(double in_elapsed_time, bool in_need_update_cooltime) override;
-
-    /// Starts a duel by looking for an opponent; false while one is already in its intro.
-    bool start_game_internal();
-    void reset() override;
-    stages::skill_bg_effect* skill_bg_effect() const override;
-    pvp_hero::scene::bg_scene* bg_scene() const { return bg_scene_; }
-    /// The arena's two pictures, stacked.
-    pvp_hero::bg::bg_list* bg() const;
     engine::texture_atlas* atlas_dungeon() const { return atlas_; }
-    pvp_hero::scene::deco_btm_scene* deco_btm_scene() const { return deco_btm_scene_; }
-    pvp_hero::scene::deco_scene* deco_scene() const { return deco_scene_; }
+    stages::skill_bg_effect* skill_bg_effect() const override;
+    /// The brain's run record, as the duel's own.
+    pvp_hero::game_data* game_data() const {
+        return static_cast<pvp_hero::game_data*>(stage_ingame_abstract::game_data_abstract());
+    }
 
 private:
     void init_brain() override;

@@ -37,8 +37,6 @@ private:
 /// Up to four lines of a rebirth piece's stats, a name and a value each.
 class rebirth_piece_stat_list : public engine::sprite {
 public:
-    static constexpr int LINE_COUNT = 4;
-
     explicit rebirth_piece_stat_list(double in_row_spacing = 29, double in_text_size = 20,
                                      theme::color in_text_color = theme::WHITE);
 
@@ -53,6 +51,8 @@ protected:
     void on_dispose() override;
 
 private:
+    static constexpr int LINE_COUNT = 4;
+
     std::vector<engine::ref<rebirth_piece_stat>> lines_;
 };
 

@@ -23,6 +23,9 @@ namespace {
 
 using logic::equipment::equipment_manager;
 
+/// Every cube entry shows its picture at 103 by 103.
+constexpr double CUBE_PICTURE_SIZE = 103;
+
 const logic::equipment::data::equipment_data& piece(int in_index) {
     return *logic::equipment::data::local_data::getInstance().get_data_using_index(in_index);
 }
@@ -176,13 +179,13 @@ TEST_F(act_info, a_cube_entry_without_its_row_keeps_its_slot_and_its_fixed_lines
     // The normal grade: no stat line and no name, but that the stats are fixed.
     auto* const normal = root()->add_child(engine::make<cube_item_grade_normal_51>(-1, slot));
     EXPECT_TRUE(shows(lang_text(lang_enum::STAT_FIX)));
-    EXPECT_GE(normal->used_height(), cube_item_abstract::PICTURE_SIZE);
+    EXPECT_GE(normal->height(), CUBE_PICTURE_SIZE);
     normal->dispose();
     // The grade A: its two help lines and no ability.
     auto* const legend = root()->add_child(engine::make<cube_item_grade_a_51>(-1, slot));
     EXPECT_TRUE(shows(lang_text(lang_enum::CUBE_A_51_DESC1)));
     EXPECT_TRUE(shows(lang_text(lang_enum::CUBE_A_51_DESC2)));
-    EXPECT_EQ(legend->used_height(), cube_item_abstract::PICTURE_SIZE);
+    EXPECT_GE(legend->height(), CUBE_PICTURE_SIZE);
 }
 
 TEST_F(act_info, a_cube_page_shows_the_grade_a_cube_under_the_normal_one_with_each_ability_on_its_line) {

@@ -61,10 +61,9 @@ bool stat::refresh(bool in_is_hero) {
     return set_info("", duel.enemy_data().lv, *opponent);
 }
 
-hero_stat::hero_stat(engine::texture_atlas* in_atlas, const engine::rect& in_room)
-    : character_detail::manage_part_abstract(TYPE_STAT, in_atlas), room_(in_room) {}
+hero_stat::hero_stat(engine::texture_atlas* in_atlas) : character_detail::manage_part_abstract(TYPE_STAT, in_atlas) {}
 
-void hero_stat::init(engine::texture_atlas* /*in_atlas*/) { stat_ = add_child(engine::make<stat>(room_)); }
+void hero_stat::init(engine::texture_atlas* /*in_atlas*/) { stat_ = add_child(engine::make<stat>(part_room())); }
 
 void hero_stat::show(bool in_is_hero) {
     character_detail::manage_part_abstract::show(in_is_hero);

@@ -42,8 +42,7 @@ public:
 /// The stats part.
 class hero_stat : public character_detail::manage_part_abstract {
 public:
-    /// The panel stands in the room.
-    hero_stat(engine::texture_atlas* in_atlas, const engine::rect& in_room);
+    explicit hero_stat(engine::texture_atlas* in_atlas);
     /// Shown, then the panel read anew.
     void show(bool in_is_hero) override;
 
@@ -52,7 +51,6 @@ protected:
     void init(engine::texture_atlas* in_atlas) override;
 
 private:
-    engine::rect room_;
     engine::ref<stat> stat_;
 };
 

@@ -29,6 +29,8 @@ using equipment_kind = logic::equipment::equipment_kind;
 constexpr double SLOT_SIZE = 112;
 constexpr double SLOT_PITCH = 124;
 constexpr double SLOT_PITCH_FEW = 126;
+/// The strip under the panel that holds the row.
+constexpr double ROW_HEIGHT = 124;
 constexpr double PIECE_FRAME = 124;
 constexpr double PIECE_PICTURE = 103;
 constexpr double GRADE_HEIGHT = 30;
@@ -262,11 +264,13 @@ slot::slot(int in_type, const engine::texture_atlas* in_atlas, character_manage:
 }
 
 slot_strip::slot_strip(
-    const engine::texture_atlas* in_atlas, const engine::rect& in_strip,
+    const engine::texture_atlas* in_atlas,
     std::function<engine::ref<character_manage::gear_slot>(int, std::string_view, engine::point)> in_make) {
     const bool has_armor = logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor();
     spacing_ = has_armor ? SLOT_PITCH : SLOT_PITCH_FEW;
-    build(kit::centered(in_strip, in_strip.width, SLOT_SIZE), has_armor, spacing_,
+    // As wide as the part inside its margins, and as tall as the strip the part leaves it.
+    const engine::rect strip{0, 0, character_manage::layout::sheet().width - 2 * theme::GAP, ROW_HEIGHT};
+    build(kit::centered(strip, strip.width, SLOT_SIZE), has_armor, spacing_,
           [in_atlas, &in_make](int in_type, std::string_view in_icon) {
               // The icon of the type in the middle of the tile.
               const engine::texture* const icon = in_atlas->get_texture(std::string(in_icon));
@@ -291,8 +295,8 @@ bool slot_strip::select_using_type(int in_type) {
     return select(found);
 }
 
-slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip)
-    : slot_strip(in_atlas, in_strip, [this, in_atlas](int in_type, std::string_view in_icon, engine::point in_at) {
+slot_list::slot_list(const engine::texture_atlas* in_atlas)
+    : slot_strip(in_atlas, [this, in_atlas](int in_type, std::string_view in_icon, engine::point in_at) {
           return engine::ref<character_manage::gear_slot>(
               engine::make<slot>(in_type, in_atlas, this, in_icon, in_at.x, in_at.y));
       }) {}

@@ -146,8 +146,9 @@ public:
 
 protected:
     using slot_maker = gear_slot_row::slot_maker;
-    /// The slots that `in_make` makes, with their icons in the middle of the tile.
-    slot_strip(const engine::texture_atlas* in_atlas, const engine::rect& in_strip,
+    /// The slots that `in_make` makes, with their icons in the middle of the tile, centred across the row from its own
+    /// origin; the part stands the row under its panel.
+    slot_strip(const engine::texture_atlas* in_atlas,
                std::function<engine::ref<character_manage::gear_slot>(int, std::string_view, engine::point)> in_make);
     /// Fills each slot with the loadout's piece of its type, or empties it for a piece missing its rows or of
     /// another type; false, every slot left as it was, without a loadout.
@@ -160,7 +161,7 @@ protected:
 /// The duel's row: the player's own duel loadout or the opponent's.
 class slot_list : public slot_strip {
 public:
-    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip);
+    explicit slot_list(const engine::texture_atlas* in_atlas);
 
     /// Every slot emptied, then the loadout; false without it.
     bool refresh(bool in_is_hero);
@@ -183,16 +184,16 @@ public:
     static constexpr const char* CATEGORY = "inventory";
 
 protected:
-    inventory_part(engine::texture_atlas* in_atlas, const engine::rect& in_room)
-        : Base(Base::TYPE_INVENTORY, in_atlas), room_(in_room) {}
+    explicit inventory_part(engine::texture_atlas* in_atlas) : Base(Base::TYPE_INVENTORY, in_atlas) {}
 
     void init(engine::texture_atlas* in_atlas) override {
-        engine::rect room = room_.grown(-theme::GAP);
+        engine::rect room = this->part_room().grown(-theme::GAP);
         const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
         // The panel stands at the top of what the slot row leaves.
         info_ = this->add_child(make_info(in_atlas));
         info_->set_position(room.x, room.y);
-        slot_ = this->add_child(engine::make<SlotList>(in_atlas, strip));
+        slot_ = this->add_child(engine::make<SlotList>(in_atlas));
+        slot_->set_position(strip.x, strip.y);
     }
     void on_dispose() override {
         drop_loads(CATEGORY);
@@ -221,7 +222,6 @@ protected:
         slot_->refresh(in_is_hero...);
     }
 
-    engine::rect room_;
     engine::ref<Info> info_;
     engine::ref<SlotList> slot_;
 
@@ -243,7 +243,7 @@ private:
 /// The duel's equipment part, for the player's own hero or the opponent.
 class inventory : public inventory_part<manage_part_abstract, info::info_equipment, slot::slot_list> {
 public:
-    inventory(engine::texture_atlas* in_atlas, const engine::rect& in_room) : inventory_part(in_atlas, in_room) {}
+    explicit inventory(engine::texture_atlas* in_atlas) : inventory_part(in_atlas) {}
 
     /// Shown; the first time, the slots filled from the loadout and the weapon selected.
     void show(bool in_is_hero) override {

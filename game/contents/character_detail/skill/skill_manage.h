@@ -97,11 +97,10 @@ public:
     }
 
 protected:
-    skill_part(engine::texture_atlas* in_atlas, const engine::rect& in_room)
-        : Base(Base::TYPE_SKILL_MANAGE, in_atlas), room_(in_room) {}
+    explicit skill_part(engine::texture_atlas* in_atlas) : Base(Base::TYPE_SKILL_MANAGE, in_atlas) {}
 
     void init(engine::texture_atlas* in_atlas) override {
-        engine::rect room = room_.grown(-theme::GAP);
+        engine::rect room = this->part_room().grown(-theme::GAP);
         const engine::rect strip = kit::take_bottom(room, SLOT_STRIP, theme::GAP);
         // The panel stands on the slate sheet in its own light lines, the picture at 117 x 111.
         info_ = this->add_child(engine::make<Info>(room, engine::point{117, 111}));
@@ -128,7 +127,6 @@ protected:
         info_->hide();
     }
 
-    engine::rect room_;
     engine::ref<Info> info_;
     engine::ref<SlotList> slot_;
 
@@ -139,7 +137,7 @@ private:
 /// The duel's skill part, for the player's own hero or the opponent.
 class skill_manage : public skill_part<manage_part_abstract, slot::slot_list> {
 public:
-    skill_manage(engine::texture_atlas* in_atlas, const engine::rect& in_room) : skill_part(in_atlas, in_room) {}
+    explicit skill_manage(engine::texture_atlas* in_atlas) : skill_part(in_atlas) {}
 
     /// Shown, the slots read anew and the first selected.
     void show(bool in_is_hero) override;

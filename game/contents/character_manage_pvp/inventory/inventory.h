@@ -106,7 +106,6 @@ protected:
 class inventory : public character_manage::manage_part_abstract {
 public:
     static constexpr const char* CATEGORY = "inventory";
-    static constexpr int TYPE = character_manage::character_manage::TYPE_INVENTORY;
 
     /// Fills the editor's frame.
     explicit inventory(engine::texture_atlas* in_atlas);

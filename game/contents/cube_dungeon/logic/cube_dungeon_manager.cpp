@@ -7,6 +7,19 @@
 #include "game/logic/network/reply.h"
 
 namespace packbound::logic::cube_dungeon {
+namespace {
+
+/// What a report that the server has not yet counted does: an entry counted, or the counter begun again.
+void apply_not_counted(util_fix_grade& io_counters, int in_index, bool in_is_reset) {
+    cube_dungeon_fix_grade_info* const info = io_counters.get(in_index);
+    if (!info) return;
+    if (in_is_reset)
+        info->reset();
+    else
+        ++info->count;
+}
+
+} // namespace
 
 util_fix_grade::util_fix_grade() : infos_{{{0}, {1}, {2}, {3}, {4}, {5}}} {}
 
@@ -24,15 +37,6 @@ void util_fix_grade::load_from_server(const network::reply& in_reply) {
         if (cube_dungeon_fix_grade_info* const info = get(in_reply.integer(field)))
             info->count = in_reply.integer(field + 1);
     }
-}
-
-void util_fix_grade::apply(int in_index, bool in_is_reset) {
-    cube_dungeon_fix_grade_info* const info = get(in_index);
-    if (!info) return;
-    if (in_is_reset)
-        info->reset();
-    else
-        ++info->count;
 }
 
 void util_fix_grade::reset() {
@@ -97,7 +101,7 @@ bool cube_dungeon_manager::play_count_reset(int in_index) {
 bool cube_dungeon_manager::play_count_set_from_server(const network::reply& in_reply,
                                                       const std::vector<std::pair<int, bool>>& in_not_counted) {
     fix_grade_.load_from_server(in_reply);
-    for (const auto& [index, is_reset] : in_not_counted) fix_grade_.apply(index, is_reset);
+    for (const auto& [index, is_reset] : in_not_counted) apply_not_counted(fix_grade_, index, is_reset);
     dispatch_refresh_play_count();
     return true;
 }

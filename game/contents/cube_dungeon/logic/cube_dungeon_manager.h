@@ -40,8 +40,6 @@ public:
     const cube_dungeon_fix_grade_info* get(int in_index) const;
     /// Replaces every count with the server's pairs of index and count, from field 1 on.
     void load_from_server(const network::reply& in_reply);
-    /// What a report that the server has not yet counted does: an entry counted, or the counter begun again.
-    void apply(int in_index, bool in_is_reset);
     void reset();
 
 private:

@@ -87,6 +87,7 @@ void cube_dungeon_enter_confirm::set_cost() {
 }
 
 void cube_dungeon_enter_confirm::onHide() {
+    game_manager::getInstance().remove_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this);
     popup_with::onHide();
     popup_manager::getInstance().remove_item(id());
 }

@@ -265,6 +265,8 @@ void cube_item_grade_normal_51::init() {
     set_info(cube_index_);
 }
 
+double cube_item_abstract::used_height() const { return PICTURE_SIZE; }
+
 double cube_item_grade_normal_51::used_height() const {
     return std::max(PICTURE_SIZE, NAME_HEIGHT + STAT_LINES * STAT_PITCH + NAME_HEIGHT);
 }

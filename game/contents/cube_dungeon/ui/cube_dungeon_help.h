@@ -104,12 +104,13 @@ protected:
 class cube_item_abstract : public engine::sprite {
 public:
     cube_item_abstract(int in_cube_index, engine::texture* in_slot) : cube_index_(in_cube_index), slot_(in_slot) {}
-    /// The height it takes, to its last line.
-    virtual double used_height() const { return PICTURE_SIZE; }
-
-    static constexpr double PICTURE_SIZE = 103;
 
 protected:
+    // The page stands the grade-A entry under the normal one by the height that one takes.
+    friend class page_cube;
+
+    /// The height it takes, to its last line.
+    virtual double used_height() const;
     void init() override;
     /// Fills what the grade adds; false without the cube's row.
     virtual bool set_info(int in_cube_index) = 0;
@@ -126,9 +127,9 @@ private:
 class cube_item_grade_normal_51 : public cube_item_abstract {
 public:
     using cube_item_abstract::cube_item_abstract;
-    double used_height() const override;
 
 private:
+    double used_height() const override;
     void init() override;
     bool set_info(int in_cube_index) override;
     /// The stat lines in order, one per stat of the row; the rest hidden.
@@ -145,9 +146,9 @@ public:
     static constexpr double ABILITY_START_POS_Y = 85;
 
     using cube_item_abstract::cube_item_abstract;
-    double used_height() const override;
 
 private:
+    double used_height() const override;
     void init() override;
     bool set_info(int in_cube_index) override;
     bool set_ability(int in_cube_index);
@@ -196,13 +197,13 @@ public:
 /// The dungeon's monsters, in the row's order, at its monster level.
 class list : public packbound::ui::popups::monster_list_of<item> {
 public:
-    static constexpr double ROW_WIDTH = 608;
-
     explicit list(const engine::rect& in_area);
     /// Fills the rows from the dungeon's row; false without any.
     bool make(const engine::texture_atlas* in_atlas, const logic::data::cube_dungeon_data* in_row);
 
 private:
+    static constexpr double ROW_WIDTH = 608;
+
     /// Empty without the row.
     static std::vector<obj::unit_index_lv_data> get_vec(const logic::data::cube_dungeon_data* in_row);
     static void push_vec(std::vector<obj::unit_index_lv_data>& out_vec, int in_monster_index, int in_lv);

@@ -21,10 +21,10 @@ public:
     bool hero_equipment_set(int, int) { return true; }
     bool hero_skill_set(int, int) { return true; }
     bool match(int, int) { return true; }
-    bool ranking_get(int) { return true; }
-    void ranking_packet_reset() {}
-    bool users_name_get(const std::vector<std::string>&) { return true; }
     bool reset() { return true; }
+    void ranking_packet_reset() {}
+    bool ranking_get(int) { return true; }
+    bool users_name_get(const std::vector<std::string>&) { return true; }
 };
 
 } // namespace packbound::logic::pvp_hero

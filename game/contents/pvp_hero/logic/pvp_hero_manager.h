@@ -49,12 +49,12 @@ public:
     /// A duellist's stats built from a loadout; nothing without one or without the hero's table row.
     std::optional<obj::unit_stat> make_enemy_stat(const obj::unit_inventory_data* in_loadout,
                                                   obj::unit_ability_data* in_ability_data) const;
+    /// Opens the view of the player's own duel hero, or of the opponent.
+    bool show_character_detail(bool in_is_hero) const;
     /// Opens the duel's message popup with the given buttons, in order; false, and nothing opens, without one.
     bool show_common_popup(std::string in_msg, std::string in_msg2, bool in_is_show_close_btn,
                            std::vector<common_popup_btn_data> in_btns) const;
     bool match_reserved_enemy_reset();
-    /// Opens the view of the player's own duel hero, or of the opponent.
-    bool show_character_detail(bool in_is_hero) const;
     bool is_enable_enter() const;
 
 private:

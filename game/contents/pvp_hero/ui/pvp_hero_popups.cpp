@@ -141,10 +141,10 @@ void pvp_hero_pause::init_contents() {
     group_height_ = PAUSE_HEIGHT;
     engine::texture* const face = atlas_->get_texture("btn");
     const kit::text_btn_label label{PAUSE_LABEL_BOX, PAUSE_LABEL_SIZE};
-    kit::init_text_btn(group_, face, {this, &pvp_hero_pause::onExit}, TXT_LEAVE, PAUSE_EXIT_PLACE.x, PAUSE_EXIT_PLACE.y,
-                       label);
-    kit::init_text_btn(group_, face, {this, &pvp_hero_pause::onResume}, TXT_CONTINUE, PAUSE_RESUME_PLACE.x,
-                       PAUSE_RESUME_PLACE.y, label);
+    btn_exit_ = kit::init_text_btn(group_, face, {this, &pvp_hero_pause::onExit}, TXT_LEAVE, PAUSE_EXIT_PLACE.x,
+                                   PAUSE_EXIT_PLACE.y, label);
+    btn_resume_ = kit::init_text_btn(group_, face, {this, &pvp_hero_pause::onResume}, TXT_CONTINUE,
+                                     PAUSE_RESUME_PLACE.x, PAUSE_RESUME_PLACE.y, label);
     const engine::rect desc{0, PAUSE_HEIGHT - PAUSE_DESC_HEIGHT, PAUSE_WIDTH, PAUSE_DESC_HEIGHT};
     // The line stands on the dimmed battle itself, as the buttons do.
     txt_desc_ = kit::add_text(group_, desc, "", theme::BODY_LIGHT.sized(PAUSE_DESC_SIZE));
@@ -169,7 +169,8 @@ void pvp_hero_pause::onExit() {
     if (arg_.is_result_mode) return exit_now();
     logic::pvp_hero::pvp_hero_manager::getInstance().show_common_popup(
         arg_.is_free_match ? TXT_ASK_LEAVE : TXT_ASK_LEAVE_AS_LOSS, "", false,
-        {{common_popup::BTN_CANCEL, {}, ""}, {common_popup::BTN_OK, {this, &pvp_hero_pause::exit_now}, ""}});
+        {{pvp_hero_common_popup::BTN_CANCEL, {}, ""},
+         {pvp_hero_common_popup::BTN_OK, {this, &pvp_hero_pause::exit_now}, ""}});
 }
 
 void pvp_hero_pause::exit_now() {
@@ -197,10 +198,10 @@ void pvp_hero_common_popup::init_contents() {
     const kit::text_btn_label label{COMMON_LABEL_BOX, COMMON_LABEL_SIZE, theme::WHITE};
     for (int kind = 0; kind < std::ssize(btns_); ++kind) {
         engine::texture* const face = atlas_->get_texture(BUTTON_FACES[kind]);
-        const double x = kind == int{common_popup::BTN_OK}       ? OK_X
-                         : kind == int{common_popup::BTN_CANCEL} ? CANCEL_X
-                         : face                                  ? (group_width_ - face->width()) / 2
-                                                                 : 0;
+        const double x = kind == int{BTN_OK}       ? OK_X
+                         : kind == int{BTN_CANCEL} ? CANCEL_X
+                         : face                    ? (group_width_ - face->width()) / 2
+                                                   : 0;
         btns_[kind] = kit::init_text_btn(group_, face, {this, [this, kind] { onButton(kind); }}, BUTTON_TEXTS[kind], x,
                                          COMMON_BUTTON_Y, label);
     }

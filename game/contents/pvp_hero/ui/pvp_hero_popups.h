@@ -60,11 +60,19 @@ private:
     void onExit();
     void exit_now();
 
+    engine::ref<text_button> btn_resume_;
+    engine::ref<text_button> btn_exit_;
     engine::ref<engine::text_field> txt_desc_;
 };
 
 /// The duel's message: a text, a red note, and the buttons its caller chose.
 class pvp_hero_common_popup : public popup_with<pvp_hero_common_popup_arg, panel_popup> {
+public:
+    /// The kinds of button a record asks for.
+    static constexpr unsigned BTN_OK = 0;
+    static constexpr unsigned BTN_CANCEL = 1;
+    static constexpr unsigned BTN_CONFIRM = 2;
+
 protected:
     void init() override;
     void init_contents() override;

@@ -24,6 +24,8 @@ public:
     /// Scrolls down; a picture far below the screen comes round to the top. Without any picture the walk still ends,
     /// after a screen's height, so that a missing picture cannot hold the run.
     bool move(double in_step);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 protected:
     void init() override;

@@ -29,8 +29,8 @@ void deco_btm_scene::init() {
 
 void deco_btm_scene::build() {
     circle_ = add_child(engine::make<cube_dungeon_circle>().get());
-    circle_->set_rect_info((enums::WIDTH() - cube_dungeon_circle::WIDTH) / 2,
-                           (enums::HEIGHT() - cube_dungeon_circle::HEIGHT) / 2 + CIRCLE_BELOW_CENTER);
+    circle_->set_rect_info((enums::WIDTH() - circle_->width()) / 2,
+                           (enums::HEIGHT() - circle_->height()) / 2 + CIRCLE_BELOW_CENTER);
     circle_->init();
     skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>());
 }

@@ -44,13 +44,14 @@ namespace packbound::stages::cube_dungeon {
 /// The magic circle on the vault's floor: of a fixed size, so that it can be placed before its skeleton is in.
 class cube_dungeon_circle : public decoration {
 public:
-    static constexpr double WIDTH = 127;
-    static constexpr double HEIGHT = 107;
-
     cube_dungeon_circle()
         : decoration("kinemo/cube_dungeon/cube_dungeon_circle", "cube_dungeon_circle", false, "", "", true) {}
     double width() const override { return WIDTH; }
     double height() const override { return HEIGHT; }
+
+private:
+    static constexpr double WIDTH = 127;
+    static constexpr double HEIGHT = 107;
 };
 
 } // namespace packbound::stages::cube_dungeon

@@ -127,7 +127,8 @@ void state_run_magic_print_before::enter(stage_ingame_abstract* in_stage) {
     const int act = stage.game_data()->wave_phase;
     if (!stage.game_data()->is_boss_appear_phase()) {
         stage.deco_scene()->magic_print()->show();
-        stage.deco_scene()->magic_print()->set_y(-(magic_print::HEIGHT + distance() - MAGIC_PRINT_MARGIN));
+        stage.deco_scene()->magic_print()->set_y(
+            -(stage.deco_scene()->magic_print()->height() + distance() - MAGIC_PRINT_MARGIN));
     }
     for (act_word* const word : {stage.ui_scene()->act(), stage.ui_scene()->act_small()}) {
         word->set_info(act);

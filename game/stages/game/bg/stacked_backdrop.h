@@ -30,12 +30,11 @@ public:
 
     using stacked_backdrop::stacked_backdrop;
 
-    /// The stacked pictures' height, once they are in.
-    double stacked_height() const { return height_; }
+private:
+    template <class> friend class backdrop_holder;
+
     /// Stands the stack in the middle of the screen's height.
     void centre();
-
-private:
     void arrange(const std::vector<engine::image*>& in_pictures) override { height_ = stack_downward(in_pictures); }
     void report_loaded() override { dispatch_event(EVENT_LOADED); }
     bool reports_at_once() const override { return true; }

@@ -8,10 +8,6 @@ namespace packbound::stages {
 /// ground.
 class magic_print : public decoration {
 public:
-    /// The size it gives itself, whatever its skeleton's bounds.
-    static constexpr double WIDTH = 216;
-    static constexpr double HEIGHT = 183;
-
     magic_print() : decoration("kinemo/dungeon/magic_print", "magic_print", false, "", "", false) {}
 
     /// Shows itself at rest, whatever is asked for.
@@ -25,6 +21,11 @@ public:
 protected:
     void made() override;
     void onCompleteAni(const std::string& in_name) override;
+
+private:
+    /// The size it gives itself, whatever its skeleton's bounds.
+    static constexpr double WIDTH = 216;
+    static constexpr double HEIGHT = 183;
 };
 
 } // namespace packbound::stages

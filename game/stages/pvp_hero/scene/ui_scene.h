@@ -22,9 +22,9 @@ public:
     character_info(const engine::texture_atlas* in_atlas, std::uint32_t in_color)
         : atlas_(in_atlas), color_(in_color) {}
 
+    void reset();
     void set_info(const std::string& in_name, int in_level, int in_win, int in_lose);
     void set_hp_ratio(double in_ratio);
-    void reset();
     /// The line's colour.
     void color(std::uint32_t in_color);
 
@@ -70,7 +70,6 @@ private:
 /// The 3-2-1 before the fight.
 class ready_time : public ui_sprite {
 public:
-    static constexpr double SIZE = 250;
     void time(int in_seconds);
     double width() const override { return SIZE; }
     double height() const override { return SIZE; }
@@ -82,6 +81,8 @@ protected:
     void init() override;
 
 private:
+    static constexpr double SIZE = 250;
+
     engine::ref<engine::text_field> txt_;
 };
 
@@ -121,10 +122,10 @@ public:
     pvp_hero::hud* hud() const { return hud_; }
     stages::game_ui::skill* skill() const { return skill_; }
     pvp_hero::monster_skill* monster_skill() const { return monster_skill_; }
-    pvp_hero::ready_time* ready_time() const { return ready_time_; }
-    game_ui::word::title* title() const { return title_; }
     stages::game_ui::result_win* result_win() const { return result_win_; }
     game_ui::word::result_fail* result_fail() const { return result_fail_; }
+    game_ui::word::title* title() const { return title_; }
+    pvp_hero::ready_time* ready_time() const { return ready_time_; }
 
 protected:
     void made() override;

@@ -39,6 +39,9 @@ namespace {
 
 namespace manage = contents::character_manage;
 
+/// The equipment part's own type among the character screen's parts.
+constexpr int PART_TYPE = 4;
+
 const obj::pet_data* pet_row(int in_pet_index) {
     return obj::pet_table::getInstance().get_data_using_index(in_pet_index);
 }

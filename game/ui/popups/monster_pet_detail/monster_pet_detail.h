@@ -18,8 +18,6 @@ public:
 /// on a slot takes its piece off that pet.
 class monster_pet_inventory : public contents::character_manage::manage_part_abstract {
 public:
-    static constexpr int PART_TYPE = 4;
-
     monster_pet_inventory(engine::texture_atlas* in_atlas, const engine::rect& in_room);
 
     /// The slots of the player's own pet of that kind, with no slot selected; without one they keep what they showed.

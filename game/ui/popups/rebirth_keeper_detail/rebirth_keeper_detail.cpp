@@ -10,7 +10,14 @@ namespace {
 
 namespace detail = contents::character_detail;
 
+/// The keeper's parts take the upper half of the sheet; the pieces it may drop stand below them.
+constexpr double PARTS_SHARE = 0.52;
+
 } // namespace
+
+double rebirth_keeper_detail::manage_part_abstract::sheet_share() const { return PARTS_SHARE; }
+
+double rebirth_keeper_detail::rebirth_keeper_detail::parts_share() const { return PARTS_SHARE; }
 
 bool rebirth_keeper_detail::hero_stat::stat::refresh() {
     auto& bridge = logic::infinite_bridge::infinite_bridge_info_manager::getInstance();
@@ -21,7 +28,7 @@ bool rebirth_keeper_detail::hero_stat::stat::refresh() {
 }
 
 void rebirth_keeper_detail::hero_stat::hero_stat::init(engine::texture_atlas* /*in_atlas*/) {
-    stat_ = add_child(engine::make<stat>(room_));
+    stat_ = add_child(engine::make<stat>(part_room()));
 }
 
 void rebirth_keeper_detail::hero_stat::hero_stat::show() {
@@ -29,9 +36,8 @@ void rebirth_keeper_detail::hero_stat::hero_stat::show() {
     stat_->refresh();
 }
 
-engine::ref<detail::detail_part>
-rebirth_keeper_detail::rebirth_keeper_detail::make_stat_part(const engine::rect& in_room) const {
-    return manage_part_abstract::make<hero_stat::hero_stat>(atlas_, in_room);
+engine::ref<detail::detail_part> rebirth_keeper_detail::rebirth_keeper_detail::make_stat_part() const {
+    return manage_part_abstract::make<hero_stat::hero_stat>(atlas_);
 }
 
 engine::sprite* rebirth_keeper_detail::rebirth_keeper_detail::add_view(engine::sprite* io_group) {
@@ -70,12 +76,12 @@ void rebirth_keeper_detail::rebirth_keeper_detail::on_shown() {
 
 namespace rebirth_keeper_detail {
 
-engine::ref<detail::detail_part> rebirth_keeper_detail::make_gear_part(const engine::rect& in_room) const {
-    return manage_part_abstract::make<inventory::inventory>(atlas_, in_room);
+engine::ref<detail::detail_part> rebirth_keeper_detail::make_gear_part() const {
+    return manage_part_abstract::make<inventory::inventory>(atlas_);
 }
 
-engine::ref<detail::detail_part> rebirth_keeper_detail::make_skill_part(const engine::rect& in_room) const {
-    return manage_part_abstract::make<skill::skill_manage>(atlas_, in_room);
+engine::ref<detail::detail_part> rebirth_keeper_detail::make_skill_part() const {
+    return manage_part_abstract::make<skill::skill_manage>(atlas_);
 }
 
 bool skill::slot::slot_list::refresh() {

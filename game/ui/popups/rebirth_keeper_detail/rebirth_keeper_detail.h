@@ -20,6 +20,8 @@ public:
 
 protected:
     manage_part_abstract(int in_type, engine::texture_atlas* in_atlas) : detail_part(in_type, in_atlas) {}
+    /// Over the pieces that the keeper may drop.
+    double sheet_share() const override;
 };
 
 namespace hero_stat {
@@ -35,9 +37,7 @@ public:
 /// The keeper's stats part.
 class hero_stat : public rebirth_keeper_detail::manage_part_abstract {
 public:
-    /// The panel stands in the room.
-    hero_stat(engine::texture_atlas* in_atlas, const engine::rect& in_room)
-        : manage_part_abstract(TYPE_HERO_STAT, in_atlas), room_(in_room) {}
+    explicit hero_stat(engine::texture_atlas* in_atlas) : manage_part_abstract(TYPE_HERO_STAT, in_atlas) {}
     /// Shown, then the panel read anew.
     void show() override;
 
@@ -45,7 +45,6 @@ protected:
     void init(engine::texture_atlas* in_atlas) override;
 
 private:
-    engine::rect room_;
     engine::ref<stat> stat_;
 };
 
@@ -87,7 +86,7 @@ public:
 class skill_manage : public contents::character_detail::skill::skill_part<rebirth_keeper_detail::manage_part_abstract,
                                                                           slot::slot_list, info::info_skill> {
 public:
-    skill_manage(engine::texture_atlas* in_atlas, const engine::rect& in_room) : skill_part(in_atlas, in_room) {}
+    explicit skill_manage(engine::texture_atlas* in_atlas) : skill_part(in_atlas) {}
 
     /// Shown, the slots read anew and the first selected.
     void show() override {
@@ -139,8 +138,8 @@ public:
 /// The keeper's slots, filled once from the keeper's loadout.
 class slot_list : public contents::character_detail::inventory::slot::slot_strip {
 public:
-    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip)
-        : slot_strip(in_atlas, in_strip, [this, in_atlas](int in_type, std::string_view in_icon, engine::point in_at) {
+    explicit slot_list(const engine::texture_atlas* in_atlas)
+        : slot_strip(in_atlas, [this, in_atlas](int in_type, std::string_view in_icon, engine::point in_at) {
               return engine::ref<contents::character_manage::gear_slot>(
                   engine::make<slot>(in_type, in_atlas, this, in_icon, in_at.x, in_at.y));
           }) {}
@@ -156,7 +155,7 @@ class inventory
     : public contents::character_detail::inventory::inventory_part<rebirth_keeper_detail::manage_part_abstract,
                                                                    info::info_equipment, slot::slot_list> {
 public:
-    inventory(engine::texture_atlas* in_atlas, const engine::rect& in_room) : inventory_part(in_atlas, in_room) {}
+    explicit inventory(engine::texture_atlas* in_atlas) : inventory_part(in_atlas) {}
 
     /// Shown; the first time, the slots filled from the keeper's loadout and the weapon selected.
     void show() override {
@@ -179,9 +178,9 @@ protected:
 private:
     void onHide() override;
     void on_dispose() override;
-    engine::ref<contents::character_detail::detail_part> make_stat_part(const engine::rect& in_room) const override;
-    engine::ref<contents::character_detail::detail_part> make_gear_part(const engine::rect& in_room) const override;
-    engine::ref<contents::character_detail::detail_part> make_skill_part(const engine::rect& in_room) const override;
+    engine::ref<contents::character_detail::detail_part> make_stat_part() const override;
+    engine::ref<contents::character_detail::detail_part> make_gear_part() const override;
+    engine::ref<contents::character_detail::detail_part> make_skill_part() const override;
     bool is_gray() const override { return false; }
     engine::sprite* add_view(engine::sprite* io_group) override;
     void refresh_view() override { view_->refresh(); }
@@ -190,7 +189,7 @@ private:
     void complete_extra() override;
     void refresh_extra() override;
     void on_shown() override;
-    double parts_share() const override { return 0.52; }
+    double parts_share() const override;
 
     engine::ref<view::character_view> view_;
     engine::ref<rebirth_piece::rebirth_piece> rebirth_piece_;

@@ -46,10 +46,10 @@ void reinforcement_short_sword::set_info() {
     if (!type_obj_) make_body(group_, room_);
 }
 
-void reinforcement_short_sword::make_body(engine::sprite* in_body, engine::rect in_room) {
+void reinforcement_short_sword::make_body(engine::sprite* in_body, engine::rect) {
     switch (arg_.equipment_index) {
-    case equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_B: type_obj_ = engine::make<type::type_b>(in_room); break;
-    case equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_A: type_obj_ = engine::make<type::type_a>(in_room); break;
+    case equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_B: type_obj_ = engine::make<type::type_b>(); break;
+    case equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_A: type_obj_ = engine::make<type::type_a>(); break;
     default: return;
     }
     in_body->add_child(type_obj_);

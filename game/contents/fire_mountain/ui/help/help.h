@@ -166,11 +166,12 @@ protected:
 /// Its ten monsters, the boss first, at the levels the help names.
 class list : public packbound::ui::popups::monster_list_of<item> {
 public:
-    static constexpr double ROW_WIDTH = 608;
-
     explicit list(const engine::rect& in_area);
     /// Fills the rows from the fixed list; false without any.
     bool make(const engine::texture_atlas* in_atlas);
+
+private:
+    static constexpr double ROW_WIDTH = 608;
 };
 } // namespace list
 /// Its ten monsters in a list that scrolls, made at the tab's first showing.

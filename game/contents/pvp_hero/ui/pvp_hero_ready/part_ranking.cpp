@@ -33,6 +33,8 @@ constexpr const char* TXT_DUEL = "대결하기";
 
 constexpr theme::color ME_COLOR = duel_text::CYAN;
 constexpr theme::color OTHER_COLOR = duel_text::RED;
+constexpr double ROW_WIDTH = 578;
+constexpr double ROW_HEIGHT = 72;
 constexpr double ROW_GAP = 4;
 constexpr int POOL_ROWS = 9;
 constexpr double TEXT_SIZE = 18;
@@ -159,8 +161,7 @@ void ranking_item_normal::onClickBattle() {
 namespace part_ranking::list {
 
 list::list(const engine::rect& in_box)
-    : list_view(in_box,
-                {.item_width = item::WIDTH, .item_height = item::HEIGHT, .gap_v = ROW_GAP, .pool_lines = POOL_ROWS},
+    : list_view(in_box, {.item_width = ROW_WIDTH, .item_height = ROW_HEIGHT, .gap_v = ROW_GAP, .pool_lines = POOL_ROWS},
                 [this]() -> engine::ref<row_layer> { return engine::make<item>(atlas_.get()); }) {}
 
 bool list::make(engine::texture_atlas* in_atlas, const std::vector<ranking_data>* in_records) {
@@ -214,7 +215,7 @@ void item::on_dispose() {
 namespace part_ranking {
 
 part_ranking::part_ranking(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {
-    add_layer(this, in_atlas, LAYER_BOX);
+    img_layer_ = add_layer(this, in_atlas, LAYER_BOX);
     me_ = add_child(engine::make<ranking_item_me>(in_atlas));
     me_->set_position(ME_PLACE.x, ME_PLACE.y);
 }

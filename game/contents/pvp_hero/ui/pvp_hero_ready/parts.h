@@ -68,7 +68,6 @@ public:
 protected:
     virtual void onClickInventory() {}
     const ranking_data* record() const { return record_ ? &*record_ : nullptr; }
-    engine::texture_atlas* atlas() const { return atlas_; }
 
 private:
     engine::ref<engine::texture_atlas> atlas_;
@@ -121,9 +120,6 @@ private:
 /// One row of the list: a layer with another player's look.
 class item : public list_row<const ranking_data*> {
 public:
-    static constexpr double WIDTH = 578;
-    static constexpr double HEIGHT = 72;
-
     explicit item(engine::texture_atlas* in_atlas);
 
     void init() override;
@@ -171,8 +167,9 @@ private:
     void onAddBtmItem(int in_current_top_index, int in_item_size);
     void show_records();
 
-    logic::ranking::ranking_list ranking_;
+    engine::ref<engine::image> img_layer_;
     engine::ref<ranking_item_me> me_;
+    logic::ranking::ranking_list ranking_;
     engine::ref<list::list> list_;
 };
 

@@ -58,8 +58,8 @@ protected:
 /// The entrance's bar: a tab for each panel, in the panels' order; the nickname's has no tab.
 class tab_list : public tab_list_abstract {
 public:
-    static constexpr int TAB_READY = pvp_hero_ready::TAB_READY;
-    static constexpr int TAB_RANKING = pvp_hero_ready::TAB_RANKING;
+    static constexpr int TAB_READY = 0;
+    static constexpr int TAB_RANKING = 1;
     static constexpr int TAB_NICKNAME = 2;
 
     /// The ranking's icon comes from the entrance's atlas, the duel's from the shared one.

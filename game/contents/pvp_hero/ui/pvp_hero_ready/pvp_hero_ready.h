@@ -10,8 +10,6 @@ namespace packbound::contents::pvp_hero::ui::pvp_hero_ready {
 /// way out of it leaves that mode again.
 class pvp_hero_ready : public popup_with<pvp_hero_ready_arg, tabbed_popup> {
 public:
-    static constexpr int TAB_READY = 0;
-    static constexpr int TAB_RANKING = 1;
     static constexpr const char* PATH = "contents/pvp_hero/pvp_hero_ready/";
 
     pvp_hero_ready();

@@ -257,17 +257,16 @@ private:
 void part_level_up::init() { txt_desc_ = place::add_desc(this, lang_text(lang_enum::LEVELUP_DESC)); }
 
 bool part_level_up::init_list() {
-    if (list_) return false;
+    if (list_obj_) return false;
     // Rows of 599 x 142, 10 apart, from (8, 9) of an area of 607 x 610.
-    list_ = add_list<list::item, list::list>(this, place::list_area(),
-                                             {.item_width = place::ROW_WIDTH,
-                                              .item_height = place::ROW_HEIGHT,
-                                              .gap_v = 10,
-                                              .start_x = 8,
-                                              .start_y = 9,
-                                              .pool_lines = 6},
-                                             static_cast<const engine::texture_atlas*>(atlas_));
-    list_obj_ = list_;
+    list_obj_ = add_list<list::item, list::list>(this, place::list_area(),
+                                                 {.item_width = place::ROW_WIDTH,
+                                                  .item_height = place::ROW_HEIGHT,
+                                                  .gap_v = 10,
+                                                  .start_x = 8,
+                                                  .start_y = 9,
+                                                  .pool_lines = 6},
+                                                 static_cast<const engine::texture_atlas*>(atlas_));
     return true;
 }
 
@@ -295,7 +294,7 @@ bool part_level_up::reset() {
     return true;
 }
 
-bool part_level_up::make_list() { return list_ && list_->make(atlas_); }
+bool part_level_up::make_list() { return list_obj_ && units()->make(atlas_); }
 
 namespace list {
 
@@ -320,8 +319,8 @@ bool list::refresh_unit(unit_ref in_unit) {
 
 void part_level_up::on_piece_use(int in_unit_type, int in_unit_index,
                                  logic::rebirth_piece_use::rebirth_piece_use_info* /*in_record*/) {
-    if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) list_->refresh_hero();
-    if (in_unit_type == obj::unit_enum::UNIT_TYPE_PET) list_->refresh_pet(in_unit_index);
+    if (in_unit_type == obj::unit_enum::UNIT_TYPE_HERO) units()->refresh_hero();
+    if (in_unit_type == obj::unit_enum::UNIT_TYPE_PET) units()->refresh_pet(in_unit_index);
 }
 
 } // namespace packbound::ui::popups::level_up

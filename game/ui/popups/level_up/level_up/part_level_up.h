@@ -42,11 +42,12 @@ private:
     bool reset() override;
     bool make_list() override;
 
-    void on_hero_refresh() { list_->refresh_hero(); }
-    void on_pet_refresh(int in_pet_index) { list_->refresh_pet(in_pet_index); }
+    void on_hero_refresh() { units()->refresh_hero(); }
+    void on_pet_refresh(int in_pet_index) { units()->refresh_pet(in_pet_index); }
     void on_piece_use(int in_unit_type, int in_unit_index, logic::rebirth_piece_use::rebirth_piece_use_info* in_record);
 
-    engine::ref<list::list> list_;
+    /// The list of units, which the base's list holder keeps.
+    list::list* units() const { return static_cast<list::list*>(list_obj_.get()); }
 };
 
 } // namespace packbound::ui::popups::level_up

@@ -150,13 +150,14 @@ bool list::set_reset_complete(int in_unit_type, int in_unit_index) {
 void rebirth_piece_reset::init() { txt_desc_ = place::add_desc(this, lang_text(lang_enum::REBIRTH_PIECE_RESET_DESC)); }
 
 bool rebirth_piece_reset::init_list() {
-    if (list_) return false;
+    if (list_obj_) return false;
     const auto make_row = [atlas = static_cast<const engine::texture_atlas*>(atlas_)]() -> engine::ref<row_layer> {
         return engine::make<list::item>(atlas);
     };
-    list_ = add_child(engine::make<list::list>(place::list_area(), rebirth_unit_row::LAYOUT, make_row));
-    list_->refresh_scroll_rect();
-    list_obj_ = list_;
+    list::list* const units =
+        add_child(engine::make<list::list>(place::list_area(), rebirth_unit_row::LAYOUT, make_row));
+    units->refresh_scroll_rect();
+    list_obj_ = units;
     return true;
 }
 
@@ -178,10 +179,10 @@ bool rebirth_piece_reset::reset() {
     return true;
 }
 
-bool rebirth_piece_reset::make_list() { return list_->make(atlas_); }
+bool rebirth_piece_reset::make_list() { return list_obj_ && units()->make(atlas_); }
 
 void rebirth_piece_reset::onReset(int in_unit_type, int in_unit_index) {
-    list_->set_reset_complete(in_unit_type, in_unit_index);
+    units()->set_reset_complete(in_unit_type, in_unit_index);
 }
 
 } // namespace packbound::ui::popups::level_up::rebirth_piece_reset

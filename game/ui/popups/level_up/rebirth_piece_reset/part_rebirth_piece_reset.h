@@ -36,7 +36,8 @@ private:
     bool make_list() override;
     void onReset(int in_unit_type, int in_unit_index);
 
-    engine::ref<list::list> list_;
+    /// The list of units, which the base's list holder keeps.
+    list::list* units() const { return static_cast<list::list*>(list_obj_.get()); }
 };
 
 } // namespace packbound::ui::popups::level_up::rebirth_piece_reset

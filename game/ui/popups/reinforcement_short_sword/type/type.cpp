@@ -33,11 +33,14 @@ constexpr int LINE_COUNT = 5;
 constexpr double LINE_PITCH = 24;
 constexpr double LINE_HEIGHT = 25;
 constexpr double HELP_HEIGHT = 44;
+/// The card's face "bg" is 460 wide; the body stands at its origin, so the column is centred on that width, and
+/// starts under the face's rim of 36 and a gap.
+constexpr double CARD_WIDTH = 460;
+constexpr double COLUMN_TOP = 36 + theme::GAP;
 } // namespace
 
-type_abstract::type_abstract(theme::color in_color, engine::rect in_room) {
-    // The column is wider than the card's inner room; it stands on the card's middle all the same.
-    in_room = kit::centered(in_room, COLUMN_WIDTH, in_room.height);
+type_abstract::type_abstract(theme::color in_color) {
+    engine::rect in_room{(CARD_WIDTH - COLUMN_WIDTH) / 2, COLUMN_TOP, COLUMN_WIDTH, 0};
     const engine::rect slot = kit::centered(kit::take_top(in_room, PIC_SIZE, theme::GAP), PIC_SIZE, PIC_SIZE);
     const engine::rect name = kit::take_top(in_room, NAME_HEIGHT, theme::GRID);
     const engine::rect lines = kit::take_top(in_room, LINE_PITCH * LINE_COUNT, theme::GRID);
@@ -60,7 +63,7 @@ void type_abstract::fill(int in_equipment_index, int in_name, const std::array<i
     pic_->set_info(in_equipment_index, true);
 }
 
-type_a::type_a(engine::rect in_room) : type_abstract(equipment_enum::TXT_COLOR_GRADE_A, in_room) { set_info(); }
+type_a::type_a() : type_abstract(equipment_enum::TXT_COLOR_GRADE_A) { set_info(); }
 
 void type_a::set_info() {
     using namespace lang_enum;
@@ -68,7 +71,7 @@ void type_a::set_info() {
          {BILLY_SWORD_A_DESC1, BILLY_SWORD_A_DESC2, -1, BILLY_SWORD_A_DESC3, BILLY_SWORD_A_DESC4});
 }
 
-type_b::type_b(engine::rect in_room) : type_abstract(equipment_enum::TXT_COLOR_GRADE_B, in_room) { set_info(); }
+type_b::type_b() : type_abstract(equipment_enum::TXT_COLOR_GRADE_B) { set_info(); }
 
 void type_b::set_info() {
     using namespace lang_enum;

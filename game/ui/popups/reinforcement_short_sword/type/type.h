@@ -11,9 +11,9 @@ namespace type {
 /// colour, and the help in white. A sword of its own fills it in `set_info`.
 class type_abstract : public engine::sprite {
 protected:
-    /// Makes the picture, the name, the help and the description, in the card's room. Each sword's constructor then
+    /// Makes the picture, the name, the help and the description in the sword's colour. Each sword's constructor then
     /// calls `set_info`, since a base's constructor cannot reach an override.
-    type_abstract(theme::color in_color, engine::rect in_room);
+    explicit type_abstract(theme::color in_color);
     /// Names the sword, writes its lines and shows its picture; nothing here.
     virtual void set_info() {}
     /// For `set_info`: the name, the five lines (-1 for an empty one) and the picture.
@@ -28,14 +28,14 @@ private:
 
 class type_a final : public type_abstract {
 public:
-    explicit type_a(engine::rect in_room);
+    type_a();
 
 private:
     void set_info() override;
 };
 class type_b final : public type_abstract {
 public:
-    explicit type_b(engine::rect in_room);
+    type_b();
 
 private:
     void set_info() override;
