@@ -189,9 +189,4 @@ void equipment_picker::on_dispose() {
     atlas_.reset();
 }
 
-void equipment_picker::set_desc(const std::vector<std::string>& in_desc, double in_line_pitch) {
-    desc_->remove_children(true);
-    for (int line = 0; line < std::ssize(in_desc); ++line) add_desc_line(desc_, line * in_line_pitch, in_desc[line]);
-}
-
 } // namespace packbound::contents::blacksmith

@@ -109,8 +109,6 @@ public:
 
     /// Builds the grid, once its screen's own contents are in place; false when it stands already.
     bool init_list();
-    /// The rules over the grid, a line every `in_line_pitch`.
-    void set_desc(const std::vector<std::string>& in_desc, double in_line_pitch);
     /// Its grid takes presses where it now stands, wherever its screen was placed since it was made.
     void show();
     void hide() { set_visible(false); }

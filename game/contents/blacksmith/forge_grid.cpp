@@ -14,8 +14,8 @@ constexpr int SELECT_INDEX = 4;
 constexpr int LEAST_CELLS = 15;
 
 list_layout cell_layout() {
-    return {.item_width = forge_grid::CELL_SIZE.x,
-            .item_height = forge_grid::CELL_SIZE.y,
+    return {.item_width = forge_cell::CELL_SIZE.x,
+            .item_height = forge_cell::CELL_SIZE.y,
             .line_length = COLUMNS,
             .gap_h = CELL_GAP.x,
             .gap_v = CELL_GAP.y,

@@ -39,6 +39,9 @@ struct entry {
 
 class item;
 
+/// Every cell of the workshops' grids.
+inline constexpr engine::point CELL_SIZE{104, 103};
+
 } // namespace forge_cell
 
 class picker_grid;
@@ -52,7 +55,6 @@ public:
     static constexpr int TYPE_NORMAL = 0;
     static constexpr int TYPE_EMPTY = 1;
     static constexpr int TYPE_SELECT = 2;
-    static constexpr engine::point CELL_SIZE{104, 103};
     /// The cells' pictures wait their turn in the loading queue under this name.
     static constexpr const char* CATEGORY = "blacksmith_equipment";
 

@@ -174,7 +174,6 @@ TEST_F(forge_screens, the_stat_reset_panels_let_go_of_what_they_hold_when_dispos
     page->set_info(piece(ROW_C));
     page->play_ani();
     page->dispose();
-    page->stop();
     run(8);
     EXPECT_EQ(continued, 0);
 }

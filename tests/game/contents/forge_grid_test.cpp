@@ -60,6 +60,11 @@ public:
     const engine::display_object* get_cell(int in_position) const {
         return list() ? static_cast<const one_grid*>(list())->get_cell(in_position) : nullptr;
     }
+    /// The rules over the grid, a line every `in_line_pitch`, as each workshop's picker writes its own.
+    void set_desc(const std::vector<std::string>& in_desc, double in_line_pitch) {
+        for (int line = 0; line < std::ssize(in_desc); ++line)
+            contents::blacksmith::add_desc_line(desc(), line * in_line_pitch, in_desc[line]);
+    }
 
 protected:
     engine::ref<picker_grid> make_list(const engine::rect& in_viewport) override {
@@ -135,10 +140,12 @@ TEST_F(forge_grid_cells, the_button_is_always_fifth_and_three_rows_are_filled) {
         EXPECT_EQ(cells(22), expected) << count;
         EXPECT_TRUE(shows("btn_all")) << count;
     }
-    // Three rows fill the viewport; the fourth lies below it until the grid scrolls.
+    // Three rows fill the viewport, 345 high from 118 down the panel; the fourth lies below it until the grid
+    // scrolls.
+    constexpr double VIEWPORT_BOTTOM = 118 + 345;
     list(20);
-    EXPECT_LE(cell_at(14)->global_bounds().bottom(), many_grid::VIEWPORT.bottom());
-    EXPECT_GE(cell_at(15)->global_bounds().y, many_grid::VIEWPORT.bottom());
+    EXPECT_LE(cell_at(14)->global_bounds().bottom(), VIEWPORT_BOTTOM);
+    EXPECT_GE(cell_at(15)->global_bounds().y, VIEWPORT_BOTTOM);
     // Four rows of cell views serve every row: scrolled to the end, the fifth row holds the one last piece, in the
     // view that the first cell has handed on.
     grid->scroll_to(20);

@@ -12,8 +12,10 @@
 #include "game/obj/item/logic/data/local_data.h"
 #include "game/obj/item/logic/item_enum.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/screen.h"
 #include "tests/support/game_test.h"
+#include "tests/support/sound_probe.h"
 
 namespace packbound {
 namespace {
@@ -135,6 +137,20 @@ TEST_F(shop_item_row, takes_another_item_of_its_kind_in_place_and_shows_only_tha
     show(obj::item_enum::TYPE_MP_POTION);
     EXPECT_TRUE(shows(name_of(obj::item_enum::TYPE_MP_POTION)));
     EXPECT_FALSE(shows(name_of(obj::item_enum::TYPE_HP_POTION)));
+}
+
+// A touch on a row's texts opens the item's detail, with the button sound like every touchable entry.
+TEST_F(shop_item_row, a_touch_on_the_texts_clicks_and_opens_the_detail) {
+    auto* const list =
+        add_list<shop::shop_row_of<shop::offer>>(game_manager::getInstance().vexel_root(), {0, 200, 768, 400},
+                                                 {.item_height = shop::ROW_HEIGHT}, common_atlas());
+    list->make_list({{shop::offer_kind::ITEM_NORMAL, obj::item_enum::TYPE_HP_POTION}});
+    run(0.1);
+    const int clicks = effects_started();
+    ASSERT_TRUE(press(obj::item_table::getInstance().get_data_using_index(obj::item_enum::TYPE_HP_POTION)->name()));
+    run(0.5);
+    EXPECT_EQ(effects_started(), clicks + 1);
+    EXPECT_TRUE(popup_manager::getInstance().is_show(popup_enums::POPUP_REWARD_DETAIL));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 namespace packbound::contents::blacksmith_stat_reset {
 
+class blacksmith_stat_reset;
+
 namespace result {
 
 /// The new stats of a piece under its name, revealed one line after another; then it tells the screen to go on.
@@ -21,15 +23,18 @@ public:
     void play_ani() {
         if (stat_) stat_->play_ani();
     }
-    /// Calls a running reveal off, without telling the screen.
-    void stop() {
-        if (stat_) stat_->stop();
-    }
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
 private:
+    // A new show of the screen calls a running reveal off.
+    friend class ::packbound::contents::blacksmith_stat_reset::blacksmith_stat_reset;
+
     void init() override;
+    /// Calls a running reveal off, without telling the screen.
+    void stop() {
+        if (stat_) stat_->stop();
+    }
     void on_dispose() override;
 
     engine::rect box_;

@@ -10,6 +10,15 @@ namespace packbound::contents::blacksmith_disassemble::equipment::list {
 
 using disassemble_screen = packbound::contents::blacksmith_disassemble::blacksmith_disassemble;
 
+namespace {
+
+/// Under the lines that sum up the selection; it shows three rows of cells.
+constexpr engine::rect VIEWPORT{37, 118, 593, 345};
+
+} // namespace
+
+list::list() : forge_grid(VIEWPORT, false) {}
+
 void contents::contents_all::init() {
     engine::button* const btn = ui_util::init_btn(this, atlas_, "btn_all", "", std::move(on_press_), 0, 0, true);
     if (!btn) return;

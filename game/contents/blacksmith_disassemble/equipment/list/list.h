@@ -22,9 +22,7 @@ public:
 /// A tap on a piece marks it or lets it go, and the select-all cell flips its toggle; the screen is told each time.
 class list : public blacksmith::forge_grid {
 public:
-    static constexpr engine::rect VIEWPORT{37, 118, 593, 345};
-
-    list() : forge_grid(VIEWPORT, false) {}
+    list();
 
     /// Lists what may be broken down now, from the top; the marks stay with the places. False without an atlas.
     bool make(const engine::texture_atlas* in_atlas);

@@ -6,6 +6,8 @@ namespace packbound::contents::blacksmith_stat_reset {
 
 namespace control {
 
+class control;
+
 namespace slot {
 
 /// A slot's reset button: the select face with the reset symbol on it, the whole face taking the press.
@@ -22,10 +24,6 @@ private:
 
 /// One reset's slot: its title, two lines of what it does, its price in ruby and its reset button, which asks first.
 class slot_abstract : public engine::sprite {
-public:
-    /// Writes the price as "x{0}".
-    bool set_price(int in_price);
-
 protected:
     struct texts {
         int title;
@@ -35,7 +33,12 @@ protected:
     slot_abstract(const engine::texture_atlas* in_atlas, texts in_texts, engine::callback<> in_on_confirm);
 
 private:
+    // The controls price both slots when a piece is handed over.
+    friend class ::packbound::contents::blacksmith_stat_reset::control::control;
+
     void init() override;
+    /// Writes the price as "x{0}".
+    bool set_price(int in_price);
 
     const engine::texture_atlas* atlas_;
     texts texts_;

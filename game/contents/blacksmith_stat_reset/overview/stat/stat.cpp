@@ -9,6 +9,11 @@ namespace overview {
 namespace stat {
 namespace {
 
+/// A stat line's height, and how far apart the lines stand.
+constexpr double HEIGHT = 27;
+/// The options and the sub-equipment line under the stats.
+constexpr int OPTION_COUNT = 7;
+
 /// The range as the overview writes it: whole percents, or the bounds as they are.
 std::string str_range(int in_stat_index, double in_min, double in_max) {
     if (obj::stat_manager::getInstance().is_percent_unit(in_stat_index)) {
@@ -67,7 +72,7 @@ void stat_obj::color(theme::color in_color) {
 void stat_lines::init() {
     for (int position = 0; position < LINE_COUNT; ++position) {
         stat_obj* const added = add_child(engine::make<stat_obj>(width_));
-        added->set_pos(0, position * stat_obj::HEIGHT);
+        added->set_pos(0, position * HEIGHT);
         added->hide();
         line_vec_.emplace_back(added);
     }

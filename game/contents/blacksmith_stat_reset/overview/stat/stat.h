@@ -10,8 +10,6 @@ namespace stat {
 /// One stat: its name and value, and in red the range that a reset can give.
 class stat_obj : public engine::sprite {
 public:
-    static constexpr double HEIGHT = 27;
-
     explicit stat_obj(double in_width) : width_(in_width) {}
 
     /// Stands the line at its origin.
@@ -42,8 +40,6 @@ private:
 /// A piece's six stat lines with their ranges, which the overview and the result page both show.
 class stat_lines : public engine::sprite {
 public:
-    static constexpr int LINE_COUNT = 6;
-
     explicit stat_lines(double in_width) : width_(in_width) {}
 
     /// False for none.
@@ -51,6 +47,8 @@ public:
     virtual void reset();
 
 protected:
+    static constexpr int LINE_COUNT = 6;
+
     /// Null once the block is gone.
     stat_obj* line(int in_position) const {
         return in_position < std::ssize(line_vec_) ? line_vec_[in_position].get() : nullptr;
@@ -70,7 +68,6 @@ private:
 /// A piece's stats with their ranges, and under them the options it keeps.
 class stat : public stat_lines {
 public:
-    static constexpr int OPTION_COUNT = 7;
     /// The step from one option line to the next.
     static constexpr double TXT_ABILITY_OFFSET_Y = 27;
 

@@ -6,6 +6,8 @@ namespace packbound::contents::blacksmith_stat_reset {
 
 namespace result {
 
+class result;
+
 namespace stat {
 
 /// The result page's stat lines, without options: it reveals them one after another and then tells the page.
@@ -17,10 +19,12 @@ public:
     using stat_lines::stat_lines;
 
     void play_ani();
-    /// Calls a running reveal off, without telling the page.
-    void stop();
 
 private:
+    friend class ::packbound::contents::blacksmith_stat_reset::result::result;
+
+    /// Calls a running reveal off, without telling the page.
+    void stop();
     void on_dispose() override;
     void reveal_next();
 

@@ -25,6 +25,7 @@
 #include "game/obj/item/logic/item_manager.h"
 #include "game/obj/reward/logic/reward_enum.h"
 #include "game/obj/reward/logic/reward_manager.h"
+#include "game/sound/sound_manager.h"
 #include "game/ui/common/reward_obj/reward_obj_armor.h"
 #include "game/ui/popup/args/buff_doll_buy_confirm_arg.h"
 #include "game/ui/screen.h"
@@ -135,8 +136,9 @@ private:
     }
 
     void show_detail() {
-        if (enable_click() && item())
-            obj::reward_manager::getInstance().show_detail_popup(obj::reward_enum::TYPE_ITEM, shown_item_index(), 1);
+        if (!enable_click() || !item()) return;
+        play_click();
+        obj::reward_manager::getInstance().show_detail_popup(obj::reward_enum::TYPE_ITEM, shown_item_index(), 1);
     }
 
     void buy() {

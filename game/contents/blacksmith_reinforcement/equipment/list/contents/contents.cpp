@@ -10,7 +10,7 @@ namespace packbound::contents::blacksmith_reinforcement::equipment::list::conten
 namespace {
 
 using equipment_enum = logic::equipment::equipment_enum;
-using blacksmith::forge_grid;
+namespace forge_cell = blacksmith::forge_cell;
 
 constexpr double PIC_SIZE = 90;
 constexpr engine::point GRADE_LABEL_PLACE{70, 0};
@@ -27,8 +27,8 @@ void contents_normal::init() {
     img_slot_ = ui_util::init_img(this, atlas_, "slot");
     img_grade_ = ui_util::init_img(this, atlas_, "equipment/label/grade_b", GRADE_LABEL_PLACE.x, GRADE_LABEL_PLACE.y);
     if (img_grade_) img_grade_->set_visible(false);
-    pic_ = add_child(engine::make<equipment_pic>(forge_grid::CATEGORY, PIC_SIZE, PIC_SIZE));
-    pic_->set_position((forge_grid::CELL_SIZE.x - PIC_SIZE) / 2, (forge_grid::CELL_SIZE.y - PIC_SIZE) / 2);
+    pic_ = add_child(engine::make<equipment_pic>(blacksmith::forge_grid::CATEGORY, PIC_SIZE, PIC_SIZE));
+    pic_->set_position((forge_cell::CELL_SIZE.x - PIC_SIZE) / 2, (forge_cell::CELL_SIZE.y - PIC_SIZE) / 2);
     pic_->set_grade_lv_pos(GRADE_51_PLACE.x, GRADE_51_PLACE.y);
     if (shows_lock_) img_lock_ = ui_util::init_img(this, atlas_, "equipment/lock", LOCK_PLACE.x, LOCK_PLACE.y);
 }

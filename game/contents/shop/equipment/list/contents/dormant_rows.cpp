@@ -16,6 +16,7 @@
 #include "game/obj/hero/outfit.h"
 #include "game/obj/reward/logic/reward_manager.h"
 #include "game/obj/unit/stat/stat_manager.h"
+#include "game/sound/sound_manager.h"
 #include "game/ui/common/pic/stat_obj_pic.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/kinemo/util.h"
@@ -136,10 +137,11 @@ private:
 
     void show_detail() {
         const auto* offered = piece();
-        if (enable_click() && offered)
-            obj::reward_manager::getInstance().show_detail_popup_equipment(
-                offered->equipment_index(), const_cast<logic::equipment::info::equipment_info*>(offered), false, false,
-                false, logic::equipment::equipment_kind::NONE, logic::equipment::equipment_kind::NONE);
+        if (!enable_click() || !offered) return;
+        play_click();
+        obj::reward_manager::getInstance().show_detail_popup_equipment(
+            offered->equipment_index(), const_cast<logic::equipment::info::equipment_info*>(offered), false, false,
+            false, logic::equipment::equipment_kind::NONE, logic::equipment::equipment_kind::NONE);
     }
 
     void ask() {
