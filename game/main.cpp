@@ -197,13 +197,14 @@ private:
         host().exit();
     }
 
-    /// The display list, and the game's root on it.
+    /// The display list.
     engine::weak<engine::stage> vexel_;
-    engine::ref<vexel_main> root_;
     engine::ref<data_update> data_update_;
     engine::ref<handler::ane_handler_android> ane_handler_;
     engine::ref<logic::log::ga_handler> ga_handler_;
     std::unique_ptr<timeout_obj> timeout_obj_;
+    /// The game's root on the display list.
+    engine::ref<vexel_main> root_;
 };
 
 } // namespace

@@ -154,6 +154,15 @@ TEST_F(application_test, a_long_gap_counts_as_one_frame) {
     EXPECT_EQ(game().elapsed_time(), enums::A_FRAME_SEC());
 }
 
+TEST_F(application_test, the_hub_keeps_its_display_list_when_handed_none) {
+    engine::stage* const held = game().vexel.get();
+    ASSERT_NE(held, nullptr);
+    game().vexel = nullptr;
+    game().stage = nullptr;
+    EXPECT_EQ(game().vexel.get(), held);
+    EXPECT_EQ(game().stage.get(), held);
+}
+
 TEST_F(application_test, only_the_sign_in_may_take_the_foreground_without_a_pause) {
     note(game_enum::EVENT_DEACTIVATE, 'd');
     note(game_enum::EVENT_PLAY_BGM, 'p');

@@ -78,6 +78,7 @@
 #include "tests/support/field_test.h"
 #include "tests/support/ground_steps.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/scenery_probe.h"
 #include "tests/support/sound_probe.h"
 #include "tests/support/team_figures.h"
 #include "tests/support/unit_probe.h"
@@ -295,9 +296,9 @@ TEST_F(dungeon, the_ground_waits_through_the_entrances_scroll_and_then_goes_on_f
         return dungeon_stage().state_machine()->current_state() == &engine::instance<decltype(in_state)>();
     };
     ASSERT_TRUE(game->run_until([&] { return in(state_intro_run_gate{}); }, 20));
-    stages::scrolling_strip* const ground = dungeon_stage().bg()->bg();
+    stages::scrolling_strip* const ground = stages::dungeon::scenery_probe::ground(*dungeon_stage().bg());
     stages::dungeon::intro_list* const entrance_list = dungeon_stage().intro_list();
-    stages::dungeon::intro_dungeon* const intro = entrance_list->intro_dungeon();
+    stages::dungeon::intro_dungeon* const intro = stages::dungeon::scenery_probe::entrance(*entrance_list);
     const double waiting = ground->y();
     const double entrance = intro->y();
     EXPECT_DOUBLE_EQ(waiting + ground->img_height(), 0) << "its lowest copy ends at the top edge";
@@ -337,7 +338,8 @@ TEST_P(dungeon_entrance_height, covers_the_screen_from_its_first_frame) {
     using stages::dungeon::state_intro;
     ASSERT_TRUE(game->run_until(
         [] { return dungeon_stage().state_machine()->current_state() == &engine::instance<state_intro>(); }, 20));
-    const stages::dungeon::intro_dungeon& intro = *dungeon_stage().intro_list()->intro_dungeon();
+    const stages::dungeon::intro_dungeon& intro =
+        *stages::dungeon::scenery_probe::entrance(*dungeon_stage().intro_list());
     EXPECT_LE(intro.y(), 0);
     EXPECT_GE(intro.y() + intro.height(), enums::HEIGHT());
     EXPECT_EQ(intro.y(), -1500);
@@ -587,7 +589,8 @@ TEST_F(dungeon, the_loading_circle_turns_for_as_long_as_the_dungeon_loads_behind
         auto& stage = dungeon_stage();
         const auto* const ground = stage.bg_scene();
         return !stage.brain() || !ground || !ground->bg() || ground->bg()->img_height() <= 0 ||
-               !ground->gateway_scene()->is_loaded() || !stage.intro_list()->intro_dungeon()->is_loaded();
+               !ground->gateway_scene()->is_loaded() ||
+               !stages::dungeon::scenery_probe::entrance(*stage.intro_list())->is_loaded();
     };
     ASSERT_TRUE(game->run_until(is_loading, 30));
     int frames = 0, frames_without_circle = 0;

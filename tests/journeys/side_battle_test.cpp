@@ -68,8 +68,10 @@ void make_monsters_endless() {
 // A summon of each side that nothing on the field can fell.
 void summon_on_both_sides() {
     const obj::summoner_stat sturdy{1, 1, 100'000'000};
-    field().my_game_obj_list()->make_item(obj::game_obj_enum::INDEX_SKELETON, 200, 700, sturdy);
-    field().enemy_game_obj_list()->make_item(obj::game_obj_enum::INDEX_SKELETON, 560, 300, sturdy);
+    field().my_game_obj_list()->make_item(obj::game_obj_enum::INDEX_SKELETON, 200, 700, sturdy.attack, sturdy.defence,
+                                          sturdy.hp);
+    field().enemy_game_obj_list()->make_item(obj::game_obj_enum::INDEX_SKELETON, 560, 300, sturdy.attack,
+                                             sturdy.defence, sturdy.hp);
 }
 // Whether any button in the HUD part under the node takes touches.
 bool has_enabled_button(const engine::display_object* in_node) {

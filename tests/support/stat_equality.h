@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/logic/ability/data/ability_stat_data.h"
+#include "game/obj/unit/data/unit_bullet_info.h"
 #include "game/obj/unit/stat/stat_data.h"
 
 namespace packbound::obj {
@@ -8,6 +9,12 @@ namespace packbound::obj {
 /// Two stat entries are alike when they name the same stat with the same value.
 inline bool operator==(const stat_data& in_left, const stat_data& in_right) {
     return in_left.index() == in_right.index() && in_left.value() == in_right.value();
+}
+
+/// Two bullets are alike when they fly the same kind from the same point.
+inline bool operator==(const unit_bullet_info& in_left, const unit_bullet_info& in_right) {
+    return in_left.bullet_type == in_right.bullet_type && in_left.attack_pos_x() == in_right.attack_pos_x() &&
+           in_left.attack_pos_y() == in_right.attack_pos_y();
 }
 
 } // namespace packbound::obj

@@ -32,11 +32,11 @@ private:
     void build_stages();
     bool set_current_visible(bool in_visible);
 
-    std::map<stage_enum::stage_id, engine::ref<stage_abstract>> stages_;
     /// None until the first change.
     engine::weak<stage_abstract> current_stage_;
     stage_enum::stage_id current_stage_id_ = 0;
     stage_enum::stage_id prev_stage_id_ = 0;
+    std::map<stage_enum::stage_id, engine::ref<stage_abstract>> stages_;
 };
 
 } // namespace packbound

@@ -37,6 +37,15 @@ class network_checker;
 
 class table_reader_base;
 
+/// A weak reference that an assignment of null leaves as it was.
+template <class T> class non_null_weak : public engine::weak<T> {
+public:
+    non_null_weak& operator=(T* in_target) {
+        if (in_target) engine::weak<T>::operator=(engine::weak<T>(in_target));
+        return *this;
+    }
+};
+
 /// The game-wide event hub, the frame clock and the server-corrected clock, and the start-up steps that the login
 /// stage drives one by one.
 class game_manager : public engine::event_dispatcher, public engine::singleton<game_manager> {
@@ -54,10 +63,11 @@ public:
     /// A longer gap between two frames, in seconds, counts as one ordinary frame.
     static constexpr double MAX_ELAPSED_TIME = 0.5;
 
-    /// The display list, which says whether it runs (false while the application is in the background).
-    engine::weak<engine::stage> vexel;
-    /// The display list as the application's notices reach it; one and the same here.
-    engine::weak<engine::stage> stage;
+    /// The display list as the application's notices reach it; one and the same here. Null is not taken.
+    non_null_weak<engine::stage> stage;
+    /// The display list, which says whether it runs (false while the application is in the background). Null is not
+    /// taken.
+    non_null_weak<engine::stage> vexel;
 
     // The running battle's fighters; null outside a battle.
     engine::weak<obj::hero::hero> hero;
@@ -135,13 +145,13 @@ private:
     void on_atlas_loaded();
 
     engine::weak<engine::sprite> vexel_root_;
+    std::optional<frame_calculator> frame_calculator_;
     engine::ref<engine::asset_store> asset_manager_;
     engine::ref<logic::network::network_checker> network_checker_;
-    init_step init_state_ = STATE_INIT_ETC_NOT;
     bool did_load_saved_data_ = false;
     int game_type_ = -1;
-    std::optional<frame_calculator> frame_calculator_;
     double elapsed_time_ = 0;
+    init_step init_state_ = STATE_INIT_ETC_NOT;
     /// The readers still to run, the first one running.
     std::vector<table_reader_base*> table_queue_;
 };

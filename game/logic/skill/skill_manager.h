@@ -20,9 +20,9 @@ public:
     // The payload is the skill's index.
     static constexpr engine::event<int> EVENT_TOUCH_SKILL{"event_touch_skill"};
     static constexpr engine::event<int> EVENT_TAKE_SKILL{"event_take_skill"};
-    static constexpr engine::event<int> EVENT_USE_SKILL{"event_use_skill"};
     /// The slot and the skill as the caller gave them: slot -1 was chosen for it, skill -1 was an unequip.
     static constexpr engine::event<int, int> EVENT_EQUIP_SKILL{"event_equip_skill"};
+    static constexpr engine::event<int> EVENT_USE_SKILL{"event_use_skill"};
     static constexpr engine::event<> EVENT_REFRESH_NEW{"event_refresh_new"};
     /// The payload is the skill's index. Nothing sends it yet.
     static constexpr engine::event<int> EVENT_REFRESH{"event_refresh"};
@@ -31,8 +31,6 @@ public:
     int buy(const data::skill_data* in_data);
     /// Grants a skill for free; false when it is owned or unknown.
     bool take(int in_index);
-    /// Grants and equips the skill with which a full set starts.
-    bool add_basic_skill(int in_full_set_index);
 
     /// Skill -1 empties the slot; slot -1 lets the full set choose one.
     bool set_equip(int in_slot, int in_full_set_index, int in_skill_index, bool in_need_save, bool in_need_dispatch,
@@ -43,6 +41,8 @@ public:
     bool has_enough_level(int in_skill_index) const;
     int get_equip_index(int in_slot, int in_full_set_index) const;
     bool is_equipped(int in_skill_index, int in_full_set_index) const;
+    /// Grants and equips the skill with which a full set starts.
+    bool add_basic_skill(int in_full_set_index);
 
     bool dispatch_touch_skill(int in_index) {
         dispatch_event(EVENT_TOUCH_SKILL, in_index);
@@ -58,6 +58,9 @@ public:
     /// The description filled with ratio, probability and duration.
     std::string str_desc(const data::skill_data* in_data) const;
 
+    engine::json save() const;
+    bool load(const engine::json& in_data);
+
     /// Marks as new the types of the skills that open at exactly this level.
     bool check_new_arrival(int in_hero_level);
     /// Clears a type's mark; false when it was clear.
@@ -67,9 +70,6 @@ public:
     bool is_new_sub() const { return is_new_[skill_enum::TYPE_SUB]; }
     bool is_new_character_unique() const { return is_new_[skill_enum::TYPE_CHARACTER_UNIQUE]; }
     bool is_new() const { return is_new_attack() || is_new_sub() || is_new_character_unique(); }
-
-    engine::json save() const;
-    bool load(const engine::json& in_data);
 
 private:
     static constexpr int TYPE_COUNT = 3;

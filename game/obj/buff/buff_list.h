@@ -17,17 +17,23 @@ public:
     buff_abstract(int in_type, std::string in_path, std::string in_armature_name);
 
     int type() const { return type_; }
-    /// Appears again, also out of its fade, whatever name is asked for.
-    void show(std::string_view in_name = {}, bool in_force = false) override;
-    /// False when it cannot fade and so is done at once.
-    bool hide_ani();
-    bool clear(bool in_remove_from_cache = true) override;
 
 protected:
     void made() override;
     /// Appears as soon as it has loaded.
     void onLoadedAramture(engine::kinemo::armature* in_clip) override;
+
+public:
+    /// Appears again, also out of its fade, whatever name is asked for.
+    void show(std::string_view in_name = {}, bool in_force = false) override;
+    /// False when it cannot fade and so is done at once.
+    bool hide_ani();
+
+protected:
     void onCompleteAni(const std::string& in_name) override;
+
+public:
+    bool clear(bool in_remove_from_cache = true) override;
 
 private:
     int type_;
@@ -47,11 +53,12 @@ class buff_time_slow : public buff_abstract {
 public:
     using buff_abstract::buff_abstract;
 
-    bool clear(bool in_remove_from_cache = true) override;
-
 protected:
     /// Its words show from the start, before the picture has loaded.
     void init() override;
+
+public:
+    bool clear(bool in_remove_from_cache = true) override;
 
 private:
     engine::ref<engine::display_object> txt_;

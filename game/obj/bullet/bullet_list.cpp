@@ -57,18 +57,6 @@ public:
     bullet_img(bullet_list* in_owner, bullet_obj_data in_data, engine::texture* in_picture, double in_speed_offset)
         : bullet_abstract(in_owner, std::move(in_data)), texture_(in_picture), speed_offset_(in_speed_offset) {}
 
-    bool update(double in_elapsed_time) override {
-        if (!did_start_) {
-            total_time_ += in_elapsed_time;
-            if (total_time_ < data_.delay()) return false;
-            did_start_ = true;
-        }
-        set_position(x() + vel_x_ * in_elapsed_time, y() + vel_y_ * in_elapsed_time);
-        if (!touches_target() && !has_arrived()) return false;
-        hurt_target();
-        return true;
-    }
-
 protected:
     void init() override {
         set_position(data_.from()->origin_x() + data_.start_pos_offset_x(),
@@ -93,6 +81,20 @@ protected:
         }
     }
 
+public:
+    bool update(double in_elapsed_time) override {
+        if (!did_start_) {
+            total_time_ += in_elapsed_time;
+            if (total_time_ < data_.delay()) return false;
+            did_start_ = true;
+        }
+        set_position(x() + vel_x_ * in_elapsed_time, y() + vel_y_ * in_elapsed_time);
+        if (!touches_target() && !has_arrived()) return false;
+        hurt_target();
+        return true;
+    }
+
+protected:
     void on_dispose() override {
         img_ = nullptr;
         texture_ = nullptr;

@@ -42,23 +42,19 @@ private:
 class equipment_sub_item : public engine::sprite {
 public:
     equipment_sub_item(equipment_sub_list* in_list, const equipment_sub_data& in_data)
-        : list_(in_list), data_(in_data) {}
+        : data_(in_data), list_(in_list) {}
 
-    int index() const { return data_.index(); }
+    void update_cooltime(double in_elapsed_time) { cooltime_.update(in_elapsed_time); }
     /// Starts its timer afresh.
     void reset_cooltime() {
         cooltime_.reset();
         cooltime_.add_item(cooltime_enum::TYPE_SKILL, data_.cooltime(), false, true);
     }
-
-    void update_cooltime(double in_elapsed_time) { cooltime_.update(in_elapsed_time); }
+    int index() const { return data_.index(); }
 
 protected:
     /// The shot. One of no kind does nothing.
     virtual bool use_skill() { return false; }
-
-    unit::unit* wearer() const { return list_ ? list_->owner() : nullptr; }
-    const equipment_sub_data& data() const { return data_; }
 
     void on_dispose() override {
         cooltime_.reset();
@@ -78,30 +74,35 @@ private:
         model_->add_event_listener(equipment_sub_model::EVENT_SKILL, this, [this] { use_skill(); });
     }
 
-    engine::weak<equipment_sub_list> list_;
+protected:
     equipment_sub_data data_;
+
+private:
     cooltime cooltime_;
     engine::ref<equipment_sub_model> model_;
+
+protected:
+    engine::weak<equipment_sub_list> list_;
 };
 
 /// A companion that shoots its bullets at one enemy with the wearer's attack.
 class equipment_sub_attack : public equipment_sub_item {
 public:
-    equipment_sub_attack(equipment_sub_list* in_list, const equipment_sub_data& in_data, double in_add_ratio)
+    equipment_sub_attack(equipment_sub_list* in_list, const equipment_sub_data& in_data, double in_add_ratio = 0)
         : equipment_sub_item(in_list, in_data), add_ratio_(in_add_ratio) {}
 
 protected:
     bool use_skill() override {
-        unit::unit* from = wearer();
+        unit::unit* from = list_ ? list_->owner() : nullptr;
         if (!from) return false;
         for (unit::unit* target :
              util_skill::find_target2(from, -1, skill_enum::ACTION_TYPE_ATTACK, skill_enum::TARGET_TYPE_ONE,
                                       skill_enum::TARGET_TEAM_ENEMY)) {
             double delay = 0;
-            for (const unit_bullet_info& info : data().bullet_info_vec()) {
+            for (const unit_bullet_info& info : data_.bullet_info_vec()) {
                 bullet_manager::getInstance().make_bullet(
                     from, target, from->stat().attack(), false, buff_enum::TYPE_NONE, info.bullet_type,
-                    info.attack_pos_x(), info.attack_pos_y(), -1, std::nullopt, delay, data().ratio() + add_ratio_);
+                    info.attack_pos_x(), info.attack_pos_y(), -1, std::nullopt, delay, data_.ratio() + add_ratio_);
                 delay += BULLET_INTERVAL;
             }
         }

@@ -28,18 +28,18 @@ public:
     explicit equipment_sub_list(unit::unit* in_owner);
     ~equipment_sub_list() override;
 
-    unit::unit* owner() const { return owner_; }
-    bool is_exist() const { return !items_.empty(); }
+    /// Removes them all.
+    bool reset();
     /// Adds the companion that a row of the equipment table carries, if it carries one.
     bool add_item(int in_equipment_index, double in_add_ratio = 0);
     /// False for an unknown kind and for one that is here. Its timer waits for `reset_cooltime`.
     bool add_item_using_index(int in_index, double in_add_ratio = 0);
-    /// Removes them all.
-    bool reset();
-    /// Starts every timer anew; false when there is none.
-    bool reset_cooltime();
     /// False when there is none.
     bool update_cooltime(double in_elapsed_time);
+    /// Starts every timer anew; false when there is none.
+    bool reset_cooltime();
+    bool is_exist() const { return !items_.empty(); }
+    unit::unit* owner() const { return owner_; }
 
 protected:
     void on_dispose() override;

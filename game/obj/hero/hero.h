@@ -25,34 +25,32 @@ public:
     int unit_type() const override { return unit_enum::UNIT_TYPE_HERO; }
     int lv() const override;
     bool reset() override;
-    bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
-              int in_dps_buff_type, bool in_is_enable_reflect) override;
-    void refresh() { ani_idle(); }
-    /// False without the mana gauge.
-    bool hide_mp_gauge();
-    /// Off, it keeps its look when the full set's equipment changes.
-    void is_refresh_full_set_auto(bool in_value) { is_refresh_full_set_auto_ = in_value; }
-
+    bool revival(double in_hp_ratio) override;
     bool set_idle() override { return !is_dead() && enter_idle(); }
+    bool set_move() override;
     bool set_stun() override { return enter_state(states().stun); }
     bool set_dazzle() override { return enter_state(states().dazzle); }
-    bool set_move() override;
-    bool is_moving() const override;
-    bool is_action_enable_state() const override { return has_state(*this) && !is_held(); }
     bool set_skill_state() override;
     bool return_home(double in_duration) override { return !is_dead() && enter_return_home(in_duration); }
-
+    bool is_moving() const override;
+    bool is_action_enable_state() const override { return has_state(*this) && !is_held(); }
+    bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+              int in_dps_buff_type, bool in_is_enable_reflect) override;
     /// The skill chosen to be cast next, or -1.
     int skill_index() const override { return skill_index_; }
-    void skill_index(int in_index) { skill_index_ = in_index; }
     bool is_skill_auto() const override;
 
+    /// False without the mana gauge.
+    bool hide_mp_gauge();
+    void refresh() { ani_idle(); }
     /// Asks the battle for a revival; false when alive.
     bool revival_ani(double in_hp_ratio);
-    bool revival(double in_hp_ratio) override;
     /// Restores it like a revival, dead or not, without showing or moving it.
     bool reset_before_rebirth_battle();
     bool check_unbeatable_after_revival();
+    void skill_index(int in_index) { skill_index_ = in_index; }
+    /// Off, it keeps its look when the full set's equipment changes.
+    void is_refresh_full_set_auto(bool in_value) { is_refresh_full_set_auto_ = in_value; }
     /// Its tomb is playing the rebirth.
     bool is_revival_ing() const { return is_revival_ing_; }
     void is_revival_ing(bool in_value) { is_revival_ing_ = in_value; }
@@ -61,21 +59,23 @@ protected:
     bool ani_return_home() override { return ani_walk(); }
     /// It walks on into whatever comes next; an arrival idles it anyway.
     void on_return_home_exit() override {}
+    /// Leaving a stun or a dazzle refreshes the skill bar, however it is left.
+    void on_status_exit() override;
     bool is_dark_layer_skill() const override { return true; }
+    /// Its wind-up is told to the battle as it starts.
+    bool announces_skill() const override { return true; }
     /// The skill bar keeps the hero's cooltimes.
     void on_skill_state_started() override {}
     /// However the cast ended, the next skill may be chosen.
     void on_skill_state_exit() override { skill_index_ = -1; }
-    /// Its wind-up is told to the battle as it starts.
-    bool announces_skill() const override { return true; }
-    actor_states states() const override;
     void init() override;
+    void on_dispose() override;
+    actor_states states() const override;
+    engine::ref<unit_model> init_model() const override;
+    engine::ref<unit_model> init_model_front() const override;
     /// Also the word that the full set's equipment changed.
     bool add_event() override;
     bool remove_event() override;
-    void on_dispose() override;
-    engine::ref<unit_model> init_model() const override;
-    engine::ref<unit_model> init_model_front() const override;
     void onLoadedArmatureSet() override;
     void onLoadedFrontArmatureSet() override;
     bool reset_stat() override;
@@ -83,8 +83,6 @@ protected:
     bool cooltime_1sec_passed(int in_type, double in_remain_time) override;
     bool use_skill() override;
     void onSkillAniEnd() override;
-    /// Leaving a stun or a dazzle refreshes the skill bar, however it is left.
-    void on_status_exit() override;
     bool refresh_mp_gauge() override;
 
 private:
@@ -97,10 +95,10 @@ private:
     void stat_buff_passive();
     void strike_back(unit* in_killer);
 
-    int skill_index_ = -1;
     bool is_pvp_mode_;
     /// Under the hit-point gauge.
     engine::ref<stat_gauge> mp_gauge_;
+    int skill_index_ = -1;
     bool is_refresh_full_set_auto_ = true;
     bool is_revival_ing_ = false;
     /// The loaded event goes out once.

@@ -41,10 +41,10 @@ void skill_obj_each_data::dispose() {
     deco_.reset();
 }
 
-decoration* skill_obj_abstract::add_deco(const std::string& in_name, double in_x, double in_y,
-                                         engine::callback<decoration*> in_on_loaded) {
-    decoration* deco = deco_util::init_deco(this, skill_enum::make_db_path(in_name), in_name, in_x, in_y, false, 1, 1,
-                                            "", "", {}, -1, false);
+decoration* add_skill_deco(engine::container* in_parent, const std::string& in_name, double in_x, double in_y,
+                           engine::callback<decoration*> in_on_loaded) {
+    decoration* deco = deco_util::init_deco(in_parent, skill_enum::make_db_path(in_name), in_name, in_x, in_y, false, 1,
+                                            1, "", "", {}, -1, false);
     deco->add_event_listener(decoration::EVENT_LOADED, std::move(in_on_loaded));
     return deco;
 }
@@ -65,14 +65,14 @@ void skill_obj_abstract::play_sound() {
     }
 }
 
-bool skill_obj_abstract::do_effect() {
-    if (std::exchange(did_do_effect_, true)) return false;
-    skill_obj_manager::getInstance().do_effect(obj_data_, true);
+bool apply_cast_once(bool& io_did_apply, const skill_obj_data& in_cast) {
+    if (std::exchange(io_did_apply, true)) return false;
+    skill_obj_manager::getInstance().do_effect(in_cast, true);
     return true;
 }
 
 void skill_obj_one::init_deco() {
-    deco_ = add_deco(data_.obj_filename(), 0, 0, {this, &skill_obj_one::onCompleteLoad});
+    deco_ = add_skill_deco(this, data_.obj_filename(), 0, 0, {this, &skill_obj_one::onCompleteLoad});
 }
 
 void skill_obj_one::onCompleteLoad(decoration* in_deco) {
@@ -104,7 +104,7 @@ void skill_obj_one::onCompleteAni(decoration* in_deco, const std::string& in_nam
     // Without its hit the animation would stand still for good, so it ends instead.
     const bool is_hitting = in_name == ANI_START && in_deco->start_ani(ANI_HIT);
     do_effect();
-    if (!is_hitting) complete();
+    if (!is_hitting) dispatch_event(EVENT_ANI_COMPLETE);
 }
 
 void skill_obj_one::on_dispose() {
@@ -122,9 +122,9 @@ void skill_obj_each::init_item() {
 }
 
 void skill_obj_each::init_item_internal(unit::unit* in_target) {
-    decoration* const deco = add_deco(data_.obj_filename(), in_target->center_x() - data_.offset_x(),
-                                      get_anchor_y(*in_target, data_.position()) - data_.offset_y(),
-                                      {this, &skill_obj_each::onCompleteLoad});
+    decoration* const deco = add_skill_deco(this, data_.obj_filename(), in_target->center_x() - data_.offset_x(),
+                                            get_anchor_y(*in_target, data_.position()) - data_.offset_y(),
+                                            {this, &skill_obj_each::onCompleteLoad});
     item_vec_.emplace_back(in_target, deco);
 }
 
@@ -151,7 +151,7 @@ void skill_obj_each::onCompleteAni(decoration* in_deco, const std::string& in_na
     if (!item) return;
     // As for one animation: without its hit it ends at once.
     if (in_name == ANI_START && in_deco->start_ani(ANI_HIT)) {
-        do_effect();
+        apply_cast_once(did_do_effect_, obj_data_);
         return;
     }
     remove_item(item);
@@ -160,8 +160,8 @@ void skill_obj_each::onCompleteAni(decoration* in_deco, const std::string& in_na
 
 void skill_obj_each::check_complete() {
     if (!item_vec_.empty()) return;
-    do_effect();
-    complete();
+    apply_cast_once(did_do_effect_, obj_data_);
+    dispatch_event(EVENT_ANI_COMPLETE);
 }
 
 skill_obj_each_data* skill_obj_each::get_item_using_deco(const decoration* in_deco) {
@@ -186,10 +186,6 @@ void skill_obj_each::on_dispose() {
     item_vec_.clear();
     did_remove_current_frame_ = false;
     skill_obj_abstract::on_dispose();
-}
-
-void skill_obj_each::hit_target(unit::unit* in_target, bool in_is_enable_reflect) const {
-    skill_obj_manager::getInstance().do_effect_each(obj_data_, in_target, in_is_enable_reflect);
 }
 
 } // namespace packbound::obj

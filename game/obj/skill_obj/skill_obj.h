@@ -21,28 +21,29 @@ public:
     skill_obj_abstract(const skill_data& in_data, const skill_obj_data& in_obj_data)
         : data_(in_data), obj_data_(in_obj_data) {}
 
+protected:
+    /// Runs once the record and the cast are stored; nothing of its own.
+    void init() override {}
+
+public:
     /// Moves its animations on, beside the shared clock. False when there is nothing to move.
     virtual bool update(double /*in_elapsed_time*/) { return false; }
     virtual void play_sound();
 
 protected:
-    /// Adds a skeleton of "kinemo/skill/", which says when it has loaded. One that cannot be loaded stays silent.
-    decoration* add_deco(const std::string& in_name, double in_x, double in_y,
-                         engine::callback<decoration*> in_on_loaded);
-    /// Applies the cast to all its targets, the first time only.
-    virtual bool do_effect();
-    void complete() {
-        if (!std::exchange(did_complete_, true)) dispatch_event(EVENT_ANI_COMPLETE);
-    }
-    bool is_monster_side() const { return unit::is_monster_side(*obj_data_.from()); }
+    void on_dispose() override { engine::sprite::on_dispose(); }
 
     skill_data data_;
     skill_obj_data obj_data_;
     bool did_do_effect_ = false;
-
-private:
-    bool did_complete_ = false;
 };
+
+/// Adds a skeleton of "kinemo/skill/" to an effect object, which says when it has loaded. One that cannot be loaded
+/// stays silent.
+decoration* add_skill_deco(engine::container* in_parent, const std::string& in_name, double in_x, double in_y,
+                           engine::callback<decoration*> in_on_loaded);
+/// Applies the cast to all its targets, the first time only; false when it had been applied.
+bool apply_cast_once(bool& io_did_apply, const skill_obj_data& in_cast);
 
 /// One target of an each-object: whom it shows, and its animation there.
 class skill_obj_each_data {
@@ -67,16 +68,21 @@ class skill_obj_one : public skill_obj_abstract {
 public:
     using skill_obj_abstract::skill_obj_abstract;
 
-    bool update(double in_elapsed_time) override;
-
 protected:
     void init() override { init_deco(); }
     /// Makes the animation of the skill's file, which starts once it has loaded.
     virtual void init_deco();
     virtual void onCompleteLoad(decoration* in_deco);
+
+public:
+    bool update(double in_elapsed_time) override;
+
+protected:
     virtual void start_ani();
     virtual void set_pos();
     virtual void onCompleteAni(decoration* in_deco, const std::string& in_name);
+    /// Applies the cast to all its targets, the first time only.
+    virtual bool do_effect() { return apply_cast_once(did_do_effect_, obj_data_); }
     void on_dispose() override;
 
     decoration* deco_ = nullptr;
@@ -87,8 +93,6 @@ class skill_obj_each : public skill_obj_abstract {
 public:
     using skill_obj_abstract::skill_obj_abstract;
 
-    bool update(double in_elapsed_time) override;
-
 protected:
     void init() override { init_item(); }
     /// An animation over every target that is present.
@@ -96,6 +100,11 @@ protected:
     /// Starts an animation where the target stands now; it does not follow.
     virtual void init_item_internal(unit::unit* in_target);
     virtual void onCompleteLoad(decoration* in_deco);
+
+public:
+    bool update(double in_elapsed_time) override;
+
+protected:
     virtual void onCompleteAni(decoration* in_deco, const std::string& in_name);
     /// After the last animation it applies the cast, if it has not yet, and completes.
     virtual void check_complete();
@@ -103,8 +112,6 @@ protected:
     /// The item that shows this animation, or null.
     virtual skill_obj_each_data* get_item_using_deco(const decoration* in_deco);
     void on_dispose() override;
-    /// Applies the cast to the target of one item alone.
-    void hit_target(unit::unit* in_target, bool in_is_enable_reflect) const;
 
     std::vector<skill_obj_each_data> item_vec_;
 

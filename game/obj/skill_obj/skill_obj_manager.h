@@ -42,7 +42,7 @@ public:
 
     /// False without a caster, a skill or a target.
     bool make_skill(int in_skill_index, unit::unit* in_from, const unit_vec& in_targets, bool in_need_notice,
-                    const optional_effect& in_effect = std::nullopt);
+                    const optional_effect& in_effect);
     /// Applies a cast to all its targets.
     bool do_effect(const skill_obj_data& in_cast, bool in_is_enable_reflect);
     /// Applies a cast to one fighter.

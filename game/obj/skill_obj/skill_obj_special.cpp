@@ -31,6 +31,9 @@ void open_magic_circle(const std::string& in_name, double in_height_share, timeo
     in_timeout.set_timeout(std::move(in_then), MAGIC_CIRCLE_MS);
 }
 
+/// The caster is a monster or a field object of the monster side.
+bool is_monster_side(const skill_obj_data& in_cast) { return unit::is_monster_side(*in_cast.from()); }
+
 double middle_of_side(bool in_is_monster_side) { return in_is_monster_side ? 0.25 : 0.75; }
 
 /// Two waves of fire, each of which hits everyone.
@@ -58,7 +61,7 @@ private:
             in_deco->start_ani(ANI_HIT2_POINT);
             skill_obj_manager::getInstance().do_effect(obj_data_, false);
         } else {
-            complete();
+            dispatch_event(EVENT_ANI_COMPLETE);
         }
     }
 };
@@ -75,12 +78,12 @@ private:
     static constexpr double BLEEDING_CHANCE = 0.5;
 
     void init() override {
-        open_magic_circle(BLOOD_CIRCLE, middle_of_side(is_monster_side()), timeout_obj_,
+        open_magic_circle(BLOOD_CIRCLE, middle_of_side(is_monster_side(obj_data_)), timeout_obj_,
                           {this, [this] { init_deco(); }});
     }
 
     void set_pos() override {
-        set_position(data_.offset_x(), data_.offset_y() + (is_monster_side() ? MONSTER_SIDE_DROP : 0));
+        set_position(data_.offset_x(), data_.offset_y() + (is_monster_side(obj_data_) ? MONSTER_SIDE_DROP : 0));
     }
 
     bool do_effect() override {
@@ -119,7 +122,7 @@ private:
 
     void land() {
         do_effect();
-        complete();
+        dispatch_event(EVENT_ANI_COMPLETE);
     }
 
     void on_dispose() override {
@@ -151,14 +154,14 @@ private:
     static constexpr int BREATH_COUNT = 2;
 
     void init() override {
-        deco_opening_ =
-            add_deco(opening_, enums::CENTER_X() + OPENING_OFFSET.x, enums::HEIGHT() * 0.5 + OPENING_OFFSET.y,
-                     {this, [this](decoration* in_deco) {
-                          in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
-                          in_deco->add_event_listener(decoration::EVENT_ANI_COMPLETE, this,
-                                                      &dragon_fire_abstract::on_opening_end);
-                          in_deco->show(ANI_START);
-                      }});
+        deco_opening_ = add_skill_deco(this, opening_, enums::CENTER_X() + OPENING_OFFSET.x,
+                                       enums::HEIGHT() * 0.5 + OPENING_OFFSET.y,
+                                       {this, [this](decoration* in_deco) {
+                                            in_deco->remove_event_listener(decoration::EVENT_LOADED, this);
+                                            in_deco->add_event_listener(decoration::EVENT_ANI_COMPLETE, this,
+                                                                        &dragon_fire_abstract::on_opening_end);
+                                            in_deco->show(ANI_START);
+                                        }});
     }
 
     void on_opening_end(decoration* in_deco, const std::string& in_name) {
@@ -232,7 +235,7 @@ private:
             return check_complete();
         }
         in_deco->start_ani(ended[1]);
-        hit_target(item->target(), in_name == ANI_START);
+        skill_obj_manager::getInstance().do_effect_each(obj_data_, item->target(), in_name == ANI_START);
     }
 };
 
@@ -271,7 +274,7 @@ private:
         if (!item) return;
         if (in_name == ANI_START) {
             in_deco->start_ani(ANI_HIT);
-            hit_target(item->target(), false);
+            skill_obj_manager::getInstance().do_effect_each(obj_data_, item->target(), false);
             add_next_item();
         } else {
             remove_item(item);
@@ -281,7 +284,7 @@ private:
 
     /// The flares hit one by one and leave no blow on all.
     void check_complete() override {
-        if (item_vec_.empty()) complete();
+        if (item_vec_.empty()) dispatch_event(EVENT_ANI_COMPLETE);
     }
 
     int max_make_count_;
@@ -302,11 +305,11 @@ private:
         if (!item) return;
         if (in_name == ANI_START) {
             in_deco->start_ani(ANI_HIT);
-            hit_target(item->target(), false);
+            skill_obj_manager::getInstance().do_effect_each(obj_data_, item->target(), false);
         } else if (++make_item_count_ < max_make_count_) {
             in_deco->start_ani(ANI_START);
         } else {
-            complete();
+            dispatch_event(EVENT_ANI_COMPLETE);
         }
     }
 
@@ -325,7 +328,8 @@ private:
     static constexpr position MONSTER_SIDE_BACKGROUND_POS{100, 600};
 
     void init() override {
-        show_background("skill_attack_gun_all", is_monster_side() ? MONSTER_SIDE_BACKGROUND_POS : BACKGROUND_POS);
+        show_background("skill_attack_gun_all",
+                        is_monster_side(obj_data_) ? MONSTER_SIDE_BACKGROUND_POS : BACKGROUND_POS);
         // In place: everyone who holds the cast sees the new order. Absent entries go last.
         std::stable_sort(obj_data_.target_vec().begin(), obj_data_.target_vec().end(),
                          [](const unit::unit* in_first, const unit::unit* in_second) {
@@ -355,7 +359,7 @@ private:
         if (!item) return;
         if (in_name == ANI_START) {
             in_deco->start_ani(ANI_HIT);
-            hit_target(item->target(), true);
+            skill_obj_manager::getInstance().do_effect_each(obj_data_, item->target(), true);
         } else {
             remove_item(item);
             check_complete();
@@ -365,7 +369,7 @@ private:
     /// The shots hit one by one and leave no blow on all. At high speed a shot can end before the next is fired;
     /// the sweep still waits for the rest, or they would never be hit.
     void check_complete() override {
-        if (item_vec_.empty() && is_chain_over()) complete();
+        if (item_vec_.empty() && is_chain_over()) dispatch_event(EVENT_ANI_COMPLETE);
     }
 
     void on_dispose() override {
@@ -385,7 +389,8 @@ public:
 
 private:
     void init() override {
-        open_magic_circle(circle_, middle_of_side(is_monster_side()), timeout_obj_, {this, [this] { init_item(); }});
+        open_magic_circle(circle_, middle_of_side(is_monster_side(obj_data_)), timeout_obj_,
+                          {this, [this] { init_item(); }});
     }
 
     void on_dispose() override {

@@ -19,14 +19,14 @@ public:
     tomb(int in_unit_type, int in_unit_index);
     ~tomb() override;
 
+    bool ani_rebirth();
+    void set_visible_touch_point(bool in_visible);
+    void hide();
+    /// While the picture plays "rebirth", or is to play it once it has loaded.
+    bool is_playing_revival_ani() const;
     int unit_type() const { return unit_type_; }
     /// The pet's index; -1 for the hero.
     int unit_index() const { return unit_index_; }
-    bool ani_rebirth();
-    /// While the picture plays "rebirth", or is to play it once it has loaded.
-    bool is_playing_revival_ani() const;
-    void set_visible_touch_point(bool in_visible);
-    void hide();
 
 protected:
     void init() override;
@@ -49,17 +49,17 @@ public:
     bool add_tomb(int in_unit_type, int in_unit_index, double in_x, double in_y);
     /// The hero's tomb is found whatever the index.
     tomb* get_item(int in_unit_type, int in_unit_index) const;
+    bool ani_rebirth(int in_unit_type, int in_unit_index);
     std::optional<position> get_tomb_pos(int in_unit_type, int in_unit_index) const;
     // The earliest and the latest tomb that is not rising yet, or null.
     tomb* get_first_item_for_rebirth() const;
     tomb* get_last_item_for_rebirth() const;
-    bool ani_rebirth(int in_unit_type, int in_unit_index);
-    bool is_playing_revival_ani() const;
-    /// Removes the first tomb that has hidden itself.
-    bool check_remove();
     /// Scrolls the tombs down with the ground.
     bool move(double in_distance);
+    /// Removes the first tomb that has hidden itself.
+    bool check_remove();
     void set_visible_touch_point(bool in_visible);
+    bool is_playing_revival_ani() const;
     void reset() { remove_children(true); }
 
 private:

@@ -16,8 +16,6 @@ public:
     bool is_result_mode() const override {
         return is_in<state_result, state_revival_wait, state_dungeon_clear, state_dungeon_fail>();
     }
-    /// The fallen team waits for a revival, which the shared controller grants only now.
-    bool is_waiting_for_revival() const { return is_in<state_revival_wait>(); }
     bool is_idle_mode() const override { return is_in<state_idle>(); }
     bool is_change_mode_ready_mode() const override { return is_in<state_change_mode_ready>(); }
     bool is_origin_speed_mode() const override { return is_idle_mode() || is_result_mode(); }
@@ -35,6 +33,13 @@ public:
 
 protected:
     void init_game_data() override { game_data_ = engine::make<dungeon::game_data>(); }
+
+private:
+    // The stage asks it for the shared controller.
+    friend class stage_dungeon;
+
+    /// The fallen team waits for a revival, which the shared controller grants only now.
+    bool is_waiting_for_revival() const { return is_in<state_revival_wait>(); }
 };
 
 } // namespace packbound::stages::dungeon

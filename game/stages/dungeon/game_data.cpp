@@ -50,7 +50,7 @@ bool game_data::is_enable_reward(const obj::reward_data& in_reward) {
 
 bool game_data::reset() {
     if (!game_data_abstract::reset()) return false;
-    const auto* const dungeon = row();
+    const auto* const dungeon = chosen_dungeon_row();
     if (!dungeon) return false;
     reset_reward();
     appear_count_ = dungeon->get_enmey_appear_count(1);
@@ -59,14 +59,14 @@ bool game_data::reset() {
     return true;
 }
 
-const logic::dungeon::data::dungeon_data* game_data::row() const {
+const logic::dungeon::data::dungeon_data* chosen_dungeon_row() {
     return logic::dungeon::data::local_data::getInstance().get_data_using_index(
         logic::dungeon::dungeon_manager::getInstance().dungeon_index);
 }
 
 bool game_data::reset_appear_count() {
-    if (!row()) return false;
-    appear_count_ = row()->get_enmey_appear_count(wave_phase);
+    if (!chosen_dungeon_row()) return false;
+    appear_count_ = chosen_dungeon_row()->get_enmey_appear_count(wave_phase);
     return true;
 }
 
@@ -86,7 +86,7 @@ void game_data::reset_reward() {
     gain_equipment_during_game_act_vec_ = {};
     gain_gold_act_vec_ = {};
     granted_act_vec_ = {};
-    const auto& dungeon = *row();
+    const auto& dungeon = *chosen_dungeon_row();
     if (dungeon.reward_vec().empty()) return;
     int major_count = 0;
     std::vector<int> taken;
@@ -104,7 +104,7 @@ void game_data::make_reward_major(int in_act_index, int& io_major_count, std::ve
                                   int in_equipment_rolled) {
     reward_vec& rolled = gain_reward_act_vec_[in_act_index];
     const int bag_count = logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count() + in_equipment_rolled;
-    for (const auto& candidate : row()->reward_vec()) {
+    for (const auto& candidate : chosen_dungeon_row()->reward_vec()) {
         const double chance = candidate.get_ratio(in_act_index);
         if (chance <= 0 || engine::random() > chance) continue;
         const auto* const found = reward_row(candidate.dungeon_reward_index());
@@ -130,7 +130,7 @@ void game_data::make_reward_sub(int in_act_index) {
 void game_data::make_reward_sub_internal(int in_act_index) {
     const double roll = engine::random();
     double sum = 0;
-    for (const auto& candidate : row()->reward_sub_vec()) {
+    for (const auto& candidate : chosen_dungeon_row()->reward_sub_vec()) {
         sum += candidate.prob();
         if (roll > sum) continue;
         const auto* const found = reward_row(candidate.dungeon_reward_index());
@@ -141,7 +141,7 @@ void game_data::make_reward_sub_internal(int in_act_index) {
 }
 
 void game_data::make_reward_boss_card(int in_act_index) {
-    const auto& dungeon = *row();
+    const auto& dungeon = *chosen_dungeon_row();
     if (dungeon.boss_deck_index() < 0 || dungeon.boss_card_index() < 0 ||
         logic::deck::deck_manager::getInstance().is_complete(dungeon.boss_deck_index()))
         return;

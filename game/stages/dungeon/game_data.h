@@ -23,8 +23,6 @@ public:
     void appear_count(int in_count) { appear_count_ = in_count; }
 
     bool reset() override;
-    /// The row of the chosen dungeon, or null.
-    const logic::dungeon::data::dungeon_data* row() const;
     bool is_boss_appear_phase() const override { return wave_phase == MAX_ACT; }
     /// Sets the wave count of the act that `wave_phase` names; false without a row.
     bool reset_appear_count();
@@ -77,5 +75,8 @@ private:
     std::array<reward_vec, MAX_ACT> granted_act_vec_;
     int appear_count_ = 1;
 };
+
+/// The row of the chosen dungeon, or null.
+const logic::dungeon::data::dungeon_data* chosen_dungeon_row();
 
 } // namespace packbound::stages::dungeon

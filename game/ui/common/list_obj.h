@@ -256,10 +256,13 @@ public:
 protected:
     void on_dispose() override;
 
+private:
+    engine::ref<ui::vexel::list::list> list_;
+
+protected:
     engine::ref<ui::vexel::decorator::scroll_decorator> scroll_;
 
 private:
-    engine::ref<ui::vexel::list::list> list_;
     bool is_strong_auto_move_ = false;
     bool did_add_event_ = false;
 };

@@ -22,9 +22,9 @@ engine::tween_builder<engine::display_object> start_pop(engine::display_object* 
 
 } // namespace
 
-bool tween_scale::start(engine::display_object* in_target, engine::point in_start_scale, engine::point in_end_scale,
-                        double in_duration, double in_delay, std::optional<engine::easing> in_transition,
-                        engine::callback<> in_callback) {
+bool tween_scale::start(engine::display_object* in_target, double in_start_scale_x, double in_start_scale_y,
+                        double in_end_scale_x, double in_end_scale_y, double in_duration, double in_delay,
+                        engine::easing in_transition, engine::callback<> in_callback) {
     if (!in_target) return false;
     if (!tween_) tween_ = engine::make<engine::tween>(in_target, in_duration);
     callback_ = std::move(in_callback);
@@ -36,12 +36,12 @@ bool tween_scale::start(engine::display_object* in_target, engine::point in_star
     origin_height_ = box.height;
 
     // Centred from the first step on; until then it stands where it stood, at the start scale.
-    in_target->set_scale(in_start_scale.x, in_start_scale.y);
+    in_target->set_scale(in_start_scale_x, in_start_scale_y);
     tween_->arm(in_target, in_duration)
-        .ease(in_transition.value_or(engine::easing::linear))
+        .ease(in_transition)
         .delay(in_delay)
-        .scale_x(in_end_scale.x)
-        .scale_y(in_end_scale.y)
+        .scale_x(in_end_scale_x)
+        .scale_y(in_end_scale_y)
         .on_update({this, &tween_scale::keep_centred})
         .on_complete({this, &tween_scale::finish});
     tween_->play();
@@ -72,11 +72,11 @@ void tween_scale::finish() {
 }
 
 bool tween_scale_brief::play_tween(engine::display_object* in_obj, double in_duration, double in_delay,
-                                   double in_start_scale, double in_end_scale, std::optional<engine::point> in_init_pos,
-                                   pop_callback in_callback, engine::easing in_ease) {
+                                   double in_start_scale, double in_end_scale, bool in_need_init_obj, double in_init_x,
+                                   double in_init_y, pop_callback in_complete_callback, engine::easing in_ease) {
     if (!in_obj) return false;
-    if (in_init_pos) {
-        in_obj->set_position(in_init_pos->x, in_init_pos->y);
+    if (in_need_init_obj) {
+        in_obj->set_position(in_init_x, in_init_y);
         in_obj->set_scale(1);
     }
     // It grows and shrinks about the middle of the rectangle it stood in, at the scale it stood at.
@@ -87,33 +87,34 @@ bool tween_scale_brief::play_tween(engine::display_object* in_obj, double in_dur
     in_obj->set_visible(true);
     in_obj->set_scale(in_start_scale);
     keep_centred();
-    start_pop(in_obj, in_duration, in_delay, in_start_scale, in_end_scale, in_callback, in_ease)
+    start_pop(in_obj, in_duration, in_delay, in_start_scale, in_end_scale, in_complete_callback, in_ease)
         .on_update({in_obj, keep_centred});
     return true;
 }
 
 bool tween_scale_brief::play_tween_queue(const std::vector<engine::display_object*>& in_objs, double in_duration,
                                          double in_delay, double in_delay_interval, double in_start_scale,
-                                         double in_end_scale, pop_callback in_callback) {
+                                         double in_end_scale, pop_callback in_complete_callback) {
     for (engine::display_object* const obj : in_objs) {
         if (!obj) continue;
-        play_tween(obj, in_duration, in_delay, in_start_scale, in_end_scale, engine::point{obj->x(), obj->y()},
-                   in_callback);
+        play_tween(obj, in_duration, in_delay, in_start_scale, in_end_scale, true, obj->x(), obj->y(),
+                   in_complete_callback);
         in_delay += in_delay_interval;
     }
     return true;
 }
 
 bool tween_scale_brief::play_tween_pos(engine::display_object* in_obj, double in_duration, double in_delay,
-                                       engine::point in_start, engine::point in_end, double in_start_scale,
-                                       double in_end_scale, std::optional<engine::point> in_init_pos,
-                                       pop_callback in_callback, engine::easing in_ease) {
+                                       double in_start_x, double in_start_y, double in_end_x, double in_end_y,
+                                       double in_start_scale, double in_end_scale, bool in_need_init_obj,
+                                       double /*in_init_x*/, double /*in_init_y*/, pop_callback in_complete_callback,
+                                       engine::easing in_ease) {
     if (!in_obj) return false;
-    if (in_init_pos) in_obj->set_scale(1);
-    in_obj->set_position(in_start.x, in_start.y);
-    start_pop(in_obj, in_duration, in_delay, in_start_scale, in_end_scale, in_callback, in_ease)
-        .x(in_end.x)
-        .y(in_end.y);
+    if (in_need_init_obj) in_obj->set_scale(1);
+    in_obj->set_position(in_start_x, in_start_y);
+    start_pop(in_obj, in_duration, in_delay, in_start_scale, in_end_scale, in_complete_callback, in_ease)
+        .x(in_end_x)
+        .y(in_end_y);
     return true;
 }
 

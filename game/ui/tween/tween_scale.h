@@ -14,9 +14,9 @@ class tween_scale : public engine::object {
 public:
     /// Without a transition the scale changes in a straight line. At the end the scale is 1 x 1 again, but the
     /// position is not restored: place the object anew.
-    bool start(engine::display_object* in_target, engine::point in_start_scale, engine::point in_end_scale,
-               double in_duration, double in_delay = 0, std::optional<engine::easing> in_transition = {},
-               engine::callback<> in_callback = {});
+    bool start(engine::display_object* in_target, double in_start_scale_x, double in_start_scale_y,
+               double in_end_scale_x, double in_end_scale_y, double in_duration, double in_delay,
+               engine::easing in_transition, engine::callback<> in_callback);
     /// Ends the run in the same way, without the callback; false before the first start.
     bool stop();
     bool is_playing() const { return is_playing_; }
@@ -45,20 +45,20 @@ public:
 
     using pop_callback = engine::callback<engine::display_object*>;
 
-    /// With `in_init_pos` the object is first put there at scale 1.
+    /// With `in_need_init_obj` the object is first put at (in_init_x, in_init_y) at scale 1.
     static bool play_tween(engine::display_object* in_obj, double in_duration, double in_delay, double in_start_scale,
-                           double in_end_scale, std::optional<engine::point> in_init_pos = {},
-                           pop_callback in_callback = {}, engine::easing in_ease = engine::easing::back_out);
+                           double in_end_scale, bool in_need_init_obj, double in_init_x, double in_init_y,
+                           pop_callback in_complete_callback, engine::easing in_ease = engine::easing::back_out);
     /// Pops the objects one after another, skipping nulls; the callback runs for each.
     static bool play_tween_queue(const std::vector<engine::display_object*>& in_objs, double in_duration,
                                  double in_delay, double in_delay_interval, double in_start_scale, double in_end_scale,
-                                 pop_callback in_callback = {});
-    /// A pop that travels from the start to the end instead of staying centred; with `in_init_pos` the object is first
-    /// put there at scale 1.
-    static bool play_tween_pos(engine::display_object* in_obj, double in_duration, double in_delay,
-                               engine::point in_start, engine::point in_end, double in_start_scale, double in_end_scale,
-                               std::optional<engine::point> in_init_pos = {}, pop_callback in_callback = {},
-                               engine::easing in_ease = engine::easing::back_out);
+                                 pop_callback in_complete_callback);
+    /// A pop that travels from the start to the end instead of staying centred; with `in_need_init_obj` the object is
+    /// first put at (in_init_x, in_init_y) at scale 1.
+    static bool play_tween_pos(engine::display_object* in_obj, double in_duration, double in_delay, double in_start_x,
+                               double in_start_y, double in_end_x, double in_end_y, double in_start_scale,
+                               double in_end_scale, bool in_need_init_obj, double in_init_x, double in_init_y,
+                               pop_callback in_complete_callback, engine::easing in_ease = engine::easing::back_out);
     static bool kill_tween(engine::display_object* in_obj);
 };
 } // namespace packbound

@@ -94,9 +94,11 @@ void user_pic::on_dispose() {
     cancel_load();
     if (img_pic_) ui_util::clear_img(img_pic_.get());
     img_pic_.reset();
-    pic_url_.clear();
-    is_using_filter_ = false;
+    remove_event_listeners();
     pic_width_ = pic_height_ = OWN_SIZE;
+    is_using_filter_ = false;
+    need_click_ani_ = false;
+    pic_url_.clear();
     sprite::on_dispose();
 }
 

@@ -24,7 +24,7 @@ public:
     void init() override;
 
     /// Records a placement and applies it; `reset_rect` applies it again and answers true.
-    void set_rect_info(double in_x, double in_y, double in_scale_x = 1, double in_scale_y = 1);
+    void set_rect_info(double in_x, double in_y, double in_scale_x, double in_scale_y);
     bool reset_rect();
 
     /// Before loading this reserves the animation and answers false.

@@ -329,7 +329,7 @@ TEST_F(loading_test, a_broken_skeleton_is_read_three_times_and_holds_nobody_up) 
     files().add_event_listener(file_loader::EVENT_PROGRESS, owner(), [&] { ++reads; });
     deco_util::init_deco(root(), "kinemo/broken", "broken", 0, 0, false, 1, 1, "", "", {owner(), [&] { ++reports; }});
     run(2);
-    EXPECT_EQ(reads, armature_set::MAX_LOAD_TRIES);
+    EXPECT_EQ(reads, 3);
     EXPECT_EQ(reports, 1);
     deco_util::init_deco(root(), "kinemo/absent", "absent", 0, 0, false, 1, 1, "", "", {owner(), [&] { ++reports; }});
     run(1);

@@ -26,7 +26,8 @@ class field_objects : public fight_test {
 protected:
     static unit::unit* summon(game_obj_list_abstract* in_list, int in_index, engine::point in_place,
                               summoner_stat in_stat = {100, 10, 1000}, const game_obj_additional_info& in_info = {}) {
-        EXPECT_TRUE(in_list->make_item(in_index, in_place.x, in_place.y, in_stat, in_info));
+        EXPECT_TRUE(
+            in_list->make_item(in_index, in_place.x, in_place.y, in_stat.attack, in_stat.defence, in_stat.hp, in_info));
         return in_list->data().back();
     }
 };
@@ -162,7 +163,7 @@ TEST_F(field_objects, are_numbered_anew_after_a_clear_kept_on_screen_and_leave_o
 
     // A cleared list is done: it makes nothing more.
     EXPECT_TRUE(enemy_objs->clear());
-    EXPECT_FALSE(enemy_objs->make_item(game_obj_enum::INDEX_SLIME, 100, 400, {100, 10, 1000}));
+    EXPECT_FALSE(enemy_objs->make_item(game_obj_enum::INDEX_SLIME, 100, 400, 100, 10, 1000));
     EXPECT_FALSE(enemy_objs->is_exist());
 }
 

@@ -12,6 +12,7 @@
 #include "game/stages/infinite_bridge/scene/deco_scene.h"
 #include "tests/support/game_test.h"
 #include "tests/support/ground_steps.h"
+#include "tests/support/test_strip.h"
 
 #include <cmath>
 #include <memory>
@@ -117,7 +118,7 @@ TEST_F(ground_seams, every_scrolling_ground_meets_itself_at_every_phase_of_its_s
     for (int dungeon = 0; dungeon <= 5; ++dungeon)
         pictures.push_back("full_img/dungeon/" + std::to_string(dungeon) + ".jpg");
     for (const std::string& picture : pictures) {
-        auto* const strip = add<scrolling_strip>(true);
+        auto* const strip = add<test_strip>(true);
         strip->set_picture(picture);
         run(0.5);
         ASSERT_GT(strip->img_height(), 0) << picture;
@@ -129,7 +130,7 @@ TEST_F(ground_seams, every_scrolling_ground_meets_itself_at_every_phase_of_its_s
 
 // The three copies of a ground are one picture read once: they draw from one texture.
 TEST_F(ground_seams, the_copies_of_a_ground_share_one_texture) {
-    auto* const strip = add<scrolling_strip>(true);
+    auto* const strip = add<test_strip>(true);
     strip->set_picture("full_img/dungeon/1.jpg");
     run(0.5);
     ASSERT_EQ(strip->num_children(), 3);

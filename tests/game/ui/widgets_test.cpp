@@ -909,7 +909,7 @@ TEST_F(widgets_test, a_blink_a_count_and_a_fold_end_as_they_should) {
     const auto blink = engine::make<tween_alpha>(card, 0.2);
     blink->start(0, {owner(), [&] { seen.push_back(1); }});
     const auto fold = engine::make<tween_scale>();
-    fold->start(card, {1, 1}, {0, 1}, 0.1, 0, {}, {owner(), [&] { seen.push_back(2); }});
+    fold->start(card, 1, 1, 0, 1, 0.1, 0, engine::easing::linear, {owner(), [&] { seen.push_back(2); }});
     const auto count = engine::make<tween_number>();
     double counted = 0;
     count->set_callback({owner(), [&](double in_value) { counted = in_value; }});
@@ -928,7 +928,7 @@ TEST_F(widgets_test, a_blink_a_count_and_a_fold_end_as_they_should) {
 TEST_F(widgets_test, a_delayed_scale_keeps_its_place_until_it_starts) {
     engine::image* const card = kit::init_rect(kit::init_sprite(root()), {20, 0, 8, 8}, 0);
     const auto open = engine::make<tween_scale>();
-    open->start(card, {0.5, 1}, {1, 1}, 0.2, 0.1);
+    open->start(card, 0.5, 1, 1, 1, 0.2, 0.1, engine::easing::linear, {});
     run(0.05);
     EXPECT_EQ(card->x(), 20);
     EXPECT_EQ(card->scale_x(), 0.5);
@@ -947,7 +947,7 @@ TEST_F(widgets_test, fades_turns_and_counts_run_again_on_their_own_tween) {
     const auto count = engine::make<tween_number>(0.1);
     double counted = 0;
     count->set_callback({owner(), [&](double in_value) { counted = in_value; }});
-    turn->start(back, {1, 1}, {1, 1}, 0.05);
+    turn->start(back, 1, 1, 1, 1, 0.05, 0, engine::easing::linear, {});
     run(0.1);
     owner();
     const int objects = engine::object::live_count();
@@ -957,9 +957,9 @@ TEST_F(widgets_test, fades_turns_and_counts_run_again_on_their_own_tween) {
         fade->start_hide({owner(), [&] { seen.push_back(1); }});
         tween_scale_brief::kill_tween(front);
         const auto open = [&] {
-            turn->start(front, {0, 1}, {1, 1}, 0.05, 0, engine::easing::linear, {owner(), [&] { seen.push_back(2); }});
+            turn->start(front, 0, 1, 1, 1, 0.05, 0, engine::easing::linear, {owner(), [&] { seen.push_back(2); }});
         };
-        turn->start(back, {1, 1}, {0, 1}, 0.05, 0, {}, {owner(), open});
+        turn->start(back, 1, 1, 0, 1, 0.05, 0, engine::easing::linear, {owner(), open});
         count->set_value(round);
         run(0.04);
         EXPECT_EQ(engine::object::live_count(), objects) << "while they run";

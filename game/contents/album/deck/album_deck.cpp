@@ -144,12 +144,13 @@ private:
 /// deck's detail.
 class item : public list_row<const logic::deck::data::deck_data*> {
 public:
-    /// What a touch on the entry's contents does: the deck's detail, unless the list is being dragged.
-    engine::callback<> touch() { return unless_dragged({this, &item::open}); }
-
     item(const engine::texture_atlas* in_atlas, double in_top) : atlas_(in_atlas), top_(in_top) {}
 
 private:
+    friend class contents::contents_abstract;
+
+    /// What a touch on the entry's contents does: the deck's detail, unless the list is being dragged.
+    engine::callback<> touch() { return unless_dragged({this, &item::open}); }
     void init() override { holder_ = kit::init_sprite(this, 0, top_); }
     /// Detached, the entry hides its contents; the next refresh makes them anew.
     void reset() override { holder_->set_visible(false); }

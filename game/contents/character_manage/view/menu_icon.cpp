@@ -104,7 +104,7 @@ void menu_icon_pet_skill::init_deco_select() {
     deco_select_ =
         deco_util::init_deco(this, std::string(SKELETON_FOLDER) + "inventory_select", "inventory_select", 0, 0, false);
     deco_select_->set_rect_info(SKILL_PICTURE.center().x - SKILL_RING_CENTER.x,
-                                SKILL_PICTURE.center().y - SKILL_RING_CENTER.y);
+                                SKILL_PICTURE.center().y - SKILL_RING_CENTER.y, 1, 1);
     deco_select_->set_touchable(false);
 }
 

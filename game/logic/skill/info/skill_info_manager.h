@@ -37,17 +37,16 @@ public:
     /// The price is what was paid for it, pay type -1 for a gift.
     const skill_info* add_item(int in_index, bool in_need_save, int in_pay_type, double in_cost);
     const skill_info* get_item(int in_index) const;
-    const std::vector<skill_info>& item_vec() const { return items_; }
-    int item_size() const { return static_cast<int>(items_.size()); }
-
-    // These answer -1 for a skill that is not owned.
+    /// -1 for a skill that is not owned.
     int get_need_mp(int in_index, double in_reduce_ratio) const;
-    double get_probability(int in_index) const;
-    double get_ratio(int in_index, double in_add_ratio) const;
-
     // These answer for any skill of the table, and -1 for others.
     double get_cooltime(int in_index, double in_reduce_ratio) const;
     int get_duration(int in_index) const;
+    // These answer -1 for a skill that is not owned.
+    double get_probability(int in_index) const;
+    double get_ratio(int in_index, double in_add_ratio) const;
+    const std::vector<skill_info>& item_vec() const { return items_; }
+    int item_size() const { return static_cast<int>(items_.size()); }
 
     engine::json save_info() const;
     /// False at a skill that the table lacks; the owned skills after it are still read.

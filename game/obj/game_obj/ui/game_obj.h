@@ -18,20 +18,7 @@ public:
     /// display.
     game_obj(int in_id, int in_index, int in_summoner_attack, int in_summoner_defence, int in_summoner_hp);
 
-    bool reset() override;
-    /// Its side's moving state.
-    bool start_move() override { return set_move(); }
-
 protected:
-    void init() override;
-    bool add_touch_event() override { return true; }
-    bool reset_stat() override;
-    bool end_cooltime(int in_type, int in_id) override;
-    /// Builds its body, resets, starts to move, shows its gauge and tells its list.
-    void onLoadedArmatureSet() override;
-    /// Forgets its summoner.
-    void on_dispose() override;
-
     /// Its side's hit-point gauge; none here.
     virtual void init_hp_gauge() {}
     using unit::unit::init_hp_gauge;
@@ -41,6 +28,26 @@ protected:
     /// Has everyone on the other side choose a target anew, with this newcomer among the first choices; false here,
     /// where there is no side.
     virtual bool reset_opponent_target() const { return false; }
+
+    void init() override;
+    bool reset_stat() override;
+    /// Builds its body, resets, starts to move, shows its gauge and tells its list.
+    void onLoadedArmatureSet() override;
+
+public:
+    bool reset() override;
+
+protected:
+    bool end_cooltime(int in_type, int in_id) override;
+
+public:
+    /// Its side's moving state.
+    bool start_move() override { return set_move(); }
+
+protected:
+    bool add_touch_event() override { return true; }
+    /// Forgets its summoner.
+    void on_dispose() override;
 
     int summoner_attack_;
     int summoner_defence_;

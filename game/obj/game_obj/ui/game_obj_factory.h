@@ -8,7 +8,8 @@ namespace packbound::obj {
 class game_obj_factory_abstract {
 public:
     virtual ~game_obj_factory_abstract() = default;
-    virtual engine::ref<game_obj::game_obj> make(int /*in_id*/, int /*in_index*/, const summoner_stat& /*in_stat*/,
+    virtual engine::ref<game_obj::game_obj> make(int /*in_id*/, int /*in_index*/, int /*in_summoner_attack*/,
+                                                 int /*in_summoner_defence*/, int /*in_summoner_hp*/,
                                                  const game_obj_additional_info& /*in_info*/ = {}) const {
         return nullptr;
     }

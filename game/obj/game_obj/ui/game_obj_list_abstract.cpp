@@ -16,10 +16,12 @@ game_obj_list_abstract::game_obj_list_abstract(engine::container* in_layer,
 
 game_obj_list_abstract::~game_obj_list_abstract() = default;
 
-bool game_obj_list_abstract::make_item(int in_index, double in_x, double in_y, const summoner_stat& in_stat,
+bool game_obj_list_abstract::make_item(int in_index, double in_x, double in_y, int in_summoner_attack,
+                                       int in_summoner_defence, int in_summoner_hp,
                                        const game_obj_additional_info& in_info) {
     if (disposed() || !factory_ || !layer_ || is_items_dropped_) return false;
-    const engine::ref<unit::unit> made = factory_->make(++last_id_, in_index, in_stat, in_info);
+    const engine::ref<unit::unit> made =
+        factory_->make(++last_id_, in_index, in_summoner_attack, in_summoner_defence, in_summoner_hp, in_info);
     if (!made) return false;
     made->add_event_listener(unit_enum::EVENT_LOADED, this, &game_obj_list_abstract::on_loaded);
     made->set_position(in_x, std::clamp(in_y, 0.0, enums::HEIGHT()));

@@ -41,13 +41,13 @@ struct game_obj_additional_info {
 class game_obj_list_abstract : public unit_list<unit::unit> {
 public:
     ~game_obj_list_abstract() override;
-    using unit_list::get_item_count;
-    using unit_list::remove_item;
 
     /// Makes an object, keeping it within the screen's height, and starts its skeleton loading. The list passes the
     /// object's unit_enum::EVENT_LOADED on.
-    bool make_item(int in_index, double in_x, double in_y, const summoner_stat& in_stat,
-                   const game_obj_additional_info& in_info = {});
+    bool make_item(int in_index, double in_x, double in_y, int in_summoner_attack, int in_summoner_defence,
+                   int in_summoner_hp, const game_obj_additional_info& in_info = {});
+    bool update(double in_elapsed_time, bool in_need_update_cooltime);
+    using unit_list::remove_item;
     /// Removes every object of a kind, without an event.
     bool remove_item_using_index(int in_index, bool in_need_effect);
     /// Disposes every object, without effects or events; ids start again at 1001. With `in_set_null` the list
@@ -55,7 +55,7 @@ public:
     void clear_items(bool in_set_null);
     /// Drops the objects, the factory and the layer: the list makes nothing afterwards.
     bool clear();
-    bool update(double in_elapsed_time, bool in_need_update_cooltime);
+    using unit_list::get_item_count;
 
 protected:
     void clear_items() override { clear_items(false); }

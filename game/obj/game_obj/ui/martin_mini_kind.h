@@ -14,9 +14,6 @@ public:
         : Base(in_id, in_index, in_attack, in_defence, in_hp), target_obj_(in_info.target) {}
 
 protected:
-    static constexpr double CROUCH_SECONDS = 0.6;
-    static constexpr int LEAST_ATTACK = 10;
-
     engine::ref<unit_model> init_model() const override { return engine::make<unit_model_martin_mini>(); }
     bool reset_stat() override {
         Base::reset_stat();
@@ -54,6 +51,10 @@ protected:
     timeout_obj timeout_obj_;
     /// Whom it runs at first, while that lives.
     engine::weak<unit::unit> target_obj_;
+
+private:
+    static constexpr double CROUCH_SECONDS = 0.6;
+    static constexpr int LEAST_ATTACK = 10;
 };
 
 } // namespace packbound::obj

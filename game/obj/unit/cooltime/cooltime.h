@@ -13,19 +13,18 @@ public:
     cooltime_info(int in_type, double in_duration, bool in_is_buff_type, int in_id)
         : type_(in_type), duration_(in_duration), is_buff_type_(in_is_buff_type), id_(in_id) {}
 
+    /// Starts over with a new duration.
+    void reset(double in_duration) {
+        duration_ = in_duration;
+        current_time_ = 0;
+    }
     int type() const { return type_; }
     double duration() const { return duration_; }
     double current_time() const { return current_time_; }
     /// It also runs while its fighter is stunned or dazzled.
     bool is_buff_type() const { return is_buff_type_; }
     int id() const { return id_; }
-
     void set_current_time(double in_current_time) { current_time_ = in_current_time; }
-    /// Starts over with a new duration.
-    void reset(double in_duration) {
-        duration_ = in_duration;
-        current_time_ = 0;
-    }
 
 private:
     int type_;
@@ -50,14 +49,13 @@ public:
     const cooltime_info* get_item(int in_type) const;
     double remain_time(int in_type) const;
     bool remove_item(int in_type);
-    /// Drops every timer unreported; ids start again at 0.
-    bool reset();
-
     /// Advances the timers of one type, or all; false when there is none. A timer that ends has left the list when
     /// it is reported.
     bool update(double in_elapsed_time, int in_type = NO_COOLTIME_TYPE);
     /// Advances only the timers that run while stunned; false when there was none.
     bool update_buff_type(double in_elapsed_time);
+    /// Drops every timer unreported; ids start again at 0.
+    bool reset();
 
 protected:
     void on_dispose() override;

@@ -91,8 +91,9 @@ bool strike_back(unit::unit& in_unit, unit::unit& in_attacker, int in_damage) {
 
     game_obj_list_abstract* summons = battlefield::objs_of(in_unit);
     if (summons && roll(in_unit, ability_enum::TYPE_MARTIN_MINI_COUNTER_ATTACK)) {
+        const summoner_stat own = summoner_stat::of(in_unit);
         summons->make_item(game_obj_enum::INDEX_MARTIN_MINI, in_unit.center_x(),
-                           y_behind(in_unit, MINI_MARTIN_DISTANCE), summoner_stat::of(in_unit),
+                           y_behind(in_unit, MINI_MARTIN_DISTANCE), own.attack, own.defence, own.hp,
                            {.target = &in_attacker});
         did_fire = true;
     }
@@ -105,9 +106,10 @@ bool follow_up(unit::unit& in_attacker, unit::unit& in_victim, int in_skill_inde
     game_obj_list_abstract* far_side = is_monster(in_attacker) ? battlefield::my_objs() : battlefield::enemy_objs();
     if (const fired bomb = in_victim.is_dead() ? std::nullopt : roll(in_attacker, ability_enum::TYPE_BOMB_A_UNIT);
         bomb && far_side) {
+        const summoner_stat own = summoner_stat::of(in_attacker);
         far_side->make_item(game_obj_enum::INDEX_BOMB_AUTO_EXPLODE, in_victim.center_x(),
-                            in_victim.y() + (is_monster(in_attacker) ? BOMB_DISTANCE : -BOMB_DISTANCE),
-                            summoner_stat::of(in_attacker), {.damage_add_ratio = bomb->ratio()});
+                            in_victim.y() + (is_monster(in_attacker) ? BOMB_DISTANCE : -BOMB_DISTANCE), own.attack,
+                            own.defence, own.hp, {.damage_add_ratio = bomb->ratio()});
         did_fire = true;
     }
     if (const fired claw = roll_alive(in_attacker, ability_enum::TYPE_DRAGONS_CLAW_A_UNIT)) {

@@ -135,7 +135,7 @@ constexpr mini_martin_spot THIRD_PAIR{270, 200};
 bool summon_with_puff(game_obj_list_abstract& in_list, int in_index, double in_x, double in_y,
                       const summoner_stat& in_stat, const game_obj_additional_info& in_info = {}) {
     battlefield::make_effect(effect_enum::TYPE_DEAD, in_x, in_y);
-    return in_list.make_item(in_index, in_x, in_y, in_stat, in_info);
+    return in_list.make_item(in_index, in_x, in_y, in_stat.attack, in_stat.defence, in_stat.hp, in_info);
 }
 
 double x_beside(const unit::unit& in_unit) { return std::max(SUMMON_MIN_X, in_unit.center_x() - SUMMON_DISTANCE); }
@@ -146,15 +146,17 @@ bool summon_martin(unit::unit& in_unit, const ability_stat_data&) {
     if (!list || !martin) return false;
     list->remove_item_using_index(martin->index(), false);
     const double x = std::max(SUMMON_MIN_X, in_unit.origin_x() - martin->base_stat().offset_width * 0.5);
-    return list->make_item(martin->index(), x, in_unit.y(), summoner_stat::of(in_unit));
+    const summoner_stat own = summoner_stat::of(in_unit);
+    return list->make_item(martin->index(), x, in_unit.y(), own.attack, own.defence, own.hp);
 }
 
 bool summon_mini_martins(unit::unit& in_unit, const ability_stat_data&) {
     game_obj_list_abstract* list = battlefield::objs_of(in_unit);
     if (!list) return false;
+    const summoner_stat own = summoner_stat::of(in_unit);
     const auto summon = [&](const mini_martin_spot& in_spot, double in_side) {
         list->make_item(game_obj_enum::INDEX_MARTIN_MINI, in_unit.center_x() + in_side * in_spot.beside,
-                        y_behind(in_unit, in_spot.behind), summoner_stat::of(in_unit));
+                        y_behind(in_unit, in_spot.behind), own.attack, own.defence, own.hp);
     };
     summon(FIRST_PAIR, -1);
     summon(FIRST_PAIR, 1);
@@ -213,9 +215,10 @@ bool plant_bombs(unit::unit& in_unit, const ability_stat_data& in_ability) {
     const monster::monster* first = battlefield::monsters() ? battlefield::monsters()->get_item(0) : nullptr;
     if (is_monster(in_unit) || !first || !battlefield::enemy_objs()) return false;
     const std::vector<double> columns = get_bomb_columns(in_unit, to_int(in_ability.ratio()));
+    const summoner_stat own = summoner_stat::of(in_unit);
     for (const double x : columns) {
         battlefield::enemy_objs()->make_item(game_obj_enum::INDEX_BOMB_AUTO_EXPLODE, x, first->y() - BOMB_DISTANCE,
-                                             summoner_stat::of(in_unit),
+                                             own.attack, own.defence, own.hp,
                                              {.damage_add_ratio = PLANTED_BOMB_DAMAGE_RATIO});
     }
     return !columns.empty();

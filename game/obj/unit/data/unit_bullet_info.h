@@ -11,8 +11,6 @@ public:
     double attack_pos_x() const { return attack_pos_x_; }
     double attack_pos_y() const { return attack_pos_y_; }
 
-    bool operator==(const unit_bullet_info&) const = default;
-
     int bullet_type;
 
 private:

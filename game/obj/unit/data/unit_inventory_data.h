@@ -31,6 +31,7 @@ struct unit_inventory_data {
     engine::ref<equipment_info> equipment_info_armor;
     engine::ref<logic::cube::info::cube_info> cube_info;
 
+    bool reset();
     /// Null empties the slot. False for a slot that a loadout lacks.
     bool set_equipment(unsigned in_slot, equipment_info* in_piece);
     equipment_info* get_equipment_info(unsigned in_slot) const;
@@ -44,8 +45,6 @@ struct unit_inventory_data {
     /// The duel's wins and losses of this loadout; the record itself stays for the loadout's life.
     logic::pvp_hero::ranking_data& pvp_ranking_data() { return pvp_ranking_data_; }
     const logic::pvp_hero::ranking_data& pvp_ranking_data() const { return pvp_ranking_data_; }
-
-    bool reset();
 
 private:
     unit_rebirth_info rebirth_info_;

@@ -17,25 +17,23 @@ inline constexpr unsigned EQUIPMENT_SLOT_COUNT = 5;
 /// It checks only that a piece exists and is of the slot's type; the equip rules check the rest.
 class unit_equipment_info {
 public:
-    /// False, and the slot as it was, for a piece that is missing or already there; a piece of another type
-    /// empties the slot (true).
-    bool equip_equipment(unsigned in_slot, int in_inventory_index);
-    /// False only for a number that is no slot.
-    bool unequip_equipment(unsigned in_slot);
-    bool reset() {
-        slots_.fill(-1);
-        return true;
-    }
-
-    int get_inventory_index(unsigned in_slot) const { return is_slot(in_slot) ? slots_[in_slot] : -1; }
-    bool is_equipped_equipment(int in_inventory_index) const;
-
     engine::json save() const;
     /// Resolves the saved indexes against the bag, which must be loaded first. False for null.
     bool load(const engine::json& in_data);
     // The same from a server's plain bag indexes.
     bool load_from_server(int in_weapon, int in_shield, int in_accessory, int in_accessory2);
     bool load_armor_from_server(int in_armor);
+    bool reset() {
+        slots_.fill(-1);
+        return true;
+    }
+    /// False, and the slot as it was, for a piece that is missing or already there; a piece of another type
+    /// empties the slot (true).
+    bool equip_equipment(unsigned in_slot, int in_inventory_index);
+    /// False only for a number that is no slot.
+    bool unequip_equipment(unsigned in_slot);
+    int get_inventory_index(unsigned in_slot) const { return is_slot(in_slot) ? slots_[in_slot] : -1; }
+    bool is_equipped_equipment(int in_inventory_index) const;
 
 private:
     static bool is_slot(unsigned in_slot) { return in_slot < EQUIPMENT_SLOT_COUNT; }

@@ -9,15 +9,14 @@ class stat_data {
 public:
     stat_data(int in_index, double in_value) : index_(in_index), value_(in_value) {}
 
-    int index() const { return index_; }
-    double value() const { return value_; }
-    void set_value(double in_value) { value_ = in_value; }
-
     engine::json save() const;
     /// False for null. A missing number reads as 0.
     bool load(const engine::json& in_data);
     /// Repairs a percent stat of 100 % or more; true when it did.
     bool check_exception();
+    int index() const { return index_; }
+    double value() const { return value_; }
+    void set_value(double in_value) { value_ = in_value; }
 
 private:
     int index_;

@@ -34,8 +34,6 @@ public:
     double calc_inc_value(double in_base, double in_increment, int in_level) const;
     /// Adds rebirth stats as flat amounts; false when there are none.
     bool rebirth_buff(unit_stat& in_stat, std::span<const stat_data> in_stats) const;
-    /// Triples the hit points, in the duel only.
-    bool pvp_hero_buff(unit_stat& in_stat) const;
 
     // These add into the sums, and refuse a missing piece and one that does not fit the slot.
     bool stat_buff_equipment(stat_sums& in_sums, unsigned in_slot, const equipment_info* in_piece) const;
@@ -44,6 +42,8 @@ public:
                                      int in_unit_type, int in_unit_index) const;
     bool stat_buff_cube(stat_sums& in_sums, const cube_info* in_cube) const;
     bool stat_buff_cube_ability(stat_sums& in_sums, const cube_info* in_cube) const;
+    /// Triples the hit points, in the duel only.
+    bool pvp_hero_buff(unit_stat& in_stat) const;
 
     // Each of these texts is empty for a negative value.
     std::string str_level(int in_level) const;

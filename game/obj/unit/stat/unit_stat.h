@@ -92,6 +92,24 @@ private:
     buffed_stat dodge_ratio_{add_dodge};
 
 public:
+    /// Seconds between two attacks.
+    double attack_speed() const { return attack_speed_.current; }
+    int attack() const { return static_cast<int>(attack_.current); }
+    int defence() const { return static_cast<int>(defence_.current); }
+    double critical_ratio() const { return critical_ratio_.current; }
+    double dodge_ratio() const { return dodge_ratio_.current; }
+    double origin_attack_speed() const { return attack_speed_.origin; }
+    int origin_attack() const { return static_cast<int>(attack_.origin); }
+    int origin_defence() const { return static_cast<int>(defence_.origin); }
+    double origin_critical_ratio() const { return critical_ratio_.origin; }
+    double origin_dodge_ratio() const { return dodge_ratio_.origin; }
+    // The running timed buffs of each stat, in the order they came.
+    const std::vector<unit_stat_buff_info>& attack_speed_buffs() const { return attack_speed_.buffs; }
+    const std::vector<unit_stat_buff_info>& attack_buffs() const { return attack_.buffs; }
+    const std::vector<unit_stat_buff_info>& defence_buffs() const { return defence_.buffs; }
+    const std::vector<unit_stat_buff_info>& critical_ratio_buffs() const { return critical_ratio_.buffs; }
+    const std::vector<unit_stat_buff_info>& dodge_ratio_buffs() const { return dodge_ratio_.buffs; }
+
     unit_stat_value<int> hp = 0;
     unit_stat_value<int> max_hp = 0;
     /// 0 short, 1 middle, 2 long.
@@ -108,34 +126,7 @@ public:
     /// The list itself is read only; entries go in through `push_bullet_info`, and each entry keeps its own access.
     std::span<unit_bullet_info> bullet_info_vec() { return bullet_info_vec_; }
     const std::vector<unit_bullet_info>& bullet_info_vec() const { return bullet_info_vec_; }
-
-    int attack() const { return static_cast<int>(attack_.current); }
-    int defence() const { return static_cast<int>(defence_.current); }
-    /// Seconds between two attacks.
-    double attack_speed() const { return attack_speed_.current; }
-    double critical_ratio() const { return critical_ratio_.current; }
-    double dodge_ratio() const { return dodge_ratio_.current; }
     bool is_max_hp() const { return hp >= max_hp; }
-
-    int origin_attack() const { return static_cast<int>(attack_.origin); }
-    int origin_defence() const { return static_cast<int>(defence_.origin); }
-    double origin_attack_speed() const { return attack_speed_.origin; }
-    double origin_critical_ratio() const { return critical_ratio_.origin; }
-    double origin_dodge_ratio() const { return dodge_ratio_.origin; }
-
-    // The running timed buffs of each stat, in the order they came.
-    const std::vector<unit_stat_buff_info>& attack_speed_buffs() const { return attack_speed_.buffs; }
-    const std::vector<unit_stat_buff_info>& attack_buffs() const { return attack_.buffs; }
-    const std::vector<unit_stat_buff_info>& defence_buffs() const { return defence_.buffs; }
-    const std::vector<unit_stat_buff_info>& critical_ratio_buffs() const { return critical_ratio_.buffs; }
-    const std::vector<unit_stat_buff_info>& dodge_ratio_buffs() const { return dodge_ratio_.buffs; }
-
-    // These set the origin and the current value alike; running buffs show again at the next recomputation.
-    bool set_origin_attack(int in_value);
-    bool set_origin_defence(int in_value);
-    bool set_origin_attack_speed(double in_value);
-    bool set_origin_critical_ratio(double in_value);
-    bool set_origin_dodge_ratio(double in_value);
 
     /// Takes from the base whatever does not grow with the level.
     bool set_using_base_stat(const unit_base_stat& in_base);
@@ -146,27 +137,35 @@ public:
 
     // A buff is refused for a negative id and for an id that the stat already has.
     bool buff_attack(double in_ratio, int in_id) { return push_buff(attack_, in_ratio, in_id); }
-    bool buff_defence(double in_ratio, int in_id) { return push_buff(defence_, in_ratio, in_id); }
     bool buff_attack_speed(double in_ratio, int in_id) { return push_buff(attack_speed_, in_ratio, in_id); }
+    bool buff_defence(double in_ratio, int in_id) { return push_buff(defence_, in_ratio, in_id); }
     bool buff_critical_ratio(double in_ratio, int in_id) { return push_buff(critical_ratio_, in_ratio, in_id); }
     bool buff_dodge_ratio(double in_ratio, int in_id) { return push_buff(dodge_ratio_, in_ratio, in_id); }
 
     bool restore_attack(int in_id) { return remove_buff(attack_, in_id); }
-    bool restore_defence(int in_id) { return remove_buff(defence_, in_id); }
     bool restore_attack_speed(int in_id) { return remove_buff(attack_speed_, in_id); }
+    bool restore_defence(int in_id) { return remove_buff(defence_, in_id); }
     bool restore_critical_ratio(int in_id) { return remove_buff(critical_ratio_, in_id); }
     bool restore_dodge_ratio(int in_id) { return remove_buff(dodge_ratio_, in_id); }
 
     /// Drops every timed buff.
     bool reset();
-    /// Ends the record: it reads neutral values (-1 for the skill's cooltime, duration and index and for three
-    /// origins) and its operations change nothing.
-    bool clear();
 
     /// Raises a stat for good by a flat amount. False for a value of 0 or an unknown stat.
     bool buff_origin(int in_stat_index, double in_value);
     /// The same, but attack, defence, hit points and mana grow by that share of themselves.
     bool buff_origin_ratio(int in_stat_index, double in_value);
+
+    // These set the origin and the current value alike; running buffs show again at the next recomputation.
+    bool set_origin_attack(int in_value);
+    bool set_origin_defence(int in_value);
+    bool set_origin_attack_speed(double in_value);
+    bool set_origin_critical_ratio(double in_value);
+    bool set_origin_dodge_ratio(double in_value);
+
+    /// Ends the record: it reads neutral values (-1 for the skill's cooltime, duration and index and for three
+    /// origins) and its operations change nothing.
+    bool clear();
 
 private:
     std::vector<unit_bullet_info> bullet_info_vec_;

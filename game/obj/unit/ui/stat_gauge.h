@@ -14,7 +14,6 @@ public:
 
     /// The bar shows value / max, within 0 and 1; with no max it is full for any value above 0.
     bool set_info(int in_value, int in_max);
-    double ratio() const { return bar_->ratio(); }
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 

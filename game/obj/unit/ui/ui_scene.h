@@ -45,32 +45,28 @@ public:
     ui_scene();
     ~ui_scene() override;
 
-    /// Its size is the fighter's, whatever it draws.
-    double width() const override { return unit_width_; }
-    double height() const override { return unit_height_; }
-    void unit_width(double in_width) { unit_width_ = in_width; }
-    void unit_height(double in_height) { unit_height_ = in_height; }
-
     /// The arrow's tip stands on the point.
     void init_deco_point(double in_x, double in_y);
+    /// The bar from a ground and a bar picture of the "ingame" atlas at that place; nothing without either.
+    void init_hp_gauge(std::string_view in_tex_bg, std::string_view in_tex_gauge, double in_x, double in_y);
+    void init_bubble_msg(double in_x, double in_y);
     bool set_visible_point(bool in_visible);
     bool is_visible_point() const;
     bool ani_touch_point(double in_elapsed_time);
-
-    /// The bar from a ground and a bar picture of the "ingame" atlas at that place; nothing without either.
-    void init_hp_gauge(std::string_view in_tex_bg, std::string_view in_tex_gauge, double in_x, double in_y);
+    /// A fighter shows no level over its head: nothing changes.
+    bool set_text_lv(int /*in_level*/) { return false; }
     bool refresh_hp_gauge(double in_hp, double in_max_hp);
     bool show_hp_gauge() { return set_visible_hp_gauge(true); }
     bool hide_hp_gauge() { return set_visible_hp_gauge(false); }
-    /// A fighter shows no level over its head: nothing changes.
-    bool set_text_lv(int /*in_level*/) { return false; }
-
-    void init_bubble_msg(double in_x, double in_y);
     bool show_bubble_msg(int in_type);
-
-    obj::buff_list* buff_list() const { return buff_list_; }
     /// False for an item that has no animation.
     bool item_use_ani(int in_item_index);
+    obj::buff_list* buff_list() const { return buff_list_; }
+    void unit_width(double in_width) { unit_width_ = in_width; }
+    void unit_height(double in_height) { unit_height_ = in_height; }
+    /// Its size is the fighter's, whatever it draws.
+    double width() const override { return unit_width_; }
+    double height() const override { return unit_height_; }
     /// Releases every part and forgets the size; always true.
     bool clear();
 
@@ -79,15 +75,15 @@ private:
 
     bool set_visible_hp_gauge(bool in_visible);
 
-    double unit_width_ = 0;
-    double unit_height_ = 0;
     engine::ref<decoration> point_;
-    /// Never made: a fighter shows no level.
-    engine::ref<engine::text_field> txt_lv_;
     engine::ref<stat_gauge> hp_gauge_;
     engine::ref<bubble_msg_effect> bubble_;
+    /// Never made: a fighter shows no level.
+    engine::ref<engine::text_field> txt_lv_;
     engine::ref<obj::buff_list> buff_list_;
     engine::ref<obj::item_use_list> item_use_list_;
+    double unit_width_ = 0;
+    double unit_height_ = 0;
 };
 
 /// Under the figure: the selection circle.

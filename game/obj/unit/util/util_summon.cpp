@@ -36,7 +36,8 @@ void flank(const unit::unit& in_summoner, int in_index, double in_y, const std::
     for (const double steps : in_steps) {
         const double x = in_summoner.center_x() + steps * SPACING;
         battlefield::make_effect(effect_enum::TYPE_DEAD, x, in_y);
-        battlefield::objs_of(in_summoner)->make_item(in_index, x, in_y, in_stat, in_info);
+        battlefield::objs_of(in_summoner)
+            ->make_item(in_index, x, in_y, in_stat.attack, in_stat.defence, in_stat.hp, in_info);
     }
 }
 
@@ -91,7 +92,8 @@ void build_towers(const unit::unit& in_summoner) {
         if (right + left >= (bonus > 0 ? RAISED_TOWER_LIMIT : TOWER_LIMIT)) return;
         const double x = in_summoner.x() + (in_is_right ? ++right : -++left) * SPACING;
         list->make_item(in_is_right ? game_obj_enum::INDEX_AKADI_OBJ_RIGHT : game_obj_enum::INDEX_AKADI_OBJ_LEFT,
-                        std::clamp(x, TOWER_MARGIN, enums::WIDTH() - TOWER_MARGIN), in_summoner.y(), stat);
+                        std::clamp(x, TOWER_MARGIN, enums::WIDTH() - TOWER_MARGIN), in_summoner.y(), stat.attack,
+                        stat.defence, stat.hp);
     };
     build(true);
     build(false);
@@ -143,7 +145,8 @@ bool throw_slime(const unit::unit& in_summoner, engine::point in_hand) {
     summoner_stat stat = summoner_stat::of(in_summoner);
     if (is_monster(in_summoner)) stat.attack = in_summoner.stat().attack();
     const engine::point spot = landing_spot(in_summoner, in_hand);
-    return list->make_item(game_obj_enum::INDEX_SLIME, spot.x, spot.y, stat, slime_info(in_summoner));
+    return list->make_item(game_obj_enum::INDEX_SLIME, spot.x, spot.y, stat.attack, stat.defence, stat.hp,
+                           slime_info(in_summoner));
 }
 
 void throw_red_slimes(const unit::unit& in_summoner, engine::point in_hand) {
@@ -155,9 +158,10 @@ void throw_red_slimes(const unit::unit& in_summoner, engine::point in_hand) {
     const engine::point spot = landing_spot(in_summoner, in_hand);
     const double first_x = spot.x + (is_monster(in_summoner) ? RED_SLIME_SPACING : -RED_SLIME_SPACING);
     const int count = RED_SLIME_COUNT + in_summoner.ability_data().slime_red_count_add();
+    const summoner_stat red = red_slime_stat(in_summoner);
     for (int place = 0; place < count; ++place)
-        list->make_item(game_obj_enum::INDEX_SLIME_RED, first_x + place * RED_SLIME_SPACING, spot.y,
-                        red_slime_stat(in_summoner), slime_info(in_summoner));
+        list->make_item(game_obj_enum::INDEX_SLIME_RED, first_x + place * RED_SLIME_SPACING, spot.y, red.attack,
+                        red.defence, red.hp, slime_info(in_summoner));
     battlefield::make_effect(effect_enum::TYPE_DEAD, spot.x, spot.y);
 }
 

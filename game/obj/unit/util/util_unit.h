@@ -13,8 +13,8 @@ public:
 
     // One step towards the target. False when the walker has arrived, cannot walk, or a comrade of its row is in the
     // way.
-    bool move_x_my_item(unit::unit& in_walker, double in_elapsed_time, const unit::unit& in_target) const;
     bool move_x_enemy_team(unit::unit& in_walker, double in_elapsed_time, const unit::unit& in_target) const;
+    bool move_x_my_item(unit::unit& in_walker, double in_elapsed_time, const unit::unit& in_target) const;
 };
 
 } // namespace packbound::obj

@@ -30,7 +30,7 @@ void deco_btm_scene::init() {
 void deco_btm_scene::build() {
     circle_ = add_child(engine::make<cube_dungeon_circle>().get());
     circle_->set_rect_info((enums::WIDTH() - circle_->width()) / 2,
-                           (enums::HEIGHT() - circle_->height()) / 2 + CIRCLE_BELOW_CENTER);
+                           (enums::HEIGHT() - circle_->height()) / 2 + CIRCLE_BELOW_CENTER, 1, 1);
     circle_->init();
     skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>());
 }

@@ -35,9 +35,10 @@ public:
     bool reset(double in_pos);
     bool move(double in_step) { return bg_->move(in_step); }
     double img_height() const { return bg_->img_height(); }
-    dungeon::bg* bg() const { return bg_; }
 
 private:
+    friend struct scenery_probe;
+
     void init() override;
 
     engine::ref<dungeon::bg> bg_;

@@ -29,9 +29,10 @@ public:
     bool reset(double in_y);
     /// False without a picture.
     bool move(double in_step);
-    dungeon::intro_dungeon* intro_dungeon() const { return intro_dungeon_; }
 
 private:
+    friend struct scenery_probe;
+
     void init() override;
 
     engine::ref<dungeon::intro_dungeon> intro_dungeon_;

@@ -34,7 +34,7 @@ void state_make_monster::begin_wave(stage_ingame_abstract* in_stage) {
 
 void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     const game_data& run = *as_dungeon(in_stage).game_data();
-    const auto* const dungeon = run.row();
+    const auto* const dungeon = chosen_dungeon_row();
     const std::vector<int>* const monsters = dungeon ? dungeon->get_enmey(run.wave_phase) : nullptr;
     if (!monsters || monsters->empty() || !in_stage->monster_list())
         return engine::report_problem("[dungeon state_make_monster] make monster error!");

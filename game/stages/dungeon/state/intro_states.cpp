@@ -121,7 +121,7 @@ void state_intro_title_show::exit(stage_ingame_abstract* in_stage) {
 
 void state_intro_item_take::enter(stage_ingame_abstract* in_stage) {
     if (!is_dungeon_stage(in_stage)) return;
-    const auto* const dungeon = as_dungeon(in_stage).game_data()->row();
+    const auto* const dungeon = chosen_dungeon_row();
     if (!dungeon) return;
     if (dungeon->story_note_index() >= 0 &&
         !logic::story_note::story_note_data_manager::getInstance().is_exist(dungeon->story_note_index()))

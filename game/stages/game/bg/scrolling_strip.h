@@ -10,7 +10,6 @@ public:
     /// A ground that the team walks over stays on whole units; what drifts beneath it moves by the step as it is.
     explicit scrolling_strip(bool in_rounds_steps = false) : rounds_steps_(in_rounds_steps) {}
 
-    void set_picture(const std::string& in_path) { load({in_path, in_path, in_path}); }
     /// Puts the first copy's bottom edge on the screen's, or with an intro y its top edge that far above the bottom.
     bool reset_pos(double in_intro_y = 0);
     /// Moves down by the step, to the nearest whole unit (a half up) where it rounds.
@@ -19,6 +18,8 @@ public:
     double img_height() const { return img_height_; }
 
 protected:
+    /// Asks for the one picture that all three copies show.
+    void set_picture(const std::string& in_path) { load({in_path, in_path, in_path}); }
     void arrange(const std::vector<engine::image*>& in_pictures) override;
     void on_dispose() override {
         img_height_ = 0;

@@ -68,7 +68,7 @@ bool character_scene::show_select(double in_x, double in_y) {
     if (!mark_) return false;
     set_visible_select(true);
     const engine::point place{std::trunc(in_x), std::trunc(in_y)};
-    mark_->set_rect_info(place.x + MARK_OFFSET.x, place.y + MARK_OFFSET.y);
+    mark_->set_rect_info(place.x + MARK_OFFSET.x, place.y + MARK_OFFSET.y, 1, 1);
     circle_->set_position(place.x + CIRCLE_OFFSET.x, place.y + CIRCLE_OFFSET.y);
     return true;
 }

@@ -62,7 +62,7 @@ public:
     /// Enabled is not selected: the tab takes touches. False without a button.
     bool enabled() const { return btn_ && btn_->enabled(); }
     /// Disabled, it shows its mark and its label in the selected colour; nothing without a button.
-    virtual void enabled(bool in_enabled);
+    void enabled(bool in_enabled);
 
 protected:
     using engine::sprite::init;

@@ -68,7 +68,7 @@ void card_pick_multi_result::add_card(int in_position) {
     card->set_info(row.index, 1);
     kit::add_text(cell, {0, CARD_SIZE, PITCH.x, NAME_HEIGHT}, row.name(),
                   {theme::SIZE_SMALL, card_enum::get_color(row.type)}, text_align_enum::CENTER, text_align_enum::TOP);
-    tween_scale_brief::play_tween(cell, POP_SEC, in_position * POP_INTERVAL_SEC, POP_START_SCALE, 1);
+    tween_scale_brief::play_tween(cell, POP_SEC, in_position * POP_INTERVAL_SEC, POP_START_SCALE, 1, false, 0, 0, {});
 }
 
 void card_pick_multi_result::onHide() {

@@ -53,13 +53,14 @@ private:
 
 class dungeon_enter_confirm : public popup_with<dungeon_enter_confirm_arg, entry_confirm> {
 public:
-    static const entry_confirm_rules RULES;
     /// The colour of the free entry's text.
     static constexpr theme::color TXT_COLOR_FREE = 0x00CCCC;
 
     dungeon_enter_confirm() : popup_with(RULES) {}
 
 private:
+    static const entry_confirm_rules RULES;
+
     int row_index() const override { return arg_.dungeon_index; }
 
 protected:

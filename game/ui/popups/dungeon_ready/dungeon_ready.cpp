@@ -1109,6 +1109,13 @@ void keyed_page::init_keyed(std::string_view in_desc2) {
     key_info_->set_position(KEY_BOX.x, KEY_BOX.y);
 }
 
+void keyed_page::on_dispose() {
+    txt_desc2_.dispose_and_reset();
+    txt_free_count_.dispose_and_reset();
+    key_info_.dispose_and_reset();
+    list_page::on_dispose();
+}
+
 void keyed_page::show() {
     list_page::show();
     key_info_->refresh();
@@ -1479,6 +1486,9 @@ void special_dungeon::tell_cooltime() {
 void special_dungeon::refresh_tokens() { cooltime_->refresh(atlas_.get()); }
 
 void special_dungeon::on_dispose() {
+    txt_desc2_.dispose_and_reset();
+    key_info_.dispose_and_reset();
+    cooltime_.dispose_and_reset();
     cooltime_timer_.clear_timeout();
     remain_cooltime_ = -1;
     list_page::on_dispose();
@@ -1564,6 +1574,16 @@ bool infinite_dungeon::reset() {
 
 void infinite_dungeon::refresh() {
     if (entrance_ && did_reset_) entrance_->refresh(false);
+}
+
+void infinite_dungeon::on_dispose() {
+    txt_desc_count_.dispose_and_reset();
+    for (engine::display_object* const slot : std::initializer_list<engine::display_object*>{
+             entrance_, slot_move_1f_, slot_move_select_, slot_floor_reserve_})
+        if (slot) slot->dispose();
+    entrance_ = nullptr;
+    slot_move_1f_ = slot_move_select_ = slot_floor_reserve_ = nullptr;
+    dungeon_ready_part_abstract::on_dispose();
 }
 
 bool infinite_dungeon::add_event() { return wire(true); }
@@ -1704,6 +1724,11 @@ bool shop::reset() {
 void shop::show() {
     list_page::show();
     key_info_->refresh();
+}
+
+void shop::on_dispose() {
+    key_info_.dispose_and_reset();
+    list_page::on_dispose();
 }
 
 bool shop::add_event() { return wire(true); }

@@ -184,6 +184,8 @@ protected:
     bool reset() override;
     /// Adds or removes what both pages hear: the keys and the server's status.
     bool wire_keyed(bool in_add);
+    /// Frees the second line, the free entries and the key box, then what the list page holds.
+    void on_dispose() override;
     /// Sets every row's buttons anew from the free entries and the keys.
     virtual void refresh_btn() = 0;
     /// The free entries left today.
@@ -291,6 +293,8 @@ protected:
     /// On the base's flag, without the base's steps: it has no list for the base to wire.
     bool add_event() override;
     bool remove_event() override;
+    /// Frees the count line and the four slots, then what the page base holds.
+    void on_dispose() override;
 
 private:
     bool wire(bool in_add);
@@ -357,6 +361,8 @@ protected:
     bool reset() override;
     bool add_event() override;
     bool remove_event() override;
+    /// Frees the key box, then what the list page holds.
+    void on_dispose() override;
 
 private:
     bool wire(bool in_add);

@@ -353,6 +353,13 @@ void dungeon_result_detail::onHide() {
 }
 
 void dungeon_result_detail::on_dispose() {
+    if (tabs_) tabs_->remove_event_listener(tab_enum::EVENT_SELECT, this);
+    img_title_.reset();
+    txt_dungeon_.reset();
+    txt_act_.reset();
+    img_clear_.reset();
+    result_gold_.reset();
+    tabs_.reset();
     popup_with::on_dispose();
     dungeon_index_ = -1;
     clear_wave_ = -1;

@@ -148,12 +148,12 @@ namespace list {
 /// A reward gained, with its name and, for a piece, its first four stats as rolled.
 class item : public list_row<obj::reward_data, reward_name_row> {
 public:
-    static constexpr double WIDTH = 608;
-    static constexpr int STAT_LINES = 4;
-
     explicit item(const engine::texture_atlas* in_atlas) : list_row(WIDTH, in_atlas, kind::gained) {}
 
 private:
+    static constexpr double WIDTH = 608;
+    static constexpr int STAT_LINES = 4;
+
     obj::reward_data reward() const override { return info(); }
     std::vector<engine::text_field*> make_stat_lines() override;
 

@@ -82,6 +82,9 @@ void dungeon_revival_confirm::onHide() {
 
 void dungeon_revival_confirm::on_dispose() {
     popup_with::on_dispose();
+    deco_.reset();
+    ruby_.reset();
+    price_.reset();
     arg_ = {};
     ruby_price_ = 0;
     product_ = -1;

@@ -49,7 +49,7 @@ const logic::dungeon::data::dungeon_data* row_of(int in_index) {
 std::vector<const logic::dungeon::reward::dungeon_reward_data*>
 rewards_of(const logic::dungeon::data::dungeon_data& in_row, int in_type) {
     // Only the two reward tabs list anything.
-    if (in_type != dungeon_reward::TYPE_EQUIPMENT && in_type != dungeon_reward::TYPE_ITEM) return {};
+    if (in_type != tab::tab_list::TYPE_EQUIPMENT && in_type != tab::tab_list::TYPE_ITEM) return {};
     std::vector<int> named;
     for (const auto& major : in_row.reward_vec()) named.push_back(major.dungeon_reward_index());
     for (const auto& sub : in_row.reward_sub_vec()) named.push_back(sub.dungeon_reward_index());
@@ -57,7 +57,7 @@ rewards_of(const logic::dungeon::data::dungeon_data& in_row, int in_type) {
     for (const int index : named) {
         const auto* const found = logic::dungeon::reward::local_data::getInstance().get_data_using_index(index);
         if (!found) continue;
-        if ((in_type == dungeon_reward::TYPE_EQUIPMENT) != obj::reward_enum::is_equipment_type(found->reward_type()))
+        if ((in_type == tab::tab_list::TYPE_EQUIPMENT) != obj::reward_enum::is_equipment_type(found->reward_type()))
             continue;
         rewards.push_back(found);
     }
@@ -184,6 +184,17 @@ void dungeon_reward::select(int in_type) {
         rewards_->make(in_type, *dungeon);
         rewards_->show();
     }
+}
+
+void dungeon_reward::on_dispose() {
+    if (tabs_) tabs_->remove_event_listeners(this);
+    pic_.reset();
+    txt_name_.reset();
+    txt_desc_.reset();
+    tabs_.reset();
+    rewards_ = nullptr;
+    monsters_ = nullptr;
+    popup_with::on_dispose();
 }
 
 void dungeon_reward::onHide() {

@@ -34,9 +34,11 @@ public:
     static constexpr int TYPE_EQUIPMENT = 0;
     static constexpr int TYPE_ITEM = 1;
     static constexpr int TYPE_MONSTER = 2;
-    static constexpr double PITCH = 144;
 
     tab_list() : quiet_tab_list(PITCH) {}
+
+private:
+    static constexpr double PITCH = 144;
 };
 
 } // namespace tab
@@ -47,11 +49,11 @@ namespace list {
 /// equipment, what it may roll.
 class item : public list_row<const logic::dungeon::reward::dungeon_reward_data*, reward_name_row> {
 public:
-    static constexpr double WIDTH = 608;
-
     explicit item(const engine::texture_atlas* in_atlas) : list_row(WIDTH, in_atlas, kind::to_win) {}
 
 private:
+    static constexpr double WIDTH = 608;
+
     /// The table row's type, index and value, with no record attached.
     obj::reward_data reward() const override;
     std::vector<engine::text_field*> make_stat_lines() override;
@@ -91,11 +93,6 @@ public:
 
 /// What a dungeon may give and who guards it: its equipment, its other rewards and its monsters, a tab each.
 class dungeon_reward : public popup_with<dungeon_reward_arg, panel_popup> {
-public:
-    static constexpr int TYPE_EQUIPMENT = tab::tab_list::TYPE_EQUIPMENT;
-    static constexpr int TYPE_ITEM = tab::tab_list::TYPE_ITEM;
-    static constexpr int TYPE_MONSTER = tab::tab_list::TYPE_MONSTER;
-
 protected:
     void init() override {
         show_loading_circle();
@@ -105,8 +102,14 @@ protected:
     void init_contents() override;
     void onHide() override;
     void refresh() override;
+    /// Stops hearing the tabs and lets go of the texts, the picture, the tab bar and both lists.
+    void on_dispose() override;
 
 private:
+    static constexpr int TYPE_EQUIPMENT = tab::tab_list::TYPE_EQUIPMENT;
+    static constexpr int TYPE_ITEM = tab::tab_list::TYPE_ITEM;
+    static constexpr int TYPE_MONSTER = tab::tab_list::TYPE_MONSTER;
+
     void select(int in_type);
 
     engine::ref<user_pic> pic_;

@@ -9,13 +9,14 @@ namespace packbound::ui::popups {
 /// The entry of the special modes: an entry token is their free entry, and the row names the mode.
 class dungeon_special_enter_confirm : public popup_with<dungeon_special_enter_confirm_arg, entry_confirm> {
 public:
-    static const entry_confirm_rules RULES;
     /// The colour of the free entry's text.
     static constexpr theme::color TXT_COLOR_FREE = dungeon_enter_confirm::TXT_COLOR_FREE;
 
     dungeon_special_enter_confirm() : popup_with(RULES) {}
 
 private:
+    static const entry_confirm_rules RULES;
+
     int row_index() const override { return arg_.special_index; }
 
 protected:

@@ -215,6 +215,16 @@ void floor_select::refresh() {
     price(*btn_buy_);
 }
 
+void floor_select::on_dispose() {
+    if (list_) list_->remove_event_listeners(this);
+    txt_desc_vec_.clear();
+    pic_mode_.reset();
+    txt_chosen_.reset();
+    btn_buy_.reset();
+    list_.reset();
+    panel_popup::on_dispose();
+}
+
 bool floor_select::is_reached(int in_floor) { return is_cleared(in_floor); }
 
 // Turning a page keeps the floor chosen, though no floor is marked until another is chosen.

@@ -116,6 +116,8 @@ protected:
     void init() override;
     void init_contents() override;
     void refresh() override;
+    /// Stops hearing the grid and lets go of the texts, the picture, the button and the grid.
+    void on_dispose() override;
 
     /// The screen's own chosen floor: -1 while none is chosen.
     virtual int chosen() const = 0;

@@ -56,10 +56,8 @@ private:
 /// again. Disposing it clears it and releases its use of the cached data.
 class armature_set : public armature_base_set {
 public:
-    /// The file was read MAX_LOAD_TRIES times and its armature never built; the set stays empty.
+    /// The file was read three times and its armature never built; the set stays empty.
     static constexpr engine::event<> EVENT_LOAD_FAIL{"event_load_fail"};
-    /// A file whose armature cannot be built is read this often.
-    static constexpr int MAX_LOAD_TRIES = 3;
 
     /// `in_filename` is a whole address (kinemo_factory::file_url). A file that cannot be read sends nothing.
     bool init_using_loader(const std::string& in_filename, const std::string& in_armature_name,
@@ -78,6 +76,9 @@ public:
     engine::display_object* armatureClip() const { return armatureClip_; }
 
 private:
+    /// A file whose armature cannot be built is read this often.
+    static constexpr int MAX_LOAD_TRIES = 3;
+
     void read_file();
     void on_bytes(const std::string&, const std::string* in_bytes) {
         init_using_byte_array(filename_, in_bytes, armature_name_);

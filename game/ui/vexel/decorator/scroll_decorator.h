@@ -90,21 +90,21 @@ private:
     void stop_fling();
     void end_strong_fling(bool in_force);
 
-    /// Where a press may begin, edges included; gone once cleared.
-    std::optional<engine::rect> rect_;
     bool is_click_ = false;
-    bool is_moving_ = false;
-    bool did_add_event_ = false;
     double click_start_time_ = 0;
-    double prev_move_elapsed_ = 0;
-    double total_drag_distance_ = 0;
     double velocity_ = 0;
     double accel_ = 0;
+    bool is_moving_ = false;
+    double total_drag_distance_ = 0;
+    /// Where a press may begin, edges included; gone once cleared.
+    std::optional<engine::rect> rect_;
     bool is_strong_auto_move_ = false;
     /// An end event that asks for a redraw is owed.
     bool is_strong_auto_move_refresh_force_ = false;
+    bool did_add_event_ = false;
     /// How far the fling's frames have moved the list, before the cut to whole units.
     double total_auto_move_distance_ = 0;
+    double prev_move_elapsed_ = 0;
 };
 
 /// Scrolls a vertical list or grid.

@@ -20,6 +20,8 @@ protected:
     ~list_owner_interface() = default;
 };
 
+class row_layer;
+
 namespace ui::vexel::list {
 
 class list;
@@ -52,15 +54,18 @@ public:
     /// The pool sprite that shows it, or null.
     engine::sprite* sprite() const override { return sprite_; }
     engine::sprite* mask() const override { return nullptr; }
-    list* owner() const { return owner_; }
 
     /// False without a list or an owner of the list, else what the owner says.
     bool enable_click_list() const;
 
 protected:
+    /// The layer that stands for a row on screen reads the row's list.
+    friend class ::packbound::row_layer;
+
     /// Makes the layer and its widgets, once.
     void init() override {}
     bool is_strong_auto_move() const;
+    list* owner() const { return owner_; }
 
     engine::weak<const engine::texture_atlas> atlas_;
     engine::weak<engine::sprite> sprite_;

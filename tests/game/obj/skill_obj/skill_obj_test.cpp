@@ -15,7 +15,7 @@ protected:
         leader->set_idle();
         unit_vec targets;
         for (int made = 0; made < in_target_count; ++made) targets.push_back(add_dummy(700 - 100 * made));
-        skill_obj_manager::getInstance().make_skill(in_skill_index, leader, targets, false);
+        skill_obj_manager::getInstance().make_skill(in_skill_index, leader, targets, false, std::nullopt);
         EXPECT_TRUE(fight_until([this] { return skills->num_children() == 0; }, 5)) << in_skill_index;
         std::vector<int> hits;
         for (const unit::unit* target : targets) hits.push_back(hits_on(target));
@@ -48,7 +48,8 @@ TEST_F(casts, TheGunSweepReachesEveryTargetWhenEachShotEndsBeforeTheNext) {
 TEST_F(casts, PinkFlareEndsWhenItsLastTargetIsAbsent) {
     leader->set_idle();
     monster::monster* dummy = add_dummy();
-    skill_obj_manager::getInstance().make_skill(skill_enum::INDEX_PINK_FLARE, leader, {dummy, nullptr}, false);
+    skill_obj_manager::getInstance().make_skill(skill_enum::INDEX_PINK_FLARE, leader, {dummy, nullptr}, false,
+                                                std::nullopt);
     EXPECT_TRUE(fight_until([this] { return skills->num_children() == 0; }, 5));
     EXPECT_GT(hits_on(dummy), 0);
 }
@@ -57,7 +58,7 @@ TEST_F(casts, AResetDropsWhatHasNotLanded) {
     leader->set_idle();
     monster::monster* dummy = add_dummy();
     for (const int skill : {skill_enum::INDEX_THUNDER, skill_enum::INDEX_THUNDER_BLACK})
-        skill_obj_manager::getInstance().make_skill(skill, leader, {dummy}, false);
+        skill_obj_manager::getInstance().make_skill(skill, leader, {dummy}, false, std::nullopt);
     fight(0.1);
     skills->reset();
     fight(3);

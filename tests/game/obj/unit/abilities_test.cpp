@@ -143,7 +143,7 @@ TEST_F(abilities_in_battle, EveryTimedAbilityIsArmedFiresAndIsArmedAgain) {
         start_fight();
         add_dummy();
         if (timed.index == ability_enum::TYPE_SKELETON_BERSERKER_MODE)
-            my_objs->make_item(game_obj_enum::INDEX_SKELETON, 99, 900, {1, 1, 99});
+            my_objs->make_item(game_obj_enum::INDEX_SKELETON, 99, 900, 1, 1, 99);
         EXPECT_TRUE(ability_triggers::use_timed_ability(*leader, timed.index)) << timed.index;
         fight(1.2);
         EXPECT_TRUE(timer_reader::running(*leader, ability_enum::convert_to_cooltime_type(timed.index)) ||

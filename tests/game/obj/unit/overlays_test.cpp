@@ -44,16 +44,19 @@ TEST_F(overlays, TheBarShowsItsShareWithinEmptyAndFull) {
         if (auto* const gauge = dynamic_cast<stat_gauge*>(overlay->child_at(at))) made = gauge;
     ASSERT_TRUE(made);
     stat_gauge& bar = *made;
+    // The bar is the gauge drawn over the ground.
+    const auto* const fill = dynamic_cast<const engine::gauge*>(bar.child_at(1));
+    ASSERT_TRUE(fill);
     const struct {
         int value, max;
         double shown;
     } cases[] = {{50, 100, 0.5}, {-5, 100, 0}, {150, 100, 1}, {5, 0, 1}, {5, -10, 0}};
     for (const auto& each : cases) {
         EXPECT_TRUE(bar.set_info(each.value, each.max));
-        EXPECT_DOUBLE_EQ(bar.ratio(), each.shown) << each.value << " of " << each.max;
+        EXPECT_DOUBLE_EQ(fill->ratio(), each.shown) << each.value << " of " << each.max;
     }
     overlay->refresh_hp_gauge(49.9, 100);
-    EXPECT_DOUBLE_EQ(bar.ratio(), 0.49) << "the overlay drops the fraction";
+    EXPECT_DOUBLE_EQ(fill->ratio(), 0.49) << "the overlay drops the fraction";
 }
 
 TEST_F(overlays, PotionsPlayOverTheHeadEachUntilItsOwnEnd) {

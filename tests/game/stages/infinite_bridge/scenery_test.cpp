@@ -13,6 +13,8 @@
 #include "game/stages/infinite_bridge/scene/deco_scene.h"
 #include "game/stages/infinite_bridge/scene/ui_scene.h"
 #include "tests/support/game_test.h"
+#include "tests/support/scenery_probe.h"
+#include "tests/support/test_strip.h"
 
 namespace packbound::stages {
 namespace {
@@ -67,7 +69,7 @@ TEST_F(bridge_scenery, the_dungeon_s_ground_and_skill_layer_build_when_they_firs
         list->add_event_listener(stages::scenery_layer::EVENT_COMPLETE_LOAD, owner(), [&] { ++told; });
     game_manager::getInstance().vexel_root()->add_child(entrance.get());
     run(0.5);
-    EXPECT_TRUE(entrance->intro_dungeon()->is_loaded());
+    EXPECT_TRUE(dungeon::scenery_probe::entrance(*entrance)->is_loaded());
     EXPECT_GT(ground->bg()->img_height(), 0) << "the picture of dungeon 1";
     EXPECT_EQ(told, 2);
 }
@@ -84,7 +86,7 @@ TEST_F(bridge_scenery, the_dungeon_s_entrance_is_heard_when_its_picture_was_in_m
     game_manager::getInstance().vexel_root()->add_child(entrance.get());
     run(0.5);
     EXPECT_EQ(told, 1);
-    EXPECT_TRUE(entrance->intro_dungeon()->is_loaded());
+    EXPECT_TRUE(dungeon::scenery_probe::entrance(*entrance)->is_loaded());
 }
 
 // A cloud moves and is then tested before the next one moves: one that has left goes 100 past the row's rightmost
@@ -131,7 +133,7 @@ TEST_F(bridge_scenery, the_bridge_and_the_sky_tell_they_are_in_as_their_pictures
 }
 
 TEST_F(bridge_scenery, the_strip_wraps_by_one_picture_and_drops_what_passed_the_bottom) {
-    scrolling_strip* const strip = add<scrolling_strip>();
+    test_strip* const strip = add<test_strip>();
     strip->set_picture("full_img/infinite_bridge/bg_btm.jpg");
     run(0.5);
     const double height = strip->img_height();
@@ -172,7 +174,7 @@ TEST_F(bridge_scenery, the_strip_wraps_by_one_picture_and_drops_what_passed_the_
 
 // A strip let go stops hearing the loader: a picture that lands later makes nothing and tells nothing.
 TEST_F(bridge_scenery, a_disposed_strip_forgets_its_picture_and_hears_no_late_answer) {
-    const engine::ref<scrolling_strip> strip = engine::make<scrolling_strip>();
+    const engine::ref<test_strip> strip = engine::make<test_strip>();
     strip->set_picture("full_img/infinite_bridge/bg_btm.jpg");
     run(0.5);
     ASSERT_GT(strip->img_height(), 0);

@@ -9,6 +9,11 @@ class game_obj_my : public game_obj::game_obj {
 public:
     using game_obj::game_obj;
 
+protected:
+    /// Under its feet.
+    void init_hp_gauge() override;
+
+public:
     /// Waits for a target where it stands when it never walks, else walks up: close by when it fights in melee.
     bool set_move() override;
     bool set_idle() override;
@@ -16,8 +21,6 @@ public:
     bool set_skill_state() override;
 
 protected:
-    /// Under its feet.
-    void init_hp_gauge() override;
     /// Every monster and enemy object forgets its target; true.
     bool reset_opponent_target() const override;
 };

@@ -39,8 +39,6 @@ public:
           atk_damage_add_ratio_(std::max(0.0, in_info.damage_add_ratio)) {}
 
 protected:
-    static constexpr double FUSE_MS = 500;
-
     bool reset_stat() override {
         if (!Base::reset_stat()) return false;
         if (atk_damage_add_ratio_ > 0)
@@ -53,11 +51,6 @@ protected:
         Base::onLoadedArmatureSet();
         if (!this->disposed()) timeout_obj_.set_timeout({this, &bomb_auto_explode_kind::on_fuse_end}, FUSE_MS);
     }
-    void on_fuse_end() {
-        if (this->is_dead()) return;
-        this->dead();
-        this->explode();
-    }
     void on_dispose() override {
         timeout_obj_.clear_timeout();
         atk_damage_add_ratio_ = 0;
@@ -66,6 +59,15 @@ protected:
 
     timeout_obj timeout_obj_;
     double atk_damage_add_ratio_;
+
+private:
+    static constexpr double FUSE_MS = 500;
+
+    void on_fuse_end() {
+        if (this->is_dead()) return;
+        this->dead();
+        this->explode();
+    }
 };
 
 class game_obj_monster_bomb : public of_index<bomb_kind<game_obj_monster>, game_obj_enum::INDEX_BOMB> {

@@ -11,8 +11,6 @@ public:
     using Base::Base;
 
 protected:
-    static constexpr double LIFE_SECONDS = 15;
-
     bool attack(unit::unit*) override { return false; }
     void onLoadedArmatureSet() override {
         Base::onLoadedArmatureSet();
@@ -27,6 +25,9 @@ protected:
     }
 
     timeout_obj timeout_obj_;
+
+private:
+    static constexpr double LIFE_SECONDS = 15;
 };
 
 class game_obj_martin : public martin_kind<game_obj_my_monster> {

@@ -19,6 +19,20 @@ public:
     using Base::Base;
 
 protected:
+    void init() override {
+        Base::init();
+        this->set_bright(-1);
+    }
+    engine::ref<unit_model> init_model() const override { return engine::make<model_game_obj_ghost>(look_type()); }
+    // The row's file and offsets are ignored. Without the row of its look it loads nothing, and so never acts.
+    bool init_armature_set(const std::string&, double, double) override {
+        const field_look look = choose_look();
+        if (look.name.empty()) return false;
+        this->set_rect(look.box.width, look.box.height);
+        return load_field_look(*this->model_, look);
+    }
+
+private:
     /// Whose look it copies: 0 the hero, 1 a pet, 2 an enemy pet; and that one's row, -1 for the arina.
     virtual int look_unit_type() const = 0;
     virtual int look_unit_index() const = 0;
@@ -31,18 +45,6 @@ protected:
     template <class Table> auto* look_row(int in_default_index) const {
         const int index = look_unit_index();
         return Table::getInstance().get_data_using_index(index == -1 ? in_default_index : index);
-    }
-    void init() override {
-        Base::init();
-        this->set_bright(-1);
-    }
-    engine::ref<unit_model> init_model() const override { return engine::make<model_game_obj_ghost>(look_type()); }
-    // The row's file and offsets are ignored. Without the row of its look it loads nothing, and so never acts.
-    bool init_armature_set(const std::string&, double, double) override {
-        const field_look look = choose_look();
-        if (look.name.empty()) return false;
-        this->set_rect(look.box.width, look.box.height);
-        return load_field_look(*this->model_, look);
     }
     field_look choose_look() const {
         if (look_type() == unit_enum::UNIT_TYPE_MONSTER) {
@@ -66,8 +68,6 @@ public:
           unit_index_(in_info.look_unit_index) {}
 
 protected:
-    int look_unit_type() const override { return unit_type_; }
-    int look_unit_index() const override { return unit_index_; }
     void onLoadedArmatureSet() override {
         silhouette_kind<Base>::onLoadedArmatureSet();
         if (!this->disposed()) this->reset_opponent_target();
@@ -79,6 +79,9 @@ protected:
     }
 
 private:
+    int look_unit_type() const override { return unit_type_; }
+    int look_unit_index() const override { return unit_index_; }
+
     int unit_type_ = -1;
     int unit_index_ = -1;
 };
@@ -92,17 +95,9 @@ public:
           duration_(std::max(SHORTEST_LIFE, in_info.duration)) {}
 
 protected:
-    static constexpr double SHORTEST_LIFE = 1;
-
-    int look_unit_type() const override { return unit_enum::UNIT_TYPE_HERO; }
-    int look_unit_index() const override { return -1; }
     void onLoadedArmatureSet() override {
         silhouette_kind<Base>::onLoadedArmatureSet();
         if (!this->disposed()) after_battle_seconds(timeout_obj_, duration_, {this, &ghost_varid_kind::vanish});
-    }
-    void vanish() {
-        battlefield::make_effect(effect_enum::TYPE_DEAD, this->x(), this->y());
-        this->dead();
     }
     void on_dispose() override {
         timeout_obj_.clear_timeout();
@@ -111,6 +106,15 @@ protected:
     }
 
 private:
+    static constexpr double SHORTEST_LIFE = 1;
+
+    int look_unit_type() const override { return unit_enum::UNIT_TYPE_HERO; }
+    int look_unit_index() const override { return -1; }
+    void vanish() {
+        battlefield::make_effect(effect_enum::TYPE_DEAD, this->x(), this->y());
+        this->dead();
+    }
+
     double duration_;
     timeout_obj timeout_obj_;
 };
