@@ -80,7 +80,7 @@ protected:
         game_manager::getInstance().dispatch_event(game_enum::EVENT_DUNGEON_START);
         if (!game->run_until([] { return stage().brain()->is_battle_mode(); }, 60))
             return testing::AssertionFailure() << "no battle";
-        obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_REVIVAL_STONE, 1);
+        obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_REVIVAL_STONE, 1, false);
         stage().hero()->hurt(nullptr, 100'000'000, obj::unit_enum::DAMAGE_TYPE_REFLECT, 0, -1, -1, false);
         // The reserve steps in as the team falls.
         const auto has_fallen = [] {

@@ -42,6 +42,7 @@
 #include "game/ui/popup/vexel/popup.h"
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/result/run_end_screen.h"
+#include "tests/support/field_layers.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/sound_probe.h"
 #include "tests/support/team_figures.h"
@@ -177,7 +178,7 @@ TEST_F(bridge, the_loaded_stage_shows_itself_a_moment_and_a_half_later) {
         [] {
             const auto* const ground = stage().bg_scene();
             return stage().brain() && ground && ground->result_scene() && ground->result_scene()->is_loaded() &&
-                   ground->gateway_scene()->is_loaded();
+                   arch_is_in(*ground->gateway_scene());
         },
         40));
     double hidden = 0;

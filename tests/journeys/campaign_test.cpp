@@ -351,7 +351,7 @@ TEST_F(campaign, the_clouds_pay_for_touches_and_for_one_advert) {
     EXPECT_EQ(field().reward_list()->data().size(), 31U);
 
     obj::reward_ad_maker& black = *field().reward_ad_maker();
-    while (!black.did_appear()) black.check_appear();
+    while (!black.visible()) black.check_appear();
     game->run(5);
     const std::size_t rewards_before = field().game_data()->total_gain_reward_during_game_vec().size();
     tap_cloud(black);
@@ -386,7 +386,7 @@ TEST_F(campaign, a_grave_opens_to_a_touch_that_ends_on_it_and_a_shut_one_stays_d
 TEST_F(campaign, the_back_key_cannot_reach_a_battle_held_for_an_advert) {
     ASSERT_NO_FATAL_FAILURE(hold_a_fight(58));
     obj::reward_ad_maker& black = *field().reward_ad_maker();
-    while (!black.did_appear()) black.check_appear();
+    while (!black.visible()) black.check_appear();
     game->run(5);
     field().reward_list()->set_touchable(false);
     tap_cloud(black);

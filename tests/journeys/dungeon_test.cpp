@@ -75,6 +75,7 @@
 #include "game/ui/popup/vexel/popup_manager.h"
 #include "game/ui/popups/help/help_popup.h"
 #include "tests/support/act_probe.h"
+#include "tests/support/field_layers.h"
 #include "tests/support/field_test.h"
 #include "tests/support/ground_steps.h"
 #include "tests/support/journey_test.h"
@@ -589,7 +590,7 @@ TEST_F(dungeon, the_loading_circle_turns_for_as_long_as_the_dungeon_loads_behind
         auto& stage = dungeon_stage();
         const auto* const ground = stage.bg_scene();
         return !stage.brain() || !ground || !ground->bg() || ground->bg()->img_height() <= 0 ||
-               !ground->gateway_scene()->is_loaded() ||
+               !arch_is_in(*ground->gateway_scene()) ||
                !stages::dungeon::scenery_probe::entrance(*stage.intro_list())->is_loaded();
     };
     ASSERT_TRUE(game->run_until(is_loading, 30));

@@ -165,7 +165,7 @@ TEST_F(growth_sudden_end, a_compose_keeps_its_gold_its_seven_pieces_and_the_new_
 
 TEST_F(growth_sudden_end, a_pet_taken_with_a_ticket_keeps_the_ticket_the_pet_and_the_deck_together) {
     start({.profile = "mid"});
-    items().take_item(item_enum::TYPE_PET_SELECT, ROUNDS);
+    items().take_item(item_enum::TYPE_PET_SELECT, ROUNDS, false);
     // Each restart makes the game's tables and records anew: read them again after it.
     const auto decks = [] { return &logic::deck::info::deck_info_manager::getInstance(); };
     const auto deck = [] { return &logic::deck::deck_manager::getInstance(); };

@@ -265,7 +265,7 @@ TEST_F(level_up_screens, a_piece_that_would_pass_a_hundred_points_is_refused) {
     // Fill the hero up to just below the limit with copies of that piece's point.
     auto& records = logic::rebirth_piece_use::rebirth_piece_use_info_manager::getInstance();
     while (hero_set().rebirth_point() + piece.point() <= 100) {
-        auto* record = records.add(piece, 0, hero_set().index());
+        auto* record = records.add(&piece, 0, hero_set().index());
         hero_set().rebirth_stat_add(record, true);
     }
     const int point = hero_set().rebirth_point();

@@ -172,7 +172,7 @@ TEST_F(shop_journey, every_price_charged_is_the_price_tables_and_the_goods_come_
 
     // An item's price grows with the hero's level.
     ASSERT_TRUE(open(goods::TAB_ITEM, 0));
-    const auto potion = shop_manager::getInstance().calc_product_cost_info3(goods::CATEGORY_ITEM, 0, 1000, 100);
+    const auto potion = shop_manager::getInstance().calc_product_cost_info3(goods::CATEGORY_ITEM, 0, 1000, 100, -1);
     const double gold = purse().gold();
     const int potions = obj::item_manager::getInstance().get_count(0);
     ASSERT_TRUE(press(gold_text(potion.cost)));

@@ -183,7 +183,7 @@ TEST_F(stage_map_test, a_one_time_reward_leaves_its_stage_and_lights_up_among_th
         gold_cells += is_gold;
         EXPECT_NE(drop.type(), obj::reward_enum::TYPE_EQUIPMENT_SET);
         // The copy carries its flag as its attached record.
-        ASSERT_NE(drop.additional_as<taken_flag>(), nullptr);
+        ASSERT_NE(additional_as<taken_flag>(drop), nullptr);
         EXPECT_EQ(is_taken(drop),
                   is_gold || (drop.type() == obj::reward_enum::TYPE_CARD && drop.index() == card->index()));
     }

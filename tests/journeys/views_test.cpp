@@ -76,7 +76,7 @@ protected:
             logic::card::info::card_info_manager::getInstance().add_item(card, -1, 0, true, false);
             decks.equip_card(deck_index, card, -1);
         }
-        items().take_item(item_enum::TYPE_PET_SELECT, 2);
+        items().take_item(item_enum::TYPE_PET_SELECT, 2, false);
         reopen();
     }
     void reopen() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/log.h"
+#include "engine/vexel/container.h"
 #include "game/logic/enums.h"
 #include "game/logic/game/game_manager.h"
 
@@ -29,4 +30,10 @@ template <class Ground> void expect_centred_backdrop(const Ground& in_ground, in
     EXPECT_GT(backdrop.height(), 0);
     EXPECT_DOUBLE_EQ(backdrop.y(), (packbound::enums::HEIGHT() - backdrop.height()) / 2);
     EXPECT_DOUBLE_EQ(in_ground.bg()->y(), 0);
+}
+
+// Whether a gateway scene's arch has its picture and both torches, which it makes only once the picture is in.
+inline bool arch_is_in(const engine::container& in_gateway_scene) {
+    const auto* const arch = dynamic_cast<const engine::container*>(in_gateway_scene.child_at(0));
+    return arch && arch->num_children() == 3;
 }

@@ -148,7 +148,7 @@ void fight_test::start_move() {
 }
 
 obj::monster::monster* fight_test::add_monster(int in_index, double in_x, double in_y, int in_level, int in_type) {
-    EXPECT_TRUE(monsters->make_item(in_index, in_level, in_type, in_x, in_y, true));
+    EXPECT_TRUE(monsters->make_item(in_index, in_level, in_type, in_x, in_y, true, nullptr));
     obj::monster::monster* made = monsters->data().back();
     turn();
     made->reset();

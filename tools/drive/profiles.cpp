@@ -298,7 +298,7 @@ void stock_up(const profile& in_profile) {
     user.gold_add(in_profile.gold - user.gold(), "");
     user.ruby_add(in_profile.ruby - user.ruby(), "");
     auto& items = obj::item_manager::getInstance();
-    items.take_item(item_enum::TYPE_HP_POTION, in_profile.supplies);
+    items.take_item(item_enum::TYPE_HP_POTION, in_profile.supplies, false);
     // A new player has not come by any of the rest.
     if (in_profile.supplies <= 1) return;
 
@@ -306,7 +306,7 @@ void stock_up(const profile& in_profile) {
     for (const int item :
          {item_enum::TYPE_MP_POTION, item_enum::TYPE_REVIVAL_STONE, item_enum::TYPE_RECOVER_STATUS,
           item_enum::TYPE_INVINCIBLE, item_enum::TYPE_REINFORCEMENT_SAFE, item_enum::TYPE_REINFORCEMENT_PROB_ADD})
-        items.take_item(item, in_profile.supplies);
+        items.take_item(item, in_profile.supplies, false);
     for (int card = 0; card <= equipment::equipment_card::equipment_card_enum::TYPE_ACCESSORY_PREMIUM; ++card)
         equipment::equipment_card::equipment_card_info_manager::getInstance().take_card(card, in_profile.supplies);
     for (int grade = 0; grade <= in_profile.cube_grade; ++grade)

@@ -87,6 +87,12 @@ private:
     bool is_read_ = false;
 };
 
+/// The empty row that a record is loaded into. A row whose constructor takes its fields names its blank with a
+/// specialisation beside its reader.
+template <class Row> struct blank_row {
+    static Row make() { return Row{}; }
+};
+
 /// The rows of one table. `Row` is a plain struct with `static Row from_json(const engine::json&)` or
 /// a `load(const engine::json&)` member; one with a field or getter `index` can be looked up by it. Pointers to rows
 /// stay good until the table is read again.
@@ -158,7 +164,8 @@ private:
             if constexpr (requires { Row::from_json(record); }) {
                 rows_.push_back(Row::from_json(record));
             } else {
-                rows_.emplace_back().load(record);
+                rows_.push_back(blank_row<Row>::make());
+                rows_.back().load(record);
             }
         }
         prepare_rows(rows_);

@@ -54,7 +54,8 @@ bool rebirth_piece_manager::use_piece(int in_piece_index, int in_unit_type, int 
     if (!piece) return false;
     // A unit accepts only a piece that is on record as used.
     rebirth_piece_use_info* record =
-        rebirth_piece_use_info_manager::getInstance().add(*piece, in_unit_type, in_unit_index);
+        rebirth_piece_use_info_manager::getInstance().add(piece, in_unit_type, in_unit_index);
+    if (!record) return false;
     owned.remove(in_piece_index, true, true, true);
     sync_saves();
     if (!stat_add(record, true)) return false;

@@ -5,11 +5,12 @@
 
 namespace packbound::logic::rebirth_piece_use {
 
-rebirth_piece_use_info* rebirth_piece_use_info_manager::add(const rebirth_piece::rebirth_piece_info& in_piece,
+rebirth_piece_use_info* rebirth_piece_use_info_manager::add(const rebirth_piece::rebirth_piece_info* in_piece,
                                                             int in_unit_type, int in_unit_index) {
+    if (!in_piece) return nullptr;
     const auto record =
-        engine::make<rebirth_piece_use_info>(-1, in_piece.type(), in_unit_type, in_unit_index, in_piece.point());
-    record->clone_stat(in_piece.stat_vec());
+        engine::make<rebirth_piece_use_info>(-1, in_piece->type(), in_unit_type, in_unit_index, in_piece->point());
+    record->clone_stat(in_piece->stat_vec());
     pieces_.add(record);
     data::save_data::getInstance().save();
     rebirth_piece_use_connect_manager::getInstance().add(record);

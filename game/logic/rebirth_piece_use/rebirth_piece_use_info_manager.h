@@ -10,8 +10,8 @@ namespace packbound::logic::rebirth_piece_use {
 class rebirth_piece_use_info_manager : public rebirth_piece::rebirth_piece_list<rebirth_piece_use_info>,
                                        public engine::singleton<rebirth_piece_use_info_manager> {
 public:
-    /// Records the use of a piece; neither takes it from the owned ones nor applies its stats.
-    rebirth_piece_use_info* add(const rebirth_piece::rebirth_piece_info& in_piece, int in_unit_type, int in_unit_index);
+    /// Records the use of a piece; neither takes it from the owned ones nor applies its stats. Null for no piece.
+    rebirth_piece_use_info* add(const rebirth_piece::rebirth_piece_info* in_piece, int in_unit_type, int in_unit_index);
     bool remove(int in_index);
     /// Empties the list and saves; true.
     bool reset();

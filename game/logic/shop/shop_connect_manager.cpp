@@ -29,10 +29,10 @@ void grant_goods(int in_category, int in_value) {
     case shop_enum::CATEGORY_GOLD: user_data::getInstance().gold_add(in_value, "buy"); break;
     case shop_enum::CATEGORY_KEY: user_data::getInstance().key_add(in_value, "buy"); break;
     case shop_enum::CATEGORY_REINFORCEMENT_SAFE:
-        item_manager::getInstance().take_item(item_enum::TYPE_REINFORCEMENT_SAFE, in_value);
+        item_manager::getInstance().take_item(item_enum::TYPE_REINFORCEMENT_SAFE, in_value, false);
         break;
     case shop_enum::CATEGORY_REINFORCEMENT_ADD:
-        item_manager::getInstance().take_item(item_enum::TYPE_REINFORCEMENT_PROB_ADD, in_value);
+        item_manager::getInstance().take_item(item_enum::TYPE_REINFORCEMENT_PROB_ADD, in_value, false);
         break;
     default: break;
     }

@@ -22,7 +22,7 @@ public:
     cost_data calc_product_cost_info2(int in_pay_type, double in_cost) const;
     /// A price that, for items, grows with the level; level -1 is the hero's.
     cost_data calc_product_cost_info3(int in_category, int in_pay_type, double in_cost_min, double in_cost_add,
-                                      int in_level = -1) const;
+                                      int in_level) const;
     /// -1 for unknown goods.
     int get_category(int in_goods_type) const;
 

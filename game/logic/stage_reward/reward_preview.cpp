@@ -56,7 +56,7 @@ std::vector<reward_data> remaining_rewards(int in_level, int in_stage) {
 }
 
 bool is_taken(const obj::reward_data& in_drop) {
-    const auto* const flag = in_drop.additional_as<taken_flag>();
+    const auto* const flag = additional_as<taken_flag>(in_drop);
     return flag && flag->is_taken;
 }
 

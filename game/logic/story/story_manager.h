@@ -40,11 +40,10 @@ class story_manager : public engine::singleton<story_manager> {
 public:
     story_manager();
 
+    const story_data* get_data(int in_index) const;
+    const std::vector<story_data>& item_vec() const { return scenes_; }
     /// -1 when none is reserved.
     int reserved_show_index = -1;
-
-    const std::vector<story_data>& item_vec() const { return scenes_; }
-    const story_data* get_data(int in_index) const;
 
 private:
     std::vector<story_data> scenes_;

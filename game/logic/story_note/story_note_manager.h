@@ -30,11 +30,11 @@ class story_note_manager : public engine::singleton<story_note_manager> {
 public:
     story_note_manager();
 
-    const std::vector<story_note_data>& item_vec() const { return notes_; }
-    int item_length() const { return static_cast<int>(notes_.size()); }
     const story_note_data* get_data(int in_index) const;
     /// Empty for an unknown note.
     std::string get_name(int in_index) const;
+    const std::vector<story_note_data>& item_vec() const { return notes_; }
+    int item_length() const { return static_cast<int>(notes_.size()); }
     bool show_detail_popup(int in_index, bool in_need_show_arrow) const;
 
 private:

@@ -28,9 +28,9 @@ private:
     void on_ad_complete(int in_ad_type);
 
     packbound::state_machine<reward_ad_maker> state_machine_;
-    int ad_type_ = -1;
     bool did_make_reward_ = false;
     bool did_add_event_ = false;
+    int ad_type_ = -1;
 };
 
 } // namespace packbound::obj

@@ -19,7 +19,6 @@ public:
     virtual bool update(double in_elapsed_time) = 0;
     /// Hides it and lets it appear again.
     virtual bool reset();
-    bool did_appear() const { return did_appear_; }
 
     /// It has appeared: it and its picture show.
     bool show();
@@ -29,6 +28,8 @@ public:
     double height() const override { return 76; }
 
 protected:
+    /// It has appeared in this run of the stage.
+    bool did_appear() const { return did_appear_; }
     /// Where what it drops sets off: its centre, a little up and to the left.
     position drop_source() const;
     static double random_drop_offset();

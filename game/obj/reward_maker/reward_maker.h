@@ -21,6 +21,7 @@ public:
     bool set_speed_very_fast();
 
     const packbound::state_machine<reward_maker>& state_machine() const { return state_machine_; }
+    using reward_cloud::did_appear;
 
 protected:
     void init() override;
@@ -33,8 +34,8 @@ private:
     bool drop_special(double in_offset);
 
     packbound::state_machine<reward_maker> state_machine_;
-    int total_touch_ = 0;
     bool did_take_special_item_ = false;
+    int total_touch_ = 0;
 };
 
 } // namespace packbound::obj

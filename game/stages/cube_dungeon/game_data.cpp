@@ -45,7 +45,7 @@ bool game_data::take_reward() {
         if (!rewards.take_reward(reward.type(), reward.index(), reward.value(), reward.additional_data()) ||
             reward.type() != obj::reward_enum::TYPE_CUBE)
             continue;
-        rewards.show_detail_popup_cube(reward.index(), reward.additional_as<logic::cube::info::cube_info>(), true, -1);
+        rewards.show_detail_popup_cube(reward.index(), additional_as<logic::cube::info::cube_info>(reward), true, -1);
     }
     did_take_reward_ = true;
     logic::save_data::save_data_manager::getInstance().sync();

@@ -142,7 +142,7 @@ bool game_data::take_rebirth_piece() {
     auto& store = logic::rebirth_piece::rebirth_piece_info_manager::getInstance();
     int count = 0;
     for (const obj::reward_data& reward : gain_rebirth_piece_vec_)
-        if (store.add(reward.additional_as<logic::rebirth_piece::rebirth_piece_info>())) ++count;
+        if (store.add(additional_as<logic::rebirth_piece::rebirth_piece_info>(reward))) ++count;
     logic::save_data::save_data_manager::getInstance().sync();
     store.recent_gain_count(count);
     return true;

@@ -234,7 +234,7 @@ void stage_test::on_select(const character_id& in_unit) {
 void stage_test::add_monster(int in_index) {
     const std::string& text = level_input_->text();
     const int level = text.empty() ? 0 : engine::to_int(engine::round(engine::parse_number(text, 1)));
-    if (monster_list_->reserve_item_to_make(in_index, level, obj::monster_enum::TYPE_NORMAL))
+    if (monster_list_->reserve_item_to_make(in_index, level, obj::monster_enum::TYPE_NORMAL, nullptr))
         monster_list_->make_reserved_item();
 }
 

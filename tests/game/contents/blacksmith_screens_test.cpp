@@ -576,7 +576,7 @@ TEST_F(forge_popups, an_item_slot_opens_the_shop_while_none_is_held_and_switches
     popups.hide(popup_enums::POPUP_BLACKSMITH_SHOP);
     run(2);
     // A count that arrives while the screen shows reaches the slot at once; a touch then switches the item on.
-    obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_REINFORCEMENT_SAFE, 2);
+    obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_REINFORCEMENT_SAFE, 2, false);
     EXPECT_TRUE(shows("2"));
     tap_middle(*safe);
     run(1);
@@ -728,11 +728,11 @@ TEST_F(forge_popups, the_item_counters_follow_their_own_items_only_while_subscri
     ASSERT_TRUE(row->refresh());
     EXPECT_EQ(count_of(0), "0");
     // Not yet following: a change waits for the next refresh.
-    items.take_item(obj::item_enum::TYPE_REINFORCEMENT_SAFE, 3);
+    items.take_item(obj::item_enum::TYPE_REINFORCEMENT_SAFE, 3, false);
     EXPECT_EQ(count_of(0), "0");
     EXPECT_TRUE(row->add_event());
     EXPECT_FALSE(row->add_event());
-    items.take_item(obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD, 12000);
+    items.take_item(obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD, 12000, false);
     EXPECT_EQ(count_of(0), "0");
     EXPECT_EQ(count_of(1), "12000");
     EXPECT_TRUE(row->refresh_using_type(obj::item_enum::TYPE_REINFORCEMENT_SAFE));
@@ -740,7 +740,7 @@ TEST_F(forge_popups, the_item_counters_follow_their_own_items_only_while_subscri
     EXPECT_FALSE(row->refresh_using_type(obj::item_enum::TYPE_CARD));
     EXPECT_TRUE(row->remove_event());
     EXPECT_FALSE(row->remove_event());
-    items.take_item(obj::item_enum::TYPE_REINFORCEMENT_SAFE, 1);
+    items.take_item(obj::item_enum::TYPE_REINFORCEMENT_SAFE, 1, false);
     EXPECT_EQ(count_of(0), "3");
     row->dispose();
 }

@@ -46,7 +46,7 @@ TEST_F(stage_experience, every_member_of_the_team_gets_the_whole_amount_and_the_
     EXPECT_EQ(pet_exp(INDEX_ELLY), elly + 100);
     EXPECT_EQ(pet_exp(INDEX_POCHI), pochi + 100);
 
-    ASSERT_TRUE(obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_EXP_DOLL_1H, 1));
+    ASSERT_TRUE(obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_EXP_DOLL_1H, 1, false));
     ASSERT_GT(obj::item_manager::getInstance().exp_doll_remain_time(), 0);
     ASSERT_TRUE(stage_helper::take_exp(101, false));
     EXPECT_EQ(hero_exp(), hero + 100 + 151) << "151.5 cut to a whole number";

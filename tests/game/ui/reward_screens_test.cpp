@@ -361,6 +361,19 @@ TEST_F(reward_screens, a_showcase_goes_round_and_resumes_where_it_stood) {
     EXPECT_EQ(order, (ids{0, 1, 2, 3, 0}));
 }
 
+// A showcase disposes its inner showcase with it, and answers false after.
+TEST_F(reward_screens, a_disposed_showcase_no_longer_shows_or_resets) {
+    item_show_window* const items = put(engine::make<item_show_window>(90, 90));
+    equipment_show_window* const picks = put(engine::make<equipment_show_window>(90, 90, false));
+    ASSERT_TRUE(items->show());
+    ASSERT_TRUE(picks->reset(equipment_enum::TYPE_WEAPON, equipment_enum::GRADE_TYPE_NORMAL));
+    items->dispose();
+    picks->dispose();
+    EXPECT_FALSE(items->show());
+    EXPECT_FALSE(picks->show());
+    EXPECT_FALSE(picks->reset(equipment_enum::TYPE_WEAPON, equipment_enum::GRADE_TYPE_NORMAL));
+}
+
 // A pet's front view stands at the slot's corner at its own size, so each pet is drawn to stand in a plain slot; its
 // feet and shadow reach a little below it.
 TEST_F(reward_screens, every_pet_stands_inside_its_reward_slot) {
@@ -386,10 +399,10 @@ TEST_F(reward_screens, every_pet_stands_inside_its_reward_slot) {
 TEST_F(reward_screens, badges_follow_grade_and_level) {
     equipment_pic* const picture = put(engine::make<equipment_pic>(""));
     picture->set_lv(4);
-    picture->set_info(equipment_enum::INDEX_WEAPON_BLOOD);
+    picture->set_info(equipment_enum::INDEX_WEAPON_BLOOD, false);
     EXPECT_TRUE(shows("equipment/symbol_legend") && shows("equipment/lv_51") && shows("equipment/plus4"));
     picture->set_lv(6);
-    picture->set_info(equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_A);
+    picture->set_info(equipment_enum::INDEX_BILLY_SHORT_SWORD_GRADE_A, false);
     EXPECT_FALSE(shows("equipment/symbol_legend") || shows("equipment/lv_51") || shows("equipment/plus4"));
     picture->dispose();
 

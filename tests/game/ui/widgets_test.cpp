@@ -572,17 +572,19 @@ TEST_F(widgets_test, lines_stack_at_a_fixed_pitch_or_each_under_the_text_before)
 
 TEST_F(widgets_test, a_sub_tab_caption_stands_in_the_box_its_screen_gives_or_in_the_bars_own) {
     auto* const bar = root()->add_child(engine::make<sub_tab_list>(144));
+    auto* const labelled =
+        root()->add_child(engine::make<sub_tab_list_of<sub_tab_item_coloured<0x00CCCC, 0xFFFFFF>>>(144));
     engine::texture* const face = common_texture("kit/pill");
     ASSERT_TRUE(bar->init_item(0, face, "A"));
-    ASSERT_TRUE(bar->init_item_labelled(1, face, "B", {.box = {1, 4, 136, 32}, .size = 18, .leading = -5}));
+    ASSERT_TRUE(labelled->init_item(1, face, "B", {.box = {1, 4, 136, 32}, .size = 18, .leading = -5}));
     const auto box_of = [](const engine::text_field* in_text) {
         return std::vector<double>{in_text->x(), in_text->y(), in_text->width(), in_text->height()};
     };
     EXPECT_THAT(box_of(caption_of(bar, 0)), ElementsAre(5, 14, face->width() - 10, 32));
     EXPECT_EQ(caption_of(bar, 0)->format().size, 24);
-    EXPECT_THAT(box_of(caption_of(bar, 1)), ElementsAre(1, 4, 136, 32));
-    EXPECT_EQ(caption_of(bar, 1)->format().size, 18);
-    EXPECT_EQ(caption_of(bar, 1)->format().leading, -5);
+    EXPECT_THAT(box_of(caption_of(labelled, 1)), ElementsAre(1, 4, 136, 32));
+    EXPECT_EQ(caption_of(labelled, 1)->format().size, 18);
+    EXPECT_EQ(caption_of(labelled, 1)->format().leading, -5);
 }
 
 // A back handed its picture shows that one; a back cleared before its picture came never reports it.
@@ -1040,8 +1042,8 @@ TEST_F(widgets_test, a_doll_counts_down_hides_at_zero_and_comes_back_with_new_ti
     row->set_visible(true);
     row->refresh(item_enum::BUFF_DOLL_TYPE_ALL);
     EXPECT_EQ(row->num_children(), 0);
-    items.take_item(item_enum::TYPE_GOLD_DOLL_10M, 1);
-    items.take_item(item_enum::TYPE_EXP_DOLL_10M, 1);
+    items.take_item(item_enum::TYPE_GOLD_DOLL_10M, 1, false);
+    items.take_item(item_enum::TYPE_EXP_DOLL_10M, 1, false);
     ASSERT_EQ(row->num_children(), 2);
     engine::display_object* const exp_doll = row->child_at(1);
     EXPECT_EQ(exp_doll->x(), -85) << "the later doll stands to the left of the earlier one";
@@ -1068,7 +1070,7 @@ TEST_F(widgets_test, a_doll_counts_down_hides_at_zero_and_comes_back_with_new_ti
     EXPECT_TRUE(shows("00:00:01"));
     run(1);
     EXPECT_FALSE(exp_doll->visible()) << "its own count ran out";
-    items.take_item(item_enum::TYPE_EXP_DOLL_10M, 1);
+    items.take_item(item_enum::TYPE_EXP_DOLL_10M, 1, false);
     EXPECT_TRUE(exp_doll->visible());
     EXPECT_TRUE(shows("00:10:02")) << "the stored time, without the seconds still to be charged";
     timer.stop_timer();

@@ -96,7 +96,7 @@ private:
             line->set_y(line_y);
             line_y += CARD_LINES.height;
         }
-        pic_->set_info(row->index());
+        pic_->set_info(row->index(), false);
     }
     /// The card leaves its cell: its picture lets go of the kind's icon.
     void reset() override {

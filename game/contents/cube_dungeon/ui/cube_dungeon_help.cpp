@@ -58,7 +58,7 @@ const packbound::logic::cube::data::cube_data* cube_row(int in_index) {
 cube_pic* add_cube_picture(engine::container* in_parent, int in_cube_index) {
     cube_pic* const picture = in_parent->add_child(engine::make<cube_pic>(""));
     picture->set_symbol_pos(SYMBOL_PLACE.x, SYMBOL_PLACE.y);
-    picture->set_info(in_cube_index);
+    picture->set_info(in_cube_index, false);
     return picture;
 }
 

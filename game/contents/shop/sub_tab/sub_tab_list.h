@@ -53,11 +53,11 @@ public:
     /// The caption in that size of type, `in_text_y` down the face. False, adding nothing, without a face.
     bool init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption, double in_font_size = 24,
                    double in_text_y = 14);
+
+protected:
     /// The same for a screen whose tabs set their captions in a box of their own.
     bool init_item_labelled(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
                             const tab_label& in_label);
-
-protected:
     /// A bar whose tabs are of a class of their own makes them here.
     virtual engine::ref<sub_tab_item> make_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
                                                 const tab_label& in_label) const;

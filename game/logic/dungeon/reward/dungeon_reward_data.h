@@ -7,9 +7,7 @@ namespace packbound::logic::dungeon::reward {
 /// One row of the dungeon reward table, to which the dungeons' rewards point. Read only, once loaded.
 class dungeon_reward_data {
 public:
-    /// The reader makes each row empty, all -1, and then loads it.
-    explicit dungeon_reward_data(unsigned in_index = static_cast<unsigned>(-1), int in_reward_type = -1,
-                                 int in_reward_index = -1, double in_reward_value = -1)
+    dungeon_reward_data(unsigned in_index, int in_reward_type, int in_reward_index, double in_reward_value)
         : index_(in_index), reward_type_(in_reward_type), reward_index_(in_reward_index),
           reward_value_(in_reward_value) {}
 

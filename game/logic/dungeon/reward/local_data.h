@@ -3,6 +3,15 @@
 #include "game/common_lib/data/table_reader.h"
 #include "game/logic/dungeon/reward/dungeon_reward_data.h"
 
+namespace packbound {
+
+/// The reader makes each row with every field -1 and then loads it.
+template <> struct blank_row<logic::dungeon::reward::dungeon_reward_data> {
+    static logic::dungeon::reward::dungeon_reward_data make() { return {static_cast<unsigned>(-1), -1, -1, -1}; }
+};
+
+} // namespace packbound
+
 namespace packbound::logic::dungeon::reward {
 
 /// The rewards that the dungeons point to.

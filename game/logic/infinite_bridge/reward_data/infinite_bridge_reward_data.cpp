@@ -12,6 +12,15 @@ using equipment::equipment_enum;
 
 namespace {
 
+// The grades that the equipment columns hand to the equipment maker.
+constexpr int GRADE_NORMAL = 0;
+constexpr int GRADE_PREMIUM = 1;
+constexpr int GRADE_B = 2;
+constexpr int GRADE_A = 3;
+constexpr int GRADE_B_51 = 4;
+constexpr int GRADE_A_51 = 5;
+constexpr int GRADE_PREMIUM_51 = 6;
+
 /// A group of columns: one for each equipment type of TYPE_SUFFIXES that it serves.
 struct column_group {
     const char* prefix;
@@ -19,13 +28,8 @@ struct column_group {
 };
 
 constexpr column_group EQUIPMENT_GROUPS[] = {
-    {"e_n", infinite_bridge_reward_grade::GRADE_NORMAL},
-    {"e_p", infinite_bridge_reward_grade::GRADE_PREMIUM},
-    {"e_b", infinite_bridge_reward_grade::GRADE_B},
-    {"e_a", infinite_bridge_reward_grade::GRADE_A},
-    {"e_p51", infinite_bridge_reward_grade::GRADE_PREMIUM_51},
-    {"e_b51", infinite_bridge_reward_grade::GRADE_B_51},
-    {"e_a51", infinite_bridge_reward_grade::GRADE_A_51},
+    {"e_n", GRADE_NORMAL},       {"e_p", GRADE_PREMIUM}, {"e_b", GRADE_B},      {"e_a", GRADE_A},
+    {"e_p51", GRADE_PREMIUM_51}, {"e_b51", GRADE_B_51},  {"e_a51", GRADE_A_51},
 };
 
 /// These name a pick kind where the equipment groups name a grade.

@@ -11,14 +11,6 @@ namespace packbound::logic::infinite_bridge::reward_data {
 /// its index being an equipment type.
 class infinite_bridge_reward_grade : public engine::object {
 public:
-    static constexpr int GRADE_NORMAL = 0;
-    static constexpr int GRADE_PREMIUM = 1;
-    static constexpr int GRADE_B = 2;
-    static constexpr int GRADE_A = 3;
-    static constexpr int GRADE_B_51 = 4;
-    static constexpr int GRADE_A_51 = 5;
-    static constexpr int GRADE_PREMIUM_51 = 6;
-
     explicit infinite_bridge_reward_grade(int in_grade) : grade_(in_grade) {}
     int grade() const { return grade_; }
 

@@ -92,11 +92,11 @@ bool item_manager::buy_item(int in_index) {
     if (!row) return false;
     auto& shop = shop_manager::getInstance();
     const auto price =
-        shop.calc_product_cost_info3(shop_enum::CATEGORY_ITEM, row->cost_type, row->cost_min, row->cost_add);
+        shop.calc_product_cost_info3(shop_enum::CATEGORY_ITEM, row->cost_type, row->cost_min, row->cost_add, -1);
     if (!logic::user::user_data::getInstance().sub_cost(price.pay_type, price.cost,
                                                         logic::log::log_enum::GOODS_REASON_ITEM_BUY))
         return false;
-    take_item(in_index, 1);
+    take_item(in_index, 1, false);
     notice_manager::getInstance().show_notice(lang_text(lang_enum::TXT_ITEM_BUY, row->name(), 1));
     logic::log::track_at_stage(logic::log::log_enum::CATEGORY_ITEM_BUY, row->name());
     return true;

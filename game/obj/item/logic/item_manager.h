@@ -29,7 +29,7 @@ public:
     double exp_doll_remain_time() const { return doll_seconds_[item_enum::BUFF_DOLL_TYPE_EXP]; }
 
     /// A doll is not counted: it adds its duration, once, whatever the count.
-    bool take_item(int in_index, int in_count, bool in_send_server = false);
+    bool take_item(int in_index, int in_count, bool in_send_server);
     bool take_card(int in_count);
     /// Draws a random item and shows it; spends an item card only when `in_is_use_card` is set.
     bool use_card(bool in_is_use_card);
@@ -45,8 +45,8 @@ public:
     bool dispatch_touch_item(int in_index);
 
     // These answer -1 for an item that the table lacks.
-    double get_ratio(int in_index, double in_add = 0) const;
-    double get_cooltime(int in_index, double in_reduce_ratio = 0) const;
+    double get_ratio(int in_index, double in_add) const;
+    double get_cooltime(int in_index, double in_reduce_ratio) const;
     int calc_cost(int in_cost, int in_lv_inc_cost, int in_hero_lv) const;
 
     /// The counts object of the save form; `load_info` is false for null.

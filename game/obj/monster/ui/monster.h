@@ -106,9 +106,6 @@ public:
     bool is_origin_boss_type() const { return is_origin_boss_type_; }
     /// Swings at the hero and every pet of one row.
     bool attack_same_line(int in_range);
-    bool ani_return_home() override { return ani_ready() || ani_idle(); }
-    void on_status_lost() override { set_idle(); }
-    bool announces_skill() const override { return index() != monster_enum::INDEX_MARTIN; }
 
     // Changing form.
     /// Waits, then enters the next state, or idles without one.
@@ -125,6 +122,9 @@ public:
     bool is_visible_hide_obj() const { return is_hiding(); }
 
 protected:
+    bool ani_return_home() override { return ani_ready() || ani_idle(); }
+    void on_status_lost() override { set_idle(); }
+    bool announces_skill() const override { return index() != monster_enum::INDEX_MARTIN; }
     /// A monster's own, which no other kind enters.
     actor_states states() const override;
     /// Its row of the monster table; null only for a monster that was never built.

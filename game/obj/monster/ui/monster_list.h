@@ -51,8 +51,7 @@ public:
     using unit_list::unit_list;
 
     /// False for a negative level or an unknown index.
-    bool reserve_item_to_make(unsigned in_index, int in_level, int in_type,
-                              const unit_inventory_data* in_inventory = nullptr);
+    bool reserve_item_to_make(unsigned in_index, int in_level, int in_type, const unit_inventory_data* in_inventory);
     /// Makes the reserved monsters off screen.
     bool make_reserved_item();
     bool clear_reserve_data() {
@@ -63,7 +62,7 @@ public:
     /// Makes one monster, and puts it on the layer when asked. Unless it was reserved, it joins the fight as soon as
     /// it has loaded.
     bool make_item(unsigned in_index, int in_level, int in_type, double in_x, double in_y, bool in_is_add_to_layer,
-                   const unit_inventory_data* in_inventory = nullptr);
+                   const unit_inventory_data* in_inventory);
 
     bool update(double in_elapsed_time, bool in_need_update_cooltime);
     /// Gives everyone a home in the rows and, when asked, puts them above the screen to walk in.

@@ -51,7 +51,7 @@ bool pet_manager::take(int in_pet_index) {
     commit_change(*taken);
 
     if (in_pet_index == pet_enum::INDEX_MORGAN)
-        reward_manager::getInstance().take_reward_equipment(MORGANS_EQUIPMENT_INDEX);
+        reward_manager::getInstance().take_reward_equipment(MORGANS_EQUIPMENT_INDEX, nullptr);
     achievement_manager::getInstance().dispatch_complete(achievement_enum::ID_PET_TAKE);
     leaderboard_manager::getInstance().refresh_stat();
     return true;

@@ -31,10 +31,6 @@ public:
 
     void value(double in_value) { record_->value = in_value; }
     void additional_data(engine::ref<engine::object> in_record) { record_->additional_data = std::move(in_record); }
-    /// The attached record when it is of that class, else null.
-    template <typename Record> Record* additional_as() const {
-        return dynamic_cast<Record*>(record_->additional_data.get());
-    }
 
     /// A record of its own with the same fields and that attachment: a piece rolled for one drop belongs to that
     /// drop, not to the table row that the reward was drawn from.
@@ -59,5 +55,10 @@ private:
 
     std::shared_ptr<record> record_;
 };
+
+/// The reward's attached record when it is of that class, else null.
+template <typename Record> Record* additional_as(const reward_data& in_reward) {
+    return dynamic_cast<Record*>(in_reward.additional_data().get());
+}
 
 } // namespace packbound::obj

@@ -97,7 +97,7 @@ bool reward_manager::take_reward(int in_type, int in_index, double in_value, eng
         return take_reward_equipment(in_index, dynamic_cast<equipment_info*>(in_additional));
     case reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX:
         return take_reward_equipment(
-            equipment_manager::getInstance().get_random_equipment_index_using_base_index(in_index));
+            equipment_manager::getInstance().get_random_equipment_index_using_base_index(in_index), nullptr);
     case reward_enum::TYPE_EQUIPMENT_CARD: return equipment_card_info_manager::getInstance().take_card(in_index, count);
     case reward_enum::TYPE_CUBE: return take_reward_cube(in_index, dynamic_cast<cube_info*>(in_additional));
     case reward_enum::TYPE_CUBE_CARD: return cube_card_info_manager::getInstance().take_card(in_index, count);

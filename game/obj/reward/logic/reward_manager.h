@@ -74,8 +74,9 @@ public:
 
     /// False, without any message, when nothing was granted. `in_additional` is the piece or cube if already rolled.
     bool take_reward(int in_type, int in_index, double in_value, engine::object* in_additional = nullptr);
-    bool take_reward_equipment(int in_equipment_index, equipment_info* in_rolled = nullptr);
-    bool take_reward_cube(int in_cube_index, cube_info* in_rolled = nullptr);
+    /// `in_rolled` is the piece or cube if already rolled, or null.
+    bool take_reward_equipment(int in_equipment_index, equipment_info* in_rolled);
+    bool take_reward_cube(int in_cube_index, cube_info* in_rolled);
 
     /// Whether that stage of that difficulty may offer the reward.
     bool is_enable_take(int in_level, int in_stage, const reward_data& in_reward) const;

@@ -76,7 +76,7 @@ bool reward_manager::show_detail_popup(int in_type, int in_index, double in_valu
     case reward_enum::TYPE_PET_CARD: return false;
     case reward_enum::TYPE_CARD: return card_manager::getInstance().show_pick_card(index, false, false);
     case reward_enum::TYPE_REBIRTH_PIECE:
-        return show_detail_popup_rebirth_piece(reward.additional_as<rebirth_piece_info>(), false);
+        return show_detail_popup_rebirth_piece(additional_as<rebirth_piece_info>(reward), false);
     case reward_enum::TYPE_PET: show_detail_popup_pet(index, is_take); break;
     case reward_enum::TYPE_EQUIPMENT_CARD: show_detail_popup_equipment_card(index, false); break;
     case reward_enum::TYPE_DECK: show_detail_popup_deck(index); break;
@@ -84,10 +84,10 @@ bool reward_manager::show_detail_popup(int in_type, int in_index, double in_valu
     case reward_enum::TYPE_ITEM: show_detail_popup_item(index, value, is_take); break;
     case reward_enum::TYPE_ITEM_CARD: show_detail_popup_item_card(index, false); break;
     case reward_enum::TYPE_INGREDIENT: show_detail_popup_ingredient(index, false); break;
-    case reward_enum::TYPE_CUBE: show_detail_popup_cube(index, reward.additional_as<cube_info>(), false, -1); break;
+    case reward_enum::TYPE_CUBE: show_detail_popup_cube(index, additional_as<cube_info>(reward), false, -1); break;
     case reward_enum::TYPE_CUBE_CARD: show_detail_popup_cube_card(index, false); break;
     case reward_enum::TYPE_EQUIPMENT: {
-        auto* rolled = reward.additional_as<equipment_info>();
+        auto* rolled = additional_as<equipment_info>(reward);
         show_detail_popup_equipment(index, rolled, false, rolled != nullptr, true,
                                     logic::equipment::equipment_kind::NONE, logic::equipment::equipment_kind::NONE);
         break;

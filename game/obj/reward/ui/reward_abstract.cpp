@@ -50,10 +50,10 @@ bool reward_abstract::alpha_ani() {
     return true;
 }
 
-bool reward_abstract::move_to(position in_dest) {
+bool reward_abstract::move_to(double in_x, double in_y) {
     const double seconds = game_util::rand_number(0.3, 0.1);
     engine::kill_tweens_of(this);
-    engine::tween_to(this, seconds).x(in_dest.x()).y(in_dest.y()).ease(engine::easing::sine_out);
+    engine::tween_to(this, seconds).x(in_x).y(in_y).ease(engine::easing::sine_out);
     return true;
 }
 

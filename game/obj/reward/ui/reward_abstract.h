@@ -48,7 +48,7 @@ public:
     virtual bool clear();
     // The two ways to arrive; each stops what the drop was doing.
     bool alpha_ani();
-    bool move_to(position in_dest);
+    bool move_to(double in_x, double in_y);
 
 protected:
     /// Counts its value into the HUD's gold counter.

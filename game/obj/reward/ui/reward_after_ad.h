@@ -24,9 +24,9 @@ private:
     void on_touch(const engine::touch_event& in_touch);
     void on_answer();
 
-    engine::weak<reward_list> owner_;
     /// What it offered last; it keeps that when the stage names no gold box.
     int gold_ = 0;
+    engine::weak<reward_list> owner_;
 };
 
 } // namespace packbound::obj

@@ -33,7 +33,7 @@ bool reward_list::make(int in_reward_type, int in_reward_index, double in_reward
     if (in_start_x == in_dest_x && in_start_y == in_dest_y)
         drop->alpha_ani();
     else
-        drop->move_to({in_dest_x, in_dest_y});
+        drop->move_to(in_dest_x, in_dest_y);
     return true;
 }
 

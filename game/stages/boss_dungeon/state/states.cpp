@@ -52,7 +52,7 @@ void state::battle::state_make_monster::reserve_wave(stage_ingame_abstract* in_s
     const int count = played->get_enmey_count(act);
     int made = 0;
     if (run->is_boss_appear_phase()) {
-        monsters.reserve_item_to_make(BOSS_INDEX, played->boss_lv, obj::monster_enum::TYPE_BOSS);
+        monsters.reserve_item_to_make(BOSS_INDEX, played->boss_lv, obj::monster_enum::TYPE_BOSS, nullptr);
         made = 1;
     }
     // Two acts share each level: the step is added every other act.
@@ -60,7 +60,7 @@ void state::battle::state_make_monster::reserve_wave(stage_ingame_abstract* in_s
     std::vector<int> candidates = obj::monster_table::getInstance().get_boss_index_vec().value_or(std::vector<int>{});
     for (; made < count && !candidates.empty(); ++made) {
         const auto picked = candidates.begin() + static_cast<int>(engine::random() * std::ssize(candidates));
-        monsters.reserve_item_to_make(*picked, level, obj::monster_enum::TYPE_NORMAL);
+        monsters.reserve_item_to_make(*picked, level, obj::monster_enum::TYPE_NORMAL, nullptr);
         candidates.erase(picked);
     }
 }

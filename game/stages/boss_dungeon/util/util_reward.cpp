@@ -105,8 +105,8 @@ bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, p
     if (!stage) return false;
     // The boss may have been the act's last: the act has moved on by now, but its coins are the tenth act's.
     const int last_ring = random_gold_count();
-    for (const double offset : BOSS_RING_OFFSETS) make_reward_gold(stage, in_src, RING_COINS, offset, BOSS_ACT);
-    make_reward_gold(stage, in_src, last_ring, LAST_RING_OFFSET, BOSS_ACT);
+    for (const double offset : BOSS_RING_OFFSETS) make_reward_gold_of_wave(stage, in_src, RING_COINS, offset, BOSS_ACT);
+    make_reward_gold_of_wave(stage, in_src, last_ring, LAST_RING_OFFSET, BOSS_ACT);
 
     const int row = logic::boss_dungeon::boss_dungeon_manager::getInstance().clear_count();
     const auto* const played = logic::boss_dungeon::data::local_data::getInstance().get_data_using_index(row);

@@ -117,7 +117,8 @@ void battle::state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     if (!row || row->monster_index_vec().empty())
         return engine::report_problem("[cube_dungeon state_make_monster] no monsters for this dungeon");
     for (const int monster : row->monster_index_vec())
-        in_stage->monster_list()->reserve_item_to_make(monster, row->monster_lv(), obj::monster_enum::TYPE_NORMAL);
+        in_stage->monster_list()->reserve_item_to_make(monster, row->monster_lv(), obj::monster_enum::TYPE_NORMAL,
+                                                       nullptr);
 }
 
 void battle::state_battle::on_failed(stage_ingame_abstract* in_stage) { in_stage->change_state<state_revival_wait>(); }

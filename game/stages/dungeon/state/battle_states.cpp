@@ -40,9 +40,9 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
         return engine::report_problem("[dungeon state_make_monster] make monster error!");
     obj::monster_list& list = *in_stage->monster_list();
     if (run.is_boss_appear_phase())
-        list.reserve_item_to_make(dungeon->boss_index(), dungeon->boss_lv(), obj::monster_enum::TYPE_BOSS);
+        list.reserve_item_to_make(dungeon->boss_index(), dungeon->boss_lv(), obj::monster_enum::TYPE_BOSS, nullptr);
     const int level = dungeon->start_level() + dungeon->level_add() * (run.wave_phase - 1);
-    for (const int index : *monsters) list.reserve_item_to_make(index, level, obj::monster_enum::TYPE_NORMAL);
+    for (const int index : *monsters) list.reserve_item_to_make(index, level, obj::monster_enum::TYPE_NORMAL, nullptr);
 }
 
 void state_battle::on_failed(stage_ingame_abstract* in_stage) { in_stage->change_state<state_revival_wait>(); }

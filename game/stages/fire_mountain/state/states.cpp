@@ -55,19 +55,19 @@ void state::battle::state_make_monster::reserve_wave(stage_ingame_abstract* in_s
     const int count = record->get_enmey_count(act);
     int counted = 0;
     if (run->is_boss_appear_phase()) {
-        monsters.reserve_item_to_make(BOSS_INDEX, record->boss_lv(), obj::monster_enum::TYPE_BOSS);
+        monsters.reserve_item_to_make(BOSS_INDEX, record->boss_lv(), obj::monster_enum::TYPE_BOSS, nullptr);
         counted = 1;
     }
     const int level = record->start_level() + record->level_add() * (act - 1);
     for (const int fixed : fixed_monsters(act)) {
-        if (level >= 1) monsters.reserve_item_to_make(fixed, level, obj::monster_enum::TYPE_NORMAL);
+        if (level >= 1) monsters.reserve_item_to_make(fixed, level, obj::monster_enum::TYPE_NORMAL, nullptr);
         ++counted;
     }
     const std::span<const int> pool = run->enable_monster_index_vec();
     for (; !pool.empty() && counted < count; ++counted) {
         const int drawn =
             pool[std::min<std::size_t>(pool.size() - 1, static_cast<std::size_t>(engine::random() * pool.size()))];
-        monsters.reserve_item_to_make(drawn, level, obj::monster_enum::TYPE_NORMAL);
+        monsters.reserve_item_to_make(drawn, level, obj::monster_enum::TYPE_NORMAL, nullptr);
     }
 }
 

@@ -49,8 +49,9 @@ bool util_reward::make_reward_after_monster_dead(stage_ingame_abstract* in_stage
 bool util_reward::make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int) {
     if (!in_stage) return false;
     const int last_ring = random_gold_count();
-    for (const double offset : BOSS_RING_OFFSETS) make_reward_gold(in_stage, in_src, RING_COINS, offset, BOSS_ACT);
-    make_reward_gold(in_stage, in_src, last_ring, LAST_RING_OFFSET, BOSS_ACT);
+    for (const double offset : BOSS_RING_OFFSETS)
+        make_reward_gold_of_wave(in_stage, in_src, RING_COINS, offset, BOSS_ACT);
+    make_reward_gold_of_wave(in_stage, in_src, last_ring, LAST_RING_OFFSET, BOSS_ACT);
     make_dungeon_reward_after_act_clear(in_stage, in_src, ACT_CLEAR_OFFSET, false, BOSS_ACT);
     return true;
 }

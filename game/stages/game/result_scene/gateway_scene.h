@@ -41,7 +41,6 @@ public:
     /// Sent once, when both the arch and the angel are in.
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
-    bool is_loaded() const { return is_loaded_gateway_ && is_loaded_gabriel_; }
     /// Shows the arch with its torches; the angel stays as it is.
     void show();
     /// Hides the angel too.
@@ -56,6 +55,7 @@ private:
     void init() override;
     void on_dispose() override;
     void on_part_loaded(bool* io_flag);
+    bool is_loaded() const { return is_loaded_gateway_ && is_loaded_gabriel_; }
 
     engine::ref<stages::gateway> gateway_;
     engine::ref<stages::gabriel> gabriel_;

@@ -83,7 +83,7 @@ void result_scene::arrange(const std::vector<engine::image*>& in_pictures) {
     stack_upward(in_pictures, STRIP_BOTTOM);
     if (!is_init_reward_box_ || reward_box_) return;
     reward_box_ = add_child(engine::make<stages::reward_box>().get());
-    reward_box_->set_x((enums::WIDTH() - stages::reward_box::WIDTH) / 2 + OFF_CENTER);
+    reward_box_->set_x((enums::WIDTH() - reward_box_->width()) / 2 + OFF_CENTER);
 }
 
 void result_scene::show(double in_y) {

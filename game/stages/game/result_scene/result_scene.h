@@ -29,8 +29,6 @@ protected:
 class reward_box : public engine::sprite {
 public:
     static constexpr engine::event<> EVENT_OPEN{"event_open"};
-    static constexpr double WIDTH = 120;
-    static constexpr double HEIGHT = 98;
 
     void show();
     void hide();
@@ -39,6 +37,9 @@ public:
     double height() const override { return HEIGHT; }
 
 private:
+    static constexpr double WIDTH = 120;
+    static constexpr double HEIGHT = 98;
+
     void init() override;
     void open();
 

@@ -27,11 +27,6 @@ public:
 
     explicit bg_scene(stage_field* in_stage_field);
 
-    bg_list_abstract* bg() const { return bg_; }
-    stages::result_scene* result_scene() const { return result_scene_; }
-    stages::gateway_scene* gateway_scene() const { return gateway_scene_; }
-    stages::bg_boss_stage* bg_boss_stage() const { return bg_boss_stage_; }
-
     /// Makes the boss's room under the gateway, which tells the field stage once it has loaded; nothing when it exists.
     void init_bg_boss_stage();
     /// The ground at its start, the result strip and the gateway hidden; the boss's room hidden and kept on a boss
@@ -39,6 +34,11 @@ public:
     bool reset();
     /// False when there is no boss's room.
     bool clear_bg_boss_stage();
+
+    bg_list_abstract* bg() const { return bg_; }
+    stages::result_scene* result_scene() const { return result_scene_; }
+    stages::gateway_scene* gateway_scene() const { return gateway_scene_; }
+    stages::bg_boss_stage* bg_boss_stage() const { return bg_boss_stage_; }
 
 protected:
     void init() override;
@@ -61,15 +61,15 @@ private:
 /// Beneath the fighters: the skill's ground effect and, on a boss stage, the boss's gate above it.
 class deco_btm_scene : public engine::sprite {
 public:
-    stages::boss_gate* boss_gate() const { return boss_gate_; }
-    stages::skill_bg_effect* skill_bg_effect() const { return skill_bg_effect_; }
-
     /// Makes the gate from the boss stage's atlas, on top and hidden; nothing without the atlas.
     void init_boss_gate(const engine::texture_atlas* in_atlas);
     /// Hides the gate; true.
     bool reset();
     /// False when there is no gate.
     bool clear_boss_gate();
+
+    stages::boss_gate* boss_gate() const { return boss_gate_; }
+    stages::skill_bg_effect* skill_bg_effect() const { return skill_bg_effect_; }
 
 protected:
     void init() override;
@@ -86,12 +86,12 @@ private:
 /// Above the fighters: the gateway's door and, but on the blood difficulty, the walls and their shadows.
 class deco_scene : public engine::sprite {
 public:
+    /// The shadows, then the walls, back at their start; the door keeps its state. True.
+    bool reset();
+
     stages::door* door() const { return door_; }
     stages::wall_list* wall_list() const { return wall_list_; }
     stages::shadow_list* shadow_list() const { return shadow_list_; }
-
-    /// The shadows, then the walls, back at their start; the door keeps its state. True.
-    bool reset();
 
 protected:
     void init() override;

@@ -41,7 +41,7 @@ std::optional<obj::reward_data> grant_of(const obj::reward_data& in_entry, int i
         return obj::reward_data{obj::reward_enum::TYPE_GOLD_BOX, 0, double(game_util::rand_int(high, low)), 1};
     }
     case obj::reward_enum::TYPE_EQUIPMENT: {
-        const auto* const grade = in_entry.additional_as<infinite_bridge_reward_grade>();
+        const auto* const grade = additional_as<infinite_bridge_reward_grade>(in_entry);
         if (!grade) return std::nullopt;
         const auto rows =
             logic::equipment::equipment_manager::getInstance().get_pick_enable_vec(in_entry.index(), grade->grade());

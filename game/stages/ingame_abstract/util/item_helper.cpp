@@ -24,7 +24,7 @@ bool needs_target(int in_item_index) {
 }
 
 int restored_share(int in_item_index, int in_maximum) {
-    return engine::to_int(engine::round(in_maximum * obj::item_manager::getInstance().get_ratio(in_item_index)));
+    return engine::to_int(engine::round(in_maximum * obj::item_manager::getInstance().get_ratio(in_item_index, 0)));
 }
 
 } // namespace
@@ -49,7 +49,7 @@ bool item_helper::touch_item(int in_item_index) {
 void item_helper::use_mp_potion() {
     obj::hero::hero* const hero = stage_->hero();
     // Without its row the potion restores nothing (its ratio reads -1).
-    if (!hero || obj::item_manager::getInstance().get_ratio(item_enum::TYPE_MP_POTION) < 0) return;
+    if (!hero || obj::item_manager::getInstance().get_ratio(item_enum::TYPE_MP_POTION, 0) < 0) return;
     if (hero->add_mp(restored_share(item_enum::TYPE_MP_POTION, hero->max_mp()))) spend(item_enum::TYPE_MP_POTION, hero);
     // Also after a refusal, since the touch has greyed the other potions.
     stage_->controller()->reset_touch_point(true, true);

@@ -48,13 +48,19 @@ bool util_reward_abstract::make_reward_after_boss_dead(stage_ingame_abstract* in
     if (!in_stage) return false;
     const int last_ring_count = random_gold_count();
     const int wave = boss_coin_wave(in_stage);
-    for (const double offset : BOSS_RING_OFFSETS) make_reward_gold(in_stage, in_src, MAX_GOLD_COUNT, offset, wave);
-    make_reward_gold(in_stage, in_src, last_ring_count, BOSS_LAST_RING_OFFSET, wave);
+    for (const double offset : BOSS_RING_OFFSETS)
+        make_reward_gold_of_wave(in_stage, in_src, MAX_GOLD_COUNT, offset, wave);
+    make_reward_gold_of_wave(in_stage, in_src, last_ring_count, BOSS_LAST_RING_OFFSET, wave);
     return true;
 }
 
 bool util_reward_abstract::make_reward_gold(stage_ingame_abstract* in_stage, position in_src, int in_count,
-                                            double in_offset, int in_wave) {
+                                            double in_offset) {
+    return make_reward_gold_of_wave(in_stage, in_src, in_count, in_offset, -1);
+}
+
+bool util_reward_abstract::make_reward_gold_of_wave(stage_ingame_abstract* in_stage, position in_src, int in_count,
+                                                    double in_offset, int in_wave) {
     game_data_abstract* const run = in_stage ? in_stage->game_data_abstract() : nullptr;
     if (!run || !in_stage->reward_list() || in_count <= 0) return false;
     const obj::reward_data coin{obj::reward_enum::TYPE_GOLD, 1, static_cast<double>(run->gold_per_coin()), 1};

@@ -14,10 +14,8 @@ public:
                                                 bool in_is_last_monster, int in_monster_index);
     virtual bool make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index);
 
-    /// A coin counts when it drops, whether or not it is ever picked up: to the wave that is named, or else to the
-    /// current one.
-    virtual bool make_reward_gold(stage_ingame_abstract* in_stage, position in_src, int in_count, double in_offset,
-                                  int in_wave = -1);
+    /// A coin counts into the current wave when it drops, whether or not it is ever picked up.
+    virtual bool make_reward_gold(stage_ingame_abstract* in_stage, position in_src, int in_count, double in_offset);
     /// The rewards of a cleared stage; none in the base.
     virtual bool make_reward_after_stage_clear(stage_ingame_abstract* /*in_stage*/, position /*in_src*/,
                                                double /*in_offset*/, bool /*in_is_alpha_ani*/) {
@@ -35,6 +33,10 @@ protected:
     static constexpr int MIN_GOLD_COUNT = 1;
 
     static int random_gold_count();
+    /// Drops coins as `make_reward_gold` does, counted into the named wave (-1 for the current one): a boss's coins
+    /// fall after the fight may have moved the wave past the act they belong to.
+    bool make_reward_gold_of_wave(stage_ingame_abstract* in_stage, position in_src, int in_count, double in_offset,
+                                  int in_wave);
     /// The wave into which a boss's coins count, -1 for the current one; by then the fight may have moved it on.
     virtual int boss_coin_wave(stage_ingame_abstract* /*in_stage*/) const { return -1; }
 };

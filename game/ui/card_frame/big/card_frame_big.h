@@ -85,6 +85,12 @@ private:
     void start();
     void build(engine::texture_atlas* in_atlas);
 
+    engine::ref<card_pic> pic_;
+    engine::ref<engine::image> img_grade_;
+    engine::ref<engine::text_field> txt_title_;
+    engine::ref<engine::text_field> txt_deck_;
+    engine::ref<engine::text_field> txt_take_path_;
+
     /// The two grade marks, taken from the atlas when the face is built.
     engine::ref<engine::texture> texture_grade_pink_;
     engine::ref<engine::texture> texture_grade_blue_;
@@ -92,12 +98,6 @@ private:
     engine::ref<engine::texture_atlas> atlas_;
     bool builds_later_;
     timeout_obj building_;
-
-    engine::ref<card_pic> pic_;
-    engine::ref<engine::image> img_grade_;
-    engine::ref<engine::text_field> txt_title_;
-    engine::ref<engine::text_field> txt_deck_;
-    engine::ref<engine::text_field> txt_take_path_;
     int card_index_ = -1;
     /// Where the pictures queue: always the empty category.
     std::string category_;

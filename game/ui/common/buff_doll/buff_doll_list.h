@@ -15,11 +15,11 @@ inline constexpr engine::point BUFF_DOLL_LIST_PLACE{550, 12};
 /// The buff dolls that have time left, each over its countdown. The row grows to the left, and starts hidden.
 class buff_doll_list : public ui_sprite {
 public:
-    /// Reads the stored time of one doll type, or of both for item_enum::BUFF_DOLL_TYPE_ALL. False once disposed.
-    bool refresh(int in_type);
-
     buff_doll_list();
     ~buff_doll_list();
+
+    /// Reads the stored time of one doll type, or of both for item_enum::BUFF_DOLL_TYPE_ALL. False once disposed.
+    bool refresh(int in_type);
 
 protected:
     void init() override;

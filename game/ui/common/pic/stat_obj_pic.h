@@ -23,7 +23,7 @@ public:
 
     /// Shows a table row, leaving the plus badge alone. False for an unknown one, which changes nothing shown; the
     /// plain picture knows no table and shows nothing.
-    virtual bool set_info(int /*in_index*/, bool /*in_is_direct*/ = false) { return false; }
+    virtual bool set_info(int /*in_index*/, bool /*in_is_direct*/) { return false; }
     /// The plus badge: shown for the reinforcement levels 2 to 5.
     void set_lv(int in_lv);
     /// Hides the picture and every badge; false without a picture.
@@ -60,11 +60,11 @@ protected:
 private:
     void init() final;
 
+    engine::ref<user_pic> pic_;
     std::string category_;
     engine::point size_;
-    engine::ref<user_pic> pic_;
-    engine::ref<engine::image> img_grade_lv_;
     engine::ref<engine::image> img_lv_;
+    engine::ref<engine::image> img_grade_lv_;
 };
 
 /// A piece of equipment; an armour also carries the symbol of its set.
@@ -72,7 +72,7 @@ class equipment_pic : public stat_obj_pic {
 public:
     using stat_obj_pic::stat_obj_pic;
 
-    bool set_info(int in_equipment_index, bool in_is_direct = false) override;
+    bool set_info(int in_equipment_index, bool in_is_direct) override;
     /// An owned piece, with its plus badge.
     bool reset() override;
     int equipment_index() const { return index_; }
@@ -88,10 +88,10 @@ class cube_pic : public stat_obj_pic {
 public:
     using stat_obj_pic::stat_obj_pic;
 
-    bool set_info(int in_cube_index, bool in_is_direct = false) override;
-    bool set_info_using_data(const logic::cube::data::cube_data* in_data, bool in_is_direct = false);
+    bool set_info(int in_cube_index, bool in_is_direct) override;
+    bool set_info_using_data(const logic::cube::data::cube_data* in_data, bool in_is_direct);
     /// An owned cube, with its plus badge; it is a legend when it has rolled an option, whatever its grade.
-    bool set_info_using_info(const logic::cube::info::cube_info* in_cube, bool in_is_direct = false);
+    bool set_info_using_info(const logic::cube::info::cube_info* in_cube, bool in_is_direct);
     int cube_index() const { return index_; }
 
 private:

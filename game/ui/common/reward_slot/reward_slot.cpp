@@ -53,7 +53,7 @@ bool reward_slot_stat_obj::set_symbol_pos(double in_x, double in_y) {
 
 template <class Picture> void reward_slot_stat_obj::add_stat_obj() {
     pic_ = add_child(engine::make<Picture>("", width_, height_));
-    pic_->set_info(data_->index());
+    pic_->set_info(data_->index(), false);
 }
 
 template <class Showcase> void reward_slot_abstract::add_random_prize() {

@@ -193,6 +193,11 @@ void item_show_window::init() {
 bool item_show_window::show() { return show_inner(*this, window_, true); }
 bool item_show_window::hide() { return show_inner(*this, window_, false); }
 
+void item_show_window::on_dispose() {
+    window_.dispose_and_reset();
+    sprite::on_dispose();
+}
+
 void pet_show_window::init() {
     using namespace obj::pet_enum;
     window_ = add_child(engine::make<show_window>(width_, height_));
@@ -207,6 +212,11 @@ void pet_show_window::init() {
 
 bool pet_show_window::show() { return show_inner(*this, window_, true); }
 bool pet_show_window::hide() { return show_inner(*this, window_, false); }
+
+void pet_show_window::on_dispose() {
+    window_.dispose_and_reset();
+    sprite::on_dispose();
+}
 
 void equipment_show_window::init() {
     window_ = add_child(engine::make<show_window>(width_, height_));
@@ -240,6 +250,10 @@ bool equipment_show_window::show() { return show_inner(*this, window_, true); }
 bool equipment_show_window::hide() { return show_inner(*this, window_, false); }
 
 void equipment_show_window::on_dispose() {
+    window_.dispose_and_reset();
+    img_legend_.dispose_and_reset();
+    img_lv_51_.dispose_and_reset();
+    btn_.dispose_and_reset();
     type_ = equipment_kind::NONE;
     grade_type_ = equipment_kind::NONE;
     sprite::on_dispose();

@@ -101,10 +101,10 @@ private:
     void on_item_complete();
     void on_dispose() override;
 
-    const double width_;
-    const double height_;
     std::vector<engine::ref<show_window_item_abstract>> items_;
     std::size_t current_ = 0;
+    const double width_;
+    const double height_;
 };
 
 /// The four battle items. It waits for `show`.
@@ -118,6 +118,8 @@ public:
 
 private:
     void init() override;
+    /// The inner showcase goes with it.
+    void on_dispose() override;
 
     double width_;
     double height_;
@@ -134,6 +136,8 @@ public:
 
 private:
     void init() override;
+    /// The inner showcase goes with it.
+    void on_dispose() override;
 
     double width_;
     double height_;

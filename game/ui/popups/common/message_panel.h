@@ -6,10 +6,9 @@ namespace packbound {
 
 /// The small panel that the message, confirm, ban and save-conflict popups share: one message above a row of buttons.
 class message_panel : public panel_popup {
-public:
+protected:
     enum class button_place { center, left, right };
 
-protected:
     /// The message and confirm popups write into 350 x 335 from (10, 25); the popups that stop play a little wider.
     static constexpr engine::rect MESSAGE_BOX{10, 25, 350, 335};
     static constexpr engine::rect STOP_MESSAGE_BOX{8, 25, 354, 335};

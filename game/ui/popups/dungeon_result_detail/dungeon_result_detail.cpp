@@ -60,7 +60,7 @@ constexpr double BACKDROP_ALPHA = 0.01;
 // The table row of an equipment reward: a piece, or the first piece of a design.
 const logic::equipment::data::equipment_data* equipment_row_of(const obj::reward_data& in_reward) {
     const auto& table = logic::equipment::data::local_data::getInstance();
-    if (const auto* const piece = in_reward.additional_as<logic::equipment::info::equipment_info>())
+    if (const auto* const piece = additional_as<logic::equipment::info::equipment_info>(in_reward))
         return piece->data();
     if (in_reward.type() == obj::reward_enum::TYPE_EQUIPMENT) return table.get_data_using_index(in_reward.index());
     if (in_reward.type() == obj::reward_enum::TYPE_EQUIPMENT_USING_BASE_INDEX)
@@ -72,7 +72,7 @@ const logic::equipment::data::equipment_data* equipment_row_of(const obj::reward
 const logic::equipment::data::equipment_data* graded_row_of(const obj::reward_data& in_reward,
                                                             reward_name_row::kind in_kind) {
     if (in_kind == reward_name_row::kind::to_win) return equipment_row_of(in_reward);
-    const auto* const piece = in_reward.additional_as<logic::equipment::info::equipment_info>();
+    const auto* const piece = additional_as<logic::equipment::info::equipment_info>(in_reward);
     return in_reward.type() == obj::reward_enum::TYPE_EQUIPMENT && piece ? piece->data() : nullptr;
 }
 
@@ -98,7 +98,7 @@ std::vector<stat_line> stat_lines(const obj::reward_data& in_reward, reward_name
     const auto& stats = obj::stat_manager::getInstance();
     if (in_kind == reward_name_row::kind::gained) {
         if (!graded_row_of(in_reward, in_kind)) return lines;
-        for (const obj::stat_data& stat : in_reward.additional_as<logic::equipment::info::equipment_info>()
+        for (const obj::stat_data& stat : additional_as<logic::equipment::info::equipment_info>(in_reward)
                                               ->stat_include_reinforcement_vec()
                                               .value_or(std::vector<obj::stat_data>()))
             lines.push_back({stats.str_stat(stat.index(), stat.value(), true), theme::LIGHT});

@@ -53,9 +53,9 @@ void option::init_contents() {
     const engine::rect info = kit::take_bottom(room, INFO_HEIGHT, theme::GRID);
     const engine::rect lines{info.x + theme::MARGIN, info.y + theme::GRID, info.width - 2 * theme::MARGIN,
                              info.height - 2 * theme::GRID};
+    txt_maker_ = kit::add_text(group_, kit::take_bottom(room, MAKER_HEIGHT), MAKER, theme::CAPTION);
     txt_user_id_ = kit::add_text(group_, kit::row(lines, 0, 2, 0), "", theme::BODY_LIGHT, text_align_enum::LEFT);
     txt_version_ = kit::add_text(group_, kit::row(lines, 1, 2, 0), "", theme::BODY_LIGHT, text_align_enum::LEFT);
-    txt_maker_ = kit::add_text(group_, kit::take_bottom(room, MAKER_HEIGHT), MAKER, theme::CAPTION);
     // The close button stands over the lines, and under the buttons.
     add_panel_close();
 

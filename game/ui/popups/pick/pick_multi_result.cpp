@@ -50,7 +50,7 @@ class result_cell : public list_row<piece_ref> {
     void refresh() override {
         const auto* piece = info().get();
         if (!piece || !piece->base_data()) return;
-        if (pic_->set_info(piece->equipment_index())) pic_->set_lv(piece->lv());
+        if (pic_->set_info(piece->equipment_index(), false)) pic_->set_lv(piece->lv());
         kit::set_slot_hue(slot_, equipment_grade_hue(piece->data()->grade()));
     }
 

@@ -77,7 +77,7 @@ class overview_cell : public list_row<overview_entry> {
             row ? logic::equipment::base_data::local_data::getInstance().get_data_using_index(row->base_index())
                 : nullptr;
         if (!base) return;
-        piece_->set_info(row->index());
+        piece_->set_info(row->index(), false);
         kit::set_slot_hue(slot_, equipment_grade_hue(row->grade()));
         txt_name_->set_color(ee::get_grade_color(row->grade(), true));
         txt_name_->set_text(base->name());
@@ -88,7 +88,7 @@ class overview_cell : public list_row<overview_entry> {
         const auto* row = logic::cube::data::local_data::getInstance().get_data_using_index(info().index);
         if (!row) return;
         logic::cube::cube_manager& cubes = logic::cube::cube_manager::getInstance();
-        cube_->set_info_using_data(row);
+        cube_->set_info_using_data(row, false);
         kit::set_slot_hue(slot_, cube_grade_hue(row->grade()));
         txt_name_->set_color(theme::LIGHT_GOLD);
         txt_name_->set_text(cubes.str_name_using_data(row, true));

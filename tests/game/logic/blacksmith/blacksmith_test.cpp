@@ -94,7 +94,7 @@ TEST_F(blacksmith, points_follow_the_letter_the_outcome_and_the_level_aimed_at) 
 
 TEST_F(blacksmith, a_failure_drops_to_level_one_unless_a_charm_is_spent) {
     auto& items = obj::item_manager::getInstance();
-    items.take_item(item_enum::TYPE_REINFORCEMENT_SAFE, 1000);
+    items.take_item(item_enum::TYPE_REINFORCEMENT_SAFE, 1000, false);
     for (const bool is_safe : {false, true}) {
         expect_odds(1000, {{4, 0.3}, {is_safe ? 3 : 1, 0.7}}, [is_safe] {
             bag().reset(false);
@@ -110,13 +110,13 @@ TEST_F(blacksmith, a_failure_drops_to_level_one_unless_a_charm_is_spent) {
     }
     EXPECT_EQ(items.get_count(item_enum::TYPE_REINFORCEMENT_SAFE), 0);
 
-    items.take_item(item_enum::TYPE_REINFORCEMENT_SAFE, 1);
+    items.take_item(item_enum::TYPE_REINFORCEMENT_SAFE, 1, false);
     EXPECT_TRUE(forge().reinforcement(piece(ROW_D), piece(ROW_D), false, true));
     EXPECT_EQ(items.get_count(item_enum::TYPE_REINFORCEMENT_SAFE), 1);
 }
 
 TEST_F(blacksmith, seeded_attempts_succeed_as_often_as_the_chance_of_grade_level_and_whetstone) {
-    obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD, 10000);
+    obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_REINFORCEMENT_PROB_ADD, 10000, false);
     struct attempt {
         int main_row, main_lv, sub_row, sub_lv;
         bool use_prob_add;

@@ -100,7 +100,7 @@ TEST_F(decks, a_deck_is_bought_filled_and_paid_once) {
 
 TEST_F(decks, a_ticket_lets_the_player_choose_the_pet) {
     take_and_fill(PET_DECK);
-    item_manager::getInstance().take_item(item_enum::TYPE_PET_SELECT, 1);
+    item_manager::getInstance().take_item(item_enum::TYPE_PET_SELECT, 1, false);
     EXPECT_FALSE(manager.receive_reward(PET_DECK));
     EXPECT_TRUE(did_open(popup_enums::POPUP_PET_SELECT_TAKE));
     EXPECT_TRUE(manager.receive_reward_pet_select(PET_DECK, 5));
@@ -110,7 +110,7 @@ TEST_F(decks, a_ticket_lets_the_player_choose_the_pet) {
 
 TEST_F(decks, a_short_sword_deck_waits_for_room_and_can_be_had_again) {
     take_and_fill(SWORD_DECK);
-    while (reward_manager::getInstance().take_reward_equipment(5)) {
+    while (reward_manager::getInstance().take_reward_equipment(5, nullptr)) {
     }
     EXPECT_FALSE(manager.receive_reward(SWORD_DECK));
     EXPECT_TRUE(did_open(popup_enums::POPUP_COMMON));

@@ -76,7 +76,7 @@ TEST_F(side_modes, the_bridge_s_reward_columns_become_one_full_draw) {
     }
     const auto& rewards = table->get_data_using_index(2)->reward_vec;
     using reward_data::infinite_bridge_reward_grade;
-    const auto* const grade = rewards[6].additional_as<infinite_bridge_reward_grade>();
+    const auto* const grade = additional_as<infinite_bridge_reward_grade>(rewards[6]);
     ASSERT_NE(grade, nullptr);
     EXPECT_EQ((std::array{rewards[6].type(), rewards[6].index(), grade->grade()}), (std::array{8, 2, 1}));
     EXPECT_EQ(rewards[0].additional_data(), nullptr);

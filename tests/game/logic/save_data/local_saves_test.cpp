@@ -120,7 +120,7 @@ TEST_F(local_saves, a_kill_at_any_moment_leaves_the_end_of_some_turn_and_none_ol
             load_saves();
             if (player().gold() + bought() != PURSE || bought() < before) _exit(1);
             for (;;) {
-                if (!player().gold_sub(1, "") || !obj::item_manager::getInstance().take_item(ITEM, 1)) _exit(2);
+                if (!player().gold_sub(1, "") || !obj::item_manager::getInstance().take_item(ITEM, 1, false)) _exit(2);
                 turn();
                 committed = bought();
             }

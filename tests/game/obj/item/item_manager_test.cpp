@@ -39,7 +39,7 @@ TEST_F(battle_items, prices_grow_with_the_heros_level) {
 
 TEST_F(battle_items, the_revival_stone_works_once_in_a_battle) {
     EXPECT_FALSE(items().use_item(item_enum::TYPE_REVIVAL_STONE));
-    items().take_item(item_enum::TYPE_REVIVAL_STONE, 3);
+    items().take_item(item_enum::TYPE_REVIVAL_STONE, 3, false);
     EXPECT_TRUE(items().use_item(item_enum::TYPE_REVIVAL_STONE));
     EXPECT_FALSE(items().use_item(item_enum::TYPE_REVIVAL_STONE));
     items().reset_use_revival_item();
@@ -63,7 +63,7 @@ TEST_F(battle_items, each_item_card_turns_into_one_item) {
 
 TEST_F(battle_items, a_doll_adds_its_time_once_and_runs_down_only_while_the_timer_runs) {
     EXPECT_FALSE(doll_timer().start_timer());
-    items().take_item(item_enum::TYPE_GOLD_DOLL_10M, 3);
+    items().take_item(item_enum::TYPE_GOLD_DOLL_10M, 3, false);
     EXPECT_EQ(items().get_count(item_enum::TYPE_GOLD_DOLL_10M), 0);
     for (int spell = 0; spell < 2; ++spell) {
         EXPECT_TRUE(doll_timer().start_timer());
@@ -86,7 +86,7 @@ TEST_F(battle_items, a_doll_adds_its_time_once_and_runs_down_only_while_the_time
 
 TEST_F(battle_items, a_damaged_save_loads_what_is_sound) {
     items().load_info(parse(R"({"0":-4,"1":1e300,"2":"3","3":{},"7":5,"16":2,"x":9,"1111":-1,"1112":90})"));
-    EXPECT_TRUE(items().take_item(item_enum::TYPE_MP_POTION, 5));
+    EXPECT_TRUE(items().take_item(item_enum::TYPE_MP_POTION, 5, false));
     EXPECT_EQ(items().save_info(), parse(R"({"1":2147483647,"2":3,"1111":0,"1112":90})"));
 }
 

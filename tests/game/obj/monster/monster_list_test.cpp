@@ -14,11 +14,11 @@ using monsters_in_battle = fight_test;
 TEST_F(monsters_in_battle, AWaveReportsOnceAndStandsItsBossInTheMiddle) {
     int reports = 0;
     monsters->add_event_listener(monster_list::EVENT_ALL_MONSTER_LOADED, owner(), [&] { ++reports; });
-    EXPECT_FALSE(monsters->reserve_item_to_make(monster_enum::INDEX_SKELETON, -1, monster_enum::TYPE_NORMAL));
-    EXPECT_FALSE(monsters->reserve_item_to_make(5000, 1, monster_enum::TYPE_NORMAL));
+    EXPECT_FALSE(monsters->reserve_item_to_make(monster_enum::INDEX_SKELETON, -1, monster_enum::TYPE_NORMAL, nullptr));
+    EXPECT_FALSE(monsters->reserve_item_to_make(5000, 1, monster_enum::TYPE_NORMAL, nullptr));
     for (const int type :
          {monster_enum::TYPE_BOSS, monster_enum::TYPE_NORMAL, monster_enum::TYPE_NORMAL, monster_enum::TYPE_NORMAL})
-        monsters->reserve_item_to_make(monster_enum::INDEX_SKELETON, 100, type);
+        monsters->reserve_item_to_make(monster_enum::INDEX_SKELETON, 100, type, nullptr);
     monsters->make_reserved_item();
     run(0.1);
     EXPECT_EQ(reports, 1);
@@ -34,7 +34,7 @@ TEST_F(monsters_in_battle, AWaveReportsOnceAndStandsItsBossInTheMiddle) {
     EXPECT_EQ(boss->y(), enums::HEIGHT() / 2 - 92);
 
     // A newcomer finds its own place, sets off at once and is no wave.
-    monsters->make_item(monster_enum::INDEX_SKELETON, 1, monster_enum::TYPE_NORMAL, -1, -1, true);
+    monsters->make_item(monster_enum::INDEX_SKELETON, 1, monster_enum::TYPE_NORMAL, -1, -1, true, nullptr);
     turn();
     EXPECT_EQ(monsters->data().back()->x(), 640);
     EXPECT_TRUE(monsters->data().back()->is_moving());
@@ -42,11 +42,12 @@ TEST_F(monsters_in_battle, AWaveReportsOnceAndStandsItsBossInTheMiddle) {
 }
 
 TEST_F(monsters_in_battle, AWaveIsPutOnTheLayerWholeAndAClearedListMakesNothing) {
-    EXPECT_TRUE(monsters->make_item(monster_enum::INDEX_SKELETON, 1, monster_enum::TYPE_NORMAL, 100, 100, false));
+    EXPECT_TRUE(
+        monsters->make_item(monster_enum::INDEX_SKELETON, 1, monster_enum::TYPE_NORMAL, 100, 100, false, nullptr));
     const monster::monster* const waiting = monsters->data().back();
     EXPECT_EQ(waiting->parent(), nullptr);
     EXPECT_FALSE(monsters->make_reserved_item());
-    monsters->reserve_item_to_make(monster_enum::INDEX_MAGICIAN, 1, monster_enum::TYPE_NORMAL);
+    monsters->reserve_item_to_make(monster_enum::INDEX_MAGICIAN, 1, monster_enum::TYPE_NORMAL, nullptr);
     EXPECT_TRUE(monsters->make_reserved_item());
     // Every monster of the list goes on the layer, in the list's order.
     const engine::container* const layer = waiting->parent();
@@ -59,7 +60,8 @@ TEST_F(monsters_in_battle, AWaveIsPutOnTheLayerWholeAndAClearedListMakesNothing)
     EXPECT_TRUE(monsters->clear());
     EXPECT_FALSE(monsters->is_exist());
     EXPECT_TRUE(monsters->reserve_data().empty());
-    EXPECT_FALSE(monsters->make_item(monster_enum::INDEX_SKELETON, 1, monster_enum::TYPE_NORMAL, 100, 100, true));
+    EXPECT_FALSE(
+        monsters->make_item(monster_enum::INDEX_SKELETON, 1, monster_enum::TYPE_NORMAL, 100, 100, true, nullptr));
 }
 
 TEST_F(monsters_in_battle, DeathsAreHandledOneAFrameAndCallOutTheHidden) {

@@ -37,7 +37,7 @@ protected:
     }
     static void fill_bag() {
         while (!logic::stat_obj::stat_obj_manager::getInstance().is_inventory_max())
-            ASSERT_TRUE(obj::reward_manager::getInstance().take_reward_equipment(KNOWN_PIECE));
+            ASSERT_TRUE(obj::reward_manager::getInstance().take_reward_equipment(KNOWN_PIECE, nullptr));
     }
     static engine::ref<stages::boss_dungeon::game_data> boss_run() {
         auto run = engine::make<stages::boss_dungeon::game_data>();

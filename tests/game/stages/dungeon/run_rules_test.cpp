@@ -30,7 +30,7 @@ protected:
     static void fill_bag_but(int in_room) {
         while (logic::stat_obj::stat_obj_manager::getInstance().inventory_obj_count() + in_room <
                logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX)
-            ASSERT_TRUE(obj::reward_manager::getInstance().take_reward_equipment(KNOWN_PIECE));
+            ASSERT_TRUE(obj::reward_manager::getInstance().take_reward_equipment(KNOWN_PIECE, nullptr));
     }
     static double gold() { return logic::user::user_data::getInstance().gold(); }
     static double ruby() { return logic::user::user_data::getInstance().ruby(); }

@@ -304,8 +304,8 @@ TEST_F(hud_test, the_marker_keeps_the_pace_with_which_it_set_out) {
 }
 
 TEST_F(hud_test, only_owned_potions_get_a_slot_and_a_hidden_row_stands_still) {
-    obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_MP_POTION, 5);
-    obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_INVINCIBLE, 2);
+    obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_MP_POTION, 5, false);
+    obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_INVINCIBLE, 2, false);
     potion* const row = add<potion>();
     row->reset(true);
     ASSERT_EQ(row->num_children(), 2);
@@ -325,14 +325,14 @@ TEST_F(hud_test, a_doll_that_ran_out_on_screen_comes_back_with_new_time) {
     obj::item_manager& items = obj::item_manager::getInstance();
     buff_doll_list* const row = add<buff_doll_list>();
     row->show(0);
-    items.take_item(obj::item_enum::TYPE_GOLD_DOLL_10M, 1);
+    items.take_item(obj::item_enum::TYPE_GOLD_DOLL_10M, 1, false);
     items.sub_gold_doll_sec(598);
     logic::buff_doll::buff_doll_time_manager::getInstance().start_timer();
     run(1.1);
     EXPECT_TRUE(shows("00:00:01"));
     run(1);
     EXPECT_FALSE(shows(embed_image_common_name::buff_doll_gold));
-    items.take_item(obj::item_enum::TYPE_GOLD_DOLL_10M, 1);
+    items.take_item(obj::item_enum::TYPE_GOLD_DOLL_10M, 1, false);
     EXPECT_TRUE(shows("00:10:02"));
 }
 

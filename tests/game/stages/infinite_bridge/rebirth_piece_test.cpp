@@ -26,7 +26,7 @@ protected:
         return drop;
     }
     static const rebirth_piece_info& piece(const obj::reward_data& in_reward) {
-        return *in_reward.additional_as<rebirth_piece_info>();
+        return *additional_as<rebirth_piece_info>(in_reward);
     }
 
     util_rebirth_piece pieces;

@@ -112,7 +112,7 @@ public:
             btn_ad_->show(shown().index);
         } else {
             const auto price = shop_manager::getInstance().calc_product_cost_info3(
-                goods_enum::CATEGORY_ITEM, row->cost_type, row->cost_min, row->cost_add);
+                goods_enum::CATEGORY_ITEM, row->cost_type, row->cost_min, row->cost_add, -1);
             add_buy_btn({this, &contents_abstract::buy})->set_info(price.pay_type, price.cost);
         }
         refresh();

@@ -12,16 +12,15 @@ class full_set_data {
 public:
     /// Always true.
     bool load(const engine::json& in_row);
-    /// The name in the current language.
-    std::string name() const;
 
     unsigned index() const { return index_; }
+    /// The name in the current language.
+    std::string name() const;
     int name_sub_type() const { return name_sub_type_; }
     const std::string& desc() const { return desc_; }
     int cost_type() const { return cost_type_; }
     double cost_value() const { return cost_value_; }
     int range() const { return range_; }
-    double range_offset() const { return range_offset_; }
     // What a new player starts with; -1 for none. The "armor" goes into the shield slot.
     int basic_weapon() const { return basic_weapon_; }
     int basic_armor() const { return basic_armor_; }
@@ -43,6 +42,8 @@ public:
     /// Where the bullet leaves from, relative to the back skeleton's offset.
     double attack_pos_x() const { return attack_pos_x_; }
     double attack_pos_y() const { return attack_pos_y_; }
+    /// What the range type's reach is lengthened by.
+    double range_offset() const { return range_offset_; }
     const std::string& armature_name_back() const { return armature_name_back_; }
     const std::string& armature_name_front() const { return armature_name_front_; }
     /// The portrait.
@@ -57,7 +58,6 @@ private:
     int cost_type_ = -1;
     double cost_value_ = -1;
     int range_ = 0;
-    double range_offset_ = 0;
     int basic_weapon_ = -1;
     int basic_armor_ = -1;
     int basic_skill_ = -1;
@@ -75,6 +75,7 @@ private:
     int bullet_type_ = -1;
     double attack_pos_x_ = 0;
     double attack_pos_y_ = 0;
+    double range_offset_ = 0;
     std::string armature_name_back_;
     std::string armature_name_front_;
     std::string file_path_;

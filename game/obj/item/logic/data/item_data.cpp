@@ -9,8 +9,8 @@ namespace packbound::obj {
 void item_data::load(const engine::json& in_row) {
     index = static_cast<unsigned>(in_row["i"].as_int());
     type = static_cast<unsigned>(in_row["t"].as_int());
-    name_id = in_row["n"].as_string();
-    desc_id = in_row["d"].as_string();
+    name_id_ = in_row["n"].as_string();
+    desc_id_ = in_row["d"].as_string();
     cost_type = in_row["c_t"].as_int(-1);
     cost_min = in_row["c_m"].as_number();
     cost_add = in_row["c_a"].as_number();
@@ -19,8 +19,8 @@ void item_data::load(const engine::json& in_row) {
     icon_file_path = img_path(fill_text("overview_img/item/{0}.png", index));
 }
 
-std::string item_data::name() const { return lang_text(name_id); }
+std::string item_data::name() const { return lang_text(name_id_); }
 
-std::string item_data::desc() const { return lang_text(desc_id); }
+std::string item_data::desc() const { return lang_text(desc_id_); }
 
 } // namespace packbound::obj

@@ -6,12 +6,12 @@
 
 namespace packbound::obj {
 
-/// One row of the item table.
-struct item_data {
+/// One row of the item table. Its name and description are kept as the names of their texts and read in the current
+/// language.
+class item_data {
+public:
     unsigned index = 0;
     unsigned type = 0;
-    std::string name_id;
-    std::string desc_id;
     /// -1 when the item is not for sale.
     int cost_type = -1;
     /// The price at hero level 1, and what each further level adds.
@@ -24,6 +24,10 @@ struct item_data {
     void load(const engine::json& in_row);
     std::string name() const;
     std::string desc() const;
+
+private:
+    std::string name_id_;
+    std::string desc_id_;
 };
 
 } // namespace packbound::obj

@@ -31,7 +31,8 @@ constexpr double FLASH_SECONDS = 0.6;
 bool monster_martin::use_skill() {
     if (!owner()) return false;
     for (const engine::point& spot : MINI_MARTIN_SPOTS())
-        owner()->make_item(monster_enum::INDEX_MARTIN_MINI, lv(), monster_enum::TYPE_BOMB, spot.x, y() + spot.y, true);
+        owner()->make_item(monster_enum::INDEX_MARTIN_MINI, lv(), monster_enum::TYPE_BOMB, spot.x, y() + spot.y, true,
+                           nullptr);
     owner()->refresh_pos(false);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_CHARACTER_SORT_ALL);
     return true;

@@ -172,7 +172,7 @@ bool monster_king::use_skill() {
                              ? called.first
                              : called.first + static_cast<int>(chance::position(called.last - called.first + 1));
         owner()->make_item(kind, lv() - called.levels_below, monster_enum::TYPE_NORMAL, place_x, y() + SUMMONS_AHEAD,
-                           true);
+                           true, nullptr);
     }
     owner()->refresh_pos(false);
     game_manager::getInstance().dispatch_event(game_enum::EVENT_CHARACTER_SORT_ALL);

@@ -204,7 +204,7 @@ void reward_equipment_card::show_detail_popup() const {
 }
 
 logic::equipment::info::equipment_info* reward_equipment::piece() const {
-    return reward_.additional_as<logic::equipment::info::equipment_info>();
+    return additional_as<logic::equipment::info::equipment_info>(reward_);
 }
 
 void reward_equipment::init() {
@@ -235,7 +235,7 @@ void reward_item_card::show_detail_popup() const {
 }
 
 logic::rebirth_piece::rebirth_piece_info* reward_rebirth_piece::piece() const {
-    return reward_.additional_as<logic::rebirth_piece::rebirth_piece_info>();
+    return additional_as<logic::rebirth_piece::rebirth_piece_info>(reward_);
 }
 
 void reward_rebirth_piece::init() {
@@ -261,9 +261,7 @@ void reward_ingredient::show_detail_popup() const {
     reward_manager::getInstance().show_detail_popup_ingredient(index(), false);
 }
 
-logic::cube::info::cube_info* reward_cube::cube() const {
-    return reward_.additional_as<logic::cube::info::cube_info>();
-}
+logic::cube::info::cube_info* reward_cube::cube() const { return additional_as<logic::cube::info::cube_info>(reward_); }
 
 void reward_cube::init() {
     if (cube() && cube()->data())

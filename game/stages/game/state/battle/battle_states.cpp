@@ -60,7 +60,7 @@ void reserve_blood_bombs(obj::monster_list& in_monsters, int in_level) {
     for (int attempt = 0; attempt < BLOOD_BOMB_TRIES; ++attempt)
         if (engine::random() <= BLOOD_BOMB_CHANCE)
             in_monsters.reserve_item_to_make(BLOOD_BOMBS[random_place(std::size(BLOOD_BOMBS))], in_level,
-                                             obj::monster_enum::TYPE_NORMAL);
+                                             obj::monster_enum::TYPE_NORMAL, nullptr);
 }
 
 bool counts_as_company(int in_index) {
@@ -82,7 +82,7 @@ void call_for_help(obj::monster_list& in_monsters, monster_pool in_pool) {
     for (; company < HELPED_COMPANY && !in_pool.empty(); ++company) {
         const auto picked = in_pool.begin() + random_place(in_pool.size());
         // At (-1, -1) a newcomer is sent to its place in the rows.
-        in_monsters.make_item(picked->index(), picked->lv(), obj::monster_enum::TYPE_NORMAL, -1, -1, true);
+        in_monsters.make_item(picked->index(), picked->lv(), obj::monster_enum::TYPE_NORMAL, -1, -1, true, nullptr);
         in_pool.erase(picked);
     }
 }
@@ -101,9 +101,9 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     }
 
     if (const auto& boss = stage_row(run)->boss_data(); boss && run.wave_phase == game_enum::MAX_WAVE) {
-        monsters.reserve_item_to_make(boss->index(), boss->lv(),
-                                      run.is_boss_stage() ? obj::monster_enum::TYPE_BOSS
-                                                          : obj::monster_enum::TYPE_BOSS_IN_NORMAL_STAGE);
+        monsters.reserve_item_to_make(
+            boss->index(), boss->lv(),
+            run.is_boss_stage() ? obj::monster_enum::TYPE_BOSS : obj::monster_enum::TYPE_BOSS_IN_NORMAL_STAGE, nullptr);
         --missing;
     }
     const int difficulty = logic::stage_data::stage_data_manager::getInstance().current_level();
@@ -111,7 +111,7 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     for (monster_pool pool = stage_row(run)->enemy_data(); missing > 0 && !pool.empty(); --missing) {
         const auto picked = pool.begin() + random_place(pool.size());
         last_level = picked->lv();
-        monsters.reserve_item_to_make(picked->index(), last_level, obj::monster_enum::TYPE_NORMAL);
+        monsters.reserve_item_to_make(picked->index(), last_level, obj::monster_enum::TYPE_NORMAL, nullptr);
         if (difficulty != LEVEL_BLOOD) continue;
         pool.erase(picked);
         reserve_blood_bombs(monsters, last_level);
@@ -120,7 +120,7 @@ void state_make_monster::reserve_wave(stage_ingame_abstract* in_stage) {
     for (const stray& extra : STRAYS)
         if ((difficulty != LEVEL_NORMAL || run.stage_level >= extra.first_normal_stage) &&
             engine::random() <= extra.chance)
-            monsters.reserve_item_to_make(extra.index, last_level, obj::monster_enum::TYPE_NORMAL);
+            monsters.reserve_item_to_make(extra.index, last_level, obj::monster_enum::TYPE_NORMAL, nullptr);
 }
 
 void state_battle::mark_wave_cleared(stage_ingame_abstract* in_stage) {

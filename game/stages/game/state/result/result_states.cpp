@@ -142,7 +142,7 @@ double state_show_reward::begin(stage_ingame_abstract* in_stage) {
     // From the chest's middle, or from this point of the screen without a chest.
     position chest = NO_CHEST_MIDDLE;
     if (const stages::reward_box* const box = as_field(in_stage).bg_scene()->result_scene()->reward_box()) {
-        chest = {reward_box::WIDTH / 2, reward_box::HEIGHT / 2};
+        chest = {box->width() / 2, box->height() / 2};
         ui_util::get_root_pos(box, chest);
     }
     if (!static_cast<controller*>(in_stage->controller())

@@ -94,7 +94,7 @@ void state_rebirth_keeper_make::enter(stage_ingame_abstract* in_stage) {
     monsters.reserve_item_to_make(
         obj::monster_enum::INDEX_REBIRTH_KEEPER,
         logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_lv(),
-        obj::monster_enum::TYPE_BOSS);
+        obj::monster_enum::TYPE_BOSS, nullptr);
     monsters.make_reserved_item();
 }
 

@@ -30,14 +30,15 @@ protected:
     void set_texts(int in_name_id, int in_desc_id);
 
 private:
-    int type_;
-    int icon_at_ = 0;
     engine::ref<engine::button> btn_;
     engine::ref<engine::image> img_icon_;
     engine::ref<engine::image> img_check_;
     engine::ref<scale9_image> img_choice_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_desc_;
+    int type_;
+    /// Where the icon goes among the parts: between the texts and the marks.
+    int icon_at_ = 0;
 };
 
 class type_auto : public type_abstract {

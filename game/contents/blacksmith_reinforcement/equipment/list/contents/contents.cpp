@@ -49,7 +49,7 @@ bool contents_normal::refresh(const equipment_info* in_piece) {
     if (img_lock_) img_lock_->set_visible(in_piece->is_lock());
     pic_->reset();
     pic_->set_visible(true);
-    if (pic_->set_info(in_piece->equipment_index())) pic_->set_lv(in_piece->lv());
+    if (pic_->set_info(in_piece->equipment_index(), false)) pic_->set_lv(in_piece->lv());
     return true;
 }
 

@@ -29,7 +29,7 @@ bool monster_roi::use_skill() {
     if (is_dead() || !owner() || owner()->is_exist_monster(monster_enum::INDEX_MARTIN_BOMB)) return false;
     for (const double beside : {-MARTIN_BOMB_BESIDE, MARTIN_BOMB_BESIDE})
         owner()->make_item(monster_enum::INDEX_MARTIN_BOMB, lv() - MARTIN_BOMB_LEVELS_BELOW, monster_enum::TYPE_NORMAL,
-                           center_x() + beside, origin_y() - MARTIN_BOMB_ABOVE, true);
+                           center_x() + beside, origin_y() - MARTIN_BOMB_ABOVE, true, nullptr);
     return true;
 }
 
