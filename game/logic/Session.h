@@ -25,39 +25,41 @@ public:
     static constexpr engine::event<> EVENT_FIND_UUID{"find_uuid"};
     static constexpr engine::event<> EVENT_SET_PLATFORM{"set_platform"};
 
-    // The steps of the login.
-    bool send_server_ip_get_req();
-    void send_current_version_req(bool in_is_android);
-    bool account_register_req();
     bool initialize();
     bool connect();
+    bool reset_connect();
     bool login_req(const std::string& in_uid);
+    bool account_register_req();
+    bool send_server_ip_get_req();
+    void send_current_version_req(bool in_is_android);
 
     /// Switches to offline play. `in_count` makes the next login prefer this device's saves to the cloud copy.
     bool set_network_disable(bool in_count);
     /// Comes back online, if this run has logged in before.
     bool connect_again();
-    bool reset_connect();
+    bool network_status_check();
+
+    /// A message with one confirm button; an empty text asks the player to try again.
+    bool show_error_popup(const std::string& in_text = {}, engine::callback<> in_callback = {});
+
+    void reset_need_minor_update() { need_minor_update_ = false; }
     bool reset();
+
+    /// The salted SHA-1 digest with which a request can be signed.
+    std::string get_hash_key(const std::string& in_text) const;
+
+    void network_status(int in_status);
 
     bool did_login() const { return did_login_; }
     /// The player's index on the server; -1 until the first login of the run.
     int db_idx() const { return db_idx_; }
     void db_idx(int in_index) { db_idx_ = in_index; }
-    bool is_login_first_time() const { return is_login_first_time_; }
     bool need_minor_update() const { return need_minor_update_; }
-    void reset_need_minor_update() { need_minor_update_ = false; }
-
-    bool network_status_check();
+    bool is_login_first_time() const { return is_login_first_time_; }
     int network_status() const { return network_status_; }
-    void network_status(int in_status);
     bool is_network_enable() const { return network_status_ != 0; }
-
-    /// A message with one confirm button; an empty text asks the player to try again.
-    bool show_error_popup(const std::string& in_text = {}, engine::callback<> in_callback = {});
-
-    /// The salted SHA-1 digest with which a request can be signed.
-    std::string get_hash_key(const std::string& in_text) const;
+    std::optional<double> maintenance_start() const { return maintenance_start_; }
+    std::optional<double> maintenance_end() const { return maintenance_end_; }
 
     // What remains for a socket connection and for a hosting web page.
     void close();
@@ -65,8 +67,6 @@ public:
     void dispatch_find_uuid() { dispatch_event(EVENT_FIND_UUID); }
     void set_platform() { dispatch_event(EVENT_SET_PLATFORM); }
     bool check_fb_connect() const { return false; }
-    std::optional<double> maintenance_start() const { return maintenance_start_; }
-    std::optional<double> maintenance_end() const { return maintenance_end_; }
     /// Nothing writes it, and nothing reads it.
     void app_id(std::string in_app_id) { app_id_ = std::move(in_app_id); }
 

@@ -57,9 +57,9 @@ private:
     void loading_complete(const std::string& in_name, engine::texture_atlas* in_atlas);
     void sub_loading_count();
 
-    engine::weak<engine::asset_store> asset_mgr_;
     /// Loads started and not yet in.
     int loading_count_ = 0;
+    engine::weak<engine::asset_store> asset_mgr_;
 };
 
 inline engine::texture_atlas* common_atlas() {

@@ -118,8 +118,10 @@ bool kinemo_factory::remove_data(const std::string& in_key, const std::string& i
     return true;
 }
 
-armature* kinemo_factory::build_armature(const std::string& in_name) const {
-    const auto found = data_dic_.find(in_name);
+armature* kinemo_factory::build_armature(const std::string& /*in_armature_name*/,
+                                         const std::string& in_data_name) const {
+    // A file holds one armature, named as its data.
+    const auto found = data_dic_.find(in_data_name);
     return found == data_dic_.end() ? nullptr : engine::make<armature>(found->second.get()).get();
 }
 

@@ -51,8 +51,9 @@ public:
     /// every caller names the same twice.
     bool remove_data(const std::string& in_key, const std::string& in_armature_name, bool in_is_force = false);
 
-    /// A new, uncounted armature of a parsed name, or null.
-    engine::kinemo::armature* build_armature(const std::string& in_name) const;
+    /// A new, uncounted armature built from the skeleton data parsed under `in_data_name`, or null.
+    engine::kinemo::armature* build_armature(const std::string& in_armature_name,
+                                             const std::string& in_data_name) const;
 
 private:
     friend struct kinemo_probe;

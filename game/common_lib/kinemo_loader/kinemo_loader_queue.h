@@ -32,7 +32,7 @@ public:
     /// Sent when nothing is pending any more. A file that cannot be loaded is passed over.
     static constexpr engine::event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
 
-    /// `in_path` is a whole address (kinemo_factory::file_url). False for an entry that this queue has had before.
+    /// `in_path` is a whole address (kinemo_file_url). False for an entry that this queue has had before.
     bool push_data(const std::string& in_path, const std::string& in_armature_name);
     /// Call it once, and again only after EVENT_COMPLETE_LOAD. With nothing pending it sends that and answers false.
     bool start_load();

@@ -51,11 +51,11 @@ private:
     void on_load_ans(const std::string& in_code, const std::string& in_level);
     void on_error();
 
-    engine::weak<ane_handler_abstract> owner_;
-    engine::ref<service> ane_;
     login_state login_state_ = LOGIN_STATE_NONE;
     cloud_state cloud_state_ = CLOUD_STATE_IDLE;
     int login_fail_count_ = 0;
+    engine::ref<service> ane_;
+    engine::weak<ane_handler_abstract> owner_;
     /// Its subscriptions are made.
     bool did_add_event_ = false;
 };

@@ -15,6 +15,12 @@ public:
     engine::json make_info_obj() override;
     /// Clears the cooldowns and flags; the choices of sound, speed, control and repeat stay.
     void reset(bool in_save);
+    bool toggle_game_speed();
+    bool toggle_stage_repeat();
+    /// Starts the cooldown of an advert type now.
+    bool ad_cooltime_end_sec_update(int in_ad_type);
+    /// When that cooldown ends, on the server-corrected clock.
+    double ad_cooltime_end_sec(int in_ad_type) const;
 
     bool use_bgm() const { return use_bgm_; }
     void use_bgm(bool in_use);
@@ -24,7 +30,6 @@ public:
     int game_speed_type() const { return game_speed_type_; }
     /// Does not save.
     void game_speed_type(int in_type);
-    bool toggle_game_speed();
     /// The factor of the battle's clock.
     double game_speed() const;
     /// The factor of the skeletons' clock.
@@ -32,13 +37,6 @@ public:
 
     int control_type() const { return control_type_; }
     void control_type(int in_type);
-    bool stage_repeat_use() const { return stage_repeat_use_; }
-    bool toggle_stage_repeat();
-
-    /// Starts the cooldown of an advert type now.
-    bool ad_cooltime_end_sec_update(int in_ad_type);
-    /// When that cooldown ends, on the server-corrected clock.
-    double ad_cooltime_end_sec(int in_ad_type) const;
 
     bool did_accept_terms_and_services() const { return did_accept_terms_and_services_; }
     void did_accept_terms_and_services(bool in_did) { store(did_accept_terms_and_services_, in_did); }
@@ -48,6 +46,8 @@ public:
     void did_show_update_notice(bool in_did) { store(did_show_update_notice_, in_did); }
     int need_save_game_mode() const { return need_save_game_mode_; }
     void need_save_game_mode(int in_mode);
+
+    bool stage_repeat_use() const { return stage_repeat_use_; }
 
 private:
     void store(bool& out_flag, bool in_value);

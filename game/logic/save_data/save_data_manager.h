@@ -18,22 +18,23 @@ public:
 
     /// Asks for the cloud copy to be brought up to date. Call it after every lasting change; it returns at once.
     bool sync(int in_state = STATE_IDLE);
-    /// Asks for a cloud copy that holds the reports waiting for one, unless the moment is wrong for a sync.
-    void sync_for_reports();
-    /// The cloud copy may be about to replace the saves: it is being read, or the player is being asked about it.
-    bool is_awaiting_cloud_copy() const;
-
-    bool load_data_from_local();
 
     // The answers of the game service.
     bool complete_load_version_from_cloud(int in_version);
     bool complete_load_data_from_cloud(const std::string& in_blob);
     bool save_data_in_login();
+
+    bool load_data_from_local();
+
+    void reset_state_version_load() { state_version_load_ = STATE_IDLE; }
+    int state_version_load() const { return state_version_load_; }
+
+    /// Asks for a cloud copy that holds the reports waiting for one, unless the moment is wrong for a sync.
+    void sync_for_reports();
+    /// The cloud copy may be about to replace the saves: it is being read, or the player is being asked about it.
+    bool is_awaiting_cloud_copy() const;
     /// The cloud copy built last has been written.
     void complete_save_data_to_cloud();
-
-    int state_version_load() const { return state_version_load_; }
-    void reset_state_version_load() { state_version_load_ = STATE_IDLE; }
 
 protected:
     void init() override;

@@ -22,9 +22,10 @@ public:
     bool load(const engine::json& in_record);
     engine::json save() const;
 
-    double gold() const { return record_.gold; }
-    double ruby() const { return record_.ruby; }
-    double key() const { return record_.key; }
+    /// Whether the gold or ruby covers the cost (the shop's pay types); shows the shortage popup when it does not.
+    bool check_enough_cost(int in_kind, double in_cost) const;
+    /// Checks the cost, then pays it.
+    bool sub_cost(int in_kind, double in_cost, const std::string& in_reason);
 
     // An amount of 0 or less is refused, and so is taking more than there is. An empty reason sends no analytics.
     bool gold_add(double in_amount, const std::string& in_reason);
@@ -34,30 +35,26 @@ public:
     bool ruby_sub(double in_amount, const std::string& in_reason);
     bool key_sub(double in_amount, const std::string& in_reason);
 
-    /// Whether the gold or ruby covers the cost (the shop's pay types); shows the shortage popup when it does not.
-    bool check_enough_cost(int in_kind, double in_cost) const;
-    /// Checks the cost, then pays it.
-    bool sub_cost(int in_kind, double in_cost, const std::string& in_reason);
-
-    const std::string& uid() const { return record_.uid; }
-    void uid(std::string in_uid);
-    bool has_account() const { return !uid().empty(); }
-    bool is_online_uid() const;
-    /// The uid in groups, for showing.
-    std::string uid_seperate() const;
     /// Makes and saves an offline uid when there is none.
     bool check_make_account();
     bool make_random_uid();
-
-    int save_version() const { return record_.save_version; }
-    /// Takes a version that the cloud shares. That uses up the rise of an offline period, which so ends with this run.
-    void save_version(int in_version);
 
     /// Begins an offline period. When it counts, the save version rises, so that the next login keeps this device's
     /// saves.
     bool login_offline(bool in_count);
     /// Ends an offline period within the run in which it began, taking back the rise if there was one.
     void reconnect();
+
+    const std::string& uid() const { return record_.uid; }
+    void uid(std::string in_uid);
+    int save_version() const { return record_.save_version; }
+    /// Takes a version that the cloud shares. That uses up the rise of an offline period, which so ends with this run.
+    void save_version(int in_version);
+
+    double gold() const { return record_.gold; }
+    double ruby() const { return record_.ruby; }
+    double key() const { return record_.key; }
+
     bool is_recent_login_offline() const { return record_.is_recent_login_offline; }
     void is_recent_login_offline(bool in_is_offline);
 
@@ -69,6 +66,11 @@ public:
     void platform_user_uid(std::string in_uid) { platform_user_uid_ = std::move(in_uid); }
     const std::string& platform_user_name() const { return platform_user_name_; }
     void platform_user_name(std::string in_name) { platform_user_name_ = std::move(in_name); }
+
+    bool has_account() const { return !uid().empty(); }
+    bool is_online_uid() const;
+    /// The uid in groups, for showing.
+    std::string uid_seperate() const;
 
 private:
     struct record {

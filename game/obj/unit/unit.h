@@ -186,7 +186,6 @@ public:
     bool unbeatable_start(double in_duration);
     /// Drops every stat buff, icon and other trace of a status at once.
     bool reset_buff();
-    bool hide_buff(int in_type);
     virtual bool clocking();
     bool unclocking();
     bool is_clocking() const { return get_cooltime(cooltime_enum::TYPE_CLOCKING) != nullptr; }
@@ -398,6 +397,8 @@ protected:
     bool buff_shield_hurt();
     /// The icon of that buff index, or null.
     buff_abstract* buff_get(int in_type) const;
+    /// Starts the fade-out of that buff index's icon.
+    bool hide_buff(int in_type);
     bool hurt_internal(int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index, unit* in_from,
                        int in_dps_buff_type, bool in_is_enable_reflect);
     bool hurt_effect(int in_damage, int in_damage_type, int in_skill_index, int in_dps_buff_type,

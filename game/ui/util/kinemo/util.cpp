@@ -12,7 +12,8 @@ constexpr double INIT_DELAY_MS = 1;
 } // namespace
 
 std::optional<armature_data> util::set_armature(const std::string& in_armature_name, bool in_need_stop_ani) {
-    engine::kinemo::armature* const built = kinemo_factory::getInstance().build_armature(in_armature_name);
+    engine::kinemo::armature* const built =
+        kinemo_factory::getInstance().build_armature(in_armature_name, in_armature_name);
     if (!built) return std::nullopt;
     armature_data made{built};
     if (in_need_stop_ani) made.animation()->stop();

@@ -214,9 +214,8 @@ TEST_F(damage, AFighterNotYetOnTheFieldHasNoIconsToClear) {
     const engine::ref<obj::hero::hero> waiting = engine::make<obj::hero::hero>(false);
     afflict(waiting, buff_enum::TYPE_ATTACK_UP, 5);
     EXPECT_FALSE(waiting->reset_buff());
-    // A cure still sends it on its way; there is just no icon to fade.
+    // A cure finds no icon to fade, and nothing breaks.
     waiting->recover_status();
-    EXPECT_FALSE(waiting->hide_buff(buff_enum::TYPE_SONATA));
 }
 
 } // namespace
