@@ -72,6 +72,7 @@
 #include "tools/drive/popup_lookup.h"
 #include "tools/drive/side_mode.h"
 
+#include "tools/drive/slot_lookup.h"
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -1430,7 +1431,7 @@ TEST_F(side_mode_journey, the_duel_skill_slot_row_says_which_slot_and_skill_it_s
     game->tap(slots.front().box.center());
     game->run(0.5);
     EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{0, owned[0].index()}}));
-    EXPECT_EQ(row->select_type(), 0);
+    EXPECT_EQ(drive::slot_lookup::selected_type(*row), 0);
     EXPECT_TRUE(shows("해제하기")) << "the panel shows the slot's skill, which the loadout holds";
     EXPECT_EQ(logic::dress::full_set::full_set_manager::getInstance().current_full_set_info()->pvp_data().skill_index,
               owned[0].index());

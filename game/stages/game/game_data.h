@@ -9,6 +9,11 @@ class stage_data;
 
 namespace packbound::stages::game {
 
+namespace state::result {
+class state_stage_clear;
+class state_result;
+} // namespace state::result
+
 /// The record of one campaign run. Its rewards are rolled at the start, may drop early, and are all granted at the
 /// clear: a run that fails or is left grants nothing.
 class game_data : public game_data_abstract {
@@ -16,11 +21,11 @@ public:
     using reward_vec = std::vector<obj::reward_data>;
 
     int stage_level = 1;
-    bool did_gain_ad_reward = false;
-    /// The run was or will be begun by walking on from the last stage.
-    bool is_start_consecutively = false;
     /// The run's monsters have hidden once.
     bool did_appear_special_type = false;
+    /// The run was or will be begun by walking on from the last stage.
+    bool is_start_consecutively = false;
+    bool did_gain_ad_reward = false;
     /// Counted clears since the mode last synced; kept from run to run.
     int play_count_for_save = 0;
 
@@ -43,11 +48,6 @@ public:
     bool add_reawrd_during_game(obj::reward_data& io_reward);
     reward_vec total_gain_reward_during_game_vec() const override;
 
-    /// The clear's bookkeeping: grants the run once, records the clear and a boss's rest, and counts it; false for a
-    /// run that was too fast. A boss stage runs it twice, at the boss's fall and at the line-up.
-    bool clear_stage();
-    /// At the result: saves the stage records; false for a run that was too fast.
-    bool record_progress();
     /// What the result lists.
     reward_vec total_gain_reward_vec() const;
     /// The pieces that the chest's draw and the drops actually put in the bag.
@@ -57,6 +57,14 @@ public:
     bool did_gain_equipment_during_game(int in_equipment_index) const;
 
 private:
+    // The clear's and the result's states book the run through these.
+    friend class state::result::state_stage_clear;
+    friend class state::result::state_result;
+    /// The clear's bookkeeping: grants the run once, records the clear and a boss's rest, and counts it; false for a
+    /// run that was too fast. A boss stage runs it twice, at the boss's fall and at the line-up.
+    bool clear_stage();
+    /// At the result: saves the stage records; false for a run that was too fast.
+    bool record_progress();
     /// The stage's row in the current difficulty's table, or null.
     const logic::stage_data::data::stage_data* row() const;
     /// One type-8 reward for each piece put in the bag, with the piece attached.

@@ -56,7 +56,7 @@ public:
     void clear_boss_stage();
 
     void reset() override;
-    bool update_bg(double in_move, bool in_need_make_new_item) override;
+    bool update_bg(double in_move, bool in_need_make_new_item = true) override;
     /// Moves the result room, the gateway and its door down together.
     bool move_result(double in_move);
     stages::skill_bg_effect* skill_bg_effect() const override;
@@ -95,12 +95,12 @@ private:
     engine::ref<stages::deco_scene> deco_scene_;
     /// Held while a boss stage is played; its gate is drawn from it.
     engine::ref<engine::texture_atlas> atlas_boss_stage_;
+    bool is_loaded_bg_scene_ = false;
+    bool is_loaded_boss_stage_bg_ = false;
     /// Whether a start waits for a load; a report that comes without one changes nothing, so a late one cannot
     /// restart a run under way.
     bool is_waiting_start_ = false;
     bool did_ask_boss_atlas_ = false;
-    bool is_loaded_bg_scene_ = false;
-    bool is_loaded_boss_stage_bg_ = false;
 };
 
 /// For the campaign's own states and helpers, which no other stage runs.

@@ -85,7 +85,7 @@ void controller_abstract::onRevival() {
 }
 
 bool controller_abstract::revival_all() {
-    if (!stage_) return false;
+    if (!stage_ || !stage_->hero()) return false;
     obj::hero::hero& hero = *stage_->hero();
     hero.revival(stage_->game_data_abstract()->revival_hp_ratio());
     hero.check_unbeatable_after_revival();
@@ -183,8 +183,11 @@ void controller_abstract::onTombShow(const tomb_request& in_tomb) {
 }
 
 void controller_abstract::check_revival_skill() {
+    if (!stage_ || !stage_->pet_list()) return;
     const obj::pet_list& pets = *stage_->pet_list();
-    if (stage_->hero()->is_dead() && momo_may_cast(pets) && pets.get_pet(INDEX_MOMO)->set_skill_state()) return;
+    if (stage_->hero() && stage_->hero()->is_dead() && momo_may_cast(pets) &&
+        pets.get_pet(INDEX_MOMO)->set_skill_state())
+        return;
     if (is_enable_revival_skill_use()) pets.get_pet(INDEX_UNDERTAKER)->set_skill_state();
 }
 

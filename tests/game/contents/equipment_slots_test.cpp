@@ -7,6 +7,7 @@
 #include "game/logic/game/game_manager.h"
 #include "game/obj/unit/unit_enum.h"
 #include "tests/support/game_test.h"
+#include "tools/drive/slot_lookup.h"
 
 namespace packbound::contents::character_manage::inventory::slot {
 namespace {
@@ -42,14 +43,14 @@ TEST_F(hero_slots, an_emptied_slot_hides_its_mark_and_stays_the_selected_one) {
     EXPECT_TRUE(shows("inventory_select"));
 
     EXPECT_FALSE(row->select_using_type(4)) << "a three-slot row has no armour";
-    EXPECT_EQ(row->select_type(), 0);
+    EXPECT_EQ(drive::slot_lookup::selected_type(*row), 0);
     EXPECT_TRUE(shows("inventory_select"));
 
     ASSERT_TRUE(pieces.set_equip(0, obj::unit_enum::UNIT_TYPE_HERO, 0, -1, false, false));
     row->refresh(obj::outfit::current_info());
     run(0.1);
     EXPECT_FALSE(shows("inventory_select"));
-    EXPECT_EQ(row->select_type(), 0);
+    EXPECT_EQ(drive::slot_lookup::selected_type(*row), 0);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "game/ui/util/vexel/text_button.h"
 #include "tests/support/game_test.h"
 #include "tests/support/sound_probe.h"
+#include "tools/drive/slot_lookup.h"
 
 namespace packbound::contents::character_manage {
 namespace {
@@ -61,8 +62,8 @@ TEST_F(skill_tabs, a_redrawn_slot_keeps_its_picture_until_it_is_emptied) {
     ASSERT_TRUE(atlas);
     const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(0);
     ASSERT_TRUE(skill);
-    auto slot = game_manager::getInstance().vexel_root()->add_child(
-        engine::make<skill::slot::slot>(atlas.get(), 0, engine::rect{0, 0, 100, 100}));
+    auto slot =
+        game_manager::getInstance().vexel_root()->add_child(engine::make<skill::slot::slot>(0, atlas.get(), nullptr));
     slot->set_info(static_cast<int>(skill->index()));
     run(1);
     auto* const pic = dynamic_cast<user_pic*>(slot->touch_target());
@@ -86,7 +87,8 @@ TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
     auto bar = game_manager::getInstance().vexel_root()->add_child(engine::make<skill::slot::slot_list>());
     std::vector<engine::ref<skill::slot::slot>> slots;
     for (int at = 0; at < 2; ++at) {
-        slots.push_back(engine::make<skill::slot::slot>(atlas.get(), at, engine::rect{at * 120.0, 0, 100, 100}));
+        slots.push_back(engine::make<skill::slot::slot>(at, atlas.get(), bar));
+        slots.back()->set_x(at * 120.0);
         bar->add_skill_slot(slots.back());
     }
     slots[1]->set_info(static_cast<int>(skill->index()));
@@ -105,7 +107,7 @@ TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].type, 1);
     EXPECT_EQ(told[0].skill_index, static_cast<int>(skill->index()));
-    EXPECT_EQ(bar->select_type(), 1);
+    EXPECT_EQ(drive::slot_lookup::selected_type(*bar), 1);
 
     tap_middle(*slots[1]->touch_target());
     run(0.1);
@@ -115,7 +117,7 @@ TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
     // Chosen by its kind, a slot is selected unannounced, and the selected one is emptied as a touch empties it.
     EXPECT_FALSE(bar->select_using_slot_index(2));
     EXPECT_TRUE(bar->select_using_slot_index(0));
-    EXPECT_EQ(bar->select_type(), 0);
+    EXPECT_EQ(drive::slot_lookup::selected_type(*bar), 0);
     EXPECT_TRUE(bar->select_using_slot_index(0));
     EXPECT_EQ(taken_off, 0);
     EXPECT_EQ(told.size(), 1u);
@@ -123,7 +125,7 @@ TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
     // Asked to tell, a selection is announced as a touch's is; no slot selects nothing.
     EXPECT_FALSE(bar->select(nullptr));
     EXPECT_TRUE(bar->select(slots[1]));
-    EXPECT_EQ(bar->select_type(), 1);
+    EXPECT_EQ(drive::slot_lookup::selected_type(*bar), 1);
     EXPECT_EQ(told.size(), 2u);
 }
 
@@ -131,8 +133,9 @@ TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
 TEST_F(skill_tabs, an_emptied_slot_drops_its_mark_but_stays_chosen) {
     const engine::ref<engine::texture_atlas> atlas = load_atlas();
     ASSERT_TRUE(atlas);
-    auto slot = engine::make<skill::slot::slot>(atlas.get(), 0, engine::rect{0, 0, 100, 100});
-    game_manager::getInstance().vexel_root()->add_child(engine::make<skill::slot::slot_list>())->add_skill_slot(slot);
+    auto bar = game_manager::getInstance().vexel_root()->add_child(engine::make<skill::slot::slot_list>());
+    auto slot = engine::make<skill::slot::slot>(0, atlas.get(), bar);
+    bar->add_skill_slot(slot);
     slot->set_info(0);
     run(1);
     const auto mark_shows = [&] {
@@ -142,12 +145,11 @@ TEST_F(skill_tabs, an_emptied_slot_drops_its_mark_but_stays_chosen) {
                     if (deco->visible()) return true;
         return false;
     };
-    auto* const bar = static_cast<skill::slot::slot_list*>(slot->parent());
     ASSERT_TRUE(bar->select_using_type(0));
     ASSERT_TRUE(mark_shows());
     EXPECT_FALSE(slot->set_info(-1));
     EXPECT_FALSE(mark_shows());
-    EXPECT_EQ(bar->select_type(), 0);
+    EXPECT_EQ(drive::slot_lookup::selected_type(*bar), 0);
 }
 
 // The third slot's lock stands over it and over its selection mark, at the lock's own size, centred on the slot.
@@ -155,7 +157,7 @@ TEST_F(skill_tabs, the_third_slots_lock_stands_unscaled_in_its_middle_over_the_m
     const engine::ref<engine::texture_atlas> atlas = load_atlas();
     ASSERT_TRUE(atlas);
     auto slot = game_manager::getInstance().vexel_root()->add_child(
-        engine::make<skill::slot::slot>(atlas.get(), logic::skill::skill_enum::SLOT_3, engine::rect{0, 0, 117, 111}));
+        engine::make<skill::slot::slot>(logic::skill::skill_enum::SLOT_3, atlas.get(), nullptr));
     run(0.1);
     const engine::image* lock = nullptr;
     const std::function<void(const engine::container&)> walk = [&](const engine::container& in_parent) {

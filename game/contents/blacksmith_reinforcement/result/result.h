@@ -33,8 +33,8 @@ private:
     engine::point picture_;
     engine::rect button_;
     engine::ref<engine::text_field> txt_name_;
-    engine::ref<engine::text_field> txt_result_;
     std::vector<engine::ref<packbound::ui::popups::reward_detail_equipment::stat_obj>> line_vec_;
+    engine::ref<engine::text_field> txt_result_;
     engine::ref<equipment_pic> pic_;
     engine::ref<engine::text_field> txt_pic_name_;
     bool did_click_ = false;

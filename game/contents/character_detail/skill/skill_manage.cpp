@@ -51,9 +51,9 @@ slot_strip::slot_strip(const engine::texture_atlas* in_atlas, const engine::rect
     // The selected slot's icon takes no touch.
     takes_off = false;
     for (int at = 0; at < SLOT_COUNT; ++at) {
-        const engine::rect box{std::round(in_strip.x + in_strip.width / 2 + (at - 1) * SLOT_PITCH - SLOT_SIZE.x / 2),
-                               std::round(in_strip.y + (in_strip.height - SLOT_SIZE.y) / 2), SLOT_SIZE.x, SLOT_SIZE.y};
-        skill_slot* const added = slots_.emplace_back(in_make_slot(in_atlas, at, box)).get();
+        skill_slot* const added = slots_.emplace_back(in_make_slot(at, in_atlas, this)).get();
+        added->set_position(std::round(in_strip.x + in_strip.width / 2 + (at - 1) * SLOT_PITCH - SLOT_SIZE.x / 2),
+                            std::round(in_strip.y + (in_strip.height - SLOT_SIZE.y) / 2));
         if (at > 0) added->set_alpha(in_unused_alpha);
         add_skill_slot(added);
     }
@@ -74,7 +74,7 @@ bool slot_strip::refresh_skill(int in_skill_index) {
 
 bool slot_strip::select_using_slot_index(int in_type) {
     if (!select_using_type(in_type)) return false;
-    on_select(in_type);
+    selected_by_touch(in_type);
     return true;
 }
 

@@ -53,7 +53,8 @@ using character_manage::skill::slot::select_data;
 class slot_strip : public character_manage::skill::slot::skill_slot_row {
 public:
     using skill_slot = character_manage::skill::slot::skill_slot_base;
-    using slot_maker = engine::ref<skill_slot> (*)(const engine::texture_atlas*, int, const engine::rect&);
+    using slot_maker = engine::ref<skill_slot> (*)(int, const engine::texture_atlas*,
+                                                   character_manage::skill::slot::skill_slot_row*);
 
     /// Selects the slot of that kind and says so; false when there is none.
     bool select_using_slot_index(int in_type);
@@ -63,9 +64,9 @@ protected:
     slot_strip(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, double in_unused_alpha,
                slot_maker in_make_slot);
     template <class Slot>
-    static engine::ref<skill_slot> make_slot(const engine::texture_atlas* in_atlas, int in_type,
-                                             const engine::rect& in_box) {
-        return engine::make<Slot>(in_atlas, in_type, in_box);
+    static engine::ref<skill_slot> make_slot(int in_type, const engine::texture_atlas* in_atlas,
+                                             character_manage::skill::slot::skill_slot_row* in_owner) {
+        return engine::make<Slot>(in_type, in_atlas, in_owner);
     }
     /// Puts a skill into the first slot; -1, or one not in the table, empties it.
     bool refresh_skill(int in_skill_index);

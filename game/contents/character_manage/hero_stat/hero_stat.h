@@ -17,6 +17,12 @@ namespace packbound::contents::character_manage::hero_stat {
 /// panel and the duel editor's share it; each sums the stats its own way.
 class stat_board : public engine::sprite {
 public:
+    /// Sums the stats for the costume's row and writes them.
+    virtual bool refresh(const logic::dress::full_set::data::full_set_data* in_full_set) = 0;
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+protected:
     static constexpr int ROW_COUNT = 3;
 
     struct look {
@@ -29,12 +35,6 @@ public:
         bool is_outlined = false;
     };
 
-    /// Sums the stats for the costume's row and writes them.
-    virtual bool refresh(const logic::dress::full_set::data::full_set_data* in_full_set) = 0;
-    void show() { set_visible(true); }
-    void hide() { set_visible(false); }
-
-protected:
     stat_board(engine::texture* in_background, const look& in_look);
     /// Writes the level and the summed stats into the seven lines.
     void write_stats(int in_level, const obj::unit_stat& in_stat);

@@ -55,7 +55,11 @@ protected:
     void show_taken_off();
     /// Selects the cell of that item in the grid on show, without a touch event; null or an item it does not list
     /// clears the selection.
-    void select_in_grid(const stat_obj_info* in_item) { panel_->grid()->select_item(in_item); }
+    /// Marks the cell of that piece, quietly; with no piece, or one the grid does not list, none is marked.
+    void select_in_grid(const stat_obj_info* in_item) {
+        item_grid* const grid = panel_->grid();
+        if (!in_item || !grid->list_select_using_inventory_index(in_item->inventory_index())) grid->unselect();
+    }
 
     engine::rect info_box_;
     engine::rect slot_strip_;

@@ -14,8 +14,6 @@ using logic::equipment::equipment_manager;
 void inventory::init() {
     gear_part::init();
     slot_ = add_child(make_slots(logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor()));
-    slot_->on_select = {this, &inventory::on_select_slot};
-    slot_->on_take_off = [this](int in_slot) { return take_off(in_slot); };
 }
 
 void inventory::release_own() { slot_.dispose_and_reset(); }
@@ -57,15 +55,6 @@ void inventory::on_fresh_panel() {
 }
 
 void inventory::refresh_slots() { slot_->refresh(obj::outfit::current_info()); }
-
-void inventory::on_select_slot(unsigned in_slot) {
-    equipment_manager& pieces = equipment_manager::getInstance();
-    const wearer hero = target();
-    const equipment_info* const worn = pieces.get_equipped_info(in_slot, hero.unit_type, hero.unit_index);
-    pieces.dispatch_touch(worn ? worn->inventory_index() : -1, equipment_enum::EQUIP_STATE_EQUIPPED);
-}
-
-bool inventory::take_off(unsigned in_slot) { return target().equip(in_slot, -1); }
 
 void inventory::onTouchInventory(int in_inventory_index, unsigned in_equip_state) {
     const bool is_worn = in_equip_state == equipment_enum::EQUIP_STATE_EQUIPPED;

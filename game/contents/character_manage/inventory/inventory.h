@@ -31,9 +31,6 @@ private:
     void on_fresh_panel() override;
     void onTouchInventory(int in_inventory_index, unsigned in_equip_state) override;
     void onEquipEquipment(unsigned in_slot, int in_inventory_index) override;
-
-    void on_select_slot(unsigned in_slot);
-    bool take_off(unsigned in_slot);
 };
 
 } // namespace packbound::contents::character_manage::inventory

@@ -9,8 +9,8 @@ constexpr double PADDING = 12;
 
 } // namespace
 
-info_skill::info_skill(const engine::texture_atlas*, const engine::rect& in_box, style in_style) {
-    init_column(this, in_box.grown(-PADDING), in_style == showcase, {});
+info_skill::info_skill(const engine::texture_atlas*, const engine::rect& in_box) {
+    init_column(this, in_box.grown(-PADDING), true, {});
     finish_lines();
 }
 

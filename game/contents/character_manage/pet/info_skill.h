@@ -8,13 +8,9 @@ namespace packbound::contents::character_manage::pet::info {
 /// own figures.
 class info_skill : public engine::sprite, public skill::info::skill_lines_with_cost {
 public:
-    enum style {
-        showcase, ///< a large panel, all in the middle
-        card,     ///< the same, narrow enough for a list
-    };
-
-    /// The atlas is not used: the panel has no ground and stands on the sheet itself.
-    info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, style in_style = showcase);
+    /// A large panel, all in the middle of the box. The atlas is not used: the panel has no ground and stands on the
+    /// sheet itself.
+    info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
 
     /// False, and no change, for an unknown skill.
     bool set_info(int in_skill_index, int in_cooltime, int in_duration, double in_ratio);

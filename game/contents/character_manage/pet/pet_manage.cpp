@@ -125,7 +125,7 @@ void pet_manage::init() {
     kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
     stat_ = add_child(engine::make<pet::stat::stat>(atlas_, room));
     // The skill stands on the screen's slate sheet itself, as the stat panels do, in its light lines.
-    info_skill_ = add_child(engine::make<pet::info::info_skill>(atlas_, room, pet::info::info_skill::showcase));
+    info_skill_ = add_child(engine::make<pet::info::info_skill>(atlas_, room));
 }
 
 void pet_manage::init_list(engine::texture_atlas*) {

@@ -16,12 +16,12 @@ class skill_lines {
 public:
     /// Plain texts of one colour.
     void set_text_color(theme::color in_color);
-    void reset() { pic_->reset(); }
-
-    const engine::rect& pic_box() const { return pic_box_; }
     engine::display_object* picture() const { return pic_; }
 
 protected:
+    void reset() { pic_->reset(); }
+    const engine::rect& pic_box() const { return pic_box_; }
+
     /// The room kept at a column's foot for a last line, and that line's type size.
     struct foot {
         engine::rect box;

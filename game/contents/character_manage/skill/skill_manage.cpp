@@ -121,6 +121,18 @@ bool skill::list::card_list::select(int in_position, bool in_is_dispatch) {
     return true;
 }
 
+bool skill::list::card_list::make(const engine::texture_atlas* /*in_atlas*/, int in_type) {
+    std::vector<const skill_data*> listed;
+    for (const auto& owned : logic::skill::info::skill_info_manager::getInstance().item_vec()) {
+        const skill_data* const skill = find_skill(owned.index());
+        if (!skill || (in_type != TYPE_ALL && skill->type() != in_type)) continue;
+        if (!is_listed(*skill)) continue;
+        listed.push_back(skill);
+    }
+    make_list(std::move(listed));
+    return true;
+}
+
 void skill::list::card_list::clear() {
     atlas_ = nullptr;
     unselect();
@@ -198,7 +210,12 @@ void skill::skill_part::init_slots(const std::function<engine::rect(int)>& in_bo
     const int COUNT = logic::dress::full_set::SKILL_SLOT_COUNT;
     slot_ = add_child(make_slot_list());
     slot_->on_take_off = [this](int in_slot) { return take_off(in_slot); };
-    for (int at = 0; at < COUNT; ++at) slot_->add_skill_slot(make_slot(atlas_, at, in_box_at(at)));
+    for (int at = 0; at < COUNT; ++at) {
+        const engine::ref<skill::slot::skill_slot_base> made = make_slot(at, atlas_, slot_);
+        const engine::rect box = in_box_at(at);
+        made->set_position(box.x, box.y);
+        slot_->add_skill_slot(made);
+    }
 }
 
 bool skill::skill_part::add_event() {
@@ -231,16 +248,7 @@ void skill::skill_part::show() {
 bool skill::skill_part::make_list(const engine::json& in_data) {
     // A rebuild asks for its tab's type; all types are -1.
     if (!list_obj_ || in_data.is_null()) return false;
-    const int in_type = in_data.as_int(TYPE_ALL);
-    std::vector<const skill_data*> listed;
-    for (const auto& owned : logic::skill::info::skill_info_manager::getInstance().item_vec()) {
-        const skill_data* const skill = find_skill(owned.index());
-        if (!skill || (in_type != TYPE_ALL && skill->type() != in_type)) continue;
-        if (!is_listed(*skill)) continue;
-        listed.push_back(skill);
-    }
-    skill_list()->make_list(std::move(listed));
-    return true;
+    return skill_list()->make(nullptr, in_data.as_int(TYPE_ALL));
 }
 
 void skill::skill_part::on_select_tab(int in_type) { make_list(in_type); }

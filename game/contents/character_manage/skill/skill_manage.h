@@ -98,6 +98,16 @@ public:
     card_list(const engine::texture_atlas* in_atlas, const engine::rect& in_box, const list_layout& in_layout,
               row_factory in_make_row)
         : list_view(in_box, in_layout, std::move(in_make_row)), atlas_(in_atlas) {}
+    /// Lists again the owned skills of a type, -1 for all, in the order they are held; the atlas given at
+    /// construction stays the one the cards take.
+    bool make(const engine::texture_atlas* in_atlas, int in_type);
+    /// A touch on a card: the selected one is put on (the equip sound, then the request), any other becomes the
+    /// selection and, with `in_is_dispatch`, is announced. False for no card.
+    bool select(int in_position, bool in_is_dispatch = true);
+    /// Selects, silently, the card that shows the skill; false, and none selected, when no card does.
+    bool select_using_skill_index(int in_skill_index);
+    /// False when none was selected.
+    bool unselect();
     /// Forgets the selection and goes back to the start with no card placed.
     void reset() {
         unselect();
@@ -106,20 +116,14 @@ public:
     /// Forgets the atlas and the selection and disposes every card.
     void clear();
 
-    /// A touch on a card: the selected one is put on (the equip sound, then the request), any other becomes the
-    /// selection and, with `in_is_dispatch`, is announced. False for no card.
-    bool select(int in_position, bool in_is_dispatch = true);
-    /// Selects, silently, the card that shows the skill; false, and none selected, when no card does.
-    bool select_using_skill_index(int in_skill_index);
-    /// False when none was selected.
-    bool unselect();
-
 protected:
     /// The part that owns the list makes its new cards with the list's atlas.
     friend class skill::skill_part;
 
     /// Puts the skill on, after the equip sound.
     virtual void equip(int in_skill_index) = 0;
+    /// Whether an owned skill of the type has its card.
+    virtual bool is_listed(const logic::skill::data::skill_data& /*in_skill*/) const { return true; }
     const engine::texture_atlas* atlas() const { return atlas_; }
 
     const engine::texture_atlas* atlas_;
@@ -162,18 +166,16 @@ protected:
                                                                 row_factory in_make_row) const = 0;
     virtual engine::ref<type_tab_list> make_tab_list() const = 0;
     virtual engine::ref<skill::slot::skill_slot_row> make_slot_list() const = 0;
-    virtual engine::ref<skill::slot::skill_slot_base> make_slot(const engine::texture_atlas* in_atlas, int in_type,
-                                                                const engine::rect& in_box) const = 0;
+    virtual engine::ref<skill::slot::skill_slot_base> make_slot(int in_type, const engine::texture_atlas* in_atlas,
+                                                                skill::slot::skill_slot_row* in_owner) const = 0;
     /// Draws the slots from the current full set's record.
     virtual void refresh_slots() = 0;
     /// A second touch on a selected slot: the equip sound, then the slot emptied.
     virtual bool take_off(int in_slot) const = 0;
-    /// Whether an owned skill of the tab's type has its card.
-    virtual bool is_listed(const skill_data& /*in_skill*/) const { return true; }
     /// After an equip into a slot: the hero's slots keep their selection.
     virtual void mark_equipped_slot(int /*in_slot*/) {}
 
-    /// The three slots, in the boxes given.
+    /// The three slots, placed at the boxes given.
     void init_slots(const std::function<engine::rect(int)>& in_box_at);
     /// The list of cards in its box, heard by the part.
     void init_cards(engine::texture_atlas* in_atlas, const engine::rect& in_list_box, const list_layout& in_cards,
@@ -217,9 +219,9 @@ protected:
     engine::ref<skill::slot::skill_slot_row> make_slot_list() const override {
         return engine::make<skill::slot::slot_list>();
     }
-    engine::ref<skill::slot::skill_slot_base> make_slot(const engine::texture_atlas* in_atlas, int in_type,
-                                                        const engine::rect& in_box) const override {
-        return engine::make<skill::slot::slot>(in_atlas, in_type, in_box);
+    engine::ref<skill::slot::skill_slot_base> make_slot(int in_type, const engine::texture_atlas* in_atlas,
+                                                        skill::slot::skill_slot_row* in_owner) const override {
+        return engine::make<skill::slot::slot>(in_type, in_atlas, in_owner);
     }
     void refresh_slots() override;
     bool take_off(int in_slot) const override;

@@ -11,9 +11,20 @@
 
 namespace packbound::contents::character_manage {
 
-skill::slot::skill_slot_base::skill_slot_base(const engine::texture_atlas* in_atlas, int in_type,
-                                              const engine::rect& in_box)
-    : slot_abstract(in_type, in_box, in_atlas->get_texture("slot_skill_empty")) {
+namespace {
+
+/// The empty frame's size, or the frame's usual size where the atlas lacks it.
+engine::rect frame_box(const engine::texture* in_frame) {
+    if (!in_frame) return {0, 0, 117, 111};
+    return {0, 0, in_frame->width(), in_frame->height()};
+}
+
+} // namespace
+
+skill::slot::skill_slot_base::skill_slot_base(int in_type, const engine::texture_atlas* in_atlas,
+                                              skill_slot_row* in_owner)
+    : slot_abstract(in_type, frame_box(in_atlas->get_texture("slot_skill_empty")),
+                    in_atlas->get_texture("slot_skill_empty"), in_owner) {
     pic_ = kit::add_pic(contents(), face());
 }
 
@@ -63,13 +74,11 @@ bool skill::slot::skill_slot_base::load_img(const std::string& in_path) {
 
 namespace skill::slot {
 
-skill_slot_row::skill_slot_row() {
-    on_select = {this, [this](int in_type) {
-                     int skill_index = -1;
-                     for (const skill_slot_base* const each : skill_slots_)
-                         if (each->type() == in_type) skill_index = each->skill_index();
-                     dispatch_event(EVENT_SELECT, select_data{in_type, skill_index});
-                 }};
+void skill_slot_row::selected_by_touch(int in_type) {
+    int skill_index = -1;
+    for (const skill_slot_base* const each : skill_slots_)
+        if (each->type() == in_type) skill_index = each->skill_index();
+    dispatch_event(EVENT_SELECT, select_data{in_type, skill_index});
 }
 
 void skill_slot_row::add_skill_slot(skill_slot_base* in_slot) {

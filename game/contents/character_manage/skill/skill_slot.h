@@ -10,12 +10,15 @@ namespace packbound::contents::character_manage {
 
 namespace skill::slot {
 
+class skill_slot_row;
+
 /// What every screen's skill slot shares: the empty frame, the skill's icon, which alone takes a touch, the
 /// selection mark and, on the third, the lock. An empty one takes no touches.
 class skill_slot_base : public inventory::slot::slot_abstract {
 public:
-    /// The lock of the third lies over the selection mark.
-    skill_slot_base(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box);
+    /// At its empty frame's own size, from its own origin: the row places it. The lock of the third lies over the
+    /// selection mark.
+    skill_slot_base(int in_type, const engine::texture_atlas* in_atlas, skill_slot_row* in_owner);
 
     /// From the skill table; false, and the slot emptied, for a skill not in it (-1 included).
     bool set_info(int in_skill_index);
@@ -60,13 +63,14 @@ class skill_slot_row : public inventory::slot::slot_row {
 public:
     static constexpr engine::event<const select_data&> EVENT_SELECT{"event_select"};
 
-    skill_slot_row();
     void add_skill_slot(skill_slot_base* in_slot);
     /// Selects the slot of that kind without telling the host; on the slot already selected it takes the skill off,
     /// as a touch does. False when there is no such slot.
     bool select_using_slot_index(int in_type);
 
 protected:
+    /// Tells the host which slot and which skill.
+    void selected_by_touch(int in_type) override;
     const std::vector<skill_slot_base*>& skill_slots() const { return skill_slots_; }
 
 private:

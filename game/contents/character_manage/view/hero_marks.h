@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/vexel/container.h"
+#include "game/contents/character_manage/view/menu_icon.h"
 #include "game/sound/sound_manager.h"
 
 namespace packbound::contents::character_manage::view {
@@ -42,17 +43,15 @@ protected:
         }
     }
     /// The read-only views' marks: the ring under the figure, the skill's mark to its left and the equipment's to
-    /// its right, in that order; each emblem is drawn to stand on its ring from the place given here.
+    /// its right, in that order.
     void lay_detail_marks(engine::ref<Hero> in_hero, engine::ref<Skill> in_skill, engine::ref<Inventory> in_inventory) {
         constexpr double ICON_DISTANCE = 222;
         icon_hero_ = add_child(std::move(in_hero));
-        icon_hero_->stand_at(0);
+        land_obj::menu_icon::stand_at(icon_hero_, 0);
         icon_skill_ = add_child(std::move(in_skill));
-        icon_skill_->stand_at(-ICON_DISTANCE);
-        icon_skill_->set_emblem_place(Icon::SKILL_EMBLEM_PLACE);
+        land_obj::menu_icon::stand_at(icon_skill_, -ICON_DISTANCE);
         icon_inventory_ = add_child(std::move(in_inventory));
-        icon_inventory_->stand_at(ICON_DISTANCE);
-        icon_inventory_->set_emblem_place(Icon::EQUIPMENT_EMBLEM_PLACE);
+        land_obj::menu_icon::stand_at(icon_inventory_, ICON_DISTANCE);
     }
     void touched(int in_menu) {
         if (owner_) owner_->dispatch_event(in_menu);

@@ -13,7 +13,7 @@ constexpr double ICON_DISTANCE = 222;
 
 template <class T> T* place(engine::sprite* in_set, const engine::ref<T>& in_icon, double in_x) {
     in_set->add_child(in_icon);
-    in_icon->stand_at(in_x);
+    menu_icon::stand_at(in_icon, in_x);
     return in_icon;
 }
 
@@ -37,8 +37,8 @@ land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_la
     icon_inventory_ =
         engine::make<menu_icon::menu_icon_inventory>(engine::callback<>{this, &land_obj_hero::on_touch_inventory});
     place(this, icon_hero_stat_, 0);
-    place(this, icon_skill_, LEFT * ICON_DISTANCE)->set_emblem_place(menu_icon::menu_icon::SKILL_EMBLEM_PLACE);
-    place(this, icon_inventory_, RIGHT * ICON_DISTANCE)->set_emblem_place(menu_icon::menu_icon::EQUIPMENT_EMBLEM_PLACE);
+    place(this, icon_skill_, LEFT * ICON_DISTANCE);
+    place(this, icon_inventory_, RIGHT * ICON_DISTANCE);
 }
 
 menu_icon::menu_icon* land_obj_hero::icon(int in_menu) const {
@@ -92,7 +92,7 @@ land_obj_pet::land_obj_pet(const engine::texture_atlas* /*in_atlas*/, layer_land
         engine::make<menu_icon::menu_icon_inventory>(engine::callback<>{this, &land_obj_pet::on_touch_inventory});
     place(this, icon_pet_, 0);
     place(this, icon_pet_skill_, LEFT * ICON_DISTANCE);
-    place(this, icon_inventory_, RIGHT * ICON_DISTANCE)->set_emblem_place(menu_icon::menu_icon::EQUIPMENT_EMBLEM_PLACE);
+    place(this, icon_inventory_, RIGHT * ICON_DISTANCE);
 }
 
 menu_icon::menu_icon* land_obj_pet::icon(int in_menu) const {

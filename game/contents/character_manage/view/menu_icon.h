@@ -4,6 +4,17 @@
 
 namespace packbound::contents::character_manage::view::land_obj::menu_icon {
 
+/// Where the selection ring, drawn from an icon's origin down and right, has its middle.
+inline constexpr engine::point RING_MIDDLE{58.33, 23.33};
+/// The emblems' places from an icon's origin, which their pictures are drawn to stand on the ring from.
+inline constexpr engine::point SKILL_EMBLEM_PLACE{10, -60};
+inline constexpr engine::point EQUIPMENT_EMBLEM_PLACE{12, -78};
+
+/// Stands an icon on its set with its ring's middle at (x, 0).
+inline void stand_at(engine::display_object* in_icon, double in_x) {
+    in_icon->set_position(in_x - RING_MIDDLE.x, -RING_MIDDLE.y);
+}
+
 /// A mark on the ground that stands for one part of the screen: a ring that lights up while it is selected, and a
 /// caption. The ring is drawn from the icon's origin, down and right. The plain one lies under the unit and takes no
 /// touches.
@@ -58,15 +69,6 @@ public:
     void text(std::string_view in_text) {
         if (txt_name_) txt_name_->set_text(in_text);
     }
-    /// Where the emblem stands from the icon's origin; nothing for one without an emblem.
-    void set_emblem_place(engine::point in_place);
-    /// Stands the icon on its set with its ring's middle at (x, 0).
-    void stand_at(double in_x) { set_position(in_x - RING_MIDDLE.x, -RING_MIDDLE.y); }
-    /// The emblems' places from the icon's origin, which their pictures are drawn to stand on the ring from.
-    static constexpr engine::point SKILL_EMBLEM_PLACE{10, -60};
-    static constexpr engine::point EQUIPMENT_EMBLEM_PLACE{12, -78};
-    /// Where the selection ring, drawn from its origin down and right, has its middle.
-    static constexpr engine::point RING_MIDDLE{58.33, 23.33};
 
 protected:
     /// A caption of another colour, plain, as the duel's are.
@@ -78,6 +80,8 @@ protected:
     engine::text_field* txt_name() const { return txt_name_; }
     /// An animated emblem of the inventory's skeletons, which takes the touch.
     void make_icon(const std::string& in_skeleton);
+    /// Where the emblem stands from the icon's origin; nothing for one without an emblem.
+    void set_emblem_place(engine::point in_place);
     /// What a touch must end on for the callback.
     void set_touch_area(engine::display_object* in_target) { touch_area_ = in_target; }
 
@@ -102,21 +106,24 @@ protected:
 /// The ring under a pet, with the pet's job as its caption; it takes no touches.
 class menu_icon_pet : public menu_icon {};
 
-/// An emblem with its caption, which a touch on the emblem answers.
+inline constexpr char SKILL_SKELETON[] = "inventory_icon_skill";
+inline constexpr char EQUIPMENT_SKELETON[] = "inventory_icon_equipment";
+
+/// An emblem with its caption, which a touch on the emblem answers. Each emblem stands at its own place on the ring.
 template <class Base, const char* Skeleton, int Caption> class emblem_icon : public Base {
 public:
     explicit emblem_icon(engine::callback<> in_callback) : Base(std::move(in_callback)) {}
 
 protected:
-    void init_icon() override { this->make_icon(Skeleton); }
+    void init_icon() override {
+        this->make_icon(Skeleton);
+        this->set_emblem_place(Skeleton == SKILL_SKELETON ? SKILL_EMBLEM_PLACE : EQUIPMENT_EMBLEM_PLACE);
+    }
     void init_text() override {
         Base::init_text();
         this->text(lang_text(Caption));
     }
 };
-
-inline constexpr char SKILL_SKELETON[] = "inventory_icon_skill";
-inline constexpr char EQUIPMENT_SKELETON[] = "inventory_icon_equipment";
 
 /// The hero's skills.
 class menu_icon_skill : public emblem_icon<menu_icon, SKILL_SKELETON, lang_enum::SKILL> {

@@ -7,17 +7,13 @@
 #include "game/obj/unit/stat/stat_manager.h"
 
 namespace packbound::contents::character_manage_pvp::hero_stat {
-namespace {
 
 /// The duel's stats are written plain in red on a grey board, the last row at 24.
-constexpr character_manage::hero_stat::stat_board::look DUEL_LOOK{.text = character_manage::DUEL_RED,
-                                                                  .sizes = {theme::SIZE_TAB, theme::SIZE_TAB, 24},
-                                                                  .is_gray = true,
-                                                                  .is_outlined = false};
-
-} // namespace
-
-stat::stat(engine::texture* in_background) : stat_board(in_background, DUEL_LOOK) {}
+stat::stat(engine::texture* in_background)
+    : stat_board(in_background, look{.text = character_manage::DUEL_RED,
+                                     .sizes = {theme::SIZE_TAB, theme::SIZE_TAB, 24},
+                                     .is_gray = true,
+                                     .is_outlined = false}) {}
 
 bool stat::refresh(const logic::dress::full_set::data::full_set_data* in_full_set) {
     if (!in_full_set) return false;

@@ -98,8 +98,9 @@ void slot::slot_list::refresh() {
 }
 
 engine::ref<character_manage::skill::slot::skill_slot_base>
-skill_manage::make_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box) const {
-    auto made = engine::make<slot::slot>(in_atlas, in_type, in_box);
+skill_manage::make_slot(int in_type, const engine::texture_atlas* in_atlas,
+                        character_manage::skill::slot::skill_slot_row* in_owner) const {
+    auto made = engine::make<slot::slot>(in_type, in_atlas, in_owner);
     if (in_type != skill_enum::SLOT_1) made->set_alpha(UNUSED_SLOT_ALPHA);
     return made;
 }
@@ -108,7 +109,7 @@ void skill_manage::refresh_slots() { static_cast<slot::slot_list&>(*slot_).refre
 
 bool skill_manage::take_off(int in_slot) const { return set_equip_pvp(in_slot, NO_SKILL); }
 
-bool skill_manage::is_listed(const skill_data& in_skill) const {
+bool list::list::is_listed(const logic::skill::data::skill_data& in_skill) const {
     return in_skill.index() != skill_enum::INDEX_DRAGON_FIRE_VARID;
 }
 

@@ -39,6 +39,8 @@ public:
 protected:
     /// Into the duel loadout's one slot.
     void equip(int in_skill_index) override;
+    /// The dragon's fire of one pet is never a duel skill.
+    bool is_listed(const logic::skill::data::skill_data& in_skill) const override;
 };
 
 } // namespace list
@@ -95,11 +97,10 @@ protected:
     void mark_equipped_slot(int in_slot) override { slot_bar()->select_using_type(in_slot); }
     /// Only the first slot is used; the other two are drawn faded.
     engine::ref<character_manage::skill::slot::skill_slot_base>
-    make_slot(const engine::texture_atlas* in_atlas, int in_type, const engine::rect& in_box) const override;
+    make_slot(int in_type, const engine::texture_atlas* in_atlas,
+              character_manage::skill::slot::skill_slot_row* in_owner) const override;
     void refresh_slots() override;
     bool take_off(int in_slot) const override;
-    /// The dragon's fire of one pet is never a duel skill.
-    bool is_listed(const skill_data& in_skill) const override;
 
 private:
     void init() override;

@@ -44,9 +44,10 @@ void menu_icon::init_icon(const char* in_skeleton, engine::point in_place, std::
     deco_icon_ = deco_util::init_deco(this, std::string(SKELETON_FOLDER) + in_skeleton, in_skeleton, in_place.x,
                                       in_place.y, false);
     kit::on_tap(deco_icon_, {this, [this] { callback_(); }});
-    txt_caption_ = ui_util::init_text(
-        this, shared_icon::RING_MIDDLE.x + CAPTION_BOX.x, CAPTION_BOX.y, CAPTION_BOX.width, CAPTION_BOX.height,
-        CAPTION_SIZE, CAPTION_COLOR, font_finder::title_font_vexel(), text_align_enum::CENTER, text_align_enum::CENTER);
+    txt_caption_ =
+        ui_util::init_text(this, character_manage::view::land_obj::menu_icon::RING_MIDDLE.x + CAPTION_BOX.x,
+                           CAPTION_BOX.y, CAPTION_BOX.width, CAPTION_BOX.height, CAPTION_SIZE, CAPTION_COLOR,
+                           font_finder::title_font_vexel(), text_align_enum::CENTER, text_align_enum::CENTER);
     txt_caption_->set_text(in_caption);
 }
 
@@ -76,11 +77,12 @@ void menu_icon::hide() {
 menu_icon_hero::menu_icon_hero() = default;
 
 menu_icon_skill::menu_icon_skill(engine::callback<> in_callback) : menu_icon(std::move(in_callback)) {
-    init_icon("inventory_icon_skill", shared_icon::SKILL_EMBLEM_PLACE, CAPTION_SKILL);
+    init_icon("inventory_icon_skill", character_manage::view::land_obj::menu_icon::SKILL_EMBLEM_PLACE, CAPTION_SKILL);
 }
 
 menu_icon_inventory::menu_icon_inventory(engine::callback<> in_callback) : menu_icon(std::move(in_callback)) {
-    init_icon("inventory_icon_equipment", shared_icon::EQUIPMENT_EMBLEM_PLACE, CAPTION_EQUIPMENT);
+    init_icon("inventory_icon_equipment", character_manage::view::land_obj::menu_icon::EQUIPMENT_EMBLEM_PLACE,
+              CAPTION_EQUIPMENT);
 }
 
 } // namespace land_obj::menu_icon
@@ -94,7 +96,8 @@ static_assert(land_obj_hero::MARK_HERO == menu_icon::MENU_ICON_HERO_STAT &&
 land_obj_hero::land_obj_hero(const engine::texture_atlas* /*in_atlas*/, layer_land* in_owner) : hero_marks(in_owner) {
     // Each ring's middle at its place on the land: the hero's feet, and left and right of them.
     const auto stand_at = [](engine::display_object* in_icon, double in_x) {
-        in_icon->set_position(in_x - shared_icon::RING_MIDDLE.x, -shared_icon::RING_MIDDLE.y);
+        in_icon->set_position(in_x - character_manage::view::land_obj::menu_icon::RING_MIDDLE.x,
+                              -character_manage::view::land_obj::menu_icon::RING_MIDDLE.y);
     };
     icon_hero_ = add_child(engine::make<menu_icon::menu_icon_hero>());
     stand_at(icon_hero_, 0);

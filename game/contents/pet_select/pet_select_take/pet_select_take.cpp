@@ -51,7 +51,9 @@ engine::sprite* pet_select_take::add_view() {
 }
 
 void pet_select_take::build_parts(const engine::rect& in_room) {
-    pet_manage_ = group_->add_child(engine::make<pet::pet_manage>(atlas_, in_room));
+    pet_manage_ = group_->add_child(engine::make<pet::pet_manage>(atlas_));
+    // The strip runs along the foot of the frame, which the part measures from where it stands.
+    pet_manage_->set_position(in_room.x, in_room.y);
     pet_manage_->init_list(atlas_);
 }
 

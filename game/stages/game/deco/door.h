@@ -18,7 +18,7 @@ public:
     static constexpr const char* ANI_CLOSE = "close";
 
     /// The field's door takes no atlas; a mode's door hangs pictures of its own from the one it is given.
-    explicit door(const engine::texture_atlas* in_atlas = nullptr) : atlas_(in_atlas) {}
+    explicit door(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
 
     // False without its skeleton. One asked for before the skeleton has loaded plays when it loads.
     bool ani_open() { return play(ANI_OPEN); }

@@ -40,11 +40,11 @@ protected:
     std::vector<engine::weak<engine::display_object>> vec_;
 
 private:
+    bool is_enable_make_new_item_ = true;
     /// The scrolling gathered towards the next try.
     double total_internval_make_ = 0;
     /// What must be gathered.
     double interval_ = 0;
-    bool is_enable_make_new_item_ = true;
 };
 
 /// The same kind of column on both sides.

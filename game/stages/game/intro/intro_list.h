@@ -52,12 +52,12 @@ public:
     using intro_abstract::intro_abstract;
     double total_y() const override { return TOTAL_Y; }
 
-    static constexpr double TOTAL_Y = 600;
-
 protected:
     void init() override;
 
 private:
+    static constexpr double TOTAL_Y = 600;
+
     void build();
 };
 

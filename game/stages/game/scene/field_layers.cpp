@@ -115,7 +115,7 @@ void deco_btm_scene::on_dispose() {
 void deco_scene::init() { kit::on_first_joining(this, {this, &deco_scene::build}); }
 
 void deco_scene::build() {
-    door_ = add_child(engine::make<stages::door>().get());
+    door_ = add_child(engine::make<stages::door>(nullptr).get());
     door_->hide();
     if (is_blood()) return;
     wall_list_ = add_child(engine::make<stages::wall_list>().get());

@@ -5,7 +5,7 @@ namespace packbound::stages::infinite_bridge {
 void deco_btm_scene::init() { skill_bg_effect_ = add_child(engine::make<stages::skill_bg_effect>().get()); }
 
 void deco_scene::init() {
-    door_ = add_child(engine::make<stages::door>().get());
+    door_ = add_child(engine::make<stages::door>(nullptr).get());
     door_->hide();
 }
 

@@ -20,11 +20,7 @@
 namespace packbound::stages {
 namespace {
 
-constexpr double RUN_DISTANCE = run_boss_stage_abstract::DISTANCE;
-constexpr double RUN_SECONDS = run_boss_stage_abstract::DURATION;
 constexpr double ENTER_DISTANCE = enter_boss_stage_abstract::DISTANCE;
-constexpr double BOSS_GATE_DISTANCE = run_boss_stage_abstract::BOSS_GATE_DISTANCE;
-static_assert(BOSS_GATE_DISTANCE == RUN_DISTANCE + ENTER_DISTANCE, "the gate arrives at its place");
 constexpr double GATEWAY_Y = -1878;
 constexpr double FILE_HERO_Y = 724;
 constexpr double FILE_FIRST_PET_Y = FILE_HERO_Y + 105;
@@ -60,6 +56,7 @@ void init_boss_stage_abstract::execute(stage_ingame_abstract* in_stage, double /
 }
 
 double run_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
+    static_assert(BOSS_GATE_DISTANCE == DISTANCE + ENTER_DISTANCE, "the gate arrives at its place");
     const boss_room_pieces pieces = mode_rules::of(in_stage).boss_pieces();
     in_stage->hero()->return_home(UNIT_MOVE_DURATION);
     in_stage->pet_list()->return_home(UNIT_MOVE_DURATION);
@@ -67,17 +64,17 @@ double run_boss_stage_abstract::begin(stage_ingame_abstract* in_stage) {
     accel_ = 0;
     if (!pieces.gate) {
         engine::report_problem("[state_run_boss_stage] show_boss_gate is null");
-        return RUN_SECONDS;
+        return DURATION;
     }
     pieces.gate->set_visible(true);
     pieces.gate->reset(-BOSS_GATE_DISTANCE);
     if (pieces.boss_room) pieces.boss_room->show(-BOSS_GATE_DISTANCE);
     pieces.show_gateway(GATEWAY_Y);
     pieces.gateway->show_gabriel();
-    approach::plan(RUN_DISTANCE, RUN_SECONDS, 0, velocity_, accel_);
+    approach::plan(DISTANCE, DURATION, 0, velocity_, accel_);
     set_off(in_stage);
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
-    return RUN_SECONDS;
+    return DURATION;
 }
 
 void run_boss_stage_abstract::step(stage_ingame_abstract* in_stage, double in_elapsed_time) {

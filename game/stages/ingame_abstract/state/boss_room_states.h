@@ -21,14 +21,13 @@ protected:
 
 /// The corridor slows to a stop before the gateway, while the room and its gate come into view above.
 class run_boss_stage_abstract : public timed_state {
-public:
+protected:
     /// How far above its battle place the gate and the room start; this run brings them `DISTANCE` down in
     /// `DURATION` seconds, the entry the rest.
     static constexpr double BOSS_GATE_DISTANCE = 3100;
     static constexpr double DISTANCE = 1700;
     static constexpr double DURATION = 8;
 
-protected:
     /// What the mode does as the run begins, such as gathering the drops.
     virtual void set_off(stage_ingame_abstract* in_stage) = 0;
 

@@ -122,8 +122,8 @@ void appear_info::init_header(engine::rect in_box) {
 
 void info_detail::init() {
     // Its parts stand in the popup's own coordinates.
-    if (engine::image* const ground = ui_util::init_img(this, atlas_, "info_bg", box_.x, box_.y))
-        kit::on_tap(ground, {this, &info_detail::show_detail_popup});
+    img_bg_ = ui_util::init_img(this, atlas_, "info_bg", box_.x, box_.y);
+    if (img_bg_) kit::on_tap(img_bg_, {this, &info_detail::show_detail_popup});
     engine::rect room = box_;
     const engine::rect slot = kit::centered(kit::take_left(room, DETAIL_HEIGHT, 0), DETAIL_SLOT_SIZE, DETAIL_SLOT_SIZE);
     img_slot_bg_ = ui_util::init_img(this, common_atlas(), "slot_bg");

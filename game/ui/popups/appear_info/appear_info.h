@@ -23,6 +23,7 @@ private:
 
     engine::texture_atlas* const atlas_;
     const engine::rect box_;
+    engine::ref<engine::image> img_bg_;
     engine::ref<engine::image> img_slot_bg_;
     engine::ref<engine::sprite> slot_;
     engine::ref<engine::text_field> txt_title_;
@@ -40,6 +41,7 @@ protected:
     void init_contents() override;
     void refresh() override;
     void onHide() override;
+    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 
 private:
     void init_header(engine::rect in_box);
@@ -47,6 +49,7 @@ private:
     engine::ref<engine::text_field> txt_title_;
     engine::ref<list::list> list_;
     engine::ref<info_detail> info_detail_;
+    engine::ref<engine::button> btn_close_;
 };
 
 } // namespace packbound::ui::popups::appear_info

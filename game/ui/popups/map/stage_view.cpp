@@ -160,7 +160,7 @@ private:
 };
 
 stage_view::stage_view(engine::texture_atlas* in_atlas) {
-    kit::add_text(this, LABEL_BOX, "Stage", {theme::SIZE_BODY, LABEL_COLOR}, text_align_enum::LEFT);
+    txt_title_ = kit::add_text(this, LABEL_BOX, "Stage", {theme::SIZE_BODY, LABEL_COLOR}, text_align_enum::LEFT);
     stage_list_ = add_child(engine::make<stage_list>(in_atlas));
     stage_list_->set_position(FIRST_BUTTON.x, FIRST_BUTTON.y);
     btn_left_ = add_arrow(LEFT_ARROW_PLACE, EVENT_ARROW_LEFT);

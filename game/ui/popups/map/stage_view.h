@@ -20,6 +20,7 @@ public:
 private:
     engine::button* add_arrow(engine::point in_place, const engine::event<>& in_event);
 
+    engine::ref<engine::text_field> txt_title_;
     engine::ref<stage_list> stage_list_;
     engine::ref<engine::button> btn_left_;
     engine::ref<engine::button> btn_right_;

@@ -92,7 +92,7 @@ bool result::hide(bool in_use_tween) {
 
 void result::pop_choices() {
     pop({down_.arrow, down_.text, up_.arrow, up_.text, btn_world_, btn_inventory_, btn_card_, reward_list_},
-        result_gold::COUNT_SECONDS);
+        CHOICES_DELAY);
 }
 
 void result::on_popped(engine::display_object* in_part) {

@@ -6,10 +6,10 @@ namespace packbound::ui::popups {
 
 /// The gold of a finished run, which counts up once.
 class result_gold : public gold_line {
-public:
     static constexpr double COUNT_SECONDS = 2;
     static constexpr double TEXT_WIDTH = 195;
 
+public:
     result_gold() : gold_line(COUNT_SECONDS, TEXT_WIDTH) {}
 
     /// Shows 0 at once, or counts up from an empty line to the amount.
@@ -17,6 +17,9 @@ public:
         in_gold == 0 ? reset() : count_to(in_gold);
         return true;
     }
+    /// The count and the coin go on either way.
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 private:
     // The line counts once, through `set_info`.

@@ -33,6 +33,11 @@ struct run_end_layout {
 /// down with their texts, and buttons to the hub, the characters and the cards. Its parts pop in one after another.
 class run_end_screen : public popup_base {
 public:
+    /// Where the screen's atlas lies under the image folder.
+    static constexpr const char* PATH = "popups/result_success/";
+    /// What the arrows play once they have popped in.
+    static constexpr const char* ANI_NAME_NORMAL = "normal";
+
     bool hide(bool in_use_tween = true) override;
 
 protected:
@@ -50,7 +55,7 @@ protected:
     void init() override {
         show_loading_circle();
         ui_util::set_origin_scale3(this);
-        make_atlas("popups/result_success/result_success");
+        make_atlas(std::string(PATH) + "result_success");
     }
     void init_contents() final;
     /// Builds the parts, later ones over earlier ones. The clear screens' order: the title and the panel, the gold,
@@ -80,6 +85,8 @@ protected:
     /// Runs when a part that was given to `pop` has arrived.
     virtual void on_popped(engine::display_object* in_part) = 0;
     void pop(const std::vector<engine::display_object*>& in_parts, double in_delay);
+    /// The choices pop in as the gold's count-up ends.
+    static constexpr double CHOICES_DELAY = 2;
     virtual void hide_parts();
     /// Shows the currency bar and the buff dolls, where the screen has them; the bar first unless asked otherwise.
     void show_status(bool in_dolls_first = false);

@@ -83,7 +83,7 @@ void revival_abstract::pop_choices() {
     std::vector<engine::display_object*> parts{down_.text, down_.arrow};
     if (arg_.revival_count < game_enum::MAX_REVIVAL_COUNT) parts.insert(parts.end(), {up_.text, up_.arrow});
     parts.insert(parts.end(), {btn_world_, btn_inventory_, btn_card_, txt_warning_, reward_list_});
-    pop(parts, arg_.gold == 0 ? 0 : result_gold::COUNT_SECONDS);
+    pop(parts, arg_.gold == 0 ? 0 : CHOICES_DELAY);
 }
 
 void revival_abstract::on_popped(engine::display_object* in_part) {

@@ -303,6 +303,18 @@ TEST_F(hud_test, the_marker_keeps_the_pace_with_which_it_set_out) {
     EXPECT_EQ(marker->x(), 134);
 }
 
+TEST_F(hud_test, a_minimap_disposed_mid_walk_stops_and_answers_without_its_pictures) {
+    minimap* const map = add<minimap>();
+    map->set_wave(2);
+    map->dispose();
+    run(4);
+    EXPECT_EQ(map->num_children(), 0);
+    EXPECT_TRUE(map->set_wave(1));
+    EXPECT_TRUE(map->set_wave_clear(3));
+    map->reset(true);
+    EXPECT_TRUE(map->set_stage_clear());
+}
+
 TEST_F(hud_test, only_owned_potions_get_a_slot_and_a_hidden_row_stands_still) {
     obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_MP_POTION, 5, false);
     obj::item_manager::getInstance().take_item(obj::item_enum::TYPE_INVINCIBLE, 2, false);

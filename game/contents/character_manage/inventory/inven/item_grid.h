@@ -71,8 +71,6 @@ public:
     /// The touch rules: a touch on the selected cell is a second touch, which `equip` answers; otherwise the previous
     /// cell is unselected and this one remembered and marked, and a touch tells the item's manager.
     virtual bool select(cell_holder* in_cell, bool in_is_touch = true);
-    /// Selects the cell of this item, without a touch; clears the selection when it is not listed.
-    void select_item(const stat_obj_info* in_item);
     /// Clears the selection; false when none was selected.
     bool unselect();
     /// Forgets the selected cell, then the list's reset: back to the top, all cells detached.
@@ -125,6 +123,8 @@ private:
     friend class cell_holder;
     friend struct drive::grid_lookup;
 
+    /// Selects the cell of this item, without a touch; clears the selection when it is not listed.
+    void select_item(const stat_obj_info* in_item);
     /// The position of the listed item of that number, or -1.
     int position_of(int in_inventory_index) const;
     /// A piece's click handler: a touch, then the click.

@@ -1,6 +1,8 @@
 #include "game/contents/character_manage/inventory/slot/slot_list.h"
 
 #include "game/logic/equipment/equipment_enum.h"
+#include "game/logic/equipment/equipment_manager.h"
+#include "game/obj/unit/unit_enum.h"
 
 namespace packbound::contents::character_manage::inventory::slot {
 
@@ -45,6 +47,19 @@ slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& 
         add_slot(slots_.emplace_back(
             engine::make<slot>(in_atlas, equipment_kind::PIECE_TYPES[at], box, OUTLINES[at], false)));
     }
+}
+
+void slot_list::selected_by_touch(int in_type) {
+    for (const item_slot* const entry : slots_)
+        if (entry->type() == in_type)
+            logic::equipment::equipment_manager::getInstance().dispatch_touch(entry->inventory_index(),
+                                                                              equipment_enum::EQUIP_STATE_EQUIPPED);
+}
+
+bool slot_list::take_off(int in_type) {
+    const auto set = static_cast<int>(obj::outfit::full_set_manager::getInstance().current_full_set_index());
+    return logic::equipment::equipment_manager::getInstance().set_equip(
+        static_cast<unsigned>(in_type), obj::unit_enum::UNIT_TYPE_HERO, set, -1, true, true);
 }
 
 bool slot_list::refresh(const obj::outfit::full_set_info* in_full_set) {

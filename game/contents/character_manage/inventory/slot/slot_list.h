@@ -18,7 +18,6 @@ public:
 
     /// Null empties it, and answers false.
     bool set_info(stat_obj_info* in_item) override;
-    stat_obj_info* item() const { return item_; }
     int inventory_index() const override { return item_ ? item_->inventory_index() : -1; }
     /// Empty and unselected; true.
     bool reset() override {
@@ -28,6 +27,9 @@ public:
     }
     /// Only a touch that ends on the ground counts, not one on the selection mark round it.
     engine::display_object* touch_target() override { return ground(); }
+
+protected:
+    stat_obj_info* item() const { return item_; }
 
 private:
     /// The picture of what is worn, centred on the ground, over the outline.
@@ -59,6 +61,12 @@ public:
     /// Draws every slot from the costume's record; false for none. A slot whose piece is missing or of another type
     /// shows empty, its selection mark hidden; the row still holds it as selected.
     bool refresh(const obj::outfit::full_set_info* in_full_set);
+
+protected:
+    /// Shows the touched slot's piece as worn.
+    void selected_by_touch(int in_type) override;
+    /// Takes the piece off the costume in use, with save and notice; answers whether it came off.
+    bool take_off(int in_type) override;
 
 private:
     std::vector<engine::ref<item_slot>> slots_;

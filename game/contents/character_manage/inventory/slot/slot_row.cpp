@@ -4,8 +4,8 @@
 
 namespace packbound::contents::character_manage::inventory::slot {
 
-slot_abstract::slot_abstract(int in_type, const engine::rect& in_box, engine::texture* in_ground)
-    : type_(in_type), face_{0, 0, in_box.width, in_box.height} {
+slot_abstract::slot_abstract(int in_type, const engine::rect& in_box, engine::texture* in_ground, slot_row* in_owner)
+    : owner_(in_owner), type_(in_type), face_{0, 0, in_box.width, in_box.height} {
     set_position(in_box.x, in_box.y);
     img_bg_ = kit::add_icon(this, face_, in_ground);
     img_bg_->set_touchable(true);
@@ -55,7 +55,7 @@ bool slot_row::select_using_type(int in_type) {
 
 void slot_row::touch_slot(slot_abstract& in_slot) {
     if (!in_slot.is_enable_touch()) return;
-    if (&in_slot == select_item_ && !takes_off && !reselects) return;
+    if (&in_slot == select_item_ && !takes_off) return;
     select(&in_slot);
     play_click();
 }

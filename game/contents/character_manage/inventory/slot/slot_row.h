@@ -7,6 +7,9 @@
 namespace packbound::logic::stat_obj {
 class stat_obj_info;
 }
+namespace packbound::drive {
+struct slot_lookup;
+}
 
 namespace packbound::contents::character_manage::inventory::slot {
 
@@ -15,7 +18,8 @@ class slot_row;
 /// One place in which a unit wears something: a ground, what a subclass shows on it, and the selection mark.
 class slot_abstract : public engine::sprite {
 public:
-    slot_abstract(int in_type, const engine::rect& in_box, engine::texture* in_ground);
+    /// A slot that knows its row from the start; the row still takes it in through `add_slot`.
+    slot_abstract(int in_type, const engine::rect& in_box, engine::texture* in_ground, slot_row* in_owner = nullptr);
 
     virtual int type() const { return type_; }
     /// Show or hide the selection mark; true.
@@ -66,18 +70,10 @@ private:
 /// Slots side by side, of which at most one is selected. A touch on that one asks to empty it.
 class slot_row : public engine::sprite {
 public:
-    // Both get the type of the slot that was touched; emptying answers whether something came off.
-    engine::callback<int> on_select;
+    /// What a second touch on the selected slot does where the row's host empties it: it gets the slot's type and
+    /// answers whether something came off.
     std::function<bool(int)> on_take_off;
-    /// A row that only shows ignores a touch on its selected slot,
-    bool takes_off = true;
-    /// or, with this, selects it again.
-    bool reselects = false;
 
-    /// The box of one of `in_count` square slots that stand in the middle of a strip.
-    static engine::rect place(const engine::rect& in_strip, int in_position, int in_count, double in_gap);
-
-    void add_slot(slot_abstract* in_slot);
     /// Selects the slot and, when asked, tells it as a touch does; on the selected one it asks to empty it, as a
     /// touch does, and answers whether it came off. False for no slot.
     bool select(slot_abstract* in_slot, bool in_need_dispatch = true);
@@ -89,16 +85,24 @@ public:
         select_using_type(-1);
         return was_selected;
     }
-    /// -1 while none is selected.
-    int select_type() const { return select_item_ ? select_item_->type() : -1; }
 
 protected:
+    /// -1 while none is selected.
+    int select_type() const { return select_item_ ? select_item_->type() : -1; }
+    /// The box of one of `in_count` square slots that stand in the middle of a strip.
+    static engine::rect place(const engine::rect& in_strip, int in_position, int in_count, double in_gap);
+
+    void add_slot(slot_abstract* in_slot);
     /// What a touch on an unselected slot does once it is selected, and on the selected one.
-    virtual void selected_by_touch(int in_type) { on_select(in_type); }
+    virtual void selected_by_touch(int /*in_type*/) {}
     virtual bool take_off(int in_type) { return on_take_off && on_take_off(in_type); }
+
+    /// A row that only shows ignores a touch on its selected slot.
+    bool takes_off = true;
 
 private:
     friend class slot_abstract;
+    friend struct drive::slot_lookup;
 
     void touch_slot(slot_abstract& in_slot);
 

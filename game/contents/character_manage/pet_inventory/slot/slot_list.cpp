@@ -75,10 +75,8 @@ bool slot_list::refresh_current_item(const obj::pet_info* in_pet) {
 }
 
 void slot_list::selected_by_touch(int in_type) {
-    const stat_obj_info* const worn = slots_[in_type]->item();
     game_manager::getInstance().dispatch_event(game_enum::EVENT_SLOT_TOUCH,
-                                               {in_type, worn ? worn->inventory_index() : -1});
-    on_select(in_type);
+                                               {in_type, slots_[in_type]->inventory_index()});
 }
 
 bool slot_list::take_off(int in_type) {

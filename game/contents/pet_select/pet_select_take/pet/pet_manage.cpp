@@ -9,6 +9,7 @@
 #include "game/obj/pet/logic/info/pet_info_manager.h"
 #include "game/obj/pet/logic/pet_manager.h"
 #include "game/obj/unit/unit_enum.h"
+#include "game/ui/popups/pet_detail/pet_detail.h"
 
 namespace packbound::contents::pet_select::pet_select_take::pet {
 namespace {
@@ -28,6 +29,9 @@ constexpr list_layout CARDS{.axis = list_axis::horizontal,
                             .pool_lines = 5};
 /// The strip lies across the foot of the content area, its cards reaching a little below it.
 constexpr double STRIP_HEIGHT = 310;
+/// What the panels fill, from the part's own origin: the pet screens' panel room.
+constexpr engine::rect PANEL{0, 0, ui::popups::pet_detail::pet_detail::PANEL_ROOM.width,
+                             ui::popups::pet_detail::pet_detail::PANEL_ROOM.height};
 
 } // namespace
 
@@ -143,18 +147,18 @@ bool list::make() {
 
 } // namespace list
 
-pet_manage::pet_manage(engine::texture_atlas* in_atlas, const engine::rect& in_room)
-    : manage_part_abstract(character_manage::character_manage::TYPE_PET_MANAGE, in_atlas, in_room) {
-    // The panels share the room the screen gives; the strip lies apart, along the frame's foot.
-    stat_ = add_child(engine::make<stat::stat>(in_atlas, in_room));
+pet_manage::pet_manage(engine::texture_atlas* in_atlas)
+    : manage_part_abstract(character_manage::character_manage::TYPE_PET_MANAGE, in_atlas, PANEL) {
+    // The panels share the part's room; the strip lies apart, along the frame's foot.
+    stat_ = add_child(engine::make<stat::stat>(in_atlas, PANEL));
     // The skill panel has no ground of its own: before a pet is set it shows nothing over the take button.
-    info_skill_ = add_child(engine::make<character_manage::pet::info::info_skill>(
-        in_atlas, in_room, character_manage::pet::info::info_skill::showcase));
+    info_skill_ = add_child(engine::make<character_manage::pet::info::info_skill>(in_atlas, PANEL));
 }
 
 void pet_manage::init_list(engine::texture_atlas*) {
     if (list_obj_) return;
-    const engine::rect area{0, theme::MIN_SCREEN_HEIGHT - STRIP_HEIGHT, enums::WIDTH(), STRIP_HEIGHT};
+    // Along the foot of the content area, wherever the popup has placed the part.
+    const engine::rect area{-x(), theme::MIN_SCREEN_HEIGHT - STRIP_HEIGHT - y(), enums::WIDTH(), STRIP_HEIGHT};
     const engine::texture_atlas* const atlas = atlas_;
     list_obj_ = add_child(engine::make<list::list>(
         area, CARDS, [atlas]() -> engine::ref<row_layer> { return engine::make<list::list_item>(atlas); }));

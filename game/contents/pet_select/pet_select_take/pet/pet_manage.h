@@ -71,7 +71,7 @@ public:
 /// pet's skill panel.
 class pet_manage : public character_manage::manage_part_abstract {
 public:
-    pet_manage(engine::texture_atlas* in_atlas, const engine::rect& in_room);
+    explicit pet_manage(engine::texture_atlas* in_atlas);
 
     void show() override;
     void init_list(engine::texture_atlas* in_atlas) override;

@@ -17,10 +17,10 @@ namespace land_obj {
 
 land_obj_pet::land_obj_pet(const engine::texture_atlas* /*in_atlas*/, layer_land* in_owner) : owner_(in_owner) {
     icon_pet_ = add_child(engine::make<character_manage::view::land_obj::menu_icon::menu_icon_pet>());
-    icon_pet_->stand_at(0);
+    character_manage::view::land_obj::menu_icon::stand_at(icon_pet_, 0);
     icon_pet_skill_ = add_child(engine::make<character_manage::view::land_obj::menu_icon::menu_icon_pet_skill>(
         engine::callback<>{this, &land_obj_pet::on_touch_skill}));
-    icon_pet_skill_->stand_at(-ICON_DISTANCE);
+    character_manage::view::land_obj::menu_icon::stand_at(icon_pet_skill_, -ICON_DISTANCE);
 }
 
 menu_icon* land_obj_pet::icon(int in_menu) const {

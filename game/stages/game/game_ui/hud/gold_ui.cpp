@@ -22,6 +22,11 @@ void gold_ui::init() {
     set_spinning(false);
 }
 
+void gold_ui::on_dispose() {
+    gold_line_of::on_dispose();
+    gold_ = 0;
+}
+
 bool gold_ui::add_gold(int in_gold) {
     gold_ += in_gold;
     count_to(gold_, false);

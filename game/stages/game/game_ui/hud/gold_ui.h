@@ -21,6 +21,8 @@ public:
 
 protected:
     void init() override;
+    /// The line frees its text, coin and count; the total goes back to 0.
+    void on_dispose() override;
 
 private:
     // The counter counts on and spins only through its own calls.

@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "game/logic/game/save_data.h"
 #include "game/stages/game/game_ui/hud_kit.h"
+#include "game/ui/util/vexel/util.h"
 
 namespace packbound::stages::game::game_ui::minimap {
 
@@ -35,29 +36,39 @@ bool minimap::set_wave(int in_wave) {
 }
 
 bool minimap::set_wave_clear(int in_wave) {
-    if (in_wave == game_enum::MAX_WAVE) img_boss_->set_visible(false);
+    if (in_wave == game_enum::MAX_WAVE && img_boss_) img_boss_->set_visible(false);
     return is_wave(in_wave);
 }
 
 bool minimap::set_stage_clear() {
-    img_boss_->set_visible(false);
+    if (img_boss_) img_boss_->set_visible(false);
     walk_to(END_X);
     return true;
 }
 
 void minimap::reset(bool in_is_boss_stage) {
-    engine::kill_tweens_of(img_hero_);
+    if (img_hero_) engine::kill_tweens_of(img_hero_);
     place_hero(START_X);
-    img_boss_->set_visible(in_is_boss_stage);
+    if (img_boss_) img_boss_->set_visible(in_is_boss_stage);
 }
 
 void minimap::walk_to(double in_x) {
+    if (!img_hero_) return;
     engine::kill_tweens_of(img_hero_);
     engine::tween_to(img_hero_, WALK_SECONDS / logic::game::save_data::getInstance().game_speed())
         .value(img_hero_->x(), in_x, {this, &minimap::place_hero})
         .ease(engine::easing::linear);
 }
 
-void minimap::place_hero(double in_x) { img_hero_->set_x(in_x); }
+void minimap::place_hero(double in_x) {
+    if (img_hero_) img_hero_->set_x(in_x);
+}
+
+void minimap::on_dispose() {
+    if (img_hero_) engine::kill_tweens_of(img_hero_);
+    img_boss_ = ui_util::clear_img(img_boss_, false);
+    img_hero_ = ui_util::clear_img(img_hero_, false);
+    ui_sprite::on_dispose();
+}
 
 } // namespace packbound::stages::game::game_ui::minimap

@@ -23,6 +23,8 @@ public:
 
 protected:
     void init() override;
+    /// Stops the marker and lets go of the pictures.
+    void on_dispose() override;
 
 private:
     void walk_to(double in_x);

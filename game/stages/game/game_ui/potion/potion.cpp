@@ -27,7 +27,7 @@ constexpr double TOUCH_ALPHA = 0.01;
 /// One potion: its icon, how many are left and its cooltime.
 class potion_item : public cooltime_overlay {
 public:
-    potion_item(const obj::item_data& in_row, potion* in_owner) : index_(in_row.index), owner_(in_owner) {
+    potion_item(int in_index, potion* in_owner) : index_(in_index), owner_(in_owner) {
         const auto on_touch = [this] {
             if (potion* const row = owner_.get()) row->select(this);
         };
@@ -40,7 +40,8 @@ public:
                                         text_align_enum::CENTER);
         make_shade(ICON_BOX, ICON_BOX);
         // A picture in memory comes inside this call, so the first refresh already sets the look.
-        file_loader::getInstance().load_img(in_row.icon_file_path, {this, &potion_item::on_icon}, nullptr, true);
+        if (const obj::item_data* const row = obj::item_table::getInstance().get_data_using_index(index_))
+            file_loader::getInstance().load_img(row->icon_file_path, {this, &potion_item::on_icon}, nullptr, true);
         stop_shade();
         refresh(false);
     }
@@ -122,9 +123,8 @@ bool potion::reset(bool in_is_enable_state) {
     remove_children(true);
     item_vec_.clear();
     for (const int index : POTIONS) {
-        const obj::item_data* const row = obj::item_table::getInstance().get_data_using_index(index);
-        if (!row || obj::item_manager::getInstance().get_count(index) == 0) continue;
-        potion_item* const item = add_child(engine::make<potion_item>(*row, this));
+        if (obj::item_manager::getInstance().get_count(index) == 0) continue;
+        potion_item* const item = add_child(engine::make<potion_item>(index, this));
         item->set_position(COLUMN_X, enums::HEIGHT() - FIRST_ABOVE_BOTTOM - STEP * std::ssize(item_vec_));
         item_vec_.emplace_back(item);
     }

@@ -57,6 +57,10 @@ protected:
     /// Runs a cooltime of so many seconds from its start, with the button disabled.
     void begin_cooltime(double in_seconds);
 
+private:
+    int index_;
+
+protected:
     engine::ref<engine::button> btn_;
     engine::ref<engine::gauge> gauge_cooltime_;
     engine::ref<engine::text_field> txt_cooltime_;
@@ -68,7 +72,6 @@ protected:
 private:
     void make_btn(const std::string& in_path, engine::texture* in_icon);
 
-    int index_;
     std::string icon_path_;
     /// What the row last asked of the button; an icon that arrives late is made so.
     bool is_enabled_ = true;

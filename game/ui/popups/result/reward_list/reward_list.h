@@ -26,10 +26,10 @@ private:
 
 /// The rewards of a finished run in a scrolling grid of 204 x 320.
 class reward_list : public engine::sprite {
-public:
     static constexpr double WIDTH = 204;
     static constexpr double HEIGHT = 320;
 
+public:
     reward_list(engine::texture_atlas* in_atlas, bool in_is_success_result)
         : atlas_(in_atlas), is_success_result_(in_is_success_result) {}
 
@@ -60,12 +60,12 @@ protected:
     }
 
 private:
-    /// The scroll's relays of moves and flings.
+    /// The scroll's relays of moves and flings; the holder keeps whether they are added.
     bool add_event() { return list_ && list_->add_event(); }
     bool remove_event() { return list_ && list_->remove_event(); }
 
-    engine::ref<engine::texture_atlas> atlas_;
     engine::ref<list> list_;
+    engine::ref<engine::texture_atlas> atlas_;
     bool is_success_result_;
 };
 
