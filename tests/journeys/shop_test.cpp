@@ -120,8 +120,7 @@ TEST_F(shop_journey, every_price_charged_is_the_price_tables_and_the_goods_come_
         {"normal weapon", 0, ee::TYPE_WEAPON, 0, price_of(goods::TYPE_PICK_WEAPON_NORMAL),
          popup_enums::POPUP_COMMON_CONFIRM, popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT, 1},
         {"ten weapons", 0, ee::TYPE_WEAPON, 0,
-         static_cast<double>(
-             logic::equipment::util::util_pick::calc_multi_cost(price_of(goods::TYPE_PICK_WEAPON_NORMAL))),
+         static_cast<double>(logic::equipment::util::calc_multi_cost(price_of(goods::TYPE_PICK_WEAPON_NORMAL))),
          popup_enums::POPUP_COMMON_CONFIRM, popup_enums::POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT, 10},
         {"premium weapon", 0, ee::TYPE_WEAPON, 1, price_of(goods::TYPE_PICK_WEAPON_PREMIUM),
          popup_enums::POPUP_EQUIPMENT_PICK_PREMIUM, popup_enums::POPUP_REWARD_DETAIL_EQUIPMENT, 1},
@@ -304,7 +303,7 @@ TEST_F(shop_journey, the_ten_pick_result_repeats_the_pick_for_gold_or_for_ten_ca
     using card_enum = logic::equipment::equipment_card::equipment_card_enum;
     auto& cards = logic::equipment::equipment_card::equipment_card_info_manager::getInstance();
     purse().gold_add(1'000'000, "test");
-    const double ten = logic::equipment::util::util_pick::calc_multi_cost(price_of(goods::TYPE_PICK_WEAPON_NORMAL));
+    const double ten = logic::equipment::util::calc_multi_cost(price_of(goods::TYPE_PICK_WEAPON_NORMAL));
     ASSERT_EQ(gold_text(ten) + "G", "90,000G");
     ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));
     buy(gold_text(ten), popup_enums::POPUP_COMMON_CONFIRM);
@@ -463,7 +462,7 @@ TEST_F(shop_journey, a_full_bag_or_a_cancel_charges_nothing) {
     while (stored() < logic::stat_obj::stat_obj_enum::INVENTORY_COUNT_MAX - 9)
         bag.add_item_using_data_index(rows->front()->index(), -1, 0, false, false);
     const double gold = purse().gold();
-    const double ten = logic::equipment::util::util_pick::calc_multi_cost(price_of(goods::TYPE_PICK_WEAPON_NORMAL));
+    const double ten = logic::equipment::util::calc_multi_cost(price_of(goods::TYPE_PICK_WEAPON_NORMAL));
 
     // Ten pieces do not fit into nine places.
     ASSERT_TRUE(open(goods::TAB_EQUIPMENT, ee::TYPE_WEAPON));

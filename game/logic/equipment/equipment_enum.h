@@ -191,7 +191,6 @@ struct equipment_enum {
 
     static std::string str_grade(unsigned in_grade, bool in_add_grade_word);
     static std::string str_equipment(unsigned in_type);
-    static std::string get_error_str(int in_code);
 
     static std::uint32_t get_grade_color(unsigned in_grade, bool in_second_style = false);
     static std::uint32_t get_stat_color(unsigned in_grade);
@@ -209,6 +208,8 @@ struct equipment_enum {
     static constexpr bool is_billy_short_sword(int in_index) {
         return in_index == INDEX_BILLY_SHORT_SWORD_GRADE_B || in_index == INDEX_BILLY_SHORT_SWORD_GRADE_A;
     }
+
+    static std::string get_error_str(int in_code);
 };
 
 /// What the rules of this game read from the vocabulary above, beside its own list.

@@ -4,19 +4,19 @@
 
 namespace packbound::logic::stat_obj {
 
-bool pick_cards::take_card(int in_type, int in_count) {
-    report_count(in_type, in_count, false);
-    set(in_type, engine::to_int(static_cast<double>(get_count(in_type)) + in_count));
+bool pick_cards::take_card(int in_index, int in_count) {
+    report_count(in_index, in_count, false);
+    set(in_index, engine::to_int(static_cast<double>(get_count(in_index)) + in_count));
     save_record();
     return true;
 }
 
-bool pick_cards::use_card(int in_type, int in_count) {
+bool pick_cards::use_card(int in_index, int in_count) {
     // A negative count would give cards instead of spending them.
-    if (in_count < 0 || get_count(in_type) < in_count) return false;
-    report_count(in_type, in_count, true);
-    if (!get_info(in_type)) return false;
-    set(in_type, get_count(in_type) - in_count);
+    if (in_count < 0 || get_count(in_index) < in_count) return false;
+    report_count(in_index, in_count, true);
+    if (!get_info(in_index)) return false;
+    set(in_index, get_count(in_index) - in_count);
     save_record();
     return true;
 }

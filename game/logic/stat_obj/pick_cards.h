@@ -11,12 +11,11 @@ public:
 
     using counted_holdings::get_count;
     using counted_holdings::get_info;
-    using counted_holdings::item_vec;
 
     /// A negative count takes cards away, down to none.
-    bool take_card(int in_type, int in_count);
+    bool take_card(int in_index, int in_count);
     /// False, and nothing spent, when fewer are held or the count is negative.
-    bool use_card(int in_type, int in_count);
+    bool use_card(int in_index, int in_count);
     /// Empties the list and saves; true.
     bool reset();
 
@@ -26,6 +25,7 @@ public:
     /// Replaces the cards by the pairs of type and count that follow a server list's first field, and saves.
     /// Nothing sends such a list.
     void load_info_from_server(const network::reply& in_reply);
+    using counted_holdings::item_vec;
 
 private:
     virtual void save_record() = 0;

@@ -28,14 +28,14 @@ int warehouse_manager::move_to_warehouse(int in_inventory_index) {
     return index;
 }
 
-int warehouse_manager::move_to_equipment(int in_warehouse_index) {
+int warehouse_manager::move_to_equipment(int in_inventory_index) {
     warehouse_info_manager& stored = warehouse_info_manager::getInstance();
-    const auto* piece = stored.get_item_using_inventory_index(in_warehouse_index);
+    const auto* piece = stored.get_item_using_inventory_index(in_inventory_index);
     const int index = equipment_info_manager::getInstance().add_item(piece, -1, 0, false, true);
     if (index < 0) return equipment_enum::ERROR_CODE_NULL;
-    stored.remove_item(in_warehouse_index, true);
+    stored.remove_item(in_inventory_index, true);
     dispatch_transfer();
-    warehouse_connect_manager::getInstance().warehouse_to_equipment(in_warehouse_index, index);
+    warehouse_connect_manager::getInstance().warehouse_to_equipment(in_inventory_index, index);
     return index;
 }
 

@@ -12,11 +12,12 @@ public:
 
     // Each answers the piece's new index, or one of equipment_enum::ERROR_CODE_* and changes nothing.
     int move_to_warehouse(int in_inventory_index);
-    int move_to_equipment(int in_warehouse_index);
+    /// The argument is a warehouse index.
+    int move_to_equipment(int in_inventory_index);
 
+    void dispatch_transfer() { dispatch_event(EVENT_TRANSFER); }
     /// Names the view that the player has just switched to; true.
     bool show_enter_notice(bool in_is_in_warehouse) const;
-    void dispatch_transfer() { dispatch_event(EVENT_TRANSFER); }
 };
 
 } // namespace packbound::logic::warehouse

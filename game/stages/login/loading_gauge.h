@@ -41,7 +41,6 @@ public:
         LEVEL_ENTER_STAGE,
     };
 
-    static constexpr double WIDTH = 293;
     /// Milliseconds for each percent.
     static constexpr double COUNT_ADD_INTERVAL = 400;
     /// Above this only `complete` moves it.
@@ -58,6 +57,8 @@ public:
     double width() const override { return WIDTH; }
 
 private:
+    static constexpr double WIDTH = 293;
+
     void add_events();
     void remove_events();
     void set_level(int in_level);

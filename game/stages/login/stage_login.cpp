@@ -40,7 +40,7 @@ void stage_login::init_contents(engine::texture_atlas* in_atlas) {
     if (img_bg_) img_bg_->set_position((enums::WIDTH() - img_bg_->width()) / 2, enums::HEIGHT() - img_bg_->height());
 
     loading_gauge_ = engine::make<loading_gauge>(atlas_);
-    loading_gauge_->set_position((enums::WIDTH() - loading_gauge::WIDTH) / 2, enums::HEIGHT() - GAUGE_FROM_BOTTOM);
+    loading_gauge_->set_position((enums::WIDTH() - loading_gauge_->width()) / 2, enums::HEIGHT() - GAUGE_FROM_BOTTOM);
     loading_gauge_->hide();
     add_child(loading_gauge_);
     txt_debug_ = ui_util::init_text(this, 0, 0, enums::WIDTH(), DEBUG_TEXT_HEIGHT, DEBUG_TEXT_SIZE, theme::WHITE,

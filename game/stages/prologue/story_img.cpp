@@ -30,6 +30,8 @@ void story_img::init() {
 }
 
 void story_img::on_dispose() {
+    for (engine::image* picture : img_vec_) ui_util::clear_img(picture);
+    for (engine::text_field* text : txt_vec_) ui_util::clear_text(text);
     loading_vec_.clear();
     img_vec_.clear();
     txt_vec_.clear();

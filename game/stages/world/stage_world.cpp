@@ -245,7 +245,7 @@ void stage_world::dispose() {
     remove_events();
     if (brain_) brain_->clear();
     brain_.dispose_and_reset();
-    engine::display_object* const scenes[] = {bg_, ui_btm_, img_dark_, characters_, roof_, deco_, ui_, title_};
+    engine::display_object* const scenes[] = {bg_, ui_, ui_btm_, characters_, img_dark_, deco_, roof_, title_};
     for (engine::display_object* const scene : scenes)
         if (scene) scene->dispose();
     game_manager::getInstance().asset_manager()->remove_atlas(image_manager::TEXTURE_ATLAS_OUTGAME);
@@ -329,13 +329,14 @@ void stage_world::add_record_events() {
 }
 
 void stage_world::reset() {
-    game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     ui_->reset();
     ui_btm_->reset();
     characters_->reset();
     characters_->show();
     title_->hide(0, 0);
     hide_stat();
+    ui_->refresh_stage();
+    game_manager::getInstance().game_type(game_enum::GAME_TYPE_NORMAL);
     state_machine()->change_state<state::state_idle>();
     set_touchable(true);
 }

@@ -98,24 +98,24 @@ private:
     void on_tutorial_end();
 
     engine::weak<engine::sprite> vexel_main_;
+    engine::ref<world::brain> brain_;
     engine::weak<world::bg> bg_;
+    engine::weak<world::roof> roof_;
+    engine::weak<ui_sprite> title_;
+    engine::weak<scene::deco_scene> deco_;
+    engine::weak<scene::character_scene> characters_;
+    engine::weak<scene::ui_scene> ui_;
     engine::weak<scene::ui_btm_scene> ui_btm_;
     engine::weak<engine::image> img_dark_;
-    engine::weak<scene::character_scene> characters_;
-    engine::weak<world::roof> roof_;
-    engine::weak<scene::deco_scene> deco_;
-    engine::weak<scene::ui_scene> ui_;
-    engine::weak<ui_sprite> title_;
-    engine::ref<world::brain> brain_;
-    timeout_obj title_timer_;
-    /// The intro has hidden the controls and not yet brought them back.
-    bool awaits_intro_ = false;
+    bool is_loaded_bg_ = false;
+    bool is_loaded_roof_ = false;
     /// Every scene is made; the stage then waits only for the ground's and the roof's pictures.
     bool is_built_ = false;
     bool is_loaded_atlas_ = false;
-    bool is_loaded_bg_ = false;
-    bool is_loaded_roof_ = false;
     bool did_add_event_ = false;
+    timeout_obj title_timer_;
+    /// The intro has hidden the controls and not yet brought them back.
+    bool awaits_intro_ = false;
 };
 
 } // namespace packbound::stages::world

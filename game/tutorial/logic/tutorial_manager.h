@@ -39,6 +39,7 @@ public:
     bool end();
     bool show(int in_step, std::optional<engine::rect> in_target = {});
 
+    void dispatch_state_change_event(int in_state) { dispatch_event(EVENT_CHANGE_TUTORIAL_STATE, in_state); }
     /// TYPE_NONE asks about any tutorial.
     bool is_playing(int in_type) const {
         return view_ && current_type_ != tutorial_enum::TYPE_NONE &&
@@ -47,7 +48,6 @@ public:
     unsigned current_type() const { return current_type_; }
     unsigned current_step() const { return current_step_; }
     packbound::tutorial::vexel_mask* vexel_mask() const { return mask_; }
-    void dispatch_state_change_event(int in_state) { dispatch_event(EVENT_CHANGE_TUTORIAL_STATE, in_state); }
 
 private:
     friend struct drive::tutorial_lookup;
@@ -56,9 +56,9 @@ private:
 
     engine::ref<tutorial> view_;
     engine::ref<packbound::tutorial::vexel_mask> mask_;
-    timeout_obj delayed_step_;
     unsigned current_type_ = tutorial_enum::TYPE_NONE;
     unsigned current_step_ = 0;
+    timeout_obj delayed_step_;
 };
 
 /// What a screen does after the player used the control that the running tutorial points at: it goes on if that

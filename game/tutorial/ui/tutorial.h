@@ -72,9 +72,9 @@ public:
     void show(int in_step, const std::optional<engine::rect>& in_target);
     /// Lets the step class end, which records the tutorial.
     bool end() { return type_->end(); }
+    void hide() { set_visible(false); }
     /// Whether the step class has such a step.
     bool is_playing(int in_step) const { return type_ && type_->is_playing(in_step); }
-    void hide() { set_visible(false); }
 
     /// Points both guides at a rectangle: the arrow above its top edge, the circle round its centre.
     void show_guide(double in_x, double in_y, double in_width, double in_height);
@@ -105,11 +105,11 @@ private:
     void set_mask(step_mask in_form, const std::optional<engine::rect>& in_target);
     void on_mask_touch();
 
-    std::unique_ptr<type_abstract> type_;
     engine::ref<guide_circle> guide_circle_;
     engine::ref<guide_arrow> guide_arrow_;
     engine::ref<packbound::tutorial::msg> msg_;
     engine::button* skip_ = nullptr;
+    std::unique_ptr<type_abstract> type_;
     bool is_complete_load_ = false;
 };
 

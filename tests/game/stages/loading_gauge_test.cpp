@@ -3,6 +3,7 @@
 #include "game/logic/game/game_enum.h"
 #include "game/logic/game/game_manager.h"
 #include "game/stages/login/loading_gauge.h"
+#include "game/stages/login/state/login_states.h"
 #include "tests/support/game_test.h"
 
 namespace packbound::stages::login {
@@ -63,6 +64,18 @@ TEST_F(loading_gauge_test, the_count_keeps_under_its_level_s_cap_and_stops_at_96
     EXPECT_EQ(shown_count(*gauge), 100);
     finish_work(20 * 10);
     EXPECT_EQ(shown_count(*gauge), 100);
+}
+
+// A step of the login acts only for the login screen that runs it: without one it sets no level.
+TEST_F(loading_gauge_test, a_step_entered_without_the_login_screen_leaves_the_level) {
+    const engine::ref<engine::texture_atlas> atlas = engine::make<engine::texture_atlas>();
+    const engine::ref<loading_gauge> gauge = engine::make<loading_gauge>(atlas.get());
+    gauge->start();
+    finish_work(20 * 5);
+    EXPECT_EQ(shown_count(*gauge), 3);
+    state_ane_init::getInstance().enter(nullptr);
+    finish_work(20);
+    EXPECT_EQ(shown_count(*gauge), 3);
 }
 
 } // namespace

@@ -132,6 +132,13 @@ void cube_dungeon_result::refresh() {
     set_info();
 }
 
+// The result hears the dungeon's counters and the server's state only while it exists.
+void cube_dungeon_result::on_dispose() {
+    rules().remove_event_listeners(this);
+    game_manager::getInstance().remove_event_listeners(this);
+    popup_with::on_dispose();
+}
+
 void cube_dungeon_result::set_info() {
     set_free_count();
     set_fix_grade_count();

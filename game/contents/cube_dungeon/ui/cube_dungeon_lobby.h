@@ -54,6 +54,7 @@ protected:
     void init_contents() override;
     void onHide() override;
     void refresh() override;
+    void on_dispose() override;
 
 private:
     void set_info();

@@ -38,7 +38,7 @@ void show_notice(int in_text_id) { notice_manager::getInstance().show_notice(lan
 
 } // namespace
 
-unsigned util_equip::is_enable_equip(int in_pet_index, int in_level, int in_inventory_index,
+unsigned util_equip::is_enable_equip(int in_pet_index, int in_unit_level, int in_inventory_index,
                                      bool in_check_already_equipped) const {
     const info::cube_info* owned = find_cube(in_inventory_index);
     if (!owned || !owned->data()) return equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST;
@@ -46,7 +46,7 @@ unsigned util_equip::is_enable_equip(int in_pet_index, int in_level, int in_inve
         return equipment_enum::EQUIP_RESULT_FAIL_ALREADY_EQUIPPED;
     const data::cube_data& row = *owned->data();
     const bool needs_level_51 = row.grade() == cube_enum::GRADE_NORMAL_51 || row.grade() == cube_enum::GRADE_A_51;
-    if (needs_level_51 && equipment_kind::is_below_level_for_grade_51(in_level))
+    if (needs_level_51 && equipment_kind::is_below_level_for_grade_51(in_unit_level))
         return equipment_enum::EQUIP_RESULT_FAIL_NOT_ENOUGH_LEVEL;
     if (!obj::pet_table::getInstance().get_data_using_index(in_pet_index))
         return equipment_enum::EQUIP_RESULT_FAIL_NOT_EXIST;

@@ -8,7 +8,7 @@ namespace packbound::logic::cube::util {
 class util_equip {
 public:
     /// Answers one of equipment_enum::EQUIP_RESULT_*.
-    unsigned is_enable_equip(int in_pet_index, int in_level, int in_inventory_index,
+    unsigned is_enable_equip(int in_pet_index, int in_unit_level, int in_inventory_index,
                              bool in_check_already_equipped) const;
     /// Inventory index -1 takes the pet's cube off. False when nothing was done.
     bool set_equip(int in_pet_index, int in_inventory_index, bool in_need_save, bool in_need_notice);
@@ -17,8 +17,8 @@ public:
 
     /// The inventory index of the pet's cube, or -1.
     int get_equip_index(int in_pet_index) const;
-    bool is_equipped(int in_inventory_index) const;
     bool is_equipped_using_info(const info::cube_info* in_info) const;
+    bool is_equipped(int in_inventory_index) const;
 };
 
 } // namespace packbound::logic::cube::util

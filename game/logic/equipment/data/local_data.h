@@ -18,11 +18,11 @@ public:
 
     /// The first row of a design, or null.
     const equipment_data* get_data_using_base_index(int in_base_index) const;
-    /// Every row of a design; nothing for a negative design or an empty table.
-    std::optional<std::vector<const equipment_data*>> get_data_vec_using_base_index(int in_base_index) const;
     /// Every row of a grade whose design is of a type; nothing for an empty table.
     std::optional<std::vector<const equipment_data*>> get_data_vec_using_type_and_grade(unsigned in_type,
                                                                                         unsigned in_grade) const;
+    /// Every row of a design; nothing for a negative design or an empty table.
+    std::optional<std::vector<const equipment_data*>> get_data_vec_using_base_index(int in_base_index) const;
 
 private:
     void prepare_rows(std::vector<equipment_data>& in_rows) override;

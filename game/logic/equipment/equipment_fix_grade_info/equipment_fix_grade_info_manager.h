@@ -51,11 +51,10 @@ public:
     /// Every count back to 0, saved without a sync when asked; true.
     bool reset(bool in_is_save);
 
-    const std::vector<equipment_fix_grade_info>& item_vec() const { return counters_; }
-    bool is_empty() const;
-
     engine::json save_info() const;
     bool load_info(const engine::json& in_data);
+    bool is_empty() const;
+    const std::vector<equipment_fix_grade_info>& item_vec() const { return counters_; }
 
 private:
     /// The counter's position, or -1.

@@ -11,40 +11,21 @@ class equipment_info : public stat_obj::stat_obj_info {
 public:
     equipment_info(int in_inventory_index, int in_equipment_index);
 
-    int equipment_index() const { return obj_index(); }
-    /// The table rows; null for a piece whose row the tables lack, which no collection accepts.
-    const equipment::data::equipment_data* data() const;
-    const equipment::base_data::equipment_base_data* base_data() const;
-    // Each is -1 without its row.
-    int base_index() const;
-    unsigned type() const;
-
-    std::string name() const override;
-    int name_sub_type() const override;
-    /// Always the options of the row.
-    const std::vector<ability_stat_data>* ability_vec() const override;
-    /// The lines of an item panel: stats, options and the sub-equipment.
-    int total_stat_size() const;
-
-    int pay_type() const { return pay_type_; }
-    double cost() const { return cost_; }
-    bool set_pay_info(int in_pay_type, double in_cost);
-
+    engine::json save() const;
+    /// False for null.
+    bool load(const engine::json& in_data);
     /// Rolls price and stats afresh; false without a row. The caller saves.
     bool make_all_stat();
     /// Rolls new values for the stats that the piece has. The caller saves.
     bool stat_reset();
+    /// Copies everything but the inventory index and the lock.
+    bool clone(const equipment_info& in_source);
+    bool set_pay_info(int in_pay_type, double in_cost);
+    /// Flips the lock, saves, tells the screens and syncs.
+    bool toggle_lock();
     using stat_obj_info::lv;
     /// Sets the reinforcement level and saves the inventory.
     void lv(int in_lv);
-    /// Flips the lock, saves, tells the screens and syncs.
-    bool toggle_lock();
-    /// Copies everything but the inventory index and the lock.
-    bool clone(const equipment_info& in_source);
-
-    engine::json save() const;
-    /// False for null.
-    bool load(const engine::json& in_data);
     /// Takes level, sell cost and lock, and the four stats as index and value but those holding -1; the three options
     /// of index, value and probability are ignored.
     void load_from_server(int in_lv, double in_sell_cost, int in_stat_index1, double in_stat_value1, int in_stat_index2,
@@ -53,6 +34,22 @@ public:
                           double in_ability_prob1, int in_ability_index2, double in_ability_value2,
                           double in_ability_prob2, int in_ability_index3, double in_ability_value3,
                           double in_ability_prob3, bool in_is_lock);
+
+    int equipment_index() const { return obj_index(); }
+    int pay_type() const { return pay_type_; }
+    double cost() const { return cost_; }
+    // Each is -1 without its row.
+    int base_index() const;
+    unsigned type() const;
+    /// Always the options of the row.
+    const std::vector<ability_stat_data>* ability_vec() const override;
+    /// The lines of an item panel: stats, options and the sub-equipment.
+    int total_stat_size() const;
+    /// The table rows; null for a piece whose row the tables lack, which no collection accepts.
+    const equipment::data::equipment_data* data() const;
+    const equipment::base_data::equipment_base_data* base_data() const;
+    std::string name() const override;
+    int name_sub_type() const override;
 
 private:
     void refresh_reinforcement();

@@ -12,8 +12,6 @@ namespace packbound::logic::equipment::set_data {
 /// One row of the set table: designs that give bonus options when several of them are worn together.
 class equipment_set_data {
 public:
-    unsigned index() const { return index_; }
-
     /// False for a null row.
     bool load(const engine::json& in_row);
     /// How many of the four worn designs are members, each under its own type.
@@ -23,6 +21,7 @@ public:
     const std::vector<int>* get_equipment_base_index_vec(unsigned in_type) const;
     /// The bonus for exactly that many worn members, or null.
     const ability::data::ability_stat_data* get_ability(int in_count) const;
+    unsigned index() const { return index_; }
 
 private:
     unsigned index_ = equipment_kind::NONE;

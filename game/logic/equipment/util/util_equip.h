@@ -31,10 +31,10 @@ public:
     info::equipment_info* get_equipped_info_pvp(unsigned in_slot, int in_unit_type, int in_unit_index) const;
 
     // Duel loadouts do not count as wearing, and are asked separately.
-    bool is_equipped(int in_inventory_index) const;
     bool is_equipped_using_info(const info::equipment_info* in_info) const;
-    bool is_equipped_pvp(int in_inventory_index) const;
+    bool is_equipped(int in_inventory_index) const;
     bool is_equipped_using_info_pvp(const info::equipment_info* in_info) const;
+    bool is_equipped_pvp(int in_inventory_index) const;
 };
 
 } // namespace packbound::logic::equipment::util

@@ -223,7 +223,7 @@ bool util_pick::pick_free(int in_card_type, bool in_use_card) {
     return pick_with_card(grade_type, card_enum::get_equipment_type(in_card_type), in_use_card) == enums::BUY_OK;
 }
 
-int util_pick::calc_multi_cost(double in_single_cost) {
+int calc_multi_cost(double in_single_cost) {
     return engine::to_int(in_single_cost - in_single_cost * equipment_enum::PICK_NORMAL_MULTI_SALE_RATIO) *
            PICK_NORMAL_MULTI_COUNT;
 }

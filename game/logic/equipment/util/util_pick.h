@@ -9,6 +9,9 @@
 
 namespace packbound::logic::equipment::util {
 
+/// What the paid ten-pick costs, given the price of one pick.
+int calc_multi_cost(double in_single_cost);
+
 /// Random draws of new equipment for a price or a card. Picks answer enums::BUY_OK or one of enums::BUY_FAIL_REASON_*.
 /// A single pick that cannot give a piece costs nothing.
 class util_pick {
@@ -53,18 +56,16 @@ public:
     int pick_normal_multi(unsigned in_type);
     /// Ten normal picks for ten cards.
     int pick_normal_free_ten(unsigned in_type);
-    /// What the paid ten-pick costs, given the price of one pick.
-    static int calc_multi_cost(double in_single_cost);
-
     /// The rows that a pick can give now, in table order; nothing when the table has no row of that type and grade.
     std::optional<rows> get_pick_enable_vec(unsigned in_type, unsigned in_grade) const;
     rows get_top10_vec() const;
     rows get_top20_vec() const;
-    /// The shop goods that price a paid pick, or NO_GOODS.
+    /// The shop goods that price a paid pick, or 9999.
     int get_pick_cost_index(unsigned in_type, unsigned in_grade_type) const;
-    static constexpr int NO_GOODS = 9999;
 
 private:
+    static constexpr int NO_GOODS = 9999;
+
     /// One paid pick of the kind GRADE_TYPE_NORMAL, _PREMIUM or _PREMIUM_61; only the last serves TYPE_ALL.
     int pick_paid(unsigned in_grade_type, unsigned in_type);
     /// One free pick of any of the nine kinds equipment_enum::GRADE_TYPE_*, for one card of that kind or for nothing.

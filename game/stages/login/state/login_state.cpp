@@ -8,7 +8,9 @@ namespace packbound::stages::login {
 
 using logic::Session;
 
-void login_state::enter(stage_login*) {
+// A step acts only for the login screen that runs it.
+void login_state::enter(stage_login* in_owner) {
+    if (!in_owner) return;
     game_manager& hub = game_manager::getInstance();
     hub.dispatch_debug_msg(std::string(name_) + " enter");
     if (level_) hub.dispatch_event(game_enum::EVENT_SET_LOADING_LEVEL, static_cast<int>(*level_));
@@ -16,11 +18,13 @@ void login_state::enter(stage_login*) {
 }
 
 void waiting_state::enter(stage_login* in_owner) {
+    if (!in_owner) return;
     total_time_ = 0;
     login_state::enter(in_owner);
 }
 
-void waiting_state::execute(stage_login*, double in_elapsed_time) {
+void waiting_state::execute(stage_login* in_owner, double in_elapsed_time) {
+    if (!in_owner) return;
     total_time_ += in_elapsed_time;
     if (total_time_ >= limit_sec_) time_out();
 }

@@ -111,6 +111,7 @@ void state_sync_check::begin() {
 }
 
 void state_sync_check::execute(stage_login* in_owner, double in_elapsed_time) {
+    if (!in_owner) return;
     if (session().did_login())
         waiting_state::execute(in_owner, in_elapsed_time);
     else

@@ -91,7 +91,8 @@ constexpr void (*STEPS[])() = {repair_saves,     apply_rebirth_pieces, record_pl
 
 } // namespace
 
-void state_enter_game::execute(stage_login*, double) {
+void state_enter_game::execute(stage_login* in_owner, double) {
+    if (!in_owner) return;
     // Without the server this state begins while the cloud sync still runs, and its steps are for the saves that stay.
     if (logic::save_data::save_data_manager::getInstance().is_awaiting_cloud_copy()) return;
     do_process();

@@ -40,8 +40,8 @@ constexpr double READY_ABOVE_CENTER = 60;
 } // namespace
 
 void character_info::init() {
-    ui_util::init_img(this, atlas_, "character_info/bg", BG_PLACE.x, BG_PLACE.y);
-    ui_util::init_img(this, atlas_, "character_info/gauge_bg", GAUGE_PLACE.x, GAUGE_PLACE.y);
+    img_bg_ = ui_util::init_img(this, atlas_, "character_info/bg", BG_PLACE.x, BG_PLACE.y);
+    img_gauge_bg_ = ui_util::init_img(this, atlas_, "character_info/gauge_bg", GAUGE_PLACE.x, GAUGE_PLACE.y);
     gauge_ = add_child(engine::make<engine::gauge>(atlas_ ? atlas_->get_texture("character_info/gauge") : nullptr));
     gauge_->set_position(GAUGE_PLACE.x, GAUGE_PLACE.y);
     // One line: a long name is set smaller rather than running on out of its box.
@@ -63,6 +63,15 @@ void character_info::reset() {
     set_hp_ratio(1);
 }
 
+void character_info::on_dispose() {
+    img_bg_ = kit::clear(img_bg_);
+    img_gauge_bg_ = kit::clear(img_gauge_bg_);
+    gauge_ = kit::clear(gauge_);
+    txt_ = ui_util::clear_text(txt_);
+    atlas_ = nullptr;
+    sprite::on_dispose();
+}
+
 void character_info::color(std::uint32_t in_color) {
     color_ = in_color;
     if (txt_) txt_->set_color(in_color);
@@ -80,6 +89,14 @@ void hud::init() {
     my_ = add_child(engine::make<character_info>(atlas_, MY_COLOR));
     my_->set_position(PANEL_X, enums::HEIGHT() - MY_PANEL_ABOVE_BOTTOM);
     for (character_info* const panel : {enemy_.get(), my_.get()}) panel->set_scale(PANEL_SCALE);
+}
+
+void hud::on_dispose() {
+    btn_pause_ = kit::clear(btn_pause_);
+    enemy_ = kit::clear(enemy_);
+    my_ = kit::clear(my_);
+    atlas_ = nullptr;
+    ui_sprite::on_dispose();
 }
 
 bool hud::reset() {

@@ -10,6 +10,7 @@
 
 namespace engine {
 class gauge;
+class image;
 class text_field;
 class texture_atlas;
 } // namespace engine
@@ -30,10 +31,13 @@ public:
 
 protected:
     void init() override;
+    void on_dispose() override;
 
 private:
     const engine::texture_atlas* atlas_;
     std::uint32_t color_;
+    engine::ref<engine::image> img_bg_;
+    engine::ref<engine::image> img_gauge_bg_;
     engine::ref<engine::gauge> gauge_;
     engine::ref<engine::text_field> txt_;
 };
@@ -59,12 +63,13 @@ public:
 
 protected:
     void init() override;
+    void on_dispose() override;
 
 private:
     const engine::texture_atlas* atlas_;
     engine::ref<game_ui::hud::btn_pause> btn_pause_;
-    engine::ref<character_info> my_;
     engine::ref<character_info> enemy_;
+    engine::ref<character_info> my_;
 };
 
 /// The 3-2-1 before the fight.

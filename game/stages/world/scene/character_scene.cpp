@@ -24,20 +24,24 @@ void character_scene::init() { kit::on_first_joining(this, {this, &character_sce
 
 void character_scene::build() {
     circle_ = ui_util::init_img(this, common_atlas(), "character/circle");
-    engine::sprite* const layer = kit::init_sprite(this);
-    hero_ = layer->add_child(engine::make<obj::hero::hero>(false));
+    layer_ = kit::init_sprite(this);
+    hero_ = layer_->add_child(engine::make<obj::hero::hero>(false));
     obj::when_built(*hero_, {this, [this] {
                                  hero_->hide_hp_gauge();
                                  hero_->hide_mp_gauge();
                                  hero_->show_back();
                              }});
     hero_->set_touchable(true);
-    pet_list_ = engine::make<obj::pet_list>(layer, true);
+    pet_list_ = engine::make<obj::pet_list>(layer_, true);
     mark_ = deco_util::init_deco(this, "kinemo/worldmap/select_mark", "select_mark", 0, 0, false);
 }
 
 void character_scene::on_dispose() {
+    hero_.dispose_and_reset();
     pet_list_.dispose_and_reset();
+    circle_.dispose_and_reset();
+    mark_.dispose_and_reset();
+    layer_.dispose_and_reset();
     sprite::on_dispose();
 }
 

@@ -52,9 +52,11 @@ private:
     void build();
 
     engine::ref<engine::image> circle_;
+    /// Holds the hero and the pets.
+    engine::ref<engine::sprite> layer_;
+    engine::ref<decoration> mark_;
     engine::ref<obj::hero::hero> hero_;
     engine::ref<obj::pet_list> pet_list_;
-    engine::ref<decoration> mark_;
 };
 
 } // namespace packbound::stages::world::scene

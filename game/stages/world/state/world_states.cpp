@@ -29,6 +29,8 @@ constexpr double INTRO_BELOW_SCREEN = 100;
 constexpr double INTRO_REST_Y = 960;
 constexpr double INTRO_REST_SEC = 2;
 
+// Every walk acts only for the hub that runs it.
+
 /// One step of the hero towards a line; true once the walk is over, and in that frame the pets stay where they are.
 bool move_hero(stage_world* in_owner, double in_dest_y, double in_distance) {
     obj::hero::hero* const hero = in_owner->hero();
@@ -50,9 +52,13 @@ void hide_stat_bar() { popup_manager::getInstance().hide(popup_enums::POPUP_STAT
 
 } // namespace
 
-void state_idle::enter(stage_world* in_owner) { in_owner->hero()->set_fps(enums::FPS_NORMAL); }
+void state_idle::enter(stage_world* in_owner) {
+    if (!in_owner) return;
+    if (in_owner) in_owner->hero()->set_fps(enums::FPS_NORMAL);
+}
 
 void state_move::enter(stage_world* in_owner) {
+    if (!in_owner) return;
     dest_y_ = HERO_DEST_Y - ROOM_PER_PET * obj::pet_info_manager::getInstance().data_length();
     delay_ = 0;
     is_door_closed_ = false;
@@ -63,6 +69,7 @@ void state_move::enter(stage_world* in_owner) {
 }
 
 void state_move::execute(stage_world* in_owner, double in_elapsed_time) {
+    if (!in_owner) return;
     // The hero waits while the door opens.
     if ((delay_ += in_elapsed_time) < MOVE_DELAY_SEC) return;
     if (!std::exchange(is_walk_started_, true)) in_owner->hero()->ani_walk();
@@ -76,6 +83,7 @@ void state_move::execute(stage_world* in_owner, double in_elapsed_time) {
 }
 
 void state_move_back::enter(stage_world* in_owner) {
+    if (!in_owner) return;
     dest_y_ = enums::HEIGHT() + BACK_BELOW_SCREEN;
     in_owner->hero()->set_fps(enums::FPS_FAST);
     in_owner->hero()->ani_walk();
@@ -86,6 +94,7 @@ void state_move_back::enter(stage_world* in_owner) {
 }
 
 void state_walk::execute(stage_world* in_owner, double in_elapsed_time) {
+    if (!in_owner) return;
     const double distance = velocity() * in_elapsed_time;
     if (move_hero(in_owner, dest_y_, distance)) {
         arrive(in_owner);
@@ -98,9 +107,13 @@ double state_move_back::velocity() const { return BACK_SPEED; }
 
 void state_move_back::arrive(stage_world* in_owner) { in_owner->state_machine()->change_state<state_enter_game>(); }
 
-void state_enter_game::enter(stage_world*) { game_manager::getInstance().dispatch_event(game_enum::EVENT_START); }
+void state_enter_game::enter(stage_world* in_owner) {
+    if (!in_owner) return;
+    game_manager::getInstance().dispatch_event(game_enum::EVENT_START);
+}
 
 void state_intro_move::enter(stage_world* in_owner) {
+    if (!in_owner) return;
     dest_y_ = INTRO_REST_Y;
     in_owner->character_scene()->reset(HERO_DEFAULT_POS_X, enums::HEIGHT() + INTRO_BELOW_SCREEN);
     in_owner->hero()->set_fps(enums::FPS_NORMAL);
@@ -114,6 +127,7 @@ void state_intro_move::arrive(stage_world* in_owner) {
 }
 
 void state_intro_move_to_start_pos::enter(stage_world* in_owner) {
+    if (!in_owner) return;
     dest_y_ = HERO_DEFAULT_POS_Y;
     elapsed_time_ = 0;
     is_walking_ = false;
@@ -121,6 +135,7 @@ void state_intro_move_to_start_pos::enter(stage_world* in_owner) {
 }
 
 void state_intro_move_to_start_pos::execute(stage_world* in_owner, double in_elapsed_time) {
+    if (!in_owner) return;
     if (!is_walking_) {
         if ((elapsed_time_ += in_elapsed_time) < INTRO_REST_SEC) return;
         is_walking_ = true;
@@ -132,6 +147,8 @@ void state_intro_move_to_start_pos::execute(stage_world* in_owner, double in_ela
     tutorial::tutorial_manager::getInstance().next_step();
 }
 
-void state_intro_move_to_start_pos::exit(stage_world* in_owner) { in_owner->hero()->ani_idle(); }
+void state_intro_move_to_start_pos::exit(stage_world* in_owner) {
+    if (in_owner) in_owner->hero()->ani_idle();
+}
 
 } // namespace packbound::stages::world::state

@@ -14,7 +14,7 @@ constexpr double HOLE_DARKEN_SEC = 1;
 } // namespace
 
 type_abstract::type_abstract(tutorial* in_view, unsigned in_type, unsigned in_end_step)
-    : type_(in_type), end_step_(in_end_step), script_(find_script(in_type)), view_(in_view) {}
+    : type_(in_type), view_(in_view), end_step_(in_end_step), script_(find_script(in_type)) {}
 
 bool type_abstract::set_step(unsigned in_step, const std::optional<engine::rect>& in_data) {
     if (!is_playing(in_step) || !view_) return false;

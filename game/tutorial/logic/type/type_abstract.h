@@ -20,19 +20,18 @@ public:
     type_abstract(tutorial* in_view, unsigned in_type, unsigned in_end_step);
     virtual ~type_abstract() = default;
 
-    unsigned type() const { return type_; }
-    bool is_playing(unsigned in_step) const { return in_step < end_step_; }
-
     /// Carries out the step; false for a step the tutorial does not have.
     bool set_step(unsigned in_step, const std::optional<engine::rect>& in_data);
     /// Records the tutorial as done; true.
     bool end();
+    bool is_playing(unsigned in_step) const { return in_step < end_step_; }
+    void set_info(tutorial_info in_info) { info_ = std::move(in_info); }
     /// Forgets the overlay and the info.
     void clear() {
         view_ = nullptr;
         info_.reset();
     }
-    void set_info(tutorial_info in_info) { info_ = std::move(in_info); }
+    unsigned type() const { return type_; }
 
 protected:
     static constexpr double HOLE_ALPHA = 0.6;
@@ -54,10 +53,10 @@ private:
     const tutorial_script& script() const { return *script_; }
 
     unsigned type_;
-    unsigned end_step_;
-    const tutorial_script* script_;
     tutorial* view_ = nullptr;
+    unsigned end_step_;
     tutorial_info info_;
+    const tutorial_script* script_;
 };
 
 // The step classes, one for each tutorial type, with the names of their steps.

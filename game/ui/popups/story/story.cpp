@@ -47,6 +47,10 @@ void story::check_complete_load() {
 }
 
 void story::on_dispose() {
+    game_manager::getInstance().remove_event_listeners(this);
+    story_.dispose_and_reset();
+    skip_.dispose_and_reset();
+    start_.dispose_and_reset();
     is_loaded_normal_ = false;
     is_loaded_story_ = false;
     story_index_ = -1;

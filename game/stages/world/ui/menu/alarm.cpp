@@ -21,7 +21,7 @@ alarm::alarm(engine::callback<> in_callback) {
 }
 
 void alarm::on_dispose() {
-    btn_ = nullptr;
+    btn_.dispose_and_reset();
     textures_ = {};
     sprite::on_dispose();
 }

@@ -285,6 +285,12 @@ void menu_abstract::init_btn() {
     btn_ = ui_util::init_btn_using_texture(this, face, nullptr, {this, &menu_abstract::on_touch}, 0, 0, true);
 }
 
+void menu_abstract::on_dispose() {
+    btn_.dispose_and_reset();
+    alarm_.dispose_and_reset();
+    sprite::on_dispose();
+}
+
 void menu_abstract::on_touch() {
     play_click();
     row_of(type_).act();

@@ -27,6 +27,12 @@ public:
     virtual bool refresh() { return false; }
     virtual void show() { set_visible(true); }
     virtual void hide() { set_visible(false); }
+
+protected:
+    /// Takes the button and the badge with it.
+    void on_dispose() override;
+
+public:
     int type() const { return type_; }
 
 protected:

@@ -93,6 +93,13 @@ bool stat::refresh_pet(int in_pet_index) {
     return true;
 }
 
+void stat::on_dispose() {
+    for (engine::ref<engine::text_field>* line :
+         {&txt_name_, &txt_attack_, &txt_defence_, &txt_hp_, &txt_mp_, &txt_exp_, &txt_lava_set_desc_})
+        line->dispose_and_reset();
+    sprite::on_dispose();
+}
+
 bool stat::fill(int in_level, const obj::unit_stat& in_stat, const std::string& in_name, const std::string& in_exp_text,
                 bool in_has_lava_set) {
     if (disposed()) return false;
@@ -111,7 +118,8 @@ bool stat::fill(int in_level, const obj::unit_stat& in_stat, const std::string& 
 }
 
 void stat::color(std::uint32_t in_color) {
-    for (engine::text_field* line : lines()) line->set_color(in_color);
+    for (engine::text_field* line : lines())
+        if (line) line->set_color(in_color);
 }
 
 } // namespace packbound::stages::world::ui::stat

@@ -36,6 +36,8 @@ public:
 
 protected:
     void init() override;
+    /// Takes its seven lines with it.
+    void on_dispose() override;
 
 private:
     /// False, and no change, once the panel is disposed.

@@ -50,6 +50,8 @@ public:
 protected:
     void on_dispose() override {
         file_loader::getInstance().reset_callback(file_loader::img_callback{this, &stat_item_item::on_icon});
+        btn_.dispose_and_reset();
+        txt_count_.dispose_and_reset();
         item_index_ = -1;
         sprite::on_dispose();
     }
@@ -99,6 +101,7 @@ void stat_item_list::hide() {
 void stat_item_list::on_dispose() {
     item_manager::getInstance().remove_event_listeners(this);
     did_add_event_ = false;
+    for (engine::ref<engine::sprite>& cell : cells_) cell.dispose_and_reset();
     sprite::on_dispose();
 }
 

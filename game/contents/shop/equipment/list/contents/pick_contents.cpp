@@ -182,8 +182,7 @@ bool pick_contents::refresh_cost(buy_btn* in_button, int in_goods_type) {
     if (!row_.is_multi) return contents_abstract::refresh_cost(in_button, in_goods_type);
     const auto price = logic::shop::shop_manager::getInstance().calc_product_cost_info(in_goods_type);
     return in_button && price &&
-           refresh_cost_internal(in_button, price->pay_type,
-                                 logic::equipment::util::util_pick::calc_multi_cost(price->cost));
+           refresh_cost_internal(in_button, price->pay_type, logic::equipment::util::calc_multi_cost(price->cost));
 }
 
 int pick_contents::card_count() const {
