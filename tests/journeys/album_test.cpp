@@ -87,6 +87,23 @@ TEST_F(album_book, the_backdrop_picture_fills_the_backdrop) {
     EXPECT_NEAR(backdrop->height(), 1707 * 1.2, 1e-6);
 }
 
+// The album fills the screen: its wall from the top, its desk down to the foot, with nothing of the screens beneath
+// showing between them.
+TEST_F(album_book, the_frame_fills_the_screen_on_every_height) {
+    for (const double height : {1024.0, 1707.0}) {
+        open_from_deck_home(height);
+        const auto box_of = [this](const std::string& in_name) {
+            const auto shown = game->find_all(in_name);
+            return shown.empty() ? engine::rect{} : shown.back().box;
+        };
+        const engine::rect wall = box_of("bg_mid"), desk = box_of("bg_btm");
+        EXPECT_NEAR(wall.y, 0, 0.01) << height;
+        EXPECT_GE(wall.bottom(), desk.y) << height;
+        EXPECT_NEAR(desk.bottom(), height, 1) << height;
+        game.reset();
+    }
+}
+
 TEST_F(album_book, the_figures_of_bosses_and_pets_stay_inside_their_cells) {
     open_from_deck_home();
     const auto check_figures = [&](const std::string& in_where) {

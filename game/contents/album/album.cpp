@@ -53,8 +53,9 @@
 namespace packbound::contents::album {
 namespace {
 
-// The album is 768 x 1024 on every screen. The room with the guide and the talk panel above the ledge, the tabs'
-// lists in the middle, the desk with the five tabs below.
+// The album's area is 768 x 1024, centred on the screen, and its frame fills the whole screen: the room with the guide
+// and the talk panel above the ledge stands at the screen's top, the desk with the five tabs at its foot, and the
+// tabs' lists stay in the middle, on the panelled wall that runs between them.
 constexpr double ALBUM_HEIGHT = 1024;
 constexpr double BASE_ALPHA = 0.01;
 constexpr engine::rect TALK_BOX{0, 0, 768, 262};
@@ -76,7 +77,9 @@ noel_talk::noel_talk(const engine::texture_atlas* /*in_atlas*/) {
     kit::init_rect(this, TALK_BOX, theme::BLACK, 0.5, true);
 }
 
-void album_part_abstract::add_layer() { ui_util::init_img(this, atlas_, "layer", 0, LAYER_Y); }
+engine::ref<engine::image> album_part_abstract::add_layer() {
+    return ui_util::init_img(this, atlas_, "layer", 0, LAYER_Y);
+}
 
 void album_part_abstract::init_tab() {
     tab_ = add_child(engine::make<sub_tab_list>());
@@ -199,7 +202,19 @@ void album::init_contents() {
                                         "", CLOSE_PLACE.x, CLOSE_PLACE.y);
 
     complete_init();
+    fill_screen();
     build_parts();
+}
+
+void album::fill_screen() {
+    // Centred, the area leaves as much screen above it as below; the room rises to the top, the desk drops to the foot.
+    const double spare = std::max(0.0, group_->y());
+    if (spare == 0) return;
+    for (engine::display_object* top : std::initializer_list<engine::display_object*>{
+             img_bg_mid_.get(), noel_.get(), talk_.get(), img_bg_top_.get(), book_.get(), btn_close_.get()})
+        if (top) top->set_y(top->y() - spare);
+    for (engine::display_object* foot : std::initializer_list<engine::display_object*>{img_bg_btm_.get(), tab_.get()})
+        if (foot) foot->set_y(foot->y() + spare);
 }
 
 void album::build_parts() {

@@ -46,8 +46,8 @@ public:
 protected:
     void on_dispose() override;
 
-    /// The panel picture "layer" behind the bar and the list.
-    void add_layer();
+    /// The panel picture "layer" behind the bar and the list; the tab keeps it and frees it first on disposal.
+    engine::ref<engine::image> add_layer();
     /// A sub-tab button on the atlas's "btn_tab"; none without that picture.
     void add_sub_tab(int in_type, int in_caption_id, double in_font_size = 24, double in_caption_y = 14);
     /// Where a tab's list stands, 768 wide and that high: under the bar, or nearer the top without one.
@@ -73,8 +73,8 @@ public:
 };
 
 /// The collection book: every kind of equipment, the decks, the pets, the monsters and the story. The guide's reading
-/// room stands above the tabs' lists, and the five tabs lie on the desk beneath them; it keeps its size on every
-/// screen, over the picture of the character screen.
+/// room stands above the tabs' lists, and the five tabs lie on the desk beneath them; on a taller screen the room
+/// stands at the top and the desk at the foot, so the album fills the screen.
 class album : public popup_with<album_arg> {
 public:
     album() : popup_with(true, true, 1) {}
@@ -89,6 +89,8 @@ private:
     void init_contents() override;
     void on_dispose() override;
     void init_frame();
+    /// On a screen taller than the album's area, moves the room up to the screen's top and the desk down to its foot.
+    void fill_screen();
     /// The five tabs' parts, made once the frame is complete.
     void build_parts();
     void refresh() override;

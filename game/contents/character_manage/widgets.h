@@ -58,7 +58,7 @@ private:
 /// A row of such tabs, each one pitch right of the one before, in the order added.
 class type_tab_list : public tab_list_abstract {
 public:
-    explicit type_tab_list(theme::color in_selected) : selected_(in_selected) {}
+    explicit type_tab_list(theme::color in_selected) : tab_list_abstract(nullptr), selected_(in_selected) {}
 
     /// Adds those tabs on the atlas's "tab" picture; none without it.
     void fill(const engine::texture_atlas* in_atlas, const std::vector<tab_entry>& in_tabs);

@@ -88,7 +88,12 @@ private:
 
     engine::rect room_;
     part_spec spec_;
+
+protected:
+    /// The bar of sub-tabs, which a part freeing more of its own frees in its place among them.
     engine::ref<sub_tab_list> tab_;
+
+private:
     engine::ref<shop_list> list_;
     int sub_tab_ = -1;
     /// Whether the part has been reset at least once.

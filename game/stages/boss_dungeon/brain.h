@@ -5,6 +5,10 @@
 #include "game/stages/boss_dungeon/state/states.h"
 #include "game/stages/ingame_abstract/brain_abstract.h"
 
+namespace packbound::stages::fire_mountain {
+class stage_fire_mountain;
+}
+
 namespace packbound::stages::boss_dungeon {
 
 /// Says which states of a ten-act run mean what to the shared battle code, the mode's own states that `Mode` names.
@@ -21,8 +25,6 @@ public:
         return is_in<typename Mode::state_result, typename Mode::state_revival_wait, typename Mode::state_dungeon_clear,
                      typename Mode::state_dungeon_fail>();
     }
-    // The fallen team waits for a revival, though the run's result is not a failure yet.
-    bool is_waiting_for_revival() const { return is_in<typename Mode::state_revival_wait>(); }
     bool is_idle_mode() const override { return is_in<typename Mode::state_idle>(); }
     bool is_origin_speed_mode() const override { return is_idle_mode() || is_ready_mode() || is_result_mode(); }
     bool is_change_mode_ready_mode() const override { return is_in<typename Mode::state_change_mode_ready>(); }
@@ -36,6 +38,14 @@ public:
     bool set_monster_appear_state() override { return change_to<typename Mode::state_monster_appear>(); }
     bool set_change_mode_ready_state() override { return change_to<typename Mode::state_change_mode_ready>(); }
     bool set_idle_state() override { return change_to<typename Mode::state_idle>(); }
+
+private:
+    // The stages ask it for the shared controller.
+    friend class stage_boss_dungeon;
+    friend class fire_mountain::stage_fire_mountain;
+
+    /// The fallen team waits for a revival, though the run's result is not a failure yet.
+    bool is_waiting_for_revival() const { return is_in<typename Mode::state_revival_wait>(); }
 };
 
 /// The boss dungeon's brain, which makes the run's record.

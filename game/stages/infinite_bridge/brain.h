@@ -26,8 +26,6 @@ public:
         return is_in<state_result, state_stage_clear, state_stage_fail, state_rebirth_result, state_rebirth_clear,
                      state_rebirth_fail, state_go_to_retry>();
     }
-    /// A paid revival answers only here, and the team is left lying while the screens over it change it.
-    bool is_waiting_for_revival() const { return is_in<state_stage_fail, state_rebirth_fail>(); }
     bool is_idle_mode() const override { return is_in<state_idle>(); }
     bool is_origin_speed_mode() const override { return is_ready_mode() || is_result_mode() || is_idle_mode(); }
     bool is_change_mode_ready_mode() const override { return is_in<state_change_mode_ready>(); }
@@ -65,6 +63,13 @@ private:
 
 protected:
     void init_game_data() override { game_data_ = engine::make<infinite_bridge::game_data>(); }
+
+private:
+    // The stage asks it for the shared controller.
+    friend class stage_infinite_bridge;
+
+    /// A paid revival answers only here, and the team is left lying while the screens over it change it.
+    bool is_waiting_for_revival() const { return is_in<state_stage_fail, state_rebirth_fail>(); }
 };
 
 } // namespace packbound::stages::infinite_bridge

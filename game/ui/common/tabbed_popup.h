@@ -31,8 +31,8 @@ using face_tab_maker = std::function<engine::ref<tab_btn_abstract>(const face_ta
 /// A bar of the class `Bar` that makes its face tabs, left to right, as soon as it is made.
 template <class Bar> class face_tab_list : public Bar {
 public:
-    face_tab_list(std::vector<face_tab_place> in_places, face_tab_maker in_make)
-        : places_(std::move(in_places)), make_(std::move(in_make)) {}
+    face_tab_list(const engine::texture_atlas* in_atlas, std::vector<face_tab_place> in_places, face_tab_maker in_make)
+        : Bar(in_atlas), places_(std::move(in_places)), make_(std::move(in_make)) {}
 
 protected:
     void init(const engine::texture_atlas* in_atlas) override {
@@ -88,7 +88,7 @@ protected:
     /// The bar that makes those face tabs; a screen whose bar is of a class of its own makes it here.
     virtual engine::ref<tab_list_abstract> make_face_tab_list(std::vector<face_tab_place> in_places,
                                                               face_tab_maker in_make) const {
-        return engine::make<face_tab_list<tab_list_abstract>>(std::move(in_places), std::move(in_make));
+        return engine::make<face_tab_list<tab_list_abstract>>(atlas_.get(), std::move(in_places), std::move(in_make));
     }
     /// A face tab of that bar; a screen whose tabs are of a class of their own makes them here.
     virtual engine::ref<tab_btn_abstract> make_face_tab(int in_type, const engine::rect& in_box,

@@ -107,19 +107,24 @@ private:
 
 } // namespace ui::popups::deck_manage::inventory::list::card
 
+namespace ui::popups {
+class deck_reward_detail;
+}
+
 /// A deck at a glance: its reward, name and progress, and a button that leads on.
 class deck_brief : public engine::sprite {
 public:
-    static constexpr double HEIGHT = 144;
-
     /// `in_on_leave` runs just before a touch leads to another screen. It is drawn from the reward detail popups'
     /// atlas.
     deck_brief(const logic::deck::data::deck_data& in_deck, double in_width, engine::callback<> in_on_leave,
                const engine::texture_atlas* in_atlas);
 
+private:
+    // The card reward popup stands it in its page and points a player learning to equip at its button.
+    friend class ui::popups::deck_reward_detail;
+    static constexpr double HEIGHT = 144;
     deck_action_btn* action_btn() const { return btn_action_; }
 
-private:
     void on_action();
     void on_touch();
 

@@ -219,8 +219,13 @@ public:
 album_deck::album_deck(engine::texture_atlas* in_atlas) : album_part_abstract(in_atlas) {}
 
 void album_deck::init() {
-    add_layer();
+    img_layer_ = add_layer();
     init_tab();
+}
+
+void album_deck::on_dispose() {
+    img_layer_.dispose_and_reset();
+    album_part_abstract::on_dispose();
 }
 
 void album_deck::init_tab_item() {

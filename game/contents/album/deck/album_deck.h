@@ -18,6 +18,10 @@ private:
     list_obj* make_list_view(const engine::rect& in_area);
     /// The list lists the sub-tab's decks itself.
     bool make_list(int in_type) override;
+    /// Frees the panel picture, then the base.
+    void on_dispose() override;
+
+    engine::ref<engine::image> img_layer_;
 };
 
 } // namespace packbound::contents::album

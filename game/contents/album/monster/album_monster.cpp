@@ -72,8 +72,13 @@ std::vector<const obj::monster_data*> list::monsters_of(int in_type) {
 album_monster::album_monster(engine::texture_atlas* in_atlas) : album_part_abstract(in_atlas) {}
 
 void album_monster::init() {
-    add_layer();
+    img_layer_ = add_layer();
     init_tab();
+}
+
+void album_monster::on_dispose() {
+    img_layer_.dispose_and_reset();
+    album_part_abstract::on_dispose();
 }
 
 void album_monster::init_tab_item() {

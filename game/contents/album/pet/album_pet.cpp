@@ -57,7 +57,12 @@ public:
 
 album_pet::album_pet(engine::texture_atlas* in_atlas) : album_part_abstract(in_atlas) {}
 
-void album_pet::init() { add_layer(); }
+void album_pet::init() { img_layer_ = add_layer(); }
+
+void album_pet::on_dispose() {
+    img_layer_.dispose_and_reset();
+    album_part_abstract::on_dispose();
+}
 
 bool album_pet::init_list() {
     if (list_obj_) return false;

@@ -174,8 +174,13 @@ private:
 album_story::album_story(engine::texture_atlas* in_atlas) : album_part_abstract(in_atlas) {}
 
 void album_story::init() {
-    add_layer();
+    img_layer_ = add_layer();
     init_tab();
+}
+
+void album_story::on_dispose() {
+    img_layer_.dispose_and_reset();
+    album_part_abstract::on_dispose();
 }
 
 void album_story::init_tab_item() {

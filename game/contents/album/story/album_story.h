@@ -30,6 +30,10 @@ private:
 
     /// The list that the base's holder keeps; null until it is made.
     story::list::list* view() const;
+    /// Frees the panel picture, then the base.
+    void on_dispose() override;
+
+    engine::ref<engine::image> img_layer_;
 };
 
 } // namespace packbound::contents::album

@@ -247,7 +247,6 @@ protected:
     }
     /// Opens on the cubes, then writes the title and loads the picture.
     void set_info() override;
-    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
 
 private:
     /// Completes the screen once both its contents and its table are in.
@@ -260,7 +259,6 @@ private:
     const logic::data::cube_dungeon_data* row() const;
     std::string title() const;
 
-    engine::ref<engine::button> btn_close_;
     /// The help reads the table for itself.
     engine::ref<logic::data::local_data> dungeon_data_;
     int cube_dungeon_index_ = -1;

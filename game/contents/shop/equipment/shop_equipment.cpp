@@ -49,9 +49,11 @@ bool shop_equipment::init_list() {
 }
 
 void shop_equipment::on_dispose() {
-    // Quiet first; the cube list and the count of the random shop's rest go before the part's own list.
+    // Quiet first; the cube list, the sub-tab bar and the count of the random shop's rest go before the part's own
+    // list.
     remove_event();
     cube_list_obj_.dispose_and_reset();
+    tab_.dispose_and_reset();
     stop_count();
     end_time_ = -1;
     // The shop has closed: no sub-tab is shown any more.
@@ -120,7 +122,6 @@ void shop_equipment::count_rest() {
     if (end_time_ < 1 || left < 0) {
         stop_count();
         if (end_time_ >= 1) equipment_connect_manager::getInstance().equipment_shop_cooltime_refresh(sub_tab());
-        end_time_ = -1;
         return;
     }
     main_list()->set_random_equipment_remain_time(util_time::time_to_str_num(left));

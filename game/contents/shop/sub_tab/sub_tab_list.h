@@ -48,7 +48,8 @@ class sub_tab_list : public tab_list_abstract {
 public:
     explicit sub_tab_list(double in_offset_x = 182, theme::color in_color_select = sub_tab_item::COLOR_SELECT,
                           theme::color in_color_normal = sub_tab_item::COLOR_NORMAL)
-        : offset_x_(in_offset_x), color_select_(in_color_select), color_normal_(in_color_normal) {}
+        : tab_list_abstract(nullptr), offset_x_(in_offset_x), color_select_(in_color_select),
+          color_normal_(in_color_normal) {}
 
     /// The caption in that size of type, `in_text_y` down the face. False, adding nothing, without a face.
     bool init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption, double in_font_size = 24,

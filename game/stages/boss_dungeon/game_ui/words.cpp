@@ -8,10 +8,6 @@ namespace {
 constexpr engine::rect NUMBER_BOX{240, 0, 200, 200};
 constexpr double NUMBER_SIZE = 55;
 constexpr double TITLE_ABOVE_BOTTOM = 800;
-constexpr double SMALL_SCALE = 0.5;
-// The picture's band fills its upper 76 units, so at half size the plate and number end above the boss panel's
-// title, which begins 50 down.
-constexpr double SMALL_TOP = 6;
 
 } // namespace
 
@@ -26,11 +22,6 @@ bool act::set_info(int in_act) {
     if (!txt_act_) return false;
     txt_act_->set_text(std::to_string(in_act));
     return true;
-}
-
-void place_small(act& io_word) {
-    io_word.set_scale(SMALL_SCALE);
-    io_word.set_position((enums::WIDTH() - io_word.width() * SMALL_SCALE) / 2, SMALL_TOP);
 }
 
 void title::init() {

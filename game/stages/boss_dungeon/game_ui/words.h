@@ -30,10 +30,6 @@ private:
     engine::ref<engine::text_field> txt_act_;
 };
 
-/// Sets an act word at half size, in the middle at the top of the screen, above the boss panel's title: the small
-/// word of the HUDs that keep the act's number up through the fight.
-void place_small(act& io_word);
-
 /// The mode's name as a run begins.
 class title : public stages::game_ui::word {
 public:

@@ -19,6 +19,10 @@ namespace {
 
 // Above the hero's head, where the team stands at the middle of the screen, clear of it through its walk.
 constexpr double ACT_ABOVE_CENTER = 214;
+// The word's band fills its upper 76 units, so at half size the plate and number end above the boss panel's title,
+// which begins 50 down.
+constexpr double SMALL_ACT_SCALE = 0.5;
+constexpr double SMALL_ACT_TOP = 6;
 
 } // namespace
 
@@ -28,7 +32,9 @@ void ui_scene::init(const engine::texture_atlas* in_atlas) {
     hud_btm_ = add<stages::game_ui::hud_btm>();
     buff_doll_list_ = add_at<buff_doll_list>(BUFF_DOLL_LIST_PLACE);
     act_small_ = add<act_word>(in_atlas);
-    boss_dungeon::game_ui::word::place_small(*act_small_);
+    // At half size, in the middle at the top, above the boss panel's title.
+    act_small_->set_scale(SMALL_ACT_SCALE);
+    act_small_->set_position((enums::WIDTH() - act_small_->width() * SMALL_ACT_SCALE) / 2, SMALL_ACT_TOP);
     add_team_widgets();
     title_ = add<dungeon::title>(in_atlas, logic::dungeon::dungeon_manager::getInstance().dungeon_index);
     act_ = add<act_word>(in_atlas);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/logic/enums.h"
 #include "game/stages/boss_dungeon/scene/scenes.h"
 #include "game/stages/boss_dungeon/scene/ui_scene.h"
 #include "game/stages/fire_mountain/bg/bg.h"
@@ -30,7 +31,9 @@ protected:
     // It lies just above the bottom HUD, under the buttons and the potion's picker.
     void add_over_bottom_bar(const engine::texture_atlas* in_atlas) override {
         act_small_ = add<boss_dungeon::game_ui::word::act>(in_atlas);
-        boss_dungeon::game_ui::word::place_small(*act_small_);
+        // At half size, in the middle at the top, above the boss panel's title.
+        act_small_->set_scale(SMALL_ACT_SCALE);
+        act_small_->set_position((enums::WIDTH() - act_small_->width() * SMALL_ACT_SCALE) / 2, SMALL_ACT_TOP);
     }
     // Right after the act word, before the title word.
     void hide_words() override {
@@ -40,6 +43,11 @@ protected:
     }
 
 private:
+    // The word's band fills its upper 76 units, so at half size the plate and number end above the boss panel's
+    // title, which begins 50 down.
+    static constexpr double SMALL_ACT_SCALE = 0.5;
+    static constexpr double SMALL_ACT_TOP = 6;
+
     engine::ref<boss_dungeon::game_ui::word::act> act_small_;
 };
 

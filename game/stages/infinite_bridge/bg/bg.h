@@ -21,13 +21,14 @@ private:
 class bg_btm : public scrolling_strip {
 public:
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
-    /// Units a real second.
-    static constexpr double VEL = 50;
     bg_btm();
     /// Drifts for that many real seconds.
     bool move(double in_seconds) { return scrolling_strip::move(VEL * in_seconds); }
 
 private:
+    /// Units a real second.
+    static constexpr double VEL = 50;
+
     bool reports_at_once() const override { return true; }
 };
 

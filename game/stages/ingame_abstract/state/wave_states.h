@@ -68,14 +68,14 @@ private:
 
 /// The wave already stands at its homes: the monsters light up, and the fight resumes.
 class state_monster_stand_appear : public timed_state {
-public:
-    /// How long the monsters stand lit before the fight.
-    static constexpr double DURATION = 2;
-
 protected:
     double begin(stage_ingame_abstract* in_stage) override;
     void step(stage_ingame_abstract* in_stage, double in_elapsed_time) override;
     void finish(stage_ingame_abstract* in_stage) override;
+
+private:
+    /// How long the monsters stand lit before the fight.
+    static constexpr double DURATION = 2;
 };
 
 /// A mode's walk in, whose hidden waves go on to that mode's creeping state.

@@ -35,8 +35,9 @@ public:
     bool set_symbol_pos(double in_x, double in_y) { return place(img_symbol_, in_x, in_y); }
 
     void set_touchable(bool in_touchable) override;
-    double pic_width() const { return pic_->pic_width(); }
-    double pic_height() const { return pic_->pic_height(); }
+    /// The picture's set size; the widget's own before the picture is made.
+    double pic_width() const { return pic_ ? pic_->pic_width() : size_.x; }
+    double pic_height() const { return pic_ ? pic_->pic_height() : size_.y; }
 
 protected:
     static constexpr double DEFAULT_SIZE = 103;

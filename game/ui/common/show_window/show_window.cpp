@@ -62,7 +62,7 @@ samples samples_of(unsigned in_type, unsigned in_grade_type) {
 } // namespace
 
 show_window_item_abstract::show_window_item_abstract(double in_width, double in_height)
-    : width_(in_width), height_(in_height), duration_(game_util::rand_number(MAX_FADE_SECONDS, MIN_FADE_SECONDS)) {}
+    : duration_(game_util::rand_number(MAX_FADE_SECONDS, MIN_FADE_SECONDS)), width_(in_width), height_(in_height) {}
 
 bool show_window_item_abstract::play_ani() {
     set_alpha(0);

@@ -35,9 +35,6 @@ public:
 protected:
     void on_dispose() override;
 
-    const double width_;
-    const double height_;
-
 private:
     void fade_out();
     void end();
@@ -45,6 +42,10 @@ private:
     /// The time of its fade in, and of its fade out, drawn once.
     const double duration_;
     timeout_obj timer_;
+
+protected:
+    const double width_;
+    const double height_;
 };
 
 /// A picture from an address, of the showcase's size; it shows nothing until the picture is in.

@@ -42,7 +42,8 @@ class kit_tab_list : public tab_list_abstract {
 public:
     kit_tab_list(const engine::rect& in_box, std::vector<std::string> in_labels, std::vector<int> in_types,
                  kit::tab_colors in_colors)
-        : box_(in_box), labels_(std::move(in_labels)), types_(std::move(in_types)), colors_(in_colors) {}
+        : tab_list_abstract(nullptr), box_(in_box), labels_(std::move(in_labels)), types_(std::move(in_types)),
+          colors_(in_colors) {}
 
 protected:
     void init(const engine::texture_atlas* /*in_atlas*/) override {

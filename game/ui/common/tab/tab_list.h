@@ -104,7 +104,7 @@ private:
 class tab_list_abstract : public engine::sprite, public tab_list_interface {
 public:
     /// The bar makes its tabs from the atlas in `init(atlas)` as soon as it is made.
-    explicit tab_list_abstract(const engine::texture_atlas* in_atlas = nullptr) : init_atlas_(in_atlas) {}
+    explicit tab_list_abstract(const engine::texture_atlas* in_atlas) : init_atlas_(in_atlas) {}
 
     /// Selects a tab, even the selected one again, and sends tab_enum::EVENT_SELECT unless told not to.
     bool select(tab_btn_interface* in_tab, bool in_need_dispatch = true) override;
@@ -154,6 +154,8 @@ tab_btn_abstract* find_tab(const tab_list_abstract* in_bar, int in_type);
 class shop_inventory_tab_list : public tab_list_abstract {
 public:
     enum : int { TYPE_SHOP, TYPE_INVENTORY };
+
+    explicit shop_inventory_tab_list(const engine::texture_atlas* in_atlas) : tab_list_abstract(in_atlas) {}
 };
 
 /// A tab of two pictures and no caption: its face, darkened while pressed, and the face it shows while selected,

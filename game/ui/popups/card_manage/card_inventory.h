@@ -30,6 +30,9 @@ public:
     enum : int { TYPE_ALL, TYPE_HAVE, TYPE_USED };
     static constexpr double OFFSET_X = 182;
 
+    /// Its screen adds the tabs, with their faces.
+    sub_tab_list() : tab_list_abstract(nullptr) {}
+
     /// False, adding nothing, without a face.
     bool init_item(int in_type, engine::texture* in_face, std::string_view in_caption);
 

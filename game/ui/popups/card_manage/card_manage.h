@@ -31,7 +31,7 @@ private:
     void onHide() override;
     engine::ref<tab_list_abstract> make_face_tab_list(std::vector<face_tab_place> in_places,
                                                       face_tab_maker in_make) const override {
-        return engine::make<face_tab_list<tab::tab_list>>(std::move(in_places), std::move(in_make));
+        return engine::make<face_tab_list<tab::tab_list>>(atlas_.get(), std::move(in_places), std::move(in_make));
     }
 
     engine::ref<card_shop> card_shop_;

@@ -36,6 +36,8 @@ private:
 /// The deck shop's tab and the owned decks', side by side; `reset` marks a tab without the bar's event.
 class tab_list : public quiet_tab_list<shop_inventory_tab_list> {
 public:
+    using quiet_tab_list::quiet_tab_list;
+
     /// Also clears the new flag of the tab chosen when that flag is set and its badge shows.
     bool select(tab_btn_interface* in_tab, bool in_need_dispatch = true) override;
     /// Hands the flag to the tab; clears the deck manager's flag of that tab when it is the one chosen and new.
@@ -65,7 +67,7 @@ private:
     bool opens_silently() const override { return true; }
     engine::ref<tab_list_abstract> make_face_tab_list(std::vector<face_tab_place> in_places,
                                                       face_tab_maker in_make) const override {
-        return engine::make<face_tab_list<tab::tab_list>>(std::move(in_places), std::move(in_make));
+        return engine::make<face_tab_list<tab::tab_list>>(atlas_.get(), std::move(in_places), std::move(in_make));
     }
     engine::ref<tab_btn_abstract> make_face_tab(int in_type, const engine::rect& in_box, std::string_view in_caption,
                                                 const icon_tab::look& in_look) const override {

@@ -10,6 +10,11 @@
 
 namespace packbound::ui::popups {
 namespace {
+/// A monster row's height, and the gap between rows.
+constexpr double MONSTER_ROW_HEIGHT = 123;
+constexpr double MONSTER_ROW_GAP = 17;
+/// The area that the dungeons' helps give their monster lists, from its top left.
+constexpr engine::rect MONSTER_LIST_AREA{0, 0, 463, 440};
 
 constexpr double PANEL_WIDTH = 704;
 constexpr double PANEL_HEIGHT = 920;
@@ -40,10 +45,10 @@ template <class Tab> Tab* tab_of_type(const std::vector<engine::ref<Tab>>& in_ta
 } // namespace
 
 void monster_item::init() {
-    pic_ = kit::add_pic(this, {0, 0, HEIGHT, HEIGHT});
+    pic_ = kit::add_pic(this, {0, 0, MONSTER_ROW_HEIGHT, MONSTER_ROW_HEIGHT});
     kit::on_tap(pic_, unless_dragged({this, &monster_item::open}));
-    const double x = HEIGHT + theme::MARGIN;
-    name_ = kit::add_text(this, {x, 0, width_ - x, HEIGHT}, "",
+    const double x = MONSTER_ROW_HEIGHT + theme::MARGIN;
+    name_ = kit::add_text(this, {x, 0, width_ - x, MONSTER_ROW_HEIGHT}, "",
                           help_style::SUBHEADING.sized(name_size_).colored(name_color()), text_align_enum::LEFT);
 }
 
@@ -65,7 +70,7 @@ void monster_item::open() {
 }
 
 monster_list::monster_list(const engine::rect& in_area, row_factory in_make_row, double in_row_width)
-    : list_view(in_area, {.item_width = in_row_width, .item_height = monster_item::HEIGHT, .gap_v = ROW_GAP},
+    : list_view(in_area, {.item_width = in_row_width, .item_height = MONSTER_ROW_HEIGHT, .gap_v = MONSTER_ROW_GAP},
                 std::move(in_make_row)) {}
 
 monster_list::monster_list(const engine::rect& in_area, double in_name_size)
@@ -79,6 +84,11 @@ bool monster_list::show_detail_popup() const {
     return true;
 }
 
+engine::rect still_monster_list_area() {
+    const engine::rect room = DUNGEON_HELP_PAGES.grown(-theme::GAP);
+    return {room.x, room.y, MONSTER_LIST_AREA.width, MONSTER_LIST_AREA.height};
+}
+
 monster_list* add_monster_list(engine::container* in_parent, const engine::rect& in_area, double in_name_size) {
     return in_parent->add_child(engine::make<monster_list>(in_area, in_name_size).get());
 }
@@ -90,8 +100,8 @@ help_page::build monster_list_page(std::vector<obj::unit_index_lv_data> in_monst
 help_page::build monster_list_page(std::vector<obj::unit_index_lv_data> in_monsters, double in_name_size,
                                    monster_list_maker in_make) {
     return [monsters = std::move(in_monsters), in_name_size, in_make](help_page* in_page, engine::rect in_box) {
-        const engine::rect area{in_box.x, in_box.y, std::min(monster_list::AREA.width, in_box.width),
-                                std::min(monster_list::AREA.height, in_box.height)};
+        const engine::rect area{in_box.x, in_box.y, std::min(MONSTER_LIST_AREA.width, in_box.width),
+                                std::min(MONSTER_LIST_AREA.height, in_box.height)};
         in_make(in_page, area, in_name_size)->make_list(monsters);
     };
 }
@@ -343,6 +353,11 @@ void help_popup_abstract::clear_part_vec() {
 
 void help_popup_abstract::on_dispose() {
     remove_event();
+    btn_close_.dispose_and_reset();
+    txt_title_.dispose_and_reset();
+    txt_desc_.dispose_and_reset();
+    pic_.dispose_and_reset();
+    tab_.dispose_and_reset();
     clear_part_vec();
     popup_base::on_dispose();
 }

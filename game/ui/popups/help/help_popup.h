@@ -39,8 +39,6 @@ std::function<void(help_page*, engine::rect)> monster_list_page(std::vector<obj:
 /// A row of a help's monster list: the picture, which opens the details of every monster of the list, and the name.
 class monster_item : public list_row<obj::unit_index_lv_data> {
 public:
-    static constexpr double HEIGHT = 123;
-
     monster_item(double in_width, double in_name_size) : width_(in_width), name_size_(in_name_size) {}
     /// The monster and its level; only while the row shows one.
     const obj::unit_index_lv_data& data() const { return info(); }
@@ -63,10 +61,6 @@ private:
 /// A help's list of monsters, each row the monster's picture and its name.
 class monster_list : public list_view<obj::unit_index_lv_data> {
 public:
-    /// The area that the dungeons' helps give their monster lists, from its top left.
-    static constexpr engine::rect AREA{0, 0, 463, 440};
-    static constexpr double ROW_GAP = 17;
-
     monster_list(const engine::rect& in_area, double in_name_size);
 
     /// Opens the monster details with the records of all rows, in list order; false without rows.
@@ -320,11 +314,12 @@ inline const header_places DUNGEON_HELP_HEADER{.icon = {},
                                                .close = {580, -26}};
 inline constexpr engine::rect DUNGEON_HELP_PAGES{16, 250, 602, 480};
 
+/// Where a dungeon help's monster list stands: the area the dungeons' helps give it, at the top left of its pages.
+engine::rect still_monster_list_area();
+
 /// A dungeon help's own monster list at the top left of its pages, still until its part first shows.
 template <class List> engine::ref<List> add_still_monster_list(engine::container* in_part) {
-    const engine::rect room = DUNGEON_HELP_PAGES.grown(-theme::GAP);
-    engine::ref<List> list(in_part->add_child(
-        engine::make<List>(engine::rect{room.x, room.y, List::AREA.width, List::AREA.height}).get()));
+    engine::ref<List> list(in_part->add_child(engine::make<List>(still_monster_list_area()).get()));
     list->refresh_scroll_rect();
     list->remove_event();
     return list;
@@ -403,12 +398,14 @@ protected:
     virtual void set_info();
     /// Its close button: once a showing, hides the screen with its fade.
     void onClickClose();
+    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
     void on_dispose() override;
     /// Disposes every part and forgets the one shown.
     void clear_part_vec();
 
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_desc_;
+    engine::ref<engine::button> btn_close_;
     engine::ref<user_pic> pic_;
     /// A bar of the toolkit's tab bases, or of text button tabs.
     engine::ref<engine::sprite> tab_;

@@ -66,11 +66,15 @@ void pause::set_arg(const pause_arg& in_arg) {
     callback2_ = in_arg.callback2;
 }
 
-bool pause::show(popup_arg in_arg) {
-    if (!popup_with::show(in_arg)) return false;
-    if (stage_enum::is_ingame_stage(stage_manager::getInstance().current_stage_id())) return true;
-    hide(false);
-    return false;
+// The base answers by what `refresh` left: false once it has closed.
+bool pause::show(popup_arg in_arg) { return popup_with::show(in_arg); }
+
+void pause::refresh() {
+    if (!stage_enum::is_ingame_stage(stage_manager::getInstance().current_stage_id())) {
+        hide(false);
+        return;
+    }
+    pause_abstract::refresh();
 }
 
 void pause::onHide() {

@@ -49,7 +49,7 @@ private:
 /// The battle's pause: its two buttons run what the battle hands it.
 class pause : public popup_with<pause_arg, pause_abstract> {
 public:
-    /// It closes again at once outside a battle.
+    /// False, closed again at once, outside a battle.
     bool show(popup_arg in_arg = {}) override;
 
 protected:
@@ -57,6 +57,8 @@ protected:
     void set_arg(const pause_arg& in_arg) override;
     engine::callback<> resume_action() const override { return callback1_; }
     engine::callback<> leave_action() const override { return callback2_; }
+    /// Outside a battle it closes at once, before it sets up anything; otherwise as every pause.
+    void refresh() override;
     void onHide() override;
     void on_dispose() override;
 

@@ -25,9 +25,6 @@ protected:
                                                const tab_label&) const override {
         return engine::make<contents::fire_mountain::ui::help::tab::tab_list>(atlas_.get());
     }
-    void keep_close(engine::button* in_close) override { btn_close_ = in_close; }
-
-    engine::ref<engine::button> btn_close_;
 };
 
 } // namespace packbound::ui::popups

@@ -4,13 +4,13 @@
 #include "game/common_lib/font/font_finder.h"
 #include "game/contents/pvp_hero/logic/pvp_hero_connect_manager.h"
 #include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
+#include "game/contents/pvp_hero/ui/pvp_hero_popups.h"
 #include "game/contents/pvp_hero/ui/pvp_hero_ready/parts.h"
 #include "game/logic/dress/full_set/full_set_info.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/game/game_enum.h"
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/text_format.h"
-#include "game/ui/popups/common/common_popup.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/vexel/util.h"
 
@@ -130,7 +130,7 @@ void ranking_item_normal::onClickInventory() {
     play_click();
     const ranking_data player = *record();
     pvp_hero_manager::getInstance().show_common_popup(fill_text(TXT_ASK_VIEW, player.name), "", true,
-                                                      {{common_popup::BTN_CONFIRM,
+                                                      {{pvp_hero_common_popup::BTN_CONFIRM,
                                                         {this,
                                                          [this] {
                                                              if (record())
@@ -146,7 +146,7 @@ void ranking_item_normal::onClickBattle() {
     const ranking_data& player = *record();
     pvp_hero_manager::getInstance().show_common_popup(
         fill_text(TXT_ASK_DUEL, player.name), fill_text(TXT_DUEL_NOTE, player.name), true,
-        {{common_popup::BTN_CONFIRM,
+        {{pvp_hero_common_popup::BTN_CONFIRM,
           {this,
            [this] {
                if (!record()) return;

@@ -5,6 +5,7 @@
 #include "game/common_lib/font/font_finder.h"
 #include "game/contents/pvp_hero/logic/pvp_hero_enum.h"
 #include "game/contents/pvp_hero/logic/pvp_hero_manager.h"
+#include "game/contents/pvp_hero/ui/pvp_hero_popups.h"
 #include "game/logic/dress/full_set/full_set_info.h"
 #include "game/logic/dress/full_set/full_set_manager.h"
 #include "game/logic/game/game_enum.h"
@@ -12,7 +13,6 @@
 #include "game/logic/user/user_data.h"
 #include "game/logic/util/text_format.h"
 #include "game/ui/common/txt_multiline.h"
-#include "game/ui/popups/common/common_popup.h"
 #include "game/ui/screen.h"
 #include "game/ui/util/vexel/util.h"
 
@@ -180,7 +180,7 @@ void part_ready::onClickStart() {
     pvp_hero_manager& duel = pvp_hero_manager::getInstance();
     if (!duel.is_enable_enter()) {
         duel.show_common_popup(fill_text(TXT_REFUSE, pvp_hero_enum::ENABLE_LV), "", false,
-                               {{common_popup::BTN_CONFIRM, {}, ""}});
+                               {{pvp_hero_common_popup::BTN_CONFIRM, {}, ""}});
         return;
     }
     did_click_ = true;
