@@ -36,6 +36,8 @@ public:
     bool add_parent(engine::sprite* in_sprite);
     /// Takes the row off its pool sprite.
     bool remove_parent();
+    /// Makes the layer and its widgets, once.
+    void init() override {}
 
     /// Keeps the record if it is of the row's kind.
     virtual bool set_info(const std::any&) { return false; }
@@ -62,8 +64,6 @@ protected:
     /// The layer that stands for a row on screen reads the row's list.
     friend class ::packbound::row_layer;
 
-    /// Makes the layer and its widgets, once.
-    void init() override {}
     bool is_strong_auto_move() const;
     list* owner() const { return owner_; }
 
