@@ -304,7 +304,9 @@ TEST_F(hud_test, the_marker_keeps_the_pace_with_which_it_set_out) {
 }
 
 TEST_F(hud_test, a_minimap_disposed_mid_walk_stops_and_answers_without_its_pictures) {
-    minimap* const map = add<minimap>();
+    // Held here: disposing takes it off the screen, which held the only other reference.
+    const engine::ref<minimap> held = engine::make<minimap>();
+    minimap* const map = game_manager::getInstance().vexel_root()->add_child(held);
     map->set_wave(2);
     map->dispose();
     run(4);
