@@ -22,7 +22,7 @@ namespace {
 
 using logic::rebirth_piece::rebirth_piece_info_manager;
 using rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
-using piece_ref = rebirth_piece_compose::piece_ref;
+using piece_ref = engine::ref<logic::rebirth_piece::rebirth_piece_info>;
 
 namespace place = level_up::place;
 
