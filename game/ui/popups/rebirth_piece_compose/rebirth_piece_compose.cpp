@@ -129,11 +129,11 @@ private:
 
     const engine::texture_atlas* atlas_;
     const rebirth_piece_compose::selection* selection_;
+    /// Whether the piece is chosen; a row that scrolls out and back keeps it.
+    bool is_select_ = false;
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<rebirth_piece_stat_list> stats_;
-    /// Whether the piece is chosen; a row that scrolls out and back keeps it.
-    bool is_select_ = false;
 };
 
 } // namespace list
