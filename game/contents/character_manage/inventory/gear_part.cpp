@@ -27,7 +27,7 @@ constexpr double SLOT_HEIGHT = 112;
 void gear_part::init() {
     // The sheet's paper is as tall on every screen, so the part keeps the shortest screen's margins and sizes on all
     // of them: only so do two whole rows of the grid show under the piece, the slots and the tabs.
-    engine::rect room = room_;
+    engine::rect room = layout::sheet();
     const double spare = layout::stretched(layout::GAP, theme::MARGIN) - layout::GAP;
     room.y -= spare;
     room.height += 2 * spare;

@@ -1,5 +1,6 @@
 #include "game/contents/character_manage/inventory/inventory.h"
 
+#include "game/contents/character_manage/character_manage.h"
 #include "game/contents/character_manage/inventory/inven/panels.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
@@ -10,6 +11,8 @@ namespace packbound::contents::character_manage::inventory {
 
 using logic::equipment::equipment_enum;
 using logic::equipment::equipment_manager;
+
+inventory::inventory(engine::texture_atlas* in_atlas) : gear_part(character_manage::TYPE_INVENTORY, in_atlas) {}
 
 void inventory::init() {
     gear_part::init();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/conf.h"
+#include "game/contents/character_manage/character_manage.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/deck/info/deck_info_manager.h"
@@ -120,8 +121,11 @@ bool pet_card_list::select_using_pet_index(int in_pet_index, bool in_need_dispat
 
 namespace pet {
 
+pet_manage::pet_manage(engine::texture_atlas* in_atlas)
+    : manage_part_abstract(character_manage::TYPE_PET_MANAGE, in_atlas) {}
+
 void pet_manage::init() {
-    engine::rect room = room_;
+    engine::rect room = layout::sheet();
     kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
     stat_ = add_child(engine::make<pet::stat::stat>(atlas_, room));
     // The skill stands on the screen's slate sheet itself, as the stat panels do, in its light lines.
@@ -130,7 +134,7 @@ void pet_manage::init() {
 
 void pet_manage::init_list(engine::texture_atlas*) {
     if (list_obj_) return;
-    engine::rect room = room_;
+    engine::rect room = layout::sheet();
     const engine::rect shelf =
         kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
     const double height = LIST.start_y + PET_CARD.height;

@@ -8,6 +8,9 @@
 #include "game/obj/unit/unit_enum.h"
 #include "game/tutorial/logic/tutorial_enum.h"
 
+// Last: the screen's class would hide its namespace from the headers above.
+#include "game/contents/character_manage/character_manage.h"
+
 namespace packbound::contents::character_manage::pet_inventory {
 namespace {
 
@@ -22,6 +25,9 @@ unsigned equipment_type_of(int in_slot_type) {
 }
 
 } // namespace
+
+pet_inventory::pet_inventory(engine::texture_atlas* in_atlas)
+    : gear_part(character_manage::TYPE_PET_INVENTORY, in_atlas) {}
 
 void pet_inventory::init() {
     gear_part::init();

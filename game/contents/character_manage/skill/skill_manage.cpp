@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "game/contents/character_manage/character_manage.h"
 #include "game/contents/character_manage/skill/skill_slot.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
@@ -147,8 +148,11 @@ bool skill::list::card_list::unselect() {
     return was_selected;
 }
 
+skill::skill_manage::skill_manage(engine::texture_atlas* in_atlas)
+    : skill_part(character_manage::TYPE_SKILL_MANAGE, in_atlas) {}
+
 void skill::skill_manage::init() {
-    engine::rect room = room_;
+    engine::rect room = layout::sheet();
     const double gap = layout::stretched(layout::GAP, theme::GAP);
     info_ = add_child(make_info_skill(atlas_, kit::take_top(room, layout::stretched(164, 232), gap), {}));
     // The hero's panel stands on the screen's slate sheet itself, in its own light lines.

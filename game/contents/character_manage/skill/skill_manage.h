@@ -201,7 +201,7 @@ private:
 /// The part in which the hero's skills are read and put into its slots. A first touch selects, a second one acts.
 class skill_manage : public skill_part {
 public:
-    using skill_part::skill_part;
+    explicit skill_manage(engine::texture_atlas* in_atlas);
     /// The list of skills along the part's foot; the screen builds it right after the part.
     void init_list(engine::texture_atlas* in_atlas) override;
 

@@ -103,8 +103,7 @@ bool slot::slot_list::refresh(const obj::outfit::full_set_info* in_set) {
 }
 
 inventory::inventory(engine::texture_atlas* in_atlas)
-    : manage_part_abstract(character_manage::character_manage::TYPE_INVENTORY, in_atlas,
-                           {0, 0, character_manage::duel::FRAME.x, character_manage::duel::FRAME.y}) {}
+    : manage_part_abstract(character_manage::character_manage::TYPE_INVENTORY, in_atlas) {}
 
 void inventory::init() {
     info_box_ = character_manage::duel::GEAR_INFO;

@@ -98,7 +98,7 @@ bool monster_pet_detail::monster_pet_stat::set_info(int in_pet_index, int in_lev
 
 monster_pet_detail::monster_pet_inventory::monster_pet_inventory(engine::texture_atlas* in_atlas,
                                                                  const engine::rect& in_room)
-    : manage_part_abstract(PART_TYPE, in_atlas, in_room) {
+    : manage_part_abstract(PART_TYPE, in_atlas) {
     constexpr double SLOT_SIZE = 140;
     constexpr double INFO_HEIGHT = 236;
     const engine::rect info_box{in_room.x, in_room.y, in_room.width, INFO_HEIGHT};

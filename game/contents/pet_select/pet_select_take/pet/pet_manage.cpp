@@ -148,7 +148,7 @@ bool list::make() {
 } // namespace list
 
 pet_manage::pet_manage(engine::texture_atlas* in_atlas)
-    : manage_part_abstract(character_manage::character_manage::TYPE_PET_MANAGE, in_atlas, PANEL) {
+    : manage_part_abstract(character_manage::character_manage::TYPE_PET_MANAGE, in_atlas) {
     // The panels share the part's room; the strip lies apart, along the frame's foot.
     stat_ = add_child(engine::make<stat::stat>(in_atlas, PANEL));
     // The skill panel has no ground of its own: before a pet is set it shows nothing over the take button.
