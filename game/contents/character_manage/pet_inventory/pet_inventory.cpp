@@ -32,7 +32,8 @@ pet_inventory::pet_inventory(engine::texture_atlas* in_atlas)
 void pet_inventory::init() {
     gear_part::init();
     info_cube_ = add_child(engine::make<info::info_cube>(atlas_, info_box_));
-    slot_ = add_child(engine::make<slot::slot_list>(atlas_, slot_strip_));
+    slot_ = add_child(engine::make<slot::slot_list>(atlas_));
+    slot_->set_position(slot_strip_.center().x, slot_strip_.y);
     // The row itself announces a touched slot and empties the selected one; the equip events redraw it.
 }
 

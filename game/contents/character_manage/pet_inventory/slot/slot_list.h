@@ -15,7 +15,9 @@ class slot_list : public inventory::slot::slot_row {
 public:
     enum slot_type { TYPE_CUBE, TYPE_ACC, TYPE_ACC2 };
 
-    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip);
+    /// The three slots at their ground's size, side by side, their row centred on its origin and hanging below it:
+    /// its holder places it.
+    explicit slot_list(const engine::texture_atlas* in_atlas);
 
     /// Redraws the three slots from the pet's record; false without a pet.
     bool refresh(const obj::pet_info* in_pet);
