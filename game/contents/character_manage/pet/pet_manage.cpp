@@ -129,7 +129,8 @@ void pet_manage::init() {
     kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
     stat_ = add_child(engine::make<pet::stat::stat>(atlas_, room));
     // The skill stands on the screen's slate sheet itself, as the stat panels do, in its light lines.
-    info_skill_ = add_child(engine::make<pet::info::info_skill>(atlas_, room));
+    info_skill_ = add_child(engine::make<pet::info::info_skill>(atlas_));
+    info_skill_->set_position(room.center().x, room.center().y);
 }
 
 void pet_manage::init_list(engine::texture_atlas*) {

@@ -114,8 +114,8 @@ protected:
     void build_parts(const engine::rect& in_room) override {
         stat_ = group_->add_child(make_stat(in_room));
         // The character screen's skill panel, which stands on the picture without a ground of its own.
-        info_skill_ =
-            group_->add_child(engine::make<contents::character_manage::pet::info::info_skill>(atlas_, in_room));
+        info_skill_ = group_->add_child(engine::make<contents::character_manage::pet::info::info_skill>(atlas_));
+        info_skill_->set_position(in_room.center().x, in_room.center().y);
         info_skill_->set_visible(false);
     }
     /// The land shows the pet, whatever it answers; then the parts are filled.

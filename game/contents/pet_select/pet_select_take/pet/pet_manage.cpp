@@ -152,7 +152,8 @@ pet_manage::pet_manage(engine::texture_atlas* in_atlas)
     // The panels share the part's room; the strip lies apart, along the frame's foot.
     stat_ = add_child(engine::make<stat::stat>(in_atlas, PANEL));
     // The skill panel has no ground of its own: before a pet is set it shows nothing over the take button.
-    info_skill_ = add_child(engine::make<character_manage::pet::info::info_skill>(in_atlas, PANEL));
+    info_skill_ = add_child(engine::make<character_manage::pet::info::info_skill>(in_atlas));
+    info_skill_->set_position(PANEL.center().x, PANEL.center().y);
 }
 
 void pet_manage::init_list(engine::texture_atlas*) {
