@@ -174,7 +174,7 @@ bool pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_refr
 
 bool pet_manage::show_skill_info() {
     stat_->set_visible(false);
-    info_skill_->set_visible(true);
+    info_skill_->show();
     const pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_index_);
     if (!pet) return false;
     const obj::unit_base_stat& base = pet->base_stat();
@@ -182,7 +182,7 @@ bool pet_manage::show_skill_info() {
 }
 
 void pet_manage::show_stat(int in_pet_index, int in_slot_index) {
-    info_skill_->set_visible(false);
+    info_skill_->hide();
     stat_->set_visible(true);
     // A pet missing from the table leaves every stat panel hidden.
     stat_->refresh(in_pet_index, in_slot_index);

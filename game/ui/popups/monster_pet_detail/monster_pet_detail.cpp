@@ -164,27 +164,27 @@ void monster_pet_detail::monster_pet_detail::fill_panels() {
     const obj::unit_base_stat& base =
         obj::monster_table::getInstance().get_data_using_index(monster_pet_index_)->base_stat();
     info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);
-    info_skill_->set_visible(false);
+    info_skill_->hide();
     inventory_->set_info(pet_index_);
     inventory_->hide();
 }
 
 void monster_pet_detail::monster_pet_detail::show_gear() {
     stat_->set_visible(false);
-    info_skill_->set_visible(false);
+    info_skill_->hide();
     inventory_->show();
 }
 
 void monster_pet_detail::monster_pet_detail::show_stat() {
     inventory_->hide();
-    info_skill_->set_visible(false);
+    info_skill_->hide();
     stat_->set_visible(true);
 }
 
 void monster_pet_detail::monster_pet_detail::show_skill() {
     inventory_->hide();
     stat_->set_visible(false);
-    info_skill_->set_visible(true);
+    info_skill_->show();
 }
 
 } // namespace packbound::ui::popups

@@ -184,7 +184,7 @@ void pet_manage::show() {
 bool pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list) {
     pet_index_ = in_pet_index;
     stat_->show();
-    info_skill_->set_visible(false);
+    info_skill_->hide();
     stat_->refresh(in_pet_index, in_slot_index);
     if (in_need_refresh_list && list_obj_) strip()->select_using_pet_index(in_pet_index, false, true);
     return true;
@@ -192,7 +192,7 @@ bool pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_refr
 
 bool pet_manage::show_skill_info() {
     stat_->hide();
-    info_skill_->set_visible(true);
+    info_skill_->show();
     const pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_index_);
     if (!pet) return false;
     const obj::unit_base_stat& base = pet->base_stat();
