@@ -64,7 +64,9 @@ void inventory::onTouchInventory(int in_inventory_index, unsigned in_equip_state
     const unsigned state = is_worn ? equipment_enum::EQUIP_STATE_EQUIPPED : loose_state();
     equipment_info* const piece = find_piece(in_inventory_index, state);
     show_piece(piece, state);
-    if (!is_worn) slot_->unselect();
+    // A worn piece has no cell: the warehouse numbers its own pieces apart, so one may carry the worn piece's number.
+    if (is_worn) return select_in_grid(nullptr);
+    slot_->unselect();
     select_in_grid(shown_piece());
 }
 
