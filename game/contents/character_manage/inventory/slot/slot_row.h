@@ -87,6 +87,12 @@ protected:
     static engine::rect place(const engine::rect& in_strip, int in_position, int in_count, double in_gap);
 
     void add_slot(slot_abstract* in_slot);
+    /// Forgets the slots and the selection; the slots go with the sprite's children.
+    void on_dispose() override {
+        select_item_ = nullptr;
+        item_vec_.clear();
+        engine::sprite::on_dispose();
+    }
     /// What a touch on an unselected slot does once it is selected, and on the selected one.
     virtual void selected_by_touch(int /*in_type*/) {}
     /// Empties the slot of that type, where the row's kind takes things off; answers whether something came off.

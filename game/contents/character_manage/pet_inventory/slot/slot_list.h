@@ -23,6 +23,8 @@ public:
     bool refresh(const obj::pet_info* in_pet);
     /// Redraws the selected slot alone and selects it again; false without a pet or a selected slot.
     bool refresh_current_item(const obj::pet_info* in_pet);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 protected:
     /// Tells the game which slot the player chose, with what it holds.
