@@ -43,7 +43,7 @@ engine::ref<slot::slot_list> inventory::make_slots(bool in_has_armor) const {
 }
 
 engine::ref<inven::inven_abstract> inventory::make_bag() const {
-    return engine::make<inven::equipment::equipment>(atlas_, panel_layout_, obj::unit_enum::UNIT_TYPE_HERO);
+    return engine::make<inven::equipment::equipment>(atlas_, obj::unit_enum::UNIT_TYPE_HERO);
 }
 
 wearer inventory::target() const {

@@ -79,7 +79,7 @@ bool pet_inventory::tuto_pet_inventory_find(int in_state) const {
 
 engine::ref<inventory::inven::inven_abstract> pet_inventory::make_bag() const {
     // The pet's bag has tabs of its own, whatever the unit.
-    return engine::make<pet_equipment>(atlas_, panel_layout_, -1);
+    return engine::make<pet_equipment>(atlas_, -1);
 }
 
 void pet_inventory::init_lists(inventory::inven::inven_abstract& in_panel) {
