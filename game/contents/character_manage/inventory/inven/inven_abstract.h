@@ -42,8 +42,6 @@ public:
     /// The panel kinds, which are the equipment part's modes.
     static constexpr int TYPE_EQUIPMENT = 0;
     static constexpr int TYPE_WAREHOUSE = 1;
-    /// The ground reaches this far round the grid's area.
-    static constexpr double BACKGROUND_RIM = 4;
 
     /// The unit type chooses the tabs.
     inven_abstract(engine::texture_atlas* in_atlas, int in_unit_type) : atlas_(in_atlas), unit_type_(in_unit_type) {}
@@ -52,6 +50,9 @@ public:
     virtual bool init_list();
 
 protected:
+    /// The ground reaches this far round the grid's area.
+    static constexpr double BACKGROUND_RIM = 4;
+
     struct look {
         const char* background;
         const char* change_frame;
