@@ -95,7 +95,8 @@ bool act_game_data::grant(const obj::reward_data& in_reward) {
                                                           in_reward.additional_data());
 }
 
-act_game_data::reward_vec act_game_data::total_gain_reward_vec(int in_clear_act) const {
+std::optional<act_game_data::reward_vec> act_game_data::total_gain_reward_vec(int in_clear_act) const {
+    if (in_clear_act < 0) return std::nullopt;
     reward_vec gained;
     const int acts = std::min(in_clear_act, MAX_ACT);
     for (int position = 0; position < acts; ++position) {

@@ -4,6 +4,7 @@
 #include "game/stages/ingame_abstract/game_data_abstract.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace packbound::stages::boss_dungeon {
@@ -33,8 +34,8 @@ public:
 
     /// Pays the first acts, at most ten, once a run; then syncs. False when paid already or for a negative count.
     bool take_reward(int in_clear_wave);
-    /// What the first acts booked, in act order: each act's drops, then its equipment.
-    reward_vec total_gain_reward_vec(int in_clear_act) const;
+    /// What the first acts booked, in act order: each act's drops, then its equipment; none for a negative count.
+    std::optional<reward_vec> total_gain_reward_vec(int in_clear_act) const;
     /// What the payment really granted, in the same order; a piece refused by a full bag is not among them.
     const reward_vec& granted_reward_vec() const { return granted_; }
 
@@ -43,8 +44,6 @@ protected:
     virtual bool grant(const obj::reward_data& in_reward);
     /// Empty act slots, from a run's start. Without them nothing is booked.
     void make_act_slots();
-
-    int appear_count_e_ = 1;
 
 private:
     static constexpr int MAX_ACT = logic::boss_dungeon::boss_dungeon_enum::MAX_ACT;
@@ -57,6 +56,11 @@ private:
     std::vector<reward_vec> gain_reward_during_game_act_vec_;
     std::vector<reward_vec> gain_equipment_during_game_act_vec_;
     std::vector<int> gain_gold_act_vec_;
+
+protected:
+    int appear_count_e_ = 1;
+
+private:
     reward_vec granted_;
 };
 

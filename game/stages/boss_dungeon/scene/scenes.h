@@ -28,7 +28,6 @@ public:
     /// The bridge stacked from the screen's foot. False without the list.
     bool reset();
     boss_dungeon::bg::bridge_list* bg() const { return bg_; }
-    bool is_loaded() const { return is_loaded_; }
 
 protected:
     void init() override;

@@ -46,6 +46,8 @@ constexpr double APPROACH_VEL = 150;
 constexpr double COUNTDOWN_FADE_SECONDS = 0.3;
 /// The pause after the last blow, in battle seconds at the speed setting.
 constexpr double AFTER_FIGHT_SECONDS = 2;
+/// The experience range within which an opponent is matched.
+constexpr int MATCH_RANGE = 30000;
 
 pvp_hero_manager& duel() { return pvp_hero_manager::getInstance(); }
 bool is_arena(stage_ingame_abstract* in_stage) { return dynamic_cast<stage_pvp_hero*>(in_stage) != nullptr; }

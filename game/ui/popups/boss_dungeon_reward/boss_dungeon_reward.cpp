@@ -49,6 +49,9 @@ constexpr double DESC_LINE_HEIGHT = 60;
 constexpr double DESC_LEADING = -5;
 constexpr double ARMOUR_INTERVAL = -4;
 constexpr double PIECE_INTERVAL = -3;
+// A piece's row of the pet ring deck's list.
+constexpr double PIECE_ROW_WIDTH = 463;
+constexpr double PIECE_ROW_HEIGHT = 122;
 constexpr double PIECE_ROW_GAP = 3;
 constexpr double PIECE_LINE_PITCH = 26;
 constexpr engine::rect PIECE_LIST_AREA{0, 0, 463, 173};
@@ -312,7 +315,7 @@ void item::init() {
     // The slot is the row's only touch area; the piece's picture over it lets touches through.
     btn_slot_ = ui_util::init_btn(this, atlas_, "slot", "", unless_dragged({this, &item::onClickSlot}), 0, 0, false);
     const double x = SLOT_SIZE + theme::GAP;
-    const double width = WIDTH - x;
+    const double width = PIECE_ROW_WIDTH - x;
     txt_name_ = kit::add_text(this, {x, 0, PIECE_NAME_WIDTH, PIECE_LINE_PITCH}, "",
                               theme::BODY_LIGHT.sized(REWARD_SIZE), text_align_enum::LEFT);
     const theme::text_style stat_line = theme::BODY_LIGHT.sized(PIECE_STAT_SIZE);
@@ -370,7 +373,7 @@ void item::onClickSlot() {
 
 list::list(const engine::rect& in_area, const engine::texture_atlas* in_atlas)
     : list_view(in_area,
-                {.item_height = item::HEIGHT, .gap_v = PIECE_ROW_GAP, .start_y = PIECE_LIST_TOP, .pool_lines = 4},
+                {.item_height = PIECE_ROW_HEIGHT, .gap_v = PIECE_ROW_GAP, .start_y = PIECE_LIST_TOP, .pool_lines = 4},
                 [in_atlas] { return engine::make<item>(in_atlas); }) {}
 
 bool list::make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {

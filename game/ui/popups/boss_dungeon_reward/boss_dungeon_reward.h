@@ -146,14 +146,11 @@ using piece = logic::equipment::data::equipment_data;
 /// range, and a mark where it rolls more stats or abilities.
 class item : public list_row<const piece*> {
 public:
-    static constexpr double WIDTH = 463;
-    static constexpr double HEIGHT = 122;
-
     explicit item(const engine::texture_atlas* in_atlas) : atlas_(in_atlas) {}
-    /// The piece; only while the row shows one.
-    const piece* data() const { return info(); }
 
 private:
+    /// The piece; only while the row shows one.
+    const piece* data() const { return info(); }
     void init() override;
     void refresh() override;
     void reset() override;
@@ -285,11 +282,12 @@ public:
 /// The sixteen bosses, in rows wider than the list's window.
 class list : public monster_list_of<item> {
 public:
-    static constexpr double ROW_WIDTH = 608;
-
     explicit list(const engine::rect& in_area) : monster_list_of(in_area, MONSTER_NAME_SIZE, ROW_WIDTH) {}
     /// Fills the rows from the fixed list; false without any.
     bool make(const engine::texture_atlas* in_atlas);
+
+private:
+    static constexpr double ROW_WIDTH = 608;
 };
 } // namespace list
 

@@ -1680,18 +1680,23 @@ namespace shop {
 /// One key offer: its amount, its bonus and its price in rubies.
 namespace list {
 
-class item : public tab_item<logic::shop::shop_item_data::shop_item_data, tab::tab_list::TAB_SHOP> {
+// The offers' rows keep no index and no button state of their own: their content is the price table's.
+class item : public list_row<const logic::shop::shop_item_data::shop_item_data*, tab_row> {
 public:
-    using tab_item::tab_item;
+    explicit item(const engine::texture_atlas* in_atlas)
+        : list_row<const logic::shop::shop_item_data::shop_item_data*, tab_row>(in_atlas, tab::tab_list::TAB_SHOP) {}
 
 protected:
     entrance_info look() const override { return shop_look(*info()); }
 };
 
 /// The key offers in the table's order of goods, those the table lacks left out.
-class list : public tab_list_of<item, logic::shop::shop_item_data::shop_item_data, tab::tab_list::TAB_SHOP> {
+class list : public tab_rows<logic::shop::shop_item_data::shop_item_data> {
 public:
-    using tab_list_of::tab_list_of;
+    explicit list(const engine::texture_atlas* in_atlas)
+        : tab_rows<logic::shop::shop_item_data::shop_item_data>(
+              tab::tab_list::TAB_SHOP,
+              [in_atlas]() -> engine::ref<row_layer> { return engine::make<item>(in_atlas); }) {}
 
     /// True, also when no offer is in the table.
     bool make(const engine::texture_atlas* in_atlas, const std::any& /*in_data*/) {

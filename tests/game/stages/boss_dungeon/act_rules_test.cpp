@@ -110,6 +110,9 @@ TEST_F(act_rules, a_run_pays_only_its_cleared_acts_once_and_lists_only_what_it_g
     ASSERT_TRUE(run->push_reward_during_game(1, piece));
     ASSERT_TRUE(run->push_reward_during_game(3, late_card));
     fill_bag();
+    // The result's list: the booked drops of the acts asked for, none for a negative count.
+    EXPECT_FALSE(run->total_gain_reward_vec(-1));
+    EXPECT_EQ(run->total_gain_reward_vec(2).value_or(stages::boss_dungeon::act_game_data::reward_vec{}).size(), 2u);
 
     const double gold = logic::user::user_data::getInstance().gold();
     ASSERT_TRUE(run->take_reward(3));

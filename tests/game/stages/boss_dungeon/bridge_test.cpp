@@ -74,7 +74,6 @@ TEST_F(act_bridge, its_layers_build_when_they_join_the_field) {
     EXPECT_NE(ground->bg(), nullptr);
     EXPECT_NE(under->skill_bg_effect(), nullptr);
     run(1);
-    EXPECT_TRUE(ground->is_loaded());
     EXPECT_EQ(told, 1);
 }
 
