@@ -62,7 +62,7 @@ void state_rebirth_intro::enter(stage_ingame_abstract* in_stage) {
     if (!is_bridge_stage(in_stage)) return;
     total_time_ = 0;
     as_bridge(in_stage).ui_scene()->rebirth_icon()->show();
-    in_stage->hero()->reset_before_rebirth_battle();
+    if (in_stage->hero()) in_stage->hero()->reset_before_rebirth_battle();
     notice_manager::getInstance().show_notice(
         lang_text(lang_enum::TXT_REBIRTH_KEEPER_COMING,
                   logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_name()));
@@ -81,10 +81,12 @@ void state_rebirth_intro_move_back::enter(stage_ingame_abstract* in_stage) {
 
 void state_rebirth_intro_move_back::execute(stage_ingame_abstract* in_stage, double) {
     if (!is_bridge_stage(in_stage)) return;
-    obj::hero::hero& hero = *in_stage->hero();
-    const double step = VEL * real_elapsed_time();
-    if (hero.y() + step < target_y_) return move_team(in_stage, step);
-    hero.set_y(target_y_);
+    // Without a hero the walk is over at once, so the chain cannot stall.
+    if (obj::hero::hero* const hero = in_stage->hero()) {
+        const double step = VEL * real_elapsed_time();
+        if (hero->y() + step < target_y_) return move_team(in_stage, step);
+        hero->set_y(target_y_);
+    }
     in_stage->change_state<state_rebirth_keeper_make>();
 }
 
