@@ -57,9 +57,7 @@ bool stage_list::refresh() {
     return true;
 }
 
-// A page turn clicks as every other control of the popup does.
 void stage_list::turn(int in_step) {
-    play_click();
     page_ = std::clamp(page_ + in_step, 0, MAX_PAGE);
     refresh();
 }
