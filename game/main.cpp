@@ -46,7 +46,7 @@ public:
     static constexpr double STATIC_WIDTH = 768;
 
     /// Runs once the display list is there: the start-up steps, in their order.
-    void init(engine::stage* in_stage, int in_first_stage_id) {
+    void init(engine::stage* in_stage) {
         vexel_ = in_stage;
         conf::cdnurl(conf::baseurl());
         if (!make_ane_handler()) return onExitGame();
@@ -56,7 +56,7 @@ public:
         set_current_version();
         init_timeout_obj();
         init_platform_temp();
-        init_vexel(in_first_stage_id);
+        init_vexel();
         init_data_update();
         in_stage->add_child(&common_lib::layer::layer_manager::getInstance());
         hub().stage = in_stage;
@@ -120,9 +120,9 @@ private:
 
     static void init_platform_temp() { platform::platform_mgr::getInstance().set_platform_using_factory(0); }
 
-    void init_vexel(int in_first_stage_id) {
+    void init_vexel() {
         fill_registries();
-        root_ = engine::make<vexel_main>(in_first_stage_id);
+        root_ = engine::make<vexel_main>();
         hub().vexel = vexel_.get();
     }
 
@@ -209,8 +209,8 @@ private:
 
 } // namespace
 
-void start_game(engine::stage* in_stage, int in_first_stage_id) {
-    main::getInstance().init(in_stage, in_first_stage_id);
+void start_game(engine::stage* in_stage) {
+    main::getInstance().init(in_stage);
     // What a phone's services show themselves, drawn here for the desktop's stand-ins.
     engine::instance<handler::device::device_screens>();
 }

@@ -28,7 +28,7 @@ void vexel_main::load_fonts() {
 void vexel_main::on_fonts_loaded() {
     font_manager::getInstance().remove_event_listeners(this);
     game_manager& game = game_manager::getInstance();
-    game.init(first_stage_id_);
+    game.init();
     // A stage subscribes only once its contents are in, after this, so stages read the time of the current frame.
     add_event_listener(engine::ENTER_FRAME, &game, &game_manager::update_fps);
 }

@@ -10,6 +10,7 @@
 #include "lang_enum_names.h"
 #include "tests/content/content_test.h"
 #include "tests/support/embed_names.h"
+#include "tests/support/embed_probe.h"
 
 using namespace packbound;
 using engine::json;
@@ -377,6 +378,8 @@ TEST(shipped_documents, begin_with_a_byte_order_mark_where_the_game_expects_one)
             engine::read_file(engine::asset_path("data/" + std::string(name) + ".json"));
         ASSERT_TRUE(text) << name;
         EXPECT_TRUE(text->starts_with(marked.contains(name) ? "\xEF\xBB\xBF[" : "[")) << name;
+        // The program holds the very bytes that were baked.
+        EXPECT_EQ(embed_probe::compiled(name), std::optional<std::string_view>(*text)) << name;
         EXPECT_TRUE(embed_data::text(name).starts_with("[")) << name;
         EXPECT_TRUE(json::parse(*text)) << name;
     }

@@ -2,8 +2,8 @@
 #include "game/logic/lang/lang_manager.h"
 #include "lang_enum.h"
 #include "lang_enum_names.h"
+#include "tests/support/embed_probe.h"
 #include "tests/support/engine_test.h"
-#include "tests/support/own_assets.h"
 
 namespace {
 
@@ -37,14 +37,14 @@ TEST_F(texts, a_name_that_is_no_text_id_reads_the_first_record) {
 
 // A record that names its id without a text reads empty, not the first record; a later record of an id wins.
 TEST_F(texts, a_record_without_a_text_reads_empty) {
-    const own_assets assets(data_dir);
-    assets.write("data/lang_eng.json", R"([{"i":"TXT_NAME_SUB_1","s":"first"},{"i":"TXT_CONFIRM"},)"
-                                       R"({"i":"TXT_YES","s":"old"},{"i":"TXT_YES","s":"new"}])");
+    const swapped_documents documents;
+    documents.write("lang_eng", R"([{"i":"TXT_NAME_SUB_1","s":"first"},{"i":"TXT_CONFIRM"},)"
+                                R"({"i":"TXT_YES","s":"old"},{"i":"TXT_YES","s":"new"}])");
     lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
     EXPECT_EQ(lang_text(lang_enum::TXT_CONFIRM), "");
     EXPECT_EQ(lang_text(lang_enum::TXT_YES), "new");
     EXPECT_EQ(lang_text(lang_enum::TXT_NO), "first");
-    assets.restore("data/lang_eng.json");
+    documents.restore("lang_eng");
     lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
     engine::clear_problems();
 }

@@ -14,8 +14,9 @@
 #include "game/logic/util/util_lang.h"
 #include "game/sound/sound_item.h"
 #include "game/ui/screen.h"
+#include "tests/support/embed_probe.h"
 #include "tests/support/game_test.h"
-#include "tests/support/own_assets.h"
+#include "tests/support/kernel_probe.h"
 #include "tests/support/sound_probe.h"
 
 namespace packbound {
@@ -224,10 +225,11 @@ TEST_F(application_test, a_track_plays_pass_after_pass_and_an_effect_once) {
 TEST_F(application_test, a_broken_table_stops_the_queue_until_the_player_retries) {
     screen.reset();
     restart_engine();
-    const own_assets assets(data_dir);
-    assets.write("data/pet.json", "[{");
+    const swapped_documents documents;
+    documents.write("pet", "[{");
     screen = engine::make<engine::stage>(device.screen_width, device.screen_height);
-    start_game(screen, 0);
+    kernel_probe::start_on_no_stage();
+    start_game(screen);
     turn();
     note(game_enum::EVENT_DATA_LOAD_COMPLETE, 'l');
     game().add_event_listener(game_enum::EVENT_COMPLETE_UPDATE_DATA, &game(), &game_manager::load_data);
@@ -237,7 +239,7 @@ TEST_F(application_test, a_broken_table_stops_the_queue_until_the_player_retries
     run(2);
     EXPECT_TRUE(registry::getInstance().tables.at("hero")->is_loaded());
     EXPECT_FALSE(registry::getInstance().tables.at("card")->is_loaded());
-    assets.restore("data/pet.json");
+    documents.restore("pet");
     ASSERT_TRUE(press("Confirm"));
     run(2);
     EXPECT_EQ(heard, "l");

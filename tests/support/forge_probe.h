@@ -2,12 +2,17 @@
 
 #include "game/contents/blacksmith/equipment_picker.h"
 #include "game/contents/blacksmith_disassemble/equipment/list/list.h"
+#include "game/contents/blacksmith_reinforcement/etc/etc.h"
 #include "game/contents/blacksmith_shop/tab/tab_list.h"
 
 namespace packbound {
 
 /// What the forge's pickers and the shop's tab bar hold, read by the tests from outside.
 struct forge_probe {
+    /// The words that the reinforcement's items panel writes for a chance of success.
+    static std::string prob_words(double in_prob) {
+        return contents::blacksmith_reinforcement::etc::prob_words(in_prob);
+    }
     /// The highlighted row's piece, or null.
     static contents::blacksmith::equipment_info* select_item_info(const contents::blacksmith::picker_grid& in_grid) {
         return in_grid.select_item_info();

@@ -8,6 +8,7 @@
 #include "game/logic/game/game_manager.h"
 #include "game/main.h"
 #include "game/sound/sound_manager.h"
+#include "tests/support/kernel_probe.h"
 
 using namespace packbound;
 
@@ -31,7 +32,8 @@ game_test::~game_test() { screen.reset(); }
 void game_test::start() {
     engine::host::getInstance().profile = device;
     screen = engine::make<engine::stage>(device.screen_width, device.screen_height);
-    start_game(screen, 0);
+    kernel_probe::start_on_no_stage();
+    start_game(screen);
     turn();
 
     game_manager& game = game_manager::getInstance();

@@ -12,12 +12,14 @@
 #include "game/logic/save_data/save_obj_info_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/popup/vexel/popup_manager.h"
+#include "tests/support/kernel_probe.h"
 
 using namespace packbound;
 
 void rules_test::start_rules() {
     // The kernel's start, which makes the asset store, without a first stage.
-    game_manager::getInstance().init(0);
+    kernel_probe::start_on_no_stage();
+    game_manager::getInstance().init();
     sound_manager::getInstance().load();
     load_tables();
     load_saves();

@@ -1,26 +1,37 @@
 #include "game/common_lib/data/embed_data.h"
 
-#include "engine/runtime/files.h"
+#include <optional>
+
 #include "engine/runtime/log.h"
 
 namespace packbound {
+
+/// The bytes of a document as the program was built with it; written by the build from the baked documents.
+std::optional<std::string_view> compiled_document(std::string_view in_name);
 
 namespace {
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
-std::string path_of(std::string_view in_name) { return "data/" + std::string(in_name) + ".json"; }
-
 } // namespace
 
+std::map<std::string, std::string, std::less<>>& embed_data::swapped() {
+    static std::map<std::string, std::string, std::less<>> documents;
+    return documents;
+}
+
 std::string embed_data::text(std::string_view in_name) {
-    std::optional<std::string> text = engine::read_file(engine::asset_path(path_of(in_name)));
-    if (!text) {
-        engine::report_problem("missing file: " + path_of(in_name));
+    std::optional<std::string_view> bytes;
+    if (const auto swap = swapped().find(in_name); swap != swapped().end())
+        bytes = swap->second;
+    else
+        bytes = compiled_document(in_name);
+    if (!bytes) {
+        engine::report_problem("no document named " + std::string(in_name));
         return {};
     }
-    if (text->starts_with(BYTE_ORDER_MARK)) text->erase(0, BYTE_ORDER_MARK.size());
-    return std::move(*text);
+    if (bytes->starts_with(BYTE_ORDER_MARK)) bytes->remove_prefix(BYTE_ORDER_MARK.size());
+    return std::string(*bytes);
 }
 
 } // namespace packbound

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -54,8 +56,8 @@ struct embed_data_name {
 #undef PACKBOUND_EMBED_NAME
 };
 
-/// The documents themselves, one member each, and a look-up by name. Every look-up reads a fresh text, without a
-/// leading byte-order mark; nothing is kept.
+/// The documents themselves, compiled into the program, one member each, and a look-up by name. Every look-up makes a
+/// fresh text, without a leading byte-order mark.
 struct embed_data {
     embed_data() = delete;
 
@@ -66,6 +68,11 @@ struct embed_data {
 
     /// A document's text; empty, and a reported problem, when the name has no document.
     static std::string text(std::string_view in_name);
+
+private:
+    friend struct embed_probe;
+    /// Documents put in place of the compiled ones by the tests that read a spoiled one; empty in the game.
+    static std::map<std::string, std::string, std::less<>>& swapped();
 };
 
 } // namespace packbound

@@ -14,7 +14,7 @@ namespace {
 std::optional<engine::json> parse_document(std::string_view in_name, std::string_view in_text) {
     if (in_text.empty()) return std::nullopt;
     std::optional<engine::json> document = engine::json::parse(std::string(in_text));
-    if (!document) engine::report_problem("malformed file: data/" + std::string(in_name) + ".json");
+    if (!document) engine::report_problem("malformed document: " + std::string(in_name));
     return document;
 }
 

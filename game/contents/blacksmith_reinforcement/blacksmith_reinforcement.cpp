@@ -64,7 +64,7 @@ void blacksmith_reinforcement::init_contents() {
     control_->set_position(0, CONTROL_Y);
     equipment_ = group_->add_child(engine::make<equipment::equipment>(atlas_.get()));
     equipment_->set_position(0, CONTROL_Y);
-    const engine::point meet{reinforcement_ani::DEST_POS_X, reinforcement_ani::DEST_POS_Y};
+    const engine::point meet{ANI_DEST_POS_X, ANI_DEST_POS_Y};
     // The reinforced piece waits on the result page where the scene brought the two together.
     result_ = group_->add_child(engine::make<result::result>(
         atlas_.get(), engine::rect{top.x, top.y, top.width, BTM_Y + bottom.bottom() - top.y}, meet,

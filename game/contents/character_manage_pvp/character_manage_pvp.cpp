@@ -116,14 +116,22 @@ void character_manage_pvp::onHide() {
 void character_manage_pvp::on_dispose() {
     // A picture still on its way is no longer wanted.
     file_loader::getInstance().reset_callback(file_loader::img_callback{this, &character_manage_pvp::build});
-    if (img_background_) img_background_->set_filter(std::nullopt);
+    if (std::exchange(is_listening_, false)) {
+        game_manager::getInstance().remove_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this);
+        if (view_) view_->remove_event_listeners(this);
+    }
     gray_filter_.reset();
+    if (img_background_) img_background_->set_filter(std::nullopt);
+    img_background_ = kit::clear(img_background_);
+    for (const engine::ref<manage_part_abstract>& part : part_vec_) kit::clear(part);
+    part_vec_.clear();
+    view_ = kit::clear(view_);
     select_part_.reset();
     popup_with::on_dispose();
 }
 
 void character_manage_pvp::select_part(part_type in_type) {
-    if (select_part_ == part_vec_[in_type]) return;
+    if (static_cast<std::size_t>(in_type) >= part_vec_.size() || select_part_ == part_vec_[in_type]) return;
     if (select_part_) select_part_->hide();
     select_part_ = part_vec_[in_type];
     select_part_->show();

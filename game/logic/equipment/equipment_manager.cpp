@@ -67,7 +67,7 @@ int equipment_manager::buy(const equipment_info* in_info) {
         inventory().add_item(in_info, in_info->pay_type(), in_info->cost(), true, true));
     if (!piece) return enums::BUY_FAIL_REASON_NOT_EXIST;
     equipment_shop_info_manager::getInstance().buy_item(in_info);
-    dispatch_refresh_shop(ALL_TYPES);
+    dispatch_refresh_shop(-1); // every type
     obj::reward_manager::getInstance().show_detail_popup_equipment(piece->equipment_index(), piece, true, true, true,
                                                                    logic::equipment::equipment_kind::NONE,
                                                                    logic::equipment::equipment_kind::NONE);

@@ -18,7 +18,7 @@ namespace packbound::logic::equipment {
 class equipment_manager : public engine::event_dispatcher, public engine::singleton<equipment_manager> {
 public:
     using rows = util::util_pick::rows;
-    // The refreshes of the shop carry the equipment type concerned, or ALL_TYPES.
+    // The refreshes of the shop carry the equipment type concerned, or -1 for all; a pick's refresh carries -1.
     static constexpr engine::event<int> EVENT_REFRESH_SHOP{"event_refresh_shop"};
     static constexpr engine::event<int> EVENT_REFRESH_SHOP_AFTER_GET{"event_refresh_shop_after_get"};
     static constexpr engine::event<int> EVENT_REFRESH_PICK{"event_refresh_pick"};
@@ -30,7 +30,6 @@ public:
     static constexpr engine::event<> EVENT_REFRESH_NEW{"event_refresh_new"};
     /// The inventory index of the piece whose lock was toggled.
     static constexpr engine::event<int> EVENT_REFRESH_ITEM{"event_refresh_item"};
-    static constexpr int ALL_TYPES = -1;
 
     // Picks, handed to the pick rules; each answers enums::BUY_OK or a reason.
     int pick_normal(unsigned in_type) { return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_normal(in_type); }
@@ -184,11 +183,12 @@ private:
     /// The capacity checks that come before any payment or card.
     static bool is_full();
     static bool lacks_room_for_ten();
-    std::array<bool, 3> is_new_{};
     // The three rule objects, made with the facade.
     util::util_pick pick_;
     util::util_equip equip_;
     util::util_sell sell_{*this};
+    /// The weapon, armor and accessory tabs' "new" marks.
+    std::array<bool, 3> is_new_{};
 };
 
 // A pick named by its kind (equipment_enum::GRADE_TYPE_*), for the screens that offer the same pick again; each calls

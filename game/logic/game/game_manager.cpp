@@ -79,7 +79,7 @@ void game_manager::on_dispose() {
 
 void game_manager::set_vexel_root(engine::sprite* in_root) { vexel_root_ = in_root; }
 
-void game_manager::init(int in_first_stage_id) {
+void game_manager::init() {
     frame_calculator_.emplace();
     if (!asset_manager_) asset_manager_ = engine::make<engine::asset_store>(conf::is_debug());
     layer_manager& layers = layer_manager::getInstance();
@@ -88,7 +88,7 @@ void game_manager::init(int in_first_stage_id) {
     layers.add_obj(layer_enum::LAYER_STAGE, &stage_manager::getInstance());
     network_checker_ = engine::make<logic::network::network_checker>();
     game_enum::PET_TOP_Y() = enums::HEIGHT() * 0.5 + 212;
-    if (in_first_stage_id != 0) stage_manager::getInstance().change_stage(in_first_stage_id);
+    if (first_stage_id_ != 0) stage_manager::getInstance().change_stage(first_stage_id_);
 }
 
 bool game_manager::load_data() {

@@ -79,9 +79,9 @@ public:
     /// Milliseconds from the device's clock to the server's.
     double server_time_offset = 0;
 
-    /// Starts the kernel: the frame clock, the layers with the stages on them, the network checker, and then the first
-    /// stage, the login's unless a test asks for none (0).
-    void init(int in_first_stage_id = stage_enum::ID_LOGIN);
+    /// Starts the kernel: the frame clock, the layers with the stages on them, the network checker, and then the login
+    /// stage.
+    void init() override;
     /// Stores the root of the display list, whose frame event the stages listen to.
     void set_vexel_root(engine::sprite* in_root);
 
@@ -154,6 +154,10 @@ private:
     init_step init_state_ = STATE_INIT_ETC_NOT;
     /// The readers still to run, the first one running.
     std::vector<table_reader_base*> table_queue_;
+
+    friend struct kernel_probe;
+    /// The stage that init changes to; the rules' tests start the kernel on none (0).
+    int first_stage_id_ = stage_enum::ID_LOGIN;
 };
 
 /// Whether the game's display list runs: false while the application is in the background.

@@ -1,10 +1,11 @@
+#include "engine/runtime/host.h"
 #include "engine/runtime/log.h"
 #include "game/common_lib/data/embed_data.h"
 #include "game/common_lib/data/table_reader.h"
 #include "game/logic/game/game_enum.h"
 #include "tests/support/embed_names.h"
+#include "tests/support/embed_probe.h"
 #include "tests/support/engine_test.h"
-#include "tests/support/own_assets.h"
 
 namespace packbound {
 namespace {
@@ -20,7 +21,6 @@ struct probe : table_reader<row> {
 };
 
 struct table_reader_test : engine_test {
-    table_reader_test() : assets(data_dir) {}
     ~table_reader_test() override { engine::clear_problems(); }
 
     // What the reader said, as "loaded:<data's row count>", "loaded:nothing" or "failed".
@@ -37,12 +37,12 @@ struct table_reader_test : engine_test {
             });
     }
 
-    own_assets assets;
+    swapped_documents documents;
     std::vector<std::string> heard;
 };
 
 TEST_F(table_reader_test, a_start_up_table_answers_at_once_with_its_document_and_a_late_one_a_moment_later) {
-    assets.write("data/probe.json", "\xEF\xBB\xBF[{\"i\": 4}, {\"i\": 7}]");
+    documents.write("probe", "\xEF\xBB\xBF[{\"i\": 4}, {\"i\": 7}]");
     EXPECT_EQ(embed_data::text("probe"), "[{\"i\": 4}, {\"i\": 7}]");
     EXPECT_EQ(embed_data::text("probe"), embed_data::text("probe"));
 
@@ -64,13 +64,13 @@ TEST_F(table_reader_test, a_start_up_table_answers_at_once_with_its_document_and
 TEST_F(table_reader_test, both_lookups_find_the_first_row_of_an_index_and_forget_the_rows_of_an_earlier_reading) {
     for (const probe::lookup lookup : {probe::lookup::indexed, probe::lookup::linear}) {
         const auto reader = engine::make<probe>(probe::answer::at_once, probe::null_row::keep, lookup);
-        assets.write("data/probe.json", "[{\"i\": 4}, {\"i\": 7}, null, {\"i\": 4}]");
+        documents.write("probe", "[{\"i\": 4}, {\"i\": 7}, null, {\"i\": 4}]");
         reader->load_data();
         EXPECT_EQ(reader->get_data_using_index(4), &reader->data()[0]);
         EXPECT_EQ(reader->get_data_using_index(-1), &reader->data()[2]);
         EXPECT_EQ(reader->get_data_using_index(5), nullptr);
 
-        assets.write("data/probe.json", "[{\"i\": 9}]");
+        documents.write("probe", "[{\"i\": 9}]");
         reader->load_data();
         EXPECT_EQ(reader->get_data_using_index(4), nullptr);
         EXPECT_TRUE(reader->has_row(9));
@@ -78,7 +78,7 @@ TEST_F(table_reader_test, both_lookups_find_the_first_row_of_an_index_and_forget
 }
 
 TEST_F(table_reader_test, a_null_row_is_left_out_kept_or_ends_the_reading_as_its_table_says) {
-    assets.write("data/probe.json", "[{\"i\": 4}, null, {\"i\": 7}]");
+    documents.write("probe", "[{\"i\": 4}, null, {\"i\": 7}]");
     for (const auto& [rule, rows, said] : {std::tuple{probe::null_row::skip, 2, "loaded:3"},
                                            {probe::null_row::keep, 3, "loaded:3"},
                                            {probe::null_row::fail, 1, "failed"}}) {
@@ -93,9 +93,9 @@ TEST_F(table_reader_test, a_null_row_is_left_out_kept_or_ends_the_reading_as_its
 
 TEST_F(table_reader_test, a_document_that_does_not_parse_fails_and_keeps_the_rows_read_before) {
     const auto reader = engine::make<probe>(probe::answer::at_once, probe::null_row::skip);
-    assets.write("data/probe.json", "[{\"i\": 4}]");
+    documents.write("probe", "[{\"i\": 4}]");
     reader->load_data();
-    assets.write("data/probe.json", "[{");
+    documents.write("probe", "[{");
     listen(*reader);
     EXPECT_TRUE(reader->load_data());
     EXPECT_EQ(heard, std::vector<std::string>{"failed"});
@@ -108,6 +108,19 @@ TEST(embedded_documents, every_name_is_its_own_constant) {
     EXPECT_EQ(EMBED_DOCUMENTS[0], embed_data_name::lang_eng);
     EXPECT_EQ(EMBED_DOCUMENTS[36], embed_data_name::stage_reward);
     EXPECT_EQ(embed_data_name::infinite_bridge_reward, "infinite_bridge_reward");
+}
+
+TEST_F(table_reader_test, the_documents_are_in_the_program_and_not_read_from_storage) {
+    engine::host::getInstance().asset_dir = data_dir + "/nothing_here";
+    for (const std::string_view name : EMBED_DOCUMENTS) {
+        const std::optional<std::string_view> bytes = embed_probe::compiled(name);
+        ASSERT_TRUE(bytes) << name;
+        const std::string text = embed_data::text(name);
+        EXPECT_TRUE(text.starts_with("[")) << name;
+        EXPECT_TRUE(bytes->ends_with(text)) << name;
+    }
+    EXPECT_EQ(embed_data::pet(), embed_data::text("pet"));
+    EXPECT_FALSE(embed_probe::compiled("probe"));
 }
 
 TEST_F(table_reader_test, a_text_handed_in_replaces_the_rows_or_fails_and_answers_true_either_way) {

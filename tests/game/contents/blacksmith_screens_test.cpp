@@ -258,7 +258,7 @@ TEST_F(forge_popups, a_stat_reset_result_reveals_a_line_a_second_and_goes_on_hal
 }
 
 TEST_F(forge_popups, the_chance_is_told_in_bands_that_include_their_lower_bound) {
-    using contents::blacksmith_reinforcement::prob_words;
+    const auto prob_words = [](double in_prob) { return forge_probe::prob_words(in_prob); };
     using namespace lang_enum;
     for (const auto& [prob, words] : {std::pair{0.15, REINFORCE_PROB_LOW},
                                       {0.1, REINFORCE_PROB_VERY_LOW},

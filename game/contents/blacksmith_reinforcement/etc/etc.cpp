@@ -128,7 +128,7 @@ void etc::set_gold(const equipment_info* in_main) {
     txt_gold_->set_text(lang_text(lang_enum::REINFORCE_GOLD, UserCurrency::thousandsSeperate(cost)));
 }
 
-std::string prob_words(double in_prob) {
+std::string etc::prob_words(double in_prob) {
     using namespace lang_enum;
     if (in_prob <= 0) return lang_text(REINFORCE_PROB);
     constexpr std::pair<double, int> BANDS[] = {{0.15, REINFORCE_PROB_VERY_LOW},    {0.30, REINFORCE_PROB_LOW},

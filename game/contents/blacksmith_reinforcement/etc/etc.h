@@ -2,6 +2,10 @@
 
 #include "game/contents/blacksmith_reinforcement/places.h"
 
+namespace packbound {
+struct forge_probe;
+}
+
 namespace packbound::contents::blacksmith_reinforcement {
 
 /// One of the two items that can go with an attempt: its picture, the count held and whether it is switched on. A
@@ -29,9 +33,6 @@ private:
     engine::ref<engine::text_field> txt_count_;
 };
 
-/// The words for a chance of success: its band, each band holding its lower bound.
-std::string prob_words(double in_prob);
-
 /// The gold cost, the chance in words, and the two items that can go with an attempt.
 class etc : public engine::sprite {
 public:
@@ -56,6 +57,10 @@ public:
     void hide() { set_visible(false); }
 
 private:
+    friend struct ::packbound::forge_probe;
+
+    /// The words for a chance of success: its band, each band holding its lower bound.
+    static std::string prob_words(double in_prob);
     void init() override;
     void on_dispose() override;
     void on_count(int in_index, int in_count);

@@ -54,7 +54,8 @@ void list::item::paint(const logic::skill::data::skill_data& in_skill) {
 void list::list::equip(int in_skill_index) { set_equip_pvp(skill_enum::SLOT_1, in_skill_index); }
 
 skill_manage::skill_manage(engine::texture_atlas* in_atlas)
-    : skill_part(TYPE, in_atlas, {0, 0, duel::FRAME.x, duel::FRAME.y}) {}
+    : skill_part(character_manage::character_manage::TYPE_SKILL_MANAGE, in_atlas,
+                 {0, 0, duel::FRAME.x, duel::FRAME.y}) {}
 
 void skill_manage::init() {
     info_ = add_child(make_info_skill(

@@ -65,8 +65,6 @@ public:
 /// The duel loadout editor's skill part: the one skill the hero takes into a duel.
 class skill_manage : public character_manage::skill::skill_part {
 public:
-    static constexpr int TYPE = character_manage::character_manage::TYPE_SKILL_MANAGE;
-
     /// Fills the editor's frame.
     explicit skill_manage(engine::texture_atlas* in_atlas);
     void init_list(engine::texture_atlas* in_atlas) override;

@@ -102,7 +102,8 @@ bool shop_equipment::remove_event() {
 }
 
 void shop_equipment::on_refresh_shop(int in_type) {
-    if (in_type == equipment_manager::ALL_TYPES || in_type == sub_tab()) remake();
+    // -1 refreshes every type, so the tab shown too.
+    if (in_type == -1 || in_type == sub_tab()) remake();
 }
 
 void shop_equipment::on_refresh_shop_after_get(int in_type) {

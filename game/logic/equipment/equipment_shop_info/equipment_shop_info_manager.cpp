@@ -108,7 +108,7 @@ bool equipment_shop_info_manager::refresh(int in_equipment_type) {
 bool equipment_shop_info_manager::slot_add(int in_equipment_type) {
     equipment_shop_info* shop = get_info_using_type(in_equipment_type);
     if (!shop || !shop->slot_add()) return false;
-    equipment_manager::getInstance().dispatch_refresh_shop(equipment_manager::ALL_TYPES);
+    equipment_manager::getInstance().dispatch_refresh_shop(-1); // every type
     return true;
 }
 

@@ -168,8 +168,7 @@ int hand_over(const data::equipment_data& in_row, unsigned in_grade_type, unsign
     info::equipment_info* piece = add_picked(in_row, true, in_price);
     obj::reward_manager::getInstance().show_detail_popup_equipment(in_row.index(), piece, true, true, true,
                                                                    in_grade_type, in_asked_type);
-    equipment_manager::getInstance().dispatch_event(equipment_manager::EVENT_REFRESH_PICK,
-                                                    equipment_manager::ALL_TYPES);
+    equipment_manager::getInstance().dispatch_event(equipment_manager::EVENT_REFRESH_PICK, -1);
     track_pick(in_row, in_asked_type);
     return enums::BUY_OK;
 }
@@ -213,7 +212,7 @@ int util_pick::pick_with_card(unsigned in_grade_type, unsigned in_type, bool in_
         result = hand_over(*row, in_grade_type, in_type);
     }
     if (!is_for_sale(in_grade_type) && cards.get_count(card) == 0)
-        equipment_manager::getInstance().dispatch_refresh_shop(equipment_manager::ALL_TYPES);
+        equipment_manager::getInstance().dispatch_refresh_shop(-1); // every type
     return result;
 }
 
@@ -266,8 +265,7 @@ int util_pick::draw_ten(unsigned in_type, bool in_is_paid) {
     for (const info::equipment_info* piece : result.info_vec) added.push_back(piece);
     equipment_connect_manager::getInstance().add_multi(added);
     popup_manager::getInstance().show(popup_enums::POPUP_EQUIPMENT_PICK_NORMAL_FREE_MULTI_RESULT, result);
-    equipment_manager::getInstance().dispatch_event(equipment_manager::EVENT_REFRESH_PICK,
-                                                    equipment_manager::ALL_TYPES);
+    equipment_manager::getInstance().dispatch_event(equipment_manager::EVENT_REFRESH_PICK, -1);
     sync_saves();
     return enums::BUY_OK;
 }
