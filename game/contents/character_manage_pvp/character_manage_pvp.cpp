@@ -65,14 +65,13 @@ void character_manage_pvp::build(const std::string&, engine::texture* in_backgro
 
     // The parts come once the frame is in place: each is made, added, given its list and hidden before the next one,
     // in type order.
-    const engine::rect room{0, 0, duel::FRAME.x, duel::FRAME.y};
     const auto add = [&](engine::ref<manage_part_abstract> in_part) {
         group_->add_child(in_part.get());
         part_vec_.emplace_back(in_part);
         in_part->init_list(atlas_);
         in_part->hide();
     };
-    add(engine::make<hero_stat::hero_stat>(atlas_, room));
+    add(engine::make<hero_stat::hero_stat>(atlas_));
     add(engine::make<inventory::inventory>(atlas_));
     add(engine::make<skill::skill_manage>(atlas_));
 }
@@ -116,14 +115,22 @@ void character_manage_pvp::onHide() {
 void character_manage_pvp::on_dispose() {
     // A picture still on its way is no longer wanted.
     file_loader::getInstance().reset_callback(file_loader::img_callback{this, &character_manage_pvp::build});
-    if (img_background_) img_background_->set_filter(std::nullopt);
+    if (std::exchange(is_listening_, false)) {
+        game_manager::getInstance().remove_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this);
+        if (view_) view_->remove_event_listeners(this);
+    }
     gray_filter_.reset();
+    if (img_background_) img_background_->set_filter(std::nullopt);
+    img_background_ = kit::clear(img_background_);
+    for (const engine::ref<manage_part_abstract>& part : part_vec_) kit::clear(part);
+    part_vec_.clear();
+    view_ = kit::clear(view_);
     select_part_.reset();
     popup_with::on_dispose();
 }
 
 void character_manage_pvp::select_part(part_type in_type) {
-    if (select_part_ == part_vec_[in_type]) return;
+    if (static_cast<std::size_t>(in_type) >= part_vec_.size() || select_part_ == part_vec_[in_type]) return;
     if (select_part_) select_part_->hide();
     select_part_ = part_vec_[in_type];
     select_part_->show();

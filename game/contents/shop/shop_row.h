@@ -69,6 +69,11 @@ protected:
 
     /// Another offer of the same kind, for `set_data`.
     void set_shown_index(int in_index) { offer_.index = in_index; }
+    /// Forgets the row that showed it, then what the sprite holds.
+    void on_dispose() override {
+        owner_.reset();
+        engine::sprite::on_dispose();
+    }
 
     engine::weak<shop_row> owner_;
     const engine::texture_atlas* atlas_;

@@ -81,7 +81,7 @@ public:
 
     /// Starts the kernel: the frame clock, the layers with the stages on them, the network checker, and then the login
     /// stage.
-    void init();
+    void init() override;
     /// Stores the root of the display list, whose frame event the stages listen to.
     void set_vexel_root(engine::sprite* in_root);
 

@@ -74,6 +74,14 @@ void menu_icon::hide() {
     set_visible(false);
 }
 
+void menu_icon::on_dispose() {
+    if (deco_icon_) deco_icon_->remove_event_listener(engine::TOUCH, deco_icon_.get());
+    txt_caption_ = ui_util::clear_text(txt_caption_);
+    deco_icon_ = deco_util::clear_deco(deco_icon_);
+    deco_select_ = deco_util::clear_deco(deco_select_);
+    sprite::on_dispose();
+}
+
 menu_icon_hero::menu_icon_hero() = default;
 
 menu_icon_skill::menu_icon_skill(engine::callback<> in_callback) : menu_icon(std::move(in_callback)) {

@@ -30,11 +30,13 @@ protected:
     /// The emblem at its place from the ring's middle and the caption under the ring; a touch that ends on the
     /// emblem runs the callback.
     void init_icon(const char* in_skeleton, engine::point in_place, std::string_view in_caption);
+    /// Stops hearing the emblem and clears the caption and both skeletons.
+    void on_dispose() override;
 
 private:
-    engine::ref<decoration> deco_select_;
     engine::ref<decoration> deco_icon_;
     engine::ref<engine::text_field> txt_caption_;
+    engine::ref<decoration> deco_select_;
     engine::callback<> callback_;
 };
 

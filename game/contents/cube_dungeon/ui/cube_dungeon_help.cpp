@@ -171,6 +171,14 @@ void cube_dungeon_help::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
+void cube_dungeon_help::on_dispose() {
+    if (dungeon_data_) dungeon_data_->remove_event_listeners(this);
+    dungeon_data_.reset();
+    is_loaded_normal_ = false;
+    is_loaded_data_ = false;
+    popup_with::on_dispose();
+}
+
 namespace help {
 
 part_cube_dungeon_help::part_cube_dungeon_help(engine::texture_atlas* in_atlas,

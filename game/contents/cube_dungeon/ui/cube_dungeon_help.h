@@ -238,6 +238,8 @@ protected:
     }
     void init_contents() override;
     void onHide() override;
+    /// Lets go of its own table reader and the reader's listeners with the rest.
+    void on_dispose() override;
     bool waits_to_complete() const override { return true; }
     void make_parts(const engine::rect& /*in_room*/) override { init_part_vec(); }
     int first_tab() const override { return help::tab::tab_list::TYPE_CUBE; }

@@ -136,6 +136,12 @@ void cube_dungeon_result::refresh() {
 void cube_dungeon_result::on_dispose() {
     rules().remove_event_listeners(this);
     game_manager::getInstance().remove_event_listeners(this);
+    deco_ = deco_util::clear_deco(deco_);
+    txt_desc_ = kit::clear(txt_desc_);
+    txt_fix_count_ = kit::clear(txt_fix_count_);
+    txt_free_count_ = kit::clear(txt_free_count_);
+    btn_retry_ = kit::clear(btn_retry_);
+    btn_world_ = kit::clear(btn_world_);
     popup_with::on_dispose();
 }
 
@@ -184,6 +190,15 @@ void cube_dungeon_lobby::onClickInventory() {
 void cube_dungeon_lobby::onHide() {
     popup_with::onHide();
     popup_manager::getInstance().remove_item(id());
+}
+
+void cube_dungeon_lobby::on_dispose() {
+    deco_start_arrow_ = deco_util::clear_deco(deco_start_arrow_);
+    btn_world_ = kit::clear(btn_world_);
+    btn_inventory_ = kit::clear(btn_inventory_);
+    btn_platform_ = kit::clear(btn_platform_);
+    btn_save_ = kit::clear(btn_save_);
+    popup_with::on_dispose();
 }
 
 void cube_dungeon_result::onClickWorld() {

@@ -32,6 +32,8 @@ protected:
     void init_contents() override;
     void onHide() override;
     void refresh() override;
+    /// Clears the arrow, the buttons and the menus.
+    void on_dispose() override;
 
 private:
     void onTouchStart();

@@ -129,6 +129,16 @@ void pvp_hero_lobby::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
+void pvp_hero_lobby::on_dispose() {
+    if (std::exchange(did_add_event_, false)) game_manager::getInstance().remove_event_listeners(this);
+    if (deco_start_arrow_) deco_start_arrow_->remove_event_listener(engine::TOUCH, deco_start_arrow_.get());
+    deco_start_arrow_ = deco_util::clear_deco(deco_start_arrow_);
+    stat_.dispose_and_reset();
+    picker_.reset();
+    selected_unit_ = {};
+    popup_with::on_dispose();
+}
+
 void pvp_hero_pause::init() {
     show_loading_circle();
     ui_util::set_origin_scale3(this);

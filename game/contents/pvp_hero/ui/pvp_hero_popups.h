@@ -35,6 +35,8 @@ protected:
     void init_contents() override;
     void onHide() override;
     void refresh() override;
+    /// Lets go of its listeners, its arrow, its panel and the selection.
+    void on_dispose() override;
 
 private:
     void onTouchStart();
@@ -82,11 +84,11 @@ protected:
 private:
     void onButton(int in_kind);
 
-    engine::ref<engine::text_field> txt_msg_;
-    engine::ref<engine::text_field> txt_msg2_;
     std::array<engine::ref<text_button>, 3> btns_;
     /// Shown only when the caller asks.
     engine::ref<engine::button> btn_close_;
+    engine::ref<engine::text_field> txt_msg_;
+    engine::ref<engine::text_field> txt_msg2_;
 };
 
 } // namespace packbound::contents::pvp_hero::ui

@@ -46,6 +46,8 @@ constexpr double APPROACH_VEL = 150;
 constexpr double COUNTDOWN_FADE_SECONDS = 0.3;
 /// The pause after the last blow, in battle seconds at the speed setting.
 constexpr double AFTER_FIGHT_SECONDS = 2;
+/// The experience range within which an opponent is matched.
+constexpr int MATCH_RANGE = 30000;
 
 pvp_hero_manager& duel() { return pvp_hero_manager::getInstance(); }
 bool is_arena(stage_ingame_abstract* in_stage) { return dynamic_cast<stage_pvp_hero*>(in_stage) != nullptr; }
@@ -54,7 +56,7 @@ obj::monster::monster* enemy(stage_ingame_abstract* in_stage) { return in_stage-
 
 // The fight is over: the field stands still for a breath before the end is told.
 void end_duel(stage_ingame_abstract* in_stage, battle_step in_next) {
-    state_bridge::getInstance().wait(in_stage, AFTER_FIGHT_SECONDS * speed_factor(), in_next);
+    hand_over(state_bridge::getInstance(), in_stage, AFTER_FIGHT_SECONDS * speed_factor(), in_next);
 }
 
 // The bullets and summons left hanging over the breath go as the end is told, and its word comes.

@@ -17,11 +17,6 @@ namespace battle {
 
 /// Asks for an opponent, or takes the one reserved for a free match, and waits for it.
 class state_find_match : public battle_state, public engine::singleton<state_find_match> {
-public:
-    /// The experience range within which an opponent is matched.
-    static constexpr int MATCH_RANGE = 30000;
-
-private:
     void enter(stage_ingame_abstract* in_stage) override;
 };
 

@@ -57,6 +57,17 @@ void warehouse_btn::set_info(int in_inventory_index, bool in_is_in_warehouse) {
                        : set_face("equipment/btn_warehouse_in", lang_enum::WAREHOUSE_SAVE);
 }
 
+void item_panel::on_dispose() {
+    txt_name_.dispose_and_reset();
+    txt_grade_.dispose_and_reset();
+    btn_equip_.dispose_and_reset();
+    icon_.dispose_and_reset();
+    head_.dispose_and_reset();
+    stat_.dispose_and_reset();
+    item_.reset();
+    engine::sprite::on_dispose();
+}
+
 item_panel::head_room item_panel::build_head() {
     set_visible(false);
     head_ = kit::init_sprite(this);

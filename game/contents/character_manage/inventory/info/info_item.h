@@ -108,6 +108,8 @@ protected:
     /// Whether a grade line stands under the picture; a cube shows none.
     virtual bool has_grade_line() const { return true; }
     virtual void show_detail() = 0;
+    /// Releases the texts, the equip button, the picture with its touch and the lines.
+    void on_dispose() override;
 
     engine::ref<engine::texture_atlas> atlas_;
     engine::rect box_;

@@ -78,7 +78,7 @@ std::string ratio_text(const ranking_data& in_record) {
 
 ranking_item_abstract::ranking_item_abstract(engine::texture_atlas* in_atlas, theme::color in_color)
     : atlas_(in_atlas) {
-    ui_util::init_img(this, in_atlas, "ranking/list");
+    img_bg_ = ui_util::init_img(this, in_atlas, "ranking/list");
     const auto add = [this, in_color](double in_x, double in_width, std::string_view in_text,
                                       text_align_enum in_align) {
         engine::text_field* const txt =
@@ -90,12 +90,21 @@ ranking_item_abstract::ranking_item_abstract(engine::texture_atlas* in_atlas, th
     txt_rank_ = add(RANK_X, RANK_WIDTH, fill_text(TXT_RANK, "-"), text_align_enum::RIGHT);
     txt_name_ = add(NAME_X, NAME_WIDTH, "", text_align_enum::LEFT);
     txt_win_ = add(WIN_X, WIN_WIDTH, fill_text(TXT_WIN, 0), text_align_enum::RIGHT);
-    add(SLASH_X, SLASH_WIDTH, "/", text_align_enum::CENTER);
+    txt_slash_ = add(SLASH_X, SLASH_WIDTH, "/", text_align_enum::CENTER);
     txt_lose_ = add(LOSE_X, LOSE_WIDTH, fill_text(TXT_LOSE, 0), text_align_enum::LEFT);
     txt_ratio_ = add(RATIO_X, RATIO_WIDTH, "(0%)", text_align_enum::LEFT);
-    engine::button* const view = ui_util::init_btn(this, in_atlas, "ranking/btn_inventory", "",
-                                                   {this, &ranking_item_abstract::onClickInventory}, 0, 0, true);
-    if (view) view->set_position(VIEW_X, (LOOK_HEIGHT - view->height()) / 2);
+    btn_inventory_ = ui_util::init_btn(this, in_atlas, "ranking/btn_inventory", "",
+                                       {this, &ranking_item_abstract::onClickInventory}, 0, 0, true);
+    if (btn_inventory_) btn_inventory_->set_position(VIEW_X, (LOOK_HEIGHT - btn_inventory_->height()) / 2);
+}
+
+void ranking_item_abstract::on_dispose() {
+    img_bg_ = kit::clear(img_bg_);
+    btn_inventory_ = kit::clear(btn_inventory_);
+    for (engine::ref<engine::text_field>* const text :
+         {&txt_rank_, &txt_name_, &txt_win_, &txt_slash_, &txt_lose_, &txt_ratio_})
+        *text = ui_util::clear_text(*text);
+    sprite::on_dispose();
 }
 
 bool ranking_item_abstract::set_info(const ranking_data* in_record) {
@@ -120,9 +129,15 @@ ranking_item_normal::ranking_item_normal(engine::texture_atlas* in_atlas)
     : ranking_item_abstract(in_atlas, OTHER_COLOR) {
     // Another player may be challenged only by one who could enter when the row was made.
     if (!pvp_hero_manager::getInstance().is_enable_enter()) return;
-    engine::button* const battle = ui_util::init_btn(this, in_atlas, "ranking/btn_battle", "",
-                                                     {this, &ranking_item_normal::onClickBattle}, 0, 0, true);
-    if (battle) battle->set_position(LOOK_WIDTH - battle->width(), (LOOK_HEIGHT - battle->height()) / 2);
+    btn_battle_ = ui_util::init_btn(this, in_atlas, "ranking/btn_battle", "",
+                                    {this, &ranking_item_normal::onClickBattle}, 0, 0, true);
+    if (btn_battle_)
+        btn_battle_->set_position(LOOK_WIDTH - btn_battle_->width(), (LOOK_HEIGHT - btn_battle_->height()) / 2);
+}
+
+void ranking_item_normal::on_dispose() {
+    btn_battle_ = kit::clear(btn_battle_);
+    ranking_item_abstract::on_dispose();
 }
 
 void ranking_item_normal::onClickInventory() {
@@ -218,6 +233,13 @@ part_ranking::part_ranking(engine::texture_atlas* in_atlas) : part_abstract(in_a
     img_layer_ = add_layer(this, in_atlas, LAYER_BOX);
     me_ = add_child(engine::make<ranking_item_me>(in_atlas));
     me_->set_position(ME_PLACE.x, ME_PLACE.y);
+}
+
+void part_ranking::on_dispose() {
+    img_layer_ = kit::clear(img_layer_);
+    me_ = kit::clear(me_);
+    ranking_ = {};
+    part_abstract::on_dispose();
 }
 
 bool part_ranking::init_list() {

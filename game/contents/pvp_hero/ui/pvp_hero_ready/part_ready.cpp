@@ -87,18 +87,19 @@ txt_multiline* add_lines(engine::container* in_parent, double in_x, double in_y,
 
 part_ready::part_ready(engine::texture_atlas* in_atlas) : part_abstract(in_atlas) {
     // The two plates first: the tale of the rift and the rules, and under it the loadout.
-    add_layer(this, atlas_, DESC_BOX);
-    add_layer(this, atlas_, LOADOUT_BOX);
+    img_desc_ = add_layer(this, atlas_, DESC_BOX);
+    img_loadout_ = add_layer(this, atlas_, LOADOUT_BOX);
     txt_record_ = ui_util::init_text(this, RECORD_BOX.x, RECORD_BOX.y, RECORD_BOX.width, RECORD_BOX.height, TITLE_SIZE,
                                      duel_text::RED, font_finder::string_font_vexel(), text_align_enum::LEFT,
                                      text_align_enum::CENTER);
 
     const double desc_x = DESC_BOX.x + (DESC_BOX.width - DESC_LINE_WIDTH) / 2;
-    ui_util::init_text(this, desc_x, DESC_BOX.y + PLATE_PADDING, DESC_LINE_WIDTH, TITLE_HEIGHT, TITLE_SIZE,
-                       duel_text::RED, {}, text_align_enum::LEFT, text_align_enum::CENTER)
-        ->set_text(TXT_DESC_TITLE);
-    txt_multiline* const desc = add_lines(this, desc_x, DESC_BOX.y + PLATE_PADDING + TITLE_HEIGHT + theme::GRID,
-                                          DESC_LINE_WIDTH, DESC_INTERVAL);
+    txt_desc_title_ =
+        ui_util::init_text(this, desc_x, DESC_BOX.y + PLATE_PADDING, DESC_LINE_WIDTH, TITLE_HEIGHT, TITLE_SIZE,
+                           duel_text::RED, {}, text_align_enum::LEFT, text_align_enum::CENTER);
+    txt_desc_title_->set_text(TXT_DESC_TITLE);
+    txt_multiline* const desc = txt_desc_ = add_lines(
+        this, desc_x, DESC_BOX.y + PLATE_PADDING + TITLE_HEIGHT + theme::GRID, DESC_LINE_WIDTH, DESC_INTERVAL);
     for (const char* line : TXT_STORY) desc->add(line, duel_text::RED);
     desc->add("");
     for (const char* line : TXT_RULES) desc->add(line);
@@ -108,17 +109,19 @@ part_ready::part_ready(engine::texture_atlas* in_atlas) : part_abstract(in_atlas
     for (const char* line : TXT_RULES_MORE) desc->add(line);
 
     // The loadout: its button at the plate's left end, and what a duel loadout is beside it.
-    engine::button* const inventory =
+    engine::button* const inventory = btn_inventory_ =
         ui_util::init_btn(this, atlas_, "btn_inventory", "", {this, &part_ready::onClickInventory}, 0, 0, true);
     if (inventory)
         inventory->set_position(LOADOUT_BOX.x + (LOADOUT_BOX.height - inventory->height()) / 2,
                                 LOADOUT_BOX.y + (LOADOUT_BOX.height - inventory->height()) / 2);
     const double loadout_x = LOADOUT_BOX.right() - PLATE_PADDING - LOADOUT_LINE_WIDTH;
-    ui_util::init_text(this, loadout_x, LOADOUT_BOX.y + PLATE_PADDING - 4, LOADOUT_LINE_WIDTH, LOADOUT_TITLE_HEIGHT,
-                       LOADOUT_TITLE_SIZE, theme::WHITE, {}, text_align_enum::LEFT, text_align_enum::CENTER)
-        ->set_text(TXT_LOADOUT_TITLE);
-    txt_multiline* const loadout = add_lines(this, loadout_x, LOADOUT_BOX.y + PLATE_PADDING - 4 + LOADOUT_TITLE_HEIGHT,
-                                             LOADOUT_LINE_WIDTH, LOADOUT_INTERVAL);
+    txt_loadout_title_ =
+        ui_util::init_text(this, loadout_x, LOADOUT_BOX.y + PLATE_PADDING - 4, LOADOUT_LINE_WIDTH, LOADOUT_TITLE_HEIGHT,
+                           LOADOUT_TITLE_SIZE, theme::WHITE, {}, text_align_enum::LEFT, text_align_enum::CENTER);
+    txt_loadout_title_->set_text(TXT_LOADOUT_TITLE);
+    txt_multiline* const loadout = txt_loadout_ =
+        add_lines(this, loadout_x, LOADOUT_BOX.y + PLATE_PADDING - 4 + LOADOUT_TITLE_HEIGHT, LOADOUT_LINE_WIDTH,
+                  LOADOUT_INTERVAL);
     for (const char* line : TXT_LOADOUT) loadout->add(line);
 
     // Without its picture the panel has no start button.
@@ -153,6 +156,15 @@ bool part_ready::reset() {
 }
 
 void part_ready::on_dispose() {
+    img_desc_ = kit::clear(img_desc_);
+    img_loadout_ = kit::clear(img_loadout_);
+    txt_record_ = ui_util::clear_text(txt_record_);
+    txt_desc_title_ = ui_util::clear_text(txt_desc_title_);
+    txt_desc_ = kit::clear(txt_desc_);
+    btn_inventory_ = kit::clear(btn_inventory_);
+    txt_loadout_title_ = ui_util::clear_text(txt_loadout_title_);
+    txt_loadout_ = kit::clear(txt_loadout_);
+    btn_start_ = kit::clear(btn_start_);
     did_click_ = false;
     part_abstract::on_dispose();
 }

@@ -11,6 +11,10 @@
 #include "game/ui/util/vexel/text_button.h"
 #include "game/ui/util/vexel/util.h"
 
+namespace packbound {
+class txt_multiline;
+}
+
 namespace packbound::contents::pvp_hero::ui::pvp_hero_ready {
 
 using logic::ranking::ranking_data;
@@ -52,7 +56,14 @@ private:
     void onClickInventory();
     void onRecordRefresh(const std::string& in_uid);
 
+    engine::ref<engine::image> img_desc_;
+    engine::ref<engine::image> img_loadout_;
     engine::ref<engine::text_field> txt_record_;
+    engine::ref<engine::text_field> txt_desc_title_;
+    engine::ref<txt_multiline> txt_desc_;
+    engine::ref<engine::button> btn_inventory_;
+    engine::ref<engine::text_field> txt_loadout_title_;
+    engine::ref<txt_multiline> txt_loadout_;
     engine::ref<text_button> btn_start_;
     bool did_click_ = false;
 };
@@ -68,14 +79,19 @@ public:
 protected:
     virtual void onClickInventory() {}
     const ranking_data* record() const { return record_ ? &*record_ : nullptr; }
+    /// Clears its picture, buttons and texts.
+    void on_dispose() override;
 
 private:
     engine::ref<engine::texture_atlas> atlas_;
+    engine::ref<engine::image> img_bg_;
     engine::ref<engine::text_field> txt_rank_;
     engine::ref<engine::text_field> txt_name_;
     engine::ref<engine::text_field> txt_win_;
+    engine::ref<engine::text_field> txt_slash_;
     engine::ref<engine::text_field> txt_lose_;
     engine::ref<engine::text_field> txt_ratio_;
+    engine::ref<engine::button> btn_inventory_;
     /// A copy of the record shown, none before the first.
     std::optional<ranking_data> record_;
 };
@@ -94,9 +110,12 @@ public:
 
 protected:
     void onClickInventory() override;
+    void on_dispose() override;
 
 private:
     void onClickBattle();
+
+    engine::ref<engine::button> btn_battle_;
 };
 
 namespace part_ranking::list {
@@ -157,6 +176,8 @@ protected:
     bool add_event() override;
     bool remove_event() override;
     bool reset() override;
+    /// Frees the layer and the own row and drops the ranking, then what the base holds.
+    void on_dispose() override;
 
 private:
     void refresh_me();

@@ -143,6 +143,9 @@ void pvp_hero_ready::onHide() {
 
 void pvp_hero_ready::on_dispose() {
     // Taken away without hiding, as when every screen is cleared at once.
+    if (std::exchange(is_listening_, false))
+        game_manager::getInstance().remove_event_listener(game_enum::EVENT_PVP_HERO_ENTER_CHECK, this);
+    hear_tabs(false);
     leave_duel_mode();
     tabbed_popup::on_dispose();
 }

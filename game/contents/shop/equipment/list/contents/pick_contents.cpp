@@ -126,6 +126,12 @@ pick_contents::pick_contents(shop_row* in_owner, const engine::texture_atlas* in
 unsigned pick_contents::equipment_type() const { return static_cast<unsigned>(equipment_type_); }
 
 void pick_contents::on_dispose() {
+    txt_name_ = kit::clear(txt_name_);
+    txt_desc_ = kit::clear(txt_desc_);
+    txt_fix_grade_b_desc_ = kit::clear(txt_fix_grade_b_desc_);
+    showcase_ = kit::clear(showcase_);
+    btn_buy_ = kit::clear(btn_buy_);
+    btn_free_ = kit::clear(btn_free_);
     equipment_type_ = -1;
     free_pick_contents::on_dispose();
 }
