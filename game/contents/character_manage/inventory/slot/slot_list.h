@@ -61,6 +61,8 @@ public:
     /// Draws every slot from the costume's record; false for none. A slot whose piece is missing or of another type
     /// shows empty, its selection mark hidden; the row still holds it as selected.
     bool refresh(const obj::outfit::full_set_info* in_full_set);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 protected:
     /// Shows the touched slot's piece as worn.
