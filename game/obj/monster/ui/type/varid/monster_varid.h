@@ -38,9 +38,9 @@ private:
 
     /// The duel service's record: the unit only refers to it.
     const unit_inventory_data* inventory_data_ = nullptr;
-    int need_mp_ = -1;
     /// Under the hit-point gauge.
     engine::ref<stat_gauge> mp_gauge_;
+    int need_mp_ = -1;
 };
 
 } // namespace packbound::obj
