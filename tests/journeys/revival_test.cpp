@@ -98,6 +98,8 @@ TEST_F(revival, the_countdown_moves_down_when_a_boss_enters_during_it) {
     ASSERT_TRUE(game->run_until([this] { return shown_seconds() > 0; }, 3));
     game->run(1.1);
     EXPECT_EQ(field().revival_time()->y(), 80);
+    // Centred across by the word's own size, 115 wide.
+    EXPECT_EQ(field().revival_time()->x(), (768 - 115) / 2.0);
     const auto boss_panel_up = [] {
         if (is_fighting() && !field().game_data()->is_boss_appear_phase()) fell_monsters();
         return field().boss_info() && field().boss_info()->visible();

@@ -220,7 +220,7 @@ TEST_P(act_battle, the_other_mode_s_group_maker_and_wait_do_nothing_on_its_stage
         is_boss_dungeon()
             ? static_cast<stages::hand_over_state&>(engine::instance<stages::fire_mountain::state::state_bridge>())
             : engine::instance<stages::boss_dungeon::state::state_bridge>();
-    wait.wait(&field(), 0.5, stages::enter_idle);
+    hand_over(wait, &field(), 0.5, stages::enter_idle);
     game->run(1);
     EXPECT_FALSE(field().brain()->is_idle_mode());
 }

@@ -65,7 +65,7 @@ private:
     void onAllMonsterLoaded() override {
         if (stage_->brain()->is_battle_mode()) return;
         if (stage_->state_machine()->prev_state() == &engine::instance<typename Mode::state_battle>())
-            Mode::state_bridge::getInstance().wait(stage_, 0.5, enter_state<typename Mode::state_monster_appear>);
+            hand_over(Mode::state_bridge::getInstance(), stage_, 0.5, enter_state<typename Mode::state_monster_appear>);
         else
             stage_->template change_state<typename Mode::state_go_to_battle>();
     }

@@ -48,7 +48,7 @@ void controller::onAllMonsterLoaded() {
         return;
     }
     as_dungeon(stage_).deco_scene()->magic_print()->ani_hide();
-    state::state_bridge::getInstance().wait(stage_, MONSTER_APPEAR_DELAY, enter_state<state_monster_appear>);
+    hand_over(state::state_bridge::getInstance(), stage_, MONSTER_APPEAR_DELAY, enter_state<state_monster_appear>);
 }
 
 void controller::onEventRevivalSceneShow() {

@@ -40,10 +40,10 @@ bool controller::add_event() {
     if (!controller_with_hud::add_event() || !field_of(stage_)) return false;
     game_manager& hub = game_manager::getInstance();
     listen(hub, game_enum::EVENT_START, this, &controller::onStart);
-    listen(hub, game_enum::EVENT_START_CONSECUTIVELY, this, [this] { as_field(stage_).start_game_consecutively(); });
     listen(hub, game_enum::EVENT_RETRY_STAGE, this, [this] {
         if (stage_->brain()->is_result_mode()) stage_->change_state<state_go_to_retry>();
     });
+    listen(hub, game_enum::EVENT_START_CONSECUTIVELY, this, [this] { as_field(stage_).start_game_consecutively(); });
     listen(hub, game_enum::EVENT_HIDE_OBJ_TOUCH, this, [this] {
         if (stage_->brain()->is_monster_hiding_mode()) state_monster_hiding::check_next_state(stage_);
     });

@@ -8,10 +8,17 @@ namespace packbound::stages::game {
 class controller : public controller_with_hud {
 public:
     explicit controller(stage_ingame_abstract* in_stage);
-    bool add_event() override;
 
 protected:
     void init_util_reward() override;
+
+public:
+    bool add_event() override;
+
+private:
+    void onPlayBgm() override;
+    void onAllMonsterLoaded() override;
+    void onEventRevivalSceneShow() override;
 
 public:
     bool start_game() override;
@@ -20,15 +27,15 @@ public:
     bool make_reward(int in_reward_type, int in_reward_index, int in_reward_value, double in_src_x, double in_src_y,
                      int in_dest_index, double in_offset, bool in_is_alpha_ani,
                      engine::ref<engine::object> in_additional_info, bool in_is_ad_reward) override;
+
+private:
+    std::string loading_img_path() const override;
+
+public:
     /// Drops what the clear gave, out of the chest's mouth.
     bool make_reward_after_stage_clear(double in_src_x, double in_src_y, double in_offset, bool in_is_alpha_ani);
 
 private:
-    void onPlayBgm() override;
-    void onAllMonsterLoaded() override;
-    void onEventRevivalSceneShow() override;
-    std::string loading_img_path() const override;
-
     bool show_due_story();
     void onStart();
 };

@@ -29,32 +29,30 @@ public:
     /// Counted clears since the mode last synced; kept from run to run.
     int play_count_for_save = 0;
 
-    bool reset() override;
-    /// Drops the lists, the flags, the start time and the clears counted for the mode's sync.
-    bool clear() override;
     bool is_boss_stage() const;
     bool is_boss_appear_phase() const override;
+    reward_vec total_gain_reward_during_game_vec() const override;
+    /// What the chest holds.
+    const reward_vec& gain_reward_vec() const { return gain_reward_vec_; }
+    /// The pieces that the chest's draw and the drops actually put in the bag.
+    const std::vector<engine::ref<logic::equipment::info::equipment_info>>& gain_equipment_info_vec() const {
+        return gain_equipment_info_vec_;
+    }
 
+    bool reset() override;
     void set_start_time();
     /// Whether the stage was cleared too fast to be believed. Once true, it stays so for the run.
     bool is_abusing();
-
-    /// What the chest holds.
-    const reward_vec& gain_reward_vec() const { return gain_reward_vec_; }
     /// Takes something out of the chest, for a kill to drop it now.
     std::optional<obj::reward_data> get_random_reward_during_game(int in_wave) override;
     /// Records a reward that was gained in play, or grants it once the run is paid. A piece of equipment is rolled,
     /// and attached to `io_reward`.
     bool add_reawrd_during_game(obj::reward_data& io_reward);
-    reward_vec total_gain_reward_during_game_vec() const override;
-
+    bool did_gain_equipment_during_game(int in_equipment_index) const;
     /// What the result lists.
     reward_vec total_gain_reward_vec() const;
-    /// The pieces that the chest's draw and the drops actually put in the bag.
-    const std::vector<engine::ref<logic::equipment::info::equipment_info>>& gain_equipment_info_vec() const {
-        return gain_equipment_info_vec_;
-    }
-    bool did_gain_equipment_during_game(int in_equipment_index) const;
+    /// Drops the lists, the flags, the start time and the clears counted for the mode's sync.
+    bool clear() override;
 
 private:
     // The clear's and the result's states book the run through these.

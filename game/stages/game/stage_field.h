@@ -38,11 +38,6 @@ public:
     /// The brain's run record, null without a brain.
     game::game_data* game_data() const { return static_cast<game::game_data*>(game_data_abstract()); }
 
-    /// Starts the current stage with the team below the screen; false without a brain or while the team runs on.
-    bool start_game_internal();
-    /// Goes on to the current stage without leaving the field; the team keeps walking. False unless idle.
-    bool start_game_consecutively();
-
     /// Asks a start that waits for a load again, once a load of it has ended: the next stage's when the team goes on,
     /// else the full start.
     bool check_complete_load_start();
@@ -52,14 +47,21 @@ public:
     bool complete_load_bg_boss_stage();
     /// Makes sure a boss stage's atlas, gate and room are in; true at once for another stage.
     bool init_boss_stage();
+    /// Starts the current stage with the team below the screen; false without a brain or while the team runs on.
+    bool start_game_internal();
+    /// Goes on to the current stage without leaving the field; the team keeps walking. False unless idle.
+    bool start_game_consecutively();
     /// Lets the boss stage's pieces go.
     void clear_boss_stage();
 
-    void reset() override;
     bool update_bg(double in_move, bool in_need_make_new_item = true) override;
     /// Moves the result room, the gateway and its door down together.
     bool move_result(double in_move);
+    void reset() override;
     stages::skill_bg_effect* skill_bg_effect() const override;
+
+private:
+    // What the shared waves and rooms ask of the campaign.
     boss_room_pieces boss_pieces() const override;
     /// The campaign's way, with the stage number and "F" on the HUD.
     appearance_telling telling() const override;
@@ -69,7 +71,6 @@ public:
     hand_over_state* bridge_state() const override;
     bool idle_stands_team_still() const override { return true; }
 
-private:
     void init() override {
         stage_ingame_abstract::init();
         init_internal_later();

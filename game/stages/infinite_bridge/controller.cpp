@@ -92,7 +92,8 @@ void controller::onAllMonsterLoaded() {
         return stage_->change_state<state_rebirth_keeper_appear>();
     // Monsters that a changing boss called in walk in after a moment.
     if (states.prev_state() == &engine::instance<state_battle>())
-        return state_bridge::getInstance().wait(stage_, MONSTERS_RELOADED_WAIT, enter_state<state_monster_appear>);
+        return hand_over(state_bridge::getInstance(), stage_, MONSTERS_RELOADED_WAIT,
+                         enter_state<state_monster_appear>);
     stage_->brain()->set_monster_appear_state();
 }
 

@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(side_pieces, a_wall_waits_until_the_last_one_has_come_down_and_leaves_below_the_screen) {
-    wall_vec* const walls = column<wall_vec>(unsigned(wall_enum::TYPE1));
+    wall_vec* const walls = column<wall_vec>(wall_enum::TYPE1);
     ASSERT_TRUE(walls->update(LONG_STEP, true));
     ASSERT_EQ(walls->num_children(), 1) << "an empty column makes one at its first try";
     EXPECT_EQ(walls->child_at(0)->y(), -(30 + LEFT_WALL_HEIGHT)) << "its bottom 30 above the screen";
@@ -70,8 +70,8 @@ TEST_F(side_pieces, a_wall_waits_until_the_last_one_has_come_down_and_leaves_bel
 }
 
 TEST_F(side_pieces, switching_walls_off_drops_those_not_yet_in_view) {
-    wall_vec* const short_walls = column<wall_vec>(unsigned(wall_enum::TYPE1));
-    wall_vec* const tall_walls = column<wall_vec>(unsigned(wall_enum::TYPE2));
+    wall_vec* const short_walls = column<wall_vec>(wall_enum::TYPE1);
+    wall_vec* const tall_walls = column<wall_vec>(wall_enum::TYPE2);
     for (wall_vec* const walls : {short_walls, tall_walls}) {
         walls->update(LONG_STEP, true);
         ASSERT_EQ(walls->num_children(), 1);

@@ -119,8 +119,8 @@ template <class Mode> void state_intro_title_show<Mode>::execute(act_stage& in_s
     if (total_time_ >= TITLE_SHOW_DELAY && !std::exchange(did_show_title_, true))
         in_stage.ui_scene()->title()->show(TITLE_FADE);
     if (total_time_ >= DURATION)
-        Mode::state_bridge::getInstance().wait(&in_stage, TITLE_BRIDGE,
-                                               enter_state<typename Mode::state_intro_item_take>);
+        hand_over(Mode::state_bridge::getInstance(), &in_stage, TITLE_BRIDGE,
+                  enter_state<typename Mode::state_intro_item_take>);
 }
 
 template <class Mode> void state_intro_title_show<Mode>::exit(act_stage& in_stage) {
@@ -266,7 +266,8 @@ template <class Mode> void state_go_to_battle<Mode>::execute(act_stage& in_stage
     in_stage.move_result(step);
     in_stage.move_tomb_list(step);
     total_distance_ += step;
-    if (total_distance_ >= DISTANCE) Mode::state_bridge::getInstance().wait(&in_stage, BATTLE_BRIDGE, resume_battle);
+    if (total_distance_ >= DISTANCE)
+        hand_over(Mode::state_bridge::getInstance(), &in_stage, BATTLE_BRIDGE, resume_battle);
 }
 
 template <class Mode> void state_go_to_battle<Mode>::exit(act_stage& in_stage) {

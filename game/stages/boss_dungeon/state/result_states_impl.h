@@ -60,8 +60,8 @@ template <class Mode> void state_boss_stage_clear<Mode>::enter(act_stage& in_sta
 template <class Mode> void state_boss_stage_clear<Mode>::execute(act_stage& in_stage, double in_elapsed_time) {
     total_time_ += in_elapsed_time;
     if (total_time_ >= DURATION)
-        Mode::state_bridge::getInstance().wait(&in_stage, CLEAR_BRIDGE,
-                                               enter_state<typename Mode::state_dungeon_clear>);
+        hand_over(Mode::state_bridge::getInstance(), &in_stage, CLEAR_BRIDGE,
+                  enter_state<typename Mode::state_dungeon_clear>);
 }
 
 template <class Mode> void state_dungeon_clear<Mode>::enter(act_stage& in_stage) {

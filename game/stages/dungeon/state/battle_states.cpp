@@ -59,8 +59,8 @@ void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
     game_etc_manager::getInstance().dispatch_character_dark_layer_visible(false, true);
     const bool is_cleared = ++run.wave_phase > logic::dungeon::dungeon_enum::MAX_ACT;
     if (!is_cleared) run.reset_appear_count();
-    state_idle_before_battle::getInstance().wait(
-        in_stage, ACT_PAUSE_SECONDS, is_cleared ? enter_state<state_boss_stage_clear> : enter_state<state_gate_open>);
+    hand_over(state_idle_before_battle::getInstance(), in_stage, ACT_PAUSE_SECONDS,
+              is_cleared ? enter_state<state_boss_stage_clear> : enter_state<state_gate_open>);
 }
 
 void state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {

@@ -102,7 +102,7 @@ void state_intro_run_gate::step(stage_ingame_abstract* in_stage, double in_elaps
 }
 
 void state_intro_run_gate::finish(stage_ingame_abstract* in_stage) {
-    state_bridge::getInstance().wait(in_stage, TITLE_PAUSE, enter_state<state_intro_title_show>);
+    hand_over(state_bridge::getInstance(), in_stage, TITLE_PAUSE, enter_state<state_intro_title_show>);
 }
 
 double state_intro_title_show::begin(stage_ingame_abstract* in_stage) {
@@ -111,7 +111,7 @@ double state_intro_title_show::begin(stage_ingame_abstract* in_stage) {
 }
 
 void state_intro_title_show::finish(stage_ingame_abstract* in_stage) {
-    state_bridge::getInstance().wait(in_stage, TAKE_PAUSE, enter_state<state_intro_item_take>);
+    hand_over(state_bridge::getInstance(), in_stage, TAKE_PAUSE, enter_state<state_intro_item_take>);
 }
 
 void state_intro_title_show::exit(stage_ingame_abstract* in_stage) {

@@ -62,7 +62,7 @@ void state_gate_open::enter(stage_ingame_abstract* in_stage) {
 
 void state_gate_open::execute(stage_ingame_abstract* in_stage, double) {
     if (!is_dungeon_stage(in_stage)) return;
-    state_bridge::getInstance().wait(in_stage, GATE_PAUSE, enter_state<state_run_prev_act_gate_after>);
+    hand_over(state_bridge::getInstance(), in_stage, GATE_PAUSE, enter_state<state_run_prev_act_gate_after>);
 }
 
 double state_run_prev_act_gate_after::get_vel() { return VEL / speed_factor(); }
@@ -176,7 +176,7 @@ void state_run_current_act_gate_before::execute(stage_ingame_abstract* in_stage,
     stage.tomb_list()->move(step);
     total_time_ += in_elapsed_time;
     if (total_time_ < duration_) return;
-    state_bridge::getInstance().wait(in_stage, WAVE_PAUSE, enter_state<state_make_monster>);
+    hand_over(state_bridge::getInstance(), in_stage, WAVE_PAUSE, enter_state<state_make_monster>);
 }
 
 } // namespace packbound::stages::dungeon

@@ -6,10 +6,8 @@ namespace packbound::stages::game_ui {
 
 /// Something that shows a cooltime as a shade draining off it, with the whole seconds that are left.
 class cooltime_overlay : public engine::sprite {
-public:
-    bool is_running() const { return cooltime_ > 0; }
-
 protected:
+    bool is_running() const { return cooltime_ > 0; }
     /// Adds the shade over the first box and the seconds in the middle of the second, both hidden.
     void make_shade(const engine::rect& in_box, const engine::rect& in_text_box);
     /// A cooltime of no length shows nothing.
@@ -20,10 +18,10 @@ protected:
 
     engine::ref<engine::gauge> gauge_cooltime_;
     engine::ref<engine::text_field> txt_cooltime_;
-    /// Length of the running cooltime in seconds; 0 while none runs.
-    double cooltime_ = 0;
     /// Seconds elapsed in the running cooltime.
     double total_time_ = 0;
+    /// Length of the running cooltime in seconds; 0 while none runs.
+    double cooltime_ = 0;
 
 private:
     void refresh_gauge();

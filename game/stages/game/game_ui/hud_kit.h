@@ -14,6 +14,8 @@ inline constexpr engine::rect SKILL_ICON_BOX{0, 0, 117, 111};
 /// Where a skill's remaining seconds stand on its icon.
 inline constexpr engine::rect SKILL_SECONDS_BOX{16, 37, 86, 40};
 inline constexpr double DISABLED_ALPHA = 0.5;
+/// The floor's name on the button bar, centred at the top of the screen.
+inline constexpr engine::rect STAGE_TEXT_BOX{250, 0, 268, 43};
 
 /// An untouchable frame of the "ingame" atlas.
 engine::image* add_frame(engine::container* in_parent, std::string_view in_frame, double in_x = 0, double in_y = 0);

@@ -38,7 +38,8 @@ bool hud_layer::update(double in_elapsed_time, bool in_need_update_cooltime) {
 void hud_layer::add_gain_reward() { gain_reward_ = add_at<game_ui::gain_reward>(GAIN_REWARD_PLACE); }
 
 void hud_layer::add_team_widgets() {
-    revival_time_ = add_at<game_ui::revival_time>({(enums::WIDTH() - game_ui::revival_time::SIZE) / 2, REVIVAL_TIME_Y});
+    revival_time_ = add<game_ui::revival_time>();
+    revival_time_->set_position((enums::WIDTH() - revival_time_->width()) / 2, REVIVAL_TIME_Y);
     pet_pic_ = add_at<game_ui::pet_pic>({PET_PIC_X, enums::HEIGHT() - PET_PIC_ABOVE_BOTTOM});
     skill_ = add<game_ui::skill>();
     potion_ = add<game_ui::potion>();
@@ -103,9 +104,11 @@ void hud_layer_with_boss_panel::follow_act_widgets(bool in_visible) {
 
 void wave_hud_layer::add_minimap() { minimap_ = add_at<game_ui::minimap>(MINIMAP_PLACE); }
 
-engine::point wave_hud_layer::start_word_place() {
-    return {(enums::WIDTH() - game_ui::game_start::SIZE.x) / 2,
-            (enums::HEIGHT() - game_ui::game_start::SIZE.y) / 2 - START_WORD_ABOVE_CENTER};
+game_ui::game_start* wave_hud_layer::add_start_word() {
+    game_ui::game_start* const word = add<game_ui::game_start>();
+    word->set_position((enums::WIDTH() - word->width()) / 2,
+                       (enums::HEIGHT() - word->height()) / 2 - START_WORD_ABOVE_CENTER);
+    return word;
 }
 
 void wave_hud_layer::follow_wave_widgets(bool in_visible) {

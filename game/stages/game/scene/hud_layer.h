@@ -111,8 +111,8 @@ public:
 protected:
     /// The wave bar at the top left.
     void add_minimap();
-    /// Where the layer puts the start word: centred across, 100 above the middle of the screen.
-    static engine::point start_word_place();
+    /// Adds the start word, centred across, 100 above the middle of the screen.
+    game_ui::game_start* add_start_word();
     /// The wave bar, the gold counter, the countdown, the start word, the rewards, the win and clear words, the
     /// portraits and the dolls follow the flag, in that order.
     void follow_wave_widgets(bool in_visible);

@@ -30,7 +30,7 @@ void ui_scene::init() {
     add_minimap();
     add_team_widgets();
     add_result_words();
-    game_start_ = add_at<game_ui::game_start>(start_word_place());
+    game_start_ = add_start_word();
 }
 
 void ui_scene::set_visible_ui(bool in_visible) {

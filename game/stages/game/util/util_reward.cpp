@@ -8,6 +8,9 @@
 namespace packbound::stages::game::util {
 namespace {
 
+/// The spread of the clear's drops after a boss.
+constexpr double CLEAR_DROP_OFFSET = 30;
+
 int random_spot() { return obj::reward_list::make_dest_vec(1).front(); }
 
 /// What flies out at the clear: the chest's rewards but its equipment, then each piece put in the bag that play did

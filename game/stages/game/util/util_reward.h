@@ -7,8 +7,6 @@ namespace packbound::stages::game::util {
 /// The campaign's drops: beside the coins, a kill may let something out of the chest early, and a boss all of it.
 class util_reward : public util_reward_abstract {
 public:
-    static constexpr double CLEAR_DROP_OFFSET = 30;
-
     bool make_reward_after_monster_dead(stage_ingame_abstract* in_stage, position in_src, double in_offset,
                                         bool in_is_last_monster, int in_monster_index) override;
     bool make_reward_after_boss_dead(stage_ingame_abstract* in_stage, position in_src, int in_monster_index) override;

@@ -10,6 +10,7 @@
 #include "game/stages/game/game_ui/gain_reward/gain_reward.h"
 #include "game/stages/game/game_ui/hud/gold_ui.h"
 #include "game/stages/game/game_ui/hud/hud_btm.h"
+#include "game/stages/game/game_ui/hud_kit.h"
 #include "game/stages/game/game_ui/minimap/minimap.h"
 #include "game/stages/game/game_ui/pet_pic/pet_pic.h"
 #include "game/stages/game/game_ui/potion/potion.h"
@@ -25,7 +26,7 @@ namespace packbound::stages::infinite_bridge {
 namespace {
 
 // Right under the floor's name, as wide as it.
-constexpr engine::rect FLOOR_BOX = stages::game_ui::hud_btm::STAGE_BOX;
+constexpr engine::rect FLOOR_BOX = stages::game_ui::STAGE_TEXT_BOX;
 constexpr engine::rect RESERVED_BOX{FLOOR_BOX.x, FLOOR_BOX.y + FLOOR_BOX.height, FLOOR_BOX.width, 26};
 constexpr theme::color RESERVED_COLOR = 0x07D48E;
 constexpr double RESERVED_SIZE = 18;
@@ -52,7 +53,7 @@ void ui_scene::init() {
     add_team_widgets();
     title_ = add<infinite_bridge::title>(atlas_);
     add_result_words();
-    game_start_ = add_at<stages::game_ui::game_start>(start_word_place());
+    game_start_ = add_start_word();
 }
 
 // The stage frees the atlas; the HUD only lets go of it.

@@ -162,7 +162,7 @@ void monster_ready_abstract::step(stage_ingame_abstract* in_stage, double in_ela
 }
 
 void monster_ready_abstract::finish(stage_ingame_abstract* in_stage) {
-    breath().wait(in_stage, BREATH_SECONDS, resume_battle);
+    hand_over(breath(), in_stage, BREATH_SECONDS, resume_battle);
 }
 
 void monster_ready_abstract::exit(stage_ingame_abstract* in_stage) {

@@ -43,7 +43,6 @@ void refresh_usable(stage_ingame_abstract* in_stage, bool in_is_enable_state);
 /// Waits for as long as its caller says, then does what the caller said.
 class hand_over_state : public timed_state {
 public:
-    void wait(stage_ingame_abstract* in_stage, double in_duration, battle_step in_next);
     void duration(double in_duration) { duration_ = in_duration; }
     /// None leaves the state that was set.
     void next_state(battle_step in_next) {
@@ -66,6 +65,9 @@ private:
     double duration_ = 0;
     battle_step next_state_ = enter_idle;
 };
+
+/// Sets what follows the state and then its length, as its callers do, and enters it.
+void hand_over(hand_over_state& in_state, stage_ingame_abstract* in_stage, double in_duration, battle_step in_next);
 
 /// A wait in which nothing moves. Every use sets its length and what follows anew.
 class bridge_state_abstract : public hand_over_state {
@@ -110,11 +112,11 @@ private:
     double total_time_ = 0;
     double duration_ = 0;
     double battle_state_duration_ = 0;
-    /// The fight has been asked back.
-    bool did_change_state_ = false;
+    double battle_state_total_time_ = 0;
     /// No monster steps back or changes its form any more.
     bool is_battle_state_ = false;
-    double battle_state_total_time_ = 0;
+    /// The fight has been asked back.
+    bool did_change_state_ = false;
 };
 
 /// The whole team has fallen. A real second later the player is offered a way back.

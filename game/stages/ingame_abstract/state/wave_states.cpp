@@ -236,7 +236,7 @@ bool monster_hiding_abstract::check_next_state(stage_ingame_abstract* in_stage) 
                                                             count));
     }
     if (hand_over_state* const bridge = mode_rules::of(in_stage).bridge_state())
-        bridge->wait(in_stage, SURPRISE_SECONDS, resume_battle);
+        hand_over(*bridge, in_stage, SURPRISE_SECONDS, resume_battle);
     return true;
 }
 
@@ -268,6 +268,7 @@ void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
         (!mode_rules::of(in_stage).holds_choice_through_change_of_form() ||
          !dynamic_cast<const change_mode_ready_abstract*>(in_stage->state_machine()->prev_state())))
         in_stage->controller()->reset_touch(true, true);
+    on_touch_reset(in_stage);
 
     if (!calls_clouds() || in_stage->game_data_abstract()->is_boss_appear_phase() || !in_stage->reward_maker()) return;
     in_stage->reward_maker()->check_appear();

@@ -139,6 +139,8 @@ protected:
     virtual void on_sent_in(stage_ingame_abstract* /*in_stage*/) {}
     /// Whether entering the fight ends any skill or potion choice left from before.
     virtual bool resets_touch_on_entry() const { return true; }
+    /// What the mode does on entering once the touches are reset, before the clouds are asked.
+    virtual void on_touch_reset(stage_ingame_abstract* /*in_stage*/) {}
     /// Whether entering the fight lets the reward clouds come by.
     virtual bool calls_clouds() const { return true; }
     /// Whether entering the fight stores the game type as the settings' game mode.

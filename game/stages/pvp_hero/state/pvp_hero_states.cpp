@@ -56,7 +56,7 @@ obj::monster::monster* enemy(stage_ingame_abstract* in_stage) { return in_stage-
 
 // The fight is over: the field stands still for a breath before the end is told.
 void end_duel(stage_ingame_abstract* in_stage, battle_step in_next) {
-    state_bridge::getInstance().wait(in_stage, AFTER_FIGHT_SECONDS * speed_factor(), in_next);
+    hand_over(state_bridge::getInstance(), in_stage, AFTER_FIGHT_SECONDS * speed_factor(), in_next);
 }
 
 // The bullets and summons left hanging over the breath go as the end is told, and its word comes.

@@ -94,6 +94,8 @@ public:
         btn_->set_enabled(true);
         img_selected_->set_visible(true);
     }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
     int stage_level() const { return stage_level_; }
 
 private:
@@ -118,8 +120,8 @@ private:
     [[maybe_unused]] stage_list* owner_;
     engine::ref<engine::button> btn_;
     engine::ref<engine::text_field> txt_stage_;
-    engine::ref<engine::image> img_selected_;
     engine::ref<engine::sprite> boss_mark_;
+    engine::ref<engine::image> img_selected_;
     engine::ref<engine::sprite> cooltime_mark_;
     engine::ref<engine::text_field> txt_cooltime_;
     timeout_obj tick_;
@@ -144,10 +146,10 @@ public:
             const int shown = stage++;
             const logic::stage_data::data::stage_data* const row = progress.get_data_using_level(in_level, shown);
             if (!row) {
-                item->set_visible(false);
+                item->hide();
                 continue;
             }
-            item->set_visible(true);
+            item->show();
             item->set_info(in_level, *row);
             shown <= next ? item->set_clear() : item->set_not_clear();
             if (shown == in_selected_stage) item->set_select();

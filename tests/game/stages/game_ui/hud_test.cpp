@@ -159,6 +159,7 @@ TEST_F(hud_test, the_gained_rewards_take_each_record_once_in_columns_of_four) {
 class shaded_slot : public cooltime_overlay {
 public:
     using cooltime_overlay::advance_shade;
+    using cooltime_overlay::is_running;
     using cooltime_overlay::start_shade;
     bool shows_shade() const { return gauge_cooltime_->visible() && txt_cooltime_->visible(); }
 

@@ -14,7 +14,7 @@ constexpr double WALL_CLEARANCE = 100;
 } // namespace
 
 engine::ref<wall_abstract> wall_factory::make(unsigned in_type) const {
-    if (in_type == unsigned(wall_enum::TYPE1)) return engine::make<wall_type1>();
+    if (in_type == wall_enum::TYPE1) return engine::make<wall_type1>();
     engine::ref<wall_abstract> wall = engine::make<wall_type2>();
     wall->set_x(enums::WIDTH() - wall->width());
     return wall;
@@ -50,8 +50,8 @@ bool wall_vec::set_enable_make_new_item(bool in_is_enable) {
 
 void wall_list::init() {
     side_list::init();
-    left_ = add_child(engine::make<wall_vec>(unsigned(wall_enum::TYPE1)).get());
-    right_ = add_child(engine::make<wall_vec>(unsigned(wall_enum::TYPE2)).get());
+    left_ = add_child(engine::make<wall_vec>(wall_enum::TYPE1).get());
+    right_ = add_child(engine::make<wall_vec>(wall_enum::TYPE2).get());
 }
 
 } // namespace packbound::stages

@@ -13,9 +13,6 @@ namespace packbound::stages::game::game_ui::hud {
 /// The standing controls at the right edge, and the name of the floor at the top.
 class hud_btm : public ui_sprite {
 public:
-    /// The stage text, centred at the top of the screen.
-    static constexpr engine::rect STAGE_BOX{250, 0, 268, 43};
-
     // Each is false before the bar has been built.
     bool refresh_speed();
     bool refresh_control();

@@ -26,9 +26,6 @@ class pet_pic_item : public engine::sprite {
 public:
     explicit pet_pic_item(const obj::pet_data& in_data) : data_(&in_data) {}
 
-    /// -1 without a record.
-    int pet_index() const { return data_ ? data_->index() : -1; }
-
     /// False for an index without a pet. The look stays as it is.
     bool reset(int in_pet_index) {
         const obj::pet_data* const row = obj::pet_table::getInstance().get_data_using_index(in_pet_index);
@@ -66,6 +63,9 @@ public:
         set_look(look::spent);
         return true;
     }
+
+    /// -1 without a record.
+    int pet_index() const { return data_ ? data_->index() : -1; }
 
 protected:
     void init() override {

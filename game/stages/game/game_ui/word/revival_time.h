@@ -7,9 +7,6 @@ namespace packbound::stages::game::game_ui::word {
 /// Counts the seconds until the fallen hero rises.
 class revival_time : public word {
 public:
-    /// The word's own size, whatever its picture and texts measure.
-    static constexpr double SIZE = 115;
-
     double width() const override { return SIZE; }
     double height() const override { return SIZE; }
     /// Lower while the boss is on the field.
@@ -25,6 +22,9 @@ protected:
     bool hides_itself() const override { return false; }
 
 private:
+    /// The word's own size, whatever its picture and texts measure.
+    static constexpr double SIZE = 115;
+
     engine::ref<engine::text_field> txt_remain_time_;
 };
 

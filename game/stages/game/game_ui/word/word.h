@@ -85,9 +85,6 @@ public:
 /// Names the floor as a run begins.
 class game_start : public word {
 public:
-    /// The word's own size, by which it is placed, whatever its text box measures.
-    static constexpr engine::point SIZE{244, 77};
-
     bool show(double in_duration) override;
     double width() const override { return SIZE.x; }
     double height() const override { return SIZE.y; }
@@ -96,6 +93,9 @@ protected:
     void init() override;
 
 private:
+    /// The word's own size, by which it is placed, whatever its text box measures.
+    static constexpr engine::point SIZE{244, 77};
+
     engine::ref<engine::text_field> txt_stage_;
 };
 

@@ -132,12 +132,12 @@ void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
     state_idle_before_battle& pause = state_idle_before_battle::getInstance();
     ++run.wave_phase;
     if (run.wave_phase <= game_enum::MAX_WAVE)
-        pause.wait(in_stage, WAVE_PAUSE_SECONDS,
-                   run.is_boss_appear_phase() ? enter_state<state_init_boss_stage> : enter_state<state_run>);
+        hand_over(pause, in_stage, WAVE_PAUSE_SECONDS,
+                  run.is_boss_appear_phase() ? enter_state<state_init_boss_stage> : enter_state<state_run>);
     else if (run.is_boss_stage())
-        pause.wait(in_stage, BOSS_PAUSE_SECONDS, enter_state<state_boss_stage_clear>);
+        hand_over(pause, in_stage, BOSS_PAUSE_SECONDS, enter_state<state_boss_stage_clear>);
     else
-        pause.wait(in_stage, WAVE_PAUSE_SECONDS, enter_state<state_stage_clear>);
+        hand_over(pause, in_stage, WAVE_PAUSE_SECONDS, enter_state<state_stage_clear>);
 }
 
 void state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {
@@ -152,7 +152,7 @@ void state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {
 
 void state_battle::on_failed(stage_ingame_abstract* in_stage) { in_stage->change_state<result::state_stage_fail>(); }
 
-void state_battle::on_sent_in(stage_ingame_abstract* in_stage) {
+void state_battle::on_touch_reset(stage_ingame_abstract* in_stage) {
     const game_data& run = *as_field(in_stage).game_data();
     is_enable_monster_revival_ = run.stage_level == LAST_STAGE && run.is_boss_appear_phase();
 }

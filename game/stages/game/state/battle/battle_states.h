@@ -27,7 +27,7 @@ class state_battle : public state_battle_abstract, public engine::singleton<stat
     void mark_wave_cleared(stage_ingame_abstract* in_stage) override;
     void on_wave_cleared(stage_ingame_abstract* in_stage) override;
     void tell_wave_cleared(stage_ingame_abstract* in_stage) override;
-    void on_sent_in(stage_ingame_abstract* in_stage) override;
+    void on_touch_reset(stage_ingame_abstract* in_stage) override;
     void on_fighting(stage_ingame_abstract* in_stage) override;
     void on_failed(stage_ingame_abstract* in_stage) override;
 

@@ -35,6 +35,8 @@ constexpr double RESULT_DOOR_DISTANCE = 300;
 /// The rewards fly out this far from the chest's middle.
 constexpr position CHEST_MOUTH{-30, -100};
 constexpr position NO_CHEST_MIDDLE{300, 300};
+/// The spread of the rewards that fly out of the chest.
+constexpr double CHEST_DROP_OFFSET = 30;
 constexpr double PICK_UP_SECONDS = 3;
 constexpr double LAST_STEPS_SECONDS = 1.5;
 constexpr double INTRO_GAP = 200;
@@ -115,7 +117,7 @@ double state_go_to_result::begin(stage_ingame_abstract* in_stage) {
     in_stage->controller()->set_fps(enums::FPS_FAST);
     set_enable_make_new_item(field, false);
     result.show(calc_result_distance());
-    field.boss_pieces().show_gateway(result.y() + game_enum::GATEWAY_SCENE_POS_OFFSET_BEFORE_RESULT);
+    mode_rules::of(in_stage).boss_pieces().show_gateway(result.y() + game_enum::GATEWAY_SCENE_POS_OFFSET_BEFORE_RESULT);
     return APPROACH_SECONDS;
 }
 
@@ -147,7 +149,7 @@ double state_show_reward::begin(stage_ingame_abstract* in_stage) {
     }
     if (!static_cast<controller*>(in_stage->controller())
              ->make_reward_after_stage_clear(chest.x() + CHEST_MOUTH.x(), chest.y() + CHEST_MOUTH.y(),
-                                             util::util_reward::CLEAR_DROP_OFFSET, true))
+                                             CHEST_DROP_OFFSET, true))
         in_stage->change_state<state_result>();
     return 0;
 }
@@ -215,7 +217,7 @@ bool state_result::refresh_revival_pet(const obj::hero::hero* in_hero, obj::pet_
 
 void state_go_to_next::show_way(stage_ingame_abstract* in_stage) {
     stage_field& field = as_field(in_stage);
-    const boss_room_pieces way = field.boss_pieces();
+    const boss_room_pieces way = mode_rules::of(in_stage).boss_pieces();
     way.show_gateway(field.bg_scene()->result_scene()->y() - game_enum::GATEWAY_SCENE_POS_OFFSET_AFTER_RESULT);
     way.gateway->show_gabriel();
     game::intro::intro_list& intro = *field.intro_list();

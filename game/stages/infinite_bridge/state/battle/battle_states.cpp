@@ -37,9 +37,8 @@ void state_battle::mark_wave_cleared(stage_ingame_abstract* in_stage) {
 void state_battle::on_wave_cleared(stage_ingame_abstract* in_stage) {
     game_data& run = *as_bridge(in_stage).game_data();
     ++run.wave_phase;
-    state_idle_before_battle::getInstance().wait(
-        in_stage, WAVE_PAUSE_SECONDS,
-        run.wave_phase <= game_enum::MAX_WAVE ? enter_state<state_run> : enter_state<state_stage_clear>);
+    hand_over(state_idle_before_battle::getInstance(), in_stage, WAVE_PAUSE_SECONDS,
+              run.wave_phase <= game_enum::MAX_WAVE ? enter_state<state_run> : enter_state<state_stage_clear>);
 }
 
 void state_battle::tell_wave_cleared(stage_ingame_abstract* in_stage) {

@@ -99,7 +99,7 @@ void state_intro_title_show::step(stage_ingame_abstract* in_stage, double) {
 }
 
 void state_intro_title_show::finish(stage_ingame_abstract* in_stage) {
-    state_bridge::getInstance().wait(in_stage, LOBBY_DELAY, enter_state<state_intro>);
+    hand_over(state_bridge::getInstance(), in_stage, LOBBY_DELAY, enter_state<state_intro>);
 }
 
 void state_intro_title_show::exit(stage_ingame_abstract* in_stage) {

@@ -173,7 +173,7 @@ void state_rebirth_battle::execute(stage_ingame_abstract* in_stage, double in_el
     in_stage->bullet_list()->reset();
     in_stage->my_game_obj_list()->clear_items(false);
     in_stage->enemy_game_obj_list()->clear_items(false);
-    state_bridge::getInstance().wait(in_stage, KEEPER_GONE_WAIT, enter_state<state_rebirth_clear>);
+    hand_over(state_bridge::getInstance(), in_stage, KEEPER_GONE_WAIT, enter_state<state_rebirth_clear>);
 }
 
 // The pieces and the fresh start are saved in the same turn.
@@ -200,7 +200,7 @@ void state_rebirth_clear::execute(stage_ingame_abstract* in_stage, double) {
     if (is_too_long) in_stage->controller()->gain_all_reward();
     if (!is_too_long && !in_stage->reward_list()->data().empty()) return;
     // The hand-over leaves this state, so it is asked for once.
-    state_bridge::getInstance().wait(in_stage, CLEAR_TO_RESULT, enter_state<state_rebirth_result>);
+    hand_over(state_bridge::getInstance(), in_stage, CLEAR_TO_RESULT, enter_state<state_rebirth_result>);
 }
 
 void state_rebirth_clear::exit(stage_ingame_abstract* in_stage) {

@@ -11,6 +11,7 @@ namespace packbound::ui::popups::result::reward_list {
 namespace {
 
 constexpr double CELL_SIZE = 103;
+constexpr int COLUMNS = 2;
 /// Eight lines of cells are shown in turn, however many rewards there are.
 constexpr int POOL_LINES = 8;
 
@@ -53,15 +54,9 @@ private:
 
 } // namespace
 
-list::list(engine::texture_atlas* in_atlas, bool in_is_success_result, engine::rect in_area, int in_columns,
-           double in_gap_h, double in_gap_v)
+list::list(engine::texture_atlas* in_atlas, bool in_is_success_result, engine::rect in_area)
     : list_view(in_area,
-                {.item_width = CELL_SIZE,
-                 .item_height = CELL_SIZE,
-                 .line_length = in_columns,
-                 .gap_h = in_gap_h,
-                 .gap_v = in_gap_v,
-                 .pool_lines = POOL_LINES},
+                {.item_width = CELL_SIZE, .item_height = CELL_SIZE, .line_length = COLUMNS, .pool_lines = POOL_LINES},
                 [background = engine::ref(in_atlas->get_texture("item_slot_bg")), in_is_success_result] {
                     return engine::ref<row_layer>(engine::make<item>(background, in_is_success_result));
                 }),

@@ -9,13 +9,9 @@ namespace packbound::ui::popups::result::reward_list {
 /// The grid of a finished run's rewards; a touch opens a reward's details.
 class list : public list_view<obj::reward_data> {
 public:
-    /// The result's two columns; the run's detail lays five.
-    static constexpr int COLUMNS = 2;
-
-    /// The atlas holds "item_slot_bg". After a success the details open in the form for taking the reward. A wider
-    /// area holds more columns, the gaps between them as given.
-    list(engine::texture_atlas* in_atlas, bool in_is_success_result, engine::rect in_area, int in_columns = COLUMNS,
-         double in_gap_h = 0, double in_gap_v = 0);
+    /// Two columns in the area. The atlas holds "item_slot_bg". After a success the details open in the form for
+    /// taking the reward.
+    list(engine::texture_atlas* in_atlas, bool in_is_success_result, engine::rect in_area);
 
     /// Whether the rows open their details in the form for taking the reward.
     bool is_success_result() const { return is_success_result_; }

@@ -11,7 +11,11 @@ class decoration;
 
 namespace packbound::stages {
 
-enum class wall_enum : unsigned { TYPE1 = 0, TYPE2 = 1 };
+/// The wall piece types.
+namespace wall_enum {
+inline constexpr unsigned TYPE1 = 0;
+inline constexpr unsigned TYPE2 = 1;
+} // namespace wall_enum
 
 /// A piece of broken wall. A type gives its picture and torches in `init`.
 class wall_abstract : public engine::sprite {

@@ -43,10 +43,10 @@ private:
 class multi_item : public engine::sprite {
 public:
     explicit multi_item(int in_id);
-    int id() const { return id_; }
     bool set_name(const std::string& in_name);
     /// False without a bar.
     bool set_gauge_ratio(double in_ratio);
+    int id() const { return id_; }
 
 protected:
     void on_dispose() override;
@@ -62,10 +62,10 @@ class type_multi : public type_abstract {
 public:
     type_multi();
 
-    bool reset();
     bool push(const obj::unit::unit* in_boss);
     bool remove_item(int in_id);
     bool set_gauge_ratio(int in_id, double in_ratio) override;
+    bool reset();
 
 private:
     std::vector<engine::ref<multi_item>>::iterator find(int in_id);
