@@ -297,6 +297,29 @@ TEST_F(character_screen, pieces_are_locked_stored_and_sold) {
     EXPECT_EQ(find_inconsistency(), "");
 }
 
+// A worn piece has no cell: touching its slot in the warehouse marks no stored piece, not even the one that the
+// warehouse numbers as the bag numbers the worn piece.
+TEST_F(character_screen, a_worn_slot_marks_no_cell_of_the_warehouse) {
+    enter("early");
+    const int worn = gear().get_equip_index(equipment_enum::TYPE_WEAPON, obj::unit_enum::UNIT_TYPE_HERO, 0);
+    ASSERT_GE(worn, 0);
+    for (int at = 0; at <= worn; ++at) ASSERT_GE(stored().add_item(piece_at(add_piece(PLAIN_SWORD))), 0);
+    open();
+    push(EQUIPMENT_EMBLEM);
+    push("equipment/btn_go_warehouse");
+    const double slots_foot = places("btn_type1").at(0).y + 56;
+    const auto marked_cells = [&] {
+        int count = 0;
+        for (const engine::shown_node& node : game->nodes())
+            if (node.description.name == "inventory_select" && node.box.center().y > slots_foot) ++count;
+        return count;
+    };
+    tap_cell(0);
+    ASSERT_EQ(marked_cells(), 1) << "a stored piece is marked by its touch";
+    tap_slot(0);
+    EXPECT_EQ(marked_cells(), 0);
+}
+
 TEST_F(character_screen, the_panel_returns_only_with_the_very_piece_that_it_showed) {
     enter("early");
     empty_bag();

@@ -10,6 +10,11 @@ struct slot_lookup {
     static int selected_type(const contents::character_manage::inventory::slot::slot_row& in_row) {
         return in_row.select_type();
     }
+    /// The row's slot at that place from the left, or null.
+    static contents::character_manage::inventory::slot::slot_abstract*
+    slot_at(const contents::character_manage::inventory::slot::slot_row& in_row, std::size_t in_at) {
+        return in_at < in_row.item_vec_.size() ? in_row.item_vec_[in_at].get() : nullptr;
+    }
 };
 
 } // namespace packbound::drive

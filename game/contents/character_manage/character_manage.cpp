@@ -78,7 +78,6 @@ bool character_manage::remove_event() {
 }
 
 void character_manage::build_parts() {
-    const engine::rect room = layout::sheet();
     // Each part is made, placed, given its list and hidden before the next one, in type order.
     const auto add = [&](auto in_part) {
         group_->add_child(in_part.get());
@@ -86,11 +85,11 @@ void character_manage::build_parts() {
         in_part->hide();
         part_vec_.emplace_back(in_part);
     };
-    add(engine::make<hero_stat::hero_stat>(TYPE_HERO_STAT, atlas_, room));
-    add(engine::make<inventory::inventory>(TYPE_INVENTORY, atlas_, room));
-    add(engine::make<skill::skill_manage>(TYPE_SKILL_MANAGE, atlas_, room));
-    add(engine::make<pet::pet_manage>(TYPE_PET_MANAGE, atlas_, room));
-    add(engine::make<pet_inventory::pet_inventory>(TYPE_PET_INVENTORY, atlas_, room));
+    add(engine::make<hero_stat::hero_stat>(atlas_));
+    add(engine::make<inventory::inventory>(atlas_));
+    add(engine::make<skill::skill_manage>(atlas_));
+    add(engine::make<pet::pet_manage>(atlas_));
+    add(engine::make<pet_inventory::pet_inventory>(atlas_));
 }
 
 void character_manage::refresh() {

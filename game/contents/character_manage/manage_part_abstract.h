@@ -98,13 +98,11 @@ private:
 /// One of the parts that take turns in the lower half of a character screen. A subclass builds it in `init`.
 class manage_part_abstract : public listed_part {
 public:
-    /// The part type comes first.
-    manage_part_abstract(int in_type, engine::texture_atlas* in_atlas, const engine::rect& in_room)
-        : listed_part(in_type), atlas_(in_atlas), room_(in_room) {}
+    /// The part type comes first; the part builds itself from the atlas in its own `init`.
+    manage_part_abstract(int in_type, engine::texture_atlas* in_atlas) : listed_part(in_type), atlas_(in_atlas) {}
 
 protected:
     engine::ref<engine::texture_atlas> atlas_;
-    engine::rect room_;
 };
 
 } // namespace packbound::contents::character_manage

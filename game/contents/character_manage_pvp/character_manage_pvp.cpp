@@ -65,14 +65,13 @@ void character_manage_pvp::build(const std::string&, engine::texture* in_backgro
 
     // The parts come once the frame is in place: each is made, added, given its list and hidden before the next one,
     // in type order.
-    const engine::rect room{0, 0, duel::FRAME.x, duel::FRAME.y};
     const auto add = [&](engine::ref<manage_part_abstract> in_part) {
         group_->add_child(in_part.get());
         part_vec_.emplace_back(in_part);
         in_part->init_list(atlas_);
         in_part->hide();
     };
-    add(engine::make<hero_stat::hero_stat>(atlas_, room));
+    add(engine::make<hero_stat::hero_stat>(atlas_));
     add(engine::make<inventory::inventory>(atlas_));
     add(engine::make<skill::skill_manage>(atlas_));
 }

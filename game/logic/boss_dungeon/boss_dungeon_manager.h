@@ -14,13 +14,13 @@ public:
     static constexpr engine::event<int> EVENT_REFRESH_CLEAR_COUNT{"event_refresh_clear_count"};
 
     int clear_count() const { return clear_count_; }
-    /// Counts, saves and reports a clear; false on the table's last row, which repeats for good.
-    bool dungeon_clear();
+
+    bool load(const engine::json& in_data);
+    engine::json save() const;
     /// Back to no clears, saved; true.
     bool reset();
-
-    engine::json save() const;
-    bool load(const engine::json& in_data);
+    /// Counts, saves and reports a clear; false on the table's last row, which repeats for good.
+    bool dungeon_clear();
     /// Tells the manager's listeners the number; true.
     bool dispatch_event(const engine::event<int>& in_event, int in_value) {
         event_dispatcher::dispatch_event(in_event, in_value);

@@ -27,14 +27,15 @@ class dress_data {
 public:
     /// Always true.
     bool load(const engine::json& in_row);
-    bool has_texture(int in_bone_type) const;
-    const dress_room_texture_data* get_texture_data(int in_position) const;
 
     unsigned index() const { return index_; }
     /// Where two name the same bone, the first one counts.
     const std::vector<dress_room_texture_data>& tex_data_vec() const { return tex_data_vec_; }
     /// The optional bones that the dress makes visible.
     const std::vector<int>& show_bone_type_vec() const { return show_bone_type_vec_; }
+
+    bool has_texture(int in_bone_type) const;
+    const dress_room_texture_data* get_texture_data(int in_position) const;
 
 private:
     unsigned index_ = 0;

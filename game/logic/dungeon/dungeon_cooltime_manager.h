@@ -17,11 +17,6 @@ public:
     /// The seconds until the next refill.
     static constexpr engine::event<double> EVENT_REFRESH{"event_refresh"};
 
-    unsigned count() const { return count_; }
-    unsigned max_count() const { return max_count_; }
-    /// False until the server has told the count, and again once the game goes offline.
-    bool is_known() const { return is_known_; }
-
     /// Keeps no clock: the seconds left go to the listeners, whose countdown holds them.
     bool set_info(int in_count, int in_max_count, double in_remain_sec);
     /// Spends one at once and tells the server; false when none is left.
@@ -31,6 +26,10 @@ public:
         is_known_ = false;
         return true;
     }
+    unsigned count() const { return count_; }
+    unsigned max_count() const { return max_count_; }
+    /// False until the server has told the count, and again once the game goes offline.
+    bool is_known() const { return is_known_; }
 
 private:
     unsigned count_ = 0;

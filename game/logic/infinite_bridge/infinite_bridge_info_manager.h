@@ -22,18 +22,29 @@ public:
 
     /// The rebirths completed.
     int revival_count() const { return revival_count_; }
+    void revival_count(int in_count);
     /// The floor on which the next run starts.
     int current_stage() const { return current_stage_; }
-    int max_stage() const { return max_stage_; }
-    /// The floor at which runs stop following each other by themselves, or NO_RESERVE.
-    int reserve_stage() const { return reserve_stage_; }
-    bool has_speed_5x() const { return true; }
-
-    void revival_count(int in_count);
-    void max_stage(int in_stage);
     /// Raises the highest floor with it.
     void current_stage(int in_stage);
+    int max_stage() const { return max_stage_; }
+    void max_stage(int in_stage);
+    /// The floor at which runs stop following each other by themselves, or NO_RESERVE.
+    int reserve_stage() const { return reserve_stage_; }
     void reserve_stage(int in_stage);
+    /// Whether the hub's start leads to the bridge instead of the campaign. Never saved.
+    bool is_mode() const { return is_mode_; }
+    void is_mode(bool in_is_mode);
+    /// The loadout of the rebirth battle's boss, which the bridge's battle fills in place. Never saved.
+    obj::unit_inventory_data& rebirth_keeper_data() { return rebirth_keeper_data_; }
+    int rebirth_keeper_lv() const { return rebirth_keeper_data_.lv; }
+    std::string rebirth_keeper_name() const;
+    bool has_speed_5x() const { return true; }
+
+    bool load(const engine::json& in_data);
+    engine::json save() const;
+    /// Puts the progress back to its start; true.
+    bool reset();
     /// Counts a rebirth, won on the given floor, and starts over from the first floor; true.
     bool revival(int in_stage_lv);
     /// Back to the first floor, without a reservation; true.
@@ -42,20 +53,6 @@ public:
     bool move_stage(int in_stage_lv);
     /// Sets or, with NO_RESERVE, clears the reservation; true.
     bool reserve_stage_set(int in_stage_lv, bool in_is_notice);
-    /// Puts the progress back to its start; true.
-    bool reset();
-
-    /// Whether the hub's start leads to the bridge instead of the campaign. Never saved.
-    bool is_mode() const { return is_mode_; }
-    void is_mode(bool in_is_mode);
-
-    /// The loadout of the rebirth battle's boss, which the bridge's battle fills in place. Never saved.
-    obj::unit_inventory_data& rebirth_keeper_data() { return rebirth_keeper_data_; }
-    int rebirth_keeper_lv() const { return rebirth_keeper_data_.lv; }
-    std::string rebirth_keeper_name() const;
-
-    engine::json save() const;
-    bool load(const engine::json& in_data);
 
 private:
     void show_notice_later(std::string in_text);

@@ -27,7 +27,6 @@ class rebirth_piece_data {
 public:
     explicit rebirth_piece_data(int in_type) : type_(in_type) {}
 
-    int type() const { return type_; }
     /// Replaces the values of a point.
     bool add_stat(int in_point, rebirth_piece_stat_data in_values) {
         stats_[in_point] = std::move(in_values);
@@ -35,6 +34,8 @@ public:
     }
     /// -1 for a point without values.
     int get_stat_value(int in_point, int in_position) const;
+
+    int type() const { return type_; }
 
 private:
     int type_;
@@ -46,13 +47,14 @@ class rebirth_piece_overview_info {
 public:
     rebirth_piece_overview_info(int in_type, int in_point) : type_(in_type), point_(in_point) {}
 
-    int type() const { return type_; }
-    int point() const { return point_; }
-    const std::vector<equipment::data::equipment_stat_minmax_data>& stat_vec() const { return stat_vec_; }
     bool push_stat(int in_stat_index, double in_min, double in_max) {
         stat_vec_.push_back({in_stat_index, in_min, in_max});
         return true;
     }
+
+    int type() const { return type_; }
+    int point() const { return point_; }
+    const std::vector<equipment::data::equipment_stat_minmax_data>& stat_vec() const { return stat_vec_; }
 
 private:
     int type_;

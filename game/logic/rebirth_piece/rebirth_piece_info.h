@@ -13,16 +13,6 @@ namespace packbound::logic::rebirth_piece {
 /// of its rebirth points.
 class rebirth_piece_record : public engine::object {
 public:
-    /// -1 until the record is stored; unique within its list.
-    int index() const { return index_; }
-    void index(int in_index) { index_ = in_index; }
-    /// One of rebirth_piece_enum::TYPE_*.
-    int type() const { return type_; }
-    int point() const { return point_; }
-
-    const std::vector<obj::stat_data>& stat_vec() const { return stat_vec_; }
-    /// The line at a position, or null.
-    const obj::stat_data* get_stat_using_index(int in_position) const;
     /// Refuses a negative stat index and a value of 0 or less.
     bool push_stat(int in_stat_index, double in_value);
     /// Takes copies of the lines; false when that leaves the record without any.
@@ -30,10 +20,20 @@ public:
         stat_vec_ = in_stats;
         return !stat_vec_.empty();
     }
+    /// The line at a position, or null.
+    const obj::stat_data* get_stat_using_index(int in_position) const;
 
     virtual engine::json save() const;
     /// False for null.
     virtual bool load(const engine::json& in_data) = 0;
+
+    /// -1 until the record is stored; unique within its list.
+    int index() const { return index_; }
+    void index(int in_index) { index_ = in_index; }
+    /// One of rebirth_piece_enum::TYPE_*.
+    int type() const { return type_; }
+    int point() const { return point_; }
+    const std::vector<obj::stat_data>& stat_vec() const { return stat_vec_; }
 
 protected:
     rebirth_piece_record(int in_index, int in_type, int in_point)

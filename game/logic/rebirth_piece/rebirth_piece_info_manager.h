@@ -14,16 +14,16 @@ class rebirth_piece_info_manager : public engine::event_dispatcher,
 public:
     static constexpr engine::event<> EVENT_REFRESH{"event_refresh"};
 
-    /// How many pieces the last rebirth battle gave, until the hub has announced them.
-    int recent_gain_count() const { return recent_gain_count_; }
-    void recent_gain_count(int in_count) { recent_gain_count_ = in_count; }
-
     /// Numbers and stores the piece itself, and saves, without an event. False for null.
     bool add(rebirth_piece_info* in_piece);
     bool remove(int in_index, bool in_need_save, bool in_send_server, bool in_need_refresh);
     /// Empties the list and saves; true.
     bool reset();
     void dispatch_refresh() { dispatch_event(EVENT_REFRESH); }
+
+    /// How many pieces the last rebirth battle gave, until the hub has announced them.
+    int recent_gain_count() const { return recent_gain_count_; }
+    void recent_gain_count(int in_count) { recent_gain_count_ = in_count; }
 
 private:
     int recent_gain_count_ = 0;

@@ -11,8 +11,8 @@ namespace packbound::logic::rebirth_piece {
 /// Rebirth pieces, owned or used, that are saved each under its own index.
 template <class Piece> class rebirth_piece_list {
 public:
-    const std::vector<engine::ref<Piece>>& item_vec() const { return pieces_.items(); }
     Piece* get_info_using_index(int in_index) const { return pieces_.find(in_index); }
+    const std::vector<engine::ref<Piece>>& item_vec() const { return pieces_.items(); }
 
     engine::json save_info() const {
         engine::json saved = engine::json::object();

@@ -10,12 +10,12 @@ public:
     rebirth_piece_use_info(int in_index, int in_type, int in_unit_type, int in_unit_index, int in_point)
         : rebirth_piece_record(in_index, in_type, in_point), unit_type_(in_unit_type), unit_index_(in_unit_index) {}
 
+    engine::json save() const override;
+    bool load(const engine::json& in_data) override;
+
     /// unit_enum::UNIT_TYPE_HERO or UNIT_TYPE_PET.
     int unit_type() const { return unit_type_; }
     int unit_index() const { return unit_index_; }
-
-    engine::json save() const override;
-    bool load(const engine::json& in_data) override;
 
 private:
     int unit_type_;

@@ -28,6 +28,7 @@ public:
     bool revival(double in_hp_ratio) override;
     bool set_idle() override { return !is_dead() && enter_idle(); }
     bool set_move() override;
+    bool start_move() override { return set_move(); }
     bool set_stun() override { return enter_state(states().stun); }
     bool set_dazzle() override { return enter_state(states().dazzle); }
     bool set_skill_state() override;

@@ -136,7 +136,7 @@ public:
     virtual bool set_idle() { return false; }
     virtual bool set_move() { return false; }
     /// The battle begins or resumes.
-    virtual bool start_move() { return set_move(); }
+    virtual bool start_move() { return false; }
     virtual bool set_stun() { return false; }
     virtual bool set_dazzle() { return false; }
     virtual bool set_backstep() { return false; }
@@ -262,6 +262,8 @@ public:
     bool ani_touch_point(double in_elapsed_time);
     bool show_bubble_msg(int in_type);
     bool item_use_ani(int in_item_index);
+    /// Starts the fade-out of that buff index's icon.
+    bool hide_buff(int in_type);
     bool remove_touch_event();
 
 protected:
@@ -397,8 +399,6 @@ protected:
     bool buff_shield_hurt();
     /// The icon of that buff index, or null.
     buff_abstract* buff_get(int in_type) const;
-    /// Starts the fade-out of that buff index's icon.
-    bool hide_buff(int in_type);
     bool hurt_internal(int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index, unit* in_from,
                        int in_dps_buff_type, bool in_is_enable_reflect);
     bool hurt_effect(int in_damage, int in_damage_type, int in_skill_index, int in_dps_buff_type,

@@ -154,10 +154,8 @@ TEST_F(duel_loadout, a_slot_s_outline_stands_at_its_type_s_place) {
 
 TEST_F(duel_loadout, a_hidden_bag_ignores_its_tab_bar) {
     ASSERT_TRUE(load_atlas());
-    const auto bag = game_manager::getInstance().vexel_root()->add_child(engine::make<counting_bag>(
-        atlas.get(),
-        character_manage::inventory::inven::inven_layout{{500, 0, 200, 100}, {0, 100, 700, 80}, {0, 180, 700, 600}},
-        obj::unit_enum::UNIT_TYPE_HERO));
+    const auto bag = game_manager::getInstance().vexel_root()->add_child(
+        engine::make<counting_bag>(atlas.get(), obj::unit_enum::UNIT_TYPE_HERO));
     run(1);
     ASSERT_TRUE(bag->reset_tab(1));
     EXPECT_EQ(bag->lists, 0);

@@ -189,11 +189,7 @@ TEST_F(grid_of_items, a_pets_bag_builds_its_grids_when_its_part_asks) {
     packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
                           {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
     run(1);
-    auto bag = game_manager::getInstance().vexel_root()->add_child(engine::make<pet_equipment>(
-        atlas,
-        inventory::inven::inven_layout{
-            .change = {500, 0, 200, 90}, .tabs = {0, 100, 720, 56}, .grid = {0, 160, 720, 400}},
-        -1));
+    auto bag = game_manager::getInstance().vexel_root()->add_child(engine::make<pet_equipment>(atlas, -1));
     EXPECT_EQ(drive::grid_lookup::shown_grid(*bag), nullptr);
     EXPECT_EQ(bag->current_list_type(), -1);
     EXPECT_TRUE(bag->init_list());

@@ -10,6 +10,8 @@
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
 #include "game/logic/skill/skill_enum.h"
+#include "game/logic/skill/skill_manager.h"
+#include "game/obj/hero/outfit.h"
 #include "game/sound/sound_manager.h"
 #include "game/ui/user_pic/user_pic.h"
 #include "game/ui/util/vexel/text_button.h"
@@ -77,54 +79,59 @@ TEST_F(skill_tabs, a_redrawn_slot_keeps_its_picture_until_it_is_emptied) {
     EXPECT_FALSE(shown_texture(pic)) << "emptied, it shows none";
 }
 
-// A touch that selects a skill slot tells the host which slot and which skill; a second touch on it takes the
-// skill off and tells nothing. Selecting by kind tells nothing either.
+// A touch that selects a skill slot tells the host which slot and which skill; a second touch on it sounds the equip,
+// takes the skill off the current set and tells nothing. Selecting by kind tells nothing either.
 TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
     const engine::ref<engine::texture_atlas> atlas = load_atlas();
     ASSERT_TRUE(atlas);
     const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(0);
     ASSERT_TRUE(skill);
-    auto bar = game_manager::getInstance().vexel_root()->add_child(engine::make<skill::slot::slot_list>());
-    std::vector<engine::ref<skill::slot::slot>> slots;
-    for (int at = 0; at < 2; ++at) {
-        slots.push_back(engine::make<skill::slot::slot>(at, atlas.get(), bar));
-        slots.back()->set_x(at * 120.0);
-        bar->add_skill_slot(slots.back());
-    }
-    slots[1]->set_info(static_cast<int>(skill->index()));
+    const int skill_index = static_cast<int>(skill->index());
+    logic::skill::skill_manager& skills = logic::skill::skill_manager::getInstance();
+    logic::dress::full_set::full_set_info_manager& sets = logic::dress::full_set::full_set_info_manager::getInstance();
+    sets.add_item(0);
+    sets.get_item(0)->exp(1e12);
+    const int set = obj::outfit::full_set_manager::getInstance().current_full_set_index();
+    ASSERT_TRUE(skills.set_equip(1, set, skill_index, false, false, false));
+    auto bar = game_manager::getInstance().vexel_root()->add_child(
+        engine::make<skill::slot::slot_list>(atlas.get(), [](int in_at) {
+            return engine::point{in_at * 120.0, 0};
+        }));
+    const auto slot_at = [&](int in_at) { return drive::slot_lookup::slot_at(*bar, in_at); };
+    bar->refresh();
     run(1);
+    ASSERT_TRUE(slot_at(1));
+    EXPECT_EQ(slot_at(1)->x(), 120);
 
     std::vector<skill::slot::select_data> told;
     bar->add_event_listener(skill::slot::slot_list::EVENT_SELECT, screen,
                             [&](const skill::slot::select_data& in_data) { told.push_back(in_data); });
-    int taken_off = -1;
-    bar->on_take_off = [&](int in_type) {
-        taken_off = in_type;
-        return true;
-    };
-    tap_middle(*slots[1]->touch_target());
+    tap_middle(*slot_at(1)->touch_target());
     run(0.1);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].type, 1);
-    EXPECT_EQ(told[0].skill_index, static_cast<int>(skill->index()));
+    EXPECT_EQ(told[0].skill_index, skill_index);
     EXPECT_EQ(drive::slot_lookup::selected_type(*bar), 1);
 
-    tap_middle(*slots[1]->touch_target());
+    const int sounds_before = effects_started();
+    tap_middle(*slot_at(1)->touch_target());
     run(0.1);
     EXPECT_EQ(told.size(), 1u) << "the second touch takes off, unannounced";
-    EXPECT_EQ(taken_off, 1);
+    EXPECT_EQ(skills.get_equip_index(1, set), -1);
+    EXPECT_EQ(effects_started(), sounds_before + 2) << "the equip sound, then the click";
 
     // Chosen by its kind, a slot is selected unannounced, and the selected one is emptied as a touch empties it.
-    EXPECT_FALSE(bar->select_using_slot_index(2));
+    ASSERT_TRUE(skills.set_equip(0, set, skill_index, false, false, false));
+    EXPECT_FALSE(bar->select_using_slot_index(3));
     EXPECT_TRUE(bar->select_using_slot_index(0));
     EXPECT_EQ(drive::slot_lookup::selected_type(*bar), 0);
     EXPECT_TRUE(bar->select_using_slot_index(0));
-    EXPECT_EQ(taken_off, 0);
+    EXPECT_EQ(skills.get_equip_index(0, set), -1);
     EXPECT_EQ(told.size(), 1u);
 
     // Asked to tell, a selection is announced as a touch's is; no slot selects nothing.
     EXPECT_FALSE(bar->select(nullptr));
-    EXPECT_TRUE(bar->select(slots[1]));
+    EXPECT_TRUE(bar->select(slot_at(1)));
     EXPECT_EQ(drive::slot_lookup::selected_type(*bar), 1);
     EXPECT_EQ(told.size(), 2u);
 }
@@ -133,9 +140,10 @@ TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
 TEST_F(skill_tabs, an_emptied_slot_drops_its_mark_but_stays_chosen) {
     const engine::ref<engine::texture_atlas> atlas = load_atlas();
     ASSERT_TRUE(atlas);
-    auto bar = game_manager::getInstance().vexel_root()->add_child(engine::make<skill::slot::slot_list>());
-    auto slot = engine::make<skill::slot::slot>(0, atlas.get(), bar);
-    bar->add_skill_slot(slot);
+    auto bar = game_manager::getInstance().vexel_root()->add_child(
+        engine::make<skill::slot::slot_list>(atlas.get(), [](int) { return engine::point{}; }));
+    auto* const slot = static_cast<skill::slot::slot*>(drive::slot_lookup::slot_at(*bar, 0));
+    ASSERT_TRUE(slot);
     slot->set_info(0);
     run(1);
     const auto mark_shows = [&] {

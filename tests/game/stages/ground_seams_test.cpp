@@ -2,6 +2,7 @@
 #include "engine/vexel/render/pixel_sheet.h"
 #include "engine/vexel/window/window.h"
 #include "game/logic/game/game_manager.h"
+#include "game/logic/stage_data/stage_data_manager.h"
 #include "game/stages/boss_dungeon/scene/scenes.h"
 #include "game/stages/game/bg/bg_boss_stage.h"
 #include "game/stages/game/bg/bg_list.h"
@@ -220,8 +221,16 @@ TEST_F(ground_seams, the_vault_and_the_arena_meet_where_their_two_pictures_are_s
 
 // The clearings and rooms that scroll in at the end of a stage: wherever they stand, their pictures meet.
 TEST_F(ground_seams, the_clearings_and_the_boss_room_meet_where_their_pictures_are_stacked) {
-    std::vector<picture_stack*> rooms = {add<result_scene>(false, false), add<result_scene>(true, false),
-                                         add<infinite_bridge::result_scene::result_scene>(), add<bg_boss_stage>()};
+    using namespace logic::stage_data::stage_data_enum;
+    auto& progress = logic::stage_data::stage_data_manager::getInstance();
+    std::vector<picture_stack*> rooms = {add<result_scene>(false)};
+    // The blood difficulty's clearing, which the strip takes as the difficulty stands when it is made.
+    for (const int level : {LEVEL_NORMAL, LEVEL_HARD, LEVEL_VERY_HARD}) progress.clear_challenge_stage(level, 100);
+    ASSERT_TRUE(progress.current_level_set(LEVEL_BLOOD, false));
+    rooms.push_back(add<result_scene>(false));
+    ASSERT_TRUE(progress.current_level_set(LEVEL_NORMAL, false));
+    rooms.push_back(add<infinite_bridge::result_scene::result_scene>());
+    rooms.push_back(add<bg_boss_stage>());
     for (picture_stack* const room : rooms) room->set_visible(false);
     for (picture_stack* const room : rooms) {
         ASSERT_TRUE(room->is_loaded());

@@ -11,7 +11,7 @@ class result_chest : public game_test {
 protected:
     result_scene* make_strip() {
         result_scene* const strip =
-            game_manager::getInstance().vexel_root()->add_child(engine::make<result_scene>(false, true));
+            game_manager::getInstance().vexel_root()->add_child(engine::make<result_scene>(true));
         strip->set_y(600);
         return strip;
     }
@@ -25,7 +25,7 @@ TEST_F(result_chest, comes_after_the_pictures_above_them_and_keeps_its_own_size)
     result_scene* const strip = make_strip();
     EXPECT_EQ(strip->reward_box(), nullptr) << "the pictures are not in yet";
     run(0.5);
-    ASSERT_TRUE(strip->is_loaded());
+    ASSERT_TRUE(static_cast<const picture_stack*>(strip)->is_loaded());
     reward_box* const box = strip->reward_box();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(strip->child_at(strip->num_children() - 1), box);

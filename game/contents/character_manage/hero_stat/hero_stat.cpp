@@ -1,4 +1,6 @@
 #include "game/contents/character_manage/hero_stat/hero_stat.h"
+
+#include "game/contents/character_manage/character_manage.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/contents/character_manage/widgets.h"
@@ -74,12 +76,15 @@ engine::texture* stat_part::add_stat() {
     return board;
 }
 
+hero_stat::hero_stat(engine::texture_atlas* in_atlas) : stat_part(character_manage::TYPE_HERO_STAT, in_atlas) {}
+
 void hero_stat::init() {
     engine::texture* const board = add_stat();
     // One board in the middle of the sheet; the carousel above already shows whose stats they are.
+    const engine::rect sheet = layout::sheet();
     if (board)
-        stat_->set_position(std::round(room_.x + (room_.width - board->width()) / 2),
-                            std::round(room_.y + (room_.height - board->height()) / 2));
+        stat_->set_position(std::round(sheet.x + (sheet.width - board->width()) / 2),
+                            std::round(sheet.y + (sheet.height - board->height()) / 2));
 }
 
 engine::ref<stat_board> hero_stat::make_stat(engine::texture* in_board) const { return engine::make<stat>(in_board); }

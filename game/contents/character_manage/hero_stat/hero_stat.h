@@ -74,7 +74,7 @@ protected:
 /// The part that shows the stats with which the hero would enter a battle.
 class hero_stat : public stat_part {
 public:
-    using stat_part::stat_part;
+    explicit hero_stat(engine::texture_atlas* in_atlas);
 
 protected:
     engine::ref<stat_board> make_stat(engine::texture* in_board) const override;

@@ -16,30 +16,15 @@ using logic::equipment::equipment_enum;
 using logic::equipment::equipment_manager;
 using logic::warehouse::warehouse_manager;
 
-constexpr double CHANGE_WIDTH = 204;
 constexpr double SLOT_PADDING = 6;
-/// The piece's panel, which holds its name, its lines and its column of buttons.
-constexpr double INFO_HEIGHT = 236;
-constexpr double SLOT_HEIGHT = 112;
 
 } // namespace
 
 void gear_part::init() {
-    // The sheet's paper is as tall on every screen, so the part keeps the shortest screen's margins and sizes on all
-    // of them: only so do two whole rows of the grid show under the piece, the slots and the tabs.
-    engine::rect room = room_;
-    const double spare = layout::stretched(layout::GAP, theme::MARGIN) - layout::GAP;
-    room.y -= spare;
-    room.height += 2 * spare;
-    const double gap = theme::GRID;
-    info_box_ = kit::take_top(room, INFO_HEIGHT, gap);
-    // The slots and the tabs stand at their pictures' own sizes.
-    const engine::texture* const tile = atlas_->get_texture("btn_type1");
-    engine::rect strip = kit::take_top(room, tile ? tile->height() : SLOT_HEIGHT, gap);
-    panel_layout_.change = kit::take_right(strip, CHANGE_WIDTH, theme::GRID);
-    const engine::texture* const tab = atlas_->get_texture("tab");
-    panel_layout_.tabs = kit::take_top(room, tab ? tab->height() : layout::TAB_HEIGHT, gap);
-    panel_layout_.grid = room;
+    // The bag panels find their own places on the same sheet.
+    const inventory::inven::sheet_places places = inventory::inven::equipment_sheet(atlas_);
+    info_box_ = places.info;
+    const engine::rect& strip = places.strip;
     slot_strip_ = {strip.x + SLOT_PADDING, strip.y, strip.width - 2 * SLOT_PADDING, strip.height};
 
     add_info();
@@ -88,11 +73,9 @@ void gear_part::open_mode(bool in_is_bag) {
                                           &gear_part::on_change_mode);
         panel_.dispose_and_reset();
         is_bag_mode_ = in_is_bag;
-        panel_ =
-            in_is_bag
-                ? make_bag()
-                : engine::ref<inventory::inven::inven_abstract>(
-                      engine::make<inventory::inven::warehouse::warehouse>(atlas_, panel_layout_, target().unit_type));
+        panel_ = in_is_bag ? make_bag()
+                           : engine::ref<inventory::inven::inven_abstract>(
+                                 engine::make<inventory::inven::warehouse::warehouse>(atlas_, target().unit_type));
         add_child_at(panel_, 0);
         init_lists(*panel_);
         // The bag's list was measured before it stood in the part.

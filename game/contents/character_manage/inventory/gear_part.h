@@ -63,7 +63,6 @@ protected:
 
     engine::rect info_box_;
     engine::rect slot_strip_;
-    inventory::inven::inven_layout panel_layout_;
     engine::ref<inventory::info::info_equipment> info_;
     engine::ref<inventory::inven::inven_abstract> panel_;
 

@@ -1,5 +1,6 @@
 #include "game/contents/character_manage/inventory/inventory.h"
 
+#include "game/contents/character_manage/character_manage.h"
 #include "game/contents/character_manage/inventory/inven/panels.h"
 #include "game/logic/equipment/equipment_manager.h"
 #include "game/logic/equipment/info/equipment_info_manager.h"
@@ -10,6 +11,8 @@ namespace packbound::contents::character_manage::inventory {
 
 using logic::equipment::equipment_enum;
 using logic::equipment::equipment_manager;
+
+inventory::inventory(engine::texture_atlas* in_atlas) : gear_part(character_manage::TYPE_INVENTORY, in_atlas) {}
 
 void inventory::init() {
     gear_part::init();
@@ -40,7 +43,7 @@ engine::ref<slot::slot_list> inventory::make_slots(bool in_has_armor) const {
 }
 
 engine::ref<inven::inven_abstract> inventory::make_bag() const {
-    return engine::make<inven::equipment::equipment>(atlas_, panel_layout_, obj::unit_enum::UNIT_TYPE_HERO);
+    return engine::make<inven::equipment::equipment>(atlas_, obj::unit_enum::UNIT_TYPE_HERO);
 }
 
 wearer inventory::target() const {
@@ -61,7 +64,9 @@ void inventory::onTouchInventory(int in_inventory_index, unsigned in_equip_state
     const unsigned state = is_worn ? equipment_enum::EQUIP_STATE_EQUIPPED : loose_state();
     equipment_info* const piece = find_piece(in_inventory_index, state);
     show_piece(piece, state);
-    if (!is_worn) slot_->unselect();
+    // A worn piece has no cell: the warehouse numbers its own pieces apart, so one may carry the worn piece's number.
+    if (is_worn) return select_in_grid(nullptr);
+    slot_->unselect();
     select_in_grid(shown_piece());
 }
 

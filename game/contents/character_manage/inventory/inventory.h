@@ -11,7 +11,7 @@ public:
     /// The picture-loading category under which the bag cells queue their pictures.
     static constexpr const char* CATEGORY = item_cell::CATEGORY;
 
-    using gear_part::gear_part;
+    explicit inventory(engine::texture_atlas* in_atlas);
     void show() override;
 
 protected:

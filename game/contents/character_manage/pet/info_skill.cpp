@@ -6,11 +6,13 @@ namespace packbound::contents::character_manage::pet::info {
 namespace {
 
 constexpr double PADDING = 12;
+/// What the lines fill, around the panel's origin.
+constexpr engine::rect AREA{-320, -200, 640, 400};
 
 } // namespace
 
-info_skill::info_skill(const engine::texture_atlas*, const engine::rect& in_box) {
-    init_column(this, in_box.grown(-PADDING), true, {});
+info_skill::info_skill(const engine::texture_atlas*) {
+    init_column(this, AREA.grown(-PADDING), true, {});
     finish_lines();
 }
 

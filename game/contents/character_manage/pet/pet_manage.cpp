@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/conf.h"
+#include "game/contents/character_manage/character_manage.h"
 #include "game/logic/deck/data/local_data.h"
 #include "game/logic/deck/deck_manager.h"
 #include "game/logic/deck/info/deck_info_manager.h"
@@ -120,17 +121,21 @@ bool pet_card_list::select_using_pet_index(int in_pet_index, bool in_need_dispat
 
 namespace pet {
 
+pet_manage::pet_manage(engine::texture_atlas* in_atlas)
+    : manage_part_abstract(character_manage::TYPE_PET_MANAGE, in_atlas) {}
+
 void pet_manage::init() {
-    engine::rect room = room_;
+    engine::rect room = layout::sheet();
     kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
     stat_ = add_child(engine::make<pet::stat::stat>(atlas_, room));
     // The skill stands on the screen's slate sheet itself, as the stat panels do, in its light lines.
-    info_skill_ = add_child(engine::make<pet::info::info_skill>(atlas_, room));
+    info_skill_ = add_child(engine::make<pet::info::info_skill>(atlas_));
+    info_skill_->set_position(room.center().x, room.center().y);
 }
 
 void pet_manage::init_list(engine::texture_atlas*) {
     if (list_obj_) return;
-    engine::rect room = room_;
+    engine::rect room = layout::sheet();
     const engine::rect shelf =
         kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
     const double height = LIST.start_y + PET_CARD.height;
@@ -169,7 +174,7 @@ bool pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_refr
 
 bool pet_manage::show_skill_info() {
     stat_->set_visible(false);
-    info_skill_->set_visible(true);
+    info_skill_->show();
     const pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_index_);
     if (!pet) return false;
     const obj::unit_base_stat& base = pet->base_stat();
@@ -177,7 +182,7 @@ bool pet_manage::show_skill_info() {
 }
 
 void pet_manage::show_stat(int in_pet_index, int in_slot_index) {
-    info_skill_->set_visible(false);
+    info_skill_->hide();
     stat_->set_visible(true);
     // A pet missing from the table leaves every stat panel hidden.
     stat_->refresh(in_pet_index, in_slot_index);

@@ -39,7 +39,7 @@ namespace pet {
 /// The part with the stats or the skill of the pet on the stage, above a list of all pets. Here a pet joins the team.
 class pet_manage : public manage_part_abstract {
 public:
-    using manage_part_abstract::manage_part_abstract;
+    explicit pet_manage(engine::texture_atlas* in_atlas);
 
     /// The pet list along the part's foot.
     void init_list(engine::texture_atlas* in_atlas) override;

@@ -8,6 +8,9 @@
 #include "game/obj/unit/unit_enum.h"
 #include "game/tutorial/logic/tutorial_enum.h"
 
+// Last: the screen's class would hide its namespace from the headers above.
+#include "game/contents/character_manage/character_manage.h"
+
 namespace packbound::contents::character_manage::pet_inventory {
 namespace {
 
@@ -23,10 +26,14 @@ unsigned equipment_type_of(int in_slot_type) {
 
 } // namespace
 
+pet_inventory::pet_inventory(engine::texture_atlas* in_atlas)
+    : gear_part(character_manage::TYPE_PET_INVENTORY, in_atlas) {}
+
 void pet_inventory::init() {
     gear_part::init();
     info_cube_ = add_child(engine::make<info::info_cube>(atlas_, info_box_));
-    slot_ = add_child(engine::make<slot::slot_list>(atlas_, slot_strip_));
+    slot_ = add_child(engine::make<slot::slot_list>(atlas_));
+    slot_->set_position(slot_strip_.center().x, slot_strip_.y);
     // The row itself announces a touched slot and empties the selected one; the equip events redraw it.
 }
 
@@ -72,7 +79,7 @@ bool pet_inventory::tuto_pet_inventory_find(int in_state) const {
 
 engine::ref<inventory::inven::inven_abstract> pet_inventory::make_bag() const {
     // The pet's bag has tabs of its own, whatever the unit.
-    return engine::make<pet_equipment>(atlas_, panel_layout_, -1);
+    return engine::make<pet_equipment>(atlas_, -1);
 }
 
 void pet_inventory::init_lists(inventory::inven::inven_abstract& in_panel) {

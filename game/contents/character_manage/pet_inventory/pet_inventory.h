@@ -9,7 +9,7 @@ namespace packbound::contents::character_manage::pet_inventory {
 /// The part with the rings and the cube of one pet. The selected slot is the one that an equip fills.
 class pet_inventory : public gear_part {
 public:
-    using gear_part::gear_part;
+    explicit pet_inventory(engine::texture_atlas* in_atlas);
 
     /// False for a pet that the player does not own; the part then hides until it is given one that is.
     bool set_info(int in_pet_index);

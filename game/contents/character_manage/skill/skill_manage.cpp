@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "game/contents/character_manage/character_manage.h"
 #include "game/contents/character_manage/skill/skill_slot.h"
 #include "game/logic/skill/data/local_data.h"
 #include "game/logic/skill/info/skill_info_manager.h"
@@ -147,8 +148,11 @@ bool skill::list::card_list::unselect() {
     return was_selected;
 }
 
+skill::skill_manage::skill_manage(engine::texture_atlas* in_atlas)
+    : skill_part(character_manage::TYPE_SKILL_MANAGE, in_atlas) {}
+
 void skill::skill_manage::init() {
-    engine::rect room = room_;
+    engine::rect room = layout::sheet();
     const double gap = layout::stretched(layout::GAP, theme::GAP);
     info_ = add_child(make_info_skill(atlas_, kit::take_top(room, layout::stretched(164, 232), gap), {}));
     // The hero's panel stands on the screen's slate sheet itself, in its own light lines.
@@ -162,8 +166,8 @@ void skill::skill_manage::init() {
     init_slots([strip, size](int in_at) {
         constexpr int COUNT = logic::dress::full_set::SKILL_SLOT_COUNT;
         const double row = COUNT * size.x + (COUNT - 1) * theme::MARGIN;
-        return engine::rect{std::round(strip.x + (strip.width - row) / 2 + in_at * (size.x + theme::MARGIN)),
-                            std::round(strip.center().y - size.y / 2), size.x, size.y};
+        return engine::point{std::round(strip.x + (strip.width - row) / 2 + in_at * (size.x + theme::MARGIN)),
+                             std::round(strip.center().y - size.y / 2)};
     });
     const std::vector<tab_entry> tabs = {{TYPE_ALL, lang_text(lang_enum::TXT_ALL)},
                                          {skill_enum::TYPE_ATTACK, skill_enum::get_type_str(skill_enum::TYPE_ATTACK)},
@@ -192,8 +196,6 @@ void skill::skill_manage::init_list(engine::texture_atlas* in_atlas) {
 
 void skill::skill_manage::refresh_slots() { static_cast<skill::slot::slot_list&>(*slot_).refresh(); }
 
-bool skill::skill_manage::take_off(int in_slot) const { return set_equip(in_slot, NO_SKILL); }
-
 void skill::skill_part::init_cards(engine::texture_atlas* in_atlas, const engine::rect& in_list_box,
                                    const list_layout& in_cards, const engine::rect& in_card_box) {
     if (list_obj_) return;
@@ -206,16 +208,8 @@ void skill::skill_part::init_cards(engine::texture_atlas* in_atlas, const engine
     skill_list()->add_event_listener(list_view_base::EVENT_ITEM_CLICK, this, &skill::skill_part::on_click);
 }
 
-void skill::skill_part::init_slots(const std::function<engine::rect(int)>& in_box_at) {
-    const int COUNT = logic::dress::full_set::SKILL_SLOT_COUNT;
-    slot_ = add_child(make_slot_list());
-    slot_->on_take_off = [this](int in_slot) { return take_off(in_slot); };
-    for (int at = 0; at < COUNT; ++at) {
-        const engine::ref<skill::slot::skill_slot_base> made = make_slot(at, atlas_, slot_);
-        const engine::rect box = in_box_at(at);
-        made->set_position(box.x, box.y);
-        slot_->add_skill_slot(made);
-    }
+void skill::skill_part::init_slots(const skill::slot::skill_slot_row::place_at& in_place_at) {
+    slot_ = add_child(make_slot_list(atlas_, in_place_at));
 }
 
 bool skill::skill_part::add_event() {

@@ -165,18 +165,17 @@ protected:
                                                                 const list_layout& in_layout,
                                                                 row_factory in_make_row) const = 0;
     virtual engine::ref<type_tab_list> make_tab_list() const = 0;
-    virtual engine::ref<skill::slot::skill_slot_row> make_slot_list() const = 0;
-    virtual engine::ref<skill::slot::skill_slot_base> make_slot(int in_type, const engine::texture_atlas* in_atlas,
-                                                                skill::slot::skill_slot_row* in_owner) const = 0;
+    /// The slot row with its three slots, each where its kind stands. A second touch on a selected slot empties it.
+    virtual engine::ref<skill::slot::skill_slot_row>
+    make_slot_list(const engine::texture_atlas* in_atlas,
+                   const skill::slot::skill_slot_row::place_at& in_place_at) const = 0;
     /// Draws the slots from the current full set's record.
     virtual void refresh_slots() = 0;
-    /// A second touch on a selected slot: the equip sound, then the slot emptied.
-    virtual bool take_off(int in_slot) const = 0;
     /// After an equip into a slot: the hero's slots keep their selection.
     virtual void mark_equipped_slot(int /*in_slot*/) {}
 
-    /// The three slots, placed at the boxes given.
-    void init_slots(const std::function<engine::rect(int)>& in_box_at);
+    /// The three slots, each where its kind stands.
+    void init_slots(const skill::slot::skill_slot_row::place_at& in_place_at);
     /// The list of cards in its box, heard by the part.
     void init_cards(engine::texture_atlas* in_atlas, const engine::rect& in_list_box, const list_layout& in_cards,
                     const engine::rect& in_card_box);
@@ -201,7 +200,7 @@ private:
 /// The part in which the hero's skills are read and put into its slots. A first touch selects, a second one acts.
 class skill_manage : public skill_part {
 public:
-    using skill_part::skill_part;
+    explicit skill_manage(engine::texture_atlas* in_atlas);
     /// The list of skills along the part's foot; the screen builds it right after the part.
     void init_list(engine::texture_atlas* in_atlas) override;
 
@@ -216,15 +215,12 @@ protected:
                                                         const engine::rect& in_box, const list_layout& in_layout,
                                                         row_factory in_make_row) const override;
     engine::ref<type_tab_list> make_tab_list() const override { return engine::make<skill::tab::tab_list>(); }
-    engine::ref<skill::slot::skill_slot_row> make_slot_list() const override {
-        return engine::make<skill::slot::slot_list>();
-    }
-    engine::ref<skill::slot::skill_slot_base> make_slot(int in_type, const engine::texture_atlas* in_atlas,
-                                                        skill::slot::skill_slot_row* in_owner) const override {
-        return engine::make<skill::slot::slot>(in_type, in_atlas, in_owner);
+    engine::ref<skill::slot::skill_slot_row>
+    make_slot_list(const engine::texture_atlas* in_atlas,
+                   const skill::slot::skill_slot_row::place_at& in_place_at) const override {
+        return engine::make<skill::slot::slot_list>(in_atlas, in_place_at);
     }
     void refresh_slots() override;
-    bool take_off(int in_slot) const override;
 
 private:
     void init() override;

@@ -92,6 +92,21 @@ bool skill_slot_row::select_using_slot_index(int in_type) {
     return found != skill_slots_.end() && select(*found, false);
 }
 
+slot_list::slot_list(const engine::texture_atlas* in_atlas, const place_at& in_place_at) {
+    for (int at = 0; at < logic::dress::full_set::SKILL_SLOT_COUNT; ++at) {
+        const engine::ref<slot> made = engine::make<slot>(at, in_atlas, this);
+        const engine::point origin = in_place_at(at);
+        made->set_position(origin.x, origin.y);
+        add_skill_slot(made);
+    }
+}
+
+bool slot_list::take_off(int in_type) {
+    sound_manager::getInstance().play_effect(sound_enum::SOUND_EQUIPMENT_EQUIP);
+    const int set = obj::outfit::full_set_manager::getInstance().current_full_set_index();
+    return logic::skill::skill_manager::getInstance().set_equip(in_type, set, -1, true, true, true);
+}
+
 void slot_list::refresh() {
     const int set = obj::outfit::full_set_manager::getInstance().current_full_set_index();
     for (skill_slot_base* const each : skill_slots())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/contents/character_manage/inventory/slot/slot_row.h"
 
 namespace packbound::logic::skill::data {
@@ -62,13 +64,16 @@ public:
 class skill_slot_row : public inventory::slot::slot_row {
 public:
     static constexpr engine::event<const select_data&> EVENT_SELECT{"event_select"};
+    /// Where a row's slot of a kind stands in the row.
+    using place_at = std::function<engine::point(int in_type)>;
 
-    void add_skill_slot(skill_slot_base* in_slot);
     /// Selects the slot of that kind without telling the host; on the slot already selected it takes the skill off,
     /// as a touch does. False when there is no such slot.
     bool select_using_slot_index(int in_type);
 
 protected:
+    /// Each row makes its own slots and takes them in, in the order of their kinds.
+    void add_skill_slot(skill_slot_base* in_slot);
     /// Tells the host which slot and which skill.
     void selected_by_touch(int in_type) override;
     const std::vector<skill_slot_base*>& skill_slots() const { return skill_slots_; }
@@ -80,8 +85,15 @@ private:
 /// The hero's three skill slots side by side.
 class slot_list : public skill_slot_row {
 public:
+    /// The three slots, each where its kind stands.
+    slot_list(const engine::texture_atlas* in_atlas, const place_at& in_place_at);
+
     /// Draws each slot from the current set's record; the selection stays.
     void refresh();
+
+protected:
+    /// The equip sound, then the slot emptied in the current set, with save, event and notice.
+    bool take_off(int in_type) override;
 };
 
 } // namespace skill::slot

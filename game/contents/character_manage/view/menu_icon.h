@@ -65,12 +65,10 @@ protected:
         if (touch_area_) touch_area_->set_touchable(in_enabled);
     }
 
-public:
+    /// The caption's text; nothing for an icon without one.
     void text(std::string_view in_text) {
         if (txt_name_) txt_name_->set_text(in_text);
     }
-
-protected:
     /// A caption of another colour, plain, as the duel's are.
     void fix_caption_color(theme::color in_color) {
         if (!txt_name_) return;
@@ -104,7 +102,10 @@ protected:
 };
 
 /// The ring under a pet, with the pet's job as its caption; it takes no touches.
-class menu_icon_pet : public menu_icon {};
+class menu_icon_pet : public menu_icon {
+public:
+    using menu_icon::text;
+};
 
 inline constexpr char SKILL_SKELETON[] = "inventory_icon_skill";
 inline constexpr char EQUIPMENT_SKELETON[] = "inventory_icon_equipment";

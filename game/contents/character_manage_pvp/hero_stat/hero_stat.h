@@ -19,8 +19,8 @@ public:
 /// The duel editor's stats part, which reads the panel each time it is shown and the costume has its row.
 class hero_stat : public character_manage::hero_stat::stat_part {
 public:
-    hero_stat(engine::texture_atlas* in_atlas, const engine::rect& in_room)
-        : stat_part(character_manage::character_manage::TYPE_HERO_STAT, in_atlas, in_room) {}
+    explicit hero_stat(engine::texture_atlas* in_atlas)
+        : stat_part(character_manage::character_manage::TYPE_HERO_STAT, in_atlas) {}
 
 private:
     /// The panel where the editor's frame places it.

@@ -103,27 +103,12 @@ bool slot::slot_list::refresh(const obj::outfit::full_set_info* in_set) {
 }
 
 inventory::inventory(engine::texture_atlas* in_atlas)
-    : manage_part_abstract(character_manage::character_manage::TYPE_INVENTORY, in_atlas,
-                           {0, 0, character_manage::duel::FRAME.x, character_manage::duel::FRAME.y}) {}
+    : manage_part_abstract(character_manage::character_manage::TYPE_INVENTORY, in_atlas) {}
 
 void inventory::init() {
     info_box_ = character_manage::duel::GEAR_INFO;
     const engine::texture* const tile = atlas_->get_texture("btn_type1");
     slot_strip_ = {0, character_manage::duel::GEAR_SLOTS_Y, character_manage::duel::FRAME.x, tile ? tile->height() : 0};
-    // No change button: only the counter, at the bag's top right beside its tabs.
-    const engine::texture* const tab = atlas_->get_texture("tab");
-    const double tab_height = tab ? tab->height() : character_manage::layout::TAB_HEIGHT;
-    panel_layout_.tabs = {character_manage::duel::GEAR_TABS.x, character_manage::duel::GEAR_TABS.y,
-                          character_manage::tab_bar_width(atlas_, 4), tab_height};
-    const double counter_left = panel_layout_.tabs.right() + theme::GRID;
-    panel_layout_.change = {counter_left, character_manage::duel::GEAR_TABS.y + tab_height - CORNER_HEIGHT,
-                            character_manage::duel::FRAME.x - theme::MARGIN + theme::GRID - counter_left,
-                            CORNER_HEIGHT};
-    const engine::rect area{(character_manage::duel::FRAME.x - character_manage::duel::GEAR_GRID_AREA.x) / 2,
-                            character_manage::duel::GEAR_GRID_Y, character_manage::duel::GEAR_GRID_AREA.x,
-                            character_manage::duel::GEAR_GRID_AREA.y};
-    panel_layout_.grid = area.grown(character_manage::inventory::inven::inven_abstract::BACKGROUND_RIM);
-
     info_equipment_ = add_child(engine::make<info::info_equipment>(atlas_, info_box_));
     slot_ = add_child(engine::make<slot::slot_list>(atlas_, slot_strip_));
 }
@@ -163,7 +148,7 @@ void inventory::on_dispose() {
 void inventory::reset_inven() {
     const bool is_fresh = !panel_;
     if (is_fresh) {
-        panel_ = engine::make<inven::equipment::equipment>(atlas_, panel_layout_, obj::unit_enum::UNIT_TYPE_HERO);
+        panel_ = engine::make<inven::equipment::equipment>(atlas_, obj::unit_enum::UNIT_TYPE_HERO);
         add_child_at(panel_, 0);
         panel_->init_list();
         // The bag's list was measured before it stood in the part.
@@ -263,6 +248,23 @@ const character_manage::grid_options GRID{
 } // namespace
 
 void equipment::init() { build({"inventory_bg", nullptr, GRID, character_manage::DUEL_RED, true}); }
+
+character_manage::inventory::inven::inven_layout equipment::places(const engine::texture_atlas* in_atlas) const {
+    character_manage::inventory::inven::inven_layout places;
+    // No change button: only the counter, at the bag's top right beside its tabs.
+    const engine::texture* const tab = in_atlas->get_texture("tab");
+    const double tab_height = tab ? tab->height() : character_manage::layout::TAB_HEIGHT;
+    places.tabs = {character_manage::duel::GEAR_TABS.x, character_manage::duel::GEAR_TABS.y,
+                   character_manage::tab_bar_width(in_atlas, 4), tab_height};
+    const double counter_left = places.tabs.right() + theme::GRID;
+    places.change = {counter_left, character_manage::duel::GEAR_TABS.y + tab_height - CORNER_HEIGHT,
+                     character_manage::duel::FRAME.x - theme::MARGIN + theme::GRID - counter_left, CORNER_HEIGHT};
+    const engine::rect area{(character_manage::duel::FRAME.x - character_manage::duel::GEAR_GRID_AREA.x) / 2,
+                            character_manage::duel::GEAR_GRID_Y, character_manage::duel::GEAR_GRID_AREA.x,
+                            character_manage::duel::GEAR_GRID_AREA.y};
+    places.grid = area.grown(BACKGROUND_RIM);
+    return places;
+}
 
 bool equipment::add_event() {
     if (!inven_abstract::add_event()) return false;

@@ -89,6 +89,8 @@ public:
 
 protected:
     void init() override;
+    /// In the editor's frame, under the duel slots.
+    character_manage::inventory::inven::inven_layout places(const engine::texture_atlas* in_atlas) const override;
     bool add_event() override;
     std::string count_text() const override;
     engine::ref<character_manage::item_grid> make_grid(engine::texture_atlas* in_atlas, const engine::rect& in_box,
@@ -134,7 +136,6 @@ private:
 
     engine::rect info_box_;
     engine::rect slot_strip_;
-    character_manage::inventory::inven::inven_layout panel_layout_;
     engine::ref<info::info_equipment> info_equipment_;
     engine::ref<slot::slot_list> slot_;
     engine::ref<inven::equipment::equipment> panel_;

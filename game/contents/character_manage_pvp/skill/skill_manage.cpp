@@ -54,8 +54,7 @@ void list::item::paint(const logic::skill::data::skill_data& in_skill) {
 void list::list::equip(int in_skill_index) { set_equip_pvp(skill_enum::SLOT_1, in_skill_index); }
 
 skill_manage::skill_manage(engine::texture_atlas* in_atlas)
-    : skill_part(character_manage::character_manage::TYPE_SKILL_MANAGE, in_atlas,
-                 {0, 0, duel::FRAME.x, duel::FRAME.y}) {}
+    : skill_part(character_manage::character_manage::TYPE_SKILL_MANAGE, in_atlas) {}
 
 void skill_manage::init() {
     info_ = add_child(make_info_skill(
@@ -65,8 +64,7 @@ void skill_manage::init() {
     info_->set_text_color(DUEL_RED);
     info_->set_visible(false);
     init_slots([](int in_at) {
-        return engine::rect{duel::SKILL_SLOTS.x + in_at * duel::SKILL_SLOT_PITCH, duel::SKILL_SLOTS.y, PICTURE.x,
-                            PICTURE.y};
+        return engine::point{duel::SKILL_SLOTS.x + in_at * duel::SKILL_SLOT_PITCH, duel::SKILL_SLOTS.y};
     });
     const std::vector<character_manage::tab_entry> tabs = {
         {TYPE_ALL, lang_text(lang_enum::TXT_ALL)},
@@ -98,17 +96,19 @@ void slot::slot_list::refresh() {
         each->set_info(set && each->type() == skill_enum::SLOT_1 ? set->pvp_data().skill_index : NO_SKILL);
 }
 
-engine::ref<character_manage::skill::slot::skill_slot_base>
-skill_manage::make_slot(int in_type, const engine::texture_atlas* in_atlas,
-                        character_manage::skill::slot::skill_slot_row* in_owner) const {
-    auto made = engine::make<slot::slot>(in_type, in_atlas, in_owner);
-    if (in_type != skill_enum::SLOT_1) made->set_alpha(UNUSED_SLOT_ALPHA);
-    return made;
+slot::slot_list::slot_list(const engine::texture_atlas* in_atlas, const place_at& in_place_at) {
+    for (int at = 0; at < logic::dress::full_set::SKILL_SLOT_COUNT; ++at) {
+        const engine::ref<slot> made = engine::make<slot>(at, in_atlas, this);
+        if (at != skill_enum::SLOT_1) made->set_alpha(UNUSED_SLOT_ALPHA);
+        const engine::point origin = in_place_at(at);
+        made->set_position(origin.x, origin.y);
+        add_skill_slot(made);
+    }
 }
 
-void skill_manage::refresh_slots() { static_cast<slot::slot_list&>(*slot_).refresh(); }
+bool slot::slot_list::take_off(int in_type) { return set_equip_pvp(in_type, NO_SKILL); }
 
-bool skill_manage::take_off(int in_slot) const { return set_equip_pvp(in_slot, NO_SKILL); }
+void skill_manage::refresh_slots() { static_cast<slot::slot_list&>(*slot_).refresh(); }
 
 bool list::list::is_listed(const logic::skill::data::skill_data& in_skill) const {
     return in_skill.index() != skill_enum::INDEX_DRAGON_FIRE_VARID;

@@ -56,8 +56,15 @@ public:
 /// The three slots, 145 apart.
 class slot_list : public character_manage::skill::slot::skill_slot_row {
 public:
+    /// The three slots, each where its kind stands; only the first is used, and the other two are drawn faded.
+    slot_list(const engine::texture_atlas* in_atlas, const place_at& in_place_at);
+
     /// Shows the current full set's duel skill in the first slot; the other two are never given one.
     void refresh();
+
+protected:
+    /// The equip sound, then the slot emptied in the duel loadout.
+    bool take_off(int in_type) override;
 };
 
 } // namespace slot
@@ -88,17 +95,14 @@ protected:
     engine::ref<character_manage::type_tab_list> make_tab_list() const override {
         return engine::make<tab::tab_list>();
     }
-    engine::ref<character_manage::skill::slot::skill_slot_row> make_slot_list() const override {
-        return engine::make<slot::slot_list>();
+    engine::ref<character_manage::skill::slot::skill_slot_row>
+    make_slot_list(const engine::texture_atlas* in_atlas,
+                   const character_manage::skill::slot::skill_slot_row::place_at& in_place_at) const override {
+        return engine::make<slot::slot_list>(in_atlas, in_place_at);
     }
     /// The duel's slot is marked at once, so that one touch on it takes the skill off again.
     void mark_equipped_slot(int in_slot) override { slot_bar()->select_using_type(in_slot); }
-    /// Only the first slot is used; the other two are drawn faded.
-    engine::ref<character_manage::skill::slot::skill_slot_base>
-    make_slot(int in_type, const engine::texture_atlas* in_atlas,
-              character_manage::skill::slot::skill_slot_row* in_owner) const override;
     void refresh_slots() override;
-    bool take_off(int in_slot) const override;
 
 private:
     void init() override;

@@ -12,8 +12,8 @@ class local_data : public table_reader<boss_dungeon_data>, public engine::single
 public:
     local_data() : table_reader("boss_dungeon", answer::at_once, null_row::skip, lookup::linear) {}
 
-    int total_size() const { return static_cast<int>(data().size()); }
     int last_index() const { return std::max(total_size() - 1, 0); }
+    int total_size() const { return static_cast<int>(data().size()); }
 };
 
 } // namespace packbound::logic::boss_dungeon::data

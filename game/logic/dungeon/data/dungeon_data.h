@@ -15,6 +15,14 @@ class dungeon_reward_ratio_data {
 public:
     explicit dungeon_reward_ratio_data(int in_dungeon_reward_index) : dungeon_reward_index_(in_dungeon_reward_index) {}
 
+    /// Appends the next act's chance.
+    bool push_ratio(double in_ratio) {
+        ratio_vec_.push_back(in_ratio);
+        return true;
+    }
+    /// The first act is position 0; -1 past the last.
+    double get_ratio(int in_position) const;
+
     int reward_type() const { return reward_type_; }
     int reward_index() const { return reward_index_; }
     double reward_value() const { return reward_value_; }
@@ -28,14 +36,6 @@ public:
     void reward_value(double in_value) { reward_value_ = in_value; }
     void reward_value_min(double in_value) { reward_value_min_ = in_value; }
     void reward_value_max(double in_value) { reward_value_max_ = in_value; }
-
-    /// The first act is position 0; -1 past the last.
-    double get_ratio(int in_position) const;
-    /// Appends the next act's chance.
-    bool push_ratio(double in_ratio) {
-        ratio_vec_.push_back(in_ratio);
-        return true;
-    }
 
 private:
     int reward_type_ = -1;

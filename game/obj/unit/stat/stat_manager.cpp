@@ -183,7 +183,7 @@ double stat_manager::diff_stat(const stat_data& in_stat, const stat_obj_info* in
     return convert_value(in_stat.index(), in_stat.value() - (worn ? worn->value() : 0));
 }
 
-std::string stat_manager::str_diff_stat(const stat_data& in_stat, const stat_obj_info* in_equipped,
+std::string stat_manager::str_diff_stat(const stat_data& in_stat, const equipment_info* in_equipped,
                                         int in_inventory_index) const {
     return str_diff_stat_using_value(in_stat.index(), diff_stat(in_stat, in_equipped, in_inventory_index));
 }

@@ -70,7 +70,8 @@ public:
 
     /// By how much, as shown, a candidate's stat beats that of the worn piece; 0 when the candidate is that piece.
     double diff_stat(const stat_data& in_stat, const stat_obj_info* in_equipped, int in_inventory_index) const;
-    std::string str_diff_stat(const stat_data& in_stat, const stat_obj_info* in_equipped, int in_inventory_index) const;
+    std::string str_diff_stat(const stat_data& in_stat, const equipment_info* in_equipped,
+                              int in_inventory_index) const;
     /// "(+12)" or "(-2.5%)"; empty for no difference.
     std::string str_diff_stat_using_value(int in_stat_index, double in_difference) const;
 };

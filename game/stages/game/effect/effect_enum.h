@@ -24,17 +24,17 @@ struct effect_enum {
     static constexpr unsigned TYPE_BOMB_SMALL = 13;
     static constexpr unsigned TYPE_BOMB_BIG = 14;
 
-    /// The effect skeletons that a battle loads before it starts.
-    static constexpr std::array<const char*, 8> get_kinemo_effect_armature_name_vec = {
-        "effect_critical",   "effect_attack1", "effect_attack2",      "effect_bomb",
-        "effect_attack_gun", "effect_levelup", "effect_attack_akadi", "effect_blood_sucking"};
-
     static std::string make_db_path(std::string_view in_filename) {
         return "kinemo/effect/" + std::string(in_filename);
     }
 
     /// Empty for a type that has no skeleton of its own.
     static const char* get_armature_name(unsigned in_type);
+
+    /// The effect skeletons that a battle loads before it starts.
+    static constexpr std::array<const char*, 8> get_kinemo_effect_armature_name_vec = {
+        "effect_critical",   "effect_attack1", "effect_attack2",      "effect_bomb",
+        "effect_attack_gun", "effect_levelup", "effect_attack_akadi", "effect_blood_sucking"};
 
     /// The effect that marks a landed hit.
     static int get_hurt_effect_type(int in_damage_type, int in_skill_index, int in_default_type);

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/timer.h"
 #include "game/logic/enums.h"
+#include "game/logic/stage_data/stage_data_manager.h"
 #include "game/ui/util/kinemo/util.h"
 #include "game/ui/util/vexel/util.h"
 
@@ -73,9 +74,12 @@ void reward_box::open() {
     dispatch_event(EVENT_OPEN);
 }
 
-result_scene::result_scene(bool in_is_blood, bool in_has_reward_box)
-    : folder_(in_is_blood ? "full_img/infinite_bridge/revival/" : "full_img/result/"),
-      is_init_reward_box_(in_has_reward_box) {}
+result_scene::result_scene(bool in_is_init_reward_box)
+    : folder_(logic::stage_data::stage_data_manager::getInstance().current_level() ==
+                      logic::stage_data::stage_data_enum::LEVEL_BLOOD
+                  ? "full_img/infinite_bridge/revival/"
+                  : "full_img/result/"),
+      is_init_reward_box_(in_is_init_reward_box) {}
 
 void result_scene::init() { load({folder_ + "1.jpg", folder_ + "2.jpg", folder_ + "3.jpg"}); }
 

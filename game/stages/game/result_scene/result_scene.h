@@ -51,7 +51,8 @@ private:
 /// The clearing into which the field scrolls after its last wave.
 class result_scene : public picture_stack {
 public:
-    result_scene(bool in_is_blood, bool in_has_reward_box);
+    /// The blood difficulty's clearing is the bridge's, as the difficulty stands when the strip is made.
+    explicit result_scene(bool in_is_init_reward_box);
 
     void show(double in_y);
     void hide() { set_visible(false); }
@@ -63,6 +64,8 @@ public:
     stages::reward_box* reward_box() const { return reward_box_; }
 
 private:
+    using picture_stack::is_loaded;
+
     void init() override;
     void arrange(const std::vector<engine::image*>& in_pictures) override;
 

@@ -27,7 +27,7 @@ void bg_scene::init() { kit::on_first_joining(this, {this, &bg_scene::build}); }
 void bg_scene::build() {
     const bool blood = is_blood();
     bg_ = add_child(make_bg_list(blood).get());
-    result_scene_ = add_child(engine::make<stages::result_scene>(blood, true).get());
+    result_scene_ = add_child(engine::make<stages::result_scene>(true).get());
     gateway_scene_ = add_child(engine::make<stages::gateway_scene>().get());
     result_scene_->add_event_listener(picture_stack::EVENT_COMPLETE_LOAD, this,
                                       [this] { on_piece_loaded(is_loaded_result_scene_); });

@@ -98,20 +98,17 @@ bool monster_pet_detail::monster_pet_stat::set_info(int in_pet_index, int in_lev
 
 monster_pet_detail::monster_pet_inventory::monster_pet_inventory(engine::texture_atlas* in_atlas,
                                                                  const engine::rect& in_room)
-    : manage_part_abstract(PART_TYPE, in_atlas, in_room) {
-    constexpr double SLOT_SIZE = 140;
+    : manage_part_abstract(PART_TYPE, in_atlas) {
     constexpr double INFO_HEIGHT = 236;
     const engine::rect info_box{in_room.x, in_room.y, in_room.width, INFO_HEIGHT};
     info_ = add_child(engine::make<manage::inventory::info::info_equipment>(in_atlas, info_box));
     info_->hide();
     cube_info_ = add_child(engine::make<manage::pet_inventory::info::info_cube>(in_atlas, info_box));
     cube_info_->hide();
-    slot_ = add_child(engine::make<manage::pet_inventory::slot::slot_list>(
-        in_atlas, kit::centered(in_room, in_room.width, SLOT_SIZE)));
-    slot_->on_take_off = [this](int) {
-        on_take_off();
-        return true;
-    };
+    // The row in the middle of the room.
+    slot_ = add_child(engine::make<manage::pet_inventory::slot::slot_list>(in_atlas));
+    const engine::texture* const ground = in_atlas->get_texture("btn_type1");
+    slot_->set_position(in_room.center().x, std::round(in_room.center().y - (ground ? ground->height() : 0) / 2));
 }
 
 bool monster_pet_detail::monster_pet_inventory::set_info(int in_pet_index) {
@@ -131,11 +128,16 @@ bool monster_pet_detail::monster_pet_inventory::add_event() {
     if (!manage_part_abstract::add_event()) return false;
     listen(game_manager::getInstance(), game_enum::EVENT_SLOT_TOUCH, this,
            [this](const slot_touch& in_touch) { select_type_ = in_touch.type; });
+    // A second touch on a slot takes its piece off the owned pet: the slot then shows it gone.
+    listen(logic::cube::cube_manager::getInstance(), logic::cube::cube_manager::EVENT_EQUIP, this,
+           [this](int) { redraw_slot(); });
+    listen(logic::equipment::equipment_manager::getInstance(), logic::equipment::equipment_manager::EVENT_EQUIP, this,
+           [this](int, int) { redraw_slot(); });
     return true;
 }
 
-void monster_pet_detail::monster_pet_inventory::on_take_off() {
-    slot_->refresh(obj::pet_info_manager::getInstance().get_item(pet_index_));
+void monster_pet_detail::monster_pet_inventory::redraw_slot() {
+    slot_->refresh_current_item(obj::pet_info_manager::getInstance().get_item(pet_index_));
 }
 
 void monster_pet_detail::monster_pet_inventory::on_dispose() {
@@ -162,27 +164,27 @@ void monster_pet_detail::monster_pet_detail::fill_panels() {
     const obj::unit_base_stat& base =
         obj::monster_table::getInstance().get_data_using_index(monster_pet_index_)->base_stat();
     info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);
-    info_skill_->set_visible(false);
+    info_skill_->hide();
     inventory_->set_info(pet_index_);
     inventory_->hide();
 }
 
 void monster_pet_detail::monster_pet_detail::show_gear() {
     stat_->set_visible(false);
-    info_skill_->set_visible(false);
+    info_skill_->hide();
     inventory_->show();
 }
 
 void monster_pet_detail::monster_pet_detail::show_stat() {
     inventory_->hide();
-    info_skill_->set_visible(false);
+    info_skill_->hide();
     stat_->set_visible(true);
 }
 
 void monster_pet_detail::monster_pet_detail::show_skill() {
     inventory_->hide();
     stat_->set_visible(false);
-    info_skill_->set_visible(true);
+    info_skill_->show();
 }
 
 } // namespace packbound::ui::popups

@@ -29,7 +29,8 @@ protected:
     void on_dispose() override;
 
 private:
-    void on_take_off();
+    /// The selected slot drawn again from the owned pet of that kind.
+    void redraw_slot();
 
     /// Made for the slots' pieces and kept hidden: a touched slot is only remembered.
     engine::ref<contents::character_manage::inventory::info::info_equipment> info_;

@@ -153,12 +153,12 @@ void pet_detail::pet_detail::fill_panels() {
     // The skill panel is filled with the stats and waits, hidden, for the skill icon.
     const obj::unit_base_stat& base = pet.base_stat();
     info_skill_->set_info(base.skill_index, base.skill_cooltime, base.skill_duration, base.skill_ratio);
-    info_skill_->set_visible(false);
+    info_skill_->hide();
 }
 
 void pet_detail::pet_detail::show_stat() {
     stat_->set_visible(true);
-    info_skill_->set_visible(false);
+    info_skill_->hide();
 }
 
 } // namespace packbound::ui::popups

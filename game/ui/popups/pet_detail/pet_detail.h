@@ -114,9 +114,9 @@ protected:
     void build_parts(const engine::rect& in_room) override {
         stat_ = group_->add_child(make_stat(in_room));
         // The character screen's skill panel, which stands on the picture without a ground of its own.
-        info_skill_ =
-            group_->add_child(engine::make<contents::character_manage::pet::info::info_skill>(atlas_, in_room));
-        info_skill_->set_visible(false);
+        info_skill_ = group_->add_child(engine::make<contents::character_manage::pet::info::info_skill>(atlas_));
+        info_skill_->set_position(in_room.center().x, in_room.center().y);
+        info_skill_->hide();
     }
     /// The land shows the pet, whatever it answers; then the parts are filled.
     void fill() override {
@@ -128,7 +128,7 @@ protected:
     virtual void show_stat() = 0;
     void show_skill() override {
         stat_->set_visible(false);
-        info_skill_->set_visible(true);
+        info_skill_->show();
     }
     /// A pet's touch lights the pet icon and brings the stats back, while the shown pet has its row.
     void on_touch_unit(const std::optional<character_id>& in_unit) override {

@@ -156,6 +156,17 @@ TEST_F(hero_in_battle, ItsStatesLeaveOtherFightersAlone) {
     EXPECT_EQ(dummy->y(), y);
 }
 
+// Its own entry to the walk: the fighters' shared one does nothing.
+TEST_F(hero_in_battle, TheBattleStartSetsItWalkingUnlessItHasFallen) {
+    add_dummy(100);
+    leader->set_idle();
+    ASSERT_FALSE(leader->is_moving());
+    EXPECT_TRUE(leader->start_move());
+    EXPECT_TRUE(leader->is_moving());
+    kill();
+    EXPECT_FALSE(leader->start_move());
+}
+
 TEST_F(hero_in_battle, InTheDuelItStaysDown) {
     game_manager::getInstance().game_type(game_enum::GAME_TYPE_PVP);
     start_fight();

@@ -12,10 +12,33 @@ using logic::equipment::equipment_manager;
 constexpr engine::rect BACKGROUND_GRID{24, 24, 16, 16};
 constexpr double CHANGE_HEIGHT = 64;
 constexpr double COUNT_HEIGHT = 30;
+constexpr double CHANGE_WIDTH = 204;
+/// The piece's panel, which holds its name, its lines and its column of buttons.
+constexpr double INFO_HEIGHT = 236;
+constexpr double SLOT_HEIGHT = 112;
 
 } // namespace
 
+sheet_places equipment_sheet(const engine::texture_atlas* in_atlas) {
+    // The sheet's paper is as tall on every screen, so the parts keep the shortest screen's margins and sizes on all
+    // of them: only so do two whole rows of the grid show under the piece, the slots and the tabs.
+    const layout::fixed_frame frame;
+    engine::rect room = layout::sheet();
+    const double gap = theme::GRID;
+    sheet_places places;
+    places.info = kit::take_top(room, INFO_HEIGHT, gap);
+    // The slots and the tabs stand at their pictures' own sizes.
+    const engine::texture* const tile = in_atlas->get_texture("btn_type1");
+    places.strip = kit::take_top(room, tile ? tile->height() : SLOT_HEIGHT, gap);
+    places.panel.change = kit::take_right(places.strip, CHANGE_WIDTH, theme::GRID);
+    const engine::texture* const tab = in_atlas->get_texture("tab");
+    places.panel.tabs = kit::take_top(room, tab ? tab->height() : layout::TAB_HEIGHT, gap);
+    places.panel.grid = room;
+    return places;
+}
+
 void inven_abstract::build(const look& in_look) {
+    layout_ = places(atlas_);
     // The list's ground first, then the counter, the change button and the tabs above it.
     scale9_image* const ground = ui_util::init_scale9_img(
         this, atlas_->get_texture(in_look.background), layout_.grid.x, layout_.grid.y, layout_.grid.width,

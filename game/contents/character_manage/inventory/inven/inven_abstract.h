@@ -22,6 +22,15 @@ struct inven_layout {
     engine::rect grid;
 };
 
+/// Where an equipment part of the character screen stands its pieces on the sheet, which keeps the shortest screen's
+/// sizes on every screen: the piece's panel, the slots' strip beside the change button, and the bag panel's pieces.
+struct sheet_places {
+    engine::rect info;
+    engine::rect strip;
+    inven_layout panel;
+};
+sheet_places equipment_sheet(const engine::texture_atlas* in_atlas);
+
 /// A store of items: a tab bar over a grid, a counter, and a button that leads to the other store.
 class inven_abstract : public listening_sprite {
     /// The part that owns the panel selects in the grid on show by the item, since stores number apart.
@@ -33,17 +42,17 @@ public:
     /// The panel kinds, which are the equipment part's modes.
     static constexpr int TYPE_EQUIPMENT = 0;
     static constexpr int TYPE_WAREHOUSE = 1;
-    /// The ground reaches this far round the grid's area.
-    static constexpr double BACKGROUND_RIM = 4;
 
     /// The unit type chooses the tabs.
-    inven_abstract(engine::texture_atlas* in_atlas, const inven_layout& in_layout, int in_unit_type)
-        : atlas_(in_atlas), layout_(in_layout), unit_type_(in_unit_type) {}
+    inven_abstract(engine::texture_atlas* in_atlas, int in_unit_type) : atlas_(in_atlas), unit_type_(in_unit_type) {}
 
     /// The part has a panel it made build its grid; false when it exists already.
     virtual bool init_list();
 
 protected:
+    /// The ground reaches this far round the grid's area.
+    static constexpr double BACKGROUND_RIM = 4;
+
     struct look {
         const char* background;
         const char* change_frame;
@@ -127,6 +136,8 @@ protected:
 
     /// A subclass calls it from `init`; the grid waits for `init_list`.
     void build(const look& in_look);
+    /// Where the pieces stand in the part: the character screen's sheet, unless a panel stands elsewhere.
+    virtual inven_layout places(const engine::texture_atlas* in_atlas) const { return equipment_sheet(in_atlas).panel; }
     /// Every panel makes its own bar, with its tabs; null for none.
     virtual engine::ref<type_tab_list> make_tab_bar(const engine::texture_atlas* /*in_atlas*/, int /*in_unit_type*/,
                                                     theme::color /*in_selected*/) const {

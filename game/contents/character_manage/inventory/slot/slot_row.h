@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "game/contents/character_manage/widgets.h"
 
 namespace packbound::logic::stat_obj {
@@ -70,10 +68,6 @@ private:
 /// Slots side by side, of which at most one is selected. A touch on that one asks to empty it.
 class slot_row : public engine::sprite {
 public:
-    /// What a second touch on the selected slot does where the row's host empties it: it gets the slot's type and
-    /// answers whether something came off.
-    std::function<bool(int)> on_take_off;
-
     /// Selects the slot and, when asked, tells it as a touch does; on the selected one it asks to empty it, as a
     /// touch does, and answers whether it came off. False for no slot.
     bool select(slot_abstract* in_slot, bool in_need_dispatch = true);
@@ -93,9 +87,16 @@ protected:
     static engine::rect place(const engine::rect& in_strip, int in_position, int in_count, double in_gap);
 
     void add_slot(slot_abstract* in_slot);
+    /// Forgets the slots and the selection; the slots go with the sprite's children.
+    void on_dispose() override {
+        select_item_ = nullptr;
+        item_vec_.clear();
+        engine::sprite::on_dispose();
+    }
     /// What a touch on an unselected slot does once it is selected, and on the selected one.
     virtual void selected_by_touch(int /*in_type*/) {}
-    virtual bool take_off(int in_type) { return on_take_off && on_take_off(in_type); }
+    /// Empties the slot of that type, where the row's kind takes things off; answers whether something came off.
+    virtual bool take_off(int /*in_type*/) { return false; }
 
     /// A row that only shows ignores a touch on its selected slot.
     bool takes_off = true;

@@ -13,6 +13,8 @@ namespace {
 
 using obj::pet_enum::ACCESSORY2_EQIUP_ENABLE_LV;
 
+/// The slot's size where the atlas lacks its ground.
+constexpr double SLOT_SIZE = 112;
 constexpr double LEVEL_CAPTION_HEIGHT = 26;
 constexpr double LEVEL_CAPTION_RISE = 9;
 
@@ -49,8 +51,13 @@ public:
     int unit_lv = -1;
 };
 
-slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip) {
-    const auto box = [&](int in_type) { return place(in_strip, in_type, TYPE_ACC2 + 1, theme::GAP); };
+slot_list::slot_list(const engine::texture_atlas* in_atlas) {
+    const engine::texture* const ground = in_atlas->get_texture("btn_type1");
+    const double size = ground ? ground->height() : SLOT_SIZE;
+    constexpr int COUNT = TYPE_ACC2 + 1;
+    const double width = COUNT * (size + theme::GAP) - theme::GAP;
+    const engine::rect strip{-width / 2, 0, width, size};
+    const auto box = [&](int in_type) { return place(strip, in_type, COUNT, theme::GAP); };
     // Made left to right: cube, accessory, second accessory.
     slots_.push_back(engine::make<slot_cube>(in_atlas, box(TYPE_CUBE)));
     slots_.push_back(engine::make<slot_acc>(in_atlas, box(TYPE_ACC)));
@@ -86,7 +93,6 @@ bool slot_list::take_off(int in_type) {
                           : logic::equipment::equipment_manager::getInstance().set_equip(
                                 in_type == TYPE_ACC ? equipment_enum::TYPE_ACCESSORY : equipment_enum::TYPE_ACCESSORY2,
                                 obj::unit_enum::UNIT_TYPE_PET, pet_index_, -1, true, true);
-    if (took && on_take_off) on_take_off(in_type);
     return took;
 }
 

@@ -15,12 +15,16 @@ class slot_list : public inventory::slot::slot_row {
 public:
     enum slot_type { TYPE_CUBE, TYPE_ACC, TYPE_ACC2 };
 
-    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip);
+    /// The three slots at their ground's size, side by side, their row centred on its origin and hanging below it:
+    /// its holder places it.
+    explicit slot_list(const engine::texture_atlas* in_atlas);
 
     /// Redraws the three slots from the pet's record; false without a pet.
     bool refresh(const obj::pet_info* in_pet);
     /// Redraws the selected slot alone and selects it again; false without a pet or a selected slot.
     bool refresh_current_item(const obj::pet_info* in_pet);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 protected:
     /// Tells the game which slot the player chose, with what it holds.

@@ -148,11 +148,12 @@ bool list::make() {
 } // namespace list
 
 pet_manage::pet_manage(engine::texture_atlas* in_atlas)
-    : manage_part_abstract(character_manage::character_manage::TYPE_PET_MANAGE, in_atlas, PANEL) {
+    : manage_part_abstract(character_manage::character_manage::TYPE_PET_MANAGE, in_atlas) {
     // The panels share the part's room; the strip lies apart, along the frame's foot.
     stat_ = add_child(engine::make<stat::stat>(in_atlas, PANEL));
     // The skill panel has no ground of its own: before a pet is set it shows nothing over the take button.
-    info_skill_ = add_child(engine::make<character_manage::pet::info::info_skill>(in_atlas, PANEL));
+    info_skill_ = add_child(engine::make<character_manage::pet::info::info_skill>(in_atlas));
+    info_skill_->set_position(PANEL.center().x, PANEL.center().y);
 }
 
 void pet_manage::init_list(engine::texture_atlas*) {
@@ -183,7 +184,7 @@ void pet_manage::show() {
 bool pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_refresh_list) {
     pet_index_ = in_pet_index;
     stat_->show();
-    info_skill_->set_visible(false);
+    info_skill_->hide();
     stat_->refresh(in_pet_index, in_slot_index);
     if (in_need_refresh_list && list_obj_) strip()->select_using_pet_index(in_pet_index, false, true);
     return true;
@@ -191,7 +192,7 @@ bool pet_manage::set_info(int in_pet_index, int in_slot_index, bool in_need_refr
 
 bool pet_manage::show_skill_info() {
     stat_->hide();
-    info_skill_->set_visible(true);
+    info_skill_->show();
     const pet_data* const pet = obj::pet_table::getInstance().get_data_using_index(pet_index_);
     if (!pet) return false;
     const obj::unit_base_stat& base = pet->base_stat();

@@ -20,9 +20,6 @@ class kinemo_effect_data : public engine::sprite {
 public:
     kinemo_effect_data(std::string in_armature_name, kinemo_effect* in_owner);
 
-    /// Leaves its parent, lets its skeleton go and forgets its container.
-    virtual void clear();
-
 protected:
     void init() override { init(armature_name_); }
     virtual void init(const std::string& in_armature_name);
@@ -30,6 +27,12 @@ protected:
     virtual void onCompleteAni(decoration* in_deco, const std::string& in_name);
     /// Asks the container to drop it, or clears itself when no container holds it; true.
     virtual bool complete();
+
+public:
+    /// Leaves its parent, lets its skeleton go and forgets its container.
+    virtual void clear();
+
+protected:
     void on_dispose() override;
 
     engine::ref<decoration> deco_;
