@@ -104,21 +104,22 @@ private:
     void on_select_tab(int in_tab) { select(in_tab); }
 
     engine::ref<tab::tab_list> tab_;
-    /// The frame's pictures and its close button.
-    engine::ref<engine::image> img_bg_top_;
-    engine::ref<engine::image> img_bg_mid_;
-    engine::ref<engine::image> img_bg_btm_;
-    engine::ref<text_button> btn_close_;
-    engine::ref<noel_talk> talk_;
-    /// The card keeper, as she stands in her library.
-    engine::ref<ui::popups::noel> noel_;
-    engine::ref<decoration> book_;
-    engine::ref<engine::texture> backdrop_;
     std::vector<engine::ref<album_part_abstract>> part_vec_;
     engine::ref<album_part_abstract> select_part_;
     /// The tab and sub-tab the opener asked for; -1 for none.
     int show_info_tab_ = -1;
     int show_info_sub_tab_ = -1;
+    /// The frame's pictures, the guide with her talk panel and her book, and the close button.
+    engine::ref<engine::image> img_bg_top_;
+    engine::ref<engine::image> img_bg_mid_;
+    engine::ref<engine::image> img_bg_btm_;
+    /// The card keeper, as she stands in her library.
+    engine::ref<ui::popups::noel> noel_;
+    engine::ref<noel_talk> talk_;
+    engine::ref<decoration> book_;
+    engine::ref<text_button> btn_close_;
+    /// The backdrop's picture.
+    engine::ref<engine::texture> backdrop_;
 };
 
 } // namespace packbound::contents::album

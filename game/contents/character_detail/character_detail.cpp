@@ -52,15 +52,15 @@ void loadout_detail::build(const std::string&, engine::texture* in_background) {
     init_group();
     // A nearly clear backing fixes the popup's area and catches every touch on it.
     img_bg_ = kit::init_rect(group_, {0, 0, enums::WIDTH(), height}, theme::BLACK, BACKING_ALPHA, true);
-    engine::image* const picture = ui_util::init_img_using_texture(group_, in_background);
-    picture->set_y(std::round((height - picture->height()) / 2));
+    img_bg_layer_ = ui_util::init_img_using_texture(group_, in_background);
+    img_bg_layer_->set_y(std::round((height - img_bg_layer_->height()) / 2));
     view_node_ = add_view(group_);
-    if (is_gray()) picture->set_filter(engine::color_filter{.gray = true});
+    if (is_gray()) img_bg_layer_->set_filter(engine::color_filter{.gray = true});
     const engine::rect sheet = manage::layout::sheet();
     engine::rect room = sheet;
     const engine::rect parts = kit::take_top(room, std::round(sheet.height * parts_share()), theme::GRID);
     if (parts_share() < 1) build_extra(room);
-    kit::add_close_button(group_, CLOSE_CENTER().x, CLOSE_CENTER().y, {this, &loadout_detail::onClose});
+    btn_close_ = kit::add_close_button(group_, CLOSE_CENTER().x, CLOSE_CENTER().y, {this, &loadout_detail::onClose});
     complete_init();
     // The lower parts come last, each hidden until it is chosen.
     build_parts(parts);
@@ -100,6 +100,19 @@ void loadout_detail::onHide() {
         view_node_->remove_event_listener(detail::view::character_view::EVENT_SHOW_HERO_INFO, this);
         view_node_->remove_event_listener(detail::view::character_view::EVENT_SELECT_MENU, this);
     }
+}
+
+void loadout_detail::on_dispose() {
+    file_loader::getInstance().reset_callback(file_loader::img_callback{this, &loadout_detail::build});
+    game_manager::getInstance().remove_event_listener(game_enum::EVENT_TOUCH_CHARACTER_MANAGE_UNIT, this);
+    if (view_node_) view_node_->remove_event_listeners(this);
+    btn_close_.dispose_and_reset();
+    img_bg_layer_.dispose_and_reset();
+    for (const engine::ref<detail_part>& part : parts_) part->dispose();
+    parts_.clear();
+    if (view_node_) view_node_->dispose();
+    selected_part_.reset();
+    panel_popup::on_dispose();
 }
 
 void loadout_detail::select(int in_type) {

@@ -59,6 +59,9 @@ protected:
     void refresh() override;
     /// Invisible, and deaf to the figure, the marks and the touch on a fighter until the next show.
     void onHide() override;
+    /// A picture still on its way is no longer wanted; the close button, the picture, the parts and the stage go
+    /// before the base's backdrop, backing and group.
+    void on_dispose() override;
 
 private:
     void init() override;
@@ -71,6 +74,9 @@ private:
     void on_touch_unit(const std::optional<character_id>& in_unit);
     void on_show_hero_info();
 
+    engine::ref<engine::button> btn_close_;
+    /// The background picture.
+    engine::ref<engine::image> img_bg_layer_;
     /// The stage, whose events the popup hears.
     engine::weak<engine::sprite> view_node_;
     std::vector<engine::ref<contents::character_detail::detail_part>> parts_;

@@ -74,10 +74,9 @@ template <class Base> class paged_part : public Base {
 public:
     using Base::Base;
 
+protected:
     /// Hides both arrows for one page or none, else shows them as the page allows; false before `init_arrow`.
     bool reset_arrow();
-
-protected:
     /// Runs at every show. The first time it opens the first page and answers true.
     bool reset() override;
 
@@ -114,12 +113,12 @@ private:
     engine::ref<engine::button> btn_arrow_right_;
 
 protected:
+    /// Set by the first show's set-up; cleared by the disposal.
+    bool did_reset_ = false;
     /// The page shown and the index of the last page; -1 until the first show, and without pages. A part that
     /// sets them itself calls `reset_arrow` afterwards.
     int current_page_ = -1;
     int max_page_ = -1;
-    /// Set by the first show's set-up; cleared by the disposal.
-    bool did_reset_ = false;
 };
 
 /// The panel of one tab of a popup: pages only, without a list.

@@ -7,6 +7,15 @@
 #include "game/ui/kit.h"
 
 namespace packbound {
+namespace {
+
+// A line: the name, then the value right of it.
+constexpr double NAME_WIDTH = 70;
+constexpr double VALUE_WIDTH = 77;
+constexpr double HEIGHT = 40;
+
+} // namespace
+
 rebirth_piece_stat::rebirth_piece_stat(double in_text_size, theme::color in_text_color) {
     const theme::text_style style{in_text_size, in_text_color};
     txt_name_ = kit::add_text(this, {0, 0, NAME_WIDTH, HEIGHT}, "", style, text_align_enum::LEFT);

@@ -13,10 +13,6 @@ namespace packbound {
 /// One line of a rebirth piece's stats: the stat's name, and its value right of it.
 class rebirth_piece_stat : public engine::sprite {
 public:
-    static constexpr double NAME_WIDTH = 70;
-    static constexpr double VALUE_WIDTH = 77;
-    static constexpr double HEIGHT = 40;
-
     rebirth_piece_stat(double in_text_size, theme::color in_text_color);
 
     /// The stat's name and "+" with its value cut to a whole number; false for no stat.

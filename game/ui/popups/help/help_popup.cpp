@@ -140,8 +140,8 @@ void help_popup_abstract::init_frame(const header& in_header, std::vector<std::s
     pic_->add_event_listener(user_pic::EVENT_LOAD_COMPLETE, this, [this, picture] { kit::fit(pic_.get(), picture); });
     pic_->set_pic_using_url({}, img_path(in_header.picture), true);
     if (in_header.icon && atlas_)
-        if (engine::image* const icon = ui_util::init_img(group_, atlas_, in_header.icon, picture.x - 8, picture.y - 8))
-            icon->set_scale(0.6);
+        if ((img_icon_ = ui_util::init_img(group_, atlas_, in_header.icon, picture.x - 8, picture.y - 8)))
+            img_icon_->set_scale(0.6);
     const theme::text_style line = theme::BODY_LIGHT.colored(in_header.color);
     txt_title_ = kit::add_text(group_, kit::take_top(lines, TITLE_HEIGHT, 0), in_header.title,
                                theme::HEADING_LIGHT.sized(TITLE_SIZE).colored(in_header.color), text_align_enum::LEFT);
@@ -255,7 +255,7 @@ engine::sprite* help_popup_abstract::add_face_tabs(engine::texture* in_face, eng
 void help_popup_abstract::init_placed_header(const header& in_header, std::vector<std::string> in_labels) {
     const header_places& places = *in_header.places;
     init_panel({}, false);
-    if (in_header.icon) ui_util::init_img(group_, atlas_, in_header.icon, places.icon.x, places.icon.y);
+    if (in_header.icon) img_icon_ = ui_util::init_img(group_, atlas_, in_header.icon, places.icon.x, places.icon.y);
     pic_ = group_->add_child(engine::make<user_pic>());
     const engine::rect& window = places.picture_window;
     pic_->set_position(places.picture.x - window.x, places.picture.y - window.y);
@@ -353,6 +353,7 @@ void help_popup_abstract::clear_part_vec() {
 
 void help_popup_abstract::on_dispose() {
     remove_event();
+    img_icon_.dispose_and_reset();
     btn_close_.dispose_and_reset();
     txt_title_.dispose_and_reset();
     txt_desc_.dispose_and_reset();

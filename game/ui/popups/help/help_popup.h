@@ -403,6 +403,8 @@ protected:
     /// Disposes every part and forgets the one shown.
     void clear_part_vec();
 
+    /// The header's mark; none for a header without one.
+    engine::ref<engine::image> img_icon_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<engine::text_field> txt_desc_;
     engine::ref<engine::button> btn_close_;

@@ -22,6 +22,9 @@ using obj::pet_info_manager;
 using obj::pet_table;
 
 constexpr double STAT_SIZE = 20;
+/// A stat line's height; the lines of a column stand `STAT_STEP` apart.
+constexpr double STAT_HEIGHT = 26;
+constexpr double STAT_STEP = 24;
 constexpr double NAME_SHARE = 0.34;
 constexpr double VALUE_SHARE = 0.3;
 
@@ -148,11 +151,12 @@ std::optional<std::pair<int, int>> rebirth_target(unit_ref in_unit) {
 
 level_up_stat::level_up_stat(double in_width) {
     const theme::text_style style = theme::BODY.sized(STAT_SIZE);
-    txt_name_ = kit::add_text(this, {0, 0, in_width * NAME_SHARE, HEIGHT}, "", style, text_align_enum::LEFT);
-    txt_stat_ = kit::add_text(this, {in_width * NAME_SHARE, 0, in_width * VALUE_SHARE, HEIGHT}, "", style,
+    txt_name_ = kit::add_text(this, {0, 0, in_width * NAME_SHARE, STAT_HEIGHT}, "", style, text_align_enum::LEFT);
+    txt_stat_ = kit::add_text(this, {in_width * NAME_SHARE, 0, in_width * VALUE_SHARE, STAT_HEIGHT}, "", style,
                               text_align_enum::RIGHT);
     txt_add_ = kit::add_text(
-        this, {in_width * (NAME_SHARE + VALUE_SHARE) + 6, 0, in_width * (1 - NAME_SHARE - VALUE_SHARE) - 6, HEIGHT}, "",
+        this,
+        {in_width * (NAME_SHARE + VALUE_SHARE) + 6, 0, in_width * (1 - NAME_SHARE - VALUE_SHARE) - 6, STAT_HEIGHT}, "",
         style.colored(0x009999), text_align_enum::LEFT);
 }
 
@@ -253,7 +257,7 @@ stat_lines add_stat_lines(engine::sprite* in_row, int in_lines, double in_width,
     stat_lines lines;
     for (int line = 0; line < in_lines; ++line) {
         level_up_stat* const added = in_row->add_child(engine::make<level_up_stat>(in_width));
-        added->set_position(unit_row::TEXT_X, in_y + line * level_up_stat::STEP);
+        added->set_position(unit_row::TEXT_X, in_y + line * STAT_STEP);
         lines.emplace_back(added);
     }
     return lines;

@@ -125,10 +125,6 @@ std::optional<std::pair<int, int>> rebirth_target(unit_ref in_unit);
 /// One stat in a line: its name, its value and what it gains, as "(+12)".
 class level_up_stat : public engine::sprite {
 public:
-    static constexpr double HEIGHT = 26;
-    /// The lines of a column stand this far apart.
-    static constexpr double STEP = 24;
-
     explicit level_up_stat(double in_width);
 
     /// Without a next value (-1) the current one shows alone; the gain hides when there is none.

@@ -64,6 +64,7 @@ void rebirth_keeper_detail::rebirth_keeper_detail::onHide() {
 }
 
 void rebirth_keeper_detail::rebirth_keeper_detail::on_dispose() {
+    rebirth_piece_.dispose_and_reset();
     stage_lv_ = -1;
     popup_with::on_dispose();
 }

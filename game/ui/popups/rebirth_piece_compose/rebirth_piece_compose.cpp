@@ -22,7 +22,7 @@ namespace {
 
 using logic::rebirth_piece::rebirth_piece_info_manager;
 using rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
-using piece_ref = rebirth_piece_compose::piece_ref;
+using piece_ref = engine::ref<logic::rebirth_piece::rebirth_piece_info>;
 
 namespace place = level_up::place;
 
@@ -129,11 +129,11 @@ private:
 
     const engine::texture_atlas* atlas_;
     const rebirth_piece_compose::selection* selection_;
+    /// Whether the piece is chosen; a row that scrolls out and back keeps it.
+    bool is_select_ = false;
     engine::ref<user_pic> pic_;
     engine::ref<engine::text_field> txt_title_;
     engine::ref<rebirth_piece_stat_list> stats_;
-    /// Whether the piece is chosen; a row that scrolls out and back keeps it.
-    bool is_select_ = false;
 };
 
 } // namespace list

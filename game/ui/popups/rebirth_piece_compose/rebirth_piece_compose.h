@@ -44,6 +44,8 @@ private:
 
 namespace list {
 
+class item;
+
 /// The grid of the owned pieces, which counts how many are chosen.
 class list : public list_view<engine::ref<logic::rebirth_piece::rebirth_piece_info>> {
 public:
@@ -63,7 +65,8 @@ private:
 
 /// Melts seven owned rebirth pieces into one for gold. The panel above the grid tells what the new piece will be.
 class rebirth_piece_compose : public popup_with<rebirth_piece_compose_arg, panel_popup> {
-public:
+    /// An entry reads what the popup has chosen.
+    friend class list::item;
     using piece_ref = engine::ref<logic::rebirth_piece::rebirth_piece_info>;
 
     /// The chosen pieces, the owned records themselves, in the order of choosing.
@@ -72,6 +75,7 @@ public:
         bool contains(const logic::rebirth_piece::rebirth_piece_info* in_piece) const;
     };
 
+public:
     /// A piece picked or let go in the grid.
     struct item_select {
         bool is_select = false;

@@ -198,8 +198,8 @@ private:
     const rebirth_piece_use::use_state* state_;
     /// The piece.
     const logic::rebirth_piece::rebirth_piece_info* info_ = nullptr;
-    engine::ref<btn_use> btn_use_;
     bool is_enable_rebirth_ = true;
+    engine::ref<btn_use> btn_use_;
 };
 
 } // namespace list

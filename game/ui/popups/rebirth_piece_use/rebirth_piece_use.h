@@ -17,6 +17,8 @@ namespace packbound::ui::popups::rebirth_piece_use {
 
 namespace list {
 
+class item;
+
 /// A unit that can take the piece: its catalogue record, and the piece.
 struct entry {
     level_up::unit_ref character_data;
@@ -42,7 +44,13 @@ public:
 /// Uses one owned rebirth piece on the hero or an owned pet. Every unit that can take it shows what it would become;
 /// after the use the chosen unit's row flashes and the others fade.
 class rebirth_piece_use : public popup_with<rebirth_piece_use_arg, panel_popup> {
-public:
+protected:
+    /// Kept as `rebirth_piece_info_index_`; a show without an argument keeps it.
+    void set_arg(const rebirth_piece_use_arg& in_arg) override;
+
+private:
+    /// A row reads what the popup keeps of the use.
+    friend class list::item;
     using unit_ref = level_up::unit_ref;
 
     /// What the rows draw from once the piece is used: on whom and which stats it raised.
@@ -51,11 +59,6 @@ public:
         std::vector<int> raised_stats;
     };
 
-protected:
-    /// Kept as `rebirth_piece_info_index_`; a show without an argument keeps it.
-    void set_arg(const rebirth_piece_use_arg& in_arg) override;
-
-private:
     void on_dispose() override;
     void init() override {
         show_loading_circle();

@@ -18,7 +18,8 @@ using rebirth_piece_enum = logic::rebirth_piece::rebirth_piece_enum;
 constexpr double STAGE_HEIGHT = 200;
 constexpr double PICTURE_SIZE = 140;
 constexpr double STAT_ROW = 29;
-constexpr double STATS_WIDTH = rebirth_piece_stat::NAME_WIDTH + rebirth_piece_stat::VALUE_WIDTH;
+/// A stat line's name and value, 70 and 77 wide.
+constexpr double STATS_WIDTH = 70 + 77;
 
 } // namespace
 

@@ -91,8 +91,8 @@ private:
 
     const engine::texture_atlas* atlas_;
     engine::ref<user_pic> pic_;
-    engine::ref<rebirth_piece_stat_list> stats_;
     engine::ref<engine::text_field> txt_point_;
+    engine::ref<rebirth_piece_stat_list> stats_;
 };
 
 } // namespace list

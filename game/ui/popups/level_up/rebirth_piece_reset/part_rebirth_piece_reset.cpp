@@ -122,9 +122,9 @@ private:
     }
 
     const engine::texture_atlas* atlas_;
-    engine::ref<btn_reset> btn_reset_;
     /// The price of the reset, read when the row is made.
     std::optional<logic::shop::cost_data> cost_data_;
+    engine::ref<btn_reset> btn_reset_;
 };
 
 bool list::make(const engine::texture_atlas* in_atlas) {

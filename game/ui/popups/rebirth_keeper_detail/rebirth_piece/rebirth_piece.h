@@ -66,12 +66,13 @@ protected:
     bool add_event();
     bool remove_event();
 
-    bool did_add_event_ = false;
-
 private:
     engine::ref<engine::text_field> txt_help_;
     engine::ref<list::list> list_obj_;
     std::optional<stages::infinite_bridge::util_rebirth_piece> util_rebirth_piece_;
+
+protected:
+    bool did_add_event_ = false;
 };
 
 } // namespace packbound::ui::popups::rebirth_keeper_detail::rebirth_piece
