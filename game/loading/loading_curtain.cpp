@@ -6,6 +6,12 @@
 #include "game/ui/util/vexel/util.h"
 
 namespace packbound {
+namespace {
+
+/// The fade-out, in seconds.
+constexpr double HIDE_DURATION = 3.5;
+
+} // namespace
 
 void loading_curtain::made() { kit::on_first_joining(this, {this, &loading_curtain::init}); }
 

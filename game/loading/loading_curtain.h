@@ -11,8 +11,6 @@ namespace packbound {
 /// The full-screen cover between two stages, with an optional picture in the middle. Touches pass through it.
 class loading_curtain : public engine::sprite {
 public:
-    static constexpr double HIDE_DURATION = 3.5;
-
     /// The callback replaces one that has not run yet.
     void show(bool in_need_ani, engine::callback<> in_callback, double in_duration, std::uint32_t in_color,
               const std::string& in_img_path);

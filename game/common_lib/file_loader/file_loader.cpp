@@ -15,6 +15,8 @@ namespace packbound {
 namespace {
 
 constexpr double BACKGROUND_RETRY_MS = 1000;
+/// The loader of a record that waits for another's read, or has been cleared.
+constexpr int NO_LOADER = -1;
 
 /// A picture of its own over the pixels of one in memory.
 engine::texture* share(const engine::texture& in_cached) {
@@ -35,9 +37,14 @@ void file_loader_data::clear() {
     reset_callback();
 }
 
-bool file_loader_data::has_callback(const engine::any_callback& in_callback) const {
-    return std::visit([&](const auto& in_held) { return in_held.same_as(in_callback); }, callback);
+namespace {
+
+/// Whether the record's callback is that one: the same owner and method.
+bool has_callback(const file_loader_data& in_record, const engine::any_callback& in_callback) {
+    return std::visit([&](const auto& in_held) { return in_held.same_as(in_callback); }, in_record.callback);
 }
+
+} // namespace
 
 file_loader::img_result file_loader::load_img(const std::string& in_url, img_callback in_callback,
                                               fail_callback in_fail_callback, bool in_is_dispose_after_complete) {
@@ -197,10 +204,10 @@ bool file_loader::dispose_img(const std::string& in_url) { return bitmap_dic_.er
 
 bool file_loader::reset_callback(const engine::any_callback& in_callback) {
     for (file_loader_data& record : loading_vec_) {
-        if (record.has_callback(in_callback)) record.reset_callback();
+        if (has_callback(record, in_callback)) record.reset_callback();
     }
     for (std::optional<file_loader_data>& waiter : ready_vec_) {
-        if (waiter && waiter->has_callback(in_callback)) waiter->reset_callback();
+        if (waiter && has_callback(*waiter, in_callback)) waiter->reset_callback();
     }
     return true;
 }

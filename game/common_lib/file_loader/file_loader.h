@@ -16,12 +16,11 @@ namespace packbound {
 struct file_loader_data {
     using img_callback = engine::callback<const std::string&, engine::texture*>;
     using bytes_callback = engine::callback<const std::string&, const std::string*>;
-    static constexpr int NO_LOADER = -1;
 
     unsigned type = 0;
     std::string url;
-    /// The read whose answer belongs to this record; none for a picture request that waits for another's read.
-    int loader_obj = NO_LOADER;
+    /// The read whose answer belongs to this record; none (-1) for a picture request that waits for another's read.
+    int loader_obj = -1;
     /// A picture's callback, or that of bytes and text.
     std::variant<img_callback, bytes_callback> callback;
     engine::callback<const std::string&> fail_callback;
@@ -29,7 +28,6 @@ struct file_loader_data {
 
     void reset_callback();
     void clear();
-    bool has_callback(const engine::any_callback& in_callback) const;
 };
 
 /// Reads the game's packaged files by path. A callback gets the path and the content; a file that cannot be read is

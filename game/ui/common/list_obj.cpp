@@ -11,13 +11,13 @@ namespace packbound {
 
 int row_layer::index() const {
     const ui::vexel::list::list_item* const row = item_.get();
-    if (!row || !row->sprite() || !row->owner()) return -1;
-    return row->owner()->get_item_index(row);
+    if (!row || !row->sprite() || !row->owner_) return -1;
+    return row->owner_->get_item_index(row);
 }
 
 list_view_base* row_layer::owner() const {
     const ui::vexel::list::list_item* const row = item_.get();
-    return row && row->owner() ? dynamic_cast<list_view_base*>(row->owner()->owner()) : nullptr;
+    return row && row->owner_ ? dynamic_cast<list_view_base*>(row->owner_->owner()) : nullptr;
 }
 
 bool row_layer::enable_click_list() const { return index() >= 0 && item_->enable_click_list(); }

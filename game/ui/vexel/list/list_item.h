@@ -65,7 +65,6 @@ protected:
     friend class ::packbound::row_layer;
 
     bool is_strong_auto_move() const;
-    list* owner() const { return owner_; }
 
     engine::weak<const engine::texture_atlas> atlas_;
     engine::weak<engine::sprite> sprite_;
