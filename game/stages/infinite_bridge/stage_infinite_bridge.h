@@ -64,13 +64,14 @@ public:
         return static_cast<infinite_bridge::game_data*>(stage_ingame_abstract::game_data_abstract());
     }
 
+private:
+    // What the shared waves, fights and hand-overs ask of the bridge.
     appearance_telling telling() const override;
     /// The bridge rolls its monsters' hiding on every wave, and keeps no mark of a hiding.
     bool may_monsters_hide(const stages::game_data_abstract& /*in_run*/) const override { return true; }
     hand_over_state* bridge_state() const override;
     bool is_waiting_for_revival(const brain_abstract& in_brain) const override;
 
-private:
     void init() override {
         stage_ingame_abstract::init();
         init_internal_later();

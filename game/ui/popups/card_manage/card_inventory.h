@@ -12,15 +12,15 @@ namespace sub_tab {
 /// otherwise.
 class sub_tab_btn : public tab_btn_abstract {
 public:
-    static constexpr theme::color TXT_COLOR_SELECT = 0x10A8A3;
-    static constexpr theme::color TXT_COLOR_NORMAL = theme::BLACK;
-
     sub_tab_btn(int in_type, engine::texture* in_face, std::string_view in_caption, tab_list_abstract* in_owner);
 
 protected:
     void init_text(std::string_view in_caption) override;
 
 private:
+    static constexpr theme::color TXT_COLOR_SELECT = 0x10A8A3;
+    static constexpr theme::color TXT_COLOR_NORMAL = theme::BLACK;
+
     engine::texture* face_;
 };
 
@@ -28,7 +28,6 @@ private:
 class sub_tab_list : public tab_list_abstract {
 public:
     enum : int { TYPE_ALL, TYPE_HAVE, TYPE_USED };
-    static constexpr double OFFSET_X = 182;
 
     /// Its screen adds the tabs, with their faces.
     sub_tab_list() : tab_list_abstract(nullptr) {}
@@ -37,6 +36,8 @@ public:
     bool init_item(int in_type, engine::texture* in_face, std::string_view in_caption);
 
 private:
+    static constexpr double OFFSET_X = 182;
+
     int count_ = 0;
 };
 } // namespace sub_tab
@@ -48,10 +49,9 @@ public:
     using list_view::list_view;
     /// Lists, from the top, the cards of the table that the sub tab takes, in table order; false when none qualifies.
     bool make(const engine::texture_atlas* in_atlas, int in_sub_tab);
-    /// The card indices of the sub tab last made, in card-table order.
-    const std::vector<int>& card_index_vec() const { return card_index_vec_; }
 
 private:
+    /// The card indices of the sub tab last made, in card-table order.
     std::vector<int> card_index_vec_;
 };
 } // namespace list

@@ -15,10 +15,12 @@ public:
     explicit card_shop(engine::texture_atlas* in_atlas);
     ~card_shop() override;
 
+private:
+    // The screen hands over a paid pick as it closes.
+    friend class card_manage;
+
     /// Opens the choice of a three-card pick whose cards are still turning.
     void deliver_paid_pick();
-
-private:
     void init() override;
     bool add_event() override;
     bool remove_event() override;

@@ -91,13 +91,15 @@ public:
 
     using pick_panel::pick_panel;
 
-    /// Hands the drawn cards over to the choice, if there are any.
-    void open_choice();
-
 private:
+    // The shop hands a paid pick over to the choice when the screen closes while its cards still turn.
+    friend class card_shop;
+
     void init() override;
     void pick();
     void on_card_turned();
+    /// Hands the drawn cards over to the choice, if there are any.
+    void open_choice();
 
     engine::weak<engine::text_field> txt_subtitle_;
     engine::ref<buy_btn> btn_buy_;

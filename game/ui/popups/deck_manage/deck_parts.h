@@ -17,13 +17,14 @@ public:
     bool reset() override;
     /// Lists the decks of that type (-1: the part's own choice); false without a list.
     virtual bool make_list(int in_type) = 0;
-    bool make_list() final { return make_list(-1); }
     /// What is on show is not new: showing the part clears its new flag.
     void show() override;
 
 protected:
     using deck_data = logic::deck::data::deck_data;
 
+    /// The first show's listing: the part's own choice.
+    bool make_list() final { return make_list(-1); }
     void init_text(int in_title_id, int in_desc_id);
     /// On the panel's list ground, from that top down.
     template <class Row, class List> List* add_deck_list(double in_top, double in_row_height, double in_gap);
