@@ -14,14 +14,14 @@ public:
     /// The ability's description with its numbers filled in; empty for an unknown id.
     /// `in_equipment_type` is that of the piece that carries it, or -1.
     std::string str_ability_using_data(const data::ability_stat_data& in_data, unsigned in_equipment_type) const;
-    /// The same for a roll range, each range written as "min~max".
-    std::string str_ability_minmax_using_data(const data::ability_stat_minmax_data& in_data, bool in_one_line) const;
-    /// The same lines from loose values.
+    /// The same line from loose values.
     std::string str_ability(int in_index, double in_ratio, double in_probability, double in_cooltime,
                             double in_duration, unsigned in_equipment_type) const {
         return str_ability_using_data({in_index, in_ratio, in_probability, in_cooltime, in_duration},
                                       in_equipment_type);
     }
+    /// The same for a roll range, each range written as "min~max".
+    std::string str_ability_minmax_using_data(const data::ability_stat_minmax_data& in_data, bool in_one_line) const;
     std::string str_ability_minmax(int in_index, double in_ratio_min, double in_ratio_max, double in_probability_min,
                                    double in_probability_max, double in_cooltime_min, double in_cooltime_max,
                                    double in_duration_min, double in_duration_max, bool in_one_line) const {

@@ -66,10 +66,10 @@ public:
     /// Clears a type's mark; false when it was clear.
     bool view_tab(int in_type);
     bool is_new_using_type(int in_type) const { return is_type(in_type) && is_new_[in_type]; }
+    bool is_new() const { return is_new_attack() || is_new_sub() || is_new_character_unique(); }
     bool is_new_attack() const { return is_new_[skill_enum::TYPE_ATTACK]; }
     bool is_new_sub() const { return is_new_[skill_enum::TYPE_SUB]; }
     bool is_new_character_unique() const { return is_new_[skill_enum::TYPE_CHARACTER_UNIQUE]; }
-    bool is_new() const { return is_new_attack() || is_new_sub() || is_new_character_unique(); }
 
 private:
     static constexpr int TYPE_COUNT = 3;

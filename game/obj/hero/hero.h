@@ -22,24 +22,55 @@ public:
     /// A duel hero wears the duel loadout.
     explicit hero(bool in_is_pvp_mode);
 
-    int unit_type() const override { return unit_enum::UNIT_TYPE_HERO; }
-    int lv() const override;
-    bool reset() override;
-    bool revival(double in_hp_ratio) override;
-    bool set_idle() override { return !is_dead() && enter_idle(); }
-    bool set_move() override;
+    // The overrides, in the order of the fighter's declarations.
+protected:
+    void init() override;
+    engine::ref<unit_model> init_model_front() const override;
+    engine::ref<unit_model> init_model() const override;
+    bool end_cooltime(int in_type, int in_id) override;
+
+public:
+    bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+              int in_dps_buff_type, bool in_is_enable_reflect) override;
+    bool return_home(double in_duration) override { return !is_dead() && enter_return_home(in_duration); }
     bool start_move() override { return set_move(); }
     bool set_stun() override { return enter_state(states().stun); }
     bool set_dazzle() override { return enter_state(states().dazzle); }
+    bool reset() override;
+
+protected:
+    bool cooltime_1sec_passed(int in_type, double in_remain_time) override;
+    bool use_skill() override;
+    /// Also the word that the full set's equipment changed.
+    bool add_event() override;
+    bool remove_event() override;
+    void onLoadedArmatureSet() override;
+    void onLoadedFrontArmatureSet() override;
+    void onSkillAniEnd() override;
+
+public:
     bool set_skill_state() override;
-    bool return_home(double in_duration) override { return !is_dead() && enter_return_home(in_duration); }
+    bool set_idle() override { return !is_dead() && enter_idle(); }
+    bool set_move() override;
+
+protected:
+    void on_dispose() override;
+    bool reset_stat() override;
+
+public:
+    bool revival(double in_hp_ratio) override;
+
+protected:
+    bool refresh_mp_gauge() override;
+
+public:
     bool is_moving() const override;
-    bool is_action_enable_state() const override { return has_state(*this) && !is_held(); }
-    bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
-              int in_dps_buff_type, bool in_is_enable_reflect) override;
+    bool is_skill_auto() const override;
     /// The skill chosen to be cast next, or -1.
     int skill_index() const override { return skill_index_; }
-    bool is_skill_auto() const override;
+    bool is_action_enable_state() const override { return has_state(*this) && !is_held(); }
+    int lv() const override;
+    int unit_type() const override { return unit_enum::UNIT_TYPE_HERO; }
 
     /// False without the mana gauge.
     bool hide_mp_gauge();
@@ -57,6 +88,8 @@ public:
     void is_revival_ing(bool in_value) { is_revival_ing_ = in_value; }
 
 protected:
+    // The state machine's hooks.
+    actor_states states() const override;
     bool ani_return_home() override { return ani_walk(); }
     /// It walks on into whatever comes next; an arrival idles it anyway.
     void on_return_home_exit() override {}
@@ -69,22 +102,6 @@ protected:
     void on_skill_state_started() override {}
     /// However the cast ended, the next skill may be chosen.
     void on_skill_state_exit() override { skill_index_ = -1; }
-    void init() override;
-    void on_dispose() override;
-    actor_states states() const override;
-    engine::ref<unit_model> init_model() const override;
-    engine::ref<unit_model> init_model_front() const override;
-    /// Also the word that the full set's equipment changed.
-    bool add_event() override;
-    bool remove_event() override;
-    void onLoadedArmatureSet() override;
-    void onLoadedFrontArmatureSet() override;
-    bool reset_stat() override;
-    bool end_cooltime(int in_type, int in_id) override;
-    bool cooltime_1sec_passed(int in_type, double in_remain_time) override;
-    bool use_skill() override;
-    void onSkillAniEnd() override;
-    bool refresh_mp_gauge() override;
 
 private:
     /// The steps of a revival short of showing it and moving it.

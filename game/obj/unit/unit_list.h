@@ -62,15 +62,6 @@ public:
     bool return_home(double in_duration) {
         return for_each([=](unit::unit& in_item) { in_item.return_home(in_duration); });
     }
-    /// Shows or hides the selection marks of one row, or of all for -1; true when anyone took the call.
-    bool set_visible_touch_point(bool in_is_visible, bool in_is_change_touchable, int in_range = -1) {
-        bool is_taken = false;
-        for_each([&](unit::unit& in_item) {
-            if (in_range == -1 || in_item.range() == in_range)
-                is_taken |= in_item.set_visible_select(in_is_visible, in_is_change_touchable);
-        });
-        return is_taken;
-    }
 
 protected:
     /// Disposes one fighter without any effect or event; false when it is not here.
@@ -91,6 +82,16 @@ protected:
     template <class Action> bool for_each(Action in_action) { return for_each_unit(*this, in_action); }
 
     // What only some of the lists offer; each publishes its own.
+    /// Shows or hides the selection marks of one row, or of all for -1; true when anyone took the call.
+    bool set_visible_touch_point(bool in_is_visible, bool in_is_change_touchable, int in_range) {
+        bool is_taken = false;
+        for_each([&](unit::unit& in_item) {
+            if (in_range == -1 || in_item.range() == in_range)
+                is_taken |= in_item.set_visible_select(in_is_visible, in_is_change_touchable);
+        });
+        return is_taken;
+    }
+
     Unit* get_item(int in_position) const {
         return in_position >= 0 && in_position < count() ? items_[in_position].get() : nullptr;
     }

@@ -10,11 +10,12 @@ namespace packbound::logic::skill::data {
 class skill_data {
 public:
     bool load(const engine::json& in_row);
+    unsigned index() const { return index_; }
     /// In the current language.
     std::string name() const;
-    std::string desc() const;
-    unsigned index() const { return index_; }
     int name_sub_type() const { return name_sub_type_; }
+    /// In the current language.
+    std::string desc() const;
     /// -1 when the skill is not for sale.
     int cost_type() const { return cost_type_; }
     double cost_value() const { return cost_value_; }

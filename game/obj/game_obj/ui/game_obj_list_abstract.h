@@ -56,6 +56,7 @@ public:
     /// Drops the objects, the factory and the layer: the list makes nothing afterwards.
     bool clear();
     using unit_list::get_item_count;
+    using unit_list::set_visible_touch_point;
 
 protected:
     void clear_items() override { clear_items(false); }

@@ -141,10 +141,11 @@ private:
     engine::weak<monster_list> owner_;
     int lv_;
     int type_;
-    bool is_origin_boss_type_ = false;
     double back_step_dest_y_ = 0;
-    obj::bridge_data<unit_state> bridge_data_;
+    /// Made on first use.
     engine::ref<hide_obj> hide_obj_;
+    obj::bridge_data<unit_state> bridge_data_;
+    bool is_origin_boss_type_ = false;
 };
 
 /// The fighter as a monster; null for a fighter of another kind.

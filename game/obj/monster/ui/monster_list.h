@@ -47,6 +47,7 @@ public:
     using unit_list::remove_item;
     using unit_list::set_idle;
     using unit_list::set_touch;
+    using unit_list::set_visible_touch_point;
     using unit_list::show_hp_gauge;
     using unit_list::unit_list;
 
@@ -54,35 +55,36 @@ public:
     bool reserve_item_to_make(unsigned in_index, int in_level, int in_type, const unit_inventory_data* in_inventory);
     /// Makes the reserved monsters off screen.
     bool make_reserved_item();
-    bool clear_reserve_data() {
-        reserve_.clear();
-        return true;
-    }
-    const std::vector<monster_reserve_data>& reserve_data() const { return reserve_; }
     /// Makes one monster, and puts it on the layer when asked. Unless it was reserved, it joins the fight as soon as
     /// it has loaded.
     bool make_item(unsigned in_index, int in_level, int in_type, double in_x, double in_y, bool in_is_add_to_layer,
                    const unit_inventory_data* in_inventory);
+    bool clear_reserve_data() {
+        reserve_.clear();
+        return true;
+    }
 
-    bool update(double in_elapsed_time, bool in_need_update_cooltime);
     /// Gives everyone a home in the rows and, when asked, puts them above the screen to walk in.
     bool refresh_pos(bool in_need_move, double in_short_row_y = 0);
     bool move_monster(double in_distance) { return move(in_distance); }
+
+    bool update(double in_elapsed_time, bool in_need_update_cooltime);
 
     bool appear_hide_obj(bool in_is_touch_enabled);
     /// Opens every cover and answers how many. In battle the monsters come out fighting, with a notice.
     int disappear_hide_obj_force(bool in_is_battle);
 
     monster::monster* get_boss() const;
-    bool is_exist_boss() const { return get_boss() != nullptr; }
     bool is_exist_monster(int in_index) const { return get_item_using_index(in_index) != nullptr; }
+    bool is_exist_boss() const { return get_boss() != nullptr; }
     bool is_exist_hiding_monster() const;
     int monster_count() const { return count(); }
-    int dead_count() const { return dead_count_; }
     /// The nearest row in which a monster lives, or -1.
     int shortest_range() const;
     /// There are monsters, and none is changing its form.
     bool is_battle_enable_state() const;
+    const std::vector<monster_reserve_data>& reserve_data() const { return reserve_; }
+    int dead_count() const { return dead_count_; }
 
     void dispatch_boss_hurt(int in_id, double in_ratio) { dispatch_event(EVENT_BOSS_HP_REFRESH, in_id, in_ratio); }
     void dispatch_use_skill(int in_index, int in_skill_index) {
@@ -106,9 +108,9 @@ private:
     void remove_dead(monster::monster& in_monster);
 
     monster_factory factory_;
-    std::vector<monster_reserve_data> reserve_;
     int last_id_ = 0;
     int dead_count_ = 0;
+    std::vector<monster_reserve_data> reserve_;
     bool is_items_dropped_ = false;
 };
 

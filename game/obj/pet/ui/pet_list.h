@@ -17,6 +17,10 @@ public:
     pet_list(engine::container* in_layer, bool in_is_listening);
     using unit_list::set_touch;
     using unit_list::show_hp_gauge;
+    /// The selection marks of every team pet; a fallen one shows none.
+    bool set_visible_touch_point(bool in_is_visible, bool in_is_change_touchable) {
+        return unit_list::set_visible_touch_point(in_is_visible, in_is_change_touchable, -1);
+    }
 
     /// Makes the team anew from its slots, and the reserve too unless this is a revival.
     void refresh(bool in_need_refresh_pos, bool in_need_change_pos, bool in_is_revival);

@@ -32,6 +32,37 @@ public:
     using ability_stat_data = logic::ability::data::ability_stat_data;
     using equipment_info = logic::equipment::info::equipment_info;
 
+    /// Starts over from the pieces worn, with their set bonuses.
+    bool refresh_ability(const unit_equipment_info& in_worn);
+    bool refresh_ability_using_equipment_info(const equipment_info* in_weapon, const equipment_info* in_shield,
+                                              const equipment_info* in_accessory, const equipment_info* in_accessory2,
+                                              const equipment_info* in_armor);
+
+    /// Adds a pet's own ability, when it is one of the few that act through this table.
+    bool refresh_ability_using_ability_data(const std::optional<ability_stat_data>& in_data);
+    /// Adds a cube's abilities; false when there are none.
+    bool refresh_ability_using_cube(const logic::cube::info::cube_info* in_cube);
+    /// Adds one ability in the way of its effect type; false for an id that the ability table lacks.
+    bool refresh_ability_internal(const ability_stat_data& in_data);
+    /// Sets the ability's flag whatever its effect type; false for an id that has no flag here.
+    bool init_item_using_etc(const ability_stat_data& in_data);
+    bool attack_skill_damage_add_ratio_add(double in_ratio);
+    bool attack_damage_add_ratio_add(double in_ratio);
+    /// Spends the revival flag; false when it is not set.
+    bool use_revival();
+    /// Always true.
+    bool reset_after_revival() {
+        remove_item(logic::ability::ability_enum::TYPE_REVIVAL);
+        return true;
+    }
+    /// Ends the table: every reader answers empty and every adder refuses; always true.
+    bool clear() {
+        reset_ability();
+        temp_berserker_mode_ability_data_.reset();
+        is_cleared_ = true;
+        return true;
+    }
+
     // The triggers of the abilities, each told the fighter that holds this set; each answers whether it fired.
     /// After a hit that the fighter survived: its own answers, then those of the attacker's abilities.
     bool use_ability_when_hurt(unit::unit& in_unit, unit::unit* in_from, int in_damage, int in_skill_index) const;
@@ -63,25 +94,6 @@ public:
     bool use_ability_elly_berserker_mode(unit::unit& in_unit) const;
     bool use_ability_skill_bubble_prison(unit::unit& in_unit) const;
     bool use_ability_skill_attack_speed_up_all(unit::unit& in_unit) const;
-
-    /// Starts over from the pieces worn, with their set bonuses.
-    bool refresh_ability(const unit_equipment_info& in_worn);
-    bool refresh_ability_using_equipment_info(const equipment_info* in_weapon, const equipment_info* in_shield,
-                                              const equipment_info* in_accessory, const equipment_info* in_accessory2,
-                                              const equipment_info* in_armor);
-
-    /// Adds a pet's own ability, when it is one of the few that act through this table.
-    bool refresh_ability_using_ability_data(const std::optional<ability_stat_data>& in_data);
-    /// Adds a cube's abilities; false when there are none.
-    bool refresh_ability_using_cube(const logic::cube::info::cube_info* in_cube);
-    /// Adds one ability in the way of its effect type; false for an id that the ability table lacks.
-    bool refresh_ability_internal(const ability_stat_data& in_data);
-    /// Sets the ability's flag whatever its effect type; false for an id that has no flag here.
-    bool init_item_using_etc(const ability_stat_data& in_data);
-    bool attack_skill_damage_add_ratio_add(double in_ratio);
-    bool attack_damage_add_ratio_add(double in_ratio);
-
-    double counter_attack_prob() const;
 
     // Readers by name, one line for each: the getter and the id it reads. An absent entry gives 0, false or null;
     // a roll draws anew at every read.
@@ -157,6 +169,7 @@ public:
     ABILITY_NUMBER(kill_monster, TYPE_KILL_MONSTER)
     ABILITY_NUMBER(unbeatable_after_revival, TYPE_UNBEATABLE_AFTER_REVIVAL)
     ABILITY_NUMBER(reflect_attack_when_shield, TYPE_REFLECT_ATTACK_WHEN_SHIELD)
+    double counter_attack_prob() const;
     ABILITY_FLAG(is_status_immunity, TYPE_STATUS_IMMUNITY)
     ABILITY_FLAG(is_agro, TYPE_AGRO)
     ABILITY_ROLL(is_skill_immunity, TYPE_SKILL_IMMUNITY)
@@ -203,21 +216,6 @@ public:
 #undef ABILITY_ROLL
 #undef ABILITY_ROLLED_RATIO
 #undef ABILITY_RECORD
-
-    /// Spends the revival flag; false when it is not set.
-    bool use_revival();
-    /// Always true.
-    bool reset_after_revival() {
-        remove_item(logic::ability::ability_enum::TYPE_REVIVAL);
-        return true;
-    }
-    /// Ends the table: every reader answers empty and every adder refuses; always true.
-    bool clear() {
-        reset_ability();
-        temp_berserker_mode_ability_data_.reset();
-        is_cleared_ = true;
-        return true;
-    }
 
 private:
     // The trigger steps read and spend entries that no named reader gives.

@@ -145,13 +145,13 @@ bool unit_model::ani_attack_point() { return body_ && body_->ani_attack_end(); }
 bool unit_model::ani_skill() { return body_ && body_->ani_skill(); }
 bool unit_model::ani_skill_point() { return body_ && body_->ani_skill_point(); }
 bool unit_model::ani_equip() { return body_ && body_->ani_equip(); }
-std::string_view unit_model::hurt_ani_name() const { return ANI_NAME_HURT; }
+bool unit_model::may_flinch(bool in_is_moving, int in_damage_type) const {
+    const bool is_heavy = in_damage_type == DAMAGE_TYPE_CRITICAL || in_damage_type == DAMAGE_TYPE_SKILL;
+    return body_ && (is_heavy || in_is_moving) && !is_skill_ani_ing() && !is_hurt_ani_ing() && !is_attack_ani_ing();
+}
 
 bool unit_model::ani_hurt(bool in_is_moving, int in_damage_type) {
-    const bool is_heavy = in_damage_type == DAMAGE_TYPE_CRITICAL || in_damage_type == DAMAGE_TYPE_SKILL;
-    if (!body_ || !(is_heavy || in_is_moving) || is_skill_ani_ing() || is_hurt_ani_ing() || is_attack_ani_ing())
-        return false;
-    return hurt_ani_name() == ANI_NAME_HURT ? body_->ani_hurt() : start_ani(hurt_ani_name());
+    return may_flinch(in_is_moving, in_damage_type) && body_->ani_hurt();
 }
 
 bool unit_model::stop() {

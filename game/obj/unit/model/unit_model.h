@@ -79,14 +79,15 @@ public:
     /// fighter, when it has a body, or before its skeleton. Both names given put that picture on that bone.
     virtual bool init_body(unit::unit* in_unit, std::string_view in_bone_name = {},
                            std::string_view in_texture_name = {});
+
+protected:
+    /// What the end of an animation leads to.
+    virtual void onCompleteAni(const std::string& in_name);
+
+public:
     /// A plain body; false when it has one.
     bool init_default_body();
-    /// Drops the body and the skeleton, so that another may be loaded, leaving the skeleton's data in the cache
-    /// unless asked, and forgets the body box; always true.
-    virtual bool clear(bool in_is_remove_from_cache);
-
     // Each is false before the skeleton has loaded, when it lacks the animation and when that is playing already.
-    bool start_ani(std::string_view in_name);
     virtual bool ani_idle();
     bool ani_walk();
     bool ani_ready();
@@ -96,30 +97,31 @@ public:
     virtual bool ani_skill();
     virtual bool ani_skill_point();
     bool ani_equip();
+    bool ani_equip_point();
+    bool start_ani(std::string_view in_name);
     /// Flinches at a critical or skill hit, or at any while moving, unless it is striking, casting or flinching.
     virtual bool ani_hurt(bool in_is_moving, int in_damage_type);
-    bool ani_equip_point();
     /// False before the skeleton has loaded.
-    bool stop();
     bool set_fps(double in_fps);
+    bool stop();
+    // Handed to the body: only a figure of the hero's build wears anything.
+    bool reset_texture();
+    bool reset_equip(const unit_inventory_data* in_loadout);
+    bool set_equip(const logic::dress::dress_data* in_dress);
+    /// Shows or hides the skeleton and lets the body hear, or stop hearing, the ends of animations; always true.
+    bool show();
+    bool hide();
     /// Moves the animation on, beside the shared clock.
     bool update(double in_elapsed_time);
-
+    /// Drops the body and the skeleton, so that another may be loaded, leaving the skeleton's data in the cache
+    /// unless asked, and forgets the body box; always true.
+    virtual bool clear(bool in_is_remove_from_cache);
     virtual bool is_hurt_ani_ing() const { return playing_kind() == ani_kind::hurt; }
     virtual bool is_skill_ani_ing() const { return playing_kind() == ani_kind::skill; }
     virtual bool is_attack_ani_ing() const { return playing_kind() == ani_kind::attack; }
     /// The top-left corner of the body box, from the fighter's feet.
     double origin_x() const { return -offset_w_ * 0.5; }
     double origin_y() const { return -offset_h_; }
-
-    /// Shows or hides the skeleton and lets the body hear, or stop hearing, the ends of animations; always true.
-    bool show();
-    bool hide();
-
-    // Handed to the body: only a figure of the hero's build wears anything.
-    bool set_equip(const logic::dress::dress_data* in_dress);
-    bool reset_equip(const unit_inventory_data* in_loadout);
-    bool reset_texture();
 
 protected:
     // The fighter reads what plays to walk on without starting again, and the hero waits for both bodies.
@@ -141,9 +143,8 @@ protected:
     /// animations only while shown; true.
     bool attach_body(engine::ref<body_unit> in_body, std::string_view in_bone_name, std::string_view in_texture_name);
     void on_dispose() override;
-    virtual void onCompleteAni(const std::string& in_name);
-    /// The animation that `ani_hurt` plays.
-    virtual std::string_view hurt_ani_name() const;
+    /// Whether a hit of this kind makes the figure flinch now.
+    bool may_flinch(bool in_is_moving, int in_damage_type) const;
 
 private:
     /// Drops the body and the skeleton.

@@ -55,12 +55,19 @@ unit::ui::ui_scene::ui_scene() {
 unit::ui::ui_scene::~ui_scene() = default;
 
 bool unit::ui::ui_scene::clear() {
-    if (buff_list_) buff_list_->clear();
-    if (item_use_list_) item_use_list_->clear();
-    for (engine::display_object* part : std::initializer_list<engine::display_object*>{
-             point_.get(), txt_lv_.get(), hp_gauge_.get(), bubble_.get(), buff_list_.get(), item_use_list_.get()}) {
+    for (engine::display_object* part :
+         std::initializer_list<engine::display_object*>{point_.get(), txt_lv_.get(), hp_gauge_.get()}) {
         if (part) part->dispose();
     }
+    if (buff_list_) {
+        buff_list_->clear();
+        buff_list_->dispose();
+    }
+    if (item_use_list_) {
+        item_use_list_->clear();
+        item_use_list_->dispose();
+    }
+    if (bubble_) bubble_->dispose();
     point_ = nullptr;
     txt_lv_ = nullptr;
     hp_gauge_ = nullptr;

@@ -72,7 +72,7 @@ bool character_scene::set_fps(double in_fps) {
 
 bool character_scene::reset_touch_point(bool in_is_my_team_touch_enable) {
     if (!hero_) return false;
-    monster_list_->set_visible_touch_point(false, true);
+    monster_list_->set_visible_touch_point(false, true, -1);
     pet_list_->set_visible_touch_point(false, true);
     hero_->set_visible_select(false, true);
     if (!in_is_my_team_touch_enable) return true;

@@ -67,7 +67,7 @@ bool skill_helper::touch_skill(obj::unit::unit* in_src, int in_skill_index) {
         stage_->hero()->set_visible_select(true, true);
         stage_->reward_list()->set_touchable(false);
     } else if (skill->target_team() == skill_enum::TARGET_TEAM_ENEMY) {
-        stage_->monster_list()->set_visible_touch_point(true, true);
+        stage_->monster_list()->set_visible_touch_point(true, true, -1);
         stage_->reward_list()->set_touchable(false);
     }
     stage_->game_data_abstract()->select_skill_index = in_skill_index;

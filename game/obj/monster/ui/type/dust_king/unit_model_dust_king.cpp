@@ -68,11 +68,10 @@ bool unit_model_dust_king::ani_attack_start() { return start_ani(KING_FORMS[stat
 bool unit_model_dust_king::ani_attack_point() { return start_ani(KING_FORMS[state_].attack_point); }
 bool unit_model_dust_king::ani_skill() { return start_ani(KING_FORMS[state_].skill); }
 bool unit_model_dust_king::ani_skill_point() { return start_ani(KING_FORMS[state_].skill_point); }
-std::string_view unit_model_dust_king::hurt_ani_name() const { return KING_FORMS[state_].hurt; }
 
 bool unit_model_dust_king::ani_hurt(bool in_is_moving, int in_damage_type) {
     const bool is_growing = ani_name() == BIG.growth || ani_name() == BIG_BIG.growth;
-    return !is_growing && unit_model::ani_hurt(in_is_moving, in_damage_type);
+    return !is_growing && may_flinch(in_is_moving, in_damage_type) && start_ani(KING_FORMS[state_].hurt);
 }
 
 void unit_model_dust_king::onCompleteAni(const std::string& in_name) {

@@ -52,7 +52,6 @@ public:
 
 protected:
     void onCompleteAni(const std::string& in_name) override;
-    std::string_view hurt_ani_name() const override;
 
 private:
     unsigned state_ = STATE_SMALL;
