@@ -26,8 +26,8 @@ public:
 
 protected:
     void init() override;
-    void on_dispose() override;
     bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
+    void on_dispose() override;
 
 private:
     engine::ref<decoration> symbol_;
