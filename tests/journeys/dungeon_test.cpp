@@ -591,7 +591,8 @@ TEST_F(dungeon, the_loading_circle_turns_for_as_long_as_the_dungeon_loads_behind
         const auto* const ground = stage.bg_scene();
         return !stage.brain() || !ground || !ground->bg() || ground->bg()->img_height() <= 0 ||
                !arch_is_in(*ground->gateway_scene()) ||
-               !stages::dungeon::scenery_probe::entrance(*stage.intro_list())->is_loaded();
+               !stages::dungeon::scenery_probe::is_loaded(
+                   *stages::dungeon::scenery_probe::entrance(*stage.intro_list()));
     };
     ASSERT_TRUE(game->run_until(is_loading, 30));
     int frames = 0, frames_without_circle = 0;

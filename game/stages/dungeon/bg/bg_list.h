@@ -22,6 +22,11 @@ public:
     bg(bg_list* in_owner, int in_dungeon_index);
 
 private:
+    friend class bg_list;
+
+    // Its list asks before it places the ground.
+    using picture_stack::is_loaded;
+
     void report_loaded() override;
 
     engine::weak<bg_list> owner_;

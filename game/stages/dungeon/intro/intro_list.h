@@ -16,6 +16,12 @@ public:
     explicit intro_dungeon(intro_list* in_owner);
 
 private:
+    friend class intro_list;
+    friend struct scenery_probe;
+
+    // Its list asks before it moves the picture.
+    using picture_stack::is_loaded;
+
     void arrange(const std::vector<engine::image*>& in_pictures) override;
     void report_loaded() override;
 

@@ -1445,7 +1445,7 @@ bool special_dungeon::wire(bool in_add) {
 
 void special_dungeon::on_cooltime(double in_remain_sec) {
     const auto& tokens = logic::dungeon::dungeon_cooltime_manager::getInstance();
-    remain_cooltime_ = engine::to_int(std::ceil(std::max(in_remain_sec, 0.0)));
+    remain_cooltime_ = in_remain_sec;
     refresh_tokens();
     if (tokens.count() >= tokens.max_count()) return stop_cooltime();
     count_down();

@@ -274,7 +274,7 @@ private:
     engine::ref<cooltime_list> cooltime_;
     timeout_obj cooltime_timer_;
     /// Seconds until the next token; -1 while no countdown runs.
-    int remain_cooltime_ = -1;
+    double remain_cooltime_ = -1;
 };
 
 } // namespace special_dungeon

@@ -7,7 +7,9 @@ namespace packbound {
 namespace {
 
 constexpr double ICON_Y = -24;
-constexpr engine::rect CAPTION_BOX{-btn_rebirth::WIDTH / 2, 34, btn_rebirth::WIDTH, 48};
+// The caption's width, centred under the icon.
+constexpr double CAPTION_WIDTH = 200;
+constexpr engine::rect CAPTION_BOX{-CAPTION_WIDTH / 2, 34, CAPTION_WIDTH, 48};
 constexpr theme::color CAPTION_COLOR = 0x00CCCC;
 constexpr double CAPTION_SIZE = 30;
 

@@ -17,10 +17,6 @@ namespace packbound {
 /// on its origin. It shows nothing until its owner shows it.
 class btn_rebirth : public engine::sprite {
 public:
-    /// What the icon and caption take up around the origin, for a layout.
-    static constexpr double WIDTH = 200;
-    static constexpr double HEIGHT = 170;
-
     /// Once the icon has loaded, or has failed to.
     static constexpr engine::event<> EVENT_LOADED{"event_loaded"};
 

@@ -69,7 +69,7 @@ TEST_F(bridge_scenery, the_dungeon_s_ground_and_skill_layer_build_when_they_firs
         list->add_event_listener(stages::scenery_layer::EVENT_COMPLETE_LOAD, owner(), [&] { ++told; });
     game_manager::getInstance().vexel_root()->add_child(entrance.get());
     run(0.5);
-    EXPECT_TRUE(dungeon::scenery_probe::entrance(*entrance)->is_loaded());
+    EXPECT_TRUE(dungeon::scenery_probe::is_loaded(*dungeon::scenery_probe::entrance(*entrance)));
     EXPECT_GT(ground->bg()->img_height(), 0) << "the picture of dungeon 1";
     EXPECT_EQ(told, 2);
 }
@@ -86,7 +86,7 @@ TEST_F(bridge_scenery, the_dungeon_s_entrance_is_heard_when_its_picture_was_in_m
     game_manager::getInstance().vexel_root()->add_child(entrance.get());
     run(0.5);
     EXPECT_EQ(told, 1);
-    EXPECT_TRUE(dungeon::scenery_probe::entrance(*entrance)->is_loaded());
+    EXPECT_TRUE(dungeon::scenery_probe::is_loaded(*dungeon::scenery_probe::entrance(*entrance)));
 }
 
 // A cloud moves and is then tested before the next one moves: one that has left goes 100 past the row's rightmost

@@ -62,7 +62,7 @@ void state_rebirth_intro::enter(stage_ingame_abstract* in_stage) {
     if (!is_bridge_stage(in_stage)) return;
     total_time_ = 0;
     as_bridge(in_stage).ui_scene()->rebirth_icon()->show();
-    in_stage->hero()->reset_before_rebirth_battle();
+    if (in_stage->hero()) in_stage->hero()->reset_before_rebirth_battle();
     notice_manager::getInstance().show_notice(
         lang_text(lang_enum::TXT_REBIRTH_KEEPER_COMING,
                   logic::infinite_bridge::infinite_bridge_info_manager::getInstance().rebirth_keeper_name()));
@@ -81,10 +81,12 @@ void state_rebirth_intro_move_back::enter(stage_ingame_abstract* in_stage) {
 
 void state_rebirth_intro_move_back::execute(stage_ingame_abstract* in_stage, double) {
     if (!is_bridge_stage(in_stage)) return;
-    obj::hero::hero& hero = *in_stage->hero();
-    const double step = VEL * real_elapsed_time();
-    if (hero.y() + step < target_y_) return move_team(in_stage, step);
-    hero.set_y(target_y_);
+    // Without a hero the walk is over at once, so the chain cannot stall.
+    if (obj::hero::hero* const hero = in_stage->hero()) {
+        const double step = VEL * real_elapsed_time();
+        if (hero->y() + step < target_y_) return move_team(in_stage, step);
+        hero->set_y(target_y_);
+    }
     in_stage->change_state<state_rebirth_keeper_make>();
 }
 
@@ -144,12 +146,13 @@ void state_rebirth_battle::enter(stage_ingame_abstract* in_stage) {
         in_stage->boss_info()->refresh(boss);
         in_stage->boss_info()->show();
     }
-    obj::hero::hero& hero = *in_stage->hero();
-    hero.set_home_pos(hero.x(), hero.y());
-    hero.reset_target();
-    hero.start_move();
-    hero.show_hp_gauge();
-    hero.skill_index(-1);
+    if (obj::hero::hero* const hero = in_stage->hero()) {
+        hero->set_home_pos(hero->x(), hero->y());
+        hero->reset_target();
+        hero->start_move();
+        hero->show_hp_gauge();
+        hero->skill_index(-1);
+    }
     if (obj::unit::unit* const boss = keeper(in_stage)) {
         boss->set_home_pos(boss->x(), boss->y());
         boss->reset_target();
@@ -183,10 +186,11 @@ void state_rebirth_clear::enter(stage_ingame_abstract* in_stage) {
     in_stage->tomb_list()->reset();
     in_stage->controller()->set_fps(enums::FPS_NORMAL);
     in_stage->controller()->set_visible_ui(false);
-    obj::hero::hero& hero = *in_stage->hero();
-    hero.ani_idle();
-    hero.berserker_mode_end(-1);
-    hero.unclocking();
+    if (obj::hero::hero* const hero = in_stage->hero()) {
+        hero->ani_idle();
+        hero->berserker_mode_end(-1);
+        hero->unclocking();
+    }
     game_data& run = *as_bridge(in_stage).game_data();
     run.take_rebirth_piece();
     logic::infinite_bridge::infinite_bridge_info_manager::getInstance().revival(run.stage_level);
@@ -198,7 +202,7 @@ void state_rebirth_clear::execute(stage_ingame_abstract* in_stage, double) {
     total_time_ += real_elapsed_time();
     const bool is_too_long = total_time_ > DURATION;
     if (is_too_long) in_stage->controller()->gain_all_reward();
-    if (!is_too_long && !in_stage->reward_list()->data().empty()) return;
+    if (!is_too_long && in_stage->reward_list() && !in_stage->reward_list()->data().empty()) return;
     // The hand-over leaves this state, so it is asked for once.
     hand_over(state_bridge::getInstance(), in_stage, CLEAR_TO_RESULT, enter_state<state_rebirth_result>);
 }
