@@ -26,21 +26,23 @@ std::string info_base(const engine::setting& in_host) { return "http://" + in_ho
 std::string push_base_local() { return "http://" + settings::PUSH_HOST_LOCAL.value() + "/tessov/"; }
 std::string push_base() { return "http://" + settings::PUSH_HOST.value() + "/tessov_gcm/"; }
 
-conf::info_row make_row(const engine::setting& in_server, bool in_is_debug, bool in_is_test,
-                        const std::string& in_gcm_url, bool in_use_server, bool in_is_mobile) {
-    return {.ip = info_base(in_server),
-            .is_debug = in_is_debug,
-            .is_test = in_is_test,
-            .gcm_url = in_gcm_url,
-            .domain_name = "vr_global",
-            .use_server = in_use_server,
-            .is_mobile = in_is_mobile};
-}
+} // namespace
 
-struct mode_table {
-    std::map<std::string, conf::info_row> rows;
+struct conf::mode_table {
+    std::map<std::string, info_row> rows;
     std::string version = settings::BUILD_MODE.value();
     std::string current_version;
+
+    static info_row make_row(const engine::setting& in_server, bool in_is_debug, bool in_is_test,
+                             const std::string& in_gcm_url, bool in_use_server, bool in_is_mobile) {
+        return {.ip = info_base(in_server),
+                .is_debug = in_is_debug,
+                .is_test = in_is_test,
+                .gcm_url = in_gcm_url,
+                .domain_name = "vr_global",
+                .use_server = in_use_server,
+                .is_mobile = in_is_mobile};
+    }
 
     mode_table() {
         const engine::setting& local = settings::SERVER_HOST_LOCAL;
@@ -68,9 +70,7 @@ struct mode_table {
     }
 };
 
-mode_table& table() { return engine::instance<mode_table>(); }
-
-} // namespace
+conf::mode_table& conf::table() { return engine::instance<mode_table>(); }
 
 std::map<std::string, conf::info_row>& conf::info_() { return table().rows; }
 conf::info_row& conf::row() { return info_().at(table().version); }

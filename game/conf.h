@@ -62,10 +62,12 @@ struct conf {
     /// The prefix of the font file's path and of the login screen's picture folder.
     static std::string baseurl();
 
-    /// What one build mode says: its servers and its switches (known only to conf itself).
-    struct info_row;
-
 private:
+    /// What one build mode says: its servers and its switches.
+    struct info_row;
+    /// The ten rows, and the name of this build's mode.
+    struct mode_table;
+    static mode_table& table();
     /// The ten modes' rows by mode name, made when the game first asks, so from the hosts set for that start.
     static std::map<std::string, info_row>& info_();
     /// The row of this build's mode; no other row is read or written.

@@ -320,6 +320,31 @@ TEST_F(character_screen, a_worn_slot_marks_no_cell_of_the_warehouse) {
     EXPECT_EQ(marked_cells(), 0);
 }
 
+// Cubes and pieces number apart: touching the slot of a pet's worn cube while the Ring tab shows marks no ring, not
+// even the ring that the bag numbers as the cubes number the worn cube.
+TEST_F(character_screen, a_worn_cube_marks_no_ring_of_the_same_number) {
+    enter("mid");
+    const int cube = pets().get_item(pets().get_use_index(0))->cube_index();
+    ASSERT_GE(cube, 0);
+    empty_bag();
+    int ring = -1;
+    while (ring < cube) ring = add_piece(PLAIN_RING);
+    ASSERT_EQ(ring, cube) << "a free ring carries the worn cube's number";
+    open_first_pets_equipment();
+    const double slots_foot = places("btn_type1").at(0).y + 56;
+    const auto marked_cells = [&] {
+        int count = 0;
+        for (const engine::shown_node& node : game->nodes())
+            if (node.description.name == "inventory_select" && node.box.center().y > slots_foot) ++count;
+        return count;
+    };
+    tap_cell(0);
+    ASSERT_EQ(marked_cells(), 1) << "a ring is marked by its touch";
+    tap_slot(0);
+    EXPECT_TRUE(shows("Remove")) << "the worn cube is on show";
+    EXPECT_EQ(marked_cells(), 0);
+}
+
 TEST_F(character_screen, the_panel_returns_only_with_the_very_piece_that_it_showed) {
     enter("early");
     empty_bag();

@@ -255,6 +255,36 @@ TEST_P(forge_under_workshop, keeps_the_forge_as_it_was) {
     }
 }
 
+// The reinforcement, stat reset and shop screens put the currency bar up over the forge; the forge's title stays
+// clear of it, at any height.
+TEST_P(forge_under_workshop, keeps_its_title_clear_of_the_currency_bar_a_workshop_puts_up) {
+    start({.profile = "late", .device = {.screen_height = GetParam()}});
+    ASSERT_TRUE(open_popup(popup_enums::POPUP_BLACKSMITH));
+    for (const int id : {int{popup_enums::POPUP_BLACKSMITH_REINFORCEMENT},
+                         int{popup_enums::POPUP_BLACKSMITH_STAT_RESET}, int{popup_enums::POPUP_BLACKSMITH_SHOP}}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(open_popup(id));
+        game->run(1);
+        const auto* const bar = dynamic_cast<const engine::container*>(drive::popup_lookup::get_popup(6));
+        ASSERT_TRUE(bar);
+        ASSERT_TRUE(popup_manager::getInstance().is_show(6));
+        std::vector<engine::rect> bar_parts;
+        std::optional<engine::rect> title;
+        for (const engine::shown_node& node : game->nodes()) {
+            if (bar->contains(node.node)) bar_parts.push_back(node.box);
+            const auto* const text = dynamic_cast<const engine::text_field*>(node.node);
+            if (text && node.description.text == lang_text(lang_enum::TXT_BLACKSMITH_TITLE))
+                title = text->global_transform().apply(text->text_bounds());
+        }
+        ASSERT_FALSE(bar_parts.empty());
+        ASSERT_TRUE(title);
+        for (const engine::rect& part : bar_parts)
+            EXPECT_TRUE(part.clipped(*title).is_empty()) << part.x << " " << part.y;
+        game->back();
+        game->run(1);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(heights, forge_under_workshop, testing::Values(1024, 1365, 1707));
 
 // The hall's picture is the forge's frame, centred on the screen with all that stands on it; a taller screen shows

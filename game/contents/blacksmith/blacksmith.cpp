@@ -25,8 +25,9 @@ namespace {
 
 using logic::ingredient::ingredient_info_manager;
 
-// From the top of the hall.
-engine::point TITLE_CENTER() { return {enums::WIDTH() / 2, 56}; }
+// From the top of the hall. The title stands under the currency bar's line, which the reinforcement, stat reset and
+// shop screens show over the hall, and above the counters.
+engine::point TITLE_CENTER() { return {enums::WIDTH() / 2, 88}; }
 constexpr double TITLE_WIDTH = 420;
 constexpr double TITLE_HEIGHT = 40;
 constexpr double TITLE_SIZE = 20;

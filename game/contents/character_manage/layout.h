@@ -57,6 +57,9 @@ inline engine::rect sheet() {
     return {theme::MARGIN, top, enums::WIDTH() - 2 * theme::MARGIN, bottom - top};
 }
 
+/// The height of the skill part's panel at the sheet's top.
+inline double skill_panel_height() { return stretched(164, 232); }
+
 /// The full width of the screen, at the height of a box.
 inline engine::rect edge_to_edge(const engine::rect& in_box) { return {0, in_box.y, enums::WIDTH(), in_box.height}; }
 

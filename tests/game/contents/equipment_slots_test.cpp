@@ -20,8 +20,7 @@ protected:
         packbound::load_atlas(atlas_paths::of("popups/character_manage/character_manage"),
                               {screen, [&](engine::texture_atlas* in_atlas) { atlas = in_atlas; }});
         run(1);
-        row = game_manager::getInstance().vexel_root()->add_child(
-            engine::make<slot_list>(atlas, engine::rect{0, 300, 768, 120}, false));
+        row = game_manager::getInstance().vexel_root()->add_child(engine::make<slot_list>(atlas));
         run(1);
     }
 

@@ -197,8 +197,8 @@ TEST_F(skill_tabs, the_info_panels_buttons_click_after_the_equip_sound) {
     ASSERT_TRUE(atlas);
     logic::dress::full_set::full_set_info_manager::getInstance().add_item(0);
     ASSERT_TRUE(logic::skill::info::skill_info_manager::getInstance().add_item(0, true, -1, 0));
-    auto panel = game_manager::getInstance().vexel_root()->add_child(
-        engine::make<skill::info::info_skill>(atlas.get(), engine::rect{0, 0, 700, 200}));
+    auto panel =
+        game_manager::getInstance().vexel_root()->add_child(engine::make<skill::info::info_skill>(atlas.get()));
     const auto shown_button = [&]() -> const text_button* {
         for (const auto& child : panel->children())
             if (const auto* const button = dynamic_cast<const text_button*>(child.get()); button && button->visible())

@@ -124,9 +124,4 @@ void gear_part::show_piece(equipment_info* in_piece, unsigned in_equip_state) {
         info_->hide();
 }
 
-void gear_part::show_taken_off() {
-    show_piece(is_bag_mode_ ? shown_piece() : nullptr, equipment_enum::EQUIP_STATE_INVENTORY);
-    select_in_grid(shown_piece());
-}
-
 } // namespace packbound::contents::character_manage

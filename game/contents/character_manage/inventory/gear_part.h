@@ -51,8 +51,6 @@ protected:
     void show_piece(equipment_info* in_piece, unsigned in_equip_state);
     /// The very record the info panel shows, or null.
     equipment_info* shown_piece() const { return info_->piece(); }
-    /// After an unequip: the piece on show becomes the selected one of the bag.
-    void show_taken_off();
     /// Selects the cell of that item in the grid on show, without a touch event; null or an item it does not list
     /// clears the selection.
     /// Marks the cell of that piece, quietly; with no piece, or one the grid does not list, none is marked.

@@ -16,7 +16,7 @@ inventory::inventory(engine::texture_atlas* in_atlas) : gear_part(character_mana
 
 void inventory::init() {
     gear_part::init();
-    slot_ = add_child(make_slots(logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor()));
+    slot_ = add_child(engine::make<slot::slot_list>(atlas_));
 }
 
 void inventory::release_own() { slot_.dispose_and_reset(); }
@@ -36,10 +36,6 @@ bool inventory::reset() {
     slot_->unselect();
     refresh_slots();
     return true;
-}
-
-engine::ref<slot::slot_list> inventory::make_slots(bool in_has_armor) const {
-    return engine::make<slot::slot_list>(atlas_, slot_strip_, in_has_armor);
 }
 
 engine::ref<inven::inven_abstract> inventory::make_bag() const {

@@ -15,8 +15,6 @@ public:
     void show() override;
 
 protected:
-    /// The slots of weapon, shield, ring and, when the bag holds armour, armour.
-    engine::ref<slot::slot_list> make_slots(bool in_has_armor) const;
     /// Once in the part's life: drops the slot selection and draws the slots, when the set in use is known.
     bool reset();
     wearer target() const override;

@@ -20,7 +20,7 @@ namespace {
 
 using obj::pet_data;
 
-constexpr double RAISE = 50;
+constexpr double RAISE = PET_CARD_RAISE;
 constexpr list_layout LIST{.axis = list_axis::horizontal,
                            .item_width = PET_CARD.width,
                            .item_height = PET_CARD.height,
@@ -127,7 +127,7 @@ pet_manage::pet_manage(engine::texture_atlas* in_atlas)
 void pet_manage::init() {
     engine::rect room = layout::sheet();
     kit::take_bottom(room, PET_CARD.height + RAISE, layout::stretched(layout::GAP, theme::MARGIN));
-    stat_ = add_child(engine::make<pet::stat::stat>(atlas_, room));
+    stat_ = add_child(engine::make<pet::stat::stat>(atlas_));
     // The skill stands on the screen's slate sheet itself, as the stat panels do, in its light lines.
     info_skill_ = add_child(engine::make<pet::info::info_skill>(atlas_));
     info_skill_->set_position(room.center().x, room.center().y);

@@ -227,7 +227,9 @@ void stat_not_have::on_dispose() {
     pet_stat::on_dispose();
 }
 
-stat::stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box) {
+stat::stat(const engine::texture_atlas* in_atlas) {
+    engine::rect in_box = layout::sheet();
+    kit::take_bottom(in_box, PET_CARD.height + PET_CARD_RAISE, layout::stretched(layout::GAP, theme::MARGIN));
     stat_normal_ = add_child(engine::make<stat_normal>(in_atlas, in_box));
     stat_not_using_ = add_child(engine::make<stat_not_using>(in_atlas, in_box));
     stat_not_have_ = add_child(engine::make<stat_not_have>(in_atlas, in_box));

@@ -132,7 +132,8 @@ private:
 /// The pet part's stat area: of the three panels in one place, the one that suits the pet on show.
 class stat : public engine::sprite {
 public:
-    stat(const engine::texture_atlas* in_atlas, const engine::rect& in_box);
+    /// The three panels stand on the sheet above the pets' shelf.
+    explicit stat(const engine::texture_atlas* in_atlas);
 
     /// Hides all three, then shows and fills the one for that pet: not owned, in a team slot, or in none; false, all
     /// hidden, for a pet the table lacks. The slot is the carousel's.
@@ -155,6 +156,8 @@ private:
 inline constexpr engine::rect PET_CARD{0, 0, 202, 236};
 inline constexpr engine::rect PET_CARD_CAPTION{10, 192, 182, 34};
 inline constexpr engine::rect PET_CARD_PICTURE{8, 14, 185, 175};
+/// How far the selected card on the pets' shelf stands above the others.
+inline constexpr double PET_CARD_RAISE = 50;
 user_pic* add_pet_card(engine::container* in_parent, const engine::texture_atlas* in_atlas);
 /// A pet's card as a list row's button: the face, which darkens while pressed and stays fully drawn while disabled,
 /// and the pet's picture over it. The button is null without its face.

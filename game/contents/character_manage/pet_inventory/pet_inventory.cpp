@@ -127,7 +127,14 @@ void pet_inventory::show_item(stat_obj_info* in_item, unsigned in_equip_state) {
         info_cube_->show();
     else
         info_cube_->hide();
-    select_in_grid(in_item);
+}
+
+void pet_inventory::select_in_own_grid(const stat_obj_info* in_item) {
+    // Cubes and pieces number apart, so a cell is matched only in a grid that lists the item's own kind.
+    const auto* const bag = dynamic_cast<const pet_equipment*>(panel_.get());
+    const bool lists_cubes = bag && bag->current_list_type() == pet_equipment::LIST_TYPE_CUBE;
+    const bool is_cube = dynamic_cast<const cube_info*>(in_item) != nullptr;
+    select_in_grid(in_item && is_cube == lists_cubes ? in_item : nullptr);
 }
 
 void pet_inventory::on_touch_slot(const slot_touch& in_touch) {
@@ -141,43 +148,58 @@ void pet_inventory::on_touch_slot(const slot_touch& in_touch) {
                       in_touch.inventory_index))
             : find_piece(in_touch.inventory_index, equipment_enum::EQUIP_STATE_EQUIPPED);
     show_item(worn, equipment_enum::EQUIP_STATE_EQUIPPED);
+    select_in_grid(nullptr);
 }
 
 void pet_inventory::onTouchInventory(int in_inventory_index, unsigned) {
     if (target().equipment_type == equipment_kind::NONE) set_target(slot::slot_list::TYPE_ACC);
-    show_item(find_piece(in_inventory_index, loose_state()), loose_state());
+    equipment_info* const piece = find_piece(in_inventory_index, loose_state());
+    show_item(piece, loose_state());
+    select_in_own_grid(piece);
 }
 
 void pet_inventory::on_touch_cube(int in_inventory_index, unsigned) {
     // A cube goes into its own slot whatever the bag was told.
     if (select_type_ != slot::slot_list::TYPE_CUBE) select_slot(slot::slot_list::TYPE_CUBE);
-    show_item(logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index),
-              loose_state());
+    cube_info* const cube =
+        logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index);
+    show_item(cube, loose_state());
+    select_in_own_grid(cube);
 }
 
 void pet_inventory::onEquipEquipment(unsigned, int in_inventory_index) {
     slot_->refresh_current_item(obj::pet_info_manager::getInstance().get_item(pet_index_));
     panel_->refresh_list(true);
-    if (in_inventory_index < 0) return show_taken_off();
+    if (in_inventory_index < 0) {
+        // The piece on show comes back as a loose one; in the warehouse the panel goes.
+        equipment_info* const piece = is_bag_mode() ? shown_piece() : nullptr;
+        show_item(piece, equipment_enum::EQUIP_STATE_INVENTORY);
+        return select_in_own_grid(piece);
+    }
     // The piece's detail popup may have put it on the hero instead.
     const bool is_on_pet = equipment_manager::getInstance().get_equip_index(target().equipment_type, target().unit_type,
                                                                             pet_index_) == in_inventory_index;
     show_item(is_on_pet ? find_piece(in_inventory_index, equipment_enum::EQUIP_STATE_EQUIPPED) : nullptr,
               equipment_enum::EQUIP_STATE_EQUIPPED);
+    select_in_grid(nullptr);
 }
 
 void pet_inventory::on_equip_cube(int in_inventory_index) {
     slot_->refresh_current_item(obj::pet_info_manager::getInstance().get_item(pet_index_));
     panel_->refresh_list(true);
-    if (in_inventory_index >= 0)
-        return show_item(
+    if (in_inventory_index >= 0) {
+        show_item(
             logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(in_inventory_index),
             equipment_enum::EQUIP_STATE_EQUIPPED);
+        return select_in_grid(nullptr);
+    }
     // The cube on show keeps its number when it comes off.
-    show_item(is_bag_mode() ? logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(
-                                  info_cube_->inventory_index())
-                            : nullptr,
-              equipment_enum::EQUIP_STATE_INVENTORY);
+    cube_info* const cube = is_bag_mode()
+                                ? logic::cube::info::cube_info_manager::getInstance().get_item_using_inventory_index(
+                                      info_cube_->inventory_index())
+                                : nullptr;
+    show_item(cube, equipment_enum::EQUIP_STATE_INVENTORY);
+    select_in_own_grid(cube);
 }
 
 void pet_inventory::on_sell_cube() {

@@ -36,6 +36,8 @@ private:
     void refresh_slots();
     /// Shows one of the two panels and hides the other; null hides both.
     void show_item(stat_obj_info* in_item, unsigned in_equip_state);
+    /// Selects the item's cell where the grid on show lists its kind; else clears the grid's selection.
+    void select_in_own_grid(const stat_obj_info* in_item);
     void on_touch_slot(const slot_touch& in_touch);
     void on_touch_cube(int in_inventory_index, unsigned in_equip_state);
     void on_equip_cube(int in_inventory_index);

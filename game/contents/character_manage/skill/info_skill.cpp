@@ -1,4 +1,5 @@
 #include "game/contents/character_manage/skill/info_skill.h"
+#include "game/contents/character_manage/layout.h"
 #include "game/ui/util/vexel/text_align_enum.h"
 
 #include "game/common_lib/font/font_finder.h"
@@ -34,9 +35,9 @@ struct column_sizes {
 
 } // namespace
 
-skill::info::info_skill::info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                    engine::point in_picture) {
-    const engine::rect button = init_banner_room(in_atlas, in_box, in_picture);
+skill::info::info_skill::info_skill(const engine::texture_atlas* in_atlas) {
+    engine::rect sheet = layout::sheet();
+    const engine::rect button = init_banner_room(in_atlas, kit::take_top(sheet, layout::skill_panel_height(), 0), {});
     finish_lines();
     if (in_atlas) init_btn(in_atlas, button);
 }

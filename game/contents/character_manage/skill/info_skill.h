@@ -85,8 +85,8 @@ protected:
 class info_skill : public skill_panel {
 public:
     /// The texts beside the picture, the two buttons in one place at their right; the panel has no ground and stands
-    /// on the sheet itself.
-    info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box, engine::point in_picture = {});
+    /// at the top of the sheet itself.
+    explicit info_skill(const engine::texture_atlas* in_atlas);
 
     bool set_info(int in_skill_index, int in_full_set_index) override;
     /// The equip button for an owned skill outside the remembered set's slots, the unequip button for one in them,

@@ -154,7 +154,9 @@ skill::skill_manage::skill_manage(engine::texture_atlas* in_atlas)
 void skill::skill_manage::init() {
     engine::rect room = layout::sheet();
     const double gap = layout::stretched(layout::GAP, theme::GAP);
-    info_ = add_child(make_info_skill(atlas_, kit::take_top(room, layout::stretched(164, 232), gap), {}));
+    // The panel places itself at the sheet's top; the slots and tabs stand below it.
+    info_ = add_child(engine::make<info::info_skill>(atlas_));
+    kit::take_top(room, layout::skill_panel_height(), gap);
     // The hero's panel stands on the screen's slate sheet itself, in its own light lines.
     info_->set_visible(false);
 

@@ -155,9 +155,6 @@ protected:
     using skill_data = logic::skill::data::skill_data;
 
     // The part's pieces, of its own classes.
-    virtual engine::ref<info::skill_panel> make_info_skill(const engine::texture_atlas* in_atlas,
-                                                           const engine::rect& in_box,
-                                                           engine::point in_picture) const = 0;
     virtual engine::ref<skill::list::card> make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                                      bool in_is_fixed) const = 0;
     virtual engine::ref<skill::list::card_list> make_skill_list(const engine::texture_atlas* in_atlas,
@@ -205,10 +202,6 @@ public:
     void init_list(engine::texture_atlas* in_atlas) override;
 
 protected:
-    engine::ref<info::skill_panel> make_info_skill(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
-                                                   engine::point in_picture) const override {
-        return engine::make<info::info_skill>(in_atlas, in_box, in_picture);
-    }
     engine::ref<skill::list::card> make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box,
                                              bool in_is_fixed) const override;
     engine::ref<skill::list::card_list> make_skill_list(const engine::texture_atlas* in_atlas,

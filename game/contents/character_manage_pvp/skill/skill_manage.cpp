@@ -57,8 +57,9 @@ skill_manage::skill_manage(engine::texture_atlas* in_atlas)
     : skill_part(character_manage::character_manage::TYPE_SKILL_MANAGE, in_atlas) {}
 
 void skill_manage::init() {
-    info_ = add_child(make_info_skill(
-        atlas_, {duel::SKILL_INFO.x, duel::SKILL_INFO.y, duel::FRAME.x - 2 * duel::SKILL_INFO.x, INFO_HEIGHT},
+    info_ = add_child(engine::make<info::info_skill>(
+        atlas_,
+        engine::rect{duel::SKILL_INFO.x, duel::SKILL_INFO.y, duel::FRAME.x - 2 * duel::SKILL_INFO.x, INFO_HEIGHT},
         PICTURE));
     // The panel stands on the grey camp itself, written in the red of its cards.
     info_->set_text_color(DUEL_RED);

@@ -77,11 +77,6 @@ public:
     void init_list(engine::texture_atlas* in_atlas) override;
 
 protected:
-    engine::ref<character_manage::skill::info::skill_panel> make_info_skill(const engine::texture_atlas* in_atlas,
-                                                                            const engine::rect& in_box,
-                                                                            engine::point in_picture) const override {
-        return engine::make<info::info_skill>(in_atlas, in_box, in_picture);
-    }
     engine::ref<character_manage::skill::list::card>
     make_card(const engine::texture_atlas* in_atlas, const engine::rect& in_box, bool in_is_fixed) const override {
         return engine::make<list::item>(in_atlas, in_box, in_is_fixed);

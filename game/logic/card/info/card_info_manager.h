@@ -10,10 +10,6 @@ namespace packbound::logic::card::info {
 /// The player's copies of one card. A new one holds its first copy.
 class card_info {
 public:
-    static constexpr const char* KEY_INDEX = "i";
-    static constexpr const char* KEY_COUNT = "c";
-    static constexpr const char* KEY_TOTAL_COUNT = "t_c";
-
     explicit card_info(int in_index) : index_(in_index) {}
 
     engine::json save() const;
@@ -34,6 +30,10 @@ public:
 private:
     friend class card_info_manager;
 
+    static constexpr const char* KEY_INDEX = "i";
+    static constexpr const char* KEY_COUNT = "c";
+    static constexpr const char* KEY_TOTAL_COUNT = "t_c";
+
     int index_ = -1;
     int count_ = 1;
     int total_count_ = 1;
@@ -47,12 +47,17 @@ public:
     /// The pointer holds until the list next changes. The price is what was paid for it, pay type -1 for a gift.
     const card_info* add_item(int in_index, int in_pay_type, double in_cost, bool in_need_save,
                               bool in_need_auto_equip);
-    /// Spends a copy and saves; false when there is none.
-    bool sub_count(int in_index);
-
     const card_info* get_item(int in_index) const;
     int get_count(int in_index) const;
     int get_total_count(int in_index) const;
+    /// Spends a copy and saves; false when there is none.
+    bool sub_count(int in_index);
+
+    engine::json save_info() const;
+    /// Drops the cards that the table lacks.
+    bool load_info(const engine::json& in_data);
+    /// Empties the list and saves; true.
+    bool reset();
     const std::vector<card_info>& item_vec() const { return items_; }
 
     /// The offers of paid picks that wait for the player's choice, oldest first.
@@ -61,12 +66,6 @@ public:
     void add_pending_pick(std::vector<int> in_offer);
     /// Grants the card from the oldest waiting offer that holds it, and forgets that offer; false when none holds it.
     bool take_pending_pick(int in_index);
-
-    engine::json save_info() const;
-    /// Drops the cards that the table lacks.
-    bool load_info(const engine::json& in_data);
-    /// Empties the list and saves; true.
-    bool reset();
 
 private:
     card_info* find(int in_index);

@@ -14,8 +14,6 @@ class cube_data {
 public:
     /// Fills the record from one table object; always true.
     bool load(const engine::json& in_row);
-    const equipment::data::equipment_stat_minmax_data* get_stat_data(int in_stat_index) const;
-    const ability::data::ability_stat_minmax_data* get_ability_data(int in_ability_index) const;
 
     int index() const { return index_; }
     int grade() const { return grade_; }
@@ -31,6 +29,9 @@ public:
     /// The option candidates, in slot order.
     const std::vector<ability::data::ability_stat_minmax_data>& ability_vec() const { return ability_vec_; }
     const std::string& icon_file_path() const { return icon_file_path_; }
+    /// The first candidate of that stat or ability, or null.
+    const equipment::data::equipment_stat_minmax_data* get_stat_data(int in_stat_index) const;
+    const ability::data::ability_stat_minmax_data* get_ability_data(int in_ability_index) const;
 
 private:
     int index_ = -1;

@@ -13,33 +13,32 @@ class cube_info : public stat_obj::stat_obj_info {
 public:
     using stat_obj_info::stat_obj_info;
 
-    int cube_index() const { return obj_index(); }
-    /// Null for a cube whose row the table lacks, which the inventory never accepts.
-    const cube::data::cube_data* data() const;
-    /// The lines of an item panel: stats and options.
-    int total_stat_size() const;
-
-    /// Rolls stats and options; false without a row.
-    bool make_all_stat();
-    using stat_obj_info::lv;
-    /// Sets the level and saves the inventory.
-    void lv(int in_lv);
-    /// Flips the lock, saves, tells the screens and syncs; true.
-    bool toggle_lock();
-    /// Copies everything but the inventory index and the lock; false for null.
-    bool clone(const cube_info* in_source);
-    /// Cubes have no stat reset: nothing changes; true.
-    bool stat_reset() { return true; }
-
     engine::json save() const;
     /// False for null.
     bool load(const engine::json& in_data);
+    /// Copies everything but the inventory index and the lock; false for null.
+    bool clone(const cube_info* in_source);
+    /// Rolls stats and options; false without a row.
+    bool make_all_stat();
+    /// Cubes have no stat reset: nothing changes; true.
+    bool stat_reset() { return true; }
+    /// Flips the lock, saves, tells the screens and syncs; true.
+    bool toggle_lock();
+
+    int cube_index() const { return obj_index(); }
+    using stat_obj_info::lv;
+    /// Sets the level and saves the inventory.
+    void lv(int in_lv);
+    /// The lines of an item panel: stats and options.
+    int total_stat_size() const;
+    /// Null for a cube whose row the table lacks, which the inventory never accepts.
+    const cube::data::cube_data* data() const;
+    /// The row's price, at most equipment_enum::SELL_COST_MAX; 0 without a row.
+    double sell_cost() const override;
+
     /// Takes the level, the lock and up to four stats (a stat index or value of -1 is no stat) from a server's list;
     /// the options stay as they are. Nothing sends such a list.
     void load_from_server(int in_lv, const std::array<std::pair<int, double>, 4>& in_stats, bool in_is_lock);
-
-    /// The row's price, at most equipment_enum::SELL_COST_MAX; 0 without a row.
-    double sell_cost() const override;
 };
 
 } // namespace packbound::logic::cube::info

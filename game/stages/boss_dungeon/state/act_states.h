@@ -114,6 +114,7 @@ template <class Mode> class state_battle : public state_battle_abstract {
     // Only the campaign's and the bridge's fights mark the settings' game mode.
     bool marks_game_mode() const override { return false; }
     bool sends_in_field_objects() const override { return false; }
+    bool shows_hp_gauges() const override { return true; }
     void on_sent_in(stage_ingame_abstract* in_stage) override;
     void on_failed(stage_ingame_abstract* in_stage) override;
     bool start_next_group(stage_ingame_abstract* in_stage) override;

@@ -41,9 +41,6 @@ using namespace battle_detail;
 
 template <class Mode> void state_battle<Mode>::on_sent_in(stage_ingame_abstract* in_stage) {
     if (!Mode::owner(in_stage)) return;
-    in_stage->hero()->show_hp_gauge();
-    in_stage->pet_list()->show_hp_gauge();
-    in_stage->monster_list()->show_hp_gauge();
     for (const engine::ref<obj::pet::pet>& pet : in_stage->pet_list()->sub_items()) pet->set_visible(false);
     announce(game_enum::EVENT_CHARACTER_SORT_ALL);
 }

@@ -253,10 +253,14 @@ void state_battle_abstract::enter(stage_ingame_abstract* in_stage) {
         in_fighters->reset_target();
         in_fighters->start_move();
     };
-    send_in(in_stage->hero());
+    const auto send_in_showing = [&](auto* in_fighters) {
+        send_in(in_fighters);
+        if (shows_hp_gauges()) in_fighters->show_hp_gauge();
+    };
+    send_in_showing(in_stage->hero());
     in_stage->hero()->skill_index(-1);
-    send_in(in_stage->pet_list());
-    send_in(in_stage->monster_list());
+    send_in_showing(in_stage->pet_list());
+    send_in_showing(in_stage->monster_list());
     if (sends_in_field_objects()) {
         send_in(in_stage->my_game_obj_list());
         send_in(in_stage->enemy_game_obj_list());

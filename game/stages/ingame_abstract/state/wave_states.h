@@ -135,6 +135,8 @@ protected:
     virtual bool hides_boss_panel_at_its_end() const { return true; }
     /// Whether entering the fight lets either side's summoned objects pick their targets anew and move.
     virtual bool sends_in_field_objects() const { return true; }
+    /// Whether the hero, the pets and the monsters show their hit-point gauges as each is sent in.
+    virtual bool shows_hp_gauges() const { return false; }
     /// What the mode does on entering, once the fighters are sent in and the HUD is usable, before the touch resets.
     virtual void on_sent_in(stage_ingame_abstract* /*in_stage*/) {}
     /// Whether entering the fight ends any skill or potion choice left from before.

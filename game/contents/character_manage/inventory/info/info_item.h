@@ -33,9 +33,13 @@ public:
 
     /// Takes the item's number, -1 for none, and the face of its flag.
     void set_info(int in_inventory_index, bool in_is_locked);
-    int inventory_index() const { return inventory_index_; }
 
 private:
+    friend class info_item;
+
+    /// The number of the item whose face it shows, read back by its panel.
+    int inventory_index() const { return inventory_index_; }
+
     int inventory_index_ = -1;
 };
 
@@ -47,9 +51,13 @@ public:
 
     /// Takes the piece's number in the store where it lies, and the face of that store.
     void set_info(int in_inventory_index, bool in_is_in_warehouse);
-    int inventory_index() const { return inventory_index_; }
 
 private:
+    friend class info_equipment;
+
+    /// The number of the piece in the store where it lies, read back by its panel.
+    int inventory_index() const { return inventory_index_; }
+
     int inventory_index_ = -1;
     bool is_in_warehouse_ = false;
 };

@@ -73,17 +73,11 @@ public:
     virtual bool select(cell_holder* in_cell, bool in_is_touch = true);
     /// Clears the selection; false when none was selected.
     bool unselect();
-    /// Forgets the selected cell, then the list's reset: back to the top, all cells detached.
-    void reset();
-    /// Forgets the atlas and the selected cell, and whose slot a second touch fills, then the list's clear.
-    void clear();
-    /// Redraws only the cell of the item of that number, if it shows; false when it is not listed.
-    bool list_refresh_using_inventory_index(int in_inventory_index);
+
     /// Selects only the item of that number, without a touch event; false when it is not listed.
     bool list_select_using_inventory_index(int in_inventory_index);
-
-    /// Hands the running tutorial the box of the first cell's picture; false when that cell holds no item.
-    bool tuto_accessory_find() const;
+    /// Redraws only the cell of the item of that number, if it shows; false when it is not listed.
+    bool list_refresh_using_inventory_index(int in_inventory_index);
     /// Whose slot a second touch would fill: a unit type, its set or pet, and the slot type, -1 for the piece's own.
     /// True.
     bool set_unit_info(int in_unit_type, int in_unit_index, unsigned in_equipment_type) {
@@ -92,6 +86,12 @@ public:
         equipment_type_ = in_equipment_type;
         return true;
     }
+    /// Hands the running tutorial the box of the first cell's picture; false when that cell holds no item.
+    bool tuto_accessory_find() const;
+    /// Forgets the selected cell, then the list's reset: back to the top, all cells detached.
+    void reset();
+    /// Forgets the atlas and the selected cell, and whose slot a second touch fills, then the list's clear.
+    void clear();
 
 protected:
     int unit_type() const { return unit_type_; }

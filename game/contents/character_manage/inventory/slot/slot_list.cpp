@@ -1,7 +1,9 @@
 #include "game/contents/character_manage/inventory/slot/slot_list.h"
 
+#include "game/contents/character_manage/inventory/inven/inven_abstract.h"
 #include "game/logic/equipment/equipment_enum.h"
 #include "game/logic/equipment/equipment_manager.h"
+#include "game/logic/equipment/info/equipment_info_manager.h"
 #include "game/obj/unit/unit_enum.h"
 
 namespace packbound::contents::character_manage::inventory::slot {
@@ -40,10 +42,14 @@ bool item_slot::set_info(stat_obj_info* in_item) {
     return in_item != nullptr;
 }
 
-slot_list::slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor) {
-    const int count = static_cast<int>(equipment_kind::PIECE_TYPES.size()) - (in_has_armor ? 0 : 1);
+slot_list::slot_list(const engine::texture_atlas* in_atlas) {
+    // The armour slot is there only when the bag holds armour as the row is built.
+    const bool has_armor = logic::equipment::info::equipment_info_manager::getInstance().is_exist_armor();
+    const int count = static_cast<int>(equipment_kind::PIECE_TYPES.size()) - (has_armor ? 0 : 1);
+    // The row stands in the slot strip of the equipment sheet.
+    const engine::rect strip = inven::equipment_sheet(in_atlas).strip;
     for (int at = 0; at < count; ++at) {
-        const engine::rect box = place(in_strip, at, count, theme::GRID);
+        const engine::rect box = place(strip, at, count, theme::GRID);
         add_slot(slots_.emplace_back(
             engine::make<slot>(in_atlas, equipment_kind::PIECE_TYPES[at], box, OUTLINES[at], false)));
     }

@@ -52,15 +52,17 @@ private:
     bool empty_takes_touch_;
 };
 
-/// What a hero wears: weapon, shield, ring and, if asked for, armour. The slots' types are those of the equipment,
-/// and an empty one takes no touches unless asked.
+/// What a hero wears: weapon, shield, ring and, when the bag holds armour, armour. The slots' types are those of the
+/// equipment, and an empty one takes no touches. The row stands in the equipment sheet's slot strip.
 class slot_list : public slot_row {
 public:
-    slot_list(const engine::texture_atlas* in_atlas, const engine::rect& in_strip, bool in_has_armor);
+    explicit slot_list(const engine::texture_atlas* in_atlas);
 
     /// Draws every slot from the costume's record; false for none. A slot whose piece is missing or of another type
     /// shows empty, its selection mark hidden; the row still holds it as selected.
     bool refresh(const obj::outfit::full_set_info* in_full_set);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
 
 protected:
     /// Shows the touched slot's piece as worn.

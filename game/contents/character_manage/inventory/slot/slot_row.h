@@ -39,8 +39,6 @@ public:
     virtual bool is_enable_touch() const { return true; }
     /// What a touch must end on: the whole slot, unless the slot says otherwise.
     virtual engine::display_object* touch_target() { return this; }
-    /// The ground lets touches through: only what a subclass shows on it takes them.
-    void set_ground_touchable(bool in_touchable) { img_bg_->set_touchable(in_touchable); }
     /// A touch that ends on the touch target goes to the row, when the slot accepts it.
     virtual void onTouch(const engine::touch_event& in_touch);
 
