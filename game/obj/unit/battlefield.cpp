@@ -23,6 +23,9 @@ constexpr std::uint32_t DEATH_NOTICE_COLOR = 0xDF0A0B;
 template <class List> void append(unit_vec& out_units, const List* in_list) {
     if (in_list) out_units.insert(out_units.end(), in_list->data().begin(), in_list->data().end());
 }
+void append(unit_vec& out_units, const pet_list* in_list) {
+    if (in_list) out_units.insert(out_units.end(), in_list->items().begin(), in_list->items().end());
+}
 
 } // namespace
 

@@ -116,12 +116,12 @@ TEST_F(field_objects, an_enemy_slime_makes_every_pet_forget_its_target_even_when
     idle_pets();
     const unit::unit* const dummy = add_dummy();
     pets->is_battle_enabled(false);
-    ASSERT_FALSE(pets->data().empty());
-    for (const auto& member : pets->data()) member->set_attack_target(dummy);
+    ASSERT_FALSE(pets->items().empty());
+    for (const auto& member : pets->items()) member->set_attack_target(dummy);
     leader->set_attack_target(dummy);
     summon(enemy_objs, game_obj_enum::INDEX_SLIME, {300, 400});
     fight(0.1);
-    for (const auto& member : pets->data()) EXPECT_EQ(member->data().target_id, -1);
+    for (const auto& member : pets->items()) EXPECT_EQ(member->data().target_id, -1);
     EXPECT_EQ(leader->data().target_id, -1);
 }
 

@@ -17,10 +17,6 @@ public:
     pet_list(engine::container* in_layer, bool in_is_listening);
     using unit_list::set_touch;
     using unit_list::show_hp_gauge;
-    /// The selection marks of every team pet; a fallen one shows none.
-    bool set_visible_touch_point(bool in_is_visible, bool in_is_change_touchable) {
-        return unit_list::set_visible_touch_point(in_is_visible, in_is_change_touchable, -1);
-    }
 
     /// Makes the team anew from its slots, and the reserve too unless this is a revival.
     void refresh(bool in_need_refresh_pos, bool in_need_change_pos, bool in_is_revival);
@@ -59,6 +55,10 @@ public:
     /// Makes the missing pets of the team again, unplaced, and answers their indexes.
     std::vector<int> revival_when_game_result();
 
+    /// The selection marks of every team pet; a dead one shows none.
+    bool set_visible_touch_point(bool in_is_visible, bool in_is_change_touchable) {
+        return for_each([=](pet::pet& in_pet) { in_pet.set_visible_select(in_is_visible, in_is_change_touchable); });
+    }
     bool set_fps(double in_fps) {
         return for_each([=](pet::pet& in_pet) { in_pet.set_fps(in_fps); });
     }
@@ -88,6 +88,9 @@ protected:
     void on_dispose() override;
 
 private:
+    // The team is published as `items`.
+    using unit_list::data;
+
     /// The team anew from the use slots, each made pet reset.
     void make_items();
     engine::ref<pet::pet> make_pet(int in_pet_index);

@@ -37,14 +37,14 @@ public:
     reward_data with_additional_data(engine::ref<engine::object> in_record) const {
         return {record_->type, record_->index, record_->value, record_->ratio, std::move(in_record)};
     }
-    /// Whether both stand for the same record.
-    bool is_same(const reward_data& in_other) const { return record_ == in_other.record_; }
 
     engine::json save() const;
     /// False for null. A missing type or index reads as 0, a missing value or ratio as not-a-number.
     bool load(const engine::json& in_data);
 
 private:
+    friend bool is_same_record(const reward_data& in_first, const reward_data& in_second);
+
     struct record {
         int type;
         int index;
@@ -55,6 +55,11 @@ private:
 
     std::shared_ptr<record> record_;
 };
+
+/// Whether both stand for the same record, not merely for equal rewards.
+inline bool is_same_record(const reward_data& in_first, const reward_data& in_second) {
+    return in_first.record_ == in_second.record_;
+}
 
 /// The reward's attached record when it is of that class, else null.
 template <typename Record> Record* additional_as(const reward_data& in_reward) {

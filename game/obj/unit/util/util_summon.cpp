@@ -47,7 +47,7 @@ const unit::unit* choose_ghost_look(const unit::unit& in_summoner) {
     if (const hero::hero* leader = battlefield::get_hero(); leader && !leader->is_dead()) return leader;
     if (!battlefield::pets() || !battlefield::pets()->is_exist()) return nullptr;
     const unit::unit* front = nullptr;
-    for (const pet::pet* mate : battlefield::pets()->data()) {
+    for (const pet::pet* mate : battlefield::pets()->items()) {
         if (mate != &in_summoner && (!front || mate->range() < front->range())) front = mate;
     }
     return front ? front : &in_summoner;

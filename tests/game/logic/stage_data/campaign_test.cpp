@@ -134,7 +134,10 @@ TEST_F(campaign, a_dropped_piece_is_the_drop_s_own_and_the_run_lists_that_same_r
     EXPECT_FALSE(row.front().additional_data());
     const std::vector<obj::reward_data> listed = run->total_gain_reward_during_game_vec();
     ASSERT_EQ(listed.size(), 1U);
-    EXPECT_TRUE(listed.front().is_same(drop));
+    // The same record: a change to the drop shows in the run's list.
+    drop.value(7);
+    EXPECT_EQ(listed.front().value(), 7);
+    EXPECT_EQ(listed.front().additional_data(), drop.additional_data());
 }
 
 // A hiding is marked on the run, and every start of a run lets monsters hide again.

@@ -185,6 +185,18 @@ TEST_F(pets_in_battle, APetTheTableDoesNotKnowStaysInTheTeamUnbuilt) {
     EXPECT_EQ(pets->make_item(-1), nullptr);
 }
 
+// The marks are passed to every team pet: a fallen one shows none, yet the call is taken while the team stands.
+TEST_F(pets_in_battle, TheSelectionMarksAreTakenByATeamWhoseOnlyPetHasFallen) {
+    field_team({INDEX_ROEN});
+    pet::pet* const fallen = pets->get_pet(INDEX_ROEN);
+    fallen->dead();
+    EXPECT_TRUE(pets->set_visible_touch_point(true, true));
+    EXPECT_FALSE(fallen->is_visible_point());
+    EXPECT_FALSE(fallen->touchable());
+    pets->clear();
+    EXPECT_FALSE(pets->set_visible_touch_point(false, true));
+}
+
 TEST_F(pets_in_battle, APetInTwoReserveSlotsIsFieldedOnce) {
     field_team({INDEX_ROEN, INDEX_RON, INDEX_LUNA, INDEX_LENE}, game_enum::GAME_TYPE_BOSS_DUNGEON);
     ASSERT_TRUE(pet_info_manager::getInstance().set_sub_use_pet(1, INDEX_LENE));

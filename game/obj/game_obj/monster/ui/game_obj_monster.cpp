@@ -52,7 +52,7 @@ void game_obj_monster::init_hp_gauge() { unit::unit::init_hp_gauge("gauge/hp_mon
 bool game_obj_monster::reset_opponent_target() const {
     if (hero::hero* const the_hero = battlefield::get_hero()) the_hero->reset_target();
     if (const pet_list* const list = battlefield::pets())
-        for (const auto& member : list->data()) member->reset_target();
+        for (const auto& member : list->items()) member->reset_target();
     if (const game_obj_list_abstract* const objs = battlefield::my_objs())
         for (const auto& obj : objs->data()) obj->reset_target();
     return true;

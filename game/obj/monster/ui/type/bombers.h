@@ -39,18 +39,24 @@ class monster_bomb : public monster::monster {
 public:
     using monster::monster;
 
-    bool update(double in_elapsed_time, bool in_need_update_cooltime) override;
+protected:
+    void init() override;
+    /// Its skeleton lies with the field objects'.
+    bool init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) override {
+        return load_skeleton("game_obj", in_file, in_offset_x, in_offset_y);
+    }
+
+public:
     bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
               int in_dps_buff_type, bool in_is_enable_reflect) override;
     bool set_move() override { return false; }
 
 protected:
-    void init() override;
     void on_dispose() override;
-    /// Its skeleton lies with the field objects'.
-    bool init_armature_set(const std::string& in_file, double in_offset_x, double in_offset_y) override {
-        return load_skeleton("game_obj", in_file, in_offset_x, in_offset_y);
-    }
+
+public:
+    /// Its shield and cloak still run down, though it never enters a state that runs its timers.
+    bool update(double in_elapsed_time, bool in_need_update_cooltime) override;
 
 private:
     std::optional<util_splash> splash_;

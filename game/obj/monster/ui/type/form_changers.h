@@ -61,9 +61,9 @@ public:
         : monster_angry(in_args.of_row(monster_enum::INDEX_KNIFE_BEAR)) {}
 
 protected:
+    engine::ref<unit_model> init_model() const override;
     /// It changes inside the hit, without holding the battle.
     void start_change() override { change_mode(); }
-    engine::ref<unit_model> init_model() const override;
 };
 
 /// It turns angry while the battle stands still to watch.
@@ -71,10 +71,11 @@ class monster_judice : public monster_angry {
 public:
     using monster_angry::monster_angry;
 
-    bool change_mode() override;
-
 protected:
     engine::ref<unit_model> init_model() const override;
+
+public:
+    bool change_mode() override;
 };
 
 /// The dust king or the slime king. It grows as the fight begins and again at half its hit points, and its skill calls
@@ -86,20 +87,31 @@ public:
 
     using monster_form_changer::monster_form_changer;
 
-    /// One of unit_model_dust_king::STATE_*; 0 without a king's figure.
-    unsigned state() const;
-    void state(unsigned in_state);
+protected:
+    engine::ref<unit_model> init_model() const override;
+
+public:
     bool reset() override;
-    bool start_move() override;
-    bool show_hp_gauge() override;
-    bool change_mode() override;
 
 protected:
     bool add_event_model() override;
     bool remove_event_model() override;
-    engine::ref<unit_model> init_model() const override;
-    bool has_next_form() const override;
+
+public:
+    bool show_hp_gauge() override;
+    bool start_move() override;
+    bool change_mode() override;
+
+protected:
     bool use_skill() override;
+
+public:
+    /// One of unit_model_dust_king::STATE_*; 0 without a king's figure.
+    unsigned state() const;
+    void state(unsigned in_state);
+
+protected:
+    bool has_next_form() const override;
 
 private:
     unit_model_dust_king* figure() const;

@@ -42,9 +42,9 @@ public:
 private:
     int index_ = -1;
     std::string name_id_;
-    int name_sub_type_ = 0;
     std::string job_id_;
     std::string desc_id_;
+    int name_sub_type_ = 0;
     unit_base_stat base_stat_;
     double offset_x_front_ = 0;
     double offset_y_front_ = 0;

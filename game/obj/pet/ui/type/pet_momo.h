@@ -9,10 +9,11 @@ class pet_momo : public pet::pet {
 public:
     explicit pet_momo(int in_id) : pet(in_id, pet_enum::INDEX_MOMO) {}
 
-    bool set_skill_state() override;
-
 protected:
     bool use_skill() override;
+
+public:
+    bool set_skill_state() override;
 };
 
 } // namespace packbound::obj

@@ -44,8 +44,8 @@ public:
     explicit pet_elly(int in_id) : pet(in_id, pet_enum::INDEX_ELLY) {}
 
 protected:
-    bool use_skill() override;
     void stat_buff_passive() override;
+    bool use_skill() override;
 
 private:
     // The battle asks it too when the player aims the cast.
@@ -60,8 +60,8 @@ public:
     explicit pet_lance(int in_id) : pet(in_id, pet_enum::INDEX_LANCE) {}
 
 protected:
-    bool use_skill() override;
     void stat_buff_passive() override;
+    bool use_skill() override;
 
 private:
     // The battle asks it too when the player aims the cast.
@@ -131,12 +131,13 @@ class pet_miu : public pet::pet {
 public:
     explicit pet_miu(int in_id) : pet(in_id, pet_enum::INDEX_MIU) {}
 
-    /// Her cube may give her heal a ratio of its own, rolled again at every read.
-    double skill_ratio() const override;
-
 protected:
     void stat_buff_passive() override;
     bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
+
+public:
+    /// Her cube may give her heal a ratio of its own, rolled again at every read.
+    double skill_ratio() const override;
 };
 
 /// The team's guard. It casts only when an enemy's skill makes it, and may throw that skill back. While it has uses
@@ -145,15 +146,20 @@ class pet_mumu : public pet::pet {
 public:
     explicit pet_mumu(int in_id) : pet(in_id, pet_enum::INDEX_MUMU) {}
 
-    bool check_use_skill() override { return false; }
-    bool set_skill_state() override;
-    bool has_enough_skill_count() const override { return skill_remain_count_ >= 1; }
-
 protected:
     bool reset_stat() override;
     bool use_skill() override;
+
+public:
+    bool set_skill_state() override;
+    bool check_use_skill() override { return false; }
+
+protected:
     bool check_skill_reflect(int in_skill_index, int in_damage, unit* in_from) override;
     void on_dispose() override;
+
+public:
+    bool has_enough_skill_count() const override { return skill_remain_count_ >= 1; }
 
 private:
     int skill_remain_count_ = 0;

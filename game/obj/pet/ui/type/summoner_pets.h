@@ -10,10 +10,13 @@ class pet_akadi : public pet::pet {
 public:
     explicit pet_akadi(int in_id) : pet(in_id, pet_enum::INDEX_AKADI) {}
 
+protected:
+    bool use_skill() override;
+
+public:
     bool ani_skill() override;
 
 protected:
-    bool use_skill() override;
     bool refresh_equipment_sub() override;
 };
 
@@ -22,10 +25,11 @@ class pet_arina : public pet::pet {
 public:
     explicit pet_arina(int in_id) : pet(in_id, pet_enum::INDEX_ARINA) {}
 
-    bool ani_skill() override;
-
 protected:
     bool use_skill() override;
+
+public:
+    bool ani_skill() override;
 };
 
 /// It raises skeletons as it first sets off, and archers with its skill.
@@ -33,11 +37,14 @@ class pet_skeleton_master : public pet::pet {
 public:
     explicit pet_skeleton_master(int in_id) : pet(in_id, pet_enum::INDEX_SKELETON_MASTER) {}
 
+protected:
+    bool use_skill() override;
+
+public:
     bool reset() override;
     bool start_move() override;
 
 protected:
-    bool use_skill() override;
     void on_dispose() override;
 
 private:

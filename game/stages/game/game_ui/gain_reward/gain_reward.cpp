@@ -24,7 +24,7 @@ bool gain_reward::add_item(const obj::reward_data* in_reward) {
     if (!item_vec_ || !in_reward) return false;
     // A record that a cell already shows is the same drop handed on again; two drops alike are two cells.
     if (std::ranges::any_of(*item_vec_, [&](const engine::ref<gain_reward_item>& in_cell) {
-            return in_cell->data() && in_cell->data()->is_same(*in_reward);
+            return in_cell->data() && obj::is_same_record(*in_cell->data(), *in_reward);
         }))
         return false;
     const int count = static_cast<int>(item_vec_->size());

@@ -10,8 +10,8 @@ public:
     explicit monster_droy(const monster_args& in_args) : monster_hero_type(in_args.of_row(monster_enum::INDEX_DROY)) {}
 
 protected:
-    void init() override;
     engine::ref<unit_model> init_model() const override;
+    void init() override;
 };
 
 } // namespace packbound::obj

@@ -10,10 +10,13 @@ class monster_martin_mini : public monster::monster {
 public:
     using monster::monster;
 
+protected:
+    engine::ref<unit_model> init_model() const override;
+
+public:
     bool start_move() override;
 
 protected:
-    engine::ref<unit_model> init_model() const override;
     bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
     void on_dispose() override;
 

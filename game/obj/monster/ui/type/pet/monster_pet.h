@@ -54,19 +54,24 @@ public:
     explicit monster_pet_lena(const monster_args& in_args);
     ~monster_pet_lena() override;
 
-    bool attack(unit* in_target) override;
-    bool show_back() override;
-    bool show_front() override;
-    bool ani_skill() override;
-
 protected:
     void init() override;
     /// Also the word that a slime fell, on either side.
     bool add_event() override;
     bool remove_event() override;
+
+public:
+    bool show_back() override;
+    bool show_front() override;
+    bool attack(unit* in_target) override;
+
+protected:
     bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
     bool use_skill() override;
     void on_dispose() override;
+
+public:
+    bool ani_skill() override;
 
 private:
     std::optional<engine::point> hand() const;
@@ -103,11 +108,14 @@ public:
     explicit monster_pet_skeleton_master(const monster_args& in_args)
         : monster_pet(in_args.of_row(monster_enum::INDEX_PET_RIA)) {}
 
+protected:
+    bool reset_stat() override;
+
+public:
     bool reset() override;
     bool start_move() override;
 
 protected:
-    bool reset_stat() override;
     bool use_skill() override;
     void on_dispose() override;
 
@@ -127,7 +135,6 @@ public:
         return monster::monster::reset();
     }
     bool set_skill_state() override { return has_enough_skill_count() && monster::monster::set_skill_state(); }
-    bool has_enough_skill_count() const override { return skill_remain_count_ >= 1; }
 
 protected:
     bool use_skill() override {
@@ -135,6 +142,9 @@ protected:
         --skill_remain_count_;
         return true;
     }
+
+public:
+    bool has_enough_skill_count() const override { return skill_remain_count_ >= 1; }
 
 private:
     static constexpr int SKILL_COUNT = 2;

@@ -9,10 +9,13 @@ class monster_roi : public monster_hero_type {
 public:
     explicit monster_roi(const monster_args& in_args) : monster_hero_type(in_args.of_row(monster_enum::INDEX_ROI)) {}
 
+protected:
+    engine::ref<unit_model> init_model() const override;
+
+public:
     bool reset() override;
 
 protected:
-    engine::ref<unit_model> init_model() const override;
     bool use_skill() override;
 };
 

@@ -12,12 +12,13 @@ public:
     explicit monster_skeleton_king(const monster_args& in_args)
         : monster(in_args.of_row(monster_enum::INDEX_SKELETON_KING)) {}
 
-    bool is_attack_cooltime_ok() const override;
-
 protected:
+    engine::ref<unit_model> init_model() const override;
     bool add_event_model() override;
     bool remove_event_model() override;
-    engine::ref<unit_model> init_model() const override;
+
+public:
+    bool is_attack_cooltime_ok() const override;
 
 private:
     unit_model_skeleton_king& figure() const;

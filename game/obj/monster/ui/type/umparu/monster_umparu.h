@@ -9,14 +9,17 @@ class monster_umparu : public monster::monster {
 public:
     explicit monster_umparu(const monster_args& in_args) : monster(in_args.of_row(monster_enum::INDEX_UMPARU)) {}
 
+protected:
+    engine::ref<unit_model> init_model() const override;
+    bool use_skill() override;
+    void onSkillAniEnd() override;
+
+public:
     bool is_critical() const override { return is_skill_ing_ || monster::monster::is_critical(); }
 
 protected:
     /// A stun that cuts the skill short ends its critical hits too.
     void on_skill_state_exit() override { is_skill_ing_ = false; }
-    engine::ref<unit_model> init_model() const override;
-    bool use_skill() override;
-    void onSkillAniEnd() override;
 
 private:
     bool is_skill_ing_ = false;

@@ -13,19 +13,27 @@ public:
     explicit monster_varid(const monster_args& in_args);
 
     const unit_inventory_data* inventory_data() const { return inventory_data_; }
-    bool reset() override;
-    bool set_skill_state() override;
-    /// False without the mana gauge.
-    bool hide_mp_gauge();
 
 protected:
-    void init() override;
     engine::ref<unit_model> init_model() const override;
+    void init() override;
+
+public:
+    bool reset() override;
+
+protected:
+    bool reset_stat() override;
+    bool refresh_mp_gauge() override;
+
+public:
+    /// False without the mana gauge.
+    bool hide_mp_gauge();
+    bool set_skill_state() override;
+
+protected:
+    bool use_skill() override;
     /// Dressed in the loadout once the monster's own load handling is done.
     void onLoadedArmatureSet() override;
-    bool reset_stat() override;
-    bool use_skill() override;
-    bool refresh_mp_gauge() override;
     void on_dispose() override;
 
 private:
@@ -38,9 +46,9 @@ private:
 
     /// The duel service's record: the unit only refers to it.
     const unit_inventory_data* inventory_data_ = nullptr;
-    int need_mp_ = -1;
     /// Under the hit-point gauge.
     engine::ref<stat_gauge> mp_gauge_;
+    int need_mp_ = -1;
 };
 
 } // namespace packbound::obj

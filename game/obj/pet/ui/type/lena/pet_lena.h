@@ -13,17 +13,24 @@ public:
     explicit pet_lena(int in_id);
     ~pet_lena() override;
 
-    bool attack(unit* in_target) override;
-    bool show_back() override;
-    bool show_front() override;
-    bool ani_skill() override;
-
 protected:
     void init() override;
     bool add_event() override;
     bool remove_event() override;
+
+public:
+    bool show_back() override;
+    bool show_front() override;
+    bool attack(unit* in_target) override;
+
+protected:
     bool attack_internal(bool in_need_remove_target, int in_skill_index) override;
     bool use_skill() override;
+
+public:
+    bool ani_skill() override;
+
+protected:
     void on_dispose() override;
 
 private:

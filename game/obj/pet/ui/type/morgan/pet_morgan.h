@@ -9,18 +9,22 @@ class pet_morgan : public pet::pet {
 public:
     explicit pet_morgan(int in_id) : pet(in_id, pet_enum::INDEX_MORGAN) {}
 
-    bool reset() override;
-    bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
-              int in_dps_buff_type, bool in_is_enable_reflect) override;
-    bool berserker_mode_start(double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
-                              double in_defence_ratio) override;
-    bool berserker_mode_end(int in_id) override;
-
 protected:
     void init() override;
     engine::ref<unit_model> init_model() const override;
     bool reset_stat() override;
     void stat_buff_passive() override;
+
+public:
+    bool hurt(unit* in_from, int in_damage, int in_damage_type, double in_damage_add_ratio, int in_skill_index,
+              int in_dps_buff_type, bool in_is_enable_reflect) override;
+    bool berserker_mode_start(double in_duration, double in_attack_ratio, double in_attack_speed_ratio,
+                              double in_defence_ratio) override;
+    bool berserker_mode_end(int in_id) override;
+    /// A reset drops the rage's timer, so the angry look goes with it.
+    bool reset() override;
+
+protected:
     void on_dispose() override;
 
 private:

@@ -13,15 +13,22 @@ public:
     explicit pet_undertaker(int in_id);
     ~pet_undertaker() override;
 
+protected:
+    void init() override;
+
+public:
     bool reset() override;
+
+protected:
+    bool use_skill() override;
+
+public:
     bool check_use_skill() override;
     bool set_skill_state() override;
     void show() override;
     void hide() override;
 
 protected:
-    void init() override;
-    bool use_skill() override;
     void on_dispose() override;
 
 private:
