@@ -32,9 +32,10 @@ game_test::~game_test() { screen.reset(); }
 void game_test::start() {
     engine::host::getInstance().profile = device;
     screen = engine::make<engine::stage>(device.screen_width, device.screen_height);
-    kernel_probe::start_on_no_stage();
     start_game(screen);
-    turn();
+    kernel_probe::leave_out_login();
+    turn(); // the fonts are in, and the kernel starts
+    kernel_probe::forget_missing_login();
 
     game_manager& game = game_manager::getInstance();
     sound_manager::getInstance().load();

@@ -17,9 +17,10 @@
 using namespace packbound;
 
 void rules_test::start_rules() {
-    // The kernel's start, which makes the asset store, without a first stage.
-    kernel_probe::start_on_no_stage();
+    // The kernel's start, which makes the asset store; no stage is built, so it changes to none.
+    kernel_probe::leave_out_login();
     game_manager::getInstance().init();
+    kernel_probe::forget_missing_login();
     sound_manager::getInstance().load();
     load_tables();
     load_saves();

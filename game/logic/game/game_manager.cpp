@@ -88,7 +88,7 @@ void game_manager::init() {
     layers.add_obj(layer_enum::LAYER_STAGE, &stage_manager::getInstance());
     network_checker_ = engine::make<logic::network::network_checker>();
     game_enum::PET_TOP_Y() = enums::HEIGHT() * 0.5 + 212;
-    if (first_stage_id_ != 0) stage_manager::getInstance().change_stage(first_stage_id_);
+    stage_manager::getInstance().change_stage(stage_enum::ID_LOGIN);
 }
 
 bool game_manager::load_data() {

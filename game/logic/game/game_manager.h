@@ -154,10 +154,6 @@ private:
     init_step init_state_ = STATE_INIT_ETC_NOT;
     /// The readers still to run, the first one running.
     std::vector<table_reader_base*> table_queue_;
-
-    friend struct kernel_probe;
-    /// The stage that init changes to; the rules' tests start the kernel on none (0).
-    int first_stage_id_ = stage_enum::ID_LOGIN;
 };
 
 /// Whether the game's display list runs: false while the application is in the background.

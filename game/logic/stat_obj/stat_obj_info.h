@@ -18,40 +18,37 @@ public:
 
     stat_obj_info(int in_inventory_index, int in_obj_index);
 
+    const obj::stat_data* get_stat(int in_position) const;
+    const obj::stat_data* get_stat_using_index(int in_stat_index) const;
+    std::optional<obj::stat_data> get_stat_include_reinforcement_using_index(int in_stat_index) const;
+    /// Nothing when the item has no stats.
+    std::optional<std::vector<obj::stat_data>> stat_include_reinforcement_vec() const;
+    int stat_size() const { return stat_vec_ ? static_cast<int>(stat_vec_->size()) : 0; }
+
     /// -1 for an item that no collection holds, such as a preview or a reward not yet taken.
     int inventory_index() const { return inventory_index_; }
-    void inventory_index(int in_inventory_index) { inventory_index_ = in_inventory_index; }
     /// The index of the item's table row.
     int obj_index() const { return obj_index_; }
     int lv() const { return lv_; }
-    bool is_lock() const { return is_lock_; }
     /// The stored gold that selling pays, never above equipment_enum::SELL_COST_MAX; the stored value keeps its own.
     virtual double sell_cost() const;
-
-    virtual std::string name() const { return {}; }
-    /// Which of two grammatical forms of a message follows the name.
-    virtual int name_sub_type() const { return -1; }
-
     /// The rolled stats by rising stat index, without the reinforcement bonus; null for an item without a stat list.
     const std::vector<obj::stat_data>* stat_vec() const { return stat_vec_ ? &*stat_vec_ : nullptr; }
-    int stat_size() const { return stat_vec_ ? static_cast<int>(stat_vec_->size()) : 0; }
-    const obj::stat_data* get_stat(int in_position) const;
-    const obj::stat_data* get_stat_using_index(int in_stat_index) const;
-
     /// The share of their own value that reinforcement adds to flat stats.
     double reinforcement_add_ratio() const { return reinforcement_add_ratio_; }
     /// The amount that reinforcement adds to percent stats.
     double reinforcement_add_ratio_percent() const { return reinforcement_add_ratio_percent_; }
-    /// Nothing when the item has no stats.
-    std::optional<std::vector<obj::stat_data>> stat_include_reinforcement_vec() const;
-    std::optional<obj::stat_data> get_stat_include_reinforcement_using_index(int in_stat_index) const;
-
+    bool is_lock() const { return is_lock_; }
+    virtual std::string name() const { return {}; }
+    /// Which of two grammatical forms of a message follows the name.
+    virtual int name_sub_type() const { return -1; }
     /// The options; null for an item without an option list.
     virtual const std::vector<ability_stat_data>* ability_vec() const {
         return ability_vec_ ? &*ability_vec_ : nullptr;
     }
     int ability_size() const { return ability_vec() ? static_cast<int>(ability_vec()->size()) : 0; }
     const ability_stat_data* get_ability(int in_position) const;
+    void inventory_index(int in_inventory_index) { inventory_index_ = in_inventory_index; }
 
 protected:
     /// Takes and sorts the stats; nothing stands for an item without a stat list, which is saved as null.

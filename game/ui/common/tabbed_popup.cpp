@@ -123,6 +123,17 @@ bool tabbed_popup::hide(bool in_use_tween) {
     return true;
 }
 
+void tabbed_popup::on_dispose() {
+    hear_tabs(false);
+    for (const engine::ref<ui::common::part_base>& part : part_vec_)
+        if (part) part->dispose();
+    part_vec_.clear();
+    select_part_.reset();
+    if (tab_) tab_->dispose();
+    tab_.reset();
+    panel_popup::on_dispose();
+}
+
 void tabbed_popup::show_part(int in_tab) {
     // The tabs are heard while the screen shows; once it is on its way out a tab changes nothing.
     if (tween_state() == tween_enum::STATE_PLAYING_HIDE && !hears_tabs_while_hiding()) return;

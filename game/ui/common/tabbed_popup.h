@@ -108,6 +108,8 @@ protected:
     ui::common::part_base* shown_part() const { return select_part_; }
 
     void refresh() override;
+    /// Stops hearing the bar, frees the bar and the parts, and forgets the part shown.
+    void on_dispose() override;
     /// Shows the part of a chosen tab; a screen that keeps its parts itself shows them here.
     virtual void choose_part(int in_tab);
 

@@ -386,7 +386,7 @@ engine::text_field* caption_of(const tab_list_abstract* in_bar, int in_type) {
 }
 
 TEST_F(widgets_test, a_sub_tab_bar_steps_its_tabs_and_tells_the_chosen_one_by_its_caption_alone) {
-    auto* const bar = root()->add_child(engine::make<sub_tab_list>(160, 0x10A8A3, theme::BLACK));
+    auto* const bar = root()->add_child(engine::make<sub_tab_list>(160));
     bar->add_event_listener(tab_enum::EVENT_SELECT, note());
     for (const auto& [type, caption] : {std::pair{3, "A"}, {1, "B"}, {2, "C"}, {0, "D"}})
         ASSERT_TRUE(bar->init_item(type, common_texture("kit/pill"), caption));
@@ -410,9 +410,9 @@ TEST_F(widgets_test, a_sub_tab_bar_steps_its_tabs_and_tells_the_chosen_one_by_it
     press("C");
     EXPECT_THAT(seen, ElementsAre(3, 2));
     // Only the colour tells them apart: no outline in either state.
-    EXPECT_EQ(caption_of(bar, 2)->format().color, 0x10A8A3u);
+    EXPECT_EQ(caption_of(bar, 2)->format().color, 0x00CCCCu);
     EXPECT_FALSE(caption_of(bar, 2)->outline());
-    EXPECT_EQ(caption_of(bar, 3)->format().color, theme::BLACK);
+    EXPECT_EQ(caption_of(bar, 3)->format().color, 0xFFFFFFu);
     EXPECT_FALSE(caption_of(bar, 3)->outline());
 }
 

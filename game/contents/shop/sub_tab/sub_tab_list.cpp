@@ -14,38 +14,24 @@ sub_tab_item::sub_tab_item(unsigned in_type, engine::texture* in_face, std::stri
 }
 
 sub_tab_item::sub_tab_item(unsigned in_type, tab_list_abstract* in_owner, engine::texture* in_face,
-                           std::string_view in_caption, double in_font_size, double in_text_y,
-                           theme::color in_color_select, theme::color in_color_normal)
-    : tab_btn_abstract(in_type, nullptr, in_face, in_caption, in_owner, in_color_select, in_color_normal),
+                           std::string_view in_caption, double in_font_size, double in_text_y)
+    : tab_btn_abstract(in_type, nullptr, in_face, in_caption, in_owner, COLOR_SELECT, COLOR_NORMAL),
       label_{.box = sub_tab_caption_box(in_face, in_text_y), .size = in_font_size} {}
 
 void sub_tab_item::init_text(std::string_view in_caption) {
     txt_ = add_tab_caption(this, label_, in_caption, theme::BODY_LIGHT);
 }
 
-bool sub_tab_list::init_item_labelled(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
-                                      const tab_label& in_label) {
-    if (!in_face) return false;
-    place_item(make_item(in_type, in_face, in_caption, in_label));
-    return true;
-}
-
 bool sub_tab_list::init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
                              double in_font_size, double in_text_y) {
     if (!in_face) return false;
-    place_item(engine::make<sub_tab_item>(in_type, this, in_face, in_caption, in_font_size, in_text_y, color_select_,
-                                          color_normal_));
+    place_item(engine::make<sub_tab_item>(in_type, this, in_face, in_caption, in_font_size, in_text_y));
     return true;
 }
 
 void sub_tab_list::place_item(sub_tab_item* in_tab) {
     in_tab->set_x(offset_x_ * static_cast<double>(item_vec_.size()));
     add_tab(in_tab);
-}
-
-engine::ref<sub_tab_item> sub_tab_list::make_item(unsigned in_type, engine::texture* in_face,
-                                                  std::string_view in_caption, const tab_label& in_label) const {
-    return engine::make<sub_tab_item>(in_type, in_face, in_caption, in_label, color_select_, color_normal_);
 }
 
 } // namespace contents::shop::sub_tab

@@ -15,15 +15,16 @@ public:
     static constexpr theme::color COLOR_SELECT = 0x00CCCC;
     static constexpr theme::color COLOR_NORMAL = 0xFFFFFF;
 
-    /// The type is the user's own, which the bar's selection sends.
-    sub_tab_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label,
-                 theme::color in_color_select = COLOR_SELECT, theme::color in_color_normal = COLOR_NORMAL);
     /// A tab of its bar from its making: its caption in that size of type, `in_text_y` down the face.
     sub_tab_item(unsigned in_type, tab_list_abstract* in_owner, engine::texture* in_face, std::string_view in_caption,
-                 double in_font_size, double in_text_y, theme::color in_color_select = COLOR_SELECT,
-                 theme::color in_color_normal = COLOR_NORMAL);
+                 double in_font_size, double in_text_y);
 
 protected:
+    /// For a screen's own tab class: the type is the user's own, which the bar's selection sends, and the caption
+    /// takes the two colours given.
+    sub_tab_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption, const tab_label& in_label,
+                 theme::color in_color_select, theme::color in_color_normal);
+
     void init_text(std::string_view in_caption) override;
 
 private:
@@ -42,52 +43,34 @@ public:
         : sub_tab_item(in_type, in_face, in_caption, in_label, Select, Normal) {}
 };
 
-/// A row of sub-tabs inside a screen's part, each `offset_x` to the right of the one before, in the order added. A
-/// screen whose faces are light gives its captions darker colours.
+/// A row of sub-tabs inside a screen's part, each `offset_x` to the right of the one before, in the order added.
 class sub_tab_list : public tab_list_abstract {
 public:
-    explicit sub_tab_list(double in_offset_x = 182, theme::color in_color_select = sub_tab_item::COLOR_SELECT,
-                          theme::color in_color_normal = sub_tab_item::COLOR_NORMAL)
-        : tab_list_abstract(nullptr), offset_x_(in_offset_x), color_select_(in_color_select),
-          color_normal_(in_color_normal) {}
+    explicit sub_tab_list(double in_offset_x = 182) : tab_list_abstract(nullptr), offset_x_(in_offset_x) {}
 
     /// The caption in that size of type, `in_text_y` down the face. False, adding nothing, without a face.
     bool init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption, double in_font_size = 24,
                    double in_text_y = 14);
 
 protected:
-    /// The same for a screen whose tabs set their captions in a box of their own.
-    bool init_item_labelled(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
-                            const tab_label& in_label);
-    /// A bar whose tabs are of a class of their own makes them here.
-    virtual engine::ref<sub_tab_item> make_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
-                                                const tab_label& in_label) const;
-
-private:
     /// Each tab `offset_x_` to the right of the one before.
     void place_item(sub_tab_item* in_tab);
 
+private:
     double offset_x_;
-    theme::color color_select_;
-    theme::color color_normal_;
 };
 
 /// A sub-tab bar whose tabs are all of the class `Item`, captioned in that class's two colours.
 template <class Item> class sub_tab_list_of : public sub_tab_list {
 public:
-    explicit sub_tab_list_of(double in_offset_x)
-        : sub_tab_list(in_offset_x, Item::TXT_COLOR_SELECT, Item::TXT_COLOR_NORMAL) {}
+    explicit sub_tab_list_of(double in_offset_x) : sub_tab_list(in_offset_x) {}
 
-    /// Every tab of the class `Item`, its caption where the label puts it.
+    /// Every tab of the class `Item`, its caption where the label puts it. False, adding nothing, without a face.
     bool init_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
                    const tab_label& in_label = {}) {
-        return init_item_labelled(in_type, in_face, in_caption, in_label);
-    }
-
-protected:
-    engine::ref<sub_tab_item> make_item(unsigned in_type, engine::texture* in_face, std::string_view in_caption,
-                                        const tab_label& in_label) const override {
-        return engine::make<Item>(in_type, in_face, in_caption, in_label);
+        if (!in_face) return false;
+        place_item(engine::make<Item>(in_type, in_face, in_caption, in_label));
+        return true;
     }
 };
 

@@ -18,16 +18,15 @@ public:
     equipment_fix_grade_info(int in_grade_type, int in_equipment_type)
         : grade_type_(in_grade_type), equipment_type_(in_equipment_type) {}
 
-    int grade_type() const { return grade_type_; }
-    int equipment_type() const { return equipment_type_; }
-    int count() const { return count_; }
-    void count(int in_count) { count_ = in_count; }
-
     engine::json save() const;
     bool reset() {
         count_ = 0;
         return true;
     }
+    int grade_type() const { return grade_type_; }
+    int equipment_type() const { return equipment_type_; }
+    int count() const { return count_; }
+    void count(int in_count) { count_ = in_count; }
 
 private:
     int grade_type_;

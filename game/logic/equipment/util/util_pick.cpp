@@ -204,13 +204,15 @@ int util_pick::pick_paid(unsigned in_grade_type, unsigned in_type) {
 int util_pick::pick_with_card(unsigned in_grade_type, unsigned in_type, bool in_use_card) {
     equipment_card_info_manager& cards = equipment_card_info_manager::getInstance();
     const int card = equipment_card::paying_card(in_grade_type, in_type);
-    if (in_use_card && (card < 0 || cards.get_count(card) < 1)) return enums::BUY_FAIL_REASON_CARD_SHORTAGE;
-
-    int result = enums::BUY_FAIL_REASON_NOT_EXIST;
-    if (const data::equipment_data* row = choose_free_row(in_grade_type, in_type); is_storable(row)) {
-        if (in_use_card) cards.use_card(card, 1);
-        result = hand_over(*row, in_grade_type, in_type);
+    int result = enums::BUY_FAIL_REASON_CARD_SHORTAGE;
+    if (!in_use_card || (card >= 0 && cards.get_count(card) >= 1)) {
+        result = enums::BUY_FAIL_REASON_NOT_EXIST;
+        if (const data::equipment_data* row = choose_free_row(in_grade_type, in_type); is_storable(row)) {
+            if (in_use_card) cards.use_card(card, 1);
+            result = hand_over(*row, in_grade_type, in_type);
+        }
     }
+    // Whatever came of the pick, a kind the shop lists only for its card leaves the list with the last card.
     if (!is_for_sale(in_grade_type) && cards.get_count(card) == 0)
         equipment_manager::getInstance().dispatch_refresh_shop(-1); // every type
     return result;

@@ -21,6 +21,8 @@ public:
     int pick_normal(unsigned in_type) { return pick_paid(equipment_enum::GRADE_TYPE_NORMAL, in_type); }
     int pick_premium(unsigned in_type) { return pick_paid(equipment_enum::GRADE_TYPE_PREMIUM, in_type); }
     int pick_premium_61(unsigned in_type) { return pick_paid(equipment_enum::GRADE_TYPE_PREMIUM_61, in_type); }
+    /// Ten normal picks at a discount, at least one of them above grade D.
+    int pick_normal_multi(unsigned in_type);
 
     int pick_normal_free(unsigned in_type, bool in_use_card) {
         return pick_with_card(equipment_enum::GRADE_TYPE_NORMAL, in_type, in_use_card);
@@ -49,13 +51,11 @@ public:
     int pick_top20_free(unsigned in_type, bool in_use_card) {
         return pick_with_card(equipment_enum::GRADE_TYPE_TOP20, in_type, in_use_card);
     }
+    /// Ten normal picks for ten cards.
+    int pick_normal_free_ten(unsigned in_type);
     /// The free pick that a card stands for, the top-list cards excepted.
     bool pick_free(int in_card_type, bool in_use_card);
 
-    /// Ten normal picks at a discount, at least one of them above grade D.
-    int pick_normal_multi(unsigned in_type);
-    /// Ten normal picks for ten cards.
-    int pick_normal_free_ten(unsigned in_type);
     /// The rows that a pick can give now, in table order; nothing when the table has no row of that type and grade.
     std::optional<rows> get_pick_enable_vec(unsigned in_type, unsigned in_grade) const;
     rows get_top10_vec() const;

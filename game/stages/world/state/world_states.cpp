@@ -54,7 +54,7 @@ void hide_stat_bar() { popup_manager::getInstance().hide(popup_enums::POPUP_STAT
 
 void state_idle::enter(stage_world* in_owner) {
     if (!in_owner) return;
-    if (in_owner) in_owner->hero()->set_fps(enums::FPS_NORMAL);
+    in_owner->hero()->set_fps(enums::FPS_NORMAL);
 }
 
 void state_move::enter(stage_world* in_owner) {

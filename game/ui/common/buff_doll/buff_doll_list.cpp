@@ -30,8 +30,6 @@ class buff_doll : public engine::sprite {
 public:
     explicit buff_doll(int in_type) : type_(in_type) {}
 
-    int type() const { return type_; }
-
     bool refresh(double in_remain_sec) {
         remain_sec_ = in_remain_sec;
         txt_time_->set_text(util_time::time_to_str_num(remain_sec_));
@@ -41,6 +39,8 @@ public:
 
     /// One second has passed; below 1 the doll hides and stops counting until it is refreshed.
     bool sec_update() { return refresh(remain_sec_ - 1); }
+
+    int type() const { return type_; }
 
 protected:
     void init() override {

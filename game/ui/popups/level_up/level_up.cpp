@@ -40,9 +40,10 @@ void add_test_pieces() {
 
 // The panel "bg": the tabs at its top left, the compose button towards its top right, the parts under them.
 constexpr engine::point TAB_PLACE{place::LEFT, 30};
-using tab::CAPTION_HEIGHT;
-using tab::CAPTION_SIZE;
-using tab::TAB_STEP;
+// The compose button's caption stands under its picture as a tab's does: as wide as a tab's step of 123, at 18.
+constexpr double TAB_STEP = 123;
+constexpr double CAPTION_SIZE = 18;
+constexpr double CAPTION_HEIGHT = 26;
 constexpr engine::point COMPOSE_PLACE{480, 30};
 constexpr double PART_Y = 152;
 

@@ -149,8 +149,8 @@ TEST_F(equipment_picks, each_card_pays_for_its_own_pick) {
         EXPECT_EQ(gear().pick_free(card, true), !is_top) << card;
         EXPECT_EQ(cards().get_count(card), is_top ? 1 : 0) << card;
     }
-    // The last card of each of the thirteen kinds that are not for sale.
-    EXPECT_EQ(shop_refreshes, 13);
+    // The thirteen kinds that are not for sale leave the shop's list when a pick finds no card, and with their last.
+    EXPECT_EQ(shop_refreshes, 26);
     EXPECT_EQ(card_enum::get_type(equipment_enum::TYPE_SHIELD, equipment_enum::GRADE_TYPE_B_61), 18);
     EXPECT_EQ(card_enum::get_type(equipment_enum::TYPE_WEAPON, equipment_enum::GRADE_TYPE_TOP10), 0);
     EXPECT_EQ(logic::equipment::pick_with_card(equipment_enum::GRADE_TYPE_A, equipment_enum::TYPE_ALL, true),

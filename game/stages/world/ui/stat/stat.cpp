@@ -47,7 +47,6 @@ bool wears_lava_set(int in_full_set_index) {
 } // namespace
 
 void stat::init() {
-    set_touchable(false);
     int row = 0;
     const auto add_line = [this, &row](double in_height) {
         return ui_util::init_text(this, 0, POS_Y_OFFSET * row++, LINE_WIDTH, in_height, theme::SIZE_SMALL, theme::WHITE,

@@ -5,9 +5,15 @@
 namespace packbound::ui::popups::level_up {
 namespace {
 
-constexpr tab::tab_btn::look TAB_LOOK{.caption_width = tab::TAB_STEP,
-                                      .caption_size = tab::CAPTION_SIZE,
-                                      .caption_height = tab::CAPTION_HEIGHT,
+/// From one tab to the next.
+constexpr double TAB_STEP = 123;
+/// The captions under the pictures.
+constexpr double CAPTION_SIZE = 18;
+constexpr double CAPTION_HEIGHT = 26;
+
+constexpr tab::tab_btn::look TAB_LOOK{.caption_width = TAB_STEP,
+                                      .caption_size = CAPTION_SIZE,
+                                      .caption_height = CAPTION_HEIGHT,
                                       .selected = tab::tab_btn::TXT_COLOR_SELECT,
                                       .normal = tab::tab_btn::TXT_COLOR_NORMAL};
 
@@ -29,7 +35,7 @@ void tab_list::init(const engine::texture_atlas* in_atlas) {
     for (tab_btn* const tab : tabs) {
         if (!tab) continue;
         add_tab(tab);
-        tab->set_x(tab::TAB_STEP * made++);
+        tab->set_x(TAB_STEP * made++);
     }
 }
 

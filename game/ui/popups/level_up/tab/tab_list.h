@@ -17,12 +17,6 @@ public:
     using picture_tab::picture_tab;
 };
 
-/// From one tab to the next.
-inline constexpr double TAB_STEP = 123;
-/// The captions under the pictures; the compose button's too.
-inline constexpr double CAPTION_SIZE = 18;
-inline constexpr double CAPTION_HEIGHT = 26;
-
 /// The popup's three tabs side by side, 123 apart; a tab whose picture or mark is missing is left out, and the next
 /// takes its place.
 class tab_list : public tab_list_abstract {
