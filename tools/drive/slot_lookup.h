@@ -15,6 +15,10 @@ struct slot_lookup {
     slot_at(const contents::character_manage::inventory::slot::slot_row& in_row, std::size_t in_at) {
         return in_at < in_row.item_vec_.size() ? in_row.item_vec_[in_at].get() : nullptr;
     }
+    /// What a touch on the slot must end on.
+    static engine::display_object* touch_target(contents::character_manage::inventory::slot::slot_abstract& in_slot) {
+        return in_slot.touch_target();
+    }
 };
 
 } // namespace packbound::drive

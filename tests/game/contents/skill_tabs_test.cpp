@@ -68,7 +68,7 @@ TEST_F(skill_tabs, a_redrawn_slot_keeps_its_picture_until_it_is_emptied) {
         game_manager::getInstance().vexel_root()->add_child(engine::make<skill::slot::slot>(0, atlas.get(), nullptr));
     slot->set_info(static_cast<int>(skill->index()));
     run(1);
-    auto* const pic = dynamic_cast<user_pic*>(slot->touch_target());
+    auto* const pic = dynamic_cast<user_pic*>(drive::slot_lookup::touch_target(*slot));
     ASSERT_TRUE(pic);
     ASSERT_TRUE(shown_texture(pic)) << "the skill's picture came";
     slot->set_info(static_cast<int>(skill->index()));
@@ -106,7 +106,7 @@ TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
     std::vector<skill::slot::select_data> told;
     bar->add_event_listener(skill::slot::slot_list::EVENT_SELECT, screen,
                             [&](const skill::slot::select_data& in_data) { told.push_back(in_data); });
-    tap_middle(*slot_at(1)->touch_target());
+    tap_middle(*drive::slot_lookup::touch_target(*slot_at(1)));
     run(0.1);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].type, 1);
@@ -114,7 +114,7 @@ TEST_F(skill_tabs, a_selected_slot_says_which_and_what_it_holds) {
     EXPECT_EQ(drive::slot_lookup::selected_type(*bar), 1);
 
     const int sounds_before = effects_started();
-    tap_middle(*slot_at(1)->touch_target());
+    tap_middle(*drive::slot_lookup::touch_target(*slot_at(1)));
     run(0.1);
     EXPECT_EQ(told.size(), 1u) << "the second touch takes off, unannounced";
     EXPECT_EQ(skills.get_equip_index(1, set), -1);

@@ -31,11 +31,11 @@ public:
     bool is_enable_touch() const override { return skill_index_ >= 0; }
     /// -1 while empty.
     int skill_index() const { return skill_index_; }
+
+protected:
     /// Only the skill's picture takes the touch, so a slot whose picture is not there yet ignores it; the ground
     /// under it swallows touches.
     engine::display_object* touch_target() override;
-
-protected:
     void init() override;
 
 private:

@@ -43,11 +43,6 @@ bool body_abstract::set_texture(std::string_view in_bone_name, std::string_view 
     return found->visible() && !had_it;
 }
 
-bool body_abstract::is_showing_texture(std::string_view in_bone_name, std::string_view in_texture_name) const {
-    const engine::kinemo::bone* const found = get_bone(in_bone_name);
-    return found && found->visible() && found->picture_name() == "parts/" + std::string(in_texture_name);
-}
-
 bool body_abstract::start_ani(std::string_view in_name, bool in_force) {
     return armature_set_ && armature_set_->start(in_name, in_force);
 }

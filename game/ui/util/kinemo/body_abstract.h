@@ -31,8 +31,6 @@ public:
 
 protected:
     void init() override { add_event(); }
-    /// True while the bone shows the picture "parts/" + name.
-    bool is_showing_texture(std::string_view in_bone_name, std::string_view in_texture_name) const;
     void on_dispose() override;
 
     engine::ref<armature_base_set> armature_set_;

@@ -25,10 +25,10 @@ public:
         set_info(nullptr);
         return true;
     }
-    /// Only a touch that ends on the ground counts, not one on the selection mark round it.
-    engine::display_object* touch_target() override { return ground(); }
 
 protected:
+    /// Only a touch that ends on the ground counts, not one on the selection mark round it.
+    engine::display_object* touch_target() override { return ground(); }
     stat_obj_info* item() const { return item_; }
 
 private:

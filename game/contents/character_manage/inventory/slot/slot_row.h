@@ -37,12 +37,12 @@ public:
     virtual int inventory_index() const { return -1; }
     /// Whether a touch counts. A slot that refuses it may tell the player why.
     virtual bool is_enable_touch() const { return true; }
-    /// What a touch must end on: the whole slot, unless the slot says otherwise.
-    virtual engine::display_object* touch_target() { return this; }
     /// A touch that ends on the touch target goes to the row, when the slot accepts it.
     virtual void onTouch(const engine::touch_event& in_touch);
 
 protected:
+    /// What a touch must end on: the whole slot, unless the slot says otherwise. The row listens on it.
+    virtual engine::display_object* touch_target() { return this; }
     /// The selection mark goes on last, over what the subclass made on the ground.
     void init() override;
     engine::sprite* contents() const { return contents_; }
@@ -52,6 +52,7 @@ protected:
 
 private:
     friend class slot_row;
+    friend struct drive::slot_lookup;
 
     slot_row* owner_ = nullptr;
     /// What the row listens on, as the slot gave it when it joined.
