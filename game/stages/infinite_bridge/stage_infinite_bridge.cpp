@@ -49,11 +49,11 @@ mode_rules::appearance_telling stage_infinite_bridge::telling() const {
             .shows_boss_panel = true};
 }
 
-// The brain tells a tick later that its reward table is in; the stage hears it from the brain's making.
 bool is_bridge_stage(stage_ingame_abstract* in_stage) {
     return dynamic_cast<stage_infinite_bridge*>(in_stage) != nullptr;
 }
 
+// The brain tells a tick later that its reward table is in; the stage hears it from the brain's making.
 void stage_infinite_bridge::init_brain() {
     brain_ = engine::make<infinite_bridge::brain>(this);
     brain_of(*this).add_event_listener(brain::EVENT_LOADED, this, &stage_infinite_bridge::on_brain_loaded);
@@ -116,13 +116,13 @@ bool stage_infinite_bridge::check_complete_load() {
 void stage_infinite_bridge::clear_contents() {
     if (bg_scene_) bg_scene_->remove_event_listener(infinite_bridge::bg_scene::EVENT_COMPLETE_LOAD, this);
     bg_scene_.reset();
+    ui_scene_.reset();
     deco_btm_scene_.reset();
     deco_scene_.reset();
     deco_top_scene_.reset();
     atlas_dungeon_.reset();
     is_loaded_bg_scene_ = is_loaded_brain_ = false;
     for (const int id : VISIT_POPUPS) popup_manager::getInstance().remove_item(id);
-    ui_scene_.reset();
     stage_ingame_abstract::clear_contents();
 }
 

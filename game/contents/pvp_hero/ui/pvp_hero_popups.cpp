@@ -195,6 +195,13 @@ void pvp_hero_pause::onHide() {
     popup_manager::getInstance().remove_item(id());
 }
 
+void pvp_hero_pause::on_dispose() {
+    btn_resume_ = ui_util::clear_text_btn(btn_resume_);
+    btn_exit_ = ui_util::clear_text_btn(btn_exit_);
+    txt_desc_ = ui_util::clear_text(txt_desc_);
+    popup_with::on_dispose();
+}
+
 void pvp_hero_common_popup::init() {
     show_loading_circle();
     ui_util::set_origin_scale3(this);
@@ -249,6 +256,14 @@ void pvp_hero_common_popup::onButton(int in_kind) {
 void pvp_hero_common_popup::onHide() {
     popup_with::onHide();
     popup_manager::getInstance().remove_item(id());
+}
+
+void pvp_hero_common_popup::on_dispose() {
+    for (engine::ref<text_button>& btn : btns_) btn = ui_util::clear_text_btn(btn);
+    btn_close_ = ui_util::clear_btn(btn_close_);
+    txt_msg_ = ui_util::clear_text(txt_msg_);
+    txt_msg2_ = ui_util::clear_text(txt_msg2_);
+    popup_with::on_dispose();
 }
 
 } // namespace packbound::contents::pvp_hero::ui

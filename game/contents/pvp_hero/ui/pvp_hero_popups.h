@@ -56,6 +56,8 @@ protected:
     void init_contents() override;
     void onHide() override;
     void refresh() override;
+    /// Lets go of its buttons and its line.
+    void on_dispose() override;
 
 private:
     void onResume();
@@ -80,6 +82,8 @@ protected:
     void init_contents() override;
     void onHide() override;
     void refresh() override;
+    /// Lets go of its buttons and its texts.
+    void on_dispose() override;
 
 private:
     void onButton(int in_kind);

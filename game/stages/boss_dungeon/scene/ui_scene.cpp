@@ -10,6 +10,7 @@
 #include "game/stages/game/game_ui/potion_select/potion_select.h"
 #include "game/stages/game/game_ui/skill/skill.h"
 #include "game/stages/game/game_ui/word/revival_time.h"
+#include "game/ui/util/vexel/util.h"
 
 namespace packbound::stages::boss_dungeon::scene {
 namespace {
@@ -49,6 +50,25 @@ bool act_ui_scene::reset() {
     hud_btm_->repeat_hide();
     reset_boss_words();
     return true;
+}
+
+void act_ui_scene::on_dispose() {
+    const auto release = [](auto& io_piece) { io_piece = ui_util::clear_sprite(io_piece.get()); };
+    release(gain_reward_);
+    release(hud_btm_);
+    release(revival_time_);
+    release(pet_pic_);
+    release(skill_);
+    release(potion_);
+    release(potion_select_);
+    release(title_);
+    release(act_);
+    release(result_win_);
+    release(result_clear_);
+    release(boss_stage_);
+    release(boss_info_);
+    release(gold_ui_);
+    hud_layer_with_boss_stage::on_dispose();
 }
 
 void act_ui_scene::hide_words() {

@@ -22,6 +22,8 @@ protected:
     virtual void add_over_bottom_bar(const engine::texture_atlas* /*in_atlas*/) {}
     /// The words only follow the HUD out, and a reset hides them: the act word, then the title word.
     virtual void hide_words();
+    /// Takes down every piece and forgets it before the layer goes.
+    void on_dispose() override;
 
 private:
     engine::ref<game_ui::word::title> title_;

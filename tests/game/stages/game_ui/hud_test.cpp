@@ -370,6 +370,26 @@ TEST_F(hud_test, a_ten_act_hud_lays_its_words_under_the_buttons_and_the_result_w
 
 // The dungeon's small act word lies between the doll list and the revival countdown; its title and big act word lie
 // above the potion's picker and under the win words.
+TEST_F(hud_test, a_disposed_ten_act_hud_takes_down_and_forgets_every_piece) {
+    auto* const boss = add<boss_dungeon::scene::ui_scene>();
+    boss->init(nullptr);
+    boss->init_boss_stage();
+    boss->init_boss_info();
+    boss->init_gold_ui();
+    const engine::ref<game_ui::skill> skill{boss->skill()};
+    const engine::ref<boss_dungeon::game_ui::word::act> act{boss->act()};
+    const engine::ref<game_ui::gold_ui> gold{boss->gold_ui()};
+    boss->dispose();
+    EXPECT_TRUE(skill->disposed() && act->disposed() && gold->disposed());
+    const std::vector<engine::display_object*> pieces{
+        boss->gain_reward(),  boss->hud_btm(),       boss->revival_time(), boss->pet_pic(), boss->skill(),
+        boss->potion(),       boss->potion_select(), boss->title(),        boss->act(),     boss->result_win(),
+        boss->result_clear(), boss->boss_stage(),    boss->boss_info(),    boss->gold_ui()};
+    for (std::size_t at = 0; at < pieces.size(); ++at) EXPECT_EQ(pieces[at], nullptr) << at;
+    EXPECT_FALSE(boss->reset());
+    EXPECT_FALSE(boss->update(1, true));
+}
+
 TEST_F(hud_test, the_dungeon_hud_lays_its_words_where_they_are_built) {
     auto* const hud = add<dungeon::ui_scene>();
     hud->init(nullptr);
