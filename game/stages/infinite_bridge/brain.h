@@ -34,17 +34,18 @@ public:
                      state_rebirth_keeper_make, state_rebirth_keeper_appear, state_rebirth_ready, state_rebirth_battle,
                      state_rebirth_fail, state_rebirth_clear, state_rebirth_result>();
     }
-    /// The keeper's pieces open their detail when touched.
-    int get_take_reward_mode_type() const override {
-        return is_in<state_rebirth_clear>() ? game_enum::TAKE_REWARD_MODE_TYPE_MIN
-                                            : game_enum::TAKE_REWARD_MODE_TYPE_NONE;
-    }
 
     bool set_start_game_state() override { return change_to<state_intro_appear>(); }
     bool set_battle_state() override { return change_to<state_battle>(); }
     bool set_monster_appear_state() override { return change_to<state_monster_appear>(); }
     bool set_change_mode_ready_state() override { return change_to<state_change_mode_ready>(); }
     bool set_idle_state() override { return change_to<state_idle>(); }
+
+    /// The keeper's pieces open their detail when touched.
+    int get_take_reward_mode_type() const override {
+        return is_in<state_rebirth_clear>() ? game_enum::TAKE_REWARD_MODE_TYPE_MIN
+                                            : game_enum::TAKE_REWARD_MODE_TYPE_NONE;
+    }
 
     /// Forgets the appearance lists and the reward table, then the states and the run.
     bool clear() override;

@@ -1,6 +1,7 @@
 #include "game/contents/character_manage/view/menu_icon.h"
 
 #include "game/logic/game/game_manager.h"
+#include "game/logic/skill/data/local_data.h"
 #include "game/ui/vexel/decoration.h"
 #include "tests/support/game_test.h"
 
@@ -94,6 +95,20 @@ TEST_F(ground_icon, the_pet_skill_icon_rings_its_picture_when_selected) {
     pet_skill->select();
     pet_skill->hide();
     EXPECT_FALSE(ring->visible());
+    pet_skill->dispose();
+}
+
+// A skill of the table answers true and a skill the table lacks answers false, whatever its picture does.
+TEST_F(ground_icon, the_pet_skill_icon_answers_by_the_skill_table) {
+    auto pet_skill = game_manager::getInstance().vexel_root()->add_child(
+        engine::make<menu_icon_pet_skill>(engine::callback<>{screen, [] {}}));
+    const auto& skills = logic::skill::data::local_data::getInstance();
+    ASSERT_FALSE(skills.data().empty());
+    const int known = skills.data().back().index();
+    EXPECT_TRUE(pet_skill->set_info(known));
+    EXPECT_EQ(skills.get_data_using_index(known + 1), nullptr);
+    EXPECT_FALSE(pet_skill->set_info(known + 1));
+    EXPECT_FALSE(pet_skill->set_info(-1));
     pet_skill->dispose();
 }
 

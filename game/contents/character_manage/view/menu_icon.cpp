@@ -116,7 +116,9 @@ bool menu_icon_pet_skill::set_info(int in_skill_index) {
     pic_->set_visible(true);
     pic_->reset();
     const auto* const skill = logic::skill::data::local_data::getInstance().get_data_using_index(in_skill_index);
-    return skill && pic_->set_pic_using_url("", skill->icon_file_path());
+    if (!skill) return false;
+    pic_->set_pic_using_url("", skill->icon_file_path());
+    return true;
 }
 
 } // namespace packbound::contents::character_manage::view::land_obj::menu_icon

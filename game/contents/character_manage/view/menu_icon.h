@@ -75,7 +75,6 @@ protected:
         txt_name_->set_color(in_color);
         txt_name_->set_outline(std::nullopt);
     }
-    engine::text_field* txt_name() const { return txt_name_; }
     /// An animated emblem of the inventory's skeletons, which takes the touch.
     void make_icon(const std::string& in_skeleton);
     /// Where the emblem stands from the icon's origin; nothing for one without an emblem.
@@ -83,13 +82,16 @@ protected:
     /// What a touch must end on for the callback.
     void set_touch_area(engine::display_object* in_target) { touch_area_ = in_target; }
 
-    engine::ref<decoration> deco_select_;
-
 private:
     void on_touch(const engine::touch_event& in_touch);
 
     engine::ref<decoration> deco_icon_;
     engine::ref<engine::text_field> txt_name_;
+
+protected:
+    engine::ref<decoration> deco_select_;
+
+private:
     engine::weak<engine::display_object> touch_area_;
     engine::callback<> callback_;
     bool did_add_event_ = false;

@@ -116,7 +116,7 @@ void cube_dungeon_manager::reset_server_values() {
     free_count_ = 0;
     today_ = cube_dungeon_enum::DB_DAY_MON;
     is_known_ = false;
-    fix_grade_.reset();
+    for (int index = 0; index < CUBE_DUNGEON_COUNT; ++index) fix_grade_.get(index)->reset();
 }
 
 void cube_dungeon_manager::reset() {

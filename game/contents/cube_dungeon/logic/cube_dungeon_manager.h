@@ -40,9 +40,10 @@ public:
     const cube_dungeon_fix_grade_info* get(int in_index) const;
     /// Replaces every count with the server's pairs of index and count, from field 1 on.
     void load_from_server(const network::reply& in_reply);
-    void reset();
 
 private:
+    void reset();
+
     std::array<cube_dungeon_fix_grade_info, CUBE_DUNGEON_COUNT> infos_;
 };
 

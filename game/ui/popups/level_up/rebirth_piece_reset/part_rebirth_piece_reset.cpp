@@ -102,12 +102,22 @@ private:
         const unit_ref unit = this->unit();
         const auto without = base_stat(unit, false);
         const auto with = base_stat(unit, true);
-        btn_reset_->hide();
-        if (!without || !with) return;
+        if (!without || !with) {
+            btn_reset_->hide();
+            return;
+        }
         set_stat_lines(stats(), *without, *with, unit.is_hero());
         const int point = rebirth_point(unit);
         set_point(fill_text("{0}/{1}", point, logic::rebirth_piece::rebirth_piece_enum::MAX_REBITH_POINT), false);
-        if (point >= 1) btn_reset_->show();
+        refresh_btn(point);
+    }
+
+    /// Only a unit holding a point can give its pieces back.
+    void refresh_btn(int in_point) {
+        if (in_point < 1)
+            btn_reset_->hide();
+        else
+            btn_reset_->show();
     }
 
     void onClickReset() {
