@@ -43,9 +43,9 @@ private:
     bool set_all_btn(bool in_is_select_all);
 
     std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
+    select_info select_info_;
     /// The grid with its viewport and scroll.
     engine::ref<list::list> list_obj_;
-    select_info select_info_;
 };
 
 } // namespace equipment

@@ -72,10 +72,8 @@ bool save_self(unit::unit& in_unit) {
 bool strike_back(unit::unit& in_unit, unit::unit& in_attacker, int in_damage) {
     bool did_fire = false;
     if (table_access::record(in_unit.ability_data(), ability_enum::TYPE_COUNTER_ATTACK) &&
-        engine::random() <= in_unit.ability_data().counter_attack_prob()) {
-        in_unit.attack(&in_attacker);
-        did_fire = true;
-    }
+        engine::random() <= in_unit.ability_data().counter_attack_prob())
+        did_fire = in_unit.attack(&in_attacker);
 
     if (const fired reflect = in_damage < 1 ? std::nullopt : roll(in_unit, ability_enum::TYPE_REFLECT)) {
         in_attacker.hurt(nullptr, engine::to_int(in_damage * reflect->ratio()), unit_enum::DAMAGE_TYPE_REFLECT, 0, -1,
@@ -84,18 +82,18 @@ bool strike_back(unit::unit& in_unit, unit::unit& in_attacker, int in_damage) {
     }
 
     if (in_attacker.is_clocking()) return did_fire;
-    if (const fired dazzle = roll(in_unit, ability_enum::TYPE_DAZZLE_HURT)) {
-        in_attacker.do_skill_effect(status(skill_enum::INDEX_SONATA, dazzle->duration(), buff_enum::TYPE_SONATA));
-        did_fire = true;
-    }
+    if (const fired dazzle = roll(in_unit, ability_enum::TYPE_DAZZLE_HURT))
+        did_fire =
+            in_attacker.do_skill_effect(status(skill_enum::INDEX_SONATA, dazzle->duration(), buff_enum::TYPE_SONATA)) ||
+            did_fire;
 
     game_obj_list_abstract* summons = battlefield::objs_of(in_unit);
     if (summons && roll(in_unit, ability_enum::TYPE_MARTIN_MINI_COUNTER_ATTACK)) {
         const summoner_stat own = summoner_stat::of(in_unit);
-        summons->make_item(game_obj_enum::INDEX_MARTIN_MINI, in_unit.center_x(),
-                           y_behind(in_unit, MINI_MARTIN_DISTANCE), own.attack, own.defence, own.hp,
-                           {.target = &in_attacker});
-        did_fire = true;
+        did_fire = summons->make_item(game_obj_enum::INDEX_MARTIN_MINI, in_unit.center_x(),
+                                      y_behind(in_unit, MINI_MARTIN_DISTANCE), own.attack, own.defence, own.hp,
+                                      {.target = &in_attacker}) ||
+                   did_fire;
     }
     return did_fire;
 }
@@ -107,21 +105,17 @@ bool follow_up(unit::unit& in_attacker, unit::unit& in_victim, int in_skill_inde
     if (const fired bomb = in_victim.is_dead() ? std::nullopt : roll(in_attacker, ability_enum::TYPE_BOMB_A_UNIT);
         bomb && far_side) {
         const summoner_stat own = summoner_stat::of(in_attacker);
-        far_side->make_item(game_obj_enum::INDEX_BOMB_AUTO_EXPLODE, in_victim.center_x(),
-                            in_victim.y() + (is_monster(in_attacker) ? BOMB_DISTANCE : -BOMB_DISTANCE), own.attack,
-                            own.defence, own.hp, {.damage_add_ratio = bomb->ratio()});
-        did_fire = true;
+        did_fire = far_side->make_item(game_obj_enum::INDEX_BOMB_AUTO_EXPLODE, in_victim.center_x(),
+                                       in_victim.y() + (is_monster(in_attacker) ? BOMB_DISTANCE : -BOMB_DISTANCE),
+                                       own.attack, own.defence, own.hp, {.damage_add_ratio = bomb->ratio()});
     }
-    if (const fired claw = roll_alive(in_attacker, ability_enum::TYPE_DRAGONS_CLAW_A_UNIT)) {
-        in_attacker.use_skill_using_target(
-            skill_enum::INDEX_DRAGONS_CLAW, {&in_victim}, true,
-            skill_effect_data{skill_enum::INDEX_DRAGONS_CLAW, -1, claw->ratio() - 1, 1, -1, 0});
-        did_fire = true;
-    }
-    if (in_skill_index == skill_enum::INDEX_BIG_SWORD && in_attacker.ability_data().is_elly_skill_backstep()) {
-        in_victim.set_backstep();
-        did_fire = true;
-    }
+    if (const fired claw = roll_alive(in_attacker, ability_enum::TYPE_DRAGONS_CLAW_A_UNIT))
+        did_fire = in_attacker.use_skill_using_target(
+                       skill_enum::INDEX_DRAGONS_CLAW, {&in_victim}, true,
+                       skill_effect_data{skill_enum::INDEX_DRAGONS_CLAW, -1, claw->ratio() - 1, 1, -1, 0}) ||
+                   did_fire;
+    if (in_skill_index == skill_enum::INDEX_BIG_SWORD && in_attacker.ability_data().is_elly_skill_backstep())
+        did_fire = in_victim.set_backstep() || did_fire;
     return did_fire;
 }
 

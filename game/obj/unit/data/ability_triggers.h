@@ -6,7 +6,7 @@
 #include "game/obj/unit/data/unit_ability_data.h"
 #include "game/obj/unit/unit_fwd.h"
 
-/// What a fighter's active abilities do. Each answers whether it fired.
+/// What a fighter's active abilities do. Each answers whether it fired: whether what it does began.
 namespace packbound::obj::ability_triggers {
 
 /// What the steps read and spend of a fighter's table beside its named readers.

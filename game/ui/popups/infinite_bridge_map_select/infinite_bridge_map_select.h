@@ -127,16 +127,19 @@ protected:
     /// Closes it after a confirmed payment.
     void finish();
 
-    engine::ref<infinite_bridge_map_select::stage::stage_list_abstract> list_;
-
 private:
     void on_select(int in_floor);
     void on_touch_buy();
 
     std::vector<lang_enum::text_id> descs_;
+    engine::ref<engine::text_field> txt_chosen_;
     std::vector<engine::ref<engine::text_field>> txt_desc_vec_;
     engine::ref<user_pic> pic_mode_;
-    engine::ref<engine::text_field> txt_chosen_;
+
+protected:
+    engine::ref<infinite_bridge_map_select::stage::stage_list_abstract> list_;
+
+private:
     engine::ref<buy_btn> btn_buy_;
 };
 

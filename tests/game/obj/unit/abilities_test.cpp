@@ -39,6 +39,29 @@ TEST_F(abilities_in_battle, AHitAnswersWhetherAnAbilityFired) {
     EXPECT_FALSE(ability_triggers::use_ability_when_hurt(*leader, nullptr, 1, -1)) << "it was spent";
 }
 
+// An ability whose test passes but whose effect does not begin has not fired.
+TEST_F(abilities_in_battle, AStepBackCountsOnlyWhereTheFighterStepsBack) {
+    monster::monster* dummy = add_dummy();
+    give(leader, {ability_enum::TYPE_ELLY_SKILL_BACKSTEP, 1, 1, -1, -1});
+    give(dummy, {ability_enum::TYPE_ELLY_SKILL_BACKSTEP, 1, 1, -1, -1});
+    const struct {
+        unit::unit* victim;
+        unit::unit* attacker;
+        int skill_index;
+        bool fired;
+    } cases[] = {
+        {dummy, leader.get(), skill_enum::INDEX_BIG_SWORD, true},
+        {dummy, leader.get(), -1, false},
+        {leader.get(), dummy, skill_enum::INDEX_BIG_SWORD, false}, // the hero holds its ground
+    };
+    for (const auto& hit : cases) {
+        const double y = hit.victim->y();
+        EXPECT_EQ(ability_triggers::use_ability_when_hurt(*hit.victim, hit.attacker, 7, hit.skill_index), hit.fired)
+            << hit.skill_index;
+        EXPECT_EQ(hit.victim->y() < y, hit.fired && y > 0);
+    }
+}
+
 TEST_F(abilities_in_battle, OneHitCanBeCounteredAndReflectedWhileAReflectionIsNeither) {
     monster::monster* attacker = add_dummy();
     give(leader, {ability_enum::TYPE_COUNTER_ATTACK, 0, 1, -1, -1});
