@@ -77,6 +77,14 @@ protected:
     }
     void tap_cell(int in_position) { tap(places(shows("slot") ? "slot" : "slot_warehouse").at(in_position)); }
     void tap_slot(int in_position) { tap(places("btn_type1").at(in_position)); }
+    // The grid's marked cells: the selection marks below the slot strip.
+    int marked_cells() const {
+        const double slots_foot = places("btn_type1").at(0).y + 56;
+        int count = 0;
+        for (const engine::shown_node& node : game->nodes())
+            if (node.description.name == "inventory_select" && node.box.center().y > slots_foot) ++count;
+        return count;
+    }
     void tap_unit() { tap({enums::CENTER_X(), places("layer_btm").at(0).y - 100}); }
     // Its lowest appearance: a list's caption takes no touch, but its row does.
     void tap_text(const std::string& in_text) {
@@ -307,13 +315,6 @@ TEST_F(character_screen, a_worn_slot_marks_no_cell_of_the_warehouse) {
     open();
     push(EQUIPMENT_EMBLEM);
     push("equipment/btn_go_warehouse");
-    const double slots_foot = places("btn_type1").at(0).y + 56;
-    const auto marked_cells = [&] {
-        int count = 0;
-        for (const engine::shown_node& node : game->nodes())
-            if (node.description.name == "inventory_select" && node.box.center().y > slots_foot) ++count;
-        return count;
-    };
     tap_cell(0);
     ASSERT_EQ(marked_cells(), 1) << "a stored piece is marked by its touch";
     tap_slot(0);
@@ -331,13 +332,6 @@ TEST_F(character_screen, a_worn_cube_marks_no_ring_of_the_same_number) {
     while (ring < cube) ring = add_piece(PLAIN_RING);
     ASSERT_EQ(ring, cube) << "a free ring carries the worn cube's number";
     open_first_pets_equipment();
-    const double slots_foot = places("btn_type1").at(0).y + 56;
-    const auto marked_cells = [&] {
-        int count = 0;
-        for (const engine::shown_node& node : game->nodes())
-            if (node.description.name == "inventory_select" && node.box.center().y > slots_foot) ++count;
-        return count;
-    };
     tap_cell(0);
     ASSERT_EQ(marked_cells(), 1) << "a ring is marked by its touch";
     tap_slot(0);
