@@ -79,4 +79,10 @@ template <class Kind> struct states_of {
     class state_dead;
 };
 
+/// Stunned or dazzled.
+template <class Kind> bool is_held(const unit::unit& in_unit) {
+    return is_in<typename states_of<Kind>::state_stun>(in_unit) ||
+           is_in<typename states_of<Kind>::state_dazzle>(in_unit);
+}
+
 } // namespace packbound::obj::my_team
