@@ -19,7 +19,6 @@
 #include "game/obj/unit/ui/ingame_texture.h"
 #include "game/obj/unit/ui/stat_gauge.h"
 #include "game/obj/unit/ui/ui_scene.h"
-#include "game/obj/unit/util/unit_states.h"
 
 // A fighter's parts, its life in a battle and its looks. Its fighting is in unit_attack, unit_hurt and unit_skill.
 namespace packbound::obj {
