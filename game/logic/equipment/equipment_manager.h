@@ -30,6 +30,10 @@ public:
     static constexpr engine::event<> EVENT_REFRESH_NEW{"event_refresh_new"};
     /// The inventory index of the piece whose lock was toggled.
     static constexpr engine::event<int> EVENT_REFRESH_ITEM{"event_refresh_item"};
+    // The keys of the tabs' "new" marks in the saved object.
+    static constexpr const char* KEY_IS_NEW_WEAPON = "n_w";
+    static constexpr const char* KEY_IS_NEW_ARMOR = "n_a";
+    static constexpr const char* KEY_IS_NEW_ACCESSORY = "n_acc";
 
     // Picks, handed to the pick rules; each answers enums::BUY_OK or a reason.
     int pick_normal(unsigned in_type) { return is_full() ? enums::BUY_FAIL_REASON_MAX : pick_.pick_normal(in_type); }
