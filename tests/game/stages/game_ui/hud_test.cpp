@@ -388,6 +388,15 @@ TEST_F(hud_test, a_disposed_ten_act_hud_takes_down_and_forgets_every_piece) {
     for (std::size_t at = 0; at < pieces.size(); ++at) EXPECT_EQ(pieces[at], nullptr) << at;
     EXPECT_FALSE(boss->reset());
     EXPECT_FALSE(boss->update(1, true));
+    // The fire mountain's small act word goes with the rest.
+    auto* const mountain = add<fire_mountain::scene::ui_scene>();
+    mountain->init(nullptr);
+    const engine::ref<boss_dungeon::game_ui::word::act> small{mountain->act_small()};
+    ASSERT_TRUE(small);
+    mountain->dispose();
+    EXPECT_TRUE(small->disposed());
+    EXPECT_EQ(mountain->act_small(), nullptr);
+    EXPECT_EQ(mountain->act(), nullptr);
 }
 
 TEST_F(hud_test, the_dungeon_hud_lays_its_words_where_they_are_built) {
