@@ -36,6 +36,10 @@ public:
     bool ani_big();
     bool ani_big_big();
 
+protected:
+    void onCompleteAni(const std::string& in_name) override;
+
+public:
     bool ani_idle() override;
     bool ani_attack_start() override;
     bool ani_attack_point() override;
@@ -50,9 +54,6 @@ public:
     bool is_hurt_ani_ing() const override;
     bool is_skill_ani_ing() const override;
     bool is_attack_ani_ing() const override;
-
-protected:
-    void onCompleteAni(const std::string& in_name) override;
 
 private:
     unsigned state_ = STATE_SMALL;

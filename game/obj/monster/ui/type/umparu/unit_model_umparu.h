@@ -14,11 +14,12 @@ public:
     static constexpr const char* ANI_NAME_SKILL_POINT5 = "skill point5";
     static constexpr const char* ANI_NAME_SKILL_POINT6 = "skill point6";
 
-    bool is_attack_ani_ing() const override;
-    bool is_skill_ani_ing() const override;
-
 protected:
     void onCompleteAni(const std::string& in_name) override;
+
+public:
+    bool is_skill_ani_ing() const override;
+    bool is_attack_ani_ing() const override;
 };
 
 } // namespace packbound::obj
