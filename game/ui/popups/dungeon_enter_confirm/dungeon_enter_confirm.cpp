@@ -101,7 +101,12 @@ void entry_confirm::refresh_price() {
     if (face) price_->set(face->icon ? common_texture(face->icon) : nullptr, face->text, face->color);
 }
 
+// Unhears the server, lets go of the sigil and the cost, and forgets the row.
 void entry_confirm::on_dispose() {
+    if (std::exchange(is_listening_, false))
+        game_manager::getInstance().remove_event_listener(game_enum::EVENT_SERVER_STATUS_RESULT, this);
+    deco_.reset();
+    price_.reset();
     data_ = nullptr;
     wait_.dispose_and_reset();
     popup_base::on_dispose();

@@ -44,9 +44,10 @@ private:
     void pay_and_enter();
 
     const entry_confirm_rules& rules_;
-    const logic::dungeon::data::dungeon_entry_data* data_ = nullptr;
     engine::ref<decoration> deco_;
+    /// The cost's picture and text.
     engine::ref<price_line> price_;
+    const logic::dungeon::data::dungeon_entry_data* data_ = nullptr;
     engine::ref<counts_wait> wait_;
     bool is_listening_ = false;
 };
